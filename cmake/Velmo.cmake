@@ -1,0 +1,23 @@
+# One static library per source folder; the shared library links them all.
+set(VELMO_PCH_HEADERS <QString> <QVariant> <QDate> <QDateTime> <QByteArray> <QStringList> <vector> <string> <memory> <functional>)
+
+function(velmo_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_precompile_headers(${name} PRIVATE ${VELMO_PCH_HEADERS})
+  set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${name})
+endfunction()
+
+# One test binary per test folder; each runs on its own database cloned from the template.
+function(velmo_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE velmo_test_fixtures ${A_DEPS} GTest::gtest GTest::gmock)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_precompile_headers(${name} PRIVATE ${VELMO_PCH_HEADERS} <gtest/gtest.h>)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
+endfunction()
