@@ -1,1 +1,282 @@
-#include "platform/rtl/Abort.h"
+#include "platform/db/Database.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/db/DataSet.h"
+
+namespace platform::db {
+
+namespace {
+
+std::vector<Database*>& registry() {
+    static std::vector<Database*> r;
+    return r;
+}
+
+[[noreturn]] void raise(PGconn* c, PGresult* r) {
+    QString msg, state, detail;
+    if (r) {
+        const char* m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+        const char* s = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const char* d = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
+        msg = QString::fromUtf8(m ? m : PQresultErrorMessage(r));
+        state = QString::fromUtf8(s ? s : "");
+        detail = QString::fromUtf8(d ? d : "");
+    }
+    if (msg.isEmpty()) msg = QString::fromUtf8(c ? PQerrorMessage(c) : "sem conexão com o banco de dados").trimmed();
+    throw DbError(msg, state, detail);
+}
+
+bool okStatus(PGresult* r) {
+    auto s = PQresultStatus(r);
+    return s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK;
+}
+
+void ignoreNotice(void*, const char*) {}
+
+QString quoteConnValue(const QString& v) {
+    QString out = v;
+    out.replace(u'\\', QStringLiteral("\\\\"));
+    out.replace(u'\'', QStringLiteral("\\'"));
+    return u'\'' + out + u'\'';
+}
+
+}  // namespace
+
+DbError::DbError(const QString& message, QString state, QString det)
+    : std::runtime_error(message.toStdString()), sqlState(std::move(state)), detail(std::move(det)) {}
+
+Result::Result(PGresult* r) : r_(r, PQclear) {}
+int Result::rows() const { return r_ ? PQntuples(r_.get()) : 0; }
+int Result::columns() const { return r_ ? PQnfields(r_.get()) : 0; }
+QString Result::text(int row, int col) const {
+    return QString::fromUtf8(PQgetvalue(r_.get(), row, col), PQgetlength(r_.get(), row, col));
+}
+bool Result::isNull(int row, int col) const { return PQgetisnull(r_.get(), row, col); }
+long long Result::rowsAffected() const {
+    const char* t = r_ ? PQcmdTuples(r_.get()) : "";
+    return *t ? atoll(t) : 0;
+}
+
+void StatementLog::record(const QString& sql) {
+    ++count_;
+    if (!keepTexts) return;
+    if (last_.size() >= 20000) last_.erase(last_.begin(), last_.begin() + 10000);
+    last_.push_back(sql);
+}
+
+void StatementLog::clear() {
+    count_ = 0;
+    last_.clear();
+}
+
+Database::Database(const QString& databaseName) : name_(databaseName) { registry().push_back(this); }
+
+Database::~Database() {
+    close();
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+Database* Database::find(const QString& databaseName) {
+    for (Database* d : registry())
+        if (d->name_.compare(databaseName, Qt::CaseInsensitive) == 0) return d;
+    return nullptr;
+}
+
+Database& Database::byName(const QString& databaseName) {
+    if (Database* d = find(databaseName)) return *d;
+    throw DbError(QStringLiteral("Banco de dados '%1' não encontrado").arg(databaseName));
+}
+
+void Database::setHandle(PGconn* handle) {
+    if (conn_ == handle) return;
+    if (conn_) close();
+    conn_ = handle;
+    owned_ = false;
+    if (conn_) PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+}
+
+bool Database::connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+QString Database::param(const QString& name) const {
+    for (const QString& line : params) {
+        int eq = int(line.indexOf(u'='));
+        QString key = eq < 0 ? line : line.left(eq);
+        if (key.trimmed().compare(name, Qt::CaseInsensitive) == 0) return eq < 0 ? QString() : line.mid(eq + 1);
+    }
+    return {};
+}
+
+QString Database::conninfo() const {
+    QString ci = param(QStringLiteral("CONNINFO"));
+    if (ci.isEmpty()) ci = param(QStringLiteral("SERVER NAME"));
+    QString user = param(QStringLiteral("USER NAME"));
+    QString pass = param(QStringLiteral("PASSWORD"));
+    if (!user.isEmpty()) ci += QStringLiteral(" user=") + quoteConnValue(user);
+    if (!pass.isEmpty()) ci += QStringLiteral(" password=") + quoteConnValue(pass);
+    return ci.trimmed();
+}
+
+void Database::open() {
+    if (connected()) return;
+    if (conn_) close();
+    PGconn* c = PQconnectdb(conninfo().toUtf8().constData());
+    if (PQstatus(c) != CONNECTION_OK) {
+        QString m = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw DbError(m, QStringLiteral("08001"));
+    }
+    conn_ = c;
+    owned_ = true;
+    PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+}
+
+void Database::close() {
+    auto open = datasets_;
+    for (DataSet* ds : open) ds->Close();
+    if (conn_ && owned_) PQfinish(conn_);
+    conn_ = nullptr;
+    owned_ = false;
+}
+
+void Database::attach(DataSet* ds) { datasets_.push_back(ds); }
+void Database::detach(DataSet* ds) { datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), ds), datasets_.end()); }
+
+bool Database::inTransaction() const {
+    if (!conn_) return false;
+    auto s = PQtransactionStatus(conn_);
+    return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
+}
+
+void Database::simple(const char* sql) {
+    if (!connected()) open();
+    log_.record(QString::fromLatin1(sql));
+    Result r(PQexec(conn_, sql));
+    if (!okStatus(r.get())) raise(conn_, r.get());
+}
+
+void Database::startTransaction() {
+    if (!connected()) open();
+    if (inTransaction()) throw DbError(QStringLiteral("Já existe uma transação ativa"));
+    simple("BEGIN");
+}
+
+void Database::commit() {
+    if (!inTransaction()) return;
+    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        simple("ROLLBACK");
+        throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("25P02"));
+    }
+    log_.record(QStringLiteral("COMMIT"));
+    Result r(PQexec(conn_, "COMMIT"));
+    if (!okStatus(r.get())) raise(conn_, r.get());
+    // A deferred constraint can turn the commit into a rollback.
+    if (QByteArray(PQcmdStatus(r.get())) == "ROLLBACK")
+        throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("40000"));
+}
+
+void Database::rollback() {
+    if (!inTransaction()) return;
+    simple("ROLLBACK");
+}
+
+void Database::commitWork() {
+    bool wasOpen = inTransaction();
+    if (!wasOpen) return;  // outside a transaction every statement committed already
+    commit();
+    simple("BEGIN");
+}
+
+Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
+                     const int* lengths, bool logIt) {
+    if (!connected()) open();
+    if (logIt) log_.record(QString::fromUtf8(sql));
+    if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
+        Result r(PQexecParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0));
+        if (!okStatus(r.get())) raise(conn_, r.get());
+        return r;
+    }
+    // Inside a transaction: savepoint, statement and release go in one round trip, so that a
+    // failing statement undoes only itself.
+    if (!PQenterPipelineMode(conn_)) raise(conn_, nullptr);
+    PQsendQueryParams(conn_, "SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0);
+    PQsendQueryParams(conn_, "RELEASE SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(conn_);
+    Result results[3];
+    for (auto& res : results) {
+        while (PGresult* r = PQgetResult(conn_)) {
+            if (!res) res = Result(r);
+            else PQclear(r);
+        }
+    }
+    if (PGresult* sync = PQgetResult(conn_)) PQclear(sync);
+    Result failure;
+    for (auto& res : results)
+        if (!res || PQresultStatus(res.get()) == PGRES_FATAL_ERROR) { failure = res; break; }
+    PQexitPipelineMode(conn_);
+    if (failure || !results[1]) {
+        Result undo(PQexec(conn_, "ROLLBACK TO SAVEPOINT velmo_stmt; RELEASE SAVEPOINT velmo_stmt"));
+        raise(conn_, failure.get());
+    }
+    return results[1];
+}
+
+Result Database::execRaw(const QString& pgSql, const std::vector<QByteArray>& values,
+                         const std::vector<bool>& nulls, const std::vector<unsigned>& types) {
+    std::vector<const char*> v(values.size());
+    std::vector<int> len(values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        v[i] = nulls[i] ? nullptr : values[i].constData();
+        len[i] = int(values[i].size());
+    }
+    return run(pgSql.toUtf8(), int(values.size()), types.empty() ? nullptr : types.data(), v.data(),
+               len.data(), true);
+}
+
+Result Database::exec(const QString& sql, const Params& params) {
+    ParsedSql p = parseSql(sql);
+    const int n = int(p.bound.size());
+    std::vector<QByteArray> wire(static_cast<size_t>(n));
+    std::vector<const char*> values(size_t(n), nullptr);
+    std::vector<int> lengths(size_t(n), 0);
+    std::vector<unsigned> types(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        const Param* prm = params.find(p.bound[size_t(i)]);
+        if (!prm) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(p.bound[size_t(i)]));
+        if (prm->toWire(wire[size_t(i)])) {
+            values[size_t(i)] = wire[size_t(i)].constData();
+            lengths[size_t(i)] = int(wire[size_t(i)].size());
+        }
+        types[size_t(i)] = prm->wireType();
+    }
+    // Untyped parameters let the server take each one's type from where it stands; where the
+    // text does not tell (":p IS NULL"), the parameter's own type decides.
+    std::vector<unsigned> untyped(size_t(n), 0);
+    try {
+        return run(p.pgSql, n, untyped.data(), values.data(), lengths.data(), true);
+    } catch (const DbError& e) {
+        if (e.sqlState != QLatin1String("42P18") && e.sqlState != QLatin1String("42P08") && e.sqlState != QLatin1String("42725")) throw;
+    }
+    return run(p.pgSql, n, types.data(), values.data(), lengths.data(), false);
+}
+
+QVariant Database::scalar(const QString& sql, const Params& params) {
+    Result r = exec(sql, params);
+    if (r.rows() == 0 || r.columns() == 0 || r.isNull(0, 0)) return {};
+    return r.text(0, 0);
+}
+
+}  // namespace platform::db

@@ -1,1 +1,441 @@
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QDate>
+#include <unistd.h>
+
+#include "fixtures/TestDb.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Abort.h"
+
+using namespace platform::db;
+
+// The shared connection on a session of the test database, adopted as the host hands it over.
+class Db : public ::testing::Test {
+public:
+protected:
+    void SetUp() override {
+        conn = testdb::connect();
+        db = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        db->setHandle(conn);
+        db->exec("CREATE TEMP TABLE t (id numeric PRIMARY KEY, nome varchar(40), valor numeric(15,2), "
+                 "data timestamp(0), obs text)");
+    }
+    void TearDown() override {
+        db.reset();
+        PQfinish(conn);
+    }
+    QString one(const QString& sql, const Params& p = {}) { return db->scalar(sql, p).toString(); }
+
+    PGconn* conn = nullptr;
+    std::unique_ptr<Database> db;
+};
+
+TEST(SqlParse, TokensCommentsQuotesAndEscapedColons) {
+    struct Case {
+        const char* sql;
+        const char* pg;
+        std::vector<QString> bound;
+        std::vector<QString> names;
+    } cases[] = {
+        {"select :a, :B, :A from x", "select $1, $2, $1 from x", {"a", "B"}, {"a", "B"}},
+        {"select 'x:y', \":z\" from x where a = :p", "select 'x:y', \":z\" from x where a = $1", {"p"}, {"p"}},
+        {"select to_char(d, 'hh24::mi') , 1::2", "select to_char(d, 'hh24::mi') , 1:2", {}, {}},
+        {"select 1 /* :c */ where b = :d", "select 1 /* :c */ where b = $1", {"d"}, {"c", "d"}},
+        {"select 1 /*X(R) and a = ::p X(R)*/", "select 1 /*X(R) and a = ::p X(R)*/", {}, {}},
+        {"select velmo.f(:1) m", "select velmo.f($1) m", {"1"}, {"1"}},
+        {"do $$ begin x := 1::int; end $$", "do $$ begin x := 1::int; end $$", {}, {}},
+        {"select 'it''s :no' , :yes", "select 'it''s :no' , $1", {"yes"}, {"yes"}},
+    };
+    for (auto& c : cases) {
+        ParsedSql p = parseSql(QString::fromUtf8(c.sql));
+        EXPECT_EQ(p.pgSql, QByteArray(c.pg)) << c.sql;
+        EXPECT_EQ(p.bound, c.bound) << c.sql;
+        EXPECT_EQ(p.names, c.names) << c.sql;
+    }
+}
+
+TEST_F(Db, RepeatedAndMixedCaseParametersAreOneValue) {
+    Query q;
+    q.SetSql("SELECT CAST(:Valor AS int) + CAST(:VALOR AS int) AS dobro, :valor || 'x' AS t");
+    ASSERT_EQ(q.ParamCount(), 1);
+    q.ParamByName("vAlOr").setAsInteger(21);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("dobro").AsInteger(), 42);
+    EXPECT_EQ(q.FieldByName("T").AsString(), "21x");
+    EXPECT_THROW(q.ParamByName("outro"), DbError);
+}
+
+TEST_F(Db, EmptyTextIsStoredAsNull) {
+    db->exec("INSERT INTO t (id, nome) VALUES (1, :nome)", {{"nome", QString("")}});
+    EXPECT_EQ(one("SELECT count(*) FROM t WHERE nome IS NULL"), "1");
+    // and a parameter that only meets IS NULL still gets a type
+    EXPECT_EQ(one("SELECT count(*) FROM t WHERE (:n IS NULL OR nome = :n)", {{"n", QString("")}}), "1");
+}
+
+TEST_F(Db, DoubledColonIsALiteralColonAndQuotedTextIsNotScanned) {
+    // an array slice is the one place plain SQL needs a bare colon
+    EXPECT_EQ(one("SELECT CAST((ARRAY[1,2,3])[2::3] AS text) || CAST(:x AS text) || ' a::b :c'", {{"x", 5}}),
+              "{2,3}5 a::b :c");
+    Query q;
+    q.SetSql("SELECT to_char(CAST('2026-01-02 10:20:30' AS timestamp), 'HH24:MI') h, CAST(:p AS int) p");
+    EXPECT_EQ(q.ParamCount(), 1);
+    q.ParamByName("p").setAsInteger(1);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("h").AsString(), "10:20");
+}
+
+TEST_F(Db, FieldsAreUpperCaseAndFoundInAnyCase) {
+    db->exec("INSERT INTO t (id, nome, valor, data) VALUES (7, 'Ana', 1234.5, '2026-03-04 05:06:07')");
+    Query q;
+    q.SetSql("SELECT id, nome AS \"Nome_Exato\", valor, data, id FROM t");
+    q.Open();
+    EXPECT_EQ(q.FieldNames(), QStringList({"ID", "NOME_EXATO", "VALOR", "DATA", "ID_1"}));
+    EXPECT_EQ(q.FieldByName("nome_exato").ServerName(), "Nome_Exato");
+    EXPECT_EQ(q.FieldByName("Nome_Exato").AsString(), "Ana");
+    EXPECT_EQ(q.FieldByName("valor").AsString(), "1234,5");
+    EXPECT_EQ(q.FieldByName("valor").AsNumericText(), "1234.50");
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR").AsFloat(), 1234.5);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 7);
+    EXPECT_EQ(q.FieldByName("data").AsString(), "04/03/2026 05:06:07");
+    EXPECT_THROW(q.FieldByName("nada"), DbError);
+}
+
+TEST_F(Db, ServerMessageReachesTheCallerUnchanged) {
+    db->exec("CREATE FUNCTION pg_temp.falha() RETURNS int LANGUAGE plpgsql AS $$ BEGIN "
+             "RAISE EXCEPTION 'Atenção! Pedido já faturado.'; END $$");
+    try {
+        db->exec("SELECT pg_temp.falha()");
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_STREQ(e.what(), "Atenção! Pedido já faturado.");
+        EXPECT_EQ(e.sqlState, "P0001");
+    }
+}
+
+TEST_F(Db, AbortInBeforePostKeepsTheRowInEditWithTypedValues) {
+    db->exec("INSERT INTO t (id, nome) VALUES (1, 'velho')");
+    Query q;
+    UpdateSql upd;
+    upd.ModifySQL = "UPDATE t SET nome = :NOME WHERE id = :OLD_ID";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT id, nome FROM t");
+    bool refuse = true;
+    q.BeforePost = [&](DataSet&) { if (refuse) rtl::Abort(); };
+    q.Open();
+    q.Edit();
+    q.FieldByName("nome").SetAsString("novo");
+    EXPECT_THROW(q.Post(), rtl::EAbort);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "novo");
+    EXPECT_FALSE(q.UpdatesPending() && q.State() == DataSetState::Browse);
+    refuse = false;
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(one("SELECT nome FROM t WHERE id = 1"), "novo");
+}
+
+TEST_F(Db, EventsRunInOrder) {
+    db->exec("INSERT INTO t (id) VALUES (1), (2)");
+    MemTable m;
+    m.AddFieldDef("ID", FieldType::Integer);
+    std::vector<std::string> seen;
+    auto rec = [&](const char* n) { return [&seen, n](DataSet&) { seen.push_back(n); }; };
+    m.BeforeOpen = rec("BeforeOpen"); m.AfterOpen = rec("AfterOpen");
+    m.BeforeInsert = rec("BeforeInsert"); m.OnNewRecord = rec("OnNewRecord"); m.AfterInsert = rec("AfterInsert");
+    m.BeforePost = rec("BeforePost"); m.AfterPost = rec("AfterPost");
+    m.BeforeScroll = rec("BeforeScroll"); m.AfterScroll = rec("AfterScroll");
+    m.BeforeEdit = rec("BeforeEdit"); m.AfterEdit = rec("AfterEdit");
+    m.BeforeDelete = rec("BeforeDelete"); m.AfterDelete = rec("AfterDelete");
+    m.Open();
+    m.Append();
+    m.FieldByName("id").SetValue(5);
+    m.Next();   // posts first
+    m.Edit();
+    m.Delete();
+    std::vector<std::string> want = {"BeforeOpen", "AfterOpen", "AfterScroll",
+        "BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",
+        "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll",
+        "BeforeEdit", "AfterEdit", "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"};
+    EXPECT_EQ(seen, want);
+    EXPECT_TRUE(m.IsEmpty());
+}
+
+TEST_F(Db, CachedUpdatesAreWrittenWithOldValuesOrCancelled) {
+    db->exec("INSERT INTO t (id, nome, valor) VALUES (1, 'a', 10), (2, 'b', 20), (3, 'c', 30)");
+    Query q;
+    UpdateSql upd;
+    upd.InsertSQL = "INSERT INTO t (id, nome, valor) VALUES (:ID, :NOME, :VALOR)";
+    upd.ModifySQL = "UPDATE t SET id = :ID, nome = :NOME, valor = :VALOR WHERE id = :OLD_ID";
+    upd.DeleteSQL = "DELETE FROM t WHERE id = :OLD_ID";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT id, nome, valor FROM t ORDER BY id");
+    q.Open();
+    // the key itself changes: the statement finds the row by its old value
+    q.Edit();
+    q.FieldByName("id").SetValue(10);
+    q.FieldByName("valor").SetAsString("1.234,56");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("ID").OldValue().toLongLong(), 1);
+    q.Next();
+    q.Delete();
+    q.Append();
+    q.FieldByName("id").SetValue(4);
+    q.FieldByName("nome").SetValue("d");
+    q.Post();
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(one("SELECT string_agg(CAST(id AS text), ',' ORDER BY id) FROM t"), "1,2,3");  // nothing yet
+
+    // cancelled: the list is as it was read
+    q.CancelUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    ASSERT_EQ(q.RecordCount(), 3);
+    q.First();
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 1);
+    q.Next();
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "b");
+
+    q.First();
+    q.Edit();
+    q.FieldByName("id").SetValue(10);
+    q.FieldByName("valor").SetAsString("1.234,56");
+    q.Post();
+    q.Next();
+    q.Delete();
+    q.Append();
+    q.FieldByName("id").SetValue(4);
+    q.FieldByName("nome").SetValue("d");
+    q.Post();
+    db->startTransaction();
+    q.ApplyUpdates();
+    db->commit();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(one("SELECT string_agg(id || '=' || COALESCE(nome,'') || '/' || COALESCE(CAST(valor AS text),''), ',' ORDER BY id) FROM t"),
+              "3=c/30.00,4=d/,10=a/1234.56");
+}
+
+TEST_F(Db, UpdateObjectOfCommentsKeepsChangesInMemoryOnly) {
+    Query q;
+    UpdateSql upd;
+    upd.InsertSQL = "/* inserido para permitir inserir */";
+    upd.ModifySQL = "/* inserido para permitir alterar */";
+    upd.DeleteSQL = "/* inserido para permitir excluir */";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT CAST(NULL AS varchar(2)) conector, CAST(NULL AS varchar(30)) campo FROM velmo.dual WHERE 1 = 0");
+    q.Open();
+    db->log().clear();
+    q.Append();
+    q.FieldByName("campo").SetValue("NOME");
+    q.Post();
+    q.Append();
+    q.FieldByName("campo").SetValue("VALOR");
+    q.Post();
+    q.First();
+    q.Edit();
+    q.FieldByName("conector").SetValue("E");
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(db->log().count(), 0);
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("conector").AsString(), "E");
+}
+
+TEST_F(Db, WriteThatFindsNoRowFailsAndKeepsTheCache) {
+    db->exec("INSERT INTO t (id, nome) VALUES (1, 'a')");
+    Query q;
+    UpdateSql upd;
+    upd.ModifySQL = "UPDATE t SET nome = :NOME WHERE id = :OLD_ID";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT id, nome FROM t");
+    q.Open();
+    db->exec("DELETE FROM t");   // another station removed it meanwhile
+    q.Edit();
+    q.FieldByName("nome").SetValue("b");
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), DbError);
+    EXPECT_TRUE(q.UpdatesPending());
+}
+
+TEST_F(Db, FailingStatementInsideTransactionUndoesOnlyItself) {
+    db->startTransaction();
+    db->exec("INSERT INTO t (id, nome) VALUES (1, 'fica')");
+    EXPECT_THROW(db->exec("INSERT INTO t (id, nome) VALUES (1, 'duplicado')"), DbError);
+    EXPECT_TRUE(db->inTransaction());
+    db->exec("INSERT INTO t (id, nome) VALUES (2, 'também')");
+    db->commit();
+    EXPECT_EQ(one("SELECT count(*) FROM t"), "2");
+}
+
+TEST_F(Db, SelfCommittingBlockEndsTheCallersTransactionAndTheNextWriteIsInsideOne) {
+    db->exec("CREATE TABLE perm (id int)");
+    db->startTransaction();
+    db->exec("INSERT INTO perm VALUES (1)");
+    db->commitWork();
+    EXPECT_TRUE(db->inTransaction());
+    db->exec("INSERT INTO perm VALUES (2)");
+    db->rollback();
+    EXPECT_EQ(testdb::scalar("SELECT string_agg(CAST(id AS text), ',') FROM perm"), "1");
+    // outside a transaction every statement commits at once
+    EXPECT_FALSE(db->inTransaction());
+    db->exec("INSERT INTO perm VALUES (3)");
+    EXPECT_EQ(testdb::scalar("SELECT count(*) FROM perm"), "2");
+    db->exec("DROP TABLE perm");
+}
+
+TEST_F(Db, HandedOverInsideATransactionReportsIt) {
+    PGconn* other = testdb::connect();
+    PQclear(PQexec(other, "BEGIN"));
+    Database host(QStringLiteral("Outra"));
+    host.setHandle(other);
+    EXPECT_TRUE(host.inTransaction());
+    host.rollback();
+    EXPECT_FALSE(host.inTransaction());
+    host.setHandle(nullptr);
+    PQfinish(other);
+}
+
+TEST_F(Db, FailedCommitIsReportedNotSwallowed) {
+    db->exec("CREATE TEMP TABLE d (id int UNIQUE DEFERRABLE INITIALLY DEFERRED)");
+    db->startTransaction();
+    db->exec("INSERT INTO d VALUES (1), (1)");
+    EXPECT_THROW(db->commit(), DbError);
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(one("SELECT count(*) FROM d"), "0");
+}
+
+TEST_F(Db, SelectionRowsArePrivateToTheSession) {
+    PGconn* other = testdb::connect();
+    Database second(QStringLiteral("Segunda"));
+    second.setHandle(other);
+    db->exec("INSERT INTO velmo.clausula_in (chave, numero) VALUES (14, 100)");
+    second.exec("INSERT INTO velmo.clausula_in (chave, numero) VALUES (14, 200)");
+    EXPECT_EQ(one("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 14"), "100");
+    EXPECT_EQ(second.scalar("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 14").toString(), "200");
+    second.exec("DELETE FROM velmo.clausula_in WHERE chave = 14");
+    EXPECT_EQ(one("SELECT count(*) FROM velmo.clausula_in WHERE chave = 14"), "1");
+    // rows of a session that ended are purged when a new session starts
+    second.exec("INSERT INTO velmo.clausula_in (chave, numero) VALUES (15, 1)");
+    QString key = second.scalar("SELECT velmo.sessao()").toString();
+    second.setHandle(nullptr);
+    PQfinish(other);
+    QString left = "1";
+    for (int i = 0; i < 50 && left != "0"; ++i) {
+        if (i) usleep(100000);
+        left = QString::fromStdString(testdb::scalar(
+            "SELECT count(*) FROM velmo.clausula_in_sessao WHERE velmo.sessao() <> '' AND sessao = '" + key.toStdString() + "'"));
+    }
+    EXPECT_EQ(left, "0");
+}
+
+TEST_F(Db, AdoptedConnectionKeepsTheCompanyTheHostSet) {
+    PGconn* hostConn = testdb::connect();
+    PQclear(PQexec(hostConn, "CALL velmo.pkg_velmo__set_empresa(7)"));
+    bool connectHandlerRan = false;
+    Database lib(QStringLiteral("Biblioteca"));
+    lib.afterConnect = [&](Database&) { connectHandlerRan = true; };
+    lib.setHandle(hostConn);
+    EXPECT_EQ(lib.scalar("SELECT velmo.pkg_velmo__get_empresa()").toString(), "7");
+    EXPECT_FALSE(connectHandlerRan);
+    lib.setHandle(nullptr);
+    PQfinish(hostConn);
+}
+
+TEST_F(Db, OwnConnectionRunsTheConnectHandler) {
+    Database own(QStringLiteral("Propria"));
+    own.params = QStringList{"CONNINFO=" + QString::fromStdString(testdb::conninfo()), "DEFAULT COMPANY=3"};
+    own.afterConnect = [](Database& d) {
+        d.exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", d.param("default company").toInt()}});
+    };
+    EXPECT_EQ(own.scalar("SELECT velmo.pkg_velmo__get_empresa()").toString(), "3");
+}
+
+TEST_F(Db, NavigationLocateBookmarksAndFilter) {
+    db->exec("INSERT INTO t (id, nome, data) VALUES (1, 'Ana', '2026-01-01'), (2, 'bruno', '2026-02-01'), (3, 'Bia', NULL)");
+    Query q;
+    q.SetSql("SELECT id, nome, data FROM t ORDER BY id");
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecordCount(), 3);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 3);
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 3);
+
+    EXPECT_TRUE(q.Locate("nome", QString("BRU"), int(LocateOption::CaseInsensitive) | int(LocateOption::PartialKey)));
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    EXPECT_FALSE(q.Locate("nome", QString("bru")));
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    EXPECT_TRUE(q.Locate("id;data", QVariantList{3, QVariant()}));
+    EXPECT_TRUE(q.Locate("data", QDate(2026, 1, 1)));
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 1);
+    EXPECT_TRUE(q.Locate("id", QString("2")));
+
+    Bookmark b = q.GetBookmark();
+    q.First();
+    q.GotoBookmark(b);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    q.Close();
+    q.Open();
+    EXPECT_TRUE(q.BookmarkValid(b));  // same place after reopening
+    q.GotoBookmark(b);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+
+    q.OnFilterRecord = [](DataSet& d) { return d.FieldByName("nome").AsString().startsWith('B', Qt::CaseInsensitive); };
+    q.SetFiltered(true);
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    q.Next();
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 3);
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST_F(Db, ReadOnlyQueryRefusesEditsAndSqlChangeKeepsParameterValues) {
+    Query q;
+    q.SetSql("SELECT CAST(:a AS int) a FROM velmo.dual");
+    q.ParamByName("a").setAsInteger(5);
+    q.Open();
+    EXPECT_THROW(q.Edit(), DbError);
+    q.SetSql("SELECT CAST(:a AS int) + CAST(:b AS int) s FROM velmo.dual");
+    EXPECT_FALSE(q.Active());
+    q.ParamByName("b").setAsInteger(1);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("s").AsInteger(), 6);
+}
+
+TEST_F(Db, MemTableCopiesStructureAndRowsAndEmptiesOnReopen) {
+    db->exec("INSERT INTO t (id, nome, valor) VALUES (1, 'a', 1.10), (2, 'b', 2.20)");
+    Query q;
+    q.SetSql("SELECT id, nome, valor FROM t ORDER BY id");
+    q.Open();
+    MemTable m;
+    m.CopyStructure(q);
+    m.LoadFromDataSet(q);
+    EXPECT_EQ(m.RecordCount(), 2);
+    m.Last();
+    EXPECT_EQ(m.FieldByName("valor").AsNumericText(), "2.20");
+    m.Edit();
+    m.FieldByName("nome").SetValue("z");
+    m.Post();
+    EXPECT_EQ(m.FieldByName("nome").AsString(), "z");
+    m.Close();
+    m.Open();
+    EXPECT_TRUE(m.IsEmpty());
+}
+
+TEST_F(Db, ServerClockCanBeShiftedPerSession) {
+    double plain = db->scalar("SELECT extract(epoch from velmo.sysdate())").toDouble();
+    db->exec("SET velmo.sysdate_offset = '3 hours'");
+    double shifted = db->scalar("SELECT extract(epoch from velmo.sysdate())").toDouble();
+    EXPECT_NEAR(shifted - plain, 3 * 3600, 5);
+    db->exec("RESET velmo.sysdate_offset");
+}

@@ -1,0 +1,909 @@
+#include "platform/db/DataSet.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::db {
+
+namespace {
+
+[[noreturn]] void fail(const QString& m) { throw DbError(m); }
+
+// "1234.5000" -> "1234,5"; "-0.10" -> "-0,1"; "12" -> "12"
+QString numericToBrazilian(const QString& t) {
+    QString s = t;
+    int dot = int(s.indexOf(u'.'));
+    if (dot >= 0) {
+        int end = int(s.size());
+        while (end > dot + 1 && s[end - 1] == u'0') --end;
+        if (end == dot + 1) end = dot;
+        s.truncate(end);
+        s.replace(u'.', u',');
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}
+
+QString floatToBrazilian(double v) {
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(u'e')) s = QString::number(v, 'E', 14);
+    s.replace(u'.', u',');
+    return s;
+}
+
+// Numbers as the users type them ("1234,56") or as programs write them ("1234.56").
+bool parseNumber(const QString& text, QString& numericText) {
+    QString s = text.trimmed();
+    if (s.isEmpty()) return false;
+    if (s.contains(u',')) {
+        s.remove(u'.');
+        s.replace(u',', u'.');
+    }
+    bool ok = false;
+    s.toDouble(&ok);
+    if (!ok) return false;
+    // normalise: no leading '+', keep digits exactly
+    if (s.startsWith(u'+')) s.remove(0, 1);
+    if (s.contains(u'e') || s.contains(u'E')) s = QString::number(s.toDouble(), 'f', 10);
+    numericText = s;
+    return true;
+}
+
+QString numericFromDouble(double v) {
+    QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    if (s.contains(u'e') || s.contains(u'E')) {
+        s = QString::number(v, 'f', 12);
+        if (s.contains(u'.')) {
+            while (s.endsWith(u'0')) s.chop(1);
+            if (s.endsWith(u'.')) s.chop(1);
+        }
+    }
+    return s;
+}
+
+QDateTime parseBrazilianDateTime(const QString& text) {
+    const QString s = text.trimmed();
+    for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy H:mm:ss", "d/M/yyyy",
+                          "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+        QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
+        if (dt.isValid()) return dt;
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Field
+
+Field::Field(DataSet* ds, int index, QString serverName, FieldType type, int size)
+    : ds_(ds), index_(index), name_(serverName.toUpper()), serverName_(std::move(serverName)), type_(type), size_(size) {
+    DisplayLabel = name_;
+}
+
+QVariant Field::Raw() const { return ds_->valueAt(index_); }
+
+bool Field::IsNull() const {
+    QVariant v = ds_->valueAt(index_);
+    return v.isNull() || !v.isValid();
+}
+
+static QVariant presented(FieldType type, const QVariant& raw) {
+    if (raw.isNull() || !raw.isValid()) return {};
+    if (type == FieldType::Numeric) {
+        QString t = raw.toString();
+        if (!t.contains(u'.')) {
+            bool ok = false;
+            long long v = t.toLongLong(&ok);
+            if (ok) return v;
+        }
+        return t.toDouble();
+    }
+    return raw;
+}
+
+QVariant Field::Value() const { return presented(type_, ds_->valueAt(index_)); }
+QVariant Field::OldValue() const { return presented(type_, ds_->oldValueAt(index_)); }
+
+QString Field::AsString() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.isNull() || !v.isValid()) return {};
+    switch (type_) {
+    case FieldType::Numeric: return numericToBrazilian(v.toString());
+    case FieldType::Float: return floatToBrazilian(v.toDouble());
+    case FieldType::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case FieldType::DateTime: {
+        QDateTime dt = v.toDateTime();
+        if (dt.time() == QTime(0, 0)) return dt.toString(QStringLiteral("dd/MM/yyyy"));
+        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case FieldType::Time: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+QString Field::AsNumericText() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.isNull() || !v.isValid()) return {};
+    switch (type_) {
+    case FieldType::Numeric: return v.toString();
+    case FieldType::Float: return numericFromDouble(v.toDouble());
+    case FieldType::Integer: case FieldType::LargeInt: return QString::number(v.toLongLong());
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default: {
+        QString n;
+        if (!parseNumber(v.toString(), n)) fail(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+        return n;
+    }
+    }
+}
+
+double Field::AsFloat() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.isNull() || !v.isValid()) return 0;
+    switch (type_) {
+    case FieldType::Numeric: return v.toString().toDouble();
+    case FieldType::Float: case FieldType::Integer: case FieldType::LargeInt: return v.toDouble();
+    case FieldType::Boolean: return v.toBool() ? 1 : 0;
+    case FieldType::Date: case FieldType::DateTime: {
+        // days since 30/12/1899, as the product's date arithmetic counts
+        QDateTime dt = type_ == FieldType::Date ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+        QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
+        return double(base.msecsTo(dt)) / 86400000.0;
+    }
+    default: return AsNumericText().toDouble();
+    }
+}
+
+long long Field::AsInteger() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.isNull() || !v.isValid()) return 0;
+    switch (type_) {
+    case FieldType::Integer: case FieldType::LargeInt: return v.toLongLong();
+    case FieldType::Boolean: return v.toBool() ? 1 : 0;
+    default: return (long long)std::nearbyint(AsFloat());
+    }
+}
+
+bool Field::AsBoolean() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.isNull() || !v.isValid()) return false;
+    if (type_ == FieldType::Boolean) return v.toBool();
+    if (type_ == FieldType::String || type_ == FieldType::Memo) {
+        QString s = v.toString().trimmed().toUpper();
+        return s == QLatin1String("TRUE") || s == QLatin1String("T") || s == QLatin1String("1") || s == QLatin1String("S");
+    }
+    return AsFloat() != 0;
+}
+
+QDateTime Field::AsDateTime() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.isNull() || !v.isValid()) return {};
+    switch (type_) {
+    case FieldType::Date: return QDateTime(v.toDate(), QTime(0, 0));
+    case FieldType::DateTime: return v.toDateTime();
+    case FieldType::Time: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    default: {
+        QDateTime dt = parseBrazilianDateTime(v.toString());
+        if (!dt.isValid()) fail(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+        return dt;
+    }
+    }
+}
+
+QDate Field::AsDate() const { return AsDateTime().date(); }
+
+QByteArray Field::AsBytes() const {
+    QVariant v = ds_->valueAt(index_);
+    if (v.typeId() == QMetaType::QByteArray) return v.toByteArray();
+    return v.toString().toUtf8();
+}
+
+bool Field::Modified() const { return ds_->blobModified(index_); }
+
+QVariant Field::coerce(const QVariant& v) const {
+    if (v.isNull() || !v.isValid()) return {};
+    const bool isText = v.typeId() == QMetaType::QString;
+    if (isText && v.toString().isEmpty() && type_ != FieldType::Blob) return {};
+    switch (type_) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (v.typeId() == QMetaType::Double) return floatToBrazilian(v.toDouble());
+        if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.toString();
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        if (isText) {
+            QString n;
+            if (!parseNumber(v.toString(), n)) fail(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
+            return (long long)std::nearbyint(n.toDouble());
+        }
+        if (v.typeId() == QMetaType::Double) return (long long)std::nearbyint(v.toDouble());
+        return v.toLongLong();
+    }
+    case FieldType::Float: {
+        if (isText) {
+            QString n;
+            if (!parseNumber(v.toString(), n)) fail(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+            return n.toDouble();
+        }
+        return v.toDouble();
+    }
+    case FieldType::Numeric: {
+        switch (v.typeId()) {
+        case QMetaType::Double: case QMetaType::Float: return numericFromDouble(v.toDouble());
+        case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+            return QString::number(v.toLongLong());
+        case QMetaType::Bool: return QString::fromLatin1(v.toBool() ? "1" : "0");
+        default: {
+            QString n;
+            if (!parseNumber(v.toString(), n)) fail(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+            return n;
+        }
+        }
+    }
+    case FieldType::Date:
+        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+        if (v.typeId() == QMetaType::QDate) return v;
+        {
+            QDateTime dt = parseBrazilianDateTime(v.toString());
+            if (!dt.isValid()) fail(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+            return dt.date();
+        }
+    case FieldType::DateTime:
+        if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+        if (v.typeId() == QMetaType::QDateTime) return v;
+        {
+            QDateTime dt = parseBrazilianDateTime(v.toString());
+            if (!dt.isValid()) fail(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+            return dt;
+        }
+    case FieldType::Time:
+        if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().time();
+        if (v.typeId() == QMetaType::QTime) return v;
+        return QTime::fromString(v.toString(), QStringLiteral("HH:mm:ss"));
+    case FieldType::Boolean:
+        if (isText) {
+            QString s = v.toString().toUpper();
+            return s == QLatin1String("TRUE") || s == QLatin1String("1") || s == QLatin1String("T");
+        }
+        return v.toBool();
+    case FieldType::Blob:
+        if (v.typeId() == QMetaType::QByteArray) return v;
+        return v.toString().toUtf8();
+    default:
+        return v;
+    }
+}
+
+void Field::SetValue(const QVariant& v) {
+    if (ReadOnly) fail(QStringLiteral("O campo '%1' não pode ser modificado").arg(name_));
+    ds_->setValueAt(index_, coerce(v));
+}
+
+void Field::SetAsString(const QString& v) { SetValue(v); }
+void Field::SetAsNumeric(const QString& t) { SetValue(t); }
+
+// ---------------------------------------------------------------- DataSet
+
+DataSet::DataSet(QObject* owner) : QObject(owner) {}
+DataSet::~DataSet() = default;
+
+void DataSet::addField(const QString& serverName, FieldType type, int size) {
+    QString name = serverName;
+    // a repeated column name gets a suffix, so each field can be reached
+    if (FindField(name)) {
+        int k = 1;
+        while (FindField(serverName + u'_' + QString::number(k))) ++k;
+        name = serverName + u'_' + QString::number(k);
+    }
+    fields_.push_back(std::make_unique<Field>(this, int(fields_.size()), name, type, size));
+}
+
+void DataSet::clearFields() { fields_.clear(); }
+
+void DataSet::resetRows(int count) {
+    rows_.clear();
+    deleted_.clear();
+    rows_.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        rows_[size_t(i)].src = i;
+        rows_[size_t(i)].id = nextId();
+    }
+}
+
+Field* DataSet::FindField(const QString& name) {
+    for (auto& f : fields_)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field& DataSet::FieldByName(const QString& name) {
+    if (Field* f = FindField(name)) return *f;
+    fail(QStringLiteral("%1: Campo '%2' não encontrado").arg(objectName().isEmpty() ? QStringLiteral("DataSet") : objectName(), name));
+}
+
+QStringList DataSet::FieldNames() const {
+    QStringList out;
+    for (auto& f : fields_) out << f->FieldName();
+    return out;
+}
+
+QVariant DataSet::sourceValue(int, int) const { return {}; }
+QString DataSet::sourceText(int src, int field) const { return sourceValue(src, field).toString(); }
+bool DataSet::sourceNull(int src, int field) const { return sourceValue(src, field).isNull(); }
+
+std::vector<QVariant> DataSet::rowValues(const Row& r) const {
+    if (r.cur) return *r.cur;
+    std::vector<QVariant> v(fields_.size());
+    for (size_t i = 0; i < fields_.size(); ++i) v[i] = r.src >= 0 ? sourceValue(r.src, int(i)) : QVariant();
+    return v;
+}
+
+QVariant DataSet::valueAt(int field) const {
+    if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editBuf_[size_t(field)];
+    const Row& r = rows_[size_t(cur_)];
+    if (r.cur) return (*r.cur)[size_t(field)];
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
+QVariant DataSet::oldValueAt(int field) const {
+    if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
+    const Row& r = rows_[size_t(cur_)];
+    if (r.old) return (*r.old)[size_t(field)];
+    if (r.cur) return (*r.cur)[size_t(field)];
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
+void DataSet::setValueAt(int field, const QVariant& v) {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
+    editBuf_[size_t(field)] = v;
+    FieldType t = fields_[size_t(field)]->DataType();
+    if (t == FieldType::Blob || t == FieldType::Memo) blobTouched_[size_t(field)] = true;
+    notifyRecord(fields_[size_t(field)].get());
+}
+
+bool DataSet::blobModified(int field) const {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return false;
+    return blobTouched_[size_t(field)];
+}
+
+bool DataSet::accepted(int row) {
+    if (!filtered_ || !OnFilterRecord || row == insertedAt_) return true;
+    int keep = cur_;
+    DataSetState keepState = state_;
+    cur_ = row;
+    state_ = DataSetState::Browse;
+    bool ok = false;
+    try {
+        ok = OnFilterRecord(*this);
+    } catch (...) {
+        cur_ = keep;
+        state_ = keepState;
+        throw;
+    }
+    cur_ = keep;
+    state_ = keepState;
+    return ok;
+}
+
+int DataSet::firstVisibleFrom(int row, int step) {
+    for (int i = row; i >= 0 && i < int(rows_.size()); i += step)
+        if (accepted(i)) return i;
+    return -1;
+}
+
+void DataSet::setCurrent(int row, bool notify) {
+    cur_ = row;
+    if (notify) notifyScroll();
+}
+
+bool DataSet::IsEmpty() const {
+    if (!Active()) return true;
+    return const_cast<DataSet*>(this)->firstVisibleFrom(0, 1) < 0;
+}
+
+int DataSet::RecordCount() const {
+    if (!Active()) return 0;
+    if (!filtered_ || !OnFilterRecord) return int(rows_.size());
+    int n = 0;
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (const_cast<DataSet*>(this)->accepted(i)) ++n;
+    return n;
+}
+
+int DataSet::RecNo() const {
+    if (cur_ < 0) return 0;
+    if (!filtered_ || !OnFilterRecord) return cur_ + 1;
+    int n = 0;
+    for (int i = 0; i <= cur_; ++i)
+        if (const_cast<DataSet*>(this)->accepted(i)) ++n;
+    return n;
+}
+
+void DataSet::SetRecNo(int n) {
+    ensureBrowse();
+    fire(BeforeScroll);
+    int seen = 0;
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        if (accepted(i) && ++seen == n) {
+            setCurrent(i);
+            eof_ = bof_ = false;
+            break;
+        }
+    }
+    fire(AfterScroll);
+}
+
+void DataSet::ensureBrowse() {
+    if (!Active()) fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados fechado"));
+    CheckBrowseMode();
+}
+
+void DataSet::Open() {
+    if (Active()) return;
+    fire(BeforeOpen);
+    openCursor();
+    deleted_.clear();
+    editBuf_.clear();
+    insertedAt_ = -1;
+    state_ = DataSetState::Browse;
+    int first = firstVisibleFrom(0, 1);
+    cur_ = first;
+    bof_ = true;
+    eof_ = first < 0;
+    notifyChanged();
+    notifyState();
+    fire(AfterOpen);
+    fire(AfterScroll);
+}
+
+void DataSet::Close() {
+    if (!Active()) return;
+    fire(BeforeClose);
+    closeCursor();
+    rows_.clear();
+    deleted_.clear();
+    editBuf_.clear();
+    insertedAt_ = -1;
+    cur_ = -1;
+    eof_ = bof_ = true;
+    state_ = DataSetState::Inactive;
+    notifyChanged();
+    notifyState();
+    fire(AfterClose);
+}
+
+void DataSet::First() {
+    ensureBrowse();
+    fire(BeforeScroll);
+    int f = firstVisibleFrom(0, 1);
+    setCurrent(f);
+    bof_ = true;
+    eof_ = f < 0;
+    fire(AfterScroll);
+}
+
+void DataSet::Last() {
+    ensureBrowse();
+    fire(BeforeScroll);
+    int l = firstVisibleFrom(int(rows_.size()) - 1, -1);
+    setCurrent(l);
+    eof_ = true;
+    bof_ = l < 0;
+    fire(AfterScroll);
+}
+
+void DataSet::Next() {
+    ensureBrowse();
+    fire(BeforeScroll);
+    int n = cur_ < 0 ? -1 : firstVisibleFrom(cur_ + 1, 1);
+    if (n < 0) {
+        eof_ = true;
+    } else {
+        setCurrent(n);
+        eof_ = false;
+        bof_ = false;
+    }
+    fire(AfterScroll);
+}
+
+void DataSet::Prior() {
+    ensureBrowse();
+    fire(BeforeScroll);
+    int p = cur_ <= 0 ? -1 : firstVisibleFrom(cur_ - 1, -1);
+    if (p < 0) {
+        bof_ = true;
+    } else {
+        setCurrent(p);
+        bof_ = false;
+        eof_ = false;
+    }
+    fire(AfterScroll);
+}
+
+void DataSet::MoveBy(int n) {
+    if (n > 0)
+        for (int i = 0; i < n && !eof_; ++i) Next();
+    else
+        for (int i = 0; i < -n && !bof_; ++i) Prior();
+}
+
+bool DataSet::Locate(const QString& fieldNames, const QVariantList& values, int options) {
+    ensureBrowse();
+    QStringList names = fieldNames.split(u';', Qt::SkipEmptyParts);
+    if (names.size() != values.size()) fail(QStringLiteral("Locate: número de campos e valores diferente"));
+    std::vector<Field*> fs;
+    for (auto& n : names) fs.push_back(&FieldByName(n.trimmed()));
+    const bool ci = options & int(LocateOption::CaseInsensitive);
+    const bool partial = options & int(LocateOption::PartialKey);
+    int keep = cur_;
+    for (int i = 0; i < int(rows_.size()); ++i) {
+        if (!accepted(i)) continue;
+        cur_ = i;
+        bool all = true;
+        for (size_t k = 0; k < fs.size() && all; ++k) {
+            Field* f = fs[k];
+            const QVariant& want = values[int(k)];
+            bool wantNull = want.isNull() || !want.isValid() || (want.typeId() == QMetaType::QString && want.toString().isEmpty());
+            if (f->IsNull() || wantNull) {
+                all = f->IsNull() && wantNull;
+                continue;
+            }
+            switch (f->DataType()) {
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric: {
+                all = f->AsFloat() == f->coerce(want).toDouble();
+                break;
+            }
+            case FieldType::Date: case FieldType::DateTime:
+                all = f->DataType() == FieldType::Date ? f->AsDate() == f->coerce(want).toDate()
+                                                       : f->AsDateTime() == f->coerce(want).toDateTime();
+                break;
+            default: {
+                QString have = f->AsString(), w = want.toString();
+                auto cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
+                all = partial ? have.startsWith(w, cs) : have.compare(w, cs) == 0;
+            }
+            }
+        }
+        if (all) {
+            cur_ = keep;
+            fire(BeforeScroll);
+            setCurrent(i);
+            eof_ = bof_ = false;
+            fire(AfterScroll);
+            return true;
+        }
+    }
+    cur_ = keep;
+    return false;
+}
+
+Bookmark DataSet::GetBookmark() const {
+    if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
+    return {rows_[size_t(cur_)].id, cur_};
+}
+
+bool DataSet::BookmarkValid(const Bookmark& b) const {
+    if (!b.valid() || !Active()) return false;
+    for (auto& r : rows_)
+        if (r.id == b.id) return true;
+    return b.position < int(rows_.size());
+}
+
+void DataSet::GotoBookmark(const Bookmark& b) {
+    ensureBrowse();
+    int target = -1;
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (rows_[size_t(i)].id == b.id) { target = i; break; }
+    if (target < 0 && b.position >= 0 && b.position < int(rows_.size())) target = b.position;
+    if (target < 0) fail(QStringLiteral("Registro não encontrado"));
+    fire(BeforeScroll);
+    setCurrent(target);
+    eof_ = bof_ = false;
+    fire(AfterScroll);
+}
+
+void DataSet::Edit() {
+    if (!Active()) fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados fechado"));
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return;
+    if (!canModify()) fail(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    if (IsEmpty()) {
+        Insert();
+        return;
+    }
+    fire(BeforeEdit);
+    editBuf_ = rowValues(rows_[size_t(cur_)]);
+    blobTouched_.assign(fields_.size(), false);
+    setState(DataSetState::Edit);
+    fire(AfterEdit);
+}
+
+void DataSet::startInsert(int position) {
+    if (!Active()) fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados fechado"));
+    CheckBrowseMode();
+    if (!canModify()) fail(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    fire(BeforeInsert);
+    fire(BeforeScroll);
+    if (position < 0) position = int(rows_.size());
+    Row r;
+    r.id = nextId();
+    r.status = Row::Inserted;
+    rows_.insert(rows_.begin() + position, std::move(r));
+    insertedAt_ = position;
+    cur_ = position;
+    eof_ = bof_ = false;
+    editBuf_.assign(fields_.size(), QVariant());
+    blobTouched_.assign(fields_.size(), false);
+    state_ = DataSetState::Insert;
+    notifyChanged();
+    notifyState();
+    fire(OnNewRecord);
+    fire(AfterInsert);
+    fire(AfterScroll);
+}
+
+void DataSet::Insert() { startInsert(cur_ < 0 ? 0 : cur_); }
+void DataSet::Append() { startInsert(-1); }
+
+void DataSet::UpdateRecord() {
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->beforePostRequested(*this);
+}
+
+void DataSet::Post() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    UpdateRecord();
+    fire(BeforePost);
+    for (auto& f : fields_)
+        if (f->Required && (editBuf_[size_t(f->Index())].isNull() || !editBuf_[size_t(f->Index())].isValid()))
+            fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+    Row& r = rows_[size_t(cur_)];
+    if (state_ == DataSetState::Edit) {
+        if (CachedUpdates && r.status == Row::Unmodified) {
+            r.old = std::make_unique<std::vector<QVariant>>(rowValues(r));
+            r.status = Row::Modified;
+        }
+    }
+    r.cur = std::make_unique<std::vector<QVariant>>(std::move(editBuf_));
+    editBuf_.clear();
+    insertedAt_ = -1;
+    if (!CachedUpdates) r.status = Row::Unmodified;
+    setState(DataSetState::Browse);
+    notifyRecord(nullptr);
+    fire(AfterPost);
+}
+
+void DataSet::Cancel() {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    fire(BeforeCancel);
+    bool wasInsert = state_ == DataSetState::Insert;
+    if (wasInsert) {
+        rows_.erase(rows_.begin() + insertedAt_);
+        int at = std::min(insertedAt_, int(rows_.size()) - 1);
+        insertedAt_ = -1;
+        cur_ = at < 0 ? -1 : firstVisibleFrom(at, 1);
+        if (cur_ < 0 && at >= 0) cur_ = firstVisibleFrom(at, -1);
+        eof_ = cur_ < 0;
+        bof_ = cur_ < 0;
+    }
+    editBuf_.clear();
+    state_ = DataSetState::Browse;
+    if (wasInsert) notifyChanged();
+    else notifyRecord(nullptr);
+    notifyState();
+    fire(AfterCancel);
+    if (wasInsert) fire(AfterScroll);
+}
+
+void DataSet::Delete() {
+    if (!Active()) fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados fechado"));
+    if (state_ == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (IsEmpty()) fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados vazio"));
+    if (!canModify()) fail(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    fire(BeforeDelete);
+    fire(BeforeScroll);
+    if (state_ == DataSetState::Edit) {
+        editBuf_.clear();
+        state_ = DataSetState::Browse;
+    }
+    Row r = std::move(rows_[size_t(cur_)]);
+    rows_.erase(rows_.begin() + cur_);
+    if (CachedUpdates && r.status != Row::Inserted) deleted_.push_back({std::move(r), cur_});
+    int at = std::min(cur_, int(rows_.size()) - 1);
+    cur_ = at < 0 ? -1 : firstVisibleFrom(at, 1);
+    if (cur_ < 0 && at >= 0) cur_ = firstVisibleFrom(at, -1);
+    eof_ = cur_ < 0;
+    bof_ = cur_ < 0;
+    notifyChanged();
+    notifyState();
+    fire(AfterDelete);
+    fire(AfterScroll);
+}
+
+void DataSet::CheckBrowseMode() {
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) Post();
+}
+
+void DataSet::applyChange(UpdateKind, const std::vector<QVariant>&, const std::vector<QVariant>&) {}
+
+void DataSet::ApplyUpdates() {
+    if (!Active()) return;
+    CheckBrowseMode();
+    for (auto& d : deleted_) {
+        std::vector<QVariant> before = d.row.old ? *d.row.old : rowValues(d.row);
+        applyChange(UpdateKind::Delete, before, before);
+    }
+    for (auto& r : rows_) {
+        if (r.status == Row::Unmodified) continue;
+        std::vector<QVariant> now = rowValues(r);
+        if (r.status == Row::Inserted) applyChange(UpdateKind::Insert, now, now);
+        else applyChange(UpdateKind::Modify, now, r.old ? *r.old : now);
+    }
+}
+
+void DataSet::CommitUpdates() {
+    for (auto& r : rows_) {
+        r.status = Row::Unmodified;
+        r.old.reset();
+    }
+    deleted_.clear();
+}
+
+void DataSet::CancelUpdates() {
+    if (!Active()) return;
+    Cancel();
+    Bookmark keep = GetBookmark();
+    std::vector<Row> kept;
+    kept.reserve(rows_.size());
+    for (auto& r : rows_) {
+        if (r.status == Row::Inserted) continue;
+        if (r.status == Row::Modified) {
+            r.cur = std::move(r.old);
+            r.status = Row::Unmodified;
+        }
+        kept.push_back(std::move(r));
+    }
+    rows_ = std::move(kept);
+    for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+        Row r = std::move(it->row);
+        if (r.old) { r.cur = std::move(r.old); }
+        r.status = Row::Unmodified;
+        int pos = std::min(it->position, int(rows_.size()));
+        rows_.insert(rows_.begin() + pos, std::move(r));
+    }
+    deleted_.clear();
+    int target = -1;
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (rows_[size_t(i)].id == keep.id) target = i;
+    cur_ = target >= 0 ? target : firstVisibleFrom(0, 1);
+    eof_ = bof_ = cur_ < 0;
+    notifyChanged();
+}
+
+bool DataSet::UpdatesPending() const {
+    if (!deleted_.empty()) return true;
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return true;
+    for (auto& r : rows_)
+        if (r.status != Row::Unmodified) return true;
+    return false;
+}
+
+void DataSet::SetFiltered(bool on) {
+    if (filtered_ == on) return;
+    CheckBrowseMode();
+    filtered_ = on;
+    if (Active()) {
+        cur_ = firstVisibleFrom(0, 1);
+        bof_ = true;
+        eof_ = cur_ < 0;
+        notifyChanged();
+        fire(AfterScroll);
+    }
+}
+
+void DataSet::DisableControls() { ++disableCount_; }
+
+void DataSet::EnableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0) notifyChanged();
+}
+
+void DataSet::addObserver(DataSetObserver* o) {
+    if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
+}
+
+void DataSet::removeObserver(DataSetObserver* o) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
+}
+
+void DataSet::setState(DataSetState s) {
+    state_ = s;
+    notifyState();
+}
+
+void DataSet::notifyChanged() {
+    if (disableCount_) return;
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
+}
+
+void DataSet::notifyRecord(Field* f) {
+    if (disableCount_) return;
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordChanged(*this, f);
+}
+
+void DataSet::notifyScroll() {
+    if (disableCount_) return;
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->scrolled(*this);
+}
+
+void DataSet::notifyState() {
+    if (disableCount_) return;
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
+}
+
+// ---------------------------------------------------------------- MemTable
+
+MemTable::MemTable(QObject* owner) : DataSet(owner) {}
+
+void MemTable::AddFieldDef(const QString& name, FieldType type, int size) {
+    if (Active()) fail(QStringLiteral("Não é possível alterar os campos de uma tabela aberta"));
+    defs_.push_back({name, type, size});
+}
+
+void MemTable::ClearFieldDefs() {
+    if (Active()) Close();
+    defs_.clear();
+}
+
+void MemTable::CopyStructure(DataSet& from) {
+    ClearFieldDefs();
+    for (int i = 0; i < from.FieldCount(); ++i)
+        defs_.push_back({from.Fields(i).ServerName(), from.Fields(i).DataType(), from.Fields(i).Size()});
+}
+
+void MemTable::openCursor() {
+    clearFields();
+    for (auto& d : defs_) addField(d.name, d.type, d.size);
+    resetRows(0);
+}
+
+void MemTable::EmptyTable() {
+    if (!Active()) return;
+    Close();
+    Open();
+}
+
+void MemTable::LoadFromDataSet(DataSet& from) {
+    if (!Active()) Open();
+    from.CheckBrowseMode();
+    Bookmark keep = from.GetBookmark();
+    from.DisableControls();
+    try {
+        from.First();
+        while (!from.Eof()) {
+            Append();
+            for (auto& f : fields_)
+                if (Field* src = from.FindField(f->FieldName())) f->SetValue(src->Raw());
+            Post();
+            from.Next();
+        }
+    } catch (...) {
+        from.EnableControls();
+        throw;
+    }
+    if (from.BookmarkValid(keep)) from.GotoBookmark(keep);
+    from.EnableControls();
+    First();
+}
+
+}  // namespace platform::db

@@ -1,0 +1,336 @@
+#pragma once
+// Datasets: a query's rows (or rows kept in memory) with a current record, the browse, edit and
+// insert states, the events around each operation, and cached updates written through an
+// update object. The events run in the order the screens rely on; an exception thrown by a
+// Before event (the silent abort among them) cancels the operation and leaves the state as it was.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/Params.h"
+
+namespace platform::db {
+
+class DataSet;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+enum class UpdateKind { Insert, Modify, Delete };
+
+class Field {
+public:
+    Field(DataSet* ds, int index, QString serverName, FieldType type, int size = 0);
+
+    // Upper case, as the product's database reports names; lookups ignore case.
+    const QString& FieldName() const { return name_; }
+    // The server's own spelling, for texts that go back into SQL.
+    const QString& ServerName() const { return serverName_; }
+    FieldType DataType() const { return type_; }
+    int Size() const { return size_; }
+    int Index() const { return index_; }
+    DataSet* Owner() const { return ds_; }
+
+    QString DisplayLabel;   // defaults to the name
+    QString DisplayFormat;
+    QString EditMask;
+    bool Required = false;
+    bool ReadOnly = false;
+    bool Visible = true;
+    int DisplayWidth = 0;
+
+    bool IsNull() const;
+    // Dates, numbers, texts as the value; numbers with decimals as double; Null when null.
+    QVariant Value() const;
+    QVariant OldValue() const;
+    // The text of the value: numbers in the Brazilian general form ("1234,5"), dates as
+    // "dd/mm/yyyy" (with " hh:nn:ss" when there is a time); "" when null.
+    QString AsString() const;
+    double AsFloat() const;
+    long long AsInteger() const;
+    bool AsBoolean() const;
+    QDateTime AsDateTime() const;
+    QDate AsDate() const;
+    QByteArray AsBytes() const;
+    // Exact numeric text ("1234.50"); "" when null.
+    QString AsNumericText() const;
+    // The stored value, exact: numeric text for Numeric fields.
+    QVariant Raw() const;
+    bool Modified() const;   // a large object changed in the current edit
+
+    void SetValue(const QVariant& v);
+    void SetAsString(const QString& v);
+    void SetAsFloat(double v) { SetValue(v); }
+    void SetAsInteger(long long v) { SetValue(v); }
+    void SetAsDateTime(const QDateTime& v) { SetValue(v); }
+    void SetAsNumeric(const QString& numericText);
+    void Clear() { SetValue(QVariant()); }
+
+    // The value converted to this field's storage (numeric text for Numeric fields).
+    QVariant coerce(const QVariant& v) const;
+
+private:
+    DataSet* ds_;
+    int index_;
+    QString name_;
+    QString serverName_;
+    FieldType type_;
+    int size_;
+};
+
+// What data-aware controls hear from a dataset.
+class DataSetObserver {
+public:
+    virtual ~DataSetObserver() = default;
+    virtual void dataSetChanged(DataSet&) {}    // opened, closed, reloaded, rows added or removed
+    virtual void recordChanged(DataSet&, Field*) {}  // a value of the current record (null: all)
+    virtual void scrolled(DataSet&) {}          // the current record moved
+    virtual void stateChanged(DataSet&) {}
+    virtual void beforePostRequested(DataSet&) {}  // commit a control's pending edit now
+};
+
+// The statements that write a dataset's cached changes: :FIELD is the new value, :OLD_FIELD the
+// value the row had. A statement that is empty or only comments writes nothing: the change
+// stays in memory.
+class UpdateSql {
+public:
+    QString InsertSQL;
+    QString ModifySQL;
+    QString DeleteSQL;
+};
+
+struct Bookmark {
+    unsigned id = 0;
+    int position = -1;
+    bool valid() const { return position >= 0; }
+};
+
+enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
+
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSet(QObject* owner = nullptr);
+    ~DataSet() override;
+
+    using Event = std::function<void(DataSet&)>;
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event BeforeInsert, AfterInsert, OnNewRecord;
+    Event BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    Event BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+    std::function<bool(DataSet&)> OnFilterRecord;
+
+    void Open();
+    void Close();
+    bool Active() const { return state_ != DataSetState::Inactive; }
+    void SetActive(bool on) { on ? Open() : Close(); }
+    DataSetState State() const { return state_; }
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const;
+    int RecordCount() const;
+    // 1-based position of the current record among the visible ones; 0 when empty.
+    int RecNo() const;
+    void SetRecNo(int n);
+    void MoveBy(int n);
+
+    bool Locate(const QString& fieldNames, const QVariantList& values, int options = 0);
+    bool Locate(const QString& fieldName, const QVariant& value, int options = 0) {
+        return Locate(fieldName, QVariantList{value}, options);
+    }
+
+    Bookmark GetBookmark() const;
+    bool BookmarkValid(const Bookmark& b) const;
+    void GotoBookmark(const Bookmark& b);
+
+    int FieldCount() const { return int(fields_.size()); }
+    Field& Fields(int i) { return *fields_[size_t(i)]; }
+    Field* FindField(const QString& name);
+    Field& FieldByName(const QString& name);
+    QStringList FieldNames() const;
+
+    void Edit();
+    void Insert();
+    void Append();
+    void Post();
+    void Cancel();
+    void Delete();
+    // Posts a pending edit or insert (navigation and closing go through it).
+    void CheckBrowseMode();
+
+    bool CachedUpdates = false;
+    UpdateSql* UpdateObject = nullptr;
+    void ApplyUpdates();
+    void CommitUpdates();
+    void CancelUpdates();
+    bool UpdatesPending() const;
+
+    bool Filtered() const { return filtered_; }
+    void SetFiltered(bool on);
+
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+    void addObserver(DataSetObserver* o);
+    void removeObserver(DataSetObserver* o);
+    // Data-aware controls commit what they hold (before a post, or on demand).
+    void UpdateRecord();
+
+    // The database the dataset writes its cached updates to.
+    virtual Database* database() const { return nullptr; }
+
+    // internal, for Field
+    QVariant valueAt(int field) const;
+    QVariant oldValueAt(int field) const;
+    void setValueAt(int field, const QVariant& v);
+    bool blobModified(int field) const;
+
+protected:
+    struct Row {
+        int src = -1;                                // row of the result, or -1
+        std::unique_ptr<std::vector<QVariant>> cur;  // values, once the row was written in memory
+        std::unique_ptr<std::vector<QVariant>> old;  // values before the first cached change
+        enum Status : unsigned char { Unmodified, Modified, Inserted } status = Unmodified;
+        unsigned id = 0;
+    };
+    struct DeletedRow {
+        Row row;
+        int position;
+    };
+
+    // Subclasses fill fields_ and rows_ here.
+    virtual void openCursor() = 0;
+    virtual void closeCursor() {}
+    virtual QVariant sourceValue(int src, int field) const;
+    virtual QString sourceText(int src, int field) const;
+    virtual bool sourceNull(int src, int field) const;
+    // Writes one cached change; a subclass without a database keeps it in memory.
+    virtual void applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before);
+    // Whether rows may change at all (a query without cached updates is read-only).
+    virtual bool canModify() const { return true; }
+
+    void addField(const QString& serverName, FieldType type, int size = 0);
+    void clearFields();
+    void resetRows(int count);
+    unsigned nextId() { return ++idCounter_; }
+    std::vector<QVariant> rowValues(const Row& r) const;
+
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<Row> rows_;
+    std::vector<DeletedRow> deleted_;
+
+private:
+    bool accepted(int row);
+    int firstVisibleFrom(int row, int step);
+    void setCurrent(int row, bool notify = true);
+    void setState(DataSetState s);
+    void notifyChanged();
+    void notifyRecord(Field* f);
+    void notifyScroll();
+    void notifyState();
+    void fire(const Event& e) { if (e) e(*this); }
+    void ensureBrowse();
+    void startInsert(int position);
+
+    DataSetState state_ = DataSetState::Inactive;
+    int cur_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool filtered_ = false;
+    int disableCount_ = 0;
+    bool pendingChange_ = false;
+    unsigned idCounter_ = 0;
+    // the record being edited or inserted
+    std::vector<QVariant> editBuf_;
+    std::vector<bool> blobTouched_;
+    int insertedAt_ = -1;
+    std::vector<DataSetObserver*> observers_;
+};
+
+// A query on a database named by its database name ("Data_Base").
+class Query : public DataSet {
+    Q_OBJECT
+public:
+    explicit Query(QObject* owner = nullptr, const QString& databaseName = QStringLiteral("Data_Base"));
+    ~Query() override;
+
+    QString DatabaseName;
+
+    // The SQL as lines; changing it closes the query and re-reads its parameters, keeping the
+    // values of those whose names stay.
+    const QStringList& SQL() const { return sql_; }
+    QString SqlText() const { return sql_.join(u'\n'); }
+    void SetSql(const QString& text);
+    void SetSqlLines(const QStringList& lines);
+    void AddSql(const QString& line);
+    void ClearSql() { SetSqlLines({}); }
+    void SetSqlLine(int i, const QString& line);
+
+    Params& ParamsList() { return params_; }
+    int ParamCount() const { return params_.count(); }
+    Param& ParamByName(const QString& name) { return params_.byName(name); }
+    Param& ParamAt(int i) { return params_[i]; }
+
+    // Runs a statement that returns no rows.
+    void ExecSQL();
+    long long RowsAffected() const { return rowsAffected_; }
+    void Prepare() {}
+    void Unprepare() {}
+
+    Database* database() const override;
+
+protected:
+    void openCursor() override;
+    void closeCursor() override;
+    QVariant sourceValue(int src, int field) const override;
+    QString sourceText(int src, int field) const override;
+    bool sourceNull(int src, int field) const override;
+    void applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before) override;
+    bool canModify() const override { return CachedUpdates; }
+
+private:
+    void sqlChanged();
+    QStringList sql_;
+    Params params_;
+    Result result_;
+    std::vector<unsigned> oids_;
+    long long rowsAffected_ = 0;
+    Database* attachedTo_ = nullptr;
+};
+
+// Rows kept in memory only: fields are defined by the screen or copied from another dataset.
+class MemTable : public DataSet {
+    Q_OBJECT
+public:
+    explicit MemTable(QObject* owner = nullptr);
+    void AddFieldDef(const QString& name, FieldType type, int size = 0);
+    void ClearFieldDefs();
+    // Takes the field definitions of another dataset.
+    void CopyStructure(DataSet& from);
+    // Appends every record of another dataset (fields matched by name).
+    void LoadFromDataSet(DataSet& from);
+    // Empties the rows, keeping the fields.
+    void EmptyTable();
+
+protected:
+    void openCursor() override;
+
+private:
+    struct Def {
+        QString name;
+        FieldType type;
+        int size;
+    };
+    std::vector<Def> defs_;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,127 @@
+#pragma once
+// The shared connection over libpq. Outside a transaction every statement commits at once;
+// StartTransaction opens one that lasts until Commit or Rollback. Inside a transaction a failing
+// statement undoes only itself (as the product's database always did), so a caller that catches
+// an error can go on with the rest of its work.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/db/Params.h"
+
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace platform::db {
+
+// A database error; what() is the server's own message, unchanged.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message, QString sqlState = {}, QString detail = {});
+    QString message() const { return QString::fromUtf8(what()); }
+    QString sqlState;
+    QString detail;
+};
+
+// An owned libpq result.
+class Result {
+public:
+    Result() = default;
+    explicit Result(PGresult* r);
+    PGresult* get() const { return r_.get(); }
+    explicit operator bool() const { return bool(r_); }
+    int rows() const;
+    int columns() const;
+    QString text(int row, int col) const;
+    bool isNull(int row, int col) const;
+    long long rowsAffected() const;
+
+private:
+    std::shared_ptr<PGresult> r_;
+};
+
+// Every statement our layer sends, for tests and benchmarks.
+class StatementLog {
+public:
+    void record(const QString& sql);
+    long long count() const { return count_; }
+    const std::vector<QString>& statements() const { return last_; }
+    void clear();
+    bool keepTexts = true;
+
+private:
+    long long count_ = 0;
+    std::vector<QString> last_;
+};
+
+class Database {
+public:
+    explicit Database(const QString& databaseName);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The registered database of that name (names match without regard to case), or null.
+    static Database* find(const QString& databaseName);
+    // As find, but an unknown name is an error.
+    static Database& byName(const QString& databaseName);
+
+    const QString& databaseName() const { return name_; }
+
+    // Adopts an outside session: no connect handler runs, the session keeps its role, settings
+    // and current company. The handle stays the caller's: close() only lets go of it.
+    void setHandle(PGconn* handle);
+    PGconn* handle() const { return conn_; }
+    bool connected() const;
+    // Opens a session of its own from the parameter list and runs afterConnect.
+    void open();
+    // Closes the datasets on this connection, then the session (an adopted one is only released).
+    void close();
+
+    // "NAME=value" lines.
+    QStringList params;
+    QString param(const QString& name) const;
+    std::function<void(Database&)> afterConnect;
+    // The conninfo that open() uses: CONNINFO, or SERVER NAME with USER NAME and PASSWORD.
+    QString conninfo() const;
+
+    bool inTransaction() const;
+    void startTransaction();
+    void commit();
+    void rollback();
+    // The commit of a block that commits by itself: the work so far becomes permanent; a caller's
+    // transaction that was open goes on in a new one, so its later writes and its final
+    // Commit or Rollback act as before.
+    void commitWork();
+
+    // One statement with :name parameters.
+    Result exec(const QString& sql, const Params& params = {});
+    // One statement already in the server's form ($1, $2 ...), values as text (null for NULL).
+    Result execRaw(const QString& pgSql, const std::vector<QByteArray>& values,
+                   const std::vector<bool>& nulls, const std::vector<unsigned>& types = {});
+    // The first value of the first row, or Null.
+    QVariant scalar(const QString& sql, const Params& params = {});
+
+    StatementLog& log() { return log_; }
+
+    // Datasets register themselves so that close() can close them.
+    void attach(class DataSet* ds);
+    void detach(class DataSet* ds);
+
+private:
+    Result run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
+               const int* lengths, bool logIt);
+    void simple(const char* sql);
+    QString name_;
+    PGconn* conn_ = nullptr;
+    bool owned_ = false;
+    StatementLog log_;
+    std::vector<class DataSet*> datasets_;
+};
+
+}  // namespace platform::db

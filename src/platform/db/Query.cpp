@@ -1,0 +1,192 @@
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QTimeZone>
+
+#include <libpq-fe.h>
+
+#include "platform/db/DataSet.h"
+
+namespace platform::db {
+
+namespace {
+
+FieldType typeOf(unsigned oid) {
+    switch (oid) {
+    case 16: return FieldType::Boolean;
+    case 20: case 26: return FieldType::LargeInt;
+    case 21: case 23: return FieldType::Integer;
+    case 700: case 701: return FieldType::Float;
+    case 1700: return FieldType::Numeric;
+    case 1082: return FieldType::Date;
+    case 1114: case 1184: return FieldType::DateTime;
+    case 1083: return FieldType::Time;
+    case 25: return FieldType::Memo;
+    case 17: return FieldType::Blob;
+    default: return FieldType::String;
+    }
+}
+
+QDateTime parseTimestamp(const char* t, int len, bool withZone) {
+    QString s = QString::fromLatin1(t, len);
+    s.replace(u' ', u'T');
+    if (withZone) {
+        // "+00" -> "+00:00"
+        int sign = int(std::max(s.lastIndexOf(u'+'), s.lastIndexOf(u'-')));
+        if (sign > 10 && s.size() - sign == 3) s += QStringLiteral(":00");
+        return QDateTime::fromString(s, Qt::ISODateWithMs).toLocalTime();
+    }
+    QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+    return dt;
+}
+
+bool isDml(const QByteArray& sql) {
+    QByteArray s = sql.trimmed().left(8).toUpper();
+    return s.startsWith("INSERT") || s.startsWith("UPDATE") || s.startsWith("DELETE");
+}
+
+}  // namespace
+
+Query::Query(QObject* owner, const QString& databaseName) : DataSet(owner), DatabaseName(databaseName) {}
+
+Query::~Query() {
+    if (attachedTo_) attachedTo_->detach(this);
+}
+
+Database* Query::database() const { return &Database::byName(DatabaseName); }
+
+void Query::sqlChanged() {
+    Close();
+    Params old = params_;
+    params_.clear();
+    for (auto& n : parseSql(SqlText()).names) params_.add(n);
+    params_.assignValues(old);
+}
+
+void Query::SetSql(const QString& text) {
+    sql_ = text.split(u'\n');
+    if (text.isEmpty()) sql_.clear();
+    sqlChanged();
+}
+
+void Query::SetSqlLines(const QStringList& lines) {
+    sql_ = lines;
+    sqlChanged();
+}
+
+void Query::AddSql(const QString& line) {
+    sql_ << line;
+    sqlChanged();
+}
+
+void Query::SetSqlLine(int i, const QString& line) {
+    sql_[i] = line;
+    sqlChanged();
+}
+
+void Query::openCursor() {
+    Database* db = database();
+    Result r = db->exec(SqlText(), params_);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw DbError(QStringLiteral("O comando não retornou registros"));
+    result_ = r;
+    clearFields();
+    const int n = r.columns();
+    oids_.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        unsigned oid = PQftype(r.get(), i);
+        oids_[size_t(i)] = oid;
+        int mod = PQfmod(r.get(), i);
+        int size = (oid == 1043 || oid == 1042) && mod > 4 ? mod - 4 : 0;
+        addField(QString::fromUtf8(PQfname(r.get(), i)), typeOf(oid), size);
+    }
+    resetRows(r.rows());
+    if (attachedTo_ != db) {
+        if (attachedTo_) attachedTo_->detach(this);
+        db->attach(this);
+        attachedTo_ = db;
+    }
+}
+
+void Query::closeCursor() { result_ = Result(); }
+
+QString Query::sourceText(int src, int field) const {
+    return QString::fromUtf8(PQgetvalue(result_.get(), src, field), PQgetlength(result_.get(), src, field));
+}
+
+bool Query::sourceNull(int src, int field) const { return PQgetisnull(result_.get(), src, field); }
+
+QVariant Query::sourceValue(int src, int field) const {
+    PGresult* r = result_.get();
+    if (!r || PQgetisnull(r, src, field)) return {};
+    const char* t = PQgetvalue(r, src, field);
+    const int len = PQgetlength(r, src, field);
+    switch (oids_[size_t(field)]) {
+    case 16: return t[0] == 't';
+    case 21: case 23: return int(strtol(t, nullptr, 10));
+    case 20: case 26: return (long long)strtoll(t, nullptr, 10);
+    case 700: case 701: return strtod(t, nullptr);
+    case 1700: return QString::fromLatin1(t, len);
+    case 1082: return QDate::fromString(QString::fromLatin1(t, len), Qt::ISODate);
+    case 1114: return parseTimestamp(t, len, false);
+    case 1184: return parseTimestamp(t, len, true);
+    case 1083: return QTime::fromString(QString::fromLatin1(t, len), Qt::ISODateWithMs);
+    case 17: {
+        QByteArray b(t, len);
+        if (b.startsWith("\\x")) return QByteArray::fromHex(b.mid(2));
+        return b;
+    }
+    default: return QString::fromUtf8(t, len);
+    }
+}
+
+void Query::applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before) {
+    if (!UpdateObject) return;
+    const QString& sql = kind == UpdateKind::Insert ? UpdateObject->InsertSQL
+                       : kind == UpdateKind::Modify ? UpdateObject->ModifySQL
+                                                    : UpdateObject->DeleteSQL;
+    // a statement made only of comments leaves the change in memory
+    {
+        ParsedSql p = parseSql(sql);
+        QString body = QString::fromUtf8(p.pgSql);
+        int i = 0;
+        bool any = false;
+        while (i < body.size()) {
+            if (body.mid(i, 2) == QLatin1String("/*")) {
+                int e = int(body.indexOf(QStringLiteral("*/"), i + 2));
+                i = e < 0 ? int(body.size()) : e + 2;
+            } else if (body.mid(i, 2) == QLatin1String("--")) {
+                int e = int(body.indexOf(u'\n', i));
+                i = e < 0 ? int(body.size()) : e + 1;
+            } else {
+                if (!body[i].isSpace() && body[i] != u';') { any = true; break; }
+                ++i;
+            }
+        }
+        if (!any) return;
+    }
+    ParsedSql p = parseSql(sql);
+    Params params;
+    for (auto& name : p.bound) {
+        bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+        Field* f = old ? FindField(name.mid(4)) : nullptr;
+        if (!f) {
+            f = FindField(name);
+            old = false;
+        }
+        if (!f) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+        const QVariant& v = (old ? before : now)[size_t(f->Index())];
+        params.add(name).setDataType(f->DataType()).setValue(v);
+    }
+    Result r = database()->exec(sql, params);
+    if (isDml(p.pgSql) && r.rowsAffected() == 0)
+        throw DbError(QStringLiteral("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)"));
+}
+
+void Query::ExecSQL() {
+    Close();
+    Result r = database()->exec(SqlText(), params_);
+    rowsAffected_ = r.rowsAffected();
+}
+
+}  // namespace platform::db
