@@ -125,3 +125,6 @@ INSERT INTO velmo.mensagem_erro (chave, mensagem) VALUES
   ('violates foreign key constraint', 'Registro relacionado a outro cadastro. Operação não permitida!'),
   ('violates not-null constraint', 'Campo obrigatório não informado!'),
   ('violates check constraint', 'Valor inválido para o campo!');
+
+-- The name of the database, as the product's session reports it.
+CREATE VIEW velmo.parameters AS SELECT CAST(current_database() AS varchar(128)) AS name;
