@@ -109,10 +109,9 @@ static QVariant presented(FieldType type, const QVariant& raw) {
 QVariant Field::Value() const { return presented(type_, ds_->valueAt(index_)); }
 QVariant Field::OldValue() const { return presented(type_, ds_->oldValueAt(index_)); }
 
-QString Field::AsString() const {
-    QVariant v = ds_->valueAt(index_);
+static QString textOf(FieldType type, const QVariant& v) {
     if (v.isNull() || !v.isValid()) return {};
-    switch (type_) {
+    switch (type) {
     case FieldType::Numeric: return numericToBrazilian(v.toString());
     case FieldType::Float: return floatToBrazilian(v.toDouble());
     case FieldType::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -127,6 +126,9 @@ QString Field::AsString() const {
     default: return v.toString();
     }
 }
+
+QString Field::AsString() const { return textOf(type_, ds_->valueAt(index_)); }
+QString Field::OldAsString() const { return textOf(type_, ds_->oldValueAt(index_)); }
 
 QString Field::AsNumericText() const {
     QVariant v = ds_->valueAt(index_);

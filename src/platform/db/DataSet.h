@@ -50,6 +50,8 @@ public:
     // The text of the value: numbers in the Brazilian general form ("1234,5"), dates as
     // "dd/mm/yyyy" (with " hh:nn:ss" when there is a time); "" when null.
     QString AsString() const;
+    // The text of the value the record had (before its cached changes).
+    QString OldAsString() const;
     double AsFloat() const;
     long long AsInteger() const;
     bool AsBoolean() const;
