@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "platform/rtl/Abort.h"
 
 TEST(Abort, IsItsOwnKind) {
