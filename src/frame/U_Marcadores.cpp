@@ -1,0 +1,123 @@
+#include "frame/U_Marcadores.h"
+
+#include <algorithm>
+
+namespace velmo {
+
+namespace {
+
+QString semQuebraFinal(QString s) {
+    if (s.endsWith(QLatin1String("\r\n"))) s.chop(2);
+    else if (s.endsWith(u'\n')) s.chop(1);
+    return s;
+}
+
+QStringList ordemEmTexto(const QString& sql, const QString& campo, const QString& sufixo) {
+    QString s = sql;
+    const qsizetype p = s.indexOf(kMarcadorOrderBy);
+    if (p >= 0) s = s.left(p);
+    else s = QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") X");
+    QStringList linhas = LinhasDoTexto(s);
+    linhas << kMarcadorOrderBy << QStringLiteral("ORDER BY ") + CampoEntreAspas(campo) + sufixo;
+    return linhas;
+}
+
+}  // namespace
+
+QString CampoEntreAspas(const QString& campo) {
+    QString c = campo;
+    c.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + c + u'"';
+}
+
+QString TextoDasLinhas(const QStringList& linhas) {
+    QString t;
+    for (const QString& l : linhas) {
+        t += l;
+        t += u'\n';
+    }
+    return t;
+}
+
+QStringList LinhasDoTexto(const QString& texto) {
+    if (texto.isEmpty()) return {};
+    QString t = texto;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList l = t.split(u'\n');
+    if (t.endsWith(u'\n')) l.removeLast();
+    return l;
+}
+
+int UltimaLinhaCom(const QStringList& linhas, const QString& marcador) {
+    for (int i = int(linhas.size()) - 1; i > 0; --i)
+        if (linhas[i].contains(marcador)) return i;
+    return -1;
+}
+
+QStringList OrdemAlternada(const QString& sql, const QString& campo) {
+    const bool eraAsc = sql.contains(QStringLiteral("ORDER BY ") + CampoEntreAspas(campo) + kSufixoAsc);
+    return ordemEmTexto(sql, campo, eraAsc ? kSufixoDesc : kSufixoAsc);
+}
+
+QStringList OrdemPorColuna(const QString& sql, const QString& campo) { return ordemEmTexto(sql, campo, QString()); }
+
+QStringList OrdemPorLinhas(const QStringList& linhas, const QString& campo, InclusaoWhere regra, const QString& sufixo) {
+    QStringList l = linhas;
+    const int k = UltimaLinhaCom(l, kMarcadorOrderBy);
+    if (k > 0) l = l.mid(0, k);
+    const bool incluiWhere = regra == InclusaoWhere::SemMarcadorNoTexto ? !TextoDasLinhas(l).contains(kMarcadorWhere)
+                                                                          : k < 0;
+    if (incluiWhere) l << kMarcadorWhere;
+    l << kMarcadorOrderBy << QStringLiteral("ORDER BY ") + CampoEntreAspas(campo) + sufixo;
+    return l;
+}
+
+QStringList OrdemDaPesquisa(const QStringList& linhas, const QString& campo) {
+    QStringList l = linhas;
+    const int k = UltimaLinhaCom(l, kMarcadorOrderBy);
+    if (k > 0) l = l.mid(0, k);
+    l << kMarcadorOrderBy << QStringLiteral("ORDER BY ") + CampoEntreAspas(campo);
+    return l;
+}
+
+QStringList CondicaoDaPesquisa(const QStringList& linhas, const QString& condicao) {
+    QStringList l = linhas;
+    const int w = std::max(UltimaLinhaCom(l, kMarcadorWhere), 0);
+    const int o = std::max(UltimaLinhaCom(l, kMarcadorOrderBy), 0);
+    for (int i = 0; i < o - w; ++i) l.removeAt(w);
+    l.insert(w, kMarcadorWhere);
+    l.insert(w + 1, condicao);
+    return l;
+}
+
+QStringList EnvolvePesquisa(const QStringList& linhas, bool relatorio) {
+    QStringList l;
+    l << (relatorio ? QStringLiteral("SELECT T.*  FROM (") : QStringLiteral("SELECT * FROM ("));
+    l << linhas;
+    l << (relatorio ? QStringLiteral(") T ") : QStringLiteral(")"));
+    l << kMarcadorWhere << kMarcadorOrderBy;
+    return l;
+}
+
+QString OrdenaGridTexto(const QString& sql, const QString& campo) {
+    const QString baixo = sql.toLower();
+    const qsizetype pw = baixo.indexOf(QLatin1String("where"));
+    const qsizetype po = baixo.indexOf(QLatin1String("order by"));
+    qsizetype fimCabeca = sql.size();
+    if (pw >= 0) fimCabeca = pw;
+    if (po >= 0 && po < fimCabeca) fimCabeca = po;
+    QString texto = sql.left(fimCabeca);
+    if (pw >= 0) {
+        const qsizetype ini = pw + 6;
+        QString condicao = (po > pw) ? sql.mid(ini, po - ini) : semQuebraFinal(sql.mid(ini));
+        condicao = condicao.trimmed();
+        if (!condicao.isEmpty()) texto += QStringLiteral(" where ") + condicao;
+    }
+    const QString quoted = CampoEntreAspas(campo);
+    const QString antiga = po >= 0 ? semQuebraFinal(sql.mid(po + 9)) : QString();
+    const bool eraAsc = sql.contains(QStringLiteral(" order by ") + quoted + kSufixoAsc);
+    if (antiga != quoted) texto += QStringLiteral(" order by ") + quoted + (eraAsc ? kSufixoDesc : kSufixoAsc);
+    return texto;
+}
+
+}  // namespace velmo
