@@ -1,0 +1,41 @@
+#include "platform/os/Folders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace platform::os {
+
+namespace {
+
+QString withSeparator(QString path) {
+    if (!path.isEmpty() && !path.endsWith(u'/')) path += u'/';
+    return path;
+}
+
+QString firstLocation(QStandardPaths::StandardLocation where) {
+    const QStringList l = QStandardPaths::standardLocations(where);
+    return l.isEmpty() ? QString() : l.first();
+}
+
+}  // namespace
+
+QString tempFolder() { return withSeparator(QDir::tempPath()); }
+
+QString commonDataFolder() {
+    const QString env = qEnvironmentVariable("VELMO_DADOS_COMUNS");
+    return env.isEmpty() ? QStringLiteral("/var/lib/velmo") : env;
+}
+
+QString specialFolder(int number) {
+    switch (number) {
+    case 0: return firstLocation(QStandardPaths::DesktopLocation);
+    case 5: return firstLocation(QStandardPaths::DocumentsLocation);
+    case 26: return firstLocation(QStandardPaths::GenericConfigLocation);
+    case 28: return firstLocation(QStandardPaths::GenericDataLocation);
+    case 35: return commonDataFolder();
+    case 39: return firstLocation(QStandardPaths::PicturesLocation);
+    default: return {};
+    }
+}
+
+}  // namespace platform::os

@@ -1,0 +1,18 @@
+#pragma once
+// Folders of the workstation: the user's temporary folder and the special folders the screens
+// ask for by their old numbers.
+#include <QString>
+
+namespace platform::os {
+
+// The user's temporary folder with a trailing separator.
+QString tempFolder();
+// The folder behind a special-folder number (0 desktop, 5 documents, 26 the user's application
+// data, 28 the local application data, 35 the common application data, 39 pictures); empty
+// text for a number without meaning here.
+QString specialFolder(int number);
+// The folder shared by every user of the station for the library's data: VELMO_DADOS_COMUNS
+// when set, else /var/lib/velmo.
+QString commonDataFolder();
+
+}  // namespace platform::os

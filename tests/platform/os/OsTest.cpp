@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "platform/os/Folders.h"
+#include "platform/os/IniText.h"
+#include "platform/os/PdfMerge.h"
+#include "platform/os/Shell.h"
+#include "platform/os/Station.h"
+#include "platform/os/Xlsx.h"
+
+#include <zip.h>
+
+using namespace platform::os;
+
+namespace {
+
+void writePdf(const QString& path, int pages) {
+    QPdfWriter w(path);
+    QPainter p(&w);
+    for (int i = 0; i < pages; ++i) {
+        if (i) w.newPage();
+        p.drawText(100, 100, QStringLiteral("Página %1").arg(i + 1));
+    }
+}
+
+// One member of a zip archive, or empty.
+QByteArray zipMember(const QString& archive, const char* name) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) == 0) {
+        if (zip_file_t* f = zip_fopen(z, name, 0)) {
+            out.resize(qsizetype(st.size));
+            zip_fread(f, out.data(), st.size);
+            zip_fclose(f);
+        }
+    }
+    zip_close(z);
+    return out;
+}
+
+struct EnvGuard {
+    explicit EnvGuard(const char* n) : name(n), had(qEnvironmentVariableIsSet(n)), old(qgetenv(n)) {}
+    ~EnvGuard() { had ? qputenv(name, old) : qunsetenv(name); }
+    const char* name;
+    bool had;
+    QByteArray old;
+};
+
+}  // namespace
+
+TEST(PdfMerge, PagesOfEveryInputInOrderAndNothingLeftOnFailure) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.pdf"), b = dir.filePath("b b.pdf"), c = dir.filePath("c.pdf");
+    writePdf(a, 1);
+    writePdf(b, 2);
+    writePdf(c, 3);
+    const QString out = dir.filePath("junto.pdf");
+    mergePdfs({a, b, c}, out);
+    EXPECT_EQ(pdfPageCount(out), 6);
+
+    const QString out2 = dir.filePath("falha.pdf");
+    EXPECT_THROW(mergePdfs({a, dir.filePath("nao-existe.pdf")}, out2), PdfError);
+    EXPECT_FALSE(QFile::exists(out2));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.parcial"}).isEmpty());
+}
+
+TEST(Shell, OpenAndPrintUseArgumentVectorsAndRefuseMissingFiles) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("-n; rm x.txt");
+    QFile(f).open(QIODevice::WriteOnly);
+    std::vector<QStringList> calls;
+    Launcher saved = launcher();
+    launcher() = [&](const QString& p, const QStringList& args) {
+        calls.push_back(QStringList{p} + args);
+        return true;
+    };
+    EXPECT_TRUE(openFile(f));
+    EXPECT_TRUE(printFile(f));
+    EXPECT_FALSE(openFile(dir.filePath("nenhum.txt")));
+    EXPECT_FALSE(printFile(dir.filePath("nenhum.txt")));
+    launcher() = saved;
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0], (QStringList{"xdg-open", f}));
+    EXPECT_EQ(calls[1], (QStringList{"lp", "--", f}));
+}
+
+TEST(Station, ClientNameRules) {
+    EnvGuard g("ClientName");
+    const QString computer = computerName();
+    struct Case {
+        const char* client;
+        QString expected;
+    } cases[] = {
+        {"estacao", "ESTACAO"},
+        {"abc", computer},
+        {"  ", computer},
+        {"Console", computer},
+        {"MS Sans Serif", computer},
+        {"est?cao", computer},
+        {"est\xc3\xbf" "cao", computer},
+    };
+    for (const Case& c : cases) {
+        qputenv("ClientName", QByteArray(c.client));
+        EXPECT_EQ(stationName(), c.expected) << c.client;
+    }
+    qunsetenv("ClientName");
+    EXPECT_EQ(stationName(), computer);
+    EXPECT_LE(computer.size(), 15);
+    EXPECT_EQ(computer, computer.toUpper());
+}
+
+TEST(Folders, TempWithSeparatorAndCommonDataSetting) {
+    EXPECT_TRUE(tempFolder().endsWith('/'));
+    EXPECT_TRUE(QDir(tempFolder()).exists());
+    EnvGuard g("VELMO_DADOS_COMUNS");
+    qputenv("VELMO_DADOS_COMUNS", "/tmp/velmo-comum");
+    EXPECT_EQ(specialFolder(35), QString("/tmp/velmo-comum"));
+    qunsetenv("VELMO_DADOS_COMUNS");
+    EXPECT_EQ(commonDataFolder(), QString("/var/lib/velmo"));
+    EXPECT_EQ(specialFolder(37), QString());
+}
+
+TEST(IniText, RoundTripCaseInsensitiveNames) {
+    IniText ini;
+    ini.writeString("CB_Um", "Checked", "True");
+    ini.writeString("CB_Dois", "Checked", "False");
+    EXPECT_EQ(ini.toText(), QString("[CB_Um]\r\nChecked=True\r\n\r\n[CB_Dois]\r\nChecked=False\r\n\r\n"));
+    IniText back = IniText::parse(ini.toText());
+    EXPECT_EQ(back.readString("cb_um", "CHECKED", "x"), QString("True"));
+    EXPECT_EQ(back.readString("CB_Tres", "Checked", "padrao"), QString("padrao"));
+    EXPECT_EQ(back.sections(), (QStringList{"CB_Um", "CB_Dois"}));
+}
+
+TEST(Xlsx, WritesAWorkbookThatUnzipsToTheSheet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("planilha.xlsx");
+    XlsxWriter w(path, QStringLiteral("Relatório"));
+    w.text(0, 0, QStringLiteral("Razão"), true);
+    w.number(1, 0, 1234.5);
+    w.dateTime(2, 0, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    w.close();
+    const QByteArray sheet = zipMember(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<v>1234.5</v>")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("<v>45352</v>")) << sheet.toStdString();  // 01/03/2024 as a serial date
+    EXPECT_TRUE(zipMember(path, "xl/workbook.xml").contains("Relatório"));
+
+    EXPECT_THROW(
+        {
+            XlsxWriter bad(dir.filePath("nao/existe/x.xlsx"));
+            bad.close();
+        },
+        XlsxError);
+}
