@@ -5,18 +5,11 @@
 #include <cstdlib>
 
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Text.h"
 
 namespace U_VELMO {
 
 namespace texto_detail {
-
-// Trim of control characters and blanks, as the rest of the library trims.
-QString trim(QStringView s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s[b].unicode() <= u' ') ++b;
-    while (e > b && s[e - 1].unicode() <= u' ') --e;
-    return s.mid(b, e - b).toString();
-}
 
 // The built-in cipher constant (47 printable characters). Stored keys were written with it;
 // changing it makes them unreadable.
@@ -43,9 +36,9 @@ QString TextoEmUmaLinha(const QString& texto) {
     QString out;
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         if (i > 0) out.append(u' ');
-        out.append(trim(linhas[i]));
+        out.append(rtl::Trim(linhas[i]));
     }
-    return trim(out);
+    return rtl::Trim(out);
 }
 
 QStringList SeparaTexto(const QString& texto, const QString& delimitadores) {
