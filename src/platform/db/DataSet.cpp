@@ -8,33 +8,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Format.h"
+
 namespace platform::db {
 
 namespace {
 
 [[noreturn]] void fail(const QString& m) { throw DbError(m); }
 
-// "1234.5000" -> "1234,5"; "-0.10" -> "-0,1"; "12" -> "12"
 QString numericToBrazilian(const QString& t) {
-    QString s = t;
-    int dot = int(s.indexOf(u'.'));
-    if (dot >= 0) {
-        int end = int(s.size());
-        while (end > dot + 1 && s[end - 1] == u'0') --end;
-        if (end == dot + 1) end = dot;
-        s.truncate(end);
-        s.replace(u'.', u',');
-    }
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
-    return s;
+    rtl::Decimal d;
+    if (!rtl::Decimal::tryParse(t, d)) return t;
+    return rtl::FloatToStr(d);
 }
 
-QString floatToBrazilian(double v) {
-    QString s = QString::number(v, 'g', 15);
-    if (s.contains(u'e')) s = QString::number(v, 'E', 14);
-    s.replace(u'.', u',');
-    return s;
-}
+QString floatToBrazilian(double v) { return rtl::FloatToStr(v); }
 
 // Numbers as the users type them ("1234,56") or as programs write them ("1234.56").
 bool parseNumber(const QString& text, QString& numericText) {
@@ -200,6 +189,14 @@ QDateTime Field::AsDateTime() const {
 }
 
 QDate Field::AsDate() const { return AsDateTime().date(); }
+
+rtl::Decimal Field::AsDecimal() const {
+    QString t = AsNumericText();
+    if (t.isEmpty()) return {};
+    return rtl::Decimal::fromString(t);
+}
+
+void Field::SetAsDecimal(const rtl::Decimal& v) { SetValue(v.toString()); }
 
 QByteArray Field::AsBytes() const {
     QVariant v = ds_->valueAt(index_);

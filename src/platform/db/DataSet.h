@@ -15,6 +15,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
 
+namespace rtl {
+class Decimal;
+}
+
 namespace platform::db {
 
 class DataSet;
@@ -60,6 +64,8 @@ public:
     QByteArray AsBytes() const;
     // Exact numeric text ("1234.50"); "" when null.
     QString AsNumericText() const;
+    // The exact value; zero when null.
+    rtl::Decimal AsDecimal() const;
     // The stored value, exact: numeric text for Numeric fields.
     QVariant Raw() const;
     bool Modified() const;   // a large object changed in the current edit
@@ -70,6 +76,7 @@ public:
     void SetAsInteger(long long v) { SetValue(v); }
     void SetAsDateTime(const QDateTime& v) { SetValue(v); }
     void SetAsNumeric(const QString& numericText);
+    void SetAsDecimal(const rtl::Decimal& v);
     void Clear() { SetValue(QVariant()); }
 
     // The value converted to this field's storage (numeric text for Numeric fields).

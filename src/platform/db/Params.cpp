@@ -6,6 +6,7 @@
 #include <QTime>
 
 #include "platform/db/Database.h"
+#include "platform/rtl/Decimal.h"
 
 namespace platform::db {
 
@@ -39,6 +40,7 @@ Param& Param::setAsString(const QString& v) { type_ = FieldType::String; value_ 
 Param& Param::setAsInteger(long long v) { type_ = FieldType::Integer; value_ = v; return *this; }
 Param& Param::setAsFloat(double v) { type_ = FieldType::Float; value_ = v; return *this; }
 Param& Param::setAsNumeric(const QString& t) { type_ = FieldType::Numeric; value_ = t; return *this; }
+Param& Param::setAsDecimal(const rtl::Decimal& v) { return setAsNumeric(v.toString()); }
 Param& Param::setAsDate(const QDate& v) { type_ = FieldType::Date; value_ = v; return *this; }
 Param& Param::setAsDateTime(const QDateTime& v) { type_ = FieldType::DateTime; value_ = v; return *this; }
 Param& Param::setAsBlob(const QByteArray& v) { type_ = FieldType::Blob; value_ = v; return *this; }

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace rtl {
+class Decimal;
+}
+
 namespace platform::db {
 
 enum class FieldType {
@@ -37,6 +41,7 @@ public:
     Param& setAsInteger(long long v);
     Param& setAsFloat(double v);
     Param& setAsNumeric(const QString& numericText);
+    Param& setAsDecimal(const rtl::Decimal& v);
     Param& setAsDate(const QDate& v);
     Param& setAsDateTime(const QDateTime& v);
     Param& setAsBlob(const QByteArray& v);

@@ -7,6 +7,7 @@
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
 
 using namespace platform::db;
 
@@ -438,4 +439,15 @@ TEST_F(Db, ServerClockCanBeShiftedPerSession) {
     double shifted = db->scalar("SELECT extract(epoch from velmo.sysdate())").toDouble();
     EXPECT_NEAR(shifted - plain, 3 * 3600, 5);
     db->exec("RESET velmo.sysdate_offset");
+}
+
+TEST_F(Db, AmountsTravelExactly) {
+    db->exec("INSERT INTO t (id, valor) VALUES (1, 0.10), (2, 0.20)");
+    Query q;
+    q.SetSql("SELECT sum(valor) s, CAST(:v AS numeric) + 0 e FROM t");
+    q.ParamByName("v").setAsDecimal(rtl::Decimal::fromString(u"12345678901234567.89"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName("s").AsDecimal(), rtl::Decimal::fromString(u"0.3"));
+    EXPECT_EQ(q.FieldByName("s").AsString(), "0,3");
+    EXPECT_EQ(q.FieldByName("e").AsNumericText(), "12345678901234567.89");
 }
