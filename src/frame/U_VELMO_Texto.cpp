@@ -7,7 +7,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Text.h"
 
-namespace U_VELMO {
+namespace velmo {
 
 namespace texto_detail {
 
@@ -169,4 +169,4 @@ QString CriptografaTexto(const QString& modo, const QString& texto, const QStrin
     return QString();
 }
 
-}  // namespace U_VELMO
+}  // namespace velmo

@@ -8,7 +8,7 @@
 
 #include "platform/rtl/Decimal.h"
 
-namespace U_VELMO {
+namespace velmo {
 
 // Each line trimmed, joined with one blank, the whole trimmed.
 QString TextoEmUmaLinha(const QString& texto);
@@ -36,4 +36,4 @@ QString CriptografaTexto(const QString& modo, const QString& texto, const QStrin
 // the same value.
 QString ChaveCriptografia();
 
-}  // namespace U_VELMO
+}  // namespace velmo

@@ -8,7 +8,7 @@
 #include "frame/U_VELMO_Texto.h"
 #include "platform/rtl/Errors.h"
 
-using namespace U_VELMO;
+using namespace velmo;
 
 TEST(U_VELMO, TextoEmUmaLinha) {
     EXPECT_EQ(TextoEmUmaLinha("  linha um  \r\n  linha dois\r\n"), QStringLiteral("linha um linha dois"));

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "platform/rtl/Format.h"
 
 // The figure a user compares: one million amounts through the money mask, beside a plain
 // snprintf of the same values.
-TEST(FormatFloatBenchmark, OneMillionAmounts) {
+int main() {
     constexpr int n = 1000000;
     std::vector<double> values(n);
     for (int i = 0; i < n; ++i) values[i] = (static_cast<long long>(i) * 7919 % 10000000) / 100.0 - 25000.0;
@@ -23,7 +22,8 @@ TEST(FormatFloatBenchmark, OneMillionAmounts) {
 
     double ours = std::chrono::duration<double>(t1 - t0).count();
     double plain = std::chrono::duration<double>(t2 - t1).count();
-    std::printf("FormatFloat(\",0.00\"): %.0f values/s; snprintf(\"%%.2f\"): %.0f values/s; ratio %.2f\n", n / ours,
-                n / plain, ours / plain);
-    EXPECT_GT(sink, 0u);
+    std::printf("FormatFloat(\",0.00\"): %.0f values/s; snprintf(\"%%.2f\"): %.0f values/s (%zu characters)\n", n / ours,
+                n / plain, sink);
+    std::printf("ratio %.2f (ours/snprintf values per second)\n", plain / ours);
+    return 0;
 }
