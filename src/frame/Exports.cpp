@@ -1,4 +1,20 @@
-// The library's exports, with C linkage.
+// The library's exports, with C linkage and the names of the specification (Part 1.101).
+#include <QApplication>
+
+#include "frame/U_Biblioteca.h"
+
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
-VELMO_EXPORT void LibExit() {}
+namespace {
+// The library's main block: the host has created its application before loading us.
+struct Carga {
+    Carga() { velmo::InicializaBiblioteca(); }
+} carga;
+}  // namespace
+
+// handle: the host's open PGconn*; the first and third arguments are ignored.
+VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast<PGconn*>(handle)); }
+
+VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) { velmo::executa_faturamento(modal); }
+
+VELMO_EXPORT void LibExit() { velmo::LibExit(); }

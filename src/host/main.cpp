@@ -1,1 +1,60 @@
-int main() { return 0; }
+// velmo-host: the stand-in for the product's host executable (ARCHITECTURE.md, "What runs").
+//   velmo-host                      opens the billing workspace
+//   velmo-host print EXPORT KEYS... runs a print export on the given keys
+#include <QApplication>
+#include <QDir>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "host/HostCore.h"
+
+int main(int argc, char** argv) {
+    if (!host::haveDisplay()) {
+        std::fprintf(stderr, "velmo-host: no display: the screens need X11 or Wayland; xvfb-run serves on a headless machine "
+                             "(or set QT_QPA_PLATFORM).\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    const char* dsn = std::getenv("VELMO_DSN");
+    if (!dsn || !*dsn) {
+        std::fprintf(stderr, "velmo-host: set VELMO_DSN to the libpq conninfo of the database\n");
+        return 2;
+    }
+    PGconn* conn = PQconnectdb(dsn);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        std::fprintf(stderr, "velmo-host: %s", PQerrorMessage(conn));
+        PQfinish(conn);
+        return 1;
+    }
+    int rc = 0;
+    try {
+        int language = std::getenv("VELMO_LANGUAGE") ? std::atoi(std::getenv("VELMO_LANGUAGE")) : 1;
+        int company = std::getenv("VELMO_EMPRESA") ? std::atoi(std::getenv("VELMO_EMPRESA")) : 1;
+        host::writeSession(conn, language, company);
+        std::string lib = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libvelmo.so")).toStdString();
+        host::Library velmo(lib);
+        velmo.DBSync(conn);
+        if (argc >= 3 && std::string(argv[1]) == "print") {
+            if (!velmo.symbol(argv[2])) {
+                std::fprintf(stderr, "velmo-host: the print routine %s is not available in this build\n", argv[2]);
+                rc = 3;
+            } else {
+                std::fprintf(stderr, "velmo-host: calling print routines by keys is not available yet (%s)\n", argv[2]);
+                rc = 3;
+            }
+        } else if (!velmo.executaFaturamento(true)) {
+            std::fprintf(stderr, "velmo-host: the billing workspace is not available in this build\n");
+            rc = 3;
+        }
+        velmo.LibExit();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "velmo-host: %s\n", e.what());
+        rc = 1;
+    }
+    PQfinish(conn);
+    return rc;
+}

@@ -1,0 +1,96 @@
+#include "frame/U_Biblioteca.h"
+
+#include <QApplication>
+
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Dialogs.h"
+
+namespace velmo {
+
+using namespace platform::ui;
+using platform::db::Query;
+
+namespace {
+bool g_iniciada = false;
+}
+
+bool BibliotecaInicializada() { return g_iniciada; }
+
+void InicializaBiblioteca() {
+    if (g_iniciada || !QApplication::instance()) return;
+    g_iniciada = true;
+    F_PesquisaGlobal = Form::Create<TF_PesquisaGlobal>(nullptr);
+    F_PesquisaGlobal2 = Form::Create<TF_PesquisaGlobal2>(nullptr);
+    F_PesquisaGlobal5 = Form::Create<TF_PesquisaGlobal5>(nullptr);
+    F_PesquisaGlobal5Report = Form::Create<TF_PesquisaGlobal5Report>(nullptr);
+    F_Erro = Form::Create<TF_Erro>(nullptr);
+    // The data module is owned by the application object (findable by its name there).
+    DataModule_Library = new TDataModule_Library(QApplication::instance());
+    // The short date format "dd/mm/yyyy" is the run-time library's fixed Brazilian format.
+}
+
+QString RetornaParametrosSessaoBDE() {
+    QStringList lines;
+    Query q(nullptr, QStringLiteral("data_base"));
+    q.SetSql(QStringLiteral("select * from velmo.velmo_session where name like '*BDE*%' order by n_value"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString name = q.FieldByName(QStringLiteral("NAME")).AsString();
+        name.remove(QStringLiteral("*BDE*"));
+        lines << name + u'=' + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
+    }
+    q.Close();
+    Query d(nullptr, QStringLiteral("data_base"));
+    d.SetSql(QStringLiteral("delete from velmo.velmo_session where name like '*BDE*%'"));
+    d.ExecSQL();
+    return lines.join(u'\n');
+}
+
+void DBSync(PGconn* handle) {
+    InicializaBiblioteca();
+    Application::Instance().HandleNeeded();
+    Application::Instance().OnException = [](QObject* sender, const std::exception& e) {
+        if (F_Erro) F_Erro->Translate(sender, e);
+        else QApplication::beep();
+    };
+    auto& db = *DataModule_Library->Database1;
+    db.close();
+    db.setHandle(handle);
+    QString linhas = RetornaParametrosSessaoBDE();
+    db.setHandle(nullptr);
+    QStringList novos = linhas.isEmpty() ? QStringList() : linhas.split(u'\n');
+    // A repeated DBSync without fresh rows keeps the parameters it had (notes, item 43).
+    if (!novos.isEmpty() || db.params.isEmpty()) db.params = novos;
+    db.setHandle(handle);
+    bool ok = false;
+    int lang = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (!ok) lang = 1;
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(lang);
+}
+
+void LibExit() {
+    auto freeForm = [](auto& holder) {
+        auto* f = holder.get();
+        holder.Clear();
+        if (f) f->Free();
+    };
+    freeForm(F_PesquisaGlobal);
+    freeForm(F_PesquisaGlobal2);
+    freeForm(F_PesquisaGlobal5);
+    freeForm(F_Erro);
+    TDataModule_Library* dm = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dm;
+    Application::Instance().OnException = nullptr;
+    g_iniciada = false;
+}
+
+void executa_faturamento(unsigned char) {
+    MessageDlg(QStringLiteral("O faturamento de saída não está disponível nesta versão da biblioteca."),
+               MsgDlgType::mtInformation, mbOK);
+}
+
+}  // namespace velmo

@@ -1,0 +1,58 @@
+#include "frame/U_Datamodule_Library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/db/DataSet.h"
+
+namespace velmo {
+
+using platform::db::Query;
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+TDataModule_Library::TDataModule_Library(QObject* owner) : QObject(owner) {
+    setObjectName(QStringLiteral("DataModule_Library"));
+    Database1 = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
+    Database1->params = {QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"), QStringLiteral("DEFAULT COMPANY=1")};
+    Database1->afterConnect = [this](platform::db::Database& db) { Database1AfterConnect(db); };
+    siLangDispatcher_Main = &platform::ui::LangDispatcher::Main();
+    DataModuleCreate(this);
+}
+
+TDataModule_Library::~TDataModule_Library() {
+    if (DataModule_Library == this) DataModule_Library = nullptr;
+}
+
+void TDataModule_Library::DataModuleCreate(QObject*) {
+    // The grid pack's translation file beside the host executable; our grid has its own texts,
+    // so the file is only looked for.
+    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    cxLocalizerActive = QFileInfo::exists(path);
+}
+
+void TDataModule_Library::Database1AfterConnect(platform::db::Database& db) {
+    // The application role by granted membership (never a password in the library); the role
+    // is a setting of the installation (VELMO_APP_ROLE), none when unset.
+    QByteArray role = qgetenv("VELMO_APP_ROLE");
+    if (!role.isEmpty()) {
+        static const QRegularExpression ok(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (ok.match(QString::fromUtf8(role)).hasMatch()) db.exec(QStringLiteral("SET ROLE ") + QString::fromUtf8(role));
+    }
+    db.exec(QStringLiteral("CALL velmo.set_nls_parameters()"));
+    bool ok = false;
+    double empresa = db.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    if (!ok) empresa = 1;
+    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(:empresa)"), {{QStringLiteral("empresa"), empresa}});
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+    Query q;
+    q.SetSql(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(:empresa)"));
+    q.ParamByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
+    q.ExecSQL();
+}
+
+}  // namespace velmo

@@ -1,0 +1,113 @@
+#include "frame/U_Erro.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QVBoxLayout>
+
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/db/Database.h"
+
+namespace velmo {
+
+using namespace platform::ui;
+using platform::db::Query;
+
+platform::ui::GlobalForm<TF_Erro> F_Erro;
+
+TF_Erro::TF_Erro(Form* owner) : Form(owner) {
+    setObjectName(QStringLiteral("F_Erro"));
+    setWindowTitle(QStringLiteral("Mensagem"));
+    resize(460, 220);
+    auto* lay = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    Image1 = new Label(this, QStringLiteral("Image1"));
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
+    Image2 = new Label(this, QStringLiteral("Image2"));
+    Memo1 = new Memo(this, QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(Memo1, 1);
+    lay->addLayout(top);
+    SpeedButton1 = new SpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedButton1->setMinimumWidth(90);
+    lay->addWidget(SpeedButton1, 0, Qt::AlignRight);
+    lay->addWidget(Image2);
+    PopupMenu1 = new PopupMenu(this, QStringLiteral("PopupMenu1"));
+    Fechar1 = PopupMenu1->AddItem(QStringLiteral("Fechar1"), QStringLiteral("Fechar"));
+    Copiarinformaestcnicas1 = PopupMenu1->AddItem(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"));
+    Query1 = new Query(this);
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    Fechar1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    Copiarinformaestcnicas1->OnClick = [this](QObject* s) { Copiarinformaestcnicas1Click(s); };
+}
+
+void TF_Erro::contextMenuEvent(QContextMenuEvent* e) { PopupMenu1->popup(e->globalPos()); }
+
+void TF_Erro::SpeedButton1Click(QObject*) { SetModalResult(mrOk); }
+
+void TF_Erro::Copiarinformaestcnicas1Click(QObject*) {
+    QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
+                      QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+namespace {
+
+void runBlock(const QString& call) {
+    Query q;
+    q.SetSql(call);
+    q.ExecSQL();
+}
+
+}  // namespace
+
+void TF_Erro::Translate(QObject*, const std::exception& e) {
+    QString msg = ExceptionMessage(e);
+    if (msg.contains(QStringLiteral("CTB_ONLINE"))) {
+        runBlock(QStringLiteral("CALL velmo_fis.pkg_inconsistencia_contabil__grava_inconsistencia()"));
+        TF_ProcessarContabilizacaoInconsistencia* f = nullptr;
+        try {
+            f = Form::Create<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
+            f->Q_Inconsistencia->Close();
+            f->Q_Inconsistencia->Open();
+            if (!f->Q_Inconsistencia->IsEmpty()) f->ShowModal();
+        } catch (...) {
+            if (f) f->Free();
+            // The clean-up runs whatever happened.
+            runBlock(QStringLiteral("CALL velmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia()"));
+            throw;
+        }
+        if (f) f->Free();
+        runBlock(QStringLiteral("CALL velmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia()"));
+        return;
+    }
+    sMensagemTecnica = msg;
+    QString traduzida;
+    try {
+        Query1->Close();
+        Query1->SetSql(QStringLiteral("select velmo.pkg_erro__mensagem_erro(:mensagem) mensagem"));
+        Query1->ParamByName(QStringLiteral("mensagem")).setAsString(msg);
+        Query1->Open();
+        traduzida = Query1->FieldByName(QStringLiteral("mensagem")).AsString();
+        Query1->Close();
+    } catch (const std::exception&) {
+        // The translation failed (no connection, a missing package): the raw message is shown
+        // rather than lost (notes, item 42).
+        traduzida = msg;
+    }
+    Memo1->setPlainText(traduzida);
+    ShowModal();
+}
+
+QString TraduzMensagem(const QString& texto) {
+    Query q;
+    q.SetSql(QStringLiteral("select velmo.pkg_erro__mensagem_pkg(:mensagem) mensagem"));
+    q.ParamByName(QStringLiteral("mensagem")).setAsString(texto);
+    q.Open();
+    QString m = q.FieldByName(QStringLiteral("mensagem")).AsString();
+    return m.trimmed().isEmpty() ? texto : m;
+}
+
+}  // namespace velmo

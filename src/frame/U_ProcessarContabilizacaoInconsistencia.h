@@ -1,0 +1,26 @@
+#pragma once
+// The report of the inconsistencies of a refused accounting posting (Part 1.103).
+#include "frame/C_Single_Form.h"
+#include "platform/db/DataSet.h"
+
+namespace velmo {
+
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_ProcessarContabilizacaoInconsistencia(Form* owner = nullptr);
+    platform::db::Query* Q_Inconsistencia;
+    platform::ui::DataSource* DS_Inconsistencia;
+    platform::ui::Grid* cxGrid1;
+    platform::ui::SpeedButton* B_Imprime;
+    QString sEmpresaContabil, sPeriodoContabil;
+    // The report's labels, as RelatorioBeforePrint sets them.
+    QString pplbEmpresa, pplbPeriodo;
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void B_ImprimeClick(QObject* sender);
+    void RelatorioBeforePrint(QObject* sender);
+};
+
+}  // namespace velmo

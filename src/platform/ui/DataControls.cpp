@@ -1,0 +1,398 @@
+#include "platform/ui/DataControls.h"
+
+#include <QRegularExpression>
+
+namespace platform::ui {
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Field;
+
+namespace {
+int g_walk = 0;
+}
+
+void ForEachRecord(DataSet& ds, const std::function<void()>& f) {
+    if (!ds.Active()) return;
+    ++g_walk;
+    auto before = std::move(ds.BeforeScroll);
+    auto after = std::move(ds.AfterScroll);
+    ds.BeforeScroll = nullptr;
+    ds.AfterScroll = nullptr;
+    ds.DisableControls();
+    auto bm = ds.GetBookmark();
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) f();
+    } catch (...) {
+        if (ds.BookmarkValid(bm)) ds.GotoBookmark(bm);
+        ds.EnableControls();
+        ds.BeforeScroll = std::move(before);
+        ds.AfterScroll = std::move(after);
+        --g_walk;
+        throw;
+    }
+    if (ds.BookmarkValid(bm)) ds.GotoBookmark(bm);
+    ds.EnableControls();
+    ds.BeforeScroll = std::move(before);
+    ds.AfterScroll = std::move(after);
+    --g_walk;
+}
+
+// --- DataSource ------------------------------------------------------------------------
+
+DataLink::~DataLink() {
+    if (source_) source_->unlink(this);
+}
+
+void DataLink::SetDataSource(DataSource* s) {
+    if (source_) source_->unlink(this);
+    source_ = s;
+    if (s) s->link(this);
+    refresh();
+}
+
+DataSet* DataLink::DataSet() const { return source_ ? source_->DataSet() : nullptr; }
+
+Field* DataLink::BoundField() const {
+    auto* ds = DataSet();
+    if (!ds || !ds->Active() || DataField.isEmpty()) return nullptr;
+    return ds->FindField(DataField);
+}
+
+bool DataLink::startEdit() {
+    auto* ds = DataSet();
+    if (!ds || !ds->Active()) return false;
+    if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert) return true;
+    if (!source_->AutoEdit) return false;
+    ds->Edit();
+    return true;
+}
+
+DataSource::DataSource(QObject* owner, const QString& name, platform::db::DataSet* ds) : QObject(owner) {
+    setObjectName(name);
+    SetDataSet(ds);
+}
+
+DataSource::~DataSource() {
+    if (ds_) ds_->removeObserver(this);
+    for (DataLink* l : links_) l->source_ = nullptr;
+}
+
+void DataSource::SetDataSet(platform::db::DataSet* ds) {
+    if (ds_) ds_->removeObserver(this);
+    ds_ = ds;
+    if (ds) ds->addObserver(this);
+    refreshAll();
+}
+
+void DataSource::link(DataLink* l) {
+    if (std::find(links_.begin(), links_.end(), l) == links_.end()) links_.push_back(l);
+}
+
+void DataSource::unlink(DataLink* l) { std::erase(links_, l); }
+
+void DataSource::refreshAll() {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->refresh();
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
+
+void DataSource::dataSetChanged(platform::db::DataSet&) { refreshAll(); }
+void DataSource::recordChanged(platform::db::DataSet&, Field*) { refreshAll(); }
+void DataSource::scrolled(platform::db::DataSet&) { refreshAll(); }
+void DataSource::stateChanged(platform::db::DataSet&) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->refresh();
+}
+void DataSource::beforePostRequested(platform::db::DataSet&) {
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->commit();
+}
+
+// --- Edits -----------------------------------------------------------------------------
+
+DBEdit::DBEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field) : CustomEdit(parent, name) {
+    DataField = field;
+    if (src) SetDataSource(src);
+}
+
+QString DBEdit::fieldText(Field& f) { return f.AsString(); }
+
+void DBEdit::refresh() {
+    if (modified_) {
+        auto* ds = DataSet();
+        // A cancel or a move drops what was typed.
+        if (ds && ds->State() == DataSetState::Browse) modified_ = false;
+        else return;
+    }
+    Field* f = BoundField();
+    QSignalBlocker b(this);
+    setText(f ? fieldText(*f) : QString());
+}
+
+void DBEdit::userEdited() {
+    if (!modified_) {
+        if (!Dispatch(this, [this] { startEdit(); })) {
+            refresh();
+            return;
+        }
+    }
+    modified_ = true;
+}
+
+void DBEdit::writeField(Field& f, const QString& text) { f.SetAsString(text); }
+
+void DBEdit::commit() {
+    if (!modified_) return;
+    Field* f = BoundField();
+    if (!f) {
+        modified_ = false;
+        return;
+    }
+    startEdit();
+    modified_ = false;
+    try {
+        writeField(*f, text());
+    } catch (...) {
+        modified_ = true;
+        throw;
+    }
+}
+
+DateEdit::DateEdit(QWidget* parent, const QString& name) : CustomEdit(parent, name) {}
+
+namespace {
+QDate parseDate(const QString& t) {
+    QString s = t.trimmed();
+    if (s.remove(QRegularExpression(QStringLiteral("[/_ ]"))).isEmpty()) return {};
+    QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(t.trimmed(), QStringLiteral("d/M/yyyy"));
+    return d;
+}
+}  // namespace
+
+QDate DateEdit::Date() const { return parseDate(text()); }
+void DateEdit::SetDate(const QDate& d) { setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); }
+
+DBDateEdit::DBDateEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field)
+    : DBEdit(parent, name, src, field) {}
+
+QDate DBDateEdit::Date() const { return parseDate(text()); }
+
+QString DBDateEdit::fieldText(Field& f) {
+    return f.IsNull() ? QString() : f.AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void DBDateEdit::writeField(Field& f, const QString& text) {
+    QDate d = parseDate(text);
+    QString plain = text;
+    plain.remove(QRegularExpression(QStringLiteral("[/_ ]")));
+    if (plain.isEmpty()) f.Clear();
+    else if (!d.isValid()) throw std::runtime_error(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
+    else f.SetValue(d);
+}
+
+DBNumberEdit::DBNumberEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field)
+    : DBEdit(parent, name, src, field) {
+    setAlignment(Qt::AlignRight);
+}
+
+void DBNumberEdit::writeField(Field& f, const QString& text) {
+    QString t = text.trimmed();
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    if (t.isEmpty()) {
+        f.Clear();
+        return;
+    }
+    static const QRegularExpression num(QStringLiteral("^-?\\d*(\\.\\d*)?$"));
+    if (!num.match(t).hasMatch() || t == QLatin1String("-") || t == QLatin1String("."))
+        throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido").arg(text).toStdString());
+    f.SetAsNumeric(t);
+}
+
+DBMemo::DBMemo(QWidget* parent, const QString& name, DataSource* src, const QString& field) : Memo(parent, name) {
+    DataField = field;
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (loading_) return;
+        if (!modified_ && !Dispatch(this, [this] { startEdit(); })) {
+            refresh();
+            return;
+        }
+        modified_ = true;
+    });
+    if (src) SetDataSource(src);
+}
+
+void DBMemo::refresh() {
+    if (modified_) {
+        auto* ds = DataSet();
+        if (ds && ds->State() == DataSetState::Browse) modified_ = false;
+        else return;
+    }
+    Field* f = BoundField();
+    loading_ = true;
+    setPlainText(f ? f->AsString() : QString());
+    loading_ = false;
+}
+
+void DBMemo::commit() {
+    if (!modified_) return;
+    Field* f = BoundField();
+    modified_ = false;
+    if (!f) return;
+    startEdit();
+    f->SetAsString(toPlainText());
+}
+
+// --- Check boxes, radio groups, combos ---------------------------------------------------
+
+DBCheckBox::DBCheckBox(QWidget* parent, const QString& name, const QString& caption, DataSource* src, const QString& field)
+    : CheckBox(parent, name, caption) {
+    DataField = field;
+    if (src) SetDataSource(src);
+}
+
+void DBCheckBox::refresh() {
+    Field* f = BoundField();
+    bool on = f && f->AsString() == ValueChecked;
+    if (on == isChecked()) return;
+    settingFromData_ = true;
+    struct R { bool& b; ~R() { b = false; } } r{settingFromData_};
+    // The component library's check box fires its click handler on a change from the data too.
+    Dispatch(this, [this, on] { SetChecked(on); });
+}
+
+void DBCheckBox::clicked_() {
+    if (settingFromData_) return;
+    Field* f = BoundField();
+    if (!f) return;
+    startEdit();
+    f->SetAsString(isChecked() ? ValueChecked : ValueUnchecked);
+}
+
+DBRadioGroup::DBRadioGroup(QWidget* parent, const QString& name, const QString& caption, DataSource* src, const QString& field)
+    : RadioGroup(parent, name, caption) {
+    DataField = field;
+    if (src) SetDataSource(src);
+}
+
+void DBRadioGroup::refresh() {
+    Field* f = BoundField();
+    int i = -1;
+    if (f && !f->IsNull()) {
+        const QStringList& vals = Values.isEmpty() ? Items() : Values;
+        i = int(vals.indexOf(f->AsString()));
+    }
+    if (i == ItemIndex()) return;
+    loading_ = true;
+    struct R { bool& b; ~R() { b = false; } } r{loading_};
+    Dispatch(this, [this, i] { SetItemIndex(i); });
+}
+
+void DBRadioGroup::indexChanged() {
+    if (loading_) return;
+    Field* f = BoundField();
+    if (!f) return;
+    startEdit();
+    const QStringList& vals = Values.isEmpty() ? Items() : Values;
+    if (index_ < 0) f->Clear();
+    else f->SetAsString(vals.value(index_));
+}
+
+DBComboBox::DBComboBox(QWidget* parent, const QString& name, DataSource* src, const QString& field) : QComboBox(parent) {
+    setObjectName(name);
+    DataField = field;
+    connect(this, &QComboBox::activated, this, [this](int i) { Choose(i); });
+    if (src) SetDataSource(src);
+}
+
+void DBComboBox::refresh() {
+    Field* f = BoundField();
+    loading_ = true;
+    setCurrentIndex(f ? findText(f->AsString()) : -1);
+    loading_ = false;
+}
+
+bool DBComboBox::Choose(int index) {
+    if (ReadOnly || !isEnabled()) {
+        refresh();
+        return false;
+    }
+    return Dispatch(this, [this, index] {
+        Field* f = BoundField();
+        loading_ = true;
+        setCurrentIndex(index);
+        loading_ = false;
+        if (f) {
+            startEdit();
+            f->SetAsString(itemText(index));
+        }
+        if (OnChange) OnChange(this);
+        if (OnClick) OnClick(this);
+    });
+}
+
+DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name, DataSource* src, const QString& field)
+    : QComboBox(parent) {
+    setObjectName(name);
+    DataField = field;
+    connect(this, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && size_t(i) < keys_.size()) ChooseKey(keys_[size_t(i)]);
+    });
+    if (src) SetDataSource(src);
+}
+
+void DBLookupComboBox::LoadList() {
+    listLoaded_ = true;
+    loading_ = true;
+    clear();
+    keys_.clear();
+    if (ListSource && ListSource->DataSet()) {
+        auto& ds = *ListSource->DataSet();
+        ForEachRecord(ds, [&] {
+            keys_.push_back(ds.FieldByName(KeyField).Value());
+            addItem(ds.FieldByName(ListField.isEmpty() ? KeyField : ListField.section(u';', 0, 0)).AsString());
+        });
+    }
+    loading_ = false;
+    refresh();
+}
+
+void DBLookupComboBox::refresh() {
+    Field* f = BoundField();
+    if (!f) return;
+    SetKeyValue(f->Value());
+}
+
+QVariant DBLookupComboBox::KeyValue() const {
+    int i = currentIndex();
+    return i >= 0 && size_t(i) < keys_.size() ? keys_[size_t(i)] : QVariant();
+}
+
+void DBLookupComboBox::SetKeyValue(const QVariant& v) {
+    if (!listLoaded_) LoadList();
+    int at = -1;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (!v.isNull() && keys_[i].toString() == v.toString()) at = int(i);
+    loading_ = true;
+    setCurrentIndex(at);
+    loading_ = false;
+}
+
+bool DBLookupComboBox::ChooseKey(const QVariant& key) {
+    if (ReadOnly || !isEnabled()) {
+        refresh();
+        return false;
+    }
+    return Dispatch(this, [this, key] {
+        SetKeyValue(key);
+        if (Field* f = BoundField()) {
+            startEdit();
+            f->SetValue(key);
+        }
+        if (OnChange) OnChange(this);
+        if (OnClick) OnClick(this);
+    });
+}
+
+}  // namespace platform::ui

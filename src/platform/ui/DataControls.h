@@ -1,0 +1,215 @@
+#pragma once
+// Data-aware controls bound to a dataset through a data source. A control shows its field of
+// the current record; what the user types is a pending edit that is written to the field when
+// the focus leaves the control, when the dataset posts, or on demand (CommitPendingEdit, the
+// "active control := nil" idiom).
+#include <QComboBox>
+#include <QDate>
+#include <QPointer>
+
+#include <vector>
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/Controls.h"
+
+namespace platform::ui {
+
+class DataSource;
+
+// What a bound control implements.
+class DataLink {
+public:
+    virtual ~DataLink();
+    void SetDataSource(DataSource* s);
+    DataSource* Source() const { return source_; }
+    QString DataField;
+    void SetDataField(const QString& f) { DataField = f; refresh(); }
+    platform::db::DataSet* DataSet() const;
+    // The bound field, or null (no source, dataset closed, no such field).
+    platform::db::Field* BoundField() const;
+    virtual void refresh() = 0;
+    virtual void commit() {}
+    // Puts the dataset in edit mode (when it browses and the source allows it).
+    bool startEdit();
+
+private:
+    friend class DataSource;
+    DataSource* source_ = nullptr;
+};
+
+class DataSource : public QObject, public platform::db::DataSetObserver {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject* owner, const QString& name = {}, platform::db::DataSet* ds = nullptr);
+    ~DataSource() override;
+    platform::db::DataSet* DataSet() const { return ds_.data(); }
+    void SetDataSet(platform::db::DataSet* ds);
+    bool AutoEdit = true;
+    Notify OnDataChange;
+
+    void link(DataLink* l);
+    void unlink(DataLink* l);
+
+    void dataSetChanged(platform::db::DataSet&) override;
+    void recordChanged(platform::db::DataSet&, platform::db::Field* f) override;
+    void scrolled(platform::db::DataSet&) override;
+    void stateChanged(platform::db::DataSet&) override;
+    void beforePostRequested(platform::db::DataSet&) override;
+
+private:
+    void refreshAll();
+    QPointer<platform::db::DataSet> ds_;
+    std::vector<DataLink*> links_;
+};
+
+// TDBEdit.
+class DBEdit : public CustomEdit, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+    void CommitPendingEdit() override { commit(); }
+    void refresh() override;
+    void commit() override;
+    bool Modified() const { return modified_; }
+
+protected:
+    void userEdited() override;
+    // The text written to the field (descendants convert it).
+    virtual void writeField(platform::db::Field& f, const QString& text);
+    virtual QString fieldText(platform::db::Field& f);
+    bool modified_ = false;
+};
+
+// A date edit (TcxDateEdit): "dd/mm/yyyy", empty for none.
+class DateEdit : public CustomEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent, const QString& name = {});
+    QDate Date() const;
+    void SetDate(const QDate& d);
+};
+
+// TcxDBDateEdit.
+class DBDateEdit : public DBEdit {
+    Q_OBJECT
+public:
+    explicit DBDateEdit(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+    QDate Date() const;
+
+protected:
+    void writeField(platform::db::Field& f, const QString& text) override;
+    QString fieldText(platform::db::Field& f) override;
+};
+
+// TDBDateEdit (the older date edit; same behaviour, another class).
+class DBDateEditOld : public DBDateEdit {
+    Q_OBJECT
+public:
+    using DBDateEdit::DBDateEdit;
+};
+
+// Numeric data edits: TcxDBCalcEdit, TcxDBCurrencyEdit, TcxDBSpinEdit. Typed in the Brazilian
+// form ("1.234,50"); written exactly.
+class DBNumberEdit : public DBEdit {
+    Q_OBJECT
+public:
+    explicit DBNumberEdit(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+
+protected:
+    void writeField(platform::db::Field& f, const QString& text) override;
+};
+class DBCalcEdit : public DBNumberEdit { Q_OBJECT public: using DBNumberEdit::DBNumberEdit; };
+class DBCurrencyEdit : public DBNumberEdit { Q_OBJECT public: using DBNumberEdit::DBNumberEdit; };
+class DBSpinEdit : public DBNumberEdit { Q_OBJECT public: using DBNumberEdit::DBNumberEdit; };
+
+// TDBMemo.
+class DBMemo : public Memo, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBMemo(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+    void CommitPendingEdit() override { commit(); }
+    void refresh() override;
+    void commit() override;
+
+private:
+    bool modified_ = false;
+    bool loading_ = false;
+};
+// TcxDBMemo.
+class CxDBMemo : public DBMemo { Q_OBJECT public: using DBMemo::DBMemo; };
+
+// TDBCheckBox: the field holds ValueChecked or ValueUnchecked ("1"/"0" by default).
+class DBCheckBox : public CheckBox, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBCheckBox(QWidget* parent, const QString& name = {}, const QString& caption = {},
+                        DataSource* src = nullptr, const QString& field = {});
+    QString ValueChecked = QStringLiteral("1");
+    QString ValueUnchecked = QStringLiteral("0");
+    void refresh() override;
+
+protected:
+    void clicked_() override;
+};
+// TcxDBCheckBox.
+class CxDBCheckBox : public DBCheckBox { Q_OBJECT public: using DBCheckBox::DBCheckBox; };
+
+// TcxRadioGroup (unbound, of the grid pack).
+class CxRadioGroup : public RadioGroup { Q_OBJECT public: using RadioGroup::RadioGroup; };
+
+// TcxDBRadioGroup / TDBRadioGroup: the field holds Values[i] (or the item text without values).
+class DBRadioGroup : public RadioGroup, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBRadioGroup(QWidget* parent, const QString& name = {}, const QString& caption = {},
+                          DataSource* src = nullptr, const QString& field = {});
+    QStringList Values;
+    void refresh() override;
+
+protected:
+    void indexChanged() override;
+
+private:
+    bool loading_ = false;
+};
+
+// TDBComboBox: the field holds the chosen item's text.
+class DBComboBox : public QComboBox, public Control, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBComboBox(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+    void refresh() override;
+    bool ReadOnly = false;
+    // The user's choice.
+    bool Choose(int index);
+
+private:
+    bool loading_ = false;
+};
+
+// TDBLookupComboBox: the list comes from ListSource (KeyField, ListField); the bound field
+// holds the key.
+class DBLookupComboBox : public QComboBox, public Control, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBLookupComboBox(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+    DataSource* ListSource = nullptr;
+    QString KeyField, ListField;
+    bool ReadOnly = false;
+    void refresh() override;
+    // Rereads the list.
+    void LoadList();
+    QVariant KeyValue() const;
+    void SetKeyValue(const QVariant& v);
+    bool ChooseKey(const QVariant& key);
+
+private:
+    std::vector<QVariant> keys_;
+    bool loading_ = false;
+    bool listLoaded_ = false;
+};
+
+// Reads every row of a dataset without firing its scroll events and puts the cursor back.
+void ForEachRecord(platform::db::DataSet& ds, const std::function<void()>& f);
+
+}  // namespace platform::ui

@@ -1,0 +1,371 @@
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPageSetupDialog>
+
+#include <cstdio>
+
+#include "platform/ui/Form.h"
+
+namespace platform::ui {
+
+QString ModalResultName(int r) {
+    static const char* names[] = {"None", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No", "All", "NoToAll", "YesToAll", "Close"};
+    return r >= 0 && r <= 11 ? QString::fromLatin1(names[r]) : QString::number(r);
+}
+
+DialogScript& DialogScript::Expect(const QString& kind, const QString& textContains, const QVariant& answer) {
+    steps.push_back({kind, textContains, answer, {}});
+    return *this;
+}
+
+DialogScript& DialogScript::ExpectModal(const QString& formName, std::function<void(Form&)> drive) {
+    steps.push_back({QStringLiteral("ShowModal"), formName, {}, std::move(drive)});
+    return *this;
+}
+
+void DialogScript::fail(const QString& why) {
+    failures.push_back(why);
+    if (onFailure) onFailure(why);
+}
+
+DialogScript::Step* DialogScript::next(const DialogRecord& r) {
+    shown.push_back(r);
+    QString what = QStringLiteral("%1 \"%2\": \"%3\"").arg(r.kind, r.caption, r.text);
+    if (steps.empty()) {
+        fail(QStringLiteral("unexpected dialog: ") + what);
+        return nullptr;
+    }
+    Step& s = steps.front();
+    bool ok = s.kind == r.kind &&
+              (s.textContains.isEmpty() || (r.kind == QLatin1String("ShowModal") ? r.caption == s.textContains
+                                                                                 : r.text.contains(s.textContains)));
+    if (!ok) {
+        fail(QStringLiteral("expected %1 \"%2\" but got ").arg(s.kind, s.textContains) + what);
+        return nullptr;
+    }
+    return &s;
+}
+
+DialogService& DialogService::Instance() {
+    static DialogService s;
+    return s;
+}
+
+namespace {
+
+QStringList dlgButtons(int b) {
+    QStringList out;
+    const std::pair<int, const char*> all[] = {{mbYes, "Yes"}, {mbNo, "No"}, {mbOK, "OK"}, {mbCancel, "Cancel"},
+                                               {mbAbort, "Abort"}, {mbRetry, "Retry"}, {mbIgnore, "Ignore"},
+                                               {mbAll, "All"}, {mbNoToAll, "NoToAll"}, {mbYesToAll, "YesToAll"}};
+    for (auto& [bit, n] : all)
+        if (b & bit) out << QString::fromLatin1(n);
+    return out;
+}
+
+int resultOf(const QString& name) {
+    for (int r = 0; r <= 11; ++r)
+        if (ModalResultName(r).compare(name, Qt::CaseInsensitive) == 0) return r;
+    return mrNone;
+}
+
+QString iconName(MsgDlgType t) {
+    switch (t) {
+    case MsgDlgType::mtWarning: return QStringLiteral("warning");
+    case MsgDlgType::mtError: return QStringLiteral("error");
+    case MsgDlgType::mtInformation: return QStringLiteral("information");
+    case MsgDlgType::mtConfirmation: return QStringLiteral("confirmation");
+    default: return {};
+    }
+}
+
+QString dlgCaption(MsgDlgType t) {
+    switch (t) {
+    case MsgDlgType::mtWarning: return QStringLiteral("Aviso");
+    case MsgDlgType::mtError: return QStringLiteral("Erro");
+    case MsgDlgType::mtInformation: return QStringLiteral("Informação");
+    case MsgDlgType::mtConfirmation: return QStringLiteral("Confirmação");
+    default: return QCoreApplication::applicationName();
+    }
+}
+
+QStringList boxButtons(int flags) {
+    switch (flags & 0xF) {
+    case MB_OKCANCEL: return {"OK", "Cancel"};
+    case MB_ABORTRETRYIGNORE: return {"Abort", "Retry", "Ignore"};
+    case MB_YESNOCANCEL: return {"Yes", "No", "Cancel"};
+    case MB_YESNO: return {"Yes", "No"};
+    case MB_RETRYCANCEL: return {"Retry", "Cancel"};
+    default: return {"OK"};
+    }
+}
+
+QString boxIcon(int flags) {
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: return QStringLiteral("error");
+    case MB_ICONQUESTION: return QStringLiteral("question");
+    case MB_ICONWARNING: return QStringLiteral("warning");
+    case MB_ICONINFORMATION: return QStringLiteral("information");
+    default: return {};
+    }
+}
+
+int boxId(const QString& b) {
+    if (b == "OK") return IDOK;
+    if (b == "Cancel") return IDCANCEL;
+    if (b == "Abort") return IDABORT;
+    if (b == "Retry") return IDRETRY;
+    if (b == "Ignore") return IDIGNORE;
+    if (b == "Yes") return IDYES;
+    if (b == "No") return IDNO;
+    return 0;
+}
+
+QMessageBox::StandardButton qtButton(const QString& b) {
+    if (b == "Yes") return QMessageBox::Yes;
+    if (b == "No") return QMessageBox::No;
+    if (b == "OK") return QMessageBox::Ok;
+    if (b == "Cancel") return QMessageBox::Cancel;
+    if (b == "Abort") return QMessageBox::Abort;
+    if (b == "Retry") return QMessageBox::Retry;
+    if (b == "Ignore") return QMessageBox::Ignore;
+    if (b == "All") return QMessageBox::YesToAll;
+    if (b == "NoToAll") return QMessageBox::NoToAll;
+    if (b == "YesToAll") return QMessageBox::YesToAll;
+    return QMessageBox::Ok;
+}
+
+QString qtButtonName(int sb, const QStringList& offered) {
+    for (const QString& b : offered)
+        if (qtButton(b) == sb) return b;
+    return offered.isEmpty() ? QString() : offered.last();
+}
+
+QMessageBox::Icon qtIcon(const QString& icon) {
+    if (icon == "warning") return QMessageBox::Warning;
+    if (icon == "error") return QMessageBox::Critical;
+    if (icon == "information") return QMessageBox::Information;
+    if (icon == "confirmation" || icon == "question") return QMessageBox::Question;
+    return QMessageBox::NoIcon;
+}
+
+// The answer of a dialog the script did not expect: the most cautious button.
+QString cautious(const QStringList& buttons) {
+    for (const char* b : {"Cancel", "No", "Abort", "Ignore", "OK"})
+        if (buttons.contains(QString::fromLatin1(b))) return QString::fromLatin1(b);
+    return buttons.value(0);
+}
+
+QString showBox(const DialogRecord& r, const QString& def) {
+    QMessageBox box(qtIcon(r.icon), r.caption, r.text, QMessageBox::NoButton, QApplication::activeWindow());
+    for (const QString& b : r.buttons) box.addButton(qtButton(b));
+    if (!def.isEmpty()) box.setDefaultButton(qtButton(def));
+    return qtButtonName(box.exec(), r.buttons);
+}
+
+}  // namespace
+
+int DialogService::MessageDlg(const QString& msg, MsgDlgType type, int buttons, int defaultButton) {
+    DialogRecord r{QStringLiteral("MessageDlg"), dlgCaption(type), msg, iconName(type), dlgButtons(buttons), {}};
+    QString answer;
+    if (script_) {
+        auto* s = script_->next(r);
+        if (s) {
+            answer = s->answer.typeId() == QMetaType::QString ? s->answer.toString() : ModalResultName(s->answer.toInt());
+            script_->steps.pop_front();
+        } else {
+            answer = cautious(r.buttons);
+        }
+        script_->shown.back().answer = answer;
+    } else {
+        answer = showBox(r, defaultButton ? dlgButtons(defaultButton).value(0) : QString());
+    }
+    return resultOf(answer == "OK" ? QStringLiteral("OK") : answer);
+}
+
+void DialogService::ShowMessage(const QString& msg) {
+    DialogRecord r{QStringLiteral("ShowMessage"), QCoreApplication::applicationName(), msg, {}, {"OK"}, {}};
+    if (script_) {
+        if (script_->next(r)) script_->steps.pop_front();
+        script_->shown.back().answer = QStringLiteral("OK");
+        return;
+    }
+    showBox(r, {});
+}
+
+int DialogService::MessageBox(const QString& text, const QString& caption, int flags) {
+    DialogRecord r{QStringLiteral("MessageBox"), caption, text, boxIcon(flags), boxButtons(flags), {}};
+    QString answer;
+    if (script_) {
+        auto* s = script_->next(r);
+        if (s) {
+            answer = s->answer.typeId() == QMetaType::QString ? s->answer.toString() : ModalResultName(s->answer.toInt());
+            script_->steps.pop_front();
+        } else {
+            answer = cautious(r.buttons);
+        }
+        script_->shown.back().answer = answer;
+    } else {
+        int defIdx = (flags & MB_DEFBUTTON3) ? 2 : (flags & MB_DEFBUTTON2) ? 1 : 0;
+        answer = showBox(r, r.buttons.value(defIdx));
+    }
+    return boxId(answer);
+}
+
+bool DialogService::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    DialogRecord r{QStringLiteral("InputQuery"), caption, prompt, {}, {"OK", "Cancel"}, {}};
+    if (script_) {
+        auto* s = script_->next(r);
+        bool ok = false;
+        if (s) {
+            ok = !s->answer.isNull();
+            if (ok) value = s->answer.toString();
+            script_->steps.pop_front();
+        }
+        script_->shown.back().answer = ok ? value : QStringLiteral("Cancel");
+        return ok;
+    }
+    bool ok = false;
+    QString v = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok) value = v;
+    return ok;
+}
+
+QString DialogService::InputBox(const QString& caption, const QString& prompt, const QString& def) {
+    QString v = def;
+    if (script_) {
+        DialogRecord r{QStringLiteral("InputBox"), caption, prompt, {}, {"OK", "Cancel"}, {}};
+        auto* s = script_->next(r);
+        if (s) {
+            if (!s->answer.isNull()) v = s->answer.toString();
+            script_->steps.pop_front();
+        }
+        script_->shown.back().answer = v;
+        return v;
+    }
+    return InputQuery(caption, prompt, v) ? v : def;
+}
+
+namespace {
+bool fileDialog(DialogScript* script, const QString& kind, FileRequest& f, bool save) {
+    if (script) {
+        DialogRecord r{kind, f.title, f.filter, {}, {"OK", "Cancel"}, {}};
+        auto* s = script->next(r);
+        bool ok = false;
+        if (s) {
+            ok = !s->answer.isNull() && !s->answer.toString().isEmpty();
+            if (ok) f.fileName = s->answer.toString();
+            script->steps.pop_front();
+        }
+        script->shown.back().answer = ok ? f.fileName : QStringLiteral("Cancel");
+        return ok;
+    }
+    QString filter = f.filter;
+    filter.replace(u'|', QStringLiteral(";;"));
+    QString name = save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), f.title, f.initialDir, filter)
+                        : QFileDialog::getOpenFileName(QApplication::activeWindow(), f.title, f.initialDir, filter);
+    if (name.isEmpty()) return false;
+    if (save && !f.defaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += u'.' + f.defaultExt;
+    f.fileName = name;
+    return true;
+}
+}  // namespace
+
+bool DialogService::OpenDialog(FileRequest& r) { return fileDialog(script_, QStringLiteral("OpenDialog"), r, false); }
+bool DialogService::SaveDialog(FileRequest& r) { return fileDialog(script_, QStringLiteral("SaveDialog"), r, true); }
+
+bool DialogService::SelectFolder(const QString& title, QString& folder) {
+    if (script_) {
+        FileRequest f{title, {}, {}, folder, {}};
+        if (!fileDialog(script_, QStringLiteral("SelectFolder"), f, false)) return false;
+        folder = f.fileName;
+        return true;
+    }
+    QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+    if (d.isEmpty()) return false;
+    folder = d;
+    return true;
+}
+
+bool DialogService::PrintDialog() {
+    if (script_) {
+        DialogRecord r{QStringLiteral("PrintDialog"), {}, {}, {}, {"OK", "Cancel"}, {}};
+        auto* s = script_->next(r);
+        bool ok = s && s->answer.toBool();
+        if (s) script_->steps.pop_front();
+        script_->shown.back().answer = ok ? "OK" : "Cancel";
+        return ok;
+    }
+    QPrinter printer;
+    QPrintDialog d(&printer, QApplication::activeWindow());
+    return d.exec() == QDialog::Accepted;
+}
+
+bool DialogService::PrinterSetup() {
+    if (script_) {
+        DialogRecord r{QStringLiteral("PrinterSetup"), {}, {}, {}, {"OK", "Cancel"}, {}};
+        auto* s = script_->next(r);
+        bool ok = s && s->answer.toBool();
+        if (s) script_->steps.pop_front();
+        script_->shown.back().answer = ok ? "OK" : "Cancel";
+        return ok;
+    }
+    QPrinter printer;
+    QPageSetupDialog d(&printer, QApplication::activeWindow());
+    return d.exec() == QDialog::Accepted;
+}
+
+int DialogService::RunModal(Form& form) {
+    QPointer<Form> f(&form);
+    form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    form.raise();
+    form.activateWindow();
+    if (form.OnShow) form.OnShow(&form);
+    if (f && form.OnActivate) form.OnActivate(&form);
+    if (!f) return mrCancel;
+    if (script_) {
+        DialogRecord r{QStringLiteral("ShowModal"), form.objectName(), form.windowTitle(), {}, {}, {}};
+        size_t at = script_->shown.size();
+        if (form.modalResult_ == mrNone) {
+            DialogScript::Step* s = script_->next(r);
+            std::function<void(Form&)> drive;
+            if (s) {
+                drive = s->drive;
+                script_->steps.pop_front();
+            }
+            if (drive) drive(form);
+        } else {
+            script_->shown.push_back(r);
+        }
+        if (f && form.modalResult_ == mrNone) {
+            script_->fail(QStringLiteral("modal screen %1 left open by the script").arg(form.objectName()));
+            form.modalResult_ = mrCancel;
+            form.endModal();
+        }
+        int res = f ? form.modalResult_ : int(mrCancel);
+        if (at < script_->shown.size()) script_->shown[at].answer = ModalResultName(res);
+        return res;
+    }
+    if (form.modalResult_ == mrNone) {
+        QEventLoop loop;
+        form.loop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (f) form.loop_ = nullptr;
+    }
+    if (f) {
+        form.hide();
+        form.setWindowModality(Qt::NonModal);
+    }
+    return f ? form.modalResult_ : int(mrCancel);
+}
+
+}  // namespace platform::ui

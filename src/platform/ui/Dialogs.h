@@ -1,0 +1,113 @@
+#pragma once
+// The one service through which message dialogs, input boxes, file, folder and printer dialogs
+// and modal screens are shown. On screen it uses Qt's dialogs; in tests it answers from a
+// script and records every dialog (kind, caption, text, buttons, answer); a dialog the script
+// does not expect is a failure.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace platform::ui {
+
+class Form;
+
+enum class MsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+// Buttons of MessageDlg (a set).
+enum MsgDlgBtn : int {
+    mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mbRetry = 32, mbIgnore = 64,
+    mbAll = 128, mbNoToAll = 256, mbYesToAll = 512, mbHelp = 1024
+};
+// Flags and answers of Application.MessageBox (the Windows values).
+enum : int {
+    MB_OK = 0, MB_OKCANCEL = 1, MB_ABORTRETRYIGNORE = 2, MB_YESNOCANCEL = 3, MB_YESNO = 4, MB_RETRYCANCEL = 5,
+    MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
+    MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40, MB_DEFBUTTON2 = 0x100, MB_DEFBUTTON3 = 0x200,
+    IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7
+};
+
+struct DialogRecord {
+    QString kind;      // "MessageDlg", "ShowMessage", "MessageBox", "InputBox", "InputQuery",
+                       // "OpenDialog", "SaveDialog", "SelectFolder", "PrintDialog", "PrinterSetup", "ShowModal"
+    QString caption;   // title (the form's name for ShowModal)
+    QString text;      // message or prompt
+    QString icon;      // "warning", "error", "information", "confirmation", "question", ""
+    QStringList buttons;
+    QString answer;    // the button pressed, the text typed, the file chosen, the modal result
+};
+
+// A file or folder request.
+struct FileRequest {
+    QString title, filter, defaultExt, initialDir, fileName;
+};
+
+// The test side: expectations in order, each answering one dialog.
+class DialogScript {
+public:
+    struct Step {
+        QString kind;
+        QString textContains;          // empty: any text
+        QVariant answer;               // button/modal result (int), text (QString), bool, file name
+        std::function<void(Form&)> drive;  // for ShowModal: sets fields and presses buttons
+    };
+    DialogScript& Expect(const QString& kind, const QString& textContains, const QVariant& answer);
+    DialogScript& ExpectModal(const QString& formName, std::function<void(Form&)> drive);
+    bool Done() const { return steps.empty(); }
+
+    std::deque<Step> steps;
+    std::vector<DialogRecord> shown;
+    std::vector<QString> failures;
+    // Called for each failure (a test sets it to report at once); failures are kept anyway.
+    std::function<void(const QString&)> onFailure;
+
+    // internal
+    Step* next(const DialogRecord& r);
+    void fail(const QString& why);
+};
+
+class DialogService {
+public:
+    static DialogService& Instance();
+    // Installs a script (null: the screen's dialogs again).
+    void SetScript(DialogScript* s) { script_ = s; }
+    DialogScript* Script() const { return script_; }
+
+    int MessageDlg(const QString& msg, MsgDlgType type, int buttons, int defaultButton = 0);
+    void ShowMessage(const QString& msg);
+    int MessageBox(const QString& text, const QString& caption, int flags);
+    QString InputBox(const QString& caption, const QString& prompt, const QString& def);
+    bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+    bool OpenDialog(FileRequest& r);
+    bool SaveDialog(FileRequest& r);
+    bool SelectFolder(const QString& title, QString& folder);
+    bool PrintDialog();
+    bool PrinterSetup();
+    int RunModal(Form& f);
+
+private:
+    DialogScript* script_ = nullptr;
+};
+
+// The VCL names.
+inline int MessageDlg(const QString& m, MsgDlgType t, int b, int def = 0) { return DialogService::Instance().MessageDlg(m, t, b, def); }
+inline void ShowMessage(const QString& m) { DialogService::Instance().ShowMessage(m); }
+inline int MessageBox(const QString& text, const QString& caption, int flags) { return DialogService::Instance().MessageBox(text, caption, flags); }
+inline QString InputBox(const QString& c, const QString& p, const QString& d) { return DialogService::Instance().InputBox(c, p, d); }
+inline bool InputQuery(const QString& c, const QString& p, QString& v) { return DialogService::Instance().InputQuery(c, p, v); }
+
+// Installs a script for a scope.
+class ScopedDialogScript {
+public:
+    explicit ScopedDialogScript(DialogScript& s) : prev_(DialogService::Instance().Script()) { DialogService::Instance().SetScript(&s); }
+    ~ScopedDialogScript() { DialogService::Instance().SetScript(prev_); }
+
+private:
+    DialogScript* prev_;
+};
+
+QString ModalResultName(int r);
+
+}  // namespace platform::ui

@@ -1,0 +1,362 @@
+#include "platform/ui/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <atomic>
+
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Translator.h"
+
+namespace platform::ui {
+
+namespace {
+std::atomic<unsigned long long> g_seq{0};
+}
+
+Control::Control() : seq_(++g_seq) {}
+
+int TagOf(const QObject* o) {
+    if (auto* c = dynamic_cast<const Control*>(o)) return c->Tag;
+    return o ? o->property("Tag").toInt() : 0;
+}
+
+void SetTag(QObject* o, int tag) {
+    if (auto* c = dynamic_cast<Control*>(o)) c->Tag = tag;
+    else if (o) o->setProperty("Tag", tag);
+}
+
+void SetComponentText(QObject* o, const QString& property, const QString& text) {
+    if (!o) return;
+    if (property.compare(QStringLiteral("Caption"), Qt::CaseInsensitive) == 0) {
+        if (auto* c = dynamic_cast<Control*>(o)) c->SetCaption(text);
+        else if (auto* a = qobject_cast<QAction*>(o)) a->setText(text);
+        else if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) w->setWindowTitle(text);
+        else o->setProperty("text", text);
+    } else if (property.compare(QStringLiteral("Hint"), Qt::CaseInsensitive) == 0) {
+        if (auto* a = qobject_cast<QAction*>(o)) a->setToolTip(text);
+        else if (auto* w = qobject_cast<QWidget*>(o)) w->setToolTip(text);
+    } else {
+        o->setProperty(property.toUtf8().constData(), text);
+    }
+}
+
+QString ComponentText(const QObject* o, const QString& property) {
+    if (!o) return {};
+    if (property.compare(QStringLiteral("Caption"), Qt::CaseInsensitive) == 0) {
+        if (auto* c = dynamic_cast<const Control*>(o)) return c->Caption();
+        if (auto* a = qobject_cast<const QAction*>(o)) return a->text();
+        return o->property("text").toString();
+    }
+    if (property.compare(QStringLiteral("Hint"), Qt::CaseInsensitive) == 0) {
+        if (auto* a = qobject_cast<const QAction*>(o)) return a->toolTip();
+        if (auto* w = qobject_cast<const QWidget*>(o)) return w->toolTip();
+    }
+    return o->property(property.toUtf8().constData()).toString();
+}
+
+Form::Form(Form* owner) : QWidget(owner, Qt::Window), owner_(owner) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (!owner) Application::Instance().adopt(this);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &Form::onFocusChanged);
+}
+
+Form::~Form() {
+    if (qApp) qApp->removeEventFilter(this);
+    if (!owner_) Application::Instance().forget(this);
+    if (loop_) loop_->quit();
+}
+
+void Form::DoCreate() {
+    if (created_) return;
+    created_ = true;
+    LangDispatcher::Main().Link(this);
+    if (OnCreate) OnCreate(this);
+}
+
+void Form::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
+
+void Form::Show() {
+    if (!created_) DoCreate();
+    show();
+    raise();
+    activateWindow();
+    if (OnShow) OnShow(this);
+    if (OnActivate) OnActivate(this);
+}
+
+int Form::ShowModal() {
+    if (!created_) DoCreate();
+    modalResult_ = mrNone;
+    modal_ = true;
+    struct Reset { Form* f; ~Reset() { f->modal_ = false; } } reset{this};
+    return DialogService::Instance().RunModal(*this);
+}
+
+// Used by the dialog service: shows the form as modal and runs its show handlers.
+void Form::endModal() {
+    hide();
+    if (loop_) loop_->quit();
+}
+
+void Form::SetModalResult(int r) {
+    modalResult_ = r;
+    if (modal_ && r != mrNone) {
+        bool can = true;
+        if (OnCloseQuery) OnCloseQuery(this, can);
+        if (!can) {
+            modalResult_ = mrNone;
+            return;
+        }
+        CloseAction a = CloseAction::caHide;
+        if (OnClose) OnClose(this, a);
+        if (a == CloseAction::caNone) {
+            modalResult_ = mrNone;
+            return;
+        }
+        endModal();
+    }
+}
+
+void Form::Close() {
+    if (modal_) {
+        SetModalResult(modalResult_ != mrNone ? modalResult_ : int(mrCancel));
+        return;
+    }
+    bool can = true;
+    if (OnCloseQuery) OnCloseQuery(this, can);
+    if (!can) return;
+    CloseAction a = CloseAction::caHide;
+    if (OnClose) OnClose(this, a);
+    if (a == CloseAction::caNone) return;
+    hide();
+    if (a == CloseAction::caFree) Release();
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (destroying_) return;
+    Dispatch(this, [this] { Close(); });
+}
+
+void Form::Free() {
+    if (destroying_) return;
+    destroying_ = true;
+    if (loop_) loop_->quit();
+    // Forms owned by this one go first.
+    for (QObject* c : children())
+        if (auto* f = qobject_cast<Form*>(c)) f->Free();
+    Dispatch(this, [this] { if (OnDestroy) OnDestroy(this); });
+    delete this;
+}
+
+void Form::Release() {
+    QPointer<Form> self(this);
+    hide();
+    QTimer::singleShot(0, qApp, [self] { if (self) self->Free(); });
+}
+
+std::vector<QObject*> Form::Components() const {
+    std::vector<QObject*> out;
+    for (QObject* o : findChildren<QObject*>()) {
+        if (o->objectName().isEmpty() || o->objectName().startsWith(QStringLiteral("qt_"))) continue;
+        if (qobject_cast<Form*>(o)) continue;
+        out.push_back(o);
+    }
+    std::stable_sort(out.begin(), out.end(), [](QObject* a, QObject* b) {
+        auto* ca = dynamic_cast<Control*>(a);
+        auto* cb = dynamic_cast<Control*>(b);
+        if (ca && cb) return ca->CreationIndex() < cb->CreationIndex();
+        return false;
+    });
+    return out;
+}
+
+bool Form::ours(QObject* o) const {
+    auto* w = qobject_cast<QWidget*>(o);
+    return w && w->window() == this;
+}
+
+bool Form::leaveActive() {
+    QWidget* cur = active_.data();
+    if (!cur) return true;
+    auto* c = dynamic_cast<Control*>(cur);
+    if (!c) return true;
+    if (!Dispatch(cur, [c] { c->CommitPendingEdit(); })) return false;
+    if (c->OnExit) return Dispatch(cur, [c, cur] { c->OnExit(cur); });
+    return true;
+}
+
+bool Form::SetActiveControl(QWidget* w) {
+    if (w == active_.data()) return true;
+    if (!leaveActive()) {
+        if (active_) {
+            focusing_ = true;
+            active_->setFocus(Qt::OtherFocusReason);
+            focusing_ = false;
+        }
+        return false;
+    }
+    active_ = w;
+    if (!w) return true;
+    focusing_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    focusing_ = false;
+    if (auto* c = dynamic_cast<Control*>(w); c && c->OnEnter) Dispatch(w, [c, w] { c->OnEnter(w); });
+    return true;
+}
+
+void Form::onFocusChanged(QWidget* old, QWidget* now) {
+    if (focusing_ || destroying_ || !now || now->window() != this) return;
+    // Focus proxies (a line edit inside a composite) count as the composite.
+    QWidget* target = now;
+    for (QWidget* p = now; p && p != this; p = p->parentWidget())
+        if (dynamic_cast<Control*>(p)) { target = p; break; }
+    if (target == active_.data()) return;
+    QPointer<QWidget> keep = active_;
+    if (!leaveActive()) {
+        if (keep) QTimer::singleShot(0, keep.data(), [keep] { if (keep) keep->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    active_ = target;
+    if (auto* c = dynamic_cast<Control*>(target); c && c->OnEnter) Dispatch(target, [c, target] { c->OnEnter(target); });
+}
+
+bool Form::SelectNext(bool forward) {
+    QWidget* start = active_ ? active_.data() : this;
+    QWidget* w = start;
+    for (int guard = 0; guard < 10000; ++guard) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == start) return false;
+        if (w->window() != this) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        // Skip the inner widgets of our composites.
+        QWidget* target = w;
+        for (QWidget* p = w->parentWidget(); p && p != this; p = p->parentWidget())
+            if (dynamic_cast<Control*>(p) && !dynamic_cast<Panel*>(p) && !dynamic_cast<GroupBox*>(p) &&
+                !dynamic_cast<TabSheet*>(p) && !dynamic_cast<PageControl*>(p) && !dynamic_cast<ToolBar*>(p)) {
+                target = p;
+                break;
+            }
+        if (target == active_.data()) continue;
+        return SetActiveControl(target);
+    }
+    return false;
+}
+
+void Form::RegisterShortcut(MenuItem* item) { shortcuts_.emplace_back(item); }
+
+void Form::PressKey(int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QString t = text;
+    if (t.isEmpty()) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) t = QStringLiteral("\r");
+        else if (key == Qt::Key_Escape) t = QString(QChar(27));
+        else if (key == Qt::Key_Backspace) t = QString(QChar(8));
+        else if (key >= 0x20 && key < 0x7f && !(mods & Qt::ControlModifier)) t = QString(QChar(key)).toLower();
+    }
+    QWidget* target = active_ ? active_.data() : this;
+    QWidget* receiver = target->focusProxy() ? target->focusProxy() : target;
+    QKeyEvent ev(QEvent::KeyPress, key, mods, t);
+    QPointer<QWidget> prev = pressTarget_;
+    pressTarget_ = receiver;
+    QApplication::sendEvent(receiver, &ev);
+    pressTarget_ = prev;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !inKey_ && ours(watched)) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        QWidget* w = static_cast<QWidget*>(watched);
+        // Once per key: at the widget that receives it first (the focused one, or the target
+        // of PressKey), not again while Qt passes it up to the parents.
+        if (w != QApplication::focusWidget() && w != pressTarget_.data()) return false;
+        return handleKey(w, ke->key(), ke->modifiers(), ke->text());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Form::handleKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    // The control of ours that holds the target.
+    Control* ctl = nullptr;
+    QWidget* ctlWidget = nullptr;
+    for (QWidget* p = target; p; p = p->parentWidget()) {
+        if (p == this) break;
+        if (auto* c = dynamic_cast<Control*>(p)) { ctl = c; ctlWidget = p; break; }
+    }
+    int k = key;
+    if (KeyPreview && OnKeyDown) {
+        if (!Dispatch(this, [&] { OnKeyDown(this, k, mods); })) return true;
+        if (k == 0) return true;
+    }
+    if (ctl && ctl->OnKeyDown) {
+        if (!Dispatch(ctlWidget, [&] { ctl->OnKeyDown(ctlWidget, k, mods); })) return true;
+        if (k == 0) return true;
+    }
+    QKeySequence seq(QKeyCombination(mods, Qt::Key(key)));
+    for (auto& m : shortcuts_) {
+        if (m && m->isEnabled() && !m->shortcut().isEmpty() && m->shortcut().matches(seq) == QKeySequence::ExactMatch) {
+            MenuItem* item = m.data();
+            Dispatch(item, [item] { item->Click(); });
+            return true;
+        }
+    }
+    if (text.isEmpty()) return false;
+    QChar ch = text.at(0);
+    QChar orig = ch;
+    if (KeyPreview && OnKeyPress) {
+        if (!Dispatch(this, [&] { OnKeyPress(this, ch); })) return true;
+        if (ch.isNull()) return true;
+    }
+    if (ctl && ctl->OnKeyPress) {
+        if (!Dispatch(ctlWidget, [&] { ctl->OnKeyPress(ctlWidget, ch); })) return true;
+        if (ch.isNull()) return true;
+    }
+    if (ch != orig) {
+        // The handlers changed the key: the control gets the new one.
+        inKey_ = true;
+        int nk = ch.toUpper().unicode();
+        if (ch == QChar(13)) nk = Qt::Key_Return;
+        QKeyEvent ev(QEvent::KeyPress, nk, mods, QString(ch));
+        QPointer<QWidget> prev = pressTarget_;
+        pressTarget_ = target;
+        QApplication::sendEvent(target, &ev);
+        pressTarget_ = prev;
+        inKey_ = false;
+        return true;
+    }
+    return false;
+}
+
+void Form::AddTranslation(const QString& component, const QString& property, const QStringList& texts) {
+    translations_.push_back({component, property, texts});
+    if (language_ != 1) ApplyLanguage(language_);
+}
+
+void Form::AddString(const QString& id, const QStringList& texts) { strings_.emplace_back(id, texts); }
+
+QString Form::Str(const QString& id) const {
+    for (auto& [k, t] : strings_)
+        if (k == id) return t.value(language_ - 1, t.value(0));
+    return {};
+}
+
+void Form::ApplyLanguage(int language) {
+    if (language < 1 || language > 3) language = 1;
+    language_ = language;
+    for (auto& t : translations_) {
+        QObject* o = (t.component.isEmpty() || t.component == objectName()) ? static_cast<QObject*>(this)
+                                                                              : findChild<QObject*>(t.component);
+        if (!o) continue;
+        QString text = t.texts.value(language - 1);
+        if (text.isNull()) text = t.texts.value(0);
+        SetComponentText(o, t.property, text);
+    }
+}
+
+}  // namespace platform::ui

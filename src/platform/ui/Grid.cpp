@@ -1,0 +1,309 @@
+#include "platform/ui/Grid.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace platform::ui {
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(Grid* g) : QAbstractTableModel(g), g_(g) {}
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(g_->values_.size()); }
+    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(g_->columns_.size()); }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid()) return {};
+        const auto& c = g_->columns_[size_t(i.column())];
+        size_t r = size_t(i.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return c.CheckBox ? QVariant() : QVariant(g_->texts_[r][size_t(i.column())]);
+        case Qt::UserRole: return g_->values_[r][size_t(i.column())];
+        case Qt::CheckStateRole:
+            if (!c.CheckBox) return {};
+            return g_->texts_[r][size_t(i.column())] == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole: return int(c.Alignment);
+        case Qt::BackgroundRole:
+            if (g_->OnRowColor) {
+                QColor col = g_->OnRowColor(*g_, int(r));
+                if (col.isValid()) return col;
+            }
+            return {};
+        default: return {};
+        }
+    }
+    bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (role != Qt::CheckStateRole) return false;
+        const auto& c = g_->columns_[size_t(i.column())];
+        int rec = i.row();
+        bool on = v.toInt() == Qt::Checked;
+        return Dispatch(g_, [&] {
+            auto* ds = g_->DataSet();
+            if (!ds) return;
+            ds->SetRecNo(rec + 1);
+            if (ds->State() == DataSetState::Browse) ds->Edit();
+            ds->FieldByName(c.FieldName).SetAsString(on ? c.ValueChecked : c.ValueUnchecked);
+            ds->Post();
+        });
+    }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (i.isValid() && g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && size_t(s) < g_->columns_.size())
+            return g_->columns_[size_t(s)].Caption;
+        return {};
+    }
+    void reset() { beginResetModel(); endResetModel(); }
+    void rowChanged(int r) { emit dataChanged(index(r, 0), index(r, columnCount() - 1)); }
+
+private:
+    Grid* g_;
+};
+
+// The view order: by several columns, values compared by type (numbers as numbers).
+class SortProxy : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    std::vector<int> keys;
+    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
+        for (int c : keys) {
+            QVariant x = sourceModel()->index(a.row(), c).data(Qt::UserRole);
+            QVariant y = sourceModel()->index(b.row(), c).data(Qt::UserRole);
+            auto ord = QVariant::compare(x, y);
+            if (ord == QPartialOrdering::Less) return true;
+            if (ord == QPartialOrdering::Greater) return false;
+        }
+        return a.row() < b.row();
+    }
+};
+
+Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(parent) {
+    setObjectName(name);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    view_ = new QTableView(this);
+    model_ = new GridModel(this);
+    proxy_ = new SortProxy(this);
+    proxy_->setSourceModel(model_);
+    proxy_->setSortRole(Qt::UserRole);
+    view_->setModel(proxy_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->verticalHeader()->setDefaultSectionSize(20);
+    view_->verticalHeader()->setVisible(false);
+    view_->setAlternatingRowColors(false);
+    view_->horizontalHeader()->setHighlightSections(false);
+    lay->addWidget(view_);
+    footer_ = new QWidget(this);
+    footerLayout_ = new QHBoxLayout(footer_);
+    footerLayout_->setContentsMargins(2, 2, 2, 2);
+    footer_->setVisible(false);
+    lay->addWidget(footer_);
+    setFocusProxy(view_);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
+        if (syncing_ || loading_ || !cur.isValid()) return;
+        FocusViewRow(cur.row());
+    });
+    if (src) SetDataSource(src);
+}
+
+Grid::~Grid() = default;
+
+int Grid::AddColumn(const GridColumn& c) {
+    columns_.push_back(c);
+    Reload();
+    int col = int(columns_.size()) - 1;
+    view_->setColumnWidth(col, c.Width);
+    view_->setColumnHidden(col, !c.Visible);
+    return col;
+}
+
+int Grid::ColumnIndex(const QString& n) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].Name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].FieldName.compare(n, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+void Grid::SetColumnCaption(int col, const QString& caption) {
+    columns_[size_t(col)].Caption = caption;
+    emit model_->headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void Grid::SetColumnVisible(int col, bool v) {
+    columns_[size_t(col)].Visible = v;
+    view_->setColumnHidden(col, !v);
+}
+
+void Grid::refresh() {
+    auto* ds = DataSet();
+    if (ds && ds->Active() && ds->State() != DataSetState::Browse && ds->RecordCount() == int(values_.size()) &&
+        ds->RecNo() >= 1) {
+        // A record being edited: only its row changes.
+        int r = ds->RecNo() - 1;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            auto* f = ds->FindField(columns_[c].FieldName);
+            values_[size_t(r)][c] = f ? f->Value() : QVariant();
+            texts_[size_t(r)][c] = f ? f->AsString() : QString();
+        }
+        model_->rowChanged(r);
+        updateFooter();
+        return;
+    }
+    if (ds && ds->Active() && ds->State() != DataSetState::Browse) return;
+    Reload();
+}
+
+void Grid::Reload() {
+    if (loading_) return;
+    loading_ = true;
+    struct R { bool& b; ~R() { b = false; } } r{loading_};
+    values_.clear();
+    texts_.clear();
+    auto* ds = DataSet();
+    if (ds && ds->Active()) {
+        std::vector<platform::db::Field*> fs;
+        for (auto& c : columns_) fs.push_back(ds->FindField(c.FieldName));
+        ForEachRecord(*ds, [&] {
+            std::vector<QVariant> v;
+            std::vector<QString> t;
+            for (auto* f : fs) {
+                v.push_back(f ? f->Value() : QVariant());
+                t.push_back(f ? f->AsString() : QString());
+            }
+            values_.push_back(std::move(v));
+            texts_.push_back(std::move(t));
+        });
+    }
+    model_->reset();
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        view_->setColumnWidth(int(i), columns_[i].Width);
+        view_->setColumnHidden(int(i), !columns_[i].Visible);
+    }
+    updateFooter();
+    syncCurrent();
+}
+
+void Grid::syncCurrent() {
+    auto* ds = DataSet();
+    if (!ds || !ds->Active() || ds->RecNo() < 1) return;
+    syncing_ = true;
+    QModelIndex src = model_->index(ds->RecNo() - 1, std::max(0, SelectedColumn()));
+    QModelIndex v = proxy_->mapFromSource(src);
+    if (v.isValid()) view_->setCurrentIndex(v);
+    syncing_ = false;
+}
+
+int Grid::ViewRowCount() const { return proxy_->rowCount(); }
+
+int Grid::RecordOfViewRow(int viewRow) const { return proxy_->mapToSource(proxy_->index(viewRow, 0)).row(); }
+
+QVariant Grid::Value(int record, const QString& field) const {
+    int c = ColumnIndex(field);
+    if (c < 0 || record < 0 || size_t(record) >= values_.size()) return {};
+    return values_[size_t(record)][size_t(c)];
+}
+
+QVariant Grid::ViewValue(int viewRow, const QString& column) const { return Value(RecordOfViewRow(viewRow), column); }
+
+QString Grid::ViewText(int viewRow, const QString& column) const {
+    int c = ColumnIndex(column);
+    int r = RecordOfViewRow(viewRow);
+    if (c < 0 || r < 0) return {};
+    return texts_[size_t(r)][size_t(c)];
+}
+
+void Grid::SortBy(const QStringList& cols, Qt::SortOrder order) {
+    auto* p = static_cast<SortProxy*>(proxy_);
+    p->keys.clear();
+    for (auto& n : cols)
+        if (int c = ColumnIndex(n); c >= 0) p->keys.push_back(c);
+    p->sort(-1);
+    if (!p->keys.empty()) p->sort(p->keys.front(), order);
+    syncCurrent();
+}
+
+int Grid::FocusedViewRow() const { return view_->currentIndex().isValid() ? view_->currentIndex().row() : -1; }
+
+void Grid::FocusViewRow(int viewRow) {
+    int rec = RecordOfViewRow(viewRow);
+    if (rec < 0) return;
+    Dispatch(this, [&] {
+        if (auto* ds = DataSet()) ds->SetRecNo(rec + 1);
+        syncCurrent();
+        if (OnFocusedRecordChanged) OnFocusedRecordChanged(this);
+    });
+}
+
+void Grid::SetChecked(int viewRow, const QString& column, bool on) {
+    int c = ColumnIndex(column);
+    if (c < 0) return;
+    model_->setData(model_->index(RecordOfViewRow(viewRow), c), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+QString Grid::FooterText(const QString& column) const {
+    for (auto& s : Summaries) {
+        int c = ColumnIndex(s.Column);
+        if (c < 0 || c != ColumnIndex(column)) continue;
+        QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        if (s.kind == GridSummary::Count) {
+            int n = int(values_.size());
+            if (n == 0 && s.EmptyWhenZero) return {};
+            return QString::number(n) + s.Suffix;
+        }
+        double sum = 0;
+        for (auto& row : values_) sum += row[size_t(c)].toDouble();
+        if (sum == 0 && s.EmptyWhenZero) return {};
+        return br.toString(sum, 'f', s.Decimals) + s.Suffix;
+    }
+    return {};
+}
+
+void Grid::updateFooter() {
+    footer_->setVisible(ShowFooter || !Summaries.empty());
+    for (auto* l : footerLabels_) delete l;
+    footerLabels_.clear();
+    for (auto& s : Summaries) {
+        auto* l = new QLabel(footer_);
+        int c = ColumnIndex(s.Column);
+        l->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + FooterText(s.Column));
+        footerLayout_->addWidget(l);
+        footerLabels_.push_back(l);
+    }
+    footerLayout_->addStretch();
+}
+
+int Grid::SelectedColumn() const { return view_->currentIndex().isValid() ? view_->currentIndex().column() : 0; }
+
+void Grid::SetSelectedColumn(int col) {
+    int row = std::max(0, FocusedViewRow());
+    syncing_ = true;
+    view_->setCurrentIndex(proxy_->index(row, col));
+    syncing_ = false;
+}
+
+void Grid::SelectNextColumn() {
+    int n = int(columns_.size());
+    if (n == 0) return;
+    int c = SelectedColumn();
+    for (int step = 0; step < n; ++step) {
+        c = (c + 1) % n;
+        if (columns_[size_t(c)].Visible) break;
+    }
+    SetSelectedColumn(c);
+}
+
+}  // namespace platform::ui

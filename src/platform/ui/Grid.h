@@ -1,0 +1,110 @@
+#pragma once
+// The grid over a dataset (the grid pack's table view, and TDBGrid): columns bound to fields,
+// a view order of its own (sorting does not move the dataset's rows), check-box columns that
+// post at once, footer sums and counts, colours by row. The grid reads the rows without firing
+// the dataset's scroll events.
+#include <QColor>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui/DataControls.h"
+
+class QTableView;
+class QLabel;
+class QSortFilterProxyModel;
+class QHBoxLayout;
+
+namespace platform::ui {
+
+struct GridColumn {
+    QString Name;         // component name (cxGridTVNUMERO)
+    QString Caption;
+    QString FieldName;
+    int Width = 80;
+    bool Visible = true;
+    bool CheckBox = false;
+    QString ValueChecked = QStringLiteral("1");
+    QString ValueUnchecked = QStringLiteral("0");
+    bool Editing = false;  // check-box columns edit regardless
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+struct GridSummary {
+    enum Kind { Sum, Count };
+    QString Column;       // column name or field name
+    Kind kind = Sum;
+    int Decimals = 2;     // Sum: digits after the comma (",0.00" → 2)
+    QString Suffix;       // " Pedidos", " KG"
+    bool EmptyWhenZero = true;
+};
+
+class GridModel;
+
+class Grid : public QWidget, public Control, public DataLink {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent, const QString& name = {}, DataSource* src = nullptr);
+    ~Grid() override;
+
+    int AddColumn(const GridColumn& c);
+    std::vector<GridColumn>& Columns() { return columns_; }
+    int ColumnIndex(const QString& nameOrField) const;
+    void SetColumnCaption(int col, const QString& caption);
+    void SetColumnVisible(int col, bool v);
+    std::vector<GridSummary> Summaries;
+    bool ShowFooter = false;
+    // Colour of a row by its record (0-based position in the dataset); invalid: default.
+    std::function<QColor(Grid&, int record)> OnRowColor;
+    Notify OnFocusedRecordChanged;
+
+    // The rows as the view shows them.
+    int ViewRowCount() const;
+    int RecordOfViewRow(int viewRow) const;   // 0-based position in the dataset
+    QVariant Value(int record, const QString& field) const;
+    QVariant ViewValue(int viewRow, const QString& column) const;
+    QString ViewText(int viewRow, const QString& column) const;
+    // Orders the view (not the dataset); several columns give a multi-column order.
+    void SortBy(const QStringList& columns, Qt::SortOrder order = Qt::AscendingOrder);
+    int FocusedViewRow() const;
+    // Moves the dataset to the view row's record.
+    void FocusViewRow(int viewRow);
+    // Ticks or unticks a check-box cell; the dataset posts at once.
+    void SetChecked(int viewRow, const QString& column, bool on);
+    QString FooterText(const QString& column) const;
+
+    // The selected column (Enter moves it right and wraps).
+    int SelectedColumn() const;
+    void SetSelectedColumn(int col);
+    void SelectNextColumn();
+
+    QTableView* View() const { return view_; }
+    void refresh() override;
+    void Reload();
+
+private:
+    friend class GridModel;
+    void updateFooter();
+    void syncCurrent();
+    std::vector<GridColumn> columns_;
+    QTableView* view_;
+    GridModel* model_;
+    QSortFilterProxyModel* proxy_;
+    QWidget* footer_;
+    QHBoxLayout* footerLayout_;
+    std::vector<QLabel*> footerLabels_;
+    std::vector<std::vector<QVariant>> values_;  // per record, per column
+    std::vector<std::vector<QString>> texts_;
+    bool loading_ = false;
+    bool syncing_ = false;
+};
+
+// TDBGrid: the same grid, its own class for the helpers that tell them apart.
+class DBGrid : public Grid {
+    Q_OBJECT
+public:
+    using Grid::Grid;
+};
+
+}  // namespace platform::ui
