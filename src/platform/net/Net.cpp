@@ -1,0 +1,200 @@
+#include "platform/net/Net.h"
+
+#include <curl/curl.h>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QUrl>
+#include <QUuid>
+
+#include <memory>
+#include <mutex>
+
+namespace platform::net {
+
+namespace {
+
+void initCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+size_t collectBody(char* data, size_t size, size_t n, void* user) {
+    static_cast<QByteArray*>(user)->append(data, qsizetype(size * n));
+    return size * n;
+}
+
+size_t collectHeader(char* data, size_t size, size_t n, void* user) {
+    QByteArray line(data, qsizetype(size * n));
+    int colon = int(line.indexOf(':'));
+    if (colon > 0) static_cast<Headers*>(user)->append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    return size * n;
+}
+
+QString failureText(CURLcode code, const char* detail) {
+    QString what;
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST: what = QStringLiteral("servidor não encontrado"); break;
+    case CURLE_COULDNT_CONNECT: what = QStringLiteral("não foi possível conectar ao servidor"); break;
+    case CURLE_OPERATION_TIMEDOUT: what = QStringLiteral("o servidor não respondeu no tempo limite"); break;
+    case CURLE_PEER_FAILED_VERIFICATION: case CURLE_SSL_CACERT_BADFILE: case CURLE_SSL_CONNECT_ERROR:
+        what = QStringLiteral("falha na conexão segura (certificado do servidor não confirmado)"); break;
+    case CURLE_LOGIN_DENIED: what = QStringLiteral("usuário ou senha recusados pelo servidor"); break;
+    default: what = QString::fromUtf8(curl_easy_strerror(code)); break;
+    }
+    QString d = QString::fromUtf8(detail).trimmed();
+    return d.isEmpty() ? what : what + QStringLiteral(" (") + d + u')';
+}
+
+struct Upload {
+    QByteArray data;
+    qsizetype pos = 0;
+};
+
+size_t readUpload(char* buffer, size_t size, size_t n, void* user) {
+    auto* u = static_cast<Upload*>(user);
+    size_t room = size * n;
+    size_t left = size_t(u->data.size() - u->pos);
+    size_t take = std::min(room, left);
+    memcpy(buffer, u->data.constData() + u->pos, take);
+    u->pos += qsizetype(take);
+    return take;
+}
+
+// RFC 2047 for a header with non-ASCII text.
+QByteArray encodedWord(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    bool ascii = true;
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+    if (ascii) return utf8;
+    return "=?UTF-8?B?" + utf8.toBase64() + "?=";
+}
+
+QByteArray angle(const QString& address) { return "<" + address.trimmed().toUtf8() + ">"; }
+
+}  // namespace
+
+NetError::NetError(const QString& message, int code, long status)
+    : std::runtime_error(message.toStdString()), curlCode(code), httpStatus(status) {}
+
+QByteArray HttpResponse::header(const QByteArray& name) const {
+    for (auto& h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
+    return {};
+}
+
+QString urlEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+HttpResponse send(const HttpRequest& request) {
+    initCurl();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
+    HttpResponse response;
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    QByteArray url = request.url.toUtf8();
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.timeoutMs));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
+    if (request.method == "GET") {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.constData());
+        if (!request.body.isEmpty() || request.method == "POST" || request.method == "PUT") {
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        }
+    }
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    curl_slist* list = nullptr;
+    for (auto& h : request.headers) list = curl_slist_append(list, (h.first + ": " + h.second).constData());
+    headers.reset(list);
+    if (list) curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
+    CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) throw NetError(QStringLiteral("Falha na comunicação com ") + QUrl(request.url).host() + QStringLiteral(": ") + failureText(rc, errbuf), rc);
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    return response;
+}
+
+QByteArray mailPayload(const QString& from, const MailMessage& message) {
+    QByteArray p;
+    p += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
+    p += "From: " + angle(from) + "\r\n";
+    QByteArrayList to;
+    for (auto& r : message.to) to << angle(r);
+    p += "To: " + to.join(", ") + "\r\n";
+    p += "Subject: " + encodedWord(message.subject) + "\r\n";
+    p += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@velmo>\r\n";
+    p += "MIME-Version: 1.0\r\n";
+    p += "Content-Type: text/plain; charset=UTF-8\r\n";
+    p += "Content-Transfer-Encoding: 8bit\r\n";
+    p += "\r\n";
+    QString body = message.body;
+    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    body.replace(u'\r', u'\n');
+    p += body.toUtf8().replace("\n", "\r\n");
+    if (!p.endsWith("\r\n")) p += "\r\n";
+    return p;
+}
+
+void sendMail(const SmtpAccount& account, const MailMessage& message) {
+    initCurl();
+    if (account.host.trimmed().isEmpty()) throw NetError(QStringLiteral("Servidor de e-mail não informado"));
+    if (message.to.isEmpty()) throw NetError(QStringLiteral("Nenhum destinatário informado para o e-mail"));
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
+    CURL* c = curl.get();
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    const bool implicitTls = account.secure && account.port == 465;
+    QByteArray url = QStringLiteral("%1://%2:%3").arg(implicitTls ? "smtps" : "smtp", account.host.trimmed()).arg(account.port).toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(account.timeoutMs, 15000)));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(account.timeoutMs));
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    if (account.secure && !implicitTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    QByteArray user = account.address.toUtf8(), pass = account.password.toUtf8();
+    if (account.authenticate) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, pass.constData());
+    }
+    QByteArray from = angle(account.address);
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
+    std::unique_ptr<curl_slist, ListDeleter> rcpt;
+    curl_slist* list = nullptr;
+    QByteArrayList keep;
+    for (auto& r : message.to) {
+        keep << angle(r);
+        list = curl_slist_append(list, keep.last().constData());
+    }
+    rcpt.reset(list);
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, list);
+    Upload up{mailPayload(account.address, message), 0};
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
+    curl_easy_setopt(c, CURLOPT_READDATA, &up);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK) throw NetError(QStringLiteral("Falha ao enviar o e-mail por ") + account.host + QStringLiteral(": ") + failureText(rc, errbuf), rc);
+}
+
+}  // namespace platform::net

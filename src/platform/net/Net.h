@@ -1,0 +1,70 @@
+#pragma once
+// Outside calls over libcurl: HTTP(S) requests and SMTP mail. Every call has time-outs, TLS
+// peers are verified, and failures come back as NetError with a Portuguese message; secrets
+// never appear in messages.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace platform::net {
+
+class NetError : public std::runtime_error {
+public:
+    NetError(const QString& message, int curlCode = 0, long httpStatus = 0);
+    QString message() const { return QString::fromUtf8(what()); }
+    int curlCode;
+    long httpStatus;
+};
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method = "GET";
+    QString url;
+    Headers headers;
+    QByteArray body;
+    int connectTimeoutMs = 10000;
+    int timeoutMs = 30000;
+};
+
+struct HttpResponse {
+    long status = 0;
+    Headers headers;
+    QByteArray body;
+    QByteArray header(const QByteArray& name) const;
+};
+
+// Sends the request; an answer with any status is returned (the caller judges it), a failed
+// connection, time-out or TLS failure raises NetError.
+HttpResponse send(const HttpRequest& request);
+
+// A text in a URL or form value.
+QString urlEncode(const QString& text);
+
+struct SmtpAccount {
+    QString host;
+    int port = 25;
+    QString address;   // the sender
+    QString password;
+    bool authenticate = false;
+    bool secure = false;   // TLS: implicit on port 465, STARTTLS otherwise
+    int timeoutMs = 30000;
+};
+
+struct MailMessage {
+    QStringList to;
+    QString subject;
+    QString body;   // plain text
+};
+
+// Sends one plain-text message; raises NetError when the server refuses it.
+void sendMail(const SmtpAccount& account, const MailMessage& message);
+
+// The message as it goes on the wire (headers and body, CRLF line ends).
+QByteArray mailPayload(const QString& from, const MailMessage& message);
+
+}  // namespace platform::net
