@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Errors.h"
 
 using platform::db::DbError;
 using platform::db::Query;
@@ -11,22 +12,223 @@ namespace velmo {
 
 namespace {
 
-// Column and table names come from the callers' fixed texts; anything else is refused before
+const QRegularExpression& identifierPattern() {
+    static const QRegularExpression ok(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$"));
+    return ok;
+}
+
+// Table and column names come from the callers' fixed texts; anything else is refused before
 // it reaches the server.
-const QString& checkedIdentifier(const QString& name) {
-    static const QRegularExpression ok(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
-    if (!ok.match(name.trimmed()).hasMatch()) throw DbError(QStringLiteral("Nome inválido: %1").arg(name));
-    return name;
+QString checkedIdentifier(const QString& name) {
+    const QString t = name.trimmed();
+    if (!identifierPattern().match(t).hasMatch()) throw DbError(QStringLiteral("Nome inválido: %1").arg(name));
+    return t;
+}
+
+// The column expressions the screens pass: columns, numbers, quoted texts, the aggregate and
+// null-replacing functions of a fixed list, arithmetic, an optional alias. The text is rebuilt
+// from its tokens (NVL becomes COALESCE); anything else is refused.
+class LookupExpression {
+public:
+    explicit LookupExpression(const QString& text) : src_(text) { tokenize(); }
+
+    QString sql() {
+        pos_ = 0;
+        out_.clear();
+        expression();
+        if (peek().kind == Tok::Ident && peek().text.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) {
+            take();
+            if (peek().kind != Tok::Ident) fail();
+            out_ += QStringLiteral(" AS ") + take().text;
+        } else if (peek().kind == Tok::Ident && !isFunction(peek().text)) {
+            out_ += QStringLiteral(" ") + take().text;   // alias
+        }
+        if (peek().kind != Tok::End) fail();
+        return out_;
+    }
+
+private:
+    enum class Tok { Ident, Number, Text, Punct, End };
+    struct Token {
+        Tok kind;
+        QString text;
+    };
+
+    [[noreturn]] void fail() const {
+        throw DbError(QStringLiteral("Expressão de coluna não permitida: %1").arg(src_));
+    }
+
+    static bool isFunction(const QString& name) {
+        static const QStringList allowed = {"COUNT", "SUM", "MIN", "MAX", "AVG", "NVL", "COALESCE",
+                                            "UPPER", "LOWER", "TRIM", "ROUND", "ABS"};
+        return allowed.contains(name.toUpper());
+    }
+
+    void tokenize() {
+        static const QRegularExpression tok(QStringLiteral(
+            R"(\s*(?:([A-Za-z_][A-Za-z0-9_$#]*(?:\.[A-Za-z_][A-Za-z0-9_$#]*){0,2})|(\d+(?:\.\d+)?)|('(?:[^']|'')*')|([(),*+\-/])))"));
+        qsizetype i = 0;
+        while (i < src_.size()) {
+            if (src_.mid(i).trimmed().isEmpty()) break;
+            auto m = tok.match(src_, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!m.hasMatch() || m.capturedLength() == 0) fail();
+            if (m.capturedLength(1)) toks_.push_back({Tok::Ident, m.captured(1)});
+            else if (m.capturedLength(2)) toks_.push_back({Tok::Number, m.captured(2)});
+            else if (m.capturedLength(3)) toks_.push_back({Tok::Text, m.captured(3)});
+            else toks_.push_back({Tok::Punct, m.captured(4)});
+            i += m.capturedLength();
+        }
+        toks_.push_back({Tok::End, {}});
+    }
+
+    const Token& peek() const { return toks_[size_t(pos_)]; }
+    Token take() { return toks_[size_t(pos_++)]; }
+    bool punct(const char* p) const { return peek().kind == Tok::Punct && peek().text == QLatin1String(p); }
+
+    void expression() {
+        term();
+        while (punct("+") || punct("-") || punct("*") || punct("/")) {
+            out_ += QStringLiteral(" ") + take().text + QStringLiteral(" ");
+            term();
+        }
+    }
+
+    void term() {
+        const Token& t = peek();
+        if (punct("-")) {
+            out_ += take().text;
+            term();
+        } else if (punct("(")) {
+            out_ += take().text;
+            expression();
+            if (!punct(")")) fail();
+            out_ += take().text;
+        } else if (t.kind == Tok::Number || t.kind == Tok::Text) {
+            out_ += take().text;
+        } else if (t.kind == Tok::Ident && toks_[size_t(pos_ + 1)].kind == Tok::Punct && toks_[size_t(pos_ + 1)].text == QLatin1String("(")) {
+            const QString name = take().text.toUpper();
+            if (!isFunction(name)) fail();
+            out_ += (name == QLatin1String("NVL") ? QStringLiteral("COALESCE") : name) + take().text;
+            if (name == QLatin1String("COUNT") && punct("*")) {
+                out_ += take().text;
+            } else {
+                if (peek().kind == Tok::Ident && peek().text.compare(QLatin1String("DISTINCT"), Qt::CaseInsensitive) == 0)
+                    out_ += take().text.toUpper() + QStringLiteral(" ");
+                expression();
+                while (punct(",")) {
+                    out_ += take().text + QStringLiteral(" ");
+                    expression();
+                }
+            }
+            if (!punct(")")) fail();
+            out_ += take().text;
+        } else if (t.kind == Tok::Ident && !isFunction(t.text)) {
+            out_ += take().text;
+        } else {
+            fail();
+        }
+    }
+
+    QString src_;
+    std::vector<Token> toks_;
+    int pos_ = 0;
+    QString out_;
+};
+
+// A comma-separated list of column expressions ("*" alone is every column).
+QString checkedColumns(const QString& list) {
+    if (list.trimmed() == QLatin1String("*")) return QStringLiteral("*");
+    QStringList parts;
+    int depth = 0;
+    bool quoted = false;
+    QString cur;
+    for (QChar c : list) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u'(') ++depth;
+        if (!quoted && c == u')') --depth;
+        if (!quoted && depth == 0 && c == u',') {
+            parts << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    parts << cur;
+    QStringList out;
+    for (const QString& p : parts) out << LookupExpression(p).sql();
+    return out.join(QStringLiteral(", "));
+}
+
+// The key as the text the server converts back to the column's type.
+QString keyText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+void lookupSql(Query& q, const QString& tabela, const QString& colunas, const QString& colunaChave,
+               const QString& condicaoExtra, const platform::db::Params& parametros) {
+    q.SetSql(QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + checkedIdentifier(tabela) +
+             QStringLiteral(" WHERE ") + checkedIdentifier(colunaChave) + QStringLiteral(" = :1"));
+    if (!condicaoExtra.isEmpty()) q.AddSql(QStringLiteral("AND (") + condicaoExtra + QStringLiteral(")"));
+    for (int i = 0; i < parametros.count(); ++i) {
+        platform::db::Param* p = q.ParamsList().find(parametros[i].name());
+        if (p) *p = parametros[i];
+    }
 }
 
 }  // namespace
 
 QVariant RetornaConfig(const QString& coluna) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT ") + checkedIdentifier(coluna).trimmed() + QStringLiteral(" FROM VELMO.CONFIG_VELMO"));
+    q.SetSql(QStringLiteral("SELECT ") + checkedIdentifier(coluna) + QStringLiteral(" FROM VELMO.CONFIG_VELMO"));
     q.Open();
     if (q.IsEmpty()) return {};
     return q.Fields(0).Value();
+}
+
+QVariant RetornaValorCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                           const QString& condicaoExtra, const QVariant& valorChave,
+                           const platform::db::Params& parametros) {
+    Query q;
+    lookupSql(q, tabela, LookupExpression(coluna).sql(), colunaChave, condicaoExtra, parametros);
+    q.ParamByName(QStringLiteral("1")).setAsString(keyText(valorChave));
+    q.Open();
+    if (q.IsEmpty()) return {};
+    return q.Fields(0).Value();
+}
+
+std::unique_ptr<platform::db::Params> RetornaRegistro(const QString& tabela, const QString& colunas,
+                                                      const QString& colunaChave, const QString& condicaoExtra,
+                                                      const QVariant& valorChave,
+                                                      const platform::db::Params& parametros) {
+    Query q;
+    lookupSql(q, tabela, checkedColumns(colunas), colunaChave, condicaoExtra, parametros);
+    q.ParamByName(QStringLiteral("1")).setValue(valorChave);
+    q.Open();
+    if (q.IsEmpty()) return nullptr;
+    auto out = std::make_unique<platform::db::Params>();
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        platform::db::Field& f = q.Fields(i);
+        platform::db::Param& p = out->add(f.FieldName());
+        p.setDataType(f.DataType());
+        // Numbers in the form the database reads back, so the list can bind other statements.
+        switch (f.DataType()) {
+        case platform::db::FieldType::Integer: case platform::db::FieldType::LargeInt:
+        case platform::db::FieldType::Float: case platform::db::FieldType::Numeric:
+            p.setValue(f.IsNull() ? QStringLiteral("") : f.AsNumericText());
+            break;
+        default:
+            p.setValue(f.IsNull() ? QStringLiteral("") : f.AsString());
+        }
+    }
+    return out;
 }
 
 QDateTime RetornaDataServidor() {
@@ -43,12 +245,79 @@ QString RetornaUsuario() {
     return q.FieldByName(QStringLiteral("USER")).AsString();
 }
 
+long long RetornaCodigoUsuario() {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT CAST(oid AS bigint) \"CODIGO_USER\" FROM pg_roles WHERE rolname = session_user"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
+}
+
 QVariant RetornaEmpresa() {
     Query q;
     q.SetSql(QStringLiteral("SELECT velmo.pkg_velmo__get_empresa() EMPRESA"));
     q.Open();
     if (q.FieldByName(QStringLiteral("EMPRESA")).IsNull()) return {};
     return q.FieldByName(QStringLiteral("EMPRESA")).AsInteger();
+}
+
+QString RetornaNomeEmpresa(long long codigoEmpresa) {
+    if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
+    Query q;
+    q.SetSql(QStringLiteral("select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString().toUpper();
+}
+
+QImage RetornaLogotipo() {
+    // A logo is decoration: no logo, a broken one or a failed read all give no picture.
+    try {
+        Query q;
+        q.SetSql(QStringLiteral("SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA"));
+        q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()"));
+        q.Open();
+        if (q.IsEmpty() || q.Fields(0).IsNull()) return {};
+        return QImage::fromData(q.Fields(0).AsBytes());
+    } catch (...) {
+        return {};
+    }
+}
+
+QString RetornaRamoAtividade(long long codigoEmpresa) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA "));
+    q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+QString RetornaNomeBanco() {
+    Query q;
+    q.SetSql(QStringLiteral("select UPPER(min(name)) NAME from VELMO.parameters"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("NAME")).AsString();
+}
+
+long long RetornaSequencia(const QString& nomeSequencia) {
+    const QString nome = nomeSequencia.trimmed();
+    try {
+        Query q;
+        // The name goes to nextval as a bound text: the server resolves it as a sequence name.
+        q.SetSql(QStringLiteral("SELECT nextval(:nome) SEQUENCIAL"));
+        q.ParamByName(QStringLiteral("nome")).setAsString(nome);
+        q.Open();
+        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
+    } catch (const std::exception&) {
+        throw rtl::Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    }
+}
+
+QString RetornaNomeMes(int mes) {
+    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    if (mes < 1 || mes > 12) throw rtl::EConvertError(QStringLiteral("Mês inválido: %1").arg(mes));
+    return QString::fromUtf8(nomes[mes - 1]);
 }
 
 }  // namespace velmo

@@ -1,19 +1,186 @@
 #pragma once
 // The helper routines every screen calls by name. Each one that reads the database runs its own
 // query on the shared connection ("Data_Base") and keeps nothing between calls.
+#include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <memory>
+
+#include "platform/db/Params.h"
+#include "platform/rtl/Decimal.h"
+
+class QGroupBox;
+class QLineEdit;
+
+namespace platform::db {
+class DataSet;
+}
 
 namespace velmo {
 
-// The value of one column of the configuration row; Null when the table has no row.
+// ---- database lookups ----
+
+// The value of one column of the configuration row; Null when the table has no row. A column
+// that does not exist fails with the database's error.
 QVariant RetornaConfig(const QString& coluna);
+// The first column of the first row of `tabela` whose `colunaChave` equals the key (bound as
+// its text); Null when no row. `coluna` may be a column or one of the expressions the screens
+// use (COUNT, SUM, MIN, MAX, NVL/COALESCE of columns); `condicaoExtra` is a fixed condition of
+// the caller, added as "AND (...)"; values it needs are :name parameters given in `parametros`.
+QVariant RetornaValorCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                           const QString& condicaoExtra, const QVariant& valorChave,
+                           const platform::db::Params& parametros = {});
+// Every column of the first row found, as parameters named as the columns, of the columns'
+// types, whose values are their texts (empty text for Null); null when no row.
+std::unique_ptr<platform::db::Params> RetornaRegistro(const QString& tabela, const QString& colunas,
+                                                      const QString& colunaChave, const QString& condicaoExtra,
+                                                      const QVariant& valorChave,
+                                                      const platform::db::Params& parametros = {});
 // The database server's date and time.
 QDateTime RetornaDataServidor();
 // The database user, in upper case.
 QString RetornaUsuario();
+// The database user's numeric id.
+long long RetornaCodigoUsuario();
 // The session's current company.
 QVariant RetornaEmpresa();
+// The company's legal name in upper case; "<Todas>" for a code of 0 or less.
+QString RetornaNomeEmpresa(long long codigoEmpresa);
+// The current company's logo; a null image when there is none or it cannot be read.
+QImage RetornaLogotipo();
+// The company's activity branch ("FRIG", "SOAP" ...); empty when the company does not exist.
+QString RetornaRamoAtividade(long long codigoEmpresa);
+// The database name in upper case.
+QString RetornaNomeBanco();
+// The next value of a sequence; any failure gives "Sequence <name> não existe!".
+long long RetornaSequencia(const QString& nomeSequencia);
+// "Janeiro" ... "Dezembro" for 1 to 12.
+QString RetornaNomeMes(int mes);
+
+// ---- selection table, audit log, user preferences ----
+
+// Deletes the rows of one key of the session's selection table.
+void LimpaClausulaIn(int chave);
+// One row under the key: numbers in NUMERO, dates in DATA, texts in CARACTER; any other type
+// raises "Tipo de dado inválido!".
+void InsereClausulaIn(int chave, const QVariant& valor);
+
+// Whether a list screen was created in this load of the library; the audit log is written only
+// then. The list screens set it when they are created.
+void DefineTelaListaCriada(bool criada = true);
+bool TelaListaCriada();
+// Writes one audit row when auditing is on (ativa_log_auditoria = 0), the user is not the schema
+// owner and a list screen exists; then commits the session's open work. A failing insert is
+// ignored: the audit never makes its caller fail.
+void GravaLog(const QString& observacao, const QString& acao, const QString& form);
+
+// The ticks of the check boxes placed directly in the group box, stored as the user's preference
+// for `form` (ini text: one section per check box, key "Checked", "True" or "False"). No commit.
+void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
+// Sets those check boxes from the stored preference; a box without a readable value keeps its
+// state.
+void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
+
+// ---- message boxes of these helpers ----
+
+enum class TipoMensagem { Informacao, Aviso, Erro, Pergunta };
+// Answers of the message box (the modal results of the screens).
+enum RespostaMensagem : int { RespostaOk = 1, RespostaSim = 6, RespostaNao = 7 };
+// A message box with its kind, title and text; gives the answer. Until the screens' dialog
+// service takes these over they are Qt's own boxes; tests put an answering function here.
+using CaixaMensagem = std::function<int(TipoMensagem tipo, const QString& titulo, const QString& texto)>;
+CaixaMensagem& ServicoMensagem();
+// The save dialog of the spreadsheet export: title, filter, default suffix; empty when cancelled.
+using DialogoSalvar = std::function<QString(const QString& titulo, const QString& filtro, const QString& sufixo)>;
+DialogoSalvar& ServicoDialogoSalvar();
+
+// ---- fiscal, document and business-rule helpers ----
+
+// The access key of a fiscal document checked against the typed note; the messages (empty when
+// valid) are also left in `mensagens`.
+QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjEmitente,
+                          const QDate& dataEmissao, int modelo, int serie, long long numero,
+                          const QString& cnpjAceito, QString& mensagens);
+// "99.999.999/9999-99" and "999.999.999-99" forms of the text's digits, left in both arguments.
+// A text without digits raises EConvertError.
+QString FormataCNPJ(QString& texto, QString& formatado);
+QString FormataCPF(QString& texto, QString& formatado);
+// True when the database accepts the CNPJ (or CPF).
+bool ValidaCNPJ(const QString& cnpj);
+
+// The ICMS of one purchase-note item, with the note's discount and expenses apportioned to it.
+void CalculaICMS(rtl::Decimal& aliquota, rtl::Decimal& reducao, rtl::Decimal& base, const rtl::Decimal& descontoNota,
+                 const rtl::Decimal& valorItem, const rtl::Decimal& totalNota, const rtl::Decimal& despesasNota,
+                 const rtl::Decimal& freteItem, const rtl::Decimal& ipiItem, int tipoTributacao,
+                 int ajustaArredondamento, rtl::Decimal& descontoRateado, rtl::Decimal& despesasRateadas,
+                 rtl::Decimal& valorIcms, int recalculaBase, int calculaValor, long long idNota, long long idItem,
+                 int ignoraDesconto, int tributacao2, const rtl::Decimal& percentualReducaoValor,
+                 const rtl::Decimal& acrescimoValor, int usaValorFixo, const rtl::Decimal& valorFixo);
+// Gives the note's rounding remainder of discount and expenses to its item of largest value.
+void AjustaRateioDescontoAcrescimo(rtl::Decimal& descontoRateado, rtl::Decimal& despesasRateadas, int naoUsado,
+                                   long long idNota, long long idItem, const rtl::Decimal& despesasNota,
+                                   const rtl::Decimal& descontoNota, const rtl::Decimal& valorItem);
+// The ST/DIEF operation code of a nature; `tiposNatureza` is the list of nature types as the
+// screens write it ("'E', 'S'"). Null when no row.
+QVariant RetornaOperacaoStDief(const QString& tiposNatureza, long long codigoNatureza, const rtl::Decimal& valorImposto);
+bool CSTMonofasica(const QString& codigoSituacao);
+int ProdutoTributacaoMonofasica(const QString& tipo, long long sequencialProduto);
+QString RetornaUnidadeTributavel(long long sequencialProduto);
+void RetornaAdRemCombustivel(rtl::Decimal& adRem, rtl::Decimal& indiceMistura, const QString& codigoMaterial,
+                             const QDate& dataEntrada);
+// Flag -1 reads the deferral of the tax situation; 1 enables the edit, anything else clears and
+// disables it.
+void HabilitaDiferimento(const QString& codigoSituacao, QLineEdit* edit, int& diferimento);
+bool ConsultaSefazObrigatoria(const QString& processo, long long codigoEmpresa, long long idEntidade);
+bool IgnoraConsultaSefaz(long long idEntidade);
+QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio);
+int EntidadeAtiva(long long idEntidade);
+bool CategoriaPedidoAtiva(long long idCategoria);
+// Returns when the user may manifest a CT-e; otherwise warns and aborts silently.
+void VerificaPermissaoCTe();
+bool VerificaAcessoTela(const QString& form, const QString& acao);
+bool RecursoApiHabilitado(const QString& servico, const QString& recurso);
+QVariant RetornaRegiaoCliente(long long codigoCliente);
+int LiberacaoVencimentoPagar(const QString& numeroTitulo, const QString& usuarioLiberado, long long codigoEmpresa,
+                             long long codigoFornecedor, const QDate& dataVencimento);
+QString FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,
+                                   long long codigoEmpresa, const QString& parcela);
+
+// ---- slip approval ----
+
+bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long sequencialContaCorrente,
+                               long long idEspecieCobranca);
+bool PermiteImprimirBoleto(const QString& naoUsado, long long idTituloReceber);
+bool PermiteImprimirBoletosNota(long long sequencialNotaSaida);
+
+// ---- files, folders, PDF, outside programs, station, spreadsheets ----
+
+// The user's temporary folder, with a trailing separator.
+QString RetornaDiretorioTemp();
+QString RetornaPastaEspecial(int numero);
+QString RetornaPastaDadosComuns();
+// True when the shared library file can be loaded.
+bool VerificaDLL(const QString& caminho);
+// PDF merging is linked in: nothing to install or register.
+void InstalaDLLsPDF(bool mostraMensagem);
+// Merges the PDFs, in list order, into the temporary folder under `nome`; gives that path.
+QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QString& caminho);
+bool AbreArquivo(const QString& caminho);
+bool ImprimeArquivo(const QString& caminho);
+QString RetornaNomeEstacao(QString& nome);
+// The spreadsheet file the user chooses (empty when cancelled or when an existing file is not
+// to be replaced).
+QString SelecionaArquivoExcel(QString& nome);
+// Exports the visible columns of the dataset behind a grid to a chosen spreadsheet file.
+void ExportaGridExcel(platform::db::DataSet& dados);
+// The export itself, to a given file. There is no writer of the old binary .xls format here: a
+// ".xls" name is written as .xlsx under that name with the extension ".xlsx". Gives the path
+// written.
+QString ExportaDataSetExcel(platform::db::DataSet& dados, const QString& arquivo);
 
 }  // namespace velmo

@@ -1,0 +1,168 @@
+// Files, folders, PDF merging, outside programs, station name and spreadsheet export; and the
+// message boxes of the helpers.
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMessageBox>
+
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/os/Folders.h"
+#include "platform/os/PdfMerge.h"
+#include "platform/os/Shell.h"
+#include "platform/os/Station.h"
+#include "platform/os/Xlsx.h"
+#include "platform/rtl/Errors.h"
+
+using platform::db::DataSet;
+using platform::db::FieldType;
+
+namespace velmo {
+
+CaixaMensagem& ServicoMensagem() {
+    static CaixaMensagem servico = [](TipoMensagem tipo, const QString& titulo, const QString& texto) {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(titulo);
+        box.setText(texto);
+        switch (tipo) {
+        case TipoMensagem::Informacao: box.setIcon(QMessageBox::Information); break;
+        case TipoMensagem::Aviso: box.setIcon(QMessageBox::Warning); break;
+        case TipoMensagem::Erro: box.setIcon(QMessageBox::Critical); break;
+        case TipoMensagem::Pergunta: box.setIcon(QMessageBox::Question); break;
+        }
+        if (tipo == TipoMensagem::Pergunta) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            return box.exec() == QMessageBox::Yes ? int(RespostaSim) : int(RespostaNao);
+        }
+        box.exec();
+        return int(RespostaOk);
+    };
+    return servico;
+}
+
+DialogoSalvar& ServicoDialogoSalvar() {
+    static DialogoSalvar servico = [](const QString& titulo, const QString& filtro, const QString& sufixo) {
+        QFileDialog d(QApplication::activeWindow(), titulo, QString(), filtro);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setDefaultSuffix(sufixo);
+        d.setOption(QFileDialog::DontConfirmOverwrite);   // the helper asks itself
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    };
+    return servico;
+}
+
+QString RetornaDiretorioTemp() { return platform::os::tempFolder(); }
+
+QString RetornaPastaEspecial(int numero) { return platform::os::specialFolder(numero); }
+
+QString RetornaPastaDadosComuns() { return platform::os::specialFolder(35); }
+
+bool VerificaDLL(const QString& caminho) {
+    QLibrary lib(caminho);
+    if (!lib.load()) return false;
+    lib.unload();
+    return true;
+}
+
+void InstalaDLLsPDF(bool /*mostraMensagem*/) {}
+
+QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QString& caminho) {
+    // The output stays in the temporary folder: a bare file name only.
+    if (nome.trimmed().isEmpty() || nome.contains(u'/') || nome.contains(u'\\') || nome == QLatin1String("..") ||
+        nome == QLatin1String("."))
+        throw rtl::Exception(QStringLiteral("Nome de arquivo inválido: %1").arg(nome));
+    caminho = RetornaDiretorioTemp() + nome;
+    try {
+        platform::os::mergePdfs(arquivos, caminho);
+    } catch (const platform::os::PdfError& e) {
+        throw rtl::Exception(QStringLiteral("Erro ao juntar os arquivos PDF: ") + QString::fromUtf8(e.what()));
+    }
+    return caminho;
+}
+
+bool AbreArquivo(const QString& caminho) { return platform::os::openFile(caminho); }
+
+bool ImprimeArquivo(const QString& caminho) { return platform::os::printFile(caminho); }
+
+QString RetornaNomeEstacao(QString& nome) {
+    nome = platform::os::stationName();
+    return nome;
+}
+
+QString SelecionaArquivoExcel(QString& nome) {
+    nome.clear();
+    QString escolhido = ServicoDialogoSalvar()(QStringLiteral("Exportar dados do grid"),
+                                               QStringLiteral("Excel XLSX (*.xlsx)"), QStringLiteral("xlsx"));
+    if (escolhido.isEmpty()) return nome;
+    if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".xlsx");
+    if (QFileInfo::exists(escolhido) &&
+        ServicoMensagem()(TipoMensagem::Pergunta, QStringLiteral("Confirmação"),
+                          QStringLiteral("Arquivo já existe. Deseja substituí-lo?")) != RespostaSim)
+        return nome;
+    nome = escolhido;
+    return nome;
+}
+
+QString ExportaDataSetExcel(DataSet& dados, const QString& arquivo) {
+    QString destino = arquivo;
+    const QFileInfo info(arquivo);
+    if (info.suffix().toUpper() == QLatin1String("XLS"))
+        destino = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".xlsx");
+
+    std::vector<platform::db::Field*> colunas;
+    for (int i = 0; i < dados.FieldCount(); ++i)
+        if (dados.Fields(i).Visible) colunas.push_back(&dados.Fields(i));
+
+    platform::os::XlsxWriter w(destino);
+    for (size_t c = 0; c < colunas.size(); ++c) w.text(0, int(c), colunas[c]->DisplayLabel, true);
+
+    const platform::db::Bookmark marca = dados.GetBookmark();
+    dados.DisableControls();
+    try {
+        int linha = 1;
+        for (dados.First(); !dados.Eof(); dados.Next(), ++linha) {
+            for (size_t c = 0; c < colunas.size(); ++c) {
+                platform::db::Field& f = *colunas[c];
+                if (f.IsNull()) continue;
+                switch (f.DataType()) {
+                case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric:
+                    w.number(linha, int(c), f.AsFloat());
+                    break;
+                case FieldType::Date: case FieldType::DateTime:
+                    w.dateTime(linha, int(c), f.AsDateTime());
+                    break;
+                case FieldType::Boolean:
+                    w.boolean(linha, int(c), f.AsBoolean());
+                    break;
+                default:
+                    w.text(linha, int(c), f.AsString());
+                }
+            }
+        }
+        w.close();
+    } catch (...) {
+        if (dados.BookmarkValid(marca)) dados.GotoBookmark(marca);
+        dados.EnableControls();
+        throw;
+    }
+    if (dados.BookmarkValid(marca)) dados.GotoBookmark(marca);
+    dados.EnableControls();
+    return destino;
+}
+
+void ExportaGridExcel(DataSet& dados) {
+    QString nome;
+    if (SelecionaArquivoExcel(nome).isEmpty()) return;
+    const QString ext = QFileInfo(nome).suffix().toUpper();
+    if (ext != QLatin1String("XLS") && ext != QLatin1String("XLSX"))
+        throw rtl::Exception(QStringLiteral("Extensão de arquivo não suportada!"));
+    try {
+        ExportaDataSetExcel(dados, nome);
+    } catch (const platform::os::XlsxError& e) {
+        throw rtl::Exception(QString::fromUtf8(e.what()));
+    }
+    ServicoMensagem()(TipoMensagem::Informacao, QStringLiteral("Informação"), QStringLiteral("Exportação do grid concluída."));
+}
+
+}  // namespace velmo

@@ -1,0 +1,439 @@
+// Fiscal, document and business-rule helpers.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include "frame/Rotinas.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+
+using platform::db::Query;
+using rtl::Decimal;
+using rtl::Rounding;
+
+namespace velmo {
+
+namespace {
+
+// A part of an access key read as a number; anything but digits is a conversion error.
+long long keyNumber(const QString& part) {
+    bool ok = false;
+    const long long n = part.toLongLong(&ok);
+    if (!ok) throw rtl::EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(part));
+    return n;
+}
+
+QString digitsPadded(const QString& texto, int largura) {
+    const QString d = Rotinas::SomenteNumeros(texto);
+    if (d.isEmpty()) throw rtl::EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+    return d.rightJustified(largura, u'0');
+}
+
+Decimal decimalOf(const platform::db::Field& f) {
+    return f.IsNull() ? Decimal() : Decimal::fromString(f.AsNumericText());
+}
+
+Decimal percentOf(const Decimal& valor, const Decimal& percentual, int casas) {
+    return (valor * percentual).divide(Decimal(100), casas, Rounding::HalfEven);
+}
+
+}  // namespace
+
+QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjEmitente,
+                          const QDate& dataEmissao, int modelo, int serie, long long numero,
+                          const QString& cnpjAceito, QString& mensagens) {
+    mensagens.clear();
+    if (chave.size() != 44) {
+        mensagens = QStringLiteral("Chave de Acesso deve possuir 44 dígitos\n");
+        return mensagens;
+    }
+    if (Rotinas::Modulo11(chave.left(43), 9, false) != chave.mid(43, 1)) {
+        mensagens = QStringLiteral("Chave de Acesso Inválida!\n");
+        return mensagens;
+    }
+    if (cnpjEmitente.isEmpty()) return mensagens;
+
+    QString m;
+    if (keyNumber(chave.mid(0, 2)) != codigoEstado) m += QStringLiteral("   Estado inválido\n");
+    if (chave.mid(4, 2) != dataEmissao.toString(QStringLiteral("MM"))) m += QStringLiteral("   Mês Inválido\n");
+    if (chave.mid(2, 2) != dataEmissao.toString(QStringLiteral("yy"))) m += QStringLiteral("   Ano Inválido\n");
+    // The issuer must be the typed one or the second accepted one; the tax authority's own
+    // series 890-899 carry its CNPJ instead.
+    const QString emitente = chave.mid(6, 14);
+    const long long serieChave = keyNumber(chave.mid(22, 3));
+    const bool confereEmitente = emitente == cnpjEmitente.rightJustified(14, u'0') ||
+                                 (!cnpjAceito.isEmpty() && emitente == cnpjAceito.rightJustified(14, u'0'));
+    if (!confereEmitente && (serieChave < 890 || serieChave > 899)) m += QStringLiteral("   CNPJ/CPF inválido\n");
+    if (keyNumber(chave.mid(20, 2)) != modelo) m += QStringLiteral("   Modelo inválido\n");
+    if (serieChave != serie) m += QStringLiteral("   Série inválida\n");
+    if (keyNumber(chave.mid(25, 9)) != numero) m += QStringLiteral("   Número inválido\n");
+    if (!m.isEmpty())
+        mensagens = QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n") + m +
+                    QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
+    return mensagens;
+}
+
+QString FormataCNPJ(QString& texto, QString& formatado) {
+    const QString d = digitsPadded(texto, 14);
+    formatado = d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+    texto = formatado;
+    return formatado;
+}
+
+QString FormataCPF(QString& texto, QString& formatado) {
+    const QString d = digitsPadded(texto, 11);
+    formatado = d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+    texto = formatado;
+    return formatado;
+}
+
+bool ValidaCNPJ(const QString& cnpj) {
+    Query q;
+    q.SetSql(QStringLiteral("select /*PRG#4370*/ velmo_mat.cnpj(:cnpj) \"valido\""));
+    q.ParamByName(QStringLiteral("cnpj")).setAsString(cnpj);
+    q.Open();
+    return q.Fields(0).AsString() != QLatin1String("N") && cnpj != QLatin1String("99.999.999/9999-99");
+}
+
+void AjustaRateioDescontoAcrescimo(Decimal& descontoRateado, Decimal& despesasRateadas, int /*naoUsado*/,
+                                   long long idNota, long long idItem, const Decimal& despesasNota,
+                                   const Decimal& descontoNota, const Decimal& valorItem) {
+    if (descontoNota <= Decimal() && despesasNota <= Decimal()) return;
+    Query q;
+    q.SetSql(QStringLiteral(
+        "SELECT count(*) OUTROS, COALESCE(sum(i.desconto_nota), 0) DESCONTO, "
+        "COALESCE(sum(i.despesas_acessorias), 0) DESPESAS, max(i.valor_total) MAIOR "
+        "FROM velmo_mat.item_entrada i "
+        "WHERE i.sequencial_nota_entrada = :nota AND i.sequencial_item_entrada <> :item"));
+    q.ParamByName(QStringLiteral("nota")).setAsInteger(idNota);
+    q.ParamByName(QStringLiteral("item")).setAsInteger(idItem);
+    q.Open();
+    if (q.FieldByName(QStringLiteral("OUTROS")).AsInteger() == 0) return;   // one item: nothing to spread
+    const Decimal difDesconto = descontoNota - (decimalOf(q.FieldByName(QStringLiteral("DESCONTO"))) + descontoRateado);
+    const Decimal difDespesas = despesasNota - (decimalOf(q.FieldByName(QStringLiteral("DESPESAS"))) + despesasRateadas);
+    if (difDesconto.isZero() && difDespesas.isZero()) return;
+    // The remainder goes to the note's item of largest value.
+    if (valorItem < decimalOf(q.FieldByName(QStringLiteral("MAIOR")))) return;
+    descontoRateado += difDesconto;
+    despesasRateadas += difDespesas;
+}
+
+void CalculaICMS(Decimal& aliquota, Decimal& reducao, Decimal& base, const Decimal& descontoNota,
+                 const Decimal& valorItem, const Decimal& totalNota, const Decimal& despesasNota,
+                 const Decimal& freteItem, const Decimal& ipiItem, int tipoTributacao, int ajustaArredondamento,
+                 Decimal& descontoRateado, Decimal& despesasRateadas, Decimal& valorIcms, int recalculaBase,
+                 int calculaValor, long long idNota, long long idItem, int ignoraDesconto, int tributacao2,
+                 const Decimal& percentualReducaoValor, const Decimal& acrescimoValor, int usaValorFixo,
+                 const Decimal& valorFixo) {
+    descontoRateado = Decimal();
+    despesasRateadas = Decimal();
+    const Decimal v = valorItem + acrescimoValor;
+    if (descontoNota > Decimal())
+        descontoRateado = (v * descontoNota).divide(totalNota, 2, Rounding::HalfEven);
+    if (despesasNota > Decimal())
+        despesasRateadas = (v * despesasNota).divide(totalNota, 2, Rounding::HalfEven);
+    if (ajustaArredondamento == 1)
+        AjustaRateioDescontoAcrescimo(descontoRateado, despesasRateadas, ignoraDesconto, idNota, idItem, despesasNota,
+                                      descontoNota, v);
+
+    auto somaBase = [&]() {
+        const Decimal x = (usaValorFixo == 1 && valorFixo > Decimal()) ? valorFixo : v;
+        Decimal s = x + ipiItem + despesasRateadas + freteItem;
+        if (ignoraDesconto == 0) s -= descontoRateado;
+        return s;
+    };
+    const bool calculaBase = base.isZero() || recalculaBase == 1;
+
+    if (tipoTributacao == 1 || tributacao2 != 0) {
+        if (tipoTributacao == 1 || tributacao2 != 1) {
+            if (calculaBase && v > Decimal()) {
+                const Decimal s = somaBase();
+                base = (s - percentOf(s, reducao, 2)).roundHalfEven(2);
+            }
+            if (calculaValor != 1) return;
+            const QVariant pais = RetornaConfig(QStringLiteral("codigo_pais_empresa"));
+            if (pais.isNull() || pais.toLongLong() != 5860) {
+                valorIcms = percentOf(base, aliquota, 2);
+            } else {
+                // The tax is inside the base: taken out of it, in whole units for the national
+                // currency.
+                const QVariant indice = RetornaValorCampo(QStringLiteral("velmo_mat.nota_entrada"), QStringLiteral("codigo_indice"),
+                                                          QStringLiteral("sequencial_nota_entrada"), QString(), idNota);
+                const QVariant nacional = RetornaConfig(QStringLiteral("moeda_nacional"));
+                const bool moedaNacional = !indice.isNull() && !nacional.isNull() && indice.toDouble() == nacional.toDouble();
+                const int casas = moedaNacional ? 0 : 2;
+                base = base.roundHalfEven(casas);
+                valorIcms = aliquota.isZero() ? Decimal().withScale(casas)
+                                              : (base * aliquota).divide(aliquota + Decimal(100), casas, Rounding::HalfEven);
+                base = base - valorIcms;
+            }
+        } else {
+            valorIcms = percentOf(base, aliquota, 2);
+        }
+        if (!percentualReducaoValor.isZero()) valorIcms = valorIcms - (valorIcms * percentualReducaoValor).divide(
+                                                                           Decimal(100), valorIcms.scale() + percentualReducaoValor.scale() + 2);
+    } else {
+        aliquota = Decimal();
+        reducao = Decimal();
+        if (calculaBase) base = somaBase().roundHalfEven(2);
+        if (calculaValor == 1) valorIcms = Decimal();
+    }
+}
+
+QVariant RetornaOperacaoStDief(const QString& tiposNatureza, long long codigoNatureza, const Decimal& valorImposto) {
+    // The list as the screens write it ("'E', 'S'" or "1, 2"): each member becomes a parameter.
+    QStringList membros;
+    static const QRegularExpression item(QStringLiteral(R"(^\s*(?:'((?:[^']|'')*)'|([A-Za-z0-9_]+))\s*$)"));
+    for (const QString& parte : tiposNatureza.split(u',')) {
+        const auto m = item.match(parte);
+        if (!m.hasMatch()) throw rtl::Exception(QStringLiteral("Lista de tipos de natureza inválida: %1").arg(tiposNatureza));
+        membros << (m.capturedLength(2) ? m.captured(2) : m.captured(1).replace(QStringLiteral("''"), QStringLiteral("'")));
+    }
+    QStringList marcas;
+    for (int i = 0; i < membros.size(); ++i) marcas << QStringLiteral(":p_tipo%1").arg(i);
+    Query q;
+    q.SetSql(QStringLiteral(" SELECT CASE WHEN CAST(:p_valorImposto AS numeric) = 0 THEN o.operacao_st_dief_sem "
+                            "ELSE o.operacao_st_dief END operacao_st_dief FROM velmo_mat.natureza_operacao o "
+                            "WHERE o.tipo_natureza in (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")") +
+             QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza"));
+    q.ParamByName(QStringLiteral("p_valorImposto")).setAsNumeric(valorImposto.toString());
+    q.ParamByName(QStringLiteral("p_codigo_natureza")).setAsInteger(codigoNatureza);
+    for (int i = 0; i < membros.size(); ++i) q.ParamByName(QStringLiteral("p_tipo%1").arg(i)).setAsString(membros[i]);
+    q.Open();
+    if (q.IsEmpty()) return {};
+    return q.Fields(0).Value();
+}
+
+bool CSTMonofasica(const QString& codigoSituacao) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT 1 FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :codigo "
+                            "AND tributacao_monofasica = 1"));
+    q.ParamByName(QStringLiteral("codigo")).setAsString(codigoSituacao);
+    q.Open();
+    if (q.IsEmpty() || codigoSituacao.size() < 3) return false;
+    const long long fim = keyNumber(codigoSituacao.right(2));
+    return fim == 2 || fim == 15 || fim == 53 || fim == 61;
+}
+
+int ProdutoTributacaoMonofasica(const QString& tipo, long long sequencialProduto) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica("
+                            ":sequencial_produto, :tipo) tributacao_monofasica FROM velmo.dual"));
+    q.ParamByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
+    q.ParamByName(QStringLiteral("tipo")).setAsString(tipo);
+    q.Open();
+    return q.IsEmpty() ? 0 : int(q.Fields(0).AsInteger());
+}
+
+QString RetornaUnidadeTributavel(long long sequencialProduto) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT c.unidade_tributavel FROM velmo_ven.produto p "
+                            "JOIN velmo_fis.classificacao_fiscal c ON c.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
+                            "WHERE p.sequencial_produto = :produto"));
+    q.ParamByName(QStringLiteral("produto")).setAsInteger(sequencialProduto);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+void RetornaAdRemCombustivel(Decimal& adRem, Decimal& indiceMistura, const QString& codigoMaterial, const QDate& dataEntrada) {
+    adRem = Decimal();
+    indiceMistura = Decimal();
+    Query q;
+    q.SetSql(QStringLiteral(
+        "SELECT c.adrem_icms, c.indice_mistura FROM velmo_mat.material m "
+        "JOIN velmo_ven.produto p ON p.codigo_material = m.codigo_material AND p.unidade_medida = m.unidade_medida "
+        "JOIN velmo_fis.combustiveis_trib_monofasic c ON c.codigo_produto_anp = p.codigo_produto_anp "
+        "WHERE m.codigo_material = :material "
+        "AND (c.data_inicio_vigencia IS NULL OR c.data_inicio_vigencia <= :data) "
+        "AND (c.data_fim_vigencia IS NULL OR c.data_fim_vigencia >= :data) "
+        "ORDER BY c.data_inicio_vigencia DESC NULLS LAST LIMIT 1"));
+    q.ParamByName(QStringLiteral("material")).setAsString(codigoMaterial);
+    q.ParamByName(QStringLiteral("data")).setAsDate(dataEntrada);
+    q.Open();
+    if (q.IsEmpty()) return;
+    adRem = decimalOf(q.Fields(0));
+    indiceMistura = decimalOf(q.Fields(1));
+}
+
+void HabilitaDiferimento(const QString& codigoSituacao, QLineEdit* edit, int& diferimento) {
+    if (diferimento == -1 && !codigoSituacao.isEmpty())
+        diferimento = RetornaValorCampo(QStringLiteral("velmo_fis.situacao_tributaria"), QStringLiteral("diferimento"),
+                                        QStringLiteral("codigo_situacao_tributaria"), QString(), codigoSituacao)
+                          .toInt();
+    if (!edit) return;
+    QPalette p = edit->palette();
+    if (diferimento == 1) {
+        edit->setEnabled(true);
+        p.setColor(QPalette::Base, Qt::white);
+    } else {
+        edit->setEnabled(false);
+        edit->setText(QStringLiteral("0"));
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    }
+    edit->setPalette(p);
+}
+
+bool IgnoraConsultaSefaz(long long idEntidade) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT ignorar_consulta_sefaz FROM velmo_ven.entidade WHERE id_entidade = :entidade"));
+    q.ParamByName(QStringLiteral("entidade")).setAsInteger(idEntidade);
+    q.Open();
+    const bool marcada = !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() != 0;
+    return !(marcada && idEntidade != 0);
+}
+
+bool ConsultaSefazObrigatoria(const QString& processo, long long codigoEmpresa, long long idEntidade) {
+    static const std::pair<const char*, const char*> colunas[] = {
+        {"ENTIDADE", "consultar_sefaz_cadastro"},         {"PEDIDO", "consultar_sefaz_pedido"},
+        {"ROMANEIO", "consultar_sefaz_romaneio"},         {"EXPEDICAO", "consultar_sefaz_expedicao"},
+        {"FATSAIDA", "consultar_sefaz_fat_saida"},        {"OCORIGINACAO", "consultar_sefaz_oc_originacao"},
+        {"FATORIGINACAO", "consultar_sefaz_fat_originacao"},
+    };
+    const char* coluna = nullptr;
+    for (const auto& [nome, col] : colunas)
+        if (processo == QLatin1String(nome)) coluna = col;
+    if (!coluna) return false;
+    Query q;
+    q.SetSql(QStringLiteral("SELECT ") + QLatin1String(coluna) +
+             QStringLiteral(" FROM velmo_ven.parametros WHERE codigo_empresa = CASE WHEN CAST(:empresa AS numeric) = 0 "
+                            "THEN velmo.pkg_velmo__get_empresa() ELSE CAST(:empresa AS numeric) END"));
+    q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty() || q.Fields(0).AsInteger() != 1) return false;
+    return IgnoraConsultaSefaz(idEntidade);
+}
+
+QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio) {
+    // One read: the weighing, whether it is recent enough, its category and company rules, and
+    // another load that already uses it.
+    Query q;
+    q.SetSql(QStringLiteral(
+        "SELECT CASE WHEN CAST(p.data_criacao AS date) BETWEEN CAST(velmo.sysdate() AS date) - 3 "
+        "            AND CAST(velmo.sysdate() AS date) THEN 1 ELSE 0 END RECENTE, "
+        "       p.cancelado, p.tara, COALESCE(c.confere_faturamento, 0) CONFERE_FATURAMENTO, "
+        "       COALESCE(pr.permite_pesagem_mult_romaneio, 0) PERMITE_PESAGEM_MULT_ROMANEIO, "
+        "       COALESCE(pr.desabilitar_pesagem_balancao, 0) DESABILITAR_PESAGEM_BALANCAO, "
+        "       (SELECT min(r.sequencial_romaneio) FROM velmo_ven.romaneio r "
+        "         WHERE r.id_pesagem = p.id_pesagem AND r.sequencial_romaneio <> :romaneio "
+        "           AND COALESCE(r.sequencial_romaneio_mestre, -1) <> :romaneio "
+        "           AND r.sequencial_romaneio <> COALESCE((SELECT m.sequencial_romaneio_mestre FROM velmo_ven.romaneio m "
+        "                                                   WHERE m.sequencial_romaneio = :romaneio), -1)) OUTRO_ROMANEIO "
+        "FROM velmo_pec.pesagem p "
+        "LEFT JOIN velmo_pec.categoria_pesagem c ON c.id_categoria_pesagem = p.id_categoria_pesagem "
+        "LEFT JOIN velmo_ven.parametros pr ON pr.codigo_empresa = p.codigo_empresa "
+        "WHERE p.id_pesagem = :pesagem"));
+    q.ParamByName(QStringLiteral("pesagem")).setAsInteger(idPesagem);
+    q.ParamByName(QStringLiteral("romaneio")).setAsInteger(sequencialRomaneio);
+    q.Open();
+    if (q.IsEmpty()) return QStringLiteral("A Pesagem informada não está cadastrada!\n");
+    if (q.FieldByName(QStringLiteral("RECENTE")).AsInteger() != 1)
+        return QStringLiteral("A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!\n");
+    QString m;
+    if (q.FieldByName(QStringLiteral("CANCELADO")).AsInteger() == 1) m += QStringLiteral("Esta Pesagem está cancelada!\n");
+    if (q.FieldByName(QStringLiteral("PERMITE_PESAGEM_MULT_ROMANEIO")).AsInteger() == 0 &&
+        !q.FieldByName(QStringLiteral("OUTRO_ROMANEIO")).IsNull())
+        return m + QStringLiteral("A Pesagem informada já está relacionada ao Romaneio: ") +
+               q.FieldByName(QStringLiteral("OUTRO_ROMANEIO")).AsString() + QStringLiteral(". Verifique!\n");
+    if (decimalOf(q.FieldByName(QStringLiteral("TARA"))).isZero()) m += QStringLiteral("Esta Pesagem não possui a tara informada!\n");
+    if (q.FieldByName(QStringLiteral("CONFERE_FATURAMENTO")).AsInteger() == 0 &&
+        q.FieldByName(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")).AsInteger() == 0)
+        m += QStringLiteral("A categoria desta Pesagem não está configurada para estar disponível no Fechamento de "
+                            "Expedição! Verifique!");
+    return m;
+}
+
+int EntidadeAtiva(long long idEntidade) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT ativa FROM velmo_ven.entidade WHERE id_entidade = :entidade"));
+    q.ParamByName(QStringLiteral("entidade")).setAsInteger(idEntidade);
+    q.Open();
+    return q.IsEmpty() ? 0 : int(q.Fields(0).AsInteger());
+}
+
+bool CategoriaPedidoAtiva(long long idCategoria) {
+    if (idCategoria == 0) return true;
+    Query q;
+    q.SetSql(QStringLiteral("SELECT ativa FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido = :categoria"));
+    q.ParamByName(QStringLiteral("categoria")).setAsInteger(idCategoria);
+    q.Open();
+    if (q.IsEmpty()) {
+        ServicoMensagem()(TipoMensagem::Aviso, QStringLiteral("Atenção"), QStringLiteral("Categoria não cadastrada!"));
+        return false;
+    }
+    if (q.Fields(0).AsInteger() == 0) {
+        ServicoMensagem()(TipoMensagem::Erro, QStringLiteral("Atenção"), QStringLiteral("Atenção! Esta categoria está desativada!"));
+        return false;
+    }
+    return true;
+}
+
+void VerificaPermissaoCTe() {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT COALESCE(cte_permitir_faturar, 1) FROM velmo_rh.funcionario "
+                            "WHERE username = trim(upper(session_user))"));
+    q.Open();
+    if (!q.IsEmpty() && q.Fields(0).AsInteger() != 0) return;
+    ServicoMensagem()(TipoMensagem::Aviso, QStringLiteral("Aviso"),
+                      QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+                                     "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
+    rtl::Abort();
+}
+
+bool VerificaAcessoTela(const QString& /*form*/, const QString& /*acao*/) { return true; }
+
+bool RecursoApiHabilitado(const QString& servico, const QString& recurso) {
+    Query q;
+    q.SetSql(QStringLiteral(
+        "SELECT 1 FROM velmo_mat.integracao_api a "
+        "JOIN velmo_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api "
+        "WHERE strpos(upper(a.nome), upper(:servico)) > 0 AND upper(r.nome) = upper(:recurso) "
+        "AND COALESCE(a.url, '') <> '' LIMIT 1"));
+    q.ParamByName(QStringLiteral("servico")).setAsString(servico);
+    q.ParamByName(QStringLiteral("recurso")).setAsString(recurso);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+QVariant RetornaRegiaoCliente(long long codigoCliente) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT trim(c.uf) UF, e.codigo_regiao_uf FROM velmo_fin.cliente c "
+                            "LEFT JOIN velmo_mat.estado e ON e.uf = trim(c.uf) WHERE c.codigo_cliente = :cliente"));
+    q.ParamByName(QStringLiteral("cliente")).setAsInteger(codigoCliente);
+    q.Open();
+    if (q.IsEmpty() || q.Fields(0).AsString().isEmpty()) return QString();
+    return q.Fields(1).Value();
+}
+
+int LiberacaoVencimentoPagar(const QString& numeroTitulo, const QString& usuarioLiberado, long long codigoEmpresa,
+                             long long codigoFornecedor, const QDate& dataVencimento) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(:codigo_empresa, "
+                            ":codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento) liberacao "
+                            "FROM velmo.dual"));
+    q.ParamByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
+    q.ParamByName(QStringLiteral("codigo_fornecedor")).setAsInteger(codigoFornecedor);
+    q.ParamByName(QStringLiteral("numero_titulo")).setAsString(numeroTitulo);
+    q.ParamByName(QStringLiteral("usuario_liberado")).setAsString(usuarioLiberado);
+    q.ParamByName(QStringLiteral("data_vencimento")).setAsDate(dataVencimento);
+    q.Open();
+    return int(q.FieldByName(QStringLiteral("liberacao")).AsInteger());
+}
+
+QString FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,
+                                   long long codigoEmpresa, const QString& parcela) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT velmo_fin.pkg_titulo_receber__formatanumerotituloreceber(:p_codigo_empresa, "
+                            ":p_numero_titulo, :p_parcela, :p_separador, :p_formato) retorno FROM velmo.config_velmo"));
+    q.ParamByName(QStringLiteral("p_codigo_empresa")).setAsInteger(codigoEmpresa);
+    q.ParamByName(QStringLiteral("p_numero_titulo")).setAsString(numeroTitulo);
+    q.ParamByName(QStringLiteral("p_parcela")).setAsString(parcela);
+    q.ParamByName(QStringLiteral("p_separador")).setAsString(separador);
+    q.ParamByName(QStringLiteral("p_formato")).setAsString(formato);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+}  // namespace velmo

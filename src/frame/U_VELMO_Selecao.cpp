@@ -1,0 +1,138 @@
+// Selection table, audit log and user preferences.
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include <atomic>
+
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/os/IniText.h"
+#include "platform/rtl/Errors.h"
+
+using platform::db::Query;
+
+namespace velmo {
+
+namespace {
+
+std::atomic<bool> telaListaCriada{false};
+
+QList<QCheckBox*> checkBoxesOf(QGroupBox* grupo) {
+    if (!grupo) return {};
+    return grupo->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+void LimpaClausulaIn(int chave) {
+    Query q;
+    q.SetSql(QStringLiteral("DELETE FROM VELMO.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.ParamByName(QStringLiteral("Chave")).setAsInteger(chave);
+    q.ExecSQL();
+}
+
+void InsereClausulaIn(int chave, const QVariant& valor) {
+    QString coluna;
+    QString texto;
+    switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
+    case QMetaType::Int: case QMetaType::Short: case QMetaType::Char: case QMetaType::SChar:
+    case QMetaType::UChar:
+        coluna = QStringLiteral("NUMERO ) ");
+        texto = QString::number(valor.toInt());
+        break;
+    case QMetaType::Double: case QMetaType::Float:
+        coluna = QStringLiteral("NUMERO ) ");
+        texto = QString::number(valor.toDouble(), 'g', 15);
+        break;
+    case QMetaType::QDate:
+        coluna = QStringLiteral("DATA )");
+        texto = valor.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        break;
+    case QMetaType::QDateTime:
+        coluna = QStringLiteral("DATA )");
+        texto = valor.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        break;
+    case QMetaType::QString:
+        coluna = QStringLiteral("CARACTER ) ");
+        texto = valor.toString();
+        break;
+    default:   // Boolean, 64-bit and unsigned integers, Null, empty
+        throw rtl::Exception(QStringLiteral("Tipo de dado inválido!"));
+    }
+    Query q;
+    q.AddSql(QStringLiteral("INSERT INTO VELMO.CLAUSULA_IN ( CHAVE , "));
+    q.AddSql(coluna);
+    q.AddSql(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+    q.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+    q.ParamByName(QStringLiteral("DADOS")).setAsString(texto);
+    q.ExecSQL();
+}
+
+void DefineTelaListaCriada(bool criada) { telaListaCriada = criada; }
+bool TelaListaCriada() { return telaListaCriada; }
+
+void GravaLog(const QString& observacao, const QString& acao, const QString& form) {
+    const QVariant ativa = RetornaConfig(QStringLiteral("ativa_log_auditoria"));
+    if (!ativa.isValid() || ativa.isNull() || ativa.toDouble() != 0) return;
+    if (RetornaUsuario() == QLatin1String("VELMO")) return;
+    if (!TelaListaCriada()) return;
+
+    platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    try {
+        Query q;
+        q.SetSql(QStringLiteral(
+            "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+            "VALUES (upper(session_user), velmo.sysdate(), :form, :action, :log)"));
+        q.ParamByName(QStringLiteral("form")).setAsString(form);
+        q.ParamByName(QStringLiteral("action")).setAsString(acao);
+        q.ParamByName(QStringLiteral("log")).setAsString(observacao);
+        q.ExecSQL();
+    } catch (const std::exception&) {
+        // The audit never makes its caller fail; a failed insert undid only itself and
+        // commits nothing.
+        return;
+    }
+    // The audit row and the session's work so far become permanent together.
+    db.commitWork();
+}
+
+void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
+    platform::os::IniText ini;
+    for (QCheckBox* cb : checkBoxesOf(grupo))
+        ini.writeString(cb->objectName(), QStringLiteral("Checked"),
+                        cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    Query q;
+    // The update, or the insert when the user has no row for the form yet, in one statement.
+    q.SetSql(QStringLiteral(
+        "WITH alterado AS (UPDATE VELMO.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA "
+        "WHERE USERNAME = upper(session_user) AND FORM = :FORM RETURNING 1) "
+        "INSERT INTO VELMO.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA) "
+        "SELECT nextval('velmo.sq_preferencia_usuario'), upper(session_user), :FORM, :PREFERENCIA "
+        "WHERE NOT EXISTS (SELECT 1 FROM alterado)"));
+    q.ParamByName(QStringLiteral("FORM")).setAsString(form);
+    q.ParamByName(QStringLiteral("PREFERENCIA")).setAsBlob(ini.toText().toUtf8());
+    q.ExecSQL();
+}
+
+void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
+    Query q;
+    q.SetSql(QStringLiteral("SELECT P.PREFERENCIA FROM VELMO.PREFERENCIA_USUARIO P "
+                            "WHERE P.USERNAME = upper(session_user) AND P.FORM = :FORM"));
+    q.ParamByName(QStringLiteral("FORM")).setAsString(form);
+    q.Open();
+    const QByteArray bytes = q.IsEmpty() ? QByteArray() : q.Fields(0).AsBytes();
+    const platform::os::IniText ini = platform::os::IniText::parse(QString::fromUtf8(bytes));
+    for (QCheckBox* cb : checkBoxesOf(grupo)) {
+        const QString v = ini.readString(cb->objectName(), QStringLiteral("Checked"),
+                                         cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+        // "True"/"False" or a number (0 is false); a value that is no Boolean leaves the box as
+        // it was.
+        bool numero = false;
+        const double n = v.trimmed().toDouble(&numero);
+        if (v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) cb->setChecked(true);
+        else if (v.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) cb->setChecked(false);
+        else if (numero) cb->setChecked(n != 0);
+    }
+}
+
+}  // namespace velmo

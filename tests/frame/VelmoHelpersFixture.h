@@ -1,0 +1,34 @@
+#pragma once
+// The shared connection "Data_Base" on a session of the test database, as the host hands it
+// over, for the tests of the helper routines.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QString>
+
+#include <memory>
+
+#include "fixtures/TestDb.h"
+#include "platform/db/Database.h"
+
+class VelmoHelpersDb : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = testdb::connect();
+        db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
+        db->setHandle(conn);
+    }
+    void TearDown() override {
+        if (db->inTransaction()) db->rollback();
+        db.reset();
+        PQfinish(conn);
+    }
+    // Runs on the shared connection.
+    void sql(const QString& text) { db->exec(text); }
+    QString one(const QString& text) { return db->scalar(text).toString(); }
+    // The last statement our layer sent.
+    QString lastStatement() { return db->log().statements().empty() ? QString() : db->log().statements().back(); }
+
+    PGconn* conn = nullptr;
+    std::unique_ptr<platform::db::Database> db;
+};
