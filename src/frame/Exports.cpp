@@ -5,12 +5,9 @@
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
-namespace {
-// The library's main block: the host has created its application before loading us.
-struct Carga {
-    Carga() { velmo::InicializaBiblioteca(); }
-} carga;
-}  // namespace
+// The library's main block (InicializaBiblioteca) runs at the first call of DBSync rather than
+// inside dlopen: the static objects of the library's other modules are not yet constructed
+// while the loader runs this unit's initialisers.
 
 // handle: the host's open PGconn*; the first and third arguments are ignored.
 VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast<PGconn*>(handle)); }

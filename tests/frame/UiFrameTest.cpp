@@ -1,0 +1,234 @@
+// The library frame on the form framework: error form, accounting report, silent abort,
+// TNumEdit, supervisor login, a base screen's look.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "fixtures/TestDb.h"
+#include "frame/C_Single_Form.h"
+#include "frame/NumEdit.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using namespace velmo;
+
+namespace {
+
+PGconn* g_conn = nullptr;
+
+class UiFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!g_conn) {
+            g_conn = testdb::connect();
+            InicializaBiblioteca();
+            PGresult* r = PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
+                                         "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)");
+            PQclear(r);
+            velmo::DBSync(g_conn);
+        }
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+    }
+    void TearDown() override { EXPECT_TRUE(script.Done()) << "dialogs left in the script"; }
+    DialogScript script;
+};
+
+int count(const char* sql) {
+    PGresult* r = PQexec(g_conn, sql);
+    int n = PQresultStatus(r) == PGRES_TUPLES_OK ? atoi(PQgetvalue(r, 0, 0)) : -1;
+    PQclear(r);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(UiFrame, AnErrorInAHandlerShowsTheDatabasesTranslationAndCopiesFiveLines) {
+    ScopedDialogScript s(script);
+    const QString raw = QStringLiteral("duplicate key value violates unique constraint \"pk_x\"");
+    QString memo, clip;
+    script.ExpectModal("F_Erro", [&](Form& f) {
+        auto& e = static_cast<TF_Erro&>(f);
+        memo = e.Memo1->toPlainText();
+        e.Copiarinformaestcnicas1->Click();
+        clip = QApplication::clipboard()->text();
+        e.SpeedButton1->Press();
+    });
+    bool ok = Dispatch(nullptr, [&] { throw platform::db::DbError(raw); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(memo, QStringLiteral("Registro já cadastrado!"));
+    EXPECT_EQ(clip, QStringLiteral("****** Mensagem Exibida ******\nRegistro já cadastrado!\n\n****** Mensagem Técnica ******\n") + raw);
+    EXPECT_EQ(F_Erro->sMensagemTecnica, raw);
+}
+
+TEST_F(UiFrame, ASilentAbortShowsNothing) {
+    ScopedDialogScript s(script);
+    EXPECT_FALSE(Dispatch(nullptr, [] { rtl::Abort(); }));
+    EXPECT_TRUE(script.shown.empty());
+}
+
+TEST_F(UiFrame, AccountingErrorShowsTheReportOnlyWithRowsAndAlwaysCleansUp) {
+    ScopedDialogScript s(script);
+    // No rows: no window at all.
+    Dispatch(nullptr, [] { throw std::runtime_error("ERRO CTB_ONLINE: lançamento recusado"); });
+    EXPECT_TRUE(script.shown.empty());
+    // Rows of this session (and another session's row, which stays).
+    PQclear(PQexec(g_conn, "INSERT INTO velmo_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                           "VALUES (1, velmo.sysdate(), 'K1', 'NF', '123', 'Conta contábil não encontrada')"));
+    PQclear(PQexec(g_conn, "INSERT INTO velmo_fis.inconsistencia_contabilizacao_sessao (sessao, descricao_erro) VALUES ('outra', 'de outro usuário')"));
+    int rows = -1;
+    script.ExpectModal("F_ProcessarContabilizacaoInconsistencia", [&](Form& f) {
+        auto& r = static_cast<velmo::TF_Single_Form5&>(f);
+        rows = r.findChild<Grid*>("cxGrid1")->ViewRowCount();
+        r.B_Sair->Press();
+    });
+    Dispatch(nullptr, [] { throw std::runtime_error("ERRO CTB_ONLINE"); });
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(script.shown.size(), 1u);
+    EXPECT_EQ(count("select count(*) from velmo_fis.inconsistencia_contabilizacao"), 0);
+    EXPECT_EQ(count("select count(*) from velmo_fis.inconsistencia_contabilizacao_sessao where sessao = 'outra'"), 1);
+}
+
+TEST_F(UiFrame, WhenTheTranslationFailsTheRawMessageIsShown) {
+    ScopedDialogScript s(script);
+    auto& db = *DataModule_Library->Database1;
+    QStringList saved = db.params;
+    db.setHandle(nullptr);
+    db.params = {QStringLiteral("SERVER NAME=host=/nonexistent dbname=none")};
+    QString memo;
+    script.ExpectModal("F_Erro", [&](Form& f) {
+        memo = static_cast<TF_Erro&>(f).Memo1->toPlainText();
+        static_cast<TF_Erro&>(f).SpeedButton1->Press();
+    });
+    Dispatch(nullptr, [] { throw std::runtime_error("falha qualquer"); });
+    db.params = saved;
+    db.setHandle(g_conn);
+    EXPECT_EQ(memo, QStringLiteral("falha qualquer"));
+}
+
+TEST_F(UiFrame, TraduzMensagemGivesTheTextWhenThePackageDoesNotKnowIt) {
+    EXPECT_EQ(TraduzMensagem(QStringLiteral("texto desconhecido")), QStringLiteral("texto desconhecido"));
+    EXPECT_EQ(TraduzMensagem(QStringLiteral("x violates not-null constraint")), QStringLiteral("Campo obrigatório não informado!"));
+}
+
+TEST_F(UiFrame, NumEditFollowsItsPart) {
+    auto* f = Form::Create<TF_Single_Form5>(nullptr);
+    auto* e = new TNumEdit(f->Panel_Client, QStringLiteral("NumEdit1"));
+    e->Enter();
+    e->setText(QString());
+    for (QChar c : QStringLiteral("1,234")) e->TypeChar(c);
+    EXPECT_EQ(e->text(), QStringLiteral("1,23"));
+    EXPECT_EQ(e->beeps, 1);
+    e->SetValue(12.5);
+    e->setCursorPosition(2);
+    e->TypeChar(u'-');
+    EXPECT_EQ(e->text(), QStringLiteral("-12,50"));
+    e->TypeChar(u'-');
+    EXPECT_EQ(e->text(), QStringLiteral("12,50"));
+    e->SetValue(12345.5);
+    e->Exit();
+    EXPECT_EQ(e->DisplayText(), QStringLiteral("12.345,50"));
+    e->Enter();
+    EXPECT_EQ(e->text(), QStringLiteral("12345,50"));
+    e->setText(QStringLiteral("abc"));
+    EXPECT_EQ(e->Value(), 0.0);
+    // Range on leaving: 11 outside 1..10 keeps the focus.
+    auto* other = new Edit(f->Panel_Client, QStringLiteral("Edit1"));
+    e->MinValue = 1;
+    e->MaxValue = 10;
+    e->SetValue(11);
+    f->SetActiveControl(e);
+    EXPECT_FALSE(f->SetActiveControl(other));
+    EXPECT_EQ(f->ActiveControl(), e);
+    e->SetValue(5);
+    EXPECT_TRUE(f->SetActiveControl(other));
+    f->Free();
+}
+
+TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
+    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
+    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    // A server that trusts every local login cannot tell a wrong password.
+    std::string probe = testdb::conninfo() + " user=superv_teste password=errada";
+    PGconn* p = PQconnectdb(probe.c_str());
+    bool trusts = PQstatus(p) == CONNECTION_OK;
+    PQfinish(p);
+    auto& db = *DataModule_Library->Database1;
+    QStringList saved = db.params;
+    db.params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};
+
+    ScopedDialogScript s(script);
+    bool stayedOpen = false;
+    script.ExpectModal("F_Login_Confirmacao", [&](Form& f) {
+        auto& l = static_cast<TF_Login_Confirmacao&>(f);
+        l.Usuario->TypeText(QStringLiteral("superv_teste"));
+        EXPECT_EQ(l.Usuario->text(), QStringLiteral("SUPERV_TESTE"));
+        if (!trusts) {
+            l.Senha->TypeText(QStringLiteral("errada"));
+            l.B_OK->Press();
+            stayedOpen = l.ModalResult() == mrNone && !l.conectou;
+        }
+        l.Senha->TypeText(QStringLiteral("segredo1"));
+        l.B_OK->Press();
+    });
+    if (!trusts) script.steps.insert(script.steps.begin() + 1, DialogScript::Step{"MessageDlg", "Senha e usuário não combinam !", int(mrOk), {}});
+    F_Login_Confirmacao = Form::Create<TF_Login_Confirmacao>(nullptr);
+    int r = F_Login_Confirmacao->ShowModal();
+    EXPECT_EQ(r, mrOk);
+    EXPECT_TRUE(F_Login_Confirmacao->conectou);
+    EXPECT_EQ(F_Login_Confirmacao->current_user, QStringLiteral("SUPERV_TESTE"));
+    EXPECT_FALSE(F_Login_Confirmacao->Database_Login->connected());  // closing disconnects
+    if (!trusts) {
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(script.shown[1].text, QStringLiteral("Senha e usuário não combinam !"));
+        EXPECT_EQ(script.shown[1].icon, QStringLiteral("error"));
+    }
+    F_Login_Confirmacao->Free();
+    EXPECT_FALSE(F_Login_Confirmacao.Assigned());
+    db.params = saved;
+    if (trusts) GTEST_SKIP() << "the cluster trusts local logins: the wrong-password case was not run";
+}
+
+TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
+    auto* f = Form::Create<TF_Consult_Form5>(nullptr);
+    f->setWindowTitle(QStringLiteral("Consulta de Clientes"));
+    f->resize(760, 420);
+    auto* q = new platform::db::Query(f);
+    q->SetSql(QStringLiteral("select n numero, 'Cliente ' || n nome, CAST(n * 1050.25 AS numeric(12,2)) valor, "
+                             "CASE WHEN n % 3 = 0 THEN '1' ELSE '0' END ativo from generate_series(1, 14) n"));
+    q->Open();
+    auto* ds = new DataSource(f, QStringLiteral("DS_Clientes"), q);
+    auto* lay = new QVBoxLayout(f->Panel_Client);
+    auto* g = new Grid(f->Panel_Client, QStringLiteral("cxGrid1"), ds);
+    lay->addWidget(g);
+    g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 70});
+    g->AddColumn({QStringLiteral("cxNome"), QStringLiteral("Nome"), QStringLiteral("NOME"), 260});
+    g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 120, true, false, "1", "0", false, Qt::AlignRight | Qt::AlignVCenter});
+    GridColumn tick{QStringLiteral("cxAtivo"), QStringLiteral("Ativo"), QStringLiteral("ATIVO"), 60};
+    tick.CheckBox = true;
+    g->AddColumn(tick);
+    g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
+    g->Summaries.push_back({QStringLiteral("cxNumero"), GridSummary::Count, 0, QStringLiteral(" Clientes")});
+    g->OnRowColor = [](Grid& gr, int rec) { return gr.Value(rec, "ATIVO").toString() == "1" ? QColor(0xE0, 0xF0, 0xFF) : QColor(); };
+    g->Reload();
+    g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
+    EXPECT_EQ(g->ViewValue(0, "NUMERO").toInt(), 14);
+    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 1);  // the dataset's order is untouched
+    EXPECT_EQ(g->FooterText("cxNumero"), QStringLiteral("14 Clientes"));
+    EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("110.276,25"));
+    f->show();
+    QApplication::processEvents();
+    QImage img = f->grab().toImage();
+    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshot_base_screen.png"));
+    EXPECT_TRUE(img.save(path));
+    f->Free();
+}
