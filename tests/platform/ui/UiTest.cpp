@@ -1,0 +1,111 @@
+// The form framework's own semantics, driven through its calls (never real input).
+#include <gtest/gtest.h>
+
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Translator.h"
+
+using namespace platform::ui;
+
+TEST(Ui, SettingACheckBoxOrRadioGroupFromCodeFiresItsClick) {
+    auto* f = Form::Create<Form>(nullptr);
+    auto* cb = new CheckBox(f, "CheckBox1", "Marca");
+    int clicks = 0;
+    cb->OnClick = [&](QObject*) { ++clicks; };
+    cb->SetChecked(true);
+    cb->SetChecked(true);  // no change, no click
+    EXPECT_EQ(clicks, 1);
+    auto* rg = new RadioGroup(f, "RadioGroup1", "Tipo");
+    rg->SetItems({"A", "B"});
+    int rclicks = 0;
+    rg->OnClick = [&](QObject*) { ++rclicks; };
+    rg->SetItemIndex(1);
+    EXPECT_EQ(rclicks, 1);
+    EXPECT_EQ(rg->ItemIndex(), 1);
+    f->Free();
+}
+
+TEST(Ui, ARefusedExitKeepsTheFocusAndHandlersCanBeDetached) {
+    auto* f = Form::Create<Form>(nullptr);
+    auto* a = new Edit(f, "EditA");
+    auto* b = new Edit(f, "EditB");
+    bool refuse = true;
+    a->OnExit = [&](QObject*) { if (refuse) rtl::Abort(); };
+    EXPECT_TRUE(f->SetActiveControl(a));
+    EXPECT_FALSE(f->SetActiveControl(b));
+    EXPECT_EQ(f->ActiveControl(), a);
+    auto saved = a->OnExit;  // detached and restored
+    a->OnExit = nullptr;
+    EXPECT_TRUE(f->SetActiveControl(b));
+    a->OnExit = saved;
+    refuse = false;
+    EXPECT_TRUE(f->SetActiveControl(a));
+    EXPECT_TRUE(f->SetActiveControl(b));
+    f->Free();
+}
+
+TEST(Ui, GlobalHoldersClearThemselvesAndOwnersFreeTheirForms) {
+    GlobalForm<Form> holder;
+    auto* owner = Form::Create<Form>(nullptr);
+    holder = Form::Create<Form>(owner);
+    EXPECT_TRUE(holder.Assigned());
+    owner->Free();
+    EXPECT_FALSE(holder.Assigned());
+}
+
+TEST(Ui, TheScriptAnswersRecordsAndFlagsUnexpectedDialogs) {
+    DialogScript s;
+    ScopedDialogScript on(s);
+    s.Expect("MessageDlg", "Deseja Sair?", int(mrNo));
+    EXPECT_EQ(MessageDlg("Deseja Sair?", MsgDlgType::mtConfirmation, mbYes | mbNo), int(mrNo));
+    EXPECT_EQ(MessageBox("Atenção!", ".:: Advertência ::.", MB_OK | MB_ICONWARNING), int(IDOK));
+    ASSERT_EQ(s.shown.size(), 2u);
+    EXPECT_EQ(s.shown[0].buttons, QStringList({"Yes", "No"}));
+    EXPECT_EQ(s.shown[0].answer, "No");
+    EXPECT_EQ(s.shown[1].caption, ".:: Advertência ::.");
+    EXPECT_EQ(s.shown[1].icon, "warning");
+    EXPECT_EQ(s.failures.size(), 1u);  // the message box was not expected
+}
+
+TEST(Ui, AModalScreenIsDrivenByTheScriptAndGivesItsResult) {
+    DialogScript s;
+    ScopedDialogScript on(s);
+    auto* f = Form::Create<Form>(nullptr);
+    f->setObjectName("F_Teste");
+    auto* ok = new Button(f, "B_OK", "OK");
+    ok->ModalResult = mrOk;
+    s.ExpectModal("F_Teste", [](Form& form) { form.Find<Button>("B_OK")->Press(); });
+    EXPECT_EQ(f->ShowModal(), int(mrOk));
+    EXPECT_TRUE(s.failures.empty());
+    f->Free();
+}
+
+TEST(Ui, TheDispatcherSwallowsAbortAndRoutesErrors) {
+    QString seen;
+    Application::Instance().OnException = [&](QObject*, const std::exception& e) { seen = ExceptionMessage(e); };
+    EXPECT_FALSE(Dispatch(nullptr, [] { rtl::Abort(); }));
+    EXPECT_TRUE(seen.isEmpty());
+    EXPECT_FALSE(Dispatch(nullptr, [] { throw std::runtime_error("falhou"); }));
+    EXPECT_EQ(seen, "falhou");
+    Application::Instance().OnException = nullptr;
+}
+
+TEST(Ui, SwitchingTheLanguageRecaptionsOpenAndLaterForms) {
+    auto* f = Form::Create<Form>(nullptr);
+    auto* b = new SpeedButton(f, "B_Sair", "&Sair");
+    f->AddTranslation("B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"});
+    LangDispatcher::Main().SetActiveLanguage(3);
+    EXPECT_EQ(b->text(), "&Exit");
+    auto* g = new Form(nullptr);
+    auto* c = new SpeedButton(g, "B_Sair", "&Sair");
+    g->AddTranslation("B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"});
+    g->DoCreate();
+    EXPECT_EQ(c->text(), "&Exit");
+    LangDispatcher::Main().SetActiveLanguage(2);
+    EXPECT_EQ(b->text(), "&Salir");
+    EXPECT_EQ(c->text(), "&Salir");
+    LangDispatcher::Main().SetActiveLanguage(1);
+    f->Free();
+    g->Free();
+}
