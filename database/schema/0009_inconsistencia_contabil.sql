@@ -1,6 +1,6 @@
 -- The inconsistencies of a refused online-accounting posting, shown by the error form's report
--- (Part 1.103). Private to the session, like the selection table: the clean-up after the report
--- deletes this session's rows only, never another user's (notes, item 21).
+-- Private to the session, like the selection table: the clean-up after the report
+-- deletes this session's rows only, never another user's.
 CREATE TABLE velmo_fis.inconsistencia_contabilizacao_sessao (
   sessao         text NOT NULL DEFAULT velmo.sessao(),
   codigo_empresa numeric(5),

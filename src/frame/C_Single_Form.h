@@ -1,5 +1,5 @@
 #pragma once
-// The plain base screens (Part 1.114): generation 1 TF_Global_Form, TF_Single_Form,
+// The plain base screens: generation 1 TF_Global_Form, TF_Single_Form,
 // TF_Consult_Form; generation 5 TF_Global_Form5, TF_Single_Form5, TF_Consult_Form5; generation 7
 // TCF_Global_Form7. Every descendant calls the inherited handlers first in its own.
 #include "platform/ui/Controls.h"

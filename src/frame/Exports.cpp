@@ -1,4 +1,4 @@
-// The library's exports, with C linkage and the names of the specification (Part 1.101).
+// The library's exports, with C linkage and the names the host calls.
 #include <QApplication>
 
 #include "frame/U_Biblioteca.h"

@@ -1,5 +1,5 @@
 #pragma once
-// TNumEdit (Part 1.123): a single-line edit for a decimal number.
+// TNumEdit: a single-line edit for a decimal number.
 #include "platform/ui/Controls.h"
 
 namespace velmo {

@@ -62,7 +62,7 @@ void DBSync(PGconn* handle) {
     QString linhas = RetornaParametrosSessaoBDE();
     db.setHandle(nullptr);
     QStringList novos = linhas.isEmpty() ? QStringList() : linhas.split(u'\n');
-    // A repeated DBSync without fresh rows keeps the parameters it had (notes, item 43).
+    // A repeated DBSync without fresh rows keeps the parameters it had.
     if (!novos.isEmpty() || db.params.isEmpty()) db.params = novos;
     db.setHandle(handle);
     bool ok = false;

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up, session take-over and release of the library (Part 1.101). The exports of
+// Start-up, session take-over and release of the library. The exports of
 // Exports.cpp call these.
 #include <QString>
 
@@ -15,7 +15,7 @@ bool BibliotecaInicializada();
 QString RetornaParametrosSessaoBDE();
 void DBSync(PGconn* handle);
 void LibExit();
-// The billing workspace comes with the billing screen (a later issue).
+// Opens the billing workspace, modal or modeless.
 void executa_faturamento(unsigned char modal);
 
 }  // namespace velmo

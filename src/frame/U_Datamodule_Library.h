@@ -1,5 +1,5 @@
 #pragma once
-// The data module (Part 1.102): the shared connection Database1 ("Data_Base") and the
+// The data module: the shared connection Database1 ("Data_Base") and the
 // translation dispatcher.
 #include <QObject>
 

@@ -94,7 +94,7 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
         Query1->Close();
     } catch (const std::exception&) {
         // The translation failed (no connection, a missing package): the raw message is shown
-        // rather than lost (notes, item 42).
+        // rather than lost.
         traduzida = msg;
     }
     Memo1->setPlainText(traduzida);

@@ -1,5 +1,5 @@
 #pragma once
-// The error form and the translation of messages (Part 1.103).
+// The error form and the translation of messages.
 #include <exception>
 
 #include "platform/db/DataSet.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The supervisor's login confirmation (Part 1.124): a test connection with the typed user and
+// The supervisor's login confirmation: a test connection with the typed user and
 // password.
 #include <memory>
 
@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-// Its base in the product is TFilter (Part 1.119, a later issue): the tool bar with B_OK and
+// The tool bar with B_OK and
 // B_Cancela, built here on the generation-5 tool bar.
 class TF_Login_Confirmacao : public TF_Global_Form {
     Q_OBJECT

@@ -1,5 +1,5 @@
 #pragma once
-// The notes for which no NF-e file was generated (Part 1.103).
+// The notes for which no NF-e file was generated.
 #include <array>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #pragma once
-// The four search dialogs that start-up creates (Part 1.101). Their searches are Part 1.118, a
-// later issue: these are the singletons' screens so far, base screens with their captions.
+// The four search dialogs that start-up creates.
 #include "frame/C_Single_Form.h"
 
 namespace velmo {

@@ -11,18 +11,6 @@ namespace velmo {
 
 using namespace platform::ui;
 
-namespace {
-// RetornaNomeEmpresa of Part 1.104 (the helpers' U_VELMO has it in work; this module switches to
-// it once it is committed): the company's name in upper case.
-QString nomeEmpresa(long long codigoEmpresa) {
-    if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
-    platform::db::Query q;
-    q.SetSql(QStringLiteral("select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
-    q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString().toUpper();
-}
-}  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(Form* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
@@ -51,7 +39,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
     TF_Single_Form5::FormCreate(sender);
     QVariant empresa = RetornaEmpresa();
-    sEmpresaContabil = nomeEmpresa(empresa.toLongLong());
+    sEmpresaContabil = RetornaNomeEmpresa(empresa.toLongLong());
     QString hoje = RetornaDataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
     sPeriodoContabil = hoje + QStringLiteral(" a ") + hoje;
 }

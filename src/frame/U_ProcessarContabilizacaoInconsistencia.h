@@ -1,5 +1,5 @@
 #pragma once
-// The report of the inconsistencies of a refused accounting posting (Part 1.103).
+// The report of the inconsistencies of a refused accounting posting.
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
 

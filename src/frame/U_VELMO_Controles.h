@@ -1,5 +1,5 @@
 #pragma once
-// The control-state helpers of U_VELMO (Part 1.107): switching groups of controls between the
+// The control-state helpers of U_VELMO: switching groups of controls between the
 // editable and the read-only look, focusing a control on its tab sheet, laying out a tool bar
 // by tags. The kinds of the component library map to our classes:
 //   TEdit Edit, TDBEdit DBEdit, TCustomEdit CustomEdit, TMemo Memo, TDBMemo DBMemo,

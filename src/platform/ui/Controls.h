@@ -26,7 +26,7 @@ namespace platform::ui {
 enum class Align { None, Top, Bottom, Left, Right, Client };
 enum class CharCase { Normal, Upper, Lower };
 
-// Colours of the looks the Parts name.
+// Colours of the looks the screens use.
 QColor clWindow();
 QColor clMenu();
 QColor clBtnFace();
