@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "fixtures/TestDb.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 
 class VelmoHelpersDb : public ::testing::Test {
@@ -31,4 +33,28 @@ protected:
 
     PGconn* conn = nullptr;
     std::unique_ptr<platform::db::Database> db;
+};
+
+// Records the message boxes of the helpers and answers them (Yes to questions unless told).
+struct VelmoMensagens {
+    struct Mensagem {
+        velmo::TipoMensagem tipo;
+        QString titulo;
+        QString texto;
+    };
+    VelmoMensagens() : saved(velmo::ServicoMensagem()) {
+        velmo::ServicoMensagem() = [this](velmo::TipoMensagem t, const QString& titulo, const QString& texto) {
+            vistas.push_back({t, titulo, texto});
+            return t == velmo::TipoMensagem::Pergunta ? resposta : int(velmo::RespostaOk);
+        };
+    }
+    ~VelmoMensagens() { velmo::ServicoMensagem() = saved; }
+    QStringList textos() const {
+        QStringList l;
+        for (const Mensagem& m : vistas) l << m.texto;
+        return l;
+    }
+    std::vector<Mensagem> vistas;
+    int resposta = velmo::RespostaSim;
+    velmo::CaixaMensagem saved;
 };
