@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QDate>
+#include <QDateTime>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "billing/U_Faturamento_SQL.h"
+#include "fixtures/TestDb.h"
+#include "platform/db/DataSet.h"
+
+using namespace platform::db;
+
+// The demo files applied to this binary's database inside a transaction that each test rolls
+// back, so the other tests never see them.
+class DemoData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = testdb::connect();
+        db = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        db->setHandle(conn);
+        db->startTransaction();
+        std::vector<std::filesystem::path> files;
+        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
+            if (e.path().extension() == ".sql") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        ASSERT_FALSE(files.empty());
+        for (auto& f : files) {
+            std::ifstream in(f);
+            std::stringstream text;
+            text << in.rdbuf();
+            PGresult* r = PQexec(conn, text.str().c_str());
+            auto st = PQresultStatus(r);
+            std::string msg = PQresultErrorMessage(r);
+            PQclear(r);
+            ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << f << ": " << msg;
+        }
+        hoje = db->scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime();
+    }
+    void TearDown() override {
+        db->rollback();
+        db.reset();
+        PQfinish(conn);
+    }
+    QString one(const QString& sql, const Params& p = {}) { return db->scalar(sql, p).toString(); }
+
+    // TIPO_ROMANEIO of each listed load, for a period of whole days.
+    std::map<long long, QString> estados(QDate de, QDate ate, int empresa) {
+        Query q;
+        q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
+        q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(de, QTime(0, 0, 0)));
+        q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(ate, QTime(23, 59, 59)));
+        q.ParamByName("CODIGO_EMPRESA").setAsInteger(empresa);
+        for (auto p : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(p).setAsInteger(1);
+        q.Open();
+        std::map<long long, QString> out;
+        for (q.First(); !q.Eof(); q.Next())
+            out[q.FieldByName("SEQUENCIAL_ROMANEIO").AsInteger()] = q.FieldByName("TIPO_ROMANEIO").AsString();
+        return out;
+    }
+
+    PGconn* conn = nullptr;
+    std::unique_ptr<Database> db;
+    QDateTime hoje;
+};
+
+TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
+    QDate d = hoje.date();
+    for (auto [de, ate, empresa] : {std::tuple{d, d, 0}, {d.addDays(-1), d.addDays(-1), 0}, {d.addDays(-1), d, 1}}) {
+        std::set<QString> vistos;
+        for (auto& [rom, e] : estados(de, ate, empresa)) vistos.insert(e);
+        EXPECT_EQ(vistos, (std::set<QString>{"A", "P", "F", "I"})) << de.toString().toStdString() << " company " << empresa;
+    }
+    auto todas = estados(d.addDays(-1), d, 0);
+    EXPECT_EQ(todas.size(), 14u);
+    EXPECT_EQ(todas[12], "I");   // a child load of an authorised master
+    EXPECT_EQ(todas[7], "P");    // a child load of a pending master
+    // CNPJs and CPFs carry valid check digits
+    EXPECT_EQ(one("SELECT count(*) FROM (SELECT cgc d FROM velmo_fin.cliente UNION ALL SELECT cgc FROM velmo_fis.empresa "
+                  "UNION ALL SELECT cgc FROM velmo_ven.transportadora UNION ALL SELECT cpf FROM velmo_rh.funcionario) x "
+                  "WHERE velmo_mat.cnpj(d) <> 'S'"),
+              "0");
+}
+
+TEST_F(DemoData, CompanySelectorParametersAndRoutines) {
+    Query e;
+    e.SetSql(QString::fromUtf8(billing::Q_Empresa_SQL));
+    e.Open();
+    ASSERT_EQ(e.RecordCount(), 3);
+    EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), QString::fromUtf8("(01) Frigorífico Vale do Iguaçu Ltda"));
+    EXPECT_EQ(e.FieldByName("CODIGO_PAIS").AsInteger(), 55);
+    e.Last();
+    EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), "<Todas>");
+    EXPECT_EQ(e.FieldByName("CODIGO_EMPRESA").AsInteger(), 0);
+
+    Query p;
+    p.SetSql(QString::fromUtf8(billing::Q_Parametros_SQL));
+    p.ParamByName("CODIGO_EMPRESA").setAsInteger(2);
+    p.Open();
+    ASSERT_EQ(p.RecordCount(), 1);
+    EXPECT_EQ(p.FieldByName("DESC_NOME_CLIENTE").AsString(), "Nome Fantasia");
+    EXPECT_EQ(p.FieldByName("VERSAO_XML_NFE").AsString(), "4.00");
+    p.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
+    p.Close();
+    p.Open();
+    EXPECT_EQ(p.RecordCount(), 0);   // "<Todas>" has no parameters
+
+    EXPECT_EQ(one("SELECT CAST(velmo.permissao_empresa(1) AS text) || CAST(velmo.permissao_empresa(99) AS text)"), "10");
+    EXPECT_EQ(one("SELECT velmo_fin.pkg_cliente__retorna_nome_cliente(1, 1)"), QString::fromUtf8("Supermercado Bom Preço Ltda"));
+    EXPECT_EQ(one("SELECT velmo_fin.pkg_cliente__retorna_nome_cliente(1, 2)"), QString::fromUtf8("Bom Preço"));
+    EXPECT_EQ(one("SELECT CAST(velmo_ven.quantidade_notas_romaneio(11) AS text) || '/' || "
+                  "CAST(velmo_ven.quantidade_pedidos_romaneio(11) AS text)"), "3/3");
+
+    // The default billing date: today; under date control, the latest open date.
+    Query f;
+    f.SetSql(QString::fromUtf8(billing::Q_DataFaturamento_SQL));
+    f.ParamByName("codigo_empresa").setAsInteger(1);
+    f.Open();
+    EXPECT_EQ(f.FieldByName("DATA_FATURAMENTO").AsDateTime(), hoje);
+    db->exec("UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1 WHERE codigo_empresa = 1");
+    db->exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
+             "data_faturamento, situacao) VALUES (1, 1, :d1, 'A'), (2, 1, :d2, 'F'), (3, 2, :d3, 'A')",
+             {{"d1", hoje.addDays(-2)}, {"d2", hoje.addDays(-1)}, {"d3", hoje.addDays(-1)}});
+    f.Close();
+    f.Open();
+    EXPECT_EQ(f.FieldByName("DATA_FATURAMENTO").AsDateTime(), hoje.addDays(-2));
+    f.ParamByName("codigo_empresa").setAsInteger(2);   // company 2 does not control dates
+    f.Close();
+    f.Open();
+    EXPECT_EQ(f.FieldByName("DATA_FATURAMENTO").AsDateTime(), hoje);
+
+    Query c;
+    c.SetSql(QString::fromUtf8(billing::Q_ControleDataFaturamento_SQL));
+    c.ParamByName("CODIGO_EMPRESA").setAsInteger(1);
+    c.ParamByName("DATA_FATURAMENTO").setAsDateTime(hoje.addDays(-1).addSecs(3600));
+    c.Open();
+    EXPECT_EQ(c.FieldByName("SITUACAO").AsString(), "F");
+}
+
+TEST_F(DemoData, CountersManifestsAndConsultation) {
+    Query painel;
+    painel.SetSql(QString::fromUtf8(billing::Q_Painel_SQL));
+    painel.ParamByName("CODIGO_EMPRESA").setAsInteger(1);
+    painel.ParamByName("DATA_FATURAMENTO").setAsDateTime(hoje);
+    painel.Open();
+    ASSERT_EQ(painel.RecordCount(), 1);
+    // today, company 1: load 9 (two notes, one in typing, one processing) and load 13 (two authorised)
+    EXPECT_EQ(painel.FieldByName("QTD_FATURADA").AsInteger(), 4);
+    EXPECT_EQ(painel.FieldByName("QTD_AUTORIZADA").AsInteger(), 2);
+    EXPECT_EQ(painel.FieldByName("QTD_DIGITACAO").AsInteger() + painel.FieldByName("QTD_PROCESSAMENTO").AsInteger(), 2);
+    EXPECT_EQ(painel.FieldByName("QTD_CANCELADA").AsInteger(), 0);
+    EXPECT_FALSE(painel.FieldByName("USUARIO_CONECTADO").AsString().isEmpty());
+    painel.Close();
+    painel.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
+    painel.Open();
+    EXPECT_EQ(painel.FieldByName("QTD_FATURADA").AsInteger(), 0);
+
+    auto mdfe = [&](int sem, int emitido) {
+        Query q;
+        q.SetSql(QString::fromUtf8(billing::Q_MDFe_SQL));
+        q.ParamByName("DATA_INICIAL").setAsDate(hoje.date().addDays(-1));
+        q.ParamByName("DATA_FINAL").setAsDate(hoje.date());
+        q.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
+        for (auto p : {"ABERTO", "DENEGADO", "CANCELADO", "ENCERRADO"}) q.ParamByName(p).setAsInteger(0);
+        q.ParamByName("SEM_MDFE").setAsInteger(sem);
+        q.ParamByName("EMITIDO").setAsInteger(emitido);
+        q.Open();
+        std::set<long long> out;
+        for (q.First(); !q.Eof(); q.Next()) out.insert(q.FieldByName("SEQUENCIAL_ROMANEIO").AsInteger());
+        return out;
+    };
+    EXPECT_EQ(mdfe(1, 0), (std::set<long long>{12, 13}));   // load 14 still waits for its notes
+    EXPECT_EQ(mdfe(0, 1), (std::set<long long>{11}));
+
+    db->exec("INSERT INTO velmo.clausula_in_sessao (chave, caracter) VALUES (0, 'I')");
+    Query n;
+    n.SetSql(QString::fromUtf8(billing::Q_ConsultaNFe_SQL));
+    n.ParamByName("data_inicial").setAsDate(hoje.date().addDays(-1));
+    n.ParamByName("data_final").setAsDate(hoje.date());
+    n.ParamByName("empresa").setAsInteger(1);
+    n.Open();
+    EXPECT_EQ(n.RecordCount(), 5);   // the notes of loads 11, 12 and 13
+
+    Query o;
+    o.SetSql(QString::fromUtf8(billing::Q_ObservacaoFaturamento_SQL));
+    o.ParamByName("SEQUENCIAL_ROMANEIO").setAsInteger(1);
+    o.Open();
+    ASSERT_EQ(o.RecordCount(), 1);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_NOTA").AsString(), "Entregar na doca 3");
+}
