@@ -82,8 +82,11 @@ Database::~Database() {
 }
 
 Database* Database::find(const QString& databaseName) {
-    for (Database* d : registry())
-        if (d->name_.compare(databaseName, Qt::CaseInsensitive) == 0) return d;
+    // The newest of a name wins, so a connection made for a while (a test's, a screen's own)
+    // stands in front of the long-lived one until it goes.
+    auto& r = registry();
+    for (auto it = r.rbegin(); it != r.rend(); ++it)
+        if ((*it)->name_.compare(databaseName, Qt::CaseInsensitive) == 0) return *it;
     return nullptr;
 }
 
