@@ -1,0 +1,388 @@
+// Where the pages of the dot-matrix printer go: the ESC/P stream for the printer (a raw queue,
+// a device or a file), the drawing for the preview and PDF, and the setup dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "platform/print/DotMatrixPrinter.h"
+
+namespace platform::print {
+
+// --- ESC/P ---------------------------------------------------------------------------------------
+
+namespace {
+
+struct ModoEscP {
+    char base = 'P';  // ESC P 10 cpi, ESC M 12 cpi, ESC g 15 cpi
+    bool condensado = false;
+    bool expandido = false;
+    bool negrito = false;
+    bool italico = false;
+    bool sublinhado = false;
+};
+
+ModoEscP modoDoCaractere(const Caractere& c) {
+    ModoEscP m;
+    switch (c.pitch) {
+        case 5: m.base = 'P'; m.expandido = true; break;
+        case 10: m.base = 'P'; break;
+        case 12: m.base = 'M'; break;
+        case 15: m.base = 'g'; break;
+        case 17: m.base = 'P'; m.condensado = true; break;
+        case 20: m.base = 'M'; m.condensado = true; break;
+    }
+    if (c.opcoes & Fonte::expandido) m.expandido = true;
+    m.negrito = c.opcoes & Fonte::negrito;
+    m.italico = c.opcoes & Fonte::italico;
+    m.sublinhado = c.opcoes & Fonte::sublinhado;
+    return m;
+}
+
+void mudaModoEscP(QByteArray& b, ModoEscP& atual, const ModoEscP& novo) {
+    if (novo.base != atual.base) b.append('\x1b').append(novo.base);
+    if (novo.condensado != atual.condensado) b.append(novo.condensado ? '\x0f' : '\x12');
+    if (novo.expandido != atual.expandido) b.append("\x1bW").append(novo.expandido ? '\x01' : '\x00');
+    if (novo.negrito != atual.negrito) b.append('\x1b').append(novo.negrito ? 'E' : 'F');
+    if (novo.italico != atual.italico) b.append('\x1b').append(novo.italico ? '4' : '5');
+    if (novo.sublinhado != atual.sublinhado) b.append("\x1b-").append(novo.sublinhado ? '\x01' : '\x00');
+    atual = novo;
+}
+
+bool mesmoModoEscP(const ModoEscP& a, const ModoEscP& b) {
+    return a.base == b.base && a.condensado == b.condensado && a.expandido == b.expandido &&
+           a.negrito == b.negrito && a.italico == b.italico && a.sublinhado == b.sublinhado;
+}
+
+}  // namespace
+
+QByteArray DotMatrixPrinter::EscP() const {
+    QByteArray b;
+    b.reserve(int(paginas_.size()) * TamanhoQteLinhas * 100 + 16);
+    b.append("\x1b@");                                                    // reset: 10 cpi, nothing set
+    b.append(TamanhoQteLPP == LinhasPorPolegada::Oito ? "\x1b" "0" : "\x1b" "2");  // 1/8 or 1/6 inch
+    b.append("\x1b" "C").append(char(TamanhoQteLinhas));                  // form length in lines
+    ModoEscP modo;
+    for (const Pagina& pg : paginas_) {
+        int ultima = int(pg.linhas.size()) - 1;
+        while (ultima >= 0 && pg.linhas[size_t(ultima)].empty()) --ultima;
+        for (int l = 0; l <= ultima; ++l) {
+            const auto& linha = pg.linhas[size_t(l)];
+            int esperado = -1;  // where the head is after the last character, in 1/120 inch
+            for (const Caractere& c : linha) {
+                const ModoEscP m = modoDoCaractere(c);
+                if (c.x != esperado || !mesmoModoEscP(m, modo)) {
+                    const int n = (c.x + 1) / 2;  // absolute position, in 1/60 inch
+                    b.append("\x1b$").append(char(n & 0xff)).append(char(n >> 8));
+                    mudaModoEscP(b, modo, m);
+                }
+                b.append(c.c);
+                esperado = c.x + c.largura;
+            }
+            b.append("\r\n");
+        }
+        b.append('\x0c');
+    }
+    return b;
+}
+
+// --- destination ----------------------------------------------------------------------------------
+
+QString DotMatrixPrinter::Destino() const {
+    const QString nome = UsaGerenciadorImpr ? Impressora.trimmed() : PortaComunicacao.trimmed();
+    QSettings s;
+    s.beginGroup(QStringLiteral("Impressao/Destinos"));
+    // Port names may hold slashes; the key keeps them encoded.
+    const QString chave = QString::fromLatin1(QUrl::toPercentEncoding(nome));
+    QString destino = s.value(chave).toString().trimmed();
+    if (destino.isEmpty()) {
+        if (!UsaGerenciadorImpr)
+            throw ErroImpressao(QStringLiteral("A porta de impressão \"%1\" não está configurada.").arg(nome));
+        destino = nome;
+    }
+    return destino;
+}
+
+namespace {
+
+void gravaNoDispositivo(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw ErroImpressao(QStringLiteral("Não foi possível abrir \"%1\" para imprimir: %2").arg(caminho, f.errorString()));
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        throw ErroImpressao(QStringLiteral("Falha ao gravar a impressão em \"%1\": %2").arg(caminho, f.errorString()));
+    f.close();
+}
+
+void enviaParaFila(const QString& fila, const QByteArray& bytes) {
+    // The queue name goes to lp as one argument; a name that lp would read as an option is refused.
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.@-]*$"));
+    if (!valido.match(fila).hasMatch())
+        throw ErroImpressao(QStringLiteral("Nome de fila de impressão inválido: \"%1\".").arg(fila));
+    QTemporaryFile arquivo;
+    if (!arquivo.open() || arquivo.write(bytes) != bytes.size() || !arquivo.flush())
+        throw ErroImpressao(QStringLiteral("Não foi possível preparar o arquivo de impressão: %1").arg(arquivo.errorString()));
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), fila, QStringLiteral("-o"), QStringLiteral("raw"), arquivo.fileName()});
+    if (!lp.waitForStarted(30000))
+        throw ErroImpressao(QStringLiteral("Não foi possível executar o programa lp: %1").arg(lp.errorString()));
+    if (!lp.waitForFinished(120000)) {
+        lp.kill();
+        lp.waitForFinished(5000);
+        throw ErroImpressao(QStringLiteral("O programa lp não terminou o envio para a fila \"%1\".").arg(fila));
+    }
+    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        const QString erro = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        throw ErroImpressao(QStringLiteral("A fila de impressão \"%1\" recusou o trabalho: %2").arg(fila, erro));
+    }
+}
+
+}  // namespace
+
+void DotMatrixPrinter::enviar() {
+    if (Copias < 1) throw ErroImpressao(QStringLiteral("Quantidade de cópias inválida: %1.").arg(Copias));
+    if (paginas_.empty()) return;  // a job opened and closed empty prints nothing
+    const QString destino = Destino();
+    const QByteArray uma = EscP();
+    QByteArray bytes;
+    for (int i = 0; i < Copias; ++i) bytes += uma;
+    if (destino.startsWith(QLatin1Char('/')))
+        gravaNoDispositivo(destino, bytes);
+    else
+        enviaParaFila(destino, bytes);
+}
+
+// --- drawing ------------------------------------------------------------------------------------------
+
+namespace {
+
+// Coordinates in 1/1200 inch, so that the font is drawn at a size that rounds nothing.
+constexpr double kFinoPorUnidade = 10.0;
+
+QFont fonteMatricial(int pxAltura) {
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPixelSize(pxAltura);
+    return f;
+}
+
+// Draws one page with its top left corner at the origin, scale px per 1/120 inch.
+void desenhaPaginaMatricial(QPainter& p, const DotMatrixPrinter& imp, const Pagina& pg, QPointF origem, double pxPorUnidade) {
+    const int alturaLinha = UnidadesPorPolegada / int(imp.TamanhoQteLPP);
+    p.save();
+    p.translate(origem);
+    p.scale(pxPorUnidade / kFinoPorUnidade, pxPorUnidade / kFinoPorUnidade);
+    const int px = int(alturaLinha * kFinoPorUnidade * 0.85);
+    QFont base = fonteMatricial(px);
+    const double avancoNatural = QFontMetricsF(base).horizontalAdvance(QLatin1Char('M'));
+    const double linhaBase = alturaLinha * kFinoPorUnidade * 0.78;
+    p.setPen(Qt::black);
+    for (size_t l = 0; l < pg.linhas.size(); ++l) {
+        const auto& linha = pg.linhas[l];
+        for (size_t i = 0; i < linha.size();) {
+            const Caractere& a = linha[i];
+            size_t j = i;
+            QString texto;
+            while (j < linha.size() && linha[j].opcoes == a.opcoes && linha[j].pitch == a.pitch &&
+                   linha[j].x == a.x + int(j - i) * a.largura) {
+                texto += QLatin1Char(linha[j].c);
+                ++j;
+            }
+            QFont f = base;
+            f.setBold(a.opcoes & Fonte::negrito);
+            f.setItalic(a.opcoes & Fonte::italico);
+            f.setUnderline(a.opcoes & Fonte::sublinhado);
+            p.setFont(f);
+            p.save();
+            p.translate(a.x * kFinoPorUnidade, double(l) * alturaLinha * kFinoPorUnidade + linhaBase);
+            p.scale(a.largura * kFinoPorUnidade / avancoNatural, 1.0);
+            p.drawText(QPointF(0, 0), texto);
+            p.restore();
+            i = j;
+        }
+    }
+    p.restore();
+}
+
+// The page's own size, in 1/120 inch.
+QSizeF tamanhoFolha(const DotMatrixPrinter& imp) {
+    return QSizeF(imp.larguraUtilUnidades(), imp.TamanhoQteLinhas * (UnidadesPorPolegada / int(imp.TamanhoQteLPP)));
+}
+
+QImage imagemDaPagina(const DotMatrixPrinter& imp, const Pagina& pg, double dpi) {
+    const QSizeF folha = tamanhoFolha(imp);
+    const double pxPorUnidade = dpi / UnidadesPorPolegada;
+    QImage img(QSize(int(folha.width() * pxPorUnidade) + 1, int(folha.height() * pxPorUnidade) + 1), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    desenhaPaginaMatricial(p, imp, pg, QPointF(0, 0), pxPorUnidade);
+    return img;
+}
+
+}  // namespace
+
+void DotMatrixPrinter::Desenhar(QPagedPaintDevice& device) const {
+    QPainter p;
+    if (!p.begin(&device)) throw ErroImpressao(QStringLiteral("Não foi possível iniciar o desenho das páginas."));
+    const QSizeF folha = tamanhoFolha(*this);
+    const double natural = device.logicalDpiX() / double(UnidadesPorPolegada);
+    const QRectF area(0, 0, device.width(), device.height());
+    // Shrunk to fit the paper, never enlarged.
+    const double escala = std::min({1.0, area.width() / (folha.width() * natural), area.height() / (folha.height() * natural)});
+    for (size_t i = 0; i < paginas_.size(); ++i) {
+        if (i > 0) device.newPage();
+        desenhaPaginaMatricial(p, *this, paginas_[i], area.topLeft(), natural * escala);
+    }
+    p.end();
+}
+
+void DotMatrixPrinter::SalvarPdf(const QString& arquivo) const {
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    pdf.setTitle(QStringLiteral("Impressão"));
+    Desenhar(pdf);
+}
+
+// --- preview and setup ---------------------------------------------------------------------------------
+
+namespace {
+
+class PreviewMatricial : public QDialog {
+public:
+    PreviewMatricial(DotMatrixPrinter& imp, std::function<void()> imprimir) : imp_(imp), imprimir_(std::move(imprimir)) {
+        setObjectName(QStringLiteral("PreviewImpressora"));
+        setWindowTitle(QStringLiteral("Visualização"));
+        auto* v = new QVBoxLayout(this);
+        auto* barra = new QHBoxLayout;
+        auto* anterior = new QPushButton(QStringLiteral("< Anterior"));
+        anterior->setObjectName(QStringLiteral("anterior"));
+        auto* proxima = new QPushButton(QStringLiteral("Próxima >"));
+        proxima->setObjectName(QStringLiteral("proxima"));
+        auto* imprime = new QPushButton(QStringLiteral("&Imprime"));
+        imprime->setObjectName(QStringLiteral("imprime"));
+        imprime->setEnabled(imp.OpcoesPreview.BotaoImprimir == EstadoBotao::Ativo);
+        auto* sair = new QPushButton(QStringLiteral("&Sair"));
+        sair->setObjectName(QStringLiteral("sair"));
+        status_ = new QLabel;
+        status_->setObjectName(QStringLiteral("status"));
+        barra->addWidget(anterior);
+        barra->addWidget(proxima);
+        barra->addWidget(status_);
+        barra->addStretch();
+        barra->addWidget(imprime);
+        barra->addWidget(sair);
+        v->addLayout(barra);
+        auto* rolagem = new QScrollArea;
+        pagina_ = new QLabel;
+        rolagem->setWidget(pagina_);
+        v->addWidget(rolagem);
+        connect(anterior, &QPushButton::clicked, this, [this] { mostra(atual_ - 1); });
+        connect(proxima, &QPushButton::clicked, this, [this] { mostra(atual_ + 1); });
+        connect(sair, &QPushButton::clicked, this, &QDialog::accept);
+        connect(imprime, &QPushButton::clicked, this, [this] {
+            try {
+                imprimir_();
+            } catch (const std::exception& e) {
+                QMessageBox::critical(this, QStringLiteral("Erro na impressão"), QString::fromUtf8(e.what()));
+            }
+        });
+        mostra(0);
+        resize(1000, 700);
+    }
+
+private:
+    void mostra(int n) {
+        const int total = int(imp_.Paginas().size());
+        if (total == 0) {
+            status_->setText(QStringLiteral("Nenhuma página"));
+            return;
+        }
+        atual_ = std::clamp(n, 0, total - 1);
+        pagina_->setPixmap(QPixmap::fromImage(imagemDaPagina(imp_, imp_.Paginas()[size_t(atual_)], 96)));
+        pagina_->adjustSize();
+        status_->setText(QStringLiteral("Página %1 de %2").arg(atual_ + 1).arg(total));
+    }
+
+    DotMatrixPrinter& imp_;
+    std::function<void()> imprimir_;
+    QLabel* pagina_ = nullptr;
+    QLabel* status_ = nullptr;
+    int atual_ = 0;
+};
+
+void exigeTela(const char* oque) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw ErroImpressao(QStringLiteral("%1 precisa de uma tela.").arg(QString::fromUtf8(oque)));
+}
+
+}  // namespace
+
+void DotMatrixPrinter::mostrarPreview() {
+    exigeTela("A visualização da impressão");
+    PreviewMatricial dlg(*this, [this] { enviar(); });
+    dlg.exec();
+}
+
+bool DotMatrixPrinter::Setup() {
+    verificaCancelamento();
+    exigeTela("A configuração da impressão");
+    QDialog dlg;
+    dlg.setObjectName(QStringLiteral("SetupImpressora"));
+    dlg.setWindowTitle(QStringLiteral("Configuração da impressão"));
+    auto* form = new QFormLayout(&dlg);
+    auto* impressora = new QLineEdit(Impressora);
+    impressora->setObjectName(QStringLiteral("impressora"));
+    auto* porta = new QLineEdit(PortaComunicacao);
+    porta->setObjectName(QStringLiteral("porta"));
+    auto* copias = new QSpinBox;
+    copias->setObjectName(QStringLiteral("copias"));
+    copias->setRange(1, 99);
+    copias->setValue(std::max(1, Copias));
+    auto* preview = new QCheckBox(QStringLiteral("Visualizar antes de imprimir"));
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setChecked(OpcoesPreview.Preview);
+    form->addRow(QStringLiteral("Impressora"), impressora);
+    form->addRow(QStringLiteral("Porta"), porta);
+    form->addRow(QStringLiteral("Cópias"), copias);
+    form->addRow(preview);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    form->addRow(botoes);
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    Impressora = impressora->text().trimmed();
+    PortaComunicacao = porta->text().trimmed();
+    Copias = copias->value();
+    OpcoesPreview.Preview = preview->isChecked();
+    return true;
+}
+
+}  // namespace platform::print

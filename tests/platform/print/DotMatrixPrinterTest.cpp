@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Abort.h"
+#include "PrintTestSupport.h"
+
+using namespace platform::print;
+
+class Matricial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        printtest::isolaConfiguracao(dir.path());
+        saida = dir.filePath(QStringLiteral("impressora.prn"));
+        QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), saida);
+    }
+    void TearDown() override { printtest::limpaConfiguracao(); }
+
+    QByteArray gravado() const {
+        QFile f(saida);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString saida;
+};
+
+namespace {
+
+// A small job that shows what the dump must record: overprint, text past the declared columns,
+// text past the paper, below the sheet, mixed font options, a blank sheet and page breaks.
+void imprimeAmostra(DotMatrixPrinter& p) {
+    p.TamanhoQteLinhas = 20;
+    p.TamanhoQteColunas = 80;
+    p.FonteTamanhoPadrao = TamanhoFonte::S12cpp;
+    p.LarguraPapel = 8.0;
+    p.MostrarProgresso = false;
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("NOTA FISCAL"));
+    p.ImpF(1, 60, QStringLiteral("000123"), Fonte::expandido);
+    p.ImpF(3, 1, QStringLiteral("ABCDEFGHIJ"), Fonte::comp17);
+    p.Imp(3, 3, QStringLiteral("xy"));                      // covers part of the comp17 text
+    p.ImpF(4, 2, QStringLiteral("Operação nº 5"), Fonte::negrito | Fonte::comp12);
+    p.ImpF(5, 81, QStringLiteral("COL81"), Fonte::normal);   // past the 80 columns, on the paper
+    p.ImpF(6, 90, QStringLiteral("COLUNA 90 PASSA DO PAPEL"), Fonte::comp17);
+    p.Imp(25, 1, QStringLiteral("abaixo da folha"));
+    p.ImpF(7, 10, QStringLiteral("vinte"), Fonte::comp20);
+    p.Imp(7, 1, QStringLiteral("ultimo\tcom\rcontrole"));    // control characters print as blanks
+    p.Novapagina();
+    p.Novapagina();                                         // nothing on it: a blank sheet
+    p.Imp(2, 2, QStringLiteral("pagina 3"));
+    p.ImpF(2, 2, QStringLiteral("P"), Fonte::comp20 | Fonte::italico | Fonte::sublinhado);
+    p.Novapagina();                                         // the job ends with no sheet started
+    p.Fechar();
+}
+
+}  // namespace
+
+TEST_F(Matricial, DumpDaAmostraConfereComOGabarito) {
+    DotMatrixPrinter p;
+    imprimeAmostra(p);
+    ASSERT_EQ(p.Paginas().size(), 3u);
+    printtest::confereGabarito(QStringLiteral("amostra.dump"), p.Dump().toUtf8());
+    // What went to the printer is the job's ESC/P stream, and the dump of the job is kept.
+    EXPECT_EQ(gravado(), p.EscP());
+    EXPECT_TRUE(p.DumpTrabalhos().startsWith(QStringLiteral("== trabalho 1\n== pagina 1/3")));
+}
+
+// The columns of the grid are cells of the default pitch; a text prints at its own pitch as far
+// as the paper goes, whatever column count the page declares.
+TEST_F(Matricial, LimiteDeColunasEOPapel) {
+    struct Caso {
+        const char* nome;
+        TamanhoFonte padrao;
+        int colunas;
+        double papel;
+        int coluna;
+        unsigned opcoes;
+        const char* texto;
+        const char* impresso;
+        const char* cortado;
+    };
+    const Caso casos[] = {
+        // A form declared with 80 columns that prints up to column 133 at 17 cpi.
+        {"declara 80, imprime na 133", TamanhoFonte::S17cpp, 80, 13.6, 130, 0, "1234", "1234", ""},
+        // 96 declared, about 160 printed at 20 cpi.
+        {"declara 96, imprime na 160", TamanhoFonte::S20cpp, 96, 13.6, 155, Fonte::comp20, "ABCDEF", "ABCDEF", ""},
+        // The last cell of a 13.6 inch paper at 10 cpi is column 136.
+        {"ultima celula do papel", TamanhoFonte::S10cpp, 80, 13.6, 136, 0, "XY", "X", "Y"},
+        {"expandido passa do papel", TamanhoFonte::S10cpp, 80, 13.6, 134, Fonte::expandido, "ABC", "A", "BC"},
+        {"toda fora do papel", TamanhoFonte::S12cpp, 80, 8.0, 97, 0, "ZZ", "", "ZZ"},
+        {"comp17 na grade de 12", TamanhoFonte::S12cpp, 80, 8.0, 90, Fonte::comp17, "0123456789ABC", "0123456789", "ABC"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DotMatrixPrinter p;
+        p.MostrarProgresso = false;
+        p.FonteTamanhoPadrao = c.padrao;
+        p.TamanhoQteColunas = c.colunas;
+        p.LarguraPapel = c.papel;
+        p.Abrir();
+        p.ImpF(1, c.coluna, QString::fromLatin1(c.texto), c.opcoes);
+        const Pagina& pg = p.Paginas().at(0);
+        QString impresso;
+        for (const Caractere& ch : pg.linhas[0]) impresso += QLatin1Char(ch.c);
+        EXPECT_EQ(impresso, QString::fromLatin1(c.impresso));
+        QString cortado;
+        for (const Ocorrencia& o : pg.ocorrencias)
+            if (o.tipo == Ocorrencia::CortadoLargura) cortado += o.texto;
+        EXPECT_EQ(cortado, QString::fromLatin1(c.cortado));
+        if (*c.cortado) {
+            EXPECT_TRUE(p.Dump().contains(QStringLiteral("(largura do papel)")));
+        }
+        p.Fechar();
+    }
+}
+
+TEST_F(Matricial, EscPDeUmaPaginaConfereComOGabarito) {
+    DotMatrixPrinter p;
+    printtest::imprimePaginaPequena(p);
+    printtest::confereGabarito(QStringLiteral("pagina.escp.txt"), printtest::escPLegivel(p.EscP()).toUtf8());
+    const QByteArray b = p.EscP();
+    EXPECT_TRUE(b.startsWith("\x1b@\x1b" "0\x1b" "C\x0c"));  // reset, 8 lpi, 12 lines a form
+    EXPECT_TRUE(b.endsWith("\r\n\x0c"));
+    EXPECT_EQ(gravado(), b + b);  // two copies
+}
+
+TEST_F(Matricial, PdfTemOMesmoTextoDaPagina) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    DotMatrixPrinter p;
+    printtest::imprimePaginaPequena(p);
+    const QString pdf = dir.filePath(QStringLiteral("pagina.pdf"));
+    p.SalvarPdf(pdf);
+    EXPECT_EQ(printtest::palavrasDoPdf(pdf), printtest::palavrasDasPaginas(p));
+}
+
+TEST_F(Matricial, ErrosDeUsoTemMensagemClara) {
+    DotMatrixPrinter p;
+    p.MostrarProgresso = false;
+    auto mensagem = [](auto&& f) -> QString {
+        try {
+            f();
+        } catch (const ErroImpressao& e) {
+            return e.message();
+        }
+        return QStringLiteral("<nenhum erro>");
+    };
+    EXPECT_EQ(mensagem([&] { p.Imp(1, 1, QStringLiteral("x")); }),
+              QStringLiteral("Imp sem trabalho de impressão aberto (falta Abrir)."));
+    p.Abrir();
+    EXPECT_EQ(mensagem([&] { p.Abrir(); }), QStringLiteral("Já existe um trabalho de impressão aberto."));
+    EXPECT_EQ(mensagem([&] { p.ImpF(1, 1, QStringLiteral("x"), Fonte::normal | Fonte::comp17); }),
+              QStringLiteral("Opções de fonte com mais de um tamanho: 80."));
+    EXPECT_EQ(mensagem([&] { p.ImpF(1, 1, QStringLiteral("x"), 512); }), QStringLiteral("Opções de fonte inválidas: 512."));
+    EXPECT_EQ(mensagem([&] { p.Imp(0, 1, QStringLiteral("x")); }),
+              QStringLiteral("Posição de impressão inválida: linha 0, coluna 1."));
+    p.Fechar();
+    p.Fechar();  // closing a closed job is harmless: the routines' guards do it
+
+    // Without the print manager the job goes to the port, which must be configured.
+    p.UsaGerenciadorImpr = false;
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("x"));
+    EXPECT_EQ(mensagem([&] { p.Fechar(); }), QStringLiteral("A porta de impressão \"LPT1\" não está configurada."));
+    EXPECT_FALSE(p.Aberto());
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/") + QStringLiteral("%5C%5Cservidor%5Cepson"), saida);
+    p.PortaComunicacao = QStringLiteral("\\\\servidor\\epson");
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("porta"));
+    p.Fechar();
+    EXPECT_TRUE(gravado().contains("porta"));
+}
+
+// A raw queue gets the stream through lp, with the queue and the file as separate arguments; a
+// job the queue refuses is an error, never a job reported as printed.
+TEST_F(Matricial, FilaCupsPorLpRaw) {
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    const QString registro = dir.filePath(QStringLiteral("lp.args"));
+    const QString copia = dir.filePath(QStringLiteral("lp.dados"));
+    printtest::escreveExecutavel(bin + QStringLiteral("/lp"),
+                                 QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
+                                                "if [ \"$2\" = recusa ]; then echo 'lp: fila parada' >&2; exit 1; fi\n"
+                                                "cat \"$5\" > '%2'\n")
+                                     .arg(registro, copia));
+    printtest::PathComPrefixo path(bin);
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("EPSON_FX"));
+    DotMatrixPrinter p;
+    p.MostrarProgresso = false;
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("na fila"));
+    p.Fechar();
+    QFile a(registro), d(copia);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll().split('\n').mid(0, 4), (QList<QByteArray>{"-d", "EPSON_FX", "-o", "raw"}));
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.readAll(), p.EscP());
+
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("recusa"));
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("x"));
+    try {
+        p.Fechar();
+        ADD_FAILURE() << "a refused job must raise";
+    } catch (const ErroImpressao& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A fila de impressão \"recusa\" recusou o trabalho: lp: fila parada"));
+    }
+    // A queue name that lp would read as an option never reaches it.
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("-h evil"));
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("x"));
+    EXPECT_THROW(p.Fechar(), ErroImpressao);
+}
+
+TEST_F(Matricial, CancelarAbortaEmSilencioENaoImprime) {
+    int avisos = 0;
+    DotMatrixPrinter p;
+    p.MostrarProgresso = false;
+    p.OnCancel = [&] { ++avisos; };
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("antes"));
+    p.Cancelar();
+    EXPECT_THROW(p.Imp(2, 1, QStringLiteral("depois")), rtl::EAbort);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_FALSE(p.Aberto());
+    p.Fechar();  // the routine's guard
+    EXPECT_TRUE(gravado().isEmpty());
+    EXPECT_TRUE(p.DumpTrabalhos().startsWith(QStringLiteral("== trabalho 1 (cancelado)")));
+
+    // Cancelled right before the close: nothing sent, and the routine does not go on as if printed.
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("x"));
+    p.Cancelar();
+    EXPECT_THROW(p.Fechar(), rtl::EAbort);
+    EXPECT_EQ(avisos, 2);
+    EXPECT_TRUE(gravado().isEmpty());
+
+    // The cancel button of the progress window.
+    p.MostrarProgresso = true;
+    p.Abrir();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = w->findChild<QPushButton*>(); b && b->text() == QStringLiteral("Cancelar")) b->click();
+    EXPECT_THROW(p.Novapagina(), rtl::EAbort);
+    EXPECT_EQ(avisos, 3);
+}
+
+TEST_F(Matricial, SetupEscolheVisualizarEOBotaoImprimirSegueAsOpcoes) {
+    DotMatrixPrinter p;
+    p.MostrarProgresso = false;
+    p.Abrir();
+    printtest::quandoAbrir(QStringLiteral("SetupImpressora"), [](QWidget* w) {
+        w->findChild<QCheckBox*>(QStringLiteral("preview"))->setChecked(true);
+        static_cast<QDialog*>(w)->accept();
+    });
+    EXPECT_TRUE(p.Setup());
+    EXPECT_TRUE(p.OpcoesPreview.Preview);
+    p.OpcoesPreview.BotaoImprimir = EstadoBotao::Inativo;
+    p.Imp(1, 1, QStringLiteral("so na tela"));
+    bool imprimeAtivo = true;
+    QString status;
+    printtest::quandoAbrir(QStringLiteral("PreviewImpressora"), [&](QWidget* dlg) {
+        imprimeAtivo = dlg->findChild<QPushButton*>(QStringLiteral("imprime"))->isEnabled();
+        status = dlg->findChild<QLabel*>(QStringLiteral("status"))->text();
+        dlg->findChild<QPushButton*>(QStringLiteral("sair"))->click();
+    });
+    p.Fechar();
+    EXPECT_FALSE(imprimeAtivo);
+    EXPECT_EQ(status, QStringLiteral("Página 1 de 1"));
+    EXPECT_TRUE(gravado().isEmpty());  // previewed, not printed
+
+    p.Abrir();
+    printtest::quandoAbrir(QStringLiteral("SetupImpressora"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(p.Setup());
+    p.Fechar();
+}
