@@ -1,0 +1,216 @@
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/os/PdfMerge.h"
+#include "platform/os/Shell.h"
+#include "platform/rtl/Errors.h"
+#include "VelmoHelpersFixture.h"
+
+using namespace velmo;
+
+class VelmoBoleto : public VelmoHelpersDb {
+protected:
+    void SetUp() override {
+        VelmoHelpersDb::SetUp();
+        db->startTransaction();
+        sql("INSERT INTO velmo_fin.conta_corrente VALUES (10, '12345', '6'), (20, '777', NULL), (30, '999', '1')");
+        sql("INSERT INTO velmo_fin.banco VALUES (1, 30), (2, NULL)");
+        sql("INSERT INTO velmo_fin.homologacao_boleto VALUES (17, 10, '1.0', NULL, 'x')");
+        sql("INSERT INTO velmo_nfe.nota_fiscal VALUES (1, 'D', 1), (2, 'D', 2), (3, 'A', 1)");
+        sql("INSERT INTO velmo_mat.nota_saida VALUES (100, 1), (200, 2), (300, 3), (400, NULL)");
+        // title, bank, kind, own account, correspondent account
+        sql("INSERT INTO velmo_fin.titulo_receber VALUES (1, 1, 17, 10, NULL), (2, 1, 17, NULL, 20), (3, 1, 17, 10, NULL), "
+            "(4, 1, 17, 10, NULL), (5, 1, 17, NULL, NULL), (6, 2, 17, 10, NULL), (7, 1, 17, 10, NULL)");
+        sql("INSERT INTO velmo_fin.relacionamento_titulo_receber VALUES (1, 100), (2, 100), (3, 100), (4, 200), (6, 300), (7, 400)");
+    }
+    VelmoMensagens msgs;
+};
+
+TEST_F(VelmoBoleto, ApprovalRowOrTheWarningWithAccountAndKind) {
+    EXPECT_TRUE(VerificaHomologacaoBoleto("12345-6", true, 10, 17));
+    EXPECT_FALSE(VerificaHomologacaoBoleto("777-", false, 20, 17));
+    EXPECT_TRUE(msgs.vistas.empty());
+    EXPECT_FALSE(VerificaHomologacaoBoleto("777-", true, 20, 17));
+    ASSERT_EQ(msgs.vistas.size(), 1u);
+    EXPECT_EQ(msgs.vistas[0].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(msgs.vistas[0].titulo, QString(".:: Advertência ::."));
+    EXPECT_EQ(msgs.vistas[0].texto, QString("ATENÇÃO: Não está homologada a impressão de boleto para a conta 777-, espécie de "
+                                            "cobrança 00017  e não será possível a emissão do boleto, por favor, contacte o "
+                                            "administrador do sistema!"));
+}
+
+TEST_F(VelmoBoleto, TitleNeedsAnApprovedAccountAndATransmittedNoteUnlessInContingency) {
+    EXPECT_FALSE(PermiteImprimirBoleto("V", 1));   // approved, NF-e typed in normal emission
+    EXPECT_EQ(msgs.textos(), QStringList{"ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"});
+    msgs.vistas.clear();
+    EXPECT_TRUE(PermiteImprimirBoleto("V", 4));    // contingency
+    EXPECT_TRUE(PermiteImprimirBoleto("V", 6));    // authorised
+    EXPECT_TRUE(PermiteImprimirBoleto("V", 7));    // a note without NF-e
+    EXPECT_TRUE(msgs.vistas.empty());
+    EXPECT_FALSE(PermiteImprimirBoleto("V", 99));  // no such title: no message
+    EXPECT_TRUE(msgs.vistas.empty());
+    // Title 5 has no account of its own: the bank's account 30, not approved.
+    EXPECT_FALSE(PermiteImprimirBoleto("V", 5));
+    ASSERT_EQ(msgs.vistas.size(), 1u);
+    EXPECT_TRUE(msgs.vistas[0].texto.contains("para a conta 999-1, espécie de cobrança 00017 ")) << msgs.vistas[0].texto.toStdString();
+    // Title 6: bank 2 has no account, but the title's own one is approved.
+    EXPECT_TRUE(PermiteImprimirBoleto("V", 6));
+}
+
+TEST_F(VelmoBoleto, EveryAccountAndKindOfTheNoteIsCheckedOnce) {
+    // Note 100: titles 1 and 3 in account 10 (approved, but typed NF-e), title 2 in account 20 (not approved).
+    EXPECT_FALSE(PermiteImprimirBoletosNota(100));
+    ASSERT_EQ(msgs.vistas.size(), 2u);
+    EXPECT_EQ(msgs.vistas[0].texto, QString("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"));
+    EXPECT_TRUE(msgs.vistas[1].texto.contains("para a conta 777-,"));
+    msgs.vistas.clear();
+    EXPECT_TRUE(PermiteImprimirBoletosNota(200));
+    EXPECT_TRUE(PermiteImprimirBoletosNota(999));
+    EXPECT_TRUE(msgs.vistas.empty());
+}
+
+namespace {
+
+void escrevePdf(const QString& path, int paginas) {
+    QPdfWriter w(path);
+    QPainter p(&w);
+    for (int i = 0; i < paginas; ++i) {
+        if (i) w.newPage();
+        p.drawText(100, 100, QStringLiteral("Página %1").arg(i + 1));
+    }
+}
+
+// Answers the save dialog with a fixed name.
+struct VelmoDialogoSalvar {
+    explicit VelmoDialogoSalvar(QString nome) : saved(ServicoDialogoSalvar()) {
+        ServicoDialogoSalvar() = [this, nome](const QString& titulo, const QString&, const QString&) {
+            tituloVisto = titulo;
+            return nome;
+        };
+    }
+    ~VelmoDialogoSalvar() { ServicoDialogoSalvar() = saved; }
+    QString tituloVisto;
+    DialogoSalvar saved;
+};
+
+}  // namespace
+
+TEST(VelmoArquivos, JuntaArquivosPdfMergesIntoTheTemporaryFolder) {
+    QTemporaryDir dir;
+    QStringList entradas;
+    for (int n : {1, 2, 3}) {
+        entradas << dir.filePath(QStringLiteral("parte%1.pdf").arg(n));
+        escrevePdf(entradas.back(), n);
+    }
+    QString caminho;
+    const QString nome = QStringLiteral("velmo-junta-%1.pdf").arg(QCoreApplication::applicationPid());
+    EXPECT_EQ(JuntaArquivosPDF(entradas, nome, caminho), RetornaDiretorioTemp() + nome);
+    EXPECT_EQ(caminho, RetornaDiretorioTemp() + nome);
+    EXPECT_EQ(platform::os::pdfPageCount(caminho), 6);
+    QFile::remove(caminho);
+
+    EXPECT_THROW(JuntaArquivosPDF(entradas, "../fora.pdf", caminho), rtl::Exception);
+    EXPECT_THROW(JuntaArquivosPDF({dir.filePath("falta.pdf")}, nome, caminho), rtl::Exception);
+    EXPECT_FALSE(QFile::exists(RetornaDiretorioTemp() + nome));
+    EXPECT_TRUE(QDir::current().exists());
+    InstalaDLLsPDF(true);   // nothing to install: merging is linked in
+}
+
+TEST(VelmoArquivos, OpenAndPrintOnlyExistingFiles) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("nota.pdf");
+    QFile(f).open(QIODevice::WriteOnly);
+    std::vector<QStringList> chamadas;
+    const platform::os::Launcher saved = platform::os::launcher();
+    platform::os::launcher() = [&](const QString& p, const QStringList& a) {
+        chamadas.push_back(QStringList{p} + a);
+        return true;
+    };
+    EXPECT_TRUE(AbreArquivo(f));
+    EXPECT_TRUE(ImprimeArquivo(f));
+    EXPECT_FALSE(AbreArquivo(dir.filePath("nada.pdf")));
+    EXPECT_FALSE(ImprimeArquivo(dir.filePath("nada.pdf")));
+    platform::os::launcher() = saved;
+    EXPECT_EQ(chamadas.size(), 2u);
+}
+
+TEST(VelmoArquivos, StationNameAndFolders) {
+    const QByteArray old = qgetenv("ClientName");
+    qputenv("ClientName", "caixa01");
+    QString nome;
+    EXPECT_EQ(RetornaNomeEstacao(nome), QString("CAIXA01"));
+    EXPECT_EQ(nome, QString("CAIXA01"));
+    qputenv("ClientName", "abc");
+    EXPECT_NE(RetornaNomeEstacao(nome), QString("ABC"));
+    old.isNull() ? qunsetenv("ClientName") : qputenv("ClientName", old);
+    EXPECT_TRUE(RetornaDiretorioTemp().endsWith('/'));
+    EXPECT_FALSE(RetornaPastaDadosComuns().isEmpty());
+    EXPECT_FALSE(VerificaDLL("/nao/existe/lib.so"));
+}
+
+TEST(VelmoArquivos, SpreadsheetFileChoiceAndExport) {
+    QTemporaryDir dir;
+    VelmoMensagens msgs;
+    platform::db::MemTable t;
+    t.AddFieldDef("CODIGO", platform::db::FieldType::Integer);
+    t.AddFieldDef("NOME", platform::db::FieldType::String, 40);
+    t.AddFieldDef("VALOR", platform::db::FieldType::Float);
+    t.AddFieldDef("OCULTO", platform::db::FieldType::String, 10);
+    t.Open();
+    t.FieldByName("NOME").DisplayLabel = "Razão Social";
+    t.FieldByName("OCULTO").Visible = false;
+    for (int i = 1; i <= 3; ++i) {
+        t.Append();
+        t.FieldByName("CODIGO").SetAsInteger(i);
+        t.FieldByName("NOME").SetAsString(QStringLiteral("Cliente %1").arg(i));
+        t.FieldByName("VALOR").SetAsFloat(i * 1.5);
+        t.FieldByName("OCULTO").SetAsString("segredo");
+        t.Post();
+    }
+    t.SetRecNo(2);
+
+    {
+        // A name without extension gets ".xlsx".
+        VelmoDialogoSalvar d(dir.filePath("relatorio"));
+        ExportaGridExcel(t);
+        EXPECT_EQ(d.tituloVisto, QString("Exportar dados do grid"));
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath("relatorio.xlsx")));
+    EXPECT_EQ(msgs.textos(), QStringList{"Exportação do grid concluída."});
+    EXPECT_EQ(t.RecNo(), 2);
+
+    {
+        // An existing file: No keeps it and exports nothing.
+        msgs.vistas.clear();
+        msgs.resposta = RespostaNao;
+        VelmoDialogoSalvar d(dir.filePath("relatorio.xlsx"));
+        QString nome = "x";
+        EXPECT_EQ(SelecionaArquivoExcel(nome), QString());
+        EXPECT_EQ(msgs.textos(), QStringList{"Arquivo já existe. Deseja substituí-lo?"});
+        msgs.resposta = RespostaSim;
+        EXPECT_EQ(SelecionaArquivoExcel(nome), dir.filePath("relatorio.xlsx"));
+    }
+    {
+        VelmoDialogoSalvar d(dir.filePath("relatorio.csv"));
+        try {
+            ExportaGridExcel(t);
+            ADD_FAILURE();
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), QString("Extensão de arquivo não suportada!"));
+        }
+    }
+    {
+        VelmoDialogoSalvar d{QString()};
+        msgs.vistas.clear();
+        ExportaGridExcel(t);   // cancelled
+        EXPECT_TRUE(msgs.vistas.empty());
+    }
+    // The old .xls name is written as .xlsx.
+    EXPECT_EQ(ExportaDataSetExcel(t, dir.filePath("antigo.xls")), dir.filePath("antigo.xlsx"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("antigo.xlsx")));
+}
