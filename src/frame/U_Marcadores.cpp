@@ -1,6 +1,11 @@
 #include "frame/U_Marcadores.h"
 
+#include <QApplication>
+#include <QCursor>
+
 #include <algorithm>
+
+#include "platform/db/DataSet.h"
 
 namespace velmo {
 
@@ -118,6 +123,108 @@ QString OrdenaGridTexto(const QString& sql, const QString& campo) {
     const bool eraAsc = sql.contains(QStringLiteral(" order by ") + quoted + kSufixoAsc);
     if (antiga != quoted) texto += QStringLiteral(" order by ") + quoted + (eraAsc ? kSufixoDesc : kSufixoAsc);
     return texto;
+}
+
+QString TextoVirgulas(const QStringList& itens) {
+    QStringList partes;
+    for (const QString& i : itens) {
+        if (i.isEmpty() || i.contains(u' ') || i.contains(u',') || i.contains(u'"')) {
+            QString q = i;
+            q.replace(u'"', QStringLiteral("\"\""));
+            partes << u'"' + q + u'"';
+        } else {
+            partes << i;
+        }
+    }
+    return partes.join(u',');
+}
+
+QStringList ListaDeVirgulas(const QString& texto) {
+    QStringList itens;
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && texto[i] == u' ') ++i;
+        if (i >= n) break;
+        QString item;
+        if (texto[i] == u'"') {
+            ++i;
+            while (i < n) {
+                if (texto[i] == u'"') {
+                    if (i + 1 < n && texto[i + 1] == u'"') {
+                        item += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += texto[i++];
+            }
+            while (i < n && texto[i] != u',') ++i;
+        } else {
+            while (i < n && texto[i] != u',') item += texto[i++];
+            item = item.trimmed();
+        }
+        itens << item;
+        if (i < n && texto[i] == u',') ++i;
+    }
+    return itens;
+}
+
+QString CondicaoDoFiltro(const QString& memo, const QString& extra) {
+    const QString m = memo.trimmed(), e = extra.trimmed();
+    if (!m.isEmpty() && !e.isEmpty()) return u'(' + m + QStringLiteral(") AND (") + e + u')';
+    if (!m.isEmpty()) return u'(' + m + u')';
+    if (!e.isEmpty()) return u'(' + e + u')';
+    return {};
+}
+
+QString OrdenacaoDoFiltro(const QStringList& itens) {
+    if (itens.isEmpty()) return {};
+    QString o = TextoVirgulas(itens).trimmed();
+    // "campo desc" quoted as a whole: the closing quote goes before " desc".
+    const QString de = QStringLiteral(" desc\""), para = QStringLiteral("\" desc");
+    for (qsizetype p = o.indexOf(de); p >= 0; p = o.indexOf(de)) o.replace(p, de.size(), para);
+    return o;
+}
+
+TextosDoFiltro FiltroGlobalTexto(const QString& sqlPrincipal, const QString& memo, const QString& extra,
+                                 const QStringList& ordem) {
+    const QString c = CondicaoDoFiltro(memo, extra);
+    const QString o = OrdenacaoDoFiltro(ordem);
+    const QString base = QStringLiteral("SELECT * FROM ( ") + sqlPrincipal + QStringLiteral(") X");
+    TextosDoFiltro t;
+    t.teste = base + (c.isEmpty() ? QStringLiteral(" where 1 = 0") : QStringLiteral(" where ") + c + QStringLiteral(" and 1 = 0"));
+    t.resultado = base + (c.isEmpty() ? QString() : QStringLiteral(" where ") + c);
+    if (!o.isEmpty()) {
+        const QString ordena = kMarcadorOrderBy + QStringLiteral(" order by ") + o;
+        t.teste += ordena;
+        t.resultado += ordena;
+    }
+    return t;
+}
+
+CorteDoFiltro CortaFiltro(const QStringList& sql) {
+    CorteDoFiltro c;
+    c.linhas = sql;
+    const int w = UltimaLinhaCom(sql, kMarcadorWhere);
+    const int b = UltimaLinhaCom(sql, kMarcadorOrderBy);
+    if (b > 0) {
+        c.cauda = c.linhas.mid(b);
+        c.linhas = c.linhas.mid(0, b);
+    }
+    if (w > 0 && w < c.linhas.size()) c.linhas = c.linhas.mid(0, w);
+    return c;
+}
+
+CursorAmpulheta::CursorAmpulheta() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+CursorAmpulheta::~CursorAmpulheta() { QApplication::restoreOverrideCursor(); }
+
+void ReabreComSql(platform::db::Query& query, const QStringList& linhas) {
+    CursorAmpulheta ampulheta;
+    query.SetSqlLines(linhas);
+    query.Open();
 }
 
 }  // namespace velmo

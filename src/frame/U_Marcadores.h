@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform::db {
+class Query;
+}
+
 namespace velmo {
 
 inline const QString kMarcadorWhere = QStringLiteral("/* Clausula WHERE */");
@@ -47,5 +51,42 @@ QStringList EnvolvePesquisa(const QStringList& linhas, bool relatorio = false);
 // "order by", the old condition, and a new alternating ordering unless the old one was exactly
 // the clicked column.
 QString OrdenaGridTexto(const QString& sql, const QString& campo);
+
+// A string list's comma text and back: an item with a blank, comma or double quote is written
+// between double quotes with its quotes doubled.
+QString TextoVirgulas(const QStringList& itens);
+QStringList ListaDeVirgulas(const QString& texto);
+
+// The filter of the generation-2 lists, as one text: the condition from the criterion memo and
+// the extra condition, each in its own parentheses; the ordering from the chosen items (an item
+// "campo desc" becomes the quoted name followed by desc); the test statement that only checks
+// the text ("1 = 0") and the statement the list takes.
+QString CondicaoDoFiltro(const QString& memo, const QString& extra);
+QString OrdenacaoDoFiltro(const QStringList& itens);
+struct TextosDoFiltro {
+    QString teste;
+    QString resultado;
+};
+TextosDoFiltro FiltroGlobalTexto(const QString& sqlPrincipal, const QString& memo, const QString& extra,
+                                 const QStringList& ordem);
+
+// The filter of the generation-5 lists, as lines: the statement cut at its last WHERE marker,
+// and the tail from its last order marker (set aside to be put back after the new condition).
+struct CorteDoFiltro {
+    QStringList linhas;
+    QStringList cauda;
+};
+CorteDoFiltro CortaFiltro(const QStringList& sql);
+
+// Sets the query's lines (its parameter values stay by name) and opens it under the hourglass;
+// the default cursor comes back also when opening fails.
+void ReabreComSql(platform::db::Query& query, const QStringList& linhas);
+class CursorAmpulheta {
+public:
+    CursorAmpulheta();
+    ~CursorAmpulheta();
+    CursorAmpulheta(const CursorAmpulheta&) = delete;
+    CursorAmpulheta& operator=(const CursorAmpulheta&) = delete;
+};
 
 }  // namespace velmo

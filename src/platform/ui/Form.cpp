@@ -115,7 +115,13 @@ void Form::SetModalResult(int r) {
             return;
         }
         CloseAction a = CloseAction::caHide;
-        if (OnClose) OnClose(this, a);
+        // A close handler that fails keeps the screen open.
+        try {
+            if (OnClose) OnClose(this, a);
+        } catch (...) {
+            modalResult_ = mrNone;
+            throw;
+        }
         if (a == CloseAction::caNone) {
             modalResult_ = mrNone;
             return;

@@ -116,10 +116,16 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
         if (syncing_ || loading_ || !cur.isValid()) return;
         FocusViewRow(cur.row());
     });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
     if (src) SetDataSource(src);
 }
 
 Grid::~Grid() = default;
+
+void Grid::ClickTitle(int column) {
+    if (column < 0 || column >= int(columns_.size()) || !OnTitleClick) return;
+    Dispatch(this, [this, column] { OnTitleClick(*this, column); });
+}
 
 int Grid::AddColumn(const GridColumn& c) {
     columns_.push_back(c);
@@ -250,7 +256,7 @@ void Grid::FocusViewRow(int viewRow) {
 
 void Grid::SetChecked(int viewRow, const QString& column, bool on) {
     int c = ColumnIndex(column);
-    if (c < 0) return;
+    if (c < 0 || ReadOnly) return;
     model_->setData(model_->index(RecordOfViewRow(viewRow), c), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 

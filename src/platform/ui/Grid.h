@@ -58,6 +58,11 @@ public:
     // Colour of a row by its record (0-based position in the dataset); invalid: default.
     std::function<QColor(Grid&, int record)> OnRowColor;
     Notify OnFocusedRecordChanged;
+    // A click on a column title (the user's click on the header runs it through the dispatcher).
+    std::function<void(Grid&, int column)> OnTitleClick;
+    void ClickTitle(int column);
+    // A read-only grid ticks no check-box cell.
+    bool ReadOnly = false;
 
     // The rows as the view shows them.
     int ViewRowCount() const;

@@ -1,0 +1,235 @@
+// The bank list and its record screen driven offscreen: new, change with and without the update
+// right, view, delete, a failing save, and the close question.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "fixtures/TestDb.h"
+#include "frame/U_Banco.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using namespace velmo;
+
+static PGconn* g_lista = nullptr;
+
+class ListaRegistro : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
+            g_lista = testdb::connect();
+            InicializaBiblioteca();
+            PQclear(PQexec(g_lista, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
+                                    "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)"));
+            velmo::DBSync(g_lista);
+        }
+        db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
+        db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
+        db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (901, 'BANCO A', '1'), (902, 'BANCO B', '1')");
+        direitos(0, 0, 0);
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+    }
+    void TearDown() override {
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+        if (lista) lista->Free();
+        direitos(0, 0, 0);
+    }
+    static platform::db::Database& db() { return platform::db::Database::byName("Data_Base"); }
+    static void direitos(int i, int u, int d) {
+        db().exec(QStringLiteral("CALL velmo.pkg_velmo__set_direitos(%1, %2, %3)").arg(i).arg(u).arg(d));
+    }
+    static QString nome(int codigo) {
+        return db().scalar("SELECT nome FROM velmo_fin.banco WHERE codigo_banco = :c", {{"c", codigo}}).toString();
+    }
+    static int linhas() { return db().scalar("SELECT count(*) FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999").toInt(); }
+    TF_Banco* abre() {
+        lista = Form::Create<TF_Banco>(nullptr);
+        lista->Show();
+        return lista;
+    }
+    // The error form the application shows for a failed action.
+    void esperaErro(QString* memo = nullptr) {
+        script.ExpectModal("F_Erro", [memo](Form& f) {
+            if (memo) *memo = static_cast<TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<TF_Erro&>(f).SpeedButton1->Press();
+        });
+    }
+    static TF_Banco_Detalhe& det(Form& f) { return static_cast<TF_Banco_Detalhe&>(f); }
+    DialogScript script;
+    TF_Banco* lista = nullptr;
+};
+
+TEST_F(ListaRegistro, NewChangeAndDeleteWriteTheListsOwnRows) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    EXPECT_EQ(l->B_Altera->text(), "&Altera");
+    EXPECT_TRUE(l->B_Novo->isEnabled());
+    EXPECT_EQ(l->MainTable->RecordCount(), 2);
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_EQ(det(f).MainTable->FieldByName("ATIVO").AsString(), "1");
+        det(f).DBE_Codigo->TypeText("903");
+        det(f).DBE_Nome->TypeText("banco c");
+        det(f).B_Grava->Press();
+    });
+    l->B_Novo->Press();
+    EXPECT_EQ(nome(903), "BANCO C");
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    EXPECT_FALSE(db().inTransaction());
+
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_EQ(det(f).DBE_Nome->text(), "BANCO A");
+        det(f).DBE_Nome->TypeText("BANCO ALTERADO");
+        det(f).Grava1->Click();
+    });
+    l->Altera1->Click();
+    EXPECT_EQ(nome(901), "BANCO ALTERADO");
+    EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "BANCO ALTERADO");
+
+    // Delete asks; No keeps the row, Yes deletes it.
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
+    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrNo));
+    l->B_Exclui->Press();
+    EXPECT_EQ(linhas(), 3);
+    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+    l->B_Exclui->Press();
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_FALSE(l->MainTable->Locate("CODIGO_BANCO", 902));
+    EXPECT_FALSE(l->MainTable->UpdatesPending());
+}
+
+TEST_F(ListaRegistro, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordRestoresIt) {
+    direitos(0, 1, 1);
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    EXPECT_EQ(l->B_Altera->text(), "&Visualiza");
+    EXPECT_TRUE(l->B_Altera->isEnabled());
+    EXPECT_FALSE(l->B_Exclui->isEnabled());
+    EXPECT_FALSE(l->Exclui1->isEnabled());
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        auto& d = det(f);
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.B_Novo->isEnabled());
+        EXPECT_FALSE(d.Grava1->isEnabled());
+        EXPECT_FALSE(d.Novo1->isEnabled());
+        EXPECT_TRUE(d.B_Sair->isEnabled());
+        EXPECT_TRUE(d.Sair1->isEnabled());
+        EXPECT_TRUE(d.DBE_Nome->isEnabled());  // data edits stay enabled
+        d.DBE_Nome->TypeText("NAO GRAVA");
+        d.B_Sair->Press();  // no question without the right
+    });
+    l->B_Altera->Press();
+    EXPECT_EQ(nome(901), "BANCO A");
+    EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "BANCO A");
+    EXPECT_EQ(l->MainTable->State(), platform::db::DataSetState::Browse);
+
+    // A new-record opening gives the buttons back.
+    direitos(0, 0, 0);
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_TRUE(det(f).B_Grava->isEnabled());
+        EXPECT_TRUE(det(f).Novo1->isEnabled());
+        det(f).B_Sair->Press();
+    });
+    script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+    l->F_Banco_Detalhe->NovoRegistro(l->MainTable);
+    EXPECT_EQ(l->MainTable->RecordCount(), 2);
+    EXPECT_EQ(linhas(), 2);
+}
+
+TEST_F(ListaRegistro, ViewingSwitchesSavingOffAndGivesItBack) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    auto* d = Form::Create<TF_Banco_Detalhe>(l);
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_FALSE(det(f).B_Grava->isEnabled());
+        EXPECT_FALSE(det(f).Grava1->isEnabled());
+        EXPECT_FALSE(det(f).B_Novo->isEnabled());
+        EXPECT_EQ(det(f).DBE_Nome->text(), "BANCO A");
+        det(f).B_Sair->Press();
+    });
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
+    d->ConsultaRegistro(l->MainTable);
+    EXPECT_TRUE(d->B_Grava->isEnabled());
+    EXPECT_TRUE(d->Novo1->isEnabled());
+}
+
+TEST_F(ListaRegistro, AFailingSaveRollsBackAndLeavesTheTypedRowInEdit) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    QString memo;
+    script.ExpectModal("F_Banco_Detalhe", [&](Form& f) {
+        auto& d = det(f);
+        d.DBE_Codigo->TypeText("901");  // a code that exists: the database refuses the row
+        d.DBE_Nome->TypeText("BANCO D");
+        esperaErro(&memo);
+        EXPECT_FALSE(d.B_Grava->Press());
+        EXPECT_EQ(d.ModalResult(), int(mrNone));  // still open
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(d.DBE_Codigo->text(), "901");
+        EXPECT_EQ(d.DBE_Nome->text(), "BANCO D");
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(linhas(), 2);
+        EXPECT_EQ(nome(901), "BANCO A");
+        d.DBE_Codigo->TypeText("904");
+        d.B_Grava->Press();
+    });
+    l->B_Novo->Press();
+    EXPECT_FALSE(memo.isEmpty());
+    EXPECT_EQ(nome(904), "BANCO D");
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+
+    // A delete the database refuses brings the row back.
+    db().exec("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, codigo_banco) VALUES (990001, 902)");
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
+    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+    esperaErro();
+    l->B_Exclui->Press();
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    EXPECT_EQ(linhas(), 3);
+}
+
+TEST_F(ListaRegistro, TheCloseQuestionsThreeAnswers) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
+    const QString pergunta = "Dados alterados. Deseja gravar o registro?";
+    // An unchanged row closes without a question.
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) { det(f).B_Sair->Press(); });
+    l->B_Altera->Press();
+    // Cancel keeps the screen open; No then drops the change.
+    script.ExpectModal("F_Banco_Detalhe", [&](Form& f) {
+        det(f).DBE_Nome->TypeText("TALVEZ");
+        det(f).B_Sair->Press();
+        EXPECT_EQ(f.ModalResult(), int(mrNone));
+        EXPECT_TRUE(f.isVisible());
+        det(f).Sair1->Click();
+    });
+    script.Expect("MessageDlg", pergunta, int(mrCancel));
+    script.Expect("MessageDlg", pergunta, int(mrNo));
+    l->B_Altera->Press();
+    EXPECT_EQ(nome(901), "BANCO A");
+    EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "BANCO A");
+    EXPECT_FALSE(l->MainTable->UpdatesPending());
+    // Yes saves.
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        det(f).DBE_Nome->TypeText("SIM");
+        det(f).B_Sair->Press();
+    });
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    l->B_Altera->Press();
+    EXPECT_EQ(nome(901), "SIM");
+    EXPECT_FALSE(db().inTransaction());
+    size_t perguntas = 0;
+    for (auto& r : script.shown)
+        if (r.text == pergunta) {
+            ++perguntas;
+            EXPECT_EQ(r.icon, "confirmation");
+            EXPECT_EQ(r.buttons, QStringList({"Yes", "No", "Cancel"}));
+        }
+    EXPECT_EQ(perguntas, 3u);
+}
