@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
 #include <memory>
 
 #include "platform/db/Params.h"
@@ -85,19 +84,6 @@ void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
 // Sets those check boxes from the stored preference; a box without a readable value keeps its
 // state.
 void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
-
-// ---- message boxes of these helpers ----
-
-enum class TipoMensagem { Informacao, Aviso, Erro, Pergunta };
-// Answers of the message box (the modal results of the screens).
-enum RespostaMensagem : int { RespostaOk = 1, RespostaSim = 6, RespostaNao = 7 };
-// A message box with its kind, title and text; gives the answer. Until the screens' dialog
-// service takes these over they are Qt's own boxes; tests put an answering function here.
-using CaixaMensagem = std::function<int(TipoMensagem tipo, const QString& titulo, const QString& texto)>;
-CaixaMensagem& ServicoMensagem();
-// The save dialog of the spreadsheet export: title, filter, default suffix; empty when cancelled.
-using DialogoSalvar = std::function<QString(const QString& titulo, const QString& filtro, const QString& sufixo)>;
-DialogoSalvar& ServicoDialogoSalvar();
 
 // ---- fiscal, document and business-rule helpers ----
 

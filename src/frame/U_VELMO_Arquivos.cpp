@@ -1,10 +1,6 @@
-// Files, folders, PDF merging, outside programs, station name and spreadsheet export; and the
-// message boxes of the helpers.
-#include <QApplication>
-#include <QFileDialog>
+// Files, folders, PDF merging, outside programs, station name and spreadsheet export.
 #include <QFileInfo>
 #include <QLibrary>
-#include <QMessageBox>
 
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
@@ -14,43 +10,13 @@
 #include "platform/os/Station.h"
 #include "platform/os/Xlsx.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 
 using platform::db::DataSet;
 using platform::db::FieldType;
 
 namespace velmo {
-
-CaixaMensagem& ServicoMensagem() {
-    static CaixaMensagem servico = [](TipoMensagem tipo, const QString& titulo, const QString& texto) {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(titulo);
-        box.setText(texto);
-        switch (tipo) {
-        case TipoMensagem::Informacao: box.setIcon(QMessageBox::Information); break;
-        case TipoMensagem::Aviso: box.setIcon(QMessageBox::Warning); break;
-        case TipoMensagem::Erro: box.setIcon(QMessageBox::Critical); break;
-        case TipoMensagem::Pergunta: box.setIcon(QMessageBox::Question); break;
-        }
-        if (tipo == TipoMensagem::Pergunta) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            return box.exec() == QMessageBox::Yes ? int(RespostaSim) : int(RespostaNao);
-        }
-        box.exec();
-        return int(RespostaOk);
-    };
-    return servico;
-}
-
-DialogoSalvar& ServicoDialogoSalvar() {
-    static DialogoSalvar servico = [](const QString& titulo, const QString& filtro, const QString& sufixo) {
-        QFileDialog d(QApplication::activeWindow(), titulo, QString(), filtro);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix(sufixo);
-        d.setOption(QFileDialog::DontConfirmOverwrite);   // the helper asks itself
-        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
-    };
-    return servico;
-}
 
 QString RetornaDiretorioTemp() { return platform::os::tempFolder(); }
 
@@ -92,13 +58,16 @@ QString RetornaNomeEstacao(QString& nome) {
 
 QString SelecionaArquivoExcel(QString& nome) {
     nome.clear();
-    QString escolhido = ServicoDialogoSalvar()(QStringLiteral("Exportar dados do grid"),
-                                               QStringLiteral("Excel XLSX (*.xlsx)"), QStringLiteral("xlsx"));
-    if (escolhido.isEmpty()) return nome;
+    platform::ui::FileRequest pedido{QStringLiteral("Exportar dados do grid"), QStringLiteral("Excel XLSX (*.xlsx)"),
+                                     QStringLiteral("xlsx"), {}, {}};
+    if (!platform::ui::DialogService::Instance().SaveDialog(pedido)) return nome;
+    QString escolhido = pedido.fileName;
+    // Only .xlsx is written here, so a bare name gets that extension.
     if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".xlsx");
     if (QFileInfo::exists(escolhido) &&
-        ServicoMensagem()(TipoMensagem::Pergunta, QStringLiteral("Confirmação"),
-                          QStringLiteral("Arquivo já existe. Deseja substituí-lo?")) != RespostaSim)
+        platform::ui::MessageDlg(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"),
+                                 platform::ui::MsgDlgType::mtConfirmation,
+                                 platform::ui::mbYes | platform::ui::mbNo) != platform::ui::mrYes)
         return nome;
     nome = escolhido;
     return nome;
@@ -162,7 +131,8 @@ void ExportaGridExcel(DataSet& dados) {
     } catch (const platform::os::XlsxError& e) {
         throw rtl::Exception(QString::fromUtf8(e.what()));
     }
-    ServicoMensagem()(TipoMensagem::Informacao, QStringLiteral("Informação"), QStringLiteral("Exportação do grid concluída."));
+    platform::ui::MessageDlg(QStringLiteral("Exportação do grid concluída."), platform::ui::MsgDlgType::mtInformation,
+                             platform::ui::mbOK);
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 // Slip approval checks.
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/Dialogs.h"
 
 using platform::db::Query;
 
@@ -17,12 +18,12 @@ bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long seque
     q.Open();
     if (!q.IsEmpty()) return true;
     if (avisa)
-        ServicoMensagem()(TipoMensagem::Aviso, QStringLiteral(".:: Advertência ::."),
-                          QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + conta +
-                              QStringLiteral(", espécie de cobrança ") +
-                              QStringLiteral("%1").arg(idEspecieCobranca, 5, 10, QLatin1Char('0')) + QStringLiteral(" ") +
-                              QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o "
-                                             "administrador do sistema!"));
+        platform::ui::MessageBox(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + conta +
+                                     QStringLiteral(", espécie de cobrança ") +
+                                     QStringLiteral("%1").arg(idEspecieCobranca, 5, 10, QLatin1Char('0')) + QStringLiteral(" ") +
+                                     QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o "
+                                                    "administrador do sistema!"),
+                                 QStringLiteral(".:: Advertência ::."), platform::ui::MB_ICONWARNING);
     return false;
 }
 
@@ -57,8 +58,8 @@ bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloRecebe
     if (q.FieldByName(QStringLiteral("forma_emissao")).IsNull() ||
         q.FieldByName(QStringLiteral("forma_emissao")).AsInteger() != 1)
         return true;
-    ServicoMensagem()(TipoMensagem::Aviso, QStringLiteral(".:: Advertência ::."),
-                      QStringLiteral("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"));
+    platform::ui::MessageBox(QStringLiteral("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"),
+                             QStringLiteral(".:: Advertência ::."), platform::ui::MB_ICONWARNING);
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
 
 using platform::db::Query;
 using rtl::Decimal;
@@ -360,11 +361,13 @@ bool CategoriaPedidoAtiva(long long idCategoria) {
     q.ParamByName(QStringLiteral("categoria")).setAsInteger(idCategoria);
     q.Open();
     if (q.IsEmpty()) {
-        ServicoMensagem()(TipoMensagem::Aviso, QStringLiteral("Atenção"), QStringLiteral("Categoria não cadastrada!"));
+        platform::ui::MessageBox(QStringLiteral("Categoria não cadastrada!"), QStringLiteral("Atenção"),
+                                 platform::ui::MB_ICONWARNING);
         return false;
     }
     if (q.Fields(0).AsInteger() == 0) {
-        ServicoMensagem()(TipoMensagem::Erro, QStringLiteral("Atenção"), QStringLiteral("Atenção! Esta categoria está desativada!"));
+        platform::ui::MessageBox(QStringLiteral("Atenção! Esta categoria está desativada!"), QStringLiteral("Atenção"),
+                                 platform::ui::MB_ICONERROR);
         return false;
     }
     return true;
@@ -376,9 +379,9 @@ void VerificaPermissaoCTe() {
                             "WHERE username = trim(upper(session_user))"));
     q.Open();
     if (!q.IsEmpty() && q.Fields(0).AsInteger() != 0) return;
-    ServicoMensagem()(TipoMensagem::Aviso, QStringLiteral("Aviso"),
-                      QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
-                                     "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
+    platform::ui::MessageDlg(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
+                                            "aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"),
+                             platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
     rtl::Abort();
 }
 

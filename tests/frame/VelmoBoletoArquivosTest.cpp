@@ -9,6 +9,7 @@
 #include "platform/os/PdfMerge.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Form.h"
 #include "VelmoHelpersFixture.h"
 
 using namespace velmo;
@@ -34,44 +35,43 @@ protected:
 TEST_F(VelmoBoleto, ApprovalRowOrTheWarningWithAccountAndKind) {
     EXPECT_TRUE(VerificaHomologacaoBoleto("12345-6", true, 10, 17));
     EXPECT_FALSE(VerificaHomologacaoBoleto("777-", false, 20, 17));
-    EXPECT_TRUE(msgs.vistas.empty());
+    EXPECT_TRUE(msgs.vistas().empty());
+    msgs.espera("MessageBox", "777-");
     EXPECT_FALSE(VerificaHomologacaoBoleto("777-", true, 20, 17));
-    ASSERT_EQ(msgs.vistas.size(), 1u);
-    EXPECT_EQ(msgs.vistas[0].tipo, TipoMensagem::Aviso);
-    EXPECT_EQ(msgs.vistas[0].titulo, QString(".:: Advertência ::."));
-    EXPECT_EQ(msgs.vistas[0].texto, QString("ATENÇÃO: Não está homologada a impressão de boleto para a conta 777-, espécie de "
+    ASSERT_EQ(msgs.vistas().size(), 1u);
+    EXPECT_EQ(msgs.vistas()[0].icon, QString("warning"));
+    EXPECT_EQ(msgs.vistas()[0].caption, QString(".:: Advertência ::."));
+    EXPECT_EQ(msgs.vistas()[0].text, QString("ATENÇÃO: Não está homologada a impressão de boleto para a conta 777-, espécie de "
                                             "cobrança 00017  e não será possível a emissão do boleto, por favor, contacte o "
                                             "administrador do sistema!"));
 }
 
 TEST_F(VelmoBoleto, TitleNeedsAnApprovedAccountAndATransmittedNoteUnlessInContingency) {
+    const QString transmissao = "ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !";
+    msgs.espera("MessageBox", transmissao);
     EXPECT_FALSE(PermiteImprimirBoleto("V", 1));   // approved, NF-e typed in normal emission
-    EXPECT_EQ(msgs.textos(), QStringList{"ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"});
-    msgs.vistas.clear();
+    EXPECT_EQ(msgs.vistas().back().caption, QString(".:: Advertência ::."));
     EXPECT_TRUE(PermiteImprimirBoleto("V", 4));    // contingency
     EXPECT_TRUE(PermiteImprimirBoleto("V", 6));    // authorised
     EXPECT_TRUE(PermiteImprimirBoleto("V", 7));    // a note without NF-e
-    EXPECT_TRUE(msgs.vistas.empty());
     EXPECT_FALSE(PermiteImprimirBoleto("V", 99));  // no such title: no message
-    EXPECT_TRUE(msgs.vistas.empty());
+    EXPECT_EQ(msgs.vistas().size(), 1u);
     // Title 5 has no account of its own: the bank's account 30, not approved.
+    msgs.espera("MessageBox", "para a conta 999-1, espécie de cobrança 00017 ");
     EXPECT_FALSE(PermiteImprimirBoleto("V", 5));
-    ASSERT_EQ(msgs.vistas.size(), 1u);
-    EXPECT_TRUE(msgs.vistas[0].texto.contains("para a conta 999-1, espécie de cobrança 00017 ")) << msgs.vistas[0].texto.toStdString();
     // Title 6: bank 2 has no account, but the title's own one is approved.
     EXPECT_TRUE(PermiteImprimirBoleto("V", 6));
+    EXPECT_EQ(msgs.vistas().size(), 2u);
 }
 
 TEST_F(VelmoBoleto, EveryAccountAndKindOfTheNoteIsCheckedOnce) {
     // Note 100: titles 1 and 3 in account 10 (approved, but typed NF-e), title 2 in account 20 (not approved).
+    msgs.espera("MessageBox", "ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !")
+        .espera("MessageBox", "para a conta 777-,");
     EXPECT_FALSE(PermiteImprimirBoletosNota(100));
-    ASSERT_EQ(msgs.vistas.size(), 2u);
-    EXPECT_EQ(msgs.vistas[0].texto, QString("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"));
-    EXPECT_TRUE(msgs.vistas[1].texto.contains("para a conta 777-,"));
-    msgs.vistas.clear();
     EXPECT_TRUE(PermiteImprimirBoletosNota(200));
     EXPECT_TRUE(PermiteImprimirBoletosNota(999));
-    EXPECT_TRUE(msgs.vistas.empty());
+    EXPECT_EQ(msgs.vistas().size(), 2u);
 }
 
 namespace {
@@ -84,19 +84,6 @@ void escrevePdf(const QString& path, int paginas) {
         p.drawText(100, 100, QStringLiteral("Página %1").arg(i + 1));
     }
 }
-
-// Answers the save dialog with a fixed name.
-struct VelmoDialogoSalvar {
-    explicit VelmoDialogoSalvar(QString nome) : saved(ServicoDialogoSalvar()) {
-        ServicoDialogoSalvar() = [this, nome](const QString& titulo, const QString&, const QString&) {
-            tituloVisto = titulo;
-            return nome;
-        };
-    }
-    ~VelmoDialogoSalvar() { ServicoDialogoSalvar() = saved; }
-    QString tituloVisto;
-    DialogoSalvar saved;
-};
 
 }  // namespace
 
@@ -174,42 +161,32 @@ TEST(VelmoArquivos, SpreadsheetFileChoiceAndExport) {
     }
     t.SetRecNo(2);
 
-    {
-        // A name without extension gets ".xlsx".
-        VelmoDialogoSalvar d(dir.filePath("relatorio"));
-        ExportaGridExcel(t);
-        EXPECT_EQ(d.tituloVisto, QString("Exportar dados do grid"));
-    }
+    // A name without extension gets ".xlsx".
+    msgs.espera("SaveDialog", "", dir.filePath("relatorio")).espera("MessageDlg", "Exportação do grid concluída.");
+    ExportaGridExcel(t);
+    EXPECT_EQ(msgs.vistas()[0].caption, QString("Exportar dados do grid"));
     EXPECT_TRUE(QFile::exists(dir.filePath("relatorio.xlsx")));
-    EXPECT_EQ(msgs.textos(), QStringList{"Exportação do grid concluída."});
     EXPECT_EQ(t.RecNo(), 2);
 
-    {
-        // An existing file: No keeps it and exports nothing.
-        msgs.vistas.clear();
-        msgs.resposta = RespostaNao;
-        VelmoDialogoSalvar d(dir.filePath("relatorio.xlsx"));
-        QString nome = "x";
-        EXPECT_EQ(SelecionaArquivoExcel(nome), QString());
-        EXPECT_EQ(msgs.textos(), QStringList{"Arquivo já existe. Deseja substituí-lo?"});
-        msgs.resposta = RespostaSim;
-        EXPECT_EQ(SelecionaArquivoExcel(nome), dir.filePath("relatorio.xlsx"));
+    // An existing file: No keeps it and gives no name.
+    QString nome = "x";
+    msgs.espera("SaveDialog", "", dir.filePath("relatorio.xlsx"))
+        .espera("MessageDlg", "Arquivo já existe. Deseja substituí-lo?", int(platform::ui::mrNo));
+    EXPECT_EQ(SelecionaArquivoExcel(nome), QString());
+    msgs.espera("SaveDialog", "", dir.filePath("relatorio.xlsx"))
+        .espera("MessageDlg", "Arquivo já existe. Deseja substituí-lo?", int(platform::ui::mrYes));
+    EXPECT_EQ(SelecionaArquivoExcel(nome), dir.filePath("relatorio.xlsx"));
+    EXPECT_EQ(nome, dir.filePath("relatorio.xlsx"));
+
+    msgs.espera("SaveDialog", "", dir.filePath("relatorio.csv"));
+    try {
+        ExportaGridExcel(t);
+        ADD_FAILURE();
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), QString("Extensão de arquivo não suportada!"));
     }
-    {
-        VelmoDialogoSalvar d(dir.filePath("relatorio.csv"));
-        try {
-            ExportaGridExcel(t);
-            ADD_FAILURE();
-        } catch (const rtl::Exception& e) {
-            EXPECT_EQ(e.message(), QString("Extensão de arquivo não suportada!"));
-        }
-    }
-    {
-        VelmoDialogoSalvar d{QString()};
-        msgs.vistas.clear();
-        ExportaGridExcel(t);   // cancelled
-        EXPECT_TRUE(msgs.vistas.empty());
-    }
+    msgs.espera("SaveDialog", "", QString());
+    ExportaGridExcel(t);   // cancelled: no message follows
     // The old .xls name is written as .xlsx.
     EXPECT_EQ(ExportaDataSetExcel(t, dir.filePath("antigo.xls")), dir.filePath("antigo.xlsx"));
     EXPECT_TRUE(QFile::exists(dir.filePath("antigo.xlsx")));

@@ -260,27 +260,30 @@ TEST_F(VelmoFiscal, ValidaPesagemRules) {
 
 TEST_F(VelmoFiscal, CategoryPermissionsResourcesAndRegions) {
     VelmoMensagens msgs;
+    msgs.espera("MessageBox", "Atenção! Esta categoria está desativada!").espera("MessageBox", "Categoria não cadastrada!");
     sql("INSERT INTO velmo_ven.categoria_pedido VALUES (1, 1), (2, 0)");
     EXPECT_TRUE(CategoriaPedidoAtiva(0));
     EXPECT_TRUE(CategoriaPedidoAtiva(1));
     EXPECT_FALSE(CategoriaPedidoAtiva(2));
     EXPECT_FALSE(CategoriaPedidoAtiva(3));
-    ASSERT_EQ(msgs.vistas.size(), 2u);
-    EXPECT_EQ(msgs.vistas[0].tipo, TipoMensagem::Erro);
-    EXPECT_EQ(msgs.vistas[0].titulo, QString("Atenção"));
-    EXPECT_EQ(msgs.vistas[0].texto, QString("Atenção! Esta categoria está desativada!"));
-    EXPECT_EQ(msgs.vistas[1].tipo, TipoMensagem::Aviso);
-    EXPECT_EQ(msgs.vistas[1].texto, QString("Categoria não cadastrada!"));
+    ASSERT_EQ(msgs.vistas().size(), 2u);
+    EXPECT_EQ(msgs.vistas()[0].caption, QString("Atenção"));
+    EXPECT_EQ(msgs.vistas()[0].icon, QString("error"));
+    EXPECT_EQ(msgs.vistas()[0].text, QString("Atenção! Esta categoria está desativada!"));
+    EXPECT_EQ(msgs.vistas()[1].caption, QString("Atenção"));
+    EXPECT_EQ(msgs.vistas()[1].icon, QString("warning"));
 
-    msgs.vistas.clear();
+    const QString semPermissao = "O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+                                 "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!";
+    msgs.espera("MessageDlg", semPermissao).espera("MessageDlg", semPermissao);
     EXPECT_THROW(VerificaPermissaoCTe(), rtl::EAbort);   // no employee row
     db->exec("INSERT INTO velmo_rh.funcionario VALUES (1, upper(session_user), 'Eu', NULL)");
     EXPECT_NO_THROW(VerificaPermissaoCTe());
     sql("UPDATE velmo_rh.funcionario SET cte_permitir_faturar = 0");
     EXPECT_THROW(VerificaPermissaoCTe(), rtl::EAbort);
-    ASSERT_EQ(msgs.vistas.size(), 2u);
-    EXPECT_EQ(msgs.vistas[1].texto, QString("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
-                                            "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"));
+    ASSERT_EQ(msgs.vistas().size(), 4u);
+    EXPECT_EQ(msgs.vistas()[3].text, semPermissao);
+    EXPECT_EQ(msgs.vistas()[3].icon, QString("warning"));
     EXPECT_TRUE(VerificaAcessoTela("F_Faturamento", "Imprimir"));
 
     sql("INSERT INTO velmo_mat.integracao_api VALUES (1, 'Serviço Webhooks Velmo', 'https://127.0.0.1/h'), (2, 'Sem Endereco', '')");

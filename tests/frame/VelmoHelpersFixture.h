@@ -12,6 +12,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
 
 class VelmoHelpersDb : public ::testing::Test {
 protected:
@@ -35,26 +36,19 @@ protected:
     std::unique_ptr<platform::db::Database> db;
 };
 
-// Records the message boxes of the helpers and answers them (Yes to questions unless told).
+// The dialogs the helpers show, answered in order; an unexpected one fails the test.
 struct VelmoMensagens {
-    struct Mensagem {
-        velmo::TipoMensagem tipo;
-        QString titulo;
-        QString texto;
-    };
-    VelmoMensagens() : saved(velmo::ServicoMensagem()) {
-        velmo::ServicoMensagem() = [this](velmo::TipoMensagem t, const QString& titulo, const QString& texto) {
-            vistas.push_back({t, titulo, texto});
-            return t == velmo::TipoMensagem::Pergunta ? resposta : int(velmo::RespostaOk);
-        };
+    VelmoMensagens() : guard(script) {
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
     }
-    ~VelmoMensagens() { velmo::ServicoMensagem() = saved; }
-    QStringList textos() const {
-        QStringList l;
-        for (const Mensagem& m : vistas) l << m.texto;
-        return l;
+    ~VelmoMensagens() {
+        if (!script.Done()) ADD_FAILURE() << "dialog expected but not shown: " << script.steps.front().textContains.toStdString();
     }
-    std::vector<Mensagem> vistas;
-    int resposta = velmo::RespostaSim;
-    velmo::CaixaMensagem saved;
+    VelmoMensagens& espera(const char* kind, const QString& texto, const QVariant& resposta = QVariant(1)) {
+        script.Expect(QString::fromLatin1(kind), texto, resposta);
+        return *this;
+    }
+    const std::vector<platform::ui::DialogRecord>& vistas() const { return script.shown; }
+    platform::ui::DialogScript script;
+    platform::ui::ScopedDialogScript guard;
 };
