@@ -120,6 +120,9 @@ QString DotMatrixPrinter::Destino() const {
     if (destino.isEmpty()) {
         if (!UsaGerenciadorImpr)
             throw ErroImpressao(QStringLiteral("A porta de impressão \"%1\" não está configurada.").arg(nome));
+        // Only the settings name a device or a file; a bare printer name is a queue's.
+        if (nome.startsWith(QLatin1Char('/')))
+            throw ErroImpressao(QStringLiteral("Nome de fila de impressão inválido: \"%1\".").arg(nome));
         destino = nome;
     }
     return destino;
