@@ -1,6 +1,7 @@
 // The library's exports, with C linkage and the names the host calls.
 #include <QApplication>
 
+#include "billing/U_Faturamento.h"
 #include "frame/U_Biblioteca.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -12,6 +13,11 @@
 // handle: the host's open PGconn*; the first and third arguments are ignored.
 VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast<PGconn*>(handle)); }
 
-VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) { velmo::executa_faturamento(modal); }
+// The frame opens the billing screen through the factory of the billing module, which this unit
+// (the only one that sees every module) hands over.
+VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
+    velmo::RegistraFaturamento(&billing::CriaFaturamento);
+    velmo::executa_faturamento(modal);
+}
 
 VELMO_EXPORT void LibExit() { velmo::LibExit(); }

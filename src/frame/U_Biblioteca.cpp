@@ -5,8 +5,11 @@
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 
 namespace velmo {
 
@@ -15,6 +18,9 @@ using platform::db::Query;
 
 namespace {
 bool g_iniciada = false;
+FabricaFaturamento g_fabricaFaturamento = nullptr;
+// Three hours, the widest difference between the two clocks that the billing accepts.
+constexpr qint64 kDiferencaMaximaRelogiosMs = 3LL * 60 * 60 * 1000;
 }
 
 bool BibliotecaInicializada() { return g_iniciada; }
@@ -88,9 +94,37 @@ void LibExit() {
     g_iniciada = false;
 }
 
-void executa_faturamento(unsigned char) {
-    MessageDlg(QStringLiteral("O faturamento de saída não está disponível nesta versão da biblioteca."),
-               MsgDlgType::mtInformation, mbOK);
+void RegistraFaturamento(FabricaFaturamento fabrica) { g_fabricaFaturamento = fabrica; }
+
+void executa_faturamento(unsigned char modal) {
+    if (!g_fabricaFaturamento) {
+        MessageDlg(QStringLiteral("O faturamento de saída não está disponível nesta versão da biblioteca."),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    ExibeFaturamento(g_fabricaFaturamento(), modal);
+}
+
+void ExibeFaturamento(Form* tela, unsigned char modal) {
+    if (!tela) return;
+    if (!modal) {
+        tela->Show();
+        return;
+    }
+    QPointer<Form> guarda(tela);
+    struct Libera {
+        QPointer<Form>& f;
+        ~Libera() {
+            if (f) f->Free();
+        }
+    } libera{guarda};
+    const QDateTime servidor = RetornaDataServidor();
+    const QDateTime local = rtl::Now();
+    if (qAbs(local.msecsTo(servidor)) > kDiferencaMaximaRelogiosMs) {
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    tela->ShowModal();
 }
 
 }  // namespace velmo

@@ -5,6 +5,10 @@
 
 typedef struct pg_conn PGconn;
 
+namespace platform::ui {
+class Form;
+}
+
 namespace velmo {
 
 // Creates the singletons owned by the application object; needs the QApplication (the host
@@ -15,7 +19,15 @@ bool BibliotecaInicializada();
 QString RetornaParametrosSessaoBDE();
 void DBSync(PGconn* handle);
 void LibExit();
+// The billing screen's factory: creates the screen (its creation handlers run) and stores it in
+// its global. The billing module registers it; a library without that module says so instead.
+using FabricaFaturamento = platform::ui::Form* (*)();
+void RegistraFaturamento(FabricaFaturamento fabrica);
 // Opens the billing workspace, modal or modeless.
 void executa_faturamento(unsigned char modal);
+// Modal: the screen is shown only when the server's clock is within three hours of the local
+// one, and it is freed afterwards in both cases. Modeless: shown at once, no clock check; the
+// screen lives until the library is released.
+void ExibeFaturamento(platform::ui::Form* tela, unsigned char modal);
 
 }  // namespace velmo

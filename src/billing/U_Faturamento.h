@@ -1,0 +1,211 @@
+#pragma once
+// The billing workspace: the loads of a period with their computed state, the manifests, the
+// note consultation and the NF-e counters of the billing date, for one company or all.
+#include <QColor>
+
+#include <functional>
+
+#include "frame/C_Single_Form.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Timer.h"
+
+namespace billing {
+
+using platform::db::Query;
+using platform::ui::Button;
+using platform::ui::CheckBox;
+using platform::ui::DataSource;
+using platform::ui::DateEdit;
+using platform::ui::Edit;
+using platform::ui::Grid;
+using platform::ui::GroupBox;
+using platform::ui::Label;
+using platform::ui::MenuItem;
+using platform::ui::Panel;
+using platform::ui::SpeedButton;
+using platform::ui::TabSheet;
+
+// The message of the neighbouring screens that this build does not have yet.
+extern const char kTelaNaoDisponivel[];
+
+class TF_Faturamento : public velmo::TF_Single_Form {
+    Q_OBJECT
+public:
+    explicit TF_Faturamento(Form* owner = nullptr);
+    ~TF_Faturamento() override;
+
+    // The items of the period combos.
+    enum Periodo { Hoje, Ontem, EstaSemana, SemanaPassada, EsteMes, MesPassado, PeriodoPersonalizado };
+    // The period of an item on a given day (weeks start on Monday); false for the custom one.
+    static bool DatasDoPeriodo(int item, const QDate& hoje, QDate& inicial, QDate& final_);
+    // Font colour of a load of state TIPO_ROMANEIO; invalid for the default text colour.
+    static QColor CorTipoRomaneio(const QString& tipo);
+
+    // ---- components ----
+    platform::ui::PageControl* pgcPrincipal;
+    TabSheet *tbsExpedicao, *tbsRomaneio, *tbsFaturamento, *tbsMDFe, *tbsConsulta;
+    platform::ui::PageControl* pgcRomaneio;
+    TabSheet* tbsRomaneioMontagem;
+    Panel *pnlBackgroudPedidoRomaneio, *pnlRomaneioPedidosExpedido;
+    Edit* edtRomaneio;
+    Edit* edtPedidoExpedicao;
+
+    SpeedButton *b_faturar, *b_Pedidos, *b_eDoc, *b_fechamento, *b_frete, *b_distribuir, *b_ordem_entrega,
+        *B_Localiza;
+    MenuItem *Faturar1, *Pedidos1, *eDoc1, *Fechamento1, *Frete1, *ExecutaConsulta1;
+
+    Panel* pnlTopoPrincipalFaturamento;
+    Label* lblEmpresa;
+    platform::ui::DBLookupComboBox* combo_empresas;
+    Panel* pnl_dataFaturamentoOriginal;
+    DateEdit* AdrockDateTimeEdit3;
+    Panel* pnl_DataFaturamento;
+    DateEdit* AdrockDateTimeEdit3_new;
+    Label* pnl_EtiquetaSituacaoFat;
+    Button *btnAbrir, *btnFechar, *btnAtualizar;
+    Panel* pnlPainel;
+    struct Contador {
+        const char* campo;
+        Panel* painel;
+        Label* titulo;
+        Label* numero;   // DBTXT_...
+        QString codigo;
+    };
+    std::vector<Contador> contadores;
+
+    platform::ui::ComboBox* ComboPeriodo;
+    Panel* pnData;
+    DateEdit *DataInicial, *DataFinal;
+    CheckBox *cbPendentes, *cbAptosFaturar, *cbFaturados, *cbAutorizados;
+    Panel* pnlBotoesFuncoes;
+    SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *b_MultiCTe, *b_Monitoramento;
+    Grid* cxGrid1DBTableView1;
+    GroupBox* gbObservacaoFaturamento;
+    Grid* grdObservacaoFaturamento;
+
+    platform::ui::ComboBox* comboPeriodoMDfe;
+    DateEdit *DataIniMDFe, *DataFimMDFe;
+    CheckBox *cbSemMDFe, *cbMDFeAbertos, *cbMDFeEmitidos, *cbMDFeDenegados, *cbMDFeCancelados, *cbMDFeEncerrados;
+    SpeedButton *SpeedButton11, *SpeedButton10, *SpeedButton9;
+    Grid* grdMDFeDBTableView1;
+
+    DateEdit *dtInicialConsulta, *dtFinalConsulta;
+    CheckBox *cbAutorizadasConsulta, *cbCanceladasConsulta, *cbDenegadasConsulta;
+    SpeedButton *btnSelecionarTodosConsulta, *btnDesmarcarTodosConsulta, *btnInverterSelecaoConsulta;
+    Button *cxButton7, *btnXMLConsulta;
+    Grid* cxDBTConsulta;
+
+    Query *Q_Empresa, *Q_Parametros, *Q_DataFaturamento, *Q_ControleDataFaturamento, *Q_Painel,
+        *Q_ObservacaoFaturamento, *Q_Romaneio, *Q_MDFe, *Q_ConsultaNFe;
+    DataSource *ds_Empresa, *ds_Romaneio, *ds_ObservacaoFaturamento, *ds_MDFe, *ds_ConsultaNFe;
+    platform::ui::Timer *Timer1, *TMR_Painel;
+
+    // ---- state ----
+    QString calculo_faturamento, Metodo_Faturamento, Calculo_Mora, forma_faturamento;
+    double Utiliza_Liberacao_Romaneio = 0, utiliza_pedido_balcao = 0;
+    QString vRamoAtividade;
+    double empresa = 0;
+    bool ProcessoSimplificadoExpedicaoManual = false;
+    int vTimerAtivo = 0;
+    bool frete = false, grava_romaneio = false, GravandoFreteRomaneio = false, distribuido = false;
+    double transp_conhecimento_tr = 0;
+
+    int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
+    void setExibindoNotasPaineis(int v) { FexibindoNotasPaineis = v; }
+    int parametroControleDataFaturamento() const { return FparametroControleDataFaturamento; }
+    void setParametroControleDataFaturamento(int v) { FparametroControleDataFaturamento = v; }
+
+    // ---- handlers ----
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormDestroy(QObject* sender) override;
+    void FormKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void FormResize(QObject* sender);
+    void combo_empresasCloseUp(QObject* sender);
+    void pgcPrincipalChange(QObject* sender);
+    void ComboPeriodoCloseUp(QObject* sender);
+    void comboPeriodoMDfeCloseUp(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void TMR_PainelTimer(QObject* sender);
+    void Q_EmpresaAfterScroll(platform::db::DataSet& ds);
+    void AdrockDateTimeEdit2Exit(QObject* sender);
+    void AdrockDateTimeEdit3_newExit(QObject* sender);
+    void AdrockDateTimeEdit3_newPropertiesChange(QObject* sender);
+    void btnAtualizarClick(QObject* sender);
+    void AtualizaSituacaoDataFaturamento();
+    void AtualizaPainel();
+    void Q_PainelBeforeOpen(platform::db::DataSet& ds);
+    void Q_RomaneioAfterOpen(platform::db::DataSet& ds);
+    void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
+    void Q_ObservacaoFaturamentoAfterOpen(platform::db::DataSet& ds);
+    void b_executaClick(QObject* sender);
+    void ExecutaConsulta1Click(QObject* sender);
+    void AtualizaBotoesRomaneio();
+    void cxGrid1DBTableView1FocusedRecordChanged(QObject* sender);
+    void MostraDocumentosInconsistentes(const QString& codigo);
+    void b_PedidosClick(QObject* sender);
+    void b_ordem_entregaClick(QObject* sender);
+
+    // ---- helpers ----
+    void MarcaRomaneios(int valor);
+    void InverteSelecaoRomaneios();
+    int ContaRomaneiosSelecionados();
+    void MarcaMDFe(int valor);
+    void InverteSelecaoMDFe();
+    int ContaMDFeSelecionados();
+    void MarcaNotasConsulta(int valor);
+    void InverteSelecaoNotasConsulta();
+    int ContaNotasConsultaSelecionadas();
+    bool ValidaModalidadeFreteRomaneio(double romaneio);
+    static void MascaraPlaca(const QString& uf, QString& mascara);
+    void LocalizaRomaneio(double romaneio);
+
+    // The company code of the selector (0 for "<Todas>").
+    long long CodigoSelecionado() const;
+    // Chooses a company in the selector as the user would (runs the company change).
+    bool EscolheEmpresa(long long codigo);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    int FexibindoNotasPaineis = 0;
+    int FparametroControleDataFaturamento = 0;
+    long long empresaSessao_ = 0;
+    bool ajustandoAbas_ = false;
+
+    void montaTela();
+    void montaFaturamento(QWidget* tab);
+    void montaMDFe(QWidget* tab);
+    void montaConsulta(QWidget* tab);
+    void posicionaEmpresa(const QVariant& codigo);
+    long long empresaDaLinha() const;
+    double empresaDoSeletor() const;
+    void reabreParametros(long long codigo);
+    int parametroInteiro(const QString& campo) const;
+    QDate dataFaturamento(long long codigo);
+    void visibilidadeMultiCTe();
+    void visibilidadeMonitoramento();
+    void ligaTimerSeAutomatico();
+    // An action that opens another screen: the timer is off while it runs and on again when it
+    // ends normally and the company searches automatically; a refusal leaves it off.
+    void acaoComTela(const std::function<void()>& acao);
+    void naoDisponivel();
+    void pesquisaFaturamento();
+    void pesquisaMDFe();
+    void pesquisaConsulta();
+    void periodoValido(platform::ui::ComboBox* combo, DateEdit* ini, DateEdit* fim, platform::db::DataSet* lista);
+    void preenchePainel();
+    void marcaGrade(Grid* grade, const QString& campoChave, const QString& campo, int valor, bool inverte);
+    int contaGrade(Grid* grade, const QString& campo, const QString& texto);
+};
+
+extern platform::ui::GlobalForm<TF_Faturamento> F_Faturamento;
+
+// Creates the billing screen into F_Faturamento (its creation handlers run).
+platform::ui::Form* CriaFaturamento();
+
+}  // namespace billing

@@ -1,0 +1,378 @@
+// The billing screen on the demo data: opening, the clock check of the modal call, the timer,
+// the company selector, the period combo and the billing-date control.
+#include <QApplication>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "billing/U_Faturamento.h"
+#include "fixtures/TestDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/rtl/Clock.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using billing::F_Faturamento;
+using billing::TF_Faturamento;
+
+namespace {
+
+const char kMsgNaoDisponivel[] = "Tela não disponível nesta versão.";
+
+}  // namespace
+
+// The library taken over on this binary's database, with the demo data applied inside a
+// transaction that every test rolls back (settings made with SET go with it).
+class BillingScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = testdb::connect();
+        velmo::InicializaBiblioteca();
+        velmo::DBSync(conn);
+        velmo::RegistraFaturamento(&billing::CriaFaturamento);
+        db().startTransaction();
+        std::vector<std::filesystem::path> files;
+        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
+            if (e.path().extension() == ".sql") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) {
+            std::ifstream in(f);
+            std::stringstream text;
+            text << in.rdbuf();
+            PGresult* r = PQexec(conn, text.str().c_str());
+            auto st = PQresultStatus(r);
+            std::string msg = PQresultErrorMessage(r);
+            PQclear(r);
+            ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << f << ": " << msg;
+        }
+        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+        hoje = db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+        DialogService::Instance().SetScript(&script);
+    }
+    void TearDown() override {
+        DialogService::Instance().SetScript(nullptr);
+        if (F_Faturamento) F_Faturamento->Free();
+        rtl::ResetNow();
+        db().rollback();
+        velmo::LibExit();
+        PQfinish(conn);
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+    }
+    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    void parametro(const char* coluna, int valor, int empresa = 1) {
+        db().exec(QStringLiteral("UPDATE velmo_ven.parametros SET %1 = :v WHERE codigo_empresa = :e").arg(QLatin1String(coluna)),
+                  {{"v", valor}, {"e", empresa}});
+    }
+    // Opens the screen modeless, as the host's modeless call does.
+    TF_Faturamento& abre() {
+        velmo::executa_faturamento(0);
+        EXPECT_TRUE(F_Faturamento.Assigned());
+        return *F_Faturamento;
+    }
+    std::set<QString> estados(TF_Faturamento& f) {
+        std::set<QString> out;
+        auto& q = *f.Q_Romaneio;
+        for (q.First(); !q.Eof(); q.Next()) out.insert(q.FieldByName("TIPO_ROMANEIO").AsString());
+        return out;
+    }
+    void expectNaoDisponivel() { script.Expect("MessageDlg", QString::fromUtf8(kMsgNaoDisponivel), int(mrOk)); }
+
+    PGconn* conn = nullptr;
+    QDate hoje;
+    DialogScript script;
+};
+
+TEST_F(BillingScreen, OpensOnTheDemoDataWithLoadsInAllFourStates) {
+    auto& f = abre();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Faturamento de Saída"));
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+    QStringList abas;
+    for (auto* p : f.pgcPrincipal->Pages()) abas << p->Caption();
+    EXPECT_EQ(abas, (QStringList{" Expedição ", " Romaneio ", " Faturamento ", " MDFe ", "Consulta"}));
+    EXPECT_FALSE(f.tbsExpedicao->TabVisible());
+    EXPECT_FALSE(f.tbsRomaneio->TabVisible());
+    EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsFaturamento);
+    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_FALSE(f.TMR_Painel->Enabled());
+    EXPECT_EQ(f.vRamoAtividade, "FRIG");
+    EXPECT_EQ(f.empresa, 1.0);
+    EXPECT_EQ(f.forma_faturamento, "R");
+    // Opened on "Hoje" with only the pending loads.
+    EXPECT_EQ(f.DataInicial->Date(), hoje);
+    EXPECT_EQ(f.DataFinal->Date(), hoje);
+    EXPECT_EQ(estados(f), (std::set<QString>{"P"}));
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    EXPECT_EQ(estados(f), (std::set<QString>{"A", "P", "F", "I"}));
+    EXPECT_FALSE(f.b_frete->isVisible());
+    EXPECT_FALSE(f.b_ordem_entrega->isVisible());
+    EXPECT_FALSE(f.b_MultiCTe->isVisible());
+    EXPECT_FALSE(f.b_Monitoramento->isVisible());
+
+    // Every state has its font colour in the list.
+    for (int r = 0; r < f.cxGrid1DBTableView1->ViewRowCount(); ++r) {
+        QString tipo = f.cxGrid1DBTableView1->ViewText(r, "TIPO_ROMANEIO");
+        QColor c = TF_Faturamento::CorTipoRomaneio(tipo);
+        EXPECT_EQ(c.isValid(), tipo != "P") << tipo.toStdString();
+    }
+    EXPECT_EQ(TF_Faturamento::CorTipoRomaneio("A"), QColor(0x3E, 0x9E, 0xFF));
+    EXPECT_EQ(TF_Faturamento::CorTipoRomaneio("F"), QColor(0, 0, 0x80));
+    EXPECT_EQ(TF_Faturamento::CorTipoRomaneio("I"), QColor(0, 0x80, 0));
+
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(1366, 700);
+    QApplication::processEvents();
+    QImage img = f.grab().toImage();
+    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshot_billing_screen.png"));
+    EXPECT_TRUE(img.save(path));
+}
+
+TEST_F(BillingScreen, ModalCallChecksTheClocksModelessNever) {
+    // Server offset (set on the session) and the local clock; whether the screen is shown.
+    struct Caso {
+        const char* servidor;
+        std::function<void()> local;
+        bool mostra;
+    };
+    const qint64 tresHoras = 3 * 3600;
+    const std::vector<Caso> casos = {
+        {"3 hours 1 minute", [] { rtl::ResetNow(); }, false},
+        {"3 hours", [] { rtl::ResetNow(); }, true},
+        {"-3 hours -1 minute", [] { rtl::ResetNow(); }, false},
+        {"0", [&] { rtl::SetNowOffset(tresHoras + 60); }, false},
+        {"0", [&] { rtl::SetNowOffset(-tresHoras); }, true},
+        {"0", [&] { rtl::SetNowFixed(db().scalar("SELECT velmo.sysdate()").toDateTime().addSecs(tresHoras + 1)); }, false},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.servidor);
+        db().exec(QStringLiteral("SET velmo.sysdate_offset = '%1'").arg(QLatin1String(c.servidor)));
+        c.local();
+        bool mostrou = false;
+        if (c.mostra) {
+            script.ExpectModal("F_Faturamento", [&](Form& f) {
+                mostrou = true;
+                EXPECT_TRUE(F_Faturamento.Assigned());
+                static_cast<TF_Faturamento&>(f).B_Sair->Press();
+            });
+        } else {
+            script.Expect("MessageDlg", QStringLiteral("Data/hora do servidor é muito diferente do computador local."), int(mrOk));
+        }
+        size_t antes = script.shown.size();
+        velmo::executa_faturamento(1);
+        ASSERT_EQ(script.shown.size(), antes + 1);
+        EXPECT_EQ(script.shown.back().kind, c.mostra ? "ShowModal" : "MessageDlg");
+        if (!c.mostra) {
+            EXPECT_EQ(script.shown.back().icon, "warning");
+            EXPECT_EQ(script.shown.back().buttons, QStringList{"OK"});
+        }
+        EXPECT_EQ(mostrou, c.mostra);
+        EXPECT_FALSE(F_Faturamento.Assigned());
+        rtl::ResetNow();
+    }
+    // Modeless: a day apart, and the screen opens without a word.
+    db().exec("SET velmo.sysdate_offset = '1 day'");
+    size_t antes = script.shown.size();
+    velmo::executa_faturamento(0);
+    EXPECT_EQ(script.shown.size(), antes);
+    ASSERT_TRUE(F_Faturamento.Assigned());
+    EXPECT_TRUE(F_Faturamento->isVisible());
+}
+
+TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
+    parametro("pesquisa_automatica_romaneio", 1, 1);
+    parametro("pesquisa_automatica_romaneio", 1, 2);
+    auto& f = abre();
+    // On after show, and no search now.
+    EXPECT_TRUE(f.Timer1->Enabled());
+    EXPECT_FALSE(f.Q_Romaneio->Active());
+    EXPECT_EQ(f.Timer1->Interval(), 60000);
+
+    // A tick of a "FRIG" company searches; not while the panel notes are shown.
+    f.Timer1Timer(f.Timer1);
+    EXPECT_TRUE(f.Q_Romaneio->Active());
+    EXPECT_EQ(f.vTimerAtivo, 0);
+    f.Q_Romaneio->Close();
+    f.setExibindoNotasPaineis(1);
+    f.Timer1Timer(f.Timer1);
+    EXPECT_FALSE(f.Q_Romaneio->Active());
+    f.setExibindoNotasPaineis(0);
+
+    // On the consultation tab a tick does not reload the note list; the user's search does.
+    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    f.Timer1Timer(f.Timer1);
+    EXPECT_FALSE(f.Q_ConsultaNFe->Active());
+    f.B_Localiza->Press();
+    EXPECT_TRUE(f.Q_ConsultaNFe->Active());
+    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+
+    // An action that opens another screen: off while it runs, on again after.
+    expectNaoDisponivel();
+    f.b_faturar->Press();
+    EXPECT_TRUE(f.Timer1->Enabled());
+    // Ctrl+T reaches the hidden freight item.
+    expectNaoDisponivel();
+    f.PressKey(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(f.Timer1->Enabled());
+
+    // A refused action leaves it off.
+    script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), int(mrOk));
+    f.b_Pedidos->Press();
+    EXPECT_FALSE(f.Timer1->Enabled());
+
+    // Company change: searches and switches it on; a company of another branch only refreshes
+    // the billing date on a tick.
+    ASSERT_TRUE(f.EscolheEmpresa(2));
+    EXPECT_TRUE(f.Q_Romaneio->Active());
+    EXPECT_TRUE(f.Timer1->Enabled());
+    EXPECT_EQ(f.vRamoAtividade, "OUTR");
+    f.Q_Romaneio->Close();
+    f.AdrockDateTimeEdit3->SetDate(QDate());
+    f.Timer1Timer(f.Timer1);
+    EXPECT_FALSE(f.Q_Romaneio->Active());
+    EXPECT_EQ(f.AdrockDateTimeEdit3->Date(), hoje);
+
+    // Simplified expedition: off, on the expedition tab.
+    parametro("expedicao_manual_simplificada", 1, 1);
+    ASSERT_TRUE(f.EscolheEmpresa(1));
+    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
+
+    // Without the parameter the company change searches and leaves it off.
+    parametro("expedicao_manual_simplificada", 0, 1);
+    parametro("pesquisa_automatica_romaneio", 0, 1);
+    f.Q_Romaneio->Close();
+    ASSERT_TRUE(f.EscolheEmpresa(1));
+    EXPECT_TRUE(f.Q_Romaneio->Active());
+    EXPECT_FALSE(f.Timer1->Enabled());
+}
+
+TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
+    auto& f = abre();
+    auto& e = *f.Q_Empresa;
+    ASSERT_TRUE(e.Locate("CODIGO_EMPRESA", 0));
+    EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), "<Todas>");
+    EXPECT_EQ(f.combo_empresas->count(), 3);
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    ASSERT_TRUE(f.EscolheEmpresa(0));
+    EXPECT_EQ(f.CodigoSelecionado(), 0);
+    EXPECT_EQ(f.empresa, 1.0);               // the session's company
+    EXPECT_EQ(f.vRamoAtividade, "FRIG");     // and its branch
+    EXPECT_EQ(f.Q_Romaneio->ParamByName("CODIGO_EMPRESA").value().toLongLong(), 0);
+    std::set<long long> empresas;
+    for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())
+        empresas.insert(f.Q_Romaneio->FieldByName("CODIGO_EMPRESA").AsInteger());
+    EXPECT_EQ(empresas, (std::set<long long>{1, 2}));
+    ASSERT_TRUE(f.EscolheEmpresa(2));
+    EXPECT_EQ(f.empresa, 2.0);
+    for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())
+        EXPECT_EQ(f.Q_Romaneio->FieldByName("CODIGO_EMPRESA").AsInteger(), 2);
+}
+
+TEST_F(BillingScreen, PeriodComboSetsTheDatesAndTheCustomPeriodWaitsForTheUser) {
+    auto& f = abre();
+    EXPECT_EQ(f.ComboPeriodo->Items(), (QStringList{"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês",
+                                                    "Mês Passado", "Periodo Personalizado"}));
+    // The periods of a Monday and of a Sunday, both in March of a leap year.
+    struct Caso {
+        QDate dia;
+        int item;
+        QDate ini, fim;
+    };
+    const QDate seg(2024, 3, 11), dom(2024, 3, 17);
+    const std::vector<Caso> casos = {
+        {seg, TF_Faturamento::Hoje, seg, seg},
+        {seg, TF_Faturamento::Ontem, QDate(2024, 3, 10), QDate(2024, 3, 10)},
+        {seg, TF_Faturamento::EstaSemana, seg, seg},
+        {seg, TF_Faturamento::SemanaPassada, QDate(2024, 3, 4), QDate(2024, 3, 10)},
+        {dom, TF_Faturamento::EstaSemana, seg, dom},
+        {dom, TF_Faturamento::SemanaPassada, QDate(2024, 3, 4), QDate(2024, 3, 10)},
+        {dom, TF_Faturamento::EsteMes, QDate(2024, 3, 1), dom},
+        {dom, TF_Faturamento::MesPassado, QDate(2024, 2, 1), QDate(2024, 2, 29)},
+        {QDate(2024, 1, 5), TF_Faturamento::MesPassado, QDate(2023, 12, 1), QDate(2023, 12, 31)},
+    };
+    for (auto& c : casos) {
+        QDate i, fi;
+        ASSERT_TRUE(TF_Faturamento::DatasDoPeriodo(c.item, c.dia, i, fi));
+        EXPECT_EQ(i, c.ini) << c.dia.toString().toStdString() << " " << c.item;
+        EXPECT_EQ(fi, c.fim) << c.dia.toString().toStdString() << " " << c.item;
+    }
+
+    // A choice searches with the period of the server's date.
+    ASSERT_TRUE(f.ComboPeriodo->Choose(TF_Faturamento::Ontem));
+    EXPECT_EQ(f.DataInicial->Date(), hoje.addDays(-1));
+    EXPECT_EQ(f.DataFinal->Date(), hoje.addDays(-1));
+    EXPECT_EQ(f.Q_Romaneio->ParamByName("DATA_FINAL").value().toDateTime(), QDateTime(hoje.addDays(-1), QTime(23, 59, 59)));
+    EXPECT_FALSE(f.pnData->isVisible());
+
+    // The custom period shows the dates and does not search by itself.
+    f.Q_Romaneio->Close();
+    ASSERT_TRUE(f.ComboPeriodo->Choose(TF_Faturamento::PeriodoPersonalizado));
+    EXPECT_TRUE(f.pnData->isVisible());
+    EXPECT_FALSE(f.Q_Romaneio->Active());
+    EXPECT_EQ(f.ActiveControl(), f.DataInicial);
+
+    // F9 searches it; empty or reversed dates are refused and close the list.
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.PressKey(Qt::Key_F9);
+    EXPECT_TRUE(f.Q_Romaneio->Active());
+    f.DataFinal->SetDate(QDate());
+    script.Expect("MessageDlg", QStringLiteral("Data Inicial e Data Final não podem ser nulas !"), int(mrOk));
+    f.PressKey(Qt::Key_F9);
+    EXPECT_FALSE(f.Q_Romaneio->Active());
+    EXPECT_EQ(f.ActiveControl(), f.DataInicial);
+    f.DataFinal->SetDate(hoje.addDays(-2));
+    script.Expect("MessageDlg", QStringLiteral("Data inicial não pode ser maior que a final !"), int(mrOk));
+    f.B_Localiza->Press();
+    EXPECT_FALSE(f.Q_Romaneio->Active());
+    EXPECT_EQ(script.shown.back().icon, "warning");
+}
+
+TEST_F(BillingScreen, DateControlLabelShowsTheSituationOfTheBillingDate) {
+    parametro("ativar_controle_dt_faturamento", 1, 1);
+    db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
+              "data_faturamento, situacao) VALUES (9001, 1, :d1, 'P'), (9002, 1, :d2, 'F'), (9003, 1, :d3, 'A')",
+              {{"d1", QDateTime(hoje.addDays(-3), QTime())}, {"d2", QDateTime(hoje.addDays(-2), QTime())},
+               {"d3", QDateTime(hoje.addDays(-1), QTime())}});
+    auto& f = abre();
+    EXPECT_TRUE(f.pnl_DataFaturamento->isVisible());
+    EXPECT_FALSE(f.pnl_dataFaturamentoOriginal->isVisible());
+    EXPECT_EQ(f.pnlTopoPrincipalFaturamento->height(), 130);
+    // The open date is the one proposed.
+    EXPECT_EQ(f.AdrockDateTimeEdit3_new->Date(), hoje.addDays(-1));
+    struct Caso {
+        int dias;
+        bool mostra;
+        const char* texto;
+        QColor cor;
+        bool abrir, fechar;
+    };
+    const std::vector<Caso> casos = {
+        {-1, true, "ABERTO", QColor(0, 0x80, 0), false, true},
+        {-2, true, "FECHADO", QColor(0x80, 0x80, 0x80), true, false},
+        {-3, false, "", {}, true, false},
+        {0, false, "", {}, true, false},   // no row for today
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.dias);
+        f.AdrockDateTimeEdit3_new->TypeText(hoje.addDays(c.dias).toString("dd/MM/yyyy"));
+        EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->isVisible(), c.mostra);
+        if (c.mostra) {
+            EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->text(), QString::fromLatin1(c.texto));
+            EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->palette().color(QPalette::Window), c.cor);
+        }
+        EXPECT_EQ(f.btnAbrir->isEnabled(), c.abrir);
+        EXPECT_EQ(f.btnFechar->isEnabled(), c.fechar);
+    }
+    // A tick refreshes the hidden plain field only; the user's date stays.
+    f.AdrockDateTimeEdit3_new->TypeText(hoje.addDays(-2).toString("dd/MM/yyyy"));
+    f.Timer1Timer(f.Timer1);
+    EXPECT_EQ(f.AdrockDateTimeEdit3->Date(), hoje.addDays(-1));
+    EXPECT_EQ(f.AdrockDateTimeEdit3_new->Date(), hoje.addDays(-2));
+}
