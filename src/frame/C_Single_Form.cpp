@@ -170,4 +170,22 @@ void TCF_Global_Form7::FormKeyPress(QObject*, QChar& key) {
     SelectNext(true);
 }
 
+void TCF_Global_Form7::SetFlagField(platform::db::DataSet& DataSet, const QStringList& Field,
+                                    platform::db::ProviderFlagSet Flags) {
+    for (const QString& name : Field) {
+        auto& f = DataSet.FieldByName(name);
+        f.ProviderFlags = Flags;
+        f.Required = false;
+    }
+}
+
+void TCF_Global_Form7::SetFlagKey(platform::db::DataSet& DataSet, const QStringList& Keys) {
+    using namespace platform::db;
+    for (int i = 0; i < DataSet.FieldCount(); ++i) {
+        auto& f = DataSet.Fields(i);
+        if (Keys.contains(f.FieldName(), Qt::CaseSensitive)) f.ProviderFlags = pfInUpdate | pfInWhere | pfInKey;
+        else f.ProviderFlags &= ~ProviderFlagSet(pfInWhere);
+    }
+}
+
 }  // namespace velmo

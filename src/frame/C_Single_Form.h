@@ -84,6 +84,10 @@ class TCF_Global_Form7 : public TF_Global_Form {
 public:
     explicit TCF_Global_Form7(Form* owner = nullptr);
     virtual void FormKeyPress(QObject* sender, QChar& key);
+    // Each named field gets the flags and stops being required.
+    void SetFlagField(platform::db::DataSet& DataSet, const QStringList& Field, platform::db::ProviderFlagSet Flags);
+    // The named fields (exact spelling) become the key; the others leave the where clause.
+    void SetFlagKey(platform::db::DataSet& DataSet, const QStringList& Keys);
 };
 
 }  // namespace velmo

@@ -26,6 +26,11 @@ class DataSet;
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class UpdateKind { Insert, Modify, Delete };
 
+// How a field takes part in the statements a provider writes: in the updated columns, in the
+// where clause, in the key.
+enum ProviderFlag : unsigned { pfInUpdate = 1u, pfInWhere = 2u, pfInKey = 4u };
+using ProviderFlagSet = unsigned;
+
 class Field {
 public:
     Field(DataSet* ds, int index, QString serverName, FieldType type, int size = 0);
@@ -44,6 +49,7 @@ public:
     QString EditMask;
     bool Required = false;
     bool ReadOnly = false;
+    ProviderFlagSet ProviderFlags = pfInUpdate | pfInWhere;
     bool Visible = true;
     int DisplayWidth = 0;
 

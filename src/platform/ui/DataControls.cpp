@@ -64,6 +64,8 @@ bool DataLink::startEdit() {
     if (!ds || !ds->Active()) return false;
     if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert) return true;
     if (!source_->AutoEdit) return false;
+    startingEdit_ = true;
+    struct Reset { bool& b; ~Reset() { b = false; } } reset{startingEdit_};
     ds->Edit();
     return true;
 }
@@ -93,7 +95,8 @@ void DataSource::unlink(DataLink* l) { std::erase(links_, l); }
 
 void DataSource::refreshAll() {
     if (g_walk) return;
-    for (DataLink* l : std::vector<DataLink*>(links_)) l->refresh();
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->refresh();
     if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
 }
 
@@ -102,7 +105,8 @@ void DataSource::recordChanged(platform::db::DataSet&, Field*) { refreshAll(); }
 void DataSource::scrolled(platform::db::DataSet&) { refreshAll(); }
 void DataSource::stateChanged(platform::db::DataSet&) {
     if (g_walk) return;
-    for (DataLink* l : std::vector<DataLink*>(links_)) l->refresh();
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->refresh();
 }
 void DataSource::beforePostRequested(platform::db::DataSet&) {
     for (DataLink* l : std::vector<DataLink*>(links_)) l->commit();
@@ -342,7 +346,19 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name, DataSou
     if (src) SetDataSource(src);
 }
 
+void DBLookupComboBox::followList() {
+    if (listLink_.Source() == ListSource) return;
+    following_ = true;
+    struct Reset { bool& b; ~Reset() { b = false; } } reset{following_};
+    listLink_.SetDataSource(ListSource);
+}
+
+void DBLookupComboBox::ListLink::refresh() {
+    if (!combo_->following_ && !combo_->loading_) combo_->LoadList();
+}
+
 void DBLookupComboBox::LoadList() {
+    followList();
     listLoaded_ = true;
     loading_ = true;
     clear();
@@ -370,6 +386,7 @@ QVariant DBLookupComboBox::KeyValue() const {
 }
 
 void DBLookupComboBox::SetKeyValue(const QVariant& v) {
+    followList();
     if (!listLoaded_) LoadList();
     int at = -1;
     for (size_t i = 0; i < keys_.size(); ++i)

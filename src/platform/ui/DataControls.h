@@ -35,6 +35,9 @@ public:
 private:
     friend class DataSource;
     DataSource* source_ = nullptr;
+    // While this control puts the dataset in edit mode it keeps what the user just typed or
+    // clicked: the notifications of that change do not reload it.
+    bool startingEdit_ = false;
 };
 
 class DataSource : public QObject, public platform::db::DataSetObserver {
@@ -204,9 +207,21 @@ public:
     bool ChooseKey(const QVariant& key);
 
 private:
+    // Hears the list's dataset: the list is read again when it opens, closes or changes.
+    class ListLink : public DataLink {
+    public:
+        explicit ListLink(DBLookupComboBox* c) : combo_(c) {}
+        void refresh() override;
+
+    private:
+        DBLookupComboBox* combo_;
+    };
+    void followList();
     std::vector<QVariant> keys_;
     bool loading_ = false;
     bool listLoaded_ = false;
+    bool following_ = false;
+    ListLink listLink_{this};
 };
 
 // Reads every row of a dataset without firing its scroll events and puts the cursor back.

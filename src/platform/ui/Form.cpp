@@ -17,6 +17,17 @@ namespace platform::ui {
 
 namespace {
 std::atomic<unsigned long long> g_seq{0};
+
+// A hidden menu item's shortcut still works; Qt counts a hidden action as disabled, so its
+// own enabled state is read with it shown for a moment.
+bool shortcutEnabled(QAction* a) {
+    if (a->isVisible()) return a->isEnabled();
+    QSignalBlocker quiet(a);
+    a->setVisible(true);
+    bool on = a->isEnabled();
+    a->setVisible(false);
+    return on;
+}
 }
 
 Control::Control() : seq_(++g_seq) {}
@@ -95,8 +106,21 @@ int Form::ShowModal() {
     if (!created_) DoCreate();
     modalResult_ = mrNone;
     modal_ = true;
-    struct Reset { Form* f; ~Reset() { f->modal_ = false; } } reset{this};
-    return DialogService::Instance().RunModal(*this);
+    freeAfterModal_ = false;
+    // The screen may free itself while it is shown (Release in a handler).
+    QPointer<Form> self(this);
+    int r = mrCancel;
+    try {
+        r = DialogService::Instance().RunModal(*this);
+    } catch (...) {
+        if (self) modal_ = false;
+        throw;
+    }
+    if (!self) return r;
+    modal_ = false;
+    // A close handler that chose caFree: released once the caller has read the result.
+    if (freeAfterModal_) Release();
+    return r;
 }
 
 // Used by the dialog service: shows the form as modal and runs its show handlers.
@@ -126,6 +150,7 @@ void Form::SetModalResult(int r) {
             modalResult_ = mrNone;
             return;
         }
+        freeAfterModal_ = a == CloseAction::caFree;
         endModal();
     }
 }
@@ -175,12 +200,19 @@ std::vector<QObject*> Form::Components() const {
         if (qobject_cast<Form*>(o)) continue;
         out.push_back(o);
     }
-    std::stable_sort(out.begin(), out.end(), [](QObject* a, QObject* b) {
-        auto* ca = dynamic_cast<Control*>(a);
-        auto* cb = dynamic_cast<Control*>(b);
-        if (ca && cb) return ca->CreationIndex() < cb->CreationIndex();
-        return false;
+    // Our components go in creation order, in the places ours hold; other objects (which
+    // carry no creation index) keep their places.
+    std::vector<size_t> places;
+    std::vector<QObject*> ours;
+    for (size_t i = 0; i < out.size(); ++i)
+        if (dynamic_cast<Control*>(out[i])) {
+            places.push_back(i);
+            ours.push_back(out[i]);
+        }
+    std::stable_sort(ours.begin(), ours.end(), [](QObject* a, QObject* b) {
+        return dynamic_cast<Control*>(a)->CreationIndex() < dynamic_cast<Control*>(b)->CreationIndex();
     });
+    for (size_t i = 0; i < places.size(); ++i) out[places[i]] = ours[i];
     return out;
 }
 
@@ -306,7 +338,7 @@ bool Form::handleKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const
     }
     QKeySequence seq(QKeyCombination(mods, Qt::Key(key)));
     for (auto& m : shortcuts_) {
-        if (m && m->isEnabled() && !m->shortcut().isEmpty() && m->shortcut().matches(seq) == QKeySequence::ExactMatch) {
+        if (m && shortcutEnabled(m) && !m->shortcut().isEmpty() && m->shortcut().matches(seq) == QKeySequence::ExactMatch) {
             MenuItem* item = m.data();
             Dispatch(item, [item] { item->Click(); });
             return true;

@@ -137,6 +137,7 @@ private:
     QPointer<QWidget> pressTarget_;
     int modalResult_ = mrNone;
     bool modal_ = false;
+    bool freeAfterModal_ = false;
     bool created_ = false;
     bool destroying_ = false;
     bool focusing_ = false;
