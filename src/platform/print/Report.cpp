@@ -1,0 +1,310 @@
+#include "platform/print/Report.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/db/DataSet.h"
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Format.h"
+#include "platform/ui/Dialogs.h"
+
+namespace platform::print {
+
+namespace {
+constexpr double kUnidadesPorPolegadaRelatorio = 96.0;
+constexpr double kMmPorPolegada = 25.4;
+}  // namespace
+
+ElementoRelatorio& BandaRelatorio::adiciona(ElementoRelatorio e) {
+    elementos.push_back(std::make_unique<ElementoRelatorio>(std::move(e)));
+    return *elementos.back();
+}
+
+void BandaRelatorio::remove(const ElementoRelatorio* e) {
+    elementos.erase(std::remove_if(elementos.begin(), elementos.end(), [e](const auto& x) { return x.get() == e; }),
+                    elementos.end());
+}
+
+ElementoRelatorio* BandaRelatorio::elemento(const QString& n) const {
+    for (const auto& e : elementos)
+        if (e->nome.compare(n, Qt::CaseInsensitive) == 0) return e.get();
+    return nullptr;
+}
+
+double BandaRelatorio::direitaOcupada() const {
+    double d = 0;
+    for (const auto& e : elementos) d = std::max(d, e->right());
+    return d;
+}
+
+Relatorio::Relatorio(QObject* owner) : QObject(owner) {}
+Relatorio::~Relatorio() = default;
+
+BandaRelatorio& Relatorio::adicionaBanda(TipoBanda tipo, const QString& nome, double altura) {
+    auto b = std::make_unique<BandaRelatorio>();
+    b->tipo = tipo;
+    b->nome = nome;
+    b->altura = altura;
+    bandas_.push_back(std::move(b));
+    return *bandas_.back();
+}
+
+BandaRelatorio* Relatorio::banda(const QString& nome) const {
+    for (const auto& b : bandas_)
+        if (b->nome.compare(nome, Qt::CaseInsensitive) == 0) return b.get();
+    return nullptr;
+}
+
+BandaRelatorio* Relatorio::banda(TipoBanda tipo) const {
+    for (const auto& b : bandas_)
+        if (b->tipo == tipo) return b.get();
+    return nullptr;
+}
+
+QPageLayout Relatorio::layout() const {
+    return QPageLayout(TamanhoPapel, Orientacao, QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm), QPageLayout::Millimeter);
+}
+
+double Relatorio::LarguraBanda() const {
+    return layout().paintRect(QPageLayout::Millimeter).width() / kMmPorPolegada * kUnidadesPorPolegadaRelatorio;
+}
+
+double Relatorio::AlturaUtil() const {
+    return layout().paintRect(QPageLayout::Millimeter).height() / kMmPorPolegada * kUnidadesPorPolegadaRelatorio;
+}
+
+namespace {
+
+QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
+    if (!ds || !ds->Active()) return {};
+    platform::db::Field* f = ds->FindField(e.campo);
+    if (!f)
+        throw ErroImpressao(QStringLiteral("Campo \"%1\" não encontrado para o relatório.").arg(e.campo));
+    if (f->IsNull()) return {};
+    const auto tipo = f->DataType();
+    const bool numero = tipo == platform::db::FieldType::Float || tipo == platform::db::FieldType::Numeric ||
+                        tipo == platform::db::FieldType::Integer || tipo == platform::db::FieldType::LargeInt;
+    const QString mascara = !e.formato.isEmpty() ? e.formato : f->DisplayFormat;
+    if (numero && !mascara.isEmpty()) return rtl::FormatFloat(mascara, f->AsFloat());
+    return f->AsString();
+}
+
+}  // namespace
+
+void Relatorio::Gerar() {
+    if (BeforePrint) BeforePrint(*this);
+    paginas_.clear();
+    const QDateTime agora = DataImpressao.isValid() ? DataImpressao : QDateTime::currentDateTime();
+    const double altura = AlturaUtil();
+    double y = 0;
+    std::vector<std::pair<PaginaRelatorio*, ItemPagina*>> numeros;  // filled once the count is known
+
+    auto poe = [&](const BandaRelatorio& b) {
+        PaginaRelatorio& pg = paginas_.back();
+        for (const auto& ep : b.elementos) {
+            const ElementoRelatorio& e = *ep;
+            if (!e.visivel) continue;
+            ItemPagina it;
+            it.r = QRectF(e.left, y + e.top, e.width, e.height);
+            it.tamanhoFonte = e.tamanhoFonte;
+            it.negrito = e.negrito;
+            it.alinhamento = e.alinhamento;
+            switch (e.tipo) {
+                case ElementoRelatorio::Rotulo: it.texto = e.texto; break;
+                case ElementoRelatorio::Campo: it.texto = e.texto + valorDoCampo(e, DataSet); break;
+                case ElementoRelatorio::DataHora:
+                    it.texto = e.texto + rtl::FormatDateTime(e.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : e.formato, agora);
+                    break;
+                case ElementoRelatorio::NumeroPagina: it.texto = e.texto + QString::number(paginas_.size()); break;
+                case ElementoRelatorio::Linha: it.tipo = ItemPagina::Linha; break;
+                case ElementoRelatorio::Imagem:
+                    it.tipo = ItemPagina::Imagem;
+                    it.imagem = e.imagem;
+                    break;
+            }
+            if (it.tipo == ItemPagina::Imagem && it.imagem.isNull()) continue;
+            pg.itens.push_back(std::move(it));
+        }
+        y += b.altura;
+    };
+    BandaRelatorio* titulo = banda(TipoBanda::Titulo);
+    BandaRelatorio* cabecalho = banda(TipoBanda::CabecalhoPagina);
+    BandaRelatorio* colunas = banda(TipoBanda::CabecalhoColunas);
+    BandaRelatorio* rodape = banda(TipoBanda::RodapePagina);
+    const double alturaRodape = rodape ? rodape->altura : 0;
+
+    auto fimDaPagina = [&] {
+        if (rodape) {
+            y = altura - rodape->altura;
+            poe(*rodape);
+        }
+    };
+    auto novaPagina = [&] {
+        paginas_.emplace_back();
+        y = 0;
+        if (titulo && paginas_.size() == 1) poe(*titulo);
+        if (cabecalho) poe(*cabecalho);
+        if (colunas) poe(*colunas);
+    };
+    auto cabe = [&](const BandaRelatorio& b) {
+        if (y + b.altura > altura - alturaRodape) {
+            fimDaPagina();
+            novaPagina();
+        }
+    };
+
+    std::vector<BandaRelatorio*> grupos, rodapesGrupo, detalhes;
+    for (const auto& b : bandas_) {
+        if (b->tipo == TipoBanda::CabecalhoGrupo) grupos.push_back(b.get());
+        if (b->tipo == TipoBanda::RodapeGrupo) rodapesGrupo.push_back(b.get());
+        if (b->tipo == TipoBanda::Detalhe) detalhes.push_back(b.get());
+    }
+    novaPagina();
+    if (DataSet && DataSet->Active()) {
+        std::vector<QString> valorGrupo(grupos.size());
+        bool primeiro = true;
+        DataSet->First();
+        while (!DataSet->Eof()) {
+            // A group changes when its field's text does; the footers of the old group first.
+            size_t muda = grupos.size();
+            for (size_t g = 0; g < grupos.size(); ++g) {
+                platform::db::Field* f = DataSet->FindField(grupos[g]->campoGrupo);
+                const QString v = f ? f->AsString() : QString();
+                if (primeiro || v != valorGrupo[g]) {
+                    muda = std::min(muda, g);
+                }
+                valorGrupo[g] = v;
+            }
+            if (!primeiro && muda < grupos.size())
+                for (size_t g = rodapesGrupo.size(); g-- > muda;) {
+                    cabe(*rodapesGrupo[g]);
+                    poe(*rodapesGrupo[g]);
+                }
+            for (size_t g = muda; g < grupos.size(); ++g) {
+                cabe(*grupos[g]);
+                poe(*grupos[g]);
+            }
+            for (BandaRelatorio* d : detalhes) {
+                cabe(*d);
+                poe(*d);
+            }
+            primeiro = false;
+            DataSet->Next();
+        }
+        if (!primeiro)
+            for (size_t g = rodapesGrupo.size(); g-- > 0;) {
+                cabe(*rodapesGrupo[g]);
+                poe(*rodapesGrupo[g]);
+            }
+    }
+    if (BandaRelatorio* sumario = banda(TipoBanda::Sumario)) {
+        cabe(*sumario);
+        poe(*sumario);
+    }
+    fimDaPagina();
+    gerado_ = true;
+}
+
+QStringList Relatorio::TextosDaPagina(int pagina) const {
+    QStringList linhas;
+    if (pagina < 0 || pagina >= TotalPaginas()) return linhas;
+    std::vector<const ItemPagina*> textos;
+    for (const auto& it : paginas_[size_t(pagina)].itens)
+        if (it.tipo == ItemPagina::Texto && !it.texto.isEmpty()) textos.push_back(&it);
+    std::stable_sort(textos.begin(), textos.end(), [](const ItemPagina* a, const ItemPagina* b) {
+        return a->r.top() != b->r.top() ? a->r.top() < b->r.top() : a->r.left() < b->r.left();
+    });
+    double topo = -1;
+    for (const ItemPagina* it : textos) {
+        if (it->r.top() != topo) {
+            linhas << it->texto;
+            topo = it->r.top();
+        } else {
+            linhas.back() += QLatin1Char(' ') + it->texto;
+        }
+    }
+    return linhas;
+}
+
+void Relatorio::DesenharPagina(QPainter& p, int pagina, const QRectF& alvo) const {
+    if (pagina < 0 || pagina >= TotalPaginas()) return;
+    p.save();
+    p.translate(alvo.topLeft());
+    const double escala = std::min(alvo.width() / LarguraBanda(), alvo.height() / AlturaUtil());
+    p.scale(escala, escala);
+    p.setPen(Qt::black);
+    for (const auto& it : paginas_[size_t(pagina)].itens) {
+        switch (it.tipo) {
+            case ItemPagina::Texto: {
+                QFont f(QStringLiteral("DejaVu Sans"));
+                f.setStyleHint(QFont::SansSerif);
+                // Points are 1/72 inch; report units are 1/96.
+                f.setPixelSize(std::max(1, int(it.tamanhoFonte * kUnidadesPorPolegadaRelatorio / 72.0 + 0.5)));
+                f.setBold(it.negrito);
+                p.setFont(f);
+                p.drawText(it.r, int(it.alinhamento | Qt::AlignVCenter) | Qt::TextSingleLine, it.texto);
+                break;
+            }
+            case ItemPagina::Linha:
+                p.drawLine(QPointF(it.r.left(), it.r.center().y()), QPointF(it.r.right(), it.r.center().y()));
+                break;
+            case ItemPagina::Imagem: p.drawImage(it.r, it.imagem); break;
+        }
+    }
+    p.restore();
+}
+
+void Relatorio::Desenhar(QPagedPaintDevice& device) {
+    if (!gerado_) Gerar();
+    device.setPageLayout(layout());
+    QPainter p;
+    if (!p.begin(&device)) throw ErroImpressao(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+    const QRectF area(0, 0, device.width(), device.height());
+    for (int i = 0; i < TotalPaginas(); ++i) {
+        if (i > 0) device.newPage();
+        DesenharPagina(p, i, area);
+    }
+    p.end();
+}
+
+void Relatorio::SalvarPdf(const QString& arquivo) {
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(300);
+    pdf.setTitle(Titulo);
+    Desenhar(pdf);
+    if (!QFile::exists(arquivo))
+        throw ErroImpressao(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+}
+
+bool Relatorio::Print() {
+    if (Dispositivo.compare(QStringLiteral("PDFFile"), Qt::CaseInsensitive) == 0) {
+        if (NomeArquivo.trimmed().isEmpty())
+            throw ErroImpressao(QStringLiteral("Não foi informado o arquivo do relatório."));
+        SalvarPdf(NomeArquivo);
+        return true;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Titulo);
+    printer.setPageLayout(layout());
+    if (MostrarDialogoImpressao) {
+        auto& dialogos = platform::ui::DialogService::Instance();
+        if (dialogos.Script()) {
+            if (!dialogos.PrintDialog()) return false;
+        } else {
+            QPrintDialog d(&printer, QApplication::activeWindow());
+            if (d.exec() != QDialog::Accepted) return false;
+        }
+    }
+    Desenhar(printer);
+    return true;
+}
+
+}  // namespace platform::print
