@@ -1,10 +1,13 @@
 #include "billing/U_Faturamento.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "billing/U_Faturamento_Detalhe.h"
+#include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "billing/U_Faturamento_SQL.h"
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
@@ -574,6 +577,7 @@ void TF_Faturamento::FormCreate(QObject* sender) {
     Timer1->SetEnabled(false);
     Q_Empresa->Open();
     combo_empresas->LoadList();
+    F_Faturamento_Impressao_Parametros = Form::Create<TF_Faturamento_Impressao_Parametros>(nullptr);
     FexibindoNotasPaineis = 0;
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->geometry();
@@ -643,6 +647,10 @@ void TF_Faturamento::FormShow(QObject* sender) {
 void TF_Faturamento::FormDestroy(QObject* sender) {
     TF_Single_Form::FormDestroy(sender);
     Timer1->SetEnabled(false);
+    if (auto* p = F_Faturamento_Impressao_Parametros.get()) {
+        F_Faturamento_Impressao_Parametros.Clear();
+        p->Free();
+    }
 }
 
 void TF_Faturamento::FormKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
@@ -1157,11 +1165,51 @@ void TF_Faturamento::b_PedidosClick(QObject*) {
             MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), MsgDlgType::mtWarning, mbOK);
             rtl::Abort();
         }
-        naoDisponivel();
+        QVariant romaneio;
+        for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r)
+            if (cxGrid1DBTableView1->ViewText(r, QStringLiteral("SELECAO_EDOC")) == QLatin1String("1"))
+                romaneio = cxGrid1DBTableView1->ViewValue(r, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        F_Faturamento_Detalhe = Form::Create<TF_Faturamento_Detalhe>(this);
+        QPointer<TF_Faturamento_Detalhe> tela(F_Faturamento_Detalhe.get());
+        struct Libera {
+            QPointer<TF_Faturamento_Detalhe>& t;
+            ~Libera() {
+                if (t) t->Free();
+            }
+        } libera{tela};
+        tela->Q_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(romaneio);
+        tela->Q_Pedido->Open();
+        tela->ShowModal();
     });
 }
 
-void TF_Faturamento::b_ordem_entregaClick(QObject*) { acaoComTela([this] { naoDisponivel(); }); }
+void TF_Faturamento::b_ordem_entregaClick(QObject*) {
+    acaoComTela([this] {
+        auto* p = F_Faturamento_Impressao_Parametros.get();
+        if (!p) return;
+        // Delivery orders take only the load range.
+        for (QWidget* w : std::initializer_list<QWidget*>{p->Label6, p->boleto_1, p->Label3, p->boleto_2, p->Label4, p->b_banco,
+                                                           p->CurrencyEdit1, p->Label5, p->rgTipoImpressao})
+            w->setVisible(false);
+        if (p->ShowModal() != mrOk) return;
+        Query q(nullptr, QStringLiteral("Data_Base"));
+        q.SetSql(QStringLiteral("SELECT /*PRG# 4405*/ DISTINCT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO "
+                                "FROM VELMO_MAT.NOTA_SAIDA N JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO "
+                                "WHERE R.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
+                                "AND N.SITUACAO IN ('G', 'I') ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA"));
+        q.ParamByName(QStringLiteral("ROMANEIO_INICIAL")).setAsInteger(p->Romaneio_Inicial->text().remove(u'.').toLongLong());
+        q.ParamByName(QStringLiteral("ROMANEIO_FINAL")).setAsInteger(p->Romaneio_Final->text().remove(u'.').toLongLong());
+        q.Open();
+        velmo::LimpaClausulaIn(0);
+        for (q.First(); !q.Eof(); q.Next()) velmo::InsereClausulaIn(0, q.Fields(0).Value());
+        if (q.IsEmpty()) {
+            MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), MsgDlgType::mtInformation, mbOK);
+            rtl::Abort();
+        }
+        // The delivery-order report is not in this build.
+        naoDisponivel();
+    });
+}
 
 void TF_Faturamento::MostraDocumentosInconsistentes(const QString&) { naoDisponivel(); }
 

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Detalhe.h"
+#include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -375,4 +377,119 @@ TEST_F(BillingScreen, DateControlLabelShowsTheSituationOfTheBillingDate) {
     f.Timer1Timer(f.Timer1);
     EXPECT_EQ(f.AdrockDateTimeEdit3->Date(), hoje.addDays(-1));
     EXPECT_EQ(f.AdrockDateTimeEdit3_new->Date(), hoje.addDays(-2));
+}
+
+TEST_F(BillingScreen, OrdersOfATickedLoadListItsChildLoadsAndGoBackToExpeditionOnlyWhenNotBilled) {
+    auto& f = abre();
+    ASSERT_TRUE(f.ComboPeriodo->Choose(TF_Faturamento::Ontem));
+    auto& g = *f.cxGrid1DBTableView1;
+    int linha = -1;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (g.ViewValue(r, "SEQUENCIAL_ROMANEIO").toLongLong() == 6) linha = r;
+    ASSERT_GE(linha, 0);
+    // Two ticked loads are refused; one opens its orders.
+    f.MarcaRomaneios(1);
+    script.Expect("MessageDlg", QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), int(mrOk));
+    f.b_Pedidos->Press();
+    f.MarcaRomaneios(0);
+    g.SetChecked(linha, "SELECAO_EDOC", true);
+    EXPECT_EQ(f.ContaRomaneiosSelecionados(), 1);
+    std::set<long long> romaneios;
+    std::vector<long long> ordens;
+    bool botaoVisivel = true;
+    script.ExpectModal("F_Faturamento_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<billing::TF_Faturamento_Detalhe&>(tela);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Detalhe do Romaneio"));
+        for (d.Q_Pedido->First(); !d.Q_Pedido->Eof(); d.Q_Pedido->Next()) {
+            romaneios.insert(d.Q_Pedido->FieldByName("SEQUENCIAL_ROMANEIO").AsInteger());
+            ordens.push_back(d.Q_Pedido->FieldByName("ORDEM_CARREGAMENTO").AsInteger());
+        }
+        botaoVisivel = d.b_volta_expedicao->isVisibleTo(&d);
+        d.B_Sair->Press();
+    });
+    f.b_Pedidos->Press();
+    EXPECT_EQ(romaneios, (std::set<long long>{6, 7}));
+    EXPECT_TRUE(std::is_sorted(ordens.begin(), ordens.end()));
+    EXPECT_FALSE(botaoVisivel);   // billing by load
+    EXPECT_FALSE(billing::F_Faturamento_Detalhe.Assigned());
+
+    // Billing by order: a billed order is refused, an unshipped one leaves the button off.
+    db().exec("UPDATE velmo.config_velmo SET forma_faturamento = 'P'");
+    db().exec("UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = 6");
+    db().exec("UPDATE velmo_ven.pedido SET expedido = 0 WHERE sequencial_romaneio = 7");
+    auto* d = Form::Create<billing::TF_Faturamento_Detalhe>(&f);
+    d->Q_Pedido->ParamByName("SEQUENCIAL_ROMANEIO").setAsInteger(6);
+    d->Q_Pedido->Open();
+    d->Show();
+    EXPECT_TRUE(d->b_volta_expedicao->isVisibleTo(d));
+    ASSERT_TRUE(d->Q_Pedido->Locate("SEQUENCIAL_ROMANEIO", 7));
+    EXPECT_FALSE(d->b_volta_expedicao->isEnabled());
+    ASSERT_TRUE(d->Q_Pedido->Locate("SEQUENCIAL_ROMANEIO", 6));
+    EXPECT_TRUE(d->b_volta_expedicao->isEnabled());
+    script.Expect("MessageDlg", QStringLiteral("ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"), int(mrOk));
+    d->b_volta_expedicao->Press();
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 6 AND expedido = 1").toInt(),
+              db().scalar("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 6").toInt());
+    d->Free();
+}
+
+TEST_F(BillingScreen, PrintParameterDialogChecksTheRangeAndTheSlipFields) {
+    abre();
+    auto* p = billing::F_Faturamento_Impressao_Parametros.get();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Impressão"));
+    // Load range, slip numbers, bank, laser; the message, or none when accepted.
+    struct Caso {
+        const char *ini, *fim, *b1, *b2, *banco;
+        bool laser;
+        const char* msg;
+    };
+    const std::vector<Caso> casos = {
+        {"0", "5", "1", "1", "0", false, "Romaneio inicial e/ou final deve ser maior que ZERO !"},
+        {"7", "5", "1", "1", "0", false, "Romaneio inicial não pode ser maior que o final !"},
+        {"1", "5", "", "", "0", false, "Digite o número do primeiro boleto!"},
+        {"1", "5", "1.001", "1.010", "0", false, "Número do boleto não confere! Digite novamente!"},
+        {"1", "5", "1.001", "1.001", "0", false, nullptr},   // dot-matrix, all banks
+        {"1", "5", "", "", "0", true, "Na Impressão a Laser não é permitido o banco 0!"},
+    };
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.ini + std::string("..") + c.fim + " " + c.b1 + "/" + c.b2);
+        int resultado = -1;
+        script.ExpectModal("F_Faturamento_Impressao_Parametros", [&](Form& tela) {
+            auto& d = static_cast<billing::TF_Faturamento_Impressao_Parametros&>(tela);
+            d.rgTipoImpressao->Choose(c.laser ? 1 : 0);
+            EXPECT_EQ(d.Metodo_Impressao, c.laser ? "L" : "M");
+            EXPECT_EQ(d.boleto_1->isEnabled(), !c.laser);
+            d.Romaneio_Inicial->setText(c.ini);
+            d.Romaneio_Final->setText(c.fim);
+            d.boleto_1->setText(c.b1);
+            d.boleto_2->setText(c.b2);
+            d.CurrencyEdit1->setText(c.banco);
+            if (c.msg) script.Expect("MessageDlg", QString::fromUtf8(c.msg), int(mrOk));
+            d.B_OK->Press();
+            if (c.msg) {
+                EXPECT_EQ(d.ModalResult(), mrNone);   // still open
+                if (QString::fromUtf8(c.msg).startsWith("Número")) {
+                    EXPECT_TRUE(d.boleto_1->text().isEmpty() && d.boleto_2->text().isEmpty());
+                }
+                d.B_Cancela->Press();
+            }
+        });
+        resultado = p->ShowModal();
+        EXPECT_EQ(resultado, c.msg ? int(mrCancel) : int(mrOk));
+    }
+    // Delivery orders: only the range; loads without generated or printed notes print nothing.
+    auto& f = *F_Faturamento;
+    f.b_ordem_entrega->setVisible(true);
+    script.ExpectModal("F_Faturamento_Impressao_Parametros", [&](Form& tela) {
+        auto& d = static_cast<billing::TF_Faturamento_Impressao_Parametros&>(tela);
+        EXPECT_FALSE(d.boleto_1->isVisibleTo(&d));
+        EXPECT_FALSE(d.rgTipoImpressao->isVisibleTo(&d));
+        d.Romaneio_Inicial->setText("1");
+        d.Romaneio_Final->setText("8");
+        d.B_OK->Press();
+    });
+    script.Expect("MessageDlg", QStringLiteral("Não há ordens de entrega a serem impressas !"), int(mrOk));
+    f.b_ordem_entrega->Press();
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave = 0").toInt(), 0);
 }

@@ -1,0 +1,109 @@
+#include "billing/U_Faturamento_Detalhe.h"
+
+#include <QVBoxLayout>
+
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Controles.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace billing {
+
+using namespace platform::ui;
+
+GlobalForm<TF_Faturamento_Detalhe> F_Faturamento_Detalhe;
+
+namespace {
+const char kPedidosDoRomaneio[] = R"SQL(SELECT /*PRG# 4405*/ P.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO,
+       P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO, P.DATA_CHEGADA, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
+       P.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, P.SITUACAO, P.EXPEDIDO,
+       CASE P.SITUACAO WHEN 'A' THEN 'ABERTO' WHEN 'E' THEN 'EXPEDIDO' WHEN 'F' THEN 'FATURADO'
+                       WHEN 'CA' THEN 'CANCELADO' END SITUACAO_PEDIDO
+  FROM VELMO_VEN.PEDIDO P
+  JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+  JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+  LEFT JOIN VELMO_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+ WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+ ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO)SQL";
+
+GridColumn colunaPedido(const QString& campo, const QString& titulo, int largura) {
+    GridColumn c;
+    c.Name = QStringLiteral("cxGrid1DBTableView1") + campo;
+    c.Caption = titulo;
+    c.FieldName = campo;
+    c.Width = largura;
+    return c;
+}
+}  // namespace
+
+TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(Form* owner) : TF_Single_Form(owner) {
+    setObjectName(QStringLiteral("F_Faturamento_Detalhe"));
+    const QString titulo = QStringLiteral("Detalhe do Romaneio");
+    setWindowTitle(titulo);
+    AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
+    resize(900, 420);
+    b_volta_expedicao = ToolBar1->AddButton(QStringLiteral("b_volta_expedicao"), QStringLiteral("&Voltar para Expedição"),
+                                            QStringLiteral("Continuar Expedição"));
+    b_volta_expedicao->resize(150, b_volta_expedicao->height());
+    b_volta_expedicao->Tag = 0;
+    B_Sair->Tag = 1;
+    b_volta_expedicao->OnClick = [this](QObject* s) { b_volta_expedicaoClick(s); };
+
+    Q_Pedido = new platform::db::Query(this, QStringLiteral("Data_Base"));
+    Q_Pedido->setObjectName(QStringLiteral("Q_Pedido"));
+    Q_Pedido->SetSql(QString::fromUtf8(kPedidosDoRomaneio));
+    Q_Pedido->AfterScroll = [this](platform::db::DataSet& ds) { Q_PedidoAfterScroll(ds); };
+    ds_Pedido = new DataSource(this, QStringLiteral("ds_Pedido"), Q_Pedido);
+
+    auto* l = new QVBoxLayout(Panel_Client);
+    cxGrid1DBTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBTableView1"), ds_Pedido);
+    cxGrid1DBTableView1->ReadOnly = true;
+    auto* g = cxGrid1DBTableView1;
+    g->AddColumn(colunaPedido(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70));
+    g->AddColumn(colunaPedido(QStringLiteral("NUMERO_PEDIDO"), QStringLiteral("Número Pedido"), 90));
+    g->AddColumn(colunaPedido(QStringLiteral("ORDEM_CARREGAMENTO"), QStringLiteral("Sequência"), 65));
+    g->AddColumn(colunaPedido(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Data Emissão"), 120));
+    g->AddColumn(colunaPedido(QStringLiteral("DATA_CHEGADA"), QStringLiteral("Data Chegada"), 120));
+    g->AddColumn(colunaPedido(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente"), 60));
+    g->AddColumn(colunaPedido(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("Razão Social"), 200));
+    g->AddColumn(colunaPedido(QStringLiteral("CODIGO_REPRESENTANTE"), QStringLiteral("Agente"), 60));
+    g->AddColumn(colunaPedido(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"), QStringLiteral("Razão Social"), 180));
+    g->AddColumn(colunaPedido(QStringLiteral("SITUACAO_PEDIDO"), QStringLiteral("Situação"), 80));
+    l->addWidget(g);
+}
+
+void TF_Faturamento_Detalhe::FormShow(QObject* sender) {
+    TF_Single_Form::FormShow(sender);
+    v_forma_faturamento = velmo::RetornaConfig(QStringLiteral("FORMA_FATURAMENTO")).toString();
+    b_volta_expedicao->setVisible(v_forma_faturamento == QLatin1String("P"));
+    velmo::OrdenaBotoesToolBar(ToolBar1);
+    Q_PedidoAfterScroll(*Q_Pedido);
+}
+
+void TF_Faturamento_Detalhe::Q_PedidoAfterScroll(platform::db::DataSet& ds) {
+    if (!b_volta_expedicao->isVisibleTo(this)) return;
+    bool pode = ds.Active() && !ds.IsEmpty() && ds.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("C") &&
+                ds.FieldByName(QStringLiteral("EXPEDIDO")).AsInteger() != 0;
+    b_volta_expedicao->setEnabled(pode);
+}
+
+void TF_Faturamento_Detalhe::b_volta_expedicaoClick(QObject*) {
+    if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
+    if (Q_Pedido->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("F")) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"),
+                   MsgDlgType::mtInformation, mbOK);
+        rtl::Abort();
+    }
+    const QVariant pedido = Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
+    platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(QStringLiteral("UPDATE /*PRG #7843*/ VELMO_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+    q.ExecSQL();
+    // The order goes back to expedition at once, as a block that commits by itself.
+    if (auto* db = q.database()) db->commitWork();
+    Q_Pedido->Close();
+    Q_Pedido->Open();
+    Q_Pedido->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
+}
+
+}  // namespace billing
