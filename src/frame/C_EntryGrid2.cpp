@@ -179,14 +179,24 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto) {
     const QString extra = dialogo->CONDICAO_EXTRA;
     dialogo.reset();
     if (novo.compare(anterior, Qt::CaseInsensitive) == 0) return;
+    const QString criterioAnterior = ULTIMO_CRITERIO_Filtro;
     ULTIMO_CRITERIO_Filtro = memo;
-    ULTIMO_ORDER_BY_Filtro = ordem;
-    ULTIMOS_VALORES_Filtro = adicionados;
-    if (oculto) ULTIMA_CONDICAO_EXTRA = extra;
     MainTableFiltro->SetSql(novo);
     RestauraParametros(*MainTableFiltro, parametros);
     RestauraParametros(*MainTableFiltro, adicionados);
-    AbreMainTableFiltro();
+    try {
+        AbreMainTableFiltro();
+    } catch (...) {
+        // A criterion the database refuses never reaches the list: it keeps its statement.
+        ULTIMO_CRITERIO_Filtro = criterioAnterior;
+        MainTableFiltro->SetSql(anterior);
+        RestauraParametros(*MainTableFiltro, parametros);
+        AbreMainTableFiltro();
+        throw;
+    }
+    ULTIMO_ORDER_BY_Filtro = ordem;
+    ULTIMOS_VALORES_Filtro = adicionados;
+    if (oculto) ULTIMA_CONDICAO_EXTRA = extra;
 }
 
 void TF_EntryGrid2::B_FiltroClick(QObject*) { filtra(ULTIMA_CONDICAO_EXTRA, false); }

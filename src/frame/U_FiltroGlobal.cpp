@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <libpq-fe.h>
+
 #include "frame/C_EntryGrid5.h"
 #include "frame/U_Marcadores.h"
 #include "platform/rtl/Abort.h"
@@ -63,27 +65,38 @@ SpeedButton* botao(QWidget* pai, const QString& nome, const QString& texto, cons
 
 }  // namespace
 
+namespace {
+// Session control statements go straight to the session: our layer would wrap them in a
+// savepoint of its own, which would end their effect at once.
+void controleSessao(platform::db::Database& db, const char* sql) {
+    PGresult* r = PQexec(db.handle(), sql);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    const QString erro = ok ? QString() : QString::fromUtf8(PQerrorMessage(db.handle()));
+    PQclear(r);
+    if (!ok) throw platform::db::DbError(erro);
+}
+}  // namespace
+
 void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f) {
     if (!db.inTransaction()) {
-        db.startTransaction();
+        // Outside a transaction every statement commits by itself: the session reads only
+        // while f runs, and writes again afterwards whatever happens.
+        controleSessao(db, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
         try {
-            db.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
             f();
         } catch (...) {
-            if (db.inTransaction()) db.rollback();
+            controleSessao(db, "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
             throw;
         }
-        if (db.inTransaction()) db.rollback();
+        controleSessao(db, "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
         return;
     }
-    // Inside the caller's transaction: the read-only setting ends with the savepoint.
-    db.exec(QStringLiteral("SAVEPOINT velmo_somente_leitura"));
-    auto volta = [&db] {
-        db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT velmo_somente_leitura"));
-        db.exec(QStringLiteral("RELEASE SAVEPOINT velmo_somente_leitura"));
-    };
+    // Inside the caller's transaction: a savepoint that reads only; rolling back to it ends
+    // the read-only setting and keeps the caller's work.
+    controleSessao(db, "SAVEPOINT velmo_somente_leitura");
+    auto volta = [&db] { controleSessao(db, "ROLLBACK TO SAVEPOINT velmo_somente_leitura; RELEASE SAVEPOINT velmo_somente_leitura"); };
     try {
-        db.exec(QStringLiteral("SET TRANSACTION READ ONLY"));
+        controleSessao(db, "SET TRANSACTION READ ONLY");
         f();
     } catch (...) {
         volta();

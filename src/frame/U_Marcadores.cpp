@@ -99,7 +99,8 @@ QStringList EnvolvePesquisa(const QStringList& linhas, bool relatorio) {
     QStringList l;
     l << (relatorio ? QStringLiteral("SELECT T.*  FROM (") : QStringLiteral("SELECT * FROM ("));
     l << linhas;
-    l << (relatorio ? QStringLiteral(") T ") : QStringLiteral(")"));
+    // PostgreSQL wants the subquery named.
+    l << (relatorio ? QStringLiteral(") T ") : QStringLiteral(") X"));
     l << kMarcadorWhere << kMarcadorOrderBy;
     return l;
 }

@@ -1,6 +1,16 @@
 #include "frame/U_PesquisaGlobal.h"
 
+#include <memory>
+
+#include "frame/U_Marcadores.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+
 namespace velmo {
+
+using namespace platform::ui;
+using platform::db::FieldType;
 
 platform::ui::GlobalForm<TF_PesquisaGlobal> F_PesquisaGlobal;
 platform::ui::GlobalForm<TF_PesquisaGlobal2> F_PesquisaGlobal2;
@@ -8,18 +18,601 @@ platform::ui::GlobalForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 platform::ui::GlobalForm<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 namespace {
-void titulo(platform::ui::Form* f) {
-    f->setWindowTitle(QStringLiteral("Pesquisa"));
-    f->AddTranslation(QString(), QStringLiteral("Caption"), {QStringLiteral("Pesquisa"), QStringLiteral("Búsqueda"), QStringLiteral("Search")});
+
+void tituloPesquisa(Form* f) {
+    f->setWindowTitle(QStringLiteral("Pesquisa "));
+    f->AddTranslation(QString(), QStringLiteral("Caption"), {QStringLiteral("Pesquisa "), QStringLiteral("Búsqueda "), QStringLiteral("Search ")});
+}
+
+bool textoPesquisa(FieldType t) { return t == FieldType::String || t == FieldType::Memo || t == FieldType::Unknown; }
+bool numeroPesquisa(FieldType t) {
+    return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float || t == FieldType::Numeric;
+}
+bool dataPesquisa(FieldType t) { return t == FieldType::Date || t == FieldType::DateTime; }
+
+void barraPesquisa(TF_Single_Form* f, SpeedButton*& ok, SpeedButton*& cancela, SpeedButton*& tabela) {
+    ok = f->ToolBar1->AddButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
+    cancela = f->ToolBar1->AddButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    auto* sep = new Panel(f->ToolBar1, QStringLiteral("ToolButton1"));
+    sep->resize(8, 26);
+    f->ToolBar1->AddControl(sep);
+    tabela = f->ToolBar1->AddButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    tabela->setVisible(false);
+}
+
+// The popup twins; only the search has a key of its own (Enter and Esc belong to the panel and
+// the close button).
+void menuPesquisa(Form* f, PopupMenu*& menu, MenuItem*& pesquisar, MenuItem*& ok, MenuItem*& cancela) {
+    menu = new PopupMenu(f, QStringLiteral("PopupMenu1"));
+    pesquisar = menu->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("Pesquisar"), QKeySequence(Qt::Key_F3));
+    menu->addSeparator();
+    ok = new MenuItem(menu, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
+    cancela = new MenuItem(menu, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
+    menu->addAction(ok);
+    menu->addAction(cancela);
+}
+
+QRadioButton* radio(QWidget* pai, const QString& nome, const QString& texto, int x, int y) {
+    auto* r = new QRadioButton(texto, pai);
+    r->setObjectName(nome);
+    r->move(x, y);
+    return r;
+}
+
+}  // namespace
+
+void OrdenaGrid(platform::ui::Grid& grid, int column) {
+    auto* q = qobject_cast<platform::db::Query*>(grid.DataSet());
+    if (!q || column < 0 || column >= int(grid.Columns().size())) return;
+    platform::db::Field* f = q->Active() ? q->FindField(grid.Columns()[size_t(column)].FieldName) : nullptr;
+    if (!f) return;
+    const QString anterior = TextoDasLinhas(q->SQL());
+    const platform::db::Params parametros = q->ParamsList();
+    CursorAmpulheta ampulheta;
+    q->SetSql(OrdenaGridTexto(anterior, f->ServerName()));
+    q->ParamsList().assignValues(parametros);
+    try {
+        q->Close();
+        q->Open();
+    } catch (const std::exception&) {
+        MessageDlg(QStringLiteral("Erro no filtro!"), MsgDlgType::mtError, mbOK);
+        q->SetSqlLines(LinhasDoTexto(anterior));
+        q->ParamsList().assignValues(parametros);
+        q->Open();
+        rtl::Abort();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(Form* owner, const QString& name) : TF_Single_Form(owner) {
+    setObjectName(name);
+    tituloPesquisa(this);
+    barraPesquisa(this, B_OK, B_Cancela, B_Tabela);
+    Panel1 = new Panel(Panel_Client, QStringLiteral("Panel1"));
+    Panel1->resize(600, 56);
+    Panel::SetAlign(Panel1, Align::Top);
+    Word_Search = new Edit(Panel1, QStringLiteral("Word_Search"));
+    Word_Search->setGeometry(8, 6, 300, 22);
+    Word_Search->setText(QStringLiteral("%"));
+    B_Pesquisa = new SpeedButton(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"));
+    B_Pesquisa->setGeometry(316, 4, 80, 26);
+    Label1 = new Label(Panel1, QStringLiteral("Label1"), QStringLiteral("Modo de Pesquisa:"));
+    Label1->move(8, 34);
+    RadioButton1 = radio(Panel1, QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"), 110, 32);
+    RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = radio(Panel1, QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"), 200, 32);
+    RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = radio(Panel1, QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"), 300, 32);
+    RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    Query = new platform::db::Query(this);
+    Query->setObjectName(QStringLiteral("Query"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"), Query);
+    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DataSource1);
+    DBGrid1->ReadOnly = true;
+    Panel::SetAlign(DBGrid1, Align::Client);
+    menuPesquisa(this, PopupMenu1, Pesquisar1, OK1, Cancela1);
+
+    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
+    OK1->OnClick = [this](QObject*) { B_OK->Click(); };
+    Cancela1->OnClick = [this](QObject*) { B_Cancela->Click(); };
+    B_Pesquisa->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    Pesquisar1->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    DBGrid1->OnDblClick = [this](QObject*) { B_OK->Click(); };
+    DBGrid1->OnTitleClick = [](platform::ui::Grid& g, int c) { OrdenaGrid(g, c); };
+    Word_Search->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) B_PesquisaClick(s);
+    };
+}
+
+void TF_PesquisaGlobal::FormShow(QObject* sender) {
+    TF_Single_Form::FormShow(sender);
+    Pesquisar1->setEnabled(WordSearch);
+    Word_Search->setText(QString());
+    Panel1->setVisible(WordSearch);
+    if (WordSearch) {
+        SetActiveControl(Word_Search);
+        B_PesquisaClick(this);
+        return;
+    }
+    Query->Close();
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick(QObject*) {
+    const QString t = Word_Search->text().trimmed().toUpper();
+    QString valor = u'%' + t + u'%';
+    if (RadioButton2->isChecked()) valor = t + u'%';
+    else if (RadioButton3->isChecked()) valor = u'%' + t;
+    if (auto* p = Query->ParamsList().find(QStringLiteral("WordSearch"))) p->setAsString(valor);
+    CursorAmpulheta ampulheta;
+    Query->Close();
+    Query->Open();
+}
+
+QVariant TF_PesquisaGlobal::Open() {
+    struct Fecha {
+        platform::db::Query* q;
+        ~Fecha() { q->Close(); }
+    } fecha{Query};
+    if (ShowModal() != mrOk || !Query->Active() || Query->IsEmpty()) return {};
+    Results.clear();
+    for (int i = 0; i < Query->FieldCount(); ++i) Results.push_back(Query->Fields(i).Value());
+    if (ResultField < 1 || ResultField > Query->FieldCount()) return {};
+    return Query->Fields(ResultField - 1).Value();
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const {
+    if (index < 1 || index > int(Results.size())) return {};
+    return Results[size_t(index - 1)];
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPesquisaGlobalBase::TPesquisaGlobalBase(Form* owner, const QString& name, int geracao) : TF_Single_Form5(owner), geracao_(geracao) {
+    setObjectName(name);
+    tituloPesquisa(this);
+    barraPesquisa(this, B_OK, B_Cancela, B_Tabela);
+    Panel1 = new Panel(Panel_Client, QStringLiteral("Panel1"));
+    Panel1->resize(640, 58);
+    Panel::SetAlign(Panel1, Align::Top);
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setGeometry(8, 6, 160, 22);
+    ComboBox2 = new QComboBox(Panel1);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->setGeometry(172, 6, 100, 22);
+    if (geracao >= 5)
+        ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"), QStringLiteral("="),
+                             QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")});
+    else
+        ComboBox2->addItems({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="),
+                             QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")});
+    Word_Search = new Edit(Panel1, QStringLiteral("Word_Search"));
+    Word_Search->setGeometry(276, 6, 260, 22);
+    RadioMinuscula = radio(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), 8, 34);
+    RadioMaiuscula = radio(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), 110, 34);
+    RadioMaiuscula->setChecked(true);
+    RadioIdentico = radio(Panel1, QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), 212, 34);
+    if (geracao >= 5) {
+        B_Busca = new SpeedButton(Panel1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"));
+        B_Busca->setToolTip(QStringLiteral("Localiza um registro"));
+        B_Busca->setEnabled(false);
+    } else {
+        B_Busca = new SpeedButton(Panel1, QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"));
+    }
+    B_Busca->setGeometry(540, 4, 90, 26);
+    Query = new platform::db::Query(this);
+    Query->setObjectName(QStringLiteral("Query"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"), Query);
+    if (geracao >= 5) {
+        // A ROWID column is never shown.
+        Query->AfterOpen = [this](platform::db::DataSet& d) {
+            if (!DBGrid1) return;
+            for (size_t i = 0; i < DBGrid1->Columns().size(); ++i)
+                if (DBGrid1->Columns()[i].FieldName.compare(QStringLiteral("ROWID"), Qt::CaseInsensitive) == 0)
+                    DBGrid1->SetColumnVisible(int(i), false);
+            (void)d;
+        };
+    }
+    menuPesquisa(this, PopupMenu1, Pesquisar1, OK1, Cancela1);
+    B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
+    OK1->OnClick = [this](QObject*) { B_OK->Click(); };
+    Cancela1->OnClick = [this](QObject*) { B_Cancela->Click(); };
+    B_Busca->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    Pesquisar1->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    Word_Search->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) B_PesquisaClick(s);
+    };
+    if (geracao >= 5) Word_Search->OnChange = [this](QObject* s) { Word_SearchChange(s); };
+}
+
+void TPesquisaGlobalBase::Word_SearchChange(QObject*) { B_Busca->setEnabled(!Word_Search->text().isEmpty()); }
+
+QString TPesquisaGlobalBase::Predicado(const QString& operador, const QString& valor) {
+    const QString v = valor.trimmed();
+    const QString p = u':' + NomeParametro();
+    if (operador == QLatin1String("Contendo")) {
+        valor_ = u'%' + v + u'%';
+        return QStringLiteral("LIKE ") + p;
+    }
+    if (operador == QLatin1String("Iniciado")) {
+        valor_ = v + u'%';
+        return QStringLiteral("LIKE ") + p;
+    }
+    if (operador == QLatin1String("Finalizado")) {
+        valor_ = u'%' + v;
+        return QStringLiteral("LIKE ") + p;
+    }
+    valor_ = v;
+    return operador + u' ' + p;
+}
+
+void TPesquisaGlobalBase::preencheCampos(const QStringList& remover) {
+    ComboBox1->clear();
+    for (int i = 0; i < Query->FieldCount(); ++i) {
+        const QString nome = Query->Fields(i).ServerName();
+        if (!remover.contains(nome.toUpper())) ComboBox1->addItem(nome);
+    }
+}
+
+void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
+    platform::db::Field* campo = Query->Active() ? Query->FindField(ComboBox1->currentText()) : nullptr;
+    if (!campo) return;
+    const FieldType tipo = campo->DataType();
+    const QString op = ComboBox2->currentText();
+    const bool like = op == QLatin1String("Contendo") || op == QLatin1String("Iniciado") || op == QLatin1String("Finalizado");
+    QString coluna = CampoEntreAspas(campo->ServerName());
+    QString texto = Word_Search->text();
+    QString predicado;
+    if (textoPesquisa(tipo) || like) {
+        // A number or date searched by its text: the column as text, as the product's database did.
+        if (!textoPesquisa(tipo)) coluna = QStringLiteral("CAST(") + coluna + QStringLiteral(" AS varchar)");
+        if (RadioMaiuscula->isChecked()) {
+            coluna = QStringLiteral("UPPER(") + coluna + u')';
+            texto = texto.toUpper();
+        } else if (RadioMinuscula->isChecked()) {
+            coluna = QStringLiteral("LOWER(") + coluna + u')';
+            texto = texto.toLower();
+        }
+        predicado = Predicado(op, texto);
+    } else {
+        // A comparison keeps the column's own type: the typed text is read as a number or a date.
+        predicado = Predicado(op, texto);
+        const QString p = u':' + NomeParametro();
+        if (numeroPesquisa(tipo)) {
+            if (valor_.contains(u',')) {
+                valor_.remove(u'.');
+                valor_.replace(u',', u'.');
+            }
+            predicado.replace(p, QStringLiteral("CAST(") + p + QStringLiteral(" AS numeric)"));
+        } else if (dataPesquisa(tipo)) {
+            predicado.replace(p, QStringLiteral("TO_DATE(") + p + QStringLiteral(", 'DD/MM/YYYY')"));
+        } else {
+            coluna = QStringLiteral("CAST(") + coluna + QStringLiteral(" AS varchar)");
+        }
+    }
+    const QStringList linhas = CondicaoDaPesquisa(linhasDaBusca(), QStringLiteral("WHERE ") + coluna + u' ' + predicado) + linhasExtras();
+    {
+        CursorAmpulheta ampulheta;
+        Query->Close();
+        Query->SetSqlLines(linhas);
+        Query->ParamByName(NomeParametro()).setAsString(valor_);
+        Query->Open();
+    }
+    if (geracao_ < 5) return;
+    // Generation 5: exactly one row is the answer.
+    if (Query->RecordCount() == 1) {
+        B_OK->Click();
+        return;
+    }
+    if (Query->RecordCount() >= 2) {
+        Query->First();
+        rtl::Abort();
+    }
+}
+
+void TPesquisaGlobalBase::DBGrid1TitleClick(platform::ui::Grid& grid, int column) {
+    platform::db::Field* f = Query->Active() && column >= 0 && column < int(grid.Columns().size())
+                                 ? Query->FindField(grid.Columns()[size_t(column)].FieldName)
+                                 : nullptr;
+    if (!f) return;
+    ReabreComSql(*Query, OrdemDaPesquisa(Query->SQL(), f->ServerName()));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// The grid's columns follow the query's fields.
+void colunasDaConsulta(platform::ui::Grid* g, platform::db::Query* q) {
+    while (!g->Columns().empty()) g->Columns().pop_back();
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        GridColumn c;
+        c.Name = QStringLiteral("DBGrid1") + q->Fields(i).FieldName();
+        c.FieldName = q->Fields(i).FieldName();
+        c.Caption = q->Fields(i).FieldName();
+        c.Width = 120;
+        c.Visible = q->Fields(i).FieldName() != QLatin1String("ROWID");
+        g->AddColumn(c);
+    }
 }
 }  // namespace
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(Form* owner, const QString& name) : TF_Single_Form(owner) { setObjectName(name); titulo(this); }
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(Form* owner, const QString& name) : TF_Single_Form5(owner) { setObjectName(name); titulo(this); }
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(Form* owner, const QString& name) : TF_Single_Form5(owner) { setObjectName(name); titulo(this); }
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(Form* owner) : TF_Single_Form5(owner) {
-    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    titulo(this);
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(Form* owner, const QString& name) : TPesquisaGlobalBase(owner, name, 2) {
+    B_Pesquisa = B_Busca;
+    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DataSource1);
+    DBGrid1->ReadOnly = true;
+    Panel::SetAlign(DBGrid1, Align::Client);
+    DBGrid1->OnDblClick = [this](QObject*) { B_OK->Click(); };
+    DBGrid1->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) B_OK->Click();
+    };
+    DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { DBGrid1TitleClick(g, c); };
+}
+
+void TF_PesquisaGlobal2::FormShow(QObject* sender) {
+    TF_Single_Form5::FormShow(sender);
+    if (Word_Search->isVisibleTo(this) && Word_Search->isEnabled()) SetActiveControl(Word_Search);
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator, pgStyle Style) {
+    ResultField = ResultField_;
+    Query->Close();
+    Query->SetSqlLines(EnvolvePesquisa(LinhasDoTexto(SQL)));
+    Query->Open();
+    struct Fecha {
+        platform::db::Query* q;
+        ~Fecha() { q->Close(); }
+    } fecha{Query};
+    colunasDaConsulta(DBGrid1, Query);
+    WordSearch = Style == pgWordSearch;
+    Panel1->setVisible(WordSearch);
+    B_Busca->setVisible(WordSearch);
+    Pesquisar1->setEnabled(WordSearch);
+    if (WordSearch) {
+        preencheCampos({});
+        ComboBox1->setCurrentIndex(DefaultField - 1);
+        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+    }
+    if (ShowModal() != mrOk || Query->IsEmpty() || ResultField < 1 || ResultField > Query->FieldCount()) return {};
+    return Query->Fields(ResultField - 1).Value();
+}
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(Form* owner, const QString& name) : TPesquisaGlobalBase(owner, name, 5) {
+    B_Localiza = B_Busca;
+    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DataSource1);
+    DBGrid1->ReadOnly = true;
+    Panel::SetAlign(DBGrid1, Align::Client);
+    DBGrid1->OnDblClick = [this](QObject*) { B_OK->Click(); };
+    DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { DBGrid1TitleClick(g, c); };
+}
+
+void TF_PesquisaGlobal5::FormShow(QObject* sender) {
+    TF_Single_Form5::FormShow(sender);
+    if (Tag == 1) {
+        SetActiveControl(Word_Search);
+        Word_Search->selectAll();
+    } else {
+        SetActiveControl(DBGrid1);
+    }
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator, pgStyle Style,
+                                  const QString& OrderField) {
+    ResultField = ResultField_;
+    Query->Close();
+    QStringList linhas = EnvolvePesquisa(LinhasDoTexto(SQL));
+    if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + CampoEntreAspas(OrderField.trimmed());
+    Query->SetSqlLines(linhas);
+    Query->Open();
+    struct Fecha {
+        platform::db::Query* q;
+        ~Fecha() { q->Close(); }
+    } fecha{Query};
+    colunasDaConsulta(DBGrid1, Query);
+    WordSearch = Style == pgWordSearch;
+    Panel1->setVisible(WordSearch);
+    B_Busca->setVisible(WordSearch);
+    Pesquisar1->setEnabled(WordSearch);
+    if (WordSearch) {
+        preencheCampos({});
+        ComboBox1->setCurrentIndex(DefaultField - 1);
+        const int rowid = ComboBox1->findText(QStringLiteral("rowid"), Qt::MatchFixedString);
+        if (rowid >= 0) ComboBox1->removeItem(rowid);
+        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+    }
+    Tag = WordSearch ? 1 : 0;
+    if (ShowModal() != mrOk || Query->IsEmpty() || ResultField < 1 || ResultField > Query->FieldCount()) return {};
+    return Query->Fields(ResultField - 1).Value();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(Form* owner) : TPesquisaGlobalBase(owner, QStringLiteral("F_PesquisaGlobal5Report"), 5) {
+    B_Localiza = B_Busca;
+    pnlAtivo = new Panel(Panel1, QStringLiteral("pnlAtivo"));
+    pnlAtivo->setGeometry(320, 30, 160, 24);
+    chkAtivos = new CheckBox(pnlAtivo, QStringLiteral("chkAtivos"), QStringLiteral("Ativos"));
+    chkAtivos->move(2, 2);
+    chkInativos = new CheckBox(pnlAtivo, QStringLiteral("chkInativos"), QStringLiteral("Inativos"));
+    chkInativos->move(80, 2);
+    pnlMultiplasSelecao = new Panel(Panel1, QStringLiteral("pnlMultiplasSelecao"));
+    pnlMultiplasSelecao->setGeometry(490, 30, 140, 24);
+    b_SelecionarTodos = new SpeedButton(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("+"));
+    b_SelecionarTodos->setToolTip(QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = new SpeedButton(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("-"));
+    b_DesmarcarTodos->setToolTip(QStringLiteral("Desmarcar Todos"));
+    b_DesmarcarTodos->move(30, 0);
+    b_InverterSelecao = new SpeedButton(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("±"));
+    b_InverterSelecao->setToolTip(QStringLiteral("Inverter Seleção"));
+    b_InverterSelecao->move(60, 0);
+    Query->CachedUpdates = true;
+    UPD_Query.ModifySQL = QStringLiteral("/* inserido para permitir alterar */");
+    Query->UpdateObject = &UPD_Query;
+    cxGrid1 = new platform::ui::Grid(Panel_Client, QStringLiteral("cxGrid1"), DataSource1);
+    Panel::SetAlign(cxGrid1, Align::Client);
+    DBGrid1 = cxGrid1;
+    GridColumn sel;
+    sel.Name = QStringLiteral("grdColunSelecionado");
+    sel.CheckBox = true;
+    cxGrid1->AddColumn(sel);
+    for (int i = 1; i <= 9; ++i) {
+        GridColumn c;
+        c.Name = QStringLiteral("cxGrid1DBTableView1Column%1").arg(i);
+        cxGrid1->AddColumn(c);
+    }
+    GridColumn ativo;
+    ativo.Name = QStringLiteral("grdAtivo");
+    ativo.Visible = false;
+    cxGrid1->AddColumn(ativo);
+    cxGrid1->OnDblClick = [this](QObject* s) { cxGrid1DBTableView1DblClick(s); };
+    cxGrid1->OnRowColor = [this](platform::ui::Grid& g, int record) -> QColor {
+        if (!pnlAtivo->isVisibleTo(this) || indiceAtivo_ < 0) return {};
+        return g.Value(record, Query->Fields(indiceAtivo_).FieldName()).toString() != QLatin1String("1") ? QColor(Qt::red) : QColor(Qt::black);
+    };
+    chkAtivos->OnClick = [this](QObject* s) { Dispatch(s, [this, s] { B_PesquisaClick(s); }); };
+    chkInativos->OnClick = [this](QObject* s) { Dispatch(s, [this, s] { B_PesquisaClick(s); }); };
+    b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };
+    b_DesmarcarTodos->OnClick = [this](QObject*) { MarcaTodos(0); };
+    b_InverterSelecao->OnClick = [this](QObject*) { MarcaTodos(-1); };
+    OnCloseQuery = [this](QObject*, bool&) {
+        if (ModalResult() != mrOk) reinicia();
+    };
+}
+
+void TF_PesquisaGlobal5Report::FormCreate(QObject* sender) {
+    TF_Single_Form5::FormCreate(sender);
+    reinicia();
+}
+
+QStringList TF_PesquisaGlobal5Report::linhasDaBusca() const { return EnvolvePesquisa(LinhasDoTexto(parametrosPesquisa.Sql), true); }
+
+QStringList TF_PesquisaGlobal5Report::linhasExtras() const {
+    if (!pnlAtivo->isVisibleTo(this) || indiceAtivo_ < 0) return {};
+    // The active flag compared as text, whatever the column's type.
+    const QString coluna = QStringLiteral("CAST(") + CampoEntreAspas(Query->Fields(indiceAtivo_).ServerName()) + QStringLiteral(" AS varchar)");
+    if (chkAtivos->Checked() && !chkInativos->Checked()) return {QStringLiteral(" AND ") + coluna + QStringLiteral(" = '1' ")};
+    if (chkInativos->Checked() && !chkAtivos->Checked()) return {QStringLiteral(" AND ") + coluna + QStringLiteral(" = '0' ")};
+    return {QString()};
+}
+
+void TF_PesquisaGlobal5Report::B_PesquisaClick(QObject* sender) {
+    if (pnlAtivo->isVisibleTo(this) && !chkAtivos->Checked() && !chkInativos->Checked()) {
+        MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    TPesquisaGlobalBase::B_PesquisaClick(sender);
+}
+
+void TF_PesquisaGlobal5Report::FormShow(QObject* sender) {
+    TF_Single_Form5::FormShow(sender);
+    SetActiveControl(Word_Search);
+    const QSignalBlocker b1(chkAtivos), b2(chkInativos);
+    chkAtivos->setChecked(true);
+    chkInativos->setChecked(false);
+    Dispatch(this, [this, sender] { B_PesquisaClick(sender); });
+}
+
+QStringList* TF_PesquisaGlobal5Report::Open() {
+    std::unique_ptr<QStringList> lista;
+    try {
+        auto& p = parametrosPesquisa;
+        const bool multipla = p.utilizaMultiplasSelecao;
+        pnlMultiplasSelecao->setVisible(multipla);
+        cxGrid1->SetColumnVisible(0, multipla);
+        if (p.nomeCampoAtivo.isEmpty() && p.Sql.toUpper().contains(QStringLiteral("ATIVO"))) p.nomeCampoAtivo = QStringLiteral("ATIVO");
+        pnlAtivo->setVisible(!p.nomeCampoAtivo.isEmpty());
+        Query->Close();
+        Query->SetSqlLines(EnvolvePesquisa(LinhasDoTexto(p.Sql), true));
+        Query->Open();
+        Panel1->setVisible(true);
+        B_Busca->setVisible(true);
+        Pesquisar1->setEnabled(true);
+        indiceAtivo_ = indiceSel_ = -1;
+        QStringList remover;
+        auto& cols = cxGrid1->Columns();
+        for (size_t c = 1; c <= 9; ++c) {
+            cols[c].FieldName.clear();
+            cols[c].Visible = false;
+        }
+        cols[0].FieldName.clear();
+        for (int i = 0; i < Query->FieldCount(); ++i) {
+            const QString nome = Query->Fields(i).FieldName();
+            if (!p.nomeCampoAtivo.isEmpty() && nome == p.nomeCampoAtivo.toUpper()) indiceAtivo_ = i;
+            if (multipla && nome == QLatin1String("SEL")) indiceSel_ = i;
+            const size_t coluna = size_t(multipla ? i : i + 1);
+            if (coluna < 10) {
+                cols[coluna].FieldName = nome;
+                cols[coluna].Caption = nome;
+                cols[coluna].Visible = true;
+            }
+        }
+        if (multipla) {
+            cols[0].Caption.clear();
+            cols[0].CheckBox = true;
+        }
+        cols[10].FieldName = indiceAtivo_ >= 0 ? Query->Fields(indiceAtivo_).FieldName() : QString();
+        if (indiceAtivo_ >= 0) remover << Query->Fields(indiceAtivo_).ServerName().toUpper();
+        if (indiceSel_ >= 0) remover << QStringLiteral("SEL");
+        cxGrid1->Reload();
+        for (size_t c = 0; c < cols.size(); ++c) cxGrid1->SetColumnVisible(int(c), cols[c].Visible && (c > 0 || multipla) && c < 10);
+        preencheCampos(remover);
+        ComboBox1->setCurrentIndex(p.DefaultField.toInt() - 1);
+        ComboBox2->setCurrentIndex(p.DefaultOperator.toInt() - 1);
+        Tag = 1;
+        const int resultado = ShowModal();
+        if (resultado == mrOk && Query->Active()) {
+            lista = std::make_unique<QStringList>();
+            if (multipla) {
+                if (Query->RecordCount() == 1) {
+                    for (int i = 0; i < Query->FieldCount(); ++i) lista->append(Query->Fields(i).AsString());
+                } else {
+                    const int campo = parametrosPesquisa.ResultField.toInt();
+                    ForEachRecord(*Query, [&] {
+                        if (indiceSel_ >= 0 && Query->Fields(indiceSel_).AsString() == QLatin1String("1") && campo >= 0 &&
+                            campo < Query->FieldCount())
+                            lista->append(Query->Fields(campo).AsString());
+                    });
+                }
+            } else if (!Query->IsEmpty()) {
+                for (int i = 0; i < Query->FieldCount(); ++i) lista->append(Query->Fields(i).AsString());
+            }
+            reinicia();
+        }
+        Query->Close();
+    } catch (...) {
+        // The caller gets the list only if it was already built; nothing is shown.
+        reinicia();
+        Query->Close();
+    }
+    return lista.release();
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(QObject*) {
+    if (Query->Active() && !Query->IsEmpty() && parametrosPesquisa.utilizaMultiplasSelecao && indiceSel_ >= 0) {
+        Query->Edit();
+        Query->Fields(indiceSel_).SetAsString(QStringLiteral("1"));
+        Query->Post();
+    }
+    B_OK->Click();
+}
+
+void TF_PesquisaGlobal5Report::MarcaTodos(int modo) {
+    if (!Query->Active()) Query->Open();
+    if (Query->IsEmpty() || indiceSel_ < 0) return;
+    const auto marca = Query->GetBookmark();
+    for (Query->First(); !Query->Eof(); Query->Next()) {
+        Query->Edit();
+        auto& f = Query->Fields(indiceSel_);
+        const QString novo = modo == 1 ? QStringLiteral("1") : modo == 0 ? QStringLiteral("0")
+                           : (f.AsString() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+        f.SetAsString(novo);
+        Query->Post();
+    }
+    if (Query->BookmarkValid(marca)) Query->GotoBookmark(marca);
 }
 
 }  // namespace velmo

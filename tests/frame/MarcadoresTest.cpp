@@ -48,7 +48,7 @@ TEST(Marcadores, LineBasedOrderingAndTheTwoWhereRules) {
 
 TEST(Marcadores, SearchAndOrderingKeepEachOther) {
     QStringList q = EnvolvePesquisa({"SELECT CODIGO, NOME FROM CLIENTE"});
-    EXPECT_EQ(q, QStringList({"SELECT * FROM (", "SELECT CODIGO, NOME FROM CLIENTE", ")", "/* Clausula WHERE */",
+    EXPECT_EQ(q, QStringList({"SELECT * FROM (", "SELECT CODIGO, NOME FROM CLIENTE", ") X", "/* Clausula WHERE */",
                               "/* Clausula ORDER BY */"}));
     EXPECT_EQ(EnvolvePesquisa({"X"}, true).first(), "SELECT T.*  FROM (");
     EXPECT_EQ(EnvolvePesquisa({"X"}, true)[2], ") T ");

@@ -1,0 +1,220 @@
+// The filter rewrites as text, and the filter dialogs on the bank list: the user's criterion runs
+// read-only with the values the buttons add bound; a rejected criterion keeps the list as it was.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "fixtures/TestDb.h"
+#include "frame/C_EntryGrid5.h"
+#include "frame/U_Banco.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
+#include "frame/U_FiltroGlobal.h"
+#include "frame/U_Marcadores.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using namespace velmo;
+
+TEST(MarcadoresFiltro, Generation2TextsConditionOrderingAndTest) {
+    EXPECT_EQ(CondicaoDoFiltro(" a = 1 ", " b = 2 "), "(a = 1) AND (b = 2)");
+    EXPECT_EQ(CondicaoDoFiltro("", "b = 2"), "(b = 2)");
+    EXPECT_EQ(CondicaoDoFiltro("a = 1", ""), "(a = 1)");
+    EXPECT_EQ(CondicaoDoFiltro(" ", ""), "");
+    EXPECT_EQ(OrdenacaoDoFiltro({"data desc", "nome", "codigo desc"}), "\"data\" desc,nome,\"codigo\" desc");
+    EXPECT_EQ(ListaDeVirgulas(TextoVirgulas({"data desc", "nome", "a\"b"})), QStringList({"data desc", "nome", "a\"b"}));
+    EXPECT_EQ(ListaDeVirgulas("\"NOME\""), QStringList({"NOME"}));
+    const TextosDoFiltro t = FiltroGlobalTexto("SELECT * FROM T", "a = :FILTRO_1", "", {"nome desc"});
+    EXPECT_EQ(t.teste, "SELECT * FROM ( SELECT * FROM T) X where (a = :FILTRO_1) and 1 = 0/* Clausula ORDER BY */ order by \"nome\" desc");
+    EXPECT_EQ(t.resultado, "SELECT * FROM ( SELECT * FROM T) X where (a = :FILTRO_1)/* Clausula ORDER BY */ order by \"nome\" desc");
+    EXPECT_EQ(FiltroGlobalTexto("SELECT * FROM T", "", "", {}).teste, "SELECT * FROM ( SELECT * FROM T) X where 1 = 0");
+}
+
+TEST(MarcadoresFiltro, Generation5CutKeepsTheOrderingTail) {
+    const QString w = "/* Clausula WHERE */", o = "/* Clausula ORDER BY */";
+    CorteDoFiltro c = CortaFiltro({"SELECT * FROM T", w, "WHERE ", "  \"A\" = :FILTRO2_1", o, "ORDER BY \"A\""});
+    EXPECT_EQ(c.linhas, QStringList({"SELECT * FROM T"}));
+    EXPECT_EQ(c.cauda, QStringList({o, "ORDER BY \"A\""}));
+    // markers only on the first line are not markers
+    c = CortaFiltro({"SELECT 1 /* Clausula WHERE */ /* Clausula ORDER BY */", "FROM T"});
+    EXPECT_EQ(c.linhas.size(), 2);
+    EXPECT_TRUE(c.cauda.isEmpty());
+}
+
+class FiltroLista : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
+            conn = testdb::connect();
+            InicializaBiblioteca();
+            velmo::DBSync(conn);
+        }
+        db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
+        db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
+        db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (921, 'ALFA', '1'), (922, 'BETA D''ALVA', '1'), "
+                  "(923, 'GAMA', '0')");
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+    }
+    void TearDown() override { EXPECT_TRUE(script.Done()) << "dialogs left in the script"; }
+    static platform::db::Database& db() { return platform::db::Database::byName("Data_Base"); }
+    static PGconn* conn;
+    DialogScript script;
+};
+PGconn* FiltroLista::conn = nullptr;
+
+TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejectsABadCriterion) {
+    ScopedDialogScript s(script);
+    auto* l = Form::Create<TF_Banco>(nullptr);
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE b.codigo_banco BETWEEN 920 AND 929");
+    l->Show();
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    // a title click is remembered as the next filter's ordering
+    l->DBGrid1->ClickTitle(1);
+    EXPECT_EQ(l->ULTIMO_ORDER_BY_Filtro, "\"nome\"");
+    script.ExpectModal("F_FiltroGlobal", [](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal&>(f);
+        EXPECT_EQ(d.ItensOrdem(), QStringList({"nome"}));
+        d.ListFieldWhere->setCurrentItem(d.ListFieldWhere->findItems("nome", Qt::MatchExactly).value(0));
+        d.SpeedButtons[14]->Press();  // "Contendo"
+        EXPECT_EQ(d.MemoWhere->Text(), " \"nome\" like :FILTRO_1");
+        d.B_OK->Press();
+    });
+    script.Expect("InputQuery", "", QString("D'ALVA"));
+    l->B_Filtro->Press();
+    EXPECT_EQ(l->MainTable->RecordCount(), 1);
+    EXPECT_EQ(l->MainTable->FieldByName("CODIGO_BANCO").AsInteger(), 922);
+    EXPECT_FALSE(l->MainTable->SqlText().contains("ALVA"));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(db().scalar("SELECT current_setting('transaction_read_only')").toString(), "off");
+
+    // A criterion that writes is refused by the read-only transaction; the list keeps its query.
+    const QString antes = l->MainTable->SqlText();
+    script.ExpectModal("F_FiltroGlobal", [](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal&>(f);
+        d.MemoWhere->SetText("nextval('velmo_fin.sq_cidade') > 0");
+        d.B_OK->Press();
+    });
+    QString erro;
+    script.ExpectModal("F_Erro", [&](Form& f) {
+        erro = static_cast<TF_Erro&>(f).sMensagemTecnica;
+        static_cast<TF_Erro&>(f).SpeedButton1->Press();
+    });
+    const QString seq = db().scalar("SELECT last_value FROM velmo_fin.sq_cidade").toString();
+    l->B_Filtro->Press();
+    EXPECT_TRUE(erro.contains("read-only")) << erro.toStdString();
+    EXPECT_EQ(db().scalar("SELECT last_value FROM velmo_fin.sq_cidade").toString(), seq);
+    EXPECT_EQ(l->MainTable->SqlText(), antes);
+    EXPECT_EQ(l->MainTable->RecordCount(), 1);
+    EXPECT_EQ(l->ULTIMO_CRITERIO_Filtro, " \"nome\" like :FILTRO_1");
+    EXPECT_FALSE(db().inTransaction());
+
+    // A criterion the database cannot read stays in the dialog with its message.
+    script.ExpectModal("F_FiltroGlobal", [](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal&>(f);
+        d.MemoWhere->SetText("coluna_que_nao_existe = 1");
+        EXPECT_FALSE(d.B_OK->Press());
+        EXPECT_EQ(f.ModalResult(), int(mrNone));
+        d.B_Cancela->Press();
+    });
+    script.Expect("MessageDlg", "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r", int(mrOk));
+    l->B_Filtro->Press();
+    EXPECT_EQ(l->MainTable->SqlText(), antes);
+
+    // AplicaFiltro: the same condition twice reopens only once.
+    l->AplicaFiltro("ativo = '1'");
+    EXPECT_EQ(l->MainTable->RecordCount(), 1);
+    EXPECT_EQ(l->ULTIMA_CONDICAO_EXTRA, "ativo = '1'");
+    const long long n = db().log().count();
+    l->AplicaFiltro("ativo = '1'");
+    EXPECT_LE(db().log().count() - n, 4);  // the read-only test statement only
+    l->Free();
+}
+
+TEST_F(FiltroLista, Generation5CriteriaAreBoundAndAWrongDateStops) {
+    ScopedDialogScript s(script);
+    auto* l = Form::Create<TF_EntryGrid5>(nullptr);
+    l->MainTable->SetSql("SELECT * FROM (SELECT codigo_banco, nome, ativo FROM velmo_fin.banco WHERE codigo_banco BETWEEN 920 AND 929) B\n"
+                         "/* Clausula ORDER BY */\nORDER BY codigo_banco DESC");
+    l->Show();
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    auto linha = [](TF_FiltroGlobal2& d, const char* con, const char* campo, const char* op, const char* v1, const char* v2 = "") {
+        d.Q_Criterio->Append();
+        d.Q_Criterio->FieldByName("CONECTOR").SetAsString(con);
+        d.Q_Criterio->FieldByName("CAMPO").SetAsString(campo);
+        d.Q_Criterio->FieldByName("OPERADOR").SetAsString(op);
+        d.Q_Criterio->FieldByName("VALOR1").SetAsString(v1);
+        d.Q_Criterio->FieldByName("VALOR2").SetAsString(v2);
+        d.Q_Criterio->Post();
+    };
+    script.ExpectModal("F_FiltroGlobal2", [&](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        linha(d, "E", "codigo_banco", "DENTRO", "921, 922, 923");
+        linha(d, "E", "nome", "CONTENDO", "D'ALVA");
+        d.B_OK->Press();
+    });
+    l->B_Filtro->Press();
+    EXPECT_EQ(l->MainTable->RecordCount(), 1);
+    const QStringList sql = l->MainTable->SQL();
+    EXPECT_TRUE(sql.contains("  \"codigo_banco\" IN (:FILTRO2_1, :FILTRO2_2, :FILTRO2_3)")) << sql.join('\n').toStdString();
+    EXPECT_TRUE(sql.contains("AND  \"nome\" LIKE :FILTRO2_4"));
+    EXPECT_EQ(sql.last(), "ORDER BY codigo_banco DESC");
+    EXPECT_EQ(l->Q_Criterio_Filtro2->RecordCount(), 2);  // remembered for the next filter
+
+    // No criteria rows: the condition goes, the ordering stays.
+    script.ExpectModal("F_FiltroGlobal2", [&](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        EXPECT_EQ(d.Q_Criterio->RecordCount(), 2);
+        d.Q_Criterio->First();
+        d.DBNavigator1Delete->Press();
+        d.DBNavigator1Delete->Press();
+        d.B_OK->Press();
+    });
+    l->B_Filtro->Press();
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    EXPECT_FALSE(l->MainTable->SqlText().contains("FILTRO2_"));
+    EXPECT_EQ(l->MainTable->SQL().last(), "ORDER BY codigo_banco DESC");
+    l->Free();
+}
+
+TEST_F(FiltroLista, OrdenaGridPutsThePreviousTextBackOnError) {
+    ScopedDialogScript s(script);
+    auto& p = *F_PesquisaGlobal;
+    auto* g = new DBGrid(&p, "GradeOrdenaGrid", p.DataSource1);
+    GridColumn n;
+    n.Name = n.FieldName = "NOME";
+    g->AddColumn(n);
+    p.Query->SetSql("SELECT codigo_banco, nome FROM velmo_fin.banco WHERE codigo_banco BETWEEN 920 AND 929");
+    p.Query->Open();
+    g->OnTitleClick = [](platform::ui::Grid& grade, int c) { OrdenaGrid(grade, c); };
+    g->ClickTitle(0);
+    EXPECT_TRUE(p.Query->SqlText().endsWith(" order by \"nome\" ASC /* ORDER ASC */"));
+    EXPECT_EQ(p.Query->FieldByName("NOME").AsString(), "ALFA");
+    // Keyword cutting inside a window clause breaks the statement: the old text comes back.
+    p.Query->SetSql("SELECT codigo_banco, nome, row_number() OVER (ORDER BY nome) n FROM velmo_fin.banco "
+                    "WHERE codigo_banco BETWEEN 920 AND 929");
+    const QString antes = p.Query->SqlText();
+    p.Query->Open();
+    script.Expect("MessageDlg", "Erro no filtro!", int(mrOk));
+    g->ClickTitle(0);
+    EXPECT_EQ(p.Query->SqlText(), antes);
+    EXPECT_TRUE(p.Query->Active());
+    EXPECT_EQ(p.Query->RecordCount(), 3);
+    p.Query->Close();
+    delete g;
+}
+
+TEST_F(FiltroLista, ReadOnlyInsideTheCallersTransactionKeepsItsWork) {
+    auto& d = db();
+    d.startTransaction();
+    d.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (925, 'ANTES')");
+    SomenteLeitura(d, [&] {
+        EXPECT_THROW(d.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (926, 'DENTRO')"), platform::db::DbError);
+        EXPECT_EQ(d.scalar("SELECT nome FROM velmo_fin.banco WHERE codigo_banco = 925").toString(), "ANTES");
+    });
+    EXPECT_TRUE(d.inTransaction());
+    d.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (927, 'DEPOIS')");
+    d.commit();
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM velmo_fin.banco WHERE codigo_banco IN (925, 926, 927)").toInt(), 2);
+    EXPECT_EQ(d.scalar("SELECT current_setting('transaction_read_only')").toString(), "off");
+}

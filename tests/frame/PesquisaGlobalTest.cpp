@@ -1,0 +1,140 @@
+// The search dialogs: each operator and case option with the value bound, generation 5 closing
+// on exactly one row, the report variant's selection.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "fixtures/TestDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using namespace velmo;
+
+static PGconn* g_pesquisa = nullptr;
+
+class PesquisaGlobal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
+            g_pesquisa = testdb::connect();
+            InicializaBiblioteca();
+            velmo::DBSync(g_pesquisa);
+        }
+        auto& db = platform::db::Database::byName("Data_Base");
+        db.exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 910 AND 919");
+        db.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (911, 'BANCO DO NORTE', '1'), "
+                "(912, 'Banco d''Oeste', '1'), (913, 'caixa geral', '0'), (914, 'BANCO SUL', '1')");
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+    }
+    void TearDown() override { EXPECT_TRUE(script.Done()) << "dialogs left in the script"; }
+    DialogScript script;
+};
+
+static const QString kBancos = "SELECT codigo_banco, nome FROM velmo_fin.banco WHERE codigo_banco BETWEEN 910 AND 919";
+
+TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
+    struct Caso {
+        int campo;          // 1 code, 2 name
+        const char* op;
+        const char* caixa;  // M upper, N lower, I identical
+        const char* texto;
+        int linhas;         // rows found
+        QVariant resultado; // one row: the dialog closes with it
+    } casos[] = {
+        {2, "Iniciado", "M", "banco", 3, {}},
+        {2, "Finalizado", "M", "sul", 1, 914},
+        {2, "Contendo", "M", "d'o", 1, 912},
+        {2, "Contendo", "N", "GERAL", 1, 913},
+        {2, "Contendo", "I", "BANCO", 2, {}},
+        {2, "Contendo", "I", "banco", 0, {}},
+        {2, "=", "M", "banco sul", 1, 914},
+        {2, "<>", "M", "BANCO SUL", 3, {}},
+        {1, "<", "I", "912", 1, 911},
+        {1, "<=", "M", "912", 2, {}},
+        {1, ">", "I", "913", 1, 914},
+        {1, ">=", "I", "913", 2, {}},
+    };
+    ScopedDialogScript s(script);
+    for (auto& c : casos) {
+        int achadas = -1;
+        QString sql;
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+            EXPECT_EQ(p.ComboBox2->currentText(), "Iniciado");  // default operator 1
+            p.Word_Search->TypeText("");
+            EXPECT_FALSE(p.B_Localiza->isEnabled());
+            p.ComboBox1->setCurrentIndex(c.campo - 1);
+            p.ComboBox2->setCurrentText(c.op);
+            (c.caixa[0] == 'M' ? p.RadioMaiuscula : c.caixa[0] == 'N' ? p.RadioMinuscula : p.RadioIdentico)->setChecked(true);
+            p.Word_Search->TypeText(c.texto);
+            EXPECT_TRUE(p.B_Localiza->isEnabled());
+            p.B_Localiza->Press();
+            achadas = p.Query->RecordCount();
+            const QStringList l = p.Query->SQL();
+            sql = l[l.indexOf("/* Clausula WHERE */") + 1];
+            if (f.ModalResult() == mrNone) p.B_Cancela->Press();
+        });
+        QVariant r = F_PesquisaGlobal5->Open(kBancos, 1, 2, 1, pgWordSearch);
+        EXPECT_EQ(achadas, c.linhas) << c.op << " " << c.texto;
+        EXPECT_FALSE(sql.contains(QString(c.texto), Qt::CaseInsensitive)) << sql.toStdString();
+        EXPECT_TRUE(sql.startsWith("WHERE ") && sql.contains(":VALORPESQUISA")) << sql.toStdString();
+        if (c.resultado.isValid()) EXPECT_EQ(r.toInt(), c.resultado.toInt()) << c.op << " " << c.texto;
+        else EXPECT_TRUE(r.isNull()) << c.op << " " << c.texto;
+    }
+}
+
+TEST_F(PesquisaGlobal, Generation2StartsWithContendoAndNeedsTheClick) {
+    ScopedDialogScript s(script);
+    script.ExpectModal("F_PesquisaGlobal2", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+        EXPECT_EQ(p.ComboBox2->currentText(), "Contendo");
+        p.Word_Search->TypeText("oeste");
+        p.B_Pesquisa->Press();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(f.ModalResult(), int(mrNone));  // generation 2 waits for OK
+        // an ordering keeps the search
+        p.DBGrid1->ClickTitle(0);
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.Query->SQL().last(), "ORDER BY \"codigo_banco\"");
+        p.B_OK->Press();
+    });
+    EXPECT_EQ(F_PesquisaGlobal2->Open(kBancos, 2, 2, 1, pgWordSearch).toString(), "Banco d'Oeste");
+    script.ExpectModal("F_PesquisaGlobal2", [](Form& f) { static_cast<TF_PesquisaGlobal2&>(f).B_Cancela->Press(); });
+    EXPECT_TRUE(F_PesquisaGlobal2->Open(kBancos, 1, 2, 1, pgWordSearch).isNull());
+    // An invalid statement raises before the dialog shows.
+    EXPECT_THROW(F_PesquisaGlobal2->Open("SELECT nada FROM tabela_que_nao_existe", 1, 1, 1, pgWordSearch), std::exception);
+}
+
+TEST_F(PesquisaGlobal, ReportVariantReturnsTheMarkedRowsOnlyAmongActiveOnes) {
+    ScopedDialogScript s(script);
+    auto& r = *F_PesquisaGlobal5Report;
+    r.parametrosPesquisa.Sql = "SELECT CAST('0' AS varchar(1)) sel, codigo_banco, nome, ativo FROM velmo_fin.banco "
+                               "WHERE codigo_banco BETWEEN 910 AND 919";
+    r.parametrosPesquisa.utilizaMultiplasSelecao = true;
+    r.parametrosPesquisa.ResultField = 1;
+    script.ExpectModal("F_PesquisaGlobal5Report", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5Report&>(f);
+        EXPECT_TRUE(p.pnlAtivo->isVisibleTo(&p));
+        EXPECT_EQ(p.Query->RecordCount(), 3);  // "Ativos" only
+        EXPECT_EQ(p.ComboBox1->findText("sel"), -1);
+        EXPECT_EQ(p.ComboBox1->findText("ativo"), -1);
+        p.b_SelecionarTodos->Press();
+        p.B_OK->Press();
+    });
+    std::unique_ptr<QStringList> l(r.Open());
+    ASSERT_TRUE(l);
+    EXPECT_EQ(*l, QStringList({"911", "912", "914"}));
+    EXPECT_FALSE(r.parametrosPesquisa.utilizaMultiplasSelecao);  // reset after use
+
+    // Without an active column: no panel, no condition; cancel gives no list.
+    r.parametrosPesquisa.Sql = kBancos;
+    script.ExpectModal("F_PesquisaGlobal5Report", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5Report&>(f);
+        EXPECT_FALSE(p.pnlAtivo->isVisibleTo(&p));
+        EXPECT_EQ(p.Query->RecordCount(), 4);
+        p.B_Cancela->Press();
+    });
+    EXPECT_EQ(r.Open(), nullptr);
+}
