@@ -13,6 +13,8 @@
 #include "host/HostCore.h"
 
 int main(int argc, char** argv) {
+    // The C library then reads the time zone once, not on every local-time conversion.
+    if (!std::getenv("TZ")) setenv("TZ", ":/etc/localtime", 1);
     if (!host::haveDisplay()) {
         std::fprintf(stderr, "velmo-host: no display: the screens need X11 or Wayland; xvfb-run serves on a headless machine "
                              "(or set QT_QPA_PLATFORM).\n");

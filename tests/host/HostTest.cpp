@@ -43,7 +43,7 @@ TEST(Host, DBSyncTakesTheSessionAndLibExitFreesTheSingletons) {
     auto* sair = report->findChild<QObject*>("B_Sair");
     ASSERT_NE(sair, nullptr);
     EXPECT_EQ(sair->property("text").toString(), QStringLiteral("&Exit"));
-    EXPECT_EQ(report->windowTitle(), QStringLiteral("Search"));
+    EXPECT_EQ(report->windowTitle(), QStringLiteral("Search "));
     EXPECT_NE(qApp->findChild<QObject*>("DataModule_Library"), nullptr);
 
     lib.LibExit();

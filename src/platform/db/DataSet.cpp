@@ -96,6 +96,7 @@ static QVariant presented(FieldType type, const QVariant& raw) {
 }
 
 QVariant Field::Value() const { return presented(type_, ds_->valueAt(index_)); }
+QVariant Field::ValueOf(const QVariant& raw) const { return presented(type_, raw); }
 QVariant Field::OldValue() const { return presented(type_, ds_->oldValueAt(index_)); }
 
 static QString textOf(FieldType type, const QVariant& v) {
@@ -117,6 +118,7 @@ static QString textOf(FieldType type, const QVariant& v) {
 }
 
 QString Field::AsString() const { return textOf(type_, ds_->valueAt(index_)); }
+QString Field::TextOf(const QVariant& raw) const { return textOf(type_, raw); }
 QString Field::OldAsString() const { return textOf(type_, ds_->oldValueAt(index_)); }
 
 QString Field::AsNumericText() const {
@@ -349,6 +351,22 @@ QVariant DataSet::valueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editBuf_[size_t(field)];
     const Row& r = rows_[size_t(cur_)];
+    if (r.cur) return (*r.cur)[size_t(field)];
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
+QVariant DataSet::RecordRaw(int record, int field) const {
+    if (!Active() || record < 0 || field < 0 || field >= int(fields_.size())) return {};
+    int row = record;
+    if (filtered_ && OnFilterRecord) {
+        row = -1;
+        int seen = 0;
+        for (int i = 0; i < int(rows_.size()); ++i)
+            if (const_cast<DataSet*>(this)->accepted(i) && seen++ == record) { row = i; break; }
+    }
+    if (row < 0 || row >= int(rows_.size())) return {};
+    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editBuf_[size_t(field)];
+    const Row& r = rows_[size_t(row)];
     if (r.cur) return (*r.cur)[size_t(field)];
     return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
 }

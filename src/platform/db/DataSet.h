@@ -87,6 +87,9 @@ public:
 
     // The value converted to this field's storage (numeric text for Numeric fields).
     QVariant coerce(const QVariant& v) const;
+    // Value() and AsString() of a stored value of this field (see DataSet::RecordRaw).
+    QVariant ValueOf(const QVariant& raw) const;
+    QString TextOf(const QVariant& raw) const;
 
 private:
     DataSet* ds_;
@@ -202,6 +205,11 @@ public:
 
     // The database the dataset writes its cached updates to.
     virtual Database* database() const { return nullptr; }
+
+    // The stored value of a field on a record (0-based among the visible records) without
+    // moving to it: grids read their rows so, firing no scroll events. The record being edited
+    // gives what is typed.
+    QVariant RecordRaw(int record, int field) const;
 
     // internal, for Field
     QVariant valueAt(int field) const;

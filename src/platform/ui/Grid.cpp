@@ -17,7 +17,7 @@ using platform::db::DataSetState;
 class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(Grid* g) : QAbstractTableModel(g), g_(g) {}
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(g_->values_.size()); }
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : g_->records_; }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(g_->columns_.size()); }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid()) return {};
@@ -25,11 +25,11 @@ public:
         size_t r = size_t(i.row());
         switch (role) {
         case Qt::DisplayRole:
-            return c.CheckBox ? QVariant() : QVariant(g_->texts_[r][size_t(i.column())]);
-        case Qt::UserRole: return g_->values_[r][size_t(i.column())];
+            return c.CheckBox ? QVariant() : QVariant(g_->cellText(int(r), i.column()));
+        case Qt::UserRole: return g_->cellValue(int(r), i.column());
         case Qt::CheckStateRole:
             if (!c.CheckBox) return {};
-            return g_->texts_[r][size_t(i.column())] == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
+            return g_->cellText(int(r), i.column()) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: return int(c.Alignment);
         case Qt::BackgroundRole:
             if (g_->OnRowColor) {
@@ -156,15 +156,11 @@ void Grid::SetColumnVisible(int col, bool v) {
 
 void Grid::refresh() {
     auto* ds = DataSet();
-    if (ds && ds->Active() && ds->State() != DataSetState::Browse && ds->RecordCount() == int(values_.size()) &&
+    if (ds && ds->Active() && ds->State() != DataSetState::Browse && ds->RecordCount() == records_ &&
         ds->RecNo() >= 1) {
         // A record being edited: only its row changes.
         int r = ds->RecNo() - 1;
-        for (size_t c = 0; c < columns_.size(); ++c) {
-            auto* f = ds->FindField(columns_[c].FieldName);
-            values_[size_t(r)][c] = f ? f->Value() : QVariant();
-            texts_[size_t(r)][c] = f ? f->AsString() : QString();
-        }
+        forgetRow(r);
         model_->rowChanged(r);
         updateFooter();
         return;
@@ -177,23 +173,18 @@ void Grid::Reload() {
     if (loading_) return;
     loading_ = true;
     struct R { bool& b; ~R() { b = false; } } r{loading_};
-    values_.clear();
-    texts_.clear();
+    records_ = 0;
+    fieldOf_.assign(columns_.size(), -1);
     auto* ds = DataSet();
     if (ds && ds->Active()) {
-        std::vector<platform::db::Field*> fs;
-        for (auto& c : columns_) fs.push_back(ds->FindField(c.FieldName));
-        ForEachRecord(*ds, [&] {
-            std::vector<QVariant> v;
-            std::vector<QString> t;
-            for (auto* f : fs) {
-                v.push_back(f ? f->Value() : QVariant());
-                t.push_back(f ? f->AsString() : QString());
-            }
-            values_.push_back(std::move(v));
-            texts_.push_back(std::move(t));
-        });
+        records_ = ds->RecordCount();
+        for (size_t c = 0; c < columns_.size(); ++c)
+            if (auto* f = ds->FindField(columns_[c].FieldName)) fieldOf_[c] = f->Index();
     }
+    const size_t cells = size_t(records_) * columns_.size();
+    values_.assign(cells, QVariant());
+    texts_.assign(cells, QString());
+    have_.assign(cells, 0);
     model_->reset();
     for (size_t i = 0; i < columns_.size(); ++i) {
         view_->setColumnWidth(int(i), columns_[i].Width);
@@ -217,11 +208,36 @@ int Grid::ViewRowCount() const { return proxy_->rowCount(); }
 
 int Grid::RecordOfViewRow(int viewRow) const { return proxy_->mapToSource(proxy_->index(viewRow, 0)).row(); }
 
-QVariant Grid::Value(int record, const QString& field) const {
-    int c = ColumnIndex(field);
-    if (c < 0 || record < 0 || size_t(record) >= values_.size()) return {};
-    return values_[size_t(record)][size_t(c)];
+QVariant Grid::cellValue(int record, int col) const {
+    if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
+    const size_t k = size_t(record) * columns_.size() + size_t(col);
+    if (!(have_[k] & 1)) {
+        auto* ds = DataSet();
+        int fi = fieldOf_[size_t(col)];
+        values_[k] = ds && fi >= 0 ? ds->Fields(fi).ValueOf(ds->RecordRaw(record, fi)) : QVariant();
+        have_[k] |= 1;
+    }
+    return values_[k];
 }
+
+QString Grid::cellText(int record, int col) const {
+    if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
+    const size_t k = size_t(record) * columns_.size() + size_t(col);
+    if (!(have_[k] & 2)) {
+        auto* ds = DataSet();
+        int fi = fieldOf_[size_t(col)];
+        texts_[k] = ds && fi >= 0 ? ds->Fields(fi).TextOf(ds->RecordRaw(record, fi)) : QString();
+        have_[k] |= 2;
+    }
+    return texts_[k];
+}
+
+void Grid::forgetRow(int record) {
+    if (record < 0 || record >= records_) return;
+    for (size_t c = 0; c < columns_.size(); ++c) have_[size_t(record) * columns_.size() + c] = 0;
+}
+
+QVariant Grid::Value(int record, const QString& field) const { return cellValue(record, ColumnIndex(field)); }
 
 QVariant Grid::ViewValue(int viewRow, const QString& column) const { return Value(RecordOfViewRow(viewRow), column); }
 
@@ -229,7 +245,7 @@ QString Grid::ViewText(int viewRow, const QString& column) const {
     int c = ColumnIndex(column);
     int r = RecordOfViewRow(viewRow);
     if (c < 0 || r < 0) return {};
-    return texts_[size_t(r)][size_t(c)];
+    return cellText(r, c);
 }
 
 void Grid::SortBy(const QStringList& cols, Qt::SortOrder order) {
@@ -266,12 +282,12 @@ QString Grid::FooterText(const QString& column) const {
         if (c < 0 || c != ColumnIndex(column)) continue;
         QLocale br(QLocale::Portuguese, QLocale::Brazil);
         if (s.kind == GridSummary::Count) {
-            int n = int(values_.size());
+            int n = records_;
             if (n == 0 && s.EmptyWhenZero) return {};
             return QString::number(n) + s.Suffix;
         }
         double sum = 0;
-        for (auto& row : values_) sum += row[size_t(c)].toDouble();
+        for (int r = 0; r < records_; ++r) sum += cellValue(r, c).toDouble();
         if (sum == 0 && s.EmptyWhenZero) return {};
         return br.toString(sum, 'f', s.Decimals) + s.Suffix;
     }

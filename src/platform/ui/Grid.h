@@ -99,8 +99,16 @@ private:
     QWidget* footer_;
     QHBoxLayout* footerLayout_;
     std::vector<QLabel*> footerLabels_;
-    std::vector<std::vector<QVariant>> values_;  // per record, per column
-    std::vector<std::vector<QString>> texts_;
+    // Rows are read from the dataset when the view asks for them, and kept until the next
+    // reload: a list of many thousands of rows opens as fast as its query.
+    QVariant cellValue(int record, int col) const;
+    QString cellText(int record, int col) const;
+    void forgetRow(int record);
+    int records_ = 0;
+    std::vector<int> fieldOf_;  // per column: the dataset's field index, -1 for none
+    mutable std::vector<QVariant> values_;  // record * columns + column
+    mutable std::vector<QString> texts_;
+    mutable std::vector<unsigned char> have_;  // 1 value read, 2 text read
     bool loading_ = false;
     bool syncing_ = false;
 };
