@@ -41,9 +41,9 @@ QString numeroMascaraNoves(const Decimal& valor, int inteiros, int decimais) {
 }
 
 // Frees a screen when the scope ends, whatever happens inside.
-struct LiberaTela {
+struct LiberaTelaLiberacao {
     Form* tela;
-    ~LiberaTela() {
+    ~LiberaTelaLiberacao() {
         if (tela) tela->Free();
     }
 };
@@ -341,7 +341,7 @@ QString formatoPadraoPeso(const QString& campo) {
     return {};
 }
 
-QString textoDoCampo(DataSet* ds, const QString& nome) {
+QString textoCampoPesagem(DataSet* ds, const QString& nome) {
     if (!ds || !ds->Active() || ds->IsEmpty()) return {};
     platform::db::Field* f = ds->FindField(nome);
     if (!f || f->IsNull()) return {};
@@ -350,7 +350,7 @@ QString textoDoCampo(DataSet* ds, const QString& nome) {
     return rtl::FormatFloat(formato, f->AsDecimal());
 }
 
-Decimal decimalDoCampo(DataSet* ds, const QString& nome) {
+Decimal decimalCampoPesagem(DataSet* ds, const QString& nome) {
     if (!ds || !ds->Active() || ds->IsEmpty()) return {};
     platform::db::Field* f = ds->FindField(nome);
     return f ? f->AsDecimal() : Decimal();
@@ -443,19 +443,19 @@ void TF_VerificaPeso::mostraValores() {
     for (auto& [nome, label] : valores_) {
         // The loads of the weighing come from the weights dataset; the rest of the first groups
         // from the weighing dataset.
-        if (nome == QLatin1String("ROMANEIOS_PESAGEM")) label->setText(textoDoCampo(Q_PesoRomaneios, QStringLiteral("ROMANEIO")));
-        else if (label->parentWidget() == gbRomaneios) label->setText(textoDoCampo(Q_PesoRomaneios, nome));
-        else label->setText(textoDoCampo(Q_Pesagem, nome));
+        if (nome == QLatin1String("ROMANEIOS_PESAGEM")) label->setText(textoCampoPesagem(Q_PesoRomaneios, QStringLiteral("ROMANEIO")));
+        else if (label->parentWidget() == gbRomaneios) label->setText(textoCampoPesagem(Q_PesoRomaneios, nome));
+        else label->setText(textoCampoPesagem(Q_Pesagem, nome));
     }
 }
 
 void TF_VerificaPeso::FormShow(QObject* sender) {
     TF_Single_Form5::FormShow(sender);
     mostraValores();
-    diferenca_ = decimalDoCampo(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
-                 decimalDoCampo(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+    diferenca_ = decimalCampoPesagem(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                 decimalCampoPesagem(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
     lbl_dif_peso_bruto->setText(rtl::FormatFloat(QStringLiteral("###,###,##0.000"), diferenca_));
-    const bool localEmbarque = decimalDoCampo(Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == Decimal(1);
+    const bool localEmbarque = decimalCampoPesagem(Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == Decimal(1);
     GroupBox* escondido = localEmbarque ? gbDiferenca : gbDiferencaLocalEmbarque;
     GroupBox* mostrado = localEmbarque ? gbDiferencaLocalEmbarque : gbDiferenca;
     escondido->setVisible(false);
@@ -472,7 +472,7 @@ void TF_VerificaPeso::FormClose(QObject*, CloseAction&) {
 void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*) {
     if (!btnLiberarDivergencia->isEnabled()) return;
     F_Verifica_Senha = Form::Create<TF_Verifica_Senha>(nullptr);
-    LiberaTela senha{F_Verifica_Senha.get()};
+    LiberaTelaLiberacao senha{F_Verifica_Senha.get()};
     F_Verifica_Senha->ShowModal();
     if (!F_Verifica_Senha->Conectou) return;
     const QString usuario = F_Verifica_Senha->Usuario->text();
@@ -492,25 +492,25 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*) {
     }
 
     F_PesagemJustificativaDivergenciaCarregamento = Form::Create<TF_PesagemJustificativaDivergenciaCarregamento>(nullptr);
-    LiberaTela justificativa{F_PesagemJustificativaDivergenciaCarregamento.get()};
+    LiberaTelaLiberacao justificativa{F_PesagemJustificativaDivergenciaCarregamento.get()};
     auto& d = F_PesagemJustificativaDivergenciaCarregamento->dadosJustificativa;
-    d.codigoEmpresa = decimalDoCampo(Q_Pesagem, QStringLiteral("CODIGO_EMPRESA")).toInt64();
+    d.codigoEmpresa = decimalCampoPesagem(Q_Pesagem, QStringLiteral("CODIGO_EMPRESA")).toInt64();
     d.tipo = u'P';
-    d.idPesagem = decimalDoCampo(Q_Pesagem, QStringLiteral("ID_PESAGEM")).toInt64();
-    d.pesagem1 = decimalDoCampo(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM"));
-    d.pesagem2 = decimalDoCampo(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+    d.idPesagem = decimalCampoPesagem(Q_Pesagem, QStringLiteral("ID_PESAGEM")).toInt64();
+    d.pesagem1 = decimalCampoPesagem(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM"));
+    d.pesagem2 = decimalCampoPesagem(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
     d.diferenca = diferenca_;
     d.romaneio = (Q_PesoRomaneios && Q_PesoRomaneios->Active() && !Q_PesoRomaneios->IsEmpty())
                      ? Q_PesoRomaneios->FieldByName(QStringLiteral("ROMANEIO")).AsString()
                      : QString();
-    const Decimal maiorFrota = decimalDoCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
-    const Decimal menorFrota = decimalDoCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
+    const Decimal maiorFrota = decimalCampoPesagem(Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
+    const Decimal menorFrota = decimalCampoPesagem(Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
     if (maiorFrota > Decimal(0) && menorFrota > Decimal(0)) {
         d.limiteMaior = maiorFrota;
         d.limiteMenor = menorFrota;
     } else {
-        d.limiteMaior = decimalDoCampo(Q_Parametros, QStringLiteral("PESO_MAXIMO_BALANCAO"));
-        d.limiteMenor = decimalDoCampo(Q_Parametros, QStringLiteral("PESO_MINIMO_BALANCAO"));
+        d.limiteMaior = decimalCampoPesagem(Q_Parametros, QStringLiteral("PESO_MAXIMO_BALANCAO"));
+        d.limiteMenor = decimalCampoPesagem(Q_Parametros, QStringLiteral("PESO_MINIMO_BALANCAO"));
     }
     d.usuario = usuario;
     d.strMensagem = QStringLiteral("\"Diferença de peso maior que o limite permitido\"");
