@@ -120,6 +120,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     TMR_Painel = new Timer(this, QStringLiteral("TMR_Painel"), 60000);
     TMR_Painel->OnTimer = [this](QObject* s) { TMR_PainelTimer(s); };
 
+    criaQueriesFaturar();
     montaTela();
 
     OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); };
@@ -153,7 +154,7 @@ void TF_Faturamento::montaTela() {
     b_distribuir->setVisible(false);
     b_ordem_entrega->setVisible(false);
 
-    b_faturar->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
+    b_faturar->OnClick = [this](QObject* s) { b_faturarClick(s); };
     b_eDoc->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
     b_fechamento->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
     b_frete->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };

@@ -163,6 +163,30 @@ public:
     static void MascaraPlaca(const QString& uf, QString& mascara);
     void LocalizaRomaneio(double romaneio);
 
+    // The billing run
+    void b_faturarClick(QObject* sender);
+    // Bills the current load of Q_Romaneio (also called by the order list of the load).
+    void faturar();
+    void faturamentoAntecipado();
+    int UtilizaICMSSTRet(double ARomaneio);
+    bool VerificaICMSRetido(double ASequencial);
+    bool ExisteQtdSuficiente(double AEmpresa, const QString& AMaterial, double AQtd);
+    void GeraLogVelmo(double sequencial);
+    Query *Q_ItemPedidoExportacao, *Q_ValidaPedidoSemLeitor, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota,
+        *Q_ContaTipoParametroCR, *Q_Atualiza_Nr_Titulo, *Q_Atualiza_Nr_Titulo_Marchant, *Q_ValidaRomaneio, *Q_Distribuicao,
+        *Q_Log_Velmo;
+    Label* LblMensagem;
+
+private:
+    void criaQueriesFaturar();
+    QDate dataFaturamentoEscolhida() const;
+    void RegistraDiferencaPeso(double diferenca, double idPesagem);
+    void GeraArquivosExportacaoPedido(double romaneio);
+    void ExcluiEnvioArquivoPendente(double romaneio);
+    bool GeraMDFeAutomatico(double codigoEmpresa);
+
+public:
+
     // The company code of the selector (0 for "<Todas>").
     long long CodigoSelecionado() const;
     // Chooses a company in the selector as the user would (runs the company change).

@@ -1,0 +1,662 @@
+// The billing run of the billing screen: the checks of the ticked load, the three routes (early
+// billing, the order list, the run proper) and the run's one transaction.
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+
+#include "billing/U_Faturamento.h"
+#include "frame/U_Impressao.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/ui/Dialogs.h"
+
+#if __has_include("billing/U_VerificaPeso.h")
+#include "billing/U_VerificaPeso.h"
+#define VELMO_TEM_VERIFICA_PESO 1
+#endif
+#if __has_include("billing/U_Faturamento_Consulta_Pedidos.h")
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
+#define VELMO_TEM_CONSULTA_PEDIDOS 1
+#endif
+#if __has_include("billing/U_FaturamentoAntecipadoContainer.h")
+#include "billing/U_FaturamentoAntecipadoContainer.h"
+#define VELMO_TEM_ANTECIPADO 1
+#endif
+
+namespace billing {
+
+using namespace platform::ui;
+using platform::db::Database;
+using platform::db::DataSet;
+
+namespace {
+
+const char kFaturar_ItemPedidoExportacao[] = R"SQL(SELECT /*PRG# 4405*/ E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO,
+       PR.DESCRICAO DESCRICAO_PRODUTO, SUM(E.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA
+  FROM VELMO_VEN.ITEM_PEDIDO_EXPORTACAO E
+  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO
+  JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
+ WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+ GROUP BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO
+ ORDER BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO)SQL";
+
+const char kFaturar_ValidaPedidoSemLeitor[] = R"SQL(SELECT IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) QUANTIDADE_PESO,
+       SUM(IP.QUANTIDADE_FATURAR) QUANTIDADE_FATURAR, SUM(IP.QUANTIDADE_FATURAR * IP.VALOR_UNITARIO) VALOR_FATURAR
+  FROM VELMO_VEN.ITEM_PEDIDO IP
+  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+ WHERE P.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
+   AND IP.SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric)
+   AND P.SITUACAO = 'A'
+   AND IP.MODO_EMBARQUE = 'B'
+   AND COALESCE(IP.CANCELADO, 0) = 0
+ GROUP BY IP.SEQUENCIAL_PRODUTO)SQL";
+
+// The weighing of a load with the load's own weights.
+const char kFaturar_Pesagem[] = R"SQL(SELECT CAST(PS.ID_PESAGEM AS varchar) || ' - ' || COALESCE(PS.PLACA, '') || ' - '
+         || TO_CHAR(PS.DATA_CRIACAO, 'DD/MM/YYYY') PESAGEM,
+       PS.PESO_LIQUIDO PESO_LIQUIDO_PESAGEM, PS.TARA TARA_PESAGEM, PS.PESO_BRUTO PESO_BRUTO_PESAGEM,
+       PS.DATA_CRIACAO, R.SEQUENCIAL_ROMANEIO ROMANEIO,
+       (SELECT SUM(IP.QUANTIDADE_PESO) FROM VELMO_VEN.ITEM_PEDIDO IP JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND COALESCE(IP.CANCELADO, 0) = 0) PESO_LIQUIDO_ROMANEIO,
+       (SELECT SUM(IP.QUANTIDADE_EXPEDIDO) FROM VELMO_VEN.ITEM_PEDIDO IP JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND COALESCE(IP.CANCELADO, 0) = 0) QTDE_CAIXAS_ROMANEIO,
+       (SELECT SUM(COALESCE(IP.QUANTIDADE_PESO_BRUTO, IP.QUANTIDADE_PESO)) FROM VELMO_VEN.ITEM_PEDIDO IP
+          JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+         WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND COALESCE(IP.CANCELADO, 0) = 0) PESO_BRUTO_ROMANEIO,
+       R.QUANTIDADE_GANCHO, R.QUANTIDADE_PALLET, R.ID_PESAGEM, R.CODIGO_EMPRESA, PS.PESAGEM_LOCAL_EMBARQUE,
+       CAST(NULL AS numeric) DIFERENCA_PESO_CAIXARIA, CAST(NULL AS numeric) DIFERENCA_PESO_TENDAL, R.DIFERENCA_PESO
+  FROM VELMO_VEN.ROMANEIO R
+  JOIN VELMO_PEC.PESAGEM PS ON PS.ID_PESAGEM = R.ID_PESAGEM
+ WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
+
+// The shipped weight of every load of a weighing: gross item weights plus the hooks and pallets
+// at the company's weight per piece.
+const char kFaturar_PesoRomaneios[] = R"SQL(SELECT SUM(X.QUANTIDADE_PESO) QUANTIDADE_PESO, SUM(X.PESO_TOTAL_GANCHO) PESO_TOTAL_GANCHO,
+       SUM(X.QUANTIDADE_EXPEDIDO) QUANTIDADE_EXPEDIDO, SUM(X.PESO_TOTAL_PALLET) PESO_TOTAL_PALLET,
+       SUM(X.PESO_BRUTO + X.PESO_TOTAL_GANCHO + X.PESO_TOTAL_PALLET) PESO_TOTAL_EXPEDIDO,
+       STRING_AGG(CAST(X.SEQUENCIAL_ROMANEIO AS varchar), ', ' ORDER BY X.SEQUENCIAL_ROMANEIO) ROMANEIO
+  FROM (SELECT R.SEQUENCIAL_ROMANEIO,
+               COALESCE((SELECT SUM(IP.QUANTIDADE_PESO) FROM VELMO_VEN.ITEM_PEDIDO IP
+                           JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+                          WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND COALESCE(IP.CANCELADO, 0) = 0), 0) QUANTIDADE_PESO,
+               COALESCE((SELECT SUM(IP.QUANTIDADE_EXPEDIDO) FROM VELMO_VEN.ITEM_PEDIDO IP
+                           JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+                          WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND COALESCE(IP.CANCELADO, 0) = 0), 0) QUANTIDADE_EXPEDIDO,
+               COALESCE((SELECT SUM(COALESCE(IP.QUANTIDADE_PESO_BRUTO, IP.QUANTIDADE_PESO)) FROM VELMO_VEN.ITEM_PEDIDO IP
+                           JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+                          WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND COALESCE(IP.CANCELADO, 0) = 0), 0) PESO_BRUTO,
+               COALESCE(R.QUANTIDADE_GANCHO, 0) * COALESCE(PA.PESO_GANCHO, 0) PESO_TOTAL_GANCHO,
+               COALESCE(R.QUANTIDADE_PALLET, 0) * COALESCE(PA.PESO_PALLET, 0) PESO_TOTAL_PALLET
+          FROM VELMO_VEN.ROMANEIO R
+          LEFT JOIN VELMO_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA
+         WHERE R.ID_PESAGEM = CAST(:ID_PESAGEM AS numeric)
+           AND R.SITUACAO <> 'C') X)SQL";
+
+// The tolerances of the fleet type of the vehicles on the weighing's loads, only when both are set.
+const char kFaturar_PesoTipoFrota[] = R"SQL(SELECT TF.PESO_MAXIMO_FROTA_BALANCAO, TF.PESO_MINIMO_FROTA_BALANCAO
+  FROM VELMO_VEN.ROMANEIO R
+  JOIN VELMO_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO
+  JOIN VELMO_FRO.TIPO_FROTA TF ON TF.CODIGO_TIPO = EQ.CODIGO_TIPO
+ WHERE R.ID_PESAGEM = CAST(:ID_PESAGEM AS numeric)
+   AND TF.PESO_MAXIMO_FROTA_BALANCAO > 0
+   AND TF.PESO_MINIMO_FROTA_BALANCAO > 0
+ ORDER BY R.SEQUENCIAL_ROMANEIO
+ LIMIT 1)SQL";
+
+const char kFaturar_ContaTipoParametroCR[] = R"SQL(SELECT COUNT(DISTINCT P.SEQUENCIAL_PEDIDO) QUANTIDADE_CONTAS
+  FROM VELMO_VEN.PEDIDO P
+  JOIN VELMO_FIN.CONTA_CORRENTE_ESPECIE CE ON CE.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+  JOIN VELMO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE
+ WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+   AND CC.TIPO_REMESSA IN ('PM', 'PA'))SQL";
+
+const char kFaturar_Atualiza_Nr_Titulo[] =
+    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(CAST(:ROMANEIO AS numeric))";
+const char kFaturar_Atualiza_Nr_Titulo_Marchant[] =
+    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_marchant(CAST(:ROMANEIO AS numeric))";
+
+const char kFaturar_ValidaRomaneio[] =
+    "SELECT R.DISTRIBUIR, R.FRETE, R.VALOR_FRETE, R.CODIGO_MODALIDADE_FRETE FROM VELMO_VEN.ROMANEIO R "
+    "WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)";
+
+const char kFaturar_Distribuicao[] = R"SQL(SELECT D.ID_DISTRIBUICAO_MARCHANT, D.SEQUENCIAL_PEDIDO, I.ID_DISTRIBUICAO_MARCHANT_ITEM
+  FROM VELMO_VEN.DISTRIBUICAO_MARCHANT D
+  JOIN VELMO_VEN.DISTRIBUICAO_MARCHANT_ITEM I ON I.ID_DISTRIBUICAO_MARCHANT = D.ID_DISTRIBUICAO_MARCHANT
+  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO
+ WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
+
+const char kFaturar_Log_Velmo[] =
+    "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO, CAMPO, VALOR_ANTERIOR, VALOR_ATUAL) "
+    "VALUES (CURRENT_USER, velmo.sysdate(), :FORM, :ACTION, :OBSERVACAO, :CAMPO, :VALOR_ANTERIOR, :VALOR_ATUAL)";
+
+bool ramoComDataFaturamento(const QString& ramo) {
+    const QString r = ramo.toUpper();
+    return r == QLatin1String("FRIG") || r == QLatin1String("SOAP");
+}
+
+Query* queryFaturar(QObject* dono, const QString& nome, const char* sql) {
+    auto* q = new Query(dono, QStringLiteral("Data_Base"));
+    q->setObjectName(nome);
+    q->SetSql(QString::fromUtf8(sql));
+    return q;
+}
+
+void avisoFaturar(const QString& texto) { MessageDlg(texto, MsgDlgType::mtWarning, mbOK); }
+[[noreturn]] void recusaFaturar(const QString& texto, MsgDlgType tipo = MsgDlgType::mtWarning) {
+    MessageDlg(texto, tipo, mbOK);
+    rtl::Abort();
+}
+
+void executaFaturar(const QString& sql, const platform::db::Params& params) {
+    Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(sql);
+    for (int i = 0; i < params.count(); ++i) q.ParamByName(params[i].name()).setValue(params[i].value());
+    q.ExecSQL();
+}
+
+QVariant valorFaturar(const QString& sql, const platform::db::Params& params) {
+    Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(sql);
+    for (int i = 0; i < params.count(); ++i) q.ParamByName(params[i].name()).setValue(params[i].value());
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
+}  // namespace
+
+void TF_Faturamento::criaQueriesFaturar() {
+    Q_ItemPedidoExportacao = queryFaturar(this, QStringLiteral("Q_ItemPedidoExportacao"), kFaturar_ItemPedidoExportacao);
+    Q_ValidaPedidoSemLeitor = queryFaturar(this, QStringLiteral("Q_ValidaPedidoSemLeitor"), kFaturar_ValidaPedidoSemLeitor);
+    Q_Pesagem = queryFaturar(this, QStringLiteral("Q_Pesagem"), kFaturar_Pesagem);
+    Q_PesoRomaneios = queryFaturar(this, QStringLiteral("Q_PesoRomaneios"), kFaturar_PesoRomaneios);
+    Q_PesoTipoFrota = queryFaturar(this, QStringLiteral("Q_PesoTipoFrota"), kFaturar_PesoTipoFrota);
+    Q_ContaTipoParametroCR = queryFaturar(this, QStringLiteral("Q_ContaTipoParametroCR"), kFaturar_ContaTipoParametroCR);
+    Q_Atualiza_Nr_Titulo = queryFaturar(this, QStringLiteral("Q_Atualiza_Nr_Titulo"), kFaturar_Atualiza_Nr_Titulo);
+    Q_Atualiza_Nr_Titulo_Marchant =
+        queryFaturar(this, QStringLiteral("Q_Atualiza_Nr_Titulo_Marchant"), kFaturar_Atualiza_Nr_Titulo_Marchant);
+    Q_ValidaRomaneio = queryFaturar(this, QStringLiteral("Q_ValidaRomaneio"), kFaturar_ValidaRomaneio);
+    Q_Distribuicao = queryFaturar(this, QStringLiteral("Q_Distribuicao"), kFaturar_Distribuicao);
+    Q_Log_Velmo = queryFaturar(this, QStringLiteral("Q_Log_Velmo"), kFaturar_Log_Velmo);
+    LblMensagem = new Label(this, QStringLiteral("LblMensagem"), QString());
+    LblMensagem->setVisible(false);
+}
+
+QDate TF_Faturamento::dataFaturamentoEscolhida() const {
+    return FparametroControleDataFaturamento == 1 ? AdrockDateTimeEdit3_new->Date() : AdrockDateTimeEdit3->Date();
+}
+
+// ---- the billing action ------------------------------------------------------------------
+
+void TF_Faturamento::b_faturarClick(QObject*) {
+    Timer1->SetEnabled(false);
+    const int marcados = ContaRomaneiosSelecionados();
+    if (marcados == 0) recusaFaturar(QStringLiteral("Não foi selecionado um romaneio para gerar as notas fiscais."));
+    if (marcados > 1) recusaFaturar(QStringLiteral("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."));
+    QVariant marcado;
+    for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r)
+        if (cxGrid1DBTableView1->ViewText(r, QStringLiteral("SELECAO_EDOC")) == QLatin1String("1"))
+            marcado = cxGrid1DBTableView1->ViewValue(r, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    if (!Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), marcado)) rtl::Abort();
+
+    forma_faturamento = velmo::RetornaConfig(QStringLiteral("forma_faturamento")).toString();
+    const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    const long long codigoEmpresa = Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    const QString aspas = QStringLiteral("\"");
+
+    if (parametroInteiro(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
+        const QString saida = Q_Romaneio->FieldByName(QStringLiteral("HORARIO_SAIDA")).AsString().trimmed();
+        if (saida.isEmpty() || saida == QLatin1String("0"))
+            recusaFaturar(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar") + aspas + u'.');
+        if (Q_Romaneio->FieldByName(QStringLiteral("EXPORTACAO")).AsInteger() == 1 &&
+            Q_Romaneio->FieldByName(QStringLiteral("HORARIO_SAIDA_REMESSA")).AsString().trimmed().isEmpty())
+            recusaFaturar(QStringLiteral("O horário de saída ") + aspas + QStringLiteral("Simples Remessa") + aspas +
+                   QStringLiteral(" deve ser preenchido manualmente no Romaneio antes de faturar") + aspas + u'.');
+    }
+
+    if (Q_Romaneio->FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString() != QLatin1String("A"))
+        recusaFaturar(QStringLiteral("Para faturar o Romaneio deve estar com a situação ") + aspas + QStringLiteral("Apto a Faturar") +
+               aspas + u'.');
+
+    if (FparametroControleDataFaturamento == 1) {
+        AtualizaSituacaoDataFaturamento();
+        const QString situacao = Q_ControleDataFaturamento->IsEmpty()
+                                     ? QString()
+                                     : Q_ControleDataFaturamento->FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (situacao.isEmpty() || situacao == QLatin1String("P"))
+            recusaFaturar(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!"));
+        if (situacao == QLatin1String("F"))
+            recusaFaturar(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!"));
+    }
+
+    if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), codigoEmpresa, 0)) {
+        const QVariant consultas = valorFaturar(QStringLiteral(
+            "SELECT SUM(CASE WHEN COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 0) <> 0 THEN 1 ELSE 0 END) + "
+            "SUM(CASE WHEN COALESCE(CP.GERAR_NOTA_REMESSA, 0) <> 0 THEN 1 ELSE 0 END) "
+            "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+            "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+            "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric)"),
+            {{QStringLiteral("ROMANEIO"), romaneio}});
+        // The customers' status check at the tax authority is not in this build: such a load is
+        // not billed unchecked.
+        if (consultas.toLongLong() > 0)
+            recusaFaturar(QStringLiteral("A consulta da situação dos clientes na Sefaz, obrigatória para faturar o Romaneio (%1), "
+                                  "não está disponível nesta versão.")
+                       .arg(romaneio));
+        try {
+            GeraArquivosExportacaoPedido(double(romaneio));
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            MessageDlg(QString::fromUtf8(e.what()), MsgDlgType::mtError, mbOK);
+        }
+    }
+
+    const QVariant antecipado = valorFaturar(QStringLiteral(
+        "SELECT C.FATURAMENTO_ANTECIPADO FROM VELMO_VEN.CONTAINER C JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO "
+        "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) ORDER BY C.ID_CONTAINER LIMIT 1"),
+        {{QStringLiteral("ROMANEIO"), romaneio}});
+
+    if (UtilizaICMSSTRet(double(romaneio)) > 0 && !VerificaICMSRetido(double(romaneio))) {
+        if (MessageDlg(QStringLiteral("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, "
+                                      "porém não foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?"),
+                       MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+            rtl::Abort();
+        GeraLogVelmo(double(romaneio));
+    }
+
+    if (antecipado.toLongLong() != 0) {
+        faturamentoAntecipado();
+    } else if (forma_faturamento != QLatin1String("P")) {
+        faturar();
+    } else {
+#ifdef VELMO_TEM_CONSULTA_PEDIDOS
+        F_Faturamento_Consulta_Pedidos = Form::Create<TF_Faturamento_Consulta_Pedidos>(nullptr);
+        QPointer<TF_Faturamento_Consulta_Pedidos> tela(F_Faturamento_Consulta_Pedidos.get());
+        struct Libera {
+            QPointer<TF_Faturamento_Consulta_Pedidos>& t;
+            ~Libera() {
+                if (t) t->Free();
+            }
+        } libera{tela};
+        tela->faturar = [] {
+            if (F_Faturamento) F_Faturamento->faturar();
+        };
+        tela->Q_Pedidos->Close();
+        tela->Q_Pedidos->ParamByName(QStringLiteral("sequencial_romaneio")).setAsInteger(romaneio);
+        tela->Q_Pedidos->Open();
+        tela->ShowModal();
+#else
+        naoDisponivel();
+        rtl::Abort();
+#endif
+        if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+    }
+
+    ExcluiEnvioArquivoPendente(double(romaneio));
+    if (parametroInteiro(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1) Timer1->SetEnabled(true);
+    else LocalizaRomaneio(double(romaneio));
+}
+
+// ---- the billing run ---------------------------------------------------------------------
+
+void TF_Faturamento::faturar() {
+    Timer1->SetEnabled(false);
+    const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    const long long codigoEmpresa = Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    const bool frigorifico = ramoComDataFaturamento(velmo::RetornaRamoAtividade(codigoEmpresa));
+    const platform::db::Params porRomaneio{{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio}};
+    auto parametroTexto = [this](const char* campo) {
+        return Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FieldByName(QLatin1String(campo)).AsString()
+                                                                 : QString();
+    };
+    auto reabre = [](Query* q, const platform::db::Params& params) {
+        q->Close();
+        for (int i = 0; i < params.count(); ++i) q->ParamByName(params[i].name()).setValue(params[i].value());
+        q->Open();
+    };
+
+    // The neighbours that would commit inside the run are not in this build: refuse before
+    // anything is written rather than bill without them.
+    reabre(Q_ContaTipoParametroCR, porRomaneio);
+    const bool geraBoletos = Q_ContaTipoParametroCR->FieldByName(QStringLiteral("QUANTIDADE_CONTAS")).AsInteger() == 0 &&
+                             parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1 &&
+                             Q_Romaneio->FieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).AsInteger() > 0;
+    if (geraBoletos)
+        recusaFaturar(QStringLiteral("A geração dos boletos e da linha digitável dos títulos do Romaneio %1 não está disponível nesta versão. "
+                              "O Romaneio não foi faturado.")
+                   .arg(romaneio));
+    if (velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
+        recusaFaturar(QStringLiteral("O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão. "
+                              "O Romaneio %1 não foi faturado.")
+                   .arg(romaneio));
+
+    // Export quantities.
+    reabre(Q_ItemPedidoExportacao, porRomaneio);
+    for (Q_ItemPedidoExportacao->First(); !Q_ItemPedidoExportacao->Eof(); Q_ItemPedidoExportacao->Next()) {
+        const QString descricao = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString();
+        reabre(Q_ValidaPedidoSemLeitor,
+               {{QStringLiteral("SEQUENCIAL_PEDIDO"), Q_ItemPedidoExportacao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()},
+                {QStringLiteral("SEQUENCIAL_PRODUTO"), Q_ItemPedidoExportacao->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()}});
+        if (Q_ValidaPedidoSemLeitor->IsEmpty())
+            recusaFaturar(QStringLiteral("ATENÇÃO! Produto : ") + descricao + QStringLiteral(", não encontrato para o Faturamento!"));
+        const auto& peso = Q_ValidaPedidoSemLeitor->FieldByName(QStringLiteral("QUANTIDADE_PESO"));
+        const auto& exportada = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA"));
+        if (peso.AsDecimal() != exportada.AsDecimal())
+            recusaFaturar(QStringLiteral("ATENÇÃO! O produto: ") + descricao + QStringLiteral(", possui a quantidade a faturar de ( ") +
+                   peso.AsString() + QStringLiteral(" ) e a quantidade exportada de ( ") + exportada.AsString() +
+                   QStringLiteral(" ) !"));
+    }
+
+    // Freight.
+    if (parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
+        reabre(Q_ValidaRomaneio, porRomaneio);
+        if (Q_ValidaRomaneio->FieldByName(QStringLiteral("FRETE")).AsString() == QLatin1String("E") &&
+            Q_ValidaRomaneio->FieldByName(QStringLiteral("VALOR_FRETE")).AsDecimal().isZero() &&
+            !Q_ValidaRomaneio->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull() &&
+            Q_ValidaRomaneio->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsInteger() == 0)
+            recusaFaturar(QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio."));
+        if (!Q_Romaneio->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull() &&
+            Q_Romaneio->FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsInteger() == 0 &&
+            Q_Romaneio->FieldByName(QStringLiteral("DATA_FECHAMENTO_FRETE")).IsNull())
+            recusaFaturar(QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: ") +
+                   QString::number(romaneio));
+    }
+
+    // Butcher distribution.
+    const QString distribuicaoMarchant = parametroTexto("DISTRIBUICAO_MARCHANT");
+    const bool marchant = Q_Romaneio->FieldByName(QStringLiteral("MARCHANT")).AsInteger() > 0;
+    const bool distribuirLista = Q_Romaneio->FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C");
+    if (distribuicaoMarchant == QLatin1String("A") && (marchant || (distribuirLista && frigorifico))) {
+        reabre(Q_Distribuicao, porRomaneio);
+        if (Q_Distribuicao->IsEmpty()) recusaFaturar(QStringLiteral("É necessário fazer a distribuição! "), MsgDlgType::mtInformation);
+    }
+
+    // Weighing presence.
+    const bool semPesagem = Q_Romaneio->FieldByName(QStringLiteral("ID_PESAGEM")).IsNull();
+    if (parametroInteiro(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
+        if (semPesagem && Q_Romaneio->FieldByName(QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")).AsInteger() > 0)
+            recusaFaturar(QStringLiteral("Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
+                                  "continuar com o faturamento!"),
+                   MsgDlgType::mtError);
+        if (!semPesagem) {
+            Query q(nullptr, QStringLiteral("Data_Base"));
+            q.SetSql(QStringLiteral("SELECT P.PESO_BRUTO, P.DATA_CRIACAO FROM VELMO_PEC.PESAGEM P WHERE P.ID_PESAGEM = CAST(:ID AS numeric)"));
+            q.ParamByName(QStringLiteral("ID")).setValue(Q_Romaneio->FieldByName(QStringLiteral("ID_PESAGEM")).Value());
+            q.Open();
+            if (!q.IsEmpty() && q.FieldByName(QStringLiteral("PESO_BRUTO")).AsDecimal().isZero())
+                recusaFaturar(QStringLiteral("ATENÇÃO! A Pesagem número ") + Q_Romaneio->FieldByName(QStringLiteral("ID_PESAGEM")).AsString() +
+                       QStringLiteral(" do dia ") + q.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy")) +
+                       QStringLiteral(" não possui \"Peso Bruto\" informado!"));
+        }
+    }
+
+    // Weighing tolerance: the difference found is kept even when the run stops afterwards.
+    reabre(Q_Pesagem, porRomaneio);
+    if (!Q_Pesagem->IsEmpty()) {
+        const QVariant idPesagem = Q_Pesagem->FieldByName(QStringLiteral("ID_PESAGEM")).Value();
+        reabre(Q_PesoRomaneios, {{QStringLiteral("ID_PESAGEM"), idPesagem}});
+        reabre(Q_PesoTipoFrota, {{QStringLiteral("ID_PESAGEM"), idPesagem}});
+        rtl::Decimal maximo, minimo;
+        if (!Q_PesoTipoFrota->IsEmpty()) {
+            maximo = Q_PesoTipoFrota->FieldByName(QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO")).AsDecimal();
+            minimo = Q_PesoTipoFrota->FieldByName(QStringLiteral("PESO_MINIMO_FROTA_BALANCAO")).AsDecimal();
+        } else if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) {
+            maximo = Q_Parametros->FieldByName(QStringLiteral("PESO_MAXIMO_BALANCAO")).AsDecimal();
+            minimo = Q_Parametros->FieldByName(QStringLiteral("PESO_MINIMO_BALANCAO")).AsDecimal();
+        }
+        const rtl::Decimal diferenca = Q_Pesagem->FieldByName(QStringLiteral("PESO_LIQUIDO_PESAGEM")).AsDecimal() -
+                                       Q_PesoRomaneios->FieldByName(QStringLiteral("PESO_TOTAL_EXPEDIDO")).AsDecimal();
+        const bool fora = diferenca > maximo || diferenca < -minimo;
+        RegistraDiferencaPeso(fora ? diferenca.toString().toDouble() : 0.0, idPesagem.toDouble());
+    }
+
+    // Weight release.
+    {
+        Query q(nullptr, QStringLiteral("Data_Base"));
+        q.SetSql(QStringLiteral("SELECT R.DIFERENCA_PESO, R.ID_PESAGEM, R.USUARIO_LIBERACAO_PESO, R.JUSTIFICATIVA_LIBERACAO_PESO "
+                                "FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(romaneio);
+        q.Open();
+        if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("DIFERENCA_PESO")).AsDecimal().isZero() &&
+            !q.FieldByName(QStringLiteral("ID_PESAGEM")).IsNull() && q.FieldByName(QStringLiteral("USUARIO_LIBERACAO_PESO")).IsNull() &&
+            q.FieldByName(QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).IsNull()) {
+#ifdef VELMO_TEM_VERIFICA_PESO
+            reabre(Q_Pesagem, porRomaneio);
+            F_VerificaPeso = Form::Create<TF_VerificaPeso>(nullptr);
+            QPointer<TF_VerificaPeso> tela(F_VerificaPeso.get());
+            struct Libera {
+                QPointer<TF_VerificaPeso>& t;
+                ~Libera() {
+                    if (t) t->Free();
+                }
+            } libera{tela};
+            tela->Q_Pesagem = Q_Pesagem;
+            tela->Q_PesoRomaneios = Q_PesoRomaneios;
+            tela->Q_PesoTipoFrota = Q_PesoTipoFrota;
+            tela->Q_Parametros = Q_Parametros;
+            if (tela->ShowModal() != mrOk) rtl::Abort();
+#else
+            naoDisponivel();
+            rtl::Abort();
+#endif
+        }
+    }
+
+    // Pending orders only: nothing to bill, and that is no refusal.
+    {
+        Query q(nullptr, QStringLiteral("Data_Base"));
+        q.SetSql(QStringLiteral("SELECT COUNT(*) PEDIDOS, COUNT(*) FILTER (WHERE P.SITUACAO = 'E') PENDENTES "
+                                "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                                "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(romaneio);
+        q.Open();
+        if (q.FieldByName(QStringLiteral("PEDIDOS")).AsInteger() == q.FieldByName(QStringLiteral("PENDENTES")).AsInteger()) {
+            avisoFaturar(QStringLiteral("Todos os pedidos deste romaneio estão com a situação Pendente. \nPara faturar é necessário que haja "
+                                 "pelo menos um pedido Aprovado."));
+            return;
+        }
+    }
+
+    if (MessageDlg(QStringLiteral("Confirma a geração do Faturamento ?"), MsgDlgType::mtInformation, mbYes | mbNo) != mrYes) return;
+
+    // The butcher notes of a company that distributes on the note-generation screen: that screen
+    // is not in this build, so the choice is made before anything is billed.
+    reabre(Q_ValidaRomaneio, porRomaneio);
+    const bool passoMarchant =
+        frigorifico && (marchant || distribuirLista ||
+                        Q_ValidaRomaneio->FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C"));
+    if (passoMarchant && distribuicaoMarchant != QLatin1String("A")) {
+        if (MessageDlg(QStringLiteral("Deseja distribuir?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+            distribuido = true;
+            naoDisponivel();
+            rtl::Abort();
+        }
+        distribuido = false;
+    }
+
+    Database& db = Database::byName(QStringLiteral("Data_Base"));
+    if (!db.inTransaction()) db.startTransaction();
+    const QDateTime data(dataFaturamentoEscolhida(), QTime(0, 0));
+    try {
+        if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1) {
+            LblMensagem->setText(QStringLiteral("Gerando o Faturamento..."));
+            LblMensagem->setVisible(true);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        if (frigorifico)
+            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), "
+                                   "CAST(:data AS timestamp))"),
+                    {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data}});
+        else
+            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))"),
+                    {{QStringLiteral("seq_romaneio"), romaneio}});
+
+        Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
+        Q_Atualiza_Nr_Titulo->ExecSQL();
+
+        if (passoMarchant && distribuicaoMarchant == QLatin1String("A")) {
+            distribuido = true;
+            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__gera_nota_marchant(CAST(:sequencial_romaneio AS numeric), "
+                                   "CAST(:data AS timestamp))"),
+                    {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}});
+            Q_Atualiza_Nr_Titulo_Marchant->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
+            Q_Atualiza_Nr_Titulo_Marchant->ExecSQL();
+        }
+
+        if (GeraMDFeAutomatico(double(codigoEmpresa))) {
+            if (frigorifico)
+                executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio_mestre(CAST(:seq_romaneio AS numeric), 1)"),
+                        {{QStringLiteral("seq_romaneio"), romaneio}});
+            else
+                executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(CAST(:seq_romaneio AS numeric), 1)"),
+                        {{QStringLiteral("seq_romaneio"), romaneio}});
+        }
+        if (db.inTransaction()) db.commit();
+    } catch (...) {
+        if (db.inTransaction()) db.rollback();
+        LblMensagem->setVisible(false);
+        throw;
+    }
+    LblMensagem->setText(QStringLiteral("Processamento Concluído!"));
+    MessageDlg(QStringLiteral("Processamento Concluído!"), MsgDlgType::mtInformation, mbOK);
+    LblMensagem->setVisible(false);
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+}
+
+// ---- early billing -----------------------------------------------------------------------
+
+void TF_Faturamento::faturamentoAntecipado() {
+#ifdef VELMO_TEM_ANTECIPADO
+    const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    auto* tela = Form::Create<TF_FaturamentoAntecipadoContainer>(this);
+    QPointer<TF_FaturamentoAntecipadoContainer> guarda(tela);
+    struct Libera {
+        QPointer<TF_FaturamentoAntecipadoContainer>& t;
+        ~Libera() {
+            if (t) t->Free();
+        }
+    } libera{guarda};
+    if (tela->ShowModal() != mrOk) return;
+    if (!(tela->SequencialNotaFiscalAntecipada > 0)) {
+        MessageDlg(QStringLiteral("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado."), MsgDlgType::mtError, mbOK);
+    } else {
+        executaFaturar(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_antecipado(CAST(:SEQUENCIAL_ROMANEIO AS numeric), "
+                               "CAST(:NOTA_ANTECIPADA AS numeric))"),
+                {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio},
+                 {QStringLiteral("NOTA_ANTECIPADA"), (long long)tela->SequencialNotaFiscalAntecipada}});
+    }
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+#else
+    // The early-billing dialog is not in this build.
+    naoDisponivel();
+    rtl::Abort();
+#endif
+}
+
+// ---- helpers -----------------------------------------------------------------------------
+
+int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {
+    return int(valorFaturar(QStringLiteral(
+                         "SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO IP "
+                         "JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO "
+                         "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                         "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
+                         "JOIN VELMO_MAT.ESTADO E ON E.UF = C.UF "
+                         "JOIN VELMO_VEN.ITEM_GRUPO_ICMS G ON G.CODIGO_GRUPO_ICMS = PR.CODIGO_GRUPO_ICMS "
+                         " AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+                         " AND G.DESTINO = E.CODIGO_REGIAO_UF AND G.CODIGO_SITUACAO_TRIBUTARIA = '060' "
+                         "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) AND G.CALCULA_ICMSST_RETIDO_ANT = 1"),
+                     {{QStringLiteral("ROMANEIO"), (long long)ARomaneio}})
+                   .toLongLong());
+}
+
+bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
+    Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(QStringLiteral("SELECT PR.CODIGO_MATERIAL, SUM(IP.QUANTIDADE) QUANTIDADE FROM VELMO_VEN.ITEM_PEDIDO IP "
+                            "JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO "
+                            "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                            "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) "
+                            "GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL ORDER BY IP.SEQUENCIAL_PRODUTO"));
+    q.ParamByName(QStringLiteral("ROMANEIO")).setAsInteger((long long)ASequencial);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        if (!ExisteQtdSuficiente(empresa, q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(),
+                                 q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()))
+            return false;
+    return true;
+}
+
+bool TF_Faturamento::ExisteQtdSuficiente(double AEmpresa, const QString& AMaterial, double AQtd) {
+    const QVariant soma = valorFaturar(QStringLiteral(
+                                    "SELECT COALESCE(SUM(I.QUANTIDADE), 0) >= CAST(:QTD AS numeric) FROM VELMO_MAT.ITEM_ENTRADA I "
+                                    "JOIN VELMO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA "
+                                    "WHERE N.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) AND I.CODIGO_MATERIAL = :MATERIAL "
+                                    "AND I.VALOR_ICMS_ST_RETIDO > 0 AND I.BASE_CALCULO_ICMS_ST_RETIDO > 0 AND I.QUANTIDADE > 0"),
+                                {{QStringLiteral("QTD"), AQtd}, {QStringLiteral("EMPRESA"), (long long)AEmpresa},
+                                 {QStringLiteral("MATERIAL"), AMaterial}});
+    return soma.toBool();
+}
+
+void TF_Faturamento::GeraLogVelmo(double sequencial) {
+    if (velmo::RetornaConfig(QStringLiteral("ativa_log_auditoria")).toInt() != 0) return;
+    Q_Log_Velmo->ParamByName(QStringLiteral("FORM")).setValue(QStringLiteral("F_Faturamento"));
+    Q_Log_Velmo->ParamByName(QStringLiteral("ACTION")).setValue(QStringLiteral("Insert"));
+    Q_Log_Velmo->ParamByName(QStringLiteral("OBSERVACAO"))
+        .setValue(QStringLiteral("SEQUENCIAL_ROMANEIO %1 - ICMS-ST Retido Anteriormente não foi gerado para alguns itens porque não foi "
+                                 "encontrado quantidade suficiente de alguns produtos nas Notas de Entrada.")
+                      .arg((long long)sequencial));
+    for (const char* c : {"CAMPO", "VALOR_ANTERIOR", "VALOR_ATUAL"}) Q_Log_Velmo->ParamByName(QLatin1String(c)).setValue(QVariant());
+    Q_Log_Velmo->ExecSQL();
+}
+
+void TF_Faturamento::RegistraDiferencaPeso(double diferenca, double idPesagem) {
+    executaFaturar(QStringLiteral("CALL velmo_ven.registra_diferenca_peso(CAST(:diferenca AS numeric), CAST(:id_pesagem AS numeric))"),
+            {{QStringLiteral("diferenca"), diferenca}, {QStringLiteral("id_pesagem"), (long long)idPesagem}});
+    Database::byName(QStringLiteral("Data_Base")).commitWork();
+}
+
+void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio) {
+    Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(QStringLiteral(
+        "SELECT A.COMANDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, CAST(:DIRETORIO AS varchar) DIRETORIO, 'D' SITUACAO_NOTA, 1 GERA_LOG "
+        "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+        "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
+        "JOIN VELMO_VEN.ARQUIVO_FATURAMENTO A ON A.ID_ARQUIVO_FATURAMENTO = C.ID_ARQUIVO_FATURAMENTO "
+        "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric) "
+        "AND P.SITUACAO = 'F' AND A.COMANDO IS NOT NULL ORDER BY P.SEQUENCIAL_PEDIDO"));
+    q.ParamByName(QStringLiteral("DIRETORIO")).setValue(QDir::tempPath());
+    q.ParamByName(QStringLiteral("ROMANEIO")).setAsInteger((long long)romaneio);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        try {
+            const velmo::RotinaImpressao& rotina = velmo::LocalizaRotinaImpressao(q.FieldByName(QStringLiteral("COMANDO")).AsString());
+            if (rotina.forma != velmo::FormaArgumentos::A) throw velmo::ErroCarregandoDll();
+            Query* posicionada = &q;
+            reinterpret_cast<velmo::ExportFormaA>(rotina.funcao)(&posicionada);
+        } catch (const velmo::ErroCarregandoDll&) {
+            MessageDlg(QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"), MsgDlgType::mtError, mbOK);
+        }
+    }
+}
+
+void TF_Faturamento::ExcluiEnvioArquivoPendente(double romaneio) {
+    executaFaturar(QStringLiteral("DELETE FROM VELMO_VEN.ENVIO_ARQUIVO_FATURAMENTO E WHERE E.SITUACAO_ENVIO = 0 AND E.SEQUENCIAL_PEDIDO IN ("
+                           "SELECT P.SEQUENCIAL_PEDIDO FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R "
+                           "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                           "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric))"),
+            {{QStringLiteral("ROMANEIO"), (long long)romaneio}});
+}
+
+bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
+    const QVariant v = valorFaturar(QStringLiteral("SELECT COALESCE(T.GERA_MDFE_AUTOMATICO, 0) FROM VELMO_VEN.TRANSPORTADORA T "
+                                            "JOIN VELMO_FIS.EMPRESA E ON E.CGC = T.CGC WHERE E.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) "
+                                            "ORDER BY T.SEQUENCIAL_TRANSPORTADORA LIMIT 1"),
+                             {{QStringLiteral("EMPRESA"), (long long)codigoEmpresa}});
+    return v.isValid() && !v.isNull() && v.toInt() == 1;
+}
+
+}  // namespace billing

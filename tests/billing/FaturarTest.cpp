@@ -1,0 +1,311 @@
+// The billing run through the billing screen on the demo data. Billing commits, so every test
+// works on a database of its own, cloned from the template and dropped afterwards.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "billing/U_Faturamento.h"
+#include "fixtures/TestDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using billing::F_Faturamento;
+using billing::TF_Faturamento;
+
+namespace {
+
+std::string semDbname(const std::string& conninfo) {
+    std::string base = conninfo;
+    auto pos = base.find("dbname=");
+    if (pos != std::string::npos) {
+        auto end = base.find(' ', pos);
+        base.erase(pos, end == std::string::npos ? std::string::npos : end - pos);
+    }
+    return base;
+}
+
+void admin(const std::string& sql) {
+    PGconn* c = PQconnectdb(testdb::adminConninfo().c_str());
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string m = PQresultErrorMessage(r);
+    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    PQfinish(c);
+    ASSERT_TRUE(ok) << sql << ": " << m;
+}
+
+}  // namespace
+
+class Faturar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        nome = "t_faturar_" + std::to_string(getpid()) + "_" + std::to_string(++n);
+        const char* tpl = std::getenv("VELMO_TEST_TEMPLATE");
+        admin("DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)");
+        admin("CREATE DATABASE " + nome + " TEMPLATE " + std::string(tpl && *tpl ? tpl : "velmo_template"));
+        conn = PQconnectdb((semDbname(testdb::adminConninfo()) + " dbname=" + nome).c_str());
+        ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
+        velmo::InicializaBiblioteca();
+        velmo::DBSync(conn);
+        velmo::RegistraFaturamento(&billing::CriaFaturamento);
+        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo")) {
+            if (e.path().extension() != ".sql") continue;
+            std::ifstream in(e.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            sql(text.str());
+        }
+        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+        DialogService::Instance().SetScript(&script);
+    }
+    void TearDown() override {
+        DialogService::Instance().SetScript(nullptr);
+        if (F_Faturamento) F_Faturamento->Free();
+        velmo::LibExit();
+        PQfinish(conn);
+        admin("DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)");
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+    }
+    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    void sql(const std::string& text) {
+        PGresult* r = PQexec(conn, text.c_str());
+        auto st = PQresultStatus(r);
+        std::string m = PQresultErrorMessage(r);
+        PQclear(r);
+        ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << text << ": " << m;
+    }
+    QString scalar(const QString& text) { return db().scalar(text).toString(); }
+
+    // Opens the screen on every state and ticks the given loads.
+    TF_Faturamento& abre(const std::vector<int>& marcados) {
+        velmo::executa_faturamento(0);
+        EXPECT_TRUE(F_Faturamento.Assigned());
+        auto& f = *F_Faturamento;
+        for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+        auto& q = *f.Q_Romaneio;
+        for (int r : marcados) {
+            EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", r)) << r;
+            q.Edit();
+            q.FieldByName("SELECAO_EDOC").SetAsInteger(1);
+            q.Post();
+        }
+        return f;
+    }
+    QString estado(TF_Faturamento& f, int romaneio) {
+        if (!f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return {};
+        return f.Q_Romaneio->FieldByName("TIPO_ROMANEIO").AsString();
+    }
+    // What billing writes for load 1 (notes, titles, billed orders).
+    QString escritaRomaneio1() {
+        return scalar("SELECT (SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1) || '/' || "
+                      "(SELECT COUNT(*) FROM velmo_fin.relacionamento_titulo_receber rt JOIN velmo_mat.nota_saida n "
+                      "ON n.sequencial_nota_saida = rt.sequencial_nota_saida WHERE n.sequencial_romaneio = 1) || '/' || "
+                      "(SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F')");
+    }
+
+    std::string nome;
+    PGconn* conn = nullptr;
+    DialogScript script;
+};
+
+TEST_F(Faturar, BillsAReadyLoadEndToEnd) {
+    sql("UPDATE velmo_ven.parametros SET pesquisa_automatica_romaneio = 1 WHERE codigo_empresa = 1");
+    auto& f = abre({1});
+    ASSERT_EQ(estado(f, 1), "A");
+    script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
+    script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+    f.Timer1->SetEnabled(true);
+    f.b_faturar->Press();
+    EXPECT_EQ(script.shown.at(0).icon, "information");
+
+    // One note per order with its items' total, one title of the note's total, renumbered.
+    EXPECT_EQ(escritaRomaneio1(), "3/3/3");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_mat.nota_saida n WHERE n.sequencial_romaneio = 1 AND n.valor_total <> "
+                     "(SELECT SUM(round(ip.quantidade_peso * ip.valor_unitario, 2)) FROM velmo_ven.item_pedido ip "
+                     "WHERE ip.sequencial_pedido = n.sequencial_pedido)"),
+              "0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber rt "
+                     "ON rt.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t "
+                     "ON t.id_titulo_receber = rt.id_titulo_receber WHERE n.sequencial_romaneio = 1 AND t.valor = n.valor_total"),
+              "3");
+    // Billed on the screen's billing date (branch FRIG passes it).
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1 AND data_emissao = "
+                     "CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))"),
+              "3");
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(estado(f, 1), "F");
+    EXPECT_TRUE(f.Timer1->Enabled());   // the company searches automatically
+    EXPECT_FALSE(f.LblMensagem->isVisible());
+}
+
+TEST_F(Faturar, EachCheckRefusesWithItsMessageAndWritesNothing) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> prepara;
+        std::vector<int> marcados;
+        QString mensagem;   // the refusal; empty: the checks pass up to the confirmation
+    };
+    const QString aspas = "\"";
+    const std::vector<Caso> casos = {
+        {"nenhum marcado", {}, {}, "Não foi selecionado um romaneio para gerar as notas fiscais."},
+        {"dois marcados", {}, {1, 13}, "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
+        {"sem horário de saída", {"UPDATE velmo_ven.parametros SET hora_saida_faturamento = 1", "UPDATE velmo_ven.romaneio SET horario_saida = ' 0 '"},
+         {1}, "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar" + aspas + "."},
+        {"sem horário da remessa",
+         {"UPDATE velmo_ven.parametros SET hora_saida_faturamento = 1", "UPDATE velmo_ven.romaneio SET horario_saida = '08:00', exportacao = 1"},
+         {1}, "O horário de saída " + aspas + "Simples Remessa" + aspas + " deve ser preenchido manualmente no Romaneio antes de faturar" + aspas + "."},
+        {"horários preenchidos",
+         {"UPDATE velmo_ven.parametros SET hora_saida_faturamento = 1",
+          "UPDATE velmo_ven.romaneio SET horario_saida = '08:00', exportacao = 1, horario_saida_remessa = '09:00'"},
+         {1}, ""},
+        {"pendente", {}, {4}, "Para faturar o Romaneio deve estar com a situação " + aspas + "Apto a Faturar" + aspas + "."},
+        {"data não aberta", {"UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1"}, {1},
+         "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"},
+        {"data fechada",
+         {"UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1",
+          "INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
+          "VALUES (1, 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 'F')"},
+         {1}, "Operação não permitida! A Data de Faturamento escolhida está Fechada!"},
+        {"data aberta",
+         {"UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1",
+          "INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
+          "VALUES (1, 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 'A')"},
+         {1}, ""},
+        {"exportado a mais",
+         {"INSERT INTO velmo_ven.item_pedido_exportacao SELECT 1, 101, sequencial_produto, quantidade_peso + 1 FROM velmo_ven.item_pedido "
+          "WHERE sequencial_item_pedido = 1011"},
+         {1}, "ATENÇÃO! O produto: "},
+        {"exportado sem item",
+         {"INSERT INTO velmo_ven.item_pedido_exportacao SELECT 1, 101, p.sequencial_produto, 1 FROM velmo_ven.produto p "
+          "WHERE NOT EXISTS (SELECT 1 FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = 101 AND i.sequencial_produto = p.sequencial_produto) "
+          "ORDER BY 3 LIMIT 1"},
+         {1}, ", não encontrato para o Faturamento!"},
+        {"exportado igual",
+         {"INSERT INTO velmo_ven.item_pedido_exportacao SELECT 1, 101, sequencial_produto, quantidade_peso FROM velmo_ven.item_pedido "
+          "WHERE sequencial_item_pedido = 1011"},
+         {1}, ""},
+        {"frete sem valor",
+         {"UPDATE velmo_ven.parametros SET fechamento_frete_faturamento = 1", "UPDATE velmo_ven.romaneio SET valor_frete = NULL"},
+         {1}, "ATENÇÃO! Valor do Frete não informado no Romaneio."},
+        {"frete não fechado", {"UPDATE velmo_ven.parametros SET fechamento_frete_faturamento = 1"}, {1},
+         "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: 1"},
+        {"frete fechado",
+         {"UPDATE velmo_ven.parametros SET fechamento_frete_faturamento = 1", "UPDATE velmo_ven.romaneio SET data_fechamento_frete = velmo.sysdate()"},
+         {1}, ""},
+        {"sem distribuição", {"UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1"}, {1},
+         "É necessário fazer a distribuição! "},
+        {"pesagem obrigatória",
+         {"UPDATE velmo_ven.parametros SET desabilitar_pesagem_balancao = 0", "UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 3 WHERE sequencial_pedido = 101"},
+         {1}, "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para continuar com o faturamento!"},
+        {"pesagem sem peso bruto",
+         {"UPDATE velmo_ven.parametros SET desabilitar_pesagem_balancao = 0",
+          "INSERT INTO velmo_pec.pesagem (id_pesagem, codigo_empresa, data_criacao, peso_liquido) VALUES (77, 1, '2030-03-04 10:00', 1000)",
+          "UPDATE velmo_ven.romaneio SET id_pesagem = 77 WHERE sequencial_romaneio = 1"},
+         {1}, "ATENÇÃO! A Pesagem número 77 do dia 04/03/2030 não possui " + aspas + "Peso Bruto" + aspas + " informado!"},
+        {"só pendentes", {"UPDATE velmo_ven.pedido SET situacao = 'E' WHERE sequencial_romaneio = 1"}, {1},
+         "Todos os pedidos deste romaneio estão com a situação Pendente. \nPara faturar é necessário que haja pelo menos um pedido Aprovado."},
+        {"sefaz obrigatória",
+         {"UPDATE velmo_ven.parametros SET consultar_sefaz_fat_saida = 1", "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1"},
+         {1}, "A consulta da situação dos clientes na Sefaz"},
+        {"boletos", {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1"}, {1},
+         "A geração dos boletos e da linha digitável dos títulos do Romaneio 1 não está disponível nesta versão."},
+        {"boletos pelo banco",
+         {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1",
+          "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, tipo_remessa) VALUES (900, '1234', '5', 'PM')",
+          "INSERT INTO velmo_fin.conta_corrente_especie SELECT 900, e.id_especie_cobranca FROM velmo_fin.especie_cobranca e"},
+         {1}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("BEGIN");
+        for (auto& s : c.prepara) sql(s);
+        sql("COMMIT");
+        auto& f = abre(c.marcados);
+        const bool pendentes = std::string(c.nome) == "só pendentes";
+        if (c.mensagem.isEmpty()) script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
+        else script.Expect("MessageDlg", c.mensagem, int(mrOk));
+        f.Timer1->SetEnabled(true);
+        f.b_faturar->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
+        // A refusal leaves the timer off; an ending that is no refusal follows the parameter (0).
+        EXPECT_FALSE(f.Timer1->Enabled());
+        if (!pendentes && !c.mensagem.isEmpty() && !c.marcados.empty() && c.marcados[0] == 1) {
+            EXPECT_EQ(estado(f, 1), "A");
+        }
+        script.steps.clear();
+        F_Faturamento->Free();
+        // Back to the demo as it was for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
+    // Net weight of the weighing = shipped weight of load 1 + the difference.
+    sql("UPDATE velmo_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 150, peso_minimo_balancao = 100, "
+        "peso_gancho = 2, peso_pallet = 30");
+    sql("UPDATE velmo_ven.romaneio SET quantidade_gancho = 10, quantidade_pallet = 1 WHERE sequencial_romaneio = 1");
+    const QString expedido = scalar("SELECT SUM(COALESCE(quantidade_peso_bruto, quantidade_peso)) + 20 + 30 FROM velmo_ven.item_pedido ip "
+                                    "JOIN velmo_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido WHERE p.sequencial_romaneio = 1");
+    struct Caso {
+        const char* diferenca;
+        const char* registrada;
+        bool liberacao;
+    };
+    for (const Caso& c : {Caso{"150", "0.000", false}, Caso{"-100", "0.000", false}, Caso{"150.001", "150.001", true},
+                          Caso{"-100.001", "-100.001", true}}) {
+        SCOPED_TRACE(c.diferenca);
+        sql("UPDATE velmo_ven.romaneio SET id_pesagem = NULL, diferenca_peso = NULL WHERE sequencial_romaneio = 1");
+        sql("DELETE FROM velmo_pec.pesagem WHERE id_pesagem = 77");
+        sql(("INSERT INTO velmo_pec.pesagem (id_pesagem, codigo_empresa, data_criacao, peso_bruto, peso_liquido) VALUES (77, 1, velmo.sysdate(), 30000, " +
+             expedido.toStdString() + " + " + c.diferenca + "); UPDATE velmo_ven.romaneio SET id_pesagem = 77 WHERE sequencial_romaneio = 1")
+                .c_str());
+        auto& f = abre({1});
+        if (c.liberacao) {
+#if __has_include("billing/U_VerificaPeso.h")
+            script.ExpectModal("F_VerificaPeso", [](Form& tela) { tela.SetModalResult(mrCancel); });
+#else
+            script.Expect("MessageDlg", "Tela não disponível nesta versão.", int(mrOk));
+#endif
+        } else {
+            script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
+        }
+        f.b_faturar->Press();
+        EXPECT_TRUE(script.Done());
+        // The difference stays recorded (committed) even though nothing was billed.
+        EXPECT_EQ(scalar("SELECT diferenca_peso FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), c.registrada);
+        EXPECT_EQ(escritaRomaneio1(), "0/0/0");
+        F_Faturamento->Free();
+    }
+}
+
+TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
+    // The third order's category has no series: the procedure fails after billing two orders.
+    sql("UPDATE velmo_ven.parametros SET serie = NULL WHERE codigo_empresa = 1");
+    sql("UPDATE velmo_ven.categoria_pedido SET serie = NULL WHERE sequencial_categoria_pedido = 2");
+    sql("UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 2 WHERE sequencial_pedido = 103");
+    auto& f = abre({1});
+    QString erro;
+    auto antes = Application::Instance().OnException;
+    Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = QString::fromUtf8(e.what()); };
+    script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
+    f.b_faturar->Press();
+    Application::Instance().OnException = antes;
+    EXPECT_TRUE(erro.contains("Espécie e série da nota fiscal não configuradas")) << erro.toStdString();
+    EXPECT_EQ(escritaRomaneio1(), "0/0/0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_fin.titulo_receber"), scalar("SELECT COUNT(*) FROM velmo_fin.relacionamento_titulo_receber"));
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_FALSE(f.Timer1->Enabled());
+    f.Q_Romaneio->Close();
+    f.Q_Romaneio->Open();
+    EXPECT_EQ(estado(f, 1), "A");
+}
