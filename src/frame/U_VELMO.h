@@ -164,9 +164,12 @@ QString RetornaNomeEstacao(QString& nome);
 QString SelecionaArquivoExcel(QString& nome);
 // Exports the visible columns of the dataset behind a grid to a chosen spreadsheet file.
 void ExportaGridExcel(platform::db::DataSet& dados);
-// The export itself, to a given file. There is no writer of the old binary .xls format here: a
-// ".xls" name is written as .xlsx under that name with the extension ".xlsx". Gives the path
-// written.
-QString ExportaDataSetExcel(platform::db::DataSet& dados, const QString& arquivo);
+// The export itself, to a given file: the visible fields (every field with `todosCampos`), on a
+// sheet of the given name (the library's default when empty). Gives the path written.
+QString ExportaDataSetExcel(platform::db::DataSet& dados, const QString& arquivo, const QString& planilha = {},
+                            bool todosCampos = false);
+// The name a spreadsheet is written under. There is no writer of the old binary .xls format
+// here: a ".xls" name gets the extension ".xlsx"; any other name stays.
+QString NomeArquivoXlsx(const QString& arquivo);
 
 }  // namespace velmo

@@ -73,17 +73,21 @@ QString SelecionaArquivoExcel(QString& nome) {
     return nome;
 }
 
-QString ExportaDataSetExcel(DataSet& dados, const QString& arquivo) {
-    QString destino = arquivo;
+QString NomeArquivoXlsx(const QString& arquivo) {
     const QFileInfo info(arquivo);
     if (info.suffix().toUpper() == QLatin1String("XLS"))
-        destino = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".xlsx");
+        return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".xlsx");
+    return arquivo;
+}
+
+QString ExportaDataSetExcel(DataSet& dados, const QString& arquivo, const QString& planilha, bool todosCampos) {
+    const QString destino = NomeArquivoXlsx(arquivo);
 
     std::vector<platform::db::Field*> colunas;
     for (int i = 0; i < dados.FieldCount(); ++i)
-        if (dados.Fields(i).Visible) colunas.push_back(&dados.Fields(i));
+        if (todosCampos || dados.Fields(i).Visible) colunas.push_back(&dados.Fields(i));
 
-    platform::os::XlsxWriter w(destino);
+    platform::os::XlsxWriter w(destino, planilha);
     for (size_t c = 0; c < colunas.size(); ++c) w.text(0, int(c), colunas[c]->DisplayLabel, true);
 
     const platform::db::Bookmark marca = dados.GetBookmark();
