@@ -174,13 +174,13 @@ void TF_Print_Form5::Preview(QObject*, platform::print::Relatorio& Report) {
 }
 
 void TF_Print_Form5::exportar_excel(platform::db::DataSet& Q_Registro, const QString& caminho, int NumeroTotalColunas) {
-    const QString destino = NomeArquivoXlsx(caminho);
-    if (!podeGravarArquivo(destino)) return;
     if (NumeroTotalColunas == 0) NumeroTotalColunas = Q_Registro.FieldCount();
     if (NumeroTotalColunas < 0 || NumeroTotalColunas > Q_Registro.FieldCount())
         throw rtl::Exception(QStringLiteral("Número de colunas inválido para exportar: %1 (a consulta tem %2 campos).")
                                  .arg(NumeroTotalColunas)
                                  .arg(Q_Registro.FieldCount()));
+    const QString destino = NomeArquivoXlsx(caminho);
+    if (!podeGravarArquivo(destino)) return;
     {
         CursorAmpulheta ampulheta;
         platform::os::XlsxWriter planilha(destino);
