@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "billing/U_Faturamento_SQL.h"
@@ -1212,7 +1213,25 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
     });
 }
 
-void TF_Faturamento::MostraDocumentosInconsistentes(const QString&) { naoDisponivel(); }
+void TF_Faturamento::MostraDocumentosInconsistentes(const QString& codigo) {
+    acaoComTela([this, &codigo] {
+        QPointer<TF_DocumentosInconsistentes> tela(Form::Create<TF_DocumentosInconsistentes>(this));
+        struct Libera {
+            QPointer<TF_DocumentosInconsistentes>& t;
+            ~Libera() {
+                if (t) t->Free();
+            }
+        } libera{tela};
+        tela->Q_DocumentosInconsistentes->Close();
+        tela->HabilitaCriterios(codigo);
+        tela->Abre(CodigoSelecionado(), AdrockDateTimeEdit3_new->Date());
+        if (tela->Q_DocumentosInconsistentes->IsEmpty()) {
+            MessageDlg(QStringLiteral("Sem dados para exibir!"), MsgDlgType::mtInformation, mbOK);
+            return;
+        }
+        tela->ShowModal();
+    });
+}
 
 void TF_Faturamento::pgcPrincipalChange(QObject* sender) {
     if (ajustandoAbas_) return;

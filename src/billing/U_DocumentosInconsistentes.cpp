@@ -1,0 +1,208 @@
+#include "billing/U_DocumentosInconsistentes.h"
+
+#include <QVBoxLayout>
+
+#include "billing/U_Faturamento.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+
+namespace billing {
+
+using namespace platform::ui;
+
+namespace {
+
+// The company's automatic notes with their NF-e, load list and order. The billing date is a day:
+// a note's exit time does not matter, as in the counters. The printed-note figures of a row are
+// those of all the notes of its load list's orders; the dates span the whole list.
+const char kDocumentosInconsistentesSql[] = R"SQL(SELECT /*PRG# 4405*/ X.*,
+       CAST(MIN(X.DATA_ROMANEIO) OVER () AS timestamp(0)) MENOR_DATA,
+       CAST(MAX(X.DATA_ROMANEIO) OVER () AS timestamp(0)) MAIOR_DATA
+  FROM (
+SELECT COALESCE(MN.CODIGO, MC.CODIGO) MODELO,
+       NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, N.SEQUENCIAL_ROMANEIO,
+       SUBSTR(VELMO_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
+       SUBSTR(VELMO_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,
+       CASE WHEN P.REENTREGA = 1 THEN 'Sim' ELSE 'Não' END REENTREGA,
+       ED.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST,
+       ED.NOME NOME_DEST,
+       NF.DATA_EMISSAO,
+       CAST(DATE_TRUNC('day', R.DATA) AS timestamp(0)) DATA_ROMANEIO,
+       T.NOTAS_FISCAIS, T.NOTAS_IMPRESSAS,
+       N.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL, NF.SITUACAO, NF.FORMA_EMISSAO, N.DATA_SAIDA
+  FROM VELMO_MAT.NOTA_SAIDA N
+  JOIN VELMO_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+  JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = COALESCE(N.SQ_PEDIDO_REMESSA_CONTA_ORDEM, N.SEQUENCIAL_PEDIDO)
+  LEFT JOIN VELMO_VEN.CATEGORIA_PEDIDO CN ON CN.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+  LEFT JOIN VELMO_FIS.MODELO_DOCUMENTO_EFD MN ON MN.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD
+  LEFT JOIN VELMO_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD
+  LEFT JOIN VELMO_VEN.ENTIDADE ED ON ED.ID_ENTIDADE = NF.ID_ENTIDADE_DEST
+  LEFT JOIN LATERAL (
+       SELECT COUNT(*) NOTAS_FISCAIS,
+              COUNT(*) FILTER (WHERE NT.SITUACAO IN ('C', 'R', 'I')
+                                  OR (NT.SITUACAO = 'G' AND COALESCE(CT.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0)) NOTAS_IMPRESSAS
+         FROM VELMO_VEN.PEDIDO PT
+         JOIN VELMO_MAT.NOTA_SAIDA NT ON COALESCE(NT.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NT.SEQUENCIAL_PEDIDO) = PT.SEQUENCIAL_PEDIDO
+         LEFT JOIN VELMO_VEN.CATEGORIA_PEDIDO CT ON CT.SEQUENCIAL_CATEGORIA_PEDIDO = PT.SEQUENCIAL_CATEGORIA_PEDIDO
+        WHERE PT.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+          AND COALESCE(NT.ORIGEM, ' ') <> 'M') T ON TRUE
+ WHERE N.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
+   AND N.ORIGEM = 'A'
+   /*CRITERIO-DATA-SAIDA(I)*/ AND N.DATA_SAIDA >= CAST(CAST(:DATA_FATURAMENTO AS date) AS timestamp(0))
+                              AND N.DATA_SAIDA < CAST(CAST(:DATA_FATURAMENTO AS date) AS timestamp(0)) + INTERVAL '1 day' /*CRITERIO-DATA-SAIDA(F)*/
+   /*CRITERIO-EMISSAO-NORMAL(I)*/ AND NF.FORMA_EMISSAO = 1 /*CRITERIO-EMISSAO-NORMAL(F)*/
+   /*CRITERIO-FATURADO(I)*/ AND P.SITUACAO = 'F' /*CRITERIO-FATURADO(F)*/
+   /*CRITERIO-AUTORIZADO(I)*/ AND NF.SITUACAO = 'A' /*CRITERIO-AUTORIZADO(F)*/
+   /*CRITERIO-DIGITACAO(I)*/ AND NF.SITUACAO = 'D' /*CRITERIO-DIGITACAO(F)*/
+   /*CRITERIO-PROCESSAMENTO(I)*/ AND NF.SITUACAO = 'P' /*CRITERIO-PROCESSAMENTO(F)*/
+   /*CRITERIO-CONTINGENCIA(I)*/ AND NF.SITUACAO = 'P' /*CRITERIO-CONTINGENCIA(F)*/
+   /*CRITERIO-EMISSAO-CONTINGENCIA(I)*/ AND NF.FORMA_EMISSAO IN (2, 3, 4, 5) /*CRITERIO-EMISSAO-CONTINGENCIA(F)*/
+   /*CRITERIO-CONTINGENCIA-ANTERIORES(I)*/ AND N.DATA_SAIDA < CAST(CAST(:DATA_FATURAMENTO AS date) AS timestamp(0)) /*CRITERIO-CONTINGENCIA-ANTERIORES(F)*/
+   /*CRITERIO-DENEGADO(I)*/ AND NF.SITUACAO = 'G' /*CRITERIO-DENEGADO(F)*/
+   /*CRITERIO-CANCELADA(I)*/ AND NF.SITUACAO = 'C' /*CRITERIO-CANCELADA(F)*/
+       ) X
+ WHERE 1 = 1
+   /*CRITERIO-FATURADO-02(I)*/ AND X.NOTAS_IMPRESSAS < X.NOTAS_FISCAIS /*CRITERIO-FATURADO-02(F)*/
+ ORDER BY X.NUMERO_DOCUMENTO)SQL";
+
+GridColumn colunaInconsistente(const QString& campo, const QString& titulo, int largura) {
+    GridColumn c;
+    c.Name = QStringLiteral("cxGrid1DBTableView1") + campo;
+    c.Caption = titulo;
+    c.FieldName = campo;
+    c.Width = largura;
+    return c;
+}
+
+}  // namespace
+
+TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(Form* owner) : TF_Consult_Form5(owner) {
+    setObjectName(QStringLiteral("F_DocumentosInconsistentes"));
+    const QString titulo = QStringLiteral("Documentos Inconsistentes");
+    setWindowTitle(titulo);
+    AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
+    resize(1000, 480);
+
+    const QString exibir = QStringLiteral("Exibir Notas");
+    const QString dica = QStringLiteral("Exibir as notas inconsistentes na tela principal");
+    B_Localiza->setText(exibir);
+    B_Localiza->setToolTip(dica);
+    B_Localiza->resize(90, B_Localiza->height());
+    AddTranslation(QStringLiteral("B_Localiza"), QStringLiteral("Caption"), {exibir, exibir, exibir});
+    AddTranslation(QStringLiteral("B_Localiza"), QStringLiteral("Hint"), {dica, dica, dica});
+    b_detalhe->setVisible(false);
+    b_imprime->setVisible(false);
+
+    Q_DocumentosInconsistentes = new platform::db::Query(this, QStringLiteral("Data_Base"));
+    Q_DocumentosInconsistentes->setObjectName(QStringLiteral("Q_DocumentosInconsistentes"));
+    Q_DocumentosInconsistentes->SetSql(QString::fromUtf8(kDocumentosInconsistentesSql));
+    ds_DocumentosInconsistentes = new DataSource(this, QStringLiteral("ds_DocumentosInconsistentes"), Q_DocumentosInconsistentes);
+
+    auto* l = new QVBoxLayout(Panel_Client);
+    cxGrid1DBTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBTableView1"), ds_DocumentosInconsistentes);
+    cxGrid1DBTableView1->ReadOnly = true;
+    auto* g = cxGrid1DBTableView1;
+    g->AddColumn(colunaInconsistente(QStringLiteral("MODELO"), QStringLiteral("Mod"), 40));
+    g->AddColumn(colunaInconsistente(QStringLiteral("ESPECIE"), QStringLiteral("Esp"), 40));
+    g->AddColumn(colunaInconsistente(QStringLiteral("SERIE"), QStringLiteral("Série"), 40));
+    g->AddColumn(colunaInconsistente(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), 80));
+    g->AddColumn(colunaInconsistente(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70));
+    g->AddColumn(colunaInconsistente(QStringLiteral("SITUACAO_NOTA"), QStringLiteral("Situação"), 110));
+    g->AddColumn(colunaInconsistente(QStringLiteral("MODO"), QStringLiteral("Modo"), 130));
+    g->AddColumn(colunaInconsistente(QStringLiteral("REENTREGA"), QStringLiteral("Reentrega"), 65));
+    g->AddColumn(colunaInconsistente(QStringLiteral("CODIGO_ENTIDADE_DEST"), QStringLiteral("Destinatário"), 80));
+    g->AddColumn(colunaInconsistente(QStringLiteral("NOME_DEST"), QStringLiteral("Razão Social"), 240));
+    g->AddColumn(colunaInconsistente(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 120));
+    l->addWidget(g);
+}
+
+const QStringList& TF_DocumentosInconsistentes::Criterios() {
+    static const QStringList todos{
+        QStringLiteral("CRITERIO-DATA-SAIDA"),          QStringLiteral("CRITERIO-EMISSAO-NORMAL"),
+        QStringLiteral("CRITERIO-FATURADO"),            QStringLiteral("CRITERIO-FATURADO-02"),
+        QStringLiteral("CRITERIO-AUTORIZADO"),          QStringLiteral("CRITERIO-DIGITACAO"),
+        QStringLiteral("CRITERIO-PROCESSAMENTO"),       QStringLiteral("CRITERIO-CONTINGENCIA"),
+        QStringLiteral("CRITERIO-CONTINGENCIA-ANTERIORES"), QStringLiteral("CRITERIO-EMISSAO-CONTINGENCIA"),
+        QStringLiteral("CRITERIO-DENEGADO"),            QStringLiteral("CRITERIO-CANCELADA")};
+    return todos;
+}
+
+QStringList TF_DocumentosInconsistentes::CriteriosDoCodigo(const QString& codigo) {
+    QStringList blocos;
+    if (codigo == QLatin1String("F")) blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("EMISSAO-NORMAL")};
+    else if (codigo == QLatin1String("A"))
+        blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("EMISSAO-NORMAL"), QStringLiteral("AUTORIZADO")};
+    else if (codigo == QLatin1String("DI"))
+        blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("EMISSAO-NORMAL"), QStringLiteral("DIGITACAO")};
+    else if (codigo == QLatin1String("P"))
+        blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("EMISSAO-NORMAL"), QStringLiteral("PROCESSAMENTO")};
+    else if (codigo == QLatin1String("CO"))
+        blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("CONTINGENCIA"), QStringLiteral("EMISSAO-CONTINGENCIA"),
+                  QStringLiteral("PROCESSAMENTO")};
+    else if (codigo == QLatin1String("COA"))
+        blocos = {QStringLiteral("CONTINGENCIA-ANTERIORES"), QStringLiteral("CONTINGENCIA"),
+                  QStringLiteral("EMISSAO-CONTINGENCIA"), QStringLiteral("PROCESSAMENTO")};
+    else if (codigo == QLatin1String("D"))
+        blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("EMISSAO-NORMAL"), QStringLiteral("DENEGADO")};
+    else if (codigo == QLatin1String("C"))
+        blocos = {QStringLiteral("DATA-SAIDA"), QStringLiteral("EMISSAO-NORMAL"), QStringLiteral("CANCELADA")};
+    for (QString& b : blocos) b.prepend(QStringLiteral("CRITERIO-"));
+    return blocos;
+}
+
+void TF_DocumentosInconsistentes::HabilitaCriterios(const QString& codigo) {
+    velmo::HabilitaBlocoSQL(*Q_DocumentosInconsistentes, Criterios(), false);
+    const QStringList ligados = CriteriosDoCodigo(codigo);
+    if (!ligados.isEmpty()) velmo::HabilitaBlocoSQL(*Q_DocumentosInconsistentes, ligados, true);
+}
+
+void TF_DocumentosInconsistentes::Abre(long long codigoEmpresa, const QDate& dataFaturamento) {
+    auto& q = *Q_DocumentosInconsistentes;
+    q.Close();
+    // The date is a parameter only of the blocks that are on.
+    if (auto* p = q.ParamsList().find(QStringLiteral("DATA_FATURAMENTO"))) p->setAsDate(dataFaturamento);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
+    q.Open();
+}
+
+void TF_DocumentosInconsistentes::B_LocalizaClick(QObject* sender) {
+    TF_Consult_Form5::B_LocalizaClick(sender);
+    auto& q = *Q_DocumentosInconsistentes;
+    QDate menor, maior;
+    velmo::LimpaClausulaIn(99);
+    if (q.Active() && !q.IsEmpty()) {
+        menor = q.FieldByName(QStringLiteral("MENOR_DATA")).AsDate();
+        maior = q.FieldByName(QStringLiteral("MAIOR_DATA")).AsDate();
+        q.DisableControls();
+        const platform::db::Bookmark marca = q.GetBookmark();
+        struct Volta {
+            platform::db::DataSet& d;
+            const platform::db::Bookmark& b;
+            ~Volta() {
+                if (d.BookmarkValid(b)) d.GotoBookmark(b);
+                d.EnableControls();
+            }
+        } volta{q, marca};
+        // One row per note: a load list with several notes goes in as many times.
+        for (q.First(); !q.Eof(); q.Next())
+            velmo::InsereClausulaIn(99, q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+    }
+
+    if (TF_Faturamento* f = F_Faturamento.get()) {
+        // The period goes in before the search, so the list is that of these notes' days.
+        if (menor.isValid() && maior.isValid()) {
+            f->ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+            f->pnData->setVisible(true);
+            f->DataInicial->SetDate(menor);
+            f->DataFinal->SetDate(maior);
+        }
+        for (CheckBox* c : {f->cbPendentes, f->cbAptosFaturar, f->cbFaturados, f->cbAutorizados}) c->SetChecked(true);
+        f->setExibindoNotasPaineis(1);
+        f->B_Localiza->Click();
+        f->setExibindoNotasPaineis(1);
+    }
+    Close();
+}
+
+}  // namespace billing
