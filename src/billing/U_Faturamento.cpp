@@ -13,6 +13,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridTextColor.h"
@@ -123,6 +124,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
 
     criaQueriesFaturar();
     montaTela();
+    montaRomaneio();
 
     OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); };
 }
@@ -157,8 +159,8 @@ void TF_Faturamento::montaTela() {
 
     b_faturar->OnClick = [this](QObject* s) { b_faturarClick(s); };
     b_eDoc->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
-    b_fechamento->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
-    b_frete->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
+    b_fechamento->OnClick = [this](QObject* s) { b_fechamentoClick(s); };
+    b_frete->OnClick = [this](QObject* s) { b_freteClick(s); };
     b_Pedidos->OnClick = [this](QObject* s) { b_PedidosClick(s); };
     b_ordem_entrega->OnClick = [this](QObject* s) { b_ordem_entregaClick(s); };
     b_distribuir->OnClick = [this](QObject*) {
@@ -908,7 +910,8 @@ void TF_Faturamento::b_executaClick(QObject*) {
     if (p == tbsFaturamento) pesquisaFaturamento();
     else if (p == tbsMDFe) pesquisaMDFe();
     else if (p == tbsConsulta) pesquisaConsulta();
-    // The load-building tab reloads its orders there; the expedition tab has no search.
+    else if (p == tbsRomaneio) AtualizaPedidosParaRomanear();
+    // The expedition tab has no search.
 }
 
 void TF_Faturamento::periodoValido(platform::ui::ComboBox* combo, DateEdit* ini, DateEdit* fim, DataSet* lista) {
@@ -1134,18 +1137,7 @@ int TF_Faturamento::ContaNotasConsultaSelecionadas() {
 // ---- small checks ------------------------------------------------------------------------
 
 bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double romaneio) {
-    if (parametroInteiro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")) == 0) return true;
-    Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral("SELECT P.CODIGO_MODALIDADE_FRETE FROM VELMO_VEN.PEDIDO P "
-                            "WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO GROUP BY P.CODIGO_MODALIDADE_FRETE"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger((long long)romaneio);
-    q.Open();
-    if (q.RecordCount() > 1) {
-        MessageBox(QStringLiteral("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!"),
-                   QStringLiteral("Atenção"), MB_ICONWARNING);
-        return false;
-    }
-    return true;
+    return orders::ValidaTipoFretePedidoRomaneio(romaneio, parametroInteiro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")));
 }
 
 void TF_Faturamento::MascaraPlaca(const QString& uf, QString& mascara) {
@@ -1241,6 +1233,7 @@ void TF_Faturamento::pgcPrincipalChange(QObject* sender) {
     } else if (p == tbsRomaneio) {
         pnlRomaneioPedidosExpedido->resize(tbsRomaneio->width() / 2, pnlRomaneioPedidosExpedido->height());
         edtRomaneio->setText(QStringLiteral("Novo"));
+        AtualizaPedidosParaRomanear();
     }
 }
 

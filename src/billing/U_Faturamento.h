@@ -192,6 +192,96 @@ public:
     // Chooses a company in the selector as the user would (runs the company change).
     bool EscolheEmpresa(long long codigo);
 
+    // Load building and the checks when a load is saved
+    // ---- the " Romaneio " tab: orders that can be added, the load chooser, the load being built ----
+    Query *Q_PedidosExpedidos, *Q_RomaneiosNaoFaturados, *Q_BuscaRomaneio, *Q_BuscaPedidosRomaneio, *Q_ModalidadePadrao,
+        *Q_VerificaPermissao;
+    platform::db::MemTable *Q_RomaneioTMP, *Q_Pedido_RomaneioTMP;
+    DataSource *ds_PedidosExpedidos, *ds_RomaneiosNaoFaturados, *ds_RomaneioTMP, *ds_Pedido_RomaneioTMP, *ds_ModalidadePadrao;
+    platform::db::UpdateSql* Upd_Romaneio;
+    Grid *viewPedidosExpedidos, *viewRomaneio;
+    platform::ui::DBLookupComboBox* ComboRomaneio;
+    Label* lblNumeroRomaneio;
+    platform::ui::PageControl* pgcDadosRomaneio;
+    TabSheet *tbsDadosRomaneio, *tbsDadosTransporte;
+    Button *btnAdicionar, *btnRemover, *btnOrdemUp, *btnOrdemDown, *btnGravaRomaneio, *btnCancelaRomaneio;
+    SpeedButton *btnMarcaPedidosRomaneio, *btnDesmarcaPedidosRomaneio, *btnInvertePedidosRomaneio;
+    SpeedButton *btnMarcaPedidosExpedidos, *btnDesmarcaPedidosExpedidos, *btnInvertePedidosExpedidos;
+    platform::ui::DBDateEdit *DBDataRomaneio, *DBDataSaida;
+    platform::ui::DBLookupComboBox* DBModalidadeFrete;
+    platform::ui::DBEdit *DBEdit6, *DBHorarioLacre, *DBE_UF, *DBE_Placa, *DBEdit2, *DBEdit7, *DBEdit8, *DBEdit9,
+        *DBE_Entregador2;
+    platform::ui::DBMemo* DBObservacoes;
+    SpeedButton *b_transportadora, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2;
+    Label *lblTransportadora, *lblVeiculo, *lblMotorista, *lblEntregador, *lblEntregador2;
+    QString PedidosExpedidosSQL;
+    std::vector<double> IdentPedido, IdentMarchant;
+    int qtde_marchant = 0;
+    QString pedidoMarchant;
+    QString usuarioInclusaoRomaneio;
+    QDateTime dataInclusaoRomaneio;
+    QString vCodigoVeiculoOld;
+
+    void ComboRomaneioEnter(QObject* sender);
+    void ComboRomaneioPropertiesCloseUp(QObject* sender);
+    void btnAdicionarClick(QObject* sender);
+    void btnRemoverClick(QObject* sender);
+    void btnOrdemUpClick(QObject* sender);
+    void btnOrdemDownClick(QObject* sender);
+    void btnGravaRomaneioClick(QObject* sender);
+    void btnCancelaRomaneioClick(QObject* sender);
+    void DBEdit2Exit(QObject* sender);
+    void b_transportadoraClick(QObject* sender);
+    void DBEdit7Exit(QObject* sender);
+    void b_veiculoClick(QObject* sender);
+    void DBEdit8Exit(QObject* sender);
+    void b_motoristaClick(QObject* sender);
+    void DBEdit9Exit(QObject* sender);
+    void b_entregadorClick(QObject* sender);
+    void DBE_Entregador2Exit(QObject* sender);
+    void b_entregador2Click(QObject* sender);
+    void Q_RomaneioTMPNewRecord(platform::db::DataSet& ds);
+    void Q_RomaneioTMPAfterEdit(platform::db::DataSet& ds);
+    void Q_RomaneiosNaoFaturadosBeforeOpen(platform::db::DataSet& ds);
+    void Q_BuscaRomaneioBeforeOpen(platform::db::DataSet& ds);
+    void Q_BuscaPedidosRomaneioBeforeOpen(platform::db::DataSet& ds);
+    void AtualizaPedidosParaRomanear();
+    void RemovePedidosSemNumero();
+    int ColetaPedidosExpedidosSelecionados();
+    bool ValidaClienteInadimplente(double empresa, double cliente);
+    void ListaPedidosRomaneio(QString& lista);
+    void HabilitaEdicaoRomaneio(bool flag);
+    void CarregaRomaneioEdicao();
+    void RenumeraOrdemCarregamento();
+    void AbrePermissoesUsuario();
+    void RetornaObjetoCustoPedido(long long pedido, QVariant& objeto);
+    bool TransportadoraTerceiro(double transportadora);
+    int ContaPedidosRomaneioSelecionados();
+    void MarcaPedidosRomaneio(int valor);
+    void InverteSelecaoPedidosRomaneio();
+    void MarcaPedidosExpedidos(int valor);
+    void InverteSelecaoPedidosExpedidos();
+    // ---- the load list's other actions and the checks of every post of its rows ----
+    void b_fechamentoClick(QObject* sender);
+    void b_freteClick(QObject* sender);
+    void Q_RomaneioBeforeEdit(platform::db::DataSet& ds);
+    void Q_RomaneioBeforePost(platform::db::DataSet& ds);
+    void Q_RomaneioAfterPost(platform::db::DataSet& ds);
+    void cxRomaneioPropertiesEditValueChanged(QObject* sender);
+    // The load detail screen, while it exists (not in this build: it stays null).
+    platform::ui::Form* F_Faturamento_Detalhe_Romaneio = nullptr;
+    // Set up by the screen's construction.
+    void montaRomaneio();
+
+private:
+    QVariant selecaoAntesEdicao_;
+    void abreTabelasRomaneio();
+    // Links an order to a load only while it is on no other load; false when another station
+    // linked it meanwhile.
+    bool vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data, int ordem);
+
+public:
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 

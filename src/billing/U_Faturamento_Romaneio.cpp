@@ -1,0 +1,1488 @@
+// The " Romaneio " tab of the billing screen: a load is built in memory from orders whose
+// expedition is finished and written with its orders in one transaction; and the checks that
+// every post of a row of the load list runs.
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "billing/U_Faturamento.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "orders/U_DigitacaoPedido_Servicos.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace billing {
+
+using namespace platform::ui;
+using platform::db::Database;
+using platform::db::DataSet;
+using platform::db::Field;
+using platform::db::MemTable;
+
+namespace {
+
+const char kNovo[] = "Novo";
+
+// The columns of an order as both order lists show it.
+const char kColunasPedido[] = R"SQL(SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO,
+       P.DATA_ENTREGA,
+       (SELECT SUM(CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO
+                        WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * COALESCE(PR.PESO_LIQUIDO, 0)
+                        ELSE I.QUANTIDADE END)
+          FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND PR.UNIDADE_MEDIDA = 'KG'
+                                THEN COALESCE(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * PR.PESO_LIQUIDO)
+                              WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)
+                              ELSE COALESCE(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) END * I.VALOR_UNITARIO, 2))
+          FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
+       P.CODIGO_CLIENTE,
+       SUBSTR(VELMO_FIN.PKG_CLIENTE__RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
+       C.ENDERECO || ' - ' || C.NUMERO || ' ,' || CI.DESCRICAO || '/' || CI.UF LOCAL_ENTREGA,
+       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, CI.DESCRICAO CIDADE, C.BAIRRO, P.ORDEM_CARREGAMENTO,
+       TC.COMPOSICAO,
+       (SELECT COUNT(*)
+          FROM VELMO_VEN.PEDIDO PM
+          JOIN VELMO_FIN.CLIENTE CM ON CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE
+          JOIN VELMO_FIN.REPRESENTANTE RM ON RM.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE
+          JOIN VELMO_FIN.TIPO_COMISSAO TM ON TM.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO
+         WHERE PM.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+           AND PM.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+           AND CAST(PM.DATA_EMISSAO AS date) = CAST(P.DATA_EMISSAO AS date)
+           AND TM.COMPOSICAO = 'R' AND RM.ID_ENTIDADE = CM.ID_ENTIDADE
+           AND PM.SITUACAO <> 'C' AND PM.SEQUENCIAL_ROMANEIO IS NULL) QTDE_MARCHANT,
+       (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
+       (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I
+         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.EXPEDIDO = 1) COUNT_EXPEDIDO
+  FROM VELMO_VEN.PEDIDO P
+  JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+  LEFT JOIN VELMO_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE
+  LEFT JOIN VELMO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  LEFT JOIN VELMO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
+)SQL";
+
+// Orders in situation A, shipped, on no load, every item shipped; the orders of the load being
+// built are left out by the marker, whose list of keys is bound (never spliced).
+const char kWherePedidosExpedidos[] = R"SQL( WHERE P.SITUACAO = 'A'
+   AND P.EXPEDIDO = 1
+   AND P.SEQUENCIAL_ROMANEIO IS NULL
+   AND (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)
+     = (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.EXPEDIDO = 1)
+   /*FILTRO_ADICIONADOS*/
+) X
+ ORDER BY X.SEQUENCIAL_PEDIDO DESC)SQL";
+
+const char kFiltroAdicionados[] =
+    " AND P.SEQUENCIAL_PEDIDO <> ALL (CAST(string_to_array(:PEDIDOS_ADICIONADOS, ',') AS numeric[])) ";
+
+const char kWhereBuscaPedidos[] = R"SQL( WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+   AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric))
+) X
+ ORDER BY X.ORDEM_CARREGAMENTO, X.SEQUENCIAL_PEDIDO)SQL";
+
+const char Q_RomaneiosNaoFaturados_SQL[] = R"SQL(SELECT /*PRG# 0231*/ X.*
+  FROM (
+SELECT 1 INDICE, CAST(0 AS numeric) SEQUENCIAL_ROMANEIO, 'Novo' NUMERO, CAST(NULL AS timestamp(0)) DATA,
+       CAST(NULL AS numeric) QTDE_PEDIDOS, CAST(NULL AS varchar) OBSERVACAO, CAST(NULL AS numeric) CODIGO_EMPRESA
+UNION ALL
+SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA, S.PEDIDOS,
+       SUBSTR(R.OBSERVACOES, 1, 200), R.CODIGO_EMPRESA
+  FROM VELMO_VEN.ROMANEIO R
+  CROSS JOIN LATERAL (SELECT COUNT(*) FILTER (WHERE P.SITUACAO <> 'C') PEDIDOS,
+                             COUNT(*) FILTER (WHERE P.SITUACAO = 'F') FATURADOS
+                        FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) S
+ WHERE (CAST(:codigo_empresa AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric))
+   AND R.SITUACAO <> 'C'
+   AND ((S.FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
+         AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
+        OR (S.FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
+        OR NULLIF(R.UF_PLACA, '') IS NULL
+        OR NULLIF(R.NUMERO_LACRE, '') IS NULL)
+) X
+ ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL";
+
+const char Q_BuscaRomaneio_SQL[] = R"SQL(SELECT /*PRG# 0231*/ R.*, T.RAZAO_SOCIAL, MO.NOME MOTORISTA_NOME, EN.NOME ENTREGADOR_NOME,
+       EN2.NOME ENTREGADOR_NOME2, SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO), 1, 30) VEICULO_DESCRICAO,
+       EQ.CAPACIDADE_CARGA
+  FROM VELMO_VEN.ROMANEIO R
+  LEFT JOIN VELMO_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
+  LEFT JOIN VELMO_RH.FUNCIONARIO MO ON MO.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA
+  LEFT JOIN VELMO_RH.FUNCIONARIO EN ON EN.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR
+  LEFT JOIN VELMO_RH.FUNCIONARIO EN2 ON EN2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2
+  LEFT JOIN VELMO_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO
+ WHERE (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric))
+   AND R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
+
+const char Upd_Romaneio_SQL[] = R"SQL(UPDATE /*PRG# 4405*/ VELMO_VEN.ROMANEIO
+   SET PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA, NUMERO_LACRE = :NUMERO_LACRE,
+       NUMERO_CERTIFICADO = :NUMERO_CERTIFICADO, SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,
+       QUANTIDADE_GANCHO = :QUANTIDADE_GANCHO, QUANTIDADE_GANCHEIRA = :QUANTIDADE_GANCHEIRA,
+       CODIGO_VEICULO = :CODIGO_VEICULO, CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR,
+       CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, FRETE = :FRETE, VALOR_FRETE_TABELA = :VALOR_FRETE_TABELA,
+       HORARIO_LACRE = :HORARIO_LACRE, NUMERO_CONTAINER = :NUMERO_CONTAINER, NUMERO_LACRE_AGENCIA = :NUMERO_LACRE_AGENCIA,
+       PLACA_CARRETA = :PLACA_CARRETA, PLACA_CARRETA2 = :PLACA_CARRETA2, CARREGAMENTO = :CARREGAMENTO,
+       ID_SETOR_ENTREGA = :ID_SETOR_ENTREGA, PAGAR_DESCARGA = :PAGAR_DESCARGA, PAGAR_ENTREGA = :PAGAR_ENTREGA,
+       DESPESA_ADICIONAL_FRETE = :DESPESA_ADICIONAL_FRETE, JUSTIFICATIVA_ALTERACAO_FRETE = :JUSTIFICATIVA_ALTERACAO_FRETE,
+       USUARIO_FECHAMENTO_FRETE = :USUARIO_FECHAMENTO_FRETE, DATA_FECHAMENTO_FRETE = :DATA_FECHAMENTO_FRETE,
+       ID_PESAGEM = :ID_PESAGEM, QUANTIDADE_PALLET = :QUANTIDADE_PALLET, ID_CTE_PEDIDO = :ID_CTE_PEDIDO,
+       SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO, SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO,
+       SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
+       LACRE_NAVIO = :LACRE_NAVIO, LACRE_INSPECAO = :LACRE_INSPECAO, CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE,
+       VALOR_DESCARGA = :VALOR_DESCARGA, VALOR_PEDAGIO = :VALOR_PEDAGIO, VALOR_SEGURO = :VALOR_SEGURO,
+       SQ_PRODUTO_PREDOMINANTE = :SQ_PRODUTO_PREDOMINANTE, TIPO_CARGA = :TIPO_CARGA, CEP_INICIAL = :CEP_INICIAL,
+       CEP_FINAL = :CEP_FINAL, DATA_LIBERACAO_FATURAMENTO = :DATA_LIBERACAO_FATURAMENTO,
+       USUARIO_LIBERACAO_FATURAMENTO = :USUARIO_LIBERACAO_FATURAMENTO, ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP
+ WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO)SQL";
+
+GridColumn colunaRom(const QString& grade, const QString& titulo, const QString& campo, int largura) {
+    GridColumn c;
+    c.Name = grade + campo;
+    c.Caption = titulo;
+    c.FieldName = campo;
+    c.Width = largura;
+    return c;
+}
+
+GridColumn colunaMarcaRom(const QString& grade, const QString& campo) {
+    GridColumn c = colunaRom(grade, QString(), campo, 24);
+    c.CheckBox = true;
+    c.Editing = true;
+    return c;
+}
+
+// A statement of its own on the shared connection.
+struct Sql {
+    platform::db::Query q;
+    explicit Sql(const QString& texto) { q.SetSql(texto); }
+    Sql& p(const char* nome, const QVariant& v) {
+        q.ParamByName(QString::fromLatin1(nome)).setValue(v);
+        return *this;
+    }
+    platform::db::Query& abre() {
+        q.Open();
+        return q;
+    }
+    long long executa() {
+        q.ExecSQL();
+        return q.RowsAffected();
+    }
+};
+
+bool vazio(const Field& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
+QVariant numeroOuNulo(const Field& f) { return vazio(f) ? QVariant() : QVariant(f.AsInteger()); }
+QVariant textoOuNulo(const Field& f) { return vazio(f) ? QVariant() : QVariant(f.AsString()); }
+
+// The modality outside 2 and 9 (empty counts as 0) asks for carrier, crew and weighing.
+bool modalidadeComTransporte(DataSet& ds) {
+    long long m = ds.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsInteger();
+    return m != 2 && m != 9;
+}
+
+void foca(Form* tela, const char* nome) {
+    if (!tela) return;
+    if (auto* w = tela->findChild<QWidget*>(QString::fromLatin1(nome)))
+        if (w->isVisible() && w->isEnabled()) w->setFocus();
+}
+
+}  // namespace
+
+// ---- construction ------------------------------------------------------------------------
+
+void TF_Faturamento::montaRomaneio() {
+    auto query = [this](const QString& nome, const QString& sql) {
+        auto* q = new Query(this, QStringLiteral("Data_Base"));
+        q->setObjectName(nome);
+        q->SetSql(sql);
+        return q;
+    };
+    PedidosExpedidosSQL = QStringLiteral("SELECT /*PRG# 0231*/ X.* FROM (\n") + QString::fromUtf8(kColunasPedido) +
+                          QString::fromUtf8(kWherePedidosExpedidos);
+    Q_PedidosExpedidos = query(QStringLiteral("Q_PedidosExpedidos"), PedidosExpedidosSQL);
+    Q_PedidosExpedidos->CachedUpdates = true;
+    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL));
+    Q_BuscaRomaneio = query(QStringLiteral("Q_BuscaRomaneio"), QString::fromUtf8(Q_BuscaRomaneio_SQL));
+    Q_BuscaPedidosRomaneio = query(QStringLiteral("Q_BuscaPedidosRomaneio"),
+                                   QStringLiteral("SELECT /*PRG# 0231*/ X.* FROM (\n") + QString::fromUtf8(kColunasPedido) +
+                                       QString::fromUtf8(kWhereBuscaPedidos));
+    Q_ModalidadePadrao = query(QStringLiteral("Q_ModalidadePadrao"),
+                               QStringLiteral("SELECT M.CODIGO_MODALIDADE_FRETE, M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO DESCRICAO "
+                                              "  FROM VELMO_FIS.MODALIDADE_FRETE_NFE M "
+                                              " WHERE M.CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9) "
+                                              "    OR CAST(:PRIMEIRO_DIGITO_VERSAO AS numeric) > 3 "
+                                              " ORDER BY M.CODIGO_MODALIDADE_FRETE"));
+    // The user's own row: equality, so that a "_" in a user name matches nobody else.
+    Q_VerificaPermissao = query(QStringLiteral("Q_VerificaPermissao"),
+                                QStringLiteral("SELECT /*PRG# 0263*/ F.VISUALIZAR_PEDIDOS, F.VISUALIZA_PEDIDOS_USUARIO, F.ALTERAR_PEDIDOS, "
+                                               "       F.ALTERA_PEDIDO_APROVADO, F.CANCELAR_PEDIDO, F.VISUALIZAR_REGIOES "
+                                               "  FROM VELMO_RH.FUNCIONARIO F WHERE F.USERNAME = :USUARIO"));
+    Q_RomaneioTMP = new MemTable(this);
+    Q_RomaneioTMP->setObjectName(QStringLiteral("Q_RomaneioTMP"));
+    Q_Pedido_RomaneioTMP = new MemTable(this);
+    Q_Pedido_RomaneioTMP->setObjectName(QStringLiteral("Q_Pedido_RomaneioTMP"));
+    ds_PedidosExpedidos = new DataSource(this, QStringLiteral("ds_PedidosExpedidos"), Q_PedidosExpedidos);
+    ds_RomaneiosNaoFaturados = new DataSource(this, QStringLiteral("ds_RomaneiosNaoFaturados"), Q_RomaneiosNaoFaturados);
+    ds_RomaneioTMP = new DataSource(this, QStringLiteral("ds_RomaneioTMP"), Q_RomaneioTMP);
+    ds_Pedido_RomaneioTMP = new DataSource(this, QStringLiteral("ds_Pedido_RomaneioTMP"), Q_Pedido_RomaneioTMP);
+    ds_ModalidadePadrao = new DataSource(this, QStringLiteral("ds_ModalidadePadrao"), Q_ModalidadePadrao);
+    Q_RomaneioTMP->OnNewRecord = [this](DataSet& ds) { Q_RomaneioTMPNewRecord(ds); };
+    Q_RomaneioTMP->AfterEdit = [this](DataSet& ds) { Q_RomaneioTMPAfterEdit(ds); };
+    Q_RomaneiosNaoFaturados->BeforeOpen = [this](DataSet& ds) { Q_RomaneiosNaoFaturadosBeforeOpen(ds); };
+    Q_BuscaRomaneio->BeforeOpen = [this](DataSet& ds) { Q_BuscaRomaneioBeforeOpen(ds); };
+    Q_BuscaPedidosRomaneio->BeforeOpen = [this](DataSet& ds) { Q_BuscaPedidosRomaneioBeforeOpen(ds); };
+
+    // The load list writes its rows through the update object; every post runs the checks.
+    Upd_Romaneio = new platform::db::UpdateSql;
+    Upd_Romaneio->ModifySQL = QString::fromUtf8(Upd_Romaneio_SQL);
+    Q_Romaneio->UpdateObject = Upd_Romaneio;
+    Q_Romaneio->BeforeEdit = [this](DataSet& ds) { Q_RomaneioBeforeEdit(ds); };
+    Q_Romaneio->BeforePost = [this](DataSet& ds) { Q_RomaneioBeforePost(ds); };
+    Q_Romaneio->AfterPost = [this](DataSet& ds) { Q_RomaneioAfterPost(ds); };
+    connect(this, &QObject::destroyed, this, [u = Upd_Romaneio] { delete u; });
+
+    // ---- layout: the orders that can be added on the left, the load on the right ----
+    auto* fundo = new QHBoxLayout(pnlBackgroudPedidoRomaneio);
+    fundo->setContentsMargins(0, 0, 0, 0);
+    Panel::SetAlign(pnlRomaneioPedidosExpedido, Align::None);
+    fundo->addWidget(pnlRomaneioPedidosExpedido, 1);
+    auto* esquerda = new QVBoxLayout(pnlRomaneioPedidosExpedido);
+    auto* marcas = new QHBoxLayout;
+    auto speed = [](QWidget* pai, const QString& nome, const QString& texto) { return new SpeedButton(pai, nome, texto); };
+    btnMarcaPedidosExpedidos = speed(pnlRomaneioPedidosExpedido, QStringLiteral("btnMarcaPedidosExpedidos"), QStringLiteral("Todos"));
+    btnDesmarcaPedidosExpedidos = speed(pnlRomaneioPedidosExpedido, QStringLiteral("btnDesmarcaPedidosExpedidos"), QStringLiteral("Nenhum"));
+    btnInvertePedidosExpedidos = speed(pnlRomaneioPedidosExpedido, QStringLiteral("btnInvertePedidosExpedidos"), QStringLiteral("Inverter"));
+    btnMarcaPedidosExpedidos->OnClick = [this](QObject*) { MarcaPedidosExpedidos(1); };
+    btnDesmarcaPedidosExpedidos->OnClick = [this](QObject*) { MarcaPedidosExpedidos(0); };
+    btnInvertePedidosExpedidos->OnClick = [this](QObject*) { InverteSelecaoPedidosExpedidos(); };
+    for (auto* b : {btnMarcaPedidosExpedidos, btnDesmarcaPedidosExpedidos, btnInvertePedidosExpedidos}) marcas->addWidget(b);
+    marcas->addStretch();
+    esquerda->addLayout(marcas);
+    const QString vpe = QStringLiteral("viewPedidosExpedidos");
+    viewPedidosExpedidos = new Grid(pnlRomaneioPedidosExpedido, vpe, ds_PedidosExpedidos);
+    viewPedidosExpedidos->AddColumn(colunaMarcaRom(vpe, QStringLiteral("SELECIONA")));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Pedido"), QStringLiteral("NUMERO_PEDIDO"), 70));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 80));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Cliente"), QStringLiteral("CODIGO_CLIENTE"), 60));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Razão Social"), QStringLiteral("NOME_CLIENTE"), 200));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 100));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Peso Bruto"), QStringLiteral("PESO_TOTAL_PEDIDO"), 80));
+    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Valor"), QStringLiteral("VALOR_TOTAL"), 80));
+    // Keys and butcher marks the helpers read from the grid's records.
+    for (Grid* g : {viewPedidosExpedidos}) {
+        for (const char* c : {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA", "COMPOSICAO", "QTDE_MARCHANT"}) {
+            GridColumn oculta = colunaRom(g->objectName(), QString::fromLatin1(c), QString::fromLatin1(c), 0);
+            oculta.Visible = false;
+            g->AddColumn(oculta);
+        }
+    }
+    esquerda->addWidget(viewPedidosExpedidos, 1);
+    auto* passa = new QHBoxLayout;
+    btnAdicionar = new Button(pnlRomaneioPedidosExpedido, QStringLiteral("btnAdicionar"), QStringLiteral("Adicionar >>"));
+    btnAdicionar->OnClick = [this](QObject* s) { btnAdicionarClick(s); };
+    passa->addStretch();
+    passa->addWidget(btnAdicionar);
+    esquerda->addLayout(passa);
+
+    auto* direita = new Panel(pnlBackgroudPedidoRomaneio, QStringLiteral("pnlRomaneioDados"));
+    fundo->addWidget(direita, 1);
+    auto* ld = new QVBoxLayout(direita);
+    auto* topo = new QHBoxLayout;
+    lblNumeroRomaneio = new Label(direita, QStringLiteral("lblNumeroRomaneio"), QStringLiteral("&Romaneio"));
+    topo->addWidget(lblNumeroRomaneio);
+    ComboRomaneio = new DBLookupComboBox(direita, QStringLiteral("ComboRomaneio"));
+    ComboRomaneio->ListSource = ds_RomaneiosNaoFaturados;
+    ComboRomaneio->KeyField = QStringLiteral("SEQUENCIAL_ROMANEIO");
+    ComboRomaneio->ListField = QStringLiteral("NUMERO");
+    ComboRomaneio->setMinimumWidth(160);
+    ComboRomaneio->OnEnter = [this](QObject* s) { ComboRomaneioEnter(s); };
+    ComboRomaneio->OnClick = [this](QObject* s) { ComboRomaneioPropertiesCloseUp(s); };
+    topo->addWidget(ComboRomaneio);
+    topo->addStretch();
+    btnGravaRomaneio = new Button(direita, QStringLiteral("btnGravaRomaneio"), QStringLiteral("&Grava"));
+    btnCancelaRomaneio = new Button(direita, QStringLiteral("btnCancelaRomaneio"), QStringLiteral("&Cancela"));
+    btnGravaRomaneio->OnClick = [this](QObject* s) { btnGravaRomaneioClick(s); };
+    btnCancelaRomaneio->OnClick = [this](QObject* s) { btnCancelaRomaneioClick(s); };
+    topo->addWidget(btnGravaRomaneio);
+    topo->addWidget(btnCancelaRomaneio);
+    ld->addLayout(topo);
+    pgcDadosRomaneio = new PageControl(direita, QStringLiteral("pgcDadosRomaneio"));
+    tbsDadosRomaneio = pgcDadosRomaneio->AddPage(QStringLiteral("tbsDadosRomaneio"), QStringLiteral("Pedidos"));
+    tbsDadosTransporte = pgcDadosRomaneio->AddPage(QStringLiteral("tbsDadosTransporte"), QStringLiteral("Transporte"));
+    ld->addWidget(pgcDadosRomaneio, 1);
+
+    auto* lp = new QVBoxLayout(tbsDadosRomaneio);
+    auto* bp = new QHBoxLayout;
+    btnMarcaPedidosRomaneio = speed(tbsDadosRomaneio, QStringLiteral("btnMarcaPedidosRomaneio"), QStringLiteral("Todos"));
+    btnDesmarcaPedidosRomaneio = speed(tbsDadosRomaneio, QStringLiteral("btnDesmarcaPedidosRomaneio"), QStringLiteral("Nenhum"));
+    btnInvertePedidosRomaneio = speed(tbsDadosRomaneio, QStringLiteral("btnInvertePedidosRomaneio"), QStringLiteral("Inverter"));
+    btnMarcaPedidosRomaneio->OnClick = [this](QObject*) { MarcaPedidosRomaneio(1); };
+    btnDesmarcaPedidosRomaneio->OnClick = [this](QObject*) { MarcaPedidosRomaneio(0); };
+    btnInvertePedidosRomaneio->OnClick = [this](QObject*) { InverteSelecaoPedidosRomaneio(); };
+    btnRemover = new Button(tbsDadosRomaneio, QStringLiteral("btnRemover"), QStringLiteral("<< Remover"));
+    btnOrdemUp = new Button(tbsDadosRomaneio, QStringLiteral("btnOrdemUp"), QStringLiteral("Subir"));
+    btnOrdemDown = new Button(tbsDadosRomaneio, QStringLiteral("btnOrdemDown"), QStringLiteral("Descer"));
+    btnRemover->OnClick = [this](QObject* s) { btnRemoverClick(s); };
+    btnOrdemUp->OnClick = [this](QObject* s) { btnOrdemUpClick(s); };
+    btnOrdemDown->OnClick = [this](QObject* s) { btnOrdemDownClick(s); };
+    for (QWidget* w : std::initializer_list<QWidget*>{btnMarcaPedidosRomaneio, btnDesmarcaPedidosRomaneio, btnInvertePedidosRomaneio,
+                                                       btnRemover, btnOrdemUp, btnOrdemDown})
+        bp->addWidget(w);
+    bp->addStretch();
+    lp->addLayout(bp);
+    const QString vr = QStringLiteral("viewRomaneio");
+    viewRomaneio = new Grid(tbsDadosRomaneio, vr, ds_Pedido_RomaneioTMP);
+    viewRomaneio->ShowFooter = true;
+    viewRomaneio->AddColumn(colunaMarcaRom(vr, QStringLiteral("SELECIONA")));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Pedido"), QStringLiteral("NUMERO_PEDIDO"), 70));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 80));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Entrega"), QStringLiteral("DATA_ENTREGA"), 80));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Valor"), QStringLiteral("VALOR_TOTAL"), 80));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Cliente"), QStringLiteral("CODIGO_CLIENTE"), 60));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Razão Social"), QStringLiteral("NOME_CLIENTE"), 200));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Local de Entrega"), QStringLiteral("LOCAL_ENTREGA"), 200));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Frete"), QStringLiteral("CODIGO_MODALIDADE_FRETE"), 40));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 100));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Bairro"), QStringLiteral("BAIRRO"), 100));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Peso Bruto"), QStringLiteral("PESO_TOTAL_PEDIDO"), 80));
+    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Ordem"), QStringLiteral("ORDEM_CARREGAMENTO"), 50));
+    for (const char* c : {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA"}) {
+        GridColumn oculta = colunaRom(vr, QString::fromLatin1(c), QString::fromLatin1(c), 0);
+        oculta.Visible = false;
+        viewRomaneio->AddColumn(oculta);
+    }
+    viewRomaneio->Summaries.push_back({QStringLiteral("PESO_TOTAL_PEDIDO"), GridSummary::Sum, 3, QStringLiteral(" KG"), true});
+    viewRomaneio->Summaries.push_back({QStringLiteral("VALOR_TOTAL"), GridSummary::Sum, 3, QString(), true});
+    viewRomaneio->Summaries.push_back({QStringLiteral("NUMERO_PEDIDO"), GridSummary::Count, 0, QStringLiteral(" Pedidos"), true});
+    lp->addWidget(viewRomaneio, 1);
+
+    // Transport data of the load being built.
+    auto* lt = new QGridLayout(tbsDadosTransporte);
+    int linha = 0;
+    auto rotulo = [&](const QString& texto) { lt->addWidget(new Label(tbsDadosTransporte, QString(), texto), linha, 0); };
+    auto edit = [&](const QString& nome, const QString& campo) {
+        auto* e = new DBEdit(tbsDadosTransporte, nome, ds_RomaneioTMP, campo);
+        lt->addWidget(e, linha, 1);
+        return e;
+    };
+    rotulo(QStringLiteral("Data"));
+    DBDataRomaneio = new DBDateEdit(tbsDadosTransporte, QStringLiteral("DBDataRomaneio"), ds_RomaneioTMP, QStringLiteral("DATA"));
+    lt->addWidget(DBDataRomaneio, linha++, 1);
+    rotulo(QStringLiteral("Saída"));
+    DBDataSaida = new DBDateEdit(tbsDadosTransporte, QStringLiteral("DBDataSaida"), ds_RomaneioTMP, QStringLiteral("DATA_SAIDA"));
+    lt->addWidget(DBDataSaida, linha++, 1);
+    rotulo(QStringLiteral("Modalidade Frete"));
+    DBModalidadeFrete = new DBLookupComboBox(tbsDadosTransporte, QStringLiteral("DBModalidadeFrete"), ds_RomaneioTMP,
+                                             QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    DBModalidadeFrete->ListSource = ds_ModalidadePadrao;
+    DBModalidadeFrete->KeyField = QStringLiteral("CODIGO_MODALIDADE_FRETE");
+    DBModalidadeFrete->ListField = QStringLiteral("DESCRICAO");
+    lt->addWidget(DBModalidadeFrete, linha++, 1);
+    rotulo(QStringLiteral("Lacre"));
+    DBEdit6 = edit(QStringLiteral("DBEdit6"), QStringLiteral("NUMERO_LACRE"));
+    ++linha;
+    rotulo(QStringLiteral("Horário Lacre"));
+    DBHorarioLacre = edit(QStringLiteral("DBHorarioLacre"), QStringLiteral("HORARIO_LACRE"));
+    ++linha;
+    rotulo(QStringLiteral("UF / Placa"));
+    DBE_UF = edit(QStringLiteral("DBE_UF"), QStringLiteral("UF_PLACA"));
+    DBE_Placa = new DBEdit(tbsDadosTransporte, QStringLiteral("DBE_Placa"), ds_RomaneioTMP, QStringLiteral("PLACA_VEICULO"));
+    lt->addWidget(DBE_Placa, linha++, 2);
+    struct Busca {
+        const char* rotulo;
+        const char* edit;
+        const char* campo;
+        const char* botao;
+        const char* nome;
+        DBEdit** e;
+        SpeedButton** b;
+        Label** l;
+    };
+    const Busca buscas[] = {
+        {"Transportadora", "DBEdit2", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora", "lblTransportadora", &DBEdit2, &b_transportadora, &lblTransportadora},
+        {"Veículo", "DBEdit7", "CODIGO_VEICULO", "b_veiculo", "lblVeiculo", &DBEdit7, &b_veiculo, &lblVeiculo},
+        {"Motorista", "DBEdit8", "CODIGO_MOTORISTA", "b_motorista", "lblMotorista", &DBEdit8, &b_motorista, &lblMotorista},
+        {"Entregador 1", "DBEdit9", "CODIGO_ENTREGADOR", "b_entregador", "lblEntregador", &DBEdit9, &b_entregador, &lblEntregador},
+        {"Entregador 2", "DBE_Entregador2", "CODIGO_ENTREGADOR2", "b_entregador2", "lblEntregador2", &DBE_Entregador2, &b_entregador2, &lblEntregador2},
+    };
+    for (const Busca& b : buscas) {
+        rotulo(QString::fromUtf8(b.rotulo));
+        *b.e = edit(QString::fromLatin1(b.edit), QString::fromLatin1(b.campo));
+        *b.b = new SpeedButton(tbsDadosTransporte, QString::fromLatin1(b.botao), QStringLiteral("..."));
+        *b.l = new Label(tbsDadosTransporte, QString::fromLatin1(b.nome));
+        lt->addWidget(*b.b, linha, 2);
+        lt->addWidget(*b.l, linha++, 3);
+        SpeedButton* botao = *b.b;
+        // F3 in the edit runs its own search.
+        (*b.e)->OnKeyDown = [botao](QObject*, int& key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_F3) {
+                key = 0;
+                botao->Click();
+            }
+        };
+    }
+    DBEdit2->OnExit = [this](QObject* s) { DBEdit2Exit(s); };
+    DBEdit7->OnExit = [this](QObject* s) { DBEdit7Exit(s); };
+    DBEdit8->OnExit = [this](QObject* s) { DBEdit8Exit(s); };
+    DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
+    DBE_Entregador2->OnExit = [this](QObject* s) { DBE_Entregador2Exit(s); };
+    b_transportadora->OnClick = [this](QObject* s) { b_transportadoraClick(s); };
+    b_veiculo->OnClick = [this](QObject* s) { b_veiculoClick(s); };
+    b_motorista->OnClick = [this](QObject* s) { b_motoristaClick(s); };
+    b_entregador->OnClick = [this](QObject* s) { b_entregadorClick(s); };
+    b_entregador2->OnClick = [this](QObject* s) { b_entregador2Click(s); };
+    rotulo(QStringLiteral("Observações"));
+    DBObservacoes = new DBMemo(tbsDadosTransporte, QStringLiteral("DBObservacoes"), ds_RomaneioTMP, QStringLiteral("OBSERVACOES"));
+    lt->addWidget(DBObservacoes, linha++, 1, 1, 3);
+    lt->setRowStretch(linha, 1);
+    HabilitaEdicaoRomaneio(false);
+}
+
+// ---- the tab's queries -------------------------------------------------------------------
+
+void TF_Faturamento::Q_RomaneiosNaoFaturadosBeforeOpen(DataSet&) {
+    Q_RomaneiosNaoFaturados->ParamByName(QStringLiteral("codigo_empresa")).setAsInteger(CodigoSelecionado());
+}
+
+void TF_Faturamento::Q_BuscaRomaneioBeforeOpen(DataSet&) {
+    QVariant empresaLinha, romaneio;
+    if (Q_RomaneiosNaoFaturados->Active() && !Q_RomaneiosNaoFaturados->IsEmpty()) {
+        empresaLinha = Q_RomaneiosNaoFaturados->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+        romaneio = Q_RomaneiosNaoFaturados->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value();
+    }
+    Q_BuscaRomaneio->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresaLinha.isNull() ? 0 : empresaLinha.toLongLong());
+    Q_BuscaRomaneio->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(romaneio.isNull() ? -1 : romaneio.toLongLong());
+}
+
+void TF_Faturamento::Q_BuscaPedidosRomaneioBeforeOpen(DataSet&) {
+    for (const char* p : {"CODIGO_EMPRESA", "SEQUENCIAL_ROMANEIO"})
+        Q_BuscaPedidosRomaneio->ParamByName(QString::fromLatin1(p)).setValue(Q_BuscaRomaneio->ParamByName(QString::fromLatin1(p)).value());
+}
+
+void TF_Faturamento::AtualizaPedidosParaRomanear() {
+    Q_PedidosExpedidos->Close();
+    Q_PedidosExpedidos->SetSql(PedidosExpedidosSQL);
+    QString lista;
+    ListaPedidosRomaneio(lista);
+    if (!lista.isEmpty()) {
+        velmo::SubstituiTextoSQL(*Q_PedidosExpedidos, QStringLiteral("/*FILTRO_ADICIONADOS*/"), QString::fromUtf8(kFiltroAdicionados));
+        Q_PedidosExpedidos->ParamByName(QStringLiteral("PEDIDOS_ADICIONADOS")).setAsString(lista);
+    }
+    Q_PedidosExpedidos->Open();
+}
+
+void TF_Faturamento::abreTabelasRomaneio() {
+    // The in-memory tables take the columns of the stored load and of the order lists.
+    if (Q_RomaneioTMP->FieldCount() == 0 || !Q_RomaneioTMP->Active()) {
+        if (!Q_RomaneioTMP->Active()) {
+            Query estrutura(nullptr, QStringLiteral("Data_Base"));
+            estrutura.SetSql(Q_BuscaRomaneio->SqlText());
+            estrutura.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(0);
+            estrutura.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(-1);
+            estrutura.Open();
+            Q_RomaneioTMP->CopyStructure(estrutura);
+            Q_RomaneioTMP->Open();
+        }
+    }
+    if (!Q_Pedido_RomaneioTMP->Active()) {
+        Query estrutura(nullptr, QStringLiteral("Data_Base"));
+        estrutura.SetSql(Q_BuscaPedidosRomaneio->SqlText());
+        estrutura.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(0);
+        estrutura.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(-1);
+        estrutura.Open();
+        Q_Pedido_RomaneioTMP->CopyStructure(estrutura);
+        Q_Pedido_RomaneioTMP->Open();
+    }
+}
+
+void TF_Faturamento::Q_RomaneioTMPNewRecord(DataSet& ds) {
+    if (!ds.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull()) return;
+    Q_ModalidadePadrao->Close();
+    QString versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                         ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString()
+                         : QString();
+    Q_ModalidadePadrao->ParamByName(QStringLiteral("PRIMEIRO_DIGITO_VERSAO")).setAsInteger(versao.left(1).toInt());
+    Q_ModalidadePadrao->Open();
+    if (!Q_ModalidadePadrao->IsEmpty())
+        ds.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).SetValue(Q_ModalidadePadrao->Fields(0).Value());
+}
+
+void TF_Faturamento::Q_RomaneioTMPAfterEdit(DataSet&) {
+    if (Q_Pedido_RomaneioTMP->Active() && !Q_Pedido_RomaneioTMP->IsEmpty()) HabilitaEdicaoRomaneio(true);
+}
+
+// ---- helpers -----------------------------------------------------------------------------
+
+int TF_Faturamento::ColetaPedidosExpedidosSelecionados() {
+    qtde_marchant = 0;
+    pedidoMarchant.clear();
+    IdentPedido.clear();
+    IdentMarchant.clear();
+    int n = 0;
+    for (int r = 0; r < viewPedidosExpedidos->ViewRowCount(); ++r) {
+        if (viewPedidosExpedidos->ViewText(r, QStringLiteral("SELECIONA")) != QLatin1String("1")) continue;
+        ++n;
+        const double pedido = viewPedidosExpedidos->ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
+        IdentPedido.push_back(pedido);
+        bool ok = false;
+        int marchant = viewPedidosExpedidos->ViewText(r, QStringLiteral("QTDE_MARCHANT")).toInt(&ok);
+        if (viewPedidosExpedidos->ViewText(r, QStringLiteral("COMPOSICAO")) == QLatin1String("R") && ok && marchant > 0) {
+            ++qtde_marchant;
+            IdentMarchant.push_back(pedido);
+            if (!pedidoMarchant.isEmpty()) pedidoMarchant += QStringLiteral(", ");
+            pedidoMarchant += viewPedidosExpedidos->ViewText(r, QStringLiteral("NUMERO_PEDIDO"));
+        }
+    }
+    return n;
+}
+
+bool TF_Faturamento::ValidaClienteInadimplente(double empresa_, double cliente) {
+    orders::InclusaoRomaneio inclusao{usuarioInclusaoRomaneio, dataInclusaoRomaneio};
+    if (!orders::validaClienteInadimplenteRomaneio(cliente, empresa_, inclusao, this)) return false;
+    usuarioInclusaoRomaneio = inclusao.usuarioInclusaoRomaneio;
+    dataInclusaoRomaneio = inclusao.dataInclusaoRomaneio;
+    return true;
+}
+
+void TF_Faturamento::ListaPedidosRomaneio(QString& lista) {
+    lista.clear();
+    if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) return;
+    auto marca = Q_Pedido_RomaneioTMP->GetBookmark();
+    QStringList numeros;
+    for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
+        const Field& f = Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO"));
+        // Keys only, as we write them.
+        if (!f.IsNull()) numeros << QString::number(f.AsInteger());
+    }
+    if (Q_Pedido_RomaneioTMP->BookmarkValid(marca)) Q_Pedido_RomaneioTMP->GotoBookmark(marca);
+    lista = numeros.join(u',');
+}
+
+void TF_Faturamento::HabilitaEdicaoRomaneio(bool flag) {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnGravaRomaneio, btnCancelaRomaneio, btnMarcaPedidosRomaneio,
+                                                       btnDesmarcaPedidosRomaneio, btnInvertePedidosRomaneio, b_transportadora,
+                                                       b_veiculo, b_motorista, b_entregador, b_entregador2, lblTransportadora,
+                                                       lblVeiculo, lblMotorista, lblEntregador, lblEntregador2})
+        w->setEnabled(flag);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBDataRomaneio, DBDataSaida, DBModalidadeFrete, DBEdit6, DBHorarioLacre,
+                                                       DBObservacoes, DBE_UF, DBE_Placa, DBEdit2, DBEdit7, DBEdit8, DBEdit9,
+                                                       DBE_Entregador2}) {
+        w->setEnabled(flag);
+        SetColor(w, flag ? clWindow() : clMenu());
+    }
+    viewRomaneio->ReadOnly = !flag;
+    if (!flag)
+        for (Label* l : {lblTransportadora, lblVeiculo, lblMotorista, lblEntregador, lblEntregador2}) l->clear();
+}
+
+void TF_Faturamento::CarregaRomaneioEdicao() {
+    Q_RomaneioTMP->Close();
+    Q_Pedido_RomaneioTMP->Close();
+    abreTabelasRomaneio();
+    if (edtRomaneio->text() == QLatin1String(kNovo)) return;
+    Q_BuscaRomaneio->Close();
+    Q_BuscaRomaneio->Open();
+    Q_BuscaPedidosRomaneio->Close();
+    Q_BuscaPedidosRomaneio->Open();
+    Q_RomaneioTMP->LoadFromDataSet(*Q_BuscaRomaneio);
+    Q_Pedido_RomaneioTMP->LoadFromDataSet(*Q_BuscaPedidosRomaneio);
+    Q_RomaneioTMP->First();
+    Q_Pedido_RomaneioTMP->First();
+}
+
+void TF_Faturamento::RenumeraOrdemCarregamento() {
+    if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) return;
+    int ordem = 0;
+    for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
+        Q_Pedido_RomaneioTMP->Edit();
+        Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(++ordem);
+        Q_Pedido_RomaneioTMP->Post();
+    }
+    Q_Pedido_RomaneioTMP->First();
+}
+
+void TF_Faturamento::AbrePermissoesUsuario() {
+    Q_VerificaPermissao->Close();
+    Q_VerificaPermissao->ParamByName(QStringLiteral("USUARIO")).setAsString(velmo::RetornaUsuario());
+    Q_VerificaPermissao->Open();
+}
+
+void TF_Faturamento::RetornaObjetoCustoPedido(long long pedido, QVariant& objeto) {
+    Sql s(QStringLiteral("SELECT /*PRG# 0231*/ C.CODIGO_OBJETO_CUSTO FROM VELMO_VEN.PEDIDO P "
+                         "  JOIN VELMO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+                         " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    auto& q = s.p("SEQUENCIAL_PEDIDO", pedido).abre();
+    objeto = !q.IsEmpty() && !q.Fields(0).IsNull() ? q.Fields(0).Value() : QVariant(QString());
+}
+
+bool TF_Faturamento::TransportadoraTerceiro(double transportadora) {
+    Sql s(QStringLiteral("SELECT T.GERAR_CONHECIMENTO_TRANSPORTE, "
+                         "       CASE WHEN EXISTS (SELECT 1 FROM VELMO_FIS.EMPRESA E "
+                         "                          WHERE VELMO.SO_NUMERO(E.CGC) = VELMO.SO_NUMERO(T.CGC)) THEN 0 ELSE 1 END TERCEIRO "
+                         "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"));
+    auto& q = s.p("SEQUENCIAL_TRANSPORTADORA", (long long)transportadora).abre();
+    transp_conhecimento_tr = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
+    return !q.IsEmpty() && q.Fields(1).AsInteger() == 1;
+}
+
+int TF_Faturamento::ContaPedidosRomaneioSelecionados() { return contaGrade(viewRomaneio, QStringLiteral("SELECIONA"), QStringLiteral("1")); }
+
+void TF_Faturamento::MarcaPedidosRomaneio(int valor) {
+    marcaGrade(viewRomaneio, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SELECIONA"), valor, false);
+}
+
+void TF_Faturamento::InverteSelecaoPedidosRomaneio() {
+    marcaGrade(viewRomaneio, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SELECIONA"), 0, true);
+}
+
+void TF_Faturamento::MarcaPedidosExpedidos(int valor) {
+    marcaGrade(viewPedidosExpedidos, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SELECIONA"), valor, false);
+}
+
+void TF_Faturamento::InverteSelecaoPedidosExpedidos() {
+    marcaGrade(viewPedidosExpedidos, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SELECIONA"), 0, true);
+}
+
+void TF_Faturamento::RemovePedidosSemNumero() {
+    if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) return;
+    const int antes = Q_Pedido_RomaneioTMP->RecNo();
+    Q_Pedido_RomaneioTMP->DisableControls();
+    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{Q_Pedido_RomaneioTMP};
+    Q_Pedido_RomaneioTMP->First();
+    while (!Q_Pedido_RomaneioTMP->Eof()) {
+        if (Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).IsNull()) Q_Pedido_RomaneioTMP->Delete();
+        else Q_Pedido_RomaneioTMP->Next();
+    }
+    // Past the end the last row stays current.
+    if (!Q_Pedido_RomaneioTMP->IsEmpty()) Q_Pedido_RomaneioTMP->SetRecNo(std::min(antes, Q_Pedido_RomaneioTMP->RecordCount()));
+}
+
+bool TF_Faturamento::vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data,
+                                           int ordem) {
+    Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = :sequencial_romaneio, "
+                         "       usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data, "
+                         "       ordem_carregamento = :ordem "
+                         " where sequencial_pedido = :sequencial_pedido "
+                         "   and (sequencial_romaneio is null or sequencial_romaneio = :sequencial_romaneio)"));
+    return s.p("sequencial_romaneio", romaneio).p("usuario", usuario).p("data", data).p("ordem", ordem).p("sequencial_pedido", pedido).executa() > 0;
+}
+
+namespace {
+
+// The load another station put the order on, for the message.
+QString outroRomaneio(long long pedido) {
+    Sql s(QStringLiteral("SELECT P.SEQUENCIAL_ROMANEIO FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"));
+    auto& q = s.p("PEDIDO", pedido).abre();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+QString mensagemPedidoEmOutroRomaneio(long long numeroPedido, long long pedido) {
+    const QString outro = outroRomaneio(pedido);
+    return QStringLiteral("O pedido %1 já foi incluído no romaneio %2 por outro usuário e não pode ser movido. Verifique!")
+        .arg(numeroPedido)
+        .arg(outro.isEmpty() ? QStringLiteral("?") : outro);
+}
+
+}  // namespace
+
+// ---- the chooser, adding, removing, loading order ----------------------------------------
+
+void TF_Faturamento::ComboRomaneioEnter(QObject*) {
+    Q_RomaneiosNaoFaturados->Close();
+    Q_RomaneiosNaoFaturados->Open();
+    ComboRomaneio->showPopup();
+}
+
+void TF_Faturamento::ComboRomaneioPropertiesCloseUp(QObject*) {
+    lblNumeroRomaneio->setText(QStringLiteral("&Romaneio"));
+    if (!Q_RomaneiosNaoFaturados->Active()) Q_RomaneiosNaoFaturados->Open();
+    Q_RomaneiosNaoFaturados->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), ComboRomaneio->KeyValue());
+    edtRomaneio->setText(Q_RomaneiosNaoFaturados->IsEmpty() ? QString::fromLatin1(kNovo)
+                                                             : Q_RomaneiosNaoFaturados->FieldByName(QStringLiteral("NUMERO")).AsString());
+    CarregaRomaneioEdicao();
+    AtualizaPedidosParaRomanear();
+    HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
+}
+
+void TF_Faturamento::btnAdicionarClick(QObject*) {
+    velmo::LimpaClausulaIn(0);
+    const int marcados = ColetaPedidosExpedidosSelecionados();
+    if (marcados == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado nenhum pedido para adicionar o Romaneio."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (qtde_marchant > 0 && (qtde_marchant != marcados || marcados > 1)) {
+        if (MessageDlg(QStringLiteral("É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant. Ao continuar, os pedidos ") +
+                           pedidoMarchant + QStringLiteral(" não serão incluidos no romaneio. Deseja Continuar?"),
+                       MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+            rtl::Abort();
+    }
+    abreTabelasRomaneio();
+    long long codigoEmpresa = 0;
+    (void)codigoEmpresa;
+    const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
+    if (novo && Q_RomaneioTMP->IsEmpty()) {
+        DataSet& pe = *Q_PedidosExpedidos;
+        const long long pedido = pe.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
+        const long long empresaPedido = pe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+        QString modalidade = pe.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsString();
+        if (modalidade.isEmpty()) {
+            Sql s(QStringLiteral("SELECT /*PRG# 0231*/ P.FRETE_PADRAO FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+            auto& q = s.p("CODIGO_EMPRESA", empresaPedido).abre();
+            modalidade = q.IsEmpty() || q.Fields(0).IsNull() ? QStringLiteral("0") : q.Fields(0).AsString();
+        }
+        QVariant objeto;
+        RetornaObjetoCustoPedido(pedido, objeto);
+        Q_RomaneioTMP->Append();
+        Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsInteger(velmo::RetornaSequencia(QStringLiteral("VELMO_VEN.SQ_ROMANEIO")));
+        Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresaPedido);
+        Q_RomaneioTMP->FieldByName(QStringLiteral("DATA")).SetAsDateTime(velmo::RetornaDataServidor());
+        Q_RomaneioTMP->FieldByName(QStringLiteral("DATA_SAIDA")).SetValue(pe.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+        Q_RomaneioTMP->FieldByName(QStringLiteral("USUARIO_VISTO")).SetAsString(velmo::RetornaUsuario());
+        Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetValue(pe.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value());
+        Q_RomaneioTMP->FieldByName(QStringLiteral("FRETE")).SetAsString(modalidade);
+        if (!objeto.toString().isEmpty()) Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).SetValue(objeto);
+        Q_RomaneioTMP->Post();
+        lblNumeroRomaneio->setText(QStringLiteral("&Romaneio  - ") + Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString());
+    }
+    const long long romaneio = Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    int ordem;
+    {
+        Sql s(QStringLiteral("SELECT COALESCE(MAX(P.ORDEM_CARREGAMENTO), 0) ORDEM FROM VELMO_VEN.PEDIDO P "
+                             "WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        auto& q = s.p("SEQUENCIAL_ROMANEIO", romaneio).abre();
+        ordem = q.IsEmpty() ? Q_Pedido_RomaneioTMP->RecordCount() : int(q.Fields(0).AsInteger());
+    }
+    std::vector<QVariant> chaves;
+    for (int r = 0; r < viewPedidosExpedidos->ViewRowCount(); ++r)
+        if (viewPedidosExpedidos->ViewText(r, QStringLiteral("SELECIONA")) == QLatin1String("1"))
+            chaves.push_back(viewPedidosExpedidos->ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    for (const QVariant& chave : chaves) {
+        if (!Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), chave)) continue;
+        if (std::find(IdentMarchant.begin(), IdentMarchant.end(), chave.toDouble()) != IdentMarchant.end()) continue;
+        ++ordem;
+        Q_Pedido_RomaneioTMP->Append();
+        for (int i = 0; i < Q_Pedido_RomaneioTMP->FieldCount(); ++i) {
+            Field& destino = Q_Pedido_RomaneioTMP->Fields(i);
+            if (Field* origem = Q_PedidosExpedidos->FindField(destino.FieldName())) destino.SetValue(origem->Raw());
+        }
+        Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(ordem);
+        Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SELECIONA")).SetAsInteger(0);
+        Q_Pedido_RomaneioTMP->Post();
+        if (!novo) {
+            // An existing load takes the order at once.
+            const long long pedido = chave.toLongLong();
+            QString erro;
+            try {
+                if (!vinculaPedidoRomaneio(pedido, edtRomaneio->text().toLongLong(), velmo::RetornaUsuario(), velmo::RetornaDataServidor(), ordem))
+                    erro = mensagemPedidoEmOutroRomaneio(Q_PedidosExpedidos->FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsInteger(), pedido);
+            } catch (const platform::db::DbError& e) {
+                erro = e.message();
+            }
+            if (!erro.isEmpty()) {
+                Q_Pedido_RomaneioTMP->Delete();
+                --ordem;
+                MessageDlg(erro, MsgDlgType::mtWarning, mbOK);
+            }
+        }
+    }
+    RenumeraOrdemCarregamento();
+    RemovePedidosSemNumero();
+    Q_RomaneiosNaoFaturados->Close();
+    Q_RomaneiosNaoFaturados->Open();
+    AtualizaPedidosParaRomanear();
+    HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
+}
+
+void TF_Faturamento::btnRemoverClick(QObject*) {
+    if (ContaPedidosRomaneioSelecionados() == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um pedido para remover do Romaneio."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
+    std::vector<QVariant> chaves;
+    for (int r = viewRomaneio->ViewRowCount() - 1; r >= 0; --r)
+        if (viewRomaneio->ViewText(r, QStringLiteral("SELECIONA")) == QLatin1String("1"))
+            chaves.push_back(viewRomaneio->ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    for (const QVariant& chave : chaves) {
+        if (!Q_Pedido_RomaneioTMP->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), chave)) continue;
+        if (!novo) {
+            try {
+                Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
+                                     "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
+                                     " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
+                s.p("sequencial_pedido", chave.toLongLong()).p("sequencial_romaneio", edtRomaneio->text().toLongLong()).executa();
+            } catch (const platform::db::DbError& e) {
+                MessageDlg(e.message(), MsgDlgType::mtWarning, mbOK);
+            }
+        }
+        Q_Pedido_RomaneioTMP->Delete();
+    }
+    RenumeraOrdemCarregamento();
+    Q_RomaneiosNaoFaturados->Close();
+    Q_RomaneiosNaoFaturados->Open();
+    AtualizaPedidosParaRomanear();
+    HabilitaEdicaoRomaneio(!Q_Pedido_RomaneioTMP->IsEmpty());
+}
+
+void TF_Faturamento::btnOrdemUpClick(QObject*) {
+    DataSet& t = *Q_Pedido_RomaneioTMP;
+    if (!t.Active() || t.RecordCount() <= 1) return;
+    const QVariant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
+    const long long n = t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger();
+    if (n <= 1) return;
+    t.DisableControls();
+    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{&t};
+    if (t.Locate(QStringLiteral("ORDEM_CARREGAMENTO"), n - 1)) {
+        t.Edit();
+        t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n);
+        t.Post();
+    }
+    t.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), atual);
+    t.Edit();
+    t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n - 1);
+    t.Post();
+}
+
+void TF_Faturamento::btnOrdemDownClick(QObject*) {
+    DataSet& t = *Q_Pedido_RomaneioTMP;
+    if (!t.Active() || t.RecordCount() <= 1) return;
+    const QVariant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
+    const long long n = t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger();
+    if (n >= t.RecordCount()) return;
+    t.DisableControls();
+    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{&t};
+    if (t.Locate(QStringLiteral("ORDEM_CARREGAMENTO"), n + 1)) {
+        t.Edit();
+        t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n);
+        t.Post();
+    }
+    t.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), atual);
+    t.Edit();
+    t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n + 1);
+    t.Post();
+}
+
+// ---- saving and cancelling ---------------------------------------------------------------
+
+void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
+    if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) {
+        MessageDlg(QStringLiteral("Não há pedidos selecionados."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (MessageDlg(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    Q_RomaneioTMP->CheckBrowseMode();
+    DataSet& rom = *Q_RomaneioTMP;
+    const long long romaneio = rom.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    const long long empresaRomaneio = rom.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    // The customers' status check of a load is not in this build: a company that requires it is
+    // refused before anything is written.
+    if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), empresaRomaneio, 0)) {
+        MessageDlg(QStringLiteral("A consulta da situação dos clientes na Sefaz, exigida por esta empresa, não está disponível nesta versão. "
+                                  "O romaneio não foi gravado."),
+                   MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+    Q_RomaneioTMP->DisableControls();
+    Q_Pedido_RomaneioTMP->DisableControls();
+    struct Libera {
+        DataSet *a, *b;
+        ~Libera() {
+            a->EnableControls();
+            b->EnableControls();
+        }
+    } libera{Q_RomaneioTMP, Q_Pedido_RomaneioTMP};
+    Database& db = Database::byName(QStringLiteral("Data_Base"));
+    if (!db.inTransaction()) db.startTransaction();
+    try {
+        const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
+        if (novo) {
+            AbrePermissoesUsuario();
+            const bool alteraPedidos = !Q_VerificaPermissao->IsEmpty() &&
+                                       Q_VerificaPermissao->FieldByName(QStringLiteral("ALTERAR_PEDIDOS")).AsInteger() == 1;
+            QVariant objeto;
+            RetornaObjetoCustoPedido(Q_PedidosExpedidos->Active() && !Q_PedidosExpedidos->IsEmpty()
+                                         ? Q_PedidosExpedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()
+                                         : Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(),
+                                     objeto);
+            QString sql;
+            if (!alteraPedidos)
+                sql = QStringLiteral("Insert /*PRG# 0231*/ Into Velmo_Ven.Romaneio"
+                                     "(Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_Visto, codigo_objeto_custo, codigo_modalidade_frete)"
+                                     "values(:Sequencial_Romaneio, :Codigo_Empresa, velmo.sysdate(), :Data_Saida, :Sequencial_Regiao_Venda, :Usuario_Visto, :codigo_objeto_custo, :frete)");
+            else
+                sql = QStringLiteral("Insert /*PRG# 0231*/ Into Velmo_Ven.Romaneio"
+                                     "(Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_Visto, codigo_objeto_custo, codigo_modalidade_frete, "
+                                     " frete, numero_lacre, horario_lacre, observacoes, uf_placa, placa_veiculo, sequencial_transportadora, "
+                                     " codigo_veiculo, codigo_motorista, codigo_entregador, codigo_entregador2)"
+                                     "values(:Sequencial_Romaneio, :Codigo_Empresa, :Data, :Data_Saida, :Sequencial_Regiao_Venda, :Usuario_Visto, :codigo_objeto_custo, :frete, "
+                                     " :frete_texto, :numero_lacre, :horario_lacre, :observacoes, :uf_placa, :placa_veiculo, :sequencial_transportadora, "
+                                     " :codigo_veiculo, :codigo_motorista, :codigo_entregador, :codigo_entregador2)");
+            Sql s(sql);
+            s.p("Sequencial_Romaneio", romaneio).p("Codigo_Empresa", empresaRomaneio)
+                .p("Data_Saida", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
+                .p("Sequencial_Regiao_Venda", numeroOuNulo(rom.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))))
+                .p("Usuario_Visto", velmo::RetornaUsuario())
+                .p("codigo_objeto_custo", objeto.toString().isEmpty() ? QVariant() : objeto)
+                .p("frete", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
+            if (alteraPedidos) {
+                s.p("Data", rom.FieldByName(QStringLiteral("DATA")).Value())
+                    .p("frete_texto", textoOuNulo(rom.FieldByName(QStringLiteral("FRETE"))))
+                    .p("numero_lacre", textoOuNulo(rom.FieldByName(QStringLiteral("NUMERO_LACRE"))))
+                    .p("horario_lacre", textoOuNulo(rom.FieldByName(QStringLiteral("HORARIO_LACRE"))))
+                    .p("observacoes", textoOuNulo(rom.FieldByName(QStringLiteral("OBSERVACOES"))))
+                    .p("uf_placa", textoOuNulo(rom.FieldByName(QStringLiteral("UF_PLACA"))))
+                    .p("placa_veiculo", textoOuNulo(rom.FieldByName(QStringLiteral("PLACA_VEICULO"))));
+                for (const char* c : {"sequencial_transportadora", "codigo_veiculo", "codigo_motorista", "codigo_entregador", "codigo_entregador2"})
+                    s.p(c, numeroOuNulo(rom.FieldByName(QString::fromLatin1(c))));
+            }
+            s.executa();
+            lblNumeroRomaneio->setText(QStringLiteral("&Romaneio  - ") + QString::number(romaneio));
+        }
+        for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
+            DataSet& p = *Q_Pedido_RomaneioTMP;
+            const long long pedido = p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
+            if (!ValidaClienteInadimplente(double(p.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()),
+                                           double(p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger())))
+                continue;
+            // An order that another station put on a load meanwhile is never moved.
+            if (!vinculaPedidoRomaneio(pedido, romaneio, usuarioInclusaoRomaneio, dataInclusaoRomaneio,
+                                       int(p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()))) {
+                MessageDlg(mensagemPedidoEmOutroRomaneio(p.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsInteger(), pedido) +
+                               QStringLiteral(" O romaneio não foi gravado."),
+                           MsgDlgType::mtError, mbOK);
+                rtl::Abort();
+            }
+        }
+        if (!ValidaModalidadeFreteRomaneio(double(romaneio))) rtl::Abort();
+        {
+            // The load's own company: the selector may stand on "<Todas>".
+            Sql s(QStringLiteral(" select /*PRG# 0231*/ utiliza_ordem_entrega "
+                                 "   from velmo_ven.parametros  "
+                                 "  where codigo_empresa = :codigo_empresa "));
+            auto& q = s.p("codigo_empresa", empresaRomaneio).abre();
+            if (q.IsEmpty()) {
+                MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
+                           MsgDlgType::mtWarning, mbOK);
+                rtl::Abort();
+            }
+            if (q.Fields(0).AsInteger() == 1) {
+                // The loading order becomes the reverse delivery order.
+                Sql inverte(QStringLiteral("UPDATE VELMO_VEN.PEDIDO P SET ORDEM_CARREGAMENTO = O.NOVA "
+                                           "  FROM (SELECT SEQUENCIAL_PEDIDO, "
+                                           "               ROW_NUMBER() OVER (ORDER BY ORDEM_CARREGAMENTO DESC, SEQUENCIAL_PEDIDO DESC) NOVA "
+                                           "          FROM VELMO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) O "
+                                           " WHERE P.SEQUENCIAL_PEDIDO = O.SEQUENCIAL_PEDIDO"));
+                inverte.p("SEQUENCIAL_ROMANEIO", romaneio).executa();
+            }
+        }
+        {
+            Sql s(QStringLiteral("UPDATE /*PRG# 4405*/ VELMO_VEN.ROMANEIO SET EXPEDIDO = 1, DATA = :DATA, DATA_SAIDA = :DATA_SAIDA, "
+                                 "       CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE, NUMERO_LACRE = :NUMERO_LACRE, "
+                                 "       HORARIO_LACRE = :HORARIO_LACRE, OBSERVACOES = :OBSERVACOES, "
+                                 "       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO = :CODIGO_VEICULO, "
+                                 "       CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR, "
+                                 "       CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA "
+                                 " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+            s.p("DATA", rom.FieldByName(QStringLiteral("DATA")).Value())
+                .p("DATA_SAIDA", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
+                .p("CODIGO_MODALIDADE_FRETE", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
+            for (const char* c : {"NUMERO_LACRE", "HORARIO_LACRE", "OBSERVACOES", "PLACA_VEICULO", "UF_PLACA"})
+                s.p(c, textoOuNulo(rom.FieldByName(QString::fromLatin1(c))));
+            for (const char* c : {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_VEICULO", "CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2"})
+                s.p(c, numeroOuNulo(rom.FieldByName(QString::fromLatin1(c))));
+            s.p("SEQUENCIAL_ROMANEIO", romaneio).executa();
+        }
+        if (db.inTransaction()) db.commit();
+    } catch (...) {
+        HabilitaEdicaoRomaneio(true);
+        if (db.inTransaction()) db.rollback();
+        throw;
+    }
+    pgcDadosRomaneio->setCurrentIndex(0);
+    Q_RomaneioTMP->Close();
+    Q_Pedido_RomaneioTMP->Close();
+    AtualizaPedidosParaRomanear();
+    Q_RomaneiosNaoFaturados->Close();
+    Q_RomaneiosNaoFaturados->Open();
+    lblNumeroRomaneio->setText(QStringLiteral("&Romaneio"));
+    edtRomaneio->setText(QString::fromLatin1(kNovo));
+    HabilitaEdicaoRomaneio(false);
+}
+
+void TF_Faturamento::btnCancelaRomaneioClick(QObject*) {
+    if (MessageDlg(QStringLiteral("Deseja cancelar a liberação do Romaneio?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    Q_RomaneioTMP->Close();
+    Q_Pedido_RomaneioTMP->Close();
+    lblNumeroRomaneio->setText(QStringLiteral("&Romaneio"));
+    edtRomaneio->setText(QString::fromLatin1(kNovo));
+    HabilitaEdicaoRomaneio(false);
+    AtualizaPedidosParaRomanear();
+}
+
+// ---- transport data of the load being built ----------------------------------------------
+
+namespace {
+
+bool emEdicao(DataSet& ds) { return ds.State() == platform::db::DataSetState::Edit || ds.State() == platform::db::DataSetState::Insert; }
+
+// The name of an employee (driver or deliverer) and whether its entity is active.
+void funcionario(DataSet& rom, const QString& campoCodigo, const QString& campoNome, Label* rotulo, const QString& mensagem) {
+    const Field& codigo = rom.FieldByName(campoCodigo);
+    QString nome;
+    long long entidade = -1;
+    if (!vazio(codigo)) {
+        Sql s(QStringLiteral("SELECT F.NOME, F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO"));
+        auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
+        if (!q.IsEmpty()) {
+            nome = q.Fields(0).AsString();
+            entidade = q.Fields(1).IsNull() ? -1 : q.Fields(1).AsInteger();
+        }
+    }
+    rom.FieldByName(campoNome).SetValue(nome.isEmpty() ? QVariant() : QVariant(nome));
+    rotulo->setText(nome);
+    if (!nome.isEmpty() && entidade >= 0 && velmo::EntidadeAtiva(entidade) != 1) {
+        MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+}
+
+}  // namespace
+
+void TF_Faturamento::DBEdit2Exit(QObject*) {
+    DataSet& rom = *Q_RomaneioTMP;
+    if (!emEdicao(rom)) return;
+    const Field& codigo = rom.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
+    auto limpa = [&] {
+        rom.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Clear();
+        rom.FieldByName(QStringLiteral("ID_CTE_PEDIDO")).Clear();
+        lblTransportadora->clear();
+    };
+    if (vazio(codigo)) return limpa();
+    Sql s(QStringLiteral("SELECT T.RAZAO_SOCIAL, T.GERAR_CONHECIMENTO_TRANSPORTE, T.ID_ENTIDADE FROM VELMO_VEN.TRANSPORTADORA T "
+                         "WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO"));
+    auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
+    if (q.IsEmpty()) return limpa();
+    rom.FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetValue(q.Fields(0).Value());
+    lblTransportadora->setText(q.Fields(0).AsString());
+    if (!q.Fields(2).IsNull() && velmo::EntidadeAtiva(q.Fields(2).AsInteger()) != 1) {
+        MessageDlg(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError, mbOK);
+        DBEdit2->setFocus();
+        rtl::Abort();
+    }
+}
+
+void TF_Faturamento::DBEdit8Exit(QObject*) {
+    if (!emEdicao(*Q_RomaneioTMP)) return;
+    funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_MOTORISTA"), QStringLiteral("MOTORISTA_NOME"), lblMotorista,
+                QStringLiteral("Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_Faturamento::DBEdit9Exit(QObject*) {
+    if (!emEdicao(*Q_RomaneioTMP)) return;
+    funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_ENTREGADOR"), QStringLiteral("ENTREGADOR_NOME"), lblEntregador,
+                QStringLiteral("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_Faturamento::DBE_Entregador2Exit(QObject*) {
+    if (!emEdicao(*Q_RomaneioTMP)) return;
+    funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_ENTREGADOR2"), QStringLiteral("ENTREGADOR_NOME2"), lblEntregador2,
+                QStringLiteral("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_Faturamento::DBEdit7Exit(QObject*) {
+    DataSet& rom = *Q_RomaneioTMP;
+    if (!emEdicao(rom)) return;
+    const Field& codigo = rom.FieldByName(QStringLiteral("CODIGO_VEICULO"));
+    if (vazio(codigo)) {
+        rom.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).Clear();
+        lblVeiculo->clear();
+        return;
+    }
+    if (codigo.AsString() != vCodigoVeiculoOld) {
+        vCodigoVeiculoOld = codigo.AsString();
+        Sql s(QStringLiteral("SELECT /*PRG#4407*/ substr(velmo_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo "
+                             "  FROM velmo_fro.equipamento e WHERE e.codigo_equipamento = :codigo"));
+        auto& q = s.p("codigo", codigo.AsInteger()).abre();
+        if (q.IsEmpty()) {
+            MessageDlg(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), MsgDlgType::mtWarning, mbOK);
+            rtl::Abort();
+        }
+        if (q.Fields(2).AsString() != QLatin1String("A")) {
+            MessageDlg(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), MsgDlgType::mtWarning, mbOK);
+            rtl::Abort();
+        }
+        rom.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).SetValue(q.Fields(0).Value());
+        rom.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).SetValue(q.Fields(1).Value());
+        lblVeiculo->setText(q.Fields(0).AsString());
+        SetActiveControl(DBEdit8);
+    }
+    if (!vazio(rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA"))) || !vazio(rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")))) return;
+    // The vehicle's default crew fills an empty one.
+    Sql s(QStringLiteral("SELECT COALESCE(PE.CODIGO_MOTORISTA, 0) MOTORISTA, COALESCE(PE.CODIGO_ENTREGADOR, 0) ENTREGADOR, "
+                         "       COALESCE(NULLIF(E.PLACA_CARRETA, ''), E.NUMERO_PLACA) PLACA, E.UF_PLACA, E.NUMERO_PLACA "
+                         "  FROM VELMO_FRO.EQUIPAMENTO E "
+                         "  LEFT JOIN VELMO_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO "
+                         " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO"));
+    auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
+    const long long motorista = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
+    const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
+    if (motorista > 0 && entregador == 0) {
+        rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetAsInteger(motorista);
+        DBEdit8Exit(DBEdit8);
+        rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).Clear();
+        DBEdit9Exit(DBEdit9);
+        rom.FieldByName(QStringLiteral("ENTREGADOR_NOME")).Clear();
+    } else if (motorista != 0 || entregador != 0) {
+        rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetValue(motorista ? QVariant(motorista) : QVariant());
+        rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).SetValue(entregador ? QVariant(entregador) : QVariant());
+        DBEdit8Exit(DBEdit8);
+        DBEdit9Exit(DBEdit9);
+    } else {
+        for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
+            rom.FieldByName(QString::fromLatin1(c)).Clear();
+    }
+    if (!q.IsEmpty() && vazio(rom.FieldByName(QStringLiteral("PLACA_VEICULO")))) {
+        rom.FieldByName(QStringLiteral("PLACA_VEICULO")).SetValue(q.Fields(2).Value());
+        rom.FieldByName(QStringLiteral("UF_PLACA")).SetValue(q.Fields(3).Value());
+    }
+}
+
+namespace {
+
+// The search dialog over a statement; the chosen value, or null.
+QVariant pesquisa(const QString& sql, bool geracao5) {
+    if (geracao5) {
+        auto* p = velmo::F_PesquisaGlobal5.get();
+        if (!p) return {};
+        return p->Open(sql, 2, 1, 3, velmo::pgWordSearch);
+    }
+    auto* p = velmo::F_PesquisaGlobal.get();
+    if (!p) return {};
+    p->Query->SetSql(sql);
+    p->ResultField = 2;
+    p->WordSearch = true;
+    return p->Open();
+}
+
+}  // namespace
+
+namespace {
+const char kPesquisaFuncionario[] =
+    "SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\" FROM VELMO_RH.FUNCIONARIO F, VELMO_VEN.V_ENTIDADE E "
+    " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND UPPER(F.NOME) LIKE :wordsearch ORDER BY F.NOME";
+}
+
+void TF_Faturamento::b_transportadoraClick(QObject*) {
+    Q_RomaneioTMP->Edit();
+    DBEdit2->setFocus();
+    QVariant v = pesquisa(QStringLiteral("SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\" "
+                                         "  FROM VELMO_VEN.TRANSPORTADORA T, VELMO_VEN.V_ENTIDADE E "
+                                         " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch "
+                                         " ORDER BY T.RAZAO_SOCIAL"),
+                          false);
+    if (v.isNull()) return;
+    Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetValue(v);
+    DBEdit2Exit(DBEdit2);
+}
+
+void TF_Faturamento::b_veiculoClick(QObject*) {
+    Q_RomaneioTMP->Edit();
+    DBEdit7->setFocus();
+    QVariant v = pesquisa(QStringLiteral("SELECT SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) \"Descrição\", "
+                                         "       E.CODIGO_EQUIPAMENTO \"Código\", REPLACE(E.NUMERO_PLACA, '-', ' ') \"Placa\", "
+                                         "       M.NOME \"Motorista\", CASE WHEN E.CONDICAO_EQUIPAMENTO = 'P' THEN 'Próprio' ELSE 'Terceiro' END \"Transporte\" "
+                                         "  FROM VELMO_FRO.EQUIPAMENTO E "
+                                         "  LEFT JOIN VELMO_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO "
+                                         "  LEFT JOIN VELMO_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = PE.CODIGO_MOTORISTA "
+                                         " WHERE E.ATIVO_INATIVO = 'A'"),
+                          true);
+    if (v.isNull()) return;
+    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_VEICULO")).SetValue(v);
+    DBEdit7Exit(DBEdit7);
+}
+
+void TF_Faturamento::b_motoristaClick(QObject*) {
+    Q_RomaneioTMP->Edit();
+    DBEdit8->setFocus();
+    QVariant v = pesquisa(QString::fromUtf8(kPesquisaFuncionario), false);
+    if (v.isNull()) return;
+    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetValue(v);
+    DBEdit8Exit(DBEdit8);
+}
+
+void TF_Faturamento::b_entregadorClick(QObject*) {
+    Q_RomaneioTMP->Edit();
+    DBEdit9->setFocus();
+    QVariant v = pesquisa(QString::fromUtf8(kPesquisaFuncionario), false);
+    if (v.isNull()) return;
+    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).SetValue(v);
+    DBEdit9Exit(DBEdit9);
+}
+
+void TF_Faturamento::b_entregador2Click(QObject*) {
+    Q_RomaneioTMP->Edit();
+    DBE_Entregador2->setFocus();
+    QVariant v = pesquisa(QString::fromUtf8(kPesquisaFuncionario), false);
+    if (v.isNull()) return;
+    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_ENTREGADOR2")).SetValue(v);
+    DBE_Entregador2Exit(DBE_Entregador2);
+}
+
+// ---- closing and freight -----------------------------------------------------------------
+
+void TF_Faturamento::b_fechamentoClick(QObject*) {
+    Timer1->SetEnabled(false);
+    const int marcados = ContaRomaneiosSelecionados();
+    if (marcados == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (marcados > 1) {
+        MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    QVariant romaneio;
+    QString localExpedicao;
+    long long modalidade = 0;
+    for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r)
+        if (cxGrid1DBTableView1->ViewText(r, QStringLiteral("SELECAO_EDOC")) == QLatin1String("1")) {
+            romaneio = cxGrid1DBTableView1->ViewValue(r, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+            localExpedicao = cxGrid1DBTableView1->ViewText(r, QStringLiteral("LOCAL_EXPEDICAO"));
+            bool ok = false;
+            modalidade = cxGrid1DBTableView1->ViewText(r, QStringLiteral("CODIGO_MODALIDADE_FRETE")).toLongLong(&ok);
+            if (!ok) modalidade = 0;
+        }
+    if (!Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) return;
+    if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
+        Sql s(QStringLiteral(" SELECT * FROM velmo_ven.item_pedido ip JOIN velmo_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido "
+                             "  WHERE p.sequencial_romaneio = :romaneio AND ip.expedido = 0 AND ip.modo_embarque = 'L'"));
+        if (!s.p("romaneio", romaneio).abre().IsEmpty()) {
+            MessageDlg(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
+                       MsgDlgType::mtError, mbOK);
+            rtl::Abort();
+        }
+    }
+    frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 && modalidade == 0;
+    if (frete) grava_romaneio = false;
+    // The load detail screen comes with the loads subsystem.
+    naoDisponivel();
+    ligaTimerSeAutomatico();
+}
+
+void TF_Faturamento::b_freteClick(QObject*) {
+    frete = true;
+    grava_romaneio = false;
+    Timer1->SetEnabled(false);
+    struct Volta { bool& f; ~Volta() { f = false; } } volta{frete};
+    naoDisponivel();
+    ligaTimerSeAutomatico();
+}
+
+// ---- the checks of every post of a load-list row -----------------------------------------
+
+void TF_Faturamento::cxRomaneioPropertiesEditValueChanged(QObject*) { grava_romaneio = false; }
+
+void TF_Faturamento::Q_RomaneioBeforeEdit(DataSet& ds) {
+    selecaoAntesEdicao_ = ds.FieldByName(QStringLiteral("SELECAO_EDOC")).Value();
+}
+
+void TF_Faturamento::Q_RomaneioAfterPost(DataSet& ds) {
+    if (ds.FieldByName(QStringLiteral("SELECAO_EDOC")).Value() == selecaoAntesEdicao_) grava_romaneio = true;
+}
+
+void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
+    auto f = [&ds](const char* nome) -> Field& { return ds.FieldByName(QString::fromLatin1(nome)); };
+    auto recusa = [](const QString& texto, MsgDlgType tipo) {
+        MessageDlg(texto, tipo, mbOK);
+        rtl::Abort();
+    };
+    const long long romaneio = f("SEQUENCIAL_ROMANEIO").AsInteger();
+    Form* detalhe = F_Faturamento_Detalhe_Romaneio;
+    const bool soMarca = f("SELECAO_EDOC").Value() != selecaoAntesEdicao_;
+    if (soMarca) cxRomaneioPropertiesEditValueChanged(cxGrid1DBTableView1);
+
+    if (grava_romaneio && frete && f("NUMERO_LACRE").AsString() != f("NUMERO_LACRE").OldAsString() && !vazio(f("NUMERO_LACRE")) &&
+        vazio(f("USUARIO_LIBERACAO_FATURAMENTO")))
+        recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), MsgDlgType::mtWarning);
+
+    // The company parameters of the load itself (the selector may stand on "<Todas>").
+    int multiCte = 0, solicitaPlaca = 0;
+    QString layout;
+    {
+        Sql s(QStringLiteral("SELECT COALESCE(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0), P.LAYOUT_INTEGRACAO, COALESCE(P.SOLICITA_PLACA_EXPEDICAO, 0) "
+                             "  FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        auto& q = s.p("CODIGO_EMPRESA", f("CODIGO_EMPRESA").AsInteger()).abre();
+        if (!q.IsEmpty()) {
+            multiCte = int(q.Fields(0).AsInteger());
+            layout = q.Fields(1).AsString();
+            solicitaPlaca = int(q.Fields(2).AsInteger());
+        }
+    }
+    if (detalhe && grava_romaneio) {
+        if (multiCte == 1 || layout == QLatin1String("A")) {
+            if (f("ID_TIPO_OPERACAO_TRANSP").AsInteger() <= 0)
+                recusa(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
+                       MsgDlgType::mtInformation);
+        } else {
+            f("ID_TIPO_OPERACAO_TRANSP").Clear();
+        }
+    }
+    if (soMarca) return;
+
+    const bool transporte = modalidadeComTransporte(ds);
+    if (detalhe) {
+        if (grava_romaneio) {
+            if (vazio(f("NUMERO_LACRE")) == false && f("NUMERO_LACRE").OldAsString().trimmed().isEmpty()) {
+                Sql s(QStringLiteral("SELECT  /*PRG # 4405*/ COUNT(1) QTD_PEDIDOS FROM VELMO_VEN.PEDIDO P "
+                                     " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND P.EXPEDIDO = 0"));
+                if (s.p("ROMANEIO", romaneio).abre().Fields(0).AsInteger() > 0) {
+                    MessageBox(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na Expedição. Por favor, verifique!"),
+                               QStringLiteral(".:: Advertência ::."), MB_ICONEXCLAMATION | MB_OK);
+                    foca(detalhe, "DBEdit6");
+                    rtl::Abort();
+                }
+            }
+            if (transporte && vazio(f("SEQUENCIAL_TRANSPORTADORA")))
+                recusa(QStringLiteral("É necessário selecionar a Transportadora !"), MsgDlgType::mtError);
+            if (f("QUANTIDADE_GANCHO").AsInteger() != 0) {
+                Sql s(QStringLiteral(
+                    "SELECT ABS(X.QUANTIDADE) QUANTIDADE FROM ("
+                    " SELECT 1 ORDEM, SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE "
+                    "   FROM VELMO_VEN.PEDIDO PD JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO "
+                    "   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                    "  WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1 AND PR.TIPO_CLASSIFICACAO = 'CCO' "
+                    "    AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO) "
+                    " HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0 "
+                    " UNION ALL "
+                    " SELECT 2, COUNT(*) "
+                    "   FROM VELMO_VEN.PEDIDO PD JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO "
+                    "   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                    "   JOIN VELMO_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
+                    "  WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1 AND PR.TIPO_CLASSIFICACAO = 'CCO' "
+                    " HAVING COUNT(*) > 0) X ORDER BY X.ORDEM"));
+                auto& q = s.p("ROMANEIO", romaneio).abre();
+                if (q.IsEmpty())
+                    recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de carne com osso!"),
+                           MsgDlgType::mtError);
+                if (std::llabs(f("QUANTIDADE_GANCHO").AsInteger()) > q.Fields(0).AsFloat())
+                    recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso (") +
+                               q.Fields(0).AsString() + QStringLiteral(")!"),
+                           MsgDlgType::mtError);
+            }
+            if (transporte && solicitaPlaca == 1 && vazio(f("ID_PESAGEM"))) {
+                MessageBox(QStringLiteral("É necessário informar uma pesagem para este romaneio."), QStringLiteral("Faturamento"),
+                           MB_ICONERROR | MB_OK);
+                rtl::Abort();
+            }
+        }
+        if (transporte && !vazio(f("CODIGO_SETOR_ENTREGA"))) {
+            Sql s(QStringLiteral("SELECT S.ID_SETOR_ENTREGA FROM VELMO_VEN.SETOR_ENTREGA S WHERE S.CODIGO_SETOR_ENTREGA = :CODIGO"));
+            auto& q = s.p("CODIGO", f("CODIGO_SETOR_ENTREGA").AsInteger()).abre();
+            f("ID_SETOR_ENTREGA").SetValue(q.IsEmpty() ? QVariant() : q.Fields(0).Value());
+        } else {
+            f("ID_SETOR_ENTREGA").Clear();
+        }
+        if (detalhe->isVisible() && transporte && TransportadoraTerceiro(f("SEQUENCIAL_TRANSPORTADORA").AsFloat()) &&
+            transp_conhecimento_tr == 1 && vazio(f("ID_CTE_PEDIDO"))) {
+            MessageDlg(QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.\r\nÉ necessário informar o Pedido CT-e. "),
+                       MsgDlgType::mtInformation, mbOK);
+            foca(detalhe, "edtPedidoCTe");
+            rtl::Abort();
+        }
+        if (transporte && !vazio(f("ID_CTE_PEDIDO"))) {
+            auto cte = [&](const QString& texto, MsgDlgType tipo) {
+                MessageDlg(texto, tipo, mbOK);
+                foca(detalhe, "edtPedidoCTe");
+                rtl::Abort();
+            };
+            Sql s(QStringLiteral("SELECT C.SITUACAO, "
+                                 "       (SELECT MIN(T.SEQUENCIAL_TRANSPORTADORA) FROM VELMO_VEN.TRANSPORTADORA T "
+                                 "         WHERE T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE) TRANSPORTADORA, "
+                                 "       VELMO_FIS.PKG_CTE_PEDIDO__SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) SALDO "
+                                 "  FROM VELMO_FIS.CTE_PEDIDO C WHERE C.ID_CTE_PEDIDO = :ID"));
+            auto& q = s.p("ID", f("ID_CTE_PEDIDO").AsInteger()).abre();
+            if (q.IsEmpty()) cte(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), MsgDlgType::mtInformation);
+            if (q.Fields(1).AsInteger() != f("SEQUENCIAL_TRANSPORTADORA").AsInteger())
+                cte(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), MsgDlgType::mtConfirmation);
+            if (q.Fields(0).AsString() == QLatin1String("F"))
+                cte(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), MsgDlgType::mtConfirmation);
+            if (q.Fields(0).AsString() == QLatin1String("C"))
+                cte(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), MsgDlgType::mtConfirmation);
+            if (q.Fields(2).AsFloat() <= 0)
+                cte(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), MsgDlgType::mtInformation);
+        }
+    }
+    if (f("LOCAL_EXPEDICAO").AsString() == QLatin1String("A") && !vazio(f("SEQUENCIAL_NOTA_ENTRADA"))) {
+        Sql s(QStringLiteral("SELECT COUNT(*) FROM VELMO_MAT.NOTA_ENTRADA NE "
+                             "  JOIN VELMO_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR "
+                             "  JOIN VELMO_VEN.ARMAZEM_EXPORTACAO AE ON AE.ID_ENTIDADE = FO.ID_ENTIDADE "
+                             "  JOIN VELMO_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = AE.ID_ENTIDADE "
+                             " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND AE.ID_ARMAZEM_EXPORTACAO = :ARMAZEM "
+                             "   AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_NOTA_ENTRADA = :NOTA "
+                             "                      AND R.SEQUENCIAL_ROMANEIO <> :ROMANEIO)"));
+        auto& q = s.p("NOTA", f("SEQUENCIAL_NOTA_ENTRADA").AsInteger()).p("ARMAZEM", numeroOuNulo(f("ID_ARMAZEM_EXPORTACAO"))).p("ROMANEIO", romaneio).abre();
+        if (q.Fields(0).AsInteger() == 0)
+            recusa(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! "),
+                   MsgDlgType::mtError);
+    }
+    if (GravandoFreteRomaneio && f("JUSTIFICATIVA_ALTERACAO_FRETE").AsString().trimmed().length() < 15)
+        recusa(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), MsgDlgType::mtWarning);
+    if (transporte) {
+        struct Entidade {
+            const char* codigo;
+            const char* nome;
+            const char* sql;
+            const char* mensagem;
+        };
+        static const Entidade entidades[] = {
+            {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "SELECT T.ID_ENTIDADE FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO",
+             "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+            {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "SELECT F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO",
+             "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+            {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", "SELECT F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO",
+             "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+            {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", "SELECT F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO",
+             "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        };
+        for (const Entidade& e : entidades) {
+            const Field& codigo = f(e.codigo);
+            if (vazio(codigo) || codigo.AsInteger() == 0 || vazio(f(e.nome))) continue;
+            Sql s(QString::fromLatin1(e.sql));
+            auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
+            // Without an entity there is nothing to ask about.
+            if (q.IsEmpty() || q.Fields(0).IsNull()) continue;
+            if (velmo::EntidadeAtiva(q.Fields(0).AsInteger()) != 1) recusa(QString::fromUtf8(e.mensagem), MsgDlgType::mtError);
+        }
+    }
+    if (!vazio(f("CODIGO_VEICULO"))) {
+        Sql s(QStringLiteral("SELECT substr(velmo_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo "
+                             "  FROM velmo_fro.equipamento e WHERE e.codigo_equipamento = :codigo"));
+        auto& q = s.p("codigo", f("CODIGO_VEICULO").AsInteger()).abre();
+        if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), MsgDlgType::mtWarning);
+        if (q.Fields(2).AsString() != QLatin1String("A"))
+            recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), MsgDlgType::mtWarning);
+    }
+    if (f("ATIVAR_CONTROLE_PALLET").AsInteger() == 1) {
+        Sql s(QStringLiteral(
+            "SELECT COUNT(*) FROM ("
+            " SELECT P.SEQUENCIAL_PEDIDO, COALESCE(P.QUANTIDADE_PALLET, 0) QUANTIDADE_PALLET, "
+            "        COUNT(DISTINCT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN LE.ID_PALLET_EXPEDICAO END) PALLETS, "
+            "        COUNT(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN 1 END) CSO "
+            "   FROM VELMO_VEN.PEDIDO P "
+            "   JOIN VELMO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+            "   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+            "   LEFT JOIN VELMO_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO "
+            "   LEFT JOIN VELMO_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = IL.ID_LOTE_ENTRADA "
+            "  WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO "
+            "  GROUP BY P.SEQUENCIAL_PEDIDO, P.QUANTIDADE_PALLET) X "
+            " WHERE X.PALLETS > 0 AND X.CSO > 0 AND X.QUANTIDADE_PALLET = 0"));
+        if (s.p("ROMANEIO", romaneio).abre().Fields(0).AsInteger() > 0)
+            recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), MsgDlgType::mtInformation);
+    }
+}
+
+}  // namespace billing

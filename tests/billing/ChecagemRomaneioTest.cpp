@@ -1,0 +1,258 @@
+// The checks of every post of a load-list row, on the demo data inside a transaction that each
+// test rolls back: one case that refuses with the system's message and one that passes for each.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "billing/U_Faturamento.h"
+#include "fixtures/TestDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_VELMO.h"
+#include "orders/U_DigitacaoPedido_Servicos.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using billing::F_Faturamento;
+using billing::TF_Faturamento;
+
+class ChecagemRomaneio : public ::testing::Test {
+public:
+    void SetUp() override {
+        conn = testdb::connect();
+        velmo::InicializaBiblioteca();
+        velmo::DBSync(conn);
+        velmo::RegistraFaturamento(&billing::CriaFaturamento);
+        db().startTransaction();
+        std::vector<std::filesystem::path> files;
+        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
+            if (e.path().extension() == ".sql") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) {
+            std::ifstream in(f);
+            std::stringstream text;
+            text << in.rdbuf();
+            PGresult* r = PQexec(conn, text.str().c_str());
+            auto st = PQresultStatus(r);
+            std::string msg = PQresultErrorMessage(r);
+            PQclear(r);
+            ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << f << ": " << msg;
+        }
+        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+        DialogService::Instance().SetScript(&script);
+    }
+    void TearDown() override {
+        DialogService::Instance().SetScript(nullptr);
+        if (F_Faturamento) F_Faturamento->Free();
+        delete detalhe;
+        db().rollback();
+        velmo::LibExit();
+        PQfinish(conn);
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+    }
+    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    void sql(const QString& s) { db().exec(s); }
+
+    PGconn* conn = nullptr;
+    DialogScript script;
+    Form* detalhe = nullptr;
+    bool detalheGravandoFrete = false;
+};
+
+TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
+    struct Caso {
+        const char* nome;
+        std::function<void(ChecagemRomaneio&, platform::db::DataSet&)> prepara;
+        const char* kind;   // empty: the post passes
+        const char* texto;
+        const char* icone;
+    };
+    auto campo = [](platform::db::DataSet& r, const char* c, const QVariant& v) { r.FieldByName(QString::fromLatin1(c)).SetValue(v); };
+    // Load 1: company 1, modality 0, carrier 1, vehicle 1, driver 31, seal and plate filled.
+    const std::vector<Caso> casos = {
+        {"plain save passes", [](auto&, auto&) {}, "", "", ""},
+        {"no carrier with modality 0", [&](auto&, auto& r) { campo(r, "SEQUENCIAL_TRANSPORTADORA", QVariant()); },
+         "MessageDlg", "É necessário selecionar a Transportadora !", "error"},
+        {"no carrier with modality 9 passes",
+         [&](auto&, auto& r) { campo(r, "SEQUENCIAL_TRANSPORTADORA", QVariant()); campo(r, "CODIGO_MODALIDADE_FRETE", 9); }, "", "", ""},
+        {"transport operation required by the multi CT-e",
+         [](auto& t, auto&) { t.sql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1"); },
+         "MessageDlg", "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.", "information"},
+        {"transport operation given passes",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
+             campo(r, "ID_TIPO_OPERACAO_TRANSP", 3);
+         },
+         "", "", ""},
+        {"hooks without bone-in meat",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.produto SET tipo_classificacao = 'CSO'");
+             campo(r, "QUANTIDADE_GANCHO", 2);
+         },
+         "MessageDlg",
+         "Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de carne com osso!", "error"},
+        {"more hooks than bone-in meat",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.item_pedido SET quantidade_expedido = 5 WHERE sequencial_item_pedido = 1011");
+             t.sql("UPDATE velmo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = (SELECT sequencial_produto FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011)");
+             t.sql("UPDATE velmo_ven.produto SET tipo_classificacao = 'CSO' WHERE sequencial_produto <> (SELECT sequencial_produto FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011)");
+             campo(r, "QUANTIDADE_GANCHO", 6);
+         },
+         "MessageDlg", "Quantidade de ganchos maior que o carregamento de carne c/ osso (5)!", "error"},
+        {"hooks equal to the bone-in meat pass",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.item_pedido SET quantidade_expedido = 5 WHERE sequencial_item_pedido = 1011");
+             t.sql("UPDATE velmo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = (SELECT sequencial_produto FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011)");
+             t.sql("UPDATE velmo_ven.produto SET tipo_classificacao = 'CSO' WHERE sequencial_produto <> (SELECT sequencial_produto FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011)");
+             campo(r, "QUANTIDADE_GANCHO", -5);
+         },
+         "", "", ""},
+        {"weighing required", [](auto& t, auto&) { t.sql("UPDATE velmo_ven.parametros SET solicita_placa_expedicao = 1 WHERE codigo_empresa = 1"); },
+         "MessageBox", "É necessário informar uma pesagem para este romaneio.", "error"},
+        {"CT-e order unknown", [&](auto&, auto& r) { campo(r, "ID_CTE_PEDIDO", 77); }, "MessageDlg", "Atenção! Pedido CT-e não cadastrado.", "information"},
+        {"CT-e order of another carrier",
+         [&](auto& t, auto& r) { t.sql("INSERT INTO velmo_fis.cte_pedido VALUES (77, 22, 'A', 100, 0)"); campo(r, "ID_CTE_PEDIDO", 77); },
+         "MessageDlg", "Atenção! O emitente do Pedido CT-e é diferente da transportadora informada.", "confirmation"},
+        {"CT-e order closed",
+         [&](auto& t, auto& r) { t.sql("INSERT INTO velmo_fis.cte_pedido VALUES (77, 21, 'F', 100, 0)"); campo(r, "ID_CTE_PEDIDO", 77); },
+         "MessageDlg", "Atenção! O Pedido CT-e informado já está Fechado.", "confirmation"},
+        {"CT-e order without balance",
+         [&](auto& t, auto& r) { t.sql("INSERT INTO velmo_fis.cte_pedido VALUES (77, 21, 'A', 100, 100)"); campo(r, "ID_CTE_PEDIDO", 77); },
+         "MessageDlg", "Atenção! O Saldo do Pedido CT-e deve ser maior que zero.", "information"},
+        {"CT-e order with balance passes",
+         [&](auto& t, auto& r) { t.sql("INSERT INTO velmo_fis.cte_pedido VALUES (77, 21, 'A', 100, 40)"); campo(r, "ID_CTE_PEDIDO", 77); },
+         "", "", ""},
+        {"return note of another warehouse",
+         [&](auto& t, auto& r) {
+             t.sql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (88)");
+             campo(r, "LOCAL_EXPEDICAO", "A");
+             campo(r, "SEQUENCIAL_NOTA_ENTRADA", 88);
+         },
+         "MessageDlg", "Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! ", "error"},
+        {"return note of the warehouse's administrator passes",
+         [&](auto& t, auto& r) {
+             t.sql("INSERT INTO velmo_ven.armazem_exportacao (id_armazem_exportacao, id_entidade) VALUES (5, 21)");
+             t.sql("INSERT INTO velmo_mat.fornecedor VALUES (9, 21)");
+             t.sql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor) VALUES (88, 9)");
+             campo(r, "LOCAL_EXPEDICAO", "A");
+             campo(r, "ID_ARMAZEM_EXPORTACAO", 5);
+             campo(r, "SEQUENCIAL_NOTA_ENTRADA", 88);
+         },
+         "", "", ""},
+        {"justification of 14 characters",
+         [&](auto& t, auto& r) { t.detalheGravandoFrete = true; campo(r, "JUSTIFICATIVA_ALTERACAO_FRETE", "  12345678901234  "); },
+         "MessageDlg", "É Necessário informar uma Justificativa maior que 15 caracteres", "warning"},
+        {"justification of 15 characters passes",
+         [&](auto& t, auto& r) { t.detalheGravandoFrete = true; campo(r, "JUSTIFICATIVA_ALTERACAO_FRETE", " 123456789012345 "); }, "", "", ""},
+        {"inactive carrier", [](auto& t, auto&) { t.sql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 21"); }, "MessageDlg",
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", "error"},
+        {"inactive driver", [](auto& t, auto&) { t.sql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 31"); }, "MessageDlg",
+         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", "error"},
+        {"inactive vehicle", [](auto& t, auto&) { t.sql("UPDATE velmo_fro.equipamento SET ativo_inativo = 'I' WHERE codigo_equipamento = 1"); },
+         "MessageDlg", "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", "warning"},
+        {"pallets without quantity",
+         [&](auto& t, auto& r) {
+             t.sql("INSERT INTO velmo_pcp.lote_entrada VALUES (1, 500)");
+             t.sql("INSERT INTO velmo_ven.item_pedido_lote SELECT 1, i.sequencial_item_pedido, 1 FROM velmo_ven.item_pedido i "
+                   " JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto WHERE i.sequencial_pedido = 101 "
+                   "  AND p.tipo_classificacao = 'CSO' LIMIT 1");
+             campo(r, "ATIVAR_CONTROLE_PALLET", 1);
+         },
+         "MessageDlg", "Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!", "information"},
+        {"pallets with quantity pass",
+         [&](auto& t, auto& r) {
+             t.sql("INSERT INTO velmo_pcp.lote_entrada VALUES (1, 500)");
+             t.sql("INSERT INTO velmo_ven.item_pedido_lote SELECT 1, i.sequencial_item_pedido, 1 FROM velmo_ven.item_pedido i "
+                   " JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto WHERE i.sequencial_pedido = 101 "
+                   "  AND p.tipo_classificacao = 'CSO' LIMIT 1");
+             t.sql("UPDATE velmo_ven.pedido SET quantidade_pallet = 2 WHERE sequencial_pedido = 101");
+             campo(r, "ATIVAR_CONTROLE_PALLET", 1);
+         },
+         "", "", ""},
+    };
+    velmo::executa_faturamento(0);
+    auto& f = *F_Faturamento;
+    f.cbAptosFaturar->SetChecked(true);
+    detalhe = new Form(nullptr);
+    f.F_Faturamento_Detalhe_Romaneio = detalhe;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PQclear(PQexec(conn, "SAVEPOINT caso"));
+        detalheGravandoFrete = false;
+        f.b_executaClick(nullptr);
+        auto& r = *f.Q_Romaneio;
+        ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", 1));
+        r.Edit();
+        c.prepara(*this, r);
+        f.GravandoFreteRomaneio = detalheGravandoFrete;
+        f.grava_romaneio = true;
+        if (*c.kind) script.Expect(c.kind, QString::fromUtf8(c.texto), c.kind == std::string("MessageBox") ? IDOK : int(mrOk));
+        bool recusado = false;
+        try {
+            r.Post();
+        } catch (const rtl::EAbort&) {
+            recusado = true;
+        }
+        EXPECT_EQ(recusado, *c.kind != 0);
+        if (recusado) {
+            EXPECT_EQ(r.State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(script.shown.back().icon, QString::fromLatin1(c.icone));
+            r.Cancel();
+        }
+        EXPECT_TRUE(script.Done());
+        f.GravandoFreteRomaneio = false;
+        PQclear(PQexec(conn, "ROLLBACK TO SAVEPOINT caso"));
+    }
+
+    // A tick never runs the load checks, whatever the row holds.
+    sql("UPDATE velmo_fro.equipamento SET ativo_inativo = 'I' WHERE codigo_equipamento = 1");
+    f.b_executaClick(nullptr);
+    f.grava_romaneio = true;
+    f.cxGrid1DBTableView1->SetChecked(0, "SELECAO_EDOC", true);
+    EXPECT_FALSE(f.grava_romaneio);
+    EXPECT_EQ(f.ContaRomaneiosSelecionados(), 1);
+    EXPECT_TRUE(f.Q_Romaneio->UpdatesPending());
+}
+
+TEST_F(ChecagemRomaneio, MixedFreightModalitiesAndOverdueCustomers) {
+    // One modality, or the check switched off: passes; two (or with and without one): refused.
+    EXPECT_TRUE(orders::ValidaTipoFretePedidoRomaneio(1, 1));
+    sql("UPDATE velmo_ven.pedido SET codigo_modalidade_frete = NULL WHERE sequencial_pedido = 102");
+    EXPECT_TRUE(orders::ValidaTipoFretePedidoRomaneio(1, 0));
+    script.Expect("MessageBox", "Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!", IDOK);
+    EXPECT_FALSE(orders::ValidaTipoFretePedidoRomaneio(1, 1));
+    EXPECT_EQ(script.shown.back().caption, "Atenção");
+
+    // An overdue title is looked for only when the company asks; a returned cheque counts the same.
+    orders::InclusaoRomaneio inc;
+    sql("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
+        " data_vencimento, valor) VALUES (9001, 1, 1, 2, '4100-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
+    EXPECT_TRUE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
+    EXPECT_EQ(inc.usuarioInclusaoRomaneio, velmo::RetornaUsuario());
+    EXPECT_TRUE(inc.dataInclusaoRomaneio.isValid());
+    sql("UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1");
+    const QString vencido = db().scalar("SELECT to_char(velmo.sysdate() - interval '3 days', 'DD/MM/YYYY')").toString();
+    script.Expect("MessageBox", "O cliente \"2 - Açougue Boi Nobre Ltda\" possui título vencido desde " + vencido +
+                                    ". Confirma a inclusão deste pedido no Romaneio?", IDNO);
+    inc = {};
+    EXPECT_FALSE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
+    EXPECT_TRUE(inc.usuarioInclusaoRomaneio.isEmpty());
+    EXPECT_EQ(script.shown.back().caption, ".:Aviso:.");
+    // Yes with a cancelled supervisor login refuses too.
+    script.Expect("MessageBox", "possui título vencido desde", IDYES);
+    script.ExpectModal("F_Login_Confirmacao", [](Form& l) { l.SetModalResult(mrCancel); });
+    EXPECT_FALSE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
+    sql("UPDATE velmo_fin.titulo_receber SET data_baixa = velmo.sysdate() WHERE id_titulo_receber = 9001");
+    EXPECT_TRUE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
+    sql("INSERT INTO velmo_fin.motivo_devolucao VALUES (11, 'Sem fundos')");
+    sql("INSERT INTO velmo_fin.cheque_pre VALUES (1, 2, 555, velmo.sysdate() + interval '10 days', 50, NULL, 1)");
+    sql("INSERT INTO velmo_fin.movimento_cheque_pre VALUES (1, 1, 11, 2)");
+    script.Expect("MessageBox", "O cliente \"2 - Açougue Boi Nobre Ltda\" possui título vencido desde", IDNO);
+    EXPECT_FALSE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
+}

@@ -1,0 +1,196 @@
+// Building a load on the billing screen's " Romaneio " tab and saving it (against committed
+// rows of a company of its own, removed afterwards), and the checks of every post of a load-list
+// row (on the demo data, rolled back).
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "billing/U_Faturamento.h"
+#include "fixtures/TestDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_VELMO.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+using namespace platform::ui;
+using billing::F_Faturamento;
+using billing::TF_Faturamento;
+
+namespace {
+
+// Company 71 with three shipped orders of two customers; load 7199 belongs to "another station".
+const char kDados[] = R"SQL(
+INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, uf) VALUES
+  (71, 'Frigorífico de Teste da Montagem', 'FRIG', '71.000.000/0001-71', 'PR');
+INSERT INTO velmo_ven.parametros (codigo_empresa, expedicao_manual_simplificada, utiliza_ordem_entrega,
+       validar_tipo_frete_romaneio, valida_cliente_dev_romaneio, versao_xml_nfe, frete_padrao) VALUES
+  (71, 1, 0, 1, 0, '4.00', 0);
+INSERT INTO velmo_ven.entidade (id_entidade, nome, ativa) VALUES (7101, 'Cliente Montagem Um', 1), (7102, 'Cliente Montagem Dois', 1);
+INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, uf, id_entidade) VALUES
+  (7101, 'Cliente Montagem Um', 'J', 'PR', 7101), (7102, 'Cliente Montagem Dois', 'J', 'PR', 7102);
+INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida, peso_liquido)
+  VALUES (7101, 7101, 'Corte de Teste', 'KG', 1);
+INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (7199, 71, 'OUTRA');
+INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido,
+       codigo_modalidade_frete, data_emissao) VALUES
+  (71001, 81001, 71, 7101, 'A', 1, 0, velmo.sysdate()), (71002, 81002, 71, 7102, 'A', 1, 0, velmo.sysdate()),
+  (71003, 81003, 71, 7101, 'A', 1, 0, velmo.sysdate());
+INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+       quantidade_peso, quantidade_faturar, expedido, tipo_unidade_medida, valor_unitario)
+SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 71002, 71003]) p;
+)SQL";
+
+const char kLimpa[] = R"SQL(
+DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE codigo_empresa = 71);
+DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
+DELETE FROM velmo_ven.romaneio WHERE codigo_empresa = 71;
+DELETE FROM velmo_ven.produto WHERE sequencial_produto = 7101;
+DELETE FROM velmo_fin.cliente WHERE codigo_cliente IN (7101, 7102);
+DELETE FROM velmo_ven.entidade WHERE id_entidade IN (7101, 7102);
+DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 71;
+DELETE FROM velmo_fis.empresa WHERE codigo_empresa = 71;
+)SQL";
+
+std::string valor(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    return v;
+}
+
+void executa(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    auto st = PQresultStatus(r);
+    std::string msg = PQresultErrorMessage(r);
+    PQclear(r);
+    ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << msg;
+}
+
+}  // namespace
+
+class MontagemRomaneio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn = testdb::connect();
+        outro = testdb::connect();
+        executa(outro, kLimpa);
+        executa(outro, kDados);
+        velmo::InicializaBiblioteca();
+        velmo::DBSync(conn);
+        velmo::RegistraFaturamento(&billing::CriaFaturamento);
+        db().exec("CALL velmo.pkg_velmo__set_empresa(71)");
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+        DialogService::Instance().SetScript(&script);
+    }
+    void TearDown() override {
+        DialogService::Instance().SetScript(nullptr);
+        if (F_Faturamento) F_Faturamento->Free();
+        velmo::LibExit();
+        executa(outro, kLimpa);
+        PQfinish(outro);
+        PQfinish(conn);
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+    }
+    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    // The screen on the tab, with the given orders moved into a new load.
+    TF_Faturamento& montaComPedidos(std::initializer_list<int> pedidos) {
+        velmo::executa_faturamento(0);
+        auto& f = *F_Faturamento;
+        f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
+        f.pgcPrincipalChange(f.pgcPrincipal);
+        EXPECT_EQ(f.edtRomaneio->text(), "Novo");
+        for (int p : pedidos) {
+            bool achou = false;
+            for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
+                if (f.viewPedidosExpedidos->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == p) {
+                    f.viewPedidosExpedidos->SetChecked(r, "SELECIONA", true);
+                    achou = true;
+                }
+            EXPECT_TRUE(achou) << p;
+        }
+        f.btnAdicionar->Click();
+        return f;
+    }
+    long long romaneioEmMemoria(TF_Faturamento& f) { return f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO").AsInteger(); }
+    std::string linhas(const std::string& sql) { return valor(outro, sql); }
+
+    PGconn* conn = nullptr;
+    PGconn* outro = nullptr;
+    DialogScript script;
+};
+
+TEST_F(MontagemRomaneio, ThreeOrdersMakeALoadInLoadingOrderWithTheInclusionUserAndDate) {
+    auto& f = montaComPedidos({71001, 71002, 71003});
+    const long long romaneio = romaneioEmMemoria(f);
+    EXPECT_GT(romaneio, 0);
+    EXPECT_EQ(f.lblNumeroRomaneio->text(), QStringLiteral("&Romaneio  - ") + QString::number(romaneio));
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 3);
+    // The added orders are no longer offered; nothing is in the database yet.
+    EXPECT_EQ(f.Q_PedidosExpedidos->RecordCount(), 0);
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + std::to_string(romaneio)), "0");
+    // Down and up keep 1..n; the moved order stays current.
+    // Added in the grid's order (newest first); 71001 is last.
+    f.Q_Pedido_RomaneioTMP->Locate("SEQUENCIAL_PEDIDO", 71001);
+    f.btnOrdemDown->Click();  // last: nothing
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("ORDEM_CARREGAMENTO").AsInteger(), 3);
+    f.btnOrdemUp->Click();
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 71001);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("ORDEM_CARREGAMENTO").AsInteger(), 2);
+    f.btnOrdemDown->Click();
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("ORDEM_CARREGAMENTO").AsInteger(), 3);
+
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    f.btnGravaRomaneio->Click();
+    const std::string r = std::to_string(romaneio);
+    EXPECT_EQ(linhas("SELECT codigo_empresa || '|' || expedido || '|' || usuario_visto FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r),
+              "71|1|" + velmo::RetornaUsuario().toStdString());
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' ORDER BY ordem_carregamento) "
+                     "FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r),
+              "71003:1,71002:2,71001:3");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r +
+                     " AND usuario_inclusao_romaneio = '" + velmo::RetornaUsuario().toStdString() + "'"
+                     " AND data_inclusao_romaneio BETWEEN velmo.sysdate() - interval '5 minutes' AND velmo.sysdate()"),
+              "3");
+    EXPECT_EQ(f.edtRomaneio->text(), "Novo");
+    EXPECT_FALSE(f.Q_RomaneioTMP->Active());
+}
+
+TEST_F(MontagemRomaneio, ARefusedSaveWritesNothing) {
+    // Two freight modalities on one load.
+    executa(outro, "UPDATE velmo_ven.pedido SET codigo_modalidade_frete = 1 WHERE sequencial_pedido = 71002");
+    auto& f = montaComPedidos({71001, 71002});
+    const std::string r = std::to_string(romaneioEmMemoria(f));
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.Expect("MessageBox", "Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes", IDOK);
+    EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE codigo_empresa = 71 AND sequencial_romaneio IS NOT NULL"), "0");
+    EXPECT_TRUE(f.btnGravaRomaneio->isEnabled());
+
+    // A company that requires the customers' status check is refused before anything is written.
+    executa(outro, "UPDATE velmo_ven.pedido SET codigo_modalidade_frete = 0 WHERE sequencial_pedido = 71002");
+    executa(outro, "UPDATE velmo_ven.parametros SET consultar_sefaz_fat_saida = 1 WHERE codigo_empresa = 71");
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.Expect("MessageDlg", "A consulta da situação dos clientes na Sefaz", int(mrOk));
+    EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE codigo_empresa = 71 AND sequencial_romaneio IS NOT NULL"), "0");
+}
+
+TEST_F(MontagemRomaneio, AnOrderThatAnotherStationLinkedIsNeverMoved) {
+    auto& f = montaComPedidos({71001, 71003});
+    const std::string r = std::to_string(romaneioEmMemoria(f));
+    // Meanwhile another station puts order 71003 on its load and commits.
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199 WHERE sequencial_pedido = 71003 AND sequencial_romaneio IS NULL");
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.Expect("MessageDlg", "O pedido 81003 já foi incluído no romaneio 7199 por outro usuário", int(mrOk));
+    EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
+    EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71003"), "7199");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 71001 AND sequencial_romaneio IS NOT NULL"), "0");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
+    EXPECT_EQ(script.shown.back().icon, "error");
+}
