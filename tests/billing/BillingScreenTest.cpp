@@ -215,7 +215,7 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
 
     // An action that opens another screen: off while it runs, on again after.
     expectNaoDisponivel();
-    f.b_faturar->Press();
+    f.b_eDoc->Press();
     EXPECT_TRUE(f.Timer1->Enabled());
     // Ctrl+T reaches the hidden freight item.
     expectNaoDisponivel();
