@@ -24,21 +24,8 @@ protected:
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
         db->startTransaction();
-        std::vector<std::filesystem::path> files;
-        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
-            if (e.path().extension() == ".sql") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        ASSERT_FALSE(files.empty());
-        for (auto& f : files) {
-            std::ifstream in(f);
-            std::stringstream text;
-            text << in.rdbuf();
-            PGresult* r = PQexec(conn, text.str().c_str());
-            auto st = PQresultStatus(r);
-            std::string msg = PQresultErrorMessage(r);
-            PQclear(r);
-            ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << f << ": " << msg;
-        }
+        const std::string demo = testdb::applyDemo(conn);
+        ASSERT_EQ(demo, "");
         hoje = db->scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime();
     }
     void TearDown() override {

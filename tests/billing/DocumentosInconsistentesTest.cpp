@@ -34,20 +34,8 @@ protected:
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
         db().startTransaction();
-        std::vector<std::filesystem::path> files;
-        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
-            if (e.path().extension() == ".sql") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            std::ifstream in(f);
-            std::stringstream text;
-            text << in.rdbuf();
-            PGresult* r = PQexec(conn, text.str().c_str());
-            auto st = PQresultStatus(r);
-            std::string msg = PQresultErrorMessage(r);
-            PQclear(r);
-            ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << f << ": " << msg;
-        }
+        const std::string demo = testdb::applyDemo(conn);
+        ASSERT_EQ(demo, "");
         db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
         hoje = db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
         // A day of its own, with no demo note.
