@@ -12,18 +12,9 @@
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Dialogs.h"
 
-#if __has_include("billing/U_VerificaPeso.h")
 #include "billing/U_VerificaPeso.h"
-#define VELMO_TEM_VERIFICA_PESO 1
-#endif
-#if __has_include("billing/U_Faturamento_Consulta_Pedidos.h")
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
-#define VELMO_TEM_CONSULTA_PEDIDOS 1
-#endif
-#if __has_include("billing/U_FaturamentoAntecipadoContainer.h")
 #include "billing/U_FaturamentoAntecipadoContainer.h"
-#define VELMO_TEM_ANTECIPADO 1
-#endif
 
 namespace billing {
 
@@ -271,7 +262,6 @@ void TF_Faturamento::b_faturarClick(QObject*) {
     } else if (forma_faturamento != QLatin1String("P")) {
         faturar();
     } else {
-#ifdef VELMO_TEM_CONSULTA_PEDIDOS
         F_Faturamento_Consulta_Pedidos = Form::Create<TF_Faturamento_Consulta_Pedidos>(nullptr);
         QPointer<TF_Faturamento_Consulta_Pedidos> tela(F_Faturamento_Consulta_Pedidos.get());
         struct Libera {
@@ -287,10 +277,6 @@ void TF_Faturamento::b_faturarClick(QObject*) {
         tela->Q_Pedidos->ParamByName(QStringLiteral("sequencial_romaneio")).setAsInteger(romaneio);
         tela->Q_Pedidos->Open();
         tela->ShowModal();
-#else
-        naoDisponivel();
-        rtl::Abort();
-#endif
         if (FparametroControleDataFaturamento == 1) AtualizaPainel();
     }
 
@@ -422,7 +408,6 @@ void TF_Faturamento::faturar() {
         if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("DIFERENCA_PESO")).AsDecimal().isZero() &&
             !q.FieldByName(QStringLiteral("ID_PESAGEM")).IsNull() && q.FieldByName(QStringLiteral("USUARIO_LIBERACAO_PESO")).IsNull() &&
             q.FieldByName(QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).IsNull()) {
-#ifdef VELMO_TEM_VERIFICA_PESO
             reabre(Q_Pesagem, porRomaneio);
             F_VerificaPeso = Form::Create<TF_VerificaPeso>(nullptr);
             QPointer<TF_VerificaPeso> tela(F_VerificaPeso.get());
@@ -437,10 +422,6 @@ void TF_Faturamento::faturar() {
             tela->Q_PesoTipoFrota = Q_PesoTipoFrota;
             tela->Q_Parametros = Q_Parametros;
             if (tela->ShowModal() != mrOk) rtl::Abort();
-#else
-            naoDisponivel();
-            rtl::Abort();
-#endif
         }
     }
 
@@ -529,7 +510,6 @@ void TF_Faturamento::faturar() {
 // ---- early billing -----------------------------------------------------------------------
 
 void TF_Faturamento::faturamentoAntecipado() {
-#ifdef VELMO_TEM_ANTECIPADO
     const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
     auto* tela = Form::Create<TF_FaturamentoAntecipadoContainer>(this);
     QPointer<TF_FaturamentoAntecipadoContainer> guarda(tela);
@@ -550,11 +530,6 @@ void TF_Faturamento::faturamentoAntecipado() {
     }
     Q_Romaneio->Close();
     Q_Romaneio->Open();
-#else
-    // The early-billing dialog is not in this build.
-    naoDisponivel();
-    rtl::Abort();
-#endif
 }
 
 // ---- helpers -----------------------------------------------------------------------------
