@@ -1,4 +1,4 @@
-// velmo-host: the stand-in for the product's host executable (ARCHITECTURE.md, "What runs").
+// velmo-host: the program that loads the library, hands it its database session and opens the workspace.
 //   velmo-host                      opens the billing workspace
 //   velmo-host print EXPORT KEYS... runs a print export on the given keys
 #include <QApplication>
