@@ -519,6 +519,8 @@ void TF_Faturamento::faturamentoAntecipado() {
             if (t) t->Free();
         }
     } libera{guarda};
+    tela->Q_Romaneio = Q_Romaneio;
+    tela->Q_Empresa = Q_Empresa;
     if (tela->ShowModal() != mrOk) return;
     if (!(tela->SequencialNotaFiscalAntecipada > 0)) {
         MessageDlg(QStringLiteral("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado."), MsgDlgType::mtError, mbOK);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -308,4 +309,104 @@ TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
     f.Q_Romaneio->Close();
     f.Q_Romaneio->Open();
     EXPECT_EQ(estado(f, 1), "A");
+}
+
+TEST_F(Faturar, IcmsStRetainedWithoutEntryQuantityAsksLogsAndBills) {
+    // Load 1's products calculate the ICMS-ST retained before for sales of category 1 to Paraná;
+    // the entry notes hold each product's quantity except one kilo of the last.
+    sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)");
+    sql("INSERT INTO velmo_mat.material (codigo_material, unidade_medida) SELECT 'M' || sequencial_produto, 'KG' FROM velmo_ven.produto");
+    sql("UPDATE velmo_ven.produto SET codigo_material = 'M' || sequencial_produto, codigo_grupo_icms = 7");
+    sql("INSERT INTO velmo_ven.item_grupo_icms VALUES (7, 1, 1, '060', 1)");
+    sql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa) VALUES (1, 1)");
+    sql("INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+        "valor_icms_st_retido, base_calculo_icms_st_retido) "
+        "SELECT ip.sequencial_produto, 1, 'M' || ip.sequencial_produto, SUM(ip.quantidade) - "
+        "CASE WHEN ip.sequencial_produto = MAX(MAX(ip.sequencial_produto)) OVER () THEN 1 ELSE 0 END, 10, 100 "
+        "FROM velmo_ven.item_pedido ip JOIN velmo_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido "
+        "WHERE p.sequencial_romaneio = 1 GROUP BY ip.sequencial_produto");
+    const QString pergunta = "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, porém não "
+                             "foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?";
+    const QString log = "SELECT COUNT(*) FROM velmo.log_velmo WHERE form = 'F_Faturamento'";
+
+    // With the audit log switched off, Yes writes no row; No to the billing bills nothing.
+    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 1");
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
+    abre({1}).b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown.at(0).icon, "confirmation");
+    EXPECT_EQ(scalar(log), "0");
+    F_Faturamento->Free();
+
+    // No stops before anything is written.
+    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+    script.Expect("MessageDlg", pergunta, int(mrNo));
+    abre({1}).b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(scalar(log), "0");
+    EXPECT_EQ(escritaRomaneio1(), "0/0/0");
+    F_Faturamento->Free();
+
+    // Yes writes the audit row and the billing goes on.
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
+    script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+    abre({1}).b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(scalar("SELECT action || '|' || observacao || '|' || (usuario = CURRENT_USER) || '|' || "
+                     "(campo IS NULL AND valor_anterior IS NULL AND valor_atual IS NULL AND data IS NOT NULL) "
+                     "FROM velmo.log_velmo WHERE form = 'F_Faturamento'"),
+              "Insert|SEQUENCIAL_ROMANEIO 1 - ICMS-ST Retido Anteriormente não foi gerado para alguns itens porque não foi encontrado "
+              "quantidade suficiente de alguns produtos nas Notas de Entrada.|true|true");
+    EXPECT_EQ(escritaRomaneio1(), "3/3/3");
+}
+
+TEST_F(Faturar, EarlyBillingTiesTheLoadToTheChosenEarlierNote) {
+    // Order 101 (customer 1) ships a container billed in advance; note 4121 of customer 1 was
+    // issued and authorised with load 13.
+    sql("INSERT INTO velmo_ven.container (id_container, sequencial_pedido, numero_container, faturamento_antecipado) "
+        "VALUES (1, 101, 'MSCU1234567', 1)");
+    using billing::TF_FaturamentoAntecipadoContainer;
+
+    // Confirmed with a note that is no candidate (customer 1's note 4115 is still in typing):
+    // refused, nothing billed.
+    script.ExpectModal("F_FaturamentoAntecipadoContainer", [](Form& f) {
+        auto& d = static_cast<TF_FaturamentoAntecipadoContainer&>(f);
+        d.edtNotaFiscal->TypeText("4115");
+        d.B_Confirma->Press();
+    });
+    script.Expect("MessageDlg", "ATENÇÃO! Nota Fiscal não localizada. Por favor verifique.", int(mrOk));
+    script.Expect("MessageDlg", "ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.", int(mrOk));
+    abre({1}).b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown.back().icon, "error");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'A'"), "3");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_pedido_faturado IS NOT NULL"), "0");
+    F_Faturamento->Free();
+
+    // The note typed among the load's candidates: customer 1's order is billed by it.
+    QString empresa, nota;
+    const size_t antes = script.shown.size();
+    script.ExpectModal("F_FaturamentoAntecipadoContainer", [&](Form& f) {
+        auto& d = static_cast<TF_FaturamentoAntecipadoContainer&>(f);
+        empresa = d.edtEmpresa->text();
+        d.edtNotaFiscal->TypeText("4121");
+        d.B_Confirma->Press();
+        nota = d.txtNotaFiscal->text();
+    });
+    auto& f = abre({1});
+    f.b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(empresa, "(01) Frigorífico Vale do Iguaçu Ltda");
+    EXPECT_TRUE(nota.startsWith("4121-")) << nota.toStdString();
+    EXPECT_EQ(scalar("SELECT sequencial_pedido_faturado FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 1121"), "101");
+    EXPECT_EQ(scalar("SELECT string_agg(p.sequencial_pedido || p.situacao || (p.data_faturamento IS NOT DISTINCT FROM "
+                     "(SELECT n.data_saida FROM velmo_mat.nota_saida n WHERE n.sequencial_nota_saida = 1121)), ',' "
+                     "ORDER BY p.sequencial_pedido) FROM velmo_ven.pedido p WHERE p.sequencial_romaneio = 1"),
+              "101Ftrue,102Afalse,103Afalse");
+    // No note or title of its own, and no closing message on this route.
+    EXPECT_EQ(escritaRomaneio1(), "0/0/1");
+    EXPECT_EQ(script.shown.size(), antes + 1);   // the dialog alone
+    EXPECT_FALSE(db().inTransaction());
 }
