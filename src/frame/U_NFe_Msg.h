@@ -9,8 +9,8 @@ class QTableWidget;
 
 namespace velmo {
 
-// One row: the note's identifier, "Nota: n", "Série: s", "Destinatário: name" (1-based as the
-// Part counts them: [1] .. [4]). A list of any length (the original's fixed 200 rows).
+// One row: the note's identifier, "Nota: n", "Série: s", "Destinatário: name", read 1-based as
+// [1] .. [4] by the callers. A list of any length, not a fixed number of rows.
 using TMnota = std::vector<std::array<QString, 4>>;
 
 class TF_NFe_Msg : public platform::ui::Form {

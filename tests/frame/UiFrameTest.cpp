@@ -120,7 +120,7 @@ TEST_F(UiFrame, TraduzMensagemGivesTheTextWhenThePackageDoesNotKnowIt) {
     EXPECT_EQ(TraduzMensagem(QStringLiteral("x violates not-null constraint")), QStringLiteral("Campo obrigatório não informado!"));
 }
 
-TEST_F(UiFrame, NumEditFollowsItsPart) {
+TEST_F(UiFrame, NumEditKeysDecimalsAndLimits) {
     auto* f = Form::Create<TF_Single_Form5>(nullptr);
     auto* e = new TNumEdit(f->Panel_Client, QStringLiteral("NumEdit1"));
     e->Enter();
