@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "frame/U_FiltroGlobal.h"
+#include "frame/U_Listagem.h"
 #include "frame/U_Marcadores.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 
@@ -13,8 +15,6 @@ namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Query;
-
-std::function<void(const PedidoListagem&)> ImprimeListagem;
 
 Direitos LeDireitos() {
     Query q;
@@ -241,23 +241,23 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
 }
 
 void TF_EntryGrid2::B_PrintClick(QObject*) {
-    PedidoListagem p;
+    const QString titulo = QStringLiteral("Listagem ") + windowTitle();
     if (Grid) {
-        p.grade = Grid;
-        p.fonte = PedidoListagem::GradeDados;
-    } else if (cxGridTV) {
-        p.grade = cxGridTV;
-        p.fonte = PedidoListagem::VisaoTabela;
-        p.listagem5 = true;
-    } else if (cxGridBandTV) {
-        p.grade = cxGridBandTV;
-        p.fonte = PedidoListagem::VisaoBandas;
-        p.listagem5 = true;
-    } else {
-        return;
+        std::unique_ptr<TF_Listagem> listagem(new TF_Listagem(this));
+        F_Listagem = listagem.get();
+        listagem->CriaRelatorio(*Grid);
+        listagem->QRLabel1->texto = titulo;
+        VisualizaRelatorio(*listagem);
+    } else if (cxGridTV || cxGridBandTV) {
+        std::unique_ptr<TF_Listagem5> listagem(new TF_Listagem5(this));
+        F_Listagem5 = listagem.get();
+        if (cxGridTV)
+            listagem->CriaRelatorio(*cxGridTV);
+        else
+            listagem->CriaRelatorio(VisaoEmBandas{*cxGridBandTV});
+        listagem->QRLabel1->texto = titulo;
+        VisualizaRelatorio(*listagem);
     }
-    p.titulo = QStringLiteral("Listagem ") + windowTitle();
-    if (ImprimeListagem) ImprimeListagem(p);
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(platform::ui::Grid& grid, int column) { OrdenaQueryTexto(grid, column, true); }

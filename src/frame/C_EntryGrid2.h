@@ -4,8 +4,6 @@
 // base does not know the record: a descendant binds its buttons to its record screen
 // (NovoRegistro, AlteraRegistro, ExcluiRegistro) with MainTable. Also the shared routines of
 // the list module.
-#include <functional>
-
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
 
@@ -18,17 +16,6 @@ struct Direitos {
     bool NO_Delete = false;
 };
 Direitos LeDireitos();
-
-// The listing report of a list screen's grid. The listing module sets it; without it printing
-// does nothing.
-struct PedidoListagem {
-    enum Fonte { GradeDados, VisaoTabela, VisaoBandas };
-    platform::ui::Grid* grade = nullptr;
-    Fonte fonte = GradeDados;
-    bool listagem5 = false;  // TF_Listagem5 (else TF_Listagem)
-    QString titulo;          // "Listagem " + the screen's caption
-};
-extern std::function<void(const PedidoListagem&)> ImprimeListagem;
 
 // Empties the target (closing and reopening it) and appends every row of the source, the
 // field values copied by position.

@@ -1,7 +1,11 @@
 #include "frame/C_EntryGrid5.h"
 
+#include <memory>
+
 #include "frame/U_FiltroGlobal.h"
+#include "frame/U_Listagem.h"
 #include "frame/U_Marcadores.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 
 namespace velmo {
@@ -163,22 +167,17 @@ void TF_EntryGrid5::B_FiltroClick(QObject*) {
 }
 
 void TF_EntryGrid5::B_PrintClick(QObject*) {
-    PedidoListagem p;
-    p.listagem5 = true;
-    if (Grid) {
-        p.grade = Grid;
-        p.fonte = PedidoListagem::GradeDados;
-    } else if (cxGridTV) {
-        p.grade = cxGridTV;
-        p.fonte = PedidoListagem::VisaoTabela;
-    } else if (cxGridBandTV) {
-        p.grade = cxGridBandTV;
-        p.fonte = PedidoListagem::VisaoBandas;
-    } else {
-        return;
-    }
-    p.titulo = Str(QStringLiteral("IDS_0")) + windowTitle();
-    if (ImprimeListagem) ImprimeListagem(p);
+    if (!Grid && !cxGridTV && !cxGridBandTV) return;
+    std::unique_ptr<TF_Listagem5> listagem(new TF_Listagem5(this));
+    F_Listagem5 = listagem.get();
+    if (Grid)
+        listagem->CriaRelatorio(*Grid);
+    else if (cxGridTV)
+        listagem->CriaRelatorio(*cxGridTV);
+    else
+        listagem->CriaRelatorio(VisaoEmBandas{*cxGridBandTV});
+    listagem->QRLabel1->texto = Str(QStringLiteral("IDS_0")) + windowTitle();
+    VisualizaRelatorio(*listagem);
 }
 
 void TF_EntryGrid5::CliqueTitulo(platform::ui::Grid& grid, int column) {

@@ -163,15 +163,7 @@ void TF_Print_Form5::FormShow(QObject*) {}
 
 void TF_Print_Form5::ToolButton6Click(QObject*) { Close(); }
 
-void TF_Print_Form5::Preview(QObject*, platform::print::Relatorio& Report) {
-    F_Preview = Form::Create<TF_Preview>(nullptr);
-    struct Libera {
-        ~Libera() {
-            if (F_Preview.Assigned()) F_Preview->Free();
-        }
-    } libera;
-    F_Preview->Execute(Report);
-}
+void TF_Print_Form5::Preview(QObject*, platform::print::Relatorio& Report) { VisualizaRelatorio(Report); }
 
 void TF_Print_Form5::exportar_excel(platform::db::DataSet& Q_Registro, const QString& caminho, int NumeroTotalColunas) {
     if (NumeroTotalColunas == 0) NumeroTotalColunas = Q_Registro.FieldCount();

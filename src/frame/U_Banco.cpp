@@ -11,6 +11,8 @@ platform::ui::GlobalForm<TF_Banco> F_Banco;
 TF_Banco_Detalhe::TF_Banco_Detalhe(Form* owner) : TF_DetailGrid2(owner) {
     setObjectName(QStringLiteral("F_Banco_Detalhe"));
     setWindowTitle(QStringLiteral("Banco"));
+    // The caption the language dispatcher applies (the base's is a placeholder).
+    AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     DS_Banco = new DataSource(this, QStringLiteral("DS_Banco"));
     const struct {
         const char* rotulo;
@@ -53,6 +55,7 @@ void TF_Banco_Detalhe::FormShow(QObject* sender) {
 TF_Banco::TF_Banco(Form* owner) : TF_EntryGrid2(owner) {
     setObjectName(QStringLiteral("F_Banco"));
     setWindowTitle(QStringLiteral("Bancos"));
+    AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     Q_Banco = new platform::db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
     Q_Banco->SetSql(QStringLiteral("SELECT b.codigo_banco, b.nome, b.nome_reduzido, b.site, b.ativo\n"

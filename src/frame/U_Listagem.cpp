@@ -9,6 +9,9 @@ using platform::db::FieldType;
 
 namespace velmo {
 
+platform::ui::GlobalForm<TF_Listagem> F_Listagem;
+platform::ui::GlobalForm<TF_Listagem5> F_Listagem5;
+
 namespace {
 
 ElementoRelatorio elementoListagem(ElementoRelatorio::Tipo tipo, const QString& nome, double left, double top, double width,
@@ -130,6 +133,16 @@ void TF_Listagem5::CriaRelatorio(platform::ui::Grid& tableView) {
     DataSet = tableView.DataSet();
     if (!DataSet) return;
     for (const auto& c : tableView.Columns()) {
+        const Qt::Alignment a = ehNumerico(DataSet, c.FieldName, true) ? Qt::AlignRight : Qt::AlignLeft;
+        adicionaColuna(c.Caption, c.FieldName, c.Width, a, a);
+    }
+}
+
+void TF_Listagem5::CriaRelatorio(VisaoEmBandas bandedView) {
+    DataSet = bandedView.visao.DataSet();
+    if (!DataSet) return;
+    for (const auto& c : bandedView.visao.Columns()) {
+        if (!c.Visible) continue;
         const Qt::Alignment a = ehNumerico(DataSet, c.FieldName, true) ? Qt::AlignRight : Qt::AlignLeft;
         adicionaColuna(c.Caption, c.FieldName, c.Width, a, a);
     }

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "platform/print/Report.h"
+#include "platform/ui/Form.h"
 
 namespace platform::ui {
 class Grid;
@@ -56,6 +57,11 @@ protected:
                         Qt::Alignment dado);
 };
 
+// A banded table view: the same grid, told apart from a table view by the listing.
+struct VisaoEmBandas {
+    platform::ui::Grid& visao;
+};
+
 class TF_Listagem5 : public TF_Listagem {
     Q_OBJECT
 public:
@@ -64,6 +70,12 @@ public:
     void CriaRelatorio(platform::ui::DBGrid& grid);
     // A table view: every column; numbers, texts and dates right-justified.
     void CriaRelatorio(platform::ui::Grid& tableView);
+    // A banded view: only the visible columns, justified as a table view's.
+    void CriaRelatorio(VisaoEmBandas bandedView);
 };
+
+// The listings of the list screens while they are shown.
+extern platform::ui::GlobalForm<TF_Listagem> F_Listagem;
+extern platform::ui::GlobalForm<TF_Listagem5> F_Listagem5;
 
 }  // namespace velmo

@@ -74,6 +74,16 @@ void TF_Preview::Execute(platform::print::Relatorio& report) {
     ShowModal();
 }
 
+void VisualizaRelatorio(platform::print::Relatorio& report) {
+    F_Preview = Form::Create<TF_Preview>(nullptr);
+    struct Libera {
+        ~Libera() {
+            if (F_Preview.Assigned()) F_Preview->Free();
+        }
+    } libera;
+    F_Preview->Execute(report);
+}
+
 void TF_Preview::FormShow(QObject*) {
     Executed = false;
     // The first item, without changing the viewer.

@@ -46,4 +46,8 @@ public:
 
 extern platform::ui::GlobalForm<TF_Preview> F_Preview;
 
+// Creates the preview into F_Preview, shows the report until the user closes it, and releases
+// the preview.
+void VisualizaRelatorio(platform::print::Relatorio& report);
+
 }  // namespace velmo

@@ -4,10 +4,14 @@
 #include <libpq-fe.h>
 
 #include "fixtures/TestDb.h"
+#include "frame/C_EntryGrid5.h"
 #include "frame/U_Banco.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Listagem.h"
+#include "frame/U_Preview.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;
@@ -98,6 +102,83 @@ TEST_F(ListaRegistro, NewChangeAndDeleteWriteTheListsOwnRows) {
     EXPECT_EQ(linhas(), 2);
     EXPECT_FALSE(l->MainTable->Locate("CODIGO_BANCO", 902));
     EXPECT_FALSE(l->MainTable->UpdatesPending());
+}
+
+// What the preview of a list's print got: the listing global while it shows, the page's texts.
+struct ListagemVista {
+    bool global = false;
+    QStringList textos;
+    Qt::Alignment alinhamentoNome{};
+};
+
+// Print on the bank list previews the listing of its grid: the screen's title, the grid's column
+// titles and the rows; the listing is freed when the preview closes.
+TEST_F(ListaRegistro, PrintPreviewsTheListingOfTheGridWithTheScreensTitle) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    ListagemVista v;
+    script.ExpectModal("F_Preview", [&](Form& f) {
+        auto& p = static_cast<TF_Preview&>(f);
+        v.global = F_Listagem.Assigned() && p.ppViewer1->relatorio() == F_Listagem.get();
+        v.textos = p.ppViewer1->relatorio()->TextosDaPagina(0);
+        p.B_Sair->Press();
+    });
+    l->B_Print->Press();
+    EXPECT_TRUE(v.global);
+    EXPECT_FALSE(F_Listagem.Assigned());
+    EXPECT_FALSE(F_Preview.Assigned());
+    ASSERT_GE(v.textos.size(), 4);
+    EXPECT_EQ(v.textos[0], "Listagem Bancos");
+    EXPECT_EQ(v.textos[1], "Código Nome Nome Reduzido Ativo");
+    EXPECT_TRUE(v.textos.contains("901 BANCO A 1")) << v.textos.join('|').toStdString();
+    EXPECT_TRUE(v.textos.contains("902 BANCO B 1")) << v.textos.join('|').toStdString();
+
+    // The menu item does the same.
+    script.ExpectModal("F_Preview", [&](Form& f) { static_cast<TF_Preview&>(f).B_Sair->Press(); });
+    l->Imprime1->Click();
+}
+
+// Generation 5 lists the grid it is given through TF_Listagem5: a banded view prints only its
+// visible columns, texts right-justified; the title takes the translated prefix.
+TEST_F(ListaRegistro, Generation5PrintsABandedViewsVisibleColumns) {
+    ScopedDialogScript s(script);
+    auto* l = Form::Create<TF_EntryGrid5>(nullptr);
+    l->setWindowTitle("Bancos");
+    l->MainTable->SetSql("SELECT codigo_banco, nome, ativo FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999 "
+                         "ORDER BY codigo_banco");
+    auto* visao = new Grid(l, "cxGridBandTV1", l->DS_MainTable);
+    const struct {
+        const char* campo;
+        const char* titulo;
+        bool visivel;
+    } colunas[] = {{"CODIGO_BANCO", "Código", true}, {"NOME", "Nome", true}, {"ATIVO", "Ativo", false}};
+    for (const auto& k : colunas) {
+        GridColumn c;
+        c.FieldName = k.campo;
+        c.Caption = k.titulo;
+        c.Visible = k.visivel;
+        visao->AddColumn(c);
+    }
+    l->cxGridBandTV = visao;
+    l->Show();
+    ListagemVista v;
+    script.ExpectModal("F_Preview", [&](Form& f) {
+        auto& p = static_cast<TF_Preview&>(f);
+        v.global = F_Listagem5.Assigned() && p.ppViewer1->relatorio() == F_Listagem5.get();
+        v.textos = p.ppViewer1->relatorio()->TextosDaPagina(0);
+        v.alinhamentoNome = F_Listagem5->DetailBand1->elementos.at(1)->alinhamento;
+        p.B_Sair->Press();
+    });
+    l->B_Print->Press();
+    l->Free();
+    EXPECT_TRUE(v.global);
+    EXPECT_FALSE(F_Listagem5.Assigned());
+    ASSERT_GE(v.textos.size(), 4);
+    EXPECT_EQ(v.textos[0], "Listagem Bancos");
+    EXPECT_EQ(v.textos[1], "Código Nome");
+    EXPECT_EQ(v.textos[2], "901 BANCO A");
+    EXPECT_EQ(v.textos[3], "902 BANCO B");
+    EXPECT_EQ(v.alinhamentoNome, Qt::AlignRight);
 }
 
 TEST_F(ListaRegistro, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordRestoresIt) {
