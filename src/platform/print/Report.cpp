@@ -105,7 +105,6 @@ void Relatorio::Gerar() {
     const QDateTime agora = DataImpressao.isValid() ? DataImpressao : QDateTime::currentDateTime();
     const double altura = AlturaUtil();
     double y = 0;
-    std::vector<std::pair<PaginaRelatorio*, ItemPagina*>> numeros;  // filled once the count is known
 
     auto poe = [&](const BandaRelatorio& b) {
         PaginaRelatorio& pg = paginas_.back();
@@ -169,26 +168,25 @@ void Relatorio::Gerar() {
     }
     novaPagina();
     if (DataSet && DataSet->Active()) {
-        std::vector<QString> valorGrupo(grupos.size());
-        bool primeiro = true;
+        auto valoresGrupo = [&] {
+            std::vector<QString> v;
+            for (BandaRelatorio* g : grupos) {
+                platform::db::Field* f = DataSet->FindField(g->campoGrupo);
+                v.push_back(f ? f->AsString() : QString());
+            }
+            return v;
+        };
+        // The outermost group whose field's text differs; grupos.size() when none does.
+        auto primeiraDiferenca = [&](const std::vector<QString>& a, const std::vector<QString>& b) {
+            size_t g = 0;
+            while (g < grupos.size() && a[g] == b[g]) ++g;
+            return g;
+        };
+        std::vector<QString> anterior;
         DataSet->First();
         while (!DataSet->Eof()) {
-            // A group changes when its field's text does; the footers of the old group first.
-            size_t muda = grupos.size();
-            for (size_t g = 0; g < grupos.size(); ++g) {
-                platform::db::Field* f = DataSet->FindField(grupos[g]->campoGrupo);
-                const QString v = f ? f->AsString() : QString();
-                if (primeiro || v != valorGrupo[g]) {
-                    muda = std::min(muda, g);
-                }
-                valorGrupo[g] = v;
-            }
-            if (!primeiro && muda < grupos.size())
-                for (size_t g = rodapesGrupo.size(); g-- > muda;) {
-                    cabe(*rodapesGrupo[g]);
-                    poe(*rodapesGrupo[g]);
-                }
-            for (size_t g = muda; g < grupos.size(); ++g) {
+            const std::vector<QString> atual = valoresGrupo();
+            for (size_t g = anterior.empty() ? 0 : primeiraDiferenca(anterior, atual); g < grupos.size(); ++g) {
                 cabe(*grupos[g]);
                 poe(*grupos[g]);
             }
@@ -196,14 +194,21 @@ void Relatorio::Gerar() {
                 cabe(*d);
                 poe(*d);
             }
-            primeiro = false;
+            // The footers of the groups that end here print while this, their last record, is
+            // current: the next record is only looked at.
             DataSet->Next();
-        }
-        if (!primeiro)
-            for (size_t g = rodapesGrupo.size(); g-- > 0;) {
-                cabe(*rodapesGrupo[g]);
-                poe(*rodapesGrupo[g]);
+            const bool fim = DataSet->Eof();
+            const size_t fecha = fim ? 0 : primeiraDiferenca(atual, valoresGrupo());
+            if (fim || fecha < grupos.size()) {
+                if (!fim) DataSet->Prior();
+                for (size_t g = rodapesGrupo.size(); g-- > fecha;) {
+                    cabe(*rodapesGrupo[g]);
+                    poe(*rodapesGrupo[g]);
+                }
+                if (!fim) DataSet->Next();
             }
+            anterior = atual;
+        }
     }
     if (BandaRelatorio* sumario = banda(TipoBanda::Sumario)) {
         cabe(*sumario);
