@@ -1,9 +1,6 @@
 // Where the pages of the dot-matrix printer go: the ESC/P stream for the printer (a raw queue,
-// a device or a file), the drawing for the preview and PDF, and the setup dialog.
+// a device or a file), the drawing for the preview and PDF, and the set-up and preview windows.
 #include <QApplication>
-#include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,14 +8,12 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
@@ -28,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/print/DotMatrixDialogs.h"
 
 namespace platform::print {
 
@@ -277,69 +273,6 @@ void DotMatrixPrinter::SalvarPdf(const QString& arquivo) const {
 
 namespace {
 
-class PreviewMatricial : public QDialog {
-public:
-    PreviewMatricial(DotMatrixPrinter& imp, std::function<void()> imprimir) : imp_(imp), imprimir_(std::move(imprimir)) {
-        setObjectName(QStringLiteral("PreviewImpressora"));
-        setWindowTitle(QStringLiteral("Visualização"));
-        auto* v = new QVBoxLayout(this);
-        auto* barra = new QHBoxLayout;
-        auto* anterior = new QPushButton(QStringLiteral("< Anterior"));
-        anterior->setObjectName(QStringLiteral("anterior"));
-        auto* proxima = new QPushButton(QStringLiteral("Próxima >"));
-        proxima->setObjectName(QStringLiteral("proxima"));
-        auto* imprime = new QPushButton(QStringLiteral("&Imprime"));
-        imprime->setObjectName(QStringLiteral("imprime"));
-        imprime->setEnabled(imp.OpcoesPreview.BotaoImprimir == EstadoBotao::Ativo);
-        auto* sair = new QPushButton(QStringLiteral("&Sair"));
-        sair->setObjectName(QStringLiteral("sair"));
-        status_ = new QLabel;
-        status_->setObjectName(QStringLiteral("status"));
-        barra->addWidget(anterior);
-        barra->addWidget(proxima);
-        barra->addWidget(status_);
-        barra->addStretch();
-        barra->addWidget(imprime);
-        barra->addWidget(sair);
-        v->addLayout(barra);
-        auto* rolagem = new QScrollArea;
-        pagina_ = new QLabel;
-        rolagem->setWidget(pagina_);
-        v->addWidget(rolagem);
-        connect(anterior, &QPushButton::clicked, this, [this] { mostra(atual_ - 1); });
-        connect(proxima, &QPushButton::clicked, this, [this] { mostra(atual_ + 1); });
-        connect(sair, &QPushButton::clicked, this, &QDialog::accept);
-        connect(imprime, &QPushButton::clicked, this, [this] {
-            try {
-                imprimir_();
-            } catch (const std::exception& e) {
-                QMessageBox::critical(this, QStringLiteral("Erro na impressão"), QString::fromUtf8(e.what()));
-            }
-        });
-        mostra(0);
-        resize(1000, 700);
-    }
-
-private:
-    void mostra(int n) {
-        const int total = int(imp_.Paginas().size());
-        if (total == 0) {
-            status_->setText(QStringLiteral("Nenhuma página"));
-            return;
-        }
-        atual_ = std::clamp(n, 0, total - 1);
-        pagina_->setPixmap(QPixmap::fromImage(imagemDaPagina(imp_, imp_.Paginas()[size_t(atual_)], 96)));
-        pagina_->adjustSize();
-        status_->setText(QStringLiteral("Página %1 de %2").arg(atual_ + 1).arg(total));
-    }
-
-    DotMatrixPrinter& imp_;
-    std::function<void()> imprimir_;
-    QLabel* pagina_ = nullptr;
-    QLabel* status_ = nullptr;
-    int atual_ = 0;
-};
-
 void exigeTela(const char* oque) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw ErroImpressao(QStringLiteral("%1 precisa de uma tela.").arg(QString::fromUtf8(oque)));
@@ -347,44 +280,109 @@ void exigeTela(const char* oque) {
 
 }  // namespace
 
+PreviewImpressoraMatricial::PreviewImpressoraMatricial(platform::ui::Form* owner, DotMatrixPrinter& imp,
+                                                       std::function<void()> imprimir)
+    : Form(owner), imp_(imp), imprimir_(std::move(imprimir)) {
+    using namespace platform::ui;
+    setObjectName(QStringLiteral("PreviewImpressora"));
+    setWindowTitle(QStringLiteral("Visualização"));
+    auto* v = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    B_Anterior = new Button(this, QStringLiteral("B_Anterior"), QStringLiteral("< Anterior"));
+    B_Proxima = new Button(this, QStringLiteral("B_Proxima"), QStringLiteral("Próxima >"));
+    B_Imprime = new Button(this, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+    B_Imprime->setEnabled(imp.OpcoesPreview.BotaoImprimir == EstadoBotao::Ativo);
+    B_Sair = new Button(this, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+    B_Sair->ModalResult = mrOk;
+    L_Status = new Label(this, QStringLiteral("L_Status"));
+    barra->addWidget(B_Anterior);
+    barra->addWidget(B_Proxima);
+    barra->addWidget(L_Status);
+    barra->addStretch();
+    barra->addWidget(B_Imprime);
+    barra->addWidget(B_Sair);
+    v->addLayout(barra);
+    auto* rolagem = new QScrollArea;
+    pagina_ = new QLabel;
+    rolagem->setWidget(pagina_);
+    v->addWidget(rolagem);
+    B_Anterior->OnClick = [this](QObject*) { mostra(atual_ - 1); };
+    B_Proxima->OnClick = [this](QObject*) { mostra(atual_ + 1); };
+    // A failed send is reported by the dispatcher; the preview stays open.
+    B_Imprime->OnClick = [this](QObject*) { imprimir_(); };
+    mostra(0);
+    resize(1000, 700);
+}
+
+void PreviewImpressoraMatricial::mostra(int n) {
+    const int total = int(imp_.Paginas().size());
+    if (total == 0) {
+        L_Status->setText(QStringLiteral("Nenhuma página"));
+        return;
+    }
+    atual_ = std::clamp(n, 0, total - 1);
+    pagina_->setPixmap(QPixmap::fromImage(imagemDaPagina(imp_, imp_.Paginas()[size_t(atual_)], 96)));
+    pagina_->adjustSize();
+    L_Status->setText(QStringLiteral("Página %1 de %2").arg(atual_ + 1).arg(total));
+}
+
+SetupImpressoraMatricial::SetupImpressoraMatricial(platform::ui::Form* owner, DotMatrixPrinter& imp) : Form(owner) {
+    using namespace platform::ui;
+    setObjectName(QStringLiteral("SetupImpressora"));
+    setWindowTitle(QStringLiteral("Configuração da impressão"));
+    auto* form = new QFormLayout(this);
+    E_Impressora = new Edit(this, QStringLiteral("E_Impressora"));
+    E_Impressora->setText(imp.Impressora);
+    E_Porta = new Edit(this, QStringLiteral("E_Porta"));
+    E_Porta->setText(imp.PortaComunicacao);
+    SE_Copias = new QSpinBox(this);
+    SE_Copias->setObjectName(QStringLiteral("SE_Copias"));
+    SE_Copias->setRange(1, 99);
+    SE_Copias->setValue(std::max(1, imp.Copias));
+    CB_Preview = new CheckBox(this, QStringLiteral("CB_Preview"), QStringLiteral("Visualizar antes de imprimir"));
+    CB_Preview->SetChecked(imp.OpcoesPreview.Preview);
+    form->addRow(QStringLiteral("Impressora"), E_Impressora);
+    form->addRow(QStringLiteral("Porta"), E_Porta);
+    form->addRow(QStringLiteral("Cópias"), SE_Copias);
+    form->addRow(CB_Preview);
+    auto* botoes = new QHBoxLayout;
+    B_OK = new Button(this, QStringLiteral("B_OK"), QStringLiteral("OK"));
+    B_OK->ModalResult = mrOk;
+    B_Cancelar = new Button(this, QStringLiteral("B_Cancelar"), QStringLiteral("Cancelar"));
+    B_Cancelar->ModalResult = mrCancel;
+    botoes->addStretch();
+    botoes->addWidget(B_OK);
+    botoes->addWidget(B_Cancelar);
+    form->addRow(botoes);
+}
+
+namespace {
+// Frees a window of ours when the call that showed it ends, however it ends.
+struct LiberaJanela {
+    QPointer<platform::ui::Form> f;
+    ~LiberaJanela() {
+        if (f) f->Free();
+    }
+};
+}  // namespace
+
 void DotMatrixPrinter::mostrarPreview() {
     exigeTela("A visualização da impressão");
-    PreviewMatricial dlg(*this, [this] { enviar(); });
-    dlg.exec();
+    auto* dlg = platform::ui::Form::Create<PreviewImpressoraMatricial>(nullptr, *this, [this] { enviar(); });
+    LiberaJanela libera{dlg};
+    dlg->ShowModal();
 }
 
 bool DotMatrixPrinter::Setup() {
     verificaCancelamento();
     exigeTela("A configuração da impressão");
-    QDialog dlg;
-    dlg.setObjectName(QStringLiteral("SetupImpressora"));
-    dlg.setWindowTitle(QStringLiteral("Configuração da impressão"));
-    auto* form = new QFormLayout(&dlg);
-    auto* impressora = new QLineEdit(Impressora);
-    impressora->setObjectName(QStringLiteral("impressora"));
-    auto* porta = new QLineEdit(PortaComunicacao);
-    porta->setObjectName(QStringLiteral("porta"));
-    auto* copias = new QSpinBox;
-    copias->setObjectName(QStringLiteral("copias"));
-    copias->setRange(1, 99);
-    copias->setValue(std::max(1, Copias));
-    auto* preview = new QCheckBox(QStringLiteral("Visualizar antes de imprimir"));
-    preview->setObjectName(QStringLiteral("preview"));
-    preview->setChecked(OpcoesPreview.Preview);
-    form->addRow(QStringLiteral("Impressora"), impressora);
-    form->addRow(QStringLiteral("Porta"), porta);
-    form->addRow(QStringLiteral("Cópias"), copias);
-    form->addRow(preview);
-    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    form->addRow(botoes);
-    QObject::connect(botoes, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(botoes, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    if (dlg.exec() != QDialog::Accepted) return false;
-    Impressora = impressora->text().trimmed();
-    PortaComunicacao = porta->text().trimmed();
-    Copias = copias->value();
-    OpcoesPreview.Preview = preview->isChecked();
+    auto* dlg = platform::ui::Form::Create<SetupImpressoraMatricial>(nullptr, *this);
+    LiberaJanela libera{dlg};
+    if (dlg->ShowModal() != platform::ui::mrOk) return false;
+    Impressora = dlg->E_Impressora->text().trimmed();
+    PortaComunicacao = dlg->E_Porta->text().trimmed();
+    Copias = dlg->SE_Copias->value();
+    OpcoesPreview.Preview = dlg->CB_Preview->Checked();
     return true;
 }
 

@@ -1,21 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include "platform/print/DotMatrixDialogs.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/rtl/Abort.h"
 #include "PrintTestSupport.h"
 
@@ -260,32 +257,64 @@ TEST_F(Matricial, CancelarAbortaEmSilencioENaoImprime) {
     EXPECT_EQ(avisos, 3);
 }
 
+// The set-up and preview windows are screens of the dialog service: the script answers them.
+// Set-up with preview on previews instead of printing (the print button as the options say),
+// with preview off prints at once, and Cancel keeps the settings as they were.
 TEST_F(Matricial, SetupEscolheVisualizarEOBotaoImprimirSegueAsOpcoes) {
+    using platform::ui::Form;
+    platform::ui::DialogScript script;
+    script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+    platform::ui::ScopedDialogScript em(script);
     DotMatrixPrinter p;
     p.MostrarProgresso = false;
-    p.Abrir();
-    printtest::quandoAbrir(QStringLiteral("SetupImpressora"), [](QWidget* w) {
-        w->findChild<QCheckBox*>(QStringLiteral("preview"))->setChecked(true);
-        static_cast<QDialog*>(w)->accept();
-    });
-    EXPECT_TRUE(p.Setup());
-    EXPECT_TRUE(p.OpcoesPreview.Preview);
-    p.OpcoesPreview.BotaoImprimir = EstadoBotao::Inativo;
-    p.Imp(1, 1, QStringLiteral("so na tela"));
-    bool imprimeAtivo = true;
-    QString status;
-    printtest::quandoAbrir(QStringLiteral("PreviewImpressora"), [&](QWidget* dlg) {
-        imprimeAtivo = dlg->findChild<QPushButton*>(QStringLiteral("imprime"))->isEnabled();
-        status = dlg->findChild<QLabel*>(QStringLiteral("status"))->text();
-        dlg->findChild<QPushButton*>(QStringLiteral("sair"))->click();
-    });
-    p.Fechar();
-    EXPECT_FALSE(imprimeAtivo);
-    EXPECT_EQ(status, QStringLiteral("Página 1 de 1"));
-    EXPECT_TRUE(gravado().isEmpty());  // previewed, not printed
-
-    p.Abrir();
-    printtest::quandoAbrir(QStringLiteral("SetupImpressora"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-    EXPECT_FALSE(p.Setup());
-    p.Fechar();
+    p.Impressora = QStringLiteral("Epson");
+    const struct {
+        const char* nome;
+        bool ok;
+        bool visualizar;
+        bool previewAntes;
+        bool visualizou;
+        bool imprimiu;
+    } casos[] = {
+        {"visualizar", true, true, false, true, false},
+        {"imprimir direto", true, false, true, false, true},
+        {"cancelar mantem a visualizacao", false, false, true, true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(saida);
+        p.PortaComunicacao = QStringLiteral("LPT1");
+        p.OpcoesPreview.Preview = c.previewAntes;
+        p.OpcoesPreview.BotaoImprimir = EstadoBotao::Inativo;
+        p.Abrir();
+        QString impressoraNaTela;
+        script.ExpectModal(QStringLiteral("SetupImpressora"), [&](Form& f) {
+            auto& s = static_cast<SetupImpressoraMatricial&>(f);
+            impressoraNaTela = s.E_Impressora->text();
+            s.E_Porta->TypeText(QStringLiteral("LPT2"));
+            s.CB_Preview->SetChecked(c.visualizar);
+            (c.ok ? s.B_OK : s.B_Cancelar)->Press();
+        });
+        EXPECT_EQ(p.Setup(), c.ok);
+        EXPECT_EQ(impressoraNaTela, QStringLiteral("Epson"));
+        EXPECT_EQ(p.PortaComunicacao, c.ok ? QStringLiteral("LPT2") : QStringLiteral("LPT1"));
+        EXPECT_EQ(p.OpcoesPreview.Preview, c.visualizou);
+        p.Imp(1, 1, QStringLiteral("pagina"));
+        bool imprimeAtivo = true;
+        QString status;
+        if (c.visualizou)
+            script.ExpectModal(QStringLiteral("PreviewImpressora"), [&](Form& f) {
+                auto& v = static_cast<PreviewImpressoraMatricial&>(f);
+                imprimeAtivo = v.B_Imprime->isEnabled();
+                status = v.L_Status->text();
+                v.B_Sair->Press();
+            });
+        p.Fechar();
+        EXPECT_TRUE(script.Done());
+        if (c.visualizou) {
+            EXPECT_FALSE(imprimeAtivo);
+            EXPECT_EQ(status, QStringLiteral("Página 1 de 1"));
+        }
+        EXPECT_EQ(!gravado().isEmpty(), c.imprimiu);
+    }
 }

@@ -2,12 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QThread>
-#include <QTimer>
-#include <QWidget>
-
-#include <memory>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -123,28 +117,6 @@ QList<QStringList> palavrasDoPdf(const QString& pdf) {
         if (!w.isEmpty()) out << w;
     }
     return out;
-}
-
-void quandoAbrir(const QString& objectName, std::function<void(QWidget*)> f) {
-    auto* timer = new QTimer;
-    auto tentativas = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        // Only once the dialog's own event loop runs: closing it before would leave exec() waiting.
-        if (QThread::currentThread()->loopLevel() == 0) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == objectName) {
-                timer->stop();
-                timer->deleteLater();
-                f(w);
-                return;
-            }
-        if (++*tentativas > 500) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "window never opened: " << objectName.toStdString();
-        }
-    });
-    timer->start(10);
 }
 
 void escreveExecutavel(const QString& caminho, const QString& conteudo) {

@@ -25,9 +25,6 @@ QString escPLegivel(const QByteArray& b);
 QList<QStringList> palavrasDasPaginas(const platform::print::DotMatrixPrinter& p);
 QList<QStringList> palavrasDoPdf(const QString& pdf);
 QString textoDoPdf(const QString& pdf);
-// Runs f on the first visible top-level widget with this object name, as soon as it shows up
-// (a modal dialog that the code under test is about to run).
-void quandoAbrir(const QString& objectName, std::function<void(QWidget*)> f);
 void escreveExecutavel(const QString& caminho, const QString& conteudo);
 
 // PATH with a folder in front, for the length of a test.
