@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QPrinter>
 
 #include <algorithm>
 #include <vector>
@@ -45,7 +46,10 @@ bool podeGravarArquivo(const QString& arquivo) {
 
 }  // namespace
 
-bool DialogoImpressao::Execute() { return DialogService::Instance().PrintDialog(); }
+DialogoImpressao::DialogoImpressao() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+DialogoImpressao::~DialogoImpressao() = default;
+
+bool DialogoImpressao::Execute() { return DialogService::Instance().PrintDialog(printer_.get()); }
 
 TF_Print_Form::TF_Print_Form(Form* owner, int generation) : Form(owner), generation_(generation) {
     setWindowTitle(QStringLiteral("Relatorio"));

@@ -4,8 +4,12 @@
 // constructor; at creation the base puts them behind a guard so that a report is not started a
 // second time while it runs. Generation 5 also exports a dataset to a spreadsheet and a report
 // to a PDF file.
+#include <memory>
+
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+
+class QPrinter;
 
 namespace platform::db {
 class DataSet;
@@ -16,9 +20,16 @@ class Relatorio;
 
 namespace velmo {
 
-// The printer choice of a print dialog (page numbers allowed).
+// The printer choice of a print dialog (page numbers allowed). The printer the user chose, with
+// its pages and copies, stays here for the report to be printed on.
 struct DialogoImpressao {
+    DialogoImpressao();
+    ~DialogoImpressao();
     bool Execute();
+    QPrinter& Printer() { return *printer_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
 };
 
 class TF_Print_Form : public platform::ui::Form {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,6 +19,7 @@
 #include "frame/U_RelatorioExportar.h"
 #include "platform/db/DataSet.h"
 #include "platform/os/Shell.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -239,6 +241,49 @@ TEST(PrintForm, VisualizaAListagemDaGradeEImprimeEmPdf) {
     msgs.espera("MessageDlg", QStringLiteral("já existe"), QStringLiteral("Yes")).espera("MessageDlg", QStringLiteral("exportado com sucesso"));
     f->B_Imprime->Click();
     EXPECT_TRUE(conteudo(pdf).startsWith("%PDF"));
+    f->Free();
+}
+
+// A print dialog's printer choice is kept: the report prints on the printer the user chose, only
+// the pages chosen; a cancelled choice prints nothing. (The script leaves the printer as the
+// test sets it, as the user's choice would.)
+TEST(PrintForm, ImprimeNaImpressoraEscolhidaSoAsPaginasEscolhidas) {
+    QTemporaryDir dir;
+    Clientes c(80);
+    TF_Listagem5 listagem;
+    listagem.Logotipo = [] { return QImage(); };
+    listagem.CriaRelatorio(*c.grade);
+    listagem.Gerar();
+    ASSERT_GE(listagem.TotalPaginas(), 2);
+    const QString segunda = listagem.TextosDaPagina(1).at(2);  // the first row of page 2
+
+    auto* f = platform::ui::Form::Create<TF_Print_Form5>(nullptr);
+    QPrinter& escolhida = f->PrintDialog1.Printer();
+    const QString pdf = dir.filePath(QStringLiteral("escolhida.pdf"));
+    escolhida.setOutputFormat(QPrinter::PdfFormat);
+    escolhida.setOutputFileName(pdf);
+    escolhida.setPrintRange(QPrinter::PageRange);
+    escolhida.setFromTo(2, 2);
+    platform::ui::DialogScript script;
+    script.Expect(QStringLiteral("PrintDialog"), {}, false).Expect(QStringLiteral("PrintDialog"), {}, true);
+    {
+        platform::ui::ScopedDialogScript em(script);
+        EXPECT_FALSE(f->PrintDialog1.Execute());
+        EXPECT_FALSE(QFile::exists(pdf));
+        ASSERT_TRUE(f->PrintDialog1.Execute());
+        listagem.Imprimir(f->PrintDialog1.Printer());
+    }
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(&f->PrintDialog1.Printer(), &escolhida);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = textoDoPdf(pdf);
+    EXPECT_EQ(texto.count(QLatin1Char('\f')), 1);
+    EXPECT_TRUE(texto.contains(segunda.section(QLatin1Char(' '), 1, -1))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Cliente 1 de Ribeirão Preto")));
+
+    // Pages the report doesn't have: said plainly, nothing printed.
+    escolhida.setFromTo(9, 9);
+    EXPECT_THROW(listagem.Imprimir(escolhida), platform::print::ErroImpressao);
     f->Free();
 }
 

@@ -1,11 +1,9 @@
 #include "platform/print/Report.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
@@ -269,15 +267,32 @@ void Relatorio::DesenharPagina(QPainter& p, int pagina, const QRectF& alvo) cons
 
 void Relatorio::Desenhar(QPagedPaintDevice& device) {
     if (!gerado_) Gerar();
+    desenhar(device, 0, TotalPaginas() - 1);
+}
+
+void Relatorio::desenhar(QPagedPaintDevice& device, int primeira, int ultima) {
     device.setPageLayout(layout());
     QPainter p;
     if (!p.begin(&device)) throw ErroImpressao(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
     const QRectF area(0, 0, device.width(), device.height());
-    for (int i = 0; i < TotalPaginas(); ++i) {
-        if (i > 0) device.newPage();
+    for (int i = primeira; i <= ultima; ++i) {
+        if (i > primeira) device.newPage();
         DesenharPagina(p, i, area);
     }
     p.end();
+}
+
+void Relatorio::Imprimir(QPrinter& printer) {
+    if (!gerado_) Gerar();
+    int primeira = 0, ultima = TotalPaginas() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        primeira = printer.fromPage() - 1;
+        ultima = std::min(ultima, (printer.toPage() > 0 ? printer.toPage() : TotalPaginas()) - 1);
+    }
+    if (primeira > ultima)
+        throw ErroImpressao(QStringLiteral("O relatório não tem as páginas escolhidas (tem %1).").arg(TotalPaginas()));
+    if (printer.docName().isEmpty()) printer.setDocName(Titulo);
+    desenhar(printer, primeira, ultima);
 }
 
 void Relatorio::SalvarPdf(const QString& arquivo) {
@@ -299,16 +314,8 @@ bool Relatorio::Print() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Titulo);
     printer.setPageLayout(layout());
-    if (MostrarDialogoImpressao) {
-        auto& dialogos = platform::ui::DialogService::Instance();
-        if (dialogos.Script()) {
-            if (!dialogos.PrintDialog()) return false;
-        } else {
-            QPrintDialog d(&printer, QApplication::activeWindow());
-            if (d.exec() != QDialog::Accepted) return false;
-        }
-    }
-    Desenhar(printer);
+    if (MostrarDialogoImpressao && !platform::ui::DialogService::Instance().PrintDialog(&printer)) return false;
+    Imprimir(printer);
     return true;
 }
 

@@ -118,8 +118,12 @@ public:
     void SalvarPdf(const QString& arquivo);
     // Prints as Dispositivo says; false when the print dialog was cancelled.
     bool Print();
+    // Prints on a printer already chosen, only the pages of its range when it has one.
+    void Imprimir(QPrinter& printer);
 
 private:
+    // Pages primeira to ultima (0-based), one per sheet.
+    void desenhar(QPagedPaintDevice& device, int primeira, int ultima);
     std::vector<std::unique_ptr<BandaRelatorio>> bandas_;
     std::vector<PaginaRelatorio> paginas_;
     bool gerado_ = false;

@@ -295,7 +295,7 @@ bool DialogService::SelectFolder(const QString& title, QString& folder) {
     return true;
 }
 
-bool DialogService::PrintDialog() {
+bool DialogService::PrintDialog(QPrinter* escolhida) {
     if (script_) {
         DialogRecord r{QStringLiteral("PrintDialog"), {}, {}, {}, {"OK", "Cancel"}, {}};
         auto* s = script_->next(r);
@@ -304,8 +304,10 @@ bool DialogService::PrintDialog() {
         script_->shown.back().answer = ok ? "OK" : "Cancel";
         return ok;
     }
-    QPrinter printer;
-    QPrintDialog d(&printer, QApplication::activeWindow());
+    QPrinter local;
+    QPrinter* printer = escolhida ? escolhida : &local;
+    QPrintDialog d(printer, QApplication::activeWindow());
+    d.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return d.exec() == QDialog::Accepted;
 }
 

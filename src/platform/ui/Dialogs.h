@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QPrinter;
+
 namespace platform::ui {
 
 class Form;
@@ -83,7 +85,9 @@ public:
     bool OpenDialog(FileRequest& r);
     bool SaveDialog(FileRequest& r);
     bool SelectFolder(const QString& title, QString& folder);
-    bool PrintDialog();
+    // The printer choice (page range allowed). With a printer, the dialog edits it and the user's
+    // choice stays in it; a script leaves it as the test set it.
+    bool PrintDialog(QPrinter* printer = nullptr);
     bool PrinterSetup();
     int RunModal(Form& f);
 
