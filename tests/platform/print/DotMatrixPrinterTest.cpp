@@ -318,3 +318,57 @@ TEST_F(Matricial, SetupEscolheVisualizarEOBotaoImprimirSegueAsOpcoes) {
         EXPECT_EQ(!gravado().isEmpty(), c.imprimiu);
     }
 }
+
+// The printer, port and paper width come from the settings store (each printer object reads
+// them when it is made); a width that is not a positive number keeps the default. The job then
+// goes to the configured printer's destination and is cut at the configured paper.
+TEST_F(Matricial, ImpressoraPortaELarguraVemDaConfiguracao) {
+    const struct {
+        const char* nome;
+        const char* impressora;  // null: not set
+        const char* porta;
+        const char* largura;
+        QString esperadaImpressora;
+        QString esperadaPorta;
+        double esperadaLargura;
+    } casos[] = {
+        {"nada configurado", nullptr, nullptr, nullptr, QStringLiteral("Epson"), QStringLiteral("LPT1"), 13.6},
+        {"tudo configurado", "Oki320", "LPT3", "8", QStringLiteral("Oki320"), QStringLiteral("LPT3"), 8.0},
+        {"largura com casas", "Oki320", "COM2", "10.5", QStringLiteral("Oki320"), QStringLiteral("COM2"), 10.5},
+        {"largura zero", nullptr, nullptr, "0", QStringLiteral("Epson"), QStringLiteral("LPT1"), 13.6},
+        {"largura negativa", nullptr, nullptr, "-3", QStringLiteral("Epson"), QStringLiteral("LPT1"), 13.6},
+        {"largura sem numero", nullptr, nullptr, "larga", QStringLiteral("Epson"), QStringLiteral("LPT1"), 13.6},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QSettings s;
+        s.beginGroup(QStringLiteral("Impressao"));
+        const std::pair<const char*, const char*> valores[] = {{"Impressora", c.impressora}, {"Porta", c.porta}, {"LarguraPapel", c.largura}};
+        for (const auto& [chave, valor] : valores) {
+            if (valor)
+                s.setValue(QString::fromLatin1(chave), QString::fromLatin1(valor));
+            else
+                s.remove(QString::fromLatin1(chave));
+        }
+        s.endGroup();
+        const QString arquivo = dir.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".prn"));
+        s.setValue(QStringLiteral("Impressao/Destinos/") + c.esperadaImpressora, arquivo);
+        s.sync();
+
+        DotMatrixPrinter p;
+        p.MostrarProgresso = false;
+        p.OpcoesPreview.Preview = false;
+        EXPECT_EQ(p.Impressora, c.esperadaImpressora);
+        EXPECT_EQ(p.PortaComunicacao, c.esperadaPorta);
+        EXPECT_DOUBLE_EQ(p.LarguraPapel, c.esperadaLargura);
+        // The last cell of the paper at 10 cpi, and one past it.
+        const int ultima = int(c.esperadaLargura * 10);
+        p.Abrir();
+        p.Imp(1, ultima, QStringLiteral("XY"));
+        QString impresso;
+        for (const Caractere& ch : p.Paginas().at(0).linhas[0]) impresso += QLatin1Char(ch.c);
+        p.Fechar();
+        EXPECT_EQ(impresso, QStringLiteral("X"));
+        EXPECT_TRUE(QFile::exists(arquivo));
+    }
+}
