@@ -357,6 +357,26 @@ TEST_F(Db, OwnConnectionRunsTheConnectHandler) {
     EXPECT_EQ(own.scalar("SELECT velmo.pkg_velmo__get_empresa()").toString(), "3");
 }
 
+TEST_F(Db, QueryOutlivingItsDatabaseIsClosedAndFailsClearly) {
+    PGconn* c = testdb::connect();
+    auto gone = std::make_unique<Database>(QStringLiteral("Temporario"));
+    gone->setHandle(c);
+    auto q = std::make_unique<Query>(nullptr, QStringLiteral("Temporario"));
+    q->SetSql("SELECT 1 AS um");
+    q->Open();
+    ASSERT_TRUE(q->Active());
+    gone.reset();
+    PQfinish(c);
+    EXPECT_FALSE(q->Active());
+    try {
+        q->Open();
+        FAIL() << "opened without a database";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Banco de dados 'Temporario' não encontrado"));
+    }
+    q.reset();  // must not touch the database that went away
+}
+
 TEST_F(Db, NavigationLocateBookmarksAndFilter) {
     db->exec("INSERT INTO t (id, nome, data) VALUES (1, 'Ana', '2026-01-01'), (2, 'bruno', '2026-02-01'), (3, 'Bia', NULL)");
     Query q;
