@@ -100,13 +100,20 @@ void Migrator::runInTransaction(const std::string& key, const std::string& sql,
 }
 
 bool Migrator::applyVersioned(const std::filesystem::path& file, const std::string& key) {
-    Result seen = exec(conn_, "SELECT 1 FROM public.velmo_migration WHERE name = $1", {key});
-    if (!ok(seen.get())) throw MigrationError(key, errorText(conn_, seen.get()));
-    if (PQntuples(seen.get()) > 0) return false;
     std::string sql = readFile(file);
+    std::string sum = sha256(sql);
+    Result seen = exec(conn_, "SELECT checksum FROM public.velmo_migration WHERE name = $1", {key});
+    if (!ok(seen.get())) throw MigrationError(key, errorText(conn_, seen.get()));
+    if (PQntuples(seen.get()) > 0) {
+        // An applied file never runs again, so an edit to it would never reach this database.
+        if (sum != PQgetvalue(seen.get(), 0, 0))
+            throw MigrationError(key, "the file changed after it was applied to this database; "
+                                      "put the change in a new migration file");
+        return false;
+    }
     runInTransaction(key, sql,
                      "INSERT INTO public.velmo_migration(name, checksum, repeatable) VALUES ($1, $2, false)",
-                     {key, sha256(sql)});
+                     {key, sum});
     return true;
 }
 

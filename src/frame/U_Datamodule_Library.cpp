@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Errors.h"
 
 namespace velmo {
 
@@ -39,7 +40,11 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& db) {
     QByteArray role = qgetenv("VELMO_APP_ROLE");
     if (!role.isEmpty()) {
         static const QRegularExpression ok(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-        if (ok.match(QString::fromUtf8(role)).hasMatch()) db.exec(QStringLiteral("SET ROLE ") + QString::fromUtf8(role));
+        const QString name = QString::fromUtf8(role);
+        // A misspelt setting must not leave the session on the login's own rights unnoticed.
+        if (!ok.match(name).hasMatch())
+            throw rtl::Exception(QStringLiteral("O papel da aplicação em VELMO_APP_ROLE não é um nome válido: \"%1\"").arg(name));
+        db.exec(QStringLiteral("SET ROLE ") + name);
     }
     db.exec(QStringLiteral("CALL velmo.set_nls_parameters()"));
     bool ok = false;

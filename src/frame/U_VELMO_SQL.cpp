@@ -89,7 +89,8 @@ Query* AbreQuery(Query*& variavel, const QString& sql) {
 
 void FechaQueries(QObject* form) {
     if (!form) return;
-    for (Query* q : form->findChildren<Query*>())
+    // Only the form's own queries: a frame or dialog placed on it owns and closes its own.
+    for (Query* q : form->findChildren<Query*>(Qt::FindDirectChildrenOnly))
         if (q->Active()) q->Close();
 }
 

@@ -58,5 +58,17 @@ TEST(Migration, FailingFileLeavesDatabaseAsItWasAndStopsThere) {
     write(dir / "packages/x/f.sql", "CREATE OR REPLACE FUNCTION mig_f() RETURNS int LANGUAGE sql AS $$ SELECT 2 $$;");
     EXPECT_EQ(m.migrate(), std::vector<std::string>{"packages/x/f.sql"});
     EXPECT_EQ(testdb::scalar("SELECT mig_f()"), "2");
+
+    // An applied versioned file that was edited stops the run, naming the file; later files wait.
+    write(dir / "schema/9001_ok.sql", "CREATE TABLE mig_ok (id int); INSERT INTO mig_ok VALUES (2);");
+    write(dir / "schema/9004_new.sql", "CREATE TABLE mig_new (id int);");
+    try {
+        m.migrate();
+        FAIL() << "the edited file was skipped silently";
+    } catch (const migrate::MigrationError& e) {
+        EXPECT_EQ(e.file, "schema/9001_ok.sql");
+        EXPECT_NE(std::string(e.what()).find("changed after it was applied"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(testdb::scalar("SELECT count(*) FROM pg_tables WHERE tablename = 'mig_new'"), "0");
     std::filesystem::remove_all(dir);
 }

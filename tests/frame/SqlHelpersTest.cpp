@@ -127,6 +127,11 @@ TEST_F(SqlHelpers, AtualizaDataSetReturnsToTheCurrentRecordAndFechaQueriesCloses
     EXPECT_EQ(own->FieldByName("c").AsInteger(), 6);
     delete own;
 
+    auto* panel = new QWidget(&form);
+    auto* panelQuery = new Query(panel);
+    panelQuery->SetSql("SELECT id FROM n");
+    panelQuery->Open();
     FechaQueries(&form);
     EXPECT_FALSE(q->Active());
+    EXPECT_TRUE(panelQuery->Active());  // owned by the panel, not by the form
 }

@@ -17,6 +17,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;
@@ -113,6 +114,27 @@ TEST_F(UiFrame, WhenTheTranslationFailsTheRawMessageIsShown) {
     db.params = saved;
     db.setHandle(g_conn);
     EXPECT_EQ(memo, QStringLiteral("falha qualquer"));
+}
+
+TEST_F(UiFrame, OwnSessionTakesTheApplicationRoleAndRefusesAnInvalidOne) {
+    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS velmo_app_teste"));
+    PQclear(PQexec(g_conn, "CREATE ROLE velmo_app_teste SUPERUSER"));  // rights enough for the connect routine
+    platform::db::Database own(QStringLiteral("Propria"));
+    own.params = {QStringLiteral("CONNINFO=") + QString::fromStdString(testdb::conninfo()), QStringLiteral("DEFAULT COMPANY=1")};
+    own.afterConnect = [](platform::db::Database& d) { DataModule_Library->Database1AfterConnect(d); };
+    qputenv("VELMO_APP_ROLE", "velmo_app_teste");
+    EXPECT_EQ(own.scalar("SELECT current_user").toString(), QStringLiteral("velmo_app_teste"));
+    own.close();
+    qputenv("VELMO_APP_ROLE", "velmo_app; RESET ROLE");
+    try {
+        own.open();
+        ADD_FAILURE() << "an invalid role was accepted";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O papel da aplicação em VELMO_APP_ROLE não é um nome válido: \"velmo_app; RESET ROLE\""));
+    }
+    EXPECT_FALSE(own.connected());
+    qunsetenv("VELMO_APP_ROLE");
+    PQclear(PQexec(g_conn, "DROP ROLE velmo_app_teste"));
 }
 
 TEST_F(UiFrame, TraduzMensagemGivesTheTextWhenThePackageDoesNotKnowIt) {

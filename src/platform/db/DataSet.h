@@ -205,6 +205,8 @@ public:
 
     // The database the dataset writes its cached updates to.
     virtual Database* database() const { return nullptr; }
+    // internal, for Database: it is going away; the dataset was closed and lets go of it.
+    virtual void databaseGone(Database*) {}
 
     // The stored value of a field on a record (0-based among the visible records) without
     // moving to it: grids read their rows so, firing no scroll events. The record being edited
@@ -310,6 +312,7 @@ public:
     void Unprepare() {}
 
     Database* database() const override;
+    void databaseGone(Database* db) override;
 
 protected:
     void openCursor() override;

@@ -77,6 +77,10 @@ Database::Database(const QString& databaseName) : name_(databaseName) { registry
 
 Database::~Database() {
     close();
+    // Screens may outlive the connection (a search dialog still open at library exit): their
+    // datasets stay closed and no longer point here.
+    for (DataSet* ds : datasets_) ds->databaseGone(this);
+    datasets_.clear();
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }

@@ -55,6 +55,10 @@ Query::~Query() {
 
 Database* Query::database() const { return &Database::byName(DatabaseName); }
 
+void Query::databaseGone(Database* db) {
+    if (attachedTo_ == db) attachedTo_ = nullptr;
+}
+
 void Query::sqlChanged() {
     Close();
     Params old = params_;

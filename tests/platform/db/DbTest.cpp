@@ -335,6 +335,24 @@ TEST_F(Db, SelectionRowsArePrivateToTheSession) {
     EXPECT_EQ(left, "0");
 }
 
+TEST_F(Db, SessionFirstUsedInsideAReadOnlyTransactionReadsItsRows) {
+    PGconn* ended = testdb::connect();
+    PQclear(PQexec(ended, "INSERT INTO velmo.clausula_in (chave, numero) VALUES (16, 1)"));
+    PQfinish(ended);
+    PGconn* c = testdb::connect();
+    Database reader(QStringLiteral("Leitura"));
+    reader.setHandle(c);
+    reader.startTransaction();
+    reader.exec("SET TRANSACTION READ ONLY");
+    EXPECT_EQ(reader.scalar("SELECT count(*) FROM velmo.clausula_in").toString(), "0");
+    EXPECT_FALSE(reader.scalar("SELECT velmo.sessao()").toString().isEmpty());
+    reader.commit();
+    reader.exec("INSERT INTO velmo.clausula_in (chave, numero) VALUES (16, 2)");
+    EXPECT_EQ(reader.scalar("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in").toString(), "2");
+    reader.setHandle(nullptr);
+    PQfinish(c);
+}
+
 TEST_F(Db, AdoptedConnectionKeepsTheCompanyTheHostSet) {
     PGconn* hostConn = testdb::connect();
     PQclear(PQexec(hostConn, "CALL velmo.pkg_velmo__set_empresa(7)"));
@@ -355,6 +373,26 @@ TEST_F(Db, OwnConnectionRunsTheConnectHandler) {
         d.exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", d.param("default company").toInt()}});
     };
     EXPECT_EQ(own.scalar("SELECT velmo.pkg_velmo__get_empresa()").toString(), "3");
+}
+
+TEST_F(Db, QueryOutlivingItsDatabaseIsClosedAndFailsClearly) {
+    PGconn* c = testdb::connect();
+    auto gone = std::make_unique<Database>(QStringLiteral("Temporario"));
+    gone->setHandle(c);
+    auto q = std::make_unique<Query>(nullptr, QStringLiteral("Temporario"));
+    q->SetSql("SELECT 1 AS um");
+    q->Open();
+    ASSERT_TRUE(q->Active());
+    gone.reset();
+    PQfinish(c);
+    EXPECT_FALSE(q->Active());
+    try {
+        q->Open();
+        FAIL() << "opened without a database";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Banco de dados 'Temporario' não encontrado"));
+    }
+    q.reset();  // must not touch the database that went away
 }
 
 TEST_F(Db, NavigationLocateBookmarksAndFilter) {

@@ -25,6 +25,9 @@ TEST(FormatMaskText, MasksWithoutLiteralsInTheValue) {
         {"lll 9a99;0;_", "ABC1D23", "ABC 1D23"},
         {"00000000;0;_", "", "        "},
         {"99/99/0000;0;_", "05032024", "05/03/2024"},
+        {"!99/99/0000;0;", "05032024", "05/03/2024"},
+        {"!99/99/0000;0;", "5032024", " 5/03/2024"},
+        {"!99/99/0000;0;", "", "  /  /    "},
     };
     for (auto& c : cases)
         EXPECT_EQ(FormatMaskText(QString::fromLatin1(c.mask), QString::fromLatin1(c.value)),
@@ -33,8 +36,22 @@ TEST(FormatMaskText, MasksWithoutLiteralsInTheValue) {
 }
 
 TEST(FormatMaskText, MasksWhoseValueHoldsTheLiterals) {
-    EXPECT_EQ(FormatMaskText("99/99/0000", "05/03/2024"), QStringLiteral("05/03/2024"));
-    EXPECT_EQ(FormatMaskText("99/99/0000", "5/3/2024"), QStringLiteral("5 /3 /2024"));
-    EXPECT_EQ(FormatMaskText("!99/99/0000;1;_", "05/03/2024"), QStringLiteral("05/03/2024"));
-    EXPECT_EQ(FormatMaskText("0000000 0", "1234567 8"), QStringLiteral("1234567 8"));
+    const struct {
+        const char* mask;
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"99/99/0000", "05/03/2024", "05/03/2024"},
+        {"99/99/0000", "5/3/2024", "5 /3 /2024"},
+        {"!99/99/0000;1;_", "05/03/2024", "05/03/2024"},
+        {"0000000 0", "1234567 8", "1234567 8"},
+        {"LLL 0A00", "ABC 1D23", "ABC 1D23"},
+        {"LLL 0A00", "ABC 1234", "ABC 1234"},
+        {"LLL 0A00", "ABC 1D2", "ABC 1D2 "},
+        {"LLL 0A00", "", "        "},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(FormatMaskText(QString::fromLatin1(c.mask), QString::fromLatin1(c.value)),
+                  QString::fromLatin1(c.expected))
+            << c.mask << " / " << c.value;
 }
