@@ -10,9 +10,11 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 
 #include "billing/U_VerificaPeso.h"
+#include "billing/U_Faturamento_Servicos.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 
@@ -118,6 +120,22 @@ const char kFaturar_Distribuicao[] = R"SQL(SELECT D.ID_DISTRIBUICAO_MARCHANT, D.
   JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO
  WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
 
+// The notes of a load and its child loads, for the slip service.
+const char kFaturar_Notas[] = R"SQL(SELECT N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA_SAIDA
+  FROM VELMO_MAT.NOTA_SAIDA N
+  JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+ WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+ ORDER BY N.SEQUENCIAL_NOTA_SAIDA)SQL";
+
+// The receivable titles of the notes under selection key 7, with the notes' company.
+const char kFaturar_Documentos_Financeiros[] = R"SQL(SELECT N.CODIGO_EMPRESA, N.SEQUENCIAL_NOTA_SAIDA, T.ID_TITULO_RECEBER,
+       T.NUMERO_TITULO, T.VALOR, T.ID_ESPECIE_COBRANCA
+  FROM VELMO_MAT.NOTA_SAIDA N
+  JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+  JOIN VELMO_FIN.TITULO_RECEBER T ON T.ID_TITULO_RECEBER = RT.ID_TITULO_RECEBER
+ WHERE N.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM VELMO.CLAUSULA_IN C WHERE C.CHAVE = 7)
+ ORDER BY N.SEQUENCIAL_NOTA_SAIDA, T.ID_TITULO_RECEBER)SQL";
+
 const char kFaturar_Log_Velmo[] =
     "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO, CAMPO, VALOR_ANTERIOR, VALOR_ATUAL) "
     "VALUES (CURRENT_USER, velmo.sysdate(), :FORM, :ACTION, :OBSERVACAO, :CAMPO, :VALOR_ANTERIOR, :VALOR_ATUAL)";
@@ -155,7 +173,32 @@ QVariant valorFaturar(const QString& sql, const platform::db::Params& params) {
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+FabricaImpressaoBoleto& fabricaImpressaoBoleto() {
+    static FabricaImpressaoBoleto f;
+    return f;
+}
+FabricaEDoc& fabricaEDoc() {
+    static FabricaEDoc f;
+    return f;
+}
+FabricaReclassificacao& fabricaReclassificacao() {
+    static FabricaReclassificacao f;
+    return f;
+}
+
+void mostraProgresso(Label* rotulo, const QString& texto) {
+    rotulo->setText(texto);
+    rotulo->setVisible(true);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
+
+void RegistraImpressaoBoleto(FabricaImpressaoBoleto fabrica) { fabricaImpressaoBoleto() = std::move(fabrica); }
+void RegistraEDoc(FabricaEDoc fabrica) { fabricaEDoc() = std::move(fabrica); }
+void RegistraReclassificacao(FabricaReclassificacao fabrica) { fabricaReclassificacao() = std::move(fabrica); }
+bool ImpressaoBoletoDisponivel() { return bool(fabricaImpressaoBoleto()) && bool(fabricaEDoc()); }
+bool ReclassificacaoDisponivel() { return bool(fabricaReclassificacao()); }
 
 void TF_Faturamento::criaQueriesFaturar() {
     Q_ItemPedidoExportacao = queryFaturar(this, QStringLiteral("Q_ItemPedidoExportacao"), kFaturar_ItemPedidoExportacao);
@@ -170,6 +213,9 @@ void TF_Faturamento::criaQueriesFaturar() {
     Q_ValidaRomaneio = queryFaturar(this, QStringLiteral("Q_ValidaRomaneio"), kFaturar_ValidaRomaneio);
     Q_Distribuicao = queryFaturar(this, QStringLiteral("Q_Distribuicao"), kFaturar_Distribuicao);
     Q_Log_Velmo = queryFaturar(this, QStringLiteral("Q_Log_Velmo"), kFaturar_Log_Velmo);
+    Q_Notas = queryFaturar(this, QStringLiteral("Q_Notas"), kFaturar_Notas);
+    Q_Documentos_Financeiros =
+        queryFaturar(this, QStringLiteral("Q_Documentos_Financeiros"), kFaturar_Documentos_Financeiros);
     LblMensagem = new Label(this, QStringLiteral("LblMensagem"), QString());
     LblMensagem->setVisible(false);
 }
@@ -303,17 +349,19 @@ void TF_Faturamento::faturar() {
         q->Open();
     };
 
-    // The neighbours that would commit inside the run are not in this build: refuse before
-    // anything is written rather than bill without them.
+    // A load that takes the slip step or the webhook step needs the neighbour that does it: while
+    // that neighbour is not linked in, refuse before anything is written rather than bill
+    // without it.
     reabre(Q_ContaTipoParametroCR, porRomaneio);
     const bool geraBoletos = Q_ContaTipoParametroCR->FieldByName(QStringLiteral("QUANTIDADE_CONTAS")).AsInteger() == 0 &&
                              parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1 &&
                              Q_Romaneio->FieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).AsInteger() > 0;
-    if (geraBoletos)
+    if (geraBoletos && !ImpressaoBoletoDisponivel())
         recusaFaturar(QStringLiteral("A geração dos boletos e da linha digitável dos títulos do Romaneio %1 não está disponível nesta versão. "
                               "O Romaneio não foi faturado.")
                    .arg(romaneio));
-    if (velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
+    if (!ReclassificacaoDisponivel() && PossuiReclassificacao(double(romaneio)) &&
+        velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
         recusaFaturar(QStringLiteral("O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão. "
                               "O Romaneio %1 não foi faturado.")
                    .arg(romaneio));
@@ -461,11 +509,8 @@ void TF_Faturamento::faturar() {
     if (!db.inTransaction()) db.startTransaction();
     const QDateTime data(dataFaturamentoEscolhida(), QTime(0, 0));
     try {
-        if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1) {
-            LblMensagem->setText(QStringLiteral("Gerando o Faturamento..."));
-            LblMensagem->setVisible(true);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+        if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1)
+            mostraProgresso(LblMensagem, QStringLiteral("Gerando o Faturamento..."));
         if (frigorifico)
             executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), "
                                    "CAST(:data AS timestamp))"),
@@ -473,6 +518,18 @@ void TF_Faturamento::faturar() {
         else
             executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))"),
                     {{QStringLiteral("seq_romaneio"), romaneio}});
+
+        // Slips and typing lines: the slip service and the typing-line block commit what is done so
+        // far; a later failure undoes only what follows.
+        if (geraBoletos) {
+            mostraProgresso(LblMensagem, QStringLiteral("Atualizando Linha Digitável..."));
+            mostraProgresso(LblMensagem, QStringLiteral("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(romaneio));
+            GeraBoletosRomaneio(true, double(romaneio));
+            executaFaturar(QStringLiteral("CALL velmo_nfe.pkg_nota_fiscal__atualiza_linha_digitavel(CAST(:p_sequencial_romaneio AS numeric), "
+                                          "CAST(:p_codigo_empresa AS numeric))"),
+                           {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}});
+            db.commitWork();
+        }
 
         Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
         Q_Atualiza_Nr_Titulo->ExecSQL();
@@ -494,6 +551,7 @@ void TF_Faturamento::faturar() {
                 executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(CAST(:seq_romaneio AS numeric), 1)"),
                         {{QStringLiteral("seq_romaneio"), romaneio}});
         }
+        EnviaReclassificacaoWebhook(QString::number(romaneio), QStringLiteral("I"));
         if (db.inTransaction()) db.commit();
     } catch (...) {
         if (db.inTransaction()) db.rollback();
@@ -626,6 +684,93 @@ void TF_Faturamento::ExcluiEnvioArquivoPendente(double romaneio) {
                            "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
                            "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric))"),
             {{QStringLiteral("ROMANEIO"), (long long)romaneio}});
+}
+
+void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio) {
+    Q_Notas->Close();
+    Q_Notas->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger((long long)romaneio);
+    Q_Notas->Open();
+    struct Chaves {
+        ~Chaves() {
+            try {
+                velmo::LimpaClausulaIn(7);
+                velmo::LimpaClausulaIn(9);
+            } catch (...) {
+            }
+        }
+    } limpa;
+    velmo::LimpaClausulaIn(7);
+    velmo::LimpaClausulaIn(9);
+    int notas = 0;
+    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+        if (!Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).IsNull()) {
+            velmo::InsereClausulaIn(7, Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+            ++notas;
+        }
+        velmo::InsereClausulaIn(9, Q_Notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    }
+    Q_Documentos_Financeiros->Close();
+    Q_Documentos_Financeiros->Open();
+    std::unique_ptr<TF_eDocImpressaoBoleto> boletos = fabricaImpressaoBoleto()();
+    boletos->Faturamento = 1;
+    boletos->Empresa = Q_Documentos_Financeiros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    if (notas > 0) {
+        std::unique_ptr<TF_eDoc> painel = fabricaEDoc()();
+        // Notes without titles have no slip to approve: the service is not called for them.
+        if (!Q_Documentos_Financeiros->IsEmpty() && BoletosHomologados())
+            boletos->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, somenteLinhaDigitavel);
+    }
+}
+
+bool TF_Faturamento::BoletosHomologados() {
+    Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(QStringLiteral(
+        "SELECT DISTINCT T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || COALESCE(CC.DIGITO, '') CONTA "
+        "FROM VELMO_MAT.NOTA_SAIDA N "
+        "JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
+        "JOIN VELMO_FIN.TITULO_RECEBER T ON T.ID_TITULO_RECEBER = RT.ID_TITULO_RECEBER "
+        "LEFT JOIN VELMO_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO "
+        "JOIN VELMO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = "
+        "     COALESCE(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) "
+        "WHERE N.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM VELMO.CLAUSULA_IN C WHERE C.CHAVE = 7) "
+        "ORDER BY 2, 1"));
+    q.Open();
+    bool homologado = true;
+    for (q.First(); !q.Eof() && homologado; q.Next())
+        homologado = velmo::VerificaHomologacaoBoleto(q.FieldByName(QStringLiteral("CONTA")).AsString(), true,
+                                                      q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
+                                                      q.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger());
+    return homologado;
+}
+
+bool TF_Faturamento::PossuiReclassificacao(double romaneio) {
+    return valorFaturar(QStringLiteral(
+                            "SELECT 1 FROM VELMO_VEN.PEDIDO P "
+                            "JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+                            "JOIN VELMO_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQUENCIAL_CONTA_CORRENTE_PRODUTO = IP.SEQ_CONTA_CORRENTE_ENTRADA "
+                            "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO "
+                            "JOIN VELMO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL "
+                            "JOIN VELMO_FIS.TIPO_ITEM_EFD TE ON TE.CODIGO_TIPO_ITEM_EFD = M.CODIGO_TIPO_ITEM_EFD "
+                            "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) "
+                            "AND EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO) "
+                            "LIMIT 1"),
+                        {{QStringLiteral("ROMANEIO"), (long long)romaneio}})
+        .isValid();
+}
+
+void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao) {
+    if (!PossuiReclassificacao(romaneio.toDouble()) ||
+        !velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
+        return;
+    try {
+        std::unique_ptr<TReclassificacao> Reclassificacao = fabricaReclassificacao()();
+        const QString resposta = Reclassificacao->Post_Reclassificacao(romaneio, operacao, QStringLiteral("FAT"), QStringLiteral("N"));
+        if (resposta != QLatin1String("OK")) throw rtl::Exception(resposta);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(e.what()));
+    }
 }
 
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
