@@ -172,7 +172,7 @@ public:
     bool VerificaICMSRetido(double ASequencial);
     bool ExisteQtdSuficiente(double AEmpresa, const QString& AMaterial, double AQtd);
     void GeraLogVelmo(double sequencial);
-    Query *Q_ItemPedidoExportacao, *Q_ValidaPedidoSemLeitor, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota,
+    Query *Q_ItemPedidoExportacao, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota,
         *Q_ContaTipoParametroCR, *Q_Atualiza_Nr_Titulo, *Q_Atualiza_Nr_Titulo_Marchant, *Q_ValidaRomaneio, *Q_Distribuicao,
         *Q_Log_Velmo, *Q_Notas, *Q_Documentos_Financeiros;
     Label* LblMensagem;

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "billing/U_VerificaPeso.h"
+#include "billing/U_Faturamento_Faturar_SQL.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
@@ -26,25 +27,30 @@ using platform::db::DataSet;
 
 namespace {
 
+// Per order of the load and product, the quantity declared for export beside what the order's
+// approved items shipped without reader (mode B) weigh; ENCONTRADO 0 when no such item exists.
+// One read for the whole load.
 const char kFaturar_ItemPedidoExportacao[] = R"SQL(SELECT /*PRG# 4405*/ E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO,
-       PR.DESCRICAO DESCRICAO_PRODUTO, SUM(E.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA
-  FROM VELMO_VEN.ITEM_PEDIDO_EXPORTACAO E
-  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO
+       PR.DESCRICAO DESCRICAO_PRODUTO, E.QUANTIDADE_EXPORTADA,
+       CASE WHEN V.SEQUENCIAL_PRODUTO IS NULL THEN 0 ELSE 1 END ENCONTRADO,
+       V.QUANTIDADE_PESO, V.QUANTIDADE_FATURAR, V.VALOR_FATURAR
+  FROM (SELECT EX.SEQUENCIAL_PEDIDO, EX.SEQUENCIAL_PRODUTO, SUM(EX.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA
+          FROM VELMO_VEN.ITEM_PEDIDO_EXPORTACAO EX
+          JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = EX.SEQUENCIAL_PEDIDO
+         WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+         GROUP BY EX.SEQUENCIAL_PEDIDO, EX.SEQUENCIAL_PRODUTO) E
   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
- WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
- GROUP BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO
+  LEFT JOIN (SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) QUANTIDADE_PESO,
+                    SUM(IP.QUANTIDADE_FATURAR) QUANTIDADE_FATURAR, SUM(IP.QUANTIDADE_FATURAR * IP.VALOR_UNITARIO) VALOR_FATURAR
+               FROM VELMO_VEN.ITEM_PEDIDO IP
+               JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+              WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+                AND P.SITUACAO = 'A'
+                AND IP.MODO_EMBARQUE = 'B'
+                AND COALESCE(IP.CANCELADO, 0) = 0
+              GROUP BY IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO) V
+    ON V.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO AND V.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
  ORDER BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO)SQL";
-
-const char kFaturar_ValidaPedidoSemLeitor[] = R"SQL(SELECT IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) QUANTIDADE_PESO,
-       SUM(IP.QUANTIDADE_FATURAR) QUANTIDADE_FATURAR, SUM(IP.QUANTIDADE_FATURAR * IP.VALOR_UNITARIO) VALOR_FATURAR
-  FROM VELMO_VEN.ITEM_PEDIDO IP
-  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
- WHERE P.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
-   AND IP.SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric)
-   AND P.SITUACAO = 'A'
-   AND IP.MODO_EMBARQUE = 'B'
-   AND COALESCE(IP.CANCELADO, 0) = 0
- GROUP BY IP.SEQUENCIAL_PRODUTO)SQL";
 
 // The weighing of a load with the load's own weights.
 const char kFaturar_Pesagem[] = R"SQL(SELECT CAST(PS.ID_PESAGEM AS varchar) || ' - ' || COALESCE(PS.PLACA, '') || ' - '
@@ -104,11 +110,6 @@ const char kFaturar_ContaTipoParametroCR[] = R"SQL(SELECT COUNT(DISTINCT P.SEQUE
   JOIN VELMO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE
  WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
    AND CC.TIPO_REMESSA IN ('PM', 'PA'))SQL";
-
-const char kFaturar_Atualiza_Nr_Titulo[] =
-    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(CAST(:ROMANEIO AS numeric))";
-const char kFaturar_Atualiza_Nr_Titulo_Marchant[] =
-    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_marchant(CAST(:ROMANEIO AS numeric))";
 
 const char kFaturar_ValidaRomaneio[] =
     "SELECT R.DISTRIBUIR, R.FRETE, R.VALOR_FRETE, R.CODIGO_MODALIDADE_FRETE FROM VELMO_VEN.ROMANEIO R "
@@ -202,7 +203,6 @@ bool ReclassificacaoDisponivel() { return bool(fabricaReclassificacao()); }
 
 void TF_Faturamento::criaQueriesFaturar() {
     Q_ItemPedidoExportacao = queryFaturar(this, QStringLiteral("Q_ItemPedidoExportacao"), kFaturar_ItemPedidoExportacao);
-    Q_ValidaPedidoSemLeitor = queryFaturar(this, QStringLiteral("Q_ValidaPedidoSemLeitor"), kFaturar_ValidaPedidoSemLeitor);
     Q_Pesagem = queryFaturar(this, QStringLiteral("Q_Pesagem"), kFaturar_Pesagem);
     Q_PesoRomaneios = queryFaturar(this, QStringLiteral("Q_PesoRomaneios"), kFaturar_PesoRomaneios);
     Q_PesoTipoFrota = queryFaturar(this, QStringLiteral("Q_PesoTipoFrota"), kFaturar_PesoTipoFrota);
@@ -370,12 +370,9 @@ void TF_Faturamento::faturar() {
     reabre(Q_ItemPedidoExportacao, porRomaneio);
     for (Q_ItemPedidoExportacao->First(); !Q_ItemPedidoExportacao->Eof(); Q_ItemPedidoExportacao->Next()) {
         const QString descricao = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString();
-        reabre(Q_ValidaPedidoSemLeitor,
-               {{QStringLiteral("SEQUENCIAL_PEDIDO"), Q_ItemPedidoExportacao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()},
-                {QStringLiteral("SEQUENCIAL_PRODUTO"), Q_ItemPedidoExportacao->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()}});
-        if (Q_ValidaPedidoSemLeitor->IsEmpty())
+        if (Q_ItemPedidoExportacao->FieldByName(QStringLiteral("ENCONTRADO")).AsInteger() == 0)
             recusaFaturar(QStringLiteral("ATENÇÃO! Produto : ") + descricao + QStringLiteral(", não encontrato para o Faturamento!"));
-        const auto& peso = Q_ValidaPedidoSemLeitor->FieldByName(QStringLiteral("QUANTIDADE_PESO"));
+        const auto& peso = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("QUANTIDADE_PESO"));
         const auto& exportada = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA"));
         if (peso.AsDecimal() != exportada.AsDecimal())
             recusaFaturar(QStringLiteral("ATENÇÃO! O produto: ") + descricao + QStringLiteral(", possui a quantidade a faturar de ( ") +
@@ -512,11 +509,10 @@ void TF_Faturamento::faturar() {
         if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1)
             mostraProgresso(LblMensagem, QStringLiteral("Gerando o Faturamento..."));
         if (frigorifico)
-            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), "
-                                   "CAST(:data AS timestamp))"),
+            executaFaturar(QString::fromUtf8(kFaturar_FaturamentoMestre),
                     {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data}});
         else
-            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))"),
+            executaFaturar(QString::fromUtf8(kFaturar_Faturamento),
                     {{QStringLiteral("seq_romaneio"), romaneio}});
 
         // Slips and typing lines: the slip service and the typing-line block commit what is done so
@@ -525,8 +521,7 @@ void TF_Faturamento::faturar() {
             mostraProgresso(LblMensagem, QStringLiteral("Atualizando Linha Digitável..."));
             mostraProgresso(LblMensagem, QStringLiteral("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(romaneio));
             GeraBoletosRomaneio(true, double(romaneio));
-            executaFaturar(QStringLiteral("CALL velmo_nfe.pkg_nota_fiscal__atualiza_linha_digitavel(CAST(:p_sequencial_romaneio AS numeric), "
-                                          "CAST(:p_codigo_empresa AS numeric))"),
+            executaFaturar(QString::fromUtf8(kFaturar_LinhaDigitavel),
                            {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}});
             db.commitWork();
         }
@@ -536,8 +531,7 @@ void TF_Faturamento::faturar() {
 
         if (passoMarchant && distribuicaoMarchant == QLatin1String("A")) {
             distribuido = true;
-            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__gera_nota_marchant(CAST(:sequencial_romaneio AS numeric), "
-                                   "CAST(:data AS timestamp))"),
+            executaFaturar(QString::fromUtf8(kFaturar_GeraNotaMarchant),
                     {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}});
             Q_Atualiza_Nr_Titulo_Marchant->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
             Q_Atualiza_Nr_Titulo_Marchant->ExecSQL();
@@ -545,10 +539,10 @@ void TF_Faturamento::faturar() {
 
         if (GeraMDFeAutomatico(double(codigoEmpresa))) {
             if (frigorifico)
-                executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio_mestre(CAST(:seq_romaneio AS numeric), 1)"),
+                executaFaturar(QString::fromUtf8(kFaturar_MdfeMestre),
                         {{QStringLiteral("seq_romaneio"), romaneio}});
             else
-                executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(CAST(:seq_romaneio AS numeric), 1)"),
+                executaFaturar(QString::fromUtf8(kFaturar_Mdfe),
                         {{QStringLiteral("seq_romaneio"), romaneio}});
         }
         EnviaReclassificacaoWebhook(QString::number(romaneio), QStringLiteral("I"));
@@ -774,9 +768,7 @@ void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const 
 }
 
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
-    const QVariant v = valorFaturar(QStringLiteral("SELECT COALESCE(T.GERA_MDFE_AUTOMATICO, 0) FROM VELMO_VEN.TRANSPORTADORA T "
-                                            "JOIN VELMO_FIS.EMPRESA E ON E.CGC = T.CGC WHERE E.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) "
-                                            "ORDER BY T.SEQUENCIAL_TRANSPORTADORA LIMIT 1"),
+    const QVariant v = valorFaturar(QString::fromUtf8(kFaturar_GeraMDFeAutomatico),
                              {{QStringLiteral("EMPRESA"), (long long)codigoEmpresa}});
     return v.isValid() && !v.isNull() && v.toInt() == 1;
 }
