@@ -9,6 +9,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
@@ -86,11 +87,12 @@ protected:
     }
     QString scalar(const QString& text) { return db().scalar(text).toString(); }
 
-    // Opens the screen on every state and ticks the given loads.
-    TF_Faturamento& abre(const std::vector<int>& marcados) {
+    // Opens the screen on every state (on another company when one is given) and ticks the given loads.
+    TF_Faturamento& abre(const std::vector<int>& marcados, long long empresa = 0) {
         velmo::executa_faturamento(0);
         EXPECT_TRUE(F_Faturamento.Assigned());
         auto& f = *F_Faturamento;
+        if (empresa) EXPECT_TRUE(f.EscolheEmpresa(empresa));
         for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
         auto& q = *f.Q_Romaneio;
         for (int r : marcados) {
@@ -563,6 +565,95 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         EXPECT_EQ(v.paineis, 0);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_nfe.nota_fiscal WHERE linha_digitavel IS NOT NULL"), c.linhas);
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+        EXPECT_FALSE(db().inTransaction());
+        script.steps.clear();
+        F_Faturamento->Free();
+        TearDown();
+        SetUp();
+    }
+}
+
+// Routes of the run through the screen, each on the demo as it was: what it writes is read back
+// with one query per case.
+TEST_F(Faturar, ScreenRoutesOfTheRun) {
+    using billing::TF_Faturamento_Consulta_Pedidos;
+    // Load 5 (order 110 of the butcher agent) made ready, its order distributed to customers 2 and 3.
+    const std::vector<std::string> carga5 = {
+        "UPDATE velmo_ven.romaneio SET placa_veiculo = 'AXB3F21', uf_placa = 'PR', numero_lacre = '004530', "
+        "sequencial_transportadora = 1 WHERE sequencial_romaneio = 5",
+        "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido, id_especie_cobranca) "
+        "VALUES (1, 2, 110, 2), (2, 3, 110, NULL)",
+        "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, sequencial_produto, "
+        "quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 10, 30.00, 100.125), (2, 2, 3, 2, 10.005, 20.000)"};
+    const char* notasCarga5 =
+        "SELECT (SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 110) || '|' || "
+        "COALESCE((SELECT string_agg(n.codigo_cliente || ':' || n.valor_total || ':' || (t.numero_titulo = n.nota_saida || '-1'), ',' "
+        "ORDER BY n.codigo_cliente) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber r "
+        "ON r.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+        "WHERE n.sequencial_romaneio = 5), '-')";
+    struct Passo {
+        QString texto;   // a message; empty: the order list, whose "&Faturar" is pressed
+        int resposta;
+    };
+    const Passo confirma{"Confirma a geração do Faturamento ?", mrYes};
+    const Passo concluido{"Processamento Concluído!", mrOk};
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> prepara;
+        int romaneio;
+        long long empresa;
+        std::vector<Passo> passos;
+        const char* consulta;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos = {
+        // Not FRIG: the load alone (its child stays), on the company's billing date, not the screen's.
+        {"empresa 2 sem data",
+         {"UPDATE velmo_ven.romaneio SET sequencial_romaneio_mestre = 3 WHERE sequencial_romaneio = 8"},
+         3, 2, {confirma, concluido},
+         "SELECT string_agg(p.sequencial_pedido || p.situacao || COALESCE((SELECT CAST(n.data_emissao = CAST(date_trunc('day', "
+         "velmo.sysdate()) AS timestamp(0)) AS varchar) FROM velmo_mat.nota_saida n WHERE n.sequencial_pedido = p.sequencial_pedido), '-'), "
+         "',' ORDER BY p.sequencial_pedido) FROM velmo_ven.pedido p WHERE p.sequencial_romaneio IN (3, 8)",
+         "106Ftrue,107Ftrue,113A-,114E-"},
+        {"manifesto da transportadora da empresa",
+         {"UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"}, 1, 0,
+         {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "1"},
+        {"sem manifesto", {}, 1, 0, {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "0"},
+        // Distribution by quantity: the distribution notes and their titles, renumbered.
+        {"distribuição marchant A", carga5, 5, 0, {confirma, concluido}, notasCarga5, "F|2:3003.75:true,3:200.10:true"},
+        {"deseja distribuir sim", {}, 5, 0, {confirma, {"Deseja distribuir?", mrYes}, {"Tela não disponível nesta versão.", mrOk}},
+         notasCarga5, "A|-"},
+        {"deseja distribuir não", {}, 5, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|-"},
+        {"lista de pedidos", {"UPDATE velmo.config_velmo SET forma_faturamento = 'P'"}, 1, 0, {{"", 0}, confirma, concluido},
+         "SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1", "3"},
+        // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.
+        {"envios pendentes",
+         {"INSERT INTO velmo_ven.envio_arquivo_faturamento VALUES (1, 101, 0), (2, 102, 1), (3, 104, 0)"}, 1, 0, {confirma, concluido},
+         "SELECT string_agg(CAST(id_envio_arquivo_faturamento AS varchar), ',' ORDER BY 1) FROM velmo_ven.envio_arquivo_faturamento",
+         "2,3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("BEGIN");
+        for (auto& s : c.prepara) sql(s);
+        if (std::string(c.nome).rfind("deseja", 0) == 0) {
+            for (auto& s : carga5) sql(s);
+            sql("UPDATE velmo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 1");
+        }
+        sql("COMMIT");
+        auto& f = abre({c.romaneio}, c.empresa);
+        ASSERT_EQ(estado(f, c.romaneio), "A");
+        f.AdrockDateTimeEdit3->SetDate(QDate(2030, 1, 2));
+        for (const auto& p : c.passos) {
+            if (p.texto.isEmpty())
+                script.ExpectModal("F_Faturamento_Consulta_Pedidos",
+                                   [](Form& tela) { static_cast<TF_Faturamento_Consulta_Pedidos&>(tela).b_faturar->Press(); });
+            else
+                script.Expect("MessageDlg", p.texto, p.resposta);
+        }
+        f.b_faturar->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(scalar(c.consulta).toStdString(), c.esperado);
         EXPECT_FALSE(db().inTransaction());
         script.steps.clear();
         F_Faturamento->Free();
