@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "billing/U_Faturamento_Faturar_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 
@@ -104,23 +105,13 @@ SELECT setval('velmo_mat.sq_nota_saida', 20000), setval('velmo_ven.sq_item_saida
 ANALYZE;
 )SQL";
 
-// The texts the screen's run sends, in its order.
-static const char* kFaturamento =
-    "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), CAST(:data AS timestamp))";
-static const char* kNumeraTitulos =
-    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(CAST(:ROMANEIO AS numeric))";
-static const char* kGeraMdfe =
-    "SELECT COALESCE(T.GERA_MDFE_AUTOMATICO, 0) FROM VELMO_VEN.TRANSPORTADORA T JOIN VELMO_FIS.EMPRESA E ON E.CGC = T.CGC "
-    "WHERE E.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) ORDER BY T.SEQUENCIAL_TRANSPORTADORA LIMIT 1";
-static const char* kMdfe = "CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio_mestre(CAST(:seq_romaneio AS numeric), 1)";
-
 struct Medida {
     double ms = 0;
     long long statements = 0;
     long long rotinas = 0;
 };
 
-// One billing run of a load as the screen's does it; the routine calls are read on the side,
+// One billing run of a load as the screen's does it, with the screen's own statement texts; the routine calls are read on the side,
 // through libpq, inside the run's transaction (the server keeps them per transaction).
 static Medida fatura(Database& db, PGconn* conn, long long romaneio) {
     Medida m;
@@ -131,21 +122,21 @@ static Medida fatura(Database& db, PGconn* conn, long long romaneio) {
     const long long rotinas0 = value(conn, "SELECT COALESCE(sum(calls), 0) FROM pg_stat_xact_user_functions");
     try {
         Query f(nullptr, QStringLiteral("Data_Base"));
-        f.SetSql(QString::fromUtf8(kFaturamento));
+        f.SetSql(QString::fromUtf8(billing::kFaturar_FaturamentoMestre));
         f.ParamByName(QStringLiteral("seq_romaneio")).setAsInteger(romaneio);
         f.ParamByName(QStringLiteral("data")).setValue(data);
         f.ExecSQL();
         Query t(nullptr, QStringLiteral("Data_Base"));
-        t.SetSql(QString::fromUtf8(kNumeraTitulos));
+        t.SetSql(QString::fromUtf8(billing::kFaturar_Atualiza_Nr_Titulo));
         t.ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
         t.ExecSQL();
         Query g(nullptr, QStringLiteral("Data_Base"));
-        g.SetSql(QString::fromUtf8(kGeraMdfe));
+        g.SetSql(QString::fromUtf8(billing::kFaturar_GeraMDFeAutomatico));
         g.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(1);
         g.Open();
         if (!g.IsEmpty() && g.Fields(0).AsInteger() == 1) {
             Query md(nullptr, QStringLiteral("Data_Base"));
-            md.SetSql(QString::fromUtf8(kMdfe));
+            md.SetSql(QString::fromUtf8(billing::kFaturar_MdfeMestre));
             md.ParamByName(QStringLiteral("seq_romaneio")).setAsInteger(romaneio);
             md.ExecSQL();
         }

@@ -172,10 +172,13 @@ public:
     bool VerificaICMSRetido(double ASequencial);
     bool ExisteQtdSuficiente(double AEmpresa, const QString& AMaterial, double AQtd);
     void GeraLogVelmo(double sequencial);
-    Query *Q_ItemPedidoExportacao, *Q_ValidaPedidoSemLeitor, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota,
+    Query *Q_ItemPedidoExportacao, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota,
         *Q_ContaTipoParametroCR, *Q_Atualiza_Nr_Titulo, *Q_Atualiza_Nr_Titulo_Marchant, *Q_ValidaRomaneio, *Q_Distribuicao,
-        *Q_Log_Velmo;
+        *Q_Log_Velmo, *Q_Notas, *Q_Documentos_Financeiros;
     Label* LblMensagem;
+    // An order of the load has items drawn from a product stock account whose lots carry another
+    // product: a reclassification for the webhook service.
+    bool PossuiReclassificacao(double romaneio);
 
 private:
     void criaQueriesFaturar();
@@ -184,6 +187,9 @@ private:
     void GeraArquivosExportacaoPedido(double romaneio);
     void ExcluiEnvioArquivoPendente(double romaneio);
     bool GeraMDFeAutomatico(double codigoEmpresa);
+    void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
+    bool BoletosHomologados();
+    void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao);
 
 public:
 

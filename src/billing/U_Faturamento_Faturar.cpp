@@ -10,9 +10,12 @@
 #include "platform/db/Database.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 
 #include "billing/U_VerificaPeso.h"
+#include "billing/U_Faturamento_Faturar_SQL.h"
+#include "billing/U_Faturamento_Servicos.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 
@@ -24,25 +27,30 @@ using platform::db::DataSet;
 
 namespace {
 
+// Per order of the load and product, the quantity declared for export beside what the order's
+// approved items shipped without reader (mode B) weigh; ENCONTRADO 0 when no such item exists.
+// One read for the whole load.
 const char kFaturar_ItemPedidoExportacao[] = R"SQL(SELECT /*PRG# 4405*/ E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO,
-       PR.DESCRICAO DESCRICAO_PRODUTO, SUM(E.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA
-  FROM VELMO_VEN.ITEM_PEDIDO_EXPORTACAO E
-  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO
+       PR.DESCRICAO DESCRICAO_PRODUTO, E.QUANTIDADE_EXPORTADA,
+       CASE WHEN V.SEQUENCIAL_PRODUTO IS NULL THEN 0 ELSE 1 END ENCONTRADO,
+       V.QUANTIDADE_PESO, V.QUANTIDADE_FATURAR, V.VALOR_FATURAR
+  FROM (SELECT EX.SEQUENCIAL_PEDIDO, EX.SEQUENCIAL_PRODUTO, SUM(EX.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA
+          FROM VELMO_VEN.ITEM_PEDIDO_EXPORTACAO EX
+          JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = EX.SEQUENCIAL_PEDIDO
+         WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+         GROUP BY EX.SEQUENCIAL_PEDIDO, EX.SEQUENCIAL_PRODUTO) E
   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
- WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
- GROUP BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO
+  LEFT JOIN (SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) QUANTIDADE_PESO,
+                    SUM(IP.QUANTIDADE_FATURAR) QUANTIDADE_FATURAR, SUM(IP.QUANTIDADE_FATURAR * IP.VALOR_UNITARIO) VALOR_FATURAR
+               FROM VELMO_VEN.ITEM_PEDIDO IP
+               JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
+              WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+                AND P.SITUACAO = 'A'
+                AND IP.MODO_EMBARQUE = 'B'
+                AND COALESCE(IP.CANCELADO, 0) = 0
+              GROUP BY IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO) V
+    ON V.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO AND V.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO
  ORDER BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO)SQL";
-
-const char kFaturar_ValidaPedidoSemLeitor[] = R"SQL(SELECT IP.SEQUENCIAL_PRODUTO, SUM(IP.QUANTIDADE_PESO) QUANTIDADE_PESO,
-       SUM(IP.QUANTIDADE_FATURAR) QUANTIDADE_FATURAR, SUM(IP.QUANTIDADE_FATURAR * IP.VALOR_UNITARIO) VALOR_FATURAR
-  FROM VELMO_VEN.ITEM_PEDIDO IP
-  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO
- WHERE P.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)
-   AND IP.SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric)
-   AND P.SITUACAO = 'A'
-   AND IP.MODO_EMBARQUE = 'B'
-   AND COALESCE(IP.CANCELADO, 0) = 0
- GROUP BY IP.SEQUENCIAL_PRODUTO)SQL";
 
 // The weighing of a load with the load's own weights.
 const char kFaturar_Pesagem[] = R"SQL(SELECT CAST(PS.ID_PESAGEM AS varchar) || ' - ' || COALESCE(PS.PLACA, '') || ' - '
@@ -103,11 +111,6 @@ const char kFaturar_ContaTipoParametroCR[] = R"SQL(SELECT COUNT(DISTINCT P.SEQUE
  WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
    AND CC.TIPO_REMESSA IN ('PM', 'PA'))SQL";
 
-const char kFaturar_Atualiza_Nr_Titulo[] =
-    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(CAST(:ROMANEIO AS numeric))";
-const char kFaturar_Atualiza_Nr_Titulo_Marchant[] =
-    "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_marchant(CAST(:ROMANEIO AS numeric))";
-
 const char kFaturar_ValidaRomaneio[] =
     "SELECT R.DISTRIBUIR, R.FRETE, R.VALOR_FRETE, R.CODIGO_MODALIDADE_FRETE FROM VELMO_VEN.ROMANEIO R "
     "WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)";
@@ -117,6 +120,22 @@ const char kFaturar_Distribuicao[] = R"SQL(SELECT D.ID_DISTRIBUICAO_MARCHANT, D.
   JOIN VELMO_VEN.DISTRIBUICAO_MARCHANT_ITEM I ON I.ID_DISTRIBUICAO_MARCHANT = D.ID_DISTRIBUICAO_MARCHANT
   JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO
  WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
+
+// The notes of a load and its child loads, for the slip service.
+const char kFaturar_Notas[] = R"SQL(SELECT N.ID_NOTA_FISCAL, N.SEQUENCIAL_NOTA_SAIDA
+  FROM VELMO_MAT.NOTA_SAIDA N
+  JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
+ WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
+ ORDER BY N.SEQUENCIAL_NOTA_SAIDA)SQL";
+
+// The receivable titles of the notes under selection key 7, with the notes' company.
+const char kFaturar_Documentos_Financeiros[] = R"SQL(SELECT N.CODIGO_EMPRESA, N.SEQUENCIAL_NOTA_SAIDA, T.ID_TITULO_RECEBER,
+       T.NUMERO_TITULO, T.VALOR, T.ID_ESPECIE_COBRANCA
+  FROM VELMO_MAT.NOTA_SAIDA N
+  JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+  JOIN VELMO_FIN.TITULO_RECEBER T ON T.ID_TITULO_RECEBER = RT.ID_TITULO_RECEBER
+ WHERE N.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM VELMO.CLAUSULA_IN C WHERE C.CHAVE = 7)
+ ORDER BY N.SEQUENCIAL_NOTA_SAIDA, T.ID_TITULO_RECEBER)SQL";
 
 const char kFaturar_Log_Velmo[] =
     "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO, CAMPO, VALOR_ANTERIOR, VALOR_ATUAL) "
@@ -155,11 +174,35 @@ QVariant valorFaturar(const QString& sql, const platform::db::Params& params) {
     return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
 }
 
+FabricaImpressaoBoleto& fabricaImpressaoBoleto() {
+    static FabricaImpressaoBoleto f;
+    return f;
+}
+FabricaEDoc& fabricaEDoc() {
+    static FabricaEDoc f;
+    return f;
+}
+FabricaReclassificacao& fabricaReclassificacao() {
+    static FabricaReclassificacao f;
+    return f;
+}
+
+void mostraProgresso(Label* rotulo, const QString& texto) {
+    rotulo->setText(texto);
+    rotulo->setVisible(true);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
+
+void RegistraImpressaoBoleto(FabricaImpressaoBoleto fabrica) { fabricaImpressaoBoleto() = std::move(fabrica); }
+void RegistraEDoc(FabricaEDoc fabrica) { fabricaEDoc() = std::move(fabrica); }
+void RegistraReclassificacao(FabricaReclassificacao fabrica) { fabricaReclassificacao() = std::move(fabrica); }
+bool ImpressaoBoletoDisponivel() { return bool(fabricaImpressaoBoleto()) && bool(fabricaEDoc()); }
+bool ReclassificacaoDisponivel() { return bool(fabricaReclassificacao()); }
 
 void TF_Faturamento::criaQueriesFaturar() {
     Q_ItemPedidoExportacao = queryFaturar(this, QStringLiteral("Q_ItemPedidoExportacao"), kFaturar_ItemPedidoExportacao);
-    Q_ValidaPedidoSemLeitor = queryFaturar(this, QStringLiteral("Q_ValidaPedidoSemLeitor"), kFaturar_ValidaPedidoSemLeitor);
     Q_Pesagem = queryFaturar(this, QStringLiteral("Q_Pesagem"), kFaturar_Pesagem);
     Q_PesoRomaneios = queryFaturar(this, QStringLiteral("Q_PesoRomaneios"), kFaturar_PesoRomaneios);
     Q_PesoTipoFrota = queryFaturar(this, QStringLiteral("Q_PesoTipoFrota"), kFaturar_PesoTipoFrota);
@@ -170,6 +213,9 @@ void TF_Faturamento::criaQueriesFaturar() {
     Q_ValidaRomaneio = queryFaturar(this, QStringLiteral("Q_ValidaRomaneio"), kFaturar_ValidaRomaneio);
     Q_Distribuicao = queryFaturar(this, QStringLiteral("Q_Distribuicao"), kFaturar_Distribuicao);
     Q_Log_Velmo = queryFaturar(this, QStringLiteral("Q_Log_Velmo"), kFaturar_Log_Velmo);
+    Q_Notas = queryFaturar(this, QStringLiteral("Q_Notas"), kFaturar_Notas);
+    Q_Documentos_Financeiros =
+        queryFaturar(this, QStringLiteral("Q_Documentos_Financeiros"), kFaturar_Documentos_Financeiros);
     LblMensagem = new Label(this, QStringLiteral("LblMensagem"), QString());
     LblMensagem->setVisible(false);
 }
@@ -303,17 +349,19 @@ void TF_Faturamento::faturar() {
         q->Open();
     };
 
-    // The neighbours that would commit inside the run are not in this build: refuse before
-    // anything is written rather than bill without them.
+    // A load that takes the slip step or the webhook step needs the neighbour that does it: while
+    // that neighbour is not linked in, refuse before anything is written rather than bill
+    // without it.
     reabre(Q_ContaTipoParametroCR, porRomaneio);
     const bool geraBoletos = Q_ContaTipoParametroCR->FieldByName(QStringLiteral("QUANTIDADE_CONTAS")).AsInteger() == 0 &&
                              parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1 &&
                              Q_Romaneio->FieldByName(QStringLiteral("QUANTIDADE_BOLETOS")).AsInteger() > 0;
-    if (geraBoletos)
+    if (geraBoletos && !ImpressaoBoletoDisponivel())
         recusaFaturar(QStringLiteral("A geração dos boletos e da linha digitável dos títulos do Romaneio %1 não está disponível nesta versão. "
                               "O Romaneio não foi faturado.")
                    .arg(romaneio));
-    if (velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
+    if (!ReclassificacaoDisponivel() && PossuiReclassificacao(double(romaneio)) &&
+        velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
         recusaFaturar(QStringLiteral("O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão. "
                               "O Romaneio %1 não foi faturado.")
                    .arg(romaneio));
@@ -322,12 +370,9 @@ void TF_Faturamento::faturar() {
     reabre(Q_ItemPedidoExportacao, porRomaneio);
     for (Q_ItemPedidoExportacao->First(); !Q_ItemPedidoExportacao->Eof(); Q_ItemPedidoExportacao->Next()) {
         const QString descricao = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString();
-        reabre(Q_ValidaPedidoSemLeitor,
-               {{QStringLiteral("SEQUENCIAL_PEDIDO"), Q_ItemPedidoExportacao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()},
-                {QStringLiteral("SEQUENCIAL_PRODUTO"), Q_ItemPedidoExportacao->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value()}});
-        if (Q_ValidaPedidoSemLeitor->IsEmpty())
+        if (Q_ItemPedidoExportacao->FieldByName(QStringLiteral("ENCONTRADO")).AsInteger() == 0)
             recusaFaturar(QStringLiteral("ATENÇÃO! Produto : ") + descricao + QStringLiteral(", não encontrato para o Faturamento!"));
-        const auto& peso = Q_ValidaPedidoSemLeitor->FieldByName(QStringLiteral("QUANTIDADE_PESO"));
+        const auto& peso = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("QUANTIDADE_PESO"));
         const auto& exportada = Q_ItemPedidoExportacao->FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA"));
         if (peso.AsDecimal() != exportada.AsDecimal())
             recusaFaturar(QStringLiteral("ATENÇÃO! O produto: ") + descricao + QStringLiteral(", possui a quantidade a faturar de ( ") +
@@ -461,26 +506,32 @@ void TF_Faturamento::faturar() {
     if (!db.inTransaction()) db.startTransaction();
     const QDateTime data(dataFaturamentoEscolhida(), QTime(0, 0));
     try {
-        if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1) {
-            LblMensagem->setText(QStringLiteral("Gerando o Faturamento..."));
-            LblMensagem->setVisible(true);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+        if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1)
+            mostraProgresso(LblMensagem, QStringLiteral("Gerando o Faturamento..."));
         if (frigorifico)
-            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), "
-                                   "CAST(:data AS timestamp))"),
+            executaFaturar(QString::fromUtf8(kFaturar_FaturamentoMestre),
                     {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data}});
         else
-            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))"),
+            executaFaturar(QString::fromUtf8(kFaturar_Faturamento),
                     {{QStringLiteral("seq_romaneio"), romaneio}});
+
+        // Slips and typing lines: the slip service and the typing-line block commit what is done so
+        // far; a later failure undoes only what follows.
+        if (geraBoletos) {
+            mostraProgresso(LblMensagem, QStringLiteral("Atualizando Linha Digitável..."));
+            mostraProgresso(LblMensagem, QStringLiteral("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(romaneio));
+            GeraBoletosRomaneio(true, double(romaneio));
+            executaFaturar(QString::fromUtf8(kFaturar_LinhaDigitavel),
+                           {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}});
+            db.commitWork();
+        }
 
         Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
         Q_Atualiza_Nr_Titulo->ExecSQL();
 
         if (passoMarchant && distribuicaoMarchant == QLatin1String("A")) {
             distribuido = true;
-            executaFaturar(QStringLiteral("CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__gera_nota_marchant(CAST(:sequencial_romaneio AS numeric), "
-                                   "CAST(:data AS timestamp))"),
+            executaFaturar(QString::fromUtf8(kFaturar_GeraNotaMarchant),
                     {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}});
             Q_Atualiza_Nr_Titulo_Marchant->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
             Q_Atualiza_Nr_Titulo_Marchant->ExecSQL();
@@ -488,12 +539,13 @@ void TF_Faturamento::faturar() {
 
         if (GeraMDFeAutomatico(double(codigoEmpresa))) {
             if (frigorifico)
-                executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio_mestre(CAST(:seq_romaneio AS numeric), 1)"),
+                executaFaturar(QString::fromUtf8(kFaturar_MdfeMestre),
                         {{QStringLiteral("seq_romaneio"), romaneio}});
             else
-                executaFaturar(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(CAST(:seq_romaneio AS numeric), 1)"),
+                executaFaturar(QString::fromUtf8(kFaturar_Mdfe),
                         {{QStringLiteral("seq_romaneio"), romaneio}});
         }
+        EnviaReclassificacaoWebhook(QString::number(romaneio), QStringLiteral("I"));
         if (db.inTransaction()) db.commit();
     } catch (...) {
         if (db.inTransaction()) db.rollback();
@@ -628,10 +680,95 @@ void TF_Faturamento::ExcluiEnvioArquivoPendente(double romaneio) {
             {{QStringLiteral("ROMANEIO"), (long long)romaneio}});
 }
 
+void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio) {
+    Q_Notas->Close();
+    Q_Notas->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger((long long)romaneio);
+    Q_Notas->Open();
+    struct Chaves {
+        ~Chaves() {
+            try {
+                velmo::LimpaClausulaIn(7);
+                velmo::LimpaClausulaIn(9);
+            } catch (...) {
+            }
+        }
+    } limpa;
+    velmo::LimpaClausulaIn(7);
+    velmo::LimpaClausulaIn(9);
+    int notas = 0;
+    for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
+        if (!Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).IsNull()) {
+            velmo::InsereClausulaIn(7, Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+            ++notas;
+        }
+        velmo::InsereClausulaIn(9, Q_Notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+    }
+    Q_Documentos_Financeiros->Close();
+    Q_Documentos_Financeiros->Open();
+    std::unique_ptr<TF_eDocImpressaoBoleto> boletos = fabricaImpressaoBoleto()();
+    boletos->Faturamento = 1;
+    boletos->Empresa = Q_Documentos_Financeiros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    if (notas > 0) {
+        std::unique_ptr<TF_eDoc> painel = fabricaEDoc()();
+        // Notes without titles have no slip to approve: the service is not called for them.
+        if (!Q_Documentos_Financeiros->IsEmpty() && BoletosHomologados())
+            boletos->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, somenteLinhaDigitavel);
+    }
+}
+
+bool TF_Faturamento::BoletosHomologados() {
+    Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(QStringLiteral(
+        "SELECT DISTINCT T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || COALESCE(CC.DIGITO, '') CONTA "
+        "FROM VELMO_MAT.NOTA_SAIDA N "
+        "JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
+        "JOIN VELMO_FIN.TITULO_RECEBER T ON T.ID_TITULO_RECEBER = RT.ID_TITULO_RECEBER "
+        "LEFT JOIN VELMO_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO "
+        "JOIN VELMO_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = "
+        "     COALESCE(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) "
+        "WHERE N.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM VELMO.CLAUSULA_IN C WHERE C.CHAVE = 7) "
+        "ORDER BY 2, 1"));
+    q.Open();
+    bool homologado = true;
+    for (q.First(); !q.Eof() && homologado; q.Next())
+        homologado = velmo::VerificaHomologacaoBoleto(q.FieldByName(QStringLiteral("CONTA")).AsString(), true,
+                                                      q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
+                                                      q.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger());
+    return homologado;
+}
+
+bool TF_Faturamento::PossuiReclassificacao(double romaneio) {
+    return valorFaturar(QStringLiteral(
+                            "SELECT 1 FROM VELMO_VEN.PEDIDO P "
+                            "JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+                            "JOIN VELMO_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQUENCIAL_CONTA_CORRENTE_PRODUTO = IP.SEQ_CONTA_CORRENTE_ENTRADA "
+                            "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO "
+                            "JOIN VELMO_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL "
+                            "JOIN VELMO_FIS.TIPO_ITEM_EFD TE ON TE.CODIGO_TIPO_ITEM_EFD = M.CODIGO_TIPO_ITEM_EFD "
+                            "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) "
+                            "AND EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO) "
+                            "LIMIT 1"),
+                        {{QStringLiteral("ROMANEIO"), (long long)romaneio}})
+        .isValid();
+}
+
+void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao) {
+    if (!PossuiReclassificacao(romaneio.toDouble()) ||
+        !velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
+        return;
+    try {
+        std::unique_ptr<TReclassificacao> Reclassificacao = fabricaReclassificacao()();
+        const QString resposta = Reclassificacao->Post_Reclassificacao(romaneio, operacao, QStringLiteral("FAT"), QStringLiteral("N"));
+        if (resposta != QLatin1String("OK")) throw rtl::Exception(resposta);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") + QString::fromUtf8(e.what()));
+    }
+}
+
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
-    const QVariant v = valorFaturar(QStringLiteral("SELECT COALESCE(T.GERA_MDFE_AUTOMATICO, 0) FROM VELMO_VEN.TRANSPORTADORA T "
-                                            "JOIN VELMO_FIS.EMPRESA E ON E.CGC = T.CGC WHERE E.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) "
-                                            "ORDER BY T.SEQUENCIAL_TRANSPORTADORA LIMIT 1"),
+    const QVariant v = valorFaturar(QString::fromUtf8(kFaturar_GeraMDFeAutomatico),
                              {{QStringLiteral("EMPRESA"), (long long)codigoEmpresa}});
     return v.isValid() && !v.isNull() && v.toInt() == 1;
 }

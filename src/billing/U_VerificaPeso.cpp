@@ -4,9 +4,11 @@
 
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "frame/U_VELMO_Texto.h"
 #include "platform/db/Database.h"
 #include "platform/net/Net.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
@@ -269,6 +271,21 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(QObject*) {
     if (!Modal()) Close();
 }
 
+namespace {
+
+// The company's mail password is stored enciphered with the installation's key (CriptografaTexto,
+// mode "E", no key of its own). A value that does not decipher is never echoed back.
+QString senhaContaFaturamento(const QString& gravada) {
+    try {
+        return velmo::CriptografaTexto(QStringLiteral("D"), gravada, QString());
+    } catch (const std::exception&) {
+        throw rtl::Exception(QStringLiteral("A senha da conta de e-mail de faturamento da empresa não está gravada criptografada. "
+                                            "Grave-a novamente no cadastro da empresa."));
+    }
+}
+
+}  // namespace
+
 void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QString& texto) {
     auto& d = dadosJustificativa;
     try {
@@ -282,12 +299,13 @@ void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QStr
         platform::net::SmtpAccount acc;
         acc.host = conta.FieldByName(QStringLiteral("SMTP")).AsString().trimmed();
         acc.address = conta.FieldByName(QStringLiteral("MAIL_FATURAMENTO_SAIDA")).AsString().trimmed();
-        acc.password = conta.FieldByName(QStringLiteral("SENHA_FATURAMENTO")).AsString();
+        const QString senhaGravada = conta.FieldByName(QStringLiteral("SENHA_FATURAMENTO")).AsString();
         const long long porta = conta.FieldByName(QStringLiteral("PORTA")).AsInteger();
         acc.port = porta > 0 ? int(porta) : 25;
         acc.secure = conta.FieldByName(QStringLiteral("POSSUI_CONEXAO_SEGURA_SSL")).AsInteger() == 1;
         acc.authenticate = conta.FieldByName(QStringLiteral("UTILIZA_AUTENTICACAO_SERVIDOR")).AsInteger() == 1;
         if (acc.host.isEmpty() || acc.address.isEmpty()) return;
+        if (acc.authenticate && !senhaGravada.isEmpty()) acc.password = senhaContaFaturamento(senhaGravada);
 
         Query destinatarios;
         destinatarios.SetSql(QStringLiteral(

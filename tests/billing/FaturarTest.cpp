@@ -9,6 +9,8 @@
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento_Consulta_Pedidos.h"
+#include "billing/U_Faturamento_Servicos.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -85,11 +87,12 @@ protected:
     }
     QString scalar(const QString& text) { return db().scalar(text).toString(); }
 
-    // Opens the screen on every state and ticks the given loads.
-    TF_Faturamento& abre(const std::vector<int>& marcados) {
+    // Opens the screen on every state (on another company when one is given) and ticks the given loads.
+    TF_Faturamento& abre(const std::vector<int>& marcados, long long empresa = 0) {
         velmo::executa_faturamento(0);
         EXPECT_TRUE(F_Faturamento.Assigned());
         auto& f = *F_Faturamento;
+        if (empresa) EXPECT_TRUE(f.EscolheEmpresa(empresa));
         for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
         auto& q = *f.Q_Romaneio;
         for (int r : marcados) {
@@ -272,11 +275,7 @@ TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
                 .c_str());
         auto& f = abre({1});
         if (c.liberacao) {
-#if __has_include("billing/U_VerificaPeso.h")
             script.ExpectModal("F_VerificaPeso", [](Form& tela) { tela.SetModalResult(mrCancel); });
-#else
-            script.Expect("MessageDlg", "Tela não disponível nesta versão.", int(mrOk));
-#endif
         } else {
             script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
         }
@@ -409,4 +408,256 @@ TEST_F(Faturar, EarlyBillingTiesTheLoadToTheChosenEarlierNote) {
     EXPECT_EQ(escritaRomaneio1(), "0/0/1");
     EXPECT_EQ(script.shown.size(), antes + 1);   // the dialog alone
     EXPECT_FALSE(db().inTransaction());
+}
+
+namespace {
+
+// The neighbours of the slip step and the webhook step, as the test registers them: each call
+// is written to the test's log with what the neighbour saw of the database at that moment.
+struct Vizinhos {
+    std::vector<std::string> passos;
+    QString resposta = "OK";
+    int paineis = 0;
+    std::function<QString(const QString&)> consulta;
+    std::function<void(const QString&)> executa;
+    std::function<void()> confirmaTrabalho;
+};
+
+class BoletosFalso : public billing::TF_eDocImpressaoBoleto {
+public:
+    explicit BoletosFalso(Vizinhos& v) : v_(v) {}
+    bool GerenciarGeracaoBoleto(billing::TOperacaoBoleto op, bool enviar, bool somente) override {
+        v_.passos.push_back(QStringLiteral("boletos fat=%1 emp=%2 op=%3 env=%4 lin=%5 painel=%6 ch7=%7 ch9=%8 notas=%9")
+                                .arg(Faturamento)
+                                .arg(Empresa)
+                                .arg(int(op))
+                                .arg(enviar)
+                                .arg(somente)
+                                .arg(v_.paineis)
+                                .arg(v_.consulta("SELECT COUNT(*) FROM velmo.clausula_in c JOIN velmo_mat.nota_saida n ON n.id_nota_fiscal = c.numero "
+                                                 "WHERE c.chave = 7 AND n.sequencial_romaneio = 1"),
+                                     v_.consulta("SELECT COUNT(*) FROM velmo.clausula_in c JOIN velmo_mat.nota_saida n "
+                                                 "ON n.sequencial_nota_saida = c.numero WHERE c.chave = 9 AND n.sequencial_romaneio = 1"),
+                                     v_.consulta("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1"))
+                                .toStdString());
+        // The typing lines on the titles; drawing the slips' own numbers commits.
+        v_.executa("UPDATE velmo_fin.titulo_receber SET linha_digitavel = 'LD' || id_titulo_receber WHERE id_titulo_receber IN "
+                   "(SELECT rt.id_titulo_receber FROM velmo_fin.relacionamento_titulo_receber rt JOIN velmo.clausula_in c "
+                   "ON c.chave = 9 AND c.numero = rt.sequencial_nota_saida)");
+        v_.confirmaTrabalho();
+        return true;
+    }
+
+private:
+    Vizinhos& v_;
+};
+
+class PainelFalso : public billing::TF_eDoc {
+public:
+    explicit PainelFalso(Vizinhos& v) : v_(v) { ++v_.paineis; }
+    ~PainelFalso() override { --v_.paineis; }
+
+private:
+    Vizinhos& v_;
+};
+
+class ReclassificacaoFalsa : public billing::TReclassificacao {
+public:
+    explicit ReclassificacaoFalsa(Vizinhos& v) : v_(v) {}
+    QString Post_Reclassificacao(const QString& id, const QString& operacao, const QString& tipo, const QString& json) override {
+        v_.passos.push_back((QStringList{"webhook", id, operacao, tipo, json}.join(' ') + " linhas=" +
+                             v_.consulta("SELECT COUNT(*) FROM velmo_nfe.nota_fiscal f JOIN velmo_mat.nota_saida n "
+                                         "ON n.id_nota_fiscal = f.id_nota_fiscal WHERE n.sequencial_romaneio = 1 "
+                                         "AND f.linha_digitavel LIKE 'LD%'"))
+                                .toStdString());
+        return v_.resposta;
+    }
+
+private:
+    Vizinhos& v_;
+};
+
+}  // namespace
+
+// The slip step and the webhook step call their neighbours when these are registered, in the
+// run's order, inside its transaction; a load that needs a neighbour not registered is refused
+// before anything is written; a webhook that does not answer "OK" undoes what is still open.
+TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
+    // Load 1 pays by slip; item 1011 is drawn from a stock account of a product whose material
+    // has an EFD item type, and has lots: a reclassification to post.
+    const std::vector<std::string> webhook = {
+        "INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (1, 'QuorvaneWebhooks', 'https://127.0.0.1:9/')",
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome) VALUES (1, 1, 'Reclassificacao')"};
+    const std::vector<std::string> reclassificacao = {
+        "INSERT INTO velmo_fis.tipo_item_efd VALUES ('00', 'Mercadoria para Revenda')",
+        "INSERT INTO velmo_mat.material (codigo_material, unidade_medida, codigo_tipo_item_efd) VALUES ('MR1', 'KG', '00')",
+        "UPDATE velmo_ven.produto SET codigo_material = 'MR1' WHERE sequencial_produto = (SELECT sequencial_produto FROM "
+        "velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011)",
+        "INSERT INTO velmo_ven.conta_corrente_produto (sequencial_conta_corrente_produto, sequencial_produto, codigo_empresa) "
+        "SELECT 1, sequencial_produto, 1 FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011",
+        "UPDATE velmo_ven.item_pedido SET seq_conta_corrente_entrada = 1 WHERE sequencial_item_pedido = 1011",
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (1, 1011)"};
+    const std::vector<std::string> boletos = {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1"};
+    const std::string slip = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3";
+    const QString semModulo = "O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão. O Romaneio 1 não foi faturado.";
+
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<std::string>> prepara;
+        bool registra;
+        QString resposta;
+        QString recusa;                   // the refusal before anything is written
+        QString erro;                     // the error of the run
+        QString escrita;                  // notes/titles/billed orders of load 1 afterwards
+        std::vector<std::string> passos;  // the neighbours' calls
+        const char* linhas;               // NF-e with a typing line
+    };
+    const std::vector<Caso> casos = {
+        {"webhook sem reclassificação, sem módulo", {webhook}, false, "OK", "", "", "3/3/3", {}, "0"},
+        {"reclassificação sem módulo", {webhook, reclassificacao}, false, "OK", semModulo, "", "0/0/0", {}, "0"},
+        {"reclassificação sem serviço", {reclassificacao}, false, "OK", "", "", "3/3/3", {}, "0"},
+        {"reclassificação OK", {webhook, reclassificacao}, true, "OK", "", "", "3/3/3", {"webhook 1 I FAT N linhas=0"}, "0"},
+        {"reclassificação recusada", {webhook, reclassificacao}, true, "Produto sem saldo", "",
+         "Erro ao comunicar com o WebHooks \rProduto sem saldo", "0/0/0", {"webhook 1 I FAT N linhas=0"}, "0"},
+        {"boletos sem módulo", {boletos}, false, "OK", "A geração dos boletos e da linha digitável dos títulos do Romaneio 1 não está disponível nesta versão.",
+         "", "0/0/0", {}, "0"},
+        {"boletos e reclassificação", {boletos, webhook, reclassificacao}, true, "OK", "", "", "3/3/3",
+         {slip, "webhook 1 I FAT N linhas=3"}, "3"},
+        // The slips committed the notes: the failing webhook undoes only what followed.
+        {"reclassificação recusada após os boletos", {boletos, webhook, reclassificacao}, true, "Falha", "",
+         "Erro ao comunicar com o WebHooks \rFalha", "3/3/3", {slip, "webhook 1 I FAT N linhas=3"}, "3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("BEGIN");
+        for (auto& grupo : c.prepara)
+            for (auto& s : grupo) sql(s);
+        sql("COMMIT");
+        Vizinhos v;
+        v.resposta = c.resposta;
+        v.consulta = [this](const QString& q) { return scalar(q); };
+        v.executa = [this](const QString& q) { db().exec(q); };
+        v.confirmaTrabalho = [this] { db().commitWork(); };
+        if (c.registra) {
+            billing::RegistraImpressaoBoleto([&v] { return std::make_unique<BoletosFalso>(v); });
+            billing::RegistraEDoc([&v] { return std::make_unique<PainelFalso>(v); });
+            billing::RegistraReclassificacao([&v] { return std::make_unique<ReclassificacaoFalsa>(v); });
+        }
+        auto& f = abre({1});
+        QString erro;
+        auto antes = Application::Instance().OnException;
+        Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = QString::fromUtf8(e.what()); };
+        if (!c.recusa.isEmpty()) {
+            script.Expect("MessageDlg", c.recusa, int(mrOk));
+        } else {
+            script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
+            if (c.erro.isEmpty()) script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+        }
+        f.b_faturar->Press();
+        Application::Instance().OnException = antes;
+        billing::RegistraImpressaoBoleto({});
+        billing::RegistraEDoc({});
+        billing::RegistraReclassificacao({});
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(erro, c.erro);
+        EXPECT_EQ(escritaRomaneio1(), c.escrita);
+        EXPECT_EQ(v.passos, c.passos);
+        EXPECT_EQ(v.paineis, 0);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_nfe.nota_fiscal WHERE linha_digitavel IS NOT NULL"), c.linhas);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+        EXPECT_FALSE(db().inTransaction());
+        script.steps.clear();
+        F_Faturamento->Free();
+        TearDown();
+        SetUp();
+    }
+}
+
+// Routes of the run through the screen, each on the demo as it was: what it writes is read back
+// with one query per case.
+TEST_F(Faturar, ScreenRoutesOfTheRun) {
+    using billing::TF_Faturamento_Consulta_Pedidos;
+    // Load 5 (order 110 of the butcher agent) made ready, its order distributed to customers 2 and 3.
+    const std::vector<std::string> carga5 = {
+        "UPDATE velmo_ven.romaneio SET placa_veiculo = 'AXB3F21', uf_placa = 'PR', numero_lacre = '004530', "
+        "sequencial_transportadora = 1 WHERE sequencial_romaneio = 5",
+        "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido, id_especie_cobranca) "
+        "VALUES (1, 2, 110, 2), (2, 3, 110, NULL)",
+        "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, sequencial_produto, "
+        "quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 10, 30.00, 100.125), (2, 2, 3, 2, 10.005, 20.000)"};
+    const char* notasCarga5 =
+        "SELECT (SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 110) || '|' || "
+        "COALESCE((SELECT string_agg(n.codigo_cliente || ':' || n.valor_total || ':' || (t.numero_titulo = n.nota_saida || '-1'), ',' "
+        "ORDER BY n.codigo_cliente) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber r "
+        "ON r.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+        "WHERE n.sequencial_romaneio = 5), '-')";
+    struct Passo {
+        QString texto;   // a message; empty: the order list, whose "&Faturar" is pressed
+        int resposta;
+    };
+    const Passo confirma{"Confirma a geração do Faturamento ?", mrYes};
+    const Passo concluido{"Processamento Concluído!", mrOk};
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> prepara;
+        int romaneio;
+        long long empresa;
+        std::vector<Passo> passos;
+        const char* consulta;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos = {
+        // Not FRIG: the load alone (its child stays), on the company's billing date, not the screen's.
+        {"empresa 2 sem data",
+         {"UPDATE velmo_ven.romaneio SET sequencial_romaneio_mestre = 3 WHERE sequencial_romaneio = 8"},
+         3, 2, {confirma, concluido},
+         "SELECT string_agg(p.sequencial_pedido || p.situacao || COALESCE((SELECT CAST(n.data_emissao = CAST(date_trunc('day', "
+         "velmo.sysdate()) AS timestamp(0)) AS varchar) FROM velmo_mat.nota_saida n WHERE n.sequencial_pedido = p.sequencial_pedido), '-'), "
+         "',' ORDER BY p.sequencial_pedido) FROM velmo_ven.pedido p WHERE p.sequencial_romaneio IN (3, 8)",
+         "106Ftrue,107Ftrue,113A-,114E-"},
+        {"manifesto da transportadora da empresa",
+         {"UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"}, 1, 0,
+         {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "1"},
+        {"sem manifesto", {}, 1, 0, {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "0"},
+        // Distribution by quantity: the distribution notes and their titles, renumbered.
+        {"distribuição marchant A", carga5, 5, 0, {confirma, concluido}, notasCarga5, "F|2:3003.75:true,3:200.10:true"},
+        {"deseja distribuir sim", {}, 5, 0, {confirma, {"Deseja distribuir?", mrYes}, {"Tela não disponível nesta versão.", mrOk}},
+         notasCarga5, "A|-"},
+        {"deseja distribuir não", {}, 5, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|-"},
+        {"lista de pedidos", {"UPDATE velmo.config_velmo SET forma_faturamento = 'P'"}, 1, 0, {{"", 0}, confirma, concluido},
+         "SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1", "3"},
+        // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.
+        {"envios pendentes",
+         {"INSERT INTO velmo_ven.envio_arquivo_faturamento VALUES (1, 101, 0), (2, 102, 1), (3, 104, 0)"}, 1, 0, {confirma, concluido},
+         "SELECT string_agg(CAST(id_envio_arquivo_faturamento AS varchar), ',' ORDER BY 1) FROM velmo_ven.envio_arquivo_faturamento",
+         "2,3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("BEGIN");
+        for (auto& s : c.prepara) sql(s);
+        if (std::string(c.nome).rfind("deseja", 0) == 0) {
+            for (auto& s : carga5) sql(s);
+            sql("UPDATE velmo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 1");
+        }
+        sql("COMMIT");
+        auto& f = abre({c.romaneio}, c.empresa);
+        ASSERT_EQ(estado(f, c.romaneio), "A");
+        f.AdrockDateTimeEdit3->SetDate(QDate(2030, 1, 2));
+        for (const auto& p : c.passos) {
+            if (p.texto.isEmpty())
+                script.ExpectModal("F_Faturamento_Consulta_Pedidos",
+                                   [](Form& tela) { static_cast<TF_Faturamento_Consulta_Pedidos&>(tela).b_faturar->Press(); });
+            else
+                script.Expect("MessageDlg", p.texto, p.resposta);
+        }
+        f.b_faturar->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(scalar(c.consulta).toStdString(), c.esperado);
+        EXPECT_FALSE(db().inTransaction());
+        script.steps.clear();
+        F_Faturamento->Free();
+        TearDown();
+        SetUp();
+    }
 }

@@ -12,6 +12,7 @@
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_VerificaPeso.h"
 #include "fixtures/FakeSmtp.h"
+#include "frame/U_VELMO_Texto.h"
 #include "fixtures/TestDb.h"
 #include "frame/QtPrint.h"
 #include "frame/U_Biblioteca.h"
@@ -73,7 +74,7 @@ protected:
         testdb::exec("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, smtp, pop3, "
                      "mail_faturamento_saida, senha_faturamento, porta, possui_conexao_segura_ssl, utiliza_autenticacao_servidor) "
                      "VALUES (9301, 'Frigorífico Liberação', 'FRIG', '127.0.0.1', 110, 'faturamento@frig.com.br', "
-                     "'senha-da-conta', " + porta + ", 0, 1)");
+                     "NULL, " + porta + ", 0, 1)");
         testdb::exec("INSERT INTO velmo_ven.entidade (id_entidade) VALUES (9301), (9302), (9303), (9304)");
         testdb::exec("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
                      "(9301, 9302, 'PE', 'gerente@frig.com.br'), (9302, 9303, 'PE', 'diretor@frig.com.br'), "
@@ -319,21 +320,30 @@ TEST_F(VerificaPeso, NoReleaseWithoutTheRightOrWhenTheLoginIsCancelled) {
 // The justification screen on its own: the release stands whatever happens to the e-mail; only a
 // failed send is reported.
 TEST_F(VerificaPeso, TheReleaseStandsWithoutAccountRecipientOrWhenTheSendFails) {
+    // The account's password as the company register stores it: enciphered.
+    const std::string cifrada = velmo::CriptografaTexto("E", "senha-da-conta", QString()).toStdString();
+    const char* falhou = "A liberação foi gravada, mas o e-mail de aviso aos superiores não foi enviado:\r";
     struct Caso {
         const char* nome;
-        const char* preparo;
+        std::string preparo;
         bool recusa;
-        const char* aviso;
+        QString aviso;
     } casos[] = {
-        {"sem conta", "UPDATE velmo_fis.empresa SET smtp = NULL WHERE codigo_empresa = 9301", false, nullptr},
-        {"sem destinatario", "DELETE FROM velmo_ven.entidade_email WHERE tipo_mail = 'PE' AND id_entidade IN (9302, 9303)", false, nullptr},
-        {"envio recusado", nullptr, true, "A liberação foi gravada, mas o e-mail de aviso aos superiores não foi enviado"},
+        {"sem conta", "UPDATE velmo_fis.empresa SET smtp = NULL WHERE codigo_empresa = 9301", false, {}},
+        {"sem destinatario", "DELETE FROM velmo_ven.entidade_email WHERE tipo_mail = 'PE' AND id_entidade IN (9302, 9303)", false, {}},
+        {"envio recusado", "", true, QString::fromUtf8(falhou) + "Falha ao enviar o e-mail"},
+        // The password goes only over TLS, and this server offers none.
+        {"senha sem conexão segura", "UPDATE velmo_fis.empresa SET senha_faturamento = '" + cifrada + "' WHERE codigo_empresa = 9301",
+         false, QString::fromUtf8(falhou) + "O servidor de e-mail 127.0.0.1 não oferece conexão segura (STARTTLS)"},
+        {"senha gravada sem criptografia", "UPDATE velmo_fis.empresa SET senha_faturamento = 'senha-da-conta' WHERE codigo_empresa = 9301",
+         false, QString::fromUtf8(falhou) + "A senha da conta de e-mail de faturamento da empresa não está gravada criptografada. "
+                                            "Grave-a novamente no cadastro da empresa."},
     };
     for (auto& c : casos) {
         SCOPED_TRACE(c.nome);
         limpa();
         dados();
-        if (c.preparo) testdb::exec(c.preparo);
+        if (!c.preparo.empty()) testdb::exec(c.preparo);
         if (c.recusa) smtp.refuse("diretor@");
         const size_t antes = smtp.mails().size();
         F_PesagemJustificativaDivergenciaCarregamento = Form::Create<TF_PesagemJustificativaDivergenciaCarregamento>(nullptr);
@@ -347,13 +357,14 @@ TEST_F(VerificaPeso, TheReleaseStandsWithoutAccountRecipientOrWhenTheSendFails) 
             j.memoJustificativa->SetText(QStringLiteral("Balança conferida pelo gerente"));
             j.btnGravar->Press();
         });
-        if (c.aviso) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+        if (!c.aviso.isEmpty()) script.Expect("MessageDlg", c.aviso, int(mrOk));
         EXPECT_EQ(F_PesagemJustificativaDivergenciaCarregamento->ShowModal(), mrOk);
         F_PesagemJustificativaDivergenciaCarregamento->Free();
         EXPECT_EQ(liberacao(9302), maiusculo(papel("libera")).toStdString() + "|Balança conferida pelo gerente|com data");
         EXPECT_EQ(smtp.mails().size(), antes);
-        if (c.aviso) {
+        if (!c.aviso.isEmpty()) {
             EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
+            EXPECT_FALSE(script.shown.back().text.contains(QStringLiteral("senha-da-conta")));
         } else {
             EXPECT_EQ(script.shown.size(), 1u) << "a message was shown";
         }

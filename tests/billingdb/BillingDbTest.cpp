@@ -237,6 +237,54 @@ TEST_F(BillingDemo, ButcherLoadGetsTheDistributionNotes) {
     EXPECT_EQ(texto(*db, QStringLiteral("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5")), "2");
 }
 
+// A butcher order is billed without a note of its own only where the billing run makes the
+// distribution notes afterwards (the master load of a FRIG or SOAP company); anywhere else it
+// gets its own note and title, so that no billed order is left without a note.
+TEST_F(BillingDemo, ButcherOrderGetsItsOwnNoteWhereTheRunMakesNoDistributionNotes) {
+    struct Caso {
+        const char* nome;
+        std::vector<const char*> prepara;
+        const char* chamada;
+        const char* pedido;
+        const char* notas;   // notes of the order
+    };
+    const std::vector<Caso> casos = {
+        {"FRIG, load of the run", {}, "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp))", "110", "0"},
+        {"FRIG, marked to distribute",
+         {"UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1",
+          "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 101)"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1, NULL)", "101", "0"},
+        {"FRIG, distributions on a load not marked",
+         {"INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 101)"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1, NULL)", "101", "1"},
+        {"not FRIG",
+         {"UPDATE velmo_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 2",
+          "UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 5",
+          "UPDATE velmo_ven.pedido SET codigo_empresa = 2 WHERE sequencial_romaneio = 5",
+          "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 110)"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento(5)", "110", "1"},
+        {"FRIG, butcher order on a child load",
+         {"UPDATE velmo_ven.pedido SET codigo_cliente = 8, codigo_representante = 2 WHERE sequencial_pedido = 112"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, NULL)", "112", "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bruto("SAVEPOINT caso");
+        for (const char* s : c.prepara) bruto(s);
+        bruto(c.chamada);
+        const QString pedido = QString::fromLatin1(c.pedido);
+        EXPECT_EQ(texto(*db, "SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = " + pedido), "F");
+        EXPECT_EQ(texto(*db, "SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_pedido = " + pedido), c.notas);
+        // a note of its own comes with its title of the note's total
+        EXPECT_EQ(texto(*db, "SELECT count(*) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber r"
+                             " ON r.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t"
+                             " ON t.id_titulo_receber = r.id_titulo_receber WHERE t.valor = n.valor_total AND n.valor_total > 0"
+                             " AND n.sequencial_pedido = " + pedido),
+                  c.notas);
+        bruto("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
 TEST_F(BillingDemo, EarlyBillingTiesTheLoadsOrdersToTheEarlierNote) {
     // load 2: orders 104 (customer 3) and 105 (customer 4); note 1118 of customer 3 is authorised
     long long antes = contagem();

@@ -124,14 +124,36 @@ BEGIN
   RETURN v_empresa;
 END $$;
 
+-- Whether the billing run makes the butcher notes of a load itself, after billing it: only for
+-- a company of branch FRIG or SOAP, and only for a load with a butcher order or marked to
+-- distribute (DISTRIBUIR 'C'). Everywhere else a butcher order is billed with its own note, so
+-- that no order ends billed without a note.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__notas_distribuicao(p_romaneio numeric) RETURNS boolean
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(upper(e.ramo_atividade) IN ('FRIG', 'SOAP'), false)
+         AND (COALESCE(r.distribuir, '') = 'C'
+              OR EXISTS (SELECT 1 FROM velmo_ven.pedido pe
+                           JOIN velmo_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente
+                           JOIN velmo_fin.representante rp ON rp.codigo_representante = pe.codigo_representante
+                           JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao
+                          WHERE pe.sequencial_romaneio = r.sequencial_romaneio
+                            AND rp.id_entidade = c.id_entidade
+                            AND tc.composicao = 'R'))
+    FROM velmo_ven.romaneio r
+    JOIN velmo_fis.empresa e ON e.codigo_empresa = r.codigo_empresa
+   WHERE r.sequencial_romaneio = p_romaneio
+$$;
+
 -- Billing of one load: every approved order with something to bill gets its note (items from
 -- the order items, quantity or weight by unit, value rounded to cents), its receivable title,
--- and the situation F. A butcher order, or an order with butcher distributions, is billed
--- without a note of its own: its notes are the distribution's (gera_nota_marchant or the
--- distribution-notes screen). Orders still pending stay on the load, which stays ready for
--- them. The date is the billing date (day only); without one, the company's billing date.
--- Runs in the caller's transaction; on any error nothing of it remains.
-CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric, p_data timestamp)
+-- and the situation F. With p_notas_distribuicao (the run makes the load's butcher notes
+-- afterwards: gera_nota_marchant or the distribution-notes screen) a butcher order, or an order
+-- with butcher distributions, is billed without a note of its own. Orders still pending stay
+-- on the load, which stays ready for them. The date is the billing date (day only); without
+-- one, the company's billing date. Runs in the caller's transaction; on any error nothing of
+-- it remains.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio numeric, p_data timestamp,
+                                                                      p_notas_distribuicao boolean)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_empresa numeric;
@@ -165,7 +187,7 @@ BEGIN
        FOR UPDATE OF pe
   LOOP
     v_pedidos := v_pedidos + 1;
-    IF NOT p.distribuido THEN
+    IF NOT (p_notas_distribuicao AND p.distribuido) THEN
       v_nota := velmo_ven.pkg_nota_saida__cria_nota(v_empresa, p.sequencial_pedido, p.codigo_cliente,
                   p.sequencial_categoria_pedido, p_romaneio, r.sequencial_transportadora, p.tipo_frete, v_data);
       INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
@@ -196,6 +218,14 @@ BEGIN
   END IF;
 END $$;
 
+-- Billing of one load on a date.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric, p_data timestamp)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio, p_data,
+                                                 velmo_ven.pkg_nota_saida__notas_distribuicao(p_romaneio));
+END $$;
+
 -- Billing of one load on the company's billing date.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric)
 LANGUAGE plpgsql AS $$
@@ -206,6 +236,8 @@ END $$;
 -- Billing of a master load and its child loads on one date, load by load: the rows are taken
 -- in key order (so two runs never wait on each other crosswise); a load of the family that has
 -- nothing approved of its own is passed over, but a family with nothing to bill is refused.
+-- The run makes butcher notes for the master load only, so a child load's butcher orders get
+-- notes of their own.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento_mestre(p_romaneio numeric, p_data timestamp)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -227,7 +259,8 @@ BEGIN
      ORDER BY r.sequencial_romaneio
   LOOP
     v_ha := true;
-    CALL velmo_ven.pkg_nota_saida__faturamento(v_rom, p_data);
+    CALL velmo_ven.pkg_nota_saida__fatura_romaneio(v_rom, p_data,
+           v_rom = p_romaneio AND velmo_ven.pkg_nota_saida__notas_distribuicao(p_romaneio));
   END LOOP;
   IF NOT v_ha THEN
     -- the load itself says why (billed, or nothing approved)

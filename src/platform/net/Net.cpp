@@ -170,7 +170,10 @@ void sendMail(const SmtpAccount& account, const MailMessage& message) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(account.timeoutMs, 15000)));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(account.timeoutMs));
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    if (account.secure && !implicitTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    // A password never travels in the clear: when one is sent, the session must go over TLS
+    // (STARTTLS when it is not implicit), whatever the account's SSL flag says.
+    const bool enviaSenha = account.authenticate && !account.password.isEmpty();
+    if ((account.secure || enviaSenha) && !implicitTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     QByteArray user = account.address.toUtf8(), pass = account.password.toUtf8();
@@ -194,6 +197,11 @@ void sendMail(const SmtpAccount& account, const MailMessage& message) {
     curl_easy_setopt(c, CURLOPT_READDATA, &up);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     CURLcode rc = curl_easy_perform(c);
+    if (rc == CURLE_USE_SSL_FAILED && !account.secure)
+        throw NetError(QStringLiteral("O servidor de e-mail ") + account.host.trimmed() +
+                           QStringLiteral(" não oferece conexão segura (STARTTLS): a senha da conta não é enviada sem criptografia. "
+                                          "Ative a conexão segura (SSL) da conta ou use um servidor que a ofereça."),
+                       rc);
     if (rc != CURLE_OK) throw NetError(QStringLiteral("Falha ao enviar o e-mail por ") + account.host + QStringLiteral(": ") + failureText(rc, errbuf), rc);
 }
 

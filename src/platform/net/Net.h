@@ -51,7 +51,7 @@ struct SmtpAccount {
     QString address;   // the sender
     QString password;
     bool authenticate = false;
-    bool secure = false;   // TLS: implicit on port 465, STARTTLS otherwise
+    bool secure = false;   // TLS: implicit on port 465, STARTTLS otherwise; a password is only sent over TLS
     int timeoutMs = 30000;
 };
 

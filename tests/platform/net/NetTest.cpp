@@ -14,8 +14,7 @@ TEST(Smtp, OnePlainTextMessageFromTheAccountToEveryRecipient) {
     acc.host = "127.0.0.1";
     acc.port = server.port();
     acc.address = "faturamento@frigorifico.com.br";
-    acc.password = "s3gr3d0";
-    acc.authenticate = true;
+    acc.authenticate = true;   // no password: nothing secret goes over the plain session
     MailMessage m;
     m.to = {"gerente@frigorifico.com.br", "diretor@frigorifico.com.br"};
     m.subject = "Liberação de carregamento com divergência de peso";
@@ -31,7 +30,27 @@ TEST(Smtp, OnePlainTextMessageFromTheAccountToEveryRecipient) {
     EXPECT_NE(d.find("Content-Type: text/plain; charset=UTF-8"), std::string::npos);
     EXPECT_NE(d.find("Romaneio 123\r\nDiferença: 1.234,56 kg\r\n"), std::string::npos);
     EXPECT_NE(d.find("\r\n..linha com ponto"), std::string::npos);  // dot-stuffed on the wire
-    EXPECT_EQ(d.find("s3gr3d0"), std::string::npos);
+}
+
+// A password is sent only over TLS: a server that offers no STARTTLS gets no password and no
+// message, and the error says why.
+TEST(Smtp, APasswordIsNeverSentOverAPlainSession) {
+    fakes::FakeSmtp server;
+    SmtpAccount acc;
+    acc.host = "127.0.0.1";
+    acc.port = server.port();
+    acc.address = "faturamento@frigorifico.com.br";
+    acc.password = "s3gr3d0";
+    acc.authenticate = true;
+    try {
+        sendMail(acc, MailMessage{{"gerente@frigorifico.com.br"}, "x", "y"});
+        FAIL() << "the password went over a plain session";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O servidor de e-mail 127.0.0.1 não oferece conexão segura (STARTTLS): a senha da conta "
+                                              "não é enviada sem criptografia. Ative a conexão segura (SSL) da conta ou use um "
+                                              "servidor que a ofereça."));
+    }
+    EXPECT_TRUE(server.mails().empty());
 }
 
 TEST(Smtp, RefusalsAndUnreachableServersAreReported) {

@@ -1,0 +1,55 @@
+#pragma once
+// What the billing run calls of the neighbours that are built apart: the slip service (bank
+// slips and their typing lines), the document-server panel through which that service reads
+// the notes, and the reclassification module of the webhook service. Each neighbour registers
+// its factory when it is linked in; while one is missing, the run refuses a load that needs it
+// before anything is written.
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace billing {
+
+enum class TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
+
+// The slip service: works on the notes under selection key 7.
+class TF_eDocImpressaoBoleto {
+public:
+    virtual ~TF_eDocImpressaoBoleto() = default;
+    int Faturamento = 0;   // 1 when the billing screen drives the generation
+    double Empresa = 0;    // the company of the notes
+    // Generates the slips of the notes' receivable titles, or only their typing lines, and
+    // writes their numbers and typing lines to the titles; drawing a new slip's own number
+    // commits the connection's open transaction.
+    virtual bool GerenciarGeracaoBoleto(TOperacaoBoleto operacao, bool enviar, bool somenteLinhaDigitavel) = 0;
+};
+
+// The document-server panel: exists while the slip service reads its financial-documents list.
+class TF_eDoc {
+public:
+    virtual ~TF_eDoc() = default;
+};
+
+// The webhook service's reclassification module.
+class TReclassificacao {
+public:
+    virtual ~TReclassificacao() = default;
+    // "OK" on success, else the text of the failure.
+    virtual QString Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
+                                         const QString& ATipoReclassificacao, const QString& AJsonRetorno) = 0;
+};
+
+using FabricaImpressaoBoleto = std::function<std::unique_ptr<TF_eDocImpressaoBoleto>()>;
+using FabricaEDoc = std::function<std::unique_ptr<TF_eDoc>()>;
+using FabricaReclassificacao = std::function<std::unique_ptr<TReclassificacao>()>;
+
+// An empty factory takes the registration back.
+void RegistraImpressaoBoleto(FabricaImpressaoBoleto fabrica);
+void RegistraEDoc(FabricaEDoc fabrica);
+void RegistraReclassificacao(FabricaReclassificacao fabrica);
+// The slip step needs both the slip service and the panel.
+bool ImpressaoBoletoDisponivel();
+bool ReclassificacaoDisponivel();
+
+}  // namespace billing
