@@ -159,8 +159,8 @@ QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QStri
 bool AbreArquivo(const QString& caminho);
 bool ImprimeArquivo(const QString& caminho);
 QString RetornaNomeEstacao(QString& nome);
-// The spreadsheet file the user chooses (empty when cancelled or when an existing file is not
-// to be replaced).
+// The spreadsheet file the user chooses, under the name it is written with (a ".xls" name
+// becomes ".xlsx"); empty when cancelled or when an existing file is not to be replaced.
 QString SelecionaArquivoExcel(QString& nome);
 // Exports the visible columns of the dataset behind a grid to a chosen spreadsheet file.
 void ExportaGridExcel(platform::db::DataSet& dados);
