@@ -88,7 +88,8 @@ void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
 // ---- fiscal, document and business-rule helpers ----
 
 // The access key of a fiscal document checked against the typed note; the messages (empty when
-// valid) are also left in `mensagens`.
+// valid) are also left in `mensagens`. The key's issuer is checked only when `cnpjAceito` is
+// given (it must be `cnpjEmitente` or `cnpjAceito`).
 QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjEmitente,
                           const QDate& dataEmissao, int modelo, int serie, long long numero,
                           const QString& cnpjAceito, QString& mensagens);
