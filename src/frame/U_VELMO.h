@@ -88,7 +88,8 @@ void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
 // ---- fiscal, document and business-rule helpers ----
 
 // The access key of a fiscal document checked against the typed note; the messages (empty when
-// valid) are also left in `mensagens`.
+// valid) are also left in `mensagens`. The key's issuer is checked only when `cnpjAceito` is
+// given (it must be `cnpjEmitente` or `cnpjAceito`).
 QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjEmitente,
                           const QDate& dataEmissao, int modelo, int serie, long long numero,
                           const QString& cnpjAceito, QString& mensagens);
@@ -159,8 +160,8 @@ QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QStri
 bool AbreArquivo(const QString& caminho);
 bool ImprimeArquivo(const QString& caminho);
 QString RetornaNomeEstacao(QString& nome);
-// The spreadsheet file the user chooses (empty when cancelled or when an existing file is not
-// to be replaced).
+// The spreadsheet file the user chooses, under the name it is written with (a ".xls" name
+// becomes ".xlsx"); empty when cancelled or when an existing file is not to be replaced.
 QString SelecionaArquivoExcel(QString& nome);
 // Exports the visible columns of the dataset behind a grid to a chosen spreadsheet file.
 void ExportaGridExcel(platform::db::DataSet& dados);

@@ -62,8 +62,10 @@ QString SelecionaArquivoExcel(QString& nome) {
                                      QStringLiteral("xlsx"), {}, {}};
     if (!platform::ui::DialogService::Instance().SaveDialog(pedido)) return nome;
     QString escolhido = pedido.fileName;
-    // Only .xlsx is written here, so a bare name gets that extension.
+    // Only .xlsx is written here, so a bare name gets that extension and a ".xls" name is the
+    // ".xlsx" file that will be written: that is the file that must not be replaced unasked.
     if (QFileInfo(escolhido).suffix().isEmpty()) escolhido += QStringLiteral(".xlsx");
+    escolhido = NomeArquivoXlsx(escolhido);
     if (QFileInfo::exists(escolhido) &&
         platform::ui::MessageDlg(QStringLiteral("Arquivo já existe. Deseja substituí-lo?"),
                                  platform::ui::MsgDlgType::mtConfirmation,

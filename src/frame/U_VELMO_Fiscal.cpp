@@ -61,12 +61,13 @@ QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString&
     if (keyNumber(chave.mid(0, 2)) != codigoEstado) m += QStringLiteral("   Estado inválido\n");
     if (chave.mid(4, 2) != dataEmissao.toString(QStringLiteral("MM"))) m += QStringLiteral("   Mês Inválido\n");
     if (chave.mid(2, 2) != dataEmissao.toString(QStringLiteral("yy"))) m += QStringLiteral("   Ano Inválido\n");
-    // The issuer must be the typed one or the second accepted one; the tax authority's own
-    // series 890-899 carry its CNPJ instead.
+    // The issuer is compared only when the caller gives a second accepted CNPJ/CPF: the key must
+    // then carry one of the two. Callers that need the typed issuer alone check it themselves.
+    // The tax authority's own series 890-899 carry its CNPJ instead.
     const QString emitente = chave.mid(6, 14);
     const long long serieChave = keyNumber(chave.mid(22, 3));
-    const bool confereEmitente = emitente == cnpjEmitente.rightJustified(14, u'0') ||
-                                 (!cnpjAceito.isEmpty() && emitente == cnpjAceito.rightJustified(14, u'0'));
+    const bool confereEmitente = cnpjAceito.isEmpty() || emitente == cnpjEmitente.rightJustified(14, u'0') ||
+                                 emitente == cnpjAceito.rightJustified(14, u'0');
     if (!confereEmitente && (serieChave < 890 || serieChave > 899)) m += QStringLiteral("   CNPJ/CPF inválido\n");
     if (keyNumber(chave.mid(20, 2)) != modelo) m += QStringLiteral("   Modelo inválido\n");
     if (serieChave != serie) m += QStringLiteral("   Série inválida\n");
@@ -309,7 +310,9 @@ bool ConsultaSefazObrigatoria(const QString& processo, long long codigoEmpresa, 
 
 QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio) {
     // One read: the weighing, whether it is recent enough, its category and company rules, and
-    // another load that already uses it.
+    // another load that already uses it. The creation is compared by day (a weighing made today
+    // after midnight is recent); a missing category or parameters row counts as the defaults, so
+    // a recent weighing is never refused as an old one.
     Query q;
     q.SetSql(QStringLiteral(
         "SELECT CASE WHEN CAST(p.data_criacao AS date) BETWEEN CAST(velmo.sysdate() AS date) - 3 "

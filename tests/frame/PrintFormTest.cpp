@@ -10,9 +10,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include "VelmoHelpersFixture.h"
+#include "fixtures/Planilha.h"
 #include "frame/C_Print_Form.h"
 #include "frame/U_Listagem.h"
 #include "frame/U_Preview.h"
@@ -26,6 +26,7 @@
 
 using namespace velmo;
 using platform::db::FieldType;
+using namespace testplanilha;
 
 namespace {
 
@@ -74,45 +75,6 @@ void confereGuarda() {
     f->B_Visualiza->Click();
     EXPECT_EQ(f->visualizacoes, 1);
     f->Free();
-}
-
-// The cells of the first sheet of a written .xlsx: reference → (type, value), shared strings
-// resolved; the type is "s" for texts, "n" for numbers, "d" for numbers with a date style.
-struct Celula {
-    QString tipo, valor;
-};
-QByteArray daPlanilha(const QString& arquivo, const QString& parte) {
-    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) ADD_FAILURE() << "unzip is needed to read the .xlsx back";
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, parte});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    return p.readAllStandardOutput();
-}
-QMap<QString, Celula> celulasDaPlanilha(const QString& arquivo) {
-    QStringList textos;
-    QXmlStreamReader ss(daPlanilha(arquivo, QStringLiteral("xl/sharedStrings.xml")));
-    while (!ss.atEnd())
-        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == QLatin1String("t")) textos << ss.readElementText();
-    QMap<QString, Celula> celulas;
-    QXmlStreamReader x(daPlanilha(arquivo, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref, tipo;
-    while (!x.atEnd()) {
-        if (x.readNext() != QXmlStreamReader::StartElement) continue;
-        if (x.name() == QLatin1String("c")) {
-            ref = x.attributes().value(QLatin1String("r")).toString();
-            tipo = x.attributes().value(QLatin1String("t")).toString();
-            if (tipo.isEmpty()) tipo = x.attributes().hasAttribute(QLatin1String("s")) ? QStringLiteral("d") : QStringLiteral("n");
-        } else if (x.name() == QLatin1String("v")) {
-            const QString v = x.readElementText();
-            celulas[ref] = {tipo, tipo == QLatin1String("s") ? textos.value(v.toInt()) : v};
-        }
-    }
-    return celulas;
-}
-QString celulasComoTexto(const QMap<QString, Celula>& c) {
-    QStringList out;
-    for (auto it = c.begin(); it != c.end(); ++it) out << it.key() + u'=' + it->tipo + u':' + it->valor;
-    return out.join(u' ');
 }
 
 QString textoDoPdf(const QString& arquivo) {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -8,9 +9,11 @@
 #include "platform/db/DataSet.h"
 #include "platform/os/PdfMerge.h"
 #include "platform/os/Shell.h"
+#include "platform/os/Station.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Form.h"
 #include "VelmoHelpersFixture.h"
+#include "fixtures/Planilha.h"
 
 using namespace velmo;
 
@@ -23,11 +26,12 @@ protected:
         sql("INSERT INTO velmo_fin.banco VALUES (1, 30), (2, NULL)");
         sql("INSERT INTO velmo_fin.homologacao_boleto VALUES (17, 10, '1.0', NULL, 'x')");
         sql("INSERT INTO velmo_nfe.nota_fiscal VALUES (1, 'D', 1), (2, 'D', 2), (3, 'A', 1)");
-        sql("INSERT INTO velmo_mat.nota_saida VALUES (100, 1), (200, 2), (300, 3), (400, NULL)");
+        sql("INSERT INTO velmo_mat.nota_saida VALUES (100, 1), (200, 2), (300, 3), (400, NULL), (500, NULL)");
         // title, bank, kind, own account, correspondent account
         sql("INSERT INTO velmo_fin.titulo_receber VALUES (1, 1, 17, 10, NULL), (2, 1, 17, NULL, 20), (3, 1, 17, 10, NULL), "
-            "(4, 1, 17, 10, NULL), (5, 1, 17, NULL, NULL), (6, 2, 17, 10, NULL), (7, 1, 17, 10, NULL)");
-        sql("INSERT INTO velmo_fin.relacionamento_titulo_receber VALUES (1, 100), (2, 100), (3, 100), (4, 200), (6, 300), (7, 400)");
+            "(4, 1, 17, 10, NULL), (5, 1, 17, NULL, NULL), (6, 2, 17, 10, NULL), (7, 1, 17, 10, NULL), "
+            "(8, 1, 17, 10, NULL), (9, 1, 17, NULL, 20)");
+        sql("INSERT INTO velmo_fin.relacionamento_titulo_receber VALUES (1, 100), (2, 100), (3, 100), (4, 200), (6, 300), (7, 400), (8, 500), (9, 500)");
     }
     VelmoMensagens msgs;
 };
@@ -72,6 +76,13 @@ TEST_F(VelmoBoleto, EveryAccountAndKindOfTheNoteIsCheckedOnce) {
     EXPECT_TRUE(PermiteImprimirBoletosNota(200));
     EXPECT_TRUE(PermiteImprimirBoletosNota(999));
     EXPECT_EQ(msgs.vistas().size(), 2u);
+}
+
+TEST_F(VelmoBoleto, ANoteWithOneApprovedAndOneUnapprovedAccountGivesOneMessage) {
+    // Note 500 has no NF-e: title 8 in the approved account 10, title 9 in account 20.
+    msgs.espera("MessageBox", "para a conta 777-, espécie de cobrança 00017 ");
+    EXPECT_FALSE(PermiteImprimirBoletosNota(500));
+    EXPECT_EQ(msgs.vistas().size(), 1u);
 }
 
 namespace {
@@ -123,17 +134,42 @@ TEST(VelmoArquivos, OpenAndPrintOnlyExistingFiles) {
     EXPECT_FALSE(AbreArquivo(dir.filePath("nada.pdf")));
     EXPECT_FALSE(ImprimeArquivo(dir.filePath("nada.pdf")));
     platform::os::launcher() = saved;
-    EXPECT_EQ(chamadas.size(), 2u);
+    // Argument vectors, never a command line; "--" keeps a name that starts with "-" a file.
+    const std::vector<QStringList> esperadas{{"xdg-open", QFileInfo(f).absoluteFilePath()},
+                                             {"lp", "--", QFileInfo(f).absoluteFilePath()}};
+    EXPECT_EQ(chamadas, esperadas);
 }
 
 TEST(VelmoArquivos, StationNameAndFolders) {
     const QByteArray old = qgetenv("ClientName");
-    qputenv("ClientName", "caixa01");
-    QString nome;
-    EXPECT_EQ(RetornaNomeEstacao(nome), QString("CAIXA01"));
-    EXPECT_EQ(nome, QString("CAIXA01"));
-    qputenv("ClientName", "abc");
-    EXPECT_NE(RetornaNomeEstacao(nome), QString("ABC"));
+    const QString computador = platform::os::computerName();
+    ASSERT_FALSE(computador.isEmpty());
+    EXPECT_LE(computador.size(), 15);
+    EXPECT_EQ(computador, computador.toUpper());
+    struct Caso {
+        const char* cliente;   // nullptr: not set
+        QString esperado;
+    };
+    const Caso casos[] = {
+        {nullptr, computador},
+        {"", computador},
+        {"   ", computador},
+        {"Console", computador},
+        {"MS Sans Serif", computador},
+        {"abc", computador},
+        {"  abc  ", computador},
+        {"ab?cd", computador},
+        {"ÿxyz", computador},
+        {"abcd", "ABCD"},
+        {"caixa01", "CAIXA01"},
+        {"estacao-remota-do-deposito-23", "ESTACAO-REMOTA-DO-DEPOSITO-23"},   // a client name is not cut
+    };
+    for (const Caso& c : casos) {
+        c.cliente ? qputenv("ClientName", c.cliente) : qunsetenv("ClientName");
+        QString nome;
+        EXPECT_EQ(RetornaNomeEstacao(nome), c.esperado) << (c.cliente ? c.cliente : "(unset)");
+        EXPECT_EQ(nome, c.esperado);
+    }
     old.isNull() ? qunsetenv("ClientName") : qputenv("ClientName", old);
     EXPECT_TRUE(RetornaDiretorioTemp().endsWith('/'));
     EXPECT_FALSE(RetornaPastaDadosComuns().isEmpty());
@@ -165,7 +201,10 @@ TEST(VelmoArquivos, SpreadsheetFileChoiceAndExport) {
     msgs.espera("SaveDialog", "", dir.filePath("relatorio")).espera("MessageDlg", "Exportação do grid concluída.");
     ExportaGridExcel(t);
     EXPECT_EQ(msgs.vistas()[0].caption, QString("Exportar dados do grid"));
-    EXPECT_TRUE(QFile::exists(dir.filePath("relatorio.xlsx")));
+    // The visible columns under their labels, numbers as numbers; the hidden column is left out.
+    EXPECT_EQ(testplanilha::celulasComoTexto(testplanilha::celulasDaPlanilha(dir.filePath("relatorio.xlsx"))),
+              QString("A1=s:CODIGO A2=n:1 A3=n:2 A4=n:3 B1=s:Razão Social B2=s:Cliente 1 B3=s:Cliente 2 "
+                      "B4=s:Cliente 3 C1=s:VALOR C2=n:1.5 C3=n:3 C4=n:4.5"));
     EXPECT_EQ(t.RecNo(), 2);
 
     // An existing file: No keeps it and gives no name.
@@ -177,6 +216,16 @@ TEST(VelmoArquivos, SpreadsheetFileChoiceAndExport) {
         .espera("MessageDlg", "Arquivo já existe. Deseja substituí-lo?", int(platform::ui::mrYes));
     EXPECT_EQ(SelecionaArquivoExcel(nome), dir.filePath("relatorio.xlsx"));
     EXPECT_EQ(nome, dir.filePath("relatorio.xlsx"));
+    // A ".xls" name is written as ".xlsx": the question is about that file, and the name given is it.
+    msgs.espera("SaveDialog", "", dir.filePath("relatorio.xls"))
+        .espera("MessageDlg", "Arquivo já existe. Deseja substituí-lo?", int(platform::ui::mrNo));
+    EXPECT_EQ(SelecionaArquivoExcel(nome), QString());
+    msgs.espera("SaveDialog", "", dir.filePath("relatorio.xls"))
+        .espera("MessageDlg", "Arquivo já existe. Deseja substituí-lo?", int(platform::ui::mrYes));
+    EXPECT_EQ(SelecionaArquivoExcel(nome), dir.filePath("relatorio.xlsx"));
+    msgs.espera("SaveDialog", "", dir.filePath("novo.XLS"));
+    EXPECT_EQ(SelecionaArquivoExcel(nome), dir.filePath("novo.xlsx"));
+    EXPECT_EQ(msgs.vistas().size(), 11u);   // no question for the new file
 
     msgs.espera("SaveDialog", "", dir.filePath("relatorio.csv"));
     try {

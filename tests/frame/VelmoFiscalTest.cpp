@@ -49,16 +49,22 @@ TEST(VelmoChaveAcesso, LengthCheckDigitAndEachDivergence) {
     EXPECT_THROW(ValidaChaveAcesso(QString(chave).replace(20, 2, "5X"), 41, emissor, data, 55, 1, 1234, "", msg), rtl::EConvertError);
 }
 
-TEST(VelmoChaveAcesso, TheIssuerMustBeTheTypedOrTheSecondAcceptedOneOutsideSeries890To899) {
+TEST(VelmoChaveAcesso, WithASecondCnpjTheIssuerMustBeOneOfTheTwoOutsideSeries890To899) {
     const QString chave = chaveValida("41", "2403", "99888777000166", "55", "001", "000001234");
     const QDate data(2024, 3, 15);
     const QString recusa = QString(kMoldura) + "   CNPJ/CPF inválido\n" + kFim;
     QString msg;
-    EXPECT_EQ(ValidaChaveAcesso(chave, 41, "11222333000181", data, 55, 1, 1234, "", msg), recusa);
+    // Without a second CNPJ/CPF the issuer is not compared.
+    EXPECT_EQ(ValidaChaveAcesso(chave, 41, "11222333000181", data, 55, 1, 1234, "", msg), QString());
     EXPECT_EQ(ValidaChaveAcesso(chave, 41, "11222333000181", data, 55, 1, 1234, "44555666000177", msg), recusa);
     EXPECT_EQ(ValidaChaveAcesso(chave, 41, "11222333000181", data, 55, 1, 1234, "99888777000166", msg), QString());
+    EXPECT_EQ(ValidaChaveAcesso(chave, 41, "99888777000166", data, 55, 1, 1234, "44555666000177", msg), QString());
+    const QString deCpf = chaveValida("41", "2403", "00052998224725", "55", "001", "000001234");
+    EXPECT_EQ(ValidaChaveAcesso(deCpf, 41, "11222333000181", data, 55, 1, 1234, "52998224725", msg), QString());
     const QString avulsa = chaveValida("41", "2403", "99888777000166", "55", "890", "000001234");
-    EXPECT_EQ(ValidaChaveAcesso(avulsa, 41, "11222333000181", data, 55, 890, 1234, "", msg), QString());
+    EXPECT_EQ(ValidaChaveAcesso(avulsa, 41, "11222333000181", data, 55, 890, 1234, "44555666000177", msg), QString());
+    const QString foraDaFaixa = chaveValida("41", "2403", "99888777000166", "55", "900", "000001234");
+    EXPECT_EQ(ValidaChaveAcesso(foraDaFaixa, 41, "11222333000181", data, 55, 900, 1234, "44555666000177", msg), recusa);
 }
 
 TEST(VelmoCnpjCpf, FormatsTheDigits) {
@@ -256,6 +262,25 @@ TEST_F(VelmoFiscal, ValidaPesagemRules) {
     EXPECT_EQ(ValidaPesagem(4, 101), QString());
     EXPECT_EQ(ValidaPesagem(4, 100), QString());
     EXPECT_EQ(ValidaPesagem(5, 300), QString());   // the company allows several loads and skips the category check
+}
+
+// A recent weighing without a category, or of a company without sales parameters, is judged by
+// the default rules, not refused as "more than 3 days" old.
+TEST_F(VelmoFiscal, ValidaPesagemWithoutCategoryOrParametersUsesTheDefaults) {
+    sql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social) VALUES (3, 'Três')");
+    sql("INSERT INTO velmo_ven.parametros (codigo_empresa) VALUES (1)");
+    sql("INSERT INTO velmo_ven.parametros (codigo_empresa, desabilitar_pesagem_balancao) VALUES (2, 1)");
+    sql("INSERT INTO velmo_pec.categoria_pesagem VALUES (1, 1)");
+    sql("INSERT INTO velmo_pec.pesagem VALUES (6, 1, NULL, velmo.sysdate(), 0, 1200), (7, 2, NULL, velmo.sysdate(), 0, 1200), "
+        "(8, 3, 1, velmo.sysdate(), 0, 1200), (9, 3, NULL, CAST(velmo.sysdate() AS date) - 4, 0, 1200)");
+    sql("INSERT INTO velmo_ven.romaneio VALUES (100, 3, 8, NULL), (200, 3, 8, NULL)");
+    EXPECT_EQ(ValidaPesagem(6, 100),
+              QString("A categoria desta Pesagem não está configurada para estar disponível no Fechamento de Expedição! Verifique!"));
+    EXPECT_EQ(ValidaPesagem(7, 100), QString());   // the company skips the category check
+    // No parameters: one load per weighing, as a new parameters row would say.
+    EXPECT_EQ(ValidaPesagem(8, 100), QString("A Pesagem informada já está relacionada ao Romaneio: 200. Verifique!\n"));
+    EXPECT_EQ(ValidaPesagem(9, 100),
+              QString("A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!\n"));
 }
 
 TEST_F(VelmoFiscal, CategoryPermissionsResourcesAndRegions) {

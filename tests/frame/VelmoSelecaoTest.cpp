@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 #include "VelmoHelpersFixture.h"
 
@@ -21,7 +22,8 @@ TEST_F(VelmoSelecao, InsereClausulaInPutsTheValueInTheColumnOfItsType) {
     EXPECT_EQ(one("SELECT string_agg(concat_ws('|', numero, caracter, to_char(data, 'DD/MM/YYYY HH24:MI')), ';' "
                   "ORDER BY numero, caracter, data) FROM velmo.clausula_in WHERE chave = 14"),
               QString("12.5;1234;O'Brien;01/03/2024 00:00;02/03/2024 10:30"));
-    for (const QVariant& v : {QVariant(true), QVariant(qlonglong(1)), QVariant(), QVariant(uint(3))}) {
+    // Types with no column of their own are refused before anything is sent.
+    for (const QVariant& v : {QVariant(true), QVariant(), QVariant(QByteArray("12")), QVariant(QTime(10, 0))}) {
         try {
             InsereClausulaIn(14, v);
             ADD_FAILURE() << v.typeName();
@@ -33,6 +35,28 @@ TEST_F(VelmoSelecao, InsereClausulaInPutsTheValueInTheColumnOfItsType) {
     EXPECT_EQ(one("SELECT count(*) FROM velmo.clausula_in WHERE chave = 14"), QString("0"));
     EXPECT_EQ(one("SELECT count(*) FROM velmo.clausula_in WHERE chave = 3"), QString("1"));
     LimpaClausulaIn(3);
+}
+
+// Whole values read from a numeric column arrive as 64-bit integers and go to NUMERO as they are,
+// however wide; so do the other integer types.
+TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericColumn) {
+    LimpaClausulaIn(14);
+    LimpaClausulaIn(15);
+    InsereClausulaIn(14, QVariant(qlonglong(9876543210LL)));
+    InsereClausulaIn(14, 42);
+    platform::db::Query q;
+    q.SetSql(QStringLiteral("SELECT numero FROM velmo.clausula_in WHERE chave = 14 ORDER BY numero"));
+    q.Open();
+    ASSERT_EQ(q.Fields(0).Value().typeId(), QMetaType::LongLong);
+    for (q.First(); !q.Eof(); q.Next()) InsereClausulaIn(15, q.Fields(0).Value());
+    InsereClausulaIn(15, QVariant(uint(3000000000u)));
+    InsereClausulaIn(15, QVariant(qulonglong(7)));
+    InsereClausulaIn(15, QVariant(ushort(5)));
+    EXPECT_EQ(one("SELECT string_agg(CAST(numero AS text), ';' ORDER BY numero) FROM velmo.clausula_in "
+                  "WHERE chave = 15 AND caracter IS NULL AND data IS NULL"),
+              QString("5;7;42;3000000000;9876543210"));
+    LimpaClausulaIn(14);
+    LimpaClausulaIn(15);
 }
 
 class VelmoGravaLog : public VelmoHelpersDb {
