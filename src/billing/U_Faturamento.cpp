@@ -113,6 +113,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     ds_ConsultaNFe = new DataSource(this, QStringLiteral("ds_ConsultaNFe"), Q_ConsultaNFe);
     Q_Empresa->AfterScroll = [this](DataSet& ds) { Q_EmpresaAfterScroll(ds); };
     Q_Painel->BeforeOpen = [this](DataSet& ds) { Q_PainelBeforeOpen(ds); };
+    Q_ConsultaNFe->BeforeOpen = [this](DataSet& ds) { Q_ConsultaNFeBeforeOpen(ds); };
     Q_Romaneio->AfterOpen = [this](DataSet& ds) { Q_RomaneioAfterOpen(ds); };
     Q_Romaneio->AfterScroll = [this](DataSet& ds) { Q_RomaneioAfterScroll(ds); };
     Q_ObservacaoFaturamento->AfterOpen = [this](DataSet& ds) { Q_ObservacaoFaturamentoAfterOpen(ds); };
@@ -989,6 +990,14 @@ void TF_Faturamento::pesquisaConsulta() {
     Q_ConsultaNFe->ParamByName(QStringLiteral("data_final")).setAsDate(dtFinalConsulta->Date());
     Q_ConsultaNFe->ParamByName(QStringLiteral("empresa")).setAsInteger(CodigoSelecionado());
     Q_ConsultaNFe->Open();
+}
+
+void TF_Faturamento::Q_ConsultaNFeBeforeOpen(DataSet&) {
+    // The note states the list shows are the ticked boxes, read from selection key 0.
+    velmo::LimpaClausulaIn(0);
+    if (cbAutorizadasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("I"));
+    if (cbCanceladasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("C"));
+    if (cbDenegadasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("R"));
 }
 
 void TF_Faturamento::Q_RomaneioAfterOpen(DataSet& ds) {

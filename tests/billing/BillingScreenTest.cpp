@@ -16,6 +16,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_VELMO.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
 
@@ -124,25 +125,31 @@ TEST_F(BillingScreen, OpensOnTheDemoDataWithLoadsInAllFourStates) {
 }
 
 TEST_F(BillingScreen, ModalCallChecksTheClocksModelessNever) {
-    // Server offset (set on the session) and the local clock; whether the screen is shown.
+    // Both clocks pinned: the server at X (plus an offset where given), the local one moved from X,
+    // so the limit is met to the second however long the screen takes to build.
+    const QDateTime x = db().scalar("SELECT velmo.sysdate()").toDateTime();
+    db().exec(QStringLiteral("SET velmo.sysdate_fixed = '%1'").arg(x.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     struct Caso {
-        const char* servidor;
-        std::function<void()> local;
+        const char* nome;
+        const char* offset;   // added to the server's X
+        qint64 local;         // seconds from X
         bool mostra;
     };
     const qint64 tresHoras = 3 * 3600;
     const std::vector<Caso> casos = {
-        {"3 hours 1 minute", [] { rtl::ResetNow(); }, false},
-        {"3 hours", [] { rtl::ResetNow(); }, true},
-        {"-3 hours -1 minute", [] { rtl::ResetNow(); }, false},
-        {"0", [&] { rtl::SetNowOffset(tresHoras + 60); }, false},
-        {"0", [&] { rtl::SetNowOffset(-tresHoras); }, true},
-        {"0", [&] { rtl::SetNowFixed(db().scalar("SELECT velmo.sysdate()").toDateTime().addSecs(tresHoras + 1)); }, false},
+        {"local 3 hours ahead", "0", tresHoras, true},
+        {"local 3 hours behind", "0", -tresHoras, true},
+        {"local 3 hours 1 minute ahead", "0", tresHoras + 60, false},
+        {"local 3 hours 1 minute behind", "0", -tresHoras - 60, false},
+        {"local 3 hours 1 second ahead", "0", tresHoras + 1, false},
+        {"server 3 hours ahead", "3 hours", 0, true},
+        {"server 3 hours 1 minute ahead", "3 hours 1 minute", 0, false},
+        {"server 3 hours 1 minute behind", "-3 hours -1 minute", 0, false},
     };
     for (auto& c : casos) {
-        SCOPED_TRACE(c.servidor);
-        db().exec(QStringLiteral("SET velmo.sysdate_offset = '%1'").arg(QLatin1String(c.servidor)));
-        c.local();
+        SCOPED_TRACE(c.nome);
+        db().exec(QStringLiteral("SET velmo.sysdate_offset = '%1'").arg(QLatin1String(c.offset)));
+        rtl::SetNowFixed(x.addSecs(c.local));
         bool mostrou = false;
         if (c.mostra) {
             script.ExpectModal("F_Faturamento", [&](Form& f) {
@@ -166,7 +173,8 @@ TEST_F(BillingScreen, ModalCallChecksTheClocksModelessNever) {
         rtl::ResetNow();
     }
     // Modeless: a day apart, and the screen opens without a word.
-    db().exec("SET velmo.sysdate_offset = '1 day'");
+    db().exec("SET velmo.sysdate_offset = '0'");
+    rtl::SetNowFixed(x.addDays(1));
     size_t antes = script.shown.size();
     velmo::executa_faturamento(0);
     EXPECT_EQ(script.shown.size(), antes);
@@ -240,6 +248,44 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     ASSERT_TRUE(f.EscolheEmpresa(1));
     EXPECT_TRUE(f.Q_Romaneio->Active());
     EXPECT_FALSE(f.Timer1->Enabled());
+}
+
+TEST_F(BillingScreen, NoteConsultationListsTheStatesOfTheTickedBoxes) {
+    // Company 1 has five notes with an access key from yesterday and today; one cancelled, one denied.
+    db().exec("UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 1118");
+    db().exec("UPDATE velmo_mat.nota_saida SET situacao = 'R' WHERE sequencial_nota_saida = 1121");
+    auto& f = abre();
+    f.dtInicialConsulta->SetDate(hoje.addDays(-1));
+    f.dtFinalConsulta->SetDate(hoje);
+    // A stale key 0 of another screen does not leak into the list.
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, QStringLiteral("G"));
+    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    f.B_Localiza->Press();
+    ASSERT_TRUE(f.Q_ConsultaNFe->Active());
+    EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), 5);
+    EXPECT_EQ(f.cxDBTConsulta->ViewRowCount(), 5);
+
+    struct Caso {
+        bool autorizadas, canceladas, denegadas;
+        int linhas;
+    };
+    const std::vector<Caso> casos = {
+        {false, true, true, 2}, {true, false, true, 4}, {true, true, false, 4},
+        {true, false, false, 3}, {false, false, true, 1}, {false, false, false, 0}, {true, true, true, 5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.autorizadas << c.canceladas << c.denegadas);
+        // Each box searches again when it changes.
+        f.cbAutorizadasConsulta->SetChecked(c.autorizadas);
+        f.cbCanceladasConsulta->SetChecked(c.canceladas);
+        f.cbDenegadasConsulta->SetChecked(c.denegadas);
+        EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), c.linhas);
+    }
+    std::set<QString> situacoes;
+    for (f.Q_ConsultaNFe->First(); !f.Q_ConsultaNFe->Eof(); f.Q_ConsultaNFe->Next())
+        situacoes.insert(f.Q_ConsultaNFe->FieldByName("SITUACAO_NOTA").AsString());
+    EXPECT_EQ(situacoes, (std::set<QString>{"I", "C", "R"}));
 }
 
 TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
