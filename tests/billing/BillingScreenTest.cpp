@@ -16,6 +16,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
@@ -526,4 +527,56 @@ TEST_F(BillingScreen, PrintParameterDialogChecksTheRangeAndTheSlipFields) {
     script.Expect("MessageDlg", QStringLiteral("Não há ordens de entrega a serem impressas !"), int(mrOk));
     f.b_ordem_entrega->Press();
     EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave = 0").toInt(), 0);
+}
+
+TEST_F(BillingScreen, PrintParameterDialogSearchesTheBankAndAsksForTheBaseDateOfIndexedPrices) {
+    db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (901, 'BANCO ALFA DO SUL'), (902, 'BANCO BETA NORTE')");
+    db().exec("INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa, codigo_indice) "
+              "VALUES (1, '1', 1, 1), (2, '2', 1, 3)");
+    // Load 1 sells in the national currency, load 4 by a table linked to another index.
+    db().exec("UPDATE velmo_ven.pedido SET sequencial_tabela_preco = 1 WHERE sequencial_romaneio IN (1, 2)");
+    db().exec("UPDATE velmo_ven.pedido SET sequencial_tabela_preco = 2 WHERE sequencial_pedido = 108");
+    abre();
+    auto* p = billing::F_Faturamento_Impressao_Parametros.get();
+    ASSERT_NE(p, nullptr);
+    script.ExpectModal("F_Faturamento_Impressao_Parametros", [&](Form& tela) {
+        auto& d = static_cast<billing::TF_Faturamento_Impressao_Parametros&>(tela);
+        // Base date: leaving the last load decides it.
+        struct Caso {
+            const char *ini, *fim;
+            bool dataBase;
+        };
+        for (const Caso& c : {Caso{"1", "3", false}, Caso{"1", "4", true}, Caso{"4", "4", true}, Caso{"5", "8", false}}) {
+            SCOPED_TRACE(std::string(c.ini) + ".." + c.fim);
+            d.AdrockDateTimeEdit1->SetDate(QDate());
+            d.Romaneio_Inicial->setText(c.ini);
+            d.SetActiveControl(d.Romaneio_Final);
+            d.Romaneio_Final->TypeText(c.fim);
+            d.SetActiveControl(d.CurrencyEdit1);
+            EXPECT_EQ(d.AdrockDateTimeEdit1->isEnabled(), c.dataBase);
+            if (c.dataBase) EXPECT_EQ(d.AdrockDateTimeEdit1->Date(), hoje);
+        }
+        // Bank: F3 searches the names; the one row found is taken and its name shown.
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+            auto& pg = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            EXPECT_EQ(pg.ComboBox1->currentText(), "Nome");
+            EXPECT_EQ(pg.ComboBox2->currentText(), "Contendo");
+            EXPECT_EQ(pg.Query->RecordCount(), db().scalar("SELECT count(*) FROM velmo_fin.banco").toInt());
+            pg.Word_Search->TypeText("beta");
+            pg.B_Localiza->Press();
+        });
+        d.PressKey(Qt::Key_F3);
+        EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        EXPECT_EQ(d.Label5->text(), "BANCO BETA NORTE");
+        // The button searches too; cancelling keeps the bank.
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) { static_cast<velmo::TF_PesquisaGlobal5&>(f).B_Cancela->Press(); });
+        d.b_banco->Press();
+        EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        // Leaving the bank edit with 0 means all banks.
+        d.CurrencyEdit1->TypeText("0");
+        d.SetActiveControl(d.Romaneio_Inicial);
+        EXPECT_EQ(d.Label5->text(), "<Todos>");
+        d.B_Cancela->Press();
+    });
+    EXPECT_EQ(p->ShowModal(), int(mrCancel));
 }
