@@ -388,8 +388,9 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
             v->addWidget(c.titulo);
             v->addWidget(c.numero);
             QString codigo = c.codigo;
-            c.titulo->OnClick = [this, codigo](QObject*) { MostraDocumentosInconsistentes(codigo); };
-            c.numero->OnClick = [this, codigo](QObject*) { MostraDocumentosInconsistentes(codigo); };
+            c.painel->OnClick = [this, codigo](QObject*) { MostraDocumentosInconsistentes(codigo); };
+            c.titulo->OnClick = c.painel->OnClick;
+            c.numero->OnClick = c.painel->OnClick;
             hp->addWidget(c.painel);
             contadores.push_back(c);
         }
@@ -456,6 +457,7 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
     g->Summaries.push_back({QStringLiteral("SEQUENCIAL_ROMANEIO"), GridSummary::Count, 0, QStringLiteral(" Romaneios"), true});
     g->Summaries.push_back({QStringLiteral("PEDIDOS"), GridSummary::Sum, 0, QStringLiteral(" Pedidos"), true});
     g->Summaries.push_back({QStringLiteral("NOTAS_FISCAIS"), GridSummary::Sum, 0, QStringLiteral(" Notas"), true});
+    g->SortBy({QStringLiteral("DATA_ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO")});
     g->OnFocusedRecordChanged = [this](QObject* s) { cxGrid1DBTableView1FocusedRecordChanged(s); };
     SetGridTextStyle(g, {[this](Grid&, int record) -> QColor {
                              if (!Q_Romaneio->Active() || record < 0) return {};
@@ -499,7 +501,7 @@ void TF_Faturamento::montaMDFe(QWidget* tab) {
         return c;
     };
     cbSemMDFe = caixa(QStringLiteral("cbSemMDFe"), QStringLiteral("Sem MDFe"), true);
-    cbMDFeAbertos = caixa(QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), true);
+    cbMDFeAbertos = caixa(QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), false);
     cbMDFeEmitidos = caixa(QStringLiteral("cbMDFeEmitidos"), QStringLiteral("Emitidos"), false);
     cbMDFeDenegados = caixa(QStringLiteral("cbMDFeDenegados"), QStringLiteral("Denegados"), false);
     cbMDFeCancelados = caixa(QStringLiteral("cbMDFeCancelados"), QStringLiteral("Cancelados"), false);
@@ -1242,7 +1244,22 @@ void TF_Faturamento::pgcPrincipalChange(QObject* sender) {
     } else if (p == tbsRomaneio) {
         pnlRomaneioPedidosExpedido->resize(tbsRomaneio->width() / 2, pnlRomaneioPedidosExpedido->height());
         edtRomaneio->setText(QStringLiteral("Novo"));
+        abreTabelasRomaneio();
         AtualizaPedidosParaRomanear();
+        const QString nomeCliente = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                        ? Q_Parametros->FieldByName(QStringLiteral("DESC_NOME_CLIENTE")).AsString()
+                                        : QString();
+        for (Grid* g : {viewPedidosExpedidos, viewRomaneio})
+            if (int c = g->ColumnIndex(QStringLiteral("NOME_CLIENTE")); c >= 0 && !nomeCliente.isEmpty()) g->SetColumnCaption(c, nomeCliente);
+        Q_ModalidadePadrao->Close();
+        const QString versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                   ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString()
+                                   : QString();
+        Q_ModalidadePadrao->ParamByName(QStringLiteral("PRIMEIRO_DIGITO_VERSAO")).setAsInteger(versao.left(1).toInt());
+        Q_ModalidadePadrao->Open();
+        Q_RomaneiosNaoFaturados->Close();
+        Q_RomaneiosNaoFaturados->Open();
+        HabilitaEdicaoRomaneio(Q_Pedido_RomaneioTMP->Active() && !Q_Pedido_RomaneioTMP->IsEmpty());
     }
 }
 

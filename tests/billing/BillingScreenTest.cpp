@@ -1,6 +1,8 @@
 // The billing screen on the demo data: opening, the clock check of the modal call, the timer,
 // the company selector, the period combo and the billing-date control.
 #include <QApplication>
+#include <algorithm>
+#include <QMouseEvent>
 #include <QDir>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -579,4 +581,59 @@ TEST_F(BillingScreen, PrintParameterDialogSearchesTheBankAndAsksForTheBaseDateOf
         d.B_Cancela->Press();
     });
     EXPECT_EQ(p->ShowModal(), int(mrCancel));
+}
+
+TEST_F(BillingScreen, LoadListSortsByDateThenLoadAndTheOtherTabsStartAsTheyShould) {
+    parametro("ativar_controle_dt_faturamento", 1);
+    db().exec("UPDATE velmo_ven.parametros SET tipo_nome_cliente = 'F' WHERE codigo_empresa = 1");
+    auto& f = abre();
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.B_Localiza->Press();
+    // The query lists a day's loads from the newest; the grid shows them from the oldest.
+    auto& g = *f.cxGrid1DBTableView1;
+    ASSERT_GT(g.ViewRowCount(), 2);
+    std::vector<std::pair<QDate, long long>> vistas;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        vistas.emplace_back(g.ViewValue(r, "DATA_ROMANEIO").toDate(), g.ViewValue(r, "SEQUENCIAL_ROMANEIO").toLongLong());
+    EXPECT_TRUE(std::is_sorted(vistas.begin(), vistas.end()));
+    EXPECT_LT(vistas.front().first, vistas.back().first);   // yesterday's loads and today's
+
+    // The manifest tab starts with only the loads without a manifest.
+    EXPECT_TRUE(f.cbSemMDFe->Checked());
+    for (auto* c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeCancelados, f.cbMDFeEncerrados})
+        EXPECT_FALSE(c->Checked()) << c->objectName().toStdString();
+
+    // Every counter drills down from its panel and from its number, once per click.
+    f.AdrockDateTimeEdit3_new->SetDate(QDate(2000, 1, 3));
+    ASSERT_EQ(f.contadores.size(), 8u);
+    auto clica = [](QWidget* w, QPoint onde) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(onde), QPointF(w->mapToGlobal(onde)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (auto& c : f.contadores) {
+        SCOPED_TRACE(c.campo);
+        for (QWidget* w : {static_cast<QWidget*>(c.painel), static_cast<QWidget*>(c.numero)}) {
+            script.Expect("MessageDlg", QStringLiteral("Sem dados para exibir!"), int(mrOk));
+            size_t antes = script.shown.size();
+            clica(w, w == c.painel ? QPoint(1, 1) : w->rect().center());
+            EXPECT_EQ(script.shown.size(), antes + 1);
+        }
+    }
+
+    // The load-building tab: customer-name captions by the company's choice, editing off while no
+    // order is in the load being built.
+    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
+    f.pgcPrincipalChange(f.pgcPrincipal);
+    EXPECT_EQ(f.edtRomaneio->text(), "Novo");
+    for (Grid* v : {f.viewPedidosExpedidos, f.viewRomaneio})
+        EXPECT_EQ(v->Columns()[v->ColumnIndex("NOME_CLIENTE")].Caption, "Nome Fantasia") << v->objectName().toStdString();
+    EXPECT_TRUE(f.Q_Pedido_RomaneioTMP->Active());
+    EXPECT_TRUE(f.Q_RomaneiosNaoFaturados->Active());
+    EXPECT_TRUE(f.Q_ModalidadePadrao->Active());
+    EXPECT_FALSE(f.btnGravaRomaneio->isEnabled());
+    EXPECT_TRUE(f.viewRomaneio->ReadOnly);
 }
