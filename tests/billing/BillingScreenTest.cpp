@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -636,4 +638,111 @@ TEST_F(BillingScreen, LoadListSortsByDateThenLoadAndTheOtherTabsStartAsTheyShoul
     EXPECT_TRUE(f.Q_ModalidadePadrao->Active());
     EXPECT_FALSE(f.btnGravaRomaneio->isEnabled());
     EXPECT_TRUE(f.viewRomaneio->ReadOnly);
+}
+
+TEST_F(BillingScreen, TickHelpersWorkOnTheRowsTheGridShows) {
+    parametro("validar_tipo_frete_romaneio", 1);
+    auto& f = abre();
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.B_Localiza->Press();
+    f.comboPeriodoMDfe->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataIniMDFe->SetDate(hoje.addDays(-1));
+    f.DataFimMDFe->SetDate(hoje);
+    f.cbMDFeEmitidos->SetChecked(true);
+    f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+    f.B_Localiza->Press();
+    f.dtInicialConsulta->SetDate(hoje.addDays(-1));
+    f.dtFinalConsulta->SetDate(hoje);
+    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    f.B_Localiza->Press();
+
+    // Ticks per value of a column, read from the dataset with the filter off.
+    auto marcados = [](platform::db::DataSet& ds, const char* marca, const char* coluna) {
+        std::map<QString, std::pair<int, int>> out;   // value -> (ticked, rows)
+        const bool filtrado = ds.Filtered();
+        ds.SetFiltered(false);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            auto& par = out[ds.FieldByName(coluna).AsString()];
+            par.first += ds.FieldByName(marca).AsInteger() == 1;
+            ++par.second;
+        }
+        ds.SetFiltered(filtrado);
+        return out;
+    };
+    struct Lista {
+        const char* nome;
+        platform::db::DataSet* ds;
+        const char* marca;
+        const char* coluna;    // filtered on
+        QString valor;         // the rows the filter lets through
+        std::function<void(int)> marcaTodos;
+        std::function<void()> inverte;
+        std::function<int()> conta;
+    };
+    const std::vector<Lista> listas = {
+        {"load list", f.Q_Romaneio, "SELECAO_EDOC", "TIPO_ROMANEIO", "P", [&](int v) { f.MarcaRomaneios(v); },
+         [&] { f.InverteSelecaoRomaneios(); }, [&] { return f.ContaRomaneiosSelecionados(); }},
+        {"manifests", f.Q_MDFe, "SELECAO", "SITUACAO_DESCRICAO", "", [&](int v) { f.MarcaMDFe(v); },
+         [&] { f.InverteSelecaoMDFe(); }, [&] { return f.ContaMDFeSelecionados(); }},
+    };
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.nome);
+        auto& ds = *l.ds;
+        ASSERT_TRUE(ds.Active());
+        const QString coluna = QString::fromLatin1(l.coluna), valor = l.valor;
+        ds.OnFilterRecord = [coluna, valor](platform::db::DataSet& d) { return d.FieldByName(coluna).AsString() == valor; };
+        ds.SetFiltered(true);
+        const int visiveis = ds.RecordCount();
+        ASSERT_GT(visiveis, 0);
+        ASSERT_GT(marcados(ds, l.marca, l.coluna).size(), 1u) << "the filter hides rows";
+
+        l.marcaTodos(1);
+        EXPECT_EQ(l.conta(), visiveis);
+        for (auto& [v, par] : marcados(ds, l.marca, l.coluna))
+            EXPECT_EQ(par.first, v == valor ? par.second : 0) << v.toStdString();
+
+        // Invert posts every visible row, ticked or not.
+        auto grid = l.ds == f.Q_Romaneio ? f.cxGrid1DBTableView1 : f.grdMDFeDBTableView1;
+        grid->SetChecked(0, l.marca, false);
+        EXPECT_EQ(l.conta(), visiveis - 1);
+        int posts = 0;
+        auto antes = ds.AfterPost;
+        ds.AfterPost = [&](platform::db::DataSet& d) { ++posts; if (antes) antes(d); };
+        l.inverte();
+        ds.AfterPost = antes;
+        EXPECT_EQ(posts, visiveis);
+        EXPECT_EQ(l.conta(), 1);
+        l.marcaTodos(0);
+        EXPECT_EQ(l.conta(), 0);
+        ds.SetFiltered(false);
+        ds.OnFilterRecord = nullptr;
+    }
+
+    // The note consultation ticks its grid cells; nothing is written back.
+    const int notas = f.cxDBTConsulta->ViewRowCount();
+    ASSERT_GT(notas, 1);
+    f.MarcaNotasConsulta(1);
+    EXPECT_EQ(f.ContaNotasConsultaSelecionadas(), notas);
+    f.cxDBTConsulta->SetChecked(0, "cxConsulta", false);
+    f.InverteSelecaoNotasConsulta();
+    EXPECT_EQ(f.ContaNotasConsultaSelecionadas(), 1);
+    EXPECT_EQ(f.cxDBTConsulta->ViewText(0, "cxConsulta"), "1");
+    f.MarcaNotasConsulta(0);
+    EXPECT_EQ(f.ContaNotasConsultaSelecionadas(), 0);
+
+    // Plate masks by state.
+    for (auto [uf, mascara] : std::vector<std::pair<QString, QString>>{
+             {"PR", "lll 9a99"}, {"TO", "lll 9a99"}, {"DF", "lll 9a99"}, {"", "lll9a99"}, {"EX", "lll9a99"}, {"pr", "lll9a99"}}) {
+        QString m;
+        TF_Faturamento::MascaraPlaca(uf, m);
+        EXPECT_EQ(m, mascara) << uf.toStdString();
+    }
+
+    // A load without orders mixes no modalities: it passes with the check on, without a word.
+    size_t antes = script.shown.size();
+    EXPECT_TRUE(f.ValidaModalidadeFreteRomaneio(987654));
+    EXPECT_EQ(script.shown.size(), antes);
 }
