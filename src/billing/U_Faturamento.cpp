@@ -113,6 +113,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     ds_ConsultaNFe = new DataSource(this, QStringLiteral("ds_ConsultaNFe"), Q_ConsultaNFe);
     Q_Empresa->AfterScroll = [this](DataSet& ds) { Q_EmpresaAfterScroll(ds); };
     Q_Painel->BeforeOpen = [this](DataSet& ds) { Q_PainelBeforeOpen(ds); };
+    Q_ConsultaNFe->BeforeOpen = [this](DataSet& ds) { Q_ConsultaNFeBeforeOpen(ds); };
     Q_Romaneio->AfterOpen = [this](DataSet& ds) { Q_RomaneioAfterOpen(ds); };
     Q_Romaneio->AfterScroll = [this](DataSet& ds) { Q_RomaneioAfterScroll(ds); };
     Q_ObservacaoFaturamento->AfterOpen = [this](DataSet& ds) { Q_ObservacaoFaturamentoAfterOpen(ds); };
@@ -387,8 +388,9 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
             v->addWidget(c.titulo);
             v->addWidget(c.numero);
             QString codigo = c.codigo;
-            c.titulo->OnClick = [this, codigo](QObject*) { MostraDocumentosInconsistentes(codigo); };
-            c.numero->OnClick = [this, codigo](QObject*) { MostraDocumentosInconsistentes(codigo); };
+            c.painel->OnClick = [this, codigo](QObject*) { MostraDocumentosInconsistentes(codigo); };
+            c.titulo->OnClick = c.painel->OnClick;
+            c.numero->OnClick = c.painel->OnClick;
             hp->addWidget(c.painel);
             contadores.push_back(c);
         }
@@ -455,6 +457,7 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
     g->Summaries.push_back({QStringLiteral("SEQUENCIAL_ROMANEIO"), GridSummary::Count, 0, QStringLiteral(" Romaneios"), true});
     g->Summaries.push_back({QStringLiteral("PEDIDOS"), GridSummary::Sum, 0, QStringLiteral(" Pedidos"), true});
     g->Summaries.push_back({QStringLiteral("NOTAS_FISCAIS"), GridSummary::Sum, 0, QStringLiteral(" Notas"), true});
+    g->SortBy({QStringLiteral("DATA_ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO")});
     g->OnFocusedRecordChanged = [this](QObject* s) { cxGrid1DBTableView1FocusedRecordChanged(s); };
     SetGridTextStyle(g, {[this](Grid&, int record) -> QColor {
                              if (!Q_Romaneio->Active() || record < 0) return {};
@@ -498,7 +501,7 @@ void TF_Faturamento::montaMDFe(QWidget* tab) {
         return c;
     };
     cbSemMDFe = caixa(QStringLiteral("cbSemMDFe"), QStringLiteral("Sem MDFe"), true);
-    cbMDFeAbertos = caixa(QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), true);
+    cbMDFeAbertos = caixa(QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), false);
     cbMDFeEmitidos = caixa(QStringLiteral("cbMDFeEmitidos"), QStringLiteral("Emitidos"), false);
     cbMDFeDenegados = caixa(QStringLiteral("cbMDFeDenegados"), QStringLiteral("Denegados"), false);
     cbMDFeCancelados = caixa(QStringLiteral("cbMDFeCancelados"), QStringLiteral("Cancelados"), false);
@@ -991,6 +994,14 @@ void TF_Faturamento::pesquisaConsulta() {
     Q_ConsultaNFe->Open();
 }
 
+void TF_Faturamento::Q_ConsultaNFeBeforeOpen(DataSet&) {
+    // The note states the list shows are the ticked boxes, read from selection key 0.
+    velmo::LimpaClausulaIn(0);
+    if (cbAutorizadasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("I"));
+    if (cbCanceladasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("C"));
+    if (cbDenegadasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("R"));
+}
+
 void TF_Faturamento::Q_RomaneioAfterOpen(DataSet& ds) {
     formatos(ds, {QStringLiteral("QUANTIDADE_GANCHO"), QStringLiteral("QUANTIDADE_PALLET")}, QStringLiteral("##,##0"));
     formatos(ds, {QStringLiteral("VALOR_FRETE"), QStringLiteral("VALOR_FRETE_TABELA")}, QStringLiteral("##,##0.0000"));
@@ -1233,7 +1244,22 @@ void TF_Faturamento::pgcPrincipalChange(QObject* sender) {
     } else if (p == tbsRomaneio) {
         pnlRomaneioPedidosExpedido->resize(tbsRomaneio->width() / 2, pnlRomaneioPedidosExpedido->height());
         edtRomaneio->setText(QStringLiteral("Novo"));
+        abreTabelasRomaneio();
         AtualizaPedidosParaRomanear();
+        const QString nomeCliente = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                        ? Q_Parametros->FieldByName(QStringLiteral("DESC_NOME_CLIENTE")).AsString()
+                                        : QString();
+        for (Grid* g : {viewPedidosExpedidos, viewRomaneio})
+            if (int c = g->ColumnIndex(QStringLiteral("NOME_CLIENTE")); c >= 0 && !nomeCliente.isEmpty()) g->SetColumnCaption(c, nomeCliente);
+        Q_ModalidadePadrao->Close();
+        const QString versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                   ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString()
+                                   : QString();
+        Q_ModalidadePadrao->ParamByName(QStringLiteral("PRIMEIRO_DIGITO_VERSAO")).setAsInteger(versao.left(1).toInt());
+        Q_ModalidadePadrao->Open();
+        Q_RomaneiosNaoFaturados->Close();
+        Q_RomaneiosNaoFaturados->Open();
+        HabilitaEdicaoRomaneio(Q_Pedido_RomaneioTMP->Active() && !Q_Pedido_RomaneioTMP->IsEmpty());
     }
 }
 

@@ -138,6 +138,7 @@ public:
     void AtualizaSituacaoDataFaturamento();
     void AtualizaPainel();
     void Q_PainelBeforeOpen(platform::db::DataSet& ds);
+    void Q_ConsultaNFeBeforeOpen(platform::db::DataSet& ds);
     void Q_RomaneioAfterOpen(platform::db::DataSet& ds);
     void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
     void Q_ObservacaoFaturamentoAfterOpen(platform::db::DataSet& ds);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -45,6 +46,13 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(Form* o
     g->addWidget(AdrockDateTimeEdit1, 7, 1);
     rgTipoImpressao->OnClick = [this](QObject* s) { rgTipoImpressaoClick(s); };
     CurrencyEdit1->OnExit = [this](QObject* s) { CurrencyEdit1Exit(s); };
+    b_banco->OnClick = [this](QObject* s) { b_bancoClick(s); };
+    CurrencyEdit1->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F3) return;
+        key = 0;
+        b_banco->Click();
+    };
+    Romaneio_Final->OnExit = [this](QObject* s) { Romaneio_FinalExit(s); };
     OnShow = [this](QObject* s) { FormShow(s); };
 }
 
@@ -84,6 +92,29 @@ void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(QObject*) {
     q.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(banco);
     q.Open();
     Label5->setText(q.IsEmpty() ? QString() : q.Fields(0).AsString());
+}
+
+void TF_Faturamento_Impressao_Parametros::b_bancoClick(QObject*) {
+    const QVariant codigo = velmo::F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT B.CODIGO_BANCO \"Código\", B.NOME \"Nome\" FROM VELMO_FIN.BANCO B"), 1, 2, 3, velmo::pgWordSearch);
+    if (codigo.isNull()) return;
+    CurrencyEdit1->setText(QString::number(codigo.toLongLong()));
+    CurrencyEdit1Exit(CurrencyEdit1);
+}
+
+void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(QObject*) {
+    // Prices linked to an index other than the national currency need the date of the index.
+    platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
+    q.SetSql(QStringLiteral("SELECT COUNT(*) FROM VELMO_VEN.PEDIDO P "
+                            "JOIN VELMO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO "
+                            "WHERE P.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
+                            "AND T.CODIGO_INDICE <> 1"));
+    q.ParamByName(QStringLiteral("ROMANEIO_INICIAL")).setAsInteger(numero(Romaneio_Inicial));
+    q.ParamByName(QStringLiteral("ROMANEIO_FINAL")).setAsInteger(numero(Romaneio_Final));
+    q.Open();
+    const bool indexada = q.Fields(0).AsInteger() > 0;
+    AdrockDateTimeEdit1->setEnabled(indexada);
+    if (indexada) AdrockDateTimeEdit1->SetDate(velmo::RetornaDataServidor().date());
 }
 
 void TF_Faturamento_Impressao_Parametros::B_OKClick(QObject*) {

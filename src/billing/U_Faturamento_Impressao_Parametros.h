@@ -21,6 +21,8 @@ public:
     void FormShow(QObject* sender);
     void rgTipoImpressaoClick(QObject* sender);
     void CurrencyEdit1Exit(QObject* sender);
+    void b_bancoClick(QObject* sender);
+    void Romaneio_FinalExit(QObject* sender);
     void B_OKClick(QObject* sender) override;
     void B_CancelaClick(QObject* sender) override;
 

@@ -1,12 +1,16 @@
 // The billing screen on the demo data: opening, the clock check of the modal call, the timer,
 // the company selector, the period combo and the billing-date control.
 #include <QApplication>
+#include <algorithm>
+#include <QMouseEvent>
 #include <QDir>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -16,6 +20,8 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
 
@@ -124,25 +130,31 @@ TEST_F(BillingScreen, OpensOnTheDemoDataWithLoadsInAllFourStates) {
 }
 
 TEST_F(BillingScreen, ModalCallChecksTheClocksModelessNever) {
-    // Server offset (set on the session) and the local clock; whether the screen is shown.
+    // Both clocks pinned: the server at X (plus an offset where given), the local one moved from X,
+    // so the limit is met to the second however long the screen takes to build.
+    const QDateTime x = db().scalar("SELECT velmo.sysdate()").toDateTime();
+    db().exec(QStringLiteral("SET velmo.sysdate_fixed = '%1'").arg(x.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     struct Caso {
-        const char* servidor;
-        std::function<void()> local;
+        const char* nome;
+        const char* offset;   // added to the server's X
+        qint64 local;         // seconds from X
         bool mostra;
     };
     const qint64 tresHoras = 3 * 3600;
     const std::vector<Caso> casos = {
-        {"3 hours 1 minute", [] { rtl::ResetNow(); }, false},
-        {"3 hours", [] { rtl::ResetNow(); }, true},
-        {"-3 hours -1 minute", [] { rtl::ResetNow(); }, false},
-        {"0", [&] { rtl::SetNowOffset(tresHoras + 60); }, false},
-        {"0", [&] { rtl::SetNowOffset(-tresHoras); }, true},
-        {"0", [&] { rtl::SetNowFixed(db().scalar("SELECT velmo.sysdate()").toDateTime().addSecs(tresHoras + 1)); }, false},
+        {"local 3 hours ahead", "0", tresHoras, true},
+        {"local 3 hours behind", "0", -tresHoras, true},
+        {"local 3 hours 1 minute ahead", "0", tresHoras + 60, false},
+        {"local 3 hours 1 minute behind", "0", -tresHoras - 60, false},
+        {"local 3 hours 1 second ahead", "0", tresHoras + 1, false},
+        {"server 3 hours ahead", "3 hours", 0, true},
+        {"server 3 hours 1 minute ahead", "3 hours 1 minute", 0, false},
+        {"server 3 hours 1 minute behind", "-3 hours -1 minute", 0, false},
     };
     for (auto& c : casos) {
-        SCOPED_TRACE(c.servidor);
-        db().exec(QStringLiteral("SET velmo.sysdate_offset = '%1'").arg(QLatin1String(c.servidor)));
-        c.local();
+        SCOPED_TRACE(c.nome);
+        db().exec(QStringLiteral("SET velmo.sysdate_offset = '%1'").arg(QLatin1String(c.offset)));
+        rtl::SetNowFixed(x.addSecs(c.local));
         bool mostrou = false;
         if (c.mostra) {
             script.ExpectModal("F_Faturamento", [&](Form& f) {
@@ -166,7 +178,8 @@ TEST_F(BillingScreen, ModalCallChecksTheClocksModelessNever) {
         rtl::ResetNow();
     }
     // Modeless: a day apart, and the screen opens without a word.
-    db().exec("SET velmo.sysdate_offset = '1 day'");
+    db().exec("SET velmo.sysdate_offset = '0'");
+    rtl::SetNowFixed(x.addDays(1));
     size_t antes = script.shown.size();
     velmo::executa_faturamento(0);
     EXPECT_EQ(script.shown.size(), antes);
@@ -240,6 +253,44 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     ASSERT_TRUE(f.EscolheEmpresa(1));
     EXPECT_TRUE(f.Q_Romaneio->Active());
     EXPECT_FALSE(f.Timer1->Enabled());
+}
+
+TEST_F(BillingScreen, NoteConsultationListsTheStatesOfTheTickedBoxes) {
+    // Company 1 has five notes with an access key from yesterday and today; one cancelled, one denied.
+    db().exec("UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 1118");
+    db().exec("UPDATE velmo_mat.nota_saida SET situacao = 'R' WHERE sequencial_nota_saida = 1121");
+    auto& f = abre();
+    f.dtInicialConsulta->SetDate(hoje.addDays(-1));
+    f.dtFinalConsulta->SetDate(hoje);
+    // A stale key 0 of another screen does not leak into the list.
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, QStringLiteral("G"));
+    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    f.B_Localiza->Press();
+    ASSERT_TRUE(f.Q_ConsultaNFe->Active());
+    EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), 5);
+    EXPECT_EQ(f.cxDBTConsulta->ViewRowCount(), 5);
+
+    struct Caso {
+        bool autorizadas, canceladas, denegadas;
+        int linhas;
+    };
+    const std::vector<Caso> casos = {
+        {false, true, true, 2}, {true, false, true, 4}, {true, true, false, 4},
+        {true, false, false, 3}, {false, false, true, 1}, {false, false, false, 0}, {true, true, true, 5},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.autorizadas << c.canceladas << c.denegadas);
+        // Each box searches again when it changes.
+        f.cbAutorizadasConsulta->SetChecked(c.autorizadas);
+        f.cbCanceladasConsulta->SetChecked(c.canceladas);
+        f.cbDenegadasConsulta->SetChecked(c.denegadas);
+        EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), c.linhas);
+    }
+    std::set<QString> situacoes;
+    for (f.Q_ConsultaNFe->First(); !f.Q_ConsultaNFe->Eof(); f.Q_ConsultaNFe->Next())
+        situacoes.insert(f.Q_ConsultaNFe->FieldByName("SITUACAO_NOTA").AsString());
+    EXPECT_EQ(situacoes, (std::set<QString>{"I", "C", "R"}));
 }
 
 TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
@@ -480,4 +531,218 @@ TEST_F(BillingScreen, PrintParameterDialogChecksTheRangeAndTheSlipFields) {
     script.Expect("MessageDlg", QStringLiteral("Não há ordens de entrega a serem impressas !"), int(mrOk));
     f.b_ordem_entrega->Press();
     EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave = 0").toInt(), 0);
+}
+
+TEST_F(BillingScreen, PrintParameterDialogSearchesTheBankAndAsksForTheBaseDateOfIndexedPrices) {
+    db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (901, 'BANCO ALFA DO SUL'), (902, 'BANCO BETA NORTE')");
+    db().exec("INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, codigo_empresa, codigo_indice) "
+              "VALUES (1, '1', 1, 1), (2, '2', 1, 3)");
+    // Load 1 sells in the national currency, load 4 by a table linked to another index.
+    db().exec("UPDATE velmo_ven.pedido SET sequencial_tabela_preco = 1 WHERE sequencial_romaneio IN (1, 2)");
+    db().exec("UPDATE velmo_ven.pedido SET sequencial_tabela_preco = 2 WHERE sequencial_pedido = 108");
+    abre();
+    auto* p = billing::F_Faturamento_Impressao_Parametros.get();
+    ASSERT_NE(p, nullptr);
+    script.ExpectModal("F_Faturamento_Impressao_Parametros", [&](Form& tela) {
+        auto& d = static_cast<billing::TF_Faturamento_Impressao_Parametros&>(tela);
+        // Base date: leaving the last load decides it.
+        struct Caso {
+            const char *ini, *fim;
+            bool dataBase;
+        };
+        for (const Caso& c : {Caso{"1", "3", false}, Caso{"1", "4", true}, Caso{"4", "4", true}, Caso{"5", "8", false}}) {
+            SCOPED_TRACE(std::string(c.ini) + ".." + c.fim);
+            d.AdrockDateTimeEdit1->SetDate(QDate());
+            d.Romaneio_Inicial->setText(c.ini);
+            d.SetActiveControl(d.Romaneio_Final);
+            d.Romaneio_Final->TypeText(c.fim);
+            d.SetActiveControl(d.CurrencyEdit1);
+            EXPECT_EQ(d.AdrockDateTimeEdit1->isEnabled(), c.dataBase);
+            if (c.dataBase) EXPECT_EQ(d.AdrockDateTimeEdit1->Date(), hoje);
+        }
+        // Bank: F3 searches the names; the one row found is taken and its name shown.
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+            auto& pg = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            EXPECT_EQ(pg.ComboBox1->currentText(), "Nome");
+            EXPECT_EQ(pg.ComboBox2->currentText(), "Contendo");
+            EXPECT_EQ(pg.Query->RecordCount(), db().scalar("SELECT count(*) FROM velmo_fin.banco").toInt());
+            pg.Word_Search->TypeText("beta");
+            pg.B_Localiza->Press();
+        });
+        d.PressKey(Qt::Key_F3);
+        EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        EXPECT_EQ(d.Label5->text(), "BANCO BETA NORTE");
+        // The button searches too; cancelling keeps the bank.
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) { static_cast<velmo::TF_PesquisaGlobal5&>(f).B_Cancela->Press(); });
+        d.b_banco->Press();
+        EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        // Leaving the bank edit with 0 means all banks.
+        d.CurrencyEdit1->TypeText("0");
+        d.SetActiveControl(d.Romaneio_Inicial);
+        EXPECT_EQ(d.Label5->text(), "<Todos>");
+        d.B_Cancela->Press();
+    });
+    EXPECT_EQ(p->ShowModal(), int(mrCancel));
+}
+
+TEST_F(BillingScreen, LoadListSortsByDateThenLoadAndTheOtherTabsStartAsTheyShould) {
+    parametro("ativar_controle_dt_faturamento", 1);
+    db().exec("UPDATE velmo_ven.parametros SET tipo_nome_cliente = 'F' WHERE codigo_empresa = 1");
+    auto& f = abre();
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.B_Localiza->Press();
+    // The query lists a day's loads from the newest; the grid shows them from the oldest.
+    auto& g = *f.cxGrid1DBTableView1;
+    ASSERT_GT(g.ViewRowCount(), 2);
+    std::vector<std::pair<QDate, long long>> vistas;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        vistas.emplace_back(g.ViewValue(r, "DATA_ROMANEIO").toDate(), g.ViewValue(r, "SEQUENCIAL_ROMANEIO").toLongLong());
+    EXPECT_TRUE(std::is_sorted(vistas.begin(), vistas.end()));
+    EXPECT_LT(vistas.front().first, vistas.back().first);   // yesterday's loads and today's
+
+    // The manifest tab starts with only the loads without a manifest.
+    EXPECT_TRUE(f.cbSemMDFe->Checked());
+    for (auto* c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeCancelados, f.cbMDFeEncerrados})
+        EXPECT_FALSE(c->Checked()) << c->objectName().toStdString();
+
+    // Every counter drills down from its panel and from its number, once per click.
+    f.AdrockDateTimeEdit3_new->SetDate(QDate(2000, 1, 3));
+    ASSERT_EQ(f.contadores.size(), 8u);
+    auto clica = [](QWidget* w, QPoint onde) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(onde), QPointF(w->mapToGlobal(onde)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (auto& c : f.contadores) {
+        SCOPED_TRACE(c.campo);
+        for (QWidget* w : {static_cast<QWidget*>(c.painel), static_cast<QWidget*>(c.numero)}) {
+            script.Expect("MessageDlg", QStringLiteral("Sem dados para exibir!"), int(mrOk));
+            size_t antes = script.shown.size();
+            clica(w, w == c.painel ? QPoint(1, 1) : w->rect().center());
+            EXPECT_EQ(script.shown.size(), antes + 1);
+        }
+    }
+
+    // The load-building tab: customer-name captions by the company's choice, editing off while no
+    // order is in the load being built.
+    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
+    f.pgcPrincipalChange(f.pgcPrincipal);
+    EXPECT_EQ(f.edtRomaneio->text(), "Novo");
+    for (Grid* v : {f.viewPedidosExpedidos, f.viewRomaneio})
+        EXPECT_EQ(v->Columns()[v->ColumnIndex("NOME_CLIENTE")].Caption, "Nome Fantasia") << v->objectName().toStdString();
+    EXPECT_TRUE(f.Q_Pedido_RomaneioTMP->Active());
+    EXPECT_TRUE(f.Q_RomaneiosNaoFaturados->Active());
+    EXPECT_TRUE(f.Q_ModalidadePadrao->Active());
+    EXPECT_FALSE(f.btnGravaRomaneio->isEnabled());
+    EXPECT_TRUE(f.viewRomaneio->ReadOnly);
+}
+
+TEST_F(BillingScreen, TickHelpersWorkOnTheRowsTheGridShows) {
+    parametro("validar_tipo_frete_romaneio", 1);
+    auto& f = abre();
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.B_Localiza->Press();
+    f.comboPeriodoMDfe->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataIniMDFe->SetDate(hoje.addDays(-1));
+    f.DataFimMDFe->SetDate(hoje);
+    f.cbMDFeEmitidos->SetChecked(true);
+    f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+    f.B_Localiza->Press();
+    f.dtInicialConsulta->SetDate(hoje.addDays(-1));
+    f.dtFinalConsulta->SetDate(hoje);
+    f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+    f.B_Localiza->Press();
+
+    // Ticks per value of a column, read from the dataset with the filter off.
+    auto marcados = [](platform::db::DataSet& ds, const char* marca, const char* coluna) {
+        std::map<QString, std::pair<int, int>> out;   // value -> (ticked, rows)
+        const bool filtrado = ds.Filtered();
+        ds.SetFiltered(false);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            auto& par = out[ds.FieldByName(coluna).AsString()];
+            par.first += ds.FieldByName(marca).AsInteger() == 1;
+            ++par.second;
+        }
+        ds.SetFiltered(filtrado);
+        return out;
+    };
+    struct Lista {
+        const char* nome;
+        platform::db::DataSet* ds;
+        const char* marca;
+        const char* coluna;    // filtered on
+        QString valor;         // the rows the filter lets through
+        std::function<void(int)> marcaTodos;
+        std::function<void()> inverte;
+        std::function<int()> conta;
+    };
+    const std::vector<Lista> listas = {
+        {"load list", f.Q_Romaneio, "SELECAO_EDOC", "TIPO_ROMANEIO", "P", [&](int v) { f.MarcaRomaneios(v); },
+         [&] { f.InverteSelecaoRomaneios(); }, [&] { return f.ContaRomaneiosSelecionados(); }},
+        {"manifests", f.Q_MDFe, "SELECAO", "SITUACAO_DESCRICAO", "", [&](int v) { f.MarcaMDFe(v); },
+         [&] { f.InverteSelecaoMDFe(); }, [&] { return f.ContaMDFeSelecionados(); }},
+    };
+    for (const auto& l : listas) {
+        SCOPED_TRACE(l.nome);
+        auto& ds = *l.ds;
+        ASSERT_TRUE(ds.Active());
+        const QString coluna = QString::fromLatin1(l.coluna), valor = l.valor;
+        ds.OnFilterRecord = [coluna, valor](platform::db::DataSet& d) { return d.FieldByName(coluna).AsString() == valor; };
+        ds.SetFiltered(true);
+        const int visiveis = ds.RecordCount();
+        ASSERT_GT(visiveis, 0);
+        ASSERT_GT(marcados(ds, l.marca, l.coluna).size(), 1u) << "the filter hides rows";
+
+        l.marcaTodos(1);
+        EXPECT_EQ(l.conta(), visiveis);
+        for (auto& [v, par] : marcados(ds, l.marca, l.coluna))
+            EXPECT_EQ(par.first, v == valor ? par.second : 0) << v.toStdString();
+
+        // Invert posts every visible row, ticked or not.
+        auto grid = l.ds == f.Q_Romaneio ? f.cxGrid1DBTableView1 : f.grdMDFeDBTableView1;
+        grid->SetChecked(0, l.marca, false);
+        EXPECT_EQ(l.conta(), visiveis - 1);
+        int posts = 0;
+        auto antes = ds.AfterPost;
+        ds.AfterPost = [&](platform::db::DataSet& d) { ++posts; if (antes) antes(d); };
+        l.inverte();
+        ds.AfterPost = antes;
+        EXPECT_EQ(posts, visiveis);
+        EXPECT_EQ(l.conta(), 1);
+        l.marcaTodos(0);
+        EXPECT_EQ(l.conta(), 0);
+        ds.SetFiltered(false);
+        ds.OnFilterRecord = nullptr;
+    }
+
+    // The note consultation ticks its grid cells; nothing is written back.
+    const int notas = f.cxDBTConsulta->ViewRowCount();
+    ASSERT_GT(notas, 1);
+    f.MarcaNotasConsulta(1);
+    EXPECT_EQ(f.ContaNotasConsultaSelecionadas(), notas);
+    f.cxDBTConsulta->SetChecked(0, "cxConsulta", false);
+    f.InverteSelecaoNotasConsulta();
+    EXPECT_EQ(f.ContaNotasConsultaSelecionadas(), 1);
+    EXPECT_EQ(f.cxDBTConsulta->ViewText(0, "cxConsulta"), "1");
+    f.MarcaNotasConsulta(0);
+    EXPECT_EQ(f.ContaNotasConsultaSelecionadas(), 0);
+
+    // Plate masks by state.
+    for (auto [uf, mascara] : std::vector<std::pair<QString, QString>>{
+             {"PR", "lll 9a99"}, {"TO", "lll 9a99"}, {"DF", "lll 9a99"}, {"", "lll9a99"}, {"EX", "lll9a99"}, {"pr", "lll9a99"}}) {
+        QString m;
+        TF_Faturamento::MascaraPlaca(uf, m);
+        EXPECT_EQ(m, mascara) << uf.toStdString();
+    }
+
+    // A load without orders mixes no modalities: it passes with the check on, without a word.
+    size_t antes = script.shown.size();
+    EXPECT_TRUE(f.ValidaModalidadeFreteRomaneio(987654));
+    EXPECT_EQ(script.shown.size(), antes);
 }

@@ -2,6 +2,7 @@
 // test rolls back: one case that refuses with the system's message and one that passes for each.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
@@ -243,4 +245,72 @@ TEST_F(ChecagemRomaneio, MixedFreightModalitiesAndOverdueCustomers) {
     sql("INSERT INTO velmo_fin.movimento_cheque_pre VALUES (1, 1, 11, 2)");
     script.Expect("MessageBox", "O cliente \"2 - Açougue Boi Nobre Ltda\" possui título vencido desde", IDNO);
     EXPECT_FALSE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
+}
+
+namespace {
+
+const char kSenhaSupervisor[] = "supervisor123";
+// Login roles of this binary: a supervisor who may allow customers in default, and one who may not.
+std::string supervisor(const char* qual) { return std::string("cr_") + qual + "_" + std::to_string(getpid()); }
+
+}  // namespace
+
+class ChecagemRomaneioSupervisor : public ChecagemRomaneio {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* q : {"permite", "semdireito"}) {
+            testdb::exec("DROP ROLE IF EXISTS " + supervisor(q));
+            testdb::exec("CREATE ROLE " + supervisor(q) + " LOGIN PASSWORD '" + kSenhaSupervisor + "'");
+        }
+    }
+    static void TearDownTestSuite() {
+        for (const char* q : {"permite", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + supervisor(q));
+    }
+    void SetUp() override {
+        ChecagemRomaneio::SetUp();
+        db().params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};
+    }
+};
+
+TEST_F(ChecagemRomaneioSupervisor, OverdueCustomerGoesInOnlyWithASupervisorWhoMayAllowIt) {
+    sql("UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1");
+    sql("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
+        " data_vencimento, valor) VALUES (9001, 1, 1, 2, '4100-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
+    const QString permite = QString::fromStdString(supervisor("permite")).toUpper();
+    const QString semDireito = QString::fromStdString(supervisor("semdireito")).toUpper();
+    sql(QStringLiteral("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, permite_cliente_dev_romaneio) VALUES "
+                       "(9401, '%1', 'Supervisor', 1), (9402, '%2', 'Auxiliar', 0)").arg(permite, semDireito));
+    struct Caso {
+        const char* nome;
+        QString usuario;
+        bool aceita;
+    };
+    for (const Caso& c : {Caso{"connected and allowed", permite, true}, Caso{"connected without the right", semDireito, false}}) {
+        SCOPED_TRACE(c.nome);
+        orders::InclusaoRomaneio inc;
+        script.Expect("MessageBox", "possui título vencido desde", IDYES);
+        script.ExpectModal("F_Login_Confirmacao", [&](Form& f) {
+            auto& l = static_cast<velmo::TF_Login_Confirmacao&>(f);
+            l.Usuario->TypeText(c.usuario);
+            l.Senha->TypeText(QString::fromLatin1(kSenhaSupervisor));
+            l.B_OK->Press();
+            EXPECT_TRUE(l.conectou);
+        });
+        if (!c.aceita)
+            script.Expect("MessageBox",
+                          "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!", IDOK);
+        const QDateTime antes = db().scalar("SELECT velmo.sysdate()").toDateTime();
+        EXPECT_EQ(orders::validaClienteInadimplenteRomaneio(2, 1, inc), c.aceita);
+        EXPECT_FALSE(velmo::F_Login_Confirmacao.Assigned());
+        if (c.aceita) {
+            // The supervisor who allowed it is recorded, not the session's user.
+            EXPECT_EQ(inc.usuarioInclusaoRomaneio, permite);
+            EXPECT_NE(inc.usuarioInclusaoRomaneio, velmo::RetornaUsuario());
+            EXPECT_GE(inc.dataInclusaoRomaneio, antes);
+        } else {
+            EXPECT_TRUE(inc.usuarioInclusaoRomaneio.isEmpty());
+            EXPECT_EQ(script.shown.back().caption, ".:Aviso:.");
+            EXPECT_EQ(script.shown.back().icon, "error");
+        }
+    }
 }

@@ -296,3 +296,59 @@ TEST_F(LoadSearch, ComputedColumnsAndMonitoringTexts) {
     EXPECT_EQ(q.FieldByName("CAPACIDADE_CARGA").AsNumericText(), "0");
     EXPECT_EQ(q.FieldByName("DATA_ROMANEIO").AsDateTime(), QDateTime(QDate(2030, 1, 15), QTime(0, 0)));
 }
+
+TEST_F(LoadSearch, MonitoringTextByLayoutAndStatus) {
+    // One load per case, each of its own company so that each has its own layout.
+    struct Caso {
+        const char* layout;
+        const char* status;
+        const char* texto;   // nullptr: no text
+        bool ravex = false, viagem = false, entrega = true;
+    };
+    const std::vector<Caso> casos = {
+        {"P", "1", "Carregamento Confirmado"}, {"P", "2", "Viagem em Liberacao"}, {"P", "3", "Viagem Liberada"},
+        {"P", "4", "Pendente"}, {"P", nullptr, "Pendente"},
+        {"T", "1", "Agendada"}, {"T", "2", "Efetivada"}, {"T", "3", "Cancelada"}, {"T", nullptr, "Pendente"},
+        {"A", "1", "SMP inserida com sucesso"}, {"A", "7", "SMP em processamento"}, {"A", "2", "Pendente de envio"},
+        {"A", nullptr, "Pendente de envio"},
+        {"X", "1", "Pendente", false, true, true},      // never sent: no integration id
+        {"X", nullptr, "Enviada", true, true, true},
+        {"X", nullptr, "Pendente", true, false, true},  // no trip id
+        {"X", nullptr, "Pendente", true, true, false},  // an order without a delivery id
+        {"R", "1", nullptr}, {nullptr, "1", nullptr},
+    };
+    std::vector<std::pair<long long, const Caso*>> gravados;
+    int empresa = 910;
+    for (const auto& c : casos) {
+        ++empresa;
+        db->exec("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (:e, 'Empresa', 'FRIG')",
+                 {{"e", empresa}});
+        db->exec("INSERT INTO velmo_ven.parametros (codigo_empresa, layout_integracao) VALUES (:e, :l)",
+                 {{"e", empresa}, {"l", c.layout ? QVariant(c.layout) : QVariant()}});
+        RomaneioCaso r{"monitoring", 'P', {{"A"}}};
+        r.empresa = empresa;
+        long long rom = grava({r})[0];
+        db->exec("UPDATE velmo_ven.romaneio SET status_monitoramento = :s, id_integracao_ravex = :rx, id_viagem_monitoramento = :v "
+                 "WHERE sequencial_romaneio = :r",
+                 {{"s", c.status ? QVariant(c.status) : QVariant()}, {"rx", c.ravex ? "RX-1" : ""}, {"v", c.viagem ? "V-1" : ""},
+                  {"r", rom}});
+        db->exec("UPDATE velmo_ven.pedido SET id_entrega_monitoramento = :d WHERE sequencial_romaneio = :r",
+                 {{"d", c.entrega ? "E-1" : ""}, {"r", rom}});
+        gravados.emplace_back(rom, &c);
+    }
+    Query q;
+    q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
+    q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(0, 0)));
+    q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(23, 59, 59)));
+    q.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
+    for (auto p : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(p).setAsInteger(1);
+    q.Open();
+    for (auto& [rom, c] : gravados) {
+        SCOPED_TRACE(std::string(c->layout ? c->layout : "none") + " " + (c->status ? c->status : "-") + " " +
+                     (c->texto ? c->texto : "(empty)"));
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", rom));
+        const Field& f = q.FieldByName("MONITORAMENTO");
+        if (c->texto) EXPECT_EQ(f.AsString(), QString::fromUtf8(c->texto));
+        else EXPECT_TRUE(f.IsNull());
+    }
+}

@@ -38,6 +38,13 @@ Panel::Panel(QWidget* parent, const QString& name) : QFrame(parent) {
     setFrameShape(QFrame::NoFrame);
 }
 
+void Panel::mousePressEvent(QMouseEvent* e) {
+    QFrame::mousePressEvent(e);
+    if (!OnClick) return;
+    e->accept();
+    Dispatch(this, [this] { OnClick(this); });
+}
+
 void Panel::SetAlign(QWidget* child, Align a) {
     child->setProperty("velmo_align", int(a));
     if (child->parentWidget()) Realign(child->parentWidget());
@@ -92,7 +99,10 @@ Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLa
 
 void Label::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
-    if (OnClick) Dispatch(this, [this] { OnClick(this); });
+    if (!OnClick) return;
+    // Handled here: the panel under the label does not get the same click.
+    e->accept();
+    Dispatch(this, [this] { OnClick(this); });
 }
 
 // --- Buttons ---------------------------------------------------------------------------

@@ -52,6 +52,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void childEvent(QChildEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
 
 private:
     QString caption_;

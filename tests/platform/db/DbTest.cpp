@@ -2,6 +2,7 @@
 #include <libpq-fe.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <unistd.h>
 
 #include "fixtures/TestDb.h"
@@ -477,6 +478,17 @@ TEST_F(Db, ServerClockCanBeShiftedPerSession) {
     double shifted = db->scalar("SELECT extract(epoch from velmo.sysdate())").toDouble();
     EXPECT_NEAR(shifted - plain, 3 * 3600, 5);
     db->exec("RESET velmo.sysdate_offset");
+}
+
+TEST_F(Db, ServerClockCanBePinnedPerSessionAndTheOffsetStillAdds) {
+    db->exec("SET velmo.sysdate_fixed = '2026-03-02 10:00:00'");
+    EXPECT_EQ(db->scalar("SELECT velmo.sysdate()").toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(10, 0, 0)));
+    db->exec("SET velmo.sysdate_offset = '3 hours 1 minute'");
+    EXPECT_EQ(db->scalar("SELECT velmo.sysdate()").toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(13, 1, 0)));
+    db->exec("RESET velmo.sysdate_offset");
+    db->exec("RESET velmo.sysdate_fixed");
+    double real = db->scalar("SELECT extract(epoch from velmo.sysdate() - CAST(clock_timestamp() AS timestamp(0)))").toDouble();
+    EXPECT_NEAR(real, 0, 2);
 }
 
 TEST_F(Db, AmountsTravelExactly) {
