@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "PdfTexto.h"
 #include "VelmoHelpersFixture.h"
 #include "frame/C_Print_Form.h"
 #include "frame/U_Listagem.h"
@@ -113,13 +114,7 @@ QString celulasComoTexto(const QMap<QString, Celula>& c) {
     return out.join(u' ');
 }
 
-QString textoDoPdf(const QString& arquivo) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) ADD_FAILURE() << "pdftotext is needed to read the PDF back";
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using frametest::textoDoPdf;
 
 QByteArray conteudo(const QString& arquivo) {
     QFile f(arquivo);

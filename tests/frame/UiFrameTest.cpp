@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include "PdfTexto.h"
 #include "fixtures/TestDb.h"
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
@@ -15,6 +17,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -96,6 +99,50 @@ TEST_F(UiFrame, AccountingErrorShowsTheReportOnlyWithRowsAndAlwaysCleansUp) {
     EXPECT_EQ(script.shown.size(), 1u);
     EXPECT_EQ(count("select count(*) from velmo_fis.inconsistencia_contabilizacao"), 0);
     EXPECT_EQ(count("select count(*) from velmo_fis.inconsistencia_contabilizacao_sessao where sessao = 'outra'"), 1);
+}
+
+TEST_F(UiFrame, TheAccountingReportPrintsEveryRowOverAsManyPagesAsItTakes) {
+    ScopedDialogScript s(script);
+    PQclear(PQexec(g_conn, "INSERT INTO velmo_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                           "SELECT 1, velmo.sysdate(), 'K' || n, 'NF', lpad(n::text, 6, '0'), 'Conta sem plano ' || n "
+                           "FROM generate_series(1, 150) n"));
+    auto* f = Form::Create<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
+    f->Q_Inconsistencia->Open();
+    ASSERT_EQ(f->cxGrid1->ViewRowCount(), 150);
+
+    // To the printer the engine asks its print dialog first; cancelled, nothing is printed.
+    script.Expect("PrintDialog", {}, false);
+    f->B_Imprime->Click();
+    ASSERT_EQ(script.shown.size(), 1u);
+    EXPECT_EQ(script.shown[0].kind, QStringLiteral("PrintDialog"));
+    EXPECT_EQ(script.shown[0].answer, QStringLiteral("Cancel"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("inconsistencias.pdf"));
+    f->Relatorio->Dispositivo = QStringLiteral("PDFFile");
+    f->Relatorio->NomeArquivo = pdf;
+    f->B_Imprime->Click();
+    const QString texto = frametest::textoDoPdf(pdf);
+    const int paginas = f->Relatorio->TotalPaginas();
+    EXPECT_GE(paginas, 3);
+    EXPECT_EQ(texto.count(QLatin1Char('\f')), paginas);
+    // Every row once, none lost past a page's end.
+    for (int n = 1; n <= 150; ++n)
+        EXPECT_EQ(texto.count(QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'))), 1) << "documento " << n;
+    // Title, labels and column titles on every page.
+    const QStringList porPagina = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(porPagina.size(), paginas);
+    for (const QString& pg : porPagina) {
+        EXPECT_TRUE(pg.contains(QStringLiteral("Relação Inconsistências Contabilização")));
+        EXPECT_TRUE(pg.contains(QStringLiteral("Empresa:")));
+        EXPECT_TRUE(pg.contains(QStringLiteral("Período:")));
+        EXPECT_TRUE(pg.contains(f->sPeriodoContabil)) << pg.toStdString();
+        EXPECT_TRUE(pg.contains(QStringLiteral("Descrição")));
+    }
+    EXPECT_TRUE(texto.contains(f->sEmpresaContabil));
+    EXPECT_EQ(f->pplbPeriodo->texto, f->sPeriodoContabil);
+    f->Free();
+    PQclear(PQexec(g_conn, "DELETE FROM velmo_fis.inconsistencia_contabilizacao"));
 }
 
 TEST_F(UiFrame, WhenTheTranslationFailsTheRawMessageIsShown) {
