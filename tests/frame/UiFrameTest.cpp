@@ -17,6 +17,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
@@ -54,6 +55,82 @@ int count(const char* sql) {
 }
 
 }  // namespace
+
+TEST_F(UiFrame, DBSyncTurnsTheEngineRowsIntoTheParameterList) {
+    auto& db = *DataModule_Library->Database1;
+    struct Case {
+        const char* what;
+        const char* rows;  // VALUES of (name, c_value, n_value); empty: none written
+        QStringList params;
+        int language;
+    };
+    const Case cases[] = {
+        {"names lose every *BDE*, empty values keep the equals sign, n_value orders",
+         "('*BDE*LANGUAGE', '3', 3), ('*BDE*SERVER NAME', 'host=x dbname=y', 1), ('*BDE*PASSWORD', '', 2), "
+         "('*BDE*USER*BDE* NAME', 'ana', 4), ('*BDE*ROLE', NULL, 5), ('OUTRA', 'fica', 0)",
+         {"SERVER NAME=host=x dbname=y", "PASSWORD=", "LANGUAGE=3", "USER NAME=ana", "ROLE="}, 3},
+        {"a language that is not a number", "('*BDE*LANGUAGE', 'ingles', 1)", {"LANGUAGE=ingles"}, 1},
+        {"no language", "('*BDE*DEFAULT COMPANY', '7', 1)", {"DEFAULT COMPANY=7"}, 1},
+        {"language 2", "('*BDE*LANGUAGE', ' 2 ', 1)", {"LANGUAGE= 2 "}, 2},
+        // Without fresh rows the list the session was taken over with stays.
+        {"a repeated DBSync without rows", "", {"LANGUAGE= 2 "}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.rows)
+            PQclear(PQexec(g_conn, (std::string("INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES ") + c.rows).c_str()));
+        velmo::DBSync(g_conn);
+        EXPECT_EQ(db.params, c.params);
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), c.language);
+        EXPECT_EQ(db.handle(), g_conn);
+        EXPECT_EQ(count("select count(*) from velmo.velmo_session where name like '*BDE*%'"), 0);
+    }
+    EXPECT_EQ(count("select count(*) from velmo.velmo_session where name = 'OUTRA'"), 1);
+    PQclear(PQexec(g_conn, "DELETE FROM velmo.velmo_session"));
+    PQclear(PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
+                           "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)"));
+    velmo::DBSync(g_conn);
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+}
+
+TEST_F(UiFrame, TheLibrarysOwnConnectionSetsTheDefaultCompanyAndTakingOverSetsNone) {
+    auto& db = *DataModule_Library->Database1;
+    const QStringList saved = db.params;
+    const QString server = QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo());
+    auto empresa = [&] { return db.scalar(QStringLiteral("select velmo.pkg_velmo__get_empresa()")).toInt(); };
+    struct Case {
+        const char* what;
+        QStringList extra;
+        int company;
+    };
+    const Case cases[] = {
+        {"DEFAULT COMPANY 7", {"DEFAULT COMPANY=7"}, 7},
+        {"missing", {}, 1},
+        {"empty", {"DEFAULT COMPANY="}, 1},
+        {"not a number", {"DEFAULT COMPANY=sete"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.setHandle(nullptr);
+        db.params = QStringList{server} + c.extra;
+        db.open();  // runs Database1AfterConnect
+        EXPECT_NE(db.handle(), g_conn);
+        EXPECT_EQ(empresa(), c.company);
+        // SetEmpresa makes another company current on the same session.
+        DataModule_Library->SetEmpresa(4);
+        EXPECT_EQ(empresa(), 4);
+        EXPECT_EQ(RetornaEmpresa().toInt(), 4);
+        db.close();
+    }
+    // The host's session keeps the company the host set.
+    db.params = saved;
+    PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_empresa(9)"));
+    PQclear(PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES ('*BDE*DEFAULT COMPANY', '1', 1)"));
+    velmo::DBSync(g_conn);
+    EXPECT_EQ(empresa(), 9);
+    PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_empresa(1)"));
+    EXPECT_EQ(empresa(), 1);
+}
 
 TEST_F(UiFrame, AnErrorInAHandlerShowsTheDatabasesTranslationAndCopiesFiveLines) {
     ScopedDialogScript s(script);
