@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <functional>
+
 #include "PdfTexto.h"
 #include "fixtures/TestDb.h"
 #include "frame/C_Single_Form.h"
@@ -320,6 +322,94 @@ TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
     EXPECT_FALSE(F_Login_Confirmacao.Assigned());
     db.params = saved;
     if (trusts) GTEST_SKIP() << "the cluster trusts local logins: the wrong-password case was not run";
+}
+
+TEST_F(UiFrame, SupervisorLoginKeysCancelAndTheRightToAllowCustomersInDefault) {
+    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
+    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    auto& db = *DataModule_Library->Database1;
+    QStringList saved = db.params;
+    db.params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};
+    const QString sessao = RetornaUsuario();
+    ASSERT_FALSE(sessao.isEmpty());
+
+    struct Case {
+        const char* what;
+        std::function<void(TF_Login_Confirmacao&)> drive;
+        int result;
+        bool conectou;
+        QString user;  // current_user afterwards
+    };
+    auto credenciais = [](TF_Login_Confirmacao& l) {
+        l.Usuario->setText(QString());
+        l.Usuario->TypeText(QStringLiteral("superv_teste"));
+        l.Senha->TypeText(QStringLiteral("SEGREDO1"));  // typed in capitals, sent in lower case
+    };
+    const Case cases[] = {
+        {"Esc in the user edit", [](TF_Login_Confirmacao& l) {
+             l.SetActiveControl(l.Usuario);
+             l.PressKey(Qt::Key_Escape);
+         }, mrCancel, false, QStringLiteral("ANTERIOR")},
+        {"Esc in the password edit", [&](TF_Login_Confirmacao& l) {
+             credenciais(l);
+             l.SetActiveControl(l.Senha);
+             l.PressKey(Qt::Key_Escape);
+         }, mrCancel, false, QStringLiteral("ANTERIOR")},
+        {"the Cancel button", [&](TF_Login_Confirmacao& l) {
+             credenciais(l);
+             l.B_Cancela->Press();
+         }, mrCancel, false, QStringLiteral("ANTERIOR")},
+        {"the Cancel menu item", [](TF_Login_Confirmacao& l) { l.Cancel1->Click(); }, mrCancel, false,
+         QStringLiteral("ANTERIOR")},
+        {"Enter in the password edit", [&](TF_Login_Confirmacao& l) {
+             credenciais(l);
+             l.SetActiveControl(l.Senha);
+             l.PressKey(Qt::Key_Return);
+         }, mrOk, true, QStringLiteral("SUPERV_TESTE")},
+    };
+    ScopedDialogScript s(script);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString ativado;
+        script.ExpectModal("F_Login_Confirmacao", [&](Form& f) {
+            auto& l = static_cast<TF_Login_Confirmacao&>(f);
+            ativado = l.Usuario->text();
+            c.drive(l);
+        });
+        F_Login_Confirmacao = Form::Create<TF_Login_Confirmacao>(nullptr);
+        F_Login_Confirmacao->current_user = QStringLiteral("ANTERIOR");
+        EXPECT_EQ(F_Login_Confirmacao->ShowModal(), c.result);
+        EXPECT_EQ(ativado, sessao);  // activation fills in the session's user
+        EXPECT_EQ(F_Login_Confirmacao->conectou, c.conectou);
+        EXPECT_EQ(F_Login_Confirmacao->current_user, c.user);
+        if (c.conectou) EXPECT_EQ(F_Login_Confirmacao->Senha->text(), QStringLiteral("segredo1"));
+        EXPECT_FALSE(F_Login_Confirmacao->Database_Login->connected());
+        if (c.result != mrOk) {
+            F_Login_Confirmacao->Free();
+            continue;
+        }
+        // The right of the employee with the typed user name.
+        struct Direito {
+            const char* what;
+            const char* setup;
+            bool permite;
+        };
+        const Direito direitos[] = {
+            {"no employee row", "DELETE FROM velmo_rh.funcionario WHERE username = 'SUPERV_TESTE'", false},
+            {"right 1", "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, permite_cliente_dev_romaneio) "
+                        "VALUES (990001, 'SUPERV_TESTE', 'Supervisor', 1)", true},
+            {"right 0", "UPDATE velmo_rh.funcionario SET permite_cliente_dev_romaneio = 0 WHERE username = 'SUPERV_TESTE'", false},
+            {"right empty", "UPDATE velmo_rh.funcionario SET permite_cliente_dev_romaneio = NULL WHERE username = 'SUPERV_TESTE'", false},
+        };
+        for (const Direito& d : direitos) {
+            SCOPED_TRACE(d.what);
+            PQclear(PQexec(g_conn, d.setup));
+            EXPECT_EQ(F_Login_Confirmacao->permiteClienteDevRomaneio(), d.permite);
+        }
+        PQclear(PQexec(g_conn, "DELETE FROM velmo_rh.funcionario WHERE username = 'SUPERV_TESTE'"));
+        F_Login_Confirmacao->Free();
+    }
+    db.params = saved;
 }
 
 TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
