@@ -45,8 +45,6 @@ bool podeGravarArquivo(const QString& arquivo) {
 
 }  // namespace
 
-bool DialogoImpressao::Execute() { return DialogService::Instance().PrintDialog(); }
-
 TF_Print_Form::TF_Print_Form(Form* owner, int generation) : Form(owner), generation_(generation) {
     setWindowTitle(QStringLiteral("Relatorio"));
     // Single border with the system menu only.

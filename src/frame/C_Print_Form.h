@@ -5,6 +5,7 @@
 // second time while it runs. Generation 5 also exports a dataset to a spreadsheet and a report
 // to a PDF file.
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
 namespace platform::db {
@@ -15,11 +16,6 @@ class Relatorio;
 }
 
 namespace velmo {
-
-// The printer choice of a print dialog (page numbers allowed).
-struct DialogoImpressao {
-    bool Execute();
-};
 
 class TF_Print_Form : public platform::ui::Form {
     Q_OBJECT
@@ -34,7 +30,7 @@ public:
     platform::ui::SpeedButton* B_Visualiza;
     platform::ui::SpeedButton* B_Imprime;
     platform::ui::SpeedButton* B_Sair;
-    DialogoImpressao PrintDialog1;
+    platform::ui::DialogoImpressao PrintDialog1;
 
     virtual void FormCreate(QObject* sender);
     virtual void FormShow(QObject* sender);

@@ -412,6 +412,36 @@ TEST_F(UiFrame, SupervisorLoginKeysCancelAndTheRightToAllowCustomersInDefault) {
     db.params = saved;
 }
 
+TEST_F(UiFrame, TheConsultationBaseOrdersByTheClickedColumnAndHasAPrintDialog) {
+    auto* f = Form::Create<TF_Consult_Form5>(nullptr);
+    auto* q = new platform::db::Query(f);
+    q->SetSql(QStringLiteral("SELECT n numero, chr(70 - n) letra FROM generate_series(1, 5) n"));
+    q->Open();
+    auto* ds = new DataSource(f, QStringLiteral("DS_Consulta"), q);
+    auto* g = new Grid(f->Panel_Client, QStringLiteral("cxGrid1"), ds);
+    g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 70});
+    g->AddColumn({QStringLiteral("cxLetra"), QStringLiteral("Letra"), QStringLiteral("LETRA"), 70});
+    g->OnTitleClick = [f](Grid& gr, int c) { f->CliqueTitulo(gr, c); };
+    g->ClickTitle(1);
+    EXPECT_EQ(q->SQL(), QStringList({"SELECT n numero, chr(70 - n) letra FROM generate_series(1, 5) n", "/* Clausula WHERE */",
+                                     "/* Clausula ORDER BY */", "ORDER BY \"letra\""}));
+    q->First();
+    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 5);
+    // A second ordering replaces the first; the WHERE marker is not added again.
+    g->ClickTitle(0);
+    EXPECT_EQ(q->SQL().mid(1), QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"numero\""}));
+    q->First();
+    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 1);
+
+    ScopedDialogScript s(script);
+    script.Expect("PrintDialog", {}, true).Expect("PrintDialog", {}, false);
+    EXPECT_TRUE(f->PrintDialog1.Execute());
+    EXPECT_FALSE(f->PrintDialog1.Execute());
+    ASSERT_EQ(script.shown.size(), 2u);
+    EXPECT_EQ(script.shown[0].kind, QStringLiteral("PrintDialog"));
+    f->Free();
+}
+
 TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
     auto* f = Form::Create<TF_Consult_Form5>(nullptr);
     f->setWindowTitle(QStringLiteral("Consulta de Clientes"));

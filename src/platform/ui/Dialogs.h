@@ -98,6 +98,11 @@ inline int MessageBox(const QString& text, const QString& caption, int flags) { 
 inline QString InputBox(const QString& c, const QString& p, const QString& d) { return DialogService::Instance().InputBox(c, p, d); }
 inline bool InputQuery(const QString& c, const QString& p, QString& v) { return DialogService::Instance().InputQuery(c, p, v); }
 
+// A screen's print dialog component (TPrintDialog): the printer choice, page numbers allowed.
+struct DialogoImpressao {
+    bool Execute() { return DialogService::Instance().PrintDialog(); }
+};
+
 // Installs a script for a scope.
 class ScopedDialogScript {
 public:
