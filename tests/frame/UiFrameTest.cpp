@@ -14,6 +14,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
+#include "frame/C_EntryGrid5.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
@@ -442,18 +443,15 @@ TEST_F(UiFrame, TheConsultationBaseOrdersByTheClickedColumnAndHasAPrintDialog) {
     f->Free();
 }
 
-TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
-    auto* f = Form::Create<TF_Consult_Form5>(nullptr);
-    f->setWindowTitle(QStringLiteral("Consulta de Clientes"));
+TEST_F(UiFrame, AListScreenLooksLikeAnApplicationScreen) {
+    PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_direitos(0, 0, 0)"));
+    auto* f = Form::Create<TF_EntryGrid5>(nullptr);
+    f->setWindowTitle(QStringLiteral("Clientes"));
     f->resize(760, 420);
-    auto* q = new platform::db::Query(f);
-    q->SetSql(QStringLiteral("select n numero, 'Cliente ' || n nome, CAST(n * 1050.25 AS numeric(12,2)) valor, "
-                             "CASE WHEN n % 3 = 0 THEN '1' ELSE '0' END ativo from generate_series(1, 14) n"));
-    q->Open();
-    auto* ds = new DataSource(f, QStringLiteral("DS_Clientes"), q);
-    auto* lay = new QVBoxLayout(f->Panel_Client);
-    auto* g = new Grid(f->Panel_Client, QStringLiteral("cxGrid1"), ds);
-    lay->addWidget(g);
+    f->MainTable->SetSql(QStringLiteral("select n numero, 'Cliente ' || n nome, CAST(n * 1050.25 AS numeric(12,2)) valor, "
+                                        "CASE WHEN n % 3 = 0 THEN '1' ELSE '0' END ativo from generate_series(1, 14) n"));
+    auto* g = new DBGrid(f->Panel_Client, QStringLiteral("cxGrid1"), f->DS_MainTable);
+    Panel::SetAlign(g, Align::Client);
     g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 70});
     g->AddColumn({QStringLiteral("cxNome"), QStringLiteral("Nome"), QStringLiteral("NOME"), 260});
     g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 120, true, false, "1", "0", false, Qt::AlignRight | Qt::AlignVCenter});
@@ -462,17 +460,54 @@ TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
     g->AddColumn(tick);
     g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
     g->Summaries.push_back({QStringLiteral("cxNumero"), GridSummary::Count, 0, QStringLiteral(" Clientes")});
+    g->ShowFooter = true;
     g->OnRowColor = [](Grid& gr, int rec) { return gr.Value(rec, "ATIVO").toString() == "1" ? QColor(0xE0, 0xF0, 0xFF) : QColor(); };
+    f->Show();  // opens the main query
+    ASSERT_TRUE(f->MainTable->Active());
+    f->MainTable->FieldByName("VALOR").DisplayFormat = QStringLiteral(",0.00");
     g->Reload();
     g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
+    QApplication::processEvents();
+
+    // The rows: the view's order, the money column's display format, the footers.
+    ASSERT_EQ(g->ViewRowCount(), 14);
     EXPECT_EQ(g->ViewValue(0, "NUMERO").toInt(), 14);
-    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 1);  // the dataset's order is untouched
+    EXPECT_EQ(g->ViewText(0, "VALOR"), QStringLiteral("14.703,50"));
+    EXPECT_EQ(g->ViewText(13, "VALOR"), QStringLiteral("1.050,25"));
+    EXPECT_EQ(f->MainTable->FieldByName("NUMERO").AsInteger(), 1);  // the dataset's order is untouched
     EXPECT_EQ(g->FooterText("cxNumero"), QStringLiteral("14 Clientes"));
     EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("110.276,25"));
-    f->show();
-    QApplication::processEvents();
+
+    // The toolbar across the top, its buttons in order, the grid below it filling the rest.
+    const QRect barra = f->Panel_ToolBar->geometry();
+    EXPECT_EQ(barra.top(), 0);
+    EXPECT_EQ(barra.height(), 37);
+    EXPECT_EQ(barra.width(), f->width());
+    int x = -1;
+    for (SpeedButton* b : {f->B_Novo, f->B_Altera, f->B_Exclui, f->B_Localiza, f->B_Filtro, f->B_Print, f->B_Sair}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_GT(b->x(), x);
+        EXPECT_EQ(b->height(), 26);
+        x = b->x();
+    }
+    EXPECT_EQ(f->B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_FALSE(f->B_Pesquisa_Principal->isVisible());
+    const QRect grade(g->mapTo(f, QPoint(0, 0)), g->size());
+    EXPECT_GE(grade.top(), barra.bottom());
+    EXPECT_GT(grade.height(), f->height() / 2);
+    EXPECT_EQ(grade.width(), f->width());
+
     QImage img = f->grab().toImage();
-    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshot_base_screen.png"));
+    ASSERT_EQ(img.size(), f->size());
+    EXPECT_EQ(img.pixelColor(barra.right() - 2, 2), QColor(Qt::white));  // the white toolbar
+    int escuros = 0;  // the grid's text
+    for (int yy = grade.top(); yy < grade.bottom(); yy += 2)
+        for (int xx = grade.left(); xx < grade.right(); xx += 2)
+            if (img.pixelColor(xx, yy).lightness() < 100) ++escuros;
+    EXPECT_GT(escuros, 200);
+    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshot_list_screen.png"));
     EXPECT_TRUE(img.save(path));
     f->Free();
 }
