@@ -46,11 +46,6 @@ bool podeGravarArquivo(const QString& arquivo) {
 
 }  // namespace
 
-DialogoImpressao::DialogoImpressao() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
-DialogoImpressao::~DialogoImpressao() = default;
-
-bool DialogoImpressao::Execute() { return DialogService::Instance().PrintDialog(printer_.get()); }
-
 TF_Print_Form::TF_Print_Form(Form* owner, int generation) : Form(owner), generation_(generation) {
     setWindowTitle(QStringLiteral("Relatorio"));
     // Single border with the system menu only.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
 class QPrinter;
@@ -19,18 +20,6 @@ class Relatorio;
 }
 
 namespace velmo {
-
-// The printer choice of a print dialog (page numbers allowed). The printer the user chose, with
-// its pages and copies, stays here for the report to be printed on.
-struct DialogoImpressao {
-    DialogoImpressao();
-    ~DialogoImpressao();
-    bool Execute();
-    QPrinter& Printer() { return *printer_; }
-
-private:
-    std::unique_ptr<QPrinter> printer_;
-};
 
 class TF_Print_Form : public platform::ui::Form {
     Q_OBJECT
@@ -45,7 +34,7 @@ public:
     platform::ui::SpeedButton* B_Visualiza;
     platform::ui::SpeedButton* B_Imprime;
     platform::ui::SpeedButton* B_Sair;
-    DialogoImpressao PrintDialog1;
+    platform::ui::DialogoImpressao PrintDialog1;
 
     virtual void FormCreate(QObject* sender);
     virtual void FormShow(QObject* sender);

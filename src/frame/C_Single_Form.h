@@ -3,6 +3,7 @@
 // TF_Consult_Form; generation 5 TF_Global_Form5, TF_Single_Form5, TF_Consult_Form5; generation 7
 // TCF_Global_Form7. Every descendant calls the inherited handlers first in its own.
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
 namespace velmo {
@@ -76,7 +77,10 @@ public:
     platform::ui::SpeedButton* b_detalhe;
     platform::ui::SpeedButton* b_imprime;
     platform::ui::SpeedButton* b_grafico;
+    platform::ui::DialogoImpressao PrintDialog1;
     virtual void B_LocalizaClick(QObject* sender);
+    // Orders the column's grid by that column, between the query's markers.
+    virtual void CliqueTitulo(platform::ui::Grid& grid, int column);
 };
 
 class TCF_Global_Form7 : public TF_Global_Form {

@@ -1,7 +1,5 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 
-#include <QPainter>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
@@ -10,7 +8,25 @@
 namespace velmo {
 
 using namespace platform::ui;
+using platform::print::ElementoRelatorio;
+using platform::print::TipoBanda;
 
+namespace {
+
+ElementoRelatorio elemento(ElementoRelatorio::Tipo tipo, double left, double top, double width, const QString& texto,
+                           double fonte = 8, bool negrito = false) {
+    ElementoRelatorio e;
+    e.tipo = tipo;
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.texto = texto;
+    e.tamanhoFonte = fonte;
+    e.negrito = negrito;
+    return e;
+}
+
+}  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(Form* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
@@ -34,6 +50,48 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->AddColumn({QStringLiteral("cxGrid1Especie"), QStringLiteral("Espécie"), QStringLiteral("ESPECIE"), 60});
     cxGrid1->AddColumn({QStringLiteral("cxGrid1Documento"), QStringLiteral("Documento"), QStringLiteral("DOCUMENTO"), 90});
     cxGrid1->AddColumn({QStringLiteral("cxGrid1Descricao"), QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 360});
+
+    // The report: title and labels at the top of every page, the six columns, the page number.
+    Relatorio = new platform::print::Relatorio(this);
+    Relatorio->setObjectName(QStringLiteral("Relatorio"));
+    Relatorio->TamanhoPapel = QPageSize(QPageSize::A4);
+    Relatorio->Titulo = QStringLiteral("Relação Inconsistências Contabilização");
+    Relatorio->DataSet = Q_Inconsistencia;
+    Relatorio->BeforePrint = [this](platform::print::Relatorio&) { RelatorioBeforePrint(Relatorio); };
+    auto& cabecalho = Relatorio->adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 70);
+    const double largura = Relatorio->LarguraBanda();
+    ElementoRelatorio titulo = elemento(ElementoRelatorio::Rotulo, 0, 2, largura, Relatorio->Titulo, 12, true);
+    titulo.alinhamento = Qt::AlignHCenter;
+    cabecalho.adiciona(titulo);
+    cabecalho.adiciona(elemento(ElementoRelatorio::Rotulo, 0, 26, 60, QStringLiteral("Empresa:"), 9, true));
+    pplbEmpresa = &cabecalho.adiciona(elemento(ElementoRelatorio::Rotulo, 62, 26, 400, {}, 9));
+    pplbEmpresa->nome = QStringLiteral("pplbEmpresa");
+    cabecalho.adiciona(elemento(ElementoRelatorio::Rotulo, 0, 44, 60, QStringLiteral("Período:"), 9, true));
+    pplbPeriodo = &cabecalho.adiciona(elemento(ElementoRelatorio::Rotulo, 62, 44, 300, {}, 9));
+    pplbPeriodo->nome = QStringLiteral("pplbPeriodo");
+    cabecalho.adiciona(elemento(ElementoRelatorio::Linha, 0, 66, largura, {}));
+    auto& colunas = Relatorio->adicionaBanda(TipoBanda::CabecalhoColunas, QStringLiteral("ppColumnHeader"), 18);
+    auto& detalhe = Relatorio->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 15);
+    struct Coluna {
+        const char* titulo;
+        const char* campo;
+        double largura;
+    };
+    const Coluna cols[] = {{"Empresa", "CODIGO_EMPRESA", 50}, {"Data", "DATA", 65},         {"Chave", "CHAVE", 90},
+                           {"Espécie", "ESPECIE", 50},        {"Documento", "DOCUMENTO", 75}, {"Descrição", "DESCRICAO", 0}};
+    double left = 0;
+    for (const Coluna& c : cols) {
+        const double w = c.largura > 0 ? c.largura : largura - left;
+        colunas.adiciona(elemento(ElementoRelatorio::Rotulo, left, 2, w - 4, QString::fromUtf8(c.titulo), 8, true));
+        ElementoRelatorio dado = elemento(ElementoRelatorio::Campo, left, 0, w - 4, {});
+        dado.campo = QString::fromLatin1(c.campo);
+        detalhe.adiciona(dado);
+        left += w;
+    }
+    auto& rodape = Relatorio->adicionaBanda(TipoBanda::RodapePagina, QStringLiteral("ppFooterBand1"), 20);
+    ElementoRelatorio pagina = elemento(ElementoRelatorio::NumeroPagina, largura - 100, 4, 100, QStringLiteral("Página: "));
+    pagina.alinhamento = Qt::AlignRight;
+    rodape.adiciona(pagina);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
@@ -47,26 +105,13 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject* sender) { TF_Single_Form5::FormShow(sender); }
 
 void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(QObject*) {
-    pplbEmpresa = sEmpresaContabil;
-    pplbPeriodo = sPeriodoContabil;
+    pplbEmpresa->texto = sEmpresaContabil;
+    pplbPeriodo->texto = sPeriodoContabil;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject* sender) {
-    // "Relação Inconsistências Contabilização" on A4: title, the two labels and the grid.
-    if (!DialogService::Instance().PrintDialog()) return;
-    RelatorioBeforePrint(sender);
-    QPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter p(&printer);
-    p.drawText(40, 40, QStringLiteral("Relação Inconsistências Contabilização"));
-    p.drawText(40, 70, QStringLiteral("Empresa: ") + pplbEmpresa);
-    p.drawText(40, 90, QStringLiteral("Período: ") + pplbPeriodo);
-    int y = 130;
-    for (int r = 0; r < cxGrid1->ViewRowCount(); ++r, y += 18) {
-        QStringList cells;
-        for (auto& c : cxGrid1->Columns()) cells << cxGrid1->ViewText(r, c.FieldName);
-        p.drawText(40, y, cells.join(QStringLiteral("  ")));
-    }
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*) {
+    // The report engine asks its print dialog and lays the rows out over as many pages as they take.
+    Relatorio->Print();
 }
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 // The report of the inconsistencies of a refused accounting posting.
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/Report.h"
 
 namespace velmo {
 
@@ -14,8 +15,10 @@ public:
     platform::ui::Grid* cxGrid1;
     platform::ui::SpeedButton* B_Imprime;
     QString sEmpresaContabil, sPeriodoContabil;
-    // The report's labels, as RelatorioBeforePrint sets them.
-    QString pplbEmpresa, pplbPeriodo;
+    // "Relação Inconsistências Contabilização" on A4 over Q_Inconsistencia; prints to the printer.
+    platform::print::Relatorio* Relatorio;
+    platform::print::ElementoRelatorio* pplbEmpresa;
+    platform::print::ElementoRelatorio* pplbPeriodo;
 
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;

@@ -58,11 +58,16 @@ void setReadOnly(QWidget* w, bool ro) {
     else if (auto* r = dynamic_cast<RadioGroup*>(w)) r->ReadOnly = ro;
 }
 
-// The kinds that HabilitaControles enables or disables (descendants count).
+// Plain and data memos are single-line edits' kin (TCustomEdit); the grid-pack memo is not.
+bool isEditMemo(QWidget* w) { return is<Memo>(w) && !is<CxDBMemo>(w); }
+
+// The kinds that HabilitaControles enables or disables (descendants count). The calculator edit
+// is a grid-pack editor outside that list and keeps its state.
 bool enableKind(QWidget* w, bool withSpin) {
     if (is<DBSpinEdit>(w)) return withSpin;
-    return is<CustomEdit>(w) || is<Button>(w) || is<SpeedButton>(w) || is<RadioGroup>(w) || is<CheckBox>(w) ||
-           is<DBLookupComboBox>(w) || is<Grid>(w);
+    if (is<DBCalcEdit>(w)) return false;
+    return is<CustomEdit>(w) || isEditMemo(w) || is<Button>(w) || is<SpeedButton>(w) || is<RadioGroup>(w) ||
+           is<CheckBox>(w) || is<DBLookupComboBox>(w) || is<Grid>(w);
 }
 
 void walkControles(QWidget* container, bool habilita, bool marcados, int marca) {
@@ -107,8 +112,10 @@ void HabilitaCamposContainer(QWidget* container, int modo) {
         }
         if (is<DBRadioGroup>(w)) {
             static_cast<RadioGroup*>(w)->ReadOnly = modo == 0;
-        } else if (is<CustomEdit>(w)) {
+        } else if (is<CustomEdit>(w) || isEditMemo(w)) {
             HabilitaCampo(w, modo);
+        } else if (is<CxDBCheckBox>(w)) {
+            // a grid-pack check box is not one of the switched kinds
         } else if (is<Button>(w) || is<SpeedButton>(w) || is<RadioGroup>(w) || is<CheckBox>(w)) {
             w->setEnabled(modo == 1);
         } else if (is<DBLookupComboBox>(w) || is<DBComboBox>(w)) {

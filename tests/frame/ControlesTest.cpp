@@ -3,6 +3,9 @@
 // creation order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "frame/U_VELMO_Controles.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -131,6 +134,106 @@ TEST(Controles, HabilitaControlesWalksNestedContainersAndMarksKeepEarlierStates)
     EXPECT_TRUE(speed->isEnabled());
     EXPECT_FALSE(dbedit->isReadOnly());
     EXPECT_FALSE(jaDesligado->isEnabled());  // disabled before the first call: still disabled
+    f->Free();
+}
+
+// What a container helper did to one control that started enabled, writable and yellow.
+enum class Efeito { Nada, SoLeitura, Desligado, AparenciaSoLeitura };
+
+Efeito efeitoEm(QWidget* w) {
+    bool ro = readOnlyOf(w);
+    if (auto* r = dynamic_cast<RadioGroup*>(w)) ro = r->ReadOnly;
+    if (!w->isEnabled()) return Efeito::Desligado;
+    if (ro && ColorOf(w) == clMenu()) return Efeito::AparenciaSoLeitura;
+    if (ro) return Efeito::SoLeitura;
+    return Efeito::Nada;
+}
+
+TEST(Controles, TheContainerHelpersSwitchEachKindOfControlTheirOwnWay) {
+    struct Case {
+        const char* what;
+        std::function<QWidget*(QWidget*)> make;
+        Efeito controles;   // HabilitaControles(false)
+        Efeito marcados;    // HabilitaControlesMarcados(false)
+        Efeito campos;      // HabilitaCamposContainer(0)
+    };
+    using E = Efeito;
+    const Case cases[] = {
+        {"TEdit", [](QWidget* p) { return new Edit(p); }, E::SoLeitura, E::SoLeitura, E::AparenciaSoLeitura},
+        {"TDBEdit", [](QWidget* p) { return new DBEdit(p); }, E::SoLeitura, E::SoLeitura, E::AparenciaSoLeitura},
+        {"TCustomEdit", [](QWidget* p) { return new CustomEdit(p); }, E::Desligado, E::Desligado, E::Nada},
+        {"TMemo", [](QWidget* p) { return new Memo(p); }, E::Desligado, E::Desligado, E::AparenciaSoLeitura},
+        {"TDBMemo", [](QWidget* p) { return new DBMemo(p); }, E::Desligado, E::Desligado, E::AparenciaSoLeitura},
+        {"TcxDBMemo", [](QWidget* p) { return new CxDBMemo(p); }, E::Nada, E::Nada, E::Nada},
+        {"TcxDateEdit", [](QWidget* p) { return new DateEdit(p); }, E::Desligado, E::Desligado, E::AparenciaSoLeitura},
+        {"TcxDBDateEdit", [](QWidget* p) { return new DBDateEdit(p); }, E::Desligado, E::Desligado,
+         E::AparenciaSoLeitura},
+        {"TDBDateEdit", [](QWidget* p) { return new DBDateEditOld(p); }, E::Desligado, E::Desligado,
+         E::AparenciaSoLeitura},
+        {"TcxDBCalcEdit", [](QWidget* p) { return new DBCalcEdit(p); }, E::Nada, E::Nada, E::AparenciaSoLeitura},
+        {"TcxDBCurrencyEdit", [](QWidget* p) { return new DBCurrencyEdit(p); }, E::Desligado, E::Desligado, E::Nada},
+        {"TcxDBSpinEdit", [](QWidget* p) { return new DBSpinEdit(p); }, E::Desligado, E::Nada, E::Nada},
+        {"TDBLookupComboBox", [](QWidget* p) { return new DBLookupComboBox(p); }, E::Desligado, E::Desligado,
+         E::AparenciaSoLeitura},
+        {"TDBComboBox", [](QWidget* p) { return new DBComboBox(p); }, E::Nada, E::Nada, E::AparenciaSoLeitura},
+        {"TButton", [](QWidget* p) { return new Button(p); }, E::Desligado, E::Desligado, E::Desligado},
+        {"TSpeedButton", [](QWidget* p) { return new SpeedButton(p); }, E::Desligado, E::Desligado, E::Desligado},
+        {"TCustomRadioGroup", [](QWidget* p) { return new RadioGroup(p); }, E::Desligado, E::Desligado,
+         E::Desligado},
+        {"TcxRadioGroup", [](QWidget* p) { return new CxRadioGroup(p); }, E::Desligado, E::Desligado, E::Desligado},
+        {"TcxDBRadioGroup", [](QWidget* p) { return new DBRadioGroup(p); }, E::Desligado, E::Desligado,
+         E::SoLeitura},
+        {"TCheckBox", [](QWidget* p) { return new CheckBox(p); }, E::Desligado, E::Desligado, E::Desligado},
+        {"TDBCheckBox", [](QWidget* p) { return new DBCheckBox(p); }, E::Desligado, E::Desligado, E::Desligado},
+        {"TcxDBCheckBox", [](QWidget* p) { return new CxDBCheckBox(p); }, E::Desligado, E::Desligado, E::Nada},
+        {"TcxGrid", [](QWidget* p) { return new Grid(p); }, E::Desligado, E::Desligado, E::Nada},
+        {"TLabel", [](QWidget* p) { return new Label(p); }, E::Nada, E::Nada, E::Nada},
+    };
+    enum Helper { Controles, Marcados, Campos };
+    for (Helper h : {Controles, Marcados, Campos}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " / helper " + std::to_string(int(h)));
+            // Nested one level down, beside a sibling, so every helper walks into the inner panel.
+            auto* f = Form::Create<Form>(nullptr);
+            auto* externo = new Panel(f, QStringLiteral("Panel1"));
+            auto* interno = new Panel(externo, QStringLiteral("Panel2"));
+            new Label(externo, QStringLiteral("Label1"));
+            QWidget* w = c.make(interno);
+            new Label(interno, QStringLiteral("Label2"));
+            SetColor(w, Qt::yellow);
+            const Efeito esperado = h == Controles ? c.controles : h == Marcados ? c.marcados : c.campos;
+            if (h == Controles) HabilitaControles(externo, false);
+            else if (h == Marcados) HabilitaControlesMarcados(externo, false, 5);
+            else HabilitaCamposContainer(externo, 0);
+            EXPECT_EQ(efeitoEm(w), esperado);
+            if (h == Controles) HabilitaControles(externo, true);
+            else if (h == Marcados) HabilitaControlesMarcados(externo, true, 5);
+            else HabilitaCamposContainer(externo, 1);
+            EXPECT_TRUE(w->isEnabled());
+            EXPECT_FALSE(readOnlyOf(w));
+            f->Free();
+        }
+    }
+}
+
+TEST(Controles, HabilitaCamposContainerTreatsAContainerWithOneChildAsAControl) {
+    auto* f = Form::Create<Form>(nullptr);
+    auto* painel = new Panel(f, QStringLiteral("Panel1"));
+    auto* sozinho = new GroupBox(painel, QStringLiteral("GroupBox1"));
+    auto* dentro = new Edit(sozinho, QStringLiteral("Edit1"));
+    auto* grupo = new GroupBox(painel, QStringLiteral("GroupBox2"));
+    auto* memo = new DBMemo(grupo, QStringLiteral("DBMemo1"));
+    auto* botao = new Button(grupo, QStringLiteral("Button1"));
+    HabilitaCamposContainer(painel, 0);
+    EXPECT_FALSE(dentro->isReadOnly());
+    EXPECT_TRUE(sozinho->isEnabled());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->focusPolicy() & Qt::TabFocus);  // a read-only memo stays in the tab order
+    EXPECT_FALSE(botao->isEnabled());
+    HabilitaCamposContainer(painel, 1);
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(ColorOf(memo), clWindow());
+    EXPECT_TRUE(botao->isEnabled());
     f->Free();
 }
 

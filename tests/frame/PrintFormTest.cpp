@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "PdfTexto.h"
 #include "VelmoHelpersFixture.h"
 #include "fixtures/Planilha.h"
 #include "frame/C_Print_Form.h"
@@ -77,13 +78,7 @@ void confereGuarda() {
     f->Free();
 }
 
-QString textoDoPdf(const QString& arquivo) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) ADD_FAILURE() << "pdftotext is needed to read the PDF back";
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-    if (!p.waitForFinished(30000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using frametest::textoDoPdf;
 
 QByteArray conteudo(const QString& arquivo) {
     QFile f(arquivo);

@@ -3,18 +3,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <functional>
+
+#include "PdfTexto.h"
 #include "fixtures/TestDb.h"
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
+#include "frame/C_EntryGrid5.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -52,6 +59,82 @@ int count(const char* sql) {
 }
 
 }  // namespace
+
+TEST_F(UiFrame, DBSyncTurnsTheEngineRowsIntoTheParameterList) {
+    auto& db = *DataModule_Library->Database1;
+    struct Case {
+        const char* what;
+        const char* rows;  // VALUES of (name, c_value, n_value); empty: none written
+        QStringList params;
+        int language;
+    };
+    const Case cases[] = {
+        {"names lose every *BDE*, empty values keep the equals sign, n_value orders",
+         "('*BDE*LANGUAGE', '3', 3), ('*BDE*SERVER NAME', 'host=x dbname=y', 1), ('*BDE*PASSWORD', '', 2), "
+         "('*BDE*USER*BDE* NAME', 'ana', 4), ('*BDE*ROLE', NULL, 5), ('OUTRA', 'fica', 0)",
+         {"SERVER NAME=host=x dbname=y", "PASSWORD=", "LANGUAGE=3", "USER NAME=ana", "ROLE="}, 3},
+        {"a language that is not a number", "('*BDE*LANGUAGE', 'ingles', 1)", {"LANGUAGE=ingles"}, 1},
+        {"no language", "('*BDE*DEFAULT COMPANY', '7', 1)", {"DEFAULT COMPANY=7"}, 1},
+        {"language 2", "('*BDE*LANGUAGE', ' 2 ', 1)", {"LANGUAGE= 2 "}, 2},
+        // Without fresh rows the list the session was taken over with stays.
+        {"a repeated DBSync without rows", "", {"LANGUAGE= 2 "}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.rows)
+            PQclear(PQexec(g_conn, (std::string("INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES ") + c.rows).c_str()));
+        velmo::DBSync(g_conn);
+        EXPECT_EQ(db.params, c.params);
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), c.language);
+        EXPECT_EQ(db.handle(), g_conn);
+        EXPECT_EQ(count("select count(*) from velmo.velmo_session where name like '*BDE*%'"), 0);
+    }
+    EXPECT_EQ(count("select count(*) from velmo.velmo_session where name = 'OUTRA'"), 1);
+    PQclear(PQexec(g_conn, "DELETE FROM velmo.velmo_session"));
+    PQclear(PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
+                           "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)"));
+    velmo::DBSync(g_conn);
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+}
+
+TEST_F(UiFrame, TheLibrarysOwnConnectionSetsTheDefaultCompanyAndTakingOverSetsNone) {
+    auto& db = *DataModule_Library->Database1;
+    const QStringList saved = db.params;
+    const QString server = QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo());
+    auto empresa = [&] { return db.scalar(QStringLiteral("select velmo.pkg_velmo__get_empresa()")).toInt(); };
+    struct Case {
+        const char* what;
+        QStringList extra;
+        int company;
+    };
+    const Case cases[] = {
+        {"DEFAULT COMPANY 7", {"DEFAULT COMPANY=7"}, 7},
+        {"missing", {}, 1},
+        {"empty", {"DEFAULT COMPANY="}, 1},
+        {"not a number", {"DEFAULT COMPANY=sete"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.setHandle(nullptr);
+        db.params = QStringList{server} + c.extra;
+        db.open();  // runs Database1AfterConnect
+        EXPECT_NE(db.handle(), g_conn);
+        EXPECT_EQ(empresa(), c.company);
+        // SetEmpresa makes another company current on the same session.
+        DataModule_Library->SetEmpresa(4);
+        EXPECT_EQ(empresa(), 4);
+        EXPECT_EQ(RetornaEmpresa().toInt(), 4);
+        db.close();
+    }
+    // The host's session keeps the company the host set.
+    db.params = saved;
+    PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_empresa(9)"));
+    PQclear(PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES ('*BDE*DEFAULT COMPANY', '1', 1)"));
+    velmo::DBSync(g_conn);
+    EXPECT_EQ(empresa(), 9);
+    PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_empresa(1)"));
+    EXPECT_EQ(empresa(), 1);
+}
 
 TEST_F(UiFrame, AnErrorInAHandlerShowsTheDatabasesTranslationAndCopiesFiveLines) {
     ScopedDialogScript s(script);
@@ -97,6 +180,50 @@ TEST_F(UiFrame, AccountingErrorShowsTheReportOnlyWithRowsAndAlwaysCleansUp) {
     EXPECT_EQ(script.shown.size(), 1u);
     EXPECT_EQ(count("select count(*) from velmo_fis.inconsistencia_contabilizacao"), 0);
     EXPECT_EQ(count("select count(*) from velmo_fis.inconsistencia_contabilizacao_sessao where sessao = 'outra'"), 1);
+}
+
+TEST_F(UiFrame, TheAccountingReportPrintsEveryRowOverAsManyPagesAsItTakes) {
+    ScopedDialogScript s(script);
+    PQclear(PQexec(g_conn, "INSERT INTO velmo_fis.inconsistencia_contabilizacao (codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                           "SELECT 1, velmo.sysdate(), 'K' || n, 'NF', lpad(n::text, 6, '0'), 'Conta sem plano ' || n "
+                           "FROM generate_series(1, 150) n"));
+    auto* f = Form::Create<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
+    f->Q_Inconsistencia->Open();
+    ASSERT_EQ(f->cxGrid1->ViewRowCount(), 150);
+
+    // To the printer the engine asks its print dialog first; cancelled, nothing is printed.
+    script.Expect("PrintDialog", {}, false);
+    f->B_Imprime->Click();
+    ASSERT_EQ(script.shown.size(), 1u);
+    EXPECT_EQ(script.shown[0].kind, QStringLiteral("PrintDialog"));
+    EXPECT_EQ(script.shown[0].answer, QStringLiteral("Cancel"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("inconsistencias.pdf"));
+    f->Relatorio->Dispositivo = QStringLiteral("PDFFile");
+    f->Relatorio->NomeArquivo = pdf;
+    f->B_Imprime->Click();
+    const QString texto = frametest::textoDoPdf(pdf);
+    const int paginas = f->Relatorio->TotalPaginas();
+    EXPECT_GE(paginas, 3);
+    EXPECT_EQ(texto.count(QLatin1Char('\f')), paginas);
+    // Every row once, none lost past a page's end.
+    for (int n = 1; n <= 150; ++n)
+        EXPECT_EQ(texto.count(QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'))), 1) << "documento " << n;
+    // Title, labels and column titles on every page.
+    const QStringList porPagina = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(porPagina.size(), paginas);
+    for (const QString& pg : porPagina) {
+        EXPECT_TRUE(pg.contains(QStringLiteral("Relação Inconsistências Contabilização")));
+        EXPECT_TRUE(pg.contains(QStringLiteral("Empresa:")));
+        EXPECT_TRUE(pg.contains(QStringLiteral("Período:")));
+        EXPECT_TRUE(pg.contains(f->sPeriodoContabil)) << pg.toStdString();
+        EXPECT_TRUE(pg.contains(QStringLiteral("Descrição")));
+    }
+    EXPECT_TRUE(texto.contains(f->sEmpresaContabil));
+    EXPECT_EQ(f->pplbPeriodo->texto, f->sPeriodoContabil);
+    f->Free();
+    PQclear(PQexec(g_conn, "DELETE FROM velmo_fis.inconsistencia_contabilizacao"));
 }
 
 TEST_F(UiFrame, WhenTheTranslationFailsTheRawMessageIsShown) {
@@ -220,18 +347,133 @@ TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
     if (trusts) GTEST_SKIP() << "the cluster trusts local logins: the wrong-password case was not run";
 }
 
-TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
+TEST_F(UiFrame, SupervisorLoginKeysCancelAndTheRightToAllowCustomersInDefault) {
+    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
+    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    auto& db = *DataModule_Library->Database1;
+    QStringList saved = db.params;
+    db.params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};
+    const QString sessao = RetornaUsuario();
+    ASSERT_FALSE(sessao.isEmpty());
+
+    struct Case {
+        const char* what;
+        std::function<void(TF_Login_Confirmacao&)> drive;
+        int result;
+        bool conectou;
+        QString user;  // current_user afterwards
+    };
+    auto credenciais = [](TF_Login_Confirmacao& l) {
+        l.Usuario->setText(QString());
+        l.Usuario->TypeText(QStringLiteral("superv_teste"));
+        l.Senha->TypeText(QStringLiteral("SEGREDO1"));  // typed in capitals, sent in lower case
+    };
+    const Case cases[] = {
+        {"Esc in the user edit", [](TF_Login_Confirmacao& l) {
+             l.SetActiveControl(l.Usuario);
+             l.PressKey(Qt::Key_Escape);
+         }, mrCancel, false, QStringLiteral("ANTERIOR")},
+        {"Esc in the password edit", [&](TF_Login_Confirmacao& l) {
+             credenciais(l);
+             l.SetActiveControl(l.Senha);
+             l.PressKey(Qt::Key_Escape);
+         }, mrCancel, false, QStringLiteral("ANTERIOR")},
+        {"the Cancel button", [&](TF_Login_Confirmacao& l) {
+             credenciais(l);
+             l.B_Cancela->Press();
+         }, mrCancel, false, QStringLiteral("ANTERIOR")},
+        {"the Cancel menu item", [](TF_Login_Confirmacao& l) { l.Cancel1->Click(); }, mrCancel, false,
+         QStringLiteral("ANTERIOR")},
+        {"Enter in the password edit", [&](TF_Login_Confirmacao& l) {
+             credenciais(l);
+             l.SetActiveControl(l.Senha);
+             l.PressKey(Qt::Key_Return);
+         }, mrOk, true, QStringLiteral("SUPERV_TESTE")},
+    };
+    ScopedDialogScript s(script);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString ativado;
+        script.ExpectModal("F_Login_Confirmacao", [&](Form& f) {
+            auto& l = static_cast<TF_Login_Confirmacao&>(f);
+            ativado = l.Usuario->text();
+            c.drive(l);
+        });
+        F_Login_Confirmacao = Form::Create<TF_Login_Confirmacao>(nullptr);
+        F_Login_Confirmacao->current_user = QStringLiteral("ANTERIOR");
+        EXPECT_EQ(F_Login_Confirmacao->ShowModal(), c.result);
+        EXPECT_EQ(ativado, sessao);  // activation fills in the session's user
+        EXPECT_EQ(F_Login_Confirmacao->conectou, c.conectou);
+        EXPECT_EQ(F_Login_Confirmacao->current_user, c.user);
+        if (c.conectou) EXPECT_EQ(F_Login_Confirmacao->Senha->text(), QStringLiteral("segredo1"));
+        EXPECT_FALSE(F_Login_Confirmacao->Database_Login->connected());
+        if (c.result != mrOk) {
+            F_Login_Confirmacao->Free();
+            continue;
+        }
+        // The right of the employee with the typed user name.
+        struct Direito {
+            const char* what;
+            const char* setup;
+            bool permite;
+        };
+        const Direito direitos[] = {
+            {"no employee row", "DELETE FROM velmo_rh.funcionario WHERE username = 'SUPERV_TESTE'", false},
+            {"right 1", "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, permite_cliente_dev_romaneio) "
+                        "VALUES (990001, 'SUPERV_TESTE', 'Supervisor', 1)", true},
+            {"right 0", "UPDATE velmo_rh.funcionario SET permite_cliente_dev_romaneio = 0 WHERE username = 'SUPERV_TESTE'", false},
+            {"right empty", "UPDATE velmo_rh.funcionario SET permite_cliente_dev_romaneio = NULL WHERE username = 'SUPERV_TESTE'", false},
+        };
+        for (const Direito& d : direitos) {
+            SCOPED_TRACE(d.what);
+            PQclear(PQexec(g_conn, d.setup));
+            EXPECT_EQ(F_Login_Confirmacao->permiteClienteDevRomaneio(), d.permite);
+        }
+        PQclear(PQexec(g_conn, "DELETE FROM velmo_rh.funcionario WHERE username = 'SUPERV_TESTE'"));
+        F_Login_Confirmacao->Free();
+    }
+    db.params = saved;
+}
+
+TEST_F(UiFrame, TheConsultationBaseOrdersByTheClickedColumnAndHasAPrintDialog) {
     auto* f = Form::Create<TF_Consult_Form5>(nullptr);
-    f->setWindowTitle(QStringLiteral("Consulta de Clientes"));
-    f->resize(760, 420);
     auto* q = new platform::db::Query(f);
-    q->SetSql(QStringLiteral("select n numero, 'Cliente ' || n nome, CAST(n * 1050.25 AS numeric(12,2)) valor, "
-                             "CASE WHEN n % 3 = 0 THEN '1' ELSE '0' END ativo from generate_series(1, 14) n"));
+    q->SetSql(QStringLiteral("SELECT n numero, chr(70 - n) letra FROM generate_series(1, 5) n"));
     q->Open();
-    auto* ds = new DataSource(f, QStringLiteral("DS_Clientes"), q);
-    auto* lay = new QVBoxLayout(f->Panel_Client);
+    auto* ds = new DataSource(f, QStringLiteral("DS_Consulta"), q);
     auto* g = new Grid(f->Panel_Client, QStringLiteral("cxGrid1"), ds);
-    lay->addWidget(g);
+    g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 70});
+    g->AddColumn({QStringLiteral("cxLetra"), QStringLiteral("Letra"), QStringLiteral("LETRA"), 70});
+    g->OnTitleClick = [f](Grid& gr, int c) { f->CliqueTitulo(gr, c); };
+    g->ClickTitle(1);
+    EXPECT_EQ(q->SQL(), QStringList({"SELECT n numero, chr(70 - n) letra FROM generate_series(1, 5) n", "/* Clausula WHERE */",
+                                     "/* Clausula ORDER BY */", "ORDER BY \"letra\""}));
+    q->First();
+    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 5);
+    // A second ordering replaces the first; the WHERE marker is not added again.
+    g->ClickTitle(0);
+    EXPECT_EQ(q->SQL().mid(1), QStringList({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"numero\""}));
+    q->First();
+    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 1);
+
+    ScopedDialogScript s(script);
+    script.Expect("PrintDialog", {}, true).Expect("PrintDialog", {}, false);
+    EXPECT_TRUE(f->PrintDialog1.Execute());
+    EXPECT_FALSE(f->PrintDialog1.Execute());
+    ASSERT_EQ(script.shown.size(), 2u);
+    EXPECT_EQ(script.shown[0].kind, QStringLiteral("PrintDialog"));
+    f->Free();
+}
+
+TEST_F(UiFrame, AListScreenLooksLikeAnApplicationScreen) {
+    PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_direitos(0, 0, 0)"));
+    auto* f = Form::Create<TF_EntryGrid5>(nullptr);
+    f->setWindowTitle(QStringLiteral("Clientes"));
+    f->resize(760, 420);
+    f->MainTable->SetSql(QStringLiteral("select n numero, 'Cliente ' || n nome, CAST(n * 1050.25 AS numeric(12,2)) valor, "
+                                        "CASE WHEN n % 3 = 0 THEN '1' ELSE '0' END ativo from generate_series(1, 14) n"));
+    auto* g = new DBGrid(f->Panel_Client, QStringLiteral("cxGrid1"), f->DS_MainTable);
+    Panel::SetAlign(g, Align::Client);
     g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 70});
     g->AddColumn({QStringLiteral("cxNome"), QStringLiteral("Nome"), QStringLiteral("NOME"), 260});
     g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 120, true, false, "1", "0", false, Qt::AlignRight | Qt::AlignVCenter});
@@ -240,17 +482,54 @@ TEST_F(UiFrame, ABaseScreenLooksLikeAnApplicationScreen) {
     g->AddColumn(tick);
     g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
     g->Summaries.push_back({QStringLiteral("cxNumero"), GridSummary::Count, 0, QStringLiteral(" Clientes")});
+    g->ShowFooter = true;
     g->OnRowColor = [](Grid& gr, int rec) { return gr.Value(rec, "ATIVO").toString() == "1" ? QColor(0xE0, 0xF0, 0xFF) : QColor(); };
+    f->Show();  // opens the main query
+    ASSERT_TRUE(f->MainTable->Active());
+    f->MainTable->FieldByName("VALOR").DisplayFormat = QStringLiteral(",0.00");
     g->Reload();
     g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
+    QApplication::processEvents();
+
+    // The rows: the view's order, the money column's display format, the footers.
+    ASSERT_EQ(g->ViewRowCount(), 14);
     EXPECT_EQ(g->ViewValue(0, "NUMERO").toInt(), 14);
-    EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 1);  // the dataset's order is untouched
+    EXPECT_EQ(g->ViewText(0, "VALOR"), QStringLiteral("14.703,50"));
+    EXPECT_EQ(g->ViewText(13, "VALOR"), QStringLiteral("1.050,25"));
+    EXPECT_EQ(f->MainTable->FieldByName("NUMERO").AsInteger(), 1);  // the dataset's order is untouched
     EXPECT_EQ(g->FooterText("cxNumero"), QStringLiteral("14 Clientes"));
     EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("110.276,25"));
-    f->show();
-    QApplication::processEvents();
+
+    // The toolbar across the top, its buttons in order, the grid below it filling the rest.
+    const QRect barra = f->Panel_ToolBar->geometry();
+    EXPECT_EQ(barra.top(), 0);
+    EXPECT_EQ(barra.height(), 37);
+    EXPECT_EQ(barra.width(), f->width());
+    int x = -1;
+    for (SpeedButton* b : {f->B_Novo, f->B_Altera, f->B_Exclui, f->B_Localiza, f->B_Filtro, f->B_Print, f->B_Sair}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_GT(b->x(), x);
+        EXPECT_EQ(b->height(), 26);
+        x = b->x();
+    }
+    EXPECT_EQ(f->B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_FALSE(f->B_Pesquisa_Principal->isVisible());
+    const QRect grade(g->mapTo(f, QPoint(0, 0)), g->size());
+    EXPECT_GE(grade.top(), barra.bottom());
+    EXPECT_GT(grade.height(), f->height() / 2);
+    EXPECT_EQ(grade.width(), f->width());
+
     QImage img = f->grab().toImage();
-    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshot_base_screen.png"));
+    ASSERT_EQ(img.size(), f->size());
+    EXPECT_EQ(img.pixelColor(barra.right() - 2, 2), QColor(Qt::white));  // the white toolbar
+    int escuros = 0;  // the grid's text
+    for (int yy = grade.top(); yy < grade.bottom(); yy += 2)
+        for (int xx = grade.left(); xx < grade.right(); xx += 2)
+            if (img.pixelColor(xx, yy).lightness() < 100) ++escuros;
+    EXPECT_GT(escuros, 200);
+    QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshot_list_screen.png"));
     EXPECT_TRUE(img.save(path));
     f->Free();
 }

@@ -1,12 +1,12 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 
 #include "platform/db/Database.h"
 #include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
 namespace platform::ui {
@@ -57,7 +57,8 @@ void Application::HandleException(QObject* sender, const std::exception& e) {
             OnException(sender, e);
             return;
         }
-        QMessageBox::critical(nullptr, QString(), ExceptionMessage(e));
+        // Before DBSync installs the error form: a plain error box, through the dialog service.
+        MessageDlg(ExceptionMessage(e), MsgDlgType::mtError, mbOK);
     } catch (const rtl::EAbort&) {
     } catch (const std::exception& inner) {
         // The handler itself failed: the error is not lost.

@@ -370,4 +370,9 @@ int DialogService::RunModal(Form& form) {
     return f ? form.modalResult_ : int(mrCancel);
 }
 
+DialogoImpressao::DialogoImpressao() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+DialogoImpressao::~DialogoImpressao() = default;
+
+bool DialogoImpressao::Execute() { return DialogService::Instance().PrintDialog(printer_.get()); }
+
 }  // namespace platform::ui

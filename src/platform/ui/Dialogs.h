@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPrinter;
@@ -101,6 +102,18 @@ inline void ShowMessage(const QString& m) { DialogService::Instance().ShowMessag
 inline int MessageBox(const QString& text, const QString& caption, int flags) { return DialogService::Instance().MessageBox(text, caption, flags); }
 inline QString InputBox(const QString& c, const QString& p, const QString& d) { return DialogService::Instance().InputBox(c, p, d); }
 inline bool InputQuery(const QString& c, const QString& p, QString& v) { return DialogService::Instance().InputQuery(c, p, v); }
+
+// A screen's print dialog component: the printer choice, page numbers allowed. The printer the
+// user chose, with its pages and copies, stays here for the report to be printed on.
+struct DialogoImpressao {
+    DialogoImpressao();
+    ~DialogoImpressao();
+    bool Execute();
+    QPrinter& Printer() { return *printer_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
 
 // Installs a script for a scope.
 class ScopedDialogScript {

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QColor>
+#include <QTableView>
+
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
 namespace datacontrols_test {
@@ -29,6 +35,8 @@ protected:
         t->AddFieldDef("TIPO", FieldType::String, 1);
         t->AddFieldDef("CIDADE", FieldType::Integer);
         t->AddFieldDef("NASCIMENTO", FieldType::Date);
+        t->AddFieldDef("SALDO", FieldType::Numeric);
+        t->AddFieldDef("OBS", FieldType::Memo);
         t->Open();
         add(1, "Ana", "1", "F", 2);
         add(2, "Bruno", "0", "J", 1);
@@ -199,6 +207,144 @@ TEST_F(DataControls, ALookupComboShowsTheListItemOfTheKeyAndWritesTheChosenKey) 
     combo->ReadOnly = true;
     EXPECT_FALSE(combo->ChooseKey(2));
     EXPECT_EQ(t->FieldByName("CIDADE").AsInteger(), 1);
+}
+
+TEST_F(DataControls, NumericEditsTakeTheBrazilianFormAndRefuseWhatIsNotANumber) {
+    QString error;
+    Application::Instance().OnException = [&](QObject*, const std::exception& ex) { error = ExceptionMessage(ex); };
+    struct Case {
+        const char* what;
+        const char* typed;
+        bool ok;
+        double value;
+        bool null;
+    };
+    const Case cases[] = {
+        {"thousands and decimals", "1.234,50", true, 1234.5, false},
+        {"millions", "1.234.567,891", true, 1234567.891, false},
+        {"negative", "-0,75", true, -0.75, false},
+        {"whole", "12", true, 12, false},
+        {"blanks around", "  3,5 ", true, 3.5, false},
+        {"empty", "", true, 0, true},
+        {"two commas", "1,2,3", false, 0, false},
+        {"letters", "abc", false, 0, false},
+        {"a minus alone", "-", false, 0, false},
+    };
+    for (bool calc : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (calc ? " / calc" : " / currency"));
+            error.clear();
+            t->First();
+            t->Edit();
+            t->FieldByName("SALDO").SetAsNumeric(QStringLiteral("7"));
+            t->Post();
+            DBNumberEdit* e = calc ? static_cast<DBNumberEdit*>(new DBCalcEdit(form, QStringLiteral("DBCalcEdit1"), ds, QStringLiteral("SALDO")))
+                                   : new DBCurrencyEdit(form, QStringLiteral("DBCurrencyEdit1"), ds, QStringLiteral("SALDO"));
+            ASSERT_TRUE(form->SetActiveControl(e));
+            e->TypeText(QString::fromUtf8(c.typed));
+            EXPECT_EQ(form->SetActiveControl(other), c.ok);
+            Field& f = t->FieldByName("SALDO");
+            if (c.ok) {
+                EXPECT_TRUE(error.isEmpty());
+                EXPECT_EQ(f.IsNull(), c.null);
+                if (!c.null) EXPECT_DOUBLE_EQ(f.AsFloat(), c.value);
+                t->Post();
+            } else {
+                // Shown, the focus stays, the field keeps its value.
+                EXPECT_EQ(error, QStringLiteral("'%1' não é um valor numérico válido").arg(QString::fromUtf8(c.typed)));
+                EXPECT_EQ(form->ActiveControl(), e);
+                EXPECT_DOUBLE_EQ(f.AsFloat(), 7);
+                e->TypeText(QStringLiteral("8,25"));
+                EXPECT_TRUE(form->SetActiveControl(other));
+                EXPECT_DOUBLE_EQ(f.AsFloat(), 8.25);
+                t->Cancel();
+            }
+            form->SetActiveControl(nullptr);
+            delete e;
+        }
+    }
+}
+
+TEST_F(DataControls, AMemoWritesItsLinesWhenLeftOrOnTheNilCommit) {
+    auto* m = new DBMemo(form, QStringLiteral("DBMemo1"), ds, QStringLiteral("OBS"));
+    struct Case {
+        const char* what;
+        const char* text;
+        bool byNil;
+    };
+    const Case cases[] = {
+        {"left", "uma linha", false},
+        {"nil commit", "linha 1\nlinha 2\n\nlinha 4", true},
+        {"emptied", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t->First();
+        t->Edit();
+        t->FieldByName("OBS").SetAsString(QStringLiteral("antes"));
+        t->Post();
+        EXPECT_EQ(m->Text(), QStringLiteral("antes"));
+        ASSERT_TRUE(form->SetActiveControl(m));
+        m->SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(t->State(), DataSetState::Edit);
+        EXPECT_EQ(t->FieldByName("OBS").AsString(), QStringLiteral("antes"));  // waits for the commit
+        ASSERT_TRUE(form->SetActiveControl(c.byNil ? nullptr : static_cast<QWidget*>(other)));
+        EXPECT_EQ(t->FieldByName("OBS").AsString(), QString::fromUtf8(c.text));
+        t->Post();
+    }
+    // A cancel drops what was typed; another record shows its own text.
+    ASSERT_TRUE(form->SetActiveControl(m));
+    m->SetText(QStringLiteral("descartado"));
+    t->Cancel();
+    EXPECT_EQ(m->Text(), QString());
+    form->SetActiveControl(nullptr);
+    t->Next();
+    EXPECT_EQ(m->Text(), QString());
+    t->Edit();
+    t->FieldByName("OBS").SetAsString(QStringLiteral("de Bruno"));
+    t->Post();
+    EXPECT_EQ(m->Text(), QStringLiteral("de Bruno"));
+    t->First();
+    EXPECT_EQ(m->Text(), QString());
+}
+
+TEST_F(DataControls, TheRowColourFollowsTheRecordThroughTheViewsOrderAndItsChanges) {
+    add(3, "Carla", "1", "F", 3);
+    auto* g = new Grid(form, QStringLiteral("cxGrid1"), ds);
+    g->AddColumn({QStringLiteral("cxCodigo"), QStringLiteral("Código"), QStringLiteral("CODIGO"), 60});
+    g->AddColumn({QStringLiteral("cxNome"), QStringLiteral("Nome"), QStringLiteral("NOME"), 120});
+    GridColumn ativo{QStringLiteral("cxAtivo"), QStringLiteral("Ativo"), QStringLiteral("ATIVO"), 40};
+    ativo.Visible = false;  // the colour may come from a hidden column
+    g->AddColumn(ativo);
+    const QColor azul(0xE0, 0xF0, 0xFF);
+    g->OnRowColor = [&](Grid& gr, int rec) { return gr.Value(rec, "ATIVO").toString() == "1" ? azul : QColor(); };
+    g->Reload();
+    auto cor = [&](int viewRow, int col) { return g->View()->model()->index(viewRow, col).data(Qt::BackgroundRole); };
+    auto nome = [&](int viewRow) { return g->ViewText(viewRow, "NOME"); };
+    ASSERT_EQ(g->ViewRowCount(), 3);
+    struct Esperado {
+        const char* nome;
+        bool colorida;
+    };
+    auto confere = [&](const std::vector<Esperado>& linhas) {
+        for (int r = 0; r < int(linhas.size()); ++r) {
+            SCOPED_TRACE(linhas[size_t(r)].nome);
+            EXPECT_EQ(nome(r), QString::fromUtf8(linhas[size_t(r)].nome));
+            for (int c = 0; c < 2; ++c) {
+                if (linhas[size_t(r)].colorida) EXPECT_EQ(cor(r, c).value<QColor>(), azul);
+                else EXPECT_FALSE(cor(r, c).isValid());  // the view's own colour
+            }
+        }
+    };
+    confere({{"Ana", true}, {"Bruno", false}, {"Carla", true}});
+    g->SortBy({QStringLiteral("cxNome")}, Qt::DescendingOrder);
+    confere({{"Carla", true}, {"Bruno", false}, {"Ana", true}});
+    // Bruno becomes active: his row turns blue where the view shows it.
+    ASSERT_TRUE(t->Locate(QStringLiteral("CODIGO"), 2));
+    t->Edit();
+    t->FieldByName("ATIVO").SetAsString(QStringLiteral("1"));
+    t->Post();
+    confere({{"Carla", true}, {"Bruno", true}, {"Ana", true}});
 }
 
 TEST_F(DataControls, TheGridHasItsOwnOrderPostsTicksAtOnceAndSumsAndCountsInTheFooter) {

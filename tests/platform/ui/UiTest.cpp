@@ -89,6 +89,17 @@ TEST(Ui, TheDispatcherSwallowsAbortAndRoutesErrors) {
     EXPECT_FALSE(Dispatch(nullptr, [] { throw std::runtime_error("falhou"); }));
     EXPECT_EQ(seen, "falhou");
     Application::Instance().OnException = nullptr;
+    // With no handler installed the error still shows, as an error box of the dialog service.
+    DialogScript s;
+    ScopedDialogScript scoped(s);
+    s.Expect("MessageDlg", "sem tratador", int(mrOk));
+    EXPECT_FALSE(Dispatch(nullptr, [] { throw std::runtime_error("falhou sem tratador"); }));
+    ASSERT_EQ(s.shown.size(), 1u);
+    EXPECT_EQ(s.shown[0].text, QStringLiteral("falhou sem tratador"));
+    EXPECT_EQ(s.shown[0].icon, QStringLiteral("error"));
+    EXPECT_EQ(s.shown[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_TRUE(s.Done());
+    EXPECT_TRUE(s.failures.empty());
 }
 
 TEST(Ui, SwitchingTheLanguageRecaptionsOpenAndLaterForms) {
