@@ -34,11 +34,15 @@ INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, uf, id
   (7101, 'Cliente Montagem Um', 'J', 'PR', 7101), (7102, 'Cliente Montagem Dois', 'J', 'PR', 7102);
 INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida, peso_liquido)
   VALUES (7101, 7101, 'Corte de Teste', 'KG', 1);
-INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (7199, 71, 'OUTRA');
+INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (7199, 71, 'OUTRA'), (7198, 71, 'ESTA');
+INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7101, 'Boleto de Teste', 'CO');
+INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo) VALUES
+  (7101, 'Venda de Teste', 501), (7102, 'Outra Venda de Teste', 502);
 INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido,
-       codigo_modalidade_frete, data_emissao) VALUES
-  (71001, 81001, 71, 7101, 'A', 1, 0, velmo.sysdate()), (71002, 81002, 71, 7102, 'A', 1, 0, velmo.sysdate()),
-  (71003, 81003, 71, 7101, 'A', 1, 0, velmo.sysdate());
+       codigo_modalidade_frete, data_emissao, sequencial_categoria_pedido) VALUES
+  (71001, 81001, 71, 7101, 'A', 1, 0, velmo.sysdate(), 7101),
+  (71002, 81002, 71, 7102, 'A', 1, 0, date_trunc('day', velmo.sysdate()) - interval '2 days', 7102),
+  (71003, 81003, 71, 7101, 'A', 1, 0, velmo.sysdate(), 7101);
 INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
        quantidade_peso, quantidade_faturar, expedido, tipo_unidade_medida, valor_unitario)
 SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 71002, 71003]) p;
@@ -48,6 +52,9 @@ const char kLimpa[] = R"SQL(
 DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE codigo_empresa = 71);
 DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
 DELETE FROM velmo_ven.romaneio WHERE codigo_empresa = 71;
+DELETE FROM velmo_fin.titulo_receber WHERE codigo_empresa_local = 71;
+DELETE FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = 7101;
+DELETE FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido IN (7101, 7102);
 DELETE FROM velmo_ven.produto WHERE sequencial_produto = 7101;
 DELETE FROM velmo_fin.cliente WHERE codigo_cliente IN (7101, 7102);
 DELETE FROM velmo_ven.entidade WHERE id_entidade IN (7101, 7102);
@@ -96,13 +103,16 @@ protected:
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
-    // The screen on the tab, with the given orders moved into a new load.
-    TF_Faturamento& montaComPedidos(std::initializer_list<int> pedidos) {
+    // The screen on the tab.
+    TF_Faturamento& abreAba() {
         velmo::executa_faturamento(0);
         auto& f = *F_Faturamento;
         f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
         f.pgcPrincipalChange(f.pgcPrincipal);
         EXPECT_EQ(f.edtRomaneio->text(), "Novo");
+        return f;
+    }
+    void marca(TF_Faturamento& f, std::initializer_list<int> pedidos) {
         for (int p : pedidos) {
             bool achou = false;
             for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
@@ -112,8 +122,32 @@ protected:
                 }
             EXPECT_TRUE(achou) << p;
         }
+    }
+    // The screen on the tab, with the given orders moved into a new load.
+    TF_Faturamento& montaComPedidos(std::initializer_list<int> pedidos) {
+        auto& f = abreAba();
+        marca(f, pedidos);
         f.btnAdicionar->Click();
         return f;
+    }
+    // An existing load taken in the chooser.
+    void escolhe(TF_Faturamento& f, long long romaneio) {
+        f.ComboRomaneioEnter(f.ComboRomaneio);
+        f.ComboRomaneio->hidePopup();
+        ASSERT_TRUE(f.ComboRomaneio->ChooseKey(romaneio));
+        ASSERT_EQ(f.edtRomaneio->text(), QString::number(romaneio));
+    }
+    bool oferecido(TF_Faturamento& f, int pedido) {
+        for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
+            if (f.viewPedidosExpedidos->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == pedido) return true;
+        return false;
+    }
+    // Customer 7102 owes an overdue title and the company checks it.
+    void cliente7102Devedor() {
+        executa(outro, "UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 71");
+        executa(outro, "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
+                       " numero_titulo, data_vencimento, valor) VALUES (71901, 7101, 71, 7102, '7190-1', "
+                       " date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
     }
     long long romaneioEmMemoria(TF_Faturamento& f) { return f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO").AsInteger(); }
     std::string linhas(const std::string& sql) { return valor(outro, sql); }
@@ -193,4 +227,44 @@ TEST_F(MontagemRomaneio, AnOrderThatAnotherStationLinkedIsNeverMoved) {
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 71001 AND sequencial_romaneio IS NOT NULL"), "0");
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
     EXPECT_EQ(script.shown.back().icon, "error");
+}
+
+TEST_F(MontagemRomaneio, TheNewLoadRowComesFromTheFirstTickedOrderWhateverRowTheListStandsOn) {
+    auto& f = abreAba();
+    marca(f, {71001, 71003});
+    // The list stands on an unticked order of another day and cost object.
+    ASSERT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 71002));
+    f.btnAdicionar->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+    const std::string r = std::to_string(romaneioEmMemoria(f));
+    const std::string hoje = linhas("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')");
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("CODIGO_OBJETO_CUSTO").AsInteger(), 501);
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("DATA_SAIDA").AsDateTime().date().toString("yyyy-MM-dd").toStdString(), hoje);
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("CODIGO_EMPRESA").AsInteger(), 71);
+    // At save the list stands on the other order again: the load keeps its own cost object.
+    ASSERT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 71002));
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    f.btnGravaRomaneio->Click();
+    EXPECT_EQ(linhas("SELECT codigo_objeto_custo || '|' || to_char(data_saida, 'YYYY-MM-DD') FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r),
+              "501|" + hoje);
+}
+
+TEST_F(MontagemRomaneio, AnExistingLoadLetsARefusedDebtorOrderGo) {
+    cliente7102Devedor();
+    auto& f = abreAba();
+    escolhe(f, 7198);
+    marca(f, {71001, 71002});
+    f.btnAdicionar->Click();
+    // The add links at once.
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido::text, ',' ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"),
+              "71001,71002");
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.Expect("MessageBox", "O cliente \"7102 - Cliente Montagem Dois\" possui título vencido desde", IDNO);
+    f.btnGravaRomaneio->Click();
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido::text, ',') FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"), "71001");
+    EXPECT_EQ(linhas("SELECT coalesce(sequencial_romaneio::text, 'nulo') || '|' || coalesce(usuario_inclusao_romaneio, 'nulo') "
+                     "FROM velmo_ven.pedido WHERE sequencial_pedido = 71002"),
+              "nulo|nulo");
+    EXPECT_EQ(linhas("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = 7198"), "1");
+    EXPECT_TRUE(oferecido(f, 71002));
 }
