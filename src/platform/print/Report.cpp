@@ -183,12 +183,20 @@ void Relatorio::Gerar() {
                 }
                 valorGrupo[g] = v;
             }
-            if (!primeiro && muda < grupos.size())
+            if (!primeiro && muda < grupos.size() && rodapesGrupo.size() > muda) {
+                // The footers of the old group show its last record.
+                DataSet->Prior();
                 for (size_t g = rodapesGrupo.size(); g-- > muda;) {
                     cabe(*rodapesGrupo[g]);
                     poe(*rodapesGrupo[g]);
                 }
+                DataSet->Next();
+            }
             for (size_t g = muda; g < grupos.size(); ++g) {
+                if (!primeiro && grupos[g]->novaPaginaAntes) {
+                    fimDaPagina();
+                    novaPagina();
+                }
                 cabe(*grupos[g]);
                 poe(*grupos[g]);
             }
