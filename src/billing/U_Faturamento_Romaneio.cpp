@@ -1252,7 +1252,6 @@ void TF_Faturamento::b_entregador2Click(QObject*) {
 // ---- closing and freight -----------------------------------------------------------------
 
 void TF_Faturamento::b_fechamentoClick(QObject*) {
-    Timer1->SetEnabled(false);
     const int marcados = ContaRomaneiosSelecionados();
     if (marcados == 0) {
         MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), MsgDlgType::mtWarning, mbOK);
@@ -1284,6 +1283,8 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
         }
     }
     frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 && modalidade == 0;
+    // Off only once the checks have passed: a refused closing leaves the timer as it was.
+    Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
     // The load detail screen comes with the loads subsystem.
     naoDisponivel();
