@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "billing/U_Faturamento.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -36,6 +39,9 @@ INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, un
   VALUES (7101, 7101, 'Corte de Teste', 'KG', 1);
 INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (7199, 71, 'OUTRA'), (7198, 71, 'ESTA');
 INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7101, 'Boleto de Teste', 'CO');
+INSERT INTO velmo_fin.tipo_comissao (id_tipo_comissao, descricao, composicao) VALUES (7101, 'Marchant de Teste', 'R');
+INSERT INTO velmo_fin.representante (codigo_representante, razao_social, id_entidade, id_tipo_comissao) VALUES
+  (7101, 'Marchant Dois', 7102, 7101);
 INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo) VALUES
   (7101, 'Venda de Teste', 501), (7102, 'Outra Venda de Teste', 502);
 INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido,
@@ -51,6 +57,9 @@ SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 7
 const char kLimpa[] = R"SQL(
 DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE codigo_empresa = 71);
 DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
+DELETE FROM velmo_fin.representante WHERE codigo_representante = 7101;
+DELETE FROM velmo_fin.tipo_comissao WHERE id_tipo_comissao = 7101;
+DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario IN (7101, 7102);
 DELETE FROM velmo_ven.romaneio WHERE codigo_empresa = 71;
 DELETE FROM velmo_fin.titulo_receber WHERE codigo_empresa_local = 71;
 DELETE FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = 7101;
@@ -61,6 +70,10 @@ DELETE FROM velmo_ven.entidade WHERE id_entidade IN (7101, 7102);
 DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 71;
 DELETE FROM velmo_fis.empresa WHERE codigo_empresa = 71;
 )SQL";
+
+// Login roles of this binary: a supervisor who may release a debtor's order and one who may not.
+std::string papelMontagem(const char* qual) { return std::string("mr_") + qual + "_" + std::to_string(getpid()); }
+const char kSenhaMontagem[] = "libera71";
 
 std::string valor(PGconn* c, const std::string& sql) {
     PGresult* r = PQexec(c, sql.c_str());
@@ -81,6 +94,15 @@ void executa(PGconn* c, const std::string& sql) {
 
 class MontagemRomaneio : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        for (const char* q : {"libera", "semdireito"}) {
+            testdb::exec("DROP ROLE IF EXISTS " + papelMontagem(q));
+            testdb::exec("CREATE ROLE " + papelMontagem(q) + " LOGIN PASSWORD '" + kSenhaMontagem + "'");
+        }
+    }
+    static void TearDownTestSuite() {
+        for (const char* q : {"libera", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + papelMontagem(q));
+    }
     void SetUp() override {
         conn = testdb::connect();
         outro = testdb::connect();
@@ -267,4 +289,111 @@ TEST_F(MontagemRomaneio, AnExistingLoadLetsARefusedDebtorOrderGo) {
               "nulo|nulo");
     EXPECT_EQ(linhas("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = 7198"), "1");
     EXPECT_TRUE(oferecido(f, 71002));
+}
+
+TEST_F(MontagemRomaneio, AnExistingLoadLinksAtOnceAndNeverTakesOrLetsGoOfAnotherStationsOrder) {
+    auto& f = abreAba();
+    escolhe(f, 7198);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    marca(f, {71001, 71002, 71003});
+    // Another station links order 71002 after the list was read.
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199 WHERE sequencial_pedido = 71002");
+    script.Expect("MessageDlg", "O pedido 81002 já foi incluído no romaneio 7199 por outro usuário e não pode ser movido. Verifique!", int(mrOk));
+    f.btnAdicionar->Click();
+    EXPECT_EQ(script.shown.back().icon, "warning");
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento || ':' || usuario_inclusao_romaneio, ',' "
+                     "ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"),
+              "71001:2:" + velmo::RetornaUsuario().toStdString() + ",71003:1:" + velmo::RetornaUsuario().toStdString());
+    EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71002"), "7199");
+
+    // Removing lets go only of orders still on this load.
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199 WHERE sequencial_pedido = 71003");
+    for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r) f.viewRomaneio->SetChecked(r, "SELECIONA", true);
+    f.btnRemover->Click();
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    EXPECT_EQ(linhas("SELECT coalesce(sequencial_romaneio::text, 'nulo') || '|' || coalesce(usuario_inclusao_romaneio, 'nulo') "
+                     "FROM velmo_ven.pedido WHERE sequencial_pedido = 71001"),
+              "nulo|nulo");
+    EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71003"), "7199");
+    EXPECT_TRUE(oferecido(f, 71001));
+}
+
+TEST_F(MontagemRomaneio, ButcherOrdersStayOutOfTheLoad) {
+    executa(outro, "UPDATE velmo_ven.pedido SET codigo_representante = 7101 WHERE sequencial_pedido = 71002");
+    auto& f = abreAba();
+    const std::string sequencia = linhas("SELECT last_value FROM velmo_ven.sq_romaneio");
+    // Alone it asks nothing, adds nothing and starts no load.
+    marca(f, {71002});
+    f.btnAdicionar->Click();
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    EXPECT_TRUE(f.Q_RomaneioTMP->IsEmpty());
+    EXPECT_EQ(linhas("SELECT last_value FROM velmo_ven.sq_romaneio"), sequencia);
+    EXPECT_FALSE(f.btnGravaRomaneio->isEnabled());
+    // With a normal order it asks; No adds nothing, Yes adds only the normal one.
+    marca(f, {71001, 71002});
+    const QString pergunta = QStringLiteral("É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant. Ao continuar, "
+                                            "os pedidos 81002 não serão incluidos no romaneio. Deseja Continuar?");
+    script.Expect("MessageDlg", pergunta, int(mrNo));
+    EXPECT_THROW(f.btnAdicionar->Click(), rtl::EAbort);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    f.btnAdicionar->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 1);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 71001);
+    EXPECT_TRUE(oferecido(f, 71002));
+}
+
+TEST_F(MontagemRomaneio, TheDeliveryOrderReversesTheLoadingOrder) {
+    executa(outro, "UPDATE velmo_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 71");
+    auto& f = montaComPedidos({71001, 71002, 71003});
+    const std::string r = std::to_string(romaneioEmMemoria(f));
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    f.btnGravaRomaneio->Click();
+    // Loaded 71003, 71002, 71001: delivered in the reverse order.
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' ORDER BY ordem_carregamento) "
+                     "FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r),
+              "71001:1,71002:2,71003:3");
+}
+
+TEST_F(MontagemRomaneio, ASupervisorWithTheRightReleasesADebtorsOrder) {
+    cliente7102Devedor();
+    for (auto [codigo, qual, direito] : {std::tuple{7101, "libera", 1}, std::tuple{7102, "semdireito", 0}})
+        executa(outro, "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, username, permite_cliente_dev_romaneio) VALUES (" +
+                           std::to_string(codigo) + ", 'Supervisor " + qual + "', upper('" + papelMontagem(qual) + "'), " +
+                           std::to_string(direito) + ")");
+    db().params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};
+    auto entra = [this](const std::string& papel) {
+        script.ExpectModal("F_Login_Confirmacao", [papel](Form& f) {
+            auto& l = static_cast<velmo::TF_Login_Confirmacao&>(f);
+            l.Usuario->TypeText(QString::fromStdString(papel));
+            l.Senha->TypeText(QString::fromLatin1(kSenhaMontagem));
+            l.B_OK->Press();
+        });
+    };
+    struct Caso {
+        const char* papel;
+        bool libera;
+    };
+    for (const Caso& c : {Caso{"semdireito", false}, Caso{"libera", true}}) {
+        SCOPED_TRACE(c.papel);
+        auto& f = montaComPedidos({71001, 71002});
+        const std::string r = std::to_string(romaneioEmMemoria(f));
+        script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+        script.Expect("MessageBox", "O cliente \"7102 - Cliente Montagem Dois\" possui título vencido desde", IDYES);
+        entra(papelMontagem(c.papel));
+        if (!c.libera)
+            script.Expect("MessageBox", "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!", IDOK);
+        f.btnGravaRomaneio->Click();
+        EXPECT_FALSE(velmo::F_Login_Confirmacao.Assigned());
+        const QString supervisor = QString::fromStdString(papelMontagem(c.papel)).toUpper();
+        EXPECT_EQ(linhas("SELECT coalesce(max(usuario_inclusao_romaneio), 'nulo') FROM velmo_ven.pedido WHERE sequencial_pedido = 71002 "
+                         "AND sequencial_romaneio = " + r),
+                  c.libera ? supervisor.toStdString() : "nulo");
+        // The other customer's order is linked with the session's user either way.
+        EXPECT_EQ(linhas("SELECT usuario_inclusao_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71001 AND sequencial_romaneio = " + r),
+                  velmo::RetornaUsuario().toStdString());
+        executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL WHERE codigo_empresa = 71");
+        f.Free();
+    }
 }
