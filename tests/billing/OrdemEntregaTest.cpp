@@ -134,6 +134,7 @@ TEST_F(OrdemEntrega, APagePerLoadWithItsDeliveryPlaceDriverItemsAndTheDateInWord
             if (it.tipo == platform::print::ItemPagina::Imagem) logoNaPagina = it.imagem;
         // Generating again in the same run does not read the logo again.
         db().exec("UPDATE velmo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = 73");
+        rp.Gerar();
         rp.SalvarPdf(pdf);
         EXPECT_FALSE(f.ppImage1->imagem.isNull());
         tela.Close();
