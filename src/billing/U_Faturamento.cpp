@@ -12,6 +12,7 @@
 #include "billing/U_Faturamento_SQL.h"
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO_Controles.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
@@ -126,6 +127,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     criaQueriesFaturar();
     montaTela();
     montaRomaneio();
+    montaOrdemCarregamento();
 
     OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); };
 }
@@ -1206,13 +1208,26 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
         q.ParamByName(QStringLiteral("ROMANEIO_FINAL")).setAsInteger(p->Romaneio_Final->text().remove(u'.').toLongLong());
         q.Open();
         velmo::LimpaClausulaIn(0);
-        for (q.First(); !q.Eof(); q.Next()) velmo::InsereClausulaIn(0, q.Fields(0).Value());
+        // Note keys as a number the selection table takes (keys stay far below 2^53).
+        for (q.First(); !q.Eof(); q.Next()) velmo::InsereClausulaIn(0, QVariant(q.Fields(0).AsFloat()));
         if (q.IsEmpty()) {
             MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), MsgDlgType::mtInformation, mbOK);
             rtl::Abort();
         }
-        // The delivery-order report is not in this build.
-        naoDisponivel();
+        Q_Ordem_Carregamento->Close();
+        struct Fecha {
+            Query* q;
+            ~Fecha() { q->Close(); }
+        } fecha{Q_Ordem_Carregamento};
+        Q_Ordem_Carregamento->Open();
+        ppImage1Tag = 0;
+        velmo::F_Preview = Form::Create<velmo::TF_Preview>(this);
+        struct Libera {
+            ~Libera() {
+                if (velmo::F_Preview.Assigned()) velmo::F_Preview->Free();
+            }
+        } libera;
+        velmo::F_Preview->Execute(*RP_Ordem_Carregamento);
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/Report.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -279,6 +280,14 @@ public:
     platform::ui::Form* F_Faturamento_Detalhe_Romaneio = nullptr;
     // Set up by the screen's construction.
     void montaRomaneio();
+
+    // The delivery orders of the notes under selection key 0, a group (and a page) per load.
+    Query* Q_Ordem_Carregamento = nullptr;
+    platform::print::Relatorio* RP_Ordem_Carregamento = nullptr;
+    platform::print::ElementoRelatorio* ppImage1 = nullptr;
+    int ppImage1Tag = 0;
+    void RP_Ordem_CarregamentoBeforePrint();
+    void montaOrdemCarregamento();
 
 private:
     QVariant selecaoAntesEdicao_;

@@ -719,10 +719,19 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
             rtl::Abort();
     }
     abreTabelasRomaneio();
-    long long codigoEmpresa = 0;
-    (void)codigoEmpresa;
     const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
-    if (novo && Q_RomaneioTMP->IsEmpty()) {
+    std::vector<QVariant> chaves;
+    for (int r = 0; r < viewPedidosExpedidos->ViewRowCount(); ++r)
+        if (viewPedidosExpedidos->ViewText(r, QStringLiteral("SELECIONA")) == QLatin1String("1"))
+            chaves.push_back(viewPedidosExpedidos->ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    auto marchant = [this](const QVariant& chave) {
+        return std::find(IdentMarchant.begin(), IdentMarchant.end(), chave.toDouble()) != IdentMarchant.end();
+    };
+    // The new load's row comes from the first order that goes into it, never from the row the
+    // list happens to stand on; with butcher orders only, no load is started.
+    auto primeiro = std::find_if(chaves.begin(), chaves.end(), [&](const QVariant& c) { return !marchant(c); });
+    if (novo && Q_RomaneioTMP->IsEmpty() && primeiro != chaves.end() &&
+        Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), *primeiro)) {
         DataSet& pe = *Q_PedidosExpedidos;
         const long long pedido = pe.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
         const long long empresaPedido = pe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
@@ -754,13 +763,9 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
         auto& q = s.p("SEQUENCIAL_ROMANEIO", romaneio).abre();
         ordem = q.IsEmpty() ? Q_Pedido_RomaneioTMP->RecordCount() : int(q.Fields(0).AsInteger());
     }
-    std::vector<QVariant> chaves;
-    for (int r = 0; r < viewPedidosExpedidos->ViewRowCount(); ++r)
-        if (viewPedidosExpedidos->ViewText(r, QStringLiteral("SELECIONA")) == QLatin1String("1"))
-            chaves.push_back(viewPedidosExpedidos->ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")));
     for (const QVariant& chave : chaves) {
         if (!Q_PedidosExpedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), chave)) continue;
-        if (std::find(IdentMarchant.begin(), IdentMarchant.end(), chave.toDouble()) != IdentMarchant.end()) continue;
+        if (marchant(chave)) continue;
         ++ordem;
         Q_Pedido_RomaneioTMP->Append();
         for (int i = 0; i < Q_Pedido_RomaneioTMP->FieldCount(); ++i) {
@@ -896,17 +901,15 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
     } libera{Q_RomaneioTMP, Q_Pedido_RomaneioTMP};
     Database& db = Database::byName(QStringLiteral("Data_Base"));
     if (!db.inTransaction()) db.startTransaction();
+    std::vector<long long> recusados;
     try {
         const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
         if (novo) {
             AbrePermissoesUsuario();
             const bool alteraPedidos = !Q_VerificaPermissao->IsEmpty() &&
                                        Q_VerificaPermissao->FieldByName(QStringLiteral("ALTERAR_PEDIDOS")).AsInteger() == 1;
-            QVariant objeto;
-            RetornaObjetoCustoPedido(Q_PedidosExpedidos->Active() && !Q_PedidosExpedidos->IsEmpty()
-                                         ? Q_PedidosExpedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()
-                                         : Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(),
-                                     objeto);
+            // The cost object the load row took from its first order.
+            const QVariant objeto = rom.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
             QString sql;
             if (!alteraPedidos)
                 sql = QStringLiteral("Insert /*PRG# 0231*/ Into Velmo_Ven.Romaneio"
@@ -945,8 +948,19 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             DataSet& p = *Q_Pedido_RomaneioTMP;
             const long long pedido = p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
             if (!ValidaClienteInadimplente(double(p.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()),
-                                           double(p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger())))
+                                           double(p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger()))) {
+                // An existing load took the order when it was added: a refused order leaves it
+                // (only if it is still on this load), in the save's transaction, so that the
+                // later checks see the load without it and a rollback keeps it linked.
+                if (!novo) {
+                    Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
+                                         "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
+                                         " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
+                    s.p("sequencial_pedido", pedido).p("sequencial_romaneio", romaneio).executa();
+                }
+                recusados.push_back(pedido);
                 continue;
+            }
             // An order that another station put on a load meanwhile is never moved.
             if (!vinculaPedidoRomaneio(pedido, romaneio, usuarioInclusaoRomaneio, dataInclusaoRomaneio,
                                        int(p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()))) {
@@ -996,6 +1010,9 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             s.p("SEQUENCIAL_ROMANEIO", romaneio).executa();
         }
         if (db.inTransaction()) db.commit();
+        // Refused orders are no longer part of the load.
+        for (long long pedido : recusados)
+            if (Q_Pedido_RomaneioTMP->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido)) Q_Pedido_RomaneioTMP->Delete();
     } catch (...) {
         HabilitaEdicaoRomaneio(true);
         if (db.inTransaction()) db.rollback();
@@ -1235,7 +1252,6 @@ void TF_Faturamento::b_entregador2Click(QObject*) {
 // ---- closing and freight -----------------------------------------------------------------
 
 void TF_Faturamento::b_fechamentoClick(QObject*) {
-    Timer1->SetEnabled(false);
     const int marcados = ContaRomaneiosSelecionados();
     if (marcados == 0) {
         MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), MsgDlgType::mtWarning, mbOK);
@@ -1267,6 +1283,8 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
         }
     }
     frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 && modalidade == 0;
+    // Off only once the checks have passed: a refused closing leaves the timer as it was.
+    Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
     // The load detail screen comes with the loads subsystem.
     naoDisponivel();

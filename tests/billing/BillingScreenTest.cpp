@@ -223,6 +223,10 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     f.PressKey(Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(f.Timer1->Enabled());
 
+    // The closing checks run before the timer goes off: refused there, it stays on.
+    script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), int(mrOk));
+    f.b_fechamento->Press();
+    EXPECT_TRUE(f.Timer1->Enabled());
     // A refused action leaves it off.
     script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), int(mrOk));
     f.b_Pedidos->Press();

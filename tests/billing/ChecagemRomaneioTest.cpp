@@ -62,6 +62,8 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
         const char* kind;   // empty: the post passes
         const char* texto;
         const char* icone;
+        const char* antes = nullptr;  // run before the list is read, so that it sets the old values
+        std::function<void(platform::db::DataSet&)> depois = {};  // after a post that passed
     };
     auto campo = [](platform::db::DataSet& r, const char* c, const QVariant& v) { r.FieldByName(QString::fromLatin1(c)).SetValue(v); };
     // Load 1: company 1, modality 0, carrier 1, vehicle 1, driver 31, seal and plate filled.
@@ -146,6 +148,85 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
          "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", "error"},
         {"inactive vehicle", [](auto& t, auto&) { t.sql("UPDATE velmo_fro.equipamento SET ativo_inativo = 'I' WHERE codigo_equipamento = 1"); },
          "MessageDlg", "Atenção! Veículo encontra-se Inativo no sistema. Verifique!", "warning"},
+        {"seal changed while the freight is being closed",
+         [&](auto&, auto& r) { F_Faturamento->frete = true; campo(r, "NUMERO_LACRE", "777001"); },
+         "MessageDlg", "Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!", "warning"},
+        {"seal changed while the freight is being closed, with the billing release, passes",
+         [&](auto&, auto& r) {
+             F_Faturamento->frete = true;
+             campo(r, "NUMERO_LACRE", "777001");
+             campo(r, "USUARIO_LIBERACAO_FATURAMENTO", "SUPERVISOR");
+         },
+         "", "", ""},
+        {"seal given while an order is still in the expedition",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.pedido SET expedido = 0 WHERE sequencial_pedido = 101");
+             campo(r, "NUMERO_LACRE", "777002");
+         },
+         "MessageBox", "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na Expedição. Por favor, verifique!",
+         "warning", "UPDATE velmo_ven.romaneio SET numero_lacre = NULL WHERE sequencial_romaneio = 1"},
+        {"seal given with every order shipped passes", [&](auto&, auto& r) { campo(r, "NUMERO_LACRE", "777002"); }, "", "", "",
+         "UPDATE velmo_ven.romaneio SET numero_lacre = NULL WHERE sequencial_romaneio = 1"},
+        {"transport operation required by the integration layout A",
+         [](auto& t, auto&) { t.sql("UPDATE velmo_ven.parametros SET layout_integracao = 'A' WHERE codigo_empresa = 1"); },
+         "MessageDlg", "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.", "information"},
+        {"transport operation cleared without the integration", [&](auto&, auto& r) { campo(r, "ID_TIPO_OPERACAO_TRANSP", 3); }, "", "", "",
+         nullptr, [](auto& r) { EXPECT_TRUE(r.FieldByName("ID_TIPO_OPERACAO_TRANSP").IsNull()); }},
+        {"delivery sector taken from its code",
+         [&](auto& t, auto& r) {
+             t.sql("INSERT INTO velmo_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao) VALUES (5, 55, 'Setor Norte')");
+             campo(r, "CODIGO_SETOR_ENTREGA", 55);
+         },
+         "", "", "", nullptr, [](auto& r) { EXPECT_EQ(r.FieldByName("ID_SETOR_ENTREGA").AsInteger(), 5); }},
+        {"delivery sector cleared without transport",
+         [&](auto&, auto& r) {
+             campo(r, "CODIGO_MODALIDADE_FRETE", 9);
+             campo(r, "CODIGO_SETOR_ENTREGA", 55);
+             campo(r, "ID_SETOR_ENTREGA", 5);
+         },
+         "", "", "", "INSERT INTO velmo_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao) VALUES (5, 55, 'Setor Norte')",
+         [](auto& r) { EXPECT_TRUE(r.FieldByName("ID_SETOR_ENTREGA").IsNull()); }},
+        {"third-party carrier that issues CT-e without a CT-e order",
+         [](auto& t, auto&) {
+             t.sql("UPDATE velmo_ven.transportadora SET gerar_conhecimento_transporte = 1 WHERE sequencial_transportadora = 1");
+             t.detalhe->show();
+         },
+         "MessageDlg", "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.\r\nÉ necessário informar o Pedido CT-e. ",
+         "information"},
+        {"the company's own carrier needs no CT-e order",
+         [](auto& t, auto&) {
+             t.sql("UPDATE velmo_ven.transportadora SET gerar_conhecimento_transporte = 1 WHERE sequencial_transportadora = 1");
+             t.sql("UPDATE velmo_fis.empresa SET cgc = '21.345.678/0001-86' WHERE codigo_empresa = 1");
+             t.detalhe->show();
+         },
+         "", "", ""},
+        {"CT-e order cancelled",
+         [&](auto& t, auto& r) { t.sql("INSERT INTO velmo_fis.cte_pedido VALUES (77, 21, 'C', 100, 0)"); campo(r, "ID_CTE_PEDIDO", 77); },
+         "MessageDlg", "Atenção! O Pedido CT-e informado foi Cancelado.", "confirmation"},
+        {"inactive first deliverer",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 32");
+             campo(r, "CODIGO_ENTREGADOR", 32);
+             campo(r, "ENTREGADOR_NOME", "Marcos Vinícius Oliveira");
+         },
+         "MessageDlg", "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", "error"},
+        {"inactive second deliverer",
+         [&](auto& t, auto& r) {
+             t.sql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 33");
+             campo(r, "CODIGO_ENTREGADOR2", 33);
+             campo(r, "ENTREGADOR_NOME2", "Luiz Fernando Santos");
+         },
+         "MessageDlg", "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", "error"},
+        {"active deliverers pass",
+         [&](auto&, auto& r) {
+             campo(r, "CODIGO_ENTREGADOR", 32);
+             campo(r, "ENTREGADOR_NOME", "Marcos Vinícius Oliveira");
+             campo(r, "CODIGO_ENTREGADOR2", 33);
+             campo(r, "ENTREGADOR_NOME2", "Luiz Fernando Santos");
+         },
+         "", "", ""},
+        {"unknown vehicle", [&](auto&, auto& r) { campo(r, "CODIGO_VEICULO", 999); }, "MessageDlg", "Atenção! Veículo não localizado. Verifique!",
+         "warning"},
         {"pallets without quantity",
          [&](auto& t, auto& r) {
              t.sql("INSERT INTO velmo_pcp.lote_entrada VALUES (1, 500)");
@@ -175,6 +256,8 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
         SCOPED_TRACE(c.nome);
         PQclear(PQexec(conn, "SAVEPOINT caso"));
         detalheGravandoFrete = false;
+        f.frete = false;
+        if (c.antes) sql(QString::fromUtf8(c.antes));
         f.b_executaClick(nullptr);
         auto& r = *f.Q_Romaneio;
         ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", 1));
@@ -194,7 +277,10 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
             EXPECT_EQ(r.State(), platform::db::DataSetState::Edit);
             EXPECT_EQ(script.shown.back().icon, QString::fromLatin1(c.icone));
             r.Cancel();
+        } else if (c.depois) {
+            c.depois(r);
         }
+        detalhe->hide();
         EXPECT_TRUE(script.Done());
         f.GravandoFreteRomaneio = false;
         PQclear(PQexec(conn, "ROLLBACK TO SAVEPOINT caso"));
@@ -208,6 +294,49 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
     EXPECT_FALSE(f.grava_romaneio);
     EXPECT_EQ(f.ContaRomaneiosSelecionados(), 1);
     EXPECT_TRUE(f.Q_Romaneio->UpdatesPending());
+}
+
+// A saved row goes to the load through the update object, every column it names.
+TEST_F(ChecagemRomaneio, ASavedRowIsWrittenThroughTheUpdateObject) {
+    velmo::executa_faturamento(0);
+    auto& f = *F_Faturamento;
+    f.cbAptosFaturar->SetChecked(true);
+    f.b_executaClick(nullptr);
+    auto& r = *f.Q_Romaneio;
+    ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", 1));
+    sql("INSERT INTO velmo_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao) VALUES (5, 55, 'Setor Norte')");
+    r.Edit();
+    auto campo = [&](const char* c, const QVariant& v) { r.FieldByName(QString::fromLatin1(c)).SetValue(v); };
+    campo("PLACA_VEICULO", "QWE1R23");
+    campo("UF_PLACA", "SC");
+    campo("NUMERO_LACRE", "L-8899");
+    campo("HORARIO_LACRE", "10:45");
+    campo("QUANTIDADE_PALLET", 4);
+    campo("CODIGO_MOTORISTA", 32);
+    campo("MOTORISTA_NOME", "Marcos Vinícius Oliveira");
+    campo("CODIGO_ENTREGADOR2", 34);
+    campo("ENTREGADOR_NOME2", "Paulo Roberto Almeida");
+    campo("JUSTIFICATIVA_ALTERACAO_FRETE", "Frete revisto com a transportadora");
+    campo("ID_SETOR_ENTREGA", 5);
+    campo("CEP_FINAL", "88000-000");
+    f.grava_romaneio = true;
+    r.Post();
+    r.ApplyUpdates();
+    r.CommitUpdates();
+    EXPECT_EQ(db().scalar("SELECT CONCAT_WS('|', placa_veiculo, uf_placa, numero_lacre, horario_lacre, quantidade_pallet, codigo_motorista, "
+                          "       codigo_entregador2, justificativa_alteracao_frete, id_setor_entrega, cep_final) "
+                          "  FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1")
+                  .toString(),
+              "QWE1R23|SC|L-8899|10:45|4|32|34|Frete revisto com a transportadora|5|88000-000");
+    // An emptied column is written as empty; other loads are untouched.
+    const QString outro = db().scalar("SELECT placa_veiculo FROM velmo_ven.romaneio WHERE sequencial_romaneio = 2").toString();
+    r.Edit();
+    campo("NUMERO_LACRE", QVariant());
+    r.Post();
+    r.ApplyUpdates();
+    r.CommitUpdates();
+    EXPECT_TRUE(db().scalar("SELECT numero_lacre FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1").isNull());
+    EXPECT_EQ(db().scalar("SELECT placa_veiculo FROM velmo_ven.romaneio WHERE sequencial_romaneio = 2").toString(), outro);
 }
 
 TEST_F(ChecagemRomaneio, MixedFreightModalitiesAndOverdueCustomers) {

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "billing/U_Faturamento.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -34,11 +37,18 @@ INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, uf, id
   (7101, 'Cliente Montagem Um', 'J', 'PR', 7101), (7102, 'Cliente Montagem Dois', 'J', 'PR', 7102);
 INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida, peso_liquido)
   VALUES (7101, 7101, 'Corte de Teste', 'KG', 1);
-INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (7199, 71, 'OUTRA');
+INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (7199, 71, 'OUTRA'), (7198, 71, 'ESTA');
+INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (7101, 'Boleto de Teste', 'CO');
+INSERT INTO velmo_fin.tipo_comissao (id_tipo_comissao, descricao, composicao) VALUES (7101, 'Marchant de Teste', 'R');
+INSERT INTO velmo_fin.representante (codigo_representante, razao_social, id_entidade, id_tipo_comissao) VALUES
+  (7101, 'Marchant Dois', 7102, 7101);
+INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, codigo_objeto_custo) VALUES
+  (7101, 'Venda de Teste', 501), (7102, 'Outra Venda de Teste', 502);
 INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido,
-       codigo_modalidade_frete, data_emissao) VALUES
-  (71001, 81001, 71, 7101, 'A', 1, 0, velmo.sysdate()), (71002, 81002, 71, 7102, 'A', 1, 0, velmo.sysdate()),
-  (71003, 81003, 71, 7101, 'A', 1, 0, velmo.sysdate());
+       codigo_modalidade_frete, data_emissao, sequencial_categoria_pedido) VALUES
+  (71001, 81001, 71, 7101, 'A', 1, 0, velmo.sysdate(), 7101),
+  (71002, 81002, 71, 7102, 'A', 1, 0, date_trunc('day', velmo.sysdate()) - interval '2 days', 7102),
+  (71003, 81003, 71, 7101, 'A', 1, 0, velmo.sysdate(), 7101);
 INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
        quantidade_peso, quantidade_faturar, expedido, tipo_unidade_medida, valor_unitario)
 SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 71002, 71003]) p;
@@ -47,13 +57,23 @@ SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 7
 const char kLimpa[] = R"SQL(
 DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE codigo_empresa = 71);
 DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
+DELETE FROM velmo_fin.representante WHERE codigo_representante = 7101;
+DELETE FROM velmo_fin.tipo_comissao WHERE id_tipo_comissao = 7101;
+DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario IN (7101, 7102);
 DELETE FROM velmo_ven.romaneio WHERE codigo_empresa = 71;
+DELETE FROM velmo_fin.titulo_receber WHERE codigo_empresa_local = 71;
+DELETE FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = 7101;
+DELETE FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido IN (7101, 7102);
 DELETE FROM velmo_ven.produto WHERE sequencial_produto = 7101;
 DELETE FROM velmo_fin.cliente WHERE codigo_cliente IN (7101, 7102);
 DELETE FROM velmo_ven.entidade WHERE id_entidade IN (7101, 7102);
 DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 71;
 DELETE FROM velmo_fis.empresa WHERE codigo_empresa = 71;
 )SQL";
+
+// Login roles of this binary: a supervisor who may release a debtor's order and one who may not.
+std::string papelMontagem(const char* qual) { return std::string("mr_") + qual + "_" + std::to_string(getpid()); }
+const char kSenhaMontagem[] = "libera71";
 
 std::string valor(PGconn* c, const std::string& sql) {
     PGresult* r = PQexec(c, sql.c_str());
@@ -74,6 +94,15 @@ void executa(PGconn* c, const std::string& sql) {
 
 class MontagemRomaneio : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        for (const char* q : {"libera", "semdireito"}) {
+            testdb::exec("DROP ROLE IF EXISTS " + papelMontagem(q));
+            testdb::exec("CREATE ROLE " + papelMontagem(q) + " LOGIN PASSWORD '" + kSenhaMontagem + "'");
+        }
+    }
+    static void TearDownTestSuite() {
+        for (const char* q : {"libera", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + papelMontagem(q));
+    }
     void SetUp() override {
         conn = testdb::connect();
         outro = testdb::connect();
@@ -96,13 +125,16 @@ protected:
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
-    // The screen on the tab, with the given orders moved into a new load.
-    TF_Faturamento& montaComPedidos(std::initializer_list<int> pedidos) {
+    // The screen on the tab.
+    TF_Faturamento& abreAba() {
         velmo::executa_faturamento(0);
         auto& f = *F_Faturamento;
         f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
         f.pgcPrincipalChange(f.pgcPrincipal);
         EXPECT_EQ(f.edtRomaneio->text(), "Novo");
+        return f;
+    }
+    void marca(TF_Faturamento& f, std::initializer_list<int> pedidos) {
         for (int p : pedidos) {
             bool achou = false;
             for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
@@ -112,8 +144,32 @@ protected:
                 }
             EXPECT_TRUE(achou) << p;
         }
+    }
+    // The screen on the tab, with the given orders moved into a new load.
+    TF_Faturamento& montaComPedidos(std::initializer_list<int> pedidos) {
+        auto& f = abreAba();
+        marca(f, pedidos);
         f.btnAdicionar->Click();
         return f;
+    }
+    // An existing load taken in the chooser.
+    void escolhe(TF_Faturamento& f, long long romaneio) {
+        f.ComboRomaneioEnter(f.ComboRomaneio);
+        f.ComboRomaneio->hidePopup();
+        ASSERT_TRUE(f.ComboRomaneio->ChooseKey(romaneio));
+        ASSERT_EQ(f.edtRomaneio->text(), QString::number(romaneio));
+    }
+    bool oferecido(TF_Faturamento& f, int pedido) {
+        for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
+            if (f.viewPedidosExpedidos->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == pedido) return true;
+        return false;
+    }
+    // Customer 7102 owes an overdue title and the company checks it.
+    void cliente7102Devedor() {
+        executa(outro, "UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 71");
+        executa(outro, "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
+                       " numero_titulo, data_vencimento, valor) VALUES (71901, 7101, 71, 7102, '7190-1', "
+                       " date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
     }
     long long romaneioEmMemoria(TF_Faturamento& f) { return f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO").AsInteger(); }
     std::string linhas(const std::string& sql) { return valor(outro, sql); }
@@ -193,4 +249,151 @@ TEST_F(MontagemRomaneio, AnOrderThatAnotherStationLinkedIsNeverMoved) {
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 71001 AND sequencial_romaneio IS NOT NULL"), "0");
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
     EXPECT_EQ(script.shown.back().icon, "error");
+}
+
+TEST_F(MontagemRomaneio, TheNewLoadRowComesFromTheFirstTickedOrderWhateverRowTheListStandsOn) {
+    auto& f = abreAba();
+    marca(f, {71001, 71003});
+    // The list stands on an unticked order of another day and cost object.
+    ASSERT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 71002));
+    f.btnAdicionar->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+    const std::string r = std::to_string(romaneioEmMemoria(f));
+    const std::string hoje = linhas("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')");
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("CODIGO_OBJETO_CUSTO").AsInteger(), 501);
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("DATA_SAIDA").AsDateTime().date().toString("yyyy-MM-dd").toStdString(), hoje);
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("CODIGO_EMPRESA").AsInteger(), 71);
+    // At save the list stands on the other order again: the load keeps its own cost object.
+    ASSERT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 71002));
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    f.btnGravaRomaneio->Click();
+    EXPECT_EQ(linhas("SELECT codigo_objeto_custo || '|' || to_char(data_saida, 'YYYY-MM-DD') FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r),
+              "501|" + hoje);
+}
+
+TEST_F(MontagemRomaneio, AnExistingLoadLetsARefusedDebtorOrderGo) {
+    cliente7102Devedor();
+    auto& f = abreAba();
+    escolhe(f, 7198);
+    marca(f, {71001, 71002});
+    f.btnAdicionar->Click();
+    // The add links at once.
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido::text, ',' ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"),
+              "71001,71002");
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.Expect("MessageBox", "O cliente \"7102 - Cliente Montagem Dois\" possui título vencido desde", IDNO);
+    f.btnGravaRomaneio->Click();
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido::text, ',') FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"), "71001");
+    EXPECT_EQ(linhas("SELECT coalesce(sequencial_romaneio::text, 'nulo') || '|' || coalesce(usuario_inclusao_romaneio, 'nulo') "
+                     "FROM velmo_ven.pedido WHERE sequencial_pedido = 71002"),
+              "nulo|nulo");
+    EXPECT_EQ(linhas("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = 7198"), "1");
+    EXPECT_TRUE(oferecido(f, 71002));
+}
+
+TEST_F(MontagemRomaneio, AnExistingLoadLinksAtOnceAndNeverTakesOrLetsGoOfAnotherStationsOrder) {
+    auto& f = abreAba();
+    escolhe(f, 7198);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    marca(f, {71001, 71002, 71003});
+    // Another station links order 71002 after the list was read.
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199 WHERE sequencial_pedido = 71002");
+    script.Expect("MessageDlg", "O pedido 81002 já foi incluído no romaneio 7199 por outro usuário e não pode ser movido. Verifique!", int(mrOk));
+    f.btnAdicionar->Click();
+    EXPECT_EQ(script.shown.back().icon, "warning");
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento || ':' || usuario_inclusao_romaneio, ',' "
+                     "ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"),
+              "71001:2:" + velmo::RetornaUsuario().toStdString() + ",71003:1:" + velmo::RetornaUsuario().toStdString());
+    EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71002"), "7199");
+
+    // Removing lets go only of orders still on this load.
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199 WHERE sequencial_pedido = 71003");
+    for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r) f.viewRomaneio->SetChecked(r, "SELECIONA", true);
+    f.btnRemover->Click();
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    EXPECT_EQ(linhas("SELECT coalesce(sequencial_romaneio::text, 'nulo') || '|' || coalesce(usuario_inclusao_romaneio, 'nulo') "
+                     "FROM velmo_ven.pedido WHERE sequencial_pedido = 71001"),
+              "nulo|nulo");
+    EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71003"), "7199");
+    EXPECT_TRUE(oferecido(f, 71001));
+}
+
+TEST_F(MontagemRomaneio, ButcherOrdersStayOutOfTheLoad) {
+    executa(outro, "UPDATE velmo_ven.pedido SET codigo_representante = 7101 WHERE sequencial_pedido = 71002");
+    auto& f = abreAba();
+    const std::string sequencia = linhas("SELECT last_value FROM velmo_ven.sq_romaneio");
+    // Alone it asks nothing, adds nothing and starts no load.
+    marca(f, {71002});
+    f.btnAdicionar->Click();
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    EXPECT_TRUE(f.Q_RomaneioTMP->IsEmpty());
+    EXPECT_EQ(linhas("SELECT last_value FROM velmo_ven.sq_romaneio"), sequencia);
+    EXPECT_FALSE(f.btnGravaRomaneio->isEnabled());
+    // With a normal order it asks; No adds nothing, Yes adds only the normal one.
+    marca(f, {71001, 71002});
+    const QString pergunta = QStringLiteral("É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant. Ao continuar, "
+                                            "os pedidos 81002 não serão incluidos no romaneio. Deseja Continuar?");
+    script.Expect("MessageDlg", pergunta, int(mrNo));
+    EXPECT_THROW(f.btnAdicionar->Click(), rtl::EAbort);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    f.btnAdicionar->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 1);
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 71001);
+    EXPECT_TRUE(oferecido(f, 71002));
+}
+
+TEST_F(MontagemRomaneio, TheDeliveryOrderReversesTheLoadingOrder) {
+    executa(outro, "UPDATE velmo_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 71");
+    auto& f = montaComPedidos({71001, 71002, 71003});
+    const std::string r = std::to_string(romaneioEmMemoria(f));
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    f.btnGravaRomaneio->Click();
+    // Loaded 71003, 71002, 71001: delivered in the reverse order.
+    EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento, ',' ORDER BY ordem_carregamento) "
+                     "FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r),
+              "71001:1,71002:2,71003:3");
+}
+
+TEST_F(MontagemRomaneio, ASupervisorWithTheRightReleasesADebtorsOrder) {
+    cliente7102Devedor();
+    for (auto [codigo, qual, direito] : {std::tuple{7101, "libera", 1}, std::tuple{7102, "semdireito", 0}})
+        executa(outro, "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, username, permite_cliente_dev_romaneio) VALUES (" +
+                           std::to_string(codigo) + ", 'Supervisor " + qual + "', upper('" + papelMontagem(qual) + "'), " +
+                           std::to_string(direito) + ")");
+    db().params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};
+    auto entra = [this](const std::string& papel) {
+        script.ExpectModal("F_Login_Confirmacao", [papel](Form& f) {
+            auto& l = static_cast<velmo::TF_Login_Confirmacao&>(f);
+            l.Usuario->TypeText(QString::fromStdString(papel));
+            l.Senha->TypeText(QString::fromLatin1(kSenhaMontagem));
+            l.B_OK->Press();
+        });
+    };
+    struct Caso {
+        const char* papel;
+        bool libera;
+    };
+    for (const Caso& c : {Caso{"semdireito", false}, Caso{"libera", true}}) {
+        SCOPED_TRACE(c.papel);
+        auto& f = montaComPedidos({71001, 71002});
+        const std::string r = std::to_string(romaneioEmMemoria(f));
+        script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+        script.Expect("MessageBox", "O cliente \"7102 - Cliente Montagem Dois\" possui título vencido desde", IDYES);
+        entra(papelMontagem(c.papel));
+        if (!c.libera)
+            script.Expect("MessageBox", "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!", IDOK);
+        f.btnGravaRomaneio->Click();
+        EXPECT_FALSE(velmo::F_Login_Confirmacao.Assigned());
+        const QString supervisor = QString::fromStdString(papelMontagem(c.papel)).toUpper();
+        EXPECT_EQ(linhas("SELECT coalesce(max(usuario_inclusao_romaneio), 'nulo') FROM velmo_ven.pedido WHERE sequencial_pedido = 71002 "
+                         "AND sequencial_romaneio = " + r),
+                  c.libera ? supervisor.toStdString() : "nulo");
+        // The other customer's order is linked with the session's user either way.
+        EXPECT_EQ(linhas("SELECT usuario_inclusao_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71001 AND sequencial_romaneio = " + r),
+                  velmo::RetornaUsuario().toStdString());
+        executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL WHERE codigo_empresa = 71");
+        f.Free();
+    }
 }

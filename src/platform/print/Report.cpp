@@ -185,6 +185,10 @@ void Relatorio::Gerar() {
         while (!DataSet->Eof()) {
             const std::vector<QString> atual = valoresGrupo();
             for (size_t g = anterior.empty() ? 0 : primeiraDiferenca(anterior, atual); g < grupos.size(); ++g) {
+                if (!anterior.empty() && grupos[g]->novaPaginaAntes) {
+                    fimDaPagina();
+                    novaPagina();
+                }
                 cabe(*grupos[g]);
                 poe(*grupos[g]);
             }

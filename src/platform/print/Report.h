@@ -49,6 +49,7 @@ struct BandaRelatorio {
     QString nome;
     double altura = 20;
     QString campoGrupo;  // group bands: a new group starts when this field's text changes
+    bool novaPaginaAntes = false;  // group headers: every group but the first starts a page
     std::vector<std::unique_ptr<ElementoRelatorio>> elementos;
 
     ElementoRelatorio& adiciona(ElementoRelatorio e);

@@ -1,0 +1,14 @@
+-- Lots (boxes) an order item was shipped in.
+
+-- The volumes of an order item as the delivery papers show them: the number of its boxes and
+-- the material's unit ("3 CX"); empty when the item was shipped without boxes.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_item_pedido_lote__volumes(p_sequencial_item_pedido numeric,
+                                                                   p_codigo_material varchar DEFAULT NULL)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN count(l.id_item_pedido_lote) = 0 THEN NULL
+              ELSE trim(count(l.id_item_pedido_lote) || ' ' ||
+                        COALESCE((SELECT m.unidade_medida FROM velmo_mat.material m WHERE m.codigo_material = p_codigo_material), ''))
+         END
+    FROM velmo_ven.item_pedido_lote l
+   WHERE l.sequencial_item_pedido = p_sequencial_item_pedido
+$$;
