@@ -126,14 +126,22 @@ TEST_F(ListaRegistro, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordRe
     EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "BANCO A");
     EXPECT_EQ(l->MainTable->State(), platform::db::DataSetState::Browse);
 
-    // A new-record opening gives the buttons back.
-    direitos(0, 0, 0);
+    // A second viewing disables again and keeps the states saved by the first.
     script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
-        EXPECT_TRUE(det(f).B_Grava->isEnabled());
-        EXPECT_TRUE(det(f).Novo1->isEnabled());
+        EXPECT_FALSE(det(f).B_Grava->isEnabled());
+        EXPECT_FALSE(det(f).Novo1->isEnabled());
         det(f).B_Sair->Press();
     });
-    script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+    l->B_Altera->Press();
+
+    // A new-record opening gives the buttons back, with the insert right only.
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_TRUE(det(f).B_Grava->isEnabled());
+        EXPECT_TRUE(det(f).B_Novo->isEnabled());
+        EXPECT_TRUE(det(f).Grava1->isEnabled());
+        EXPECT_TRUE(det(f).Novo1->isEnabled());
+        det(f).B_Sair->Press();  // still no close question without the update right
+    });
     l->F_Banco_Detalhe->NovoRegistro(l->MainTable);
     EXPECT_EQ(l->MainTable->RecordCount(), 2);
     EXPECT_EQ(linhas(), 2);
