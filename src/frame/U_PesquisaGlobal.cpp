@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/U_FiltroGlobal.h"
 #include "frame/U_Marcadores.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -298,10 +299,21 @@ void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
     const QStringList linhas = CondicaoDaPesquisa(linhasDaBusca(), QStringLiteral("WHERE ") + coluna + u' ' + predicado) + linhasExtras();
     {
         CursorAmpulheta ampulheta;
+        const QStringList anteriores = Query->SQL();
+        const platform::db::Params valoresAnteriores = Query->ParamsList();
         Query->Close();
         Query->SetSqlLines(linhas);
         Query->ParamByName(NomeParametro()).setAsString(valor_);
-        Query->Open();
+        try {
+            Query->Open();
+        } catch (...) {
+            // A search the database refuses leaves the previous result on the grid.
+            Query->Close();
+            Query->SetSqlLines(anteriores);
+            RestauraParametros(*Query, valoresAnteriores);
+            Query->Open();
+            throw;
+        }
     }
     if (geracao_ < 5) return;
     // Generation 5: exactly one row is the answer.

@@ -6,6 +6,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 
@@ -42,6 +43,7 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         const char* texto;
         int linhas;         // rows found
         QVariant resultado; // one row: the dialog closes with it
+        bool recusada = false;  // the database refuses it: the previous result stays
     } casos[] = {
         {2, "Iniciado", "M", "banco", 3, {}},
         {2, "Finalizado", "M", "sul", 1, 914},
@@ -55,6 +57,7 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         {1, "<=", "M", "912", 2, {}},
         {1, ">", "I", "913", 1, 914},
         {1, ">=", "I", "913", 2, {}},
+        {1, "<", "I", "abc", 4, {}, true},
     };
     ScopedDialogScript s(script);
     for (auto& c : casos) {
@@ -70,12 +73,20 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
             (c.caixa[0] == 'M' ? p.RadioMaiuscula : c.caixa[0] == 'N' ? p.RadioMinuscula : p.RadioIdentico)->setChecked(true);
             p.Word_Search->TypeText(c.texto);
             EXPECT_TRUE(p.B_Localiza->isEnabled());
+            const QString antes = p.Query->SqlText();
             p.B_Localiza->Press();
             achadas = p.Query->RecordCount();
             const QStringList l = p.Query->SQL();
-            sql = l[l.indexOf("/* Clausula WHERE */") + 1];
+            if (c.recusada) {
+                EXPECT_TRUE(p.Query->Active());
+                EXPECT_EQ(p.Query->SqlText(), antes);
+                sql = "WHERE :VALORPESQUISA";
+            } else {
+                sql = l[l.indexOf("/* Clausula WHERE */") + 1];
+            }
             if (f.ModalResult() == mrNone) p.B_Cancela->Press();
         });
+        if (c.recusada) script.ExpectModal("F_Erro", [](Form& f) { static_cast<TF_Erro&>(f).SpeedButton1->Press(); });
         QVariant r = F_PesquisaGlobal5->Open(kBancos, 1, 2, 1, pgWordSearch);
         EXPECT_EQ(achadas, c.linhas) << c.op << " " << c.texto;
         EXPECT_FALSE(sql.contains(QString(c.texto), Qt::CaseInsensitive)) << sql.toStdString();
