@@ -96,6 +96,40 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
     }
 }
 
+TEST_F(PesquisaGlobal, Generation1SearchModesBindTheTypedText) {
+    const struct {
+        int modo;  // 1 Conteúdo, 2 Iniciado por, 3 Finalizado por
+        const char* texto;
+        int linhas;
+        QVariant primeiro;
+    } casos[] = {
+        {1, "banco", 3, 911}, {1, "d'o", 1, 912}, {2, "banco d", 2, 911}, {2, "sul", 0, {}}, {3, "sul", 1, 914}, {3, "banco", 0, {}},
+    };
+    auto& p = *F_PesquisaGlobal;
+    p.Query->SetSql(kBancos + " AND UPPER(nome) LIKE :WordSearch ORDER BY codigo_banco");
+    p.WordSearch = true;
+    p.ResultField = 1;
+    ScopedDialogScript s(script);
+    for (auto& c : casos) {
+        int achadas = -1;
+        script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+            auto& d = static_cast<TF_PesquisaGlobal&>(f);
+            EXPECT_EQ(d.Query->RecordCount(), 4);  // the empty text shows every row
+            (c.modo == 1 ? d.RadioButton1 : c.modo == 2 ? d.RadioButton2 : d.RadioButton3)->setChecked(true);
+            d.Word_Search->TypeText(c.texto);
+            d.B_Pesquisa->Press();
+            achadas = d.Query->RecordCount();
+            d.B_OK->Press();
+        });
+        const QVariant r = p.Open();
+        EXPECT_EQ(achadas, c.linhas) << c.modo << " " << c.texto;
+        if (c.primeiro.isValid()) EXPECT_EQ(r.toInt(), c.primeiro.toInt()) << c.modo << " " << c.texto;
+        else EXPECT_TRUE(r.isNull()) << c.modo << " " << c.texto;
+        EXPECT_EQ(p.Query->SqlText(), kBancos + " AND UPPER(nome) LIKE :WordSearch ORDER BY codigo_banco");
+    }
+    p.RadioButton1->setChecked(true);
+}
+
 TEST_F(PesquisaGlobal, Generation2StartsWithContendoAndNeedsTheClick) {
     ScopedDialogScript s(script);
     script.ExpectModal("F_PesquisaGlobal2", [](Form& f) {
