@@ -8,6 +8,7 @@
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;
@@ -150,6 +151,44 @@ TEST_F(PesquisaGlobal, Generation2StartsWithContendoAndNeedsTheClick) {
     EXPECT_TRUE(F_PesquisaGlobal2->Open(kBancos, 1, 2, 1, pgWordSearch).isNull());
     // An invalid statement raises before the dialog shows.
     EXPECT_THROW(F_PesquisaGlobal2->Open("SELECT nada FROM tabela_que_nao_existe", 1, 1, 1, pgWordSearch), std::exception);
+}
+
+TEST_F(PesquisaGlobal, TheSearchTextsMenuSearchesThenFocusesTheGrid) {
+    ScopedDialogScript s(script);
+    script.ExpectModal("F_PesquisaGlobal2", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+        EXPECT_EQ(p.Pesquisar2->text(), "&Localizar");
+        EXPECT_EQ(p.Word_Search->contextMenuPolicy(), Qt::CustomContextMenu);
+        p.Word_Search->TypeText("oeste");
+        p.Pesquisar2->Click();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.ActiveControl(), p.DBGrid1);
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal2->Open(kBancos, 1, 2, 1, pgWordSearch);
+    // Generation 5 stops on several rows with the grid focused.
+    script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+        p.ComboBox1->setCurrentIndex(1);
+        p.RadioMaiuscula->setChecked(true);
+        p.Word_Search->TypeText("banco");
+        EXPECT_THROW(p.Localizar1->Click(), rtl::EAbort);
+        EXPECT_EQ(p.Query->RecordCount(), 3);
+        EXPECT_EQ(p.ActiveControl(), p.DBGrid1);
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal5->Open(kBancos, 1, 2, 1, pgWordSearch);
+    script.ExpectModal("F_PesquisaGlobal", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal&>(f);
+        p.Word_Search->TypeText("sul");
+        p.Pesquisar2->Click();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.ActiveControl(), p.DBGrid1);
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal->Query->SetSql(kBancos + " AND UPPER(nome) LIKE :WordSearch");
+    F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->Open();
 }
 
 TEST_F(PesquisaGlobal, ReportVariantReturnsTheMarkedRowsOnlyAmongActiveOnes) {
