@@ -128,7 +128,20 @@ void TDetailGrid::FormKeyPress(QObject*, QChar& key) {
 void TDetailGrid::FormActivate(QObject*) {
     if (!SaveObjectsNow) return;
     show();
-    SavedObjects.clear();
+    if (!SavedObjects.empty()) {
+        // A second read-only opening before any new record: the states saved first are the
+        // real ones; saving again would keep the disabled ones.
+        OnShow = nullptr;
+        for (size_t i = 1; i < SavedObjects.size(); ++i) {
+            TSavedObject& s = SavedObjects[i];
+            if (!s.SavedObject) continue;
+            if (s.SavedClass == QLatin1String("TSpeedButton")) static_cast<SpeedButton*>(s.SavedObject.data())->setEnabled(false);
+            else if (s.SavedClass == QLatin1String("TMenuItem")) static_cast<MenuItem*>(s.SavedObject.data())->setEnabled(false);
+            else if (s.SavedClass == QLatin1String("TDBGrid")) static_cast<DBGrid*>(s.SavedObject.data())->ReadOnly = true;
+        }
+        SaveObjectsNow = false;
+        return;
+    }
     TSavedObject tela;
     tela.OnShow = OnShow;
     SavedObjects.push_back(tela);

@@ -31,7 +31,8 @@ void InicializaBiblioteca() {
     F_PesquisaGlobal = Form::Create<TF_PesquisaGlobal>(nullptr);
     F_PesquisaGlobal2 = Form::Create<TF_PesquisaGlobal2>(nullptr);
     F_PesquisaGlobal5 = Form::Create<TF_PesquisaGlobal5>(nullptr);
-    F_PesquisaGlobal5Report = Form::Create<TF_PesquisaGlobal5Report>(nullptr);
+    // The report search dialog outlives LibExit: a new start keeps the one there is.
+    if (!F_PesquisaGlobal5Report) F_PesquisaGlobal5Report = Form::Create<TF_PesquisaGlobal5Report>(nullptr);
     F_Erro = Form::Create<TF_Erro>(nullptr);
     // The data module is owned by the application object (findable by its name there).
     DataModule_Library = new TDataModule_Library(QApplication::instance());

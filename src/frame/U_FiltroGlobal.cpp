@@ -75,26 +75,68 @@ void controleSessao(platform::db::Database& db, const char* sql) {
     PQclear(r);
     if (!ok) throw platform::db::DbError(erro);
 }
+
+// The advisory locks the session holds, one text per lock: a read-only transaction does not
+// stop a statement from taking one, and a session lock outlives the transaction.
+QStringList locksConsultivos(platform::db::Database& db) {
+    QStringList l;
+    const auto r = db.exec(QStringLiteral(
+        "SELECT classid || ' ' || objid || ' ' || objsubid || ' ' || mode FROM pg_locks "
+        "WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted"));
+    for (int i = 0; i < r.rows(); ++i) l << r.text(i, 0);
+    return l;
+}
+
+// Lets go of the session advisory locks that were not held before.
+void liberaLocksNovos(platform::db::Database& db, const QStringList& antes) {
+    for (const QString& lock : locksConsultivos(db)) {
+        if (antes.contains(lock)) continue;
+        const QStringList p = lock.split(u' ');
+        const bool compartilhado = p.value(3) == QStringLiteral("ShareLock");
+        const QString funcao = compartilhado ? QStringLiteral("pg_advisory_unlock_shared") : QStringLiteral("pg_advisory_unlock");
+        // objsubid 1: one bigint key; 2: two int4 keys (the oids carry their bits).
+        const QString chave = p.value(2) == QStringLiteral("1")
+                                  ? QStringLiteral("((CAST(:c AS bigint) << 32) | CAST(:o AS bigint))")
+                                  : QStringLiteral("CAST(CAST(:c AS bigint) - CASE WHEN CAST(:c AS bigint) > 2147483647 THEN 4294967296 ELSE 0 END AS int4), "
+                                                   "CAST(CAST(:o AS bigint) - CASE WHEN CAST(:o AS bigint) > 2147483647 THEN 4294967296 ELSE 0 END AS int4)");
+        platform::db::Params prm;
+        prm.add(QStringLiteral("c")).setAsString(p.value(0));
+        prm.add(QStringLiteral("o")).setAsString(p.value(1));
+        // A lock taken twice is released twice.
+        const QString sql = QStringLiteral("SELECT CASE WHEN ") + funcao + u'(' + chave + QStringLiteral(") THEN 1 ELSE 0 END");
+        while (db.scalar(sql, prm).toInt() == 1) {
+        }
+    }
+}
 }  // namespace
 
 void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f) {
+    if (!db.connected()) db.open();
+    const QStringList locks = locksConsultivos(db);
     if (!db.inTransaction()) {
-        // Outside a transaction every statement commits by itself: the session reads only
-        // while f runs, and writes again afterwards whatever happens.
-        controleSessao(db, "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+        // A read-only transaction of its own, always rolled back: the rows a query read stay
+        // with it, and whatever the statement set on the session (set_config of a setting or
+        // a role) ends with the transaction.
+        controleSessao(db, "BEGIN READ ONLY");
         try {
             f();
         } catch (...) {
-            controleSessao(db, "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
+            controleSessao(db, "ROLLBACK");
+            liberaLocksNovos(db, locks);
             throw;
         }
-        controleSessao(db, "SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE");
+        controleSessao(db, "ROLLBACK");
+        liberaLocksNovos(db, locks);
         return;
     }
-    // Inside the caller's transaction: a savepoint that reads only; rolling back to it ends
-    // the read-only setting and keeps the caller's work.
+    // Inside the caller's transaction: a savepoint that reads only (a transaction may always
+    // become read-only); rolling back to it ends the read-only setting and the statement's
+    // settings, and keeps the caller's work.
     controleSessao(db, "SAVEPOINT velmo_somente_leitura");
-    auto volta = [&db] { controleSessao(db, "ROLLBACK TO SAVEPOINT velmo_somente_leitura; RELEASE SAVEPOINT velmo_somente_leitura"); };
+    auto volta = [&db, &locks] {
+        controleSessao(db, "ROLLBACK TO SAVEPOINT velmo_somente_leitura; RELEASE SAVEPOINT velmo_somente_leitura");
+        liberaLocksNovos(db, locks);
+    };
     try {
         controleSessao(db, "SET TRANSACTION READ ONLY");
         f();

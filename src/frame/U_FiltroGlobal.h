@@ -15,7 +15,8 @@
 namespace velmo {
 
 // Runs f on the database in a read-only transaction: its own when none is open (rolled back
-// afterwards), else a savepoint of the open one whose read-only setting ends with it.
+// afterwards; rows a query read stay readable), else a savepoint of the open one, rolled back
+// to. Settings f changed end with it, and session advisory locks it took are released.
 void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f);
 
 // A parameter of the list's query as the dialog found it.

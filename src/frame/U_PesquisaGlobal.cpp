@@ -1,7 +1,9 @@
 #include "frame/U_PesquisaGlobal.h"
 
+#include <functional>
 #include <memory>
 
+#include "frame/U_FiltroGlobal.h"
 #include "frame/U_Marcadores.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -50,6 +52,32 @@ void menuPesquisa(Form* f, PopupMenu*& menu, MenuItem*& pesquisar, MenuItem*& ok
     cancela = new MenuItem(menu, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
     menu->addAction(ok);
     menu->addAction(cancela);
+}
+
+// The search text's own menu. Its Enter is shown only: the text handles the key itself, and a
+// form-wide Enter would take the grid's.
+MenuItem* menuTexto(Form* f, QWidget* texto, const QString& nome, PopupMenu*& menu) {
+    menu = new PopupMenu(f, QStringLiteral("PopupMenu2"));
+    auto* item = new MenuItem(menu, nome, QStringLiteral("&Localizar"), QKeySequence(Qt::Key_Return));
+    menu->addAction(item);
+    texto->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(texto, &QWidget::customContextMenuRequested, menu,
+                     [menu, texto](const QPoint& p) { menu->popup(texto->mapToGlobal(p)); });
+    return item;
+}
+
+// Runs the search, then the grid takes the focus (also when the search stops on several rows).
+void localizaEFocaGrade(Form* f, QWidget* grade, const std::function<void()>& pesquisa) {
+    auto foco = [f, grade] {
+        if (grade && f->ModalResult() == mrNone && grade->isEnabled()) f->SetActiveControl(grade);
+    };
+    try {
+        pesquisa();
+    } catch (const rtl::EAbort&) {
+        foco();
+        throw;
+    }
+    foco();
 }
 
 QRadioButton* radio(QWidget* pai, const QString& nome, const QString& texto, int x, int y) {
@@ -120,6 +148,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(Form* owner, const QString& name) : TF_Sing
     Cancela1->OnClick = [this](QObject*) { B_Cancela->Click(); };
     B_Pesquisa->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
     Pesquisar1->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    Pesquisar2 = menuTexto(this, Word_Search, QStringLiteral("Pesquisar2"), PopupMenu2);
+    Pesquisar2->OnClick = [this](QObject* s) { localizaEFocaGrade(this, DBGrid1, [this, s] { B_PesquisaClick(s); }); };
     DBGrid1->OnDblClick = [this](QObject*) { B_OK->Click(); };
     DBGrid1->OnTitleClick = [](platform::ui::Grid& g, int c) { OrdenaGrid(g, c); };
     Word_Search->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers) {
@@ -224,6 +254,9 @@ TPesquisaGlobalBase::TPesquisaGlobalBase(Form* owner, const QString& name, int g
     Cancela1->OnClick = [this](QObject*) { B_Cancela->Click(); };
     B_Busca->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
     Pesquisar1->OnClick = [this](QObject* s) { B_PesquisaClick(s); };
+    MenuItem* localizar = menuTexto(this, Word_Search, geracao >= 5 ? QStringLiteral("Localizar1") : QStringLiteral("Pesquisar2"), PopupMenu2);
+    (geracao >= 5 ? Localizar1 : Pesquisar2) = localizar;
+    localizar->OnClick = [this](QObject* s) { localizaEFocaGrade(this, DBGrid1, [this, s] { B_PesquisaClick(s); }); };
     Word_Search->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) B_PesquisaClick(s);
     };
@@ -298,10 +331,21 @@ void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
     const QStringList linhas = CondicaoDaPesquisa(linhasDaBusca(), QStringLiteral("WHERE ") + coluna + u' ' + predicado) + linhasExtras();
     {
         CursorAmpulheta ampulheta;
+        const QStringList anteriores = Query->SQL();
+        const platform::db::Params valoresAnteriores = Query->ParamsList();
         Query->Close();
         Query->SetSqlLines(linhas);
         Query->ParamByName(NomeParametro()).setAsString(valor_);
-        Query->Open();
+        try {
+            Query->Open();
+        } catch (...) {
+            // A search the database refuses leaves the previous result on the grid.
+            Query->Close();
+            Query->SetSqlLines(anteriores);
+            RestauraParametros(*Query, valoresAnteriores);
+            Query->Open();
+            throw;
+        }
     }
     if (geracao_ < 5) return;
     // Generation 5: exactly one row is the answer.

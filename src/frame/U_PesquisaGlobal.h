@@ -30,6 +30,9 @@ public:
     platform::db::Query* Query;
     platform::ui::PopupMenu* PopupMenu1;
     platform::ui::MenuItem *Pesquisar1, *OK1, *Cancela1;
+    // The search text's menu: runs the search, then the grid takes the focus.
+    platform::ui::PopupMenu* PopupMenu2;
+    platform::ui::MenuItem* Pesquisar2;
 
     int ResultField = 1;
     bool WordSearch = false;
@@ -63,6 +66,9 @@ public:
     platform::db::Query* Query;
     platform::ui::PopupMenu* PopupMenu1;
     platform::ui::MenuItem *Pesquisar1, *OK1, *Cancela1;
+    // The search text's menu: Localizar1 in generation 5, Pesquisar2 in generation 2.
+    platform::ui::PopupMenu* PopupMenu2;
+    platform::ui::MenuItem *Localizar1 = nullptr, *Pesquisar2 = nullptr;
 
     int ResultField = 1;
     bool WordSearch = false;

@@ -131,10 +131,52 @@ TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejects
     l->Free();
 }
 
-TEST_F(FiltroLista, Generation5CriteriaAreBoundAndAWrongDateStops) {
+// What a typed criterion sets on the session: a setting, one lock of each key form.
+const char* const CriterioQueMudaASessao =
+    "set_config('search_path', 'velmo_fin', false) <> '' AND pg_try_advisory_lock(4242) AND pg_try_advisory_lock(7, -3)";
+
+TEST_F(FiltroLista, ATypedCriterionLeavesNoSettingOrLockOnTheSession) {
+    ScopedDialogScript s(script);
+    auto* l = Form::Create<TF_Banco>(nullptr);
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE b.codigo_banco BETWEEN 920 AND 929");
+    l->Show();
+    const QString caminho = db().scalar("SELECT current_setting('search_path')").toString();
+    const char* locks = "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()";
+    script.ExpectModal("F_FiltroGlobal", [](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal&>(f);
+        d.MemoWhere->SetText(CriterioQueMudaASessao);
+        d.B_OK->Press();
+    });
+    l->B_Filtro->Press();
+    // The rows read inside the rolled-back transaction stay on the list.
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+    l->MainTable->Last();
+    EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "GAMA");
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(db().scalar("SELECT current_setting('search_path')").toString(), caminho);
+    EXPECT_EQ(db().scalar(locks).toInt(), 0);
+    EXPECT_EQ(db().scalar("SELECT current_setting('transaction_read_only')").toString(), "off");
+
+    // Inside the caller's transaction the same: its work stays, the criterion's settings go.
+    auto& d = db();
+    d.startTransaction();
+    d.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (925, 'ANTES')");
+    SomenteLeitura(d, [&] {
+        EXPECT_TRUE(d.scalar(QString("SELECT ") + CriterioQueMudaASessao).toBool());
+        EXPECT_EQ(d.scalar("SELECT current_setting('search_path')").toString(), "velmo_fin");
+    });
+    EXPECT_EQ(d.scalar("SELECT current_setting('search_path')").toString(), caminho);
+    EXPECT_EQ(d.scalar(locks).toInt(), 0);
+    d.commit();
+    EXPECT_EQ(d.scalar("SELECT count(*) FROM velmo_fin.banco WHERE codigo_banco = 925").toInt(), 1);
+    l->Free();
+}
+
+TEST_F(FiltroLista, Generation5CriteriaAreBoundAndAnInvalidDateStops) {
     ScopedDialogScript s(script);
     auto* l = Form::Create<TF_EntryGrid5>(nullptr);
-    l->MainTable->SetSql("SELECT * FROM (SELECT codigo_banco, nome, ativo FROM velmo_fin.banco WHERE codigo_banco BETWEEN 920 AND 929) B\n"
+    l->MainTable->SetSql("SELECT * FROM (SELECT codigo_banco, nome, ativo, DATE '2024-03-01' + CAST(codigo_banco - 921 AS integer) AS inicio "
+                         "FROM velmo_fin.banco WHERE codigo_banco BETWEEN 920 AND 929) B\n"
                          "/* Clausula ORDER BY */\nORDER BY codigo_banco DESC");
     l->Show();
     EXPECT_EQ(l->MainTable->RecordCount(), 3);
@@ -174,6 +216,32 @@ TEST_F(FiltroLista, Generation5CriteriaAreBoundAndAWrongDateStops) {
     EXPECT_EQ(l->MainTable->RecordCount(), 3);
     EXPECT_FALSE(l->MainTable->SqlText().contains("FILTRO2_"));
     EXPECT_EQ(l->MainTable->SQL().last(), "ORDER BY codigo_banco DESC");
+
+    // A date that does not exist stops with its message; the list keeps its query.
+    const QString semFiltro = l->MainTable->SqlText();
+    script.ExpectModal("F_FiltroGlobal2", [&](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        linha(d, "E", "inicio", "ENTRE", "01/03/2024", "31/02/2024");
+        d.B_OK->Press();
+    });
+    script.Expect("MessageDlg", "Data Inválida!\n\rFormato válido : DD/MM/AAAA", int(mrOk));
+    l->B_Filtro->Press();
+    EXPECT_EQ(l->MainTable->SqlText(), semFiltro);
+    EXPECT_EQ(l->MainTable->RecordCount(), 3);
+
+    // Valid dates are bound as dates.
+    script.ExpectModal("F_FiltroGlobal2", [&](Form& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        d.Q_Criterio->First();
+        while (!d.Q_Criterio->IsEmpty()) d.DBNavigator1Delete->Press();
+        linha(d, "E", "inicio", "ENTRE", "01/03/2024", "02/03/2024");
+        d.B_OK->Press();
+    });
+    l->B_Filtro->Press();
+    EXPECT_EQ(l->MainTable->RecordCount(), 2);
+    EXPECT_EQ(l->MainTable->FieldByName("CODIGO_BANCO").AsInteger(), 922);
+    EXPECT_TRUE(l->MainTable->SQL().contains("  \"inicio\" BETWEEN :FILTRO2_1 AND :FILTRO2_2")) << l->MainTable->SqlText().toStdString();
+    EXPECT_FALSE(l->MainTable->SqlText().contains("02/03/2024"));
     l->Free();
 }
 

@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include "fixtures/TestDb.h"
+#include "frame/C_DetailGrid5.h"
 #include "frame/C_EntryGrid5.h"
 #include "frame/U_Banco.h"
 #include "frame/U_Biblioteca.h"
@@ -207,14 +208,22 @@ TEST_F(ListaRegistro, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordRe
     EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "BANCO A");
     EXPECT_EQ(l->MainTable->State(), platform::db::DataSetState::Browse);
 
-    // A new-record opening gives the buttons back.
-    direitos(0, 0, 0);
+    // A second viewing disables again and keeps the states saved by the first.
     script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
-        EXPECT_TRUE(det(f).B_Grava->isEnabled());
-        EXPECT_TRUE(det(f).Novo1->isEnabled());
+        EXPECT_FALSE(det(f).B_Grava->isEnabled());
+        EXPECT_FALSE(det(f).Novo1->isEnabled());
         det(f).B_Sair->Press();
     });
-    script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+    l->B_Altera->Press();
+
+    // A new-record opening gives the buttons back, with the insert right only.
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_TRUE(det(f).B_Grava->isEnabled());
+        EXPECT_TRUE(det(f).B_Novo->isEnabled());
+        EXPECT_TRUE(det(f).Grava1->isEnabled());
+        EXPECT_TRUE(det(f).Novo1->isEnabled());
+        det(f).B_Sair->Press();  // still no close question without the update right
+    });
     l->F_Banco_Detalhe->NovoRegistro(l->MainTable);
     EXPECT_EQ(l->MainTable->RecordCount(), 2);
     EXPECT_EQ(linhas(), 2);
@@ -313,4 +322,72 @@ TEST_F(ListaRegistro, TheCloseQuestionsThreeAnswers) {
             EXPECT_EQ(r.buttons, QStringList({"Yes", "No", "Cancel"}));
         }
     EXPECT_EQ(perguntas, 3u);
+}
+
+TEST_F(ListaRegistro, AtualizaValueFieldsRereadsTheRowOrLeavesItWhenItsKeyIsGone) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
+    db().exec("UPDATE velmo_fin.banco SET nome = 'RELIDO', ativo = '0' WHERE codigo_banco = 901");
+    l->AtualizaValueFields("CODIGO_BANCO");
+    EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "RELIDO");
+    EXPECT_EQ(l->MainTable->FieldByName("ATIVO").AsString(), "0");
+    EXPECT_FALSE(l->MainTable->UpdatesPending());
+    EXPECT_EQ(l->MainTable->State(), platform::db::DataSetState::Browse);
+    // The fresh values are the stored ones: a later change writes from them.
+    script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
+        EXPECT_EQ(det(f).DBE_Nome->text(), "RELIDO");
+        det(f).DBE_Nome->TypeText("DEPOIS");
+        det(f).B_Grava->Press();
+    });
+    l->B_Altera->Press();
+    EXPECT_EQ(nome(901), "DEPOIS");
+
+    ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
+    db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco = 902");
+    l->AtualizaValueFields("CODIGO_BANCO");
+    EXPECT_EQ(l->MainTable->FieldByName("NOME").AsString(), "BANCO B");
+    EXPECT_EQ(l->MainTable->RecordCount(), 2);
+    EXPECT_FALSE(l->MainTable->UpdatesPending());
+}
+
+TEST_F(ListaRegistro, Generation5ExcluiRegistroTakesTheGivenAnswerWithoutAsking) {
+    ScopedDialogScript s(script);
+    auto* l = abre();
+    auto* d = Form::Create<TF_DetailGrid5>(l);
+    const struct {
+        int retorno;
+        int linhas;
+    } casos[] = {{mrNo, 2}, {mrCancel, 2}, {mrYes, 1}};
+    for (auto& c : casos) {
+        ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
+        d->ExcluiRegistro(l->MainTable, false, c.retorno);
+        EXPECT_EQ(linhas(), c.linhas) << c.retorno;
+        EXPECT_EQ(l->MainTable->RecordCount(), c.linhas) << c.retorno;
+    }
+    EXPECT_EQ(nome(901), "BANCO A");
+    EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_F(ListaRegistro, Generation5EmptyListOffersOnlyNewAndOnlyWithTheInsertRight) {
+    const struct {
+        int semInsercao;
+        bool novo;
+    } casos[] = {{0, true}, {1, false}};
+    for (auto& c : casos) {
+        direitos(c.semInsercao, 0, 0);
+        auto* l = Form::Create<TF_EntryGrid5>(nullptr);
+        l->MainTable->SetSql("SELECT codigo_banco, nome FROM velmo_fin.banco WHERE codigo_banco = 999");
+        l->Show();
+        EXPECT_TRUE(l->MainTable->IsEmpty());
+        EXPECT_EQ(l->B_Novo->isEnabled(), c.novo);
+        EXPECT_EQ(l->Novo1->isEnabled(), c.novo);
+        EXPECT_FALSE(l->B_Altera->isEnabled());
+        EXPECT_FALSE(l->Altera1->isEnabled());
+        EXPECT_FALSE(l->B_Exclui->isEnabled());
+        EXPECT_FALSE(l->Exclui1->isEnabled());
+        EXPECT_FALSE(l->B_Print->isEnabled());
+        EXPECT_FALSE(l->Imprime1->isEnabled());
+        l->Free();
+    }
 }

@@ -6,7 +6,9 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;
@@ -42,6 +44,7 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         const char* texto;
         int linhas;         // rows found
         QVariant resultado; // one row: the dialog closes with it
+        bool recusada = false;  // the database refuses it: the previous result stays
     } casos[] = {
         {2, "Iniciado", "M", "banco", 3, {}},
         {2, "Finalizado", "M", "sul", 1, 914},
@@ -55,6 +58,7 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         {1, "<=", "M", "912", 2, {}},
         {1, ">", "I", "913", 1, 914},
         {1, ">=", "I", "913", 2, {}},
+        {1, "<", "I", "abc", 4, {}, true},
     };
     ScopedDialogScript s(script);
     for (auto& c : casos) {
@@ -70,12 +74,20 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
             (c.caixa[0] == 'M' ? p.RadioMaiuscula : c.caixa[0] == 'N' ? p.RadioMinuscula : p.RadioIdentico)->setChecked(true);
             p.Word_Search->TypeText(c.texto);
             EXPECT_TRUE(p.B_Localiza->isEnabled());
+            const QString antes = p.Query->SqlText();
             p.B_Localiza->Press();
             achadas = p.Query->RecordCount();
             const QStringList l = p.Query->SQL();
-            sql = l[l.indexOf("/* Clausula WHERE */") + 1];
+            if (c.recusada) {
+                EXPECT_TRUE(p.Query->Active());
+                EXPECT_EQ(p.Query->SqlText(), antes);
+                sql = "WHERE :VALORPESQUISA";
+            } else {
+                sql = l[l.indexOf("/* Clausula WHERE */") + 1];
+            }
             if (f.ModalResult() == mrNone) p.B_Cancela->Press();
         });
+        if (c.recusada) script.ExpectModal("F_Erro", [](Form& f) { static_cast<TF_Erro&>(f).SpeedButton1->Press(); });
         QVariant r = F_PesquisaGlobal5->Open(kBancos, 1, 2, 1, pgWordSearch);
         EXPECT_EQ(achadas, c.linhas) << c.op << " " << c.texto;
         EXPECT_FALSE(sql.contains(QString(c.texto), Qt::CaseInsensitive)) << sql.toStdString();
@@ -83,6 +95,40 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         if (c.resultado.isValid()) EXPECT_EQ(r.toInt(), c.resultado.toInt()) << c.op << " " << c.texto;
         else EXPECT_TRUE(r.isNull()) << c.op << " " << c.texto;
     }
+}
+
+TEST_F(PesquisaGlobal, Generation1SearchModesBindTheTypedText) {
+    const struct {
+        int modo;  // 1 Conteúdo, 2 Iniciado por, 3 Finalizado por
+        const char* texto;
+        int linhas;
+        QVariant primeiro;
+    } casos[] = {
+        {1, "banco", 3, 911}, {1, "d'o", 1, 912}, {2, "banco d", 2, 911}, {2, "sul", 0, {}}, {3, "sul", 1, 914}, {3, "banco", 0, {}},
+    };
+    auto& p = *F_PesquisaGlobal;
+    p.Query->SetSql(kBancos + " AND UPPER(nome) LIKE :WordSearch ORDER BY codigo_banco");
+    p.WordSearch = true;
+    p.ResultField = 1;
+    ScopedDialogScript s(script);
+    for (auto& c : casos) {
+        int achadas = -1;
+        script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+            auto& d = static_cast<TF_PesquisaGlobal&>(f);
+            EXPECT_EQ(d.Query->RecordCount(), 4);  // the empty text shows every row
+            (c.modo == 1 ? d.RadioButton1 : c.modo == 2 ? d.RadioButton2 : d.RadioButton3)->setChecked(true);
+            d.Word_Search->TypeText(c.texto);
+            d.B_Pesquisa->Press();
+            achadas = d.Query->RecordCount();
+            d.B_OK->Press();
+        });
+        const QVariant r = p.Open();
+        EXPECT_EQ(achadas, c.linhas) << c.modo << " " << c.texto;
+        if (c.primeiro.isValid()) EXPECT_EQ(r.toInt(), c.primeiro.toInt()) << c.modo << " " << c.texto;
+        else EXPECT_TRUE(r.isNull()) << c.modo << " " << c.texto;
+        EXPECT_EQ(p.Query->SqlText(), kBancos + " AND UPPER(nome) LIKE :WordSearch ORDER BY codigo_banco");
+    }
+    p.RadioButton1->setChecked(true);
 }
 
 TEST_F(PesquisaGlobal, Generation2StartsWithContendoAndNeedsTheClick) {
@@ -105,6 +151,44 @@ TEST_F(PesquisaGlobal, Generation2StartsWithContendoAndNeedsTheClick) {
     EXPECT_TRUE(F_PesquisaGlobal2->Open(kBancos, 1, 2, 1, pgWordSearch).isNull());
     // An invalid statement raises before the dialog shows.
     EXPECT_THROW(F_PesquisaGlobal2->Open("SELECT nada FROM tabela_que_nao_existe", 1, 1, 1, pgWordSearch), std::exception);
+}
+
+TEST_F(PesquisaGlobal, TheSearchTextsMenuSearchesThenFocusesTheGrid) {
+    ScopedDialogScript s(script);
+    script.ExpectModal("F_PesquisaGlobal2", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+        EXPECT_EQ(p.Pesquisar2->text(), "&Localizar");
+        EXPECT_EQ(p.Word_Search->contextMenuPolicy(), Qt::CustomContextMenu);
+        p.Word_Search->TypeText("oeste");
+        p.Pesquisar2->Click();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.ActiveControl(), p.DBGrid1);
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal2->Open(kBancos, 1, 2, 1, pgWordSearch);
+    // Generation 5 stops on several rows with the grid focused.
+    script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+        p.ComboBox1->setCurrentIndex(1);
+        p.RadioMaiuscula->setChecked(true);
+        p.Word_Search->TypeText("banco");
+        EXPECT_THROW(p.Localizar1->Click(), rtl::EAbort);
+        EXPECT_EQ(p.Query->RecordCount(), 3);
+        EXPECT_EQ(p.ActiveControl(), p.DBGrid1);
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal5->Open(kBancos, 1, 2, 1, pgWordSearch);
+    script.ExpectModal("F_PesquisaGlobal", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal&>(f);
+        p.Word_Search->TypeText("sul");
+        p.Pesquisar2->Click();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        EXPECT_EQ(p.ActiveControl(), p.DBGrid1);
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal->Query->SetSql(kBancos + " AND UPPER(nome) LIKE :WordSearch");
+    F_PesquisaGlobal->WordSearch = true;
+    F_PesquisaGlobal->Open();
 }
 
 TEST_F(PesquisaGlobal, ReportVariantReturnsTheMarkedRowsOnlyAmongActiveOnes) {

@@ -53,6 +53,13 @@ TEST(Host, DBSyncTakesTheSessionAndLibExitFreesTheSingletons) {
     EXPECT_EQ(topLevel("F_Erro"), nullptr);
     EXPECT_EQ(qApp->findChild<QObject*>("DataModule_Library"), nullptr);
     EXPECT_NE(topLevel("F_PesquisaGlobal5Report"), nullptr);
+
+    // A new start after LibExit creates no second report search dialog.
+    lib.DBSync(conn);
+    int relatorios = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) relatorios += w->objectName() == "F_PesquisaGlobal5Report";
+    EXPECT_EQ(relatorios, 1);
+    lib.LibExit();
     PQfinish(conn);
 }
 
