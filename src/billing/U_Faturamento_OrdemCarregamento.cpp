@@ -30,10 +30,11 @@ const char Q_Ordem_Carregamento_SQL[] = R"SQL(SELECT /*PRG# 4405*/ R.SEQUENCIAL_
             WHEN P.METODO_CONVERSAO = 'E' THEN ROUND(I.QUANTIDADE / P.QUANTIDADE_CAIXA, 3)
             ELSE I.QUANTIDADE * P.QUANTIDADE_CAIXA END QUANTIDADE_CONVERTIDA,
        P.EMBALAGEM,
-       CE.DESCRICAO || ', ' || TO_CHAR(R.DATA_SAIDA, 'DD') || ' de ' ||
-         (ARRAY['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro',
-                'novembro', 'dezembro'])[CAST(EXTRACT(MONTH FROM R.DATA_SAIDA) AS integer)] ||
-         ' de ' || TO_CHAR(R.DATA_SAIDA, 'YYYY') DATA_EXTENSO,
+       CONCAT_WS(', ', CE.DESCRICAO,
+                 TO_CHAR(R.DATA_SAIDA, 'DD') || ' de ' ||
+                 (ARRAY['janeiro', 'fevereiro', 'março', 'abril', 'maio', 'junho', 'julho', 'agosto', 'setembro', 'outubro',
+                        'novembro', 'dezembro'])[CAST(EXTRACT(MONTH FROM R.DATA_SAIDA) AS integer)] ||
+                 ' de ' || TO_CHAR(R.DATA_SAIDA, 'YYYY')) DATA_EXTENSO,
        SUBSTR(VELMO_VEN.PKG_ITEM_PEDIDO_LOTE__VOLUMES(I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_MATERIAL), 1, 50) VOLUMES
   FROM VELMO_VEN.ITEM_SAIDA_PRODUTO I
   JOIN VELMO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA

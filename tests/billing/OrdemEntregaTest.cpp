@@ -207,3 +207,21 @@ TEST_F(OrdemEntrega, TheConvertedQuantityFollowsTheBoxConversion) {
     EXPECT_EQ(q.FieldByName("EMBALAGEM").AsString(), "Saco 50 kg");
     q.Close();
 }
+
+// The date line in words is printed with the company's city, and without it when the company has none.
+TEST_F(OrdemEntrega, TheDateInWordsWithAndWithoutTheCompanysCity) {
+    velmo::executa_faturamento(0);
+    auto& f = *F_Faturamento;
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, QVariant(73011.0));
+    auto& q = *f.Q_Ordem_Carregamento;
+    for (const auto& [cidade, esperado] : std::vector<std::pair<QVariant, QString>>{
+             {QVariant(7301), "Maringá, 05 de março de 2026"}, {QVariant(), "05 de março de 2026"}}) {
+        SCOPED_TRACE(esperado.toStdString());
+        db().exec("UPDATE velmo_fis.empresa SET codigo_cidade = :C WHERE codigo_empresa = 73", {{"C", cidade}});
+        q.Close();
+        q.Open();
+        EXPECT_EQ(q.FieldByName("DATA_EXTENSO").AsString(), esperado);
+    }
+    q.Close();
+}
