@@ -125,6 +125,7 @@ static Medida fatura(Database& db, PGconn* conn, long long romaneio) {
         f.SetSql(QString::fromUtf8(billing::kFaturar_FaturamentoMestre));
         f.ParamByName(QStringLiteral("seq_romaneio")).setAsInteger(romaneio);
         f.ParamByName(QStringLiteral("data")).setValue(data);
+        f.ParamByName(QStringLiteral("notas_distribuicao")).setValue(false);
         f.ExecSQL();
         Query t(nullptr, QStringLiteral("Data_Base"));
         t.SetSql(QString::fromUtf8(billing::kFaturar_Atualiza_Nr_Titulo));

@@ -502,6 +502,10 @@ void TF_Faturamento::faturar() {
         distribuido = false;
     }
 
+    // Only then does the run make the butcher notes itself: the billing procedure leaves those
+    // orders without a note of their own; otherwise each order gets its own.
+    const bool notasMarchant = passoMarchant && distribuicaoMarchant == QLatin1String("A");
+
     Database& db = Database::byName(QStringLiteral("Data_Base"));
     if (!db.inTransaction()) db.startTransaction();
     const QDateTime data(dataFaturamentoEscolhida(), QTime(0, 0));
@@ -510,26 +514,16 @@ void TF_Faturamento::faturar() {
             mostraProgresso(LblMensagem, QStringLiteral("Gerando o Faturamento..."));
         if (frigorifico)
             executaFaturar(QString::fromUtf8(kFaturar_FaturamentoMestre),
-                    {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data}});
+                    {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data},
+                     {QStringLiteral("notas_distribuicao"), notasMarchant}});
         else
             executaFaturar(QString::fromUtf8(kFaturar_Faturamento),
                     {{QStringLiteral("seq_romaneio"), romaneio}});
 
-        // Slips and typing lines: the slip service and the typing-line block commit what is done so
-        // far; a later failure undoes only what follows.
-        if (geraBoletos) {
-            mostraProgresso(LblMensagem, QStringLiteral("Atualizando Linha Digitável..."));
-            mostraProgresso(LblMensagem, QStringLiteral("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(romaneio));
-            GeraBoletosRomaneio(true, double(romaneio));
-            executaFaturar(QString::fromUtf8(kFaturar_LinhaDigitavel),
-                           {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}});
-            db.commitWork();
-        }
-
         Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
         Q_Atualiza_Nr_Titulo->ExecSQL();
 
-        if (passoMarchant && distribuicaoMarchant == QLatin1String("A")) {
+        if (notasMarchant) {
             distribuido = true;
             executaFaturar(QString::fromUtf8(kFaturar_GeraNotaMarchant),
                     {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}});
@@ -544,6 +538,18 @@ void TF_Faturamento::faturar() {
             else
                 executaFaturar(QString::fromUtf8(kFaturar_Mdfe),
                         {{QStringLiteral("seq_romaneio"), romaneio}});
+        }
+
+        // Slips and typing lines: the slip service and the typing-line block commit what is done so
+        // far, so they come after every step that can still fail but the webhook, and draw the slips
+        // of the renumbered titles, the butcher notes' too.
+        if (geraBoletos) {
+            mostraProgresso(LblMensagem, QStringLiteral("Atualizando Linha Digitável..."));
+            mostraProgresso(LblMensagem, QStringLiteral("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(romaneio));
+            GeraBoletosRomaneio(true, double(romaneio));
+            executaFaturar(QString::fromUtf8(kFaturar_LinhaDigitavel),
+                           {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}});
+            db.commitWork();
         }
         EnviaReclassificacaoWebhook(QString::number(romaneio), QStringLiteral("I"));
         if (db.inTransaction()) db.commit();
@@ -711,8 +717,9 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
     if (notas > 0) {
         std::unique_ptr<TF_eDoc> painel = fabricaEDoc()();
         // Notes without titles have no slip to approve: the service is not called for them.
-        if (!Q_Documentos_Financeiros->IsEmpty() && BoletosHomologados())
-            boletos->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, somenteLinhaDigitavel);
+        if (!Q_Documentos_Financeiros->IsEmpty() && BoletosHomologados() &&
+            !boletos->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, somenteLinhaDigitavel))
+            throw rtl::Exception(QStringLiteral("Não foi possível gerar os boletos dos títulos do Romaneio %1!").arg((long long)romaneio));
     }
 }
 

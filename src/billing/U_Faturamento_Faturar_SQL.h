@@ -4,15 +4,13 @@
 namespace billing {
 
 // The billing procedure: for branches FRIG and SOAP the load and its child loads on the billing
-// date; any other branch the load alone on the company's billing date.
+// date, told whether the run makes the master load's butcher notes afterwards (their orders then
+// get no note of their own); any other branch the load alone on the company's billing date.
 inline constexpr char kFaturar_FaturamentoMestre[] =
-    "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), CAST(:data AS timestamp))";
+    "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), CAST(:data AS timestamp), "
+    "CAST(:notas_distribuicao AS boolean))";
 inline constexpr char kFaturar_Faturamento[] =
     "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))";
-// The typing lines of the load's notes, after the slips.
-inline constexpr char kFaturar_LinhaDigitavel[] =
-    "CALL velmo_nfe.pkg_nota_fiscal__atualiza_linha_digitavel(CAST(:p_sequencial_romaneio AS numeric), "
-    "CAST(:p_codigo_empresa AS numeric))";
 inline constexpr char kFaturar_Atualiza_Nr_Titulo[] =
     "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(CAST(:ROMANEIO AS numeric))";
 inline constexpr char kFaturar_GeraNotaMarchant[] =
@@ -28,5 +26,9 @@ inline constexpr char kFaturar_GeraMDFeAutomatico[] =
 inline constexpr char kFaturar_MdfeMestre[] =
     "CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio_mestre(CAST(:seq_romaneio AS numeric), 1)";
 inline constexpr char kFaturar_Mdfe[] = "CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(CAST(:seq_romaneio AS numeric), 1)";
+// The typing lines of the load's notes, after the slips.
+inline constexpr char kFaturar_LinhaDigitavel[] =
+    "CALL velmo_nfe.pkg_nota_fiscal__atualiza_linha_digitavel(CAST(:p_sequencial_romaneio AS numeric), "
+    "CAST(:p_codigo_empresa AS numeric))";
 
 }  // namespace billing

@@ -417,6 +417,7 @@ namespace {
 struct Vizinhos {
     std::vector<std::string> passos;
     QString resposta = "OK";
+    bool boletosGerados = true;   // what the slip service answers
     int paineis = 0;
     std::function<QString(const QString&)> consulta;
     std::function<void(const QString&)> executa;
@@ -439,7 +440,9 @@ public:
                                      v_.consulta("SELECT COUNT(*) FROM velmo.clausula_in c JOIN velmo_mat.nota_saida n "
                                                  "ON n.sequencial_nota_saida = c.numero WHERE c.chave = 9 AND n.sequencial_romaneio = 1"),
                                      v_.consulta("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1"))
-                                .toStdString());
+                                .toStdString() +
+                            " mdfe=" + v_.consulta("SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1").toStdString());
+        if (!v_.boletosGerados) return false;
         // The typing lines on the titles; drawing the slips' own numbers commits.
         v_.executa("UPDATE velmo_fin.titulo_receber SET linha_digitavel = 'LD' || id_titulo_receber WHERE id_titulo_receber IN "
                    "(SELECT rt.id_titulo_receber FROM velmo_fin.relacionamento_titulo_receber rt JOIN velmo.clausula_in c "
@@ -498,7 +501,15 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         "UPDATE velmo_ven.item_pedido SET seq_conta_corrente_entrada = 1 WHERE sequencial_item_pedido = 1011",
         "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (1, 1011)"};
     const std::vector<std::string> boletos = {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1"};
-    const std::string slip = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3";
+    const std::vector<std::string> manifesto = {
+        "UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"};
+    const std::vector<std::string> manifestoRecusado = {
+        "CREATE FUNCTION velmo_fis.t_recusa_mdfe() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "RAISE EXCEPTION 'Manifesto recusado'; END $$",
+        "CREATE TRIGGER t_recusa_mdfe BEFORE INSERT ON velmo_fis.mdfe FOR EACH ROW EXECUTE FUNCTION velmo_fis.t_recusa_mdfe()"};
+    // The slips come after the manifest (and so after title numbering and the butcher notes).
+    const std::string slip = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3 mdfe=0";
+    const std::string slipManifesto = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3 mdfe=1";
     const QString semModulo = "O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão. O Romaneio 1 não foi faturado.";
 
     struct Caso {
@@ -506,6 +517,7 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         std::vector<std::vector<std::string>> prepara;
         bool registra;
         QString resposta;
+        bool boletosGerados;
         QString recusa;                   // the refusal before anything is written
         QString erro;                     // the error of the run
         QString escrita;                  // notes/titles/billed orders of load 1 afterwards
@@ -513,19 +525,26 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         const char* linhas;               // NF-e with a typing line
     };
     const std::vector<Caso> casos = {
-        {"webhook sem reclassificação, sem módulo", {webhook}, false, "OK", "", "", "3/3/3", {}, "0"},
-        {"reclassificação sem módulo", {webhook, reclassificacao}, false, "OK", semModulo, "", "0/0/0", {}, "0"},
-        {"reclassificação sem serviço", {reclassificacao}, false, "OK", "", "", "3/3/3", {}, "0"},
-        {"reclassificação OK", {webhook, reclassificacao}, true, "OK", "", "", "3/3/3", {"webhook 1 I FAT N linhas=0"}, "0"},
-        {"reclassificação recusada", {webhook, reclassificacao}, true, "Produto sem saldo", "",
+        {"webhook sem reclassificação, sem módulo", {webhook}, false, "OK", true, "", "", "3/3/3", {}, "0"},
+        {"reclassificação sem módulo", {webhook, reclassificacao}, false, "OK", true, semModulo, "", "0/0/0", {}, "0"},
+        {"reclassificação sem serviço", {reclassificacao}, false, "OK", true, "", "", "3/3/3", {}, "0"},
+        {"reclassificação OK", {webhook, reclassificacao}, true, "OK", true, "", "", "3/3/3", {"webhook 1 I FAT N linhas=0"}, "0"},
+        {"reclassificação recusada", {webhook, reclassificacao}, true, "Produto sem saldo", true, "",
          "Erro ao comunicar com o WebHooks \rProduto sem saldo", "0/0/0", {"webhook 1 I FAT N linhas=0"}, "0"},
-        {"boletos sem módulo", {boletos}, false, "OK", "A geração dos boletos e da linha digitável dos títulos do Romaneio 1 não está disponível nesta versão.",
+        {"boletos sem módulo", {boletos}, false, "OK", true, "A geração dos boletos e da linha digitável dos títulos do Romaneio 1 não está disponível nesta versão.",
          "", "0/0/0", {}, "0"},
-        {"boletos e reclassificação", {boletos, webhook, reclassificacao}, true, "OK", "", "", "3/3/3",
+        {"boletos e reclassificação", {boletos, webhook, reclassificacao}, true, "OK", true, "", "", "3/3/3",
          {slip, "webhook 1 I FAT N linhas=3"}, "3"},
-        // The slips committed the notes: the failing webhook undoes only what followed.
-        {"reclassificação recusada após os boletos", {boletos, webhook, reclassificacao}, true, "Falha", "",
-         "Erro ao comunicar com o WebHooks \rFalha", "3/3/3", {slip, "webhook 1 I FAT N linhas=3"}, "3"},
+        {"boletos após o manifesto", {boletos, manifesto}, true, "OK", true, "", "", "3/3/3", {slipManifesto}, "3"},
+        // The slips committed the notes: the failing webhook, the one step after them, undoes only what followed.
+        {"reclassificação recusada após os boletos", {boletos, manifesto, webhook, reclassificacao}, true, "Falha", true, "",
+         "Erro ao comunicar com o WebHooks \rFalha", "3/3/3", {slipManifesto, "webhook 1 I FAT N linhas=3"}, "3"},
+        // A slip service that fails before committing: the run stops and nothing remains.
+        {"boletos não gerados", {boletos}, true, "OK", false, "", "Não foi possível gerar os boletos dos títulos do Romaneio 1!",
+         "0/0/0", {slip}, "0"},
+        // A failing manifest comes before the slips commit: nothing of the run remains.
+        {"manifesto recusado antes dos boletos", {boletos, manifesto, manifestoRecusado}, true, "OK", true, "", "Manifesto recusado",
+         "0/0/0", {}, "0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -535,6 +554,7 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         sql("COMMIT");
         Vizinhos v;
         v.resposta = c.resposta;
+        v.boletosGerados = c.boletosGerados;
         v.consulta = [this](const QString& q) { return scalar(q); };
         v.executa = [this](const QString& q) { db().exec(q); };
         v.confirmaTrabalho = [this] { db().commitWork(); };
@@ -623,7 +643,8 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         {"distribuição marchant A", carga5, 5, 0, {confirma, concluido}, notasCarga5, "F|2:3003.75:true,3:200.10:true"},
         {"deseja distribuir sim", {}, 5, 0, {confirma, {"Deseja distribuir?", mrYes}, {"Tela não disponível nesta versão.", mrOk}},
          notasCarga5, "A|-"},
-        {"deseja distribuir não", {}, 5, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|-"},
+        // No distribution notes follow: the agent's order gets its own note and title.
+        {"deseja distribuir não", {}, 5, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|8:50105.56:true"},
         {"lista de pedidos", {"UPDATE velmo.config_velmo SET forma_faturamento = 'P'"}, 1, 0, {{"", 0}, confirma, concluido},
          "SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1", "3"},
         // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.

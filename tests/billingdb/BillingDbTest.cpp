@@ -211,7 +211,7 @@ TEST_F(BillingDemo, ButcherLoadGetsTheDistributionNotes) {
         " (1, 1, 1, 10, 30.00, 100.125), (2, 1, 2, 4, 41.11, 50.500), (3, 2, 3, 0, 9.99, 0)");
     db->exec(QStringLiteral("INSERT INTO velmo_ven.distribuicao_marchant_item VALUES (4, 2, 3, 2, 10.005, 20.000)"));
     db->exec(QStringLiteral("UPDATE velmo_ven.produto SET unidade_medida = 'UN' WHERE sequencial_produto = 3"));
-    db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp))"));
+    db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp), true)"));
     // the agent's order is billed without a note of its own
     EXPECT_EQ(texto(*db, QStringLiteral("SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 110")), "F");
     EXPECT_EQ(texto(*db, QStringLiteral("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5")), "0");
@@ -237,10 +237,10 @@ TEST_F(BillingDemo, ButcherLoadGetsTheDistributionNotes) {
     EXPECT_EQ(texto(*db, QStringLiteral("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5")), "2");
 }
 
-// A butcher order is billed without a note of its own only where the billing run makes the
-// distribution notes afterwards (the master load of a FRIG or SOAP company); anywhere else it
-// gets its own note and title, so that no billed order is left without a note.
-TEST_F(BillingDemo, ButcherOrderGetsItsOwnNoteWhereTheRunMakesNoDistributionNotes) {
+// A butcher order is billed without a note of its own only when the caller makes the distribution
+// notes afterwards (for the master load) and the order has a distribution those notes bill; anywhere
+// else it gets its own note and title, so that no billed order is left without a note.
+TEST_F(BillingDemo, ButcherOrderGetsItsOwnNoteUnlessItsDistributionNotesFollow) {
     struct Caso {
         const char* nome;
         std::vector<const char*> prepara;
@@ -248,24 +248,38 @@ TEST_F(BillingDemo, ButcherOrderGetsItsOwnNoteWhereTheRunMakesNoDistributionNote
         const char* pedido;
         const char* notas;   // notes of the order
     };
+    const char* distribui110 =
+        "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 110)";
+    const char* item110 =
+        "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, sequencial_produto,"
+        " quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 10, 30.00, 100.125)";
     const std::vector<Caso> casos = {
-        {"FRIG, load of the run", {}, "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp))", "110", "0"},
-        {"FRIG, marked to distribute",
+        {"distribution notes follow", {distribui110, item110},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp), true)", "110", "0"},
+        {"distribution notes follow, order not distributed", {},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp), true)", "110", "1"},
+        {"distribution notes follow, distribution without quantity or weight",
+         {distribui110, "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant,"
+                        " sequencial_produto, quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 0, 30.00, 0)"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, NULL, true)", "110", "1"},
+        {"no distribution notes follow", {distribui110, item110},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp), false)", "110", "1"},
+        {"caller says nothing", {distribui110, item110}, "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, NULL)", "110", "1"},
+        {"marked to distribute",
          {"UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1",
-          "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 101)"},
-         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1, NULL)", "101", "0"},
-        {"FRIG, distributions on a load not marked",
-         {"INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 101)"},
-         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1, NULL)", "101", "1"},
-        {"not FRIG",
-         {"UPDATE velmo_ven.parametros SET distribuicao_marchant = 'A' WHERE codigo_empresa = 2",
-          "UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 5",
-          "UPDATE velmo_ven.pedido SET codigo_empresa = 2 WHERE sequencial_romaneio = 5",
-          "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 110)"},
-         "CALL velmo_ven.pkg_nota_saida__faturamento(5)", "110", "1"},
-        {"FRIG, butcher order on a child load",
-         {"UPDATE velmo_ven.pedido SET codigo_cliente = 8, codigo_representante = 2 WHERE sequencial_pedido = 112"},
-         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, NULL)", "112", "1"},
+          "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 101)",
+          "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, sequencial_produto,"
+          " quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 3, 30.00, 0)"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1, NULL, true)", "101", "0"},
+        {"single load on a date", {distribui110, item110},
+         "CALL velmo_ven.pkg_nota_saida__faturamento(5, CAST('2030-05-06' AS timestamp), true)", "110", "0"},
+        {"single load", {distribui110, item110}, "CALL velmo_ven.pkg_nota_saida__faturamento(5)", "110", "1"},
+        {"butcher order on a child load",
+         {"UPDATE velmo_ven.pedido SET codigo_cliente = 8, codigo_representante = 2 WHERE sequencial_pedido = 112",
+          "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido) VALUES (1, 2, 112)",
+          "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, sequencial_produto,"
+          " quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 3, 30.00, 0)"},
+         "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, NULL, true)", "112", "1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -124,31 +124,17 @@ BEGIN
   RETURN v_empresa;
 END $$;
 
--- Whether the billing run makes the butcher notes of a load itself, after billing it: only for
--- a company of branch FRIG or SOAP, and only for a load with a butcher order or marked to
--- distribute (DISTRIBUIR 'C'). Everywhere else a butcher order is billed with its own note, so
--- that no order ends billed without a note.
-CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__notas_distribuicao(p_romaneio numeric) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(upper(e.ramo_atividade) IN ('FRIG', 'SOAP'), false)
-         AND (COALESCE(r.distribuir, '') = 'C'
-              OR EXISTS (SELECT 1 FROM velmo_ven.pedido pe
-                           JOIN velmo_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente
-                           JOIN velmo_fin.representante rp ON rp.codigo_representante = pe.codigo_representante
-                           JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao
-                          WHERE pe.sequencial_romaneio = r.sequencial_romaneio
-                            AND rp.id_entidade = c.id_entidade
-                            AND tc.composicao = 'R'))
-    FROM velmo_ven.romaneio r
-    JOIN velmo_fis.empresa e ON e.codigo_empresa = r.codigo_empresa
-   WHERE r.sequencial_romaneio = p_romaneio
-$$;
+-- Signatures replaced by those below, where the caller says whether it makes the butcher notes.
+DROP FUNCTION IF EXISTS velmo_ven.pkg_nota_saida__notas_distribuicao(numeric);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento(numeric, timestamp);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, timestamp);
 
 -- Billing of one load: every approved order with something to bill gets its note (items from
 -- the order items, quantity or weight by unit, value rounded to cents), its receivable title,
--- and the situation F. With p_notas_distribuicao (the run makes the load's butcher notes
--- afterwards: gera_nota_marchant or the distribution-notes screen) a butcher order, or an order
--- with butcher distributions, is billed without a note of its own. Orders still pending stay
+-- and the situation F. With p_notas_distribuicao (the caller makes the load's butcher notes
+-- afterwards with gera_nota_marchant) an order with a distribution that gera_nota_marchant bills
+-- (an item with quantity or weight) is billed without a note of its own; every other order,
+-- a butcher order without distributions too, gets its own note. Orders still pending stay
 -- on the load, which stays ready for them. The date is the billing date (day only); without
 -- one, the company's billing date. Runs in the caller's transaction; on any error nothing of
 -- it remains.
@@ -169,14 +155,11 @@ BEGIN
 
   FOR p IN
     SELECT pe.*,
-           EXISTS (SELECT 1 FROM velmo_fin.cliente c
-                     JOIN velmo_fin.representante rp ON rp.codigo_representante = pe.codigo_representante
-                     JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao
-                    WHERE c.codigo_cliente = pe.codigo_cliente
-                      AND rp.id_entidade = c.id_entidade
-                      AND tc.composicao = 'R')
-           OR EXISTS (SELECT 1 FROM velmo_ven.distribuicao_marchant d
-                       WHERE d.sequencial_pedido = pe.sequencial_pedido) distribuido
+           EXISTS (SELECT 1 FROM velmo_ven.distribuicao_marchant d
+                     JOIN velmo_ven.distribuicao_marchant_item di ON di.id_distribuicao_marchant = d.id_distribuicao_marchant
+                    WHERE d.sequencial_pedido = pe.sequencial_pedido
+                      AND d.sequencial_nota_saida IS NULL
+                      AND (di.quantidade > 0 OR di.peso_marchant > 0)) distribuido
       FROM velmo_ven.pedido pe
      WHERE pe.sequencial_romaneio = p_romaneio
        AND pe.situacao = 'A'
@@ -218,12 +201,12 @@ BEGIN
   END IF;
 END $$;
 
--- Billing of one load on a date.
-CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric, p_data timestamp)
+-- Billing of one load on a date; p_notas_distribuicao as for fatura_romaneio.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric, p_data timestamp,
+                                                                 p_notas_distribuicao boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 BEGIN
-  CALL velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio, p_data,
-                                                 velmo_ven.pkg_nota_saida__notas_distribuicao(p_romaneio));
+  CALL velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio, p_data, COALESCE(p_notas_distribuicao, false));
 END $$;
 
 -- Billing of one load on the company's billing date.
@@ -236,9 +219,10 @@ END $$;
 -- Billing of a master load and its child loads on one date, load by load: the rows are taken
 -- in key order (so two runs never wait on each other crosswise); a load of the family that has
 -- nothing approved of its own is passed over, but a family with nothing to bill is refused.
--- The run makes butcher notes for the master load only, so a child load's butcher orders get
--- notes of their own.
-CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento_mestre(p_romaneio numeric, p_data timestamp)
+-- p_notas_distribuicao (the caller runs gera_nota_marchant for the master load afterwards) holds
+-- for the master load only, so a child load's butcher orders get notes of their own.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento_mestre(p_romaneio numeric, p_data timestamp,
+                                                                        p_notas_distribuicao boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_rom numeric;
@@ -260,7 +244,7 @@ BEGIN
   LOOP
     v_ha := true;
     CALL velmo_ven.pkg_nota_saida__fatura_romaneio(v_rom, p_data,
-           v_rom = p_romaneio AND velmo_ven.pkg_nota_saida__notas_distribuicao(p_romaneio));
+           v_rom = p_romaneio AND COALESCE(p_notas_distribuicao, false));
   END LOOP;
   IF NOT v_ha THEN
     -- the load itself says why (billed, or nothing approved)
