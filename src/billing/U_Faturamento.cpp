@@ -1221,13 +1221,7 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
         } fecha{Q_Ordem_Carregamento};
         Q_Ordem_Carregamento->Open();
         ppImage1Tag = 0;
-        velmo::F_Preview = Form::Create<velmo::TF_Preview>(this);
-        struct Libera {
-            ~Libera() {
-                if (velmo::F_Preview.Assigned()) velmo::F_Preview->Free();
-            }
-        } libera;
-        velmo::F_Preview->Execute(*RP_Ordem_Carregamento);
+        velmo::VisualizaRelatorio(*RP_Ordem_Carregamento);
     });
 }
 
@@ -1266,12 +1260,7 @@ void TF_Faturamento::pgcPrincipalChange(QObject* sender) {
                                         : QString();
         for (Grid* g : {viewPedidosExpedidos, viewRomaneio})
             if (int c = g->ColumnIndex(QStringLiteral("NOME_CLIENTE")); c >= 0 && !nomeCliente.isEmpty()) g->SetColumnCaption(c, nomeCliente);
-        Q_ModalidadePadrao->Close();
-        const QString versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-                                   ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString()
-                                   : QString();
-        Q_ModalidadePadrao->ParamByName(QStringLiteral("PRIMEIRO_DIGITO_VERSAO")).setAsInteger(versao.left(1).toInt());
-        Q_ModalidadePadrao->Open();
+        abreModalidadePadrao();
         Q_RomaneiosNaoFaturados->Close();
         Q_RomaneiosNaoFaturados->Open();
         HabilitaEdicaoRomaneio(Q_Pedido_RomaneioTMP->Active() && !Q_Pedido_RomaneioTMP->IsEmpty());

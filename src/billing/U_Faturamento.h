@@ -292,6 +292,8 @@ public:
 private:
     QVariant selecaoAntesEdicao_;
     void abreTabelasRomaneio();
+    // Reopens the default freight modality for the company's NF-e layout version.
+    void abreModalidadePadrao();
     // Links an order to a load only while it is on no other load; false when another station
     // linked it meanwhile.
     bool vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data, int ordem);

@@ -496,14 +496,18 @@ void TF_Faturamento::abreTabelasRomaneio() {
     }
 }
 
-void TF_Faturamento::Q_RomaneioTMPNewRecord(DataSet& ds) {
-    if (!ds.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull()) return;
+void TF_Faturamento::abreModalidadePadrao() {
     Q_ModalidadePadrao->Close();
-    QString versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
-                         ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString()
-                         : QString();
+    const QString versao = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                               ? Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString()
+                               : QString();
     Q_ModalidadePadrao->ParamByName(QStringLiteral("PRIMEIRO_DIGITO_VERSAO")).setAsInteger(versao.left(1).toInt());
     Q_ModalidadePadrao->Open();
+}
+
+void TF_Faturamento::Q_RomaneioTMPNewRecord(DataSet& ds) {
+    if (!ds.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).IsNull()) return;
+    abreModalidadePadrao();
     if (!Q_ModalidadePadrao->IsEmpty())
         ds.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).SetValue(Q_ModalidadePadrao->Fields(0).Value());
 }
@@ -901,7 +905,6 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
     } libera{Q_RomaneioTMP, Q_Pedido_RomaneioTMP};
     Database& db = Database::byName(QStringLiteral("Data_Base"));
     if (!db.inTransaction()) db.startTransaction();
-    std::vector<long long> recusados;
     try {
         const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
         if (novo) {
@@ -958,7 +961,6 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                                          " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
                     s.p("sequencial_pedido", pedido).p("sequencial_romaneio", romaneio).executa();
                 }
-                recusados.push_back(pedido);
                 continue;
             }
             // An order that another station put on a load meanwhile is never moved.
@@ -1010,9 +1012,6 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             s.p("SEQUENCIAL_ROMANEIO", romaneio).executa();
         }
         if (db.inTransaction()) db.commit();
-        // Refused orders are no longer part of the load.
-        for (long long pedido : recusados)
-            if (Q_Pedido_RomaneioTMP->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido)) Q_Pedido_RomaneioTMP->Delete();
     } catch (...) {
         HabilitaEdicaoRomaneio(true);
         if (db.inTransaction()) db.rollback();
