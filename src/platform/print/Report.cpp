@@ -184,10 +184,13 @@ void Relatorio::Gerar() {
         DataSet->First();
         while (!DataSet->Eof()) {
             const std::vector<QString> atual = valoresGrupo();
+            // Several flagged levels opening on the same record share one new page.
+            bool quebrou = false;
             for (size_t g = anterior.empty() ? 0 : primeiraDiferenca(anterior, atual); g < grupos.size(); ++g) {
-                if (!anterior.empty() && grupos[g]->novaPaginaAntes) {
+                if (!anterior.empty() && grupos[g]->novaPaginaAntes && !quebrou) {
                     fimDaPagina();
                     novaPagina();
+                    quebrou = true;
                 }
                 cabe(*grupos[g]);
                 poe(*grupos[g]);
