@@ -86,13 +86,7 @@ QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
     platform::db::Field* f = ds->FindField(e.campo);
     if (!f)
         throw ErroImpressao(QStringLiteral("Campo \"%1\" não encontrado para o relatório.").arg(e.campo));
-    if (f->IsNull()) return {};
-    const auto tipo = f->DataType();
-    const bool numero = tipo == platform::db::FieldType::Float || tipo == platform::db::FieldType::Numeric ||
-                        tipo == platform::db::FieldType::Integer || tipo == platform::db::FieldType::LargeInt;
-    const QString mascara = !e.formato.isEmpty() ? e.formato : f->DisplayFormat;
-    if (numero && !mascara.isEmpty()) return rtl::FormatFloat(mascara, f->AsFloat());
-    return f->AsString();
+    return f->DisplayText(e.formato);
 }
 
 }  // namespace
