@@ -17,11 +17,7 @@ void TF_DetailGrid5::ExcluiRegistro(platform::db::Query*& MTable, bool Pergunta,
 }
 
 void TF_DetailGrid5::CliqueTitulo(platform::ui::Grid& grid, int column) {
-    auto* q = qobject_cast<platform::db::Query*>(grid.DataSet());
-    if (!q || !q->Active() || column < 0 || column >= int(grid.Columns().size())) return;
-    platform::db::Field* f = q->FindField(grid.Columns()[size_t(column)].FieldName);
-    if (!f) return;
-    ReabreComSql(*q, OrdemPorLinhas(q->SQL(), f->ServerName(), InclusaoWhere::SemOrdemAnterior));
+    OrdenaPeloTitulo(grid, column, InclusaoWhere::SemOrdemAnterior);
 }
 
 }  // namespace velmo

@@ -181,20 +181,12 @@ void TF_EntryGrid5::B_PrintClick(QObject*) {
 }
 
 void TF_EntryGrid5::CliqueTitulo(platform::ui::Grid& grid, int column) {
-    auto* q = qobject_cast<Query*>(grid.DataSet());
-    if (!q || !q->Active() || column < 0 || column >= int(grid.Columns().size())) return;
-    platform::db::Field* f = q->FindField(grid.Columns()[size_t(column)].FieldName);
-    if (!f) return;
-    ReabreComSql(*q, OrdemPorLinhas(q->SQL(), f->ServerName(), InclusaoWhere::SemMarcadorNoTexto));
+    OrdenaPeloTitulo(grid, column, InclusaoWhere::SemMarcadorNoTexto);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(platform::ui::Grid& view, int column, bool ordenadaAscendente) {
-    auto* q = qobject_cast<Query*>(view.DataSet());
-    if (!q || !q->Active() || column < 0 || column >= int(view.Columns().size())) return;
-    platform::db::Field* f = q->FindField(view.Columns()[size_t(column)].FieldName);
-    if (!f) return;
-    ReabreComSql(*q, OrdemPorLinhas(q->SQL(), f->ServerName(), InclusaoWhere::SemMarcadorNoTexto,
-                                    ordenadaAscendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    OrdenaPeloTitulo(view, column, InclusaoWhere::SemMarcadorNoTexto,
+                     ordenadaAscendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
 }
 
 }  // namespace velmo

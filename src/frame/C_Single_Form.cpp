@@ -154,11 +154,7 @@ TF_Consult_Form5::TF_Consult_Form5(Form* owner) : TF_Single_Form5(owner) {
 void TF_Consult_Form5::B_LocalizaClick(QObject*) { SetActiveControl(nullptr); }
 
 void TF_Consult_Form5::CliqueTitulo(platform::ui::Grid& grid, int column) {
-    auto* q = qobject_cast<platform::db::Query*>(grid.DataSet());
-    if (!q || !q->Active() || column < 0 || column >= int(grid.Columns().size())) return;
-    platform::db::Field* f = q->FindField(grid.Columns()[size_t(column)].FieldName);
-    if (!f) return;
-    ReabreComSql(*q, OrdemPorLinhas(q->SQL(), f->ServerName(), InclusaoWhere::SemOrdemAnterior));
+    OrdenaPeloTitulo(grid, column, InclusaoWhere::SemOrdemAnterior);
 }
 
 TCF_Global_Form7::TCF_Global_Form7(Form* owner) : TF_Global_Form(owner, 7) {

@@ -87,7 +87,8 @@ QStringList locksConsultivos(platform::db::Database& db) {
     return l;
 }
 
-// Lets go of the session advisory locks that were not held before.
+// Lets go of the session advisory locks that were not held before. A lock held before is left
+// alone even if f took it again: its holds cannot be told apart.
 void liberaLocksNovos(platform::db::Database& db, const QStringList& antes) {
     for (const QString& lock : locksConsultivos(db)) {
         if (antes.contains(lock)) continue;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/Grid.h"
 
 namespace velmo {
 
@@ -221,6 +222,14 @@ CorteDoFiltro CortaFiltro(const QStringList& sql) {
 
 CursorAmpulheta::CursorAmpulheta() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 CursorAmpulheta::~CursorAmpulheta() { QApplication::restoreOverrideCursor(); }
+
+void OrdenaPeloTitulo(platform::ui::Grid& grid, int column, InclusaoWhere regra, const QString& sufixo) {
+    auto* q = qobject_cast<platform::db::Query*>(grid.DataSet());
+    if (!q || !q->Active() || column < 0 || column >= int(grid.Columns().size())) return;
+    platform::db::Field* f = q->FindField(grid.Columns()[size_t(column)].FieldName);
+    if (!f) return;
+    ReabreComSql(*q, OrdemPorLinhas(q->SQL(), f->ServerName(), regra, sufixo));
+}
 
 void ReabreComSql(platform::db::Query& query, const QStringList& linhas) {
     CursorAmpulheta ampulheta;

@@ -9,6 +9,9 @@
 namespace platform::db {
 class Query;
 }
+namespace platform::ui {
+class Grid;
+}
 
 namespace velmo {
 
@@ -40,6 +43,9 @@ enum class InclusaoWhere {
 // Ordering by a column as lines; sufixo is "" or a direction such as " DESC".
 QStringList OrdemPorLinhas(const QStringList& linhas, const QString& campo, InclusaoWhere regra,
                            const QString& sufixo = QString());
+// A click on a grid's column title: the grid's query reopened ordered by that column's field
+// (OrdemPorLinhas); nothing happens for a closed query or a column with no field of it.
+void OrdenaPeloTitulo(platform::ui::Grid& grid, int column, InclusaoWhere regra, const QString& sufixo = QString());
 // Ordering of a search dialog's own query.
 QStringList OrdemDaPesquisa(const QStringList& linhas, const QString& campo);
 // The condition of a search dialog's query replaced by one line; the ordering stays.

@@ -333,17 +333,24 @@ void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
         CursorAmpulheta ampulheta;
         const QStringList anteriores = Query->SQL();
         const platform::db::Params valoresAnteriores = Query->ParamsList();
+        const bool estavaAberta = Query->Active();
         Query->Close();
         Query->SetSqlLines(linhas);
         Query->ParamByName(NomeParametro()).setAsString(valor_);
         try {
             Query->Open();
         } catch (...) {
-            // A search the database refuses leaves the previous result on the grid.
+            // A search the database refuses leaves the previous result on the grid; the user sees
+            // the refusal itself, not a failure of bringing the previous result back.
             Query->Close();
             Query->SetSqlLines(anteriores);
             RestauraParametros(*Query, valoresAnteriores);
-            Query->Open();
+            if (estavaAberta) {
+                try {
+                    Query->Open();
+                } catch (...) {
+                }
+            }
             throw;
         }
     }

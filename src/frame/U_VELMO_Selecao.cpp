@@ -37,14 +37,9 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     switch (valor.isNull() ? QMetaType::UnknownType : valor.typeId()) {
     // Whole numbers of any width: the dataset layer hands whole NUMERIC values over as 64-bit.
     case QMetaType::Int: case QMetaType::Short: case QMetaType::Char: case QMetaType::SChar:
-    case QMetaType::Long: case QMetaType::LongLong:
+    case QMetaType::Long: case QMetaType::LongLong: case QMetaType::UChar:
         coluna = QStringLiteral("NUMERO ) ");
         texto = QString::number(valor.toLongLong());
-        break;
-    case QMetaType::UChar: case QMetaType::UShort: case QMetaType::UInt: case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        coluna = QStringLiteral("NUMERO ) ");
-        texto = QString::number(valor.toULongLong());
         break;
     case QMetaType::Double: case QMetaType::Float:
         coluna = QStringLiteral("NUMERO ) ");
@@ -62,7 +57,7 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
         coluna = QStringLiteral("CARACTER ) ");
         texto = valor.toString();
         break;
-    default:   // Boolean, Null, empty and anything else with no column of its own
+    default:   // Boolean, Null, empty, unsigned words and anything else with no column of its own
         throw rtl::Exception(QStringLiteral("Tipo de dado inválido!"));
     }
     Query q;

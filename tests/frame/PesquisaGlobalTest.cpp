@@ -75,16 +75,20 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
             p.Word_Search->TypeText(c.texto);
             EXPECT_TRUE(p.B_Localiza->isEnabled());
             const QString antes = p.Query->SqlText();
+            // The text of the search as it went to the database, refused or not.
+            QStringList enviada;
+            p.Query->BeforeOpen = [&](platform::db::DataSet&) {
+                if (enviada.isEmpty()) enviada = p.Query->SQL();
+            };
             p.B_Localiza->Press();
+            p.Query->BeforeOpen = nullptr;
             achadas = p.Query->RecordCount();
-            const QStringList l = p.Query->SQL();
             if (c.recusada) {
                 EXPECT_TRUE(p.Query->Active());
                 EXPECT_EQ(p.Query->SqlText(), antes);
-                sql = "WHERE :VALORPESQUISA";
-            } else {
-                sql = l[l.indexOf("/* Clausula WHERE */") + 1];
             }
+            ASSERT_TRUE(enviada.contains("/* Clausula WHERE */")) << enviada.join('\n').toStdString();
+            sql = enviada[enviada.indexOf("/* Clausula WHERE */") + 1];
             if (f.ModalResult() == mrNone) p.B_Cancela->Press();
         });
         if (c.recusada) script.ExpectModal("F_Erro", [](Form& f) { static_cast<TF_Erro&>(f).SpeedButton1->Press(); });

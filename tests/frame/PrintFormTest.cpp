@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "PdfTexto.h"
+#include "fixtures/PdfTexto.h"
 #include "VelmoHelpersFixture.h"
 #include "fixtures/Planilha.h"
 #include "frame/C_Print_Form.h"
@@ -78,7 +78,7 @@ void confereGuarda() {
     f->Free();
 }
 
-using frametest::textoDoPdf;
+using testpdf::textoDoPdf;
 
 QByteArray conteudo(const QString& arquivo) {
     QFile f(arquivo);
@@ -221,14 +221,19 @@ TEST(PrintForm, ImprimeNaImpressoraEscolhidaSoAsPaginasEscolhidas) {
     escolhida.setOutputFileName(pdf);
     escolhida.setPrintRange(QPrinter::PageRange);
     escolhida.setFromTo(2, 2);
+    // As a screen prints: only when the dialog was confirmed.
+    auto imprimeSeConfirmado = [&] {
+        if (!f->PrintDialog1.Execute()) return false;
+        listagem.Imprimir(f->PrintDialog1.Printer());
+        return true;
+    };
     platform::ui::DialogScript script;
     script.Expect(QStringLiteral("PrintDialog"), {}, false).Expect(QStringLiteral("PrintDialog"), {}, true);
     {
         platform::ui::ScopedDialogScript em(script);
-        EXPECT_FALSE(f->PrintDialog1.Execute());
+        EXPECT_FALSE(imprimeSeConfirmado());
         EXPECT_FALSE(QFile::exists(pdf));
-        ASSERT_TRUE(f->PrintDialog1.Execute());
-        listagem.Imprimir(f->PrintDialog1.Printer());
+        ASSERT_TRUE(imprimeSeConfirmado());
     }
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(&f->PrintDialog1.Printer(), &escolhida);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 #include <functional>
 
-#include "PdfTexto.h"
+#include "fixtures/PdfTexto.h"
 #include "fixtures/TestDb.h"
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
@@ -18,6 +19,7 @@
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Listagem.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -197,13 +199,15 @@ TEST_F(UiFrame, TheAccountingReportPrintsEveryRowOverAsManyPagesAsItTakes) {
     ASSERT_EQ(script.shown.size(), 1u);
     EXPECT_EQ(script.shown[0].kind, QStringLiteral("PrintDialog"));
     EXPECT_EQ(script.shown[0].answer, QStringLiteral("Cancel"));
+    EXPECT_FALSE(f->Relatorio->Gerado());  // not even laid out
+    EXPECT_EQ(f->Relatorio->TotalPaginas(), 0);
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("inconsistencias.pdf"));
     f->Relatorio->Dispositivo = QStringLiteral("PDFFile");
     f->Relatorio->NomeArquivo = pdf;
     f->B_Imprime->Click();
-    const QString texto = frametest::textoDoPdf(pdf);
+    const QString texto = testpdf::textoDoPdf(pdf);
     const int paginas = f->Relatorio->TotalPaginas();
     EXPECT_GE(paginas, 3);
     EXPECT_EQ(texto.count(QLatin1Char('\f')), paginas);
@@ -456,10 +460,26 @@ TEST_F(UiFrame, TheConsultationBaseOrdersByTheClickedColumnAndHasAPrintDialog) {
     q->First();
     EXPECT_EQ(q->FieldByName("NUMERO").AsInteger(), 1);
 
+    // The consultation's rows printed as a screen prints them: only when the dialog was confirmed,
+    // on the printer it holds.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("consulta.pdf"));
+    f->PrintDialog1.Printer().setOutputFormat(QPrinter::PdfFormat);
+    f->PrintDialog1.Printer().setOutputFileName(pdf);
+    TF_Listagem5 listagem;
+    listagem.Logotipo = [] { return QImage(); };
+    listagem.CriaRelatorio(*g);
+    auto imprimeSeConfirmado = [&] {
+        if (f->PrintDialog1.Execute()) listagem.Imprimir(f->PrintDialog1.Printer());
+    };
     ScopedDialogScript s(script);
     script.Expect("PrintDialog", {}, true).Expect("PrintDialog", {}, false);
-    EXPECT_TRUE(f->PrintDialog1.Execute());
-    EXPECT_FALSE(f->PrintDialog1.Execute());
+    imprimeSeConfirmado();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(testpdf::textoDoPdf(pdf).contains(QStringLiteral("Letra")));
+    ASSERT_TRUE(QFile::remove(pdf));
+    imprimeSeConfirmado();
+    EXPECT_FALSE(QFile::exists(pdf));
     ASSERT_EQ(script.shown.size(), 2u);
     EXPECT_EQ(script.shown[0].kind, QStringLiteral("PrintDialog"));
     f->Free();

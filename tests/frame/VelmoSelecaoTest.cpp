@@ -23,7 +23,9 @@ TEST_F(VelmoSelecao, InsereClausulaInPutsTheValueInTheColumnOfItsType) {
                   "ORDER BY numero, caracter, data) FROM velmo.clausula_in WHERE chave = 14"),
               QString("12.5;1234;O'Brien;01/03/2024 00:00;02/03/2024 10:30"));
     // Types with no column of their own are refused before anything is sent.
-    for (const QVariant& v : {QVariant(true), QVariant(), QVariant(QByteArray("12")), QVariant(QTime(10, 0))}) {
+    for (const QVariant& v : {QVariant(true), QVariant(), QVariant(QByteArray("12")), QVariant(QTime(10, 0)),
+                              QVariant::fromValue(ushort(5)), QVariant(uint(3000000000u)), QVariant::fromValue(ulong(7)),
+                              QVariant(qulonglong(7))}) {
         try {
             InsereClausulaIn(14, v);
             ADD_FAILURE() << v.typeName();
@@ -38,7 +40,7 @@ TEST_F(VelmoSelecao, InsereClausulaInPutsTheValueInTheColumnOfItsType) {
 }
 
 // Whole values read from a numeric column arrive as 64-bit integers and go to NUMERO as they are,
-// however wide; so do the other integer types.
+// however wide; so do the other signed integer types and bytes.
 TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericColumn) {
     LimpaClausulaIn(14);
     LimpaClausulaIn(15);
@@ -49,12 +51,12 @@ TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericCo
     q.Open();
     ASSERT_EQ(q.Fields(0).Value().typeId(), QMetaType::LongLong);
     for (q.First(); !q.Eof(); q.Next()) InsereClausulaIn(15, q.Fields(0).Value());
-    InsereClausulaIn(15, QVariant(uint(3000000000u)));
-    InsereClausulaIn(15, QVariant(qulonglong(7)));
-    InsereClausulaIn(15, QVariant(ushort(5)));
+    InsereClausulaIn(15, QVariant(qlonglong(-3000000000LL)));
+    InsereClausulaIn(15, QVariant::fromValue(uchar(200)));
+    InsereClausulaIn(15, QVariant::fromValue(short(-5)));
     EXPECT_EQ(one("SELECT string_agg(CAST(numero AS text), ';' ORDER BY numero) FROM velmo.clausula_in "
                   "WHERE chave = 15 AND caracter IS NULL AND data IS NULL"),
-              QString("5;7;42;3000000000;9876543210"));
+              QString("-3000000000;-5;42;200;9876543210"));
     LimpaClausulaIn(14);
     LimpaClausulaIn(15);
 }

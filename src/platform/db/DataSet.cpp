@@ -121,6 +121,19 @@ QString Field::AsString() const { return textOf(type_, ds_->valueAt(index_)); }
 QString Field::TextOf(const QVariant& raw) const { return textOf(type_, raw); }
 QString Field::OldAsString() const { return textOf(type_, ds_->oldValueAt(index_)); }
 
+QString Field::DisplayTextOf(const QVariant& raw, const QString& formato) const {
+    const QString mascara = formato.isEmpty() ? DisplayFormat : formato;
+    const bool numero = type_ == FieldType::Numeric || type_ == FieldType::Float || type_ == FieldType::Integer ||
+                        type_ == FieldType::LargeInt;
+    if (!numero || mascara.isEmpty() || raw.isNull() || !raw.isValid()) return textOf(type_, raw);
+    rtl::Decimal d;
+    if (type_ == FieldType::Numeric && rtl::Decimal::tryParse(raw.toString(), d)) return rtl::FormatFloat(mascara, d);
+    if (type_ == FieldType::Integer || type_ == FieldType::LargeInt) return rtl::FormatFloat(mascara, std::int64_t(raw.toLongLong()));
+    return rtl::FormatFloat(mascara, raw.toDouble());
+}
+
+QString Field::DisplayText(const QString& formato) const { return DisplayTextOf(ds_->valueAt(index_), formato); }
+
 QString Field::AsNumericText() const {
     QVariant v = ds_->valueAt(index_);
     if (v.isNull() || !v.isValid()) return {};

@@ -90,6 +90,11 @@ public:
     // Value() and AsString() of a stored value of this field (see DataSet::RecordRaw).
     QVariant ValueOf(const QVariant& raw) const;
     QString TextOf(const QVariant& raw) const;
+    // The text a grid cell or a report shows: a number formatted by formato, else by
+    // DisplayFormat, from its exact value (",0.00"); without a format, or for other types, the
+    // plain text.
+    QString DisplayTextOf(const QVariant& raw, const QString& formato = QString()) const;
+    QString DisplayText(const QString& formato = QString()) const;
 
 private:
     DataSet* ds_;

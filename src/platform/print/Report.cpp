@@ -86,13 +86,7 @@ QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
     platform::db::Field* f = ds->FindField(e.campo);
     if (!f)
         throw ErroImpressao(QStringLiteral("Campo \"%1\" não encontrado para o relatório.").arg(e.campo));
-    if (f->IsNull()) return {};
-    const auto tipo = f->DataType();
-    const bool numero = tipo == platform::db::FieldType::Float || tipo == platform::db::FieldType::Numeric ||
-                        tipo == platform::db::FieldType::Integer || tipo == platform::db::FieldType::LargeInt;
-    const QString mascara = !e.formato.isEmpty() ? e.formato : f->DisplayFormat;
-    if (numero && !mascara.isEmpty()) return rtl::FormatFloat(mascara, f->AsFloat());
-    return f->AsString();
+    return f->DisplayText(e.formato);
 }
 
 }  // namespace
@@ -184,10 +178,13 @@ void Relatorio::Gerar() {
         DataSet->First();
         while (!DataSet->Eof()) {
             const std::vector<QString> atual = valoresGrupo();
+            // Several flagged levels opening on the same record share one new page.
+            bool quebrou = false;
             for (size_t g = anterior.empty() ? 0 : primeiraDiferenca(anterior, atual); g < grupos.size(); ++g) {
-                if (!anterior.empty() && grupos[g]->novaPaginaAntes) {
+                if (!anterior.empty() && grupos[g]->novaPaginaAntes && !quebrou) {
                     fimDaPagina();
                     novaPagina();
+                    quebrou = true;
                 }
                 cabe(*grupos[g]);
                 poe(*grupos[g]);

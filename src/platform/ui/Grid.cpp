@@ -1,8 +1,5 @@
 #include "platform/ui/Grid.h"
 
-#include "platform/rtl/Decimal.h"
-#include "platform/rtl/Format.h"
-
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -223,30 +220,13 @@ QVariant Grid::cellValue(int record, int col) const {
     return values_[k];
 }
 
-namespace {
-
-// A number field with a display format (",0.00") shows formatted, as the grid pack shows a
-// field's display text; other fields show their plain text.
-QString displayText(const platform::db::Field& f, const QVariant& raw) {
-    using platform::db::FieldType;
-    const auto t = f.DataType();
-    const bool numero = t == FieldType::Numeric || t == FieldType::Float || t == FieldType::Integer || t == FieldType::LargeInt;
-    if (!numero || f.DisplayFormat.isEmpty() || raw.isNull() || !raw.isValid()) return f.TextOf(raw);
-    rtl::Decimal d;
-    if (t == FieldType::Numeric && rtl::Decimal::tryParse(raw.toString(), d)) return rtl::FormatFloat(f.DisplayFormat, d);
-    if (t == FieldType::Integer || t == FieldType::LargeInt) return rtl::FormatFloat(f.DisplayFormat, std::int64_t(raw.toLongLong()));
-    return rtl::FormatFloat(f.DisplayFormat, raw.toDouble());
-}
-
-}  // namespace
-
 QString Grid::cellText(int record, int col) const {
     if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
     const size_t k = size_t(record) * columns_.size() + size_t(col);
     if (!(have_[k] & 2)) {
         auto* ds = DataSet();
         int fi = fieldOf_[size_t(col)];
-        texts_[k] = ds && fi >= 0 ? displayText(ds->Fields(fi), ds->RecordRaw(record, fi)) : QString();
+        texts_[k] = ds && fi >= 0 ? ds->Fields(fi).DisplayTextOf(ds->RecordRaw(record, fi)) : QString();
         have_[k] |= 2;
     }
     return texts_[k];

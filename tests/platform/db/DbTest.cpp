@@ -501,3 +501,45 @@ TEST_F(Db, AmountsTravelExactly) {
     EXPECT_EQ(q.FieldByName("s").AsString(), "0,3");
     EXPECT_EQ(q.FieldByName("e").AsNumericText(), "12345678901234567.89");
 }
+
+// What a grid cell or a report shows: a number with a display format (the caller's first, else
+// the field's) formatted from its exact value, beyond what a double holds; a number without
+// one, a text or a null as the plain text.
+TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
+    MemTable m;
+    m.AddFieldDef("VALOR", FieldType::Numeric);
+    m.AddFieldDef("QTD", FieldType::Integer);
+    m.AddFieldDef("NOME", FieldType::String, 20);
+    m.Open();
+    m.Append();
+    m.FieldByName("VALOR").SetAsNumeric("12345678901234567.89");
+    m.FieldByName("QTD").SetAsInteger(1234567);
+    m.FieldByName("NOME").SetAsString("1234");
+    m.Post();
+    m.Append();
+    m.Post();
+    const struct {
+        int registro;
+        const char* campo;
+        const char* displayFormat;
+        const char* formato;
+        const char* texto;
+    } casos[] = {
+        {1, "VALOR", ",0.00", "", "12.345.678.901.234.567,89"},
+        {1, "VALOR", "", ",0.00", "12.345.678.901.234.567,89"},
+        {1, "VALOR", ",0.00", "0.0", "12345678901234567,9"},
+        {1, "VALOR", "", "", "12345678901234567,89"},
+        {1, "QTD", ",0", "", "1.234.567"},
+        {1, "NOME", ",0.00", "", "1234"},
+        {2, "VALOR", ",0.00", "", ""},
+    };
+    for (const auto& c : casos) {
+        if (c.registro == 1) m.First();
+        else m.Last();
+        Field& f = m.FieldByName(c.campo);
+        f.DisplayFormat = c.displayFormat;
+        EXPECT_EQ(f.DisplayText(c.formato), QString(c.texto)) << c.campo << " " << c.displayFormat << " " << c.formato;
+        EXPECT_EQ(f.DisplayTextOf(m.RecordRaw(m.RecNo() - 1, f.Index()), c.formato), QString(c.texto)) << c.campo;
+        f.DisplayFormat.clear();
+    }
+}

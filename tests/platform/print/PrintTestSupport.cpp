@@ -102,14 +102,6 @@ QList<QStringList> palavrasDasPaginas(const DotMatrixPrinter& p) {
     return out;
 }
 
-QString textoDoPdf(const QString& pdf) {
-    QProcess pr;
-    pr.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pr.waitForFinished(30000));
-    EXPECT_EQ(pr.exitCode(), 0) << pr.readAllStandardError().toStdString();
-    return QString::fromUtf8(pr.readAllStandardOutput());
-}
-
 QList<QStringList> palavrasDoPdf(const QString& pdf) {
     QList<QStringList> out;
     for (const QString& linha : textoDoPdf(pdf).split(QRegularExpression(QStringLiteral("[\n\f]")))) {

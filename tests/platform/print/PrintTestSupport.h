@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "fixtures/PdfTexto.h"
+
 namespace platform::print {
 class DotMatrixPrinter;
 }
@@ -24,7 +26,7 @@ QString escPLegivel(const QByteArray& b);
 // Each line of text of each page, split in words, lines without words left out.
 QList<QStringList> palavrasDasPaginas(const platform::print::DotMatrixPrinter& p);
 QList<QStringList> palavrasDoPdf(const QString& pdf);
-QString textoDoPdf(const QString& pdf);
+using testpdf::textoDoPdf;
 void escreveExecutavel(const QString& caminho, const QString& conteudo);
 
 // PATH with a folder in front, for the length of a test.

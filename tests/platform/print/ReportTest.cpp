@@ -20,8 +20,9 @@ ElementoRelatorio texto(ElementoRelatorio::Tipo tipo, const QString& t, const QS
     return e;
 }
 
-// Every band 10 units high; the page's height decides where it breaks.
-void montaBandas(Relatorio& r) {
+// Every band 10 units high; the page's height decides where it breaks. With quebraPorItem a
+// second group level on ITEM, and both levels start a new page.
+void montaBandas(Relatorio& r, bool quebraPorItem) {
     const auto R = ElementoRelatorio::Rotulo;
     const auto C = ElementoRelatorio::Campo;
     r.adicionaBanda(TipoBanda::Titulo, QStringLiteral("Titulo"), 10).adiciona(texto(R, QStringLiteral("Vendas")));
@@ -29,6 +30,13 @@ void montaBandas(Relatorio& r) {
     BandaRelatorio& grupo = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("Grupo"), 10);
     grupo.campoGrupo = QStringLiteral("GRUPO");
     grupo.adiciona(texto(C, QStringLiteral("grupo "), QStringLiteral("GRUPO")));
+    if (quebraPorItem) {
+        grupo.novaPaginaAntes = true;
+        BandaRelatorio& sub = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("SubGrupo"), 10);
+        sub.campoGrupo = QStringLiteral("ITEM");
+        sub.novaPaginaAntes = true;
+        sub.adiciona(texto(C, QStringLiteral("sub "), QStringLiteral("ITEM")));
+    }
     r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 10).adiciona(texto(C, QStringLiteral("item "), QStringLiteral("ITEM")));
     BandaRelatorio& fim = r.adicionaBanda(TipoBanda::RodapeGrupo, QStringLiteral("FimGrupo"), 10);
     fim.adiciona(texto(C, QStringLiteral("fim "), QStringLiteral("GRUPO")));
@@ -49,6 +57,7 @@ TEST(Relatorio, BandasGruposSumarioEQuebrasDePagina) {
         std::vector<std::pair<const char*, int>> linhas;
         double alturaMm;
         std::vector<QStringList> paginas;
+        bool quebraPorItem = false;
     };
     const std::vector<std::pair<const char*, int>> tres = {{"A", 1}, {"A", 2}, {"B", 3}};
     const Caso casos[] = {
@@ -69,6 +78,14 @@ TEST(Relatorio, BandasGruposSumarioEQuebrasDePagina) {
          {{"Vendas", "Cabeçalho", "grupo A", "item 1", "fim A último 1", "grupo B", "item 2", "fim B último 2", "grupo C", "item 3",
            "fim C último 3", "Total", "Página 1"}}},
         {"sem registros", {}, 100, {{"Vendas", "Cabeçalho", "Total", "Página 1"}}},
+        // Both levels open on the third record: one new page, not an empty one before it.
+        {"quebra de página em dois níveis",
+         tres,
+         100,
+         {{"Vendas", "Cabeçalho", "grupo A", "sub 1", "item 1", "Página 1"},
+          {"Cabeçalho", "sub 2", "item 2", "fim A último 2", "Página 2"},
+          {"Cabeçalho", "grupo B", "sub 3", "item 3", "fim B último 3", "Total", "Página 3"}},
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -86,7 +103,7 @@ TEST(Relatorio, BandasGruposSumarioEQuebrasDePagina) {
         r.MargemMm = 0;
         r.TamanhoPapel = QPageSize(QSizeF(100, c.alturaMm), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
         r.DataSet = &dados;
-        montaBandas(r);
+        montaBandas(r, c.quebraPorItem);
         r.Gerar();
         ASSERT_EQ(r.TotalPaginas(), int(c.paginas.size()));
         for (int p = 0; p < r.TotalPaginas(); ++p) EXPECT_EQ(r.TextosDaPagina(p), c.paginas[size_t(p)]) << "page " << p + 1;
