@@ -54,14 +54,8 @@ const char Q_Ordem_Carregamento_SQL[] = R"SQL(SELECT /*PRG# 4405*/ R.SEQUENCIAL_
 
 ElementoRelatorio elemento(ElementoRelatorio::Tipo tipo, const QString& nome, double left, double top, double width,
                            const QString& texto, const QString& campo = {}, double fonte = 9) {
-    ElementoRelatorio e;
-    e.tipo = tipo;
-    e.nome = nome;
-    e.left = left;
-    e.top = top;
-    e.width = width;
+    ElementoRelatorio e = ElementoRelatorio::Em(tipo, left, top, width, texto, nome);
     e.height = 15;
-    e.texto = texto;
     e.campo = campo;
     e.tamanhoFonte = fonte;
     return e;

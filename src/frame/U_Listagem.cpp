@@ -16,13 +16,7 @@ namespace {
 
 ElementoRelatorio elementoListagem(ElementoRelatorio::Tipo tipo, const QString& nome, double left, double top, double width,
                                    const QString& texto, double fonte = 10, Qt::Alignment a = Qt::AlignLeft) {
-    ElementoRelatorio e;
-    e.tipo = tipo;
-    e.nome = nome;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.texto = texto;
+    ElementoRelatorio e = ElementoRelatorio::Em(tipo, left, top, width, texto, nome);
     e.tamanhoFonte = fonte;
     e.alinhamento = a;
     return e;

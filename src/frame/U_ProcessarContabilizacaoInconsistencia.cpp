@@ -15,12 +15,7 @@ namespace {
 
 ElementoRelatorio elemento(ElementoRelatorio::Tipo tipo, double left, double top, double width, const QString& texto,
                            double fonte = 8, bool negrito = false) {
-    ElementoRelatorio e;
-    e.tipo = tipo;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.texto = texto;
+    ElementoRelatorio e = ElementoRelatorio::Em(tipo, left, top, width, texto);
     e.tamanhoFonte = fonte;
     e.negrito = negrito;
     return e;

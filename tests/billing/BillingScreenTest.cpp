@@ -17,6 +17,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Impressao_Parametros.h"
+#include "FaturamentoTeste.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -37,31 +38,12 @@ const char kMsgNaoDisponivel[] = "Tela não disponível nesta versão.";
 
 // The library taken over on this binary's database, with the demo data applied inside a
 // transaction that every test rolls back (settings made with SET go with it).
-class BillingScreen : public ::testing::Test {
+class BillingScreen : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
-        velmo::InicializaBiblioteca();
-        velmo::DBSync(conn);
-        velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().startTransaction();
-        const std::string demo = testdb::applyDemo(conn);
-        ASSERT_EQ(demo, "");
-        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
-        hoje = db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
-        DialogService::Instance().SetScript(&script);
+        BibliotecaFaturamento::SetUp();
+        hoje = hojeNoServidor();
     }
-    void TearDown() override {
-        DialogService::Instance().SetScript(nullptr);
-        if (F_Faturamento) F_Faturamento->Free();
-        rtl::ResetNow();
-        db().rollback();
-        velmo::LibExit();
-        PQfinish(conn);
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
-    }
-    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
     void parametro(const char* coluna, int valor, int empresa = 1) {
         db().exec(QStringLiteral("UPDATE velmo_ven.parametros SET %1 = :v WHERE codigo_empresa = :e").arg(QLatin1String(coluna)),
                   {{"v", valor}, {"e", empresa}});
@@ -80,9 +62,7 @@ protected:
     }
     void expectNaoDisponivel() { script.Expect("MessageDlg", QString::fromUtf8(kMsgNaoDisponivel), int(mrOk)); }
 
-    PGconn* conn = nullptr;
     QDate hoje;
-    DialogScript script;
 };
 
 TEST_F(BillingScreen, OpensOnTheDemoDataWithLoadsInAllFourStates) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "billing/U_Faturamento.h"
+#include "FaturamentoTeste.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -23,34 +24,17 @@ using namespace platform::ui;
 using billing::F_Faturamento;
 using billing::TF_Faturamento;
 
-class ChecagemRomaneio : public ::testing::Test {
+class ChecagemRomaneio : public billingtest::BibliotecaFaturamento {
 public:
-    void SetUp() override {
-        conn = testdb::connect();
-        velmo::InicializaBiblioteca();
-        velmo::DBSync(conn);
-        velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().startTransaction();
-        const std::string demo = testdb::applyDemo(conn);
-        ASSERT_EQ(demo, "");
-        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
-        DialogService::Instance().SetScript(&script);
-    }
     void TearDown() override {
         DialogService::Instance().SetScript(nullptr);
         if (F_Faturamento) F_Faturamento->Free();
         delete detalhe;
-        db().rollback();
-        velmo::LibExit();
-        PQfinish(conn);
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+        detalhe = nullptr;
+        BibliotecaFaturamento::TearDown();
     }
-    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
     void sql(const QString& s) { db().exec(s); }
 
-    PGconn* conn = nullptr;
-    DialogScript script;
     Form* detalhe = nullptr;
     bool detalheGravandoFrete = false;
 };

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "FaturamentoTeste.h"
 #include "billing/U_Faturamento_SQL.h"
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
@@ -38,11 +39,7 @@ protected:
     // TIPO_ROMANEIO of each listed load, for a period of whole days.
     std::map<long long, QString> estados(QDate de, QDate ate, int empresa) {
         Query q;
-        q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
-        q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(de, QTime(0, 0, 0)));
-        q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(ate, QTime(23, 59, 59)));
-        q.ParamByName("CODIGO_EMPRESA").setAsInteger(empresa);
-        for (auto p : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(p).setAsInteger(1);
+        billingtest::preparaBuscaRomaneios(q, de, ate, empresa);
         q.Open();
         std::map<long long, QString> out;
         for (q.First(); !q.Eof(); q.Next())

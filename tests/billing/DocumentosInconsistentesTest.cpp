@@ -12,6 +12,7 @@
 
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_Faturamento.h"
+#include "FaturamentoTeste.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_VELMO.h"
@@ -26,18 +27,12 @@ using billing::TF_Faturamento;
 
 // The demo data and a set of notes on a billing date of their own, inside a transaction that
 // every test rolls back.
-class DocumentosInconsistentes : public ::testing::Test {
+class DocumentosInconsistentes : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
-        velmo::InicializaBiblioteca();
-        velmo::DBSync(conn);
-        velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().startTransaction();
-        const std::string demo = testdb::applyDemo(conn);
-        ASSERT_EQ(demo, "");
-        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
-        hoje = db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
+        BibliotecaFaturamento::SetUp();
+        if (HasFatalFailure()) return;
+        hoje = hojeNoServidor();
         // A day of its own, with no demo note.
         dia = hoje.addDays(30);
         db().exec("UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1 WHERE codigo_empresa = 1");
@@ -87,19 +82,7 @@ protected:
                       "  FROM velmo_ven.pedido p WHERE p.sequencial_pedido = :p",
                       {{"n", n.numero}, {"e", n.empresa}, {"d", saida}, {"o", n.origem}, {"p", n.pedido}});
         }
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
-        DialogService::Instance().SetScript(&script);
     }
-    void TearDown() override {
-        DialogService::Instance().SetScript(nullptr);
-        if (F_Faturamento) F_Faturamento->Free();
-        rtl::ResetNow();
-        db().rollback();
-        velmo::LibExit();
-        PQfinish(conn);
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
-    }
-    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
 
     TF_Faturamento& abre() {
         velmo::executa_faturamento(0);
@@ -146,9 +129,7 @@ protected:
         return out;
     }
 
-    PGconn* conn = nullptr;
     QDate hoje, dia;
-    DialogScript script;
 };
 
 TEST_F(DocumentosInconsistentes, EachCounterSwitchesItsBlocksAndListsItsNotes) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "FaturamentoTeste.h"
 #include "billing/U_Faturamento_SQL.h"
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
@@ -14,6 +15,9 @@
 using namespace platform::db;
 
 namespace {
+
+// The day the fixture loads leave on, and the period every search here asks for.
+const QDate kDia(2030, 1, 15);
 
 // One order of a fixture load: its situation, its notes (situation and origin), redelivery rows.
 struct NotaCaso {
@@ -128,14 +132,7 @@ protected:
     std::map<long long, Linha> pesquisa(int empresa, int pendentes = 1, int aptos = 1, int faturados = 1, int autorizados = 1,
                                         std::vector<long long>* ordem = nullptr) {
         Query q;
-        q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
-        q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(0, 0, 0)));
-        q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(23, 59, 59)));
-        q.ParamByName("CODIGO_EMPRESA").setAsInteger(empresa);
-        q.ParamByName("PENDENTES").setAsInteger(pendentes);
-        q.ParamByName("APTOS").setAsInteger(aptos);
-        q.ParamByName("FATURADOS").setAsInteger(faturados);
-        q.ParamByName("AURORIZADOS").setAsInteger(autorizados);
+        billingtest::preparaBuscaRomaneios(q, kDia, kDia, empresa, {pendentes, aptos, faturados, autorizados});
         long long antes = db->log().count();
         q.Open();
         statements = db->log().count() - antes;
@@ -248,11 +245,7 @@ TEST_F(LoadSearch, ChildLoadsAreListedAndCountIntoTheirMaster) {
     EXPECT_EQ(l[n[2]].estado, 'I');
 
     Query q;
-    q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
-    q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(0, 0)));
-    q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(23, 59, 59)));
-    q.ParamByName("CODIGO_EMPRESA").setAsInteger(901);
-    for (auto p : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(p).setAsInteger(1);
+    billingtest::preparaBuscaRomaneios(q, kDia, kDia, 901);
     q.Open();
     ASSERT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", n[0]));
     EXPECT_EQ(q.FieldByName("RM").AsInteger(), 1);
@@ -279,11 +272,7 @@ TEST_F(LoadSearch, ComputedColumnsAndMonitoringTexts) {
              "valor_frete = 0.5, observacoes = 'Entregar pela manhã' WHERE sequencial_romaneio = :r", {{"r", n[0]}});
     db->exec("UPDATE velmo_ven.pedido SET despesa_adicional = 12.50 WHERE sequencial_romaneio = :r", {{"r", n[0]}});
     Query q;
-    q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
-    q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(0, 0)));
-    q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(23, 59, 59)));
-    q.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
-    for (auto p : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(p).setAsInteger(1);
+    billingtest::preparaBuscaRomaneios(q, kDia, kDia, 0);
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("MONITORAMENTO").AsString(), QString::fromUtf8("Efetivada"));
@@ -337,11 +326,7 @@ TEST_F(LoadSearch, MonitoringTextByLayoutAndStatus) {
         gravados.emplace_back(rom, &c);
     }
     Query q;
-    q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
-    q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(0, 0)));
-    q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(QDate(2030, 1, 15), QTime(23, 59, 59)));
-    q.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
-    for (auto p : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(p).setAsInteger(1);
+    billingtest::preparaBuscaRomaneios(q, kDia, kDia, 0);
     q.Open();
     for (auto& [rom, c] : gravados) {
         SCOPED_TRACE(std::string(c->layout ? c->layout : "none") + " " + (c->status ? c->status : "-") + " " +

@@ -12,6 +12,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Impressao_Parametros.h"
+#include "FaturamentoTeste.h"
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -72,14 +73,10 @@ INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
 
 }  // namespace
 
-class OrdemEntrega : public ::testing::Test {
+class OrdemEntrega : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
-        velmo::InicializaBiblioteca();
-        velmo::DBSync(conn);
-        velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().startTransaction();
+        inicia(false);
         PGresult* r = PQexec(conn, kDadosEntrega);
         ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
         PQclear(r);
@@ -92,18 +89,7 @@ protected:
         logo.save(&b, "PNG");
         db().exec("UPDATE velmo_fis.empresa SET logotipo = :L WHERE codigo_empresa = 73", {{"L", png}});
         db().exec("CALL velmo.pkg_velmo__set_empresa(73)");
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
-        DialogService::Instance().SetScript(&script);
     }
-    void TearDown() override {
-        DialogService::Instance().SetScript(nullptr);
-        if (F_Faturamento) F_Faturamento->Free();
-        db().rollback();
-        velmo::LibExit();
-        PQfinish(conn);
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
-    }
-    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
     void faixa(const QString& ini, const QString& fim) {
         script.ExpectModal("F_Faturamento_Impressao_Parametros", [ini, fim](Form& tela) {
             auto& d = static_cast<billing::TF_Faturamento_Impressao_Parametros&>(tela);
@@ -112,9 +98,6 @@ protected:
             d.B_OK->Press();
         });
     }
-
-    PGconn* conn = nullptr;
-    DialogScript script;
 };
 
 TEST_F(OrdemEntrega, APagePerLoadWithItsDeliveryPlaceDriverItemsAndTheDateInWords) {

@@ -42,6 +42,19 @@ struct ElementoRelatorio {
     bool visivel = true;
     QImage imagem;
     double right() const { return left + width; }
+
+    // An element of a kind at a place; everything else keeps its default for the caller to set.
+    static ElementoRelatorio Em(Tipo tipo, double left, double top, double width, const QString& texto = {},
+                                const QString& nome = {}) {
+        ElementoRelatorio e;
+        e.tipo = tipo;
+        e.nome = nome;
+        e.left = left;
+        e.top = top;
+        e.width = width;
+        e.texto = texto;
+        return e;
+    }
 };
 
 struct BandaRelatorio {

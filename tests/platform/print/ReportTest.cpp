@@ -10,12 +10,8 @@ using platform::db::FieldType;
 namespace {
 
 ElementoRelatorio texto(ElementoRelatorio::Tipo tipo, const QString& t, const QString& campo = {}, double left = 0) {
-    ElementoRelatorio e;
-    e.tipo = tipo;
-    e.texto = t;
+    ElementoRelatorio e = ElementoRelatorio::Em(tipo, left, 0, 40, t);
     e.campo = campo;
-    e.left = left;
-    e.width = 40;
     e.height = 10;
     return e;
 }

@@ -1,0 +1,76 @@
+#pragma once
+// What the billing tests share: the library taken over on the binary's database with a scripted
+// dialog service, and the load search set up for a period.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+#include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_SQL.h"
+#include "fixtures/TestDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Clock.h"
+#include "platform/ui/Dialogs.h"
+
+namespace billingtest {
+
+// The library started on a fresh connection, the billing screen registered, and everything the
+// test writes inside one transaction that TearDown rolls back (settings made with SET go with it).
+// With the demo data (the default) company 1 is the current one.
+class BibliotecaFaturamento : public ::testing::Test {
+protected:
+    void SetUp() override { inicia(true); }
+    void TearDown() override {
+        platform::ui::DialogService::Instance().SetScript(nullptr);
+        if (billing::F_Faturamento) billing::F_Faturamento->Free();
+        rtl::ResetNow();
+        db().rollback();
+        velmo::LibExit();
+        PQfinish(conn);
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+    }
+    void inicia(bool demo) {
+        conn = testdb::connect();
+        velmo::InicializaBiblioteca();
+        velmo::DBSync(conn);
+        velmo::RegistraFaturamento(&billing::CriaFaturamento);
+        db().startTransaction();
+        if (demo) {
+            ASSERT_EQ(testdb::applyDemo(conn), "");
+            db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+        }
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+        platform::ui::DialogService::Instance().SetScript(&script);
+    }
+    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    // The server's day, as the screen takes it.
+    QDate hojeNoServidor() {
+        return db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
+    }
+
+    PGconn* conn = nullptr;
+    platform::ui::DialogScript script;
+};
+
+// The load search for whole days from `de` to `ate`, of one company (0: all), with the state
+// boxes pending, ready, billed and authorised; the caller opens it.
+inline void preparaBuscaRomaneios(platform::db::Query& q, QDate de, QDate ate, int empresa,
+                                  std::array<int, 4> estados = {1, 1, 1, 1}) {
+    q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
+    q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(de, QTime(0, 0, 0)));
+    q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(ate, QTime(23, 59, 59)));
+    q.ParamByName("CODIGO_EMPRESA").setAsInteger(empresa);
+    q.ParamByName("PENDENTES").setAsInteger(estados[0]);
+    q.ParamByName("APTOS").setAsInteger(estados[1]);
+    q.ParamByName("FATURADOS").setAsInteger(estados[2]);
+    q.ParamByName("AURORIZADOS").setAsInteger(estados[3]);
+}
+
+}  // namespace billingtest
