@@ -66,15 +66,6 @@ SELECT COALESCE(MN.CODIGO, MC.CODIGO) MODELO,
    /*CRITERIO-FATURADO-02(I)*/ AND X.NOTAS_IMPRESSAS < X.NOTAS_FISCAIS /*CRITERIO-FATURADO-02(F)*/
  ORDER BY X.NUMERO_DOCUMENTO)SQL";
 
-GridColumn colunaInconsistente(const QString& campo, const QString& titulo, int largura) {
-    GridColumn c;
-    c.Name = QStringLiteral("cxGrid1DBTableView1") + campo;
-    c.Caption = titulo;
-    c.FieldName = campo;
-    c.Width = largura;
-    return c;
-}
-
 }  // namespace
 
 TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(Form* owner) : TF_Consult_Form5(owner) {
@@ -103,17 +94,19 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(Form* owner) : TF_Consu
     cxGrid1DBTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBTableView1"), ds_DocumentosInconsistentes);
     cxGrid1DBTableView1->ReadOnly = true;
     auto* g = cxGrid1DBTableView1;
-    g->AddColumn(colunaInconsistente(QStringLiteral("MODELO"), QStringLiteral("Mod"), 40));
-    g->AddColumn(colunaInconsistente(QStringLiteral("ESPECIE"), QStringLiteral("Esp"), 40));
-    g->AddColumn(colunaInconsistente(QStringLiteral("SERIE"), QStringLiteral("Série"), 40));
-    g->AddColumn(colunaInconsistente(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("Documento"), 80));
-    g->AddColumn(colunaInconsistente(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70));
-    g->AddColumn(colunaInconsistente(QStringLiteral("SITUACAO_NOTA"), QStringLiteral("Situação"), 110));
-    g->AddColumn(colunaInconsistente(QStringLiteral("MODO"), QStringLiteral("Modo"), 130));
-    g->AddColumn(colunaInconsistente(QStringLiteral("REENTREGA"), QStringLiteral("Reentrega"), 65));
-    g->AddColumn(colunaInconsistente(QStringLiteral("CODIGO_ENTIDADE_DEST"), QStringLiteral("Destinatário"), 80));
-    g->AddColumn(colunaInconsistente(QStringLiteral("NOME_DEST"), QStringLiteral("Razão Social"), 240));
-    g->AddColumn(colunaInconsistente(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 120));
+    AddColumns(g, {
+        {.Caption = "Mod", .FieldName = "MODELO", .Width = 40},
+        {.Caption = "Esp", .FieldName = "ESPECIE", .Width = 40},
+        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
+        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 110},
+        {.Caption = "Modo", .FieldName = "MODO", .Width = 130},
+        {.Caption = "Reentrega", .FieldName = "REENTREGA", .Width = 65},
+        {.Caption = "Destinatário", .FieldName = "CODIGO_ENTIDADE_DEST", .Width = 80},
+        {.Caption = "Razão Social", .FieldName = "NOME_DEST", .Width = 240},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 120},
+    });
     l->addWidget(g);
 }
 

@@ -17,7 +17,6 @@
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/GridTextColor.h"
 
 namespace billing {
 
@@ -44,23 +43,6 @@ const QStringList kPeriodos{QStringLiteral("Hoje"),           QStringLiteral("On
 bool ramoFrigorifico(const QString& ramo) {
     const QString r = ramo.toUpper();
     return r == QLatin1String("FRIG") || r == QLatin1String("SOAP");
-}
-
-GridColumn coluna(const QString& nome, const QString& titulo, const QString& campo, int largura, bool visivel = true) {
-    GridColumn c;
-    c.Name = nome;
-    c.Caption = titulo;
-    c.FieldName = campo;
-    c.Width = largura;
-    c.Visible = visivel;
-    return c;
-}
-
-GridColumn colunaMarca(const QString& nome, const QString& campo) {
-    GridColumn c = coluna(nome, QString(), campo, 24);
-    c.CheckBox = true;
-    c.Editing = true;
-    return c;
 }
 
 // A label with a caption placed in a panel's row.
@@ -431,49 +413,53 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
     cxGrid1DBTableView1 = new Grid(tab, QStringLiteral("cxGrid1DBTableView1"), ds_Romaneio);
     auto* g = cxGrid1DBTableView1;
     g->ShowFooter = true;
-    g->AddColumn(colunaMarca(QStringLiteral("cxGrid1DBTableView1SELECAO_EDOC"), QStringLiteral("SELECAO_EDOC")));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"), 70));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1SEQUENCIAL_ROMANEIO_MESTRE"), QStringLiteral("Rom. Mestre"), QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE"), 75));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1POSSUI_TRANSBORDO"), QStringLiteral("Transbordo"), QStringLiteral("POSSUI_TRANSBORDO"), 70));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1PLACA_VEICULO"), QStringLiteral("Placa"), QStringLiteral("PLACA_VEICULO"), 70));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1DATA_ROMANEIO"), QStringLiteral("Data"), QStringLiteral("DATA_ROMANEIO"), 80));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1DATA_FATURAMENTO"), QStringLiteral("Data Faturamento"), QStringLiteral("DATA_FATURAMENTO"), 120));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1PEDIDOS"), QStringLiteral("Pedido"), QStringLiteral("PEDIDOS"), 50));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1NOTAS_FISCAIS"), QStringLiteral("Notas Fiscais"), QStringLiteral("NOTAS_FISCAIS"), 80));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1NOTAS_IMPRESSAS"), QStringLiteral("Notas Autorizadas"), QStringLiteral("NOTAS_IMPRESSAS"), 105));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1SITUACAO_MULTI_CTE"), QStringLiteral("Multi CTe"), QStringLiteral("SITUACAO_MULTI_CTE"), 70, false));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1MONITORAMENTO"), QStringLiteral("Monitoramento"), QStringLiteral("MONITORAMENTO"), 130, false));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1QTD_CTE"), QStringLiteral("CTes "), QStringLiteral("QTD_CTE"), 45));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1QTD_CTE_AUTORIZADOS"), QStringLiteral("CTes Autorizados"), QStringLiteral("QTD_CTE_AUTORIZADOS"), 100));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1QUANTIDADE_BOLETOS"), QStringLiteral("Boletos"), QStringLiteral("QUANTIDADE_BOLETOS"), 55));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1QUANTIDADE_DUPLICATAS"), QStringLiteral("Duplicatas"), QStringLiteral("QUANTIDADE_DUPLICATAS"), 65));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1DESCRICAO_REGIAO_VENDA"), QStringLiteral("Região de Venda"), QStringLiteral("DESCRICAO_REGIAO_VENDA"), 120));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1OBSERVACOES_ROMANEIO"), QStringLiteral("Observações"), QStringLiteral("OBSERVACOES_ROMANEIO"), 160));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("Transportadora"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), 90));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1RAZAO_SOCIAL"), QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"), 200));
-    g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1GERA_MDFE_AUTOMATICO"), QStringLiteral("MDFe Automático"), QStringLiteral("GERA_MDFE_AUTOMATICO"), 100));
-    for (const char* oculto : {"TIPO_ROMANEIO", "LIBERADO", "LOCAL_EXPEDICAO", "CODIGO_MODALIDADE_FRETE", "CODIGO_VEICULO",
-                               "CODIGO_MOTORISTA", "ID_MDFE", "RM"})
-        g->AddColumn(coluna(QStringLiteral("cxGrid1DBTableView1") + QString::fromLatin1(oculto), QString::fromLatin1(oculto),
-                            QString::fromLatin1(oculto), 0, false));
-    g->Summaries.push_back({QStringLiteral("SEQUENCIAL_ROMANEIO"), GridSummary::Count, 0, QStringLiteral(" Romaneios"), true});
-    g->Summaries.push_back({QStringLiteral("PEDIDOS"), GridSummary::Sum, 0, QStringLiteral(" Pedidos"), true});
-    g->Summaries.push_back({QStringLiteral("NOTAS_FISCAIS"), GridSummary::Sum, 0, QStringLiteral(" Notas"), true});
+    AddColumns(g, {
+        {.FieldName = "SELECAO_EDOC", .Width = 24, .CheckBox = true},
+        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
+        {.Caption = "Rom. Mestre", .FieldName = "SEQUENCIAL_ROMANEIO_MESTRE", .Width = 75},
+        {.Caption = "Transbordo", .FieldName = "POSSUI_TRANSBORDO", .Width = 70},
+        {.Caption = "Placa", .FieldName = "PLACA_VEICULO", .Width = 70},
+        {.Caption = "Data", .FieldName = "DATA_ROMANEIO", .Width = 80},
+        {.Caption = "Data Faturamento", .FieldName = "DATA_FATURAMENTO", .Width = 120},
+        {.Caption = "Pedido", .FieldName = "PEDIDOS", .Width = 50},
+        {.Caption = "Notas Fiscais", .FieldName = "NOTAS_FISCAIS", .Width = 80},
+        {.Caption = "Notas Autorizadas", .FieldName = "NOTAS_IMPRESSAS", .Width = 105},
+        {.Caption = "Multi CTe", .FieldName = "SITUACAO_MULTI_CTE", .Width = 70, .Visible = false},
+        {.Caption = "Monitoramento", .FieldName = "MONITORAMENTO", .Width = 130, .Visible = false},
+        {.Caption = "CTes ", .FieldName = "QTD_CTE", .Width = 45},
+        {.Caption = "CTes Autorizados", .FieldName = "QTD_CTE_AUTORIZADOS", .Width = 100},
+        {.Caption = "Boletos", .FieldName = "QUANTIDADE_BOLETOS", .Width = 55},
+        {.Caption = "Duplicatas", .FieldName = "QUANTIDADE_DUPLICATAS", .Width = 65},
+        {.Caption = "Região de Venda", .FieldName = "DESCRICAO_REGIAO_VENDA", .Width = 120},
+        {.Caption = "Observações", .FieldName = "OBSERVACOES_ROMANEIO", .Width = 160},
+        {.Caption = "Transportadora", .FieldName = "SEQUENCIAL_TRANSPORTADORA", .Width = 90},
+        {.Caption = "Razão Social", .FieldName = "RAZAO_SOCIAL", .Width = 200},
+        {.Caption = "MDFe Automático", .FieldName = "GERA_MDFE_AUTOMATICO", .Width = 100},
+    });
+    AddHiddenColumns(g, {"TIPO_ROMANEIO", "LIBERADO", "LOCAL_EXPEDICAO", "CODIGO_MODALIDADE_FRETE", "CODIGO_VEICULO",
+                         "CODIGO_MOTORISTA", "ID_MDFE", "RM"});
+    AddSummaries(g, {
+        {.Column = "SEQUENCIAL_ROMANEIO", .kind = GridSummary::Count, .Decimals = 0, .Suffix = " Romaneios"},
+        {.Column = "PEDIDOS", .kind = GridSummary::Sum, .Decimals = 0, .Suffix = " Pedidos"},
+        {.Column = "NOTAS_FISCAIS", .kind = GridSummary::Sum, .Decimals = 0, .Suffix = " Notas"},
+    });
     g->SortBy({QStringLiteral("DATA_ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO")});
     g->OnFocusedRecordChanged = [this](QObject* s) { cxGrid1DBTableView1FocusedRecordChanged(s); };
-    SetGridTextStyle(g, {[this](Grid&, int record) -> QColor {
-                             if (!Q_Romaneio->Active() || record < 0) return {};
-                             return CorTipoRomaneio(cxGrid1DBTableView1->Value(record, QStringLiteral("TIPO_ROMANEIO")).toString());
-                         },
-                         QColor(Qt::white), QColor(0x0A, 0x24, 0x6A)});
+    g->OnRowStyle = [this](Grid& grade, int record) -> GridRowStyle {
+        if (!Q_Romaneio->Active() || record < 0) return {};
+        return {.Text = CorTipoRomaneio(grade.Value(record, QStringLiteral("TIPO_ROMANEIO")).toString())};
+    };
+    g->SetSelectionColors(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A));
     l->addWidget(g, 1);
 
     gbObservacaoFaturamento = new GroupBox(tab, QStringLiteral("gbObservacaoFaturamento"), QStringLiteral("Observações p/ faturamento"));
     gbObservacaoFaturamento->setFixedHeight(110);
     auto* lo = new QVBoxLayout(gbObservacaoFaturamento);
     grdObservacaoFaturamento = new Grid(gbObservacaoFaturamento, QStringLiteral("grdObservacaoFaturamento"), ds_ObservacaoFaturamento);
-    grdObservacaoFaturamento->AddColumn(coluna(QStringLiteral("grdObservacaoFaturamentoNUMERO_PEDIDO"), QStringLiteral("Pedido"), QStringLiteral("NUMERO_PEDIDO"), 80));
-    grdObservacaoFaturamento->AddColumn(coluna(QStringLiteral("grdObservacaoFaturamentoOBSERVACAO_NOTA"), QStringLiteral("Observação"), QStringLiteral("OBSERVACAO_NOTA"), 700));
+    AddColumns(grdObservacaoFaturamento, {
+        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 80},
+        {.Caption = "Observação", .FieldName = "OBSERVACAO_NOTA", .Width = 700},
+    });
     grdObservacaoFaturamento->ReadOnly = true;
     lo->addWidget(grdObservacaoFaturamento);
     gbObservacaoFaturamento->setVisible(false);
@@ -521,13 +507,15 @@ void TF_Faturamento::montaMDFe(QWidget* tab) {
     l->addLayout(linha);
     grdMDFeDBTableView1 = new Grid(tab, QStringLiteral("grdMDFeDBTableView1"), ds_MDFe);
     auto* g = grdMDFeDBTableView1;
-    g->AddColumn(colunaMarca(QStringLiteral("grdMDFeDBTableView1SELECAO"), QStringLiteral("SELECAO")));
-    g->AddColumn(coluna(QStringLiteral("grdMDFeDBTableView1SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"), 70));
-    g->AddColumn(coluna(QStringLiteral("grdMDFeDBTableView1DATA"), QStringLiteral("Data"), QStringLiteral("DATA"), 120));
-    g->AddColumn(coluna(QStringLiteral("grdMDFeDBTableView1PLACA_VEICULO"), QStringLiteral("Placa"), QStringLiteral("PLACA_VEICULO"), 70));
-    g->AddColumn(coluna(QStringLiteral("grdMDFeDBTableView1NUMERO_MDFE"), QStringLiteral("MDFe"), QStringLiteral("NUMERO_MDFE"), 70));
-    g->AddColumn(coluna(QStringLiteral("grdMDFeDBTableView1SITUACAO_DESCRICAO"), QStringLiteral("Situação"), QStringLiteral("SITUACAO_DESCRICAO"), 90));
-    g->AddColumn(coluna(QStringLiteral("grdMDFeDBTableView1NOME_TRANSPORTADORA"), QStringLiteral("Transportadora"), QStringLiteral("NOME_TRANSPORTADORA"), 220));
+    AddColumns(g, {
+        {.FieldName = "SELECAO", .Width = 24, .CheckBox = true},
+        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
+        {.Caption = "Data", .FieldName = "DATA", .Width = 120},
+        {.Caption = "Placa", .FieldName = "PLACA_VEICULO", .Width = 70},
+        {.Caption = "MDFe", .FieldName = "NUMERO_MDFE", .Width = 70},
+        {.Caption = "Situação", .FieldName = "SITUACAO_DESCRICAO", .Width = 90},
+        {.Caption = "Transportadora", .FieldName = "NOME_TRANSPORTADORA", .Width = 220},
+    });
     l->addWidget(g, 1);
 }
 
@@ -568,14 +556,16 @@ void TF_Faturamento::montaConsulta(QWidget* tab) {
     l->addLayout(linha);
     cxDBTConsulta = new Grid(tab, QStringLiteral("cxDBTConsulta"), ds_ConsultaNFe);
     auto* g = cxDBTConsulta;
-    g->AddColumn(colunaMarca(QStringLiteral("cxConsulta"), QStringLiteral("SELECAO_EDOC")));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaNOTA_SAIDA"), QStringLiteral("Nota"), QStringLiteral("NOTA_SAIDA"), 70));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaSERIE"), QStringLiteral("Série"), QStringLiteral("SERIE"), 40));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaDATA_EMISSAO"), QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 120));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaSEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"), 70));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaNOME_CLIENTE"), QStringLiteral("Cliente"), QStringLiteral("NOME_CLIENTE"), 220));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaVALOR_TOTAL"), QStringLiteral("Valor"), QStringLiteral("VALOR_TOTAL"), 90));
-    g->AddColumn(coluna(QStringLiteral("cxDBTConsultaCHAVE_ACESSO"), QStringLiteral("Chave de Acesso"), QStringLiteral("CHAVE_ACESSO"), 300));
+    AddColumns(g, {
+        {.Name = "cxConsulta", .FieldName = "SELECAO_EDOC", .Width = 24, .CheckBox = true},
+        {.Caption = "Nota", .FieldName = "NOTA_SAIDA", .Width = 70},
+        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 120},
+        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
+        {.Caption = "Cliente", .FieldName = "NOME_CLIENTE", .Width = 220},
+        {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 90},
+        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+    });
     l->addWidget(g, 1);
 }
 

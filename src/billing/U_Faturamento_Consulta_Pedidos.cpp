@@ -36,13 +36,15 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(Form* owner) : 
     cxGrid1DBTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBTableView1"), DS_Pedidos);
     cxGrid1DBTableView1->ReadOnly = true;
     lay->addWidget(cxGrid1DBTableView1);
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxPedido"), QStringLiteral("Pedidos"), QStringLiteral("SEQUENCIAL_PEDIDO"), 70});
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxCategoria"), QStringLiteral("Categoria"), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), 70});
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxEmissao"), QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 80});
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxCliente"), QStringLiteral("Cliente"), QStringLiteral("CODIGO_CLIENTE"), 70});
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxRazaoSocial"), QStringLiteral("Razão Social"), QStringLiteral("RAZAO_SOCIAL"), 240});
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxSituacao"), QStringLiteral("Situação"), QStringLiteral("SITUACAO"), 80});
-    cxGrid1DBTableView1->AddColumn({QStringLiteral("cxAgente"), QStringLiteral("Agente"), QStringLiteral("AGENTE"), 200});
+    AddColumns(cxGrid1DBTableView1, {
+        {.Name = "cxPedido", .Caption = "Pedidos", .FieldName = "SEQUENCIAL_PEDIDO", .Width = 70},
+        {.Name = "cxCategoria", .Caption = "Categoria", .FieldName = "SEQUENCIAL_CATEGORIA_PEDIDO", .Width = 70},
+        {.Name = "cxEmissao", .Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Name = "cxCliente", .Caption = "Cliente", .FieldName = "CODIGO_CLIENTE", .Width = 70},
+        {.Name = "cxRazaoSocial", .Caption = "Razão Social", .FieldName = "RAZAO_SOCIAL", .Width = 240},
+        {.Name = "cxSituacao", .Caption = "Situação", .FieldName = "SITUACAO", .Width = 80},
+        {.Name = "cxAgente", .Caption = "Agente", .FieldName = "AGENTE", .Width = 200},
+    });
     b_faturar->OnClick = [this](QObject* s) { b_faturarClick(s); };
 }
 

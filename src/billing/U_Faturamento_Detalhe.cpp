@@ -26,14 +26,6 @@ const char kPedidosDoRomaneio[] = R"SQL(SELECT /*PRG# 4405*/ P.SEQUENCIAL_ROMANE
  WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
  ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO)SQL";
 
-GridColumn colunaPedido(const QString& campo, const QString& titulo, int largura) {
-    GridColumn c;
-    c.Name = QStringLiteral("cxGrid1DBTableView1") + campo;
-    c.Caption = titulo;
-    c.FieldName = campo;
-    c.Width = largura;
-    return c;
-}
 }  // namespace
 
 TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(Form* owner) : TF_Single_Form(owner) {
@@ -59,16 +51,18 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(Form* owner) : TF_Single_Form(own
     cxGrid1DBTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBTableView1"), ds_Pedido);
     cxGrid1DBTableView1->ReadOnly = true;
     auto* g = cxGrid1DBTableView1;
-    g->AddColumn(colunaPedido(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70));
-    g->AddColumn(colunaPedido(QStringLiteral("NUMERO_PEDIDO"), QStringLiteral("Número Pedido"), 90));
-    g->AddColumn(colunaPedido(QStringLiteral("ORDEM_CARREGAMENTO"), QStringLiteral("Sequência"), 65));
-    g->AddColumn(colunaPedido(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Data Emissão"), 120));
-    g->AddColumn(colunaPedido(QStringLiteral("DATA_CHEGADA"), QStringLiteral("Data Chegada"), 120));
-    g->AddColumn(colunaPedido(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente"), 60));
-    g->AddColumn(colunaPedido(QStringLiteral("RAZAO_SOCIAL_CLIENTE"), QStringLiteral("Razão Social"), 200));
-    g->AddColumn(colunaPedido(QStringLiteral("CODIGO_REPRESENTANTE"), QStringLiteral("Agente"), 60));
-    g->AddColumn(colunaPedido(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"), QStringLiteral("Razão Social"), 180));
-    g->AddColumn(colunaPedido(QStringLiteral("SITUACAO_PEDIDO"), QStringLiteral("Situação"), 80));
+    AddColumns(g, {
+        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
+        {.Caption = "Número Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 90},
+        {.Caption = "Sequência", .FieldName = "ORDEM_CARREGAMENTO", .Width = 65},
+        {.Caption = "Data Emissão", .FieldName = "DATA_EMISSAO", .Width = 120},
+        {.Caption = "Data Chegada", .FieldName = "DATA_CHEGADA", .Width = 120},
+        {.Caption = "Cliente", .FieldName = "CODIGO_CLIENTE", .Width = 60},
+        {.Caption = "Razão Social", .FieldName = "RAZAO_SOCIAL_CLIENTE", .Width = 200},
+        {.Caption = "Agente", .FieldName = "CODIGO_REPRESENTANTE", .Width = 60},
+        {.Caption = "Razão Social", .FieldName = "RAZAO_SOCIAL_REPRESENTANTE", .Width = 180},
+        {.Caption = "Situação", .FieldName = "SITUACAO_PEDIDO", .Width = 80},
+    });
     l->addWidget(g);
 }
 

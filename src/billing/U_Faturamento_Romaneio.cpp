@@ -137,22 +137,6 @@ const char Upd_Romaneio_SQL[] = R"SQL(UPDATE /*PRG# 4405*/ VELMO_VEN.ROMANEIO
        USUARIO_LIBERACAO_FATURAMENTO = :USUARIO_LIBERACAO_FATURAMENTO, ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP
  WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO)SQL";
 
-GridColumn colunaRom(const QString& grade, const QString& titulo, const QString& campo, int largura) {
-    GridColumn c;
-    c.Name = grade + campo;
-    c.Caption = titulo;
-    c.FieldName = campo;
-    c.Width = largura;
-    return c;
-}
-
-GridColumn colunaMarcaRom(const QString& grade, const QString& campo) {
-    GridColumn c = colunaRom(grade, QString(), campo, 24);
-    c.CheckBox = true;
-    c.Editing = true;
-    return c;
-}
-
 // A statement of its own on the shared connection.
 struct Sql {
     platform::db::Query q;
@@ -261,22 +245,18 @@ void TF_Faturamento::montaRomaneio() {
     esquerda->addLayout(marcas);
     const QString vpe = QStringLiteral("viewPedidosExpedidos");
     viewPedidosExpedidos = new Grid(pnlRomaneioPedidosExpedido, vpe, ds_PedidosExpedidos);
-    viewPedidosExpedidos->AddColumn(colunaMarcaRom(vpe, QStringLiteral("SELECIONA")));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Pedido"), QStringLiteral("NUMERO_PEDIDO"), 70));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 80));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Cliente"), QStringLiteral("CODIGO_CLIENTE"), 60));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Razão Social"), QStringLiteral("NOME_CLIENTE"), 200));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 100));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Peso Bruto"), QStringLiteral("PESO_TOTAL_PEDIDO"), 80));
-    viewPedidosExpedidos->AddColumn(colunaRom(vpe, QStringLiteral("Valor"), QStringLiteral("VALOR_TOTAL"), 80));
+    AddColumns(viewPedidosExpedidos, {
+        {.FieldName = "SELECIONA", .Width = 24, .CheckBox = true},
+        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Cliente", .FieldName = "CODIGO_CLIENTE", .Width = 60},
+        {.Caption = "Razão Social", .FieldName = "NOME_CLIENTE", .Width = 200},
+        {.Caption = "Cidade", .FieldName = "CIDADE", .Width = 100},
+        {.Caption = "Peso Bruto", .FieldName = "PESO_TOTAL_PEDIDO", .Width = 80},
+        {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 80},
+    });
     // Keys and butcher marks the helpers read from the grid's records.
-    for (Grid* g : {viewPedidosExpedidos}) {
-        for (const char* c : {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA", "COMPOSICAO", "QTDE_MARCHANT"}) {
-            GridColumn oculta = colunaRom(g->objectName(), QString::fromLatin1(c), QString::fromLatin1(c), 0);
-            oculta.Visible = false;
-            g->AddColumn(oculta);
-        }
-    }
+    AddHiddenColumns(viewPedidosExpedidos, {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA", "COMPOSICAO", "QTDE_MARCHANT"});
     esquerda->addWidget(viewPedidosExpedidos, 1);
     auto* passa = new QHBoxLayout;
     btnAdicionar = new Button(pnlRomaneioPedidosExpedido, QStringLiteral("btnAdicionar"), QStringLiteral("Adicionar >>"));
@@ -334,27 +314,27 @@ void TF_Faturamento::montaRomaneio() {
     const QString vr = QStringLiteral("viewRomaneio");
     viewRomaneio = new Grid(tbsDadosRomaneio, vr, ds_Pedido_RomaneioTMP);
     viewRomaneio->ShowFooter = true;
-    viewRomaneio->AddColumn(colunaMarcaRom(vr, QStringLiteral("SELECIONA")));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Pedido"), QStringLiteral("NUMERO_PEDIDO"), 70));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Emissão"), QStringLiteral("DATA_EMISSAO"), 80));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Entrega"), QStringLiteral("DATA_ENTREGA"), 80));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Valor"), QStringLiteral("VALOR_TOTAL"), 80));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Cliente"), QStringLiteral("CODIGO_CLIENTE"), 60));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Razão Social"), QStringLiteral("NOME_CLIENTE"), 200));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Local de Entrega"), QStringLiteral("LOCAL_ENTREGA"), 200));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Frete"), QStringLiteral("CODIGO_MODALIDADE_FRETE"), 40));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Cidade"), QStringLiteral("CIDADE"), 100));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Bairro"), QStringLiteral("BAIRRO"), 100));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Peso Bruto"), QStringLiteral("PESO_TOTAL_PEDIDO"), 80));
-    viewRomaneio->AddColumn(colunaRom(vr, QStringLiteral("Ordem"), QStringLiteral("ORDEM_CARREGAMENTO"), 50));
-    for (const char* c : {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA"}) {
-        GridColumn oculta = colunaRom(vr, QString::fromLatin1(c), QString::fromLatin1(c), 0);
-        oculta.Visible = false;
-        viewRomaneio->AddColumn(oculta);
-    }
-    viewRomaneio->Summaries.push_back({QStringLiteral("PESO_TOTAL_PEDIDO"), GridSummary::Sum, 3, QStringLiteral(" KG"), true});
-    viewRomaneio->Summaries.push_back({QStringLiteral("VALOR_TOTAL"), GridSummary::Sum, 3, QString(), true});
-    viewRomaneio->Summaries.push_back({QStringLiteral("NUMERO_PEDIDO"), GridSummary::Count, 0, QStringLiteral(" Pedidos"), true});
+    AddColumns(viewRomaneio, {
+        {.FieldName = "SELECIONA", .Width = 24, .CheckBox = true},
+        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Entrega", .FieldName = "DATA_ENTREGA", .Width = 80},
+        {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 80},
+        {.Caption = "Cliente", .FieldName = "CODIGO_CLIENTE", .Width = 60},
+        {.Caption = "Razão Social", .FieldName = "NOME_CLIENTE", .Width = 200},
+        {.Caption = "Local de Entrega", .FieldName = "LOCAL_ENTREGA", .Width = 200},
+        {.Caption = "Frete", .FieldName = "CODIGO_MODALIDADE_FRETE", .Width = 40},
+        {.Caption = "Cidade", .FieldName = "CIDADE", .Width = 100},
+        {.Caption = "Bairro", .FieldName = "BAIRRO", .Width = 100},
+        {.Caption = "Peso Bruto", .FieldName = "PESO_TOTAL_PEDIDO", .Width = 80},
+        {.Caption = "Ordem", .FieldName = "ORDEM_CARREGAMENTO", .Width = 50},
+    });
+    AddHiddenColumns(viewRomaneio, {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA"});
+    AddSummaries(viewRomaneio, {
+        {.Column = "PESO_TOTAL_PEDIDO", .kind = GridSummary::Sum, .Decimals = 3, .Suffix = " KG"},
+        {.Column = "VALOR_TOTAL", .kind = GridSummary::Sum, .Decimals = 3},
+        {.Column = "NUMERO_PEDIDO", .kind = GridSummary::Count, .Decimals = 0, .Suffix = " Pedidos"},
+    });
     lp->addWidget(viewRomaneio, 1);
 
     // Transport data of the load being built.

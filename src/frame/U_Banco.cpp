@@ -71,19 +71,12 @@ TF_Banco::TF_Banco(Form* owner) : TF_EntryGrid2(owner) {
     DS_Banco = new DataSource(this, QStringLiteral("DS_Banco"), Q_Banco);
     DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_Banco);
     Panel::SetAlign(DBGrid1, Align::Client);
-    const struct {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    } colunas[] = {{"CODIGO_BANCO", "Código", 60}, {"NOME", "Nome", 260}, {"NOME_REDUZIDO", "Nome Reduzido", 140}, {"ATIVO", "Ativo", 50}};
-    for (auto& c : colunas) {
-        GridColumn col;
-        col.Name = QStringLiteral("DBGrid1") + QString::fromUtf8(c.campo);
-        col.FieldName = QString::fromUtf8(c.campo);
-        col.Caption = QString::fromUtf8(c.titulo);
-        col.Width = c.largura;
-        DBGrid1->AddColumn(col);
-    }
+    AddColumns(DBGrid1, {
+        {.Caption = "Código", .FieldName = "CODIGO_BANCO", .Width = 60},
+        {.Caption = "Nome", .FieldName = "NOME", .Width = 260},
+        {.Caption = "Nome Reduzido", .FieldName = "NOME_REDUZIDO", .Width = 140},
+        {.Caption = "Ativo", .FieldName = "ATIVO", .Width = 50},
+    });
     DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { OnCliqueTitulo(g, c); };
     DBGrid1->OnDblClick = [this](QObject*) { B_Altera->Click(); };
 }

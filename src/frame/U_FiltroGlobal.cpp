@@ -449,14 +449,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(Form* owner) : TF_Global_Form(owner, 5) {
     DBNavigator1Insert->setGeometry(4, 66, 26, 22);
     DBNavigator1Delete->setGeometry(32, 66, 26, 22);
     DBCtrlGrid1 = new platform::ui::Grid(Panel_Client, QStringLiteral("DBCtrlGrid1"), DS_Criterio);
-    for (const char* c : {"CONECTOR", "CAMPO", "OPERADOR", "VALOR1", "VALOR2"}) {
-        GridColumn col;
-        col.Name = QString::fromUtf8(c);
-        col.Caption = col.Name;
-        col.FieldName = col.Name;
-        col.Width = 110;
-        DBCtrlGrid1->AddColumn(col);
-    }
+    AddColumns(DBCtrlGrid1, {
+        {.Name = "CONECTOR", .Caption = "CONECTOR", .FieldName = "CONECTOR", .Width = 110},
+        {.Name = "CAMPO", .Caption = "CAMPO", .FieldName = "CAMPO", .Width = 110},
+        {.Name = "OPERADOR", .Caption = "OPERADOR", .FieldName = "OPERADOR", .Width = 110},
+        {.Name = "VALOR1", .Caption = "VALOR1", .FieldName = "VALOR1", .Width = 110},
+        {.Name = "VALOR2", .Caption = "VALOR2", .FieldName = "VALOR2", .Width = 110},
+    });
     DBCtrlGrid1->setGeometry(64, 66, 560, 8 * 20 + 24);  // eight criteria rows in view
     QryTeste = new Query(this);
     QryTeste->setObjectName(QStringLiteral("QryTeste"));

@@ -381,13 +381,9 @@ namespace {
 void colunasDaConsulta(platform::ui::Grid* g, platform::db::Query* q) {
     while (!g->Columns().empty()) g->Columns().pop_back();
     for (int i = 0; i < q->FieldCount(); ++i) {
-        GridColumn c;
-        c.Name = QStringLiteral("DBGrid1") + q->Fields(i).FieldName();
-        c.FieldName = q->Fields(i).FieldName();
-        c.Caption = q->Fields(i).FieldName();
-        c.Width = 120;
-        c.Visible = q->Fields(i).FieldName() != QLatin1String("ROWID");
-        g->AddColumn(c);
+        const QString campo = q->Fields(i).FieldName();
+        g->AddColumn({.Name = QStringLiteral("DBGrid1") + campo, .Caption = campo, .FieldName = campo, .Width = 120,
+                      .Visible = campo != QLatin1String("ROWID")});
     }
 }
 }  // namespace
@@ -506,24 +502,18 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(Form* owner) : TPesquisaGloba
     cxGrid1 = new platform::ui::Grid(Panel_Client, QStringLiteral("cxGrid1"), DataSource1);
     Panel::SetAlign(cxGrid1, Align::Client);
     DBGrid1 = cxGrid1;
-    GridColumn sel;
-    sel.Name = QStringLiteral("grdColunSelecionado");
-    sel.CheckBox = true;
-    cxGrid1->AddColumn(sel);
-    for (int i = 1; i <= 9; ++i) {
-        GridColumn c;
-        c.Name = QStringLiteral("cxGrid1DBTableView1Column%1").arg(i);
-        cxGrid1->AddColumn(c);
-    }
-    GridColumn ativo;
-    ativo.Name = QStringLiteral("grdAtivo");
-    ativo.Visible = false;
-    cxGrid1->AddColumn(ativo);
+    // The data columns are bound to the query's fields when the dialog opens.
+    AddColumns(cxGrid1, {{.Name = "grdColunSelecionado", .CheckBox = true}});
+    for (int i = 1; i <= 9; ++i) cxGrid1->AddColumn({.Name = QStringLiteral("cxGrid1DBTableView1Column%1").arg(i)});
+    AddColumns(cxGrid1, {{.Name = "grdAtivo", .Visible = false}});
     cxGrid1->OnDblClick = [this](QObject* s) { cxGrid1DBTableView1DblClick(s); };
-    cxGrid1->OnRowColor = [this](platform::ui::Grid& g, int record) -> QColor {
-        if (!pnlAtivo->isVisibleTo(this) || indiceAtivo_ < 0) return {};
-        return g.Value(record, Query->Fields(indiceAtivo_).FieldName()).toString() != QLatin1String("1") ? QColor(Qt::red) : QColor(Qt::black);
+    // Inactive rows in red letters, the others in black.
+    cxGrid1->OnRowStyle = [this](platform::ui::Grid& g, int record) -> GridRowStyle {
+        const bool inativo = pnlAtivo->isVisibleTo(this) && indiceAtivo_ >= 0 &&
+                             g.Value(record, Query->Fields(indiceAtivo_).FieldName()).toString() != QLatin1String("1");
+        return {.Text = inativo ? QColor(Qt::red) : QColor(Qt::black)};
     };
+    cxGrid1->SetSelectionColors(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A));
     chkAtivos->OnClick = [this](QObject* s) { Dispatch(s, [this, s] { B_PesquisaClick(s); }); };
     chkInativos->OnClick = [this](QObject* s) { Dispatch(s, [this, s] { B_PesquisaClick(s); }); };
     b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };

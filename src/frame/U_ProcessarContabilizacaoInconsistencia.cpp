@@ -39,12 +39,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     auto* lay = new QVBoxLayout(Panel_Client);
     cxGrid1 = new Grid(Panel_Client, QStringLiteral("cxGrid1"), DS_Inconsistencia);
     lay->addWidget(cxGrid1);
-    cxGrid1->AddColumn({QStringLiteral("cxGrid1Empresa"), QStringLiteral("Empresa"), QStringLiteral("CODIGO_EMPRESA"), 60});
-    cxGrid1->AddColumn({QStringLiteral("cxGrid1Data"), QStringLiteral("Data"), QStringLiteral("DATA"), 80});
-    cxGrid1->AddColumn({QStringLiteral("cxGrid1Chave"), QStringLiteral("Chave"), QStringLiteral("CHAVE"), 100});
-    cxGrid1->AddColumn({QStringLiteral("cxGrid1Especie"), QStringLiteral("Espécie"), QStringLiteral("ESPECIE"), 60});
-    cxGrid1->AddColumn({QStringLiteral("cxGrid1Documento"), QStringLiteral("Documento"), QStringLiteral("DOCUMENTO"), 90});
-    cxGrid1->AddColumn({QStringLiteral("cxGrid1Descricao"), QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 360});
+    AddColumns(cxGrid1, {
+        {.Name = "cxGrid1Empresa", .Caption = "Empresa", .FieldName = "CODIGO_EMPRESA", .Width = 60},
+        {.Name = "cxGrid1Data", .Caption = "Data", .FieldName = "DATA", .Width = 80},
+        {.Name = "cxGrid1Chave", .Caption = "Chave", .FieldName = "CHAVE", .Width = 100},
+        {.Name = "cxGrid1Especie", .Caption = "Espécie", .FieldName = "ESPECIE", .Width = 60},
+        {.Name = "cxGrid1Documento", .Caption = "Documento", .FieldName = "DOCUMENTO", .Width = 90},
+        {.Name = "cxGrid1Descricao", .Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 360},
+    });
 
     // The report: title and labels at the top of every page, the six columns, the page number.
     Relatorio = new platform::print::Relatorio(this);

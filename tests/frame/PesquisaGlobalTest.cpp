@@ -1,7 +1,11 @@
 // The search dialogs: each operator and case option with the value bound, generation 5 closing
-// on exactly one row, the report variant's selection.
+// on exactly one row, the report variant's selection and its colours.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTableView>
 
 #include "fixtures/TestDb.h"
 #include "frame/U_Biblioteca.h"
@@ -222,6 +226,61 @@ TEST_F(PesquisaGlobal, ReportVariantReturnsTheMarkedRowsOnlyAmongActiveOnes) {
         auto& p = static_cast<TF_PesquisaGlobal5Report&>(f);
         EXPECT_FALSE(p.pnlAtivo->isVisibleTo(&p));
         EXPECT_EQ(p.Query->RecordCount(), 4);
+        p.B_Cancela->Press();
+    });
+    EXPECT_EQ(r.Open(), nullptr);
+}
+
+TEST_F(PesquisaGlobal, ReportVariantWritesInactiveRowsInRedLettersAndActiveOnesInBlack) {
+    ScopedDialogScript s(script);
+    auto& r = *F_PesquisaGlobal5Report;
+    r.parametrosPesquisa.Sql = "SELECT codigo_banco, nome, ativo FROM velmo_fin.banco WHERE codigo_banco BETWEEN 910 AND 919";
+    script.ExpectModal("F_PesquisaGlobal5Report", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5Report&>(f);
+        ASSERT_TRUE(p.chkInativos->Press());
+        ASSERT_EQ(p.Query->RecordCount(), 4);
+        p.resize(700, 400);
+        QApplication::processEvents();
+        auto* g = p.cxGrid1;
+        auto* m = g->View()->model();
+        auto linha = [&](int banco) {
+            for (int v = 0; v < g->ViewRowCount(); ++v)
+                if (g->ViewValue(v, "codigo_banco").toInt() == banco) return v;
+            return -1;
+        };
+        g->FocusViewRow(linha(912));
+        QApplication::processEvents();
+        const QImage img = g->View()->viewport()->grab().toImage();
+        // The selected row: white on dark blue.
+        const QRect sel = g->View()->visualRect(m->index(linha(912), g->ColumnIndex("nome")));
+        int azuis = 0;
+        for (int x = sel.left(); x <= sel.right(); ++x)
+            if (img.pixelColor(x, sel.center().y() - sel.height() / 2 + 1) == QColor(0x0A, 0x24, 0x6A)) ++azuis;
+        EXPECT_GT(azuis, sel.width() / 2);
+        struct Caso {
+            int banco;
+            QColor letra;
+        };
+        for (const Caso& c : {Caso{911, Qt::black}, Caso{913, Qt::red}, Caso{914, Qt::black}}) {
+            SCOPED_TRACE(c.banco);
+            const int row = linha(c.banco);
+            ASSERT_GE(row, 0);
+            ASSERT_NE(row, g->FocusedViewRow());  // the selected row has colours of its own
+            const QModelIndex nome = m->index(row, g->ColumnIndex("nome"));
+            EXPECT_EQ(nome.data(Qt::ForegroundRole).value<QColor>().name().toStdString(), c.letra.name().toStdString());
+            EXPECT_FALSE(nome.data(Qt::BackgroundRole).isValid());
+            // On screen: the letters in that colour on the view's light background.
+            const QRect cell = g->View()->visualRect(nome);
+            int claros = 0, letras = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor px = img.pixelColor(x, y);
+                    if (px.lightness() > 200) ++claros;
+                    else if (c.letra == Qt::red ? px.red() > 150 && px.green() < 110 : px.lightness() < 110) ++letras;
+                }
+            EXPECT_GT(claros, cell.width() * cell.height() / 2);
+            EXPECT_GT(letras, 5);
+        }
         p.B_Cancela->Press();
     });
     EXPECT_EQ(r.Open(), nullptr);

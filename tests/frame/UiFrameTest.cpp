@@ -503,7 +503,9 @@ TEST_F(UiFrame, AListScreenLooksLikeAnApplicationScreen) {
     g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
     g->Summaries.push_back({QStringLiteral("cxNumero"), GridSummary::Count, 0, QStringLiteral(" Clientes")});
     g->ShowFooter = true;
-    g->OnRowColor = [](Grid& gr, int rec) { return gr.Value(rec, "ATIVO").toString() == "1" ? QColor(0xE0, 0xF0, 0xFF) : QColor(); };
+    g->OnRowStyle = [](Grid& gr, int rec) -> GridRowStyle {
+        return {.Background = gr.Value(rec, "ATIVO").toString() == "1" ? QColor(0xE0, 0xF0, 0xFF) : QColor()};
+    };
     f->Show();  // opens the main query
     ASSERT_TRUE(f->MainTable->Active());
     f->MainTable->FieldByName("VALOR").DisplayFormat = QStringLiteral(",0.00");

@@ -1,6 +1,7 @@
 #include "platform/ui/Grid.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,12 +32,19 @@ public:
             if (!c.CheckBox) return {};
             return g_->cellText(int(r), i.column()) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: return int(c.Alignment);
+        case Qt::ForegroundRole:
         case Qt::BackgroundRole:
-            if (g_->OnRowColor) {
-                QColor col = g_->OnRowColor(*g_, int(r));
-                if (col.isValid()) return col;
-            }
-            return {};
+        case Qt::FontRole: {
+            if (!g_->OnRowStyle) return {};
+            const GridRowStyle st = g_->OnRowStyle(*g_, int(r));
+            auto cor = [](const std::optional<QColor>& c) { return c && c->isValid() ? QVariant(*c) : QVariant(); };
+            if (role == Qt::ForegroundRole) return cor(st.Text);
+            if (role == Qt::BackgroundRole) return cor(st.Background);
+            if (!st.Bold) return {};
+            QFont f = g_->view_->font();
+            f.setBold(*st.Bold);
+            return f;
+        }
         default: return {};
         }
     }
@@ -134,6 +142,31 @@ int Grid::AddColumn(const GridColumn& c) {
     view_->setColumnWidth(col, c.Width);
     view_->setColumnHidden(col, !c.Visible);
     return col;
+}
+
+void Grid::SetSelectionColors(const QColor& text, const QColor& background) {
+    QPalette p = view_->palette();
+    if (text.isValid()) p.setColor(QPalette::HighlightedText, text);
+    if (background.isValid()) p.setColor(QPalette::Highlight, background);
+    view_->setPalette(p);
+}
+
+void AddColumns(Grid* grid, std::initializer_list<GridColumn> columns) {
+    for (GridColumn c : columns) {
+        if (c.Name.isEmpty()) c.Name = grid->objectName() + c.FieldName;
+        grid->AddColumn(c);
+    }
+}
+
+void AddHiddenColumns(Grid* grid, std::initializer_list<const char*> fields) {
+    for (const char* f : fields) {
+        const QString campo = QString::fromLatin1(f);
+        AddColumns(grid, {{.Caption = campo, .FieldName = campo, .Width = 0, .Visible = false}});
+    }
+}
+
+void AddSummaries(Grid* grid, std::initializer_list<GridSummary> summaries) {
+    grid->Summaries.insert(grid->Summaries.end(), summaries.begin(), summaries.end());
 }
 
 int Grid::ColumnIndex(const QString& n) const {

@@ -1,12 +1,14 @@
 #pragma once
 // The grid over a dataset (the grid pack's table view, and TDBGrid): columns bound to fields,
 // a view order of its own (sorting does not move the dataset's rows), check-box columns that
-// post at once, footer sums and counts, colours by row. The grid reads the rows without firing
+// post at once, footer sums and counts, a style by row. The grid reads the rows without firing
 // the dataset's scroll events.
 #include <QColor>
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/DataControls.h"
@@ -18,10 +20,12 @@ class QHBoxLayout;
 
 namespace platform::ui {
 
+// A screen declares its columns as a table of these, with designated initializers:
+//   AddColumns(grid, {{.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70}, ...});
 struct GridColumn {
-    QString Name;         // component name (cxGridTVNUMERO)
-    QString Caption;
-    QString FieldName;
+    QString Name{};       // component name (cxGridTVNUMERO); AddColumns: empty is the grid's name + the field
+    QString Caption{};
+    QString FieldName{};
     int Width = 80;
     bool Visible = true;
     bool CheckBox = false;
@@ -33,11 +37,18 @@ struct GridColumn {
 
 struct GridSummary {
     enum Kind { Sum, Count };
-    QString Column;       // column name or field name
+    QString Column{};     // column name or field name
     Kind kind = Sum;
     int Decimals = 2;     // Sum: digits after the comma (",0.00" → 2)
-    QString Suffix;       // " Pedidos", " KG"
+    QString Suffix{};     // " Pedidos", " KG"
     bool EmptyWhenZero = true;
+};
+
+// How a row is drawn; an empty field (or an invalid colour) keeps the view's own.
+struct GridRowStyle {
+    std::optional<QColor> Text{};
+    std::optional<QColor> Background{};
+    std::optional<bool> Bold{};
 };
 
 class GridModel;
@@ -55,8 +66,10 @@ public:
     void SetColumnVisible(int col, bool v);
     std::vector<GridSummary> Summaries;
     bool ShowFooter = false;
-    // Colour of a row by its record (0-based position in the dataset); invalid: default.
-    std::function<QColor(Grid&, int record)> OnRowColor;
+    // The style of a row by its record (0-based position in the dataset).
+    std::function<GridRowStyle(Grid&, int record)> OnRowStyle;
+    // The selected row's colours, whatever the row's style; invalid: the view's own.
+    void SetSelectionColors(const QColor& text, const QColor& background);
     Notify OnFocusedRecordChanged;
     // A click on a column title (the user's click on the header runs it through the dispatcher).
     std::function<void(Grid&, int column)> OnTitleClick;
@@ -112,6 +125,12 @@ private:
     bool loading_ = false;
     bool syncing_ = false;
 };
+
+// Adds the columns in order, each named by the grid's name and its field when it has no name.
+void AddColumns(Grid* grid, std::initializer_list<GridColumn> columns);
+// Columns that only carry a field the screen's rules read: not shown, titled by the field.
+void AddHiddenColumns(Grid* grid, std::initializer_list<const char*> fields);
+void AddSummaries(Grid* grid, std::initializer_list<GridSummary> summaries);
 
 // TDBGrid: the same grid, its own class for the helpers that tell them apart.
 class DBGrid : public Grid {

@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <QColor>
+#include <QFont>
 #include <QTableView>
 
 #include <memory>
@@ -317,7 +318,7 @@ TEST_F(DataControls, TheRowColourFollowsTheRecordThroughTheViewsOrderAndItsChang
     ativo.Visible = false;  // the colour may come from a hidden column
     g->AddColumn(ativo);
     const QColor azul(0xE0, 0xF0, 0xFF);
-    g->OnRowColor = [&](Grid& gr, int rec) { return gr.Value(rec, "ATIVO").toString() == "1" ? azul : QColor(); };
+    g->OnRowStyle = [&](Grid& gr, int rec) -> GridRowStyle { return {.Background = gr.Value(rec, "ATIVO").toString() == "1" ? azul : QColor()}; };
     g->Reload();
     auto cor = [&](int viewRow, int col) { return g->View()->model()->index(viewRow, col).data(Qt::BackgroundRole); };
     auto nome = [&](int viewRow) { return g->ViewText(viewRow, "NOME"); };
@@ -345,6 +346,53 @@ TEST_F(DataControls, TheRowColourFollowsTheRecordThroughTheViewsOrderAndItsChang
     t->FieldByName("ATIVO").SetAsString(QStringLiteral("1"));
     t->Post();
     confere({{"Carla", true}, {"Bruno", true}, {"Ana", true}});
+}
+
+TEST_F(DataControls, ATableOfColumnsAndARowsLettersBackgroundAndWeight) {
+    auto* g = new Grid(form, QStringLiteral("cxGrid1"), ds);
+    AddColumns(g, {
+        {.FieldName = "ATIVO", .Width = 24, .CheckBox = true},
+        {.Name = "cxNome", .Caption = "Nome", .FieldName = "NOME", .Width = 120},
+        {.Caption = "Código", .FieldName = "CODIGO", .Width = 60},
+    });
+    AddHiddenColumns(g, {"TIPO"});
+    AddSummaries(g, {{.Column = "CODIGO", .kind = GridSummary::Count, .Decimals = 0, .Suffix = " Pessoas"}});
+    const QColor azul(0, 0, 0x80), amarelo(0xFF, 0xFF, 0xE0);
+    g->OnRowStyle = [&](Grid& gr, int rec) -> GridRowStyle {
+        if (gr.Value(rec, "TIPO").toString() == "J") return {.Text = azul, .Background = amarelo, .Bold = true};
+        return {.Text = QColor()};  // an invalid colour is the view's own
+    };
+    g->Reload();
+
+    // The columns: named by the grid and the field unless the table names them.
+    QStringList nomes, titulos;
+    for (auto& c : g->Columns()) {
+        nomes << c.Name;
+        titulos << c.Caption;
+    }
+    EXPECT_EQ(nomes, QStringList({"cxGrid1ATIVO", "cxNome", "cxGrid1CODIGO", "cxGrid1TIPO"}));
+    EXPECT_EQ(titulos, QStringList({"", "Nome", "Código", "TIPO"}));
+    EXPECT_TRUE(g->Columns()[0].CheckBox);
+    EXPECT_TRUE(g->View()->isColumnHidden(3));
+    EXPECT_FALSE(g->View()->isColumnHidden(2));
+    EXPECT_EQ(g->View()->columnWidth(1), 120);
+    EXPECT_EQ(g->FooterText("CODIGO"), QStringLiteral("2 Pessoas"));
+
+    struct Caso {
+        const char* nome;
+        QVariant letra, fundo;
+        bool negrito;
+    };
+    for (const Caso& c : {Caso{"Ana", {}, {}, false}, Caso{"Bruno", azul, amarelo, true}}) {
+        SCOPED_TRACE(c.nome);
+        int row = 0;
+        while (row < g->ViewRowCount() && g->ViewText(row, "NOME") != QString::fromUtf8(c.nome)) ++row;
+        const QModelIndex i = g->View()->model()->index(row, 1);
+        EXPECT_EQ(i.data(Qt::ForegroundRole), c.letra);
+        EXPECT_EQ(i.data(Qt::BackgroundRole), c.fundo);
+        EXPECT_EQ(i.data(Qt::FontRole).isValid(), c.negrito);
+        EXPECT_EQ(i.data(Qt::FontRole).value<QFont>().bold(), c.negrito);
+    }
 }
 
 TEST_F(DataControls, TheGridHasItsOwnOrderPostsTicksAtOnceAndSumsAndCountsInTheFooter) {
