@@ -11,6 +11,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/LookupField.h"
 #include "platform/ui/Timer.h"
 
 namespace billing {
@@ -220,6 +221,8 @@ public:
     platform::ui::DBEdit *DBEdit6, *DBHorarioLacre, *DBE_UF, *DBE_Placa, *DBEdit2, *DBEdit7, *DBEdit8, *DBEdit9,
         *DBE_Entregador2;
     platform::ui::DBMemo* DBObservacoes;
+    // Carrier, vehicle, driver and both deliverers; the edits, buttons and labels are their parts.
+    platform::ui::LookupField *lkTransportadora, *lkVeiculo, *lkMotorista, *lkEntregador, *lkEntregador2;
     SpeedButton *b_transportadora, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2;
     Label *lblTransportadora, *lblVeiculo, *lblMotorista, *lblEntregador, *lblEntregador2;
     QString PedidosExpedidosSQL;
@@ -238,16 +241,8 @@ public:
     void btnOrdemDownClick(QObject* sender);
     void btnGravaRomaneioClick(QObject* sender);
     void btnCancelaRomaneioClick(QObject* sender);
-    void DBEdit2Exit(QObject* sender);
-    void b_transportadoraClick(QObject* sender);
+    // What follows an accepted vehicle: its capacity, the focus on the driver, the default crew.
     void DBEdit7Exit(QObject* sender);
-    void b_veiculoClick(QObject* sender);
-    void DBEdit8Exit(QObject* sender);
-    void b_motoristaClick(QObject* sender);
-    void DBEdit9Exit(QObject* sender);
-    void b_entregadorClick(QObject* sender);
-    void DBE_Entregador2Exit(QObject* sender);
-    void b_entregador2Click(QObject* sender);
     void Q_RomaneioTMPNewRecord(platform::db::DataSet& ds);
     void Q_RomaneioTMPAfterEdit(platform::db::DataSet& ds);
     void Q_RomaneiosNaoFaturadosBeforeOpen(platform::db::DataSet& ds);

@@ -2,7 +2,7 @@
 
 #include <QGridLayout>
 
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -30,11 +30,18 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(Form* o
     linha(1, Label2, QStringLiteral("Label2"), QStringLiteral("Romaneio Final"), Romaneio_Final, QStringLiteral("Romaneio_Final"));
     linha(2, Label6, QStringLiteral("Label6"), QStringLiteral("Nro. 1º Boleto"), boleto_1, QStringLiteral("boleto_1"));
     linha(3, Label3, QStringLiteral("Label3"), QStringLiteral("Confirma Nro. 1º Boleto"), boleto_2, QStringLiteral("boleto_2"));
-    linha(4, Label4, QStringLiteral("Label4"), QStringLiteral("Banco"), CurrencyEdit1, QStringLiteral("CurrencyEdit1"));
-    b_banco = new SpeedButton(Panel_Client, QStringLiteral("b_banco"), QStringLiteral("..."));
-    g->addWidget(b_banco, 4, 2);
-    Label5 = new Label(Panel_Client, QStringLiteral("Label5"), QStringLiteral("<Todos>"));
-    g->addWidget(Label5, 5, 1);
+    Label4 = new Label(Panel_Client, QStringLiteral("Label4"), QStringLiteral("Banco"));
+    g->addWidget(Label4, 4, 0);
+    // Bank 0 means all banks.
+    lkBanco = new LookupField(Panel_Client, QStringLiteral("lkBanco"), velmo::FonteCadastro("banco"));
+    lkBanco->NameParts(QStringLiteral("CurrencyEdit1"), QStringLiteral("b_banco"), QStringLiteral("Label5"));
+    lkBanco->EmptyText = QStringLiteral("<Todos>");
+    lkBanco->ZeroIsEmpty = true;
+    lkBanco->ClearDescription();
+    CurrencyEdit1 = static_cast<Edit*>(lkBanco->Code());
+    b_banco = lkBanco->SearchButton();
+    Label5 = lkBanco->Description();
+    g->addWidget(lkBanco, 4, 1, 1, 2);
     rgTipoImpressao = new RadioGroup(Panel_Client, QStringLiteral("rgTipoImpressao"), QStringLiteral("Tipo de Impressão"));
     rgTipoImpressao->SetItems({QStringLiteral("&Matricial"), QStringLiteral("&Laser")});
     rgTipoImpressao->SetItemIndex(0);
@@ -45,13 +52,6 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(Form* o
     g->addWidget(Label7, 7, 0);
     g->addWidget(AdrockDateTimeEdit1, 7, 1);
     rgTipoImpressao->OnClick = [this](QObject* s) { rgTipoImpressaoClick(s); };
-    CurrencyEdit1->OnExit = [this](QObject* s) { CurrencyEdit1Exit(s); };
-    b_banco->OnClick = [this](QObject* s) { b_bancoClick(s); };
-    CurrencyEdit1->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_F3) return;
-        key = 0;
-        b_banco->Click();
-    };
     Romaneio_Final->OnExit = [this](QObject* s) { Romaneio_FinalExit(s); };
     OnShow = [this](QObject* s) { FormShow(s); };
 }
@@ -67,7 +67,7 @@ long long TF_Faturamento_Impressao_Parametros::numero(Edit* e) {
 
 void TF_Faturamento_Impressao_Parametros::FormShow(QObject*) {
     for (Edit* e : {Romaneio_Inicial, Romaneio_Final, boleto_1, boleto_2, CurrencyEdit1}) e->setText(QString());
-    Label5->setText(QStringLiteral("<Todos>"));
+    lkBanco->ClearDescription();
     SetActiveControl(Romaneio_Inicial);
     rgTipoImpressaoClick(rgTipoImpressao);
 }
@@ -79,27 +79,6 @@ void TF_Faturamento_Impressao_Parametros::rgTipoImpressaoClick(QObject*) {
         e->setEnabled(!laser);
         SetColor(e, laser ? clMenu() : clWindow());
     }
-}
-
-void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(QObject*) {
-    const long long banco = numero(CurrencyEdit1);
-    if (banco == 0) {
-        Label5->setText(QStringLiteral("<Todos>"));
-        return;
-    }
-    platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral("SELECT B.NOME FROM VELMO_FIN.BANCO B WHERE B.CODIGO_BANCO = :CODIGO_BANCO"));
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).setAsInteger(banco);
-    q.Open();
-    Label5->setText(q.IsEmpty() ? QString() : q.Fields(0).AsString());
-}
-
-void TF_Faturamento_Impressao_Parametros::b_bancoClick(QObject*) {
-    const QVariant codigo = velmo::F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT B.CODIGO_BANCO \"Código\", B.NOME \"Nome\" FROM VELMO_FIN.BANCO B"), 1, 2, 3, velmo::pgWordSearch);
-    if (codigo.isNull()) return;
-    CurrencyEdit1->setText(QString::number(codigo.toLongLong()));
-    CurrencyEdit1Exit(CurrencyEdit1);
 }
 
 void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(QObject*) {

@@ -3,6 +3,7 @@
 // date) of a print started from the billing screen.
 #include "frame/U_FiltroGlobal.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/LookupField.h"
 
 namespace billing {
 
@@ -13,6 +14,8 @@ public:
     platform::ui::Label *Label1, *Label2, *Label6, *Label3, *Label4, *Label5, *Label7;
     platform::ui::Edit *Romaneio_Inicial, *Romaneio_Final, *boleto_1, *boleto_2, *CurrencyEdit1;
     platform::ui::SpeedButton* b_banco;
+    // The bank: CurrencyEdit1, b_banco and Label5 are its parts.
+    platform::ui::LookupField* lkBanco;
     platform::ui::RadioGroup* rgTipoImpressao;
     platform::ui::DateEdit* AdrockDateTimeEdit1;
     QString Metodo_Impressao;
@@ -20,8 +23,6 @@ public:
 
     void FormShow(QObject* sender);
     void rgTipoImpressaoClick(QObject* sender);
-    void CurrencyEdit1Exit(QObject* sender);
-    void b_bancoClick(QObject* sender);
     void Romaneio_FinalExit(QObject* sender);
     void B_OKClick(QObject* sender) override;
     void B_CancelaClick(QObject* sender) override;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "billing/U_Faturamento.h"
-#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
@@ -371,47 +371,44 @@ void TF_Faturamento::montaRomaneio() {
     lt->addWidget(DBE_Placa, linha++, 2);
     struct Busca {
         const char* rotulo;
-        const char* edit;
+        const char* cadastro;
         const char* campo;
+        const char* descricao;
+        const char* edit;
         const char* botao;
         const char* nome;
+        LookupField** f;
         DBEdit** e;
         SpeedButton** b;
         Label** l;
     };
     const Busca buscas[] = {
-        {"Transportadora", "DBEdit2", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora", "lblTransportadora", &DBEdit2, &b_transportadora, &lblTransportadora},
-        {"Veículo", "DBEdit7", "CODIGO_VEICULO", "b_veiculo", "lblVeiculo", &DBEdit7, &b_veiculo, &lblVeiculo},
-        {"Motorista", "DBEdit8", "CODIGO_MOTORISTA", "b_motorista", "lblMotorista", &DBEdit8, &b_motorista, &lblMotorista},
-        {"Entregador 1", "DBEdit9", "CODIGO_ENTREGADOR", "b_entregador", "lblEntregador", &DBEdit9, &b_entregador, &lblEntregador},
-        {"Entregador 2", "DBE_Entregador2", "CODIGO_ENTREGADOR2", "b_entregador2", "lblEntregador2", &DBE_Entregador2, &b_entregador2, &lblEntregador2},
+        {"Transportadora", "transportadora", "SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "DBEdit2", "b_transportadora",
+         "lblTransportadora", &lkTransportadora, &DBEdit2, &b_transportadora, &lblTransportadora},
+        {"Veículo", "veiculo", "CODIGO_VEICULO", "VEICULO_DESCRICAO", "DBEdit7", "b_veiculo", "lblVeiculo", &lkVeiculo, &DBEdit7,
+         &b_veiculo, &lblVeiculo},
+        {"Motorista", "motorista", "CODIGO_MOTORISTA", "MOTORISTA_NOME", "DBEdit8", "b_motorista", "lblMotorista", &lkMotorista,
+         &DBEdit8, &b_motorista, &lblMotorista},
+        {"Entregador 1", "entregador", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME", "DBEdit9", "b_entregador", "lblEntregador",
+         &lkEntregador, &DBEdit9, &b_entregador, &lblEntregador},
+        {"Entregador 2", "entregador2", "CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", "DBE_Entregador2", "b_entregador2",
+         "lblEntregador2", &lkEntregador2, &DBE_Entregador2, &b_entregador2, &lblEntregador2},
     };
     for (const Busca& b : buscas) {
         rotulo(QString::fromUtf8(b.rotulo));
-        *b.e = edit(QString::fromLatin1(b.edit), QString::fromLatin1(b.campo));
-        *b.b = new SpeedButton(tbsDadosTransporte, QString::fromLatin1(b.botao), QStringLiteral("..."));
-        *b.l = new Label(tbsDadosTransporte, QString::fromLatin1(b.nome));
-        lt->addWidget(*b.b, linha, 2);
-        lt->addWidget(*b.l, linha++, 3);
-        SpeedButton* botao = *b.b;
-        // F3 in the edit runs its own search.
-        (*b.e)->OnKeyDown = [botao](QObject*, int& key, Qt::KeyboardModifiers) {
-            if (key == Qt::Key_F3) {
-                key = 0;
-                botao->Click();
-            }
-        };
+        *b.f = new LookupField(tbsDadosTransporte, QStringLiteral("lk_") + QString::fromLatin1(b.cadastro),
+                               velmo::FonteCadastro(b.cadastro), ds_RomaneioTMP, QString::fromLatin1(b.campo),
+                               QString::fromLatin1(b.descricao));
+        (*b.f)->NameParts(QString::fromLatin1(b.edit), QString::fromLatin1(b.botao), QString::fromLatin1(b.nome));
+        *b.e = (*b.f)->BoundCode();
+        *b.b = (*b.f)->SearchButton();
+        *b.l = (*b.f)->Description();
+        lt->addWidget(*b.f, linha++, 1, 1, 3);
     }
-    DBEdit2->OnExit = [this](QObject* s) { DBEdit2Exit(s); };
-    DBEdit7->OnExit = [this](QObject* s) { DBEdit7Exit(s); };
-    DBEdit8->OnExit = [this](QObject* s) { DBEdit8Exit(s); };
-    DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
-    DBE_Entregador2->OnExit = [this](QObject* s) { DBE_Entregador2Exit(s); };
-    b_transportadora->OnClick = [this](QObject* s) { b_transportadoraClick(s); };
-    b_veiculo->OnClick = [this](QObject* s) { b_veiculoClick(s); };
-    b_motorista->OnClick = [this](QObject* s) { b_motoristaClick(s); };
-    b_entregador->OnClick = [this](QObject* s) { b_entregadorClick(s); };
-    b_entregador2->OnClick = [this](QObject* s) { b_entregador2Click(s); };
+    lkTransportadora->OnAccept = [](LookupField& f) {
+        if (f.IsEmpty()) f.BoundCode()->DataSet()->FieldByName(QStringLiteral("ID_CTE_PEDIDO")).Clear();
+    };
+    lkVeiculo->OnAccept = [this](LookupField&) { DBEdit7Exit(DBEdit7); };
     rotulo(QStringLiteral("Observações"));
     DBObservacoes = new DBMemo(tbsDadosTransporte, QStringLiteral("DBObservacoes"), ds_RomaneioTMP, QStringLiteral("OBSERVACOES"));
     lt->addWidget(DBObservacoes, linha++, 1, 1, 3);
@@ -1020,100 +1017,13 @@ void TF_Faturamento::btnCancelaRomaneioClick(QObject*) {
 
 // ---- transport data of the load being built ----------------------------------------------
 
-namespace {
-
-bool emEdicao(DataSet& ds) { return ds.State() == platform::db::DataSetState::Edit || ds.State() == platform::db::DataSetState::Insert; }
-
-// The name of an employee (driver or deliverer) and whether its entity is active.
-void funcionario(DataSet& rom, const QString& campoCodigo, const QString& campoNome, Label* rotulo, const QString& mensagem) {
-    const Field& codigo = rom.FieldByName(campoCodigo);
-    QString nome;
-    long long entidade = -1;
-    if (!vazio(codigo)) {
-        Sql s(QStringLiteral("SELECT F.NOME, F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO"));
-        auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
-        if (!q.IsEmpty()) {
-            nome = q.Fields(0).AsString();
-            entidade = q.Fields(1).IsNull() ? -1 : q.Fields(1).AsInteger();
-        }
-    }
-    rom.FieldByName(campoNome).SetValue(nome.isEmpty() ? QVariant() : QVariant(nome));
-    rotulo->setText(nome);
-    if (!nome.isEmpty() && entidade >= 0 && velmo::EntidadeAtiva(entidade) != 1) {
-        MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
-        rtl::Abort();
-    }
-}
-
-}  // namespace
-
-void TF_Faturamento::DBEdit2Exit(QObject*) {
-    DataSet& rom = *Q_RomaneioTMP;
-    if (!emEdicao(rom)) return;
-    const Field& codigo = rom.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
-    auto limpa = [&] {
-        rom.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Clear();
-        rom.FieldByName(QStringLiteral("ID_CTE_PEDIDO")).Clear();
-        lblTransportadora->clear();
-    };
-    if (vazio(codigo)) return limpa();
-    Sql s(QStringLiteral("SELECT T.RAZAO_SOCIAL, T.GERAR_CONHECIMENTO_TRANSPORTE, T.ID_ENTIDADE FROM VELMO_VEN.TRANSPORTADORA T "
-                         "WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO"));
-    auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
-    if (q.IsEmpty()) return limpa();
-    rom.FieldByName(QStringLiteral("RAZAO_SOCIAL")).SetValue(q.Fields(0).Value());
-    lblTransportadora->setText(q.Fields(0).AsString());
-    if (!q.Fields(2).IsNull() && velmo::EntidadeAtiva(q.Fields(2).AsInteger()) != 1) {
-        MessageDlg(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "),
-                   MsgDlgType::mtError, mbOK);
-        DBEdit2->setFocus();
-        rtl::Abort();
-    }
-}
-
-void TF_Faturamento::DBEdit8Exit(QObject*) {
-    if (!emEdicao(*Q_RomaneioTMP)) return;
-    funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_MOTORISTA"), QStringLiteral("MOTORISTA_NOME"), lblMotorista,
-                QStringLiteral("Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
-}
-
-void TF_Faturamento::DBEdit9Exit(QObject*) {
-    if (!emEdicao(*Q_RomaneioTMP)) return;
-    funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_ENTREGADOR"), QStringLiteral("ENTREGADOR_NOME"), lblEntregador,
-                QStringLiteral("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
-}
-
-void TF_Faturamento::DBE_Entregador2Exit(QObject*) {
-    if (!emEdicao(*Q_RomaneioTMP)) return;
-    funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_ENTREGADOR2"), QStringLiteral("ENTREGADOR_NOME2"), lblEntregador2,
-                QStringLiteral("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
-}
-
 void TF_Faturamento::DBEdit7Exit(QObject*) {
     DataSet& rom = *Q_RomaneioTMP;
-    if (!emEdicao(rom)) return;
     const Field& codigo = rom.FieldByName(QStringLiteral("CODIGO_VEICULO"));
-    if (vazio(codigo)) {
-        rom.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).Clear();
-        lblVeiculo->clear();
-        return;
-    }
+    if (vazio(codigo)) return;
     if (codigo.AsString() != vCodigoVeiculoOld) {
         vCodigoVeiculoOld = codigo.AsString();
-        Sql s(QStringLiteral("SELECT /*PRG#4407*/ substr(velmo_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo "
-                             "  FROM velmo_fro.equipamento e WHERE e.codigo_equipamento = :codigo"));
-        auto& q = s.p("codigo", codigo.AsInteger()).abre();
-        if (q.IsEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-        if (q.Fields(2).AsString() != QLatin1String("A")) {
-            MessageDlg(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-        rom.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).SetValue(q.Fields(0).Value());
-        rom.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).SetValue(q.Fields(1).Value());
-        lblVeiculo->setText(q.Fields(0).AsString());
+        rom.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).SetValue(lkVeiculo->Answer().columns.value(QStringLiteral("CAPACIDADE_CARGA")));
         SetActiveControl(DBEdit8);
     }
     if (!vazio(rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA"))) || !vazio(rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")))) return;
@@ -1128,15 +1038,15 @@ void TF_Faturamento::DBEdit7Exit(QObject*) {
     const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
     if (motorista > 0 && entregador == 0) {
         rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetAsInteger(motorista);
-        DBEdit8Exit(DBEdit8);
+        lkMotorista->Check();
         rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).Clear();
-        DBEdit9Exit(DBEdit9);
+        lkEntregador->Check();
         rom.FieldByName(QStringLiteral("ENTREGADOR_NOME")).Clear();
     } else if (motorista != 0 || entregador != 0) {
         rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetValue(motorista ? QVariant(motorista) : QVariant());
         rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).SetValue(entregador ? QVariant(entregador) : QVariant());
-        DBEdit8Exit(DBEdit8);
-        DBEdit9Exit(DBEdit9);
+        lkMotorista->Check();
+        lkEntregador->Check();
     } else {
         for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
             rom.FieldByName(QString::fromLatin1(c)).Clear();
@@ -1145,87 +1055,6 @@ void TF_Faturamento::DBEdit7Exit(QObject*) {
         rom.FieldByName(QStringLiteral("PLACA_VEICULO")).SetValue(q.Fields(2).Value());
         rom.FieldByName(QStringLiteral("UF_PLACA")).SetValue(q.Fields(3).Value());
     }
-}
-
-namespace {
-
-// The search dialog over a statement; the chosen value, or null.
-QVariant pesquisa(const QString& sql, bool geracao5) {
-    if (geracao5) {
-        auto* p = velmo::F_PesquisaGlobal5.get();
-        if (!p) return {};
-        return p->Open(sql, 2, 1, 3, velmo::pgWordSearch);
-    }
-    auto* p = velmo::F_PesquisaGlobal.get();
-    if (!p) return {};
-    p->Query->SetSql(sql);
-    p->ResultField = 2;
-    p->WordSearch = true;
-    return p->Open();
-}
-
-}  // namespace
-
-namespace {
-const char kPesquisaFuncionario[] =
-    "SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\" FROM VELMO_RH.FUNCIONARIO F, VELMO_VEN.V_ENTIDADE E "
-    " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND UPPER(F.NOME) LIKE :wordsearch ORDER BY F.NOME";
-}
-
-void TF_Faturamento::b_transportadoraClick(QObject*) {
-    Q_RomaneioTMP->Edit();
-    DBEdit2->setFocus();
-    QVariant v = pesquisa(QStringLiteral("SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\" "
-                                         "  FROM VELMO_VEN.TRANSPORTADORA T, VELMO_VEN.V_ENTIDADE E "
-                                         " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch "
-                                         " ORDER BY T.RAZAO_SOCIAL"),
-                          false);
-    if (v.isNull()) return;
-    Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetValue(v);
-    DBEdit2Exit(DBEdit2);
-}
-
-void TF_Faturamento::b_veiculoClick(QObject*) {
-    Q_RomaneioTMP->Edit();
-    DBEdit7->setFocus();
-    QVariant v = pesquisa(QStringLiteral("SELECT SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) \"Descrição\", "
-                                         "       E.CODIGO_EQUIPAMENTO \"Código\", REPLACE(E.NUMERO_PLACA, '-', ' ') \"Placa\", "
-                                         "       M.NOME \"Motorista\", CASE WHEN E.CONDICAO_EQUIPAMENTO = 'P' THEN 'Próprio' ELSE 'Terceiro' END \"Transporte\" "
-                                         "  FROM VELMO_FRO.EQUIPAMENTO E "
-                                         "  LEFT JOIN VELMO_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO "
-                                         "  LEFT JOIN VELMO_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = PE.CODIGO_MOTORISTA "
-                                         " WHERE E.ATIVO_INATIVO = 'A'"),
-                          true);
-    if (v.isNull()) return;
-    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_VEICULO")).SetValue(v);
-    DBEdit7Exit(DBEdit7);
-}
-
-void TF_Faturamento::b_motoristaClick(QObject*) {
-    Q_RomaneioTMP->Edit();
-    DBEdit8->setFocus();
-    QVariant v = pesquisa(QString::fromUtf8(kPesquisaFuncionario), false);
-    if (v.isNull()) return;
-    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetValue(v);
-    DBEdit8Exit(DBEdit8);
-}
-
-void TF_Faturamento::b_entregadorClick(QObject*) {
-    Q_RomaneioTMP->Edit();
-    DBEdit9->setFocus();
-    QVariant v = pesquisa(QString::fromUtf8(kPesquisaFuncionario), false);
-    if (v.isNull()) return;
-    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).SetValue(v);
-    DBEdit9Exit(DBEdit9);
-}
-
-void TF_Faturamento::b_entregador2Click(QObject*) {
-    Q_RomaneioTMP->Edit();
-    DBE_Entregador2->setFocus();
-    QVariant v = pesquisa(QString::fromUtf8(kPesquisaFuncionario), false);
-    if (v.isNull()) return;
-    Q_RomaneioTMP->FieldByName(QStringLiteral("CODIGO_ENTREGADOR2")).SetValue(v);
-    DBE_Entregador2Exit(DBE_Entregador2);
 }
 
 // ---- closing and freight -----------------------------------------------------------------

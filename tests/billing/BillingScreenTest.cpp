@@ -560,6 +560,11 @@ TEST_F(BillingScreen, PrintParameterDialogSearchesTheBankAndAsksForTheBaseDateOf
         script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) { static_cast<velmo::TF_PesquisaGlobal5&>(f).B_Cancela->Press(); });
         d.b_banco->Press();
         EXPECT_EQ(d.CurrencyEdit1->text(), "902");
+        // An unknown bank is refused on leaving and the edit keeps the focus.
+        d.CurrencyEdit1->TypeText("999");
+        script.Expect("MessageDlg", QStringLiteral("Banco não encontrado. Por favor, verifique!"), int(mrOk));
+        EXPECT_FALSE(d.SetActiveControl(d.Romaneio_Inicial));
+        EXPECT_EQ(d.ActiveControl(), d.CurrencyEdit1);
         // Leaving the bank edit with 0 means all banks.
         d.CurrencyEdit1->TypeText("0");
         d.SetActiveControl(d.Romaneio_Inicial);

@@ -15,6 +15,7 @@
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -59,6 +60,9 @@ DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_
 DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
 DELETE FROM velmo_fin.representante WHERE codigo_representante = 7101;
 DELETE FROM velmo_fin.tipo_comissao WHERE id_tipo_comissao = 7101;
+DELETE FROM velmo_ven.parametro_equipamento WHERE codigo_equipamento = 7101;
+DELETE FROM velmo_fro.equipamento WHERE codigo_equipamento = 7101;
+DELETE FROM velmo_ven.transportadora WHERE sequencial_transportadora IN (7101, 7102);
 DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario IN (7101, 7102);
 DELETE FROM velmo_ven.romaneio WHERE codigo_empresa = 71;
 DELETE FROM velmo_fin.titulo_receber WHERE codigo_empresa_local = 71;
@@ -213,6 +217,76 @@ TEST_F(MontagemRomaneio, ThreeOrdersMakeALoadInLoadingOrderWithTheInclusionUserA
               "3");
     EXPECT_EQ(f.edtRomaneio->text(), "Novo");
     EXPECT_FALSE(f.Q_RomaneioTMP->Active());
+}
+
+TEST_F(MontagemRomaneio, TransportLookupsRefuseAnUnknownOrInactiveCodeOnExitAndKeepTheFocus) {
+    executa(outro, "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 7102");
+    executa(outro, "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade) VALUES "
+                   "(7101, 'Transportes da Montagem', 7101), (7102, 'Transportes Parados', 7102)");
+    executa(outro, "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (7101, 'Motorista da Montagem', 7101)");
+    executa(outro, "INSERT INTO velmo_fro.equipamento (codigo_equipamento, numero_placa, capacidade_carga, ativo_inativo) "
+                   "VALUES (7101, 'MTG7101', 12000, 'A')");
+    executa(outro, "INSERT INTO velmo_ven.parametro_equipamento (codigo_equipamento, codigo_motorista) VALUES (7101, 7101)");
+    auto& f = montaComPedidos({71001});
+    f.pgcDadosRomaneio->SetActivePage(f.tbsDadosTransporte);
+    auto& rom = *f.Q_RomaneioTMP;
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit2));
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+    } recusados[] = {
+        {"999", "Atenção! Transportadora não localizada. Verifique!"},
+        {"7102", "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+    };
+    for (const Caso& c : recusados) {
+        SCOPED_TRACE(c.codigo);
+        f.DBEdit2->TypeText(c.codigo);
+        script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+        EXPECT_FALSE(f.SetActiveControl(f.DBEdit7));
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit2);
+        EXPECT_EQ(f.DBEdit2->text(), c.codigo);
+    }
+    f.DBEdit2->TypeText("7101");
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit7));
+    EXPECT_EQ(f.lblTransportadora->text(), "Transportes da Montagem");
+    EXPECT_EQ(rom.FieldByName("RAZAO_SOCIAL").AsString(), "Transportes da Montagem");
+    EXPECT_EQ(rom.FieldByName("SEQUENCIAL_TRANSPORTADORA").AsInteger(), 7101);
+
+    // A known vehicle: its description and capacity, its default driver, the focus on the driver.
+    f.DBEdit7->TypeText("7101");
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit6));
+    EXPECT_EQ(f.lblVeiculo->text(), "MTG7101");
+    EXPECT_EQ(rom.FieldByName("CAPACIDADE_CARGA").AsInteger(), 12000);
+    EXPECT_EQ(rom.FieldByName("CODIGO_MOTORISTA").AsInteger(), 7101);
+    EXPECT_EQ(f.lblMotorista->text(), "Motorista da Montagem");
+    EXPECT_EQ(rom.FieldByName("MOTORISTA_NOME").AsString(), "Motorista da Montagem");
+    EXPECT_EQ(rom.FieldByName("PLACA_VEICULO").AsString(), "MTG7101");
+
+    // F3 in the driver's edit searches the employees; an unknown deliverer is refused.
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit9));
+    f.DBEdit9->TypeText("7199");
+    script.Expect("MessageDlg", "Atenção! Entregador 1 não localizado. Verifique!", int(mrOk));
+    EXPECT_FALSE(f.SetActiveControl(f.DBEdit8));
+    f.DBEdit9->TypeText("");
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit8));
+    script.ExpectModal("F_PesquisaGlobal", [&](Form& d) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal&>(d);
+        p.Word_Search->TypeText("montagem");
+        p.B_Pesquisa->Press();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        p.B_OK->Press();
+    });
+    f.DBEdit8->TypeText("7");  // typed, then searched: the chosen code wins
+    f.PressKey(Qt::Key_F3);
+    EXPECT_EQ(rom.FieldByName("CODIGO_MOTORISTA").AsInteger(), 7101);
+    EXPECT_EQ(f.DBEdit8->text(), "7101");
+    EXPECT_EQ(f.lblMotorista->text(), "Motorista da Montagem");
+    // Emptying the carrier clears its name.
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit2));
+    f.DBEdit2->TypeText("");
+    ASSERT_TRUE(f.SetActiveControl(f.DBEdit7));
+    EXPECT_EQ(f.lblTransportadora->text(), "");
+    EXPECT_TRUE(rom.FieldByName("RAZAO_SOCIAL").IsNull());
 }
 
 TEST_F(MontagemRomaneio, ARefusedSaveWritesNothing) {
