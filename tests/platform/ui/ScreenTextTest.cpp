@@ -1,9 +1,10 @@
 // What the clerk reads on real widgets: the dialog service's buttons and captions in the
-// session's language.
+// session's language, and label accelerators.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -116,4 +117,31 @@ TEST(ScreenText, TheScriptStillAnswersByButtonAndRecordsTheLanguagesCaption) {
     EXPECT_EQ(s.shown[0].buttons, (QStringList{"Yes", "No"}));
     EXPECT_EQ(s.shown[0].answer, QStringLiteral("Yes"));
     EXPECT_TRUE(s.failures.empty());
+}
+
+TEST(ScreenText, LabelsShowTheirAcceleratorAsALabelWithABuddyDoes) {
+    struct Case {
+        QString caption, shown;
+    } cases[] = {{"&Romaneio", "Romaneio"}, {"&Romaneio  - 12", "Romaneio  - 12"}, {"Peso && Preço", "Peso & Preço"},
+                 {"Sem acelerador", "Sem acelerador"}};
+    QWidget pai;
+    auto* buddy = new QLineEdit(&pai);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        Label sozinho(&pai, "sozinho", c.caption);
+        Label comBuddy(&pai, "comBuddy", c.caption);
+        comBuddy.setBuddy(buddy);
+        EXPECT_EQ(sozinho.DisplayText(), c.shown);
+        EXPECT_EQ(sozinho.text(), c.caption);
+        EXPECT_EQ(sozinho.sizeHint(), comBuddy.sizeHint());
+        sozinho.resize(comBuddy.sizeHint());
+        comBuddy.resize(comBuddy.sizeHint());
+        EXPECT_EQ(sozinho.grab().toImage(), comBuddy.grab().toImage());
+        if (c.caption.contains(u'&')) {
+            // Qt alone, without the buddy, would draw the ampersand.
+            QLabel cru(c.caption, &pai);
+            cru.resize(comBuddy.sizeHint());
+            EXPECT_NE(cru.grab().toImage(), comBuddy.grab().toImage());
+        }
+    }
 }
