@@ -268,7 +268,7 @@ CustomEdit::CustomEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
             }
         }
         userEdited();
-        if (OnChange) Dispatch(this, [this] { OnChange(this); });
+        if (OnChange && reportsChange()) Dispatch(this, [this] { OnChange(this); });
     });
 }
 
@@ -285,7 +285,7 @@ void CustomEdit::TypeText(const QString& t) {
     if (maxLength() < c.size()) c = c.left(maxLength());
     setText(c);
     userEdited();
-    if (OnChange) Dispatch(this, [this] { OnChange(this); });
+    if (OnChange && reportsChange()) Dispatch(this, [this] { OnChange(this); });
 }
 
 void CustomEdit::keyPressEvent(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }

@@ -166,6 +166,8 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     virtual void userEdited() {}
+    // Whether the text just typed is a change the edit reports (OnChange).
+    virtual bool reportsChange() const { return true; }
 
 private:
     CharCase case_ = CharCase::Normal;

@@ -1,5 +1,5 @@
-// What the clerk reads on real widgets: the dialog service's buttons and captions in the
-// session's language, and label accelerators.
+// What the clerk reads and types on real widgets: the dialog service's buttons and captions in
+// the session's language, label accelerators, and the date and time edits' masks and refusals.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/db/DataSet.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Translator.h"
 
@@ -144,4 +146,80 @@ TEST(ScreenText, LabelsShowTheirAcceleratorAsALabelWithABuddyDoes) {
             EXPECT_NE(cru.grab().toImage(), comBuddy.grab().toImage());
         }
     }
+}
+
+TEST(ScreenText, DateAndTimeEditsRefuseOnLeavingATextThatIsNoDateOrTimeAndKeepTheFocus) {
+    QString erro;
+    Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = ExceptionMessage(e); };
+    auto* f = Form::Create<Form>(nullptr);
+    auto* t = new platform::db::MemTable(f);
+    t->AddFieldDef("HORARIO", platform::db::FieldType::String, 8);
+    t->Open();
+    t->Append();
+    t->Post();
+    auto* ds = new DataSource(f, "DS_Lacre", t);
+    auto* data = new DateEdit(f, "DateEdit1");
+    auto* bound = new DBDateEdit(f, "DBDateEdit1");
+    auto* hora = new DBTimeEdit(f, "DBTimeEdit1", ds, "HORARIO");
+    auto* outro = new Edit(f, "Outro");
+    EXPECT_EQ(data->inputMask(), QStringLiteral("99/99/9999;_"));
+    EXPECT_EQ(bound->inputMask(), QStringLiteral("99/99/9999;_"));
+    EXPECT_EQ(hora->inputMask(), QStringLiteral("99:99;_"));
+
+    struct Case {
+        const char* what;
+        CustomEdit* edit;
+        const char* typed;
+        const char* error;
+    } cases[] = {
+        {"31 February", data, "31/02/2026", "'31/02/2026' não é uma data válida"},
+        {"29 February of a common year", data, "29/02/2025", "'29/02/2025' não é uma data válida"},
+        {"month 13", data, "10/13/2026", "'10/13/2026' não é uma data válida"},
+        {"zeros", data, "00/00/0000", "'00/00/0000' não é uma data válida"},
+        {"half typed", data, "3102", "'31/02/' não é uma data válida"},
+        {"hour and minute 99", hora, "99:99", "'99:99' não é um horário válido"},
+        {"hour 24", hora, "24:00", "'24:00' não é um horário válido"},
+        {"minute 60", hora, "12:60", "'12:60' não é um horário válido"},
+        {"hour only", hora, "12", "'12:' não é um horário válido"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(f->SetActiveControl(c.edit));
+        c.edit->TypeText(QString::fromUtf8(c.typed));
+        erro.clear();
+        EXPECT_FALSE(f->SetActiveControl(outro));
+        EXPECT_EQ(f->ActiveControl(), c.edit);
+        EXPECT_EQ(erro, QString::fromUtf8(c.error));
+        EXPECT_TRUE(t->FieldByName("HORARIO").IsNull());
+        c.edit->TypeText(QString());
+        EXPECT_TRUE(f->SetActiveControl(outro));
+    }
+
+    // Letters never enter; a date and a time are taken.
+    erro.clear();
+    ASSERT_TRUE(f->SetActiveControl(data));
+    data->TypeText("xx/yy");
+    EXPECT_EQ(data->displayText(), QStringLiteral("__/__/____"));
+    data->TypeText("28022026");
+    EXPECT_TRUE(f->SetActiveControl(hora));
+    EXPECT_EQ(data->Date(), QDate(2026, 2, 28));
+    hora->TypeText("0830");
+    EXPECT_TRUE(f->SetActiveControl(outro));
+    EXPECT_EQ(t->FieldByName("HORARIO").AsString(), QStringLiteral("08:30"));
+    EXPECT_TRUE(erro.isEmpty());
+    Application::Instance().OnException = nullptr;
+    f->Free();
+}
+
+TEST(ScreenText, ADateEditReportsAChangeOnlyWhenItsTextIsADateOrEmpty) {
+    auto* f = Form::Create<Form>(nullptr);
+    auto* data = new DateEdit(f, "DateEdit1");
+    QList<QDate> seen;
+    data->OnChange = [&](QObject*) { seen << data->Date(); };
+    data->TypeText("31/02/2026");
+    data->TypeText("3");
+    data->TypeText("28/02/2026");
+    data->TypeText(QString());
+    EXPECT_EQ(seen, (QList<QDate>{QDate(2026, 2, 28), QDate()}));
+    f->Free();
 }
