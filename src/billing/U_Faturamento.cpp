@@ -922,7 +922,8 @@ void TF_Faturamento::periodoValido(platform::ui::ComboBox* combo, DateEdit* ini,
 }
 
 void TF_Faturamento::pesquisaFaturamento() {
-    SetActiveControl(nullptr);
+    // A control that refuses to be left (a date that is no date) has said why: no search.
+    if (!SetActiveControl(nullptr)) rtl::Abort();
     QVariant lembrado;
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
         lembrado = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value();
@@ -949,7 +950,8 @@ void TF_Faturamento::pesquisaFaturamento() {
 }
 
 void TF_Faturamento::pesquisaMDFe() {
-    SetActiveControl(nullptr);
+    // A control that refuses to be left (a date that is no date) has said why: no search.
+    if (!SetActiveControl(nullptr)) rtl::Abort();
     if (grdMDFeDBTableView1->isVisible()) SetActiveControl(grdMDFeDBTableView1);
     periodoValido(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe, Q_MDFe);
     Q_MDFe->Close();
@@ -971,7 +973,8 @@ void TF_Faturamento::pesquisaMDFe() {
 }
 
 void TF_Faturamento::pesquisaConsulta() {
-    SetActiveControl(nullptr);
+    // A control that refuses to be left (a date that is no date) has said why: no search.
+    if (!SetActiveControl(nullptr)) rtl::Abort();
     if (cxDBTConsulta->isVisible()) SetActiveControl(cxDBTConsulta);
     const QDate hoje = velmo::RetornaDataServidor().date();
     if (!dtInicialConsulta->Date().isValid()) dtInicialConsulta->SetDate(hoje);

@@ -363,8 +363,8 @@ void TF_Faturamento::montaRomaneio() {
     DBEdit6 = edit(QStringLiteral("DBEdit6"), QStringLiteral("NUMERO_LACRE"));
     ++linha;
     rotulo(QStringLiteral("Horário Lacre"));
-    DBHorarioLacre = edit(QStringLiteral("DBHorarioLacre"), QStringLiteral("HORARIO_LACRE"));
-    ++linha;
+    DBHorarioLacre = new DBTimeEdit(tbsDadosTransporte, QStringLiteral("DBHorarioLacre"), ds_RomaneioTMP, QStringLiteral("HORARIO_LACRE"));
+    lt->addWidget(DBHorarioLacre, linha++, 1);
     rotulo(QStringLiteral("UF / Placa"));
     DBE_UF = edit(QStringLiteral("DBE_UF"), QStringLiteral("UF_PLACA"));
     DBE_Placa = new DBEdit(tbsDadosTransporte, QStringLiteral("DBE_Placa"), ds_RomaneioTMP, QStringLiteral("PLACA_VEICULO"));

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -95,6 +97,50 @@ Bevel::Bevel(QWidget* parent, const QString& name) : QFrame(parent) {
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption, parent) {
     setObjectName(name);
+}
+
+bool Label::drawsMnemonic() const {
+    return !buddy() && text().contains(u'&') && textFormat() != Qt::RichText && !Qt::mightBeRichText(text()) &&
+           pixmap().isNull();
+}
+
+QString Label::DisplayText() const {
+    QString out;
+    const QString t = text();
+    for (int i = 0; i < t.size(); ++i) {
+        if (t[i] == u'&' && i + 1 < t.size()) ++i;
+        else if (t[i] == u'&') continue;
+        out += t[i];
+    }
+    return out;
+}
+
+QSize Label::sizeHint() const {
+    if (!drawsMnemonic()) return QLabel::sizeHint();
+    // As QLabel measures a label with a buddy: the marks take no room.
+    QSize s = QLabel::sizeHint();
+    const int raw = fontMetrics().size(0, text()).width();
+    const int shown = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    return {s.width() - raw + shown, s.height()};
+}
+
+QSize Label::minimumSizeHint() const {
+    if (!drawsMnemonic() || wordWrap()) return QLabel::minimumSizeHint();
+    return sizeHint();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    if (!drawsMnemonic()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)) flags |= Qt::TextHideMnemonic;
+    if (wordWrap()) flags |= Qt::TextWordWrap;
+    style()->drawItemText(&p, r, flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -222,7 +268,7 @@ CustomEdit::CustomEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
             }
         }
         userEdited();
-        if (OnChange) Dispatch(this, [this] { OnChange(this); });
+        if (OnChange && reportsChange()) Dispatch(this, [this] { OnChange(this); });
     });
 }
 
@@ -239,7 +285,7 @@ void CustomEdit::TypeText(const QString& t) {
     if (maxLength() < c.size()) c = c.left(maxLength());
     setText(c);
     userEdited();
-    if (OnChange) Dispatch(this, [this] { OnChange(this); });
+    if (OnChange && reportsChange()) Dispatch(this, [this] { OnChange(this); });
 }
 
 void CustomEdit::keyPressEvent(QKeyEvent* e) { QLineEdit::keyPressEvent(e); }

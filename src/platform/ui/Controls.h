@@ -65,15 +65,26 @@ public:
     explicit Bevel(QWidget* parent, const QString& name = {});
 };
 
+// A label shows its caption's accelerator as a label with a buddy does ("&Romaneio" underlines
+// the R, "&&" is a literal ampersand), with or without a buddy; with one, Alt+letter focuses it.
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent, const QString& name = {}, const QString& caption = {});
     QString Caption() const override { return text(); }
     void SetCaption(const QString& c) override { setText(c); }
+    // The caption as shown: accelerator marks taken out.
+    QString DisplayText() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    // Plain text with an accelerator and no buddy: Qt alone would show the ampersand.
+    bool drawsMnemonic() const;
 };
 
 // TButton (and TBitBtn): ModalResult closes a modal form with that result.
@@ -155,6 +166,8 @@ protected:
     void keyPressEvent(QKeyEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     virtual void userEdited() {}
+    // Whether the text just typed is a change the edit reports (OnChange).
+    virtual bool reportsChange() const { return true; }
 
 private:
     CharCase case_ = CharCase::Normal;

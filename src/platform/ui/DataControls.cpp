@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "platform/rtl/Format.h"
+
 namespace platform::ui {
 
 using platform::db::DataSet;
@@ -162,23 +164,43 @@ void DBEdit::commit() {
     }
 }
 
-DateEdit::DateEdit(QWidget* parent, const QString& name) : CustomEdit(parent, name) {}
-
 namespace {
+const QString kDateMask = QStringLiteral("99/99/9999;_");
+const QString kTimeMask = QStringLiteral("99:99;_");
+
+// Only the mask's separators and blanks: nothing typed.
+bool blankText(const QString& t) {
+    QString s = t;
+    return s.remove(QRegularExpression(QStringLiteral("[/:_ ]"))).isEmpty();
+}
+
 QDate parseDate(const QString& t) {
-    QString s = t.trimmed();
-    if (s.remove(QRegularExpression(QStringLiteral("[/_ ]"))).isEmpty()) return {};
+    if (blankText(t)) return {};
     QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) d = QDate::fromString(t.trimmed(), QStringLiteral("d/M/yyyy"));
     return d;
 }
+
+// The date of a typed text, null when blank; a text that is no date raises the system's text.
+QDate checkedDate(const QString& text) {
+    QDate d = parseDate(text);
+    if (!d.isValid() && !blankText(text))
+        throw std::runtime_error(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
+    return d;
+}
 }  // namespace
+
+DateEdit::DateEdit(QWidget* parent, const QString& name) : CustomEdit(parent, name) { SetEditMask(kDateMask); }
 
 QDate DateEdit::Date() const { return parseDate(text()); }
 void DateEdit::SetDate(const QDate& d) { setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString()); }
+void DateEdit::CommitPendingEdit() { checkedDate(text()); }
+bool DateEdit::reportsChange() const { return blankText(text()) || Date().isValid(); }
 
 DBDateEdit::DBDateEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field)
-    : DBEdit(parent, name, src, field) {}
+    : DBEdit(parent, name, src, field) {
+    SetEditMask(kDateMask);
+}
 
 QDate DBDateEdit::Date() const { return parseDate(text()); }
 
@@ -187,12 +209,23 @@ QString DBDateEdit::fieldText(Field& f) {
 }
 
 void DBDateEdit::writeField(Field& f, const QString& text) {
-    QDate d = parseDate(text);
-    QString plain = text;
-    plain.remove(QRegularExpression(QStringLiteral("[/_ ]")));
-    if (plain.isEmpty()) f.Clear();
-    else if (!d.isValid()) throw std::runtime_error(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
-    else f.SetValue(d);
+    QDate d = checkedDate(text);
+    if (d.isValid()) f.SetValue(d);
+    else f.Clear();
+}
+
+DBTimeEdit::DBTimeEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field)
+    : DBEdit(parent, name, src, field) {
+    SetEditMask(kTimeMask);
+}
+
+void DBTimeEdit::writeField(Field& f, const QString& text) {
+    if (blankText(text)) {
+        f.Clear();
+        return;
+    }
+    // Raises "'99:99' não é um horário válido".
+    f.SetAsString(rtl::StrToTime(text.trimmed()).toString(QStringLiteral("HH:mm")));
 }
 
 DBNumberEdit::DBNumberEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field)

@@ -83,13 +83,21 @@ protected:
     bool modified_ = false;
 };
 
-// A date edit (TcxDateEdit): "dd/mm/yyyy", empty for none.
+// A date edit (TcxDateEdit): "dd/mm/yyyy" under the mask "99/99/9999", empty for none. It reports
+// a change when its text becomes a date or empty, not while a date is half typed. Leaving it with
+// a text that is no date ("31/02/2026") is refused with "'31/02/2026' não é uma data válida" and
+// the focus stays, as in the bound date edits.
 class DateEdit : public CustomEdit {
     Q_OBJECT
 public:
     explicit DateEdit(QWidget* parent, const QString& name = {});
+    // Null when empty or when the text is no date.
     QDate Date() const;
     void SetDate(const QDate& d);
+    void CommitPendingEdit() override;
+
+protected:
+    bool reportsChange() const override;
 };
 
 // TcxDBDateEdit.
@@ -102,6 +110,17 @@ public:
 protected:
     void writeField(platform::db::Field& f, const QString& text) override;
     QString fieldText(platform::db::Field& f) override;
+};
+
+// A bound time edit: "hh:mm" under the mask "99:99", written as typed, empty as null; a text
+// that is no time ("99:99") is refused with "'99:99' não é um horário válido".
+class DBTimeEdit : public DBEdit {
+    Q_OBJECT
+public:
+    explicit DBTimeEdit(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+
+protected:
+    void writeField(platform::db::Field& f, const QString& text) override;
 };
 
 // TDBDateEdit (the older date edit; same behaviour, another class).

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPageSetupDialog>
@@ -13,8 +14,23 @@
 #include <cstdio>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Translator.h"
 
 namespace platform::ui {
+
+QString DialogButtonCaption(const QString& button) {
+    struct Row { const char* id; const char* pt; const char* es; const char* en; };
+    static const Row rows[] = {
+        {"Yes", "&Sim", "&Sí", "&Yes"}, {"No", "&Não", "&No", "&No"}, {"OK", "OK", "Aceptar", "OK"},
+        {"Cancel", "Cancelar", "Cancelar", "Cancel"}, {"Abort", "&Abortar", "&Abortar", "&Abort"},
+        {"Retry", "&Repetir", "&Reintentar", "&Retry"}, {"Ignore", "&Ignorar", "&Ignorar", "&Ignore"},
+        {"All", "&Todos", "&Todos", "&All"}, {"NoToAll", "N&ão para Todos", "N&o a todos", "N&o to All"},
+        {"YesToAll", "Sim para &Todos", "Sí a &todos", "Yes to &All"}};
+    const int lang = LangDispatcher::Main().ActiveLanguage();
+    for (const Row& r : rows)
+        if (button == QLatin1String(r.id)) return QString::fromUtf8(lang == 2 ? r.es : lang == 3 ? r.en : r.pt);
+    return button;
+}
 
 QString ModalResultName(int r) {
     static const char* names[] = {"None", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No", "All", "NoToAll", "YesToAll", "Close"};
@@ -88,11 +104,15 @@ QString iconName(MsgDlgType t) {
 }
 
 QString dlgCaption(MsgDlgType t) {
+    const int lang = LangDispatcher::Main().ActiveLanguage();
+    auto pick = [lang](const char* pt, const char* es, const char* en) {
+        return QString::fromUtf8(lang == 2 ? es : lang == 3 ? en : pt);
+    };
     switch (t) {
-    case MsgDlgType::mtWarning: return QStringLiteral("Aviso");
-    case MsgDlgType::mtError: return QStringLiteral("Erro");
-    case MsgDlgType::mtInformation: return QStringLiteral("Informação");
-    case MsgDlgType::mtConfirmation: return QStringLiteral("Confirmação");
+    case MsgDlgType::mtWarning: return pick("Aviso", "Advertencia", "Warning");
+    case MsgDlgType::mtError: return pick("Erro", "Error", "Error");
+    case MsgDlgType::mtInformation: return pick("Informação", "Información", "Information");
+    case MsgDlgType::mtConfirmation: return pick("Confirmação", "Confirmación", "Confirm");
     default: return QCoreApplication::applicationName();
     }
 }
@@ -143,11 +163,6 @@ QMessageBox::StandardButton qtButton(const QString& b) {
     return QMessageBox::Ok;
 }
 
-QString qtButtonName(int sb, const QStringList& offered) {
-    for (const QString& b : offered)
-        if (qtButton(b) == sb) return b;
-    return offered.isEmpty() ? QString() : offered.last();
-}
 
 QMessageBox::Icon qtIcon(const QString& icon) {
     if (icon == "warning") return QMessageBox::Warning;
@@ -166,9 +181,17 @@ QString cautious(const QStringList& buttons) {
 
 QString showBox(const DialogRecord& r, const QString& def) {
     QMessageBox box(qtIcon(r.icon), r.caption, r.text, QMessageBox::NoButton, QApplication::activeWindow());
-    for (const QString& b : r.buttons) box.addButton(qtButton(b));
-    if (!def.isEmpty()) box.setDefaultButton(qtButton(def));
-    return qtButtonName(box.exec(), r.buttons);
+    std::vector<std::pair<QAbstractButton*, QString>> shown;
+    for (const QString& b : r.buttons) {
+        QPushButton* pb = box.addButton(qtButton(b));
+        pb->setText(DialogButtonCaption(b));
+        shown.emplace_back(pb, b);
+        if (b == def) box.setDefaultButton(pb);
+    }
+    box.exec();
+    for (auto& [pb, id] : shown)
+        if (box.clickedButton() == pb) return id;
+    return r.buttons.isEmpty() ? QString() : r.buttons.last();
 }
 
 }  // namespace
@@ -233,10 +256,15 @@ bool DialogService::InputQuery(const QString& caption, const QString& prompt, QS
         script_->shown.back().answer = ok ? value : QStringLiteral("Cancel");
         return ok;
     }
-    bool ok = false;
-    QString v = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
-    if (ok) value = v;
-    return ok;
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowTitle(caption);
+    d.setLabelText(prompt);
+    d.setTextValue(value);
+    d.setOkButtonText(DialogButtonCaption(QStringLiteral("OK")));
+    d.setCancelButtonText(DialogButtonCaption(QStringLiteral("Cancel")));
+    if (d.exec() != QDialog::Accepted) return false;
+    value = d.textValue();
+    return true;
 }
 
 QString DialogService::InputBox(const QString& caption, const QString& prompt, const QString& def) {

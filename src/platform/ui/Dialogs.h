@@ -126,5 +126,7 @@ private:
 };
 
 QString ModalResultName(int r);
+// The text a dialog's button shows in the session's language ("Yes" gives "&Sim", "&Sí", "&Yes").
+QString DialogButtonCaption(const QString& button);
 
 }  // namespace platform::ui
