@@ -1,37 +1,14 @@
 #include "frame/U_VELMO_SQL.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/SqlCatalog.h"
 
 using namespace platform::db;
 
 namespace velmo {
 
 void HabilitaBlocoSQL(Query& query, const QStringList& nomes, bool habilita) {
-    QString texto = query.SqlText();
-    for (const QString& n : nomes) {
-        const QString abreR = QStringLiteral("/*") + n + QStringLiteral("(R)");
-        const QString fechaR = n + QStringLiteral("(R)*/");
-        const QString abreI = QStringLiteral("/*") + n + QStringLiteral("(I)*/");
-        const QString fechaF = QStringLiteral("/*") + n + QStringLiteral("(F)*/");
-        const QString& abre = habilita ? abreR : abreI;
-        const QString& fecha = habilita ? fechaR : fechaF;
-        const QString& novoAbre = habilita ? abreI : abreR;
-        const QString& novoFecha = habilita ? fechaF : fechaR;
-        for (;;) {
-            int i = int(texto.indexOf(abre));
-            if (i < 0) break;
-            int j = int(texto.indexOf(fecha, i + int(abre.size())));
-            if (j < 0) break;
-            int fim = j + int(fecha.size());
-            QString bloco = texto.mid(i, fim - i);
-            bloco.replace(abre, novoAbre);
-            bloco.replace(fecha, novoFecha);
-            if (habilita) bloco.replace(QStringLiteral("::"), QStringLiteral(":"));
-            else bloco.replace(QStringLiteral(":"), QStringLiteral("::"));
-            texto = texto.left(i) + bloco + texto.mid(fim);
-        }
-    }
-    query.SetSql(texto);
+    query.SetSql(switchSqlBlocks(query.SqlText(), nomes, habilita));
 }
 
 QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo) {
