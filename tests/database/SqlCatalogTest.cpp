@@ -30,9 +30,9 @@ protected:
         db.reset();
         PQfinish(conn);
     }
-    std::set<QString> falhas() {
-        std::set<QString> nomes;
-        for (const SqlCheckFailure& f : checkSqlCatalog(*db)) nomes.insert(f.name);
+    std::set<std::string> falhas() {
+        std::set<std::string> nomes;
+        for (const SqlCheckFailure& f : checkSqlCatalog(*db)) nomes.insert(f.name.toStdString());
         return nomes;
     }
 
@@ -45,7 +45,8 @@ protected:
 TEST(SqlCatalogoNomes, EachModuleRegistersItsTextsByName) {
     for (const char* nome : {"Faturamento.Q_Romaneio_SQL", "Faturamento.Q_ConsultaNFe_SQL",
                              "Faturamento_Faturar.kFaturar_FaturamentoMestre",
-                             "Faturamento_Faturar.kFaturar_LinhaDigitavel"}) {
+                             "Faturamento_Faturar.kFaturar_LinhaDigitavel", "VELMO.ValidaPesagem_SQL",
+                             "VELMO.UPD_Banco_Modify_SQL"}) {
         SCOPED_TRACE(nome);
         EXPECT_TRUE(SqlCatalog::contains(QString::fromUtf8(nome)));
     }
@@ -67,7 +68,7 @@ TEST(SqlCatalogoNomes, TextWithBlocksIsCheckedWithAllOnAndAllOff) {
 }
 
 TEST_F(SqlCatalogo, EveryRegisteredTextPreparesAgainstTheSchema) {
-    ASSERT_GE(SqlCatalog::entries().size(), 18u);
+    ASSERT_GE(SqlCatalog::entries().size(), 60u);
     for (const SqlCheckFailure& f : checkSqlCatalog(*db)) ADD_FAILURE() << f.name.toStdString() << ": " << f.message.toStdString();
     // The check undid only its own failures: the transaction goes on.
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT 1")).toString(), "1");
@@ -77,7 +78,7 @@ TEST_F(SqlCatalogo, BrokenTextIsReportedByName) {
     struct Caso {
         const char* nome;
         const char* texto;
-        std::set<QString> falhas;
+        std::set<std::string> falhas;
     } casos[] = {
         {"Teste.SQL_COLUNA_ERRADA",
          "SELECT E.RAZAO_SOCIALL FROM VELMO_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)",
