@@ -274,8 +274,7 @@ QImage RetornaLogotipo() {
     // A logo is decoration: no logo, a broken one or a failed read all give no picture.
     try {
         Query q;
-        q.SetSql(QStringLiteral("SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA"));
-        q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()"));
+        q.SetSql(QString::fromUtf8(RetornaLogotipo_SQL));
         q.Open();
         if (q.IsEmpty() || q.Fields(0).IsNull()) return {};
         return QImage::fromData(q.Fields(0).AsBytes());
@@ -286,8 +285,7 @@ QImage RetornaLogotipo() {
 
 QString RetornaRamoAtividade(long long codigoEmpresa) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA "));
-    q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "));
+    q.SetSql(QString::fromUtf8(RetornaRamoAtividade_SQL));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();

@@ -77,6 +77,17 @@ const char LeDireitos_SQL[] =
     "COALESCE(velmo.pkg_velmo__get_no_update(), 0) NO_UPDATE, "
     "COALESCE(velmo.pkg_velmo__get_no_delete(), 0) NO_DELETE";
 
+// C_EntryGrid5
+const char Criterios_SQL[] =
+    "SELECT CAST(NULL AS varchar(2)) CONECTOR, CAST(NULL AS varchar(30)) CAMPO, "
+    "CAST(NULL AS varchar(15)) OPERADOR, CAST(NULL AS varchar(40)) VALOR1, "
+    "CAST(NULL AS varchar(40)) VALOR2 WHERE 1 = 0";
+
+// U_FiltroGlobal
+const char LocksConsultivos_SQL[] =
+    "SELECT classid || ' ' || objid || ' ' || objsubid || ' ' || mode FROM pg_locks "
+    "WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted";
+
 // U_Banco
 const char Q_Banco_SQL[] =
     "SELECT b.codigo_banco, b.nome, b.nome_reduzido, b.site, b.ativo\n"
@@ -120,6 +131,12 @@ const char RetornaCodigoUsuario_SQL[] =
 const char RetornaEmpresa_SQL[] = "SELECT velmo.pkg_velmo__get_empresa() EMPRESA";
 const char RetornaNomeEmpresa_SQL[] = "select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa";
 const char RetornaNomeBanco_SQL[] = "select UPPER(min(name)) NAME from VELMO.parameters";
+const char RetornaLogotipo_SQL[] =
+    "SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA\n"
+    " WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()";
+const char RetornaRamoAtividade_SQL[] =
+    "SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA \n"
+    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ";
 const char RetornaSequencia_SQL[] = "SELECT nextval(:nome) SEQUENCIAL";
 
 // U_VELMO_Boleto
@@ -235,6 +252,8 @@ const char CarregaPreferenciaUsuario_SQL[] =
 // LiberacaoVencimentoPagar_SQL, FormataNumeroTituloReceber_SQL), which the migrated schema does
 // not hold.
 VELMO_SQL_CATALOG(VELMO, LeDireitos_SQL);
+VELMO_SQL_CATALOG(VELMO, Criterios_SQL);
+VELMO_SQL_CATALOG(VELMO, LocksConsultivos_SQL);
 VELMO_SQL_CATALOG(VELMO, Q_Banco_SQL);
 VELMO_SQL_CATALOG(VELMO, UPD_Banco_Insert_SQL);
 VELMO_SQL_CATALOG(VELMO, UPD_Banco_Modify_SQL);
@@ -256,6 +275,8 @@ VELMO_SQL_CATALOG(VELMO, RetornaCodigoUsuario_SQL);
 VELMO_SQL_CATALOG(VELMO, RetornaEmpresa_SQL);
 VELMO_SQL_CATALOG(VELMO, RetornaNomeEmpresa_SQL);
 VELMO_SQL_CATALOG(VELMO, RetornaNomeBanco_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaLogotipo_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaRamoAtividade_SQL);
 VELMO_SQL_CATALOG(VELMO, RetornaSequencia_SQL);
 VELMO_SQL_CATALOG(VELMO, VerificaHomologacaoBoleto_SQL);
 VELMO_SQL_CATALOG(VELMO, PermiteImprimirBoleto_SQL);

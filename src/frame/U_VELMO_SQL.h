@@ -37,6 +37,14 @@ void FechaQueries(QObject* form);
 // The rights of the session to insert, change and delete (1 = denied).
 extern const char LeDireitos_SQL[];
 
+// C_EntryGrid5
+// The empty criteria list of the filter screens.
+extern const char Criterios_SQL[];
+
+// U_FiltroGlobal
+// The advisory locks the session holds, one text per lock.
+extern const char LocksConsultivos_SQL[];
+
 // U_Banco
 // The bank register.
 extern const char Q_Banco_SQL[];
@@ -92,6 +100,10 @@ extern const char RetornaEmpresa_SQL[];
 extern const char RetornaNomeEmpresa_SQL[];
 // The database's name.
 extern const char RetornaNomeBanco_SQL[];
+// The logo of the session's current company; two lines.
+extern const char RetornaLogotipo_SQL[];
+// The branch of a company (CODIGO_EMPRESA); two lines.
+extern const char RetornaRamoAtividade_SQL[];
 // The next number of a sequence (nome, its name as text).
 extern const char RetornaSequencia_SQL[];
 
