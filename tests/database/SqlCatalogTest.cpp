@@ -52,7 +52,6 @@ TEST(SqlCatalogoNomes, EachModuleRegistersItsTextsByName) {
     }
     EXPECT_EQ(SqlCatalog::text(QStringLiteral("faturamento.q_romaneio_sql")), QString::fromUtf8(billing::Q_Romaneio_SQL));
     EXPECT_THROW(SqlCatalog::text(QStringLiteral("Faturamento.NAO_EXISTE")), DbError);
-    EXPECT_THROW(SqlCatalog::add("Faturamento.Q_Romaneio_SQL", "SELECT 1"), DbError);
 }
 
 TEST(SqlCatalogoNomes, TextWithBlocksIsCheckedWithAllOnAndAllOff) {
@@ -101,4 +100,14 @@ TEST_F(SqlCatalogo, BrokenTextIsReportedByName) {
     ASSERT_EQ(f.size(), 1u);
     EXPECT_NE(f[0].message.indexOf(QStringLiteral("razao_sociall")), -1) << f[0].message.toStdString();
     EXPECT_FALSE(SqlCatalog::contains(QString::fromUtf8(casos[0].nome)));
+}
+
+TEST_F(SqlCatalogo, NameRegisteredTwiceIsReportedAndKeepsItsFirstText) {
+    {
+        SqlCatalogRegistration outro("faturamento.Q_ROMANEIO_SQL", "SELECT 1");
+        EXPECT_EQ(falhas(), (std::set<std::string>{"faturamento.Q_ROMANEIO_SQL"}));
+        EXPECT_EQ(SqlCatalog::text(QStringLiteral("Faturamento.Q_Romaneio_SQL")), QString::fromUtf8(billing::Q_Romaneio_SQL));
+    }
+    EXPECT_EQ(falhas(), std::set<std::string>{});
+    EXPECT_EQ(SqlCatalog::text(QStringLiteral("Faturamento.Q_Romaneio_SQL")), QString::fromUtf8(billing::Q_Romaneio_SQL));
 }

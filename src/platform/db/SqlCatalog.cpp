@@ -19,6 +19,12 @@ std::map<QString, SqlCatalogEntry>& registeredTexts() {
     return c;
 }
 
+// The second and later registrations of a name, while they last.
+std::vector<SqlCatalogEntry>& duplicates() {
+    static std::vector<SqlCatalogEntry> d;
+    return d;
+}
+
 QString catalogKey(const QString& name) { return name.toLower(); }
 
 using PgResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -45,10 +51,19 @@ bool untypedRefused(const char* state) {
 
 void SqlCatalog::add(const char* name, const char* text) {
     auto [it, added] = registeredTexts().emplace(catalogKey(QString::fromUtf8(name)), SqlCatalogEntry{name, text});
-    if (!added) throw DbError(QStringLiteral("Texto SQL '%1' registrado duas vezes").arg(QString::fromUtf8(name)));
+    if (!added) duplicates().push_back({name, text});
 }
 
-void SqlCatalog::remove(const char* name) { registeredTexts().erase(catalogKey(QString::fromUtf8(name))); }
+void SqlCatalog::remove(const char* name, const char* text) {
+    auto& d = duplicates();
+    for (auto i = d.begin(); i != d.end(); ++i)
+        if (i->text == text && catalogKey(QString::fromUtf8(i->name)) == catalogKey(QString::fromUtf8(name))) {
+            d.erase(i);
+            return;
+        }
+    auto it = registeredTexts().find(catalogKey(QString::fromUtf8(name)));
+    if (it != registeredTexts().end() && it->second.text == text) registeredTexts().erase(it);
+}
 
 bool SqlCatalog::contains(const QString& name) { return registeredTexts().count(catalogKey(name)) != 0; }
 
@@ -136,6 +151,8 @@ void prepareSql(Database& db, const QString& sql) {
 
 std::vector<SqlCheckFailure> checkSqlCatalog(Database& db) {
     std::vector<SqlCheckFailure> out;
+    for (const SqlCatalogEntry& d : duplicates())
+        out.push_back({QString::fromUtf8(d.name), QStringLiteral("Texto SQL registrado duas vezes")});
     for (const SqlCatalogEntry& e : SqlCatalog::entries()) {
         for (const SqlForm& f : sqlForms(QString::fromUtf8(e.text))) {
             const QString nome = f.label.isEmpty() ? QString::fromUtf8(e.name)

@@ -18,9 +18,11 @@ struct SqlCatalogEntry {
 
 class SqlCatalog {
 public:
-    // Registers a text under a name; a name registered twice is a programming error (DbError).
+    // Registers a text under a name. A name registered twice keeps its first text and the
+    // check reports it (registration runs before main, where nothing could catch an error).
     static void add(const char* name, const char* text);
-    static void remove(const char* name);
+    // Unregisters that registration of the name (a later duplicate's removal keeps the first).
+    static void remove(const char* name, const char* text);
     static bool contains(const QString& name);
     // The text of that name (without regard to case); an unknown name is a DbError.
     static QString text(const QString& name);
@@ -31,13 +33,16 @@ public:
 // Registers a text while it lives; a *_SQL unit holds one per constant (VELMO_SQL_CATALOG).
 class SqlCatalogRegistration {
 public:
-    SqlCatalogRegistration(const char* name, const char* text) : name_(name) { SqlCatalog::add(name, text); }
-    ~SqlCatalogRegistration() { SqlCatalog::remove(name_); }
+    SqlCatalogRegistration(const char* name, const char* text) : name_(name), text_(text) {
+        SqlCatalog::add(name, text);
+    }
+    ~SqlCatalogRegistration() { SqlCatalog::remove(name_, text_); }
     SqlCatalogRegistration(const SqlCatalogRegistration&) = delete;
     SqlCatalogRegistration& operator=(const SqlCatalogRegistration&) = delete;
 
 private:
     const char* name_;
+    const char* text_;
 };
 
 #define VELMO_SQL_CATALOG(module, constant)                                                   \
@@ -68,7 +73,8 @@ struct SqlCheckFailure {
     QString name;    // the catalogue name, with the form after a blank ("X.Y [blocos ligados]")
     QString message;
 };
-// Prepares every form of every registered text; the texts that fail, by name.
+// Prepares every form of every registered text; the texts that fail, and the names registered
+// twice, by name.
 std::vector<SqlCheckFailure> checkSqlCatalog(Database& db);
 
 }  // namespace platform::db
