@@ -64,7 +64,7 @@ struct SqlForm {
 };
 std::vector<SqlForm> sqlForms(const QString& text);
 
-// Has the server parse and plan the text as the dataset layer sends it (:name tokens as $n,
+// Has the server parse and analyse the text as the dataset layer sends it (:name tokens as $n,
 // untyped first and as text where the server cannot tell a parameter's type), without running
 // it; raises the server's DbError when it does not prepare. Leaves no statement behind.
 void prepareSql(Database& db, const QString& sql);
