@@ -1,5 +1,7 @@
 #include "billing/U_Faturamento_SQL.h"
 
+#include "platform/db/SqlCatalog.h"
+
 namespace billing {
 
 // The statistics count the orders of every load of the period under its master load (a child
@@ -350,5 +352,15 @@ const char Q_ConsultaNFe_SQL[] = R"SQL(SELECT /*PRG# 4405*/ 0 SELECAO_EDOC,
    AND N.SITUACAO IN (SELECT CI.CARACTER FROM VELMO.CLAUSULA_IN CI WHERE CI.CHAVE = 0)
    AND NULLIF(NF.CHAVE_ACESSO, '') IS NOT NULL
  ORDER BY N.NOTA_SAIDA)SQL";
+
+VELMO_SQL_CATALOG(Faturamento, Q_Romaneio_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_Empresa_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_Parametros_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_DataFaturamento_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_ControleDataFaturamento_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_Painel_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_ObservacaoFaturamento_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_MDFe_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_ConsultaNFe_SQL);
 
 }  // namespace billing

@@ -9,6 +9,7 @@
 #include "frame/U_Marcadores.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/rtl/Abort.h"
 
 namespace velmo {
@@ -18,9 +19,7 @@ using platform::db::Query;
 
 Direitos LeDireitos() {
     Query q;
-    q.SetSql(QStringLiteral("SELECT COALESCE(velmo.pkg_velmo__get_no_insert(), 0) NO_INSERT, "
-                            "COALESCE(velmo.pkg_velmo__get_no_update(), 0) NO_UPDATE, "
-                            "COALESCE(velmo.pkg_velmo__get_no_delete(), 0) NO_DELETE"));
+    q.SetSql(QString::fromUtf8(LeDireitos_SQL));
     q.Open();
     Direitos d;
     d.NO_Insert = q.FieldByName(QStringLiteral("NO_INSERT")).AsInteger() == 1;

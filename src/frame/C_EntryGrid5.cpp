@@ -7,6 +7,7 @@
 #include "frame/U_Marcadores.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 
 namespace velmo {
 
@@ -14,9 +15,7 @@ using namespace platform::ui;
 using platform::db::Query;
 
 QString SqlCriterios() {
-    return QStringLiteral("SELECT CAST(NULL AS varchar(2)) CONECTOR, CAST(NULL AS varchar(30)) CAMPO, "
-                          "CAST(NULL AS varchar(15)) OPERADOR, CAST(NULL AS varchar(40)) VALOR1, "
-                          "CAST(NULL AS varchar(40)) VALOR2 WHERE 1 = 0");
+    return QString::fromUtf8(Criterios_SQL);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "frame/U_Banco.h"
 
+#include "frame/U_VELMO_SQL.h"
 #include "platform/ui/Grid.h"
 
 namespace velmo {
@@ -58,14 +59,11 @@ TF_Banco::TF_Banco(Form* owner) : TF_EntryGrid2(owner) {
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     Q_Banco = new platform::db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
-    Q_Banco->SetSql(QStringLiteral("SELECT b.codigo_banco, b.nome, b.nome_reduzido, b.site, b.ativo\n"
-                                   "FROM velmo_fin.banco b"));
+    Q_Banco->SetSql(QString::fromUtf8(Q_Banco_SQL));
     Q_Banco->CachedUpdates = true;
-    UPD_Banco.InsertSQL = QStringLiteral("INSERT INTO velmo_fin.banco (codigo_banco, nome, nome_reduzido, site, ativo) "
-                                         "VALUES (:CODIGO_BANCO, :NOME, :NOME_REDUZIDO, :SITE, :ATIVO)");
-    UPD_Banco.ModifySQL = QStringLiteral("UPDATE velmo_fin.banco SET codigo_banco = :CODIGO_BANCO, nome = :NOME, nome_reduzido = :NOME_REDUZIDO, "
-                                         "site = :SITE, ativo = :ATIVO WHERE codigo_banco = :OLD_CODIGO_BANCO");
-    UPD_Banco.DeleteSQL = QStringLiteral("DELETE FROM velmo_fin.banco WHERE codigo_banco = :OLD_CODIGO_BANCO");
+    UPD_Banco.InsertSQL = QString::fromUtf8(UPD_Banco_Insert_SQL);
+    UPD_Banco.ModifySQL = QString::fromUtf8(UPD_Banco_Modify_SQL);
+    UPD_Banco.DeleteSQL = QString::fromUtf8(UPD_Banco_Delete_SQL);
     Q_Banco->UpdateObject = &UPD_Banco;
     MainTable = Q_Banco;
     DS_Banco = new DataSource(this, QStringLiteral("DS_Banco"), Q_Banco);

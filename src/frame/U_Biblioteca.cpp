@@ -6,6 +6,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
@@ -42,7 +43,7 @@ void InicializaBiblioteca() {
 QString RetornaParametrosSessaoBDE() {
     QStringList lines;
     Query q(nullptr, QStringLiteral("data_base"));
-    q.SetSql(QStringLiteral("select * from velmo.velmo_session where name like '*BDE*%' order by n_value"));
+    q.SetSql(QString::fromUtf8(SessaoBDE_SQL));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         QString name = q.FieldByName(QStringLiteral("NAME")).AsString();
@@ -51,7 +52,7 @@ QString RetornaParametrosSessaoBDE() {
     }
     q.Close();
     Query d(nullptr, QStringLiteral("data_base"));
-    d.SetSql(QStringLiteral("delete from velmo.velmo_session where name like '*BDE*%'"));
+    d.SetSql(QString::fromUtf8(LimpaSessaoBDE_SQL));
     d.ExecSQL();
     return lines.join(u'\n');
 }

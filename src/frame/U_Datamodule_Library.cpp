@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 
@@ -46,16 +47,16 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& db) {
             throw rtl::Exception(QStringLiteral("O papel da aplicação em VELMO_APP_ROLE não é um nome válido: \"%1\"").arg(name));
         db.exec(QStringLiteral("SET ROLE ") + name);
     }
-    db.exec(QStringLiteral("CALL velmo.set_nls_parameters()"));
+    db.exec(QString::fromUtf8(SetNlsParameters_SQL));
     bool ok = false;
     double empresa = db.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
     if (!ok) empresa = 1;
-    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(:empresa)"), {{QStringLiteral("empresa"), empresa}});
+    db.exec(QString::fromUtf8(SetEmpresa_SQL), {{QStringLiteral("empresa"), empresa}});
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     Query q;
-    q.SetSql(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(:empresa)"));
+    q.SetSql(QString::fromUtf8(SetEmpresa_SQL));
     q.ParamByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
     q.ExecSQL();
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/Database.h"
 
 namespace velmo {
@@ -66,7 +67,7 @@ void runBlock(const QString& call) {
 void TF_Erro::Translate(QObject*, const std::exception& e) {
     QString msg = ExceptionMessage(e);
     if (msg.contains(QStringLiteral("CTB_ONLINE"))) {
-        runBlock(QStringLiteral("CALL velmo_fis.pkg_inconsistencia_contabil__grava_inconsistencia()"));
+        runBlock(QString::fromUtf8(GravaInconsistencia_SQL));
         TF_ProcessarContabilizacaoInconsistencia* f = nullptr;
         try {
             f = Form::Create<TF_ProcessarContabilizacaoInconsistencia>(nullptr);
@@ -76,18 +77,18 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
         } catch (...) {
             if (f) f->Free();
             // The clean-up runs whatever happened.
-            runBlock(QStringLiteral("CALL velmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia()"));
+            runBlock(QString::fromUtf8(ZeraInconsistencia_SQL));
             throw;
         }
         if (f) f->Free();
-        runBlock(QStringLiteral("CALL velmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia()"));
+        runBlock(QString::fromUtf8(ZeraInconsistencia_SQL));
         return;
     }
     sMensagemTecnica = msg;
     QString traduzida;
     try {
         Query1->Close();
-        Query1->SetSql(QStringLiteral("select velmo.pkg_erro__mensagem_erro(:mensagem) mensagem"));
+        Query1->SetSql(QString::fromUtf8(MensagemErro_SQL));
         Query1->ParamByName(QStringLiteral("mensagem")).setAsString(msg);
         Query1->Open();
         traduzida = Query1->FieldByName(QStringLiteral("mensagem")).AsString();
@@ -103,7 +104,7 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
 
 QString TraduzMensagem(const QString& texto) {
     Query q;
-    q.SetSql(QStringLiteral("select velmo.pkg_erro__mensagem_pkg(:mensagem) mensagem"));
+    q.SetSql(QString::fromUtf8(MensagemPkg_SQL));
     q.ParamByName(QStringLiteral("mensagem")).setAsString(texto);
     q.Open();
     QString m = q.FieldByName(QStringLiteral("mensagem")).AsString();

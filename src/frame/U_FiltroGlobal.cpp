@@ -6,6 +6,7 @@
 
 #include "frame/C_EntryGrid5.h"
 #include "frame/U_Marcadores.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -80,9 +81,7 @@ void controleSessao(platform::db::Database& db, const char* sql) {
 // stop a statement from taking one, and a session lock outlives the transaction.
 QStringList locksConsultivos(platform::db::Database& db) {
     QStringList l;
-    const auto r = db.exec(QStringLiteral(
-        "SELECT classid || ' ' || objid || ' ' || objsubid || ' ' || mode FROM pg_locks "
-        "WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted"));
+    const auto r = db.exec(QString::fromUtf8(LocksConsultivos_SQL));
     for (int i = 0; i < r.rows(); ++i) l << r.text(i, 0);
     return l;
 }

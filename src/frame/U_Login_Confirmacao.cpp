@@ -2,6 +2,7 @@
 
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/ui/Dialogs.h"
 
 namespace velmo {
@@ -39,7 +40,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(Form* owner) : TF_Global_Form(owner, 
     Ok1 = PopupMenu1->AddItem(QStringLiteral("Ok1"), QStringLiteral("Ok"), QKeySequence(Qt::Key_Return));
     Cancel1 = PopupMenu1->AddItem(QStringLiteral("Cancel1"), QStringLiteral("Cancel"), QKeySequence(Qt::Key_Escape));
     Query1 = new platform::db::Query(this);
-    Query1->SetSql(QStringLiteral("SELECT /*PRG #4760*/ * FROM velmo.dual"));
+    Query1->SetSql(QString::fromUtf8(Login_Query1_SQL));
     Database_Login = std::make_unique<Database>(QStringLiteral("Database_Senha"));
 
     OnActivate = [this](QObject* s) { FormActivate(s); };
@@ -132,7 +133,7 @@ void TF_Login_Confirmacao::BitBtn2Click(QObject* s) { B_CancelaClick(s); }
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
     platform::db::Query q;
-    q.SetSql(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VELMO_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"));
+    q.SetSql(QString::fromUtf8(PermiteClienteDevRomaneio_SQL));
     q.ParamByName(QStringLiteral("USUARIO")).setAsString(F_Login_Confirmacao ? F_Login_Confirmacao->Usuario->text() : Usuario->text());
     q.Open();
     if (q.IsEmpty()) return false;

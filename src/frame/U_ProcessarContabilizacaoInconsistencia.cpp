@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/ui/Dialogs.h"
 
 namespace velmo {
@@ -33,8 +34,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime->OnClick = [this](QObject* s) { B_ImprimeClick(s); };
     Q_Inconsistencia = new platform::db::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->SetSql(QStringLiteral(
-        "select i.*, substr(i.descricao_erro, 1, 250) descricao from velmo_fis.inconsistencia_contabilizacao i order by i.data, i.especie"));
+    Q_Inconsistencia->SetSql(QString::fromUtf8(Q_Inconsistencia_SQL));
     DS_Inconsistencia = new DataSource(this, QStringLiteral("DS_Inconsistencia"), Q_Inconsistencia);
     auto* lay = new QVBoxLayout(Panel_Client);
     cxGrid1 = new Grid(Panel_Client, QStringLiteral("cxGrid1"), DS_Inconsistencia);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 
@@ -233,28 +234,28 @@ std::unique_ptr<platform::db::Params> RetornaRegistro(const QString& tabela, con
 
 QDateTime RetornaDataServidor() {
     Query q;
-    q.SetSql(QStringLiteral("SELECT velmo.sysdate() \"Data\""));
+    q.SetSql(QString::fromUtf8(RetornaDataServidor_SQL));
     q.Open();
     return q.FieldByName(QStringLiteral("Data")).AsDateTime();
 }
 
 QString RetornaUsuario() {
     Query q;
-    q.SetSql(QStringLiteral("SELECT upper(session_user) \"USER\""));
+    q.SetSql(QString::fromUtf8(RetornaUsuario_SQL));
     q.Open();
     return q.FieldByName(QStringLiteral("USER")).AsString();
 }
 
 long long RetornaCodigoUsuario() {
     Query q;
-    q.SetSql(QStringLiteral("SELECT CAST(oid AS bigint) \"CODIGO_USER\" FROM pg_roles WHERE rolname = session_user"));
+    q.SetSql(QString::fromUtf8(RetornaCodigoUsuario_SQL));
     q.Open();
     return q.FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
 }
 
 QVariant RetornaEmpresa() {
     Query q;
-    q.SetSql(QStringLiteral("SELECT velmo.pkg_velmo__get_empresa() EMPRESA"));
+    q.SetSql(QString::fromUtf8(RetornaEmpresa_SQL));
     q.Open();
     if (q.FieldByName(QStringLiteral("EMPRESA")).IsNull()) return {};
     return q.FieldByName(QStringLiteral("EMPRESA")).AsInteger();
@@ -263,7 +264,7 @@ QVariant RetornaEmpresa() {
 QString RetornaNomeEmpresa(long long codigoEmpresa) {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
     Query q;
-    q.SetSql(QStringLiteral("select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    q.SetSql(QString::fromUtf8(RetornaNomeEmpresa_SQL));
     q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString().toUpper();
@@ -273,8 +274,7 @@ QImage RetornaLogotipo() {
     // A logo is decoration: no logo, a broken one or a failed read all give no picture.
     try {
         Query q;
-        q.SetSql(QStringLiteral("SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA"));
-        q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()"));
+        q.SetSql(QString::fromUtf8(RetornaLogotipo_SQL));
         q.Open();
         if (q.IsEmpty() || q.Fields(0).IsNull()) return {};
         return QImage::fromData(q.Fields(0).AsBytes());
@@ -285,8 +285,7 @@ QImage RetornaLogotipo() {
 
 QString RetornaRamoAtividade(long long codigoEmpresa) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA "));
-    q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "));
+    q.SetSql(QString::fromUtf8(RetornaRamoAtividade_SQL));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
     q.Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
@@ -294,7 +293,7 @@ QString RetornaRamoAtividade(long long codigoEmpresa) {
 
 QString RetornaNomeBanco() {
     Query q;
-    q.SetSql(QStringLiteral("select UPPER(min(name)) NAME from VELMO.parameters"));
+    q.SetSql(QString::fromUtf8(RetornaNomeBanco_SQL));
     q.Open();
     return q.FieldByName(QStringLiteral("NAME")).AsString();
 }
@@ -304,7 +303,7 @@ long long RetornaSequencia(const QString& nomeSequencia) {
     try {
         Query q;
         // The name goes to nextval as a bound text: the server resolves it as a sequence name.
-        q.SetSql(QStringLiteral("SELECT nextval(:nome) SEQUENCIAL"));
+        q.SetSql(QString::fromUtf8(RetornaSequencia_SQL));
         q.ParamByName(QStringLiteral("nome")).setAsString(nome);
         q.Open();
         return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();

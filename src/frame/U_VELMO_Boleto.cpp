@@ -1,5 +1,6 @@
 // Slip approval checks.
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Dialogs.h"
 
@@ -10,9 +11,7 @@ namespace velmo {
 bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long sequencialContaCorrente,
                                long long idEspecieCobranca) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT hb.versao_patch, COALESCE(hb.homologado, 0) homologado, hb.chave_boleto "
-                            "FROM velmo_fin.homologacao_boleto hb "
-                            "WHERE hb.id_especie_cobranca = :especie AND hb.sequencial_conta_corrente = :conta"));
+    q.SetSql(QString::fromUtf8(VerificaHomologacaoBoleto_SQL));
     q.ParamByName(QStringLiteral("especie")).setAsInteger(idEspecieCobranca);
     q.ParamByName(QStringLiteral("conta")).setAsInteger(sequencialContaCorrente);
     q.Open();
@@ -31,21 +30,7 @@ bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloRecebe
     // The title's kind and account (the correspondent account, else its own, else the bank's),
     // and the state of the NF-e of its note, in one read.
     Query q;
-    q.SetSql(QStringLiteral(
-        "SELECT t.id_especie_cobranca, x.conta, cc.numero_conta || '-' || COALESCE(cc.digito, '') texto_conta, "
-        "       nf.situacao, nf.forma_emissao, nf.id_nota_fiscal "
-        "FROM velmo_fin.titulo_receber t "
-        "JOIN velmo_fin.banco b ON b.codigo_banco = t.codigo_banco "
-        "CROSS JOIN LATERAL (SELECT COALESCE(t.seq_conta_correspondente, t.sequencial_conta_corrente, "
-        "                                    b.sequencial_conta_corrente) conta) x "
-        "LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = x.conta "
-        "LEFT JOIN LATERAL (SELECT f.situacao, f.forma_emissao, f.id_nota_fiscal "
-        "                     FROM velmo_fin.relacionamento_titulo_receber r "
-        "                     JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida "
-        "                     JOIN velmo_nfe.nota_fiscal f ON f.id_nota_fiscal = ns.id_nota_fiscal "
-        "                    WHERE r.id_titulo_receber = t.id_titulo_receber "
-        "                    ORDER BY f.id_nota_fiscal LIMIT 1) nf ON true "
-        "WHERE t.id_titulo_receber = :titulo"));
+    q.SetSql(QString::fromUtf8(PermiteImprimirBoleto_SQL));
     q.ParamByName(QStringLiteral("titulo")).setAsInteger(idTituloReceber);
     q.Open();
     if (q.IsEmpty()) return false;
@@ -65,15 +50,7 @@ bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloRecebe
 
 bool PermiteImprimirBoletosNota(long long sequencialNotaSaida) {
     Query q;
-    q.SetSql(QStringLiteral(
-        "SELECT /*PRG# 4405*/ min(t.id_titulo_receber) id_titulo_receber "
-        "FROM velmo_fin.relacionamento_titulo_receber r "
-        "JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
-        "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = t.codigo_banco "
-        "WHERE r.sequencial_nota_saida = :nota "
-        "GROUP BY t.id_especie_cobranca, COALESCE(t.seq_conta_correspondente, t.sequencial_conta_corrente, "
-        "                                         b.sequencial_conta_corrente) "
-        "ORDER BY 1"));
+    q.SetSql(QString::fromUtf8(PermiteImprimirBoletosNota_SQL));
     q.ParamByName(QStringLiteral("nota")).setAsInteger(sequencialNotaSaida);
     q.Open();
     std::vector<long long> titulos;

@@ -6,6 +6,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -94,7 +95,7 @@ QString FormataCPF(QString& texto, QString& formatado) {
 
 bool ValidaCNPJ(const QString& cnpj) {
     Query q;
-    q.SetSql(QStringLiteral("select /*PRG#4370*/ velmo_mat.cnpj(:cnpj) \"valido\""));
+    q.SetSql(QString::fromUtf8(ValidaCNPJ_SQL));
     q.ParamByName(QStringLiteral("cnpj")).setAsString(cnpj);
     q.Open();
     return q.Fields(0).AsString() != QLatin1String("N") && cnpj != QLatin1String("99.999.999/9999-99");
@@ -105,11 +106,7 @@ void AjustaRateioDescontoAcrescimo(Decimal& descontoRateado, Decimal& despesasRa
                                    const Decimal& descontoNota, const Decimal& valorItem) {
     if (descontoNota <= Decimal() && despesasNota <= Decimal()) return;
     Query q;
-    q.SetSql(QStringLiteral(
-        "SELECT count(*) OUTROS, COALESCE(sum(i.desconto_nota), 0) DESCONTO, "
-        "COALESCE(sum(i.despesas_acessorias), 0) DESPESAS, max(i.valor_total) MAIOR "
-        "FROM velmo_mat.item_entrada i "
-        "WHERE i.sequencial_nota_entrada = :nota AND i.sequencial_item_entrada <> :item"));
+    q.SetSql(QString::fromUtf8(AjustaRateioDescontoAcrescimo_SQL));
     q.ParamByName(QStringLiteral("nota")).setAsInteger(idNota);
     q.ParamByName(QStringLiteral("item")).setAsInteger(idItem);
     q.Open();
@@ -211,8 +208,7 @@ QVariant RetornaOperacaoStDief(const QString& tiposNatureza, long long codigoNat
 
 bool CSTMonofasica(const QString& codigoSituacao) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT 1 FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :codigo "
-                            "AND tributacao_monofasica = 1"));
+    q.SetSql(QString::fromUtf8(CSTMonofasica_SQL));
     q.ParamByName(QStringLiteral("codigo")).setAsString(codigoSituacao);
     q.Open();
     if (q.IsEmpty() || codigoSituacao.size() < 3) return false;
@@ -222,8 +218,7 @@ bool CSTMonofasica(const QString& codigoSituacao) {
 
 int ProdutoTributacaoMonofasica(const QString& tipo, long long sequencialProduto) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica("
-                            ":sequencial_produto, :tipo) tributacao_monofasica FROM velmo.dual"));
+    q.SetSql(QString::fromUtf8(ProdutoTributacaoMonofasica_SQL));
     q.ParamByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
     q.ParamByName(QStringLiteral("tipo")).setAsString(tipo);
     q.Open();
@@ -232,9 +227,7 @@ int ProdutoTributacaoMonofasica(const QString& tipo, long long sequencialProduto
 
 QString RetornaUnidadeTributavel(long long sequencialProduto) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT c.unidade_tributavel FROM velmo_ven.produto p "
-                            "JOIN velmo_fis.classificacao_fiscal c ON c.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
-                            "WHERE p.sequencial_produto = :produto"));
+    q.SetSql(QString::fromUtf8(RetornaUnidadeTributavel_SQL));
     q.ParamByName(QStringLiteral("produto")).setAsInteger(sequencialProduto);
     q.Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
@@ -244,14 +237,7 @@ void RetornaAdRemCombustivel(Decimal& adRem, Decimal& indiceMistura, const QStri
     adRem = Decimal();
     indiceMistura = Decimal();
     Query q;
-    q.SetSql(QStringLiteral(
-        "SELECT c.adrem_icms, c.indice_mistura FROM velmo_mat.material m "
-        "JOIN velmo_ven.produto p ON p.codigo_material = m.codigo_material AND p.unidade_medida = m.unidade_medida "
-        "JOIN velmo_fis.combustiveis_trib_monofasic c ON c.codigo_produto_anp = p.codigo_produto_anp "
-        "WHERE m.codigo_material = :material "
-        "AND (c.data_inicio_vigencia IS NULL OR c.data_inicio_vigencia <= :data) "
-        "AND (c.data_fim_vigencia IS NULL OR c.data_fim_vigencia >= :data) "
-        "ORDER BY c.data_inicio_vigencia DESC NULLS LAST LIMIT 1"));
+    q.SetSql(QString::fromUtf8(RetornaAdRemCombustivel_SQL));
     q.ParamByName(QStringLiteral("material")).setAsString(codigoMaterial);
     q.ParamByName(QStringLiteral("data")).setAsDate(dataEntrada);
     q.Open();
@@ -280,7 +266,7 @@ void HabilitaDiferimento(const QString& codigoSituacao, QLineEdit* edit, int& di
 
 bool IgnoraConsultaSefaz(long long idEntidade) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT ignorar_consulta_sefaz FROM velmo_ven.entidade WHERE id_entidade = :entidade"));
+    q.SetSql(QString::fromUtf8(IgnoraConsultaSefaz_SQL));
     q.ParamByName(QStringLiteral("entidade")).setAsInteger(idEntidade);
     q.Open();
     const bool marcada = !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() != 0;
@@ -314,21 +300,7 @@ QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio) {
     // after midnight is recent); a missing category or parameters row counts as the defaults, so
     // a recent weighing is never refused as an old one.
     Query q;
-    q.SetSql(QStringLiteral(
-        "SELECT CASE WHEN CAST(p.data_criacao AS date) BETWEEN CAST(velmo.sysdate() AS date) - 3 "
-        "            AND CAST(velmo.sysdate() AS date) THEN 1 ELSE 0 END RECENTE, "
-        "       p.cancelado, p.tara, COALESCE(c.confere_faturamento, 0) CONFERE_FATURAMENTO, "
-        "       COALESCE(pr.permite_pesagem_mult_romaneio, 0) PERMITE_PESAGEM_MULT_ROMANEIO, "
-        "       COALESCE(pr.desabilitar_pesagem_balancao, 0) DESABILITAR_PESAGEM_BALANCAO, "
-        "       (SELECT min(r.sequencial_romaneio) FROM velmo_ven.romaneio r "
-        "         WHERE r.id_pesagem = p.id_pesagem AND r.sequencial_romaneio <> :romaneio "
-        "           AND COALESCE(r.sequencial_romaneio_mestre, -1) <> :romaneio "
-        "           AND r.sequencial_romaneio <> COALESCE((SELECT m.sequencial_romaneio_mestre FROM velmo_ven.romaneio m "
-        "                                                   WHERE m.sequencial_romaneio = :romaneio), -1)) OUTRO_ROMANEIO "
-        "FROM velmo_pec.pesagem p "
-        "LEFT JOIN velmo_pec.categoria_pesagem c ON c.id_categoria_pesagem = p.id_categoria_pesagem "
-        "LEFT JOIN velmo_ven.parametros pr ON pr.codigo_empresa = p.codigo_empresa "
-        "WHERE p.id_pesagem = :pesagem"));
+    q.SetSql(QString::fromUtf8(ValidaPesagem_SQL));
     q.ParamByName(QStringLiteral("pesagem")).setAsInteger(idPesagem);
     q.ParamByName(QStringLiteral("romaneio")).setAsInteger(sequencialRomaneio);
     q.Open();
@@ -351,7 +323,7 @@ QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio) {
 
 int EntidadeAtiva(long long idEntidade) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT ativa FROM velmo_ven.entidade WHERE id_entidade = :entidade"));
+    q.SetSql(QString::fromUtf8(EntidadeAtiva_SQL));
     q.ParamByName(QStringLiteral("entidade")).setAsInteger(idEntidade);
     q.Open();
     return q.IsEmpty() ? 0 : int(q.Fields(0).AsInteger());
@@ -360,7 +332,7 @@ int EntidadeAtiva(long long idEntidade) {
 bool CategoriaPedidoAtiva(long long idCategoria) {
     if (idCategoria == 0) return true;
     Query q;
-    q.SetSql(QStringLiteral("SELECT ativa FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido = :categoria"));
+    q.SetSql(QString::fromUtf8(CategoriaPedidoAtiva_SQL));
     q.ParamByName(QStringLiteral("categoria")).setAsInteger(idCategoria);
     q.Open();
     if (q.IsEmpty()) {
@@ -378,8 +350,7 @@ bool CategoriaPedidoAtiva(long long idCategoria) {
 
 void VerificaPermissaoCTe() {
     Query q;
-    q.SetSql(QStringLiteral("SELECT COALESCE(cte_permitir_faturar, 1) FROM velmo_rh.funcionario "
-                            "WHERE username = trim(upper(session_user))"));
+    q.SetSql(QString::fromUtf8(VerificaPermissaoCTe_SQL));
     q.Open();
     if (!q.IsEmpty() && q.Fields(0).AsInteger() != 0) return;
     platform::ui::MessageDlg(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
@@ -392,11 +363,7 @@ bool VerificaAcessoTela(const QString& /*form*/, const QString& /*acao*/) { retu
 
 bool RecursoApiHabilitado(const QString& servico, const QString& recurso) {
     Query q;
-    q.SetSql(QStringLiteral(
-        "SELECT 1 FROM velmo_mat.integracao_api a "
-        "JOIN velmo_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api "
-        "WHERE strpos(upper(a.nome), upper(:servico)) > 0 AND upper(r.nome) = upper(:recurso) "
-        "AND COALESCE(a.url, '') <> '' LIMIT 1"));
+    q.SetSql(QString::fromUtf8(RecursoApiHabilitado_SQL));
     q.ParamByName(QStringLiteral("servico")).setAsString(servico);
     q.ParamByName(QStringLiteral("recurso")).setAsString(recurso);
     q.Open();
@@ -405,8 +372,7 @@ bool RecursoApiHabilitado(const QString& servico, const QString& recurso) {
 
 QVariant RetornaRegiaoCliente(long long codigoCliente) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT trim(c.uf) UF, e.codigo_regiao_uf FROM velmo_fin.cliente c "
-                            "LEFT JOIN velmo_mat.estado e ON e.uf = trim(c.uf) WHERE c.codigo_cliente = :cliente"));
+    q.SetSql(QString::fromUtf8(RetornaRegiaoCliente_SQL));
     q.ParamByName(QStringLiteral("cliente")).setAsInteger(codigoCliente);
     q.Open();
     if (q.IsEmpty() || q.Fields(0).AsString().isEmpty()) return QString();
@@ -416,9 +382,7 @@ QVariant RetornaRegiaoCliente(long long codigoCliente) {
 int LiberacaoVencimentoPagar(const QString& numeroTitulo, const QString& usuarioLiberado, long long codigoEmpresa,
                              long long codigoFornecedor, const QDate& dataVencimento) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(:codigo_empresa, "
-                            ":codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento) liberacao "
-                            "FROM velmo.dual"));
+    q.SetSql(QString::fromUtf8(LiberacaoVencimentoPagar_SQL));
     q.ParamByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
     q.ParamByName(QStringLiteral("codigo_fornecedor")).setAsInteger(codigoFornecedor);
     q.ParamByName(QStringLiteral("numero_titulo")).setAsString(numeroTitulo);
@@ -431,8 +395,7 @@ int LiberacaoVencimentoPagar(const QString& numeroTitulo, const QString& usuario
 QString FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,
                                    long long codigoEmpresa, const QString& parcela) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT velmo_fin.pkg_titulo_receber__formatanumerotituloreceber(:p_codigo_empresa, "
-                            ":p_numero_titulo, :p_parcela, :p_separador, :p_formato) retorno FROM velmo.config_velmo"));
+    q.SetSql(QString::fromUtf8(FormataNumeroTituloReceber_SQL));
     q.ParamByName(QStringLiteral("p_codigo_empresa")).setAsInteger(codigoEmpresa);
     q.ParamByName(QStringLiteral("p_numero_titulo")).setAsString(numeroTitulo);
     q.ParamByName(QStringLiteral("p_parcela")).setAsString(parcela);

@@ -1,37 +1,14 @@
 #include "frame/U_VELMO_SQL.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/SqlCatalog.h"
 
 using namespace platform::db;
 
 namespace velmo {
 
 void HabilitaBlocoSQL(Query& query, const QStringList& nomes, bool habilita) {
-    QString texto = query.SqlText();
-    for (const QString& n : nomes) {
-        const QString abreR = QStringLiteral("/*") + n + QStringLiteral("(R)");
-        const QString fechaR = n + QStringLiteral("(R)*/");
-        const QString abreI = QStringLiteral("/*") + n + QStringLiteral("(I)*/");
-        const QString fechaF = QStringLiteral("/*") + n + QStringLiteral("(F)*/");
-        const QString& abre = habilita ? abreR : abreI;
-        const QString& fecha = habilita ? fechaR : fechaF;
-        const QString& novoAbre = habilita ? abreI : abreR;
-        const QString& novoFecha = habilita ? fechaF : fechaR;
-        for (;;) {
-            int i = int(texto.indexOf(abre));
-            if (i < 0) break;
-            int j = int(texto.indexOf(fecha, i + int(abre.size())));
-            if (j < 0) break;
-            int fim = j + int(fecha.size());
-            QString bloco = texto.mid(i, fim - i);
-            bloco.replace(abre, novoAbre);
-            bloco.replace(fecha, novoFecha);
-            if (habilita) bloco.replace(QStringLiteral("::"), QStringLiteral(":"));
-            else bloco.replace(QStringLiteral(":"), QStringLiteral("::"));
-            texto = texto.left(i) + bloco + texto.mid(fim);
-        }
-    }
-    query.SetSql(texto);
+    query.SetSql(switchSqlBlocks(query.SqlText(), nomes, habilita));
 }
 
 QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo) {
@@ -93,5 +70,232 @@ void FechaQueries(QObject* form) {
     for (Query* q : form->findChildren<Query*>(Qt::FindDirectChildrenOnly))
         if (q->Active()) q->Close();
 }
+
+// C_EntryGrid2
+const char LeDireitos_SQL[] =
+    "SELECT COALESCE(velmo.pkg_velmo__get_no_insert(), 0) NO_INSERT, "
+    "COALESCE(velmo.pkg_velmo__get_no_update(), 0) NO_UPDATE, "
+    "COALESCE(velmo.pkg_velmo__get_no_delete(), 0) NO_DELETE";
+
+// C_EntryGrid5
+const char Criterios_SQL[] =
+    "SELECT CAST(NULL AS varchar(2)) CONECTOR, CAST(NULL AS varchar(30)) CAMPO, "
+    "CAST(NULL AS varchar(15)) OPERADOR, CAST(NULL AS varchar(40)) VALOR1, "
+    "CAST(NULL AS varchar(40)) VALOR2 WHERE 1 = 0";
+
+// U_FiltroGlobal
+const char LocksConsultivos_SQL[] =
+    "SELECT classid || ' ' || objid || ' ' || objsubid || ' ' || mode FROM pg_locks "
+    "WHERE locktype = 'advisory' AND pid = pg_backend_pid() AND granted";
+
+// U_Banco
+const char Q_Banco_SQL[] =
+    "SELECT b.codigo_banco, b.nome, b.nome_reduzido, b.site, b.ativo\n"
+    "FROM velmo_fin.banco b";
+const char UPD_Banco_Insert_SQL[] =
+    "INSERT INTO velmo_fin.banco (codigo_banco, nome, nome_reduzido, site, ativo) "
+    "VALUES (:CODIGO_BANCO, :NOME, :NOME_REDUZIDO, :SITE, :ATIVO)";
+const char UPD_Banco_Modify_SQL[] =
+    "UPDATE velmo_fin.banco SET codigo_banco = :CODIGO_BANCO, nome = :NOME, nome_reduzido = :NOME_REDUZIDO, "
+    "site = :SITE, ativo = :ATIVO WHERE codigo_banco = :OLD_CODIGO_BANCO";
+const char UPD_Banco_Delete_SQL[] = "DELETE FROM velmo_fin.banco WHERE codigo_banco = :OLD_CODIGO_BANCO";
+
+// U_Biblioteca
+const char SessaoBDE_SQL[] = "select * from velmo.velmo_session where name like '*BDE*%' order by n_value";
+const char LimpaSessaoBDE_SQL[] = "delete from velmo.velmo_session where name like '*BDE*%'";
+
+// U_Erro
+const char GravaInconsistencia_SQL[] = "CALL velmo_fis.pkg_inconsistencia_contabil__grava_inconsistencia()";
+const char ZeraInconsistencia_SQL[] = "CALL velmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia()";
+const char MensagemErro_SQL[] = "select velmo.pkg_erro__mensagem_erro(:mensagem) mensagem";
+const char MensagemPkg_SQL[] = "select velmo.pkg_erro__mensagem_pkg(:mensagem) mensagem";
+
+// U_Login_Confirmacao
+const char Login_Query1_SQL[] = "SELECT /*PRG #4760*/ * FROM velmo.dual";
+const char PermiteClienteDevRomaneio_SQL[] =
+    "SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VELMO_RH.FUNCIONARIO WHERE USERNAME = :USUARIO";
+
+// U_ProcessarContabilizacaoInconsistencia
+const char Q_Inconsistencia_SQL[] =
+    "select i.*, substr(i.descricao_erro, 1, 250) descricao from velmo_fis.inconsistencia_contabilizacao i order by i.data, i.especie";
+
+// U_Datamodule_Library
+const char SetNlsParameters_SQL[] = "CALL velmo.set_nls_parameters()";
+const char SetEmpresa_SQL[] = "CALL velmo.pkg_velmo__set_empresa(:empresa)";
+
+// U_VELMO
+const char RetornaDataServidor_SQL[] = "SELECT velmo.sysdate() \"Data\"";
+const char RetornaUsuario_SQL[] = "SELECT upper(session_user) \"USER\"";
+const char RetornaCodigoUsuario_SQL[] =
+    "SELECT CAST(oid AS bigint) \"CODIGO_USER\" FROM pg_roles WHERE rolname = session_user";
+const char RetornaEmpresa_SQL[] = "SELECT velmo.pkg_velmo__get_empresa() EMPRESA";
+const char RetornaNomeEmpresa_SQL[] = "select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa";
+const char RetornaNomeBanco_SQL[] = "select UPPER(min(name)) NAME from VELMO.parameters";
+const char RetornaLogotipo_SQL[] =
+    "SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA\n"
+    " WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()";
+const char RetornaRamoAtividade_SQL[] =
+    "SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA \n"
+    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ";
+const char RetornaSequencia_SQL[] = "SELECT nextval(:nome) SEQUENCIAL";
+
+// U_VELMO_Boleto
+const char VerificaHomologacaoBoleto_SQL[] =
+    "SELECT hb.versao_patch, COALESCE(hb.homologado, 0) homologado, hb.chave_boleto "
+    "FROM velmo_fin.homologacao_boleto hb "
+    "WHERE hb.id_especie_cobranca = :especie AND hb.sequencial_conta_corrente = :conta";
+const char PermiteImprimirBoleto_SQL[] =
+    "SELECT t.id_especie_cobranca, x.conta, cc.numero_conta || '-' || COALESCE(cc.digito, '') texto_conta, "
+    "       nf.situacao, nf.forma_emissao, nf.id_nota_fiscal "
+    "FROM velmo_fin.titulo_receber t "
+    "JOIN velmo_fin.banco b ON b.codigo_banco = t.codigo_banco "
+    "CROSS JOIN LATERAL (SELECT COALESCE(t.seq_conta_correspondente, t.sequencial_conta_corrente, "
+    "                                    b.sequencial_conta_corrente) conta) x "
+    "LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = x.conta "
+    "LEFT JOIN LATERAL (SELECT f.situacao, f.forma_emissao, f.id_nota_fiscal "
+    "                     FROM velmo_fin.relacionamento_titulo_receber r "
+    "                     JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida "
+    "                     JOIN velmo_nfe.nota_fiscal f ON f.id_nota_fiscal = ns.id_nota_fiscal "
+    "                    WHERE r.id_titulo_receber = t.id_titulo_receber "
+    "                    ORDER BY f.id_nota_fiscal LIMIT 1) nf ON true "
+    "WHERE t.id_titulo_receber = :titulo";
+const char PermiteImprimirBoletosNota_SQL[] =
+    "SELECT /*PRG# 4405*/ min(t.id_titulo_receber) id_titulo_receber "
+    "FROM velmo_fin.relacionamento_titulo_receber r "
+    "JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+    "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = t.codigo_banco "
+    "WHERE r.sequencial_nota_saida = :nota "
+    "GROUP BY t.id_especie_cobranca, COALESCE(t.seq_conta_correspondente, t.sequencial_conta_corrente, "
+    "                                         b.sequencial_conta_corrente) "
+    "ORDER BY 1";
+
+// U_VELMO_Fiscal
+const char ValidaCNPJ_SQL[] = "select /*PRG#4370*/ velmo_mat.cnpj(:cnpj) \"valido\"";
+const char AjustaRateioDescontoAcrescimo_SQL[] =
+    "SELECT count(*) OUTROS, COALESCE(sum(i.desconto_nota), 0) DESCONTO, "
+    "COALESCE(sum(i.despesas_acessorias), 0) DESPESAS, max(i.valor_total) MAIOR "
+    "FROM velmo_mat.item_entrada i "
+    "WHERE i.sequencial_nota_entrada = :nota AND i.sequencial_item_entrada <> :item";
+const char CSTMonofasica_SQL[] =
+    "SELECT 1 FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = :codigo "
+    "AND tributacao_monofasica = 1";
+const char ProdutoTributacaoMonofasica_SQL[] =
+    "SELECT velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica("
+    ":sequencial_produto, :tipo) tributacao_monofasica FROM velmo.dual";
+const char RetornaUnidadeTributavel_SQL[] =
+    "SELECT c.unidade_tributavel FROM velmo_ven.produto p "
+    "JOIN velmo_fis.classificacao_fiscal c ON c.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
+    "WHERE p.sequencial_produto = :produto";
+const char RetornaAdRemCombustivel_SQL[] =
+    "SELECT c.adrem_icms, c.indice_mistura FROM velmo_mat.material m "
+    "JOIN velmo_ven.produto p ON p.codigo_material = m.codigo_material AND p.unidade_medida = m.unidade_medida "
+    "JOIN velmo_fis.combustiveis_trib_monofasic c ON c.codigo_produto_anp = p.codigo_produto_anp "
+    "WHERE m.codigo_material = :material "
+    "AND (c.data_inicio_vigencia IS NULL OR c.data_inicio_vigencia <= :data) "
+    "AND (c.data_fim_vigencia IS NULL OR c.data_fim_vigencia >= :data) "
+    "ORDER BY c.data_inicio_vigencia DESC NULLS LAST LIMIT 1";
+const char IgnoraConsultaSefaz_SQL[] =
+    "SELECT ignorar_consulta_sefaz FROM velmo_ven.entidade WHERE id_entidade = :entidade";
+const char ValidaPesagem_SQL[] =
+    "SELECT CASE WHEN CAST(p.data_criacao AS date) BETWEEN CAST(velmo.sysdate() AS date) - 3 "
+    "            AND CAST(velmo.sysdate() AS date) THEN 1 ELSE 0 END RECENTE, "
+    "       p.cancelado, p.tara, COALESCE(c.confere_faturamento, 0) CONFERE_FATURAMENTO, "
+    "       COALESCE(pr.permite_pesagem_mult_romaneio, 0) PERMITE_PESAGEM_MULT_ROMANEIO, "
+    "       COALESCE(pr.desabilitar_pesagem_balancao, 0) DESABILITAR_PESAGEM_BALANCAO, "
+    "       (SELECT min(r.sequencial_romaneio) FROM velmo_ven.romaneio r "
+    "         WHERE r.id_pesagem = p.id_pesagem AND r.sequencial_romaneio <> :romaneio "
+    "           AND COALESCE(r.sequencial_romaneio_mestre, -1) <> :romaneio "
+    "           AND r.sequencial_romaneio <> COALESCE((SELECT m.sequencial_romaneio_mestre FROM velmo_ven.romaneio m "
+    "                                                   WHERE m.sequencial_romaneio = :romaneio), -1)) OUTRO_ROMANEIO "
+    "FROM velmo_pec.pesagem p "
+    "LEFT JOIN velmo_pec.categoria_pesagem c ON c.id_categoria_pesagem = p.id_categoria_pesagem "
+    "LEFT JOIN velmo_ven.parametros pr ON pr.codigo_empresa = p.codigo_empresa "
+    "WHERE p.id_pesagem = :pesagem";
+const char EntidadeAtiva_SQL[] = "SELECT ativa FROM velmo_ven.entidade WHERE id_entidade = :entidade";
+const char CategoriaPedidoAtiva_SQL[] =
+    "SELECT ativa FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido = :categoria";
+const char VerificaPermissaoCTe_SQL[] =
+    "SELECT COALESCE(cte_permitir_faturar, 1) FROM velmo_rh.funcionario "
+    "WHERE username = trim(upper(session_user))";
+const char RecursoApiHabilitado_SQL[] =
+    "SELECT 1 FROM velmo_mat.integracao_api a "
+    "JOIN velmo_mat.integracao_recurso r ON r.id_integracao_api = a.id_integracao_api "
+    "WHERE strpos(upper(a.nome), upper(:servico)) > 0 AND upper(r.nome) = upper(:recurso) "
+    "AND COALESCE(a.url, '') <> '' LIMIT 1";
+const char RetornaRegiaoCliente_SQL[] =
+    "SELECT trim(c.uf) UF, e.codigo_regiao_uf FROM velmo_fin.cliente c "
+    "LEFT JOIN velmo_mat.estado e ON e.uf = trim(c.uf) WHERE c.codigo_cliente = :cliente";
+const char LiberacaoVencimentoPagar_SQL[] =
+    "SELECT velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(:codigo_empresa, "
+    ":codigo_fornecedor, :numero_titulo, :usuario_liberado, :data_vencimento) liberacao "
+    "FROM velmo.dual";
+const char FormataNumeroTituloReceber_SQL[] =
+    "SELECT velmo_fin.pkg_titulo_receber__formatanumerotituloreceber(:p_codigo_empresa, "
+    ":p_numero_titulo, :p_parcela, :p_separador, :p_formato) retorno FROM velmo.config_velmo";
+
+// U_VELMO_Selecao
+const char LimpaClausulaIn_SQL[] = "DELETE FROM VELMO.CLAUSULA_IN WHERE CHAVE = :Chave";
+const char GravaLog_SQL[] =
+    "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
+    "VALUES (upper(session_user), velmo.sysdate(), :form, :action, :log)";
+const char GravaPreferenciaUsuario_SQL[] =
+    "WITH alterado AS (UPDATE VELMO.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA "
+    "WHERE USERNAME = upper(session_user) AND FORM = :FORM RETURNING 1) "
+    "INSERT INTO VELMO.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA) "
+    "SELECT nextval('velmo.sq_preferencia_usuario'), upper(session_user), :FORM, :PREFERENCIA "
+    "WHERE NOT EXISTS (SELECT 1 FROM alterado)";
+const char CarregaPreferenciaUsuario_SQL[] =
+    "SELECT P.PREFERENCIA FROM VELMO.PREFERENCIA_USUARIO P "
+    "WHERE P.USERNAME = upper(session_user) AND P.FORM = :FORM";
+
+// Every text but the three calls of other subsystems' routines (ProdutoTributacaoMonofasica_SQL,
+// LiberacaoVencimentoPagar_SQL, FormataNumeroTituloReceber_SQL), which the migrated schema does
+// not hold.
+VELMO_SQL_CATALOG(VELMO, LeDireitos_SQL);
+VELMO_SQL_CATALOG(VELMO, Criterios_SQL);
+VELMO_SQL_CATALOG(VELMO, LocksConsultivos_SQL);
+VELMO_SQL_CATALOG(VELMO, Q_Banco_SQL);
+VELMO_SQL_CATALOG(VELMO, UPD_Banco_Insert_SQL);
+VELMO_SQL_CATALOG(VELMO, UPD_Banco_Modify_SQL);
+VELMO_SQL_CATALOG(VELMO, UPD_Banco_Delete_SQL);
+VELMO_SQL_CATALOG(VELMO, SessaoBDE_SQL);
+VELMO_SQL_CATALOG(VELMO, LimpaSessaoBDE_SQL);
+VELMO_SQL_CATALOG(VELMO, GravaInconsistencia_SQL);
+VELMO_SQL_CATALOG(VELMO, ZeraInconsistencia_SQL);
+VELMO_SQL_CATALOG(VELMO, MensagemErro_SQL);
+VELMO_SQL_CATALOG(VELMO, MensagemPkg_SQL);
+VELMO_SQL_CATALOG(VELMO, Login_Query1_SQL);
+VELMO_SQL_CATALOG(VELMO, PermiteClienteDevRomaneio_SQL);
+VELMO_SQL_CATALOG(VELMO, Q_Inconsistencia_SQL);
+VELMO_SQL_CATALOG(VELMO, SetNlsParameters_SQL);
+VELMO_SQL_CATALOG(VELMO, SetEmpresa_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaDataServidor_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaUsuario_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaCodigoUsuario_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaEmpresa_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaNomeEmpresa_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaNomeBanco_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaLogotipo_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaRamoAtividade_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaSequencia_SQL);
+VELMO_SQL_CATALOG(VELMO, VerificaHomologacaoBoleto_SQL);
+VELMO_SQL_CATALOG(VELMO, PermiteImprimirBoleto_SQL);
+VELMO_SQL_CATALOG(VELMO, PermiteImprimirBoletosNota_SQL);
+VELMO_SQL_CATALOG(VELMO, ValidaCNPJ_SQL);
+VELMO_SQL_CATALOG(VELMO, AjustaRateioDescontoAcrescimo_SQL);
+VELMO_SQL_CATALOG(VELMO, CSTMonofasica_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaUnidadeTributavel_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaAdRemCombustivel_SQL);
+VELMO_SQL_CATALOG(VELMO, IgnoraConsultaSefaz_SQL);
+VELMO_SQL_CATALOG(VELMO, ValidaPesagem_SQL);
+VELMO_SQL_CATALOG(VELMO, EntidadeAtiva_SQL);
+VELMO_SQL_CATALOG(VELMO, CategoriaPedidoAtiva_SQL);
+VELMO_SQL_CATALOG(VELMO, VerificaPermissaoCTe_SQL);
+VELMO_SQL_CATALOG(VELMO, RecursoApiHabilitado_SQL);
+VELMO_SQL_CATALOG(VELMO, RetornaRegiaoCliente_SQL);
+VELMO_SQL_CATALOG(VELMO, LimpaClausulaIn_SQL);
+VELMO_SQL_CATALOG(VELMO, GravaLog_SQL);
+VELMO_SQL_CATALOG(VELMO, GravaPreferenciaUsuario_SQL);
+VELMO_SQL_CATALOG(VELMO, CarregaPreferenciaUsuario_SQL);
 
 }  // namespace velmo

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/os/IniText.h"
 #include "platform/rtl/Errors.h"
@@ -26,7 +27,7 @@ QList<QCheckBox*> checkBoxesOf(QGroupBox* grupo) {
 
 void LimpaClausulaIn(int chave) {
     Query q;
-    q.SetSql(QStringLiteral("DELETE FROM VELMO.CLAUSULA_IN WHERE CHAVE = :Chave"));
+    q.SetSql(QString::fromUtf8(LimpaClausulaIn_SQL));
     q.ParamByName(QStringLiteral("Chave")).setAsInteger(chave);
     q.ExecSQL();
 }
@@ -81,9 +82,7 @@ void GravaLog(const QString& observacao, const QString& acao, const QString& for
     platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
     try {
         Query q;
-        q.SetSql(QStringLiteral(
-            "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
-            "VALUES (upper(session_user), velmo.sysdate(), :form, :action, :log)"));
+        q.SetSql(QString::fromUtf8(GravaLog_SQL));
         q.ParamByName(QStringLiteral("form")).setAsString(form);
         q.ParamByName(QStringLiteral("action")).setAsString(acao);
         q.ParamByName(QStringLiteral("log")).setAsString(observacao);
@@ -104,12 +103,7 @@ void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
                         cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
     Query q;
     // The update, or the insert when the user has no row for the form yet, in one statement.
-    q.SetSql(QStringLiteral(
-        "WITH alterado AS (UPDATE VELMO.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA "
-        "WHERE USERNAME = upper(session_user) AND FORM = :FORM RETURNING 1) "
-        "INSERT INTO VELMO.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA) "
-        "SELECT nextval('velmo.sq_preferencia_usuario'), upper(session_user), :FORM, :PREFERENCIA "
-        "WHERE NOT EXISTS (SELECT 1 FROM alterado)"));
+    q.SetSql(QString::fromUtf8(GravaPreferenciaUsuario_SQL));
     q.ParamByName(QStringLiteral("FORM")).setAsString(form);
     q.ParamByName(QStringLiteral("PREFERENCIA")).setAsBlob(ini.toText().toUtf8());
     q.ExecSQL();
@@ -117,8 +111,7 @@ void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
 
 void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
     Query q;
-    q.SetSql(QStringLiteral("SELECT P.PREFERENCIA FROM VELMO.PREFERENCIA_USUARIO P "
-                            "WHERE P.USERNAME = upper(session_user) AND P.FORM = :FORM"));
+    q.SetSql(QString::fromUtf8(CarregaPreferenciaUsuario_SQL));
     q.ParamByName(QStringLiteral("FORM")).setAsString(form);
     q.Open();
     const QByteArray bytes = q.IsEmpty() ? QByteArray() : q.Fields(0).AsBytes();
