@@ -13,19 +13,19 @@
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_Preview.h"
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO_Controles.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GridTextColor.h"
+#include "platform/ui/Screens.h"
 
 namespace billing {
 
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Field;
-
-const char kTelaNaoDisponivel[] = "Tela não disponível nesta versão.";
 
 GlobalForm<TF_Faturamento> F_Faturamento;
 
@@ -171,8 +171,9 @@ void TF_Faturamento::montaTela() {
         QString modo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                            ? Q_Parametros->FieldByName(QStringLiteral("DISTRIBUICAO_MARCHANT")).AsString()
                            : QString();
-        if (modo == QLatin1String("A") || modo == QLatin1String("M")) naoDisponivel();
-        else acaoComTela([this] { naoDisponivel(); });
+        if (modo == QLatin1String("A")) ScreenRegistry::Open(velmo::telas::kDistribuicaoMarchant);
+        else if (modo == QLatin1String("M")) ScreenRegistry::Open(velmo::telas::kDistribuicaoMarchantPeso);
+        else acaoComTela([this] { ScreenRegistry::Open(velmo::telas::kGeraNotaSaida, this); });
     };
     B_Localiza->OnClick = [this](QObject* s) { b_executaClick(s); };
 
@@ -845,9 +846,7 @@ void TF_Faturamento::acaoComTela(const std::function<void()>& acao) {
     ligaTimerSeAutomatico();
 }
 
-void TF_Faturamento::naoDisponivel() {
-    MessageDlg(QString::fromUtf8(kTelaNaoDisponivel), MsgDlgType::mtInformation, mbOK);
-}
+void TF_Faturamento::naoDisponivel() { ScreenRegistry::NotAvailable(); }
 
 void TF_Faturamento::Timer1Timer(QObject*) {
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())

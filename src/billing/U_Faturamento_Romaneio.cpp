@@ -7,11 +7,13 @@
 
 #include "billing/U_Faturamento.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace billing {
 
@@ -1285,8 +1287,8 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
     // Off only once the checks have passed: a refused closing leaves the timer as it was.
     Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
-    // The load detail screen comes with the loads subsystem.
-    naoDisponivel();
+    if (platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio}))
+        LocalizaRomaneio(romaneio.toDouble());
     ligaTimerSeAutomatico();
 }
 
@@ -1295,7 +1297,7 @@ void TF_Faturamento::b_freteClick(QObject*) {
     grava_romaneio = false;
     Timer1->SetEnabled(false);
     struct Volta { bool& f; ~Volta() { f = false; } } volta{frete};
-    naoDisponivel();
+    platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
     ligaTimerSeAutomatico();
 }
 
