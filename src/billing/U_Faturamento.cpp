@@ -931,6 +931,8 @@ void TF_Faturamento::periodoValido(platform::ui::ComboBox* combo, DateEdit* ini,
 }
 
 void TF_Faturamento::pesquisaFaturamento() {
+    // A search of the list ends the panels' drill-down; theirs sets the mode again afterwards.
+    FexibindoNotasPaineis = 0;
     SetActiveControl(nullptr);
     QVariant lembrado;
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())

@@ -730,3 +730,22 @@ TEST_F(BillingScreen, TickHelpersWorkOnTheRowsTheGridShows) {
     EXPECT_TRUE(f.ValidaModalidadeFreteRomaneio(987654));
     EXPECT_EQ(script.shown.size(), antes);
 }
+
+TEST_F(BillingScreen, TheListLeavesThePanelsDrillDownAtTheNextSearchAndTheTimerSearchesAgain) {
+    parametro("pesquisa_automatica_romaneio", 1, 1);
+    auto& f = abre();
+    // The drill-down's own sequence: mode on, search, mode on again.
+    f.setExibindoNotasPaineis(1);
+    f.B_Localiza->Click();
+    f.setExibindoNotasPaineis(1);
+    f.Q_Romaneio->Close();
+    f.Timer1Timer(f.Timer1);
+    EXPECT_FALSE(f.Q_Romaneio->Active());  // the drilled-down list stays
+
+    // The user's next search of the list ends that mode; the ticks search again.
+    f.B_Localiza->Press();
+    EXPECT_EQ(f.exibindoNotasPaineis(), 0);
+    f.Q_Romaneio->Close();
+    f.Timer1Timer(f.Timer1);
+    EXPECT_TRUE(f.Q_Romaneio->Active());
+}
