@@ -1163,16 +1163,17 @@ void TF_Faturamento::MascaraPlaca(const QString& uf, QString& mascara) {
 // ---- actions that open other screens -----------------------------------------------------
 
 void TF_Faturamento::b_PedidosClick(QObject*) {
+    // The checks come before the timer goes off, so a refusal leaves it running.
+    int marcados = ContaRomaneiosSelecionados();
+    if (marcados == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (marcados > 1) {
+        MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
     acaoComTela([this] {
-        int marcados = ContaRomaneiosSelecionados();
-        if (marcados == 0) {
-            MessageDlg(QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-        if (marcados > 1) {
-            MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
         QVariant romaneio;
         for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r)
             if (cxGrid1DBTableView1->ViewText(r, QStringLiteral("SELECAO_EDOC")) == QLatin1String("1"))

@@ -207,10 +207,10 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), int(mrOk));
     f.b_fechamento->Press();
     EXPECT_TRUE(f.Timer1->Enabled());
-    // A refused action leaves it off.
+    // So do the checks of the orders of a load.
     script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), int(mrOk));
     f.b_Pedidos->Press();
-    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_TRUE(f.Timer1->Enabled());
 
     // Company change: searches and switches it on; a company of another branch only refreshes
     // the billing date on a tick.
