@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
@@ -85,26 +86,35 @@ const char kWhereBuscaPedidos[] = R"SQL( WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQ
 ) X
  ORDER BY X.ORDEM_CARREGAMENTO, X.SEQUENCIAL_PEDIDO)SQL";
 
-const char Q_RomaneiosNaoFaturados_SQL[] = R"SQL(SELECT /*PRG# 0231*/ X.*
+// The loads a load building may take up, with the order statistics of the load list over all
+// dates: "Novo" first, then the company's loads (codigo_empresa, 0 = all) still pending or ready.
+constexpr auto Q_RomaneiosNaoFaturados_SQL = platform::db::ConcatSql(R"SQL(SELECT /*PRG# 0231*/ X.*
   FROM (
-SELECT 1 INDICE, CAST(0 AS numeric) SEQUENCIAL_ROMANEIO, 'Novo' NUMERO, CAST(NULL AS timestamp(0)) DATA,
+WITH ROM AS (
+  SELECT R.SEQUENCIAL_ROMANEIO,
+         COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) ROMANEIO_MESTRE
+    FROM VELMO_VEN.ROMANEIO R
+),
+LISTA AS (
+  SELECT R.*
+    FROM VELMO_VEN.ROMANEIO R
+   WHERE (CAST(:codigo_empresa AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric))
+     AND R.SITUACAO <> 'C'
+),
+)SQL", kEstatisticaRomaneio_SQL, R"SQL(SELECT 1 INDICE, CAST(0 AS numeric) SEQUENCIAL_ROMANEIO, 'Novo' NUMERO, CAST(NULL AS timestamp(0)) DATA,
        CAST(NULL AS numeric) QTDE_PEDIDOS, CAST(NULL AS varchar) OBSERVACAO, CAST(NULL AS numeric) CODIGO_EMPRESA
 UNION ALL
-SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA, S.PEDIDOS,
+SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA, COALESCE(S.PEDIDOS, 0),
        SUBSTR(R.OBSERVACOES, 1, 200), R.CODIGO_EMPRESA
-  FROM VELMO_VEN.ROMANEIO R
-  CROSS JOIN LATERAL (SELECT COUNT(*) FILTER (WHERE P.SITUACAO <> 'C') PEDIDOS,
-                             COUNT(*) FILTER (WHERE P.SITUACAO = 'F') FATURADOS
-                        FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) S
- WHERE (CAST(:codigo_empresa AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric))
-   AND R.SITUACAO <> 'C'
-   AND ((S.FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
-         AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
-        OR (S.FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
-        OR NULLIF(R.UF_PLACA, '') IS NULL
-        OR NULLIF(R.NUMERO_LACRE, '') IS NULL)
+  FROM LISTA R
+  LEFT JOIN ESTATISTICA S ON S.ROMANEIO_MESTRE = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)
+ WHERE (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
+        AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
+    OR (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
+    OR NULLIF(R.UF_PLACA, '') IS NULL
+    OR NULLIF(R.NUMERO_LACRE, '') IS NULL
 ) X
- ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL";
+ ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL");
 
 const char Q_BuscaRomaneio_SQL[] = R"SQL(SELECT /*PRG# 0231*/ R.*, T.RAZAO_SOCIAL, MO.NOME MOTORISTA_NOME, EN.NOME ENTREGADOR_NOME,
        EN2.NOME ENTREGADOR_NOME2, SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO), 1, 30) VEICULO_DESCRICAO,
@@ -204,7 +214,7 @@ void TF_Faturamento::montaRomaneio() {
                           QString::fromUtf8(kWherePedidosExpedidos);
     Q_PedidosExpedidos = query(QStringLiteral("Q_PedidosExpedidos"), PedidosExpedidosSQL);
     Q_PedidosExpedidos->CachedUpdates = true;
-    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL));
+    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL.data()));
     Q_BuscaRomaneio = query(QStringLiteral("Q_BuscaRomaneio"), QString::fromUtf8(Q_BuscaRomaneio_SQL));
     Q_BuscaPedidosRomaneio = query(QStringLiteral("Q_BuscaPedidosRomaneio"),
                                    QStringLiteral("SELECT /*PRG# 0231*/ X.* FROM (\n") + QString::fromUtf8(kColunasPedido) +
@@ -296,7 +306,9 @@ void TF_Faturamento::montaRomaneio() {
     ComboRomaneio = new DBLookupComboBox(direita, QStringLiteral("ComboRomaneio"));
     ComboRomaneio->ListSource = ds_RomaneiosNaoFaturados;
     ComboRomaneio->KeyField = QStringLiteral("SEQUENCIAL_ROMANEIO");
-    ComboRomaneio->ListField = QStringLiteral("NUMERO");
+    ComboRomaneio->ListField = QStringLiteral("NUMERO;DATA;QTDE_PEDIDOS;OBSERVACAO");
+    ComboRomaneio->ListCaptions = {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Qtde. Pedidos"),
+                                   QStringLiteral("Observação")};
     ComboRomaneio->setMinimumWidth(160);
     ComboRomaneio->OnEnter = [this](QObject* s) { ComboRomaneioEnter(s); };
     ComboRomaneio->OnClick = [this](QObject* s) { ComboRomaneioPropertiesCloseUp(s); };

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <QAbstractItemModel>
+
 #include <unistd.h>
 
 #include "billing/U_Faturamento.h"
@@ -396,4 +398,31 @@ TEST_F(MontagemRomaneio, ASupervisorWithTheRightReleasesADebtorsOrder) {
         executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL WHERE codigo_empresa = 71");
         f.Free();
     }
+}
+
+TEST_F(MontagemRomaneio, TheLoadChooserShowsNumberDateOrdersAndObservationCountedAsTheLoadList) {
+    // Load 7198 holds two orders, one of them with nothing left to bill: the load list counts one.
+    executa(outro, "UPDATE velmo_ven.romaneio SET data = '2026-03-10', observacoes = 'Carga da manhã' WHERE sequencial_romaneio = 7198");
+    executa(outro, "UPDATE velmo_ven.romaneio SET data = '2026-03-09 14:30:00' WHERE sequencial_romaneio = 7199");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7198 WHERE sequencial_pedido IN (71001, 71002)");
+    executa(outro, "UPDATE velmo_ven.item_pedido SET quantidade_faturar = 0 WHERE sequencial_pedido = 71002");
+    auto& f = abreAba();
+    f.ComboRomaneioEnter(f.ComboRomaneio);
+    f.ComboRomaneio->hidePopup();
+    const QAbstractItemModel& lista = *f.ComboRomaneio->model();
+    QStringList titulos;
+    for (int c = 0; c < lista.columnCount(); ++c) titulos << lista.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Número", "Data", "Qtde. Pedidos", "Observação"}));
+    auto linha = [&](const QString& numero) {
+        QStringList l;
+        for (int r = 0; r < lista.rowCount(); ++r)
+            if (lista.index(r, 0).data().toString() == numero)
+                for (int c = 0; c < lista.columnCount(); ++c) l << lista.index(r, c).data().toString();
+        return l;
+    };
+    EXPECT_EQ(linha("Novo"), (QStringList{"Novo", "", "", ""}));
+    EXPECT_EQ(linha("7198"), (QStringList{"7198", "10/03/2026", "1", "Carga da manhã"}));
+    EXPECT_EQ(linha("7199"), (QStringList{"7199", "09/03/2026 14:30:00", "0", ""}));
+    // Newest first after "Novo".
+    EXPECT_EQ(lista.index(1, 0).data().toString(), "7198");
 }
