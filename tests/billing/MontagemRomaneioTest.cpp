@@ -59,6 +59,7 @@ SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 7
 const char kLimpa[] = R"SQL(
 DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE codigo_empresa = 71);
 DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
+DELETE FROM velmo_fin.local_entrega WHERE codigo_cliente IN (7101, 7102);
 DELETE FROM velmo_fin.representante WHERE codigo_representante = 7101;
 DELETE FROM velmo_fin.tipo_comissao WHERE id_tipo_comissao = 7101;
 DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario IN (7101, 7102);
@@ -68,6 +69,7 @@ DELETE FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = 7101;
 DELETE FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido IN (7101, 7102);
 DELETE FROM velmo_ven.produto WHERE sequencial_produto = 7101;
 DELETE FROM velmo_fin.cliente WHERE codigo_cliente IN (7101, 7102);
+DELETE FROM velmo_fin.cidade WHERE id_cidade = 7101;
 DELETE FROM velmo_ven.entidade WHERE id_entidade IN (7101, 7102);
 DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 71;
 DELETE FROM velmo_fis.empresa WHERE codigo_empresa = 71;
@@ -425,4 +427,33 @@ TEST_F(MontagemRomaneio, TheLoadChooserShowsNumberDateOrdersAndObservationCounte
     EXPECT_EQ(linha("7199"), (QStringList{"7199", "09/03/2026 14:30:00", "0", ""}));
     // Newest first after "Novo".
     EXPECT_EQ(lista.index(1, 0).data().toString(), "7198");
+}
+
+TEST_F(MontagemRomaneio, AnOrderWithADeliveryPlaceShowsThatPlaceAndOneWithoutTheCustomersAddress) {
+    executa(outro, "INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (7101, 'Cascavel', 'PR')");
+    executa(outro, "UPDATE velmo_fin.cliente SET endereco = 'Rua Principal', numero = '10', codigo_cidade = 7101 "
+                   " WHERE codigo_cliente = 7101");
+    executa(outro, "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, codigo_cidade) "
+                   " VALUES (7101, 7101, 'Rua da Entrega', '45', 7101)");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_local_entrega = 7101 WHERE sequencial_pedido = 71003");
+    auto& f = abreAba();
+    const struct {
+        int pedido;
+        const char* local;
+    } casos[] = {{71003, "Rua da Entrega - 45 ,Cascavel/PR"}, {71001, "Rua Principal - 10 ,Cascavel/PR"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        ASSERT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", c.pedido));
+        EXPECT_EQ(f.Q_PedidosExpedidos->FieldByName("LOCAL_ENTREGA").AsString(), c.local);
+    }
+    // Moved into the load, its order grid shows the same places.
+    marca(f, {71001, 71003});
+    f.btnAdicionar->Click();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        QString mostrado = QStringLiteral("<ausente>");
+        for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r)
+            if (f.viewRomaneio->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == c.pedido) mostrado = f.viewRomaneio->ViewText(r, "LOCAL_ENTREGA");
+        EXPECT_EQ(mostrado, c.local);
+    }
 }
