@@ -594,8 +594,17 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool flag) {
         SetColor(w, flag ? clWindow() : clMenu());
     }
     viewRomaneio->ReadOnly = !flag;
-    if (!flag)
-        for (Label* l : {lblTransportadora, lblVeiculo, lblMotorista, lblEntregador, lblEntregador2}) l->clear();
+    if (flag) return;
+    for (Label* l : {lblTransportadora, lblVeiculo, lblMotorista, lblEntregador, lblEntregador2}) l->clear();
+    // Only what the editors show: the load's row keeps its values.
+    for (DBEdit* e : std::initializer_list<DBEdit*>{DBDataRomaneio, DBDataSaida, DBEdit6, DBHorarioLacre, DBE_UF, DBE_Placa, DBEdit2, DBEdit7, DBEdit8,
+                      DBEdit9, DBE_Entregador2}) {
+        QSignalBlocker b(e);
+        e->clear();
+    }
+    QSignalBlocker b(DBObservacoes);
+    DBObservacoes->clear();
+    DBModalidadeFrete->setCurrentIndex(-1);
 }
 
 void TF_Faturamento::CarregaRomaneioEdicao() {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <QAbstractItemModel>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -456,4 +457,31 @@ TEST_F(MontagemRomaneio, AnOrderWithADeliveryPlaceShowsThatPlaceAndOneWithoutThe
             if (f.viewRomaneio->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == c.pedido) mostrado = f.viewRomaneio->ViewText(r, "LOCAL_ENTREGA");
         EXPECT_EQ(mostrado, c.local);
     }
+}
+
+TEST_F(MontagemRomaneio, SwitchingTheLoadEditingOffEmptiesItsEditorsAndLabels) {
+    auto& f = montaComPedidos({71001});
+    f.Q_RomaneioTMP->Edit();
+    f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE").SetAsString("L-71");
+    f.Q_RomaneioTMP->FieldByName("OBSERVACOES").SetAsString("Observação da carga");
+    f.Q_RomaneioTMP->Post();
+    ASSERT_EQ(f.DBEdit6->text(), "L-71");
+    ASSERT_FALSE(f.DBDataSaida->text().trimmed().isEmpty());
+    ASSERT_EQ(f.DBObservacoes->Text(), "Observação da carga");
+
+    // The last order leaves the load: editing goes off.
+    for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r) f.viewRomaneio->SetChecked(r, "SELECIONA", true);
+    f.btnRemover->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    EXPECT_FALSE(f.DBEdit6->isEnabled());
+    for (DBEdit* e : std::initializer_list<DBEdit*>{f.DBDataRomaneio, f.DBDataSaida, f.DBEdit6, f.DBHorarioLacre, f.DBE_UF,
+                                                    f.DBE_Placa, f.DBEdit2, f.DBEdit7, f.DBEdit8, f.DBEdit9, f.DBE_Entregador2}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_EQ(e->text().remove(QRegularExpression("[/:_ ]")), "");
+    }
+    EXPECT_EQ(f.DBObservacoes->Text(), "");
+    EXPECT_EQ(f.DBModalidadeFrete->currentText(), "");
+    for (Label* l : {f.lblTransportadora, f.lblVeiculo, f.lblMotorista, f.lblEntregador, f.lblEntregador2}) EXPECT_EQ(l->text(), "");
+    // What the load holds stays there.
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE").AsString(), "L-71");
 }
