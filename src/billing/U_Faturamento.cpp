@@ -13,18 +13,18 @@
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_Preview.h"
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO_Controles.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace billing {
 
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Field;
-
-const char kTelaNaoDisponivel[] = "Tela não disponível nesta versão.";
 
 GlobalForm<TF_Faturamento> F_Faturamento;
 
@@ -153,8 +153,9 @@ void TF_Faturamento::montaTela() {
         QString modo = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
                            ? Q_Parametros->FieldByName(QStringLiteral("DISTRIBUICAO_MARCHANT")).AsString()
                            : QString();
-        if (modo == QLatin1String("A") || modo == QLatin1String("M")) naoDisponivel();
-        else acaoComTela([this] { naoDisponivel(); });
+        if (modo == QLatin1String("A")) ScreenRegistry::Open(velmo::telas::kDistribuicaoMarchant);
+        else if (modo == QLatin1String("M")) ScreenRegistry::Open(velmo::telas::kDistribuicaoMarchantPeso);
+        else acaoComTela([this] { ScreenRegistry::Open(velmo::telas::kGeraNotaSaida, this); });
     };
     B_Localiza->OnClick = [this](QObject* s) { b_executaClick(s); };
 
@@ -835,9 +836,7 @@ void TF_Faturamento::acaoComTela(const std::function<void()>& acao) {
     ligaTimerSeAutomatico();
 }
 
-void TF_Faturamento::naoDisponivel() {
-    MessageDlg(QString::fromUtf8(kTelaNaoDisponivel), MsgDlgType::mtInformation, mbOK);
-}
+void TF_Faturamento::naoDisponivel() { ScreenRegistry::NotAvailable(); }
 
 void TF_Faturamento::Timer1Timer(QObject*) {
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
@@ -922,6 +921,8 @@ void TF_Faturamento::periodoValido(platform::ui::ComboBox* combo, DateEdit* ini,
 }
 
 void TF_Faturamento::pesquisaFaturamento() {
+    // A search of the list ends the panels' drill-down; theirs sets the mode again afterwards.
+    FexibindoNotasPaineis = 0;
     // A control that refuses to be left (a date that is no date) has said why: no search.
     if (!SetActiveControl(nullptr)) rtl::Abort();
     QVariant lembrado;
@@ -1155,16 +1156,17 @@ void TF_Faturamento::MascaraPlaca(const QString& uf, QString& mascara) {
 // ---- actions that open other screens -----------------------------------------------------
 
 void TF_Faturamento::b_PedidosClick(QObject*) {
+    // The checks come before the timer goes off, so a refusal leaves it running.
+    int marcados = ContaRomaneiosSelecionados();
+    if (marcados == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (marcados > 1) {
+        MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
     acaoComTela([this] {
-        int marcados = ContaRomaneiosSelecionados();
-        if (marcados == 0) {
-            MessageDlg(QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-        if (marcados > 1) {
-            MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para exibir os pedidos ."), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
         QVariant romaneio;
         for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r)
             if (cxGrid1DBTableView1->ViewText(r, QStringLiteral("SELECAO_EDOC")) == QLatin1String("1"))

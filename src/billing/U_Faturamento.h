@@ -30,9 +30,6 @@ using platform::ui::Panel;
 using platform::ui::SpeedButton;
 using platform::ui::TabSheet;
 
-// The message of the neighbouring screens that this build does not have yet.
-extern const char kTelaNaoDisponivel[];
-
 class TF_Faturamento : public velmo::TF_Single_Form {
     Q_OBJECT
 public:

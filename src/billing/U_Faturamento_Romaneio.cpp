@@ -6,12 +6,16 @@
 #include <QVBoxLayout>
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_Cadastros.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace billing {
 
@@ -41,7 +45,9 @@ const char kColunasPedido[] = R"SQL(SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQU
          WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
        P.CODIGO_CLIENTE,
        SUBSTR(VELMO_FIN.PKG_CLIENTE__RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
-       C.ENDERECO || ' - ' || C.NUMERO || ' ,' || CI.DESCRICAO || '/' || CI.UF LOCAL_ENTREGA,
+       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL
+            THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || CL.DESCRICAO || '/' || CL.UF
+            ELSE C.ENDERECO || ' - ' || C.NUMERO || ' ,' || CI.DESCRICAO || '/' || CI.UF END LOCAL_ENTREGA,
        P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, CI.DESCRICAO CIDADE, C.BAIRRO, P.ORDEM_CARREGAMENTO,
        TC.COMPOSICAO,
        (SELECT COUNT(*)
@@ -60,6 +66,8 @@ const char kColunasPedido[] = R"SQL(SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQU
   FROM VELMO_VEN.PEDIDO P
   JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
   LEFT JOIN VELMO_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE
+  LEFT JOIN VELMO_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA
+  LEFT JOIN VELMO_FIN.CIDADE CL ON CL.ID_CIDADE = LE.CODIGO_CIDADE
   LEFT JOIN VELMO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
   LEFT JOIN VELMO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
 )SQL";
@@ -83,26 +91,35 @@ const char kWhereBuscaPedidos[] = R"SQL( WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQ
 ) X
  ORDER BY X.ORDEM_CARREGAMENTO, X.SEQUENCIAL_PEDIDO)SQL";
 
-const char Q_RomaneiosNaoFaturados_SQL[] = R"SQL(SELECT /*PRG# 0231*/ X.*
+// The loads a load building may take up, with the order statistics of the load list over all
+// dates: "Novo" first, then the company's loads (codigo_empresa, 0 = all) still pending or ready.
+constexpr auto Q_RomaneiosNaoFaturados_SQL = platform::db::ConcatSql(R"SQL(SELECT /*PRG# 0231*/ X.*
   FROM (
-SELECT 1 INDICE, CAST(0 AS numeric) SEQUENCIAL_ROMANEIO, 'Novo' NUMERO, CAST(NULL AS timestamp(0)) DATA,
+WITH ROM AS (
+  SELECT R.SEQUENCIAL_ROMANEIO,
+         COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) ROMANEIO_MESTRE
+    FROM VELMO_VEN.ROMANEIO R
+),
+LISTA AS (
+  SELECT R.*
+    FROM VELMO_VEN.ROMANEIO R
+   WHERE (CAST(:codigo_empresa AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric))
+     AND R.SITUACAO <> 'C'
+),
+)SQL", kEstatisticaRomaneio_SQL, R"SQL(SELECT 1 INDICE, CAST(0 AS numeric) SEQUENCIAL_ROMANEIO, 'Novo' NUMERO, CAST(NULL AS timestamp(0)) DATA,
        CAST(NULL AS numeric) QTDE_PEDIDOS, CAST(NULL AS varchar) OBSERVACAO, CAST(NULL AS numeric) CODIGO_EMPRESA
 UNION ALL
-SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA, S.PEDIDOS,
+SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA, COALESCE(S.PEDIDOS, 0),
        SUBSTR(R.OBSERVACOES, 1, 200), R.CODIGO_EMPRESA
-  FROM VELMO_VEN.ROMANEIO R
-  CROSS JOIN LATERAL (SELECT COUNT(*) FILTER (WHERE P.SITUACAO <> 'C') PEDIDOS,
-                             COUNT(*) FILTER (WHERE P.SITUACAO = 'F') FATURADOS
-                        FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) S
- WHERE (CAST(:codigo_empresa AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric))
-   AND R.SITUACAO <> 'C'
-   AND ((S.FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
-         AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
-        OR (S.FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
-        OR NULLIF(R.UF_PLACA, '') IS NULL
-        OR NULLIF(R.NUMERO_LACRE, '') IS NULL)
+  FROM LISTA R
+  LEFT JOIN ESTATISTICA S ON S.ROMANEIO_MESTRE = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)
+ WHERE (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
+        AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
+    OR (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
+    OR NULLIF(R.UF_PLACA, '') IS NULL
+    OR NULLIF(R.NUMERO_LACRE, '') IS NULL
 ) X
- ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL";
+ ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL");
 
 const char Q_BuscaRomaneio_SQL[] = R"SQL(SELECT /*PRG# 0231*/ R.*, T.RAZAO_SOCIAL, MO.NOME MOTORISTA_NOME, EN.NOME ENTREGADOR_NOME,
        EN2.NOME ENTREGADOR_NOME2, SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO), 1, 30) VEICULO_DESCRICAO,
@@ -186,7 +203,7 @@ void TF_Faturamento::montaRomaneio() {
                           QString::fromUtf8(kWherePedidosExpedidos);
     Q_PedidosExpedidos = query(QStringLiteral("Q_PedidosExpedidos"), PedidosExpedidosSQL);
     Q_PedidosExpedidos->CachedUpdates = true;
-    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL));
+    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL.data()));
     Q_BuscaRomaneio = query(QStringLiteral("Q_BuscaRomaneio"), QString::fromUtf8(Q_BuscaRomaneio_SQL));
     Q_BuscaPedidosRomaneio = query(QStringLiteral("Q_BuscaPedidosRomaneio"),
                                    QStringLiteral("SELECT /*PRG# 0231*/ X.* FROM (\n") + QString::fromUtf8(kColunasPedido) +
@@ -274,7 +291,9 @@ void TF_Faturamento::montaRomaneio() {
     ComboRomaneio = new DBLookupComboBox(direita, QStringLiteral("ComboRomaneio"));
     ComboRomaneio->ListSource = ds_RomaneiosNaoFaturados;
     ComboRomaneio->KeyField = QStringLiteral("SEQUENCIAL_ROMANEIO");
-    ComboRomaneio->ListField = QStringLiteral("NUMERO");
+    ComboRomaneio->ListField = QStringLiteral("NUMERO;DATA;QTDE_PEDIDOS;OBSERVACAO");
+    ComboRomaneio->ListCaptions = {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Qtde. Pedidos"),
+                                   QStringLiteral("Observação")};
     ComboRomaneio->setMinimumWidth(160);
     ComboRomaneio->OnEnter = [this](QObject* s) { ComboRomaneioEnter(s); };
     ComboRomaneio->OnClick = [this](QObject* s) { ComboRomaneioPropertiesCloseUp(s); };
@@ -553,8 +572,17 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool flag) {
         SetColor(w, flag ? clWindow() : clMenu());
     }
     viewRomaneio->ReadOnly = !flag;
-    if (!flag)
-        for (Label* l : {lblTransportadora, lblVeiculo, lblMotorista, lblEntregador, lblEntregador2}) l->clear();
+    if (flag) return;
+    for (Label* l : {lblTransportadora, lblVeiculo, lblMotorista, lblEntregador, lblEntregador2}) l->clear();
+    // Only what the editors show: the load's row keeps its values.
+    for (DBEdit* e : std::initializer_list<DBEdit*>{DBDataRomaneio, DBDataSaida, DBEdit6, DBHorarioLacre, DBE_UF, DBE_Placa, DBEdit2, DBEdit7, DBEdit8,
+                      DBEdit9, DBE_Entregador2}) {
+        QSignalBlocker b(e);
+        e->clear();
+    }
+    QSignalBlocker b(DBObservacoes);
+    DBObservacoes->clear();
+    DBModalidadeFrete->setCurrentIndex(-1);
 }
 
 void TF_Faturamento::CarregaRomaneioEdicao() {
@@ -1094,8 +1122,8 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
     // Off only once the checks have passed: a refused closing leaves the timer as it was.
     Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
-    // The load detail screen comes with the loads subsystem.
-    naoDisponivel();
+    if (platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio}))
+        LocalizaRomaneio(romaneio.toDouble());
     ligaTimerSeAutomatico();
 }
 
@@ -1104,7 +1132,7 @@ void TF_Faturamento::b_freteClick(QObject*) {
     grava_romaneio = false;
     Timer1->SetEnabled(false);
     struct Volta { bool& f; ~Volta() { f = false; } } volta{frete};
-    naoDisponivel();
+    platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
     ligaTimerSeAutomatico();
 }
 

@@ -16,18 +16,20 @@
 #define VELMO_EXPORTA_C(nome, rotina) \
     VELMO_EXPORTA_IMPRESSAO void nome(void* a, void* b) { velmo::impressao::chamaC(&rotina, a, b); }
 #define VELMO_DEFINE_EXPORT(nome, forma, rotina) VELMO_EXPORTA_##forma(nome, rotina)
+#define VELMO_SEM_EXPORT(nome, forma)
 
-VELMO_TABELA_IMPRESSAO(VELMO_DEFINE_EXPORT)
+VELMO_TABELA_IMPRESSAO(VELMO_DEFINE_EXPORT, VELMO_SEM_EXPORT)
 VELMO_TABELA_IMPRESSAO_EXTRA(VELMO_DEFINE_EXPORT)
 
 namespace {
 
 #define VELMO_LINHA_IMPRESSAO(nome, forma, rotina) \
     {#nome, velmo::FormaArgumentos::forma, reinterpret_cast<void (*)()>(&nome)},
+#define VELMO_LINHA_SEM_ROTINA(nome, forma) {#nome, velmo::FormaArgumentos::forma, nullptr},
 
 const velmo::RotinaImpressao kRotinasExportadas[] = {
-    VELMO_TABELA_IMPRESSAO(VELMO_LINHA_IMPRESSAO) VELMO_TABELA_IMPRESSAO_EXTRA(VELMO_LINHA_IMPRESSAO)
-    {nullptr, velmo::FormaArgumentos::A, nullptr},  // the table may still be empty
+    VELMO_TABELA_IMPRESSAO(VELMO_LINHA_IMPRESSAO, VELMO_LINHA_SEM_ROTINA)
+    VELMO_TABELA_IMPRESSAO_EXTRA(VELMO_LINHA_IMPRESSAO)
 };
 
 [[maybe_unused]] const bool kRotinasRegistradas = [] {

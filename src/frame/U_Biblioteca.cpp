@@ -5,12 +5,14 @@
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screens.h"
 
 namespace velmo {
 
@@ -19,7 +21,6 @@ using platform::db::Query;
 
 namespace {
 bool g_iniciada = false;
-FabricaFaturamento g_fabricaFaturamento = nullptr;
 // Three hours, the widest difference between the two clocks that the billing accepts.
 constexpr qint64 kDiferencaMaximaRelogiosMs = 3LL * 60 * 60 * 1000;
 }
@@ -96,15 +97,22 @@ void LibExit() {
     g_iniciada = false;
 }
 
-void RegistraFaturamento(FabricaFaturamento fabrica) { g_fabricaFaturamento = fabrica; }
+void RegistraFaturamento(FabricaFaturamento fabrica) {
+    if (!fabrica) {
+        ScreenRegistry::Unregister(telas::kFaturamento);
+        return;
+    }
+    // The host chooses modal or modeless, so ExibeFaturamento shows it, not the registry.
+    ScreenRegistry::Register({telas::kFaturamento, [fabrica](Form*) { return fabrica(); }, ModalRule::Modal, {}});
+}
 
 void executa_faturamento(unsigned char modal) {
-    if (!g_fabricaFaturamento) {
+    if (!ScreenRegistry::Registered(telas::kFaturamento)) {
         MessageDlg(QStringLiteral("O faturamento de saída não está disponível nesta versão da biblioteca."),
                    MsgDlgType::mtInformation, mbOK);
         return;
     }
-    ExibeFaturamento(g_fabricaFaturamento(), modal);
+    ExibeFaturamento(ScreenRegistry::Create(telas::kFaturamento), modal);
 }
 
 void ExibeFaturamento(Form* tela, unsigned char modal) {

@@ -25,7 +25,7 @@ const RotinaImpressao& rotinaDaForma(const QString& nome, FormaArgumentos forma)
 
 void RegistraRotinasImpressao(const RotinaImpressao* rotinas, std::size_t quantidade) {
     for (std::size_t i = 0; i < quantidade; ++i)
-        if (rotinas[i].nome && rotinas[i].funcao) tabelaImpressao()[rotinas[i].nome] = rotinas[i];
+        if (rotinas[i].nome) tabelaImpressao()[rotinas[i].nome] = rotinas[i];
 }
 
 const RotinaImpressao& LocalizaRotinaImpressao(const QString& nomeConfigurado) {
@@ -36,7 +36,8 @@ const RotinaImpressao& LocalizaRotinaImpressao(const QString& nomeConfigurado) {
         if (c.unicode() > 127) throw ErroCarregandoDll();
     const auto& t = tabelaImpressao();
     auto it = t.find(nome.toStdString());
-    if (it == t.end()) throw ErroCarregandoDll();
+    // A row whose routine is not built yet has nothing to call.
+    if (it == t.end() || !it->second.funcao) throw ErroCarregandoDll();
     return it->second;
 }
 

@@ -34,7 +34,7 @@ using ExportFormaC = void (*)(void* campoConsulta, void* campoImpressora);
 struct RotinaImpressao {
     const char* nome;
     FormaArgumentos forma;
-    void (*funcao)();  // the export, of the type of its form
+    void (*funcao)();  // the export, of the type of its form; null while the routine is not built
 };
 
 // The print routine cannot be called: no name, or no routine of that name and form.
@@ -46,7 +46,8 @@ public:
 // Adds rows to the table the lookups read (the library does it for its exports when loaded).
 void RegistraRotinasImpressao(const RotinaImpressao* rotinas, std::size_t quantidade);
 
-// The routine of a configured name: trimmed, then matched exactly, letter case included.
+// The routine of a configured name: trimmed, then matched exactly, letter case included; a name
+// that is not in the table, or whose routine is not built yet, raises ErroCarregandoDll.
 const RotinaImpressao& LocalizaRotinaImpressao(const QString& nomeConfigurado);
 
 // Calls the routine with the arguments of its form; a routine of another form is not called.

@@ -207,10 +207,10 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), int(mrOk));
     f.b_fechamento->Press();
     EXPECT_TRUE(f.Timer1->Enabled());
-    // A refused action leaves it off.
+    // So do the checks of the orders of a load.
     script.Expect("MessageDlg", QStringLiteral("Não foi selecionado um romaneio para exibir os pedidos."), int(mrOk));
     f.b_Pedidos->Press();
-    EXPECT_FALSE(f.Timer1->Enabled());
+    EXPECT_TRUE(f.Timer1->Enabled());
 
     // Company change: searches and switches it on; a company of another branch only refreshes
     // the billing date on a tick.
@@ -734,4 +734,23 @@ TEST_F(BillingScreen, TickHelpersWorkOnTheRowsTheGridShows) {
     size_t antes = script.shown.size();
     EXPECT_TRUE(f.ValidaModalidadeFreteRomaneio(987654));
     EXPECT_EQ(script.shown.size(), antes);
+}
+
+TEST_F(BillingScreen, TheListLeavesThePanelsDrillDownAtTheNextSearchAndTheTimerSearchesAgain) {
+    parametro("pesquisa_automatica_romaneio", 1, 1);
+    auto& f = abre();
+    // The drill-down's own sequence: mode on, search, mode on again.
+    f.setExibindoNotasPaineis(1);
+    f.B_Localiza->Click();
+    f.setExibindoNotasPaineis(1);
+    f.Q_Romaneio->Close();
+    f.Timer1Timer(f.Timer1);
+    EXPECT_FALSE(f.Q_Romaneio->Active());  // the drilled-down list stays
+
+    // The user's next search of the list ends that mode; the ticks search again.
+    f.B_Localiza->Press();
+    EXPECT_EQ(f.exibindoNotasPaineis(), 0);
+    f.Q_Romaneio->Close();
+    f.Timer1Timer(f.Timer1);
+    EXPECT_TRUE(f.Q_Romaneio->Active());
 }

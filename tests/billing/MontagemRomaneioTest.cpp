@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <QAbstractItemModel>
+#include <QRegularExpression>
+
 #include <unistd.h>
 
 #include "billing/U_Faturamento.h"
@@ -58,6 +61,7 @@ SELECT p * 10 + 1, p, 7101, 100, 100, 100, 1, 'P', 10 FROM unnest(ARRAY[71001, 7
 const char kLimpa[] = R"SQL(
 DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE codigo_empresa = 71);
 DELETE FROM velmo_ven.pedido WHERE codigo_empresa = 71;
+DELETE FROM velmo_fin.local_entrega WHERE codigo_cliente IN (7101, 7102);
 DELETE FROM velmo_fin.representante WHERE codigo_representante = 7101;
 DELETE FROM velmo_fin.tipo_comissao WHERE id_tipo_comissao = 7101;
 DELETE FROM velmo_ven.parametro_equipamento WHERE codigo_equipamento = 7101;
@@ -70,6 +74,7 @@ DELETE FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = 7101;
 DELETE FROM velmo_ven.categoria_pedido WHERE sequencial_categoria_pedido IN (7101, 7102);
 DELETE FROM velmo_ven.produto WHERE sequencial_produto = 7101;
 DELETE FROM velmo_fin.cliente WHERE codigo_cliente IN (7101, 7102);
+DELETE FROM velmo_fin.cidade WHERE id_cidade = 7101;
 DELETE FROM velmo_ven.entidade WHERE id_entidade IN (7101, 7102);
 DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 71;
 DELETE FROM velmo_fis.empresa WHERE codigo_empresa = 71;
@@ -470,4 +475,87 @@ TEST_F(MontagemRomaneio, ASupervisorWithTheRightReleasesADebtorsOrder) {
         executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL WHERE codigo_empresa = 71");
         f.Free();
     }
+}
+
+TEST_F(MontagemRomaneio, TheLoadChooserShowsNumberDateOrdersAndObservationCountedAsTheLoadList) {
+    // Load 7198 holds two orders, one of them with nothing left to bill: the load list counts one.
+    executa(outro, "UPDATE velmo_ven.romaneio SET data = '2026-03-10', observacoes = 'Carga da manhã' WHERE sequencial_romaneio = 7198");
+    executa(outro, "UPDATE velmo_ven.romaneio SET data = '2026-03-09 14:30:00' WHERE sequencial_romaneio = 7199");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7198 WHERE sequencial_pedido IN (71001, 71002)");
+    executa(outro, "UPDATE velmo_ven.item_pedido SET quantidade_faturar = 0 WHERE sequencial_pedido = 71002");
+    auto& f = abreAba();
+    f.ComboRomaneioEnter(f.ComboRomaneio);
+    f.ComboRomaneio->hidePopup();
+    const QAbstractItemModel& lista = *f.ComboRomaneio->model();
+    QStringList titulos;
+    for (int c = 0; c < lista.columnCount(); ++c) titulos << lista.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Número", "Data", "Qtde. Pedidos", "Observação"}));
+    auto linha = [&](const QString& numero) {
+        QStringList l;
+        for (int r = 0; r < lista.rowCount(); ++r)
+            if (lista.index(r, 0).data().toString() == numero)
+                for (int c = 0; c < lista.columnCount(); ++c) l << lista.index(r, c).data().toString();
+        return l;
+    };
+    EXPECT_EQ(linha("Novo"), (QStringList{"Novo", "", "", ""}));
+    EXPECT_EQ(linha("7198"), (QStringList{"7198", "10/03/2026", "1", "Carga da manhã"}));
+    EXPECT_EQ(linha("7199"), (QStringList{"7199", "09/03/2026 14:30:00", "0", ""}));
+    // Newest first after "Novo".
+    EXPECT_EQ(lista.index(1, 0).data().toString(), "7198");
+}
+
+TEST_F(MontagemRomaneio, AnOrderWithADeliveryPlaceShowsThatPlaceAndOneWithoutTheCustomersAddress) {
+    executa(outro, "INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (7101, 'Cascavel', 'PR')");
+    executa(outro, "UPDATE velmo_fin.cliente SET endereco = 'Rua Principal', numero = '10', codigo_cidade = 7101 "
+                   " WHERE codigo_cliente = 7101");
+    executa(outro, "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, codigo_cidade) "
+                   " VALUES (7101, 7101, 'Rua da Entrega', '45', 7101)");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_local_entrega = 7101 WHERE sequencial_pedido = 71003");
+    auto& f = abreAba();
+    const struct {
+        int pedido;
+        const char* local;
+    } casos[] = {{71003, "Rua da Entrega - 45 ,Cascavel/PR"}, {71001, "Rua Principal - 10 ,Cascavel/PR"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        ASSERT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", c.pedido));
+        EXPECT_EQ(f.Q_PedidosExpedidos->FieldByName("LOCAL_ENTREGA").AsString(), c.local);
+    }
+    // Moved into the load, its order grid shows the same places.
+    marca(f, {71001, 71003});
+    f.btnAdicionar->Click();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        QString mostrado = QStringLiteral("<ausente>");
+        for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r)
+            if (f.viewRomaneio->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == c.pedido) mostrado = f.viewRomaneio->ViewText(r, "LOCAL_ENTREGA");
+        EXPECT_EQ(mostrado, c.local);
+    }
+}
+
+TEST_F(MontagemRomaneio, SwitchingTheLoadEditingOffEmptiesItsEditorsAndLabels) {
+    auto& f = montaComPedidos({71001});
+    f.Q_RomaneioTMP->Edit();
+    f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE").SetAsString("L-71");
+    f.Q_RomaneioTMP->FieldByName("OBSERVACOES").SetAsString("Observação da carga");
+    f.Q_RomaneioTMP->Post();
+    ASSERT_EQ(f.DBEdit6->text(), "L-71");
+    ASSERT_FALSE(f.DBDataSaida->text().trimmed().isEmpty());
+    ASSERT_EQ(f.DBObservacoes->Text(), "Observação da carga");
+
+    // The last order leaves the load: editing goes off.
+    for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r) f.viewRomaneio->SetChecked(r, "SELECIONA", true);
+    f.btnRemover->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 0);
+    EXPECT_FALSE(f.DBEdit6->isEnabled());
+    for (DBEdit* e : std::initializer_list<DBEdit*>{f.DBDataRomaneio, f.DBDataSaida, f.DBEdit6, f.DBHorarioLacre, f.DBE_UF,
+                                                    f.DBE_Placa, f.DBEdit2, f.DBEdit7, f.DBEdit8, f.DBEdit9, f.DBE_Entregador2}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        EXPECT_EQ(e->text().remove(QRegularExpression("[/:_ ]")), "");
+    }
+    EXPECT_EQ(f.DBObservacoes->Text(), "");
+    EXPECT_EQ(f.DBModalidadeFrete->currentText(), "");
+    for (Label* l : {f.lblTransportadora, f.lblVeiculo, f.lblMotorista, f.lblEntregador, f.lblEntregador2}) EXPECT_EQ(l->text(), "");
+    // What the load holds stays there.
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE").AsString(), "L-71");
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/DataControls.h"
 
 #include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTreeView>
 
 #include "platform/rtl/Format.h"
 
@@ -396,15 +398,47 @@ void DBLookupComboBox::LoadList() {
     loading_ = true;
     clear();
     keys_.clear();
+    const QStringList campos = ListField.split(u';', Qt::SkipEmptyParts);
+    if (campos.size() > 1) useColumns(campos);
     if (ListSource && ListSource->DataSet()) {
         auto& ds = *ListSource->DataSet();
+        auto* colunas = qobject_cast<QStandardItemModel*>(model());
         ForEachRecord(ds, [&] {
             keys_.push_back(ds.FieldByName(KeyField).Value());
-            addItem(ds.FieldByName(ListField.isEmpty() ? KeyField : ListField.section(u';', 0, 0)).AsString());
+            if (campos.size() < 2) {
+                addItem(ds.FieldByName(campos.isEmpty() ? KeyField : campos[0]).AsString());
+                return;
+            }
+            QList<QStandardItem*> linha;
+            for (const QString& campo : campos) linha << new QStandardItem(ds.FieldByName(campo).DisplayText());
+            colunas->appendRow(linha);
         });
     }
     loading_ = false;
     refresh();
+}
+
+void DBLookupComboBox::showPopup() {
+    // A box bound to no field reads its list only when asked: dropped down, it reads it now.
+    if (!listLoaded_) LoadList();
+    QComboBox::showPopup();
+}
+
+void DBLookupComboBox::useColumns(const QStringList& fields) {
+    auto* colunas = qobject_cast<QStandardItemModel*>(model());
+    if (!colunas || !qobject_cast<QTreeView*>(view())) {
+        colunas = new QStandardItemModel(this);
+        setModel(colunas);
+        auto* lista = new QTreeView(this);
+        lista->setRootIsDecorated(false);
+        lista->setItemsExpandable(false);
+        lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+        setView(lista);
+    }
+    colunas->setColumnCount(int(fields.size()));
+    for (int i = 0; i < fields.size(); ++i)
+        colunas->setHeaderData(i, Qt::Horizontal, i < ListCaptions.size() ? ListCaptions[i] : fields[i]);
+    setModelColumn(0);
 }
 
 void DBLookupComboBox::refresh() {

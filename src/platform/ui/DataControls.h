@@ -216,7 +216,10 @@ class DBLookupComboBox : public QComboBox, public Control, public DataLink {
 public:
     explicit DBLookupComboBox(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
     DataSource* ListSource = nullptr;
+    // ListField may name several fields ("NUMERO;DATA"): the drop-down then shows one column
+    // per field, titled by ListCaptions, and the box the first field.
     QString KeyField, ListField;
+    QStringList ListCaptions;
     bool ReadOnly = false;
     void refresh() override;
     // Rereads the list.
@@ -224,6 +227,7 @@ public:
     QVariant KeyValue() const;
     void SetKeyValue(const QVariant& v);
     bool ChooseKey(const QVariant& key);
+    void showPopup() override;
 
 private:
     // Hears the list's dataset: the list is read again when it opens, closes or changes.
@@ -236,6 +240,7 @@ private:
         DBLookupComboBox* combo_;
     };
     void followList();
+    void useColumns(const QStringList& fields);
     std::vector<QVariant> keys_;
     bool loading_ = false;
     bool listLoaded_ = false;

@@ -1,0 +1,113 @@
+// Screens opened by name: the factory, the modal rule, the intents a screen takes, and the answer
+// to a name this build does not have.
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+
+namespace screens_test {
+
+using namespace platform::ui;
+
+struct MostraPeriodo {
+    QString de, ate;
+};
+
+class TelaPeriodo : public Form {
+public:
+    using Form::Form;
+    void Mostra(const MostraPeriodo& p) { periodo = p.de + u'-' + p.ate; }
+    QString periodo;
+};
+
+QPointer<TelaPeriodo> criada;
+
+ScreenDef telaPeriodo(ModalRule regra) {
+    ScreenDef d{QStringLiteral("TF_Periodo"),
+                [](Form* dono) {
+                    criada = Form::Create<TelaPeriodo>(dono);
+                    criada->setObjectName(QStringLiteral("F_Periodo"));
+                    return criada.data();
+                },
+                regra,
+                {}};
+    d.Takes(&TelaPeriodo::Mostra);
+    return d;
+}
+
+class Screens : public ::testing::Test {
+protected:
+    void SetUp() override { script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); }; }
+    void TearDown() override {
+        ScreenRegistry::Unregister(QStringLiteral("TF_Periodo"));
+        EXPECT_TRUE(script.Done());
+    }
+    DialogScript script;
+    ScopedDialogScript em{script};
+};
+
+TEST_F(Screens, UmNomeNaoRegistradoOuUmaIntencaoQueATelaNaoTomaDizemQueATelaNaoEstaDisponivel) {
+    const struct {
+        const char* caso;
+        bool registra;
+        std::function<bool()> abre;
+    } casos[] = {
+        {"nome sem registro", false, [] { return ScreenRegistry::Open(QStringLiteral("TF_Periodo")); }},
+        {"nome sem registro, com intenção", false,
+         [] { return ScreenRegistry::Open(QStringLiteral("TF_Periodo"), nullptr, MostraPeriodo{}); }},
+        {"intenção que a tela não toma", true, [] { return ScreenRegistry::Open(QStringLiteral("TF_Periodo"), nullptr, 42); }},
+        {"letra diferente no nome", true, [] { return ScreenRegistry::Open(QStringLiteral("tf_periodo")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.registra) ScreenRegistry::Register(telaPeriodo(ModalRule::Modal));
+        else ScreenRegistry::Unregister(QStringLiteral("TF_Periodo"));
+        criada = nullptr;
+        script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
+        EXPECT_FALSE(c.abre());
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(criada);  // nothing created
+        ASSERT_FALSE(script.shown.empty());
+        EXPECT_EQ(script.shown.back().text, QStringLiteral("Tela não disponível nesta versão."));
+        EXPECT_EQ(script.shown.back().icon, QStringLiteral("information"));
+    }
+}
+
+TEST_F(Screens, AIntencaoChegaATelaAntesDeMostrarEAModalELiberadaAoFechar) {
+    ScreenRegistry::Register(telaPeriodo(ModalRule::Modal));
+    Form* dono = Form::Create<Form>(nullptr);
+    QString vistoAoMostrar;
+    Form* donoVisto = nullptr;
+    script.ExpectModal(QStringLiteral("F_Periodo"), [&](Form& f) {
+        vistoAoMostrar = static_cast<TelaPeriodo&>(f).periodo;
+        donoVisto = f.Owner();
+        f.SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QStringLiteral("TF_Periodo"), dono,
+                                     MostraPeriodo{QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026")}));
+    EXPECT_EQ(vistoAoMostrar, QStringLiteral("01/03/2026-31/03/2026"));
+    EXPECT_EQ(donoVisto, dono);
+    EXPECT_FALSE(criada);  // freed once closed
+    dono->Free();
+}
+
+TEST_F(Screens, ANaoModalFicaAbertaEOCriarSoCria) {
+    ScreenRegistry::Register(telaPeriodo(ModalRule::Modeless));
+    EXPECT_TRUE(ScreenRegistry::Open(QStringLiteral("TF_Periodo"), nullptr, MostraPeriodo{QStringLiteral("a"), QStringLiteral("b")}));
+    ASSERT_TRUE(criada);
+    EXPECT_TRUE(criada->isVisible());
+    EXPECT_FALSE(criada->Modal());
+    EXPECT_EQ(criada->periodo, QStringLiteral("a-b"));
+    criada->Free();
+
+    Form* f = ScreenRegistry::Create(QStringLiteral("TF_Periodo"));
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->isVisible());
+    f->Free();
+    EXPECT_EQ(ScreenRegistry::Create(QStringLiteral("TF_Outra")), nullptr);
+    EXPECT_TRUE(script.shown.empty());
+}
+
+}  // namespace screens_test
