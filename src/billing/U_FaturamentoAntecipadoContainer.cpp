@@ -5,6 +5,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO_Controles.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace billing {
@@ -133,11 +134,7 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(QObject*) {
     const QVariant chave = pesquisa->Open(sql, 3, 1, 3, velmo::pgWordSearch);
     if (!chave.isValid() || chave.isNull()) return;
     SequencialNotaFiscalAntecipada = chave.toLongLong();
-    modoPesquisa_ = true;
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{modoPesquisa_};
+    rtl::FlagUp emPesquisa{modoPesquisa_};
     edtNotaFiscalExit(edtNotaFiscal);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 #include "billing/U_VerificaPeso.h"
@@ -310,12 +311,9 @@ void TF_Faturamento::b_faturarClick(QObject*) {
     } else {
         F_Faturamento_Consulta_Pedidos = Form::Create<TF_Faturamento_Consulta_Pedidos>(nullptr);
         QPointer<TF_Faturamento_Consulta_Pedidos> tela(F_Faturamento_Consulta_Pedidos.get());
-        struct Libera {
-            QPointer<TF_Faturamento_Consulta_Pedidos>& t;
-            ~Libera() {
-                if (t) t->Free();
-            }
-        } libera{tela};
+        rtl::ScopeExit libera{[&tela] {
+            if (tela) tela->Free();
+        }};
         tela->faturar = [] {
             if (F_Faturamento) F_Faturamento->faturar();
         };
@@ -456,12 +454,9 @@ void TF_Faturamento::faturar() {
             reabre(Q_Pesagem, porRomaneio);
             F_VerificaPeso = Form::Create<TF_VerificaPeso>(nullptr);
             QPointer<TF_VerificaPeso> tela(F_VerificaPeso.get());
-            struct Libera {
-                QPointer<TF_VerificaPeso>& t;
-                ~Libera() {
-                    if (t) t->Free();
-                }
-            } libera{tela};
+            rtl::ScopeExit libera{[&tela] {
+                if (tela) tela->Free();
+            }};
             tela->Q_Pesagem = Q_Pesagem;
             tela->Q_PesoRomaneios = Q_PesoRomaneios;
             tela->Q_PesoTipoFrota = Q_PesoTipoFrota;
@@ -571,12 +566,9 @@ void TF_Faturamento::faturamentoAntecipado() {
     const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
     auto* tela = Form::Create<TF_FaturamentoAntecipadoContainer>(this);
     QPointer<TF_FaturamentoAntecipadoContainer> guarda(tela);
-    struct Libera {
-        QPointer<TF_FaturamentoAntecipadoContainer>& t;
-        ~Libera() {
-            if (t) t->Free();
-        }
-    } libera{guarda};
+    rtl::ScopeExit libera{[&guarda] {
+        if (guarda) guarda->Free();
+    }};
     tela->Q_Romaneio = Q_Romaneio;
     tela->Q_Empresa = Q_Empresa;
     if (tela->ShowModal() != mrOk) return;
@@ -690,15 +682,13 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
     Q_Notas->Close();
     Q_Notas->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger((long long)romaneio);
     Q_Notas->Open();
-    struct Chaves {
-        ~Chaves() {
-            try {
-                velmo::LimpaClausulaIn(7);
-                velmo::LimpaClausulaIn(9);
-            } catch (...) {
-            }
+    rtl::ScopeExit limpa{[] {
+        try {
+            velmo::LimpaClausulaIn(7);
+            velmo::LimpaClausulaIn(9);
+        } catch (...) {
         }
-    } limpa;
+    }};
     velmo::LimpaClausulaIn(7);
     velmo::LimpaClausulaIn(9);
     int notas = 0;

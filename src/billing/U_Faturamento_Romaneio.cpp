@@ -11,6 +11,7 @@
 #include "frame/U_VELMO_SQL.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace billing {
@@ -651,8 +652,7 @@ void TF_Faturamento::InverteSelecaoPedidosExpedidos() {
 void TF_Faturamento::RemovePedidosSemNumero() {
     if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) return;
     const int antes = Q_Pedido_RomaneioTMP->RecNo();
-    Q_Pedido_RomaneioTMP->DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{Q_Pedido_RomaneioTMP};
+    platform::db::ControlsOff off{*Q_Pedido_RomaneioTMP};
     Q_Pedido_RomaneioTMP->First();
     while (!Q_Pedido_RomaneioTMP->Eof()) {
         if (Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).IsNull()) Q_Pedido_RomaneioTMP->Delete();
@@ -841,8 +841,7 @@ void TF_Faturamento::btnOrdemUpClick(QObject*) {
     const QVariant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
     const long long n = t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger();
     if (n <= 1) return;
-    t.DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{&t};
+    platform::db::ControlsOff off{t};
     if (t.Locate(QStringLiteral("ORDEM_CARREGAMENTO"), n - 1)) {
         t.Edit();
         t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n);
@@ -860,8 +859,7 @@ void TF_Faturamento::btnOrdemDownClick(QObject*) {
     const QVariant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
     const long long n = t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger();
     if (n >= t.RecordCount()) return;
-    t.DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{&t};
+    platform::db::ControlsOff off{t};
     if (t.Locate(QStringLiteral("ORDEM_CARREGAMENTO"), n + 1)) {
         t.Edit();
         t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n);
@@ -894,15 +892,9 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                    MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
-    Q_RomaneioTMP->DisableControls();
-    Q_Pedido_RomaneioTMP->DisableControls();
-    struct Libera {
-        DataSet *a, *b;
-        ~Libera() {
-            a->EnableControls();
-            b->EnableControls();
-        }
-    } libera{Q_RomaneioTMP, Q_Pedido_RomaneioTMP};
+    // The load's controls come back first, as they went quiet first.
+    platform::db::ControlsOff pedidosOff{*Q_Pedido_RomaneioTMP};
+    platform::db::ControlsOff romaneioOff{*Q_RomaneioTMP};
     Database& db = Database::byName(QStringLiteral("Data_Base"));
     if (!db.inTransaction()) db.startTransaction();
     try {
@@ -1042,7 +1034,6 @@ void TF_Faturamento::btnCancelaRomaneioClick(QObject*) {
 
 namespace {
 
-bool emEdicao(DataSet& ds) { return ds.State() == platform::db::DataSetState::Edit || ds.State() == platform::db::DataSetState::Insert; }
 
 // The name of an employee (driver or deliverer) and whether its entity is active.
 void funcionario(DataSet& rom, const QString& campoCodigo, const QString& campoNome, Label* rotulo, const QString& mensagem) {
@@ -1069,7 +1060,7 @@ void funcionario(DataSet& rom, const QString& campoCodigo, const QString& campoN
 
 void TF_Faturamento::DBEdit2Exit(QObject*) {
     DataSet& rom = *Q_RomaneioTMP;
-    if (!emEdicao(rom)) return;
+    if (!rom.Editing()) return;
     const Field& codigo = rom.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
     auto limpa = [&] {
         rom.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Clear();
@@ -1092,26 +1083,26 @@ void TF_Faturamento::DBEdit2Exit(QObject*) {
 }
 
 void TF_Faturamento::DBEdit8Exit(QObject*) {
-    if (!emEdicao(*Q_RomaneioTMP)) return;
+    if (!Q_RomaneioTMP->Editing()) return;
     funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_MOTORISTA"), QStringLiteral("MOTORISTA_NOME"), lblMotorista,
                 QStringLiteral("Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 void TF_Faturamento::DBEdit9Exit(QObject*) {
-    if (!emEdicao(*Q_RomaneioTMP)) return;
+    if (!Q_RomaneioTMP->Editing()) return;
     funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_ENTREGADOR"), QStringLiteral("ENTREGADOR_NOME"), lblEntregador,
                 QStringLiteral("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 void TF_Faturamento::DBE_Entregador2Exit(QObject*) {
-    if (!emEdicao(*Q_RomaneioTMP)) return;
+    if (!Q_RomaneioTMP->Editing()) return;
     funcionario(*Q_RomaneioTMP, QStringLiteral("CODIGO_ENTREGADOR2"), QStringLiteral("ENTREGADOR_NOME2"), lblEntregador2,
                 QStringLiteral("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
 }
 
 void TF_Faturamento::DBEdit7Exit(QObject*) {
     DataSet& rom = *Q_RomaneioTMP;
-    if (!emEdicao(rom)) return;
+    if (!rom.Editing()) return;
     const Field& codigo = rom.FieldByName(QStringLiteral("CODIGO_VEICULO"));
     if (vazio(codigo)) {
         rom.FieldByName(QStringLiteral("VEICULO_DESCRICAO")).Clear();
@@ -1291,10 +1282,9 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
 }
 
 void TF_Faturamento::b_freteClick(QObject*) {
-    frete = true;
+    rtl::FlagUp freteAberto{frete};
     grava_romaneio = false;
     Timer1->SetEnabled(false);
-    struct Volta { bool& f; ~Volta() { f = false; } } volta{frete};
     naoDisponivel();
     ligaTimerSeAutomatico();
 }

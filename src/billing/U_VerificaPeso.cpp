@@ -10,6 +10,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 
@@ -41,14 +42,6 @@ QString numeroMascaraNoves(const Decimal& valor, int inteiros, int decimais) {
     if (decimais > 0) s += u',' + fracao.left(decimais);
     return s.rightJustified(largura, u' ');
 }
-
-// Frees a screen when the scope ends, whatever happens inside.
-struct LiberaTelaLiberacao {
-    Form* tela;
-    ~LiberaTelaLiberacao() {
-        if (tela) tela->Free();
-    }
-};
 
 // The caption in every language, so the language switch at show keeps it.
 void tituloLiberacaoPeso(Form* f, const QString& titulo) {
@@ -490,7 +483,9 @@ void TF_VerificaPeso::FormClose(QObject*, CloseAction&) {
 void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*) {
     if (!btnLiberarDivergencia->isEnabled()) return;
     F_Verifica_Senha = Form::Create<TF_Verifica_Senha>(nullptr);
-    LiberaTelaLiberacao senha{F_Verifica_Senha.get()};
+    rtl::ScopeExit senha{[tela = F_Verifica_Senha.get()] {
+        if (tela) tela->Free();
+    }};
     F_Verifica_Senha->ShowModal();
     if (!F_Verifica_Senha->Conectou) return;
     const QString usuario = F_Verifica_Senha->Usuario->text();
@@ -510,7 +505,9 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*) {
     }
 
     F_PesagemJustificativaDivergenciaCarregamento = Form::Create<TF_PesagemJustificativaDivergenciaCarregamento>(nullptr);
-    LiberaTelaLiberacao justificativa{F_PesagemJustificativaDivergenciaCarregamento.get()};
+    rtl::ScopeExit justificativa{[tela = F_PesagemJustificativaDivergenciaCarregamento.get()] {
+        if (tela) tela->Free();
+    }};
     auto& d = F_PesagemJustificativaDivergenciaCarregamento->dadosJustificativa;
     d.codigoEmpresa = decimalCampoPesagem(Q_Pesagem, QStringLiteral("CODIGO_EMPRESA")).toInt64();
     d.tipo = u'P';

@@ -8,6 +8,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
@@ -113,12 +114,9 @@ void ExibeFaturamento(Form* tela, unsigned char modal) {
         return;
     }
     QPointer<Form> guarda(tela);
-    struct Libera {
-        QPointer<Form>& f;
-        ~Libera() {
-            if (f) f->Free();
-        }
-    } libera{guarda};
+    rtl::ScopeExit libera{[&guarda] {
+        if (guarda) guarda->Free();
+    }};
     const QDateTime servidor = RetornaDataServidor();
     const QDateTime local = rtl::Now();
     if (qAbs(local.msecsTo(servidor)) > kDiferencaMaximaRelogiosMs) {

@@ -6,6 +6,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace orders {
@@ -77,13 +78,10 @@ bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpres
     using velmo::TF_Login_Confirmacao;
     F_Login_Confirmacao = Form::Create<TF_Login_Confirmacao>(dono);
     QPointer<TF_Login_Confirmacao> login(F_Login_Confirmacao.get());
-    struct Libera {
-        QPointer<TF_Login_Confirmacao>& l;
-        ~Libera() {
-            if (l) l->Free();
-            F_Login_Confirmacao.Clear();
-        }
-    } libera{login};
+    rtl::ScopeExit libera{[&login] {
+        if (login) login->Free();
+        F_Login_Confirmacao.Clear();
+    }};
     bool conectou = false, permite = false;
     QString supervisor;
     try {

@@ -543,3 +543,58 @@ TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
         f.DisplayFormat.clear();
     }
 }
+
+// Controls stay quiet while the guard lives and hear of it once when it ends; with KeepRecord
+// the record current before is current again.
+TEST(ControlsOff, QuietsControlsAndKeepsTheRecord) {
+    struct Escuta : DataSetObserver {
+        int mudancas = 0, rolagens = 0;
+        void dataSetChanged(DataSet&) override { ++mudancas; }
+        void scrolled(DataSet&) override { ++rolagens; }
+    };
+    for (auto opcao : {ControlsOff::MoveFreely, ControlsOff::KeepRecord}) {
+        SCOPED_TRACE(opcao == ControlsOff::KeepRecord ? "KeepRecord" : "MoveFreely");
+        MemTable m;
+        m.AddFieldDef("ID", FieldType::Integer);
+        m.Open();
+        for (int i = 1; i <= 3; ++i) {
+            m.Append();
+            m.FieldByName("ID").SetValue(i);
+            m.Post();
+        }
+        m.First();
+        m.Next();
+        Escuta escuta;
+        m.addObserver(&escuta);
+        try {
+            ControlsOff off{m, opcao};
+            EXPECT_TRUE(m.ControlsDisabled());
+            for (m.First(); !m.Eof(); m.Next()) {
+            }
+            rtl::Abort();
+        } catch (const rtl::EAbort&) {
+        }
+        m.removeObserver(&escuta);
+        EXPECT_FALSE(m.ControlsDisabled());
+        EXPECT_EQ(escuta.rolagens, 0);
+        EXPECT_EQ(escuta.mudancas, 1);
+        EXPECT_EQ(m.RecNo(), opcao == ControlsOff::KeepRecord ? 2 : 3);
+    }
+}
+
+TEST(DataSetState, EditingInEditAndInsertOnly) {
+    MemTable m;
+    m.AddFieldDef("ID", FieldType::Integer);
+    EXPECT_FALSE(m.Editing());
+    m.Open();
+    EXPECT_FALSE(m.Editing());
+    m.Append();
+    EXPECT_TRUE(m.Editing());
+    m.FieldByName("ID").SetValue(1);
+    m.Post();
+    EXPECT_FALSE(m.Editing());
+    m.Edit();
+    EXPECT_TRUE(m.Editing());
+    m.Cancel();
+    EXPECT_FALSE(m.Editing());
+}
