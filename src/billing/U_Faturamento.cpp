@@ -15,6 +15,7 @@
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO_Controles.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -25,6 +26,7 @@ namespace billing {
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Field;
+using platform::db::Sql;
 
 const char kTelaNaoDisponivel[] = "Tela não disponível nesta versão.";
 
@@ -1185,14 +1187,12 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
                                                            p->CurrencyEdit1, p->Label5, p->rgTipoImpressao})
             w->setVisible(false);
         if (p->ShowModal() != mrOk) return;
-        Query q(nullptr, QStringLiteral("Data_Base"));
-        q.SetSql(QStringLiteral("SELECT /*PRG# 4405*/ DISTINCT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO "
-                                "FROM VELMO_MAT.NOTA_SAIDA N JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO "
-                                "WHERE R.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
-                                "AND N.SITUACAO IN ('G', 'I') ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA"));
-        q.ParamByName(QStringLiteral("ROMANEIO_INICIAL")).setAsInteger(p->Romaneio_Inicial->text().remove(u'.').toLongLong());
-        q.ParamByName(QStringLiteral("ROMANEIO_FINAL")).setAsInteger(p->Romaneio_Final->text().remove(u'.').toLongLong());
-        q.Open();
+        Sql consulta(QStringLiteral("SELECT /*PRG# 4405*/ DISTINCT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO "
+                                    "FROM VELMO_MAT.NOTA_SAIDA N JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO "
+                                    "WHERE R.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
+                                    "AND N.SITUACAO IN ('G', 'I') ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA"));
+        auto& q = consulta.Bind("ROMANEIO_INICIAL", qlonglong(p->Romaneio_Inicial->text().remove(u'.').toLongLong()))
+            .Bind("ROMANEIO_FINAL", qlonglong(p->Romaneio_Final->text().remove(u'.').toLongLong())).Open();
         velmo::LimpaClausulaIn(0);
         // Note keys as a number the selection table takes (keys stay far below 2^53).
         for (q.First(); !q.Eof(); q.Next()) velmo::InsereClausulaIn(0, QVariant(q.Fields(0).AsFloat()));

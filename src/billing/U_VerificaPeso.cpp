@@ -6,6 +6,7 @@
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
 #include "platform/net/Net.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -19,6 +20,7 @@ namespace billing {
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Query;
+using platform::db::Sql;
 using rtl::Decimal;
 
 platform::ui::GlobalForm<TF_VerificaPeso> F_VerificaPeso;
@@ -86,12 +88,10 @@ void TF_Verifica_Senha::B_OKClickVerifica(QObject* sender) {
 }
 
 bool TF_Verifica_Senha::Usuario_Liberado() {
-    Query q;
-    q.SetSql(encerra_item
-                 ? QStringLiteral("SELECT /*PRG #4760*/ encerrar_item_expedicao FROM velmo_rh.funcionario WHERE username = :usuario")
-                 : QStringLiteral("SELECT /*PRG #4760*/ liberar_expedicao FROM velmo_rh.funcionario WHERE username = :usuario"));
-    q.ParamByName(QStringLiteral("usuario")).setAsString(Usuario->text());
-    q.Open();
+    Sql consulta(encerra_item
+                     ? QStringLiteral("SELECT /*PRG #4760*/ encerrar_item_expedicao FROM velmo_rh.funcionario WHERE username = :usuario")
+                     : QStringLiteral("SELECT /*PRG #4760*/ liberar_expedicao FROM velmo_rh.funcionario WHERE username = :usuario"));
+    auto& q = consulta.Bind("usuario", Usuario->text()).Open();
     return !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == 1;
 }
 
@@ -243,14 +243,10 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(QObject*) {
         d.strJustificativa = rtl::Trim(texto);
     } else {
         try {
-            Query upd;
-            upd.SetSql(QStringLiteral("UPDATE /*PRG#8978*/ velmo_ven.romaneio SET data_liberacao_peso = velmo.sysdate(), "
-                                      "usuario_liberacao_peso = :usuario, justificativa_liberacao_peso = :justificativa "
-                                      "WHERE id_pesagem = :id_pesagem"));
-            upd.ParamByName(QStringLiteral("usuario")).setAsString(d.usuario);
-            upd.ParamByName(QStringLiteral("justificativa")).setAsString(texto);
-            upd.ParamByName(QStringLiteral("id_pesagem")).setAsInteger(d.idPesagem);
-            upd.ExecSQL();
+            Sql(QStringLiteral("UPDATE /*PRG#8978*/ velmo_ven.romaneio SET data_liberacao_peso = velmo.sysdate(), "
+                               "usuario_liberacao_peso = :usuario, justificativa_liberacao_peso = :justificativa "
+                               "WHERE id_pesagem = :id_pesagem")).Bind("usuario", d.usuario).Bind("justificativa", texto)
+                                   .Bind("id_pesagem", (long long)d.idPesagem).Exec();
             // The release is permanent before anyone is told of it.
             platform::db::Database::byName(QStringLiteral("Data_Base")).commitWork();
         } catch (const std::exception& e) {
@@ -282,12 +278,10 @@ QString senhaContaFaturamento(const QString& gravada) {
 void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QString& texto) {
     auto& d = dadosJustificativa;
     try {
-        Query conta;
-        conta.SetSql(QStringLiteral("SELECT smtp, pop3, mail_faturamento_saida, senha_faturamento, porta, "
+        Sql consulta(QStringLiteral("SELECT smtp, pop3, mail_faturamento_saida, senha_faturamento, porta, "
                                     "possui_conexao_segura_ssl, utiliza_autenticacao_servidor, gravar_senha_autenticacao "
                                     "FROM velmo_fis.empresa WHERE codigo_empresa = :codigo_empresa"));
-        conta.ParamByName(QStringLiteral("codigo_empresa")).setAsInteger(d.codigoEmpresa);
-        conta.Open();
+        auto& conta = consulta.Bind("codigo_empresa", (long long)d.codigoEmpresa).Open();
         if (conta.IsEmpty()) return;
         platform::net::SmtpAccount acc;
         acc.host = conta.FieldByName(QStringLiteral("SMTP")).AsString().trimmed();
@@ -300,16 +294,14 @@ void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QStr
         if (acc.host.isEmpty() || acc.address.isEmpty()) return;
         if (acc.authenticate && !senhaGravada.isEmpty()) acc.password = senhaContaFaturamento(senhaGravada);
 
-        Query destinatarios;
-        destinatarios.SetSql(QStringLiteral(
+        Sql consultaDestinatarios(QStringLiteral(
             "SELECT ee.email FROM velmo_rh.funcionario sub "
             "JOIN velmo_rh.funcionario_subordinado fs ON fs.codigo_subordinado = sub.codigo_funcionario "
             "JOIN velmo_rh.funcionario sup ON sup.codigo_funcionario = fs.codigo_funcionario "
             "JOIN velmo_ven.entidade_email ee ON ee.id_entidade = sup.id_entidade AND ee.tipo_mail = 'PE' "
             "WHERE sub.username = TRIM(:usuario) "
             "ORDER BY fs.codigo_funcionario, ee.id_entidade_email"));
-        destinatarios.ParamByName(QStringLiteral("usuario")).setAsString(d.usuario);
-        destinatarios.Open();
+        auto& destinatarios = consultaDestinatarios.Bind("usuario", d.usuario).Open();
         platform::net::MailMessage msg;
         for (destinatarios.First(); !destinatarios.Eof(); destinatarios.Next()) {
             const QString email = destinatarios.Fields(0).AsString().trimmed();

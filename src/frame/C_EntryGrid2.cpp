@@ -9,6 +9,7 @@
 #include "frame/U_Marcadores.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 
@@ -16,13 +17,13 @@ namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Query;
+using platform::db::Sql;
 
 Direitos LeDireitos() {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT COALESCE(velmo.pkg_velmo__get_no_insert(), 0) NO_INSERT, "
-                            "COALESCE(velmo.pkg_velmo__get_no_update(), 0) NO_UPDATE, "
-                            "COALESCE(velmo.pkg_velmo__get_no_delete(), 0) NO_DELETE"));
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT COALESCE(velmo.pkg_velmo__get_no_insert(), 0) NO_INSERT, "
+                                "COALESCE(velmo.pkg_velmo__get_no_update(), 0) NO_UPDATE, "
+                                "COALESCE(velmo.pkg_velmo__get_no_delete(), 0) NO_DELETE"));
+    auto& q = consulta.Open();
     Direitos d;
     d.NO_Insert = q.FieldByName(QStringLiteral("NO_INSERT")).AsInteger() == 1;
     d.NO_Update = q.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() == 1;

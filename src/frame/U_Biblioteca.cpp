@@ -7,6 +7,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -15,7 +16,7 @@
 namespace velmo {
 
 using namespace platform::ui;
-using platform::db::Query;
+using platform::db::Sql;
 
 namespace {
 bool g_iniciada = false;
@@ -42,18 +43,15 @@ void InicializaBiblioteca() {
 
 QString RetornaParametrosSessaoBDE() {
     QStringList lines;
-    Query q(nullptr, QStringLiteral("data_base"));
-    q.SetSql(QStringLiteral("select * from velmo.velmo_session where name like '*BDE*%' order by n_value"));
-    q.Open();
+    Sql consulta(QStringLiteral("select * from velmo.velmo_session where name like '*BDE*%' order by n_value"), QStringLiteral("data_base"));
+    auto& q = consulta.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         QString name = q.FieldByName(QStringLiteral("NAME")).AsString();
         name.remove(QStringLiteral("*BDE*"));
         lines << name + u'=' + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
     }
     q.Close();
-    Query d(nullptr, QStringLiteral("data_base"));
-    d.SetSql(QStringLiteral("delete from velmo.velmo_session where name like '*BDE*%'"));
-    d.ExecSQL();
+    Sql(QStringLiteral("delete from velmo.velmo_session where name like '*BDE*%'"), QStringLiteral("data_base")).Exec();
     return lines.join(u'\n');
 }
 

@@ -6,11 +6,12 @@
 #include <QRegularExpression>
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
 
 namespace velmo {
 
-using platform::db::Query;
+using platform::db::Sql;
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -54,10 +55,7 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& db) {
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
-    Query q;
-    q.SetSql(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(:empresa)"));
-    q.ParamByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
-    q.ExecSQL();
+    Sql(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(:empresa)")).Bind("empresa", (double)codigo_empresa).Exec();
 }
 
 }  // namespace velmo

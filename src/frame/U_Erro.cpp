@@ -7,11 +7,13 @@
 
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
 
 namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Query;
+using platform::db::Sql;
 
 platform::ui::GlobalForm<TF_Erro> F_Erro;
 
@@ -56,9 +58,7 @@ void TF_Erro::Copiarinformaestcnicas1Click(QObject*) {
 namespace {
 
 void runBlock(const QString& call) {
-    Query q;
-    q.SetSql(call);
-    q.ExecSQL();
+    Sql(call).Exec();
 }
 
 }  // namespace
@@ -102,10 +102,8 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
 }
 
 QString TraduzMensagem(const QString& texto) {
-    Query q;
-    q.SetSql(QStringLiteral("select velmo.pkg_erro__mensagem_pkg(:mensagem) mensagem"));
-    q.ParamByName(QStringLiteral("mensagem")).setAsString(texto);
-    q.Open();
+    Sql consulta(QStringLiteral("select velmo.pkg_erro__mensagem_pkg(:mensagem) mensagem"));
+    auto& q = consulta.Bind("mensagem", texto).Open();
     QString m = q.FieldByName(QStringLiteral("mensagem")).AsString();
     return m.trimmed().isEmpty() ? texto : m;
 }

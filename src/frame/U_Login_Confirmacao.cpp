@@ -2,12 +2,14 @@
 
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
 
 namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Database;
+using platform::db::Sql;
 
 platform::ui::GlobalForm<TF_Login_Confirmacao> F_Login_Confirmacao;
 
@@ -131,10 +133,8 @@ void TF_Login_Confirmacao::B_CancelaClick(QObject*) {
 void TF_Login_Confirmacao::BitBtn2Click(QObject* s) { B_CancelaClick(s); }
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
-    platform::db::Query q;
-    q.SetSql(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VELMO_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"));
-    q.ParamByName(QStringLiteral("USUARIO")).setAsString(F_Login_Confirmacao ? F_Login_Confirmacao->Usuario->text() : Usuario->text());
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM VELMO_RH.FUNCIONARIO WHERE USERNAME = :USUARIO"));
+    auto& q = consulta.Bind("USUARIO", F_Login_Confirmacao ? F_Login_Confirmacao->Usuario->text() : Usuario->text()).Open();
     if (q.IsEmpty()) return false;
     return q.Fields(0).AsString() == QLatin1String("1");
 }

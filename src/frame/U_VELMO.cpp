@@ -3,10 +3,12 @@
 #include <QRegularExpression>
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
 
 using platform::db::DbError;
 using platform::db::Query;
+using platform::db::Sql;
 
 namespace velmo {
 
@@ -186,11 +188,8 @@ void lookupSql(Query& q, const QString& tabela, const QString& colunas, const QS
 }  // namespace
 
 QVariant RetornaConfig(const QString& coluna) {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT ") + checkedIdentifier(coluna) + QStringLiteral(" FROM VELMO.CONFIG_VELMO"));
-    q.Open();
-    if (q.IsEmpty()) return {};
-    return q.Fields(0).Value();
+    Sql consulta(QStringLiteral("SELECT ") + checkedIdentifier(coluna) + QStringLiteral(" FROM VELMO.CONFIG_VELMO"));
+    return consulta.Value();
 }
 
 QVariant RetornaValorCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
@@ -232,50 +231,43 @@ std::unique_ptr<platform::db::Params> RetornaRegistro(const QString& tabela, con
 }
 
 QDateTime RetornaDataServidor() {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT velmo.sysdate() \"Data\""));
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT velmo.sysdate() \"Data\""));
+    auto& q = consulta.Open();
     return q.FieldByName(QStringLiteral("Data")).AsDateTime();
 }
 
 QString RetornaUsuario() {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT upper(session_user) \"USER\""));
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT upper(session_user) \"USER\""));
+    auto& q = consulta.Open();
     return q.FieldByName(QStringLiteral("USER")).AsString();
 }
 
 long long RetornaCodigoUsuario() {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT CAST(oid AS bigint) \"CODIGO_USER\" FROM pg_roles WHERE rolname = session_user"));
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT CAST(oid AS bigint) \"CODIGO_USER\" FROM pg_roles WHERE rolname = session_user"));
+    auto& q = consulta.Open();
     return q.FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
 }
 
 QVariant RetornaEmpresa() {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT velmo.pkg_velmo__get_empresa() EMPRESA"));
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT velmo.pkg_velmo__get_empresa() EMPRESA"));
+    auto& q = consulta.Open();
     if (q.FieldByName(QStringLiteral("EMPRESA")).IsNull()) return {};
     return q.FieldByName(QStringLiteral("EMPRESA")).AsInteger();
 }
 
 QString RetornaNomeEmpresa(long long codigoEmpresa) {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
-    Query q;
-    q.SetSql(QStringLiteral("select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
-    q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
-    q.Open();
+    Sql consulta(QStringLiteral("select RAZAO_SOCIAL NOME from VELMO_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
+    auto& q = consulta.Bind("empresa", codigoEmpresa).Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString().toUpper();
 }
 
 QImage RetornaLogotipo() {
     // A logo is decoration: no logo, a broken one or a failed read all give no picture.
     try {
-        Query q;
-        q.SetSql(QStringLiteral("SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA"));
-        q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()"));
-        q.Open();
+        Sql consulta(QStringLiteral("SELECT LOGOTIPO FROM VELMO_FIS.EMPRESA\n"
+                                    " WHERE CODIGO_EMPRESA = velmo.pkg_velmo__get_empresa()"));
+        auto& q = consulta.Open();
         if (q.IsEmpty() || q.Fields(0).IsNull()) return {};
         return QImage::fromData(q.Fields(0).AsBytes());
     } catch (...) {
@@ -284,30 +276,22 @@ QImage RetornaLogotipo() {
 }
 
 QString RetornaRamoAtividade(long long codigoEmpresa) {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA "));
-    q.AddSql(QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    return Sql(QStringLiteral("SELECT RAMO_ATIVIDADE FROM VELMO_FIS.EMPRESA \n"
+                              " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "))
+        .Bind("CODIGO_EMPRESA", codigoEmpresa)
+        .Text();
 }
 
 QString RetornaNomeBanco() {
-    Query q;
-    q.SetSql(QStringLiteral("select UPPER(min(name)) NAME from VELMO.parameters"));
-    q.Open();
-    return q.FieldByName(QStringLiteral("NAME")).AsString();
+    return Sql(QStringLiteral("select UPPER(min(name)) NAME from VELMO.parameters")).Text();
 }
 
 long long RetornaSequencia(const QString& nomeSequencia) {
     const QString nome = nomeSequencia.trimmed();
     try {
-        Query q;
         // The name goes to nextval as a bound text: the server resolves it as a sequence name.
-        q.SetSql(QStringLiteral("SELECT nextval(:nome) SEQUENCIAL"));
-        q.ParamByName(QStringLiteral("nome")).setAsString(nome);
-        q.Open();
-        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
+        Sql consulta(QStringLiteral("SELECT nextval(:nome) SEQUENCIAL"));
+        return consulta.Bind("nome", nome).Open().FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
     } catch (const std::exception&) {
         throw rtl::Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }

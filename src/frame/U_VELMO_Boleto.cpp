@@ -1,21 +1,19 @@
 // Slip approval checks.
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
 
-using platform::db::Query;
+using platform::db::Sql;
 
 namespace velmo {
 
 bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long sequencialContaCorrente,
                                long long idEspecieCobranca) {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT hb.versao_patch, COALESCE(hb.homologado, 0) homologado, hb.chave_boleto "
-                            "FROM velmo_fin.homologacao_boleto hb "
-                            "WHERE hb.id_especie_cobranca = :especie AND hb.sequencial_conta_corrente = :conta"));
-    q.ParamByName(QStringLiteral("especie")).setAsInteger(idEspecieCobranca);
-    q.ParamByName(QStringLiteral("conta")).setAsInteger(sequencialContaCorrente);
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT hb.versao_patch, COALESCE(hb.homologado, 0) homologado, hb.chave_boleto "
+                                "FROM velmo_fin.homologacao_boleto hb "
+                                "WHERE hb.id_especie_cobranca = :especie AND hb.sequencial_conta_corrente = :conta"));
+    auto& q = consulta.Bind("especie", idEspecieCobranca).Bind("conta", sequencialContaCorrente).Open();
     if (!q.IsEmpty()) return true;
     if (avisa)
         platform::ui::MessageBox(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + conta +
@@ -30,8 +28,7 @@ bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long seque
 bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloReceber) {
     // The title's kind and account (the correspondent account, else its own, else the bank's),
     // and the state of the NF-e of its note, in one read.
-    Query q;
-    q.SetSql(QStringLiteral(
+    Sql consulta(QStringLiteral(
         "SELECT t.id_especie_cobranca, x.conta, cc.numero_conta || '-' || COALESCE(cc.digito, '') texto_conta, "
         "       nf.situacao, nf.forma_emissao, nf.id_nota_fiscal "
         "FROM velmo_fin.titulo_receber t "
@@ -46,8 +43,7 @@ bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloRecebe
         "                    WHERE r.id_titulo_receber = t.id_titulo_receber "
         "                    ORDER BY f.id_nota_fiscal LIMIT 1) nf ON true "
         "WHERE t.id_titulo_receber = :titulo"));
-    q.ParamByName(QStringLiteral("titulo")).setAsInteger(idTituloReceber);
-    q.Open();
+    auto& q = consulta.Bind("titulo", idTituloReceber).Open();
     if (q.IsEmpty()) return false;
     if (!VerificaHomologacaoBoleto(q.FieldByName(QStringLiteral("texto_conta")).AsString(), true,
                                    q.FieldByName(QStringLiteral("conta")).AsInteger(),
@@ -64,8 +60,7 @@ bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloRecebe
 }
 
 bool PermiteImprimirBoletosNota(long long sequencialNotaSaida) {
-    Query q;
-    q.SetSql(QStringLiteral(
+    Sql consulta(QStringLiteral(
         "SELECT /*PRG# 4405*/ min(t.id_titulo_receber) id_titulo_receber "
         "FROM velmo_fin.relacionamento_titulo_receber r "
         "JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
@@ -74,8 +69,7 @@ bool PermiteImprimirBoletosNota(long long sequencialNotaSaida) {
         "GROUP BY t.id_especie_cobranca, COALESCE(t.seq_conta_correspondente, t.sequencial_conta_corrente, "
         "                                         b.sequencial_conta_corrente) "
         "ORDER BY 1"));
-    q.ParamByName(QStringLiteral("nota")).setAsInteger(sequencialNotaSaida);
-    q.Open();
+    auto& q = consulta.Bind("nota", sequencialNotaSaida).Open();
     std::vector<long long> titulos;
     for (q.First(); !q.Eof(); q.Next()) titulos.push_back(q.Fields(0).AsInteger());
     bool permite = true;

@@ -6,10 +6,11 @@
 
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/os/IniText.h"
 #include "platform/rtl/Errors.h"
 
-using platform::db::Query;
+using platform::db::Sql;
 
 namespace velmo {
 
@@ -25,10 +26,7 @@ QList<QCheckBox*> checkBoxesOf(QGroupBox* grupo) {
 }  // namespace
 
 void LimpaClausulaIn(int chave) {
-    Query q;
-    q.SetSql(QStringLiteral("DELETE FROM VELMO.CLAUSULA_IN WHERE CHAVE = :Chave"));
-    q.ParamByName(QStringLiteral("Chave")).setAsInteger(chave);
-    q.ExecSQL();
+    Sql(QStringLiteral("DELETE FROM VELMO.CLAUSULA_IN WHERE CHAVE = :Chave")).Bind("Chave", (long long)chave).Exec();
 }
 
 void InsereClausulaIn(int chave, const QVariant& valor) {
@@ -60,13 +58,11 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     default:   // Boolean, Null, empty, unsigned words and anything else with no column of its own
         throw rtl::Exception(QStringLiteral("Tipo de dado inválido!"));
     }
-    Query q;
-    q.AddSql(QStringLiteral("INSERT INTO VELMO.CLAUSULA_IN ( CHAVE , "));
-    q.AddSql(coluna);
-    q.AddSql(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
-    q.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-    q.ParamByName(QStringLiteral("DADOS")).setAsString(texto);
-    q.ExecSQL();
+    Sql(QStringList{QStringLiteral("INSERT INTO VELMO.CLAUSULA_IN ( CHAVE , "), coluna, QStringLiteral("VALUES ( :CHAVE , :DADOS )")}
+            .join(u'\n'))
+        .Bind("CHAVE", (long long)chave)
+        .Bind("DADOS", texto)
+        .Exec();
 }
 
 void DefineTelaListaCriada(bool criada) { telaListaCriada = criada; }
@@ -80,14 +76,10 @@ void GravaLog(const QString& observacao, const QString& acao, const QString& for
 
     platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
     try {
-        Query q;
-        q.SetSql(QStringLiteral(
+        Sql(QStringLiteral(
             "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
-            "VALUES (upper(session_user), velmo.sysdate(), :form, :action, :log)"));
-        q.ParamByName(QStringLiteral("form")).setAsString(form);
-        q.ParamByName(QStringLiteral("action")).setAsString(acao);
-        q.ParamByName(QStringLiteral("log")).setAsString(observacao);
-        q.ExecSQL();
+            "VALUES (upper(session_user), velmo.sysdate(), :form, :action, :log)")).Bind("form", form).Bind("action", acao)
+                .Bind("log", observacao).Exec();
     } catch (const std::exception&) {
         // The audit never makes its caller fail; a failed insert undid only itself and
         // commits nothing.
@@ -102,25 +94,22 @@ void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
     for (QCheckBox* cb : checkBoxesOf(grupo))
         ini.writeString(cb->objectName(), QStringLiteral("Checked"),
                         cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    Query q;
     // The update, or the insert when the user has no row for the form yet, in one statement.
-    q.SetSql(QStringLiteral(
+    Sql(QStringLiteral(
         "WITH alterado AS (UPDATE VELMO.PREFERENCIA_USUARIO SET PREFERENCIA = :PREFERENCIA "
         "WHERE USERNAME = upper(session_user) AND FORM = :FORM RETURNING 1) "
         "INSERT INTO VELMO.PREFERENCIA_USUARIO (ID_PREFERENCIA_USUARIO, USERNAME, FORM, PREFERENCIA) "
         "SELECT nextval('velmo.sq_preferencia_usuario'), upper(session_user), :FORM, :PREFERENCIA "
-        "WHERE NOT EXISTS (SELECT 1 FROM alterado)"));
-    q.ParamByName(QStringLiteral("FORM")).setAsString(form);
-    q.ParamByName(QStringLiteral("PREFERENCIA")).setAsBlob(ini.toText().toUtf8());
-    q.ExecSQL();
+        "WHERE NOT EXISTS (SELECT 1 FROM alterado)"))
+        .Bind("FORM", form)
+        .Bind("PREFERENCIA", ini.toText().toUtf8())
+        .Exec();
 }
 
 void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT P.PREFERENCIA FROM VELMO.PREFERENCIA_USUARIO P "
-                            "WHERE P.USERNAME = upper(session_user) AND P.FORM = :FORM"));
-    q.ParamByName(QStringLiteral("FORM")).setAsString(form);
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT P.PREFERENCIA FROM VELMO.PREFERENCIA_USUARIO P "
+                                "WHERE P.USERNAME = upper(session_user) AND P.FORM = :FORM"));
+    auto& q = consulta.Bind("FORM", form).Open();
     const QByteArray bytes = q.IsEmpty() ? QByteArray() : q.Fields(0).AsBytes();
     const platform::os::IniText ini = platform::os::IniText::parse(QString::fromUtf8(bytes));
     for (QCheckBox* cb : checkBoxesOf(grupo)) {
