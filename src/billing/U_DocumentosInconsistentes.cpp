@@ -167,16 +167,7 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(QObject* sender) {
     if (q.Active() && !q.IsEmpty()) {
         menor = q.FieldByName(QStringLiteral("MENOR_DATA")).AsDate();
         maior = q.FieldByName(QStringLiteral("MAIOR_DATA")).AsDate();
-        q.DisableControls();
-        const platform::db::Bookmark marca = q.GetBookmark();
-        struct Volta {
-            platform::db::DataSet& d;
-            const platform::db::Bookmark& b;
-            ~Volta() {
-                if (d.BookmarkValid(b)) d.GotoBookmark(b);
-                d.EnableControls();
-            }
-        } volta{q, marca};
+        platform::db::ControlsOff off{q, platform::db::ControlsOff::KeepRecord};
         // One row per note: a load list with several notes goes in as many times.
         for (q.First(); !q.Eof(); q.Next())
             velmo::InsereClausulaIn(99, q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());

@@ -16,7 +16,9 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO_Controles.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 
@@ -25,6 +27,7 @@ namespace billing {
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Field;
+using platform::db::Sql;
 
 GlobalForm<TF_Faturamento> F_Faturamento;
 
@@ -606,8 +609,7 @@ void TF_Faturamento::FormShow(QObject* sender) {
     ProcessoSimplificadoExpedicaoManual = parametroInteiro(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
     {
         // Hiding the current tab moves the page control on by itself: that is no user's change.
-        ajustandoAbas_ = true;
-        struct Volta { bool& b; ~Volta() { b = false; } } volta{ajustandoAbas_};
+        rtl::FlagUp ajustando{ajustandoAbas_};
         tbsExpedicao->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
         tbsRomaneio->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
     }
@@ -845,7 +847,7 @@ void TF_Faturamento::Timer1Timer(QObject*) {
         empresa = empresaDoSeletor();
     if (ramoFrigorifico(vRamoAtividade) && FexibindoNotasPaineis == 0) {
         vTimerAtivo = 1;
-        struct Volta { int& v; ~Volta() { v = 0; } } volta{vTimerAtivo};
+        rtl::ScopeExit volta{[this] { vTimerAtivo = 0; }};
         b_executaClick(Timer1);
     }
     // Under date control this is the hidden plain field; the controlled one keeps the user's date.
@@ -1043,8 +1045,7 @@ void TF_Faturamento::LocalizaRomaneio(double romaneio) {
     QVariant alvo = romaneio == 0 && Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
                         ? Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()
                         : QVariant((long long)romaneio);
-    Q_Romaneio->DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{Q_Romaneio};
+    platform::db::ControlsOff off{*Q_Romaneio};
     Q_Romaneio->Close();
     Q_Romaneio->Open();
     Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), alvo);
@@ -1055,16 +1056,7 @@ void TF_Faturamento::LocalizaRomaneio(double romaneio) {
 void TF_Faturamento::marcaGrade(Grid* grade, const QString& campoChave, const QString& campo, int valor, bool inverte) {
     DataSet* ds = grade->DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty()) return;
-    ds->DisableControls();
-    platform::db::Bookmark marca = ds->GetBookmark();
-    struct Volta {
-        DataSet* d;
-        platform::db::Bookmark b;
-        ~Volta() {
-            if (d->BookmarkValid(b)) d->GotoBookmark(b);
-            d->EnableControls();
-        }
-    } volta{ds, marca};
+    platform::db::ControlsOff off{*ds, platform::db::ControlsOff::KeepRecord};
     std::vector<QVariant> chaves;
     for (int r = 0; r < grade->ViewRowCount(); ++r) chaves.push_back(grade->ViewValue(r, campoChave));
     for (auto& chave : chaves) {
@@ -1094,8 +1086,7 @@ void TF_Faturamento::MarcaRomaneios(int valor) {
     std::vector<QVariant> chaves;
     for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r)
         chaves.push_back(cxGrid1DBTableView1->ViewValue(r, QStringLiteral("SEQUENCIAL_ROMANEIO")));
-    Q_Romaneio->DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{Q_Romaneio};
+    platform::db::ControlsOff off{*Q_Romaneio};
     for (auto& chave : chaves) {
         if (!Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), chave)) continue;
         Field& f = Q_Romaneio->FieldByName(QStringLiteral("SELECAO_EDOC"));
@@ -1173,12 +1164,9 @@ void TF_Faturamento::b_PedidosClick(QObject*) {
                 romaneio = cxGrid1DBTableView1->ViewValue(r, QStringLiteral("SEQUENCIAL_ROMANEIO"));
         F_Faturamento_Detalhe = Form::Create<TF_Faturamento_Detalhe>(this);
         QPointer<TF_Faturamento_Detalhe> tela(F_Faturamento_Detalhe.get());
-        struct Libera {
-            QPointer<TF_Faturamento_Detalhe>& t;
-            ~Libera() {
-                if (t) t->Free();
-            }
-        } libera{tela};
+        rtl::ScopeExit libera{[&tela] {
+            if (tela) tela->Free();
+        }};
         tela->Q_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(romaneio);
         tela->Q_Pedido->Open();
         tela->ShowModal();
@@ -1194,14 +1182,12 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
                                                            p->CurrencyEdit1, p->Label5, p->rgTipoImpressao})
             w->setVisible(false);
         if (p->ShowModal() != mrOk) return;
-        Query q(nullptr, QStringLiteral("Data_Base"));
-        q.SetSql(QStringLiteral("SELECT /*PRG# 4405*/ DISTINCT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO "
-                                "FROM VELMO_MAT.NOTA_SAIDA N JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO "
-                                "WHERE R.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
-                                "AND N.SITUACAO IN ('G', 'I') ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA"));
-        q.ParamByName(QStringLiteral("ROMANEIO_INICIAL")).setAsInteger(p->Romaneio_Inicial->text().remove(u'.').toLongLong());
-        q.ParamByName(QStringLiteral("ROMANEIO_FINAL")).setAsInteger(p->Romaneio_Final->text().remove(u'.').toLongLong());
-        q.Open();
+        Sql consulta(QStringLiteral("SELECT /*PRG# 4405*/ DISTINCT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO "
+                                    "FROM VELMO_MAT.NOTA_SAIDA N JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO "
+                                    "WHERE R.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
+                                    "AND N.SITUACAO IN ('G', 'I') ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA"));
+        auto& q = consulta.Bind("ROMANEIO_INICIAL", qlonglong(p->Romaneio_Inicial->text().remove(u'.').toLongLong()))
+            .Bind("ROMANEIO_FINAL", qlonglong(p->Romaneio_Final->text().remove(u'.').toLongLong())).Open();
         velmo::LimpaClausulaIn(0);
         // Note keys as a number the selection table takes (keys stay far below 2^53).
         for (q.First(); !q.Eof(); q.Next()) velmo::InsereClausulaIn(0, QVariant(q.Fields(0).AsFloat()));
@@ -1210,10 +1196,7 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
             rtl::Abort();
         }
         Q_Ordem_Carregamento->Close();
-        struct Fecha {
-            Query* q;
-            ~Fecha() { q->Close(); }
-        } fecha{Q_Ordem_Carregamento};
+        rtl::ScopeExit fecha{[this] { Q_Ordem_Carregamento->Close(); }};
         Q_Ordem_Carregamento->Open();
         ppImage1Tag = 0;
         velmo::VisualizaRelatorio(*RP_Ordem_Carregamento);
@@ -1223,12 +1206,9 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
 void TF_Faturamento::MostraDocumentosInconsistentes(const QString& codigo) {
     acaoComTela([this, &codigo] {
         QPointer<TF_DocumentosInconsistentes> tela(Form::Create<TF_DocumentosInconsistentes>(this));
-        struct Libera {
-            QPointer<TF_DocumentosInconsistentes>& t;
-            ~Libera() {
-                if (t) t->Free();
-            }
-        } libera{tela};
+        rtl::ScopeExit libera{[&tela] {
+            if (tela) tela->Free();
+        }};
         tela->Q_DocumentosInconsistentes->Close();
         tela->HabilitaCriterios(codigo);
         tela->Abre(CodigoSelecionado(), AdrockDateTimeEdit3_new->Date());

@@ -4,7 +4,9 @@
 
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO_Controles.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace billing {
@@ -133,11 +135,7 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(QObject*) {
     const QVariant chave = pesquisa->Open(sql, 3, 1, 3, velmo::pgWordSearch);
     if (!chave.isValid() || chave.isNull()) return;
     SequencialNotaFiscalAntecipada = chave.toLongLong();
-    modoPesquisa_ = true;
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{modoPesquisa_};
+    rtl::FlagUp emPesquisa{modoPesquisa_};
     edtNotaFiscalExit(edtNotaFiscal);
 }
 
@@ -145,16 +143,15 @@ void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(QObject*) {
     const QString digitado = edtNotaFiscal->text().trimmed();
     // The note shown is the one found last (a number may repeat in another series).
     if (!modoPesquisa_ && SequencialNotaFiscalAntecipada > 0 && digitado == notaLocalizada_) return;
-    Query q;
     QString sql = QString::fromUtf8(kSqlNotasCandidatas);
     sql += modoPesquisa_ ? QStringLiteral("\n   AND ns.sequencial_nota_saida = :chave") : QStringLiteral("\n   AND ns.nota_saida = :nota");
     sql += QStringLiteral("\n ORDER BY ns.data_saida DESC");
-    q.SetSql(sql);
-    q.ParamByName(QStringLiteral("sequencial_romaneio")).setAsInteger(romaneio());
-    if (modoPesquisa_) q.ParamByName(QStringLiteral("chave")).setAsInteger(SequencialNotaFiscalAntecipada);
-    else if (digitado.isEmpty()) q.ParamByName(QStringLiteral("nota")).setAsString(QString());
-    else q.ParamByName(QStringLiteral("nota")).setAsInteger(digitado.toLongLong());
-    q.Open();
+    platform::db::Sql s(sql);
+    s.Bind("sequencial_romaneio", (long long)romaneio());
+    if (modoPesquisa_) s.Bind("chave", (long long)SequencialNotaFiscalAntecipada);
+    else if (digitado.isEmpty()) s.Bind("nota", QString());
+    else s.Bind("nota", digitado.toLongLong());
+    auto& q = s.Open();
     if (q.IsEmpty()) {
         SequencialNotaFiscalAntecipada = 0;
         notaLocalizada_.clear();

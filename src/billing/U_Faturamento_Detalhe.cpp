@@ -4,6 +4,7 @@
 
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -89,12 +90,10 @@ void TF_Faturamento_Detalhe::b_volta_expedicaoClick(QObject*) {
         rtl::Abort();
     }
     const QVariant pedido = Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
-    platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral("UPDATE /*PRG #7843*/ VELMO_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
-    q.ExecSQL();
+    platform::db::Sql comando(QStringLiteral("UPDATE /*PRG #7843*/ VELMO_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    comando.Bind("SEQUENCIAL_PEDIDO", pedido).Exec();
     // The order goes back to expedition at once, as a block that commits by itself.
-    if (auto* db = q.database()) db->commitWork();
+    if (auto* db = comando.query().database()) db->commitWork();
     Q_Pedido->Close();
     Q_Pedido->Open();
     Q_Pedido->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);

@@ -8,9 +8,11 @@
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 #include "billing/U_VerificaPeso.h"
@@ -24,6 +26,7 @@ namespace billing {
 using namespace platform::ui;
 using platform::db::Database;
 using platform::db::DataSet;
+using platform::db::Sql;
 
 namespace {
 
@@ -159,21 +162,6 @@ void avisoFaturar(const QString& texto) { MessageDlg(texto, MsgDlgType::mtWarnin
     rtl::Abort();
 }
 
-void executaFaturar(const QString& sql, const platform::db::Params& params) {
-    Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(sql);
-    for (int i = 0; i < params.count(); ++i) q.ParamByName(params[i].name()).setValue(params[i].value());
-    q.ExecSQL();
-}
-
-QVariant valorFaturar(const QString& sql, const platform::db::Params& params) {
-    Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(sql);
-    for (int i = 0; i < params.count(); ++i) q.ParamByName(params[i].name()).setValue(params[i].value());
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
-}
-
 FabricaImpressaoBoleto& fabricaImpressaoBoleto() {
     static FabricaImpressaoBoleto f;
     return f;
@@ -268,13 +256,13 @@ void TF_Faturamento::b_faturarClick(QObject*) {
     }
 
     if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), codigoEmpresa, 0)) {
-        const QVariant consultas = valorFaturar(QStringLiteral(
+        const QVariant consultas = Sql(QStringLiteral(
             "SELECT SUM(CASE WHEN COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 0) <> 0 THEN 1 ELSE 0 END) + "
             "SUM(CASE WHEN COALESCE(CP.GERAR_NOTA_REMESSA, 0) <> 0 THEN 1 ELSE 0 END) "
             "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
             "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
             "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric)"),
-            {{QStringLiteral("ROMANEIO"), romaneio}});
+            {{QStringLiteral("ROMANEIO"), romaneio}}).Value();
         // The customers' status check at the tax authority is not in this build: such a load is
         // not billed unchecked.
         if (consultas.toLongLong() > 0)
@@ -290,10 +278,10 @@ void TF_Faturamento::b_faturarClick(QObject*) {
         }
     }
 
-    const QVariant antecipado = valorFaturar(QStringLiteral(
+    const QVariant antecipado = Sql(QStringLiteral(
         "SELECT C.FATURAMENTO_ANTECIPADO FROM VELMO_VEN.CONTAINER C JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO "
         "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) ORDER BY C.ID_CONTAINER LIMIT 1"),
-        {{QStringLiteral("ROMANEIO"), romaneio}});
+        {{QStringLiteral("ROMANEIO"), romaneio}}).Value();
 
     if (UtilizaICMSSTRet(double(romaneio)) > 0 && !VerificaICMSRetido(double(romaneio))) {
         if (MessageDlg(QStringLiteral("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, "
@@ -310,12 +298,9 @@ void TF_Faturamento::b_faturarClick(QObject*) {
     } else {
         F_Faturamento_Consulta_Pedidos = Form::Create<TF_Faturamento_Consulta_Pedidos>(nullptr);
         QPointer<TF_Faturamento_Consulta_Pedidos> tela(F_Faturamento_Consulta_Pedidos.get());
-        struct Libera {
-            QPointer<TF_Faturamento_Consulta_Pedidos>& t;
-            ~Libera() {
-                if (t) t->Free();
-            }
-        } libera{tela};
+        rtl::ScopeExit libera{[&tela] {
+            if (tela) tela->Free();
+        }};
         tela->faturar = [] {
             if (F_Faturamento) F_Faturamento->faturar();
         };
@@ -412,10 +397,8 @@ void TF_Faturamento::faturar() {
                                   "continuar com o faturamento!"),
                    MsgDlgType::mtError);
         if (!semPesagem) {
-            Query q(nullptr, QStringLiteral("Data_Base"));
-            q.SetSql(QStringLiteral("SELECT P.PESO_BRUTO, P.DATA_CRIACAO FROM VELMO_PEC.PESAGEM P WHERE P.ID_PESAGEM = CAST(:ID AS numeric)"));
-            q.ParamByName(QStringLiteral("ID")).setValue(Q_Romaneio->FieldByName(QStringLiteral("ID_PESAGEM")).Value());
-            q.Open();
+            Sql consulta(QStringLiteral("SELECT P.PESO_BRUTO, P.DATA_CRIACAO FROM VELMO_PEC.PESAGEM P WHERE P.ID_PESAGEM = CAST(:ID AS numeric)"));
+            auto& q = consulta.Bind("ID", Q_Romaneio->FieldByName(QStringLiteral("ID_PESAGEM")).Value()).Open();
             if (!q.IsEmpty() && q.FieldByName(QStringLiteral("PESO_BRUTO")).AsDecimal().isZero())
                 recusaFaturar(QStringLiteral("ATENÇÃO! A Pesagem número ") + Q_Romaneio->FieldByName(QStringLiteral("ID_PESAGEM")).AsString() +
                        QStringLiteral(" do dia ") + q.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy")) +
@@ -445,23 +428,18 @@ void TF_Faturamento::faturar() {
 
     // Weight release.
     {
-        Query q(nullptr, QStringLiteral("Data_Base"));
-        q.SetSql(QStringLiteral("SELECT R.DIFERENCA_PESO, R.ID_PESAGEM, R.USUARIO_LIBERACAO_PESO, R.JUSTIFICATIVA_LIBERACAO_PESO "
-                                "FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(romaneio);
-        q.Open();
+        Sql consulta(QStringLiteral("SELECT R.DIFERENCA_PESO, R.ID_PESAGEM, R.USUARIO_LIBERACAO_PESO, R.JUSTIFICATIVA_LIBERACAO_PESO "
+                                    "FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)"));
+        auto& q = consulta.Bind("SEQUENCIAL_ROMANEIO", (long long)romaneio).Open();
         if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("DIFERENCA_PESO")).AsDecimal().isZero() &&
             !q.FieldByName(QStringLiteral("ID_PESAGEM")).IsNull() && q.FieldByName(QStringLiteral("USUARIO_LIBERACAO_PESO")).IsNull() &&
             q.FieldByName(QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).IsNull()) {
             reabre(Q_Pesagem, porRomaneio);
             F_VerificaPeso = Form::Create<TF_VerificaPeso>(nullptr);
             QPointer<TF_VerificaPeso> tela(F_VerificaPeso.get());
-            struct Libera {
-                QPointer<TF_VerificaPeso>& t;
-                ~Libera() {
-                    if (t) t->Free();
-                }
-            } libera{tela};
+            rtl::ScopeExit libera{[&tela] {
+                if (tela) tela->Free();
+            }};
             tela->Q_Pesagem = Q_Pesagem;
             tela->Q_PesoRomaneios = Q_PesoRomaneios;
             tela->Q_PesoTipoFrota = Q_PesoTipoFrota;
@@ -472,12 +450,10 @@ void TF_Faturamento::faturar() {
 
     // Pending orders only: nothing to bill, and that is no refusal.
     {
-        Query q(nullptr, QStringLiteral("Data_Base"));
-        q.SetSql(QStringLiteral("SELECT COUNT(*) PEDIDOS, COUNT(*) FILTER (WHERE P.SITUACAO = 'E') PENDENTES "
-                                "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
-                                "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(romaneio);
-        q.Open();
+        Sql consulta(QStringLiteral("SELECT COUNT(*) PEDIDOS, COUNT(*) FILTER (WHERE P.SITUACAO = 'E') PENDENTES "
+                                    "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                                    "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)"));
+        auto& q = consulta.Bind("SEQUENCIAL_ROMANEIO", (long long)romaneio).Open();
         if (q.FieldByName(QStringLiteral("PEDIDOS")).AsInteger() == q.FieldByName(QStringLiteral("PENDENTES")).AsInteger()) {
             avisoFaturar(QStringLiteral("Todos os pedidos deste romaneio estão com a situação Pendente. \nPara faturar é necessário que haja "
                                  "pelo menos um pedido Aprovado."));
@@ -513,31 +489,31 @@ void TF_Faturamento::faturar() {
         if (parametroInteiro(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1)
             mostraProgresso(LblMensagem, QStringLiteral("Gerando o Faturamento..."));
         if (frigorifico)
-            executaFaturar(QString::fromUtf8(kFaturar_FaturamentoMestre),
+            Sql(QString::fromUtf8(kFaturar_FaturamentoMestre),
                     {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data},
-                     {QStringLiteral("notas_distribuicao"), notasMarchant}});
+                     {QStringLiteral("notas_distribuicao"), notasMarchant}}).Exec();
         else
-            executaFaturar(QString::fromUtf8(kFaturar_Faturamento),
-                    {{QStringLiteral("seq_romaneio"), romaneio}});
+            Sql(QString::fromUtf8(kFaturar_Faturamento),
+                    {{QStringLiteral("seq_romaneio"), romaneio}}).Exec();
 
         Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
         Q_Atualiza_Nr_Titulo->ExecSQL();
 
         if (notasMarchant) {
             distribuido = true;
-            executaFaturar(QString::fromUtf8(kFaturar_GeraNotaMarchant),
-                    {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}});
+            Sql(QString::fromUtf8(kFaturar_GeraNotaMarchant),
+                    {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}}).Exec();
             Q_Atualiza_Nr_Titulo_Marchant->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
             Q_Atualiza_Nr_Titulo_Marchant->ExecSQL();
         }
 
         if (GeraMDFeAutomatico(double(codigoEmpresa))) {
             if (frigorifico)
-                executaFaturar(QString::fromUtf8(kFaturar_MdfeMestre),
-                        {{QStringLiteral("seq_romaneio"), romaneio}});
+                Sql(QString::fromUtf8(kFaturar_MdfeMestre),
+                        {{QStringLiteral("seq_romaneio"), romaneio}}).Exec();
             else
-                executaFaturar(QString::fromUtf8(kFaturar_Mdfe),
-                        {{QStringLiteral("seq_romaneio"), romaneio}});
+                Sql(QString::fromUtf8(kFaturar_Mdfe),
+                        {{QStringLiteral("seq_romaneio"), romaneio}}).Exec();
         }
 
         // Slips and typing lines: the slip service and the typing-line block commit what is done so
@@ -547,8 +523,8 @@ void TF_Faturamento::faturar() {
             mostraProgresso(LblMensagem, QStringLiteral("Atualizando Linha Digitável..."));
             mostraProgresso(LblMensagem, QStringLiteral("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(romaneio));
             GeraBoletosRomaneio(true, double(romaneio));
-            executaFaturar(QString::fromUtf8(kFaturar_LinhaDigitavel),
-                           {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}});
+            Sql(QString::fromUtf8(kFaturar_LinhaDigitavel),
+                           {{QStringLiteral("p_sequencial_romaneio"), romaneio}, {QStringLiteral("p_codigo_empresa"), codigoEmpresa}}).Exec();
             db.commitWork();
         }
         EnviaReclassificacaoWebhook(QString::number(romaneio), QStringLiteral("I"));
@@ -571,22 +547,19 @@ void TF_Faturamento::faturamentoAntecipado() {
     const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
     auto* tela = Form::Create<TF_FaturamentoAntecipadoContainer>(this);
     QPointer<TF_FaturamentoAntecipadoContainer> guarda(tela);
-    struct Libera {
-        QPointer<TF_FaturamentoAntecipadoContainer>& t;
-        ~Libera() {
-            if (t) t->Free();
-        }
-    } libera{guarda};
+    rtl::ScopeExit libera{[&guarda] {
+        if (guarda) guarda->Free();
+    }};
     tela->Q_Romaneio = Q_Romaneio;
     tela->Q_Empresa = Q_Empresa;
     if (tela->ShowModal() != mrOk) return;
     if (!(tela->SequencialNotaFiscalAntecipada > 0)) {
         MessageDlg(QStringLiteral("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado."), MsgDlgType::mtError, mbOK);
     } else {
-        executaFaturar(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_antecipado(CAST(:SEQUENCIAL_ROMANEIO AS numeric), "
-                               "CAST(:NOTA_ANTECIPADA AS numeric))"),
+        Sql(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_antecipado(CAST(:SEQUENCIAL_ROMANEIO AS numeric), "
+                           "CAST(:NOTA_ANTECIPADA AS numeric))"),
                 {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio},
-                 {QStringLiteral("NOTA_ANTECIPADA"), (long long)tela->SequencialNotaFiscalAntecipada}});
+                 {QStringLiteral("NOTA_ANTECIPADA"), (long long)tela->SequencialNotaFiscalAntecipada}}).Exec();
     }
     Q_Romaneio->Close();
     Q_Romaneio->Open();
@@ -595,7 +568,7 @@ void TF_Faturamento::faturamentoAntecipado() {
 // ---- helpers -----------------------------------------------------------------------------
 
 int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {
-    return int(valorFaturar(QStringLiteral(
+    return int(Sql(QStringLiteral(
                          "SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO IP "
                          "JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO "
                          "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
@@ -605,19 +578,17 @@ int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio) {
                          " AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
                          " AND G.DESTINO = E.CODIGO_REGIAO_UF AND G.CODIGO_SITUACAO_TRIBUTARIA = '060' "
                          "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) AND G.CALCULA_ICMSST_RETIDO_ANT = 1"),
-                     {{QStringLiteral("ROMANEIO"), (long long)ARomaneio}})
+                     {{QStringLiteral("ROMANEIO"), (long long)ARomaneio}}).Value()
                    .toLongLong());
 }
 
 bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
-    Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral("SELECT PR.CODIGO_MATERIAL, SUM(IP.QUANTIDADE) QUANTIDADE FROM VELMO_VEN.ITEM_PEDIDO IP "
-                            "JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO "
-                            "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
-                            "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) "
-                            "GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL ORDER BY IP.SEQUENCIAL_PRODUTO"));
-    q.ParamByName(QStringLiteral("ROMANEIO")).setAsInteger((long long)ASequencial);
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT PR.CODIGO_MATERIAL, SUM(IP.QUANTIDADE) QUANTIDADE FROM VELMO_VEN.ITEM_PEDIDO IP "
+                                "JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO "
+                                "JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
+                                "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) "
+                                "GROUP BY IP.SEQUENCIAL_PRODUTO, PR.CODIGO_MATERIAL ORDER BY IP.SEQUENCIAL_PRODUTO"));
+    auto& q = consulta.Bind("ROMANEIO", (long long)ASequencial).Open();
     for (q.First(); !q.Eof(); q.Next())
         if (!ExisteQtdSuficiente(empresa, q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(),
                                  q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()))
@@ -626,13 +597,13 @@ bool TF_Faturamento::VerificaICMSRetido(double ASequencial) {
 }
 
 bool TF_Faturamento::ExisteQtdSuficiente(double AEmpresa, const QString& AMaterial, double AQtd) {
-    const QVariant soma = valorFaturar(QStringLiteral(
+    const QVariant soma = Sql(QStringLiteral(
                                     "SELECT COALESCE(SUM(I.QUANTIDADE), 0) >= CAST(:QTD AS numeric) FROM VELMO_MAT.ITEM_ENTRADA I "
                                     "JOIN VELMO_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA "
                                     "WHERE N.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) AND I.CODIGO_MATERIAL = :MATERIAL "
                                     "AND I.VALOR_ICMS_ST_RETIDO > 0 AND I.BASE_CALCULO_ICMS_ST_RETIDO > 0 AND I.QUANTIDADE > 0"),
                                 {{QStringLiteral("QTD"), AQtd}, {QStringLiteral("EMPRESA"), (long long)AEmpresa},
-                                 {QStringLiteral("MATERIAL"), AMaterial}});
+                                 {QStringLiteral("MATERIAL"), AMaterial}}).Value();
     return soma.toBool();
 }
 
@@ -649,23 +620,20 @@ void TF_Faturamento::GeraLogVelmo(double sequencial) {
 }
 
 void TF_Faturamento::RegistraDiferencaPeso(double diferenca, double idPesagem) {
-    executaFaturar(QStringLiteral("CALL velmo_ven.registra_diferenca_peso(CAST(:diferenca AS numeric), CAST(:id_pesagem AS numeric))"),
-            {{QStringLiteral("diferenca"), diferenca}, {QStringLiteral("id_pesagem"), (long long)idPesagem}});
+    Sql(QStringLiteral("CALL velmo_ven.registra_diferenca_peso(CAST(:diferenca AS numeric), CAST(:id_pesagem AS numeric))"),
+            {{QStringLiteral("diferenca"), diferenca}, {QStringLiteral("id_pesagem"), (long long)idPesagem}}).Exec();
     Database::byName(QStringLiteral("Data_Base")).commitWork();
 }
 
 void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio) {
-    Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral(
+    Sql consulta(QStringLiteral(
         "SELECT A.COMANDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, CAST(:DIRETORIO AS varchar) DIRETORIO, 'D' SITUACAO_NOTA, 1 GERA_LOG "
         "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
         "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
         "JOIN VELMO_VEN.ARQUIVO_FATURAMENTO A ON A.ID_ARQUIVO_FATURAMENTO = C.ID_ARQUIVO_FATURAMENTO "
         "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric) "
         "AND P.SITUACAO = 'F' AND A.COMANDO IS NOT NULL ORDER BY P.SEQUENCIAL_PEDIDO"));
-    q.ParamByName(QStringLiteral("DIRETORIO")).setValue(QDir::tempPath());
-    q.ParamByName(QStringLiteral("ROMANEIO")).setAsInteger((long long)romaneio);
-    q.Open();
+    auto& q = consulta.Bind("DIRETORIO", QDir::tempPath()).Bind("ROMANEIO", (long long)romaneio).Open();
     for (q.First(); !q.Eof(); q.Next()) {
         try {
             const velmo::RotinaImpressao& rotina = velmo::LocalizaRotinaImpressao(q.FieldByName(QStringLiteral("COMANDO")).AsString());
@@ -679,26 +647,24 @@ void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio) {
 }
 
 void TF_Faturamento::ExcluiEnvioArquivoPendente(double romaneio) {
-    executaFaturar(QStringLiteral("DELETE FROM VELMO_VEN.ENVIO_ARQUIVO_FATURAMENTO E WHERE E.SITUACAO_ENVIO = 0 AND E.SEQUENCIAL_PEDIDO IN ("
-                           "SELECT P.SEQUENCIAL_PEDIDO FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R "
-                           "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
-                           "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric))"),
-            {{QStringLiteral("ROMANEIO"), (long long)romaneio}});
+    Sql(QStringLiteral("DELETE FROM VELMO_VEN.ENVIO_ARQUIVO_FATURAMENTO E WHERE E.SITUACAO_ENVIO = 0 AND E.SEQUENCIAL_PEDIDO IN ("
+                       "SELECT P.SEQUENCIAL_PEDIDO FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R "
+                       "ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                       "WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:ROMANEIO AS numeric))"),
+            {{QStringLiteral("ROMANEIO"), (long long)romaneio}}).Exec();
 }
 
 void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio) {
     Q_Notas->Close();
     Q_Notas->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger((long long)romaneio);
     Q_Notas->Open();
-    struct Chaves {
-        ~Chaves() {
-            try {
-                velmo::LimpaClausulaIn(7);
-                velmo::LimpaClausulaIn(9);
-            } catch (...) {
-            }
+    rtl::ScopeExit limpa{[] {
+        try {
+            velmo::LimpaClausulaIn(7);
+            velmo::LimpaClausulaIn(9);
+        } catch (...) {
         }
-    } limpa;
+    }};
     velmo::LimpaClausulaIn(7);
     velmo::LimpaClausulaIn(9);
     int notas = 0;
@@ -724,8 +690,7 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
 }
 
 bool TF_Faturamento::BoletosHomologados() {
-    Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral(
+    Sql consulta(QStringLiteral(
         "SELECT DISTINCT T.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || COALESCE(CC.DIGITO, '') CONTA "
         "FROM VELMO_MAT.NOTA_SAIDA N "
         "JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
@@ -735,7 +700,7 @@ bool TF_Faturamento::BoletosHomologados() {
         "     COALESCE(T.SEQ_CONTA_CORRESPONDENTE, T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) "
         "WHERE N.ID_NOTA_FISCAL IN (SELECT C.NUMERO FROM VELMO.CLAUSULA_IN C WHERE C.CHAVE = 7) "
         "ORDER BY 2, 1"));
-    q.Open();
+    auto& q = consulta.Open();
     bool homologado = true;
     for (q.First(); !q.Eof() && homologado; q.Next())
         homologado = velmo::VerificaHomologacaoBoleto(q.FieldByName(QStringLiteral("CONTA")).AsString(), true,
@@ -745,7 +710,7 @@ bool TF_Faturamento::BoletosHomologados() {
 }
 
 bool TF_Faturamento::PossuiReclassificacao(double romaneio) {
-    return valorFaturar(QStringLiteral(
+    return Sql(QStringLiteral(
                             "SELECT 1 FROM VELMO_VEN.PEDIDO P "
                             "JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
                             "JOIN VELMO_VEN.CONTA_CORRENTE_PRODUTO CC ON CC.SEQUENCIAL_CONTA_CORRENTE_PRODUTO = IP.SEQ_CONTA_CORRENTE_ENTRADA "
@@ -755,7 +720,7 @@ bool TF_Faturamento::PossuiReclassificacao(double romaneio) {
                             "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) "
                             "AND EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO) "
                             "LIMIT 1"),
-                        {{QStringLiteral("ROMANEIO"), (long long)romaneio}})
+                        {{QStringLiteral("ROMANEIO"), (long long)romaneio}}).Value()
         .isValid();
 }
 
@@ -775,8 +740,8 @@ void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const 
 }
 
 bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa) {
-    const QVariant v = valorFaturar(QString::fromUtf8(kFaturar_GeraMDFeAutomatico),
-                             {{QStringLiteral("EMPRESA"), (long long)codigoEmpresa}});
+    const QVariant v = Sql(QString::fromUtf8(kFaturar_GeraMDFeAutomatico),
+                             {{QStringLiteral("EMPRESA"), (long long)codigoEmpresa}}).Value();
     return v.isValid() && !v.isNull() && v.toInt() == 1;
 }
 

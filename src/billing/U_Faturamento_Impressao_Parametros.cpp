@@ -4,12 +4,14 @@
 
 #include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
 namespace billing {
 
 using namespace platform::ui;
+using platform::db::Sql;
 
 GlobalForm<TF_Faturamento_Impressao_Parametros> F_Faturamento_Impressao_Parametros;
 
@@ -83,14 +85,12 @@ void TF_Faturamento_Impressao_Parametros::rgTipoImpressaoClick(QObject*) {
 
 void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(QObject*) {
     // Prices linked to an index other than the national currency need the date of the index.
-    platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
-    q.SetSql(QStringLiteral("SELECT COUNT(*) FROM VELMO_VEN.PEDIDO P "
-                            "JOIN VELMO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO "
-                            "WHERE P.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
-                            "AND T.CODIGO_INDICE <> 1"));
-    q.ParamByName(QStringLiteral("ROMANEIO_INICIAL")).setAsInteger(numero(Romaneio_Inicial));
-    q.ParamByName(QStringLiteral("ROMANEIO_FINAL")).setAsInteger(numero(Romaneio_Final));
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT COUNT(*) FROM VELMO_VEN.PEDIDO P "
+                                "JOIN VELMO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO "
+                                "WHERE P.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
+                                "AND T.CODIGO_INDICE <> 1"));
+    auto& q = consulta.Bind("ROMANEIO_INICIAL", (long long)numero(Romaneio_Inicial))
+        .Bind("ROMANEIO_FINAL", (long long)numero(Romaneio_Final)).Open();
     const bool indexada = q.Fields(0).AsInteger() > 0;
     AdrockDateTimeEdit1->setEnabled(indexada);
     if (indexada) AdrockDateTimeEdit1->SetDate(velmo::RetornaDataServidor().date());

@@ -13,7 +13,9 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 
@@ -24,6 +26,7 @@ using platform::db::Database;
 using platform::db::DataSet;
 using platform::db::Field;
 using platform::db::MemTable;
+using platform::db::Sql;
 
 namespace {
 
@@ -154,23 +157,6 @@ const char Upd_Romaneio_SQL[] = R"SQL(UPDATE /*PRG# 4405*/ VELMO_VEN.ROMANEIO
        USUARIO_LIBERACAO_FATURAMENTO = :USUARIO_LIBERACAO_FATURAMENTO, ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP
  WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO)SQL";
 
-// A statement of its own on the shared connection.
-struct Sql {
-    platform::db::Query q;
-    explicit Sql(const QString& texto) { q.SetSql(texto); }
-    Sql& p(const char* nome, const QVariant& v) {
-        q.ParamByName(QString::fromLatin1(nome)).setValue(v);
-        return *this;
-    }
-    platform::db::Query& abre() {
-        q.Open();
-        return q;
-    }
-    long long executa() {
-        q.ExecSQL();
-        return q.RowsAffected();
-    }
-};
 
 bool vazio(const Field& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 QVariant numeroOuNulo(const Field& f) { return vazio(f) ? QVariant() : QVariant(f.AsInteger()); }
@@ -472,21 +458,15 @@ void TF_Faturamento::abreTabelasRomaneio() {
     // The in-memory tables take the columns of the stored load and of the order lists.
     if (Q_RomaneioTMP->FieldCount() == 0 || !Q_RomaneioTMP->Active()) {
         if (!Q_RomaneioTMP->Active()) {
-            Query estrutura(nullptr, QStringLiteral("Data_Base"));
-            estrutura.SetSql(Q_BuscaRomaneio->SqlText());
-            estrutura.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(0);
-            estrutura.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(-1);
-            estrutura.Open();
+            Sql consulta(Q_BuscaRomaneio->SqlText());
+            auto& estrutura = consulta.Bind("CODIGO_EMPRESA", 0LL).Bind("SEQUENCIAL_ROMANEIO", -1LL).Open();
             Q_RomaneioTMP->CopyStructure(estrutura);
             Q_RomaneioTMP->Open();
         }
     }
     if (!Q_Pedido_RomaneioTMP->Active()) {
-        Query estrutura(nullptr, QStringLiteral("Data_Base"));
-        estrutura.SetSql(Q_BuscaPedidosRomaneio->SqlText());
-        estrutura.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(0);
-        estrutura.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsInteger(-1);
-        estrutura.Open();
+        Sql consulta(Q_BuscaPedidosRomaneio->SqlText());
+        auto& estrutura = consulta.Bind("CODIGO_EMPRESA", 0LL).Bind("SEQUENCIAL_ROMANEIO", -1LL).Open();
         Q_Pedido_RomaneioTMP->CopyStructure(estrutura);
         Q_Pedido_RomaneioTMP->Open();
     }
@@ -621,7 +601,7 @@ void TF_Faturamento::RetornaObjetoCustoPedido(long long pedido, QVariant& objeto
     Sql s(QStringLiteral("SELECT /*PRG# 0231*/ C.CODIGO_OBJETO_CUSTO FROM VELMO_VEN.PEDIDO P "
                          "  JOIN VELMO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
                          " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-    auto& q = s.p("SEQUENCIAL_PEDIDO", pedido).abre();
+    auto& q = s.Bind("SEQUENCIAL_PEDIDO", pedido).Open();
     objeto = !q.IsEmpty() && !q.Fields(0).IsNull() ? q.Fields(0).Value() : QVariant(QString());
 }
 
@@ -630,7 +610,7 @@ bool TF_Faturamento::TransportadoraTerceiro(double transportadora) {
                          "       CASE WHEN EXISTS (SELECT 1 FROM VELMO_FIS.EMPRESA E "
                          "                          WHERE VELMO.SO_NUMERO(E.CGC) = VELMO.SO_NUMERO(T.CGC)) THEN 0 ELSE 1 END TERCEIRO "
                          "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"));
-    auto& q = s.p("SEQUENCIAL_TRANSPORTADORA", (long long)transportadora).abre();
+    auto& q = s.Bind("SEQUENCIAL_TRANSPORTADORA", (long long)transportadora).Open();
     transp_conhecimento_tr = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
     return !q.IsEmpty() && q.Fields(1).AsInteger() == 1;
 }
@@ -656,8 +636,7 @@ void TF_Faturamento::InverteSelecaoPedidosExpedidos() {
 void TF_Faturamento::RemovePedidosSemNumero() {
     if (!Q_Pedido_RomaneioTMP->Active() || Q_Pedido_RomaneioTMP->IsEmpty()) return;
     const int antes = Q_Pedido_RomaneioTMP->RecNo();
-    Q_Pedido_RomaneioTMP->DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{Q_Pedido_RomaneioTMP};
+    platform::db::ControlsOff off{*Q_Pedido_RomaneioTMP};
     Q_Pedido_RomaneioTMP->First();
     while (!Q_Pedido_RomaneioTMP->Eof()) {
         if (Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).IsNull()) Q_Pedido_RomaneioTMP->Delete();
@@ -674,7 +653,8 @@ bool TF_Faturamento::vinculaPedidoRomaneio(long long pedido, long long romaneio,
                          "       ordem_carregamento = :ordem "
                          " where sequencial_pedido = :sequencial_pedido "
                          "   and (sequencial_romaneio is null or sequencial_romaneio = :sequencial_romaneio)"));
-    return s.p("sequencial_romaneio", romaneio).p("usuario", usuario).p("data", data).p("ordem", ordem).p("sequencial_pedido", pedido).executa() > 0;
+    return s.Bind("sequencial_romaneio", romaneio).Bind("usuario", usuario).Bind("data", data).Bind("ordem", ordem)
+        .Bind("sequencial_pedido", pedido).Exec() > 0;
 }
 
 namespace {
@@ -682,7 +662,7 @@ namespace {
 // The load another station put the order on, for the message.
 QString outroRomaneio(long long pedido) {
     Sql s(QStringLiteral("SELECT P.SEQUENCIAL_ROMANEIO FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"));
-    auto& q = s.p("PEDIDO", pedido).abre();
+    auto& q = s.Bind("PEDIDO", pedido).Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 
@@ -747,7 +727,7 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
         QString modalidade = pe.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsString();
         if (modalidade.isEmpty()) {
             Sql s(QStringLiteral("SELECT /*PRG# 0231*/ P.FRETE_PADRAO FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-            auto& q = s.p("CODIGO_EMPRESA", empresaPedido).abre();
+            auto& q = s.Bind("CODIGO_EMPRESA", empresaPedido).Open();
             modalidade = q.IsEmpty() || q.Fields(0).IsNull() ? QStringLiteral("0") : q.Fields(0).AsString();
         }
         QVariant objeto;
@@ -769,7 +749,7 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
     {
         Sql s(QStringLiteral("SELECT COALESCE(MAX(P.ORDEM_CARREGAMENTO), 0) ORDEM FROM VELMO_VEN.PEDIDO P "
                              "WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        auto& q = s.p("SEQUENCIAL_ROMANEIO", romaneio).abre();
+        auto& q = s.Bind("SEQUENCIAL_ROMANEIO", romaneio).Open();
         ordem = q.IsEmpty() ? Q_Pedido_RomaneioTMP->RecordCount() : int(q.Fields(0).AsInteger());
     }
     for (const QVariant& chave : chaves) {
@@ -826,7 +806,8 @@ void TF_Faturamento::btnRemoverClick(QObject*) {
                 Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
                                      "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
                                      " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
-                s.p("sequencial_pedido", chave.toLongLong()).p("sequencial_romaneio", edtRomaneio->text().toLongLong()).executa();
+                s.Bind("sequencial_pedido", chave.toLongLong()).Bind("sequencial_romaneio", edtRomaneio->text().toLongLong())
+                    .Exec();
             } catch (const platform::db::DbError& e) {
                 MessageDlg(e.message(), MsgDlgType::mtWarning, mbOK);
             }
@@ -846,8 +827,7 @@ void TF_Faturamento::btnOrdemUpClick(QObject*) {
     const QVariant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
     const long long n = t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger();
     if (n <= 1) return;
-    t.DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{&t};
+    platform::db::ControlsOff off{t};
     if (t.Locate(QStringLiteral("ORDEM_CARREGAMENTO"), n - 1)) {
         t.Edit();
         t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n);
@@ -865,8 +845,7 @@ void TF_Faturamento::btnOrdemDownClick(QObject*) {
     const QVariant atual = t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
     const long long n = t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger();
     if (n >= t.RecordCount()) return;
-    t.DisableControls();
-    struct Volta { DataSet* d; ~Volta() { d->EnableControls(); } } volta{&t};
+    platform::db::ControlsOff off{t};
     if (t.Locate(QStringLiteral("ORDEM_CARREGAMENTO"), n + 1)) {
         t.Edit();
         t.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).SetAsInteger(n);
@@ -899,15 +878,9 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                    MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
-    Q_RomaneioTMP->DisableControls();
-    Q_Pedido_RomaneioTMP->DisableControls();
-    struct Libera {
-        DataSet *a, *b;
-        ~Libera() {
-            a->EnableControls();
-            b->EnableControls();
-        }
-    } libera{Q_RomaneioTMP, Q_Pedido_RomaneioTMP};
+    // The load's controls come back first, as they went quiet first.
+    platform::db::ControlsOff pedidosOff{*Q_Pedido_RomaneioTMP};
+    platform::db::ControlsOff romaneioOff{*Q_RomaneioTMP};
     Database& db = Database::byName(QStringLiteral("Data_Base"));
     if (!db.inTransaction()) db.startTransaction();
     try {
@@ -932,24 +905,24 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                                      " :frete_texto, :numero_lacre, :horario_lacre, :observacoes, :uf_placa, :placa_veiculo, :sequencial_transportadora, "
                                      " :codigo_veiculo, :codigo_motorista, :codigo_entregador, :codigo_entregador2)");
             Sql s(sql);
-            s.p("Sequencial_Romaneio", romaneio).p("Codigo_Empresa", empresaRomaneio)
-                .p("Data_Saida", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
-                .p("Sequencial_Regiao_Venda", numeroOuNulo(rom.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))))
-                .p("Usuario_Visto", velmo::RetornaUsuario())
-                .p("codigo_objeto_custo", objeto.toString().isEmpty() ? QVariant() : objeto)
-                .p("frete", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
+            s.Bind("Sequencial_Romaneio", romaneio).Bind("Codigo_Empresa", empresaRomaneio)
+                .Bind("Data_Saida", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
+                .Bind("Sequencial_Regiao_Venda", numeroOuNulo(rom.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"))))
+                .Bind("Usuario_Visto", velmo::RetornaUsuario())
+                .Bind("codigo_objeto_custo", objeto.toString().isEmpty() ? QVariant() : objeto)
+                .Bind("frete", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
             if (alteraPedidos) {
-                s.p("Data", rom.FieldByName(QStringLiteral("DATA")).Value())
-                    .p("frete_texto", textoOuNulo(rom.FieldByName(QStringLiteral("FRETE"))))
-                    .p("numero_lacre", textoOuNulo(rom.FieldByName(QStringLiteral("NUMERO_LACRE"))))
-                    .p("horario_lacre", textoOuNulo(rom.FieldByName(QStringLiteral("HORARIO_LACRE"))))
-                    .p("observacoes", textoOuNulo(rom.FieldByName(QStringLiteral("OBSERVACOES"))))
-                    .p("uf_placa", textoOuNulo(rom.FieldByName(QStringLiteral("UF_PLACA"))))
-                    .p("placa_veiculo", textoOuNulo(rom.FieldByName(QStringLiteral("PLACA_VEICULO"))));
+                s.Bind("Data", rom.FieldByName(QStringLiteral("DATA")).Value())
+                    .Bind("frete_texto", textoOuNulo(rom.FieldByName(QStringLiteral("FRETE"))))
+                    .Bind("numero_lacre", textoOuNulo(rom.FieldByName(QStringLiteral("NUMERO_LACRE"))))
+                    .Bind("horario_lacre", textoOuNulo(rom.FieldByName(QStringLiteral("HORARIO_LACRE"))))
+                    .Bind("observacoes", textoOuNulo(rom.FieldByName(QStringLiteral("OBSERVACOES"))))
+                    .Bind("uf_placa", textoOuNulo(rom.FieldByName(QStringLiteral("UF_PLACA"))))
+                    .Bind("placa_veiculo", textoOuNulo(rom.FieldByName(QStringLiteral("PLACA_VEICULO"))));
                 for (const char* c : {"sequencial_transportadora", "codigo_veiculo", "codigo_motorista", "codigo_entregador", "codigo_entregador2"})
-                    s.p(c, numeroOuNulo(rom.FieldByName(QString::fromLatin1(c))));
+                    s.Bind(c, numeroOuNulo(rom.FieldByName(QString::fromLatin1(c))));
             }
-            s.executa();
+            s.Exec();
             lblNumeroRomaneio->setText(QStringLiteral("&Romaneio  - ") + QString::number(romaneio));
         }
         for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
@@ -964,7 +937,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                     Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
                                          "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
                                          " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
-                    s.p("sequencial_pedido", pedido).p("sequencial_romaneio", romaneio).executa();
+                    s.Bind("sequencial_pedido", pedido).Bind("sequencial_romaneio", romaneio).Exec();
                 }
                 continue;
             }
@@ -983,7 +956,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             Sql s(QStringLiteral(" select /*PRG# 0231*/ utiliza_ordem_entrega "
                                  "   from velmo_ven.parametros  "
                                  "  where codigo_empresa = :codigo_empresa "));
-            auto& q = s.p("codigo_empresa", empresaRomaneio).abre();
+            auto& q = s.Bind("codigo_empresa", empresaRomaneio).Open();
             if (q.IsEmpty()) {
                 MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
                            MsgDlgType::mtWarning, mbOK);
@@ -996,7 +969,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                                            "               ROW_NUMBER() OVER (ORDER BY ORDEM_CARREGAMENTO DESC, SEQUENCIAL_PEDIDO DESC) NOVA "
                                            "          FROM VELMO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) O "
                                            " WHERE P.SEQUENCIAL_PEDIDO = O.SEQUENCIAL_PEDIDO"));
-                inverte.p("SEQUENCIAL_ROMANEIO", romaneio).executa();
+                inverte.Bind("SEQUENCIAL_ROMANEIO", romaneio).Exec();
             }
         }
         {
@@ -1007,14 +980,14 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                                  "       CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR, "
                                  "       CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA "
                                  " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-            s.p("DATA", rom.FieldByName(QStringLiteral("DATA")).Value())
-                .p("DATA_SAIDA", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
-                .p("CODIGO_MODALIDADE_FRETE", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
+            s.Bind("DATA", rom.FieldByName(QStringLiteral("DATA")).Value())
+                .Bind("DATA_SAIDA", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
+                .Bind("CODIGO_MODALIDADE_FRETE", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
             for (const char* c : {"NUMERO_LACRE", "HORARIO_LACRE", "OBSERVACOES", "PLACA_VEICULO", "UF_PLACA"})
-                s.p(c, textoOuNulo(rom.FieldByName(QString::fromLatin1(c))));
+                s.Bind(c, textoOuNulo(rom.FieldByName(QString::fromLatin1(c))));
             for (const char* c : {"SEQUENCIAL_TRANSPORTADORA", "CODIGO_VEICULO", "CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2"})
-                s.p(c, numeroOuNulo(rom.FieldByName(QString::fromLatin1(c))));
-            s.p("SEQUENCIAL_ROMANEIO", romaneio).executa();
+                s.Bind(c, numeroOuNulo(rom.FieldByName(QString::fromLatin1(c))));
+            s.Bind("SEQUENCIAL_ROMANEIO", romaneio).Exec();
         }
         if (db.inTransaction()) db.commit();
     } catch (...) {
@@ -1061,7 +1034,7 @@ void TF_Faturamento::DBEdit7Exit(QObject*) {
                          "  FROM VELMO_FRO.EQUIPAMENTO E "
                          "  LEFT JOIN VELMO_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO "
                          " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO"));
-    auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
+    auto& q = s.Bind("CODIGO", codigo.AsInteger()).Open();
     const long long motorista = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
     const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
     if (motorista > 0 && entregador == 0) {
@@ -1112,7 +1085,7 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
     if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
         Sql s(QStringLiteral(" SELECT * FROM velmo_ven.item_pedido ip JOIN velmo_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido "
                              "  WHERE p.sequencial_romaneio = :romaneio AND ip.expedido = 0 AND ip.modo_embarque = 'L'"));
-        if (!s.p("romaneio", romaneio).abre().IsEmpty()) {
+        if (!s.Bind("romaneio", romaneio).Open().IsEmpty()) {
             MessageDlg(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
                        MsgDlgType::mtError, mbOK);
             rtl::Abort();
@@ -1128,10 +1101,9 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
 }
 
 void TF_Faturamento::b_freteClick(QObject*) {
-    frete = true;
+    rtl::FlagUp freteAberto{frete};
     grava_romaneio = false;
     Timer1->SetEnabled(false);
-    struct Volta { bool& f; ~Volta() { f = false; } } volta{frete};
     platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
     ligaTimerSeAutomatico();
 }
@@ -1169,7 +1141,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
     {
         Sql s(QStringLiteral("SELECT COALESCE(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0), P.LAYOUT_INTEGRACAO, COALESCE(P.SOLICITA_PLACA_EXPEDICAO, 0) "
                              "  FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-        auto& q = s.p("CODIGO_EMPRESA", f("CODIGO_EMPRESA").AsInteger()).abre();
+        auto& q = s.Bind("CODIGO_EMPRESA", f("CODIGO_EMPRESA").AsInteger()).Open();
         if (!q.IsEmpty()) {
             multiCte = int(q.Fields(0).AsInteger());
             layout = q.Fields(1).AsString();
@@ -1193,7 +1165,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
             if (vazio(f("NUMERO_LACRE")) == false && f("NUMERO_LACRE").OldAsString().trimmed().isEmpty()) {
                 Sql s(QStringLiteral("SELECT  /*PRG # 4405*/ COUNT(1) QTD_PEDIDOS FROM VELMO_VEN.PEDIDO P "
                                      " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND P.EXPEDIDO = 0"));
-                if (s.p("ROMANEIO", romaneio).abre().Fields(0).AsInteger() > 0) {
+                if (s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0) {
                     MessageBox(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na Expedição. Por favor, verifique!"),
                                QStringLiteral(".:: Advertência ::."), MB_ICONEXCLAMATION | MB_OK);
                     foca(detalhe, "DBEdit6");
@@ -1218,7 +1190,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
                     "   JOIN VELMO_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
                     "  WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1 AND PR.TIPO_CLASSIFICACAO = 'CCO' "
                     " HAVING COUNT(*) > 0) X ORDER BY X.ORDEM"));
-                auto& q = s.p("ROMANEIO", romaneio).abre();
+                auto& q = s.Bind("ROMANEIO", romaneio).Open();
                 if (q.IsEmpty())
                     recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de carne com osso!"),
                            MsgDlgType::mtError);
@@ -1235,7 +1207,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
         }
         if (transporte && !vazio(f("CODIGO_SETOR_ENTREGA"))) {
             Sql s(QStringLiteral("SELECT S.ID_SETOR_ENTREGA FROM VELMO_VEN.SETOR_ENTREGA S WHERE S.CODIGO_SETOR_ENTREGA = :CODIGO"));
-            auto& q = s.p("CODIGO", f("CODIGO_SETOR_ENTREGA").AsInteger()).abre();
+            auto& q = s.Bind("CODIGO", f("CODIGO_SETOR_ENTREGA").AsInteger()).Open();
             f("ID_SETOR_ENTREGA").SetValue(q.IsEmpty() ? QVariant() : q.Fields(0).Value());
         } else {
             f("ID_SETOR_ENTREGA").Clear();
@@ -1258,7 +1230,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
                                  "         WHERE T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE) TRANSPORTADORA, "
                                  "       VELMO_FIS.PKG_CTE_PEDIDO__SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) SALDO "
                                  "  FROM VELMO_FIS.CTE_PEDIDO C WHERE C.ID_CTE_PEDIDO = :ID"));
-            auto& q = s.p("ID", f("ID_CTE_PEDIDO").AsInteger()).abre();
+            auto& q = s.Bind("ID", f("ID_CTE_PEDIDO").AsInteger()).Open();
             if (q.IsEmpty()) cte(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), MsgDlgType::mtInformation);
             if (q.Fields(1).AsInteger() != f("SEQUENCIAL_TRANSPORTADORA").AsInteger())
                 cte(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), MsgDlgType::mtConfirmation);
@@ -1278,7 +1250,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
                              " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND AE.ID_ARMAZEM_EXPORTACAO = :ARMAZEM "
                              "   AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_NOTA_ENTRADA = :NOTA "
                              "                      AND R.SEQUENCIAL_ROMANEIO <> :ROMANEIO)"));
-        auto& q = s.p("NOTA", f("SEQUENCIAL_NOTA_ENTRADA").AsInteger()).p("ARMAZEM", numeroOuNulo(f("ID_ARMAZEM_EXPORTACAO"))).p("ROMANEIO", romaneio).abre();
+        auto& q = s.Bind("NOTA", f("SEQUENCIAL_NOTA_ENTRADA").AsInteger())
+            .Bind("ARMAZEM", numeroOuNulo(f("ID_ARMAZEM_EXPORTACAO"))).Bind("ROMANEIO", romaneio).Open();
         if (q.Fields(0).AsInteger() == 0)
             recusa(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! "),
                    MsgDlgType::mtError);
@@ -1306,7 +1279,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
             const Field& codigo = f(e.codigo);
             if (vazio(codigo) || codigo.AsInteger() == 0 || vazio(f(e.nome))) continue;
             Sql s(QString::fromLatin1(e.sql));
-            auto& q = s.p("CODIGO", codigo.AsInteger()).abre();
+            auto& q = s.Bind("CODIGO", codigo.AsInteger()).Open();
             // Without an entity there is nothing to ask about.
             if (q.IsEmpty() || q.Fields(0).IsNull()) continue;
             if (velmo::EntidadeAtiva(q.Fields(0).AsInteger()) != 1) recusa(QString::fromUtf8(e.mensagem), MsgDlgType::mtError);
@@ -1315,7 +1288,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
     if (!vazio(f("CODIGO_VEICULO"))) {
         Sql s(QStringLiteral("SELECT substr(velmo_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo "
                              "  FROM velmo_fro.equipamento e WHERE e.codigo_equipamento = :codigo"));
-        auto& q = s.p("codigo", f("CODIGO_VEICULO").AsInteger()).abre();
+        auto& q = s.Bind("codigo", f("CODIGO_VEICULO").AsInteger()).Open();
         if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), MsgDlgType::mtWarning);
         if (q.Fields(2).AsString() != QLatin1String("A"))
             recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), MsgDlgType::mtWarning);
@@ -1334,7 +1307,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
             "  WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO "
             "  GROUP BY P.SEQUENCIAL_PEDIDO, P.QUANTIDADE_PALLET) X "
             " WHERE X.PALLETS > 0 AND X.CSO > 0 AND X.QUANTIDADE_PALLET = 0"));
-        if (s.p("ROMANEIO", romaneio).abre().Fields(0).AsInteger() > 0)
+        if (s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0)
             recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), MsgDlgType::mtInformation);
     }
 }

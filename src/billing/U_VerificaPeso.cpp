@@ -6,10 +6,12 @@
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
 #include "platform/net/Net.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 
@@ -18,6 +20,7 @@ namespace billing {
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Query;
+using platform::db::Sql;
 using rtl::Decimal;
 
 platform::ui::GlobalForm<TF_VerificaPeso> F_VerificaPeso;
@@ -41,14 +44,6 @@ QString numeroMascaraNoves(const Decimal& valor, int inteiros, int decimais) {
     if (decimais > 0) s += u',' + fracao.left(decimais);
     return s.rightJustified(largura, u' ');
 }
-
-// Frees a screen when the scope ends, whatever happens inside.
-struct LiberaTelaLiberacao {
-    Form* tela;
-    ~LiberaTelaLiberacao() {
-        if (tela) tela->Free();
-    }
-};
 
 // The caption in every language, so the language switch at show keeps it.
 void tituloLiberacaoPeso(Form* f, const QString& titulo) {
@@ -93,12 +88,10 @@ void TF_Verifica_Senha::B_OKClickVerifica(QObject* sender) {
 }
 
 bool TF_Verifica_Senha::Usuario_Liberado() {
-    Query q;
-    q.SetSql(encerra_item
-                 ? QStringLiteral("SELECT /*PRG #4760*/ encerrar_item_expedicao FROM velmo_rh.funcionario WHERE username = :usuario")
-                 : QStringLiteral("SELECT /*PRG #4760*/ liberar_expedicao FROM velmo_rh.funcionario WHERE username = :usuario"));
-    q.ParamByName(QStringLiteral("usuario")).setAsString(Usuario->text());
-    q.Open();
+    Sql consulta(encerra_item
+                     ? QStringLiteral("SELECT /*PRG #4760*/ encerrar_item_expedicao FROM velmo_rh.funcionario WHERE username = :usuario")
+                     : QStringLiteral("SELECT /*PRG #4760*/ liberar_expedicao FROM velmo_rh.funcionario WHERE username = :usuario"));
+    auto& q = consulta.Bind("usuario", Usuario->text()).Open();
     return !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == 1;
 }
 
@@ -250,14 +243,10 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(QObject*) {
         d.strJustificativa = rtl::Trim(texto);
     } else {
         try {
-            Query upd;
-            upd.SetSql(QStringLiteral("UPDATE /*PRG#8978*/ velmo_ven.romaneio SET data_liberacao_peso = velmo.sysdate(), "
-                                      "usuario_liberacao_peso = :usuario, justificativa_liberacao_peso = :justificativa "
-                                      "WHERE id_pesagem = :id_pesagem"));
-            upd.ParamByName(QStringLiteral("usuario")).setAsString(d.usuario);
-            upd.ParamByName(QStringLiteral("justificativa")).setAsString(texto);
-            upd.ParamByName(QStringLiteral("id_pesagem")).setAsInteger(d.idPesagem);
-            upd.ExecSQL();
+            Sql(QStringLiteral("UPDATE /*PRG#8978*/ velmo_ven.romaneio SET data_liberacao_peso = velmo.sysdate(), "
+                               "usuario_liberacao_peso = :usuario, justificativa_liberacao_peso = :justificativa "
+                               "WHERE id_pesagem = :id_pesagem")).Bind("usuario", d.usuario).Bind("justificativa", texto)
+                                   .Bind("id_pesagem", (long long)d.idPesagem).Exec();
             // The release is permanent before anyone is told of it.
             platform::db::Database::byName(QStringLiteral("Data_Base")).commitWork();
         } catch (const std::exception& e) {
@@ -289,12 +278,10 @@ QString senhaContaFaturamento(const QString& gravada) {
 void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QString& texto) {
     auto& d = dadosJustificativa;
     try {
-        Query conta;
-        conta.SetSql(QStringLiteral("SELECT smtp, pop3, mail_faturamento_saida, senha_faturamento, porta, "
+        Sql consulta(QStringLiteral("SELECT smtp, pop3, mail_faturamento_saida, senha_faturamento, porta, "
                                     "possui_conexao_segura_ssl, utiliza_autenticacao_servidor, gravar_senha_autenticacao "
                                     "FROM velmo_fis.empresa WHERE codigo_empresa = :codigo_empresa"));
-        conta.ParamByName(QStringLiteral("codigo_empresa")).setAsInteger(d.codigoEmpresa);
-        conta.Open();
+        auto& conta = consulta.Bind("codigo_empresa", (long long)d.codigoEmpresa).Open();
         if (conta.IsEmpty()) return;
         platform::net::SmtpAccount acc;
         acc.host = conta.FieldByName(QStringLiteral("SMTP")).AsString().trimmed();
@@ -307,16 +294,14 @@ void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QStr
         if (acc.host.isEmpty() || acc.address.isEmpty()) return;
         if (acc.authenticate && !senhaGravada.isEmpty()) acc.password = senhaContaFaturamento(senhaGravada);
 
-        Query destinatarios;
-        destinatarios.SetSql(QStringLiteral(
+        Sql consultaDestinatarios(QStringLiteral(
             "SELECT ee.email FROM velmo_rh.funcionario sub "
             "JOIN velmo_rh.funcionario_subordinado fs ON fs.codigo_subordinado = sub.codigo_funcionario "
             "JOIN velmo_rh.funcionario sup ON sup.codigo_funcionario = fs.codigo_funcionario "
             "JOIN velmo_ven.entidade_email ee ON ee.id_entidade = sup.id_entidade AND ee.tipo_mail = 'PE' "
             "WHERE sub.username = TRIM(:usuario) "
             "ORDER BY fs.codigo_funcionario, ee.id_entidade_email"));
-        destinatarios.ParamByName(QStringLiteral("usuario")).setAsString(d.usuario);
-        destinatarios.Open();
+        auto& destinatarios = consultaDestinatarios.Bind("usuario", d.usuario).Open();
         platform::net::MailMessage msg;
         for (destinatarios.First(); !destinatarios.Eof(); destinatarios.Next()) {
             const QString email = destinatarios.Fields(0).AsString().trimmed();
@@ -490,7 +475,9 @@ void TF_VerificaPeso::FormClose(QObject*, CloseAction&) {
 void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*) {
     if (!btnLiberarDivergencia->isEnabled()) return;
     F_Verifica_Senha = Form::Create<TF_Verifica_Senha>(nullptr);
-    LiberaTelaLiberacao senha{F_Verifica_Senha.get()};
+    rtl::ScopeExit senha{[tela = F_Verifica_Senha.get()] {
+        if (tela) tela->Free();
+    }};
     F_Verifica_Senha->ShowModal();
     if (!F_Verifica_Senha->Conectou) return;
     const QString usuario = F_Verifica_Senha->Usuario->text();
@@ -510,7 +497,9 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*) {
     }
 
     F_PesagemJustificativaDivergenciaCarregamento = Form::Create<TF_PesagemJustificativaDivergenciaCarregamento>(nullptr);
-    LiberaTelaLiberacao justificativa{F_PesagemJustificativaDivergenciaCarregamento.get()};
+    rtl::ScopeExit justificativa{[tela = F_PesagemJustificativaDivergenciaCarregamento.get()] {
+        if (tela) tela->Free();
+    }};
     auto& d = F_PesagemJustificativaDivergenciaCarregamento->dadosJustificativa;
     d.codigoEmpresa = decimalCampoPesagem(Q_Pesagem, QStringLiteral("CODIGO_EMPRESA")).toInt64();
     d.tipo = u'P';

@@ -4,6 +4,7 @@
 
 #include "frame/C_EntryGrid2.h"
 #include "frame/U_VELMO_SQL.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
@@ -18,7 +19,7 @@ platform::db::Database& conexaoDe(platform::db::Query* q) {
     return platform::db::Database::byName(QStringLiteral("Data_Base"));
 }
 bool editando(platform::db::Query* q) {
-    return q && (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert);
+    return q && q->Editing();
 }
 void traducaoDetalhe(Form* f, const char* comp, const char* pt, const char* es, const char* en) {
     f->AddTranslation(QString::fromUtf8(comp), QStringLiteral("Caption"),
@@ -215,17 +216,13 @@ void TDetailGrid::ConsultaRegistro(platform::db::Query*& MTable) {
     const bool antes[] = {B_Grava->isEnabled(), B_Novo->isEnabled(), Grava1->isEnabled(), Novo1->isEnabled()};
     for (auto* b : botoes) b->setEnabled(false);
     for (auto* m : itens) m->setEnabled(false);
-    struct Volta {
-        TDetailGrid* t;
-        const bool* a;
-        ~Volta() {
-            const bool g5 = t->Generation() >= 5;
-            t->B_Grava->setEnabled(g5 ? a[0] : true);
-            t->B_Novo->setEnabled(g5 ? a[1] : true);
-            t->Grava1->setEnabled(g5 ? a[2] : true);
-            t->Novo1->setEnabled(g5 ? a[3] : true);
-        }
-    } volta{this, antes};
+    rtl::ScopeExit volta{[this, &antes] {
+        const bool g5 = Generation() >= 5;
+        B_Grava->setEnabled(g5 ? antes[0] : true);
+        B_Novo->setEnabled(g5 ? antes[1] : true);
+        Grava1->setEnabled(g5 ? antes[2] : true);
+        Novo1->setEnabled(g5 ? antes[3] : true);
+    }};
     ShowModal();
 }
 
@@ -293,11 +290,9 @@ void TDetailGrid::ExecutaOnExit() {
         saida = edit->OnExit;
         edit->OnExit = nullptr;
     }
-    struct Religa {
-        DBEdit* e;
-        Notify& h;
-        ~Religa() { if (e) e->OnExit = h; }
-    } religa{edit, saida};
+    rtl::ScopeExit religa{[edit, &saida] {
+        if (edit) edit->OnExit = saida;
+    }};
     SetActiveControl(nullptr);
     if (edit && saida) saida(edit);
     if (ativo && ativo->isEnabled() && ativo->isVisibleTo(this)) SetActiveControl(ativo);

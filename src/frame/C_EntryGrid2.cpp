@@ -10,17 +10,19 @@
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Query;
+using platform::db::Sql;
 
 Direitos LeDireitos() {
-    Query q;
-    q.SetSql(QString::fromUtf8(LeDireitos_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(LeDireitos_SQL));
+    auto& q = consulta.Open();
     Direitos d;
     d.NO_Insert = q.FieldByName(QStringLiteral("NO_INSERT")).AsInteger() == 1;
     d.NO_Update = q.FieldByName(QStringLiteral("NO_UPDATE")).AsInteger() == 1;
@@ -32,8 +34,7 @@ void CopiaRegistros(platform::db::DataSet& target, platform::db::DataSet& source
     target.Close();
     target.Open();
     if (!source.Active()) return;
-    source.DisableControls();
-    struct Libera { platform::db::DataSet& d; ~Libera() { d.EnableControls(); } } libera{source};
+    platform::db::ControlsOff off{source};
     const auto marca = source.GetBookmark();
     const int n = std::min(target.FieldCount(), source.FieldCount());
     for (source.First(); !source.Eof(); source.Next()) {
@@ -206,11 +207,9 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     if (!MainTable || !MainTable->Active() || MainTable->IsEmpty()) return;
     platform::db::UpdateSql* upd = MainTable->UpdateObject;
     const QString modificacao = upd ? upd->ModifySQL : QString();
-    struct Restaura {
-        platform::db::UpdateSql* u;
-        QString t;
-        ~Restaura() { if (u) u->ModifySQL = t; }
-    } restaura{upd, modificacao};
+    rtl::ScopeExit restaura{[upd, &modificacao] {
+        if (upd) upd->ModifySQL = modificacao;
+    }};
     // The key column is a name of this screen's own query, never outside input.
     Query q;
     q.SetSqlLines({QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" ) X"),

@@ -8,6 +8,7 @@
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace velmo {
 
@@ -152,13 +153,10 @@ void TF_EntryGrid5::B_LocalizaClick(QObject*) { SetActiveControl(nullptr); }
 
 void TF_EntryGrid5::B_FiltroClick(QObject*) {
     F_FiltroGlobal2 = Form::Create<TF_FiltroGlobal2>(this);
-    struct Libera {
-        TF_FiltroGlobal2*& f;
-        ~Libera() {
-            if (f) f->Free();
-            f = nullptr;
-        }
-    } libera{F_FiltroGlobal2};
+    rtl::ScopeExit libera{[this] {
+        if (F_FiltroGlobal2) F_FiltroGlobal2->Free();
+        F_FiltroGlobal2 = nullptr;
+    }};
     CopiaRegistros(*F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
     platform::db::Query* q = MainTable;
     F_FiltroGlobal2->Filtro(q);

@@ -18,6 +18,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
@@ -103,11 +104,7 @@ void TF_Print_Form::acaoProtegida(QObject* sender, const Notify& handler) {
     // A pending edit reaches its field before the report reads it.
     SetActiveControl(nullptr);
     if (BotaoClicado) return;  // the report is still running: the click is ignored
-    BotaoClicado = true;
-    struct Libera {
-        bool& b;
-        ~Libera() { b = false; }
-    } libera{BotaoClicado};
+    rtl::FlagUp clicado{BotaoClicado};
     if (handler) handler(sender);
 }
 
@@ -237,16 +234,9 @@ void TF_Print_Form5::abrePlanilha(const QString& arquivo) {
 void TF_Print_Form5::exportar_pdf(platform::print::Relatorio& ppRelatorio, const QString& caminho) {
     if (!podeGravarArquivo(caminho)) return;
     // The report goes back to its own device afterwards, so a later print is not sent to the file.
-    struct Restaura {
-        platform::print::Relatorio& r;
-        QString dispositivo, arquivo;
-        bool dialogo;
-        ~Restaura() {
-            r.Dispositivo = dispositivo;
-            r.NomeArquivo = arquivo;
-            r.MostrarDialogoImpressao = dialogo;
-        }
-    } restaura{ppRelatorio, ppRelatorio.Dispositivo, ppRelatorio.NomeArquivo, ppRelatorio.MostrarDialogoImpressao};
+    rtl::Restore dispositivo{ppRelatorio.Dispositivo};
+    rtl::Restore arquivo{ppRelatorio.NomeArquivo};
+    rtl::Restore dialogo{ppRelatorio.MostrarDialogoImpressao};
     ppRelatorio.Dispositivo = QStringLiteral("PDFFile");
     ppRelatorio.NomeArquivo = caminho;
     ppRelatorio.MostrarDialogoImpressao = false;
@@ -257,11 +247,9 @@ void TF_Print_Form5::exportar_pdf(platform::print::Relatorio& ppRelatorio, const
 void TF_Print_Form5::exportar_relatorio(platform::db::DataSet* Q_Registro, platform::print::Relatorio* ppRelatorio,
                                         int NumeroTotalColunas) {
     F_RelatorioExportar = Form::Create<TF_RelatorioExportar>(nullptr);
-    struct Libera {
-        ~Libera() {
-            if (F_RelatorioExportar.Assigned()) F_RelatorioExportar->Free();
-        }
-    } libera;
+    rtl::ScopeExit libera{[] {
+        if (F_RelatorioExportar.Assigned()) F_RelatorioExportar->Free();
+    }};
     F_RelatorioExportar->Q_Registro = Q_Registro;
     F_RelatorioExportar->ppRelatorio = ppRelatorio;
     F_RelatorioExportar->NumeroTotalColunas = NumeroTotalColunas;

@@ -9,7 +9,9 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screens.h"
@@ -17,7 +19,7 @@
 namespace velmo {
 
 using namespace platform::ui;
-using platform::db::Query;
+using platform::db::Sql;
 
 namespace {
 bool g_iniciada = false;
@@ -43,18 +45,15 @@ void InicializaBiblioteca() {
 
 QString RetornaParametrosSessaoBDE() {
     QStringList lines;
-    Query q(nullptr, QStringLiteral("data_base"));
-    q.SetSql(QString::fromUtf8(SessaoBDE_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(SessaoBDE_SQL));
+    auto& q = consulta.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         QString name = q.FieldByName(QStringLiteral("NAME")).AsString();
         name.remove(QStringLiteral("*BDE*"));
         lines << name + u'=' + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
     }
     q.Close();
-    Query d(nullptr, QStringLiteral("data_base"));
-    d.SetSql(QString::fromUtf8(LimpaSessaoBDE_SQL));
-    d.ExecSQL();
+    Sql(QString::fromUtf8(LimpaSessaoBDE_SQL), QStringLiteral("data_base")).Exec();
     return lines.join(u'\n');
 }
 
@@ -122,12 +121,9 @@ void ExibeFaturamento(Form* tela, unsigned char modal) {
         return;
     }
     QPointer<Form> guarda(tela);
-    struct Libera {
-        QPointer<Form>& f;
-        ~Libera() {
-            if (f) f->Free();
-        }
-    } libera{guarda};
+    rtl::ScopeExit libera{[&guarda] {
+        if (guarda) guarda->Free();
+    }};
     const QDateTime servidor = RetornaDataServidor();
     const QDateTime local = rtl::Now();
     if (qAbs(local.msecsTo(servidor)) > kDiferencaMaximaRelogiosMs) {

@@ -7,11 +7,12 @@
 
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
 
 namespace velmo {
 
-using platform::db::Query;
+using platform::db::Sql;
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -55,10 +56,7 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& db) {
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
-    Query q;
-    q.SetSql(QString::fromUtf8(SetEmpresa_SQL));
-    q.ParamByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
-    q.ExecSQL();
+    Sql(QString::fromUtf8(SetEmpresa_SQL)).Bind("empresa", (double)codigo_empresa).Exec();
 }
 
 }  // namespace velmo

@@ -8,11 +8,13 @@
 #include "frame/U_ProcessarContabilizacaoInconsistencia.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
 
 namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Query;
+using platform::db::Sql;
 
 platform::ui::GlobalForm<TF_Erro> F_Erro;
 
@@ -57,9 +59,7 @@ void TF_Erro::Copiarinformaestcnicas1Click(QObject*) {
 namespace {
 
 void runBlock(const QString& call) {
-    Query q;
-    q.SetSql(call);
-    q.ExecSQL();
+    Sql(call).Exec();
 }
 
 }  // namespace
@@ -103,10 +103,8 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
 }
 
 QString TraduzMensagem(const QString& texto) {
-    Query q;
-    q.SetSql(QString::fromUtf8(MensagemPkg_SQL));
-    q.ParamByName(QStringLiteral("mensagem")).setAsString(texto);
-    q.Open();
+    Sql consulta(QString::fromUtf8(MensagemPkg_SQL));
+    auto& q = consulta.Bind("mensagem", texto).Open();
     QString m = q.FieldByName(QStringLiteral("mensagem")).AsString();
     return m.trimmed().isEmpty() ? texto : m;
 }

@@ -8,6 +8,7 @@
 #include "frame/U_Marcadores.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
@@ -512,10 +513,7 @@ void TF_FiltroGlobal2::Filtro(Query*& MTable) {
         if (MTable->FieldCount() > 0) CampoDefault = MTable->Fields(0).ServerName();
     }
     GuardaParametros(*MTable, ParametersValues);
-    struct Limpa {
-        std::vector<ValorParametro>& v;
-        ~Limpa() { v.clear(); }
-    } limpa{ParametersValues};
+    rtl::ScopeExit limpa{[this] { ParametersValues.clear(); }};
     if (!Q_Criterio->Active()) Q_Criterio->Open();
     Q_Criterio->First();
     OK = false;

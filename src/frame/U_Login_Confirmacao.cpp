@@ -3,12 +3,14 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_SQL.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
 
 namespace velmo {
 
 using namespace platform::ui;
 using platform::db::Database;
+using platform::db::Sql;
 
 platform::ui::GlobalForm<TF_Login_Confirmacao> F_Login_Confirmacao;
 
@@ -132,10 +134,8 @@ void TF_Login_Confirmacao::B_CancelaClick(QObject*) {
 void TF_Login_Confirmacao::BitBtn2Click(QObject* s) { B_CancelaClick(s); }
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
-    platform::db::Query q;
-    q.SetSql(QString::fromUtf8(PermiteClienteDevRomaneio_SQL));
-    q.ParamByName(QStringLiteral("USUARIO")).setAsString(F_Login_Confirmacao ? F_Login_Confirmacao->Usuario->text() : Usuario->text());
-    q.Open();
+    Sql consulta(QString::fromUtf8(PermiteClienteDevRomaneio_SQL));
+    auto& q = consulta.Bind("USUARIO", F_Login_Confirmacao ? F_Login_Confirmacao->Usuario->text() : Usuario->text()).Open();
     if (q.IsEmpty()) return false;
     return q.Fields(0).AsString() == QLatin1String("1");
 }

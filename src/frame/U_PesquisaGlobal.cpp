@@ -6,6 +6,7 @@
 #include "frame/U_FiltroGlobal.h"
 #include "frame/U_Marcadores.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
@@ -183,10 +184,7 @@ void TF_PesquisaGlobal::B_PesquisaClick(QObject*) {
 }
 
 QVariant TF_PesquisaGlobal::Open() {
-    struct Fecha {
-        platform::db::Query* q;
-        ~Fecha() { q->Close(); }
-    } fecha{Query};
+    rtl::ScopeExit fecha{[q = Query] { q->Close(); }};
     if (ShowModal() != mrOk || !Query->Active() || Query->IsEmpty()) return {};
     Results.clear();
     for (int i = 0; i < Query->FieldCount(); ++i) Results.push_back(Query->Fields(i).Value());
@@ -410,10 +408,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int Defa
     Query->Close();
     Query->SetSqlLines(EnvolvePesquisa(LinhasDoTexto(SQL)));
     Query->Open();
-    struct Fecha {
-        platform::db::Query* q;
-        ~Fecha() { q->Close(); }
-    } fecha{Query};
+    rtl::ScopeExit fecha{[q = Query] { q->Close(); }};
     colunasDaConsulta(DBGrid1, Query);
     WordSearch = Style == pgWordSearch;
     Panel1->setVisible(WordSearch);
@@ -455,10 +450,7 @@ QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int Defa
     if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + CampoEntreAspas(OrderField.trimmed());
     Query->SetSqlLines(linhas);
     Query->Open();
-    struct Fecha {
-        platform::db::Query* q;
-        ~Fecha() { q->Close(); }
-    } fecha{Query};
+    rtl::ScopeExit fecha{[q = Query] { q->Close(); }};
     colunasDaConsulta(DBGrid1, Query);
     WordSearch = Style == pgWordSearch;
     Panel1->setVisible(WordSearch);

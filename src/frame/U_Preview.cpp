@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/print/Report.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace velmo {
 
@@ -76,11 +77,9 @@ void TF_Preview::Execute(platform::print::Relatorio& report) {
 
 void VisualizaRelatorio(platform::print::Relatorio& report) {
     F_Preview = Form::Create<TF_Preview>(nullptr);
-    struct Libera {
-        ~Libera() {
-            if (F_Preview.Assigned()) F_Preview->Free();
-        }
-    } libera;
+    rtl::ScopeExit libera{[] {
+        if (F_Preview.Assigned()) F_Preview->Free();
+    }};
     F_Preview->Execute(report);
 }
 

@@ -4,10 +4,12 @@
 
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
 
 using platform::db::DbError;
 using platform::db::Query;
+using platform::db::Sql;
 
 namespace velmo {
 
@@ -187,11 +189,8 @@ void lookupSql(Query& q, const QString& tabela, const QString& colunas, const QS
 }  // namespace
 
 QVariant RetornaConfig(const QString& coluna) {
-    Query q;
-    q.SetSql(QStringLiteral("SELECT ") + checkedIdentifier(coluna) + QStringLiteral(" FROM VELMO.CONFIG_VELMO"));
-    q.Open();
-    if (q.IsEmpty()) return {};
-    return q.Fields(0).Value();
+    Sql consulta(QStringLiteral("SELECT ") + checkedIdentifier(coluna) + QStringLiteral(" FROM VELMO.CONFIG_VELMO"));
+    return consulta.Value();
 }
 
 QVariant RetornaValorCampo(const QString& tabela, const QString& coluna, const QString& colunaChave,
@@ -233,49 +232,42 @@ std::unique_ptr<platform::db::Params> RetornaRegistro(const QString& tabela, con
 }
 
 QDateTime RetornaDataServidor() {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaDataServidor_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaDataServidor_SQL));
+    auto& q = consulta.Open();
     return q.FieldByName(QStringLiteral("Data")).AsDateTime();
 }
 
 QString RetornaUsuario() {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaUsuario_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaUsuario_SQL));
+    auto& q = consulta.Open();
     return q.FieldByName(QStringLiteral("USER")).AsString();
 }
 
 long long RetornaCodigoUsuario() {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaCodigoUsuario_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaCodigoUsuario_SQL));
+    auto& q = consulta.Open();
     return q.FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
 }
 
 QVariant RetornaEmpresa() {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaEmpresa_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaEmpresa_SQL));
+    auto& q = consulta.Open();
     if (q.FieldByName(QStringLiteral("EMPRESA")).IsNull()) return {};
     return q.FieldByName(QStringLiteral("EMPRESA")).AsInteger();
 }
 
 QString RetornaNomeEmpresa(long long codigoEmpresa) {
     if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaNomeEmpresa_SQL));
-    q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaNomeEmpresa_SQL));
+    auto& q = consulta.Bind("empresa", codigoEmpresa).Open();
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME")).AsString().toUpper();
 }
 
 QImage RetornaLogotipo() {
     // A logo is decoration: no logo, a broken one or a failed read all give no picture.
     try {
-        Query q;
-        q.SetSql(QString::fromUtf8(RetornaLogotipo_SQL));
-        q.Open();
+        Sql consulta(QString::fromUtf8(RetornaLogotipo_SQL));
+        auto& q = consulta.Open();
         if (q.IsEmpty() || q.Fields(0).IsNull()) return {};
         return QImage::fromData(q.Fields(0).AsBytes());
     } catch (...) {
@@ -284,29 +276,21 @@ QImage RetornaLogotipo() {
 }
 
 QString RetornaRamoAtividade(long long codigoEmpresa) {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaRamoAtividade_SQL));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(codigoEmpresa);
-    q.Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+    return Sql(QString::fromUtf8(RetornaRamoAtividade_SQL))
+        .Bind("CODIGO_EMPRESA", codigoEmpresa)
+        .Text();
 }
 
 QString RetornaNomeBanco() {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaNomeBanco_SQL));
-    q.Open();
-    return q.FieldByName(QStringLiteral("NAME")).AsString();
+    return Sql(QString::fromUtf8(RetornaNomeBanco_SQL)).Text();
 }
 
 long long RetornaSequencia(const QString& nomeSequencia) {
     const QString nome = nomeSequencia.trimmed();
     try {
-        Query q;
         // The name goes to nextval as a bound text: the server resolves it as a sequence name.
-        q.SetSql(QString::fromUtf8(RetornaSequencia_SQL));
-        q.ParamByName(QStringLiteral("nome")).setAsString(nome);
-        q.Open();
-        return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
+        Sql consulta(QString::fromUtf8(RetornaSequencia_SQL));
+        return consulta.Bind("nome", nome).Open().FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger();
     } catch (const std::exception&) {
         throw rtl::Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
     }

@@ -92,9 +92,8 @@ QString ExportaDataSetExcel(DataSet& dados, const QString& arquivo, const QStrin
     platform::os::XlsxWriter w(destino, planilha);
     for (size_t c = 0; c < colunas.size(); ++c) w.text(0, int(c), colunas[c]->DisplayLabel, true);
 
-    const platform::db::Bookmark marca = dados.GetBookmark();
-    dados.DisableControls();
-    try {
+    {
+        platform::db::ControlsOff off{dados, platform::db::ControlsOff::KeepRecord};
         int linha = 1;
         for (dados.First(); !dados.Eof(); dados.Next(), ++linha) {
             for (size_t c = 0; c < colunas.size(); ++c) {
@@ -116,13 +115,7 @@ QString ExportaDataSetExcel(DataSet& dados, const QString& arquivo, const QStrin
             }
         }
         w.close();
-    } catch (...) {
-        if (dados.BookmarkValid(marca)) dados.GotoBookmark(marca);
-        dados.EnableControls();
-        throw;
     }
-    if (dados.BookmarkValid(marca)) dados.GotoBookmark(marca);
-    dados.EnableControls();
     return destino;
 }
 

@@ -2,19 +2,17 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
 
-using platform::db::Query;
+using platform::db::Sql;
 
 namespace velmo {
 
 bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long sequencialContaCorrente,
                                long long idEspecieCobranca) {
-    Query q;
-    q.SetSql(QString::fromUtf8(VerificaHomologacaoBoleto_SQL));
-    q.ParamByName(QStringLiteral("especie")).setAsInteger(idEspecieCobranca);
-    q.ParamByName(QStringLiteral("conta")).setAsInteger(sequencialContaCorrente);
-    q.Open();
+    Sql consulta(QString::fromUtf8(VerificaHomologacaoBoleto_SQL));
+    auto& q = consulta.Bind("especie", idEspecieCobranca).Bind("conta", sequencialContaCorrente).Open();
     if (!q.IsEmpty()) return true;
     if (avisa)
         platform::ui::MessageBox(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + conta +
@@ -29,10 +27,8 @@ bool VerificaHomologacaoBoleto(const QString& conta, bool avisa, long long seque
 bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloReceber) {
     // The title's kind and account (the correspondent account, else its own, else the bank's),
     // and the state of the NF-e of its note, in one read.
-    Query q;
-    q.SetSql(QString::fromUtf8(PermiteImprimirBoleto_SQL));
-    q.ParamByName(QStringLiteral("titulo")).setAsInteger(idTituloReceber);
-    q.Open();
+    Sql consulta(QString::fromUtf8(PermiteImprimirBoleto_SQL));
+    auto& q = consulta.Bind("titulo", idTituloReceber).Open();
     if (q.IsEmpty()) return false;
     if (!VerificaHomologacaoBoleto(q.FieldByName(QStringLiteral("texto_conta")).AsString(), true,
                                    q.FieldByName(QStringLiteral("conta")).AsInteger(),
@@ -49,10 +45,8 @@ bool PermiteImprimirBoleto(const QString& /*naoUsado*/, long long idTituloRecebe
 }
 
 bool PermiteImprimirBoletosNota(long long sequencialNotaSaida) {
-    Query q;
-    q.SetSql(QString::fromUtf8(PermiteImprimirBoletosNota_SQL));
-    q.ParamByName(QStringLiteral("nota")).setAsInteger(sequencialNotaSaida);
-    q.Open();
+    Sql consulta(QString::fromUtf8(PermiteImprimirBoletosNota_SQL));
+    auto& q = consulta.Bind("nota", sequencialNotaSaida).Open();
     std::vector<long long> titulos;
     for (q.First(); !q.Eof(); q.Next()) titulos.push_back(q.Fields(0).AsInteger());
     bool permite = true;

@@ -8,11 +8,12 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 
-using platform::db::Query;
+using platform::db::Sql;
 using rtl::Decimal;
 using rtl::Rounding;
 
@@ -94,10 +95,8 @@ QString FormataCPF(QString& texto, QString& formatado) {
 }
 
 bool ValidaCNPJ(const QString& cnpj) {
-    Query q;
-    q.SetSql(QString::fromUtf8(ValidaCNPJ_SQL));
-    q.ParamByName(QStringLiteral("cnpj")).setAsString(cnpj);
-    q.Open();
+    Sql consulta(QString::fromUtf8(ValidaCNPJ_SQL));
+    auto& q = consulta.Bind("cnpj", cnpj).Open();
     return q.Fields(0).AsString() != QLatin1String("N") && cnpj != QLatin1String("99.999.999/9999-99");
 }
 
@@ -105,11 +104,8 @@ void AjustaRateioDescontoAcrescimo(Decimal& descontoRateado, Decimal& despesasRa
                                    long long idNota, long long idItem, const Decimal& despesasNota,
                                    const Decimal& descontoNota, const Decimal& valorItem) {
     if (descontoNota <= Decimal() && despesasNota <= Decimal()) return;
-    Query q;
-    q.SetSql(QString::fromUtf8(AjustaRateioDescontoAcrescimo_SQL));
-    q.ParamByName(QStringLiteral("nota")).setAsInteger(idNota);
-    q.ParamByName(QStringLiteral("item")).setAsInteger(idItem);
-    q.Open();
+    Sql consulta(QString::fromUtf8(AjustaRateioDescontoAcrescimo_SQL));
+    auto& q = consulta.Bind("nota", idNota).Bind("item", idItem).Open();
     if (q.FieldByName(QStringLiteral("OUTROS")).AsInteger() == 0) return;   // one item: nothing to spread
     const Decimal difDesconto = descontoNota - (decimalOf(q.FieldByName(QStringLiteral("DESCONTO"))) + descontoRateado);
     const Decimal difDespesas = despesasNota - (decimalOf(q.FieldByName(QStringLiteral("DESPESAS"))) + despesasRateadas);
@@ -193,54 +189,41 @@ QVariant RetornaOperacaoStDief(const QString& tiposNatureza, long long codigoNat
     }
     QStringList marcas;
     for (int i = 0; i < membros.size(); ++i) marcas << QStringLiteral(":p_tipo%1").arg(i);
-    Query q;
-    q.SetSql(QStringLiteral(" SELECT CASE WHEN CAST(:p_valorImposto AS numeric) = 0 THEN o.operacao_st_dief_sem "
-                            "ELSE o.operacao_st_dief END operacao_st_dief FROM velmo_mat.natureza_operacao o "
-                            "WHERE o.tipo_natureza in (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")") +
-             QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza"));
-    q.ParamByName(QStringLiteral("p_valorImposto")).setAsNumeric(valorImposto.toString());
-    q.ParamByName(QStringLiteral("p_codigo_natureza")).setAsInteger(codigoNatureza);
-    for (int i = 0; i < membros.size(); ++i) q.ParamByName(QStringLiteral("p_tipo%1").arg(i)).setAsString(membros[i]);
-    q.Open();
-    if (q.IsEmpty()) return {};
-    return q.Fields(0).Value();
+    Sql consulta(QStringLiteral(" SELECT CASE WHEN CAST(:p_valorImposto AS numeric) = 0 THEN o.operacao_st_dief_sem "
+                                "ELSE o.operacao_st_dief END operacao_st_dief FROM velmo_mat.natureza_operacao o "
+                                "WHERE o.tipo_natureza in (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")") +
+                 QStringLiteral(" AND o.codigo_natureza_operacao = :p_codigo_natureza"));
+    consulta.Param(QStringLiteral("p_valorImposto")).setAsNumeric(valorImposto.toString());
+    consulta.Bind("p_codigo_natureza", codigoNatureza);
+    for (int i = 0; i < membros.size(); ++i) consulta.Bind(QStringLiteral("p_tipo%1").arg(i), membros[i]);
+    return consulta.Value();
 }
 
 bool CSTMonofasica(const QString& codigoSituacao) {
-    Query q;
-    q.SetSql(QString::fromUtf8(CSTMonofasica_SQL));
-    q.ParamByName(QStringLiteral("codigo")).setAsString(codigoSituacao);
-    q.Open();
+    Sql consulta(QString::fromUtf8(CSTMonofasica_SQL));
+    auto& q = consulta.Bind("codigo", codigoSituacao).Open();
     if (q.IsEmpty() || codigoSituacao.size() < 3) return false;
     const long long fim = keyNumber(codigoSituacao.right(2));
     return fim == 2 || fim == 15 || fim == 53 || fim == 61;
 }
 
 int ProdutoTributacaoMonofasica(const QString& tipo, long long sequencialProduto) {
-    Query q;
-    q.SetSql(QString::fromUtf8(ProdutoTributacaoMonofasica_SQL));
-    q.ParamByName(QStringLiteral("sequencial_produto")).setAsInteger(sequencialProduto);
-    q.ParamByName(QStringLiteral("tipo")).setAsString(tipo);
-    q.Open();
+    Sql consulta(QString::fromUtf8(ProdutoTributacaoMonofasica_SQL));
+    auto& q = consulta.Bind("sequencial_produto", sequencialProduto).Bind("tipo", tipo).Open();
     return q.IsEmpty() ? 0 : int(q.Fields(0).AsInteger());
 }
 
 QString RetornaUnidadeTributavel(long long sequencialProduto) {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaUnidadeTributavel_SQL));
-    q.ParamByName(QStringLiteral("produto")).setAsInteger(sequencialProduto);
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaUnidadeTributavel_SQL));
+    auto& q = consulta.Bind("produto", sequencialProduto).Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 
 void RetornaAdRemCombustivel(Decimal& adRem, Decimal& indiceMistura, const QString& codigoMaterial, const QDate& dataEntrada) {
     adRem = Decimal();
     indiceMistura = Decimal();
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaAdRemCombustivel_SQL));
-    q.ParamByName(QStringLiteral("material")).setAsString(codigoMaterial);
-    q.ParamByName(QStringLiteral("data")).setAsDate(dataEntrada);
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaAdRemCombustivel_SQL));
+    auto& q = consulta.Bind("material", codigoMaterial).Bind("data", dataEntrada).Open();
     if (q.IsEmpty()) return;
     adRem = decimalOf(q.Fields(0));
     indiceMistura = decimalOf(q.Fields(1));
@@ -265,10 +248,8 @@ void HabilitaDiferimento(const QString& codigoSituacao, QLineEdit* edit, int& di
 }
 
 bool IgnoraConsultaSefaz(long long idEntidade) {
-    Query q;
-    q.SetSql(QString::fromUtf8(IgnoraConsultaSefaz_SQL));
-    q.ParamByName(QStringLiteral("entidade")).setAsInteger(idEntidade);
-    q.Open();
+    Sql consulta(QString::fromUtf8(IgnoraConsultaSefaz_SQL));
+    auto& q = consulta.Bind("entidade", idEntidade).Open();
     const bool marcada = !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() != 0;
     return !(marcada && idEntidade != 0);
 }
@@ -284,12 +265,10 @@ bool ConsultaSefazObrigatoria(const QString& processo, long long codigoEmpresa, 
     for (const auto& [nome, col] : colunas)
         if (processo == QLatin1String(nome)) coluna = col;
     if (!coluna) return false;
-    Query q;
-    q.SetSql(QStringLiteral("SELECT ") + QLatin1String(coluna) +
-             QStringLiteral(" FROM velmo_ven.parametros WHERE codigo_empresa = CASE WHEN CAST(:empresa AS numeric) = 0 "
-                            "THEN velmo.pkg_velmo__get_empresa() ELSE CAST(:empresa AS numeric) END"));
-    q.ParamByName(QStringLiteral("empresa")).setAsInteger(codigoEmpresa);
-    q.Open();
+    Sql consulta(QStringLiteral("SELECT ") + QLatin1String(coluna) +
+                 QStringLiteral(" FROM velmo_ven.parametros WHERE codigo_empresa = CASE WHEN CAST(:empresa AS numeric) = 0 "
+                                "THEN velmo.pkg_velmo__get_empresa() ELSE CAST(:empresa AS numeric) END"));
+    auto& q = consulta.Bind("empresa", codigoEmpresa).Open();
     if (q.IsEmpty() || q.Fields(0).AsInteger() != 1) return false;
     return IgnoraConsultaSefaz(idEntidade);
 }
@@ -299,11 +278,8 @@ QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio) {
     // another load that already uses it. The creation is compared by day (a weighing made today
     // after midnight is recent); a missing category or parameters row counts as the defaults, so
     // a recent weighing is never refused as an old one.
-    Query q;
-    q.SetSql(QString::fromUtf8(ValidaPesagem_SQL));
-    q.ParamByName(QStringLiteral("pesagem")).setAsInteger(idPesagem);
-    q.ParamByName(QStringLiteral("romaneio")).setAsInteger(sequencialRomaneio);
-    q.Open();
+    Sql consulta(QString::fromUtf8(ValidaPesagem_SQL));
+    auto& q = consulta.Bind("pesagem", idPesagem).Bind("romaneio", sequencialRomaneio).Open();
     if (q.IsEmpty()) return QStringLiteral("A Pesagem informada não está cadastrada!\n");
     if (q.FieldByName(QStringLiteral("RECENTE")).AsInteger() != 1)
         return QStringLiteral("A Pesagem informada foi criada a mais de 3 dias e não pode ser utilizada! Efetue uma nova pesagem!\n");
@@ -322,19 +298,15 @@ QString ValidaPesagem(long long idPesagem, long long sequencialRomaneio) {
 }
 
 int EntidadeAtiva(long long idEntidade) {
-    Query q;
-    q.SetSql(QString::fromUtf8(EntidadeAtiva_SQL));
-    q.ParamByName(QStringLiteral("entidade")).setAsInteger(idEntidade);
-    q.Open();
+    Sql consulta(QString::fromUtf8(EntidadeAtiva_SQL));
+    auto& q = consulta.Bind("entidade", idEntidade).Open();
     return q.IsEmpty() ? 0 : int(q.Fields(0).AsInteger());
 }
 
 bool CategoriaPedidoAtiva(long long idCategoria) {
     if (idCategoria == 0) return true;
-    Query q;
-    q.SetSql(QString::fromUtf8(CategoriaPedidoAtiva_SQL));
-    q.ParamByName(QStringLiteral("categoria")).setAsInteger(idCategoria);
-    q.Open();
+    Sql consulta(QString::fromUtf8(CategoriaPedidoAtiva_SQL));
+    auto& q = consulta.Bind("categoria", idCategoria).Open();
     if (q.IsEmpty()) {
         platform::ui::MessageBox(QStringLiteral("Categoria não cadastrada!"), QStringLiteral("Atenção"),
                                  platform::ui::MB_ICONWARNING);
@@ -349,9 +321,8 @@ bool CategoriaPedidoAtiva(long long idCategoria) {
 }
 
 void VerificaPermissaoCTe() {
-    Query q;
-    q.SetSql(QString::fromUtf8(VerificaPermissaoCTe_SQL));
-    q.Open();
+    Sql consulta(QString::fromUtf8(VerificaPermissaoCTe_SQL));
+    auto& q = consulta.Open();
     if (!q.IsEmpty() && q.Fields(0).AsInteger() != 0) return;
     platform::ui::MessageDlg(QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário "
                                             "aba \"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"),
@@ -362,46 +333,32 @@ void VerificaPermissaoCTe() {
 bool VerificaAcessoTela(const QString& /*form*/, const QString& /*acao*/) { return true; }
 
 bool RecursoApiHabilitado(const QString& servico, const QString& recurso) {
-    Query q;
-    q.SetSql(QString::fromUtf8(RecursoApiHabilitado_SQL));
-    q.ParamByName(QStringLiteral("servico")).setAsString(servico);
-    q.ParamByName(QStringLiteral("recurso")).setAsString(recurso);
-    q.Open();
+    Sql consulta(QString::fromUtf8(RecursoApiHabilitado_SQL));
+    auto& q = consulta.Bind("servico", servico).Bind("recurso", recurso).Open();
     return !q.IsEmpty();
 }
 
 QVariant RetornaRegiaoCliente(long long codigoCliente) {
-    Query q;
-    q.SetSql(QString::fromUtf8(RetornaRegiaoCliente_SQL));
-    q.ParamByName(QStringLiteral("cliente")).setAsInteger(codigoCliente);
-    q.Open();
+    Sql consulta(QString::fromUtf8(RetornaRegiaoCliente_SQL));
+    auto& q = consulta.Bind("cliente", codigoCliente).Open();
     if (q.IsEmpty() || q.Fields(0).AsString().isEmpty()) return QString();
     return q.Fields(1).Value();
 }
 
 int LiberacaoVencimentoPagar(const QString& numeroTitulo, const QString& usuarioLiberado, long long codigoEmpresa,
                              long long codigoFornecedor, const QDate& dataVencimento) {
-    Query q;
-    q.SetSql(QString::fromUtf8(LiberacaoVencimentoPagar_SQL));
-    q.ParamByName(QStringLiteral("codigo_empresa")).setAsInteger(codigoEmpresa);
-    q.ParamByName(QStringLiteral("codigo_fornecedor")).setAsInteger(codigoFornecedor);
-    q.ParamByName(QStringLiteral("numero_titulo")).setAsString(numeroTitulo);
-    q.ParamByName(QStringLiteral("usuario_liberado")).setAsString(usuarioLiberado);
-    q.ParamByName(QStringLiteral("data_vencimento")).setAsDate(dataVencimento);
-    q.Open();
+    Sql consulta(QString::fromUtf8(LiberacaoVencimentoPagar_SQL));
+    auto& q = consulta.Bind("codigo_empresa", codigoEmpresa).Bind("codigo_fornecedor", codigoFornecedor)
+        .Bind("numero_titulo", numeroTitulo).Bind("usuario_liberado", usuarioLiberado).Bind("data_vencimento", dataVencimento)
+        .Open();
     return int(q.FieldByName(QStringLiteral("liberacao")).AsInteger());
 }
 
 QString FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& separador, const QString& formato,
                                    long long codigoEmpresa, const QString& parcela) {
-    Query q;
-    q.SetSql(QString::fromUtf8(FormataNumeroTituloReceber_SQL));
-    q.ParamByName(QStringLiteral("p_codigo_empresa")).setAsInteger(codigoEmpresa);
-    q.ParamByName(QStringLiteral("p_numero_titulo")).setAsString(numeroTitulo);
-    q.ParamByName(QStringLiteral("p_parcela")).setAsString(parcela);
-    q.ParamByName(QStringLiteral("p_separador")).setAsString(separador);
-    q.ParamByName(QStringLiteral("p_formato")).setAsString(formato);
-    q.Open();
+    Sql consulta(QString::fromUtf8(FormataNumeroTituloReceber_SQL));
+    auto& q = consulta.Bind("p_codigo_empresa", codigoEmpresa).Bind("p_numero_titulo", numeroTitulo).Bind("p_parcela", parcela)
+        .Bind("p_separador", separador).Bind("p_formato", formato).Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
 

@@ -7,10 +7,11 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/os/IniText.h"
 #include "platform/rtl/Errors.h"
 
-using platform::db::Query;
+using platform::db::Sql;
 
 namespace velmo {
 
@@ -26,10 +27,7 @@ QList<QCheckBox*> checkBoxesOf(QGroupBox* grupo) {
 }  // namespace
 
 void LimpaClausulaIn(int chave) {
-    Query q;
-    q.SetSql(QString::fromUtf8(LimpaClausulaIn_SQL));
-    q.ParamByName(QStringLiteral("Chave")).setAsInteger(chave);
-    q.ExecSQL();
+    Sql(QString::fromUtf8(LimpaClausulaIn_SQL)).Bind("Chave", (long long)chave).Exec();
 }
 
 void InsereClausulaIn(int chave, const QVariant& valor) {
@@ -61,13 +59,11 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     default:   // Boolean, Null, empty, unsigned words and anything else with no column of its own
         throw rtl::Exception(QStringLiteral("Tipo de dado inválido!"));
     }
-    Query q;
-    q.AddSql(QStringLiteral("INSERT INTO VELMO.CLAUSULA_IN ( CHAVE , "));
-    q.AddSql(coluna);
-    q.AddSql(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
-    q.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
-    q.ParamByName(QStringLiteral("DADOS")).setAsString(texto);
-    q.ExecSQL();
+    Sql(QStringList{QStringLiteral("INSERT INTO VELMO.CLAUSULA_IN ( CHAVE , "), coluna, QStringLiteral("VALUES ( :CHAVE , :DADOS )")}
+            .join(u'\n'))
+        .Bind("CHAVE", (long long)chave)
+        .Bind("DADOS", texto)
+        .Exec();
 }
 
 void DefineTelaListaCriada(bool criada) { telaListaCriada = criada; }
@@ -81,12 +77,8 @@ void GravaLog(const QString& observacao, const QString& acao, const QString& for
 
     platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
     try {
-        Query q;
-        q.SetSql(QString::fromUtf8(GravaLog_SQL));
-        q.ParamByName(QStringLiteral("form")).setAsString(form);
-        q.ParamByName(QStringLiteral("action")).setAsString(acao);
-        q.ParamByName(QStringLiteral("log")).setAsString(observacao);
-        q.ExecSQL();
+        Sql(QString::fromUtf8(GravaLog_SQL)).Bind("form", form).Bind("action", acao)
+                .Bind("log", observacao).Exec();
     } catch (const std::exception&) {
         // The audit never makes its caller fail; a failed insert undid only itself and
         // commits nothing.
@@ -101,19 +93,16 @@ void GravaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
     for (QCheckBox* cb : checkBoxesOf(grupo))
         ini.writeString(cb->objectName(), QStringLiteral("Checked"),
                         cb->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    Query q;
     // The update, or the insert when the user has no row for the form yet, in one statement.
-    q.SetSql(QString::fromUtf8(GravaPreferenciaUsuario_SQL));
-    q.ParamByName(QStringLiteral("FORM")).setAsString(form);
-    q.ParamByName(QStringLiteral("PREFERENCIA")).setAsBlob(ini.toText().toUtf8());
-    q.ExecSQL();
+    Sql(QString::fromUtf8(GravaPreferenciaUsuario_SQL))
+        .Bind("FORM", form)
+        .Bind("PREFERENCIA", ini.toText().toUtf8())
+        .Exec();
 }
 
 void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo) {
-    Query q;
-    q.SetSql(QString::fromUtf8(CarregaPreferenciaUsuario_SQL));
-    q.ParamByName(QStringLiteral("FORM")).setAsString(form);
-    q.Open();
+    Sql consulta(QString::fromUtf8(CarregaPreferenciaUsuario_SQL));
+    auto& q = consulta.Bind("FORM", form).Open();
     const QByteArray bytes = q.IsEmpty() ? QByteArray() : q.Fields(0).AsBytes();
     const platform::os::IniText ini = platform::os::IniText::parse(QString::fromUtf8(bytes));
     for (QCheckBox* cb : checkBoxesOf(grupo)) {

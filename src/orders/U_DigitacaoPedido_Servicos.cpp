@@ -5,24 +5,24 @@
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace orders {
 
 using namespace platform::ui;
-using platform::db::Query;
+using platform::db::Sql;
 
 bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio, int validarTipoFreteRomaneio) {
     if (validarTipoFreteRomaneio == 0) return true;
-    Query q;
-    q.SetSql(QStringLiteral(" select p.codigo_modalidade_frete "
-                            "       ,count(*) over() Registros "
-                            "   from velmo_ven.pedido p "
-                            "  where p.sequencial_romaneio = :sequencial_romaneio "
-                            " group by p.codigo_modalidade_frete "));
-    q.ParamByName(QStringLiteral("sequencial_romaneio")).setAsInteger((long long)pSequencialRomaneio);
-    q.Open();
+    Sql consulta(QStringLiteral(" select p.codigo_modalidade_frete "
+                                "       ,count(*) over() Registros "
+                                "   from velmo_ven.pedido p "
+                                "  where p.sequencial_romaneio = :sequencial_romaneio "
+                                " group by p.codigo_modalidade_frete "));
+    auto& q = consulta.Bind("sequencial_romaneio", (long long)pSequencialRomaneio).Open();
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("REGISTROS")).AsInteger() == 1) return true;
     MessageBox(QStringLiteral("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!"),
                QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
@@ -30,8 +30,7 @@ bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio, int validarTipoFr
 }
 
 bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa, InclusaoRomaneio& inclusao, Form* dono) {
-    Query q;
-    q.SetSql(QStringLiteral(
+    Sql consulta(QStringLiteral(
         "SELECT X.CODIGO_CLIENTE, X.RAZAO_SOCIAL, X.DOCUMENTO, X.DATA_VENCIMENTO, X.VALOR "
         "  FROM (SELECT T.CODIGO_CLIENTE, C.RAZAO_SOCIAL, T.NUMERO_TITULO DOCUMENTO, T.DATA_VENCIMENTO, T.VALOR "
         "          FROM VELMO_FIN.TITULO_RECEBER T "
@@ -58,9 +57,7 @@ bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpres
         "                        WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric) AND P.VALIDA_CLIENTE_DEV_ROMANEIO = 1) "
         "       ) X "
         " ORDER BY X.DATA_VENCIMENTO"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger((long long)codigoEmpresa);
-    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).setAsInteger((long long)codigoCliente);
-    q.Open();
+    auto& q = consulta.Bind("CODIGO_EMPRESA", (long long)codigoEmpresa).Bind("CODIGO_CLIENTE", (long long)codigoCliente).Open();
     if (q.IsEmpty()) {
         inclusao.usuarioInclusaoRomaneio = velmo::RetornaUsuario();
         inclusao.dataInclusaoRomaneio = velmo::RetornaDataServidor();
@@ -77,13 +74,10 @@ bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpres
     using velmo::TF_Login_Confirmacao;
     F_Login_Confirmacao = Form::Create<TF_Login_Confirmacao>(dono);
     QPointer<TF_Login_Confirmacao> login(F_Login_Confirmacao.get());
-    struct Libera {
-        QPointer<TF_Login_Confirmacao>& l;
-        ~Libera() {
-            if (l) l->Free();
-            F_Login_Confirmacao.Clear();
-        }
-    } libera{login};
+    rtl::ScopeExit libera{[&login] {
+        if (login) login->Free();
+        F_Login_Confirmacao.Clear();
+    }};
     bool conectou = false, permite = false;
     QString supervisor;
     try {

@@ -848,6 +848,16 @@ void DataSet::EnableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0) notifyChanged();
 }
 
+ControlsOff::ControlsOff(DataSet& ds, Option option) : ds_(ds), keep_(option == KeepRecord) {
+    ds_.DisableControls();
+    if (keep_) mark_ = ds_.GetBookmark();
+}
+
+ControlsOff::~ControlsOff() {
+    if (keep_ && ds_.BookmarkValid(mark_)) ds_.GotoBookmark(mark_);
+    ds_.EnableControls();
+}
+
 void DataSet::addObserver(DataSetObserver* o) {
     if (std::find(observers_.begin(), observers_.end(), o) == observers_.end()) observers_.push_back(o);
 }

@@ -152,6 +152,8 @@ public:
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool on) { on ? Open() : Close(); }
     DataSetState State() const { return state_; }
+    // The current record is being edited or inserted.
+    bool Editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
 
     void First();
     void Next();
@@ -284,6 +286,23 @@ private:
     std::vector<bool> blobTouched_;
     int insertedAt_ = -1;
     std::vector<DataSetObserver*> observers_;
+};
+
+// The dataset's controls stay quiet for the rest of the scope: DisableControls now,
+// EnableControls when the scope ends (the controls then refresh once). With KeepRecord the
+// record current now is current again before the controls come back, when it still exists.
+class [[nodiscard]] ControlsOff {
+public:
+    enum Option { MoveFreely, KeepRecord };
+    explicit ControlsOff(DataSet& ds, Option option = MoveFreely);
+    ~ControlsOff();
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+    DataSet& ds_;
+    Bookmark mark_;
+    bool keep_;
 };
 
 // A query on a database named by its database name ("Data_Base").

@@ -24,6 +24,7 @@
 
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/print/DotMatrixDialogs.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace platform::print {
 
@@ -356,20 +357,12 @@ SetupImpressoraMatricial::SetupImpressoraMatricial(platform::ui::Form* owner, Do
     form->addRow(botoes);
 }
 
-namespace {
-// Frees a window of ours when the call that showed it ends, however it ends.
-struct LiberaJanela {
-    QPointer<platform::ui::Form> f;
-    ~LiberaJanela() {
-        if (f) f->Free();
-    }
-};
-}  // namespace
-
 void DotMatrixPrinter::mostrarPreview() {
     exigeTela("A visualização da impressão");
     auto* dlg = platform::ui::Form::Create<PreviewImpressoraMatricial>(nullptr, *this, [this] { enviar(); });
-    LiberaJanela libera{dlg};
+    rtl::ScopeExit libera{[janela = QPointer<platform::ui::Form>(dlg)] {
+        if (janela) janela->Free();
+    }};
     dlg->ShowModal();
 }
 
@@ -377,7 +370,9 @@ bool DotMatrixPrinter::Setup() {
     verificaCancelamento();
     exigeTela("A configuração da impressão");
     auto* dlg = platform::ui::Form::Create<SetupImpressoraMatricial>(nullptr, *this);
-    LiberaJanela libera{dlg};
+    rtl::ScopeExit libera{[janela = QPointer<platform::ui::Form>(dlg)] {
+        if (janela) janela->Free();
+    }};
     if (dlg->ShowModal() != platform::ui::mrOk) return false;
     Impressora = dlg->E_Impressora->text().trimmed();
     PortaComunicacao = dlg->E_Porta->text().trimmed();

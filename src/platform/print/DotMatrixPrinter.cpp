@@ -8,6 +8,7 @@
 
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Charset.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace platform::print {
 
@@ -236,10 +237,7 @@ void DotMatrixPrinter::Fechar() {
     verificaCancelamento();
     aberto_ = false;
     fecharProgresso();
-    struct Fim {
-        DotMatrixPrinter* p;
-        ~Fim() { p->fimDoTrabalho(); }
-    } fim{this};
+    rtl::ScopeExit fim{[this] { fimDoTrabalho(); }};
     if (paginas_.empty()) return;  // a job opened and closed empty prints nothing
     if (OpcoesPreview.Preview)
         mostrarPreview();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/db/DataSet.h"
 #include "platform/print/DotMatrixPrinter.h"
@@ -159,7 +160,11 @@ void Relatorio::Gerar() {
         if (b->tipo == TipoBanda::Detalhe) detalhes.push_back(b.get());
     }
     novaPagina();
+    // The walk moves the dataset's cursor: its controls stay quiet, and the record the screen
+    // showed is current again once the summary has printed.
+    std::optional<platform::db::ControlsOff> quieto;
     if (DataSet && DataSet->Active()) {
+        quieto.emplace(*DataSet, platform::db::ControlsOff::KeepRecord);
         auto valoresGrupo = [&] {
             std::vector<QString> v;
             for (BandaRelatorio* g : grupos) {

@@ -117,7 +117,8 @@ public:
     double AlturaUtil() const;
     QPageLayout layout() const;
 
-    // Lays out every page (again): the dataset is read from its first record.
+    // Lays out every page (again): the dataset is read from its first record with its controls
+    // quiet, and the record current before is current again afterwards.
     void Gerar();
     bool Gerado() const { return gerado_; }
     int TotalPaginas() const { return int(paginas_.size()); }

@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
@@ -34,7 +35,7 @@ Application& Application::Instance() {
 bool Application::Dispatch(QObject* sender, const std::function<void()>& handler) {
     if (!handler) return true;
     ++depth_;
-    struct Depth { int& d; ~Depth() { --d; } } guard{depth_};
+    rtl::ScopeExit depth{[this] { --depth_; }};
     try {
         handler();
         return true;

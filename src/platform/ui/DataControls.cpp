@@ -6,6 +6,8 @@
 
 #include "platform/rtl/Format.h"
 
+#include "platform/rtl/ScopeExit.h"
+
 namespace platform::ui {
 
 using platform::db::DataSet;
@@ -23,23 +25,13 @@ void ForEachRecord(DataSet& ds, const std::function<void()>& f) {
     auto after = std::move(ds.AfterScroll);
     ds.BeforeScroll = nullptr;
     ds.AfterScroll = nullptr;
-    ds.DisableControls();
-    auto bm = ds.GetBookmark();
-    try {
-        for (ds.First(); !ds.Eof(); ds.Next()) f();
-    } catch (...) {
-        if (ds.BookmarkValid(bm)) ds.GotoBookmark(bm);
-        ds.EnableControls();
+    rtl::ScopeExit events{[&] {
         ds.BeforeScroll = std::move(before);
         ds.AfterScroll = std::move(after);
         --g_walk;
-        throw;
-    }
-    if (ds.BookmarkValid(bm)) ds.GotoBookmark(bm);
-    ds.EnableControls();
-    ds.BeforeScroll = std::move(before);
-    ds.AfterScroll = std::move(after);
-    --g_walk;
+    }};
+    platform::db::ControlsOff off{ds, platform::db::ControlsOff::KeepRecord};
+    for (ds.First(); !ds.Eof(); ds.Next()) f();
 }
 
 // --- DataSource ------------------------------------------------------------------------
@@ -66,10 +58,9 @@ Field* DataLink::BoundField() const {
 bool DataLink::startEdit() {
     auto* ds = DataSet();
     if (!ds || !ds->Active()) return false;
-    if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert) return true;
+    if (ds->Editing()) return true;
     if (!source_->AutoEdit) return false;
-    startingEdit_ = true;
-    struct Reset { bool& b; ~Reset() { b = false; } } reset{startingEdit_};
+    rtl::FlagUp starting{startingEdit_};
     ds->Edit();
     return true;
 }
@@ -295,8 +286,7 @@ void DBCheckBox::refresh() {
     Field* f = BoundField();
     bool on = f && f->AsString() == ValueChecked;
     if (on == isChecked()) return;
-    settingFromData_ = true;
-    struct R { bool& b; ~R() { b = false; } } r{settingFromData_};
+    rtl::FlagUp fromData{settingFromData_};
     // The component library's check box fires its click handler on a change from the data too.
     Dispatch(this, [this, on] { SetChecked(on); });
 }
@@ -323,8 +313,7 @@ void DBRadioGroup::refresh() {
         i = int(vals.indexOf(f->AsString()));
     }
     if (i == ItemIndex()) return;
-    loading_ = true;
-    struct R { bool& b; ~R() { b = false; } } r{loading_};
+    rtl::FlagUp loading{loading_};
     Dispatch(this, [this, i] { SetItemIndex(i); });
 }
 
@@ -383,8 +372,7 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent, const QString& name, DataSou
 
 void DBLookupComboBox::followList() {
     if (listLink_.Source() == ListSource) return;
-    following_ = true;
-    struct Reset { bool& b; ~Reset() { b = false; } } reset{following_};
+    rtl::FlagUp following{following_};
     listLink_.SetDataSource(ListSource);
 }
 

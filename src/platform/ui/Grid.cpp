@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/rtl/ScopeExit.h"
+
 namespace platform::ui {
 
 using platform::db::DataSet;
@@ -204,8 +206,7 @@ void Grid::refresh() {
 
 void Grid::Reload() {
     if (loading_) return;
-    loading_ = true;
-    struct R { bool& b; ~R() { b = false; } } r{loading_};
+    rtl::FlagUp loading{loading_};
     records_ = 0;
     fieldOf_.assign(columns_.size(), -1);
     auto* ds = DataSet();

@@ -81,7 +81,7 @@ void LookupField::Check() {
         edit_->CommitPendingEdit();
         auto* ds = ds_ ? ds_->DataSet() : nullptr;
         // A row that is only browsed shows what is stored.
-        if (!ds || (ds->State() != DataSetState::Edit && ds->State() != DataSetState::Insert)) return;
+        if (!ds || !ds->Editing()) return;
     }
     answer_ = LookupAnswer();
     const QVariant code = Value();

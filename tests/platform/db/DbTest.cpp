@@ -7,6 +7,7 @@
 
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 
@@ -542,4 +543,77 @@ TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
         EXPECT_EQ(f.DisplayTextOf(m.RecordRaw(m.RecNo() - 1, f.Index()), c.formato), QString(c.texto)) << c.campo;
         f.DisplayFormat.clear();
     }
+}
+
+// A one-off statement: values go in bound (a quote stays part of the value), an execution says
+// how many rows it touched, and a read of one value gives null when there is no row.
+TEST_F(Db, SqlBindsExecutesAndReadsOneValue) {
+    const QString nome = QStringLiteral("O'Brien'); DELETE FROM t; --");
+    EXPECT_EQ(Sql(QStringLiteral("INSERT INTO t (id, nome) VALUES (:ID, :NOME)")).Bind("ID", 7).Bind("NOME", nome).Exec(), 1);
+    EXPECT_EQ(Sql(QStringLiteral("INSERT INTO t (id, nome) VALUES (:ID, 'x')"), Params{{QStringLiteral("ID"), 8}}).Exec(), 1);
+    EXPECT_EQ(Sql(QStringLiteral("SELECT nome FROM t WHERE id = :id")).Bind("id", 7).Text(), nome);
+    EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM t")).Value().toLongLong(), 2);
+    const QVariant nenhum = Sql(QStringLiteral("SELECT nome FROM t WHERE id = :id")).Bind("id", 99).Value();
+    EXPECT_FALSE(nenhum.isValid());
+    EXPECT_EQ(Sql(QStringLiteral("SELECT nome FROM t WHERE id = :id")).Bind("id", 99).Text(), QString());
+    Sql consulta(QStringLiteral("SELECT id, nome FROM t ORDER BY id"));
+    Query& q = consulta.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), nome);
+    EXPECT_THROW(Sql(QStringLiteral("SELECT :a")).Bind("b", 1), std::exception);
+}
+
+// Controls stay quiet while the guard lives and hear of it once when it ends; with KeepRecord
+// the record current before is current again.
+TEST(ControlsOff, QuietsControlsAndKeepsTheRecord) {
+    struct Escuta : DataSetObserver {
+        int mudancas = 0, rolagens = 0;
+        void dataSetChanged(DataSet&) override { ++mudancas; }
+        void scrolled(DataSet&) override { ++rolagens; }
+    };
+    for (auto opcao : {ControlsOff::MoveFreely, ControlsOff::KeepRecord}) {
+        SCOPED_TRACE(opcao == ControlsOff::KeepRecord ? "KeepRecord" : "MoveFreely");
+        MemTable m;
+        m.AddFieldDef("ID", FieldType::Integer);
+        m.Open();
+        for (int i = 1; i <= 3; ++i) {
+            m.Append();
+            m.FieldByName("ID").SetValue(i);
+            m.Post();
+        }
+        m.First();
+        m.Next();
+        Escuta escuta;
+        m.addObserver(&escuta);
+        try {
+            ControlsOff off{m, opcao};
+            EXPECT_TRUE(m.ControlsDisabled());
+            for (m.First(); !m.Eof(); m.Next()) {
+            }
+            rtl::Abort();
+        } catch (const rtl::EAbort&) {
+        }
+        m.removeObserver(&escuta);
+        EXPECT_FALSE(m.ControlsDisabled());
+        EXPECT_EQ(escuta.rolagens, 0);
+        EXPECT_EQ(escuta.mudancas, 1);
+        EXPECT_EQ(m.RecNo(), opcao == ControlsOff::KeepRecord ? 2 : 3);
+    }
+}
+
+TEST(DataSetState, EditingInEditAndInsertOnly) {
+    MemTable m;
+    m.AddFieldDef("ID", FieldType::Integer);
+    EXPECT_FALSE(m.Editing());
+    m.Open();
+    EXPECT_FALSE(m.Editing());
+    m.Append();
+    EXPECT_TRUE(m.Editing());
+    m.FieldByName("ID").SetValue(1);
+    m.Post();
+    EXPECT_FALSE(m.Editing());
+    m.Edit();
+    EXPECT_TRUE(m.Editing());
+    m.Cancel();
+    EXPECT_FALSE(m.Editing());
 }

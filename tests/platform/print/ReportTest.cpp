@@ -105,3 +105,37 @@ TEST(Relatorio, BandasGruposSumarioEQuebrasDePagina) {
         for (int p = 0; p < r.TotalPaginas(); ++p) EXPECT_EQ(r.TextosDaPagina(p), c.paginas[size_t(p)]) << "page " << p + 1;
     }
 }
+
+// The walk over the records leaves the screen where it was: the record current before printing
+// is current after it, and the controls on the dataset hear of the walk once, not per record.
+TEST(Relatorio, PercorreOsRegistrosSemMoverATela) {
+    struct Escuta : platform::db::DataSetObserver {
+        int mudancas = 0, rolagens = 0;
+        void dataSetChanged(platform::db::DataSet&) override { ++mudancas; }
+        void scrolled(platform::db::DataSet&) override { ++rolagens; }
+    } escuta;
+    platform::db::MemTable dados;
+    dados.AddFieldDef(QStringLiteral("GRUPO"), FieldType::String, 10);
+    dados.AddFieldDef(QStringLiteral("ITEM"), FieldType::Integer);
+    dados.Open();
+    for (const auto& [grupo, item] : std::vector<std::pair<const char*, int>>{{"A", 1}, {"A", 2}, {"B", 3}, {"B", 4}}) {
+        dados.Append();
+        dados.FieldByName(QStringLiteral("GRUPO")).SetAsString(QString::fromUtf8(grupo));
+        dados.FieldByName(QStringLiteral("ITEM")).SetAsInteger(item);
+        dados.Post();
+    }
+    dados.Locate(QStringLiteral("ITEM"), 2);
+    dados.addObserver(&escuta);
+    Relatorio r;
+    r.MargemMm = 0;
+    r.TamanhoPapel = QPageSize(QSizeF(100, 100), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+    r.DataSet = &dados;
+    montaBandas(r, false);
+    r.Gerar();
+    dados.removeObserver(&escuta);
+    EXPECT_EQ(r.TextosDaPagina(0).count(QStringLiteral("item 4")), 1);
+    EXPECT_EQ(dados.RecNo(), 2);
+    EXPECT_EQ(dados.FieldByName(QStringLiteral("ITEM")).AsInteger(), 2);
+    EXPECT_EQ(escuta.rolagens, 0);
+    EXPECT_LE(escuta.mudancas, 1);
+}

@@ -1,0 +1,36 @@
+#include "platform/db/Sql.h"
+
+namespace platform::db {
+
+Sql::Sql(const QString& text, const QString& databaseName) : q_(nullptr, databaseName) { q_.SetSql(text); }
+
+Sql::Sql(const QString& text, const Params& params, const QString& databaseName) : Sql(text, databaseName) {
+    for (int i = 0; i < params.count(); ++i) Bind(params[i].name(), params[i].value());
+}
+
+Sql& Sql::Bind(const QString& name, const QVariant& value) {
+    q_.ParamByName(name).setValue(value);
+    return *this;
+}
+
+Query& Sql::Open() {
+    q_.Open();
+    return q_;
+}
+
+long long Sql::Exec() {
+    q_.ExecSQL();
+    return q_.RowsAffected();
+}
+
+QVariant Sql::Value() {
+    Open();
+    return q_.IsEmpty() ? QVariant() : q_.Fields(0).Value();
+}
+
+QString Sql::Text() {
+    Open();
+    return q_.IsEmpty() ? QString() : q_.Fields(0).AsString();
+}
+
+}  // namespace platform::db
