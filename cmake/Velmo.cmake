@@ -13,7 +13,8 @@ endfunction()
 
 # One test binary per test folder; each runs on its own database cloned from the template.
 # SHARDS n runs a long binary as n ctest entries that ctest runs side by side: each process takes
-# every n-th case and clones a database of its own (its name carries the process id).
+# every n-th case and clones a database of its own (its name carries the process id); they
+# start first, being the longest.
 function(velmo_test name)
   cmake_parse_arguments(A "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -25,7 +26,8 @@ function(velmo_test name)
     foreach(i RANGE ${last})
       add_test(NAME ${name}_${i} COMMAND ${name})
       set_tests_properties(${name}_${i} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 1200)
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 1200
+        COST 1000)
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})

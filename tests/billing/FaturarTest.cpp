@@ -1,5 +1,5 @@
 // The billing run through the billing screen on the demo data. Billing commits, so every test
-// works on a database of its own, cloned from the template and dropped afterwards.
+// works on a database of its own, cloned from the demo data and dropped afterwards.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -29,11 +29,10 @@ protected:
     void SetUp() override {
         static int n = 0;
         nome = "t_faturar_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        conecta(testdb::createClone(nome));
+        conecta(testdb::createClone(nome, true));
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        aplicaDemo();
         db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         DialogService::Instance().SetScript(&script);
