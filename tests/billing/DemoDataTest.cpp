@@ -60,8 +60,8 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
     }
     auto todas = estados(d.addDays(-1), d, 0);
     EXPECT_EQ(todas.size(), 14u);
-    EXPECT_EQ(todas[12], "I");   // a child load of an authorised master
-    EXPECT_EQ(todas[7], "P");    // a child load of a pending master
+    EXPECT_EQ(todas[demo::RomaneioAutorizadoFilho], "I");   // a child load of an authorised master
+    EXPECT_EQ(todas[demo::RomaneioFilhoPendente], "P");    // a child load of a pending master
     // CNPJs and CPFs carry valid check digits
     EXPECT_EQ(one("SELECT count(*) FROM (SELECT cgc d FROM velmo_fin.cliente UNION ALL SELECT cgc FROM velmo_fis.empresa "
                   "UNION ALL SELECT cgc FROM velmo_ven.transportadora UNION ALL SELECT cpf FROM velmo_rh.funcionario) x "

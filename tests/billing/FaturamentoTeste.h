@@ -12,6 +12,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_SQL.h"
+#include "fixtures/Demo.h"
 #include "fixtures/TesteBanco.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -44,7 +45,7 @@ protected:
         iniciaTransacao();
         if (demo) {
             aplicaDemo();
-            db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+            db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         }
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         platform::ui::DialogService::Instance().SetScript(&script);

@@ -33,7 +33,7 @@ protected:
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+        db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         DialogService::Instance().SetScript(&script);
     }

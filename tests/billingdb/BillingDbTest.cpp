@@ -106,8 +106,8 @@ protected:
 };
 
 TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
-    ASSERT_EQ(estados()[3], 'A');
-    ASSERT_EQ(estados()[1], 'A');
+    ASSERT_EQ(estados()[demo::RomaneioAptoDistribuidora], 'A');
+    ASSERT_EQ(estados()[demo::RomaneioApto], 'A');
     // company 2 (not FRIG) bills the load alone on its billing date; company 1 (FRIG) the load
     // and its children on the date given
     db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento(CAST(:r AS numeric))"), {{"r", 3}});
@@ -146,23 +146,23 @@ TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
                                         "sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1")),
               "F01,F01,F01");
     auto e = estados();
-    EXPECT_EQ(e[1], 'F');
-    EXPECT_EQ(e[3], 'F');
-    EXPECT_EQ(e[2], 'A');  // untouched
+    EXPECT_EQ(e[demo::RomaneioApto], 'F');
+    EXPECT_EQ(e[demo::RomaneioAptoDistribuidora], 'F');
+    EXPECT_EQ(e[demo::RomaneioAptoOntem], 'A');  // untouched
 }
 
 TEST_F(BillingDemo, FrigFamilyIsBilledLoadByLoadWithTheDate) {
     db->exec(QStringLiteral("UPDATE velmo_ven.romaneio SET placa_veiculo = 'AXB3F21', uf_placa = 'PR', numero_lacre = '1'"
                             " WHERE sequencial_romaneio = 6"));
-    ASSERT_EQ(estados()[6], 'A');
+    ASSERT_EQ(estados()[demo::RomaneioMestrePendente], 'A');
     db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, CAST('2030-03-04' AS timestamp))"));
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT sequencial_romaneio, sequencial_pedido, nota_saida, "
                                            "to_char(data_saida, 'YYYY-MM-DD') FROM velmo_mat.nota_saida "
                                            "WHERE sequencial_romaneio IN (6, 7) ORDER BY 1")),
                 ::testing::ElementsAre("6|111|4123|2030-03-04", "7|112|4124|2030-03-04"));
     auto e = estados();
-    EXPECT_EQ(e[6], 'F');
-    EXPECT_EQ(e[7], 'F');
+    EXPECT_EQ(e[demo::RomaneioMestrePendente], 'F');
+    EXPECT_EQ(e[demo::RomaneioFilhoPendente], 'F');
     // the family again: billed
     EXPECT_EQ(erro(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, CAST('2030-03-04' AS timestamp))")),
               "O Romaneio 6 já está faturado!");
