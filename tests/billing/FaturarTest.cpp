@@ -111,15 +111,20 @@ TEST_F(Faturar, BillsAReadyLoadEndToEnd) {
     EXPECT_FALSE(f.LblMensagem->isVisible());
 }
 
-TEST_F(Faturar, EachCheckRefusesWithItsMessageAndWritesNothing) {
-    struct Caso {
-        const char* nome;
-        std::vector<std::string> prepara;
-        std::vector<int> marcados;
-        QString mensagem;   // the refusal; empty: the checks pass up to the confirmation
-    };
+// Each check of the run, one case a test so that the cases spread over the processes; each
+// starts from the demo as it was.
+struct CasoChecagem {
+    const char* nome;
+    std::vector<std::string> prepara;
+    std::vector<int> marcados;
+    QString mensagem;   // the refusal; empty: the checks pass up to the confirmation
+};
+
+void PrintTo(const CasoChecagem& c, std::ostream* os) { *os << c.nome; }
+
+std::vector<CasoChecagem> casosChecagem() {
     const QString aspas = "\"";
-    const std::vector<Caso> casos = {
+    return {
         {"nenhum marcado", {}, {}, "Não foi selecionado um romaneio para gerar as notas fiscais."},
         {"dois marcados", {}, {1, 13}, "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
         {"sem horário de saída", {parametros::vendas("hora_saida_faturamento", 1), "UPDATE velmo_ven.romaneio SET horario_saida = ' 0 '"},
@@ -188,31 +193,35 @@ TEST_F(Faturar, EachCheckRefusesWithItsMessageAndWritesNothing) {
           "INSERT INTO velmo_fin.conta_corrente_especie SELECT 900, e.id_especie_cobranca FROM velmo_fin.especie_cobranca e"},
          {1}, ""},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        sql("BEGIN");
-        for (auto& s : c.prepara) sql(s);
-        sql("COMMIT");
-        auto& f = abre(c.marcados);
-        const bool pendentes = std::string(c.nome) == "só pendentes";
-        if (c.mensagem.isEmpty()) script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
-        else script.Expect("MessageDlg", c.mensagem, int(mrOk));
-        f.Timer1->SetEnabled(true);
-        f.b_faturar->Press();
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
-        // A refusal leaves the timer off; an ending that is no refusal follows the parameter (0).
-        EXPECT_FALSE(f.Timer1->Enabled());
-        if (!pendentes && !c.mensagem.isEmpty() && !c.marcados.empty() && c.marcados[0] == 1) {
-            EXPECT_EQ(estado(f, demo::RomaneioApto), "A");
-        }
-        script.steps.clear();
-        F_Faturamento->Free();
-        // Back to the demo as it was for the next case.
-        TearDown();
-        SetUp();
-    }
 }
+
+class FaturarChecagem : public Faturar, public ::testing::WithParamInterface<CasoChecagem> {};
+
+TEST_P(FaturarChecagem, RefusesWithItsMessageAndWritesNothing) {
+    const CasoChecagem& c = GetParam();
+    SCOPED_TRACE(c.nome);
+    sql("BEGIN");
+    for (auto& s : c.prepara) sql(s);
+    sql("COMMIT");
+    auto& f = abre(c.marcados);
+    const bool pendentes = std::string(c.nome) == "só pendentes";
+    if (c.mensagem.isEmpty()) script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
+    else script.Expect("MessageDlg", c.mensagem, int(mrOk));
+    f.Timer1->SetEnabled(true);
+    f.b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
+    // A refusal leaves the timer off; an ending that is no refusal follows the parameter (0).
+    EXPECT_FALSE(f.Timer1->Enabled());
+    if (!pendentes && !c.mensagem.isEmpty() && !c.marcados.empty() && c.marcados[0] == 1) {
+        EXPECT_EQ(estado(f, demo::RomaneioApto), "A");
+    }
+    script.steps.clear();
+    F_Faturamento->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCheck, FaturarChecagem, ::testing::ValuesIn(casosChecagem()),
+                         [](const ::testing::TestParamInfo<CasoChecagem>& i) { return std::to_string(i.index); });
 
 TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
     // Net weight of the weighing = shipped weight of load 1 + the difference.
