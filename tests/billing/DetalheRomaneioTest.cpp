@@ -54,7 +54,7 @@ protected:
         DialogService::Instance().SetScript(nullptr);
         velmo::LibExit();
         testdb::exec(kLimpaDetalhe);
-        testdb::exec("UPDATE velmo.config_velmo SET forma_faturamento = NULLIF('" + forma + "', '')");
+        testdb::exec(parametros::sistema("forma_faturamento", forma.empty() ? nullptr : forma.c_str()));
         desconecta();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }

@@ -52,7 +52,7 @@ protected:
             InicializaBiblioteca();
             velmo::DBSync(daBinario);
         }
-        usaConexao(daBinario);
+        usaConexao(db().handle());
         db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (921, 'ALFA', '1'), (922, 'BETA D''ALVA', '1'), "

@@ -32,7 +32,7 @@ protected:
             PQclear(PQexec(g_lista, parametros::sessao({{"*BDE*LANGUAGE", "1", 1}, {"*BDE*DEFAULT COMPANY", "1", 2}}).sql.c_str()));
             velmo::DBSync(g_lista);
         }
-        usaConexao(g_lista);
+        usaConexao(db().handle());
         db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (901, 'BANCO A', '1'), (902, 'BANCO B', '1')");

@@ -24,7 +24,8 @@ protected:
             InicializaBiblioteca();
             velmo::DBSync(g_pesquisa);
         }
-        usaConexao(g_pesquisa);
+        // Another fixture of the binary may have started the library on its own connection.
+        usaConexao(platform::db::Database::byName("Data_Base").handle());
         iniciaTransacao();
         auto& db = platform::db::Database::byName("Data_Base");
         db.exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 910 AND 919");
