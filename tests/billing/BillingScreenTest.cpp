@@ -18,7 +18,9 @@
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "FaturamentoTeste.h"
+#include "fixtures/Demo.h"
 #include "fixtures/TestDb.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -44,9 +46,8 @@ protected:
         BibliotecaFaturamento::SetUp();
         hoje = hojeNoServidor();
     }
-    void parametro(const char* coluna, int valor, int empresa = 1) {
-        db().exec(QStringLiteral("UPDATE velmo_ven.parametros SET %1 = :v WHERE codigo_empresa = :e").arg(QLatin1String(coluna)),
-                  {{"v", valor}, {"e", empresa}});
+    void parametro(const char* coluna, int valor, int empresa = demo::Empresa) {
+        db().exec(parametros::vendas(coluna, valor, empresa));
     }
     // Opens the screen modeless, as the host's modeless call does.
     TF_Faturamento& abre() {
@@ -214,7 +215,7 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
 
     // Company change: searches and switches it on; a company of another branch only refreshes
     // the billing date on a tick.
-    ASSERT_TRUE(f.EscolheEmpresa(2));
+    ASSERT_TRUE(f.EscolheEmpresa(demo::EmpresaDistribuidora));
     EXPECT_TRUE(f.Q_Romaneio->Active());
     EXPECT_TRUE(f.Timer1->Enabled());
     EXPECT_EQ(f.vRamoAtividade, "OUTR");
@@ -226,7 +227,7 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
 
     // Simplified expedition: off, on the expedition tab.
     parametro("expedicao_manual_simplificada", 1, 1);
-    ASSERT_TRUE(f.EscolheEmpresa(1));
+    ASSERT_TRUE(f.EscolheEmpresa(demo::Empresa));
     EXPECT_FALSE(f.Timer1->Enabled());
     EXPECT_EQ(f.pgcPrincipal->ActivePage(), f.tbsExpedicao);
 
@@ -234,7 +235,7 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     parametro("expedicao_manual_simplificada", 0, 1);
     parametro("pesquisa_automatica_romaneio", 0, 1);
     f.Q_Romaneio->Close();
-    ASSERT_TRUE(f.EscolheEmpresa(1));
+    ASSERT_TRUE(f.EscolheEmpresa(demo::Empresa));
     EXPECT_TRUE(f.Q_Romaneio->Active());
     EXPECT_FALSE(f.Timer1->Enabled());
 }
@@ -284,7 +285,7 @@ TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
     EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), "<Todas>");
     EXPECT_EQ(f.combo_empresas->count(), 4);
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
-    ASSERT_TRUE(f.EscolheEmpresa(0));
+    ASSERT_TRUE(f.EscolheEmpresa(demo::TodasEmpresas));
     EXPECT_EQ(f.CodigoSelecionado(), 0);
     EXPECT_EQ(f.empresa, 1.0);               // the session's company
     EXPECT_EQ(f.vRamoAtividade, "FRIG");     // and its branch
@@ -293,7 +294,7 @@ TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
     for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())
         empresas.insert(f.Q_Romaneio->FieldByName("CODIGO_EMPRESA").AsInteger());
     EXPECT_EQ(empresas, (std::set<long long>{1, 2}));
-    ASSERT_TRUE(f.EscolheEmpresa(2));
+    ASSERT_TRUE(f.EscolheEmpresa(demo::EmpresaDistribuidora));
     EXPECT_EQ(f.empresa, 2.0);
     for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())
         EXPECT_EQ(f.Q_Romaneio->FieldByName("CODIGO_EMPRESA").AsInteger(), 2);
@@ -322,6 +323,7 @@ TEST_F(BillingScreen, PeriodComboSetsTheDatesAndTheCustomPeriodWaitsForTheUser) 
         {QDate(2024, 1, 5), TF_Faturamento::MesPassado, QDate(2023, 12, 1), QDate(2023, 12, 31)},
     };
     for (auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.dia.toString(Qt::ISODate).toStdString() << " item " << c.item);
         QDate i, fi;
         ASSERT_TRUE(TF_Faturamento::DatasDoPeriodo(c.item, c.dia, i, fi));
         EXPECT_EQ(i, c.ini) << c.dia.toString().toStdString() << " " << c.item;
@@ -437,7 +439,7 @@ TEST_F(BillingScreen, OrdersOfATickedLoadListItsChildLoadsAndGoBackToExpeditionO
     EXPECT_FALSE(billing::F_Faturamento_Detalhe.Assigned());
 
     // Billing by order: a billed order is refused, an unshipped one leaves the button off.
-    db().exec("UPDATE velmo.config_velmo SET forma_faturamento = 'P'");
+    db().exec(parametros::sistema("forma_faturamento", "P"));
     db().exec("UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = 6");
     db().exec("UPDATE velmo_ven.pedido SET expedido = 0 WHERE sequencial_romaneio = 7");
     auto* d = Form::Create<billing::TF_Faturamento_Detalhe>(&f);
@@ -445,9 +447,9 @@ TEST_F(BillingScreen, OrdersOfATickedLoadListItsChildLoadsAndGoBackToExpeditionO
     d->Q_Pedido->Open();
     d->Show();
     EXPECT_TRUE(d->b_volta_expedicao->isVisibleTo(d));
-    ASSERT_TRUE(d->Q_Pedido->Locate("SEQUENCIAL_ROMANEIO", 7));
+    ASSERT_TRUE(d->Q_Pedido->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFilhoPendente));
     EXPECT_FALSE(d->b_volta_expedicao->isEnabled());
-    ASSERT_TRUE(d->Q_Pedido->Locate("SEQUENCIAL_ROMANEIO", 6));
+    ASSERT_TRUE(d->Q_Pedido->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioMestrePendente));
     EXPECT_TRUE(d->b_volta_expedicao->isEnabled());
     script.Expect("MessageDlg", QStringLiteral("ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"), int(mrOk));
     d->b_volta_expedicao->Press();
@@ -576,7 +578,7 @@ TEST_F(BillingScreen, PrintParameterDialogSearchesTheBankAndAsksForTheBaseDateOf
 
 TEST_F(BillingScreen, LoadListSortsByDateThenLoadAndTheOtherTabsStartAsTheyShould) {
     parametro("ativar_controle_dt_faturamento", 1);
-    db().exec("UPDATE velmo_ven.parametros SET tipo_nome_cliente = 'F' WHERE codigo_empresa = 1");
+    db().exec(parametros::vendas("tipo_nome_cliente", "F", demo::Empresa));
     auto& f = abre();
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
     f.ComboPeriodo->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);

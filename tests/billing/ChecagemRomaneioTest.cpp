@@ -11,7 +11,9 @@
 
 #include "billing/U_Faturamento.h"
 #include "FaturamentoTeste.h"
+#include "fixtures/Demo.h"
 #include "fixtures/TestDb.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -58,11 +60,11 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
         {"no carrier with modality 9 passes",
          [&](auto&, auto& r) { campo(r, "SEQUENCIAL_TRANSPORTADORA", QVariant()); campo(r, "CODIGO_MODALIDADE_FRETE", 9); }, "", "", ""},
         {"transport operation required by the multi CT-e",
-         [](auto& t, auto&) { t.sql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1"); },
+         [](auto& t, auto&) { t.sql(parametros::vendas("ativar_integracao_multi_cte", 1, demo::Empresa)); },
          "MessageDlg", "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.", "information"},
         {"transport operation given passes",
          [&](auto& t, auto& r) {
-             t.sql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
+             t.sql(parametros::vendas("ativar_integracao_multi_cte", 1, demo::Empresa));
              campo(r, "ID_TIPO_OPERACAO_TRANSP", 3);
          },
          "", "", ""},
@@ -89,7 +91,7 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
              campo(r, "QUANTIDADE_GANCHO", -5);
          },
          "", "", ""},
-        {"weighing required", [](auto& t, auto&) { t.sql("UPDATE velmo_ven.parametros SET solicita_placa_expedicao = 1 WHERE codigo_empresa = 1"); },
+        {"weighing required", [](auto& t, auto&) { t.sql(parametros::vendas("solicita_placa_expedicao", 1, demo::Empresa)); },
          "MessageBox", "É necessário informar uma pesagem para este romaneio.", "error"},
         {"CT-e order unknown", [&](auto&, auto& r) { campo(r, "ID_CTE_PEDIDO", 77); }, "MessageDlg", "Atenção! Pedido CT-e não cadastrado.", "information"},
         {"CT-e order of another carrier",
@@ -152,7 +154,7 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
         {"seal given with every order shipped passes", [&](auto&, auto& r) { campo(r, "NUMERO_LACRE", "777002"); }, "", "", "",
          "UPDATE velmo_ven.romaneio SET numero_lacre = NULL WHERE sequencial_romaneio = 1"},
         {"transport operation required by the integration layout A",
-         [](auto& t, auto&) { t.sql("UPDATE velmo_ven.parametros SET layout_integracao = 'A' WHERE codigo_empresa = 1"); },
+         [](auto& t, auto&) { t.sql(parametros::vendas("layout_integracao", "A", demo::Empresa)); },
          "MessageDlg", "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.", "information"},
         {"transport operation cleared without the integration", [&](auto&, auto& r) { campo(r, "ID_TIPO_OPERACAO_TRANSP", 3); }, "", "", "",
          nullptr, [](auto& r) { EXPECT_TRUE(r.FieldByName("ID_TIPO_OPERACAO_TRANSP").IsNull()); }},
@@ -244,7 +246,7 @@ TEST_F(ChecagemRomaneio, EachCheckRefusesWithItsMessageAndPassesOtherwise) {
         if (c.antes) sql(QString::fromUtf8(c.antes));
         f.b_executaClick(nullptr);
         auto& r = *f.Q_Romaneio;
-        ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", 1));
+        ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioApto));
         r.Edit();
         c.prepara(*this, r);
         f.GravandoFreteRomaneio = detalheGravandoFrete;
@@ -287,7 +289,7 @@ TEST_F(ChecagemRomaneio, ASavedRowIsWrittenThroughTheUpdateObject) {
     f.cbAptosFaturar->SetChecked(true);
     f.b_executaClick(nullptr);
     auto& r = *f.Q_Romaneio;
-    ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", 1));
+    ASSERT_TRUE(r.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioApto));
     sql("INSERT INTO velmo_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao) VALUES (5, 55, 'Setor Norte')");
     r.Edit();
     auto campo = [&](const char* c, const QVariant& v) { r.FieldByName(QString::fromLatin1(c)).SetValue(v); };
@@ -339,7 +341,7 @@ TEST_F(ChecagemRomaneio, MixedFreightModalitiesAndOverdueCustomers) {
     EXPECT_TRUE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
     EXPECT_EQ(inc.usuarioInclusaoRomaneio, velmo::RetornaUsuario());
     EXPECT_TRUE(inc.dataInclusaoRomaneio.isValid());
-    sql("UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1");
+    sql(parametros::vendas("valida_cliente_dev_romaneio", 1, demo::Empresa));
     const QString vencido = db().scalar("SELECT to_char(velmo.sysdate() - interval '3 days', 'DD/MM/YYYY')").toString();
     script.Expect("MessageBox", "O cliente \"2 - Açougue Boi Nobre Ltda\" possui título vencido desde " + vencido +
                                     ". Confirma a inclusão deste pedido no Romaneio?", IDNO);
@@ -386,7 +388,7 @@ protected:
 };
 
 TEST_F(ChecagemRomaneioSupervisor, OverdueCustomerGoesInOnlyWithASupervisorWhoMayAllowIt) {
-    sql("UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1");
+    sql(parametros::vendas("valida_cliente_dev_romaneio", 1, demo::Empresa));
     sql("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
         " data_vencimento, valor) VALUES (9001, 1, 1, 2, '4100-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
     const QString permite = QString::fromStdString(supervisor("permite")).toUpper();

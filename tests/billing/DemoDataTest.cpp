@@ -11,28 +11,28 @@
 
 #include "FaturamentoTeste.h"
 #include "billing/U_Faturamento_SQL.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/Demo.h"
+#include "fixtures/TesteBanco.h"
+#include "fixtures/Parametros.h"
 #include "platform/db/DataSet.h"
 
 using namespace platform::db;
 
 // The demo files applied to this binary's database inside a transaction that each test rolls
 // back, so the other tests never see them.
-class DemoData : public ::testing::Test {
+class DemoData : public testdb::TesteBanco {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
-        db->startTransaction();
-        const std::string demo = testdb::applyDemo(conn);
-        ASSERT_EQ(demo, "");
+        aplicaDemo();
         hoje = db->scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime();
     }
     void TearDown() override {
-        db->rollback();
+        desfaz();
         db.reset();
-        PQfinish(conn);
+        desconecta();
     }
     QString one(const QString& sql, const Params& p = {}) { return db->scalar(sql, p).toString(); }
 
@@ -47,7 +47,6 @@ protected:
         return out;
     }
 
-    PGconn* conn = nullptr;
     std::unique_ptr<Database> db;
     QDateTime hoje;
 };
@@ -61,8 +60,8 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
     }
     auto todas = estados(d.addDays(-1), d, 0);
     EXPECT_EQ(todas.size(), 14u);
-    EXPECT_EQ(todas[12], "I");   // a child load of an authorised master
-    EXPECT_EQ(todas[7], "P");    // a child load of a pending master
+    EXPECT_EQ(todas[demo::RomaneioAutorizadoFilho], "I");   // a child load of an authorised master
+    EXPECT_EQ(todas[demo::RomaneioFilhoPendente], "P");    // a child load of a pending master
     // CNPJs and CPFs carry valid check digits
     EXPECT_EQ(one("SELECT count(*) FROM (SELECT cgc d FROM velmo_fin.cliente UNION ALL SELECT cgc FROM velmo_fis.empresa "
                   "UNION ALL SELECT cgc FROM velmo_ven.transportadora UNION ALL SELECT cpf FROM velmo_rh.funcionario) x "
@@ -105,7 +104,7 @@ TEST_F(DemoData, CompanySelectorParametersAndRoutines) {
     f.ParamByName("codigo_empresa").setAsInteger(1);
     f.Open();
     EXPECT_EQ(f.FieldByName("DATA_FATURAMENTO").AsDateTime(), hoje);
-    db->exec("UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1 WHERE codigo_empresa = 1");
+    db->exec(parametros::vendas("ativar_controle_dt_faturamento", 1, demo::Empresa));
     db->exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
              "data_faturamento, situacao) VALUES (1, 1, :d1, 'A'), (2, 1, :d2, 'F'), (3, 2, :d3, 'A')",
              {{"d1", hoje.addDays(-2)}, {"d2", hoje.addDays(-1)}, {"d3", hoje.addDays(-1)}});

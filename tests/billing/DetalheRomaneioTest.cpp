@@ -6,7 +6,8 @@
 #include <string>
 
 #include "billing/U_Faturamento_Detalhe.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/ui/Dialogs.h"
@@ -34,14 +35,16 @@ DELETE FROM velmo_fis.empresa WHERE codigo_empresa = 72;
 
 }  // namespace
 
-class DetalheRomaneio : public ::testing::Test {
+class DetalheRomaneio : public testdb::TesteBanco {
 protected:
+    // The detail screen commits: its rows are written and removed on a connection of their own.
+    DetalheRomaneio() : TesteBanco(false) {}
     void SetUp() override {
-        conn = testdb::connect();
+        conecta();
         testdb::exec(kLimpaDetalhe);
         testdb::exec(kDadosDetalhe);
         forma = testdb::scalar("SELECT COALESCE(forma_faturamento, '') FROM velmo.config_velmo");
-        testdb::exec("UPDATE velmo.config_velmo SET forma_faturamento = 'P'");
+        testdb::exec(parametros::sistema("forma_faturamento", "P"));
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
@@ -51,8 +54,8 @@ protected:
         DialogService::Instance().SetScript(nullptr);
         velmo::LibExit();
         testdb::exec(kLimpaDetalhe);
-        testdb::exec("UPDATE velmo.config_velmo SET forma_faturamento = NULLIF('" + forma + "', '')");
-        PQfinish(conn);
+        testdb::exec(parametros::sistema("forma_faturamento", forma.empty() ? nullptr : forma.c_str()));
+        desconecta();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
@@ -61,7 +64,6 @@ protected:
         return testdb::scalar("SELECT expedido FROM velmo_ven.pedido WHERE sequencial_pedido = " + std::to_string(pedido));
     }
 
-    PGconn* conn = nullptr;
     std::string forma;
     DialogScript script;
 };

@@ -13,7 +13,9 @@
 #include "billing/U_DocumentosInconsistentes.h"
 #include "billing/U_Faturamento.h"
 #include "FaturamentoTeste.h"
+#include "fixtures/Demo.h"
 #include "fixtures/TestDb.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_Datamodule_Library.h"
@@ -35,7 +37,7 @@ protected:
         hoje = hojeNoServidor();
         // A day of its own, with no demo note.
         dia = hoje.addDays(30);
-        db().exec("UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1 WHERE codigo_empresa = 1");
+        db().exec(parametros::vendas("ativar_controle_dt_faturamento", 1, demo::Empresa));
         db().exec("INSERT INTO velmo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) "
                   "VALUES (9001, '55', 'Nota Fiscal Eletrônica'), (9002, '65', 'Nota Fiscal de Consumidor Eletrônica')");
         // Billed orders of company 1: loads 11 (yesterday), 9 and 13 (today).
@@ -43,7 +45,7 @@ protected:
             return db().scalar("SELECT MIN(sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = :r AND situacao = 'F'",
                                {{"r", romaneio}}).toLongLong();
         };
-        const long long p11 = pedido(11), p9 = pedido(9), p13 = pedido(13);
+        const long long p11 = pedido(demo::RomaneioAutorizadoMestre), p9 = pedido(demo::RomaneioFaturado), p13 = pedido(demo::RomaneioAutorizado);
         ASSERT_GT(p11, 0);
         ASSERT_GT(p9, 0);
         ASSERT_GT(p13, 0);
@@ -263,8 +265,8 @@ TEST_F(DocumentosInconsistentes, ExibirNotasShowsTheLoadListsOfTheNotes) {
     ASSERT_TRUE(q.Active());
     EXPECT_EQ(q.ParamByName("DATA_INICIAL").value().toDateTime(), QDateTime(hoje.addDays(-1), QTime(0, 0)));
     EXPECT_EQ(q.ParamByName("DATA_FINAL").value().toDateTime(), QDateTime(hoje, QTime(23, 59, 59)));
-    EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", 11));
-    EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", 9));
+    EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioAutorizadoMestre));
+    EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
     // The timer leaves the list alone meanwhile.
     const int linhas = q.RecordCount();
     f.Timer1Timer(f.Timer1);

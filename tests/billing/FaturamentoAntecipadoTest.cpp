@@ -4,7 +4,7 @@
 #include <libpq-fe.h>
 
 #include "billing/U_FaturamentoAntecipadoContainer.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/QtPrint.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -13,14 +13,13 @@
 using namespace platform::ui;
 using billing::TF_FaturamentoAntecipadoContainer;
 
-class FaturamentoAntecipado : public ::testing::Test {
+class FaturamentoAntecipado : public testdb::TesteBanco {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
+        conecta();
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
-        // Everything in one transaction that the test rolls back.
-        exec("BEGIN");
+        iniciaTransacao();
         exec("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social) VALUES (9401, 'Frigorífico Antecipado')");
         exec("INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social) VALUES (9401, 'Importadora Norte'), (9402, 'Outro Cliente')");
         exec("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9401, 9401), (9402, 9401)");
@@ -50,17 +49,12 @@ protected:
         DialogService::Instance().SetScript(nullptr);
         romaneio.Close();
         empresa.Close();
-        exec("ROLLBACK");
+        desfaz();
         velmo::LibExit();
-        PQfinish(conn);
+        desconecta();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
-    void exec(const char* sql) {
-        PGresult* r = PQexec(conn, sql);
-        auto st = PQresultStatus(r);
-        EXPECT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << sql << ": " << PQresultErrorMessage(r);
-        PQclear(r);
-    }
+    void exec(const char* sql) { executaSql(sql); }
     // Rows the search offers, as "number|date".
     static QStringList linhasDaPesquisa(velmo::TF_PesquisaGlobal5& p) {
         QStringList out;
@@ -69,7 +63,6 @@ protected:
         return out;
     }
 
-    PGconn* conn = nullptr;
     DialogScript script;
     platform::db::Query romaneio, empresa;
 };

@@ -12,7 +12,8 @@
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_SQL.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/Demo.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/db/DataSet.h"
@@ -24,27 +25,27 @@ namespace billingtest {
 // The library started on a fresh connection, the billing screen registered, and everything the
 // test writes inside one transaction that TearDown rolls back (settings made with SET go with it).
 // With the demo data (the default) company 1 is the current one.
-class BibliotecaFaturamento : public ::testing::Test {
+class BibliotecaFaturamento : public testdb::TesteBanco {
 protected:
     void SetUp() override { inicia(true); }
     void TearDown() override {
         platform::ui::DialogService::Instance().SetScript(nullptr);
         if (billing::F_Faturamento) billing::F_Faturamento->Free();
         rtl::ResetNow();
-        db().rollback();
+        desfaz();
         velmo::LibExit();
-        PQfinish(conn);
+        desconecta();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     void inicia(bool demo) {
-        conn = testdb::connect();
+        conecta();
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().startTransaction();
+        iniciaTransacao();
         if (demo) {
-            ASSERT_EQ(testdb::applyDemo(conn), "");
-            db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+            aplicaDemo();
+            db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         }
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         platform::ui::DialogService::Instance().SetScript(&script);
@@ -55,7 +56,6 @@ protected:
         return db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
     }
 
-    PGconn* conn = nullptr;
     platform::ui::DialogScript script;
 };
 

@@ -1,5 +1,5 @@
 // The billing run through the billing screen on the demo data. Billing commits, so every test
-// works on a database of its own, cloned from the template and dropped afterwards.
+// works on a database of its own, cloned from the demo data and dropped afterwards.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -11,7 +11,9 @@
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Servicos.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/Demo.h"
+#include "fixtures/TesteBanco.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "platform/ui/Application.h"
@@ -21,51 +23,17 @@ using namespace platform::ui;
 using billing::F_Faturamento;
 using billing::TF_Faturamento;
 
-namespace {
-
-std::string semDbname(const std::string& conninfo) {
-    std::string base = conninfo;
-    auto pos = base.find("dbname=");
-    if (pos != std::string::npos) {
-        auto end = base.find(' ', pos);
-        base.erase(pos, end == std::string::npos ? std::string::npos : end - pos);
-    }
-    return base;
-}
-
-void admin(const std::string& sql) {
-    PGconn* c = PQconnectdb(testdb::adminConninfo().c_str());
-    PGresult* r = PQexec(c, sql.c_str());
-    std::string m = PQresultErrorMessage(r);
-    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-    PQfinish(c);
-    ASSERT_TRUE(ok) << sql << ": " << m;
-}
-
-}  // namespace
-
-class Faturar : public ::testing::Test {
+class Faturar : public testdb::TesteBanco {
 protected:
+    Faturar() : TesteBanco(false) {}
     void SetUp() override {
         static int n = 0;
         nome = "t_faturar_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        const char* tpl = std::getenv("VELMO_TEST_TEMPLATE");
-        admin("DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)");
-        admin("CREATE DATABASE " + nome + " TEMPLATE " + std::string(tpl && *tpl ? tpl : "velmo_template"));
-        conn = PQconnectdb((semDbname(testdb::adminConninfo()) + " dbname=" + nome).c_str());
-        ASSERT_EQ(PQstatus(conn), CONNECTION_OK);
+        conecta(testdb::createClone(nome, true));
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo")) {
-            if (e.path().extension() != ".sql") continue;
-            std::ifstream in(e.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            sql(text.str());
-        }
-        db().exec("CALL velmo.pkg_velmo__set_empresa(1)");
+        db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         DialogService::Instance().SetScript(&script);
     }
@@ -73,18 +41,12 @@ protected:
         DialogService::Instance().SetScript(nullptr);
         if (F_Faturamento) F_Faturamento->Free();
         velmo::LibExit();
-        PQfinish(conn);
-        admin("DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)");
+        desconecta();
+        testdb::dropClone(nome);
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
-    void sql(const std::string& text) {
-        PGresult* r = PQexec(conn, text.c_str());
-        auto st = PQresultStatus(r);
-        std::string m = PQresultErrorMessage(r);
-        PQclear(r);
-        ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << text << ": " << m;
-    }
+    void sql(const std::string& text) { executaSql(text); }
     QString scalar(const QString& text) { return db().scalar(text).toString(); }
 
     // Opens the screen on every state (on another company when one is given) and ticks the given loads.
@@ -116,14 +78,13 @@ protected:
     }
 
     std::string nome;
-    PGconn* conn = nullptr;
     DialogScript script;
 };
 
 TEST_F(Faturar, BillsAReadyLoadEndToEnd) {
-    sql("UPDATE velmo_ven.parametros SET pesquisa_automatica_romaneio = 1 WHERE codigo_empresa = 1");
-    auto& f = abre({1});
-    ASSERT_EQ(estado(f, 1), "A");
+    sql(parametros::vendas("pesquisa_automatica_romaneio", 1, demo::Empresa));
+    auto& f = abre({demo::RomaneioApto});
+    ASSERT_EQ(estado(f, demo::RomaneioApto), "A");
     script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
     script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
     f.Timer1->SetEnabled(true);
@@ -145,41 +106,46 @@ TEST_F(Faturar, BillsAReadyLoadEndToEnd) {
                      "CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))"),
               "3");
     EXPECT_FALSE(db().inTransaction());
-    EXPECT_EQ(estado(f, 1), "F");
+    EXPECT_EQ(estado(f, demo::RomaneioApto), "F");
     EXPECT_TRUE(f.Timer1->Enabled());   // the company searches automatically
     EXPECT_FALSE(f.LblMensagem->isVisible());
 }
 
-TEST_F(Faturar, EachCheckRefusesWithItsMessageAndWritesNothing) {
-    struct Caso {
-        const char* nome;
-        std::vector<std::string> prepara;
-        std::vector<int> marcados;
-        QString mensagem;   // the refusal; empty: the checks pass up to the confirmation
-    };
+// Each check of the run, one case a test so that the cases spread over the processes; each
+// starts from the demo as it was.
+struct CasoChecagem {
+    const char* nome;
+    std::vector<std::string> prepara;
+    std::vector<int> marcados;
+    QString mensagem;   // the refusal; empty: the checks pass up to the confirmation
+};
+
+void PrintTo(const CasoChecagem& c, std::ostream* os) { *os << c.nome; }
+
+std::vector<CasoChecagem> casosChecagem() {
     const QString aspas = "\"";
-    const std::vector<Caso> casos = {
+    return {
         {"nenhum marcado", {}, {}, "Não foi selecionado um romaneio para gerar as notas fiscais."},
         {"dois marcados", {}, {1, 13}, "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
-        {"sem horário de saída", {"UPDATE velmo_ven.parametros SET hora_saida_faturamento = 1", "UPDATE velmo_ven.romaneio SET horario_saida = ' 0 '"},
+        {"sem horário de saída", {parametros::vendas("hora_saida_faturamento", 1), "UPDATE velmo_ven.romaneio SET horario_saida = ' 0 '"},
          {1}, "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar" + aspas + "."},
         {"sem horário da remessa",
-         {"UPDATE velmo_ven.parametros SET hora_saida_faturamento = 1", "UPDATE velmo_ven.romaneio SET horario_saida = '08:00', exportacao = 1"},
+         {parametros::vendas("hora_saida_faturamento", 1), "UPDATE velmo_ven.romaneio SET horario_saida = '08:00', exportacao = 1"},
          {1}, "O horário de saída " + aspas + "Simples Remessa" + aspas + " deve ser preenchido manualmente no Romaneio antes de faturar" + aspas + "."},
         {"horários preenchidos",
-         {"UPDATE velmo_ven.parametros SET hora_saida_faturamento = 1",
+         {parametros::vendas("hora_saida_faturamento", 1),
           "UPDATE velmo_ven.romaneio SET horario_saida = '08:00', exportacao = 1, horario_saida_remessa = '09:00'"},
          {1}, ""},
         {"pendente", {}, {4}, "Para faturar o Romaneio deve estar com a situação " + aspas + "Apto a Faturar" + aspas + "."},
-        {"data não aberta", {"UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1"}, {1},
+        {"data não aberta", {parametros::vendas("ativar_controle_dt_faturamento", 1)}, {1},
          "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"},
         {"data fechada",
-         {"UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1",
+         {parametros::vendas("ativar_controle_dt_faturamento", 1),
           "INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
           "VALUES (1, 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 'F')"},
          {1}, "Operação não permitida! A Data de Faturamento escolhida está Fechada!"},
         {"data aberta",
-         {"UPDATE velmo_ven.parametros SET ativar_controle_dt_faturamento = 1",
+         {parametros::vendas("ativar_controle_dt_faturamento", 1),
           "INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
           "VALUES (1, 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 'A')"},
          {1}, ""},
@@ -197,66 +163,70 @@ TEST_F(Faturar, EachCheckRefusesWithItsMessageAndWritesNothing) {
           "WHERE sequencial_item_pedido = 1011"},
          {1}, ""},
         {"frete sem valor",
-         {"UPDATE velmo_ven.parametros SET fechamento_frete_faturamento = 1", "UPDATE velmo_ven.romaneio SET valor_frete = NULL"},
+         {parametros::vendas("fechamento_frete_faturamento", 1), "UPDATE velmo_ven.romaneio SET valor_frete = NULL"},
          {1}, "ATENÇÃO! Valor do Frete não informado no Romaneio."},
-        {"frete não fechado", {"UPDATE velmo_ven.parametros SET fechamento_frete_faturamento = 1"}, {1},
+        {"frete não fechado", {parametros::vendas("fechamento_frete_faturamento", 1)}, {1},
          "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: 1"},
         {"frete fechado",
-         {"UPDATE velmo_ven.parametros SET fechamento_frete_faturamento = 1", "UPDATE velmo_ven.romaneio SET data_fechamento_frete = velmo.sysdate()"},
+         {parametros::vendas("fechamento_frete_faturamento", 1), "UPDATE velmo_ven.romaneio SET data_fechamento_frete = velmo.sysdate()"},
          {1}, ""},
         {"sem distribuição", {"UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1"}, {1},
          "É necessário fazer a distribuição! "},
         {"pesagem obrigatória",
-         {"UPDATE velmo_ven.parametros SET desabilitar_pesagem_balancao = 0", "UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 3 WHERE sequencial_pedido = 101"},
+         {parametros::vendas("desabilitar_pesagem_balancao", 0), "UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 3 WHERE sequencial_pedido = 101"},
          {1}, "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para continuar com o faturamento!"},
         {"pesagem sem peso bruto",
-         {"UPDATE velmo_ven.parametros SET desabilitar_pesagem_balancao = 0",
+         {parametros::vendas("desabilitar_pesagem_balancao", 0),
           "INSERT INTO velmo_pec.pesagem (id_pesagem, codigo_empresa, data_criacao, peso_liquido) VALUES (77, 1, '2030-03-04 10:00', 1000)",
           "UPDATE velmo_ven.romaneio SET id_pesagem = 77 WHERE sequencial_romaneio = 1"},
          {1}, "ATENÇÃO! A Pesagem número 77 do dia 04/03/2030 não possui " + aspas + "Peso Bruto" + aspas + " informado!"},
         {"só pendentes", {"UPDATE velmo_ven.pedido SET situacao = 'E' WHERE sequencial_romaneio = 1"}, {1},
          "Todos os pedidos deste romaneio estão com a situação Pendente. \nPara faturar é necessário que haja pelo menos um pedido Aprovado."},
         {"sefaz obrigatória",
-         {"UPDATE velmo_ven.parametros SET consultar_sefaz_fat_saida = 1", "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1"},
+         {parametros::vendas("consultar_sefaz_fat_saida", 1), "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1"},
          {1}, "A consulta da situação dos clientes na Sefaz"},
-        {"boletos", {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1"}, {1},
+        {"boletos", {parametros::vendas("incluir_linha_digitavel_danfe", 1)}, {1},
          "A geração dos boletos e da linha digitável dos títulos do Romaneio 1 não está disponível nesta versão."},
         {"boletos pelo banco",
-         {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1",
+         {parametros::vendas("incluir_linha_digitavel_danfe", 1),
           "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, tipo_remessa) VALUES (900, '1234', '5', 'PM')",
           "INSERT INTO velmo_fin.conta_corrente_especie SELECT 900, e.id_especie_cobranca FROM velmo_fin.especie_cobranca e"},
          {1}, ""},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        sql("BEGIN");
-        for (auto& s : c.prepara) sql(s);
-        sql("COMMIT");
-        auto& f = abre(c.marcados);
-        const bool pendentes = std::string(c.nome) == "só pendentes";
-        if (c.mensagem.isEmpty()) script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
-        else script.Expect("MessageDlg", c.mensagem, int(mrOk));
-        f.Timer1->SetEnabled(true);
-        f.b_faturar->Press();
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
-        // A refusal leaves the timer off; an ending that is no refusal follows the parameter (0).
-        EXPECT_FALSE(f.Timer1->Enabled());
-        if (!pendentes && !c.mensagem.isEmpty() && !c.marcados.empty() && c.marcados[0] == 1) {
-            EXPECT_EQ(estado(f, 1), "A");
-        }
-        script.steps.clear();
-        F_Faturamento->Free();
-        // Back to the demo as it was for the next case.
-        TearDown();
-        SetUp();
-    }
 }
+
+class FaturarChecagem : public Faturar, public ::testing::WithParamInterface<CasoChecagem> {};
+
+TEST_P(FaturarChecagem, RefusesWithItsMessageAndWritesNothing) {
+    const CasoChecagem& c = GetParam();
+    SCOPED_TRACE(c.nome);
+    sql("BEGIN");
+    for (auto& s : c.prepara) sql(s);
+    sql("COMMIT");
+    auto& f = abre(c.marcados);
+    const bool pendentes = std::string(c.nome) == "só pendentes";
+    if (c.mensagem.isEmpty()) script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
+    else script.Expect("MessageDlg", c.mensagem, int(mrOk));
+    f.Timer1->SetEnabled(true);
+    f.b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
+    // A refusal leaves the timer off; an ending that is no refusal follows the parameter (0).
+    EXPECT_FALSE(f.Timer1->Enabled());
+    if (!pendentes && !c.mensagem.isEmpty() && !c.marcados.empty() && c.marcados[0] == 1) {
+        EXPECT_EQ(estado(f, demo::RomaneioApto), "A");
+    }
+    script.steps.clear();
+    F_Faturamento->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCheck, FaturarChecagem, ::testing::ValuesIn(casosChecagem()),
+                         [](const ::testing::TestParamInfo<CasoChecagem>& i) { return std::to_string(i.index); });
 
 TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
     // Net weight of the weighing = shipped weight of load 1 + the difference.
-    sql("UPDATE velmo_ven.parametros SET desabilitar_pesagem_balancao = 0, peso_maximo_balancao = 150, peso_minimo_balancao = 100, "
-        "peso_gancho = 2, peso_pallet = 30");
+    sql(parametros::vendas({{"desabilitar_pesagem_balancao", 0}, {"peso_maximo_balancao", 150}, {"peso_minimo_balancao", 100},
+                            {"peso_gancho", 2}, {"peso_pallet", 30}}));
     sql("UPDATE velmo_ven.romaneio SET quantidade_gancho = 10, quantidade_pallet = 1 WHERE sequencial_romaneio = 1");
     const QString expedido = scalar("SELECT SUM(COALESCE(quantidade_peso_bruto, quantidade_peso)) + 20 + 30 FROM velmo_ven.item_pedido ip "
                                     "JOIN velmo_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido WHERE p.sequencial_romaneio = 1");
@@ -273,7 +243,7 @@ TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
         sql(("INSERT INTO velmo_pec.pesagem (id_pesagem, codigo_empresa, data_criacao, peso_bruto, peso_liquido) VALUES (77, 1, velmo.sysdate(), 30000, " +
              expedido.toStdString() + " + " + c.diferenca + "); UPDATE velmo_ven.romaneio SET id_pesagem = 77 WHERE sequencial_romaneio = 1")
                 .c_str());
-        auto& f = abre({1});
+        auto& f = abre({demo::RomaneioApto});
         if (c.liberacao) {
             script.ExpectModal("F_VerificaPeso", [](Form& tela) { tela.SetModalResult(mrCancel); });
         } else {
@@ -290,10 +260,10 @@ TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
 
 TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
     // The third order's category has no series: the procedure fails after billing two orders.
-    sql("UPDATE velmo_ven.parametros SET serie = NULL WHERE codigo_empresa = 1");
+    sql(parametros::vendas("serie", nullptr, demo::Empresa));
     sql("UPDATE velmo_ven.categoria_pedido SET serie = NULL WHERE sequencial_categoria_pedido = 2");
     sql("UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 2 WHERE sequencial_pedido = 103");
-    auto& f = abre({1});
+    auto& f = abre({demo::RomaneioApto});
     QString erro;
     auto antes = Application::Instance().OnException;
     Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = QString::fromUtf8(e.what()); };
@@ -307,7 +277,7 @@ TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
     EXPECT_FALSE(f.Timer1->Enabled());
     f.Q_Romaneio->Close();
     f.Q_Romaneio->Open();
-    EXPECT_EQ(estado(f, 1), "A");
+    EXPECT_EQ(estado(f, demo::RomaneioApto), "A");
 }
 
 TEST_F(Faturar, IcmsStRetainedWithoutEntryQuantityAsksLogsAndBills) {
@@ -329,19 +299,19 @@ TEST_F(Faturar, IcmsStRetainedWithoutEntryQuantityAsksLogsAndBills) {
     const QString log = "SELECT COUNT(*) FROM velmo.log_velmo WHERE form = 'F_Faturamento'";
 
     // With the audit log switched off, Yes writes no row; No to the billing bills nothing.
-    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 1");
+    sql(parametros::sistema("ativa_log_auditoria", 1));
     script.Expect("MessageDlg", pergunta, int(mrYes));
     script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrNo));
-    abre({1}).b_faturar->Press();
+    abre({demo::RomaneioApto}).b_faturar->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.shown.at(0).icon, "confirmation");
     EXPECT_EQ(scalar(log), "0");
     F_Faturamento->Free();
 
     // No stops before anything is written.
-    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+    sql(parametros::sistema("ativa_log_auditoria", 0));
     script.Expect("MessageDlg", pergunta, int(mrNo));
-    abre({1}).b_faturar->Press();
+    abre({demo::RomaneioApto}).b_faturar->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(scalar(log), "0");
     EXPECT_EQ(escritaRomaneio1(), "0/0/0");
@@ -351,7 +321,7 @@ TEST_F(Faturar, IcmsStRetainedWithoutEntryQuantityAsksLogsAndBills) {
     script.Expect("MessageDlg", pergunta, int(mrYes));
     script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
     script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
-    abre({1}).b_faturar->Press();
+    abre({demo::RomaneioApto}).b_faturar->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(scalar("SELECT action || '|' || observacao || '|' || (usuario = CURRENT_USER) || '|' || "
                      "(campo IS NULL AND valor_anterior IS NULL AND valor_atual IS NULL AND data IS NOT NULL) "
@@ -377,7 +347,7 @@ TEST_F(Faturar, EarlyBillingTiesTheLoadToTheChosenEarlierNote) {
     });
     script.Expect("MessageDlg", "ATENÇÃO! Nota Fiscal não localizada. Por favor verifique.", int(mrOk));
     script.Expect("MessageDlg", "ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.", int(mrOk));
-    abre({1}).b_faturar->Press();
+    abre({demo::RomaneioApto}).b_faturar->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.shown.back().icon, "error");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'A'"), "3");
@@ -394,7 +364,7 @@ TEST_F(Faturar, EarlyBillingTiesTheLoadToTheChosenEarlierNote) {
         d.B_Confirma->Press();
         nota = d.txtNotaFiscal->text();
     });
-    auto& f = abre({1});
+    auto& f = abre({demo::RomaneioApto});
     f.b_faturar->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(empresa, "(01) Frigorífico Vale do Iguaçu Ltda");
@@ -500,7 +470,7 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         "SELECT 1, sequencial_produto, 1 FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011",
         "UPDATE velmo_ven.item_pedido SET seq_conta_corrente_entrada = 1 WHERE sequencial_item_pedido = 1011",
         "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (1, 1011)"};
-    const std::vector<std::string> boletos = {"UPDATE velmo_ven.parametros SET incluir_linha_digitavel_danfe = 1"};
+    const std::vector<std::string> boletos = {parametros::vendas("incluir_linha_digitavel_danfe", 1)};
     const std::vector<std::string> manifesto = {
         "UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"};
     const std::vector<std::string> manifestoRecusado = {
@@ -563,7 +533,7 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
             billing::RegistraEDoc([&v] { return std::make_unique<PainelFalso>(v); });
             billing::RegistraReclassificacao([&v] { return std::make_unique<ReclassificacaoFalsa>(v); });
         }
-        auto& f = abre({1});
+        auto& f = abre({demo::RomaneioApto});
         QString erro;
         auto antes = Application::Instance().OnException;
         Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = QString::fromUtf8(e.what()); };
@@ -630,26 +600,26 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         // Not FRIG: the load alone (its child stays), on the company's billing date, not the screen's.
         {"empresa 2 sem data",
          {"UPDATE velmo_ven.romaneio SET sequencial_romaneio_mestre = 3 WHERE sequencial_romaneio = 8"},
-         3, 2, {confirma, concluido},
+         demo::RomaneioAptoDistribuidora, demo::EmpresaDistribuidora, {confirma, concluido},
          "SELECT string_agg(p.sequencial_pedido || p.situacao || COALESCE((SELECT CAST(n.data_emissao = CAST(date_trunc('day', "
          "velmo.sysdate()) AS timestamp(0)) AS varchar) FROM velmo_mat.nota_saida n WHERE n.sequencial_pedido = p.sequencial_pedido), '-'), "
          "',' ORDER BY p.sequencial_pedido) FROM velmo_ven.pedido p WHERE p.sequencial_romaneio IN (3, 8)",
          "106Ftrue,107Ftrue,113A-,114E-"},
         {"manifesto da transportadora da empresa",
-         {"UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"}, 1, 0,
+         {"UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"}, demo::RomaneioApto, 0,
          {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "1"},
-        {"sem manifesto", {}, 1, 0, {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "0"},
+        {"sem manifesto", {}, demo::RomaneioApto, 0, {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "0"},
         // Distribution by quantity: the distribution notes and their titles, renumbered.
-        {"distribuição marchant A", carga5, 5, 0, {confirma, concluido}, notasCarga5, "F|2:3003.75:true,3:200.10:true"},
-        {"deseja distribuir sim", {}, 5, 0, {confirma, {"Deseja distribuir?", mrYes}, {"Tela não disponível nesta versão.", mrOk}},
+        {"distribuição marchant A", carga5, demo::RomaneioMarchant, 0, {confirma, concluido}, notasCarga5, "F|2:3003.75:true,3:200.10:true"},
+        {"deseja distribuir sim", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrYes}, {"Tela não disponível nesta versão.", mrOk}},
          notasCarga5, "A|-"},
         // No distribution notes follow: the agent's order gets its own note and title.
-        {"deseja distribuir não", {}, 5, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|8:50105.56:true"},
-        {"lista de pedidos", {"UPDATE velmo.config_velmo SET forma_faturamento = 'P'"}, 1, 0, {{"", 0}, confirma, concluido},
+        {"deseja distribuir não", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|8:50105.56:true"},
+        {"lista de pedidos", {parametros::sistema("forma_faturamento", "P")}, demo::RomaneioApto, 0, {{"", 0}, confirma, concluido},
          "SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1", "3"},
         // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.
         {"envios pendentes",
-         {"INSERT INTO velmo_ven.envio_arquivo_faturamento VALUES (1, 101, 0), (2, 102, 1), (3, 104, 0)"}, 1, 0, {confirma, concluido},
+         {"INSERT INTO velmo_ven.envio_arquivo_faturamento VALUES (1, 101, 0), (2, 102, 1), (3, 104, 0)"}, demo::RomaneioApto, 0, {confirma, concluido},
          "SELECT string_agg(CAST(id_envio_arquivo_faturamento AS varchar), ',' ORDER BY 1) FROM velmo_ven.envio_arquivo_faturamento",
          "2,3"},
     };
@@ -659,7 +629,7 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         for (auto& s : c.prepara) sql(s);
         if (std::string(c.nome).rfind("deseja", 0) == 0) {
             for (auto& s : carga5) sql(s);
-            sql("UPDATE velmo_ven.parametros SET distribuicao_marchant = 'M' WHERE codigo_empresa = 1");
+            sql(parametros::vendas("distribuicao_marchant", "M", demo::Empresa));
         }
         sql("COMMIT");
         auto& f = abre({c.romaneio}, c.empresa);

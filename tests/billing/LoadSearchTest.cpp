@@ -9,7 +9,7 @@
 
 #include "FaturamentoTeste.h"
 #include "billing/U_Faturamento_SQL.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
 
 using namespace platform::db;
@@ -50,13 +50,12 @@ struct RomaneioCaso {
 
 }  // namespace
 
-class LoadSearch : public ::testing::Test {
+class LoadSearch : public testdb::TesteBanco {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
-        db->startTransaction();
         db->exec("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES "
                  "(901, 'Frigorífico Teste', 'FRIG'), (902, 'Outra Empresa', 'OUTR')");
         db->exec("INSERT INTO velmo_fin.cliente (codigo_cliente, uf, razao_social) VALUES (901, 'SP', 'Cliente Teste')");
@@ -65,9 +64,9 @@ protected:
                  "VALUES (1, 'Venda', 0), (2, 'Bonificação', 1)");
     }
     void TearDown() override {
-        db->rollback();
+        desfaz();
         db.reset();
-        PQfinish(conn);
+        desconecta();
     }
 
     long long next() { return ++key_; }
@@ -147,7 +146,6 @@ protected:
         return out;
     }
 
-    PGconn* conn = nullptr;
     std::unique_ptr<Database> db;
     long long key_ = 5000;
     long long statements = 0;
@@ -309,6 +307,8 @@ TEST_F(LoadSearch, MonitoringTextByLayoutAndStatus) {
     std::vector<std::pair<long long, const Caso*>> gravados;
     int empresa = 910;
     for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "layout " << (c.layout ? c.layout : "nulo") << " status " << (c.status ? c.status : "nulo")
+                     << " ravex " << c.ravex << " viagem " << c.viagem << " entrega " << c.entrega);
         ++empresa;
         db->exec("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (:e, 'Empresa', 'FRIG')",
                  {{"e", empresa}});

@@ -14,7 +14,8 @@
 #include <unistd.h>
 
 #include "billing/U_Faturamento.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Login_Confirmacao.h"
@@ -101,8 +102,10 @@ void executa(PGconn* c, const std::string& sql) {
 
 }  // namespace
 
-class MontagemRomaneio : public ::testing::Test {
+class MontagemRomaneio : public testdb::TesteBanco {
 protected:
+    // Building a load commits: the rows are committed and removed around each test.
+    MontagemRomaneio() : TesteBanco(false) {}
     static void SetUpTestSuite() {
         for (const char* q : {"libera", "semdireito"}) {
             testdb::exec("DROP ROLE IF EXISTS " + papelMontagem(q));
@@ -113,7 +116,7 @@ protected:
         for (const char* q : {"libera", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + papelMontagem(q));
     }
     void SetUp() override {
-        conn = testdb::connect();
+        conecta();
         outro = testdb::connect();
         executa(outro, kLimpa);
         executa(outro, kDados);
@@ -130,7 +133,7 @@ protected:
         velmo::LibExit();
         executa(outro, kLimpa);
         PQfinish(outro);
-        PQfinish(conn);
+        desconecta();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
@@ -175,7 +178,7 @@ protected:
     }
     // Customer 7102 owes an overdue title and the company checks it.
     void cliente7102Devedor() {
-        executa(outro, "UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 71");
+        executa(outro, parametros::vendas("valida_cliente_dev_romaneio", 1, 71));
         executa(outro, "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
                        " numero_titulo, data_vencimento, valor) VALUES (71901, 7101, 71, 7102, '7190-1', "
                        " date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
@@ -183,7 +186,6 @@ protected:
     long long romaneioEmMemoria(TF_Faturamento& f) { return f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO").AsInteger(); }
     std::string linhas(const std::string& sql) { return valor(outro, sql); }
 
-    PGconn* conn = nullptr;
     PGconn* outro = nullptr;
     DialogScript script;
 };
@@ -308,7 +310,7 @@ TEST_F(MontagemRomaneio, ARefusedSaveWritesNothing) {
 
     // A company that requires the customers' status check is refused before anything is written.
     executa(outro, "UPDATE velmo_ven.pedido SET codigo_modalidade_frete = 0 WHERE sequencial_pedido = 71002");
-    executa(outro, "UPDATE velmo_ven.parametros SET consultar_sefaz_fat_saida = 1 WHERE codigo_empresa = 71");
+    executa(outro, parametros::vendas("consultar_sefaz_fat_saida", 1, 71));
     script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
     script.Expect("MessageDlg", "A consulta da situação dos clientes na Sefaz", int(mrOk));
     EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
@@ -424,7 +426,7 @@ TEST_F(MontagemRomaneio, ButcherOrdersStayOutOfTheLoad) {
 }
 
 TEST_F(MontagemRomaneio, TheDeliveryOrderReversesTheLoadingOrder) {
-    executa(outro, "UPDATE velmo_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 71");
+    executa(outro, parametros::vendas("utiliza_ordem_entrega", 1, 71));
     auto& f = montaComPedidos({71001, 71002, 71003});
     const std::string r = std::to_string(romaneioEmMemoria(f));
     script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));

@@ -13,7 +13,7 @@
 #include "billing/U_VerificaPeso.h"
 #include "fixtures/FakeSmtp.h"
 #include "frame/U_VELMO_Texto.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/QtPrint.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -44,8 +44,10 @@ QString decodificaAssunto(const std::string& data) {
 
 }  // namespace
 
-class VerificaPeso : public ::testing::Test {
+class VerificaPeso : public testdb::TesteBanco {
 protected:
+    // The release commits and mails: the rows are committed and removed around each test.
+    VerificaPeso() : TesteBanco(false) {}
     static void SetUpTestSuite() {
         for (const char* q : {"libera", "semdireito"}) {
             testdb::exec("DROP ROLE IF EXISTS " + papel(q));
@@ -58,7 +60,7 @@ protected:
 
     void SetUp() override {
         limpa();
-        conn = testdb::connect();
+        conecta();
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         auto& db = *velmo::DataModule_Library->Database1;
@@ -95,7 +97,7 @@ protected:
         DialogService::Instance().SetScript(nullptr);
         for (auto* q : {qPesagem, qPesoRomaneios, qPesoTipoFrota, qParametros}) delete q;
         velmo::LibExit();
-        PQfinish(conn);
+        desconecta();
         limpa();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
@@ -178,7 +180,6 @@ protected:
         return ok;
     }
 
-    PGconn* conn = nullptr;
     fakes::FakeSmtp smtp;
     DialogScript script;
     platform::db::Query *qPesagem = nullptr, *qPesoRomaneios = nullptr, *qPesoTipoFrota = nullptr, *qParametros = nullptr;

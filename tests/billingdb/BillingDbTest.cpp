@@ -14,7 +14,9 @@
 #include <thread>
 
 #include "billing/U_Faturamento_SQL.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/Demo.h"
+#include "fixtures/TesteBanco.h"
+#include "fixtures/Parametros.h"
 #include "platform/db/DataSet.h"
 
 using namespace platform::db;
@@ -43,23 +45,18 @@ std::string texto(Database& db, const QString& sql, const Params& p = {}) {
 }  // namespace
 
 // Everything inside one transaction on the demo data, rolled back at the end.
-class BillingDemo : public ::testing::Test {
+class BillingDemo : public testdb::TesteBanco {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
-        db->startTransaction();
-        QFile f(QStringLiteral(VELMO_SOURCE_DIR "/database/demo/0001_demo.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        PGresult* r = PQexec(conn, f.readAll().constData());
-        ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
-        PQclear(r);
+        aplicaDemo();
     }
     void TearDown() override {
-        db->rollback();
+        desfaz();
         db.reset();
-        PQfinish(conn);
+        desconecta();
     }
 
     // The error of one statement, undone to a savepoint so the transaction goes on.
@@ -105,13 +102,12 @@ protected:
             .toLongLong();
     }
 
-    PGconn* conn = nullptr;
     std::unique_ptr<Database> db;
 };
 
 TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
-    ASSERT_EQ(estados()[3], 'A');
-    ASSERT_EQ(estados()[1], 'A');
+    ASSERT_EQ(estados()[demo::RomaneioAptoDistribuidora], 'A');
+    ASSERT_EQ(estados()[demo::RomaneioApto], 'A');
     // company 2 (not FRIG) bills the load alone on its billing date; company 1 (FRIG) the load
     // and its children on the date given
     db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento(CAST(:r AS numeric))"), {{"r", 3}});
@@ -150,23 +146,23 @@ TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
                                         "sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1")),
               "F01,F01,F01");
     auto e = estados();
-    EXPECT_EQ(e[1], 'F');
-    EXPECT_EQ(e[3], 'F');
-    EXPECT_EQ(e[2], 'A');  // untouched
+    EXPECT_EQ(e[demo::RomaneioApto], 'F');
+    EXPECT_EQ(e[demo::RomaneioAptoDistribuidora], 'F');
+    EXPECT_EQ(e[demo::RomaneioAptoOntem], 'A');  // untouched
 }
 
 TEST_F(BillingDemo, FrigFamilyIsBilledLoadByLoadWithTheDate) {
     db->exec(QStringLiteral("UPDATE velmo_ven.romaneio SET placa_veiculo = 'AXB3F21', uf_placa = 'PR', numero_lacre = '1'"
                             " WHERE sequencial_romaneio = 6"));
-    ASSERT_EQ(estados()[6], 'A');
+    ASSERT_EQ(estados()[demo::RomaneioMestrePendente], 'A');
     db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, CAST('2030-03-04' AS timestamp))"));
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT sequencial_romaneio, sequencial_pedido, nota_saida, "
                                            "to_char(data_saida, 'YYYY-MM-DD') FROM velmo_mat.nota_saida "
                                            "WHERE sequencial_romaneio IN (6, 7) ORDER BY 1")),
                 ::testing::ElementsAre("6|111|4123|2030-03-04", "7|112|4124|2030-03-04"));
     auto e = estados();
-    EXPECT_EQ(e[6], 'F');
-    EXPECT_EQ(e[7], 'F');
+    EXPECT_EQ(e[demo::RomaneioMestrePendente], 'F');
+    EXPECT_EQ(e[demo::RomaneioFilhoPendente], 'F');
     // the family again: billed
     EXPECT_EQ(erro(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(6, CAST('2030-03-04' AS timestamp))")),
               "O Romaneio 6 já está faturado!");
@@ -195,7 +191,7 @@ TEST_F(BillingDemo, RefusalsWriteNothing) {
         EXPECT_EQ(contagem(), antes) << c.sql;
     }
     // a failure half-way (no series for the second order's category) leaves no note of the first
-    db->exec(QStringLiteral("UPDATE velmo_ven.parametros SET especie = NULL, serie = NULL WHERE codigo_empresa = 1"));
+    db->exec(parametros::vendas({{"especie", nullptr}, {"serie", nullptr}}, demo::Empresa));
     db->exec(QStringLiteral("UPDATE velmo_ven.categoria_pedido SET serie = NULL WHERE sequencial_categoria_pedido = 2"));
     EXPECT_EQ(erro(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento(2)")),
               "Espécie e série da nota fiscal não configuradas para a empresa 1 e a categoria 2!");
@@ -396,11 +392,14 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
 }
 
 // Two sessions at once, on committed rows of their own (removed afterwards).
-class BillingConcurrent : public ::testing::Test {
+class BillingConcurrent : public testdb::TesteBanco {
 protected:
+    // Sessions race to commit: the rows are committed and removed around each test.
+    BillingConcurrent() : TesteBanco(false) {}
     void SetUp() override {
+        TesteBanco::SetUp();
         limpa();
-        testdb::exec(
+        executaSql(
             "BEGIN;"
             "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (951, 'Conc', 'OUTR');"
             "INSERT INTO velmo_ven.parametros (codigo_empresa, utiliza_nfe, identificacao_ambiente_nfe, especie, serie)"
@@ -421,7 +420,10 @@ protected:
             " (9521, 952, 951, 1, 1, 'P', 1, 0, 0), (9531, 953, 951, 2, 2, 'P', 2, 0, 0);"
             "COMMIT;");
     }
-    void TearDown() override { limpa(); }
+    void TearDown() override {
+        limpa();
+        TesteBanco::TearDown();
+    }
 
     static void limpa() {
         testdb::exec(

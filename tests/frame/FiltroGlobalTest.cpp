@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/C_EntryGrid5.h"
 #include "frame/U_Banco.h"
 #include "frame/U_Biblioteca.h"
@@ -42,26 +42,32 @@ TEST(MarcadoresFiltro, Generation5CutKeepsTheOrderingTail) {
     EXPECT_TRUE(c.cauda.isEmpty());
 }
 
-class FiltroLista : public ::testing::Test {
+class FiltroLista : public testdb::TesteBanco {
 protected:
+    // Some tests open and commit transactions of their own on the shared connection.
+    FiltroLista() : TesteBanco(false) {}
     void SetUp() override {
         if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
-            conn = testdb::connect();
+            daBinario = testdb::connect();
             InicializaBiblioteca();
-            velmo::DBSync(conn);
+            velmo::DBSync(daBinario);
         }
+        usaConexao(db().handle());
         db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (921, 'ALFA', '1'), (922, 'BETA D''ALVA', '1'), "
                   "(923, 'GAMA', '0')");
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
     }
-    void TearDown() override { EXPECT_TRUE(script.Done()) << "dialogs left in the script"; }
+    void TearDown() override {
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+        TesteBanco::TearDown();
+    }
     static platform::db::Database& db() { return platform::db::Database::byName("Data_Base"); }
-    static PGconn* conn;
+    static PGconn* daBinario;
     DialogScript script;
 };
-PGconn* FiltroLista::conn = nullptr;
+PGconn* FiltroLista::daBinario = nullptr;
 
 TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejectsABadCriterion) {
     ScopedDialogScript s(script);

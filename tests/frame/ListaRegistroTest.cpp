@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include "fixtures/TestDb.h"
+#include "fixtures/Parametros.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/C_DetailGrid5.h"
 #include "frame/C_EntryGrid5.h"
 #include "frame/U_Banco.h"
@@ -20,16 +21,18 @@ using namespace velmo;
 
 static PGconn* g_lista = nullptr;
 
-class ListaRegistro : public ::testing::Test {
+class ListaRegistro : public testdb::TesteBanco {
 protected:
+    // The register screens commit what they save: each test rewrites its banks.
+    ListaRegistro() : TesteBanco(false) {}
     void SetUp() override {
         if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
             g_lista = testdb::connect();
             InicializaBiblioteca();
-            PQclear(PQexec(g_lista, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
-                                    "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)"));
+            PQclear(PQexec(g_lista, parametros::sessao({{"*BDE*LANGUAGE", "1", 1}, {"*BDE*DEFAULT COMPANY", "1", 2}}).sql.c_str()));
             velmo::DBSync(g_lista);
         }
+        usaConexao(db().handle());
         db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (901, 'BANCO A', '1'), (902, 'BANCO B', '1')");
@@ -40,6 +43,7 @@ protected:
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
         if (lista) lista->Free();
         direitos(0, 0, 0);
+        TesteBanco::TearDown();
     }
     static platform::db::Database& db() { return platform::db::Database::byName("Data_Base"); }
     static void direitos(int i, int u, int d) {
@@ -360,6 +364,7 @@ TEST_F(ListaRegistro, Generation5ExcluiRegistroTakesTheGivenAnswerWithoutAsking)
         int linhas;
     } casos[] = {{mrNo, 2}, {mrCancel, 2}, {mrYes, 1}};
     for (auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "retorno " << c.retorno);
         ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
         d->ExcluiRegistro(l->MainTable, false, c.retorno);
         EXPECT_EQ(linhas(), c.linhas) << c.retorno;
@@ -375,6 +380,7 @@ TEST_F(ListaRegistro, Generation5EmptyListOffersOnlyNewAndOnlyWithTheInsertRight
         bool novo;
     } casos[] = {{0, true}, {1, false}};
     for (auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "sem inserção " << c.semInsercao);
         direitos(c.semInsercao, 0, 0);
         auto* l = Form::Create<TF_EntryGrid5>(nullptr);
         l->MainTable->SetSql("SELECT codigo_banco, nome FROM velmo_fin.banco WHERE codigo_banco = 999");

@@ -78,5 +78,8 @@ TEST(Marcadores, OrderingByKeywordCutting) {
         // an ordering that is exactly the clicked column: the statement loses its ordering
         {"select * from t order by \"NOME\"\n", "NOME", "select * from t "},
     };
-    for (auto& c : cases) EXPECT_EQ(OrdenaGridTexto(c.sql, c.campo), QString(c.want)) << c.sql;
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sql);
+        EXPECT_EQ(OrdenaGridTexto(c.sql, c.campo), QString(c.want)) << c.sql;
+    }
 }

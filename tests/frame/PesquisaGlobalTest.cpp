@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
@@ -20,7 +21,7 @@ using namespace velmo;
 
 static PGconn* g_pesquisa = nullptr;
 
-class PesquisaGlobal : public ::testing::Test {
+class PesquisaGlobal : public testdb::TesteBanco {
 protected:
     void SetUp() override {
         if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
@@ -28,13 +29,19 @@ protected:
             InicializaBiblioteca();
             velmo::DBSync(g_pesquisa);
         }
+        // Another fixture of the binary may have started the library on its own connection.
+        usaConexao(platform::db::Database::byName("Data_Base").handle());
+        iniciaTransacao();
         auto& db = platform::db::Database::byName("Data_Base");
         db.exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 910 AND 919");
         db.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (911, 'BANCO DO NORTE', '1'), "
                 "(912, 'Banco d''Oeste', '1'), (913, 'caixa geral', '0'), (914, 'BANCO SUL', '1')");
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
     }
-    void TearDown() override { EXPECT_TRUE(script.Done()) << "dialogs left in the script"; }
+    void TearDown() override {
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+        TesteBanco::TearDown();
+    }
     DialogScript script;
 };
 
@@ -66,6 +73,7 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
     };
     ScopedDialogScript s(script);
     for (auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.campo << " " << c.op << " " << c.caixa << " " << c.texto);
         int achadas = -1;
         QString sql;
         script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
@@ -120,6 +128,7 @@ TEST_F(PesquisaGlobal, Generation1SearchModesBindTheTypedText) {
     p.ResultField = 1;
     ScopedDialogScript s(script);
     for (auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.modo << " " << c.texto);
         int achadas = -1;
         script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal&>(f);

@@ -112,7 +112,10 @@ TEST(Rotinas, ArredondaHalfToEven) {
         {2, 2.675, 2.68}, {2, 2.665, 2.66}, {2, 2.6651, 2.67}, {0, 0.5, 0},   {0, 1.5, 2},     {0, 2.5, 2},
         {0, -2.5, -2},    {2, -1.005, -1.0}, {2, 1.015, 1.02}, {3, 1.0005, 1.0}, {1, 0.05, 0.0}, {-1, 25, 20},
     };
-    for (auto& c : cases) EXPECT_DOUBLE_EQ(Arredonda(c.n, c.v), c.r) << c.n << " " << c.v;
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " " << c.v);
+        EXPECT_DOUBLE_EQ(Arredonda(c.n, c.v), c.r) << c.n << " " << c.v;
+    }
     EXPECT_EQ(Arredonda(2, rtl::Decimal::fromString(u"10.125")).toString(), QStringLiteral("10.12"));
     EXPECT_EQ(Arredonda(2, rtl::Decimal::fromString(u"10.135")).toString(), QStringLiteral("10.14"));
 }
@@ -142,6 +145,7 @@ TEST(Rotinas, DigitoVerificador) {
         int m11;
     } cases[] = {{"10", 9, 8}, {"19", 0, 1}, {"28", 1, 0}, {"1234", 4, 3}, {"0019", 0, 1}, {"12.34", 4, 3}, {"", 0, 0}};
     for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n);
         EXPECT_EQ(DigitoVerificador(c.n, 10), c.m10) << c.n;
         EXPECT_EQ(DigitoVerificador(c.n, 11), c.m11) << c.n;
     }

@@ -3,25 +3,24 @@
 
 #include <QWidget>
 
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
 
 using namespace platform::db;
 using namespace velmo;
 
-class SqlHelpers : public ::testing::Test {
-public:
+class SqlHelpers : public testdb::TesteBanco {
+protected:
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
     }
     void TearDown() override {
         db.reset();
-        PQfinish(conn);
+        TesteBanco::TearDown();
     }
-    PGconn* conn = nullptr;
     std::unique_ptr<Database> db;
 };
 
@@ -67,7 +66,10 @@ TEST(SubstituiTextoRule, ScansOnAfterEachReplacement) {
         {"abc", "", "z", "abc"},
         {"abab", "ab", "abab", "abababab"},
     };
-    for (auto& c : cases) EXPECT_EQ(SubstituiTexto(c.text, c.old, c.repl), QString(c.want)) << c.text;
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text);
+        EXPECT_EQ(SubstituiTexto(c.text, c.old, c.repl), QString(c.want)) << c.text;
+    }
 }
 
 TEST_F(SqlHelpers, SubstituiTextoSQLWorksLineByLine) {

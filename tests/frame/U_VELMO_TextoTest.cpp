@@ -51,7 +51,10 @@ TEST(U_VELMO, ArredondaInteiro) {
         std::int64_t r;
     } cases[] = {{"2.5", 3}, {"2.49", 2}, {"2.4999", 2}, {"0.5", 1}, {"0", 0},
                  {"-2.5", -2}, {"-2.9", -2}, {"-0.5", 0}, {"1234567.5", 1234568}};
-    for (auto& c : cases) EXPECT_EQ(ArredondaInteiro(rtl::Decimal::fromString(QString::fromLatin1(c.v))), c.r) << c.v;
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.v);
+        EXPECT_EQ(ArredondaInteiro(rtl::Decimal::fromString(QString::fromLatin1(c.v))), c.r) << c.v;
+    }
     EXPECT_EQ(ArredondaInteiro(2.5), 3);
     EXPECT_EQ(ArredondaInteiro(-2.9), -2);
 }

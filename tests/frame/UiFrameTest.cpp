@@ -12,7 +12,8 @@
 #include <functional>
 
 #include "fixtures/PdfTexto.h"
-#include "fixtures/TestDb.h"
+#include "fixtures/Parametros.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
 #include "frame/C_EntryGrid5.h"
@@ -36,20 +37,25 @@ namespace {
 
 PGconn* g_conn = nullptr;
 
-class UiFrame : public ::testing::Test {
+class UiFrame : public testdb::TesteBanco {
 protected:
+    // The tests reconnect, sign in and change roles on the shared connection: no transaction.
+    UiFrame() : TesteBanco(false) {}
     void SetUp() override {
         if (!g_conn) {
             g_conn = testdb::connect();
             InicializaBiblioteca();
-            PGresult* r = PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
-                                         "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)");
+            PGresult* r = PQexec(g_conn, parametros::sessao({{"*BDE*LANGUAGE", "1", 1}, {"*BDE*DEFAULT COMPANY", "1", 2}}).sql.c_str());
             PQclear(r);
             velmo::DBSync(g_conn);
         }
+        usaConexao(g_conn);
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
     }
-    void TearDown() override { EXPECT_TRUE(script.Done()) << "dialogs left in the script"; }
+    void TearDown() override {
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+        TesteBanco::TearDown();
+    }
     DialogScript script;
 };
 
@@ -93,8 +99,7 @@ TEST_F(UiFrame, DBSyncTurnsTheEngineRowsIntoTheParameterList) {
     }
     EXPECT_EQ(count("select count(*) from velmo.velmo_session where name = 'OUTRA'"), 1);
     PQclear(PQexec(g_conn, "DELETE FROM velmo.velmo_session"));
-    PQclear(PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES "
-                           "('*BDE*LANGUAGE', '1', 1), ('*BDE*DEFAULT COMPANY', '1', 2)"));
+    PQclear(PQexec(g_conn, parametros::sessao({{"*BDE*LANGUAGE", "1", 1}, {"*BDE*DEFAULT COMPANY", "1", 2}}).sql.c_str()));
     velmo::DBSync(g_conn);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
 }
@@ -131,7 +136,7 @@ TEST_F(UiFrame, TheLibrarysOwnConnectionSetsTheDefaultCompanyAndTakingOverSetsNo
     // The host's session keeps the company the host set.
     db.params = saved;
     PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_empresa(9)"));
-    PQclear(PQexec(g_conn, "INSERT INTO velmo.velmo_session (name, c_value, n_value) VALUES ('*BDE*DEFAULT COMPANY', '1', 1)"));
+    PQclear(PQexec(g_conn, parametros::sessao({{"*BDE*DEFAULT COMPANY", "1", 1}}).sql.c_str()));
     velmo::DBSync(g_conn);
     EXPECT_EQ(empresa(), 9);
     PQclear(PQexec(g_conn, "CALL velmo.pkg_velmo__set_empresa(1)"));

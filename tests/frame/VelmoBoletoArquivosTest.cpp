@@ -22,7 +22,6 @@ class VelmoBoleto : public VelmoHelpersDb {
 protected:
     void SetUp() override {
         VelmoHelpersDb::SetUp();
-        db->startTransaction();
         sql("INSERT INTO velmo_fin.conta_corrente VALUES (10, '12345', '6'), (20, '777', NULL), (30, '999', '1')");
         sql("INSERT INTO velmo_fin.banco VALUES (1, 30), (2, NULL)");
         sql("INSERT INTO velmo_fin.homologacao_boleto VALUES (17, 10, '1.0', NULL, 'x')");
@@ -166,6 +165,7 @@ TEST(VelmoArquivos, StationNameAndFolders) {
         {"estacao-remota-do-deposito-23", "ESTACAO-REMOTA-DO-DEPOSITO-23"},   // a client name is not cut
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << (c.cliente ? c.cliente : "(unset)"));
         c.cliente ? qputenv("ClientName", c.cliente) : qunsetenv("ClientName");
         QString nome;
         EXPECT_EQ(RetornaNomeEstacao(nome), c.esperado) << (c.cliente ? c.cliente : "(unset)");

@@ -86,7 +86,6 @@ class VelmoFiscal : public VelmoHelpersDb {
 protected:
     void SetUp() override {
         VelmoHelpersDb::SetUp();
-        db->startTransaction();
         sql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um'), (2, 'Dois')");
     }
     // CalculaICMS of one item with the common flags of the screens: taxed, recompute, value.
@@ -228,8 +227,10 @@ TEST_F(VelmoFiscal, RegistryQuerySwitchesByProcessCompanyAndEntity) {
         {"PEDIDO", 0, 6, true},   {"PEDIDO", 2, 6, false},  {"ROMANEIO", 1, 6, false}, {"FATORIGINACAO", 1, 6, true},
         {"pedido", 1, 6, false},  {"OUTRO", 1, 6, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.processo << " " << c.empresa << " " << c.entidade);
         EXPECT_EQ(ConsultaSefazObrigatoria(c.processo, c.empresa, c.entidade), c.obrigatoria) << c.processo << " " << c.empresa << " " << c.entidade;
+    }
     EXPECT_TRUE(IgnoraConsultaSefaz(6));
     EXPECT_FALSE(IgnoraConsultaSefaz(5));
     EXPECT_EQ(EntidadeAtiva(5), 1);

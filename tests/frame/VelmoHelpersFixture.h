@@ -9,22 +9,24 @@
 #include <memory>
 #include <vector>
 
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 
-class VelmoHelpersDb : public ::testing::Test {
+class VelmoHelpersDb : public testdb::TesteBanco {
 protected:
+    // Fixtures of helpers that commit, or that the test puts in a transaction itself, pass false.
+    explicit VelmoHelpersDb(bool transacao = true) : TesteBanco(transacao) {}
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
     }
     void TearDown() override {
-        if (db->inTransaction()) db->rollback();
+        desfaz();
         db.reset();
-        PQfinish(conn);
+        desconecta();
     }
     // Runs on the shared connection.
     void sql(const QString& text) { db->exec(text); }
@@ -32,7 +34,6 @@ protected:
     // The last statement our layer sent.
     QString lastStatement() { return db->log().statements().empty() ? QString() : db->log().statements().back(); }
 
-    PGconn* conn = nullptr;
     std::unique_ptr<platform::db::Database> db;
 };
 

@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "frame/U_VELMO.h"
+#include "fixtures/Parametros.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 #include "VelmoHelpersFixture.h"
@@ -14,7 +15,6 @@ class VelmoLookup : public VelmoHelpersDb {
 protected:
     void SetUp() override {
         VelmoHelpersDb::SetUp();
-        db->startTransaction();
         sql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES "
             "(1, 'Frigorífico Um Ltda', 'FRIG'), (2, 'O''Brien''; DROP TABLE velmo.dual; --', NULL), "
             "(1234, '1234', 'SOAP')");
@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(VelmoLookup, ConfigColumnNullWithoutRowAndTheServersErrorForAnUnknownColumn) {
-    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+    sql(parametros::sistema("ativa_log_auditoria", 0));
     EXPECT_EQ(RetornaConfig("ATIVA_LOG_AUDITORIA").toInt(), 0);
     EXPECT_TRUE(RetornaConfig("ativa_log_auditoria").isValid());
     try {

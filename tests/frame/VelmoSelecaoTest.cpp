@@ -3,13 +3,18 @@
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "fixtures/Parametros.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 #include "VelmoHelpersFixture.h"
 
 using namespace velmo;
 
-class VelmoSelecao : public VelmoHelpersDb {};
+// The selection rows commit on their own: the tests see them from another session.
+class VelmoSelecao : public VelmoHelpersDb {
+protected:
+    VelmoSelecao() : VelmoHelpersDb(false) {}
+};
 
 TEST_F(VelmoSelecao, InsereClausulaInPutsTheValueInTheColumnOfItsType) {
     LimpaClausulaIn(14);
@@ -63,15 +68,16 @@ TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericCo
 
 class VelmoGravaLog : public VelmoHelpersDb {
 protected:
+    VelmoGravaLog() : VelmoHelpersDb(false) {}
     void SetUp() override {
         VelmoHelpersDb::SetUp();
-        sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+        sql(parametros::sistema("ativa_log_auditoria", 0));
         DefineTelaListaCriada(true);
     }
     void TearDown() override {
         if (db->inTransaction()) db->rollback();
         sql("RESET SESSION AUTHORIZATION");
-        sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = NULL");
+        sql(parametros::sistema("ativa_log_auditoria", nullptr));
         sql("DELETE FROM velmo_fis.empresa WHERE codigo_empresa IN (901, 902)");
         DefineTelaListaCriada(false);
         VelmoHelpersDb::TearDown();
@@ -83,13 +89,13 @@ protected:
 };
 
 TEST_F(VelmoGravaLog, WritesNothingUnlessAuditIsOnTheUserIsNotTheOwnerAndAListScreenExists) {
-    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 1");
+    sql(parametros::sistema("ativa_log_auditoria", 1));
     GravaLog("obs", "insert", "F_Desligado");
-    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = NULL");
+    sql(parametros::sistema("ativa_log_auditoria", nullptr));
     GravaLog("obs", "insert", "F_Desligado");
     EXPECT_EQ(committedRows("F_Desligado"), 0);
 
-    sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+    sql(parametros::sistema("ativa_log_auditoria", 0));
     DefineTelaListaCriada(false);
     GravaLog("obs", "insert", "F_SemLista");
     EXPECT_EQ(committedRows("F_SemLista"), 0);
@@ -139,6 +145,7 @@ TEST_F(VelmoGravaLog, AFailingInsertIsIgnoredAndCommitsNothing) {
 
 class VelmoPreferencia : public VelmoHelpersDb {
 protected:
+    VelmoPreferencia() : VelmoHelpersDb(false) {}
     void SetUp() override {
         VelmoHelpersDb::SetUp();
         grupo = std::make_unique<QGroupBox>();

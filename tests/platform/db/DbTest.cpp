@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <unistd.h>
 
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -14,11 +14,12 @@
 using namespace platform::db;
 
 // The shared connection on a session of the test database, adopted as the host hands it over.
-class Db : public ::testing::Test {
-public:
+class Db : public testdb::TesteBanco {
 protected:
+    // The tests open, commit and roll back transactions themselves, on a temporary table.
+    Db() : TesteBanco(false) {}
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
         db->exec("CREATE TEMP TABLE t (id numeric PRIMARY KEY, nome varchar(40), valor numeric(15,2), "
@@ -26,11 +27,10 @@ protected:
     }
     void TearDown() override {
         db.reset();
-        PQfinish(conn);
+        TesteBanco::TearDown();
     }
     QString one(const QString& sql, const Params& p = {}) { return db->scalar(sql, p).toString(); }
 
-    PGconn* conn = nullptr;
     std::unique_ptr<Database> db;
 };
 
@@ -51,6 +51,7 @@ TEST(SqlParse, TokensCommentsQuotesAndEscapedColons) {
         {"select 'it''s :no' , :yes", "select 'it''s :no' , $1", {"yes"}, {"yes"}},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sql);
         ParsedSql p = parseSql(QString::fromUtf8(c.sql));
         EXPECT_EQ(p.pgSql, QByteArray(c.pg)) << c.sql;
         EXPECT_EQ(p.bound, c.bound) << c.sql;
@@ -535,6 +536,7 @@ TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
         {2, "VALOR", ",0.00", "", ""},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.campo << " " << c.displayFormat << " " << c.formato);
         if (c.registro == 1) m.First();
         else m.Last();
         Field& f = m.FieldByName(c.campo);

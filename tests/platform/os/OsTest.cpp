@@ -108,6 +108,7 @@ TEST(Station, ClientNameRules) {
         {"est\xc3\xbf" "cao", computer},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.client);
         qputenv("ClientName", QByteArray(c.client));
         EXPECT_EQ(stationName(), c.expected) << c.client;
     }

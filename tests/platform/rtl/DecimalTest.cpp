@@ -24,7 +24,10 @@ TEST(Decimal, NumericTextRoundTrips) {
         {"  7.5 ", "7.5"},            {"+3.10", "3.10"}, {".5", "0.5"},     {"-0.001", "-0.001"},
         {"00012.3400", "12.3400"},    {"99999999999999999999999999999999999999", "99999999999999999999999999999999999999"},
     };
-    for (auto& c : cases) EXPECT_EQ(S(D(c.in)), QString::fromLatin1(c.out)) << c.in;
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in);
+        EXPECT_EQ(S(D(c.in)), QString::fromLatin1(c.out)) << c.in;
+    }
 }
 
 TEST(Decimal, BadTextIsRefusedInPortuguese) {
@@ -82,6 +85,7 @@ TEST(Decimal, RoundingHalfEvenAndHalfAway) {
         {"0.0049", 2, "0.00", "0.00"},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.v);
         EXPECT_EQ(S(D(c.v).roundHalfEven(c.places)), QString::fromLatin1(c.even)) << c.v;
         EXPECT_EQ(S(D(c.v).roundHalfAwayFromZero(c.places)), QString::fromLatin1(c.away)) << c.v;
     }

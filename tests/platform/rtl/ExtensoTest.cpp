@@ -58,9 +58,11 @@ TEST(Extenso, AmountsInWords) {
          "novecentos e noventa e nove trilhões novecentos e noventa e nove bilhões novecentos e noventa e nove "
          "milhões novecentos e noventa e nove mil novecentos e noventa e nove reais e noventa e nove centavos"},
     };
-    for (auto& c : cases)
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.valor);
         EXPECT_EQ(rtl::Extenso(Decimal::fromString(QString::fromLatin1(c.valor))), QString::fromUtf8(c.texto))
             << c.valor;
+    }
 }
 
 TEST(Extenso, RefusesWhatCannotBeWritten) {

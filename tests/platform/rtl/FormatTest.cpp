@@ -142,9 +142,11 @@ TEST(FormatFloat, MasksOfTheScreensAndPrints) {
         {",##0", 1234.5, "1.235"},
         {",##0", -1234567, "-1.234.567"},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mask << " " << c.value);
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value), QString::fromUtf8(c.expected))
             << c.mask << " " << c.value;
+    }
 }
 
 TEST(FormatFloat, Sections) {
@@ -168,9 +170,11 @@ TEST(FormatFloat, Sections) {
         {"0\" kg\"", 12, "12 kg"},
         {"0\";\"0", 1, "0;1"},  // a quoted ";" does not start a section
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mask << " " << c.value);
         EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value), QString::fromUtf8(c.expected))
             << c.mask << " " << c.value;
+    }
 }
 
 TEST(FormatFloat, ExactDecimalsAndIntegers) {
@@ -224,7 +228,10 @@ TEST(FloatToStr, GeneralForm) {
         {1.0 / 3, "0,333333333333333"},           {123456789012345.0, "123456789012345"},
         {1234567890123456.0, "1,23456789012346E15"},                    {-0.000012345, "-0,000012345"},
     };
-    for (auto& c : cases) EXPECT_EQ(rtl::FloatToStr(c.v), QString::fromLatin1(c.expected)) << c.v;
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.v);
+        EXPECT_EQ(rtl::FloatToStr(c.v), QString::fromLatin1(c.expected)) << c.v;
+    }
     EXPECT_EQ(rtl::FloatToStr(Decimal::fromString(u"1234.5000")), QStringLiteral("1234,5"));
     EXPECT_EQ(rtl::FloatToStr(Decimal::fromString(u"-0.10")), QStringLiteral("-0,1"));
 }
@@ -307,8 +314,10 @@ TEST(FormatDateTime, PatternsOfTheSystem) {
         {"tt", "07:08:09"},
         {"\"Dia\" dd", "Dia 05"},
     };
-    for (auto& c : cases)
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pattern);
         EXPECT_EQ(rtl::FormatDateTime(QString::fromLatin1(c.pattern), t), QString::fromUtf8(c.expected)) << c.pattern;
+    }
     EXPECT_EQ(rtl::FormatDateTime("hh:nn am/pm", QDateTime(QDate(2024, 1, 1), QTime(13, 5))), QStringLiteral("01:05 pm"));
     EXPECT_EQ(rtl::FormatDateTime("h:nn ampm", QDateTime(QDate(2024, 1, 1), QTime(0, 5))), QStringLiteral("12:05 AM"));
     EXPECT_EQ(rtl::FormatDateTime("c", QDateTime(QDate(2024, 3, 5), QTime(0, 0))), QStringLiteral("05/03/2024"));

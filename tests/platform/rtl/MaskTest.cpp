@@ -29,10 +29,12 @@ TEST(FormatMaskText, MasksWithoutLiteralsInTheValue) {
         {"!99/99/0000;0;", "5032024", " 5/03/2024"},
         {"!99/99/0000;0;", "", "  /  /    "},
     };
-    for (auto& c : cases)
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mask << " / " << c.value);
         EXPECT_EQ(FormatMaskText(QString::fromLatin1(c.mask), QString::fromLatin1(c.value)),
                   QString::fromLatin1(c.expected))
             << c.mask << " / " << c.value;
+    }
 }
 
 TEST(FormatMaskText, MasksWhoseValueHoldsTheLiterals) {
@@ -50,8 +52,10 @@ TEST(FormatMaskText, MasksWhoseValueHoldsTheLiterals) {
         {"LLL 0A00", "ABC 1D2", "ABC 1D2 "},
         {"LLL 0A00", "", "        "},
     };
-    for (auto& c : cases)
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mask << " / " << c.value);
         EXPECT_EQ(FormatMaskText(QString::fromLatin1(c.mask), QString::fromLatin1(c.value)),
                   QString::fromLatin1(c.expected))
             << c.mask << " / " << c.value;
+    }
 }

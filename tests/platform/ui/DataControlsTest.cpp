@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/DataControls.h"
@@ -22,10 +22,10 @@ namespace datacontrols_test {
 using namespace platform::ui;
 using namespace platform::db;
 
-class DataControls : public ::testing::Test {
+class DataControls : public testdb::TesteBanco {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
+        TesteBanco::SetUp();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
         form = Form::Create<Form>(nullptr);
@@ -49,7 +49,7 @@ protected:
         Application::Instance().OnException = nullptr;
         form->Free();
         db.reset();
-        PQfinish(conn);
+        TesteBanco::TearDown();
     }
     void add(int codigo, const char* nome, const char* ativo, const char* tipo, int cidade) {
         t->Append();
@@ -61,7 +61,6 @@ protected:
         t->Post();
     }
 
-    PGconn* conn = nullptr;
     std::unique_ptr<Database> db;
     Form* form = nullptr;
     MemTable* t = nullptr;
