@@ -248,8 +248,9 @@ TEST_F(UiFrame, WhenTheTranslationFailsTheRawMessageIsShown) {
 }
 
 TEST_F(UiFrame, OwnSessionTakesTheApplicationRoleAndRefusesAnInvalidOne) {
-    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS velmo_app_teste"));
-    PQclear(PQexec(g_conn, "CREATE ROLE velmo_app_teste SUPERUSER"));  // rights enough for the connect routine
+    // The application's rights, switched to from the login role.
+    testdb::exec("DROP ROLE IF EXISTS velmo_app_teste");
+    testdb::exec("CREATE ROLE velmo_app_teste IN ROLE velmo_app ROLE " + std::string(PQuser(g_conn)));
     platform::db::Database own(QStringLiteral("Propria"));
     own.params = {QStringLiteral("CONNINFO=") + QString::fromStdString(testdb::conninfo()), QStringLiteral("DEFAULT COMPANY=1")};
     own.afterConnect = [](platform::db::Database& d) { DataModule_Library->Database1AfterConnect(d); };
@@ -265,7 +266,7 @@ TEST_F(UiFrame, OwnSessionTakesTheApplicationRoleAndRefusesAnInvalidOne) {
     }
     EXPECT_FALSE(own.connected());
     qunsetenv("VELMO_APP_ROLE");
-    PQclear(PQexec(g_conn, "DROP ROLE velmo_app_teste"));
+    testdb::exec("DROP ROLE velmo_app_teste");
 }
 
 TEST_F(UiFrame, TraduzMensagemGivesTheTextWhenThePackageDoesNotKnowIt) {
@@ -308,8 +309,8 @@ TEST_F(UiFrame, NumEditKeysDecimalsAndLimits) {
 }
 
 TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
-    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
-    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    testdb::exec("DROP ROLE IF EXISTS superv_teste");
+    testdb::exec("CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'");
     // A server that trusts every local login cannot tell a wrong password.
     std::string probe = testdb::conninfo() + " user=superv_teste password=errada";
     PGconn* p = PQconnectdb(probe.c_str());
@@ -352,8 +353,8 @@ TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
 }
 
 TEST_F(UiFrame, SupervisorLoginKeysCancelAndTheRightToAllowCustomersInDefault) {
-    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
-    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    testdb::exec("DROP ROLE IF EXISTS superv_teste");
+    testdb::exec("CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'");
     auto& db = *DataModule_Library->Database1;
     QStringList saved = db.params;
     db.params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};

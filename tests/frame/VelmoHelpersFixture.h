@@ -17,7 +17,7 @@
 class VelmoHelpersDb : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn = testdb::connect();
+        conn = connecta();
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
     }
@@ -26,6 +26,8 @@ protected:
         db.reset();
         PQfinish(conn);
     }
+    // The session of the library's helpers: the login role's, as the library runs.
+    virtual PGconn* connecta() { return testdb::connect(); }
     // Runs on the shared connection.
     void sql(const QString& text) { db->exec(text); }
     QString one(const QString& text) { return db->scalar(text).toString(); }

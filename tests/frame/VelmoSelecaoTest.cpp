@@ -63,6 +63,8 @@ TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericCo
 
 class VelmoGravaLog : public VelmoHelpersDb {
 protected:
+    // Its cases switch the session's user, which only the administrator may.
+    PGconn* connecta() override { return testdb::adminConnect(); }
     void SetUp() override {
         VelmoHelpersDb::SetUp();
         sql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");

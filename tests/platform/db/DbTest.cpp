@@ -276,7 +276,7 @@ TEST_F(Db, FailingStatementInsideTransactionUndoesOnlyItself) {
 }
 
 TEST_F(Db, SelfCommittingBlockEndsTheCallersTransactionAndTheNextWriteIsInsideOne) {
-    db->exec("CREATE TABLE perm (id int)");
+    testdb::exec("CREATE TABLE perm (id int)");  // the administrator's table, the session's rows
     db->startTransaction();
     db->exec("INSERT INTO perm VALUES (1)");
     db->commitWork();
@@ -288,7 +288,7 @@ TEST_F(Db, SelfCommittingBlockEndsTheCallersTransactionAndTheNextWriteIsInsideOn
     EXPECT_FALSE(db->inTransaction());
     db->exec("INSERT INTO perm VALUES (3)");
     EXPECT_EQ(testdb::scalar("SELECT count(*) FROM perm"), "2");
-    db->exec("DROP TABLE perm");
+    testdb::exec("DROP TABLE perm");
 }
 
 TEST_F(Db, HandedOverInsideATransactionReportsIt) {
