@@ -16,6 +16,20 @@ std::vector<Database*>& registry() {
     return r;
 }
 
+// The session's time-outs end a wait the clerk did not choose: the message says what happened
+// and that the statement's work was undone, in place of the server's English text.
+QString mensagemDeLimite(const QString& state) {
+    if (state == QLatin1String("55P03"))
+        return QStringLiteral("O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; "
+                              "tente novamente em instantes.");
+    if (state == QLatin1String("57014"))
+        return QStringLiteral("A operação excedeu o tempo limite e foi cancelada. Nada foi gravado.");
+    if (state == QLatin1String("25P03"))
+        return QStringLiteral("A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo "
+                              "servidor. A transação foi desfeita: nada foi gravado.");
+    return {};
+}
+
 [[noreturn]] void raise(PGconn* c, PGresult* r) {
     QString msg, state, detail;
     if (r) {
@@ -27,6 +41,12 @@ std::vector<Database*>& registry() {
         detail = QString::fromUtf8(d ? d : "");
     }
     if (msg.isEmpty()) msg = QString::fromUtf8(c ? PQerrorMessage(c) : "sem conexão com o banco de dados").trimmed();
+    const QString limite = mensagemDeLimite(state);
+    if (!limite.isEmpty()) {
+        DbError e(limite, state, detail);
+        e.serverMessage = msg;
+        throw e;
+    }
     throw DbError(msg, state, detail);
 }
 

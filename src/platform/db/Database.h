@@ -19,13 +19,16 @@ typedef struct pg_result PGresult;
 
 namespace platform::db {
 
-// A database error; what() is the server's own message, unchanged.
+// A database error; what() is the server's own message, unchanged, except for the ends of the
+// session's time-outs (a lock not granted in time, a cancelled statement, an idle transaction
+// ended), whose what() is the clerk's Portuguese text and serverMessage the server's.
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message, QString sqlState = {}, QString detail = {});
     QString message() const { return QString::fromUtf8(what()); }
     QString sqlState;
     QString detail;
+    QString serverMessage;
 };
 
 // An owned libpq result.

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
@@ -542,4 +544,63 @@ TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
         EXPECT_EQ(f.DisplayTextOf(m.RecordRaw(m.RecNo() - 1, f.Index()), c.formato), QString(c.texto)) << c.campo;
         f.DisplayFormat.clear();
     }
+}
+
+// A wait that a session's time-out ends reaches the caller as the clerk's Portuguese text (the
+// server's own kept beside it); inside a transaction only the statement is undone.
+TEST_F(Db, TheEndsOfTheSessionsTimeOutsReachTheCallerInPortuguese) {
+    testdb::exec("DROP TABLE IF EXISTS espera_bloqueio");
+    testdb::exec("CREATE TABLE espera_bloqueio (id int PRIMARY KEY, nome text); INSERT INTO espera_bloqueio VALUES (1, 'A')");
+    PGconn* outra = testdb::connect();
+    PQclear(PQexec(outra, "BEGIN"));
+    PQclear(PQexec(outra, "SELECT * FROM espera_bloqueio WHERE id = 1 FOR UPDATE"));
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* comando;
+        int esperaMs;
+        const char* estado;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"registro bloqueado por outra estação", "SET lock_timeout = '300ms'", "UPDATE espera_bloqueio SET nome = 'B' WHERE id = 1", 0, "55P03",
+         "O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; tente novamente em instantes."},
+        {"comando além do tempo limite", "SET statement_timeout = '300ms'", "SELECT pg_sleep(5)", 0, "57014",
+         "A operação excedeu o tempo limite e foi cancelada. Nada foi gravado."},
+        {"transação parada além do tempo limite", "SET idle_in_transaction_session_timeout = '200ms'", "SELECT 1", 600, "25P03",
+         "A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo servidor. A transação foi "
+         "desfeita: nada foi gravado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PGconn* sessao = testdb::connect();
+        Database base(QStringLiteral("Espera"));
+        base.setHandle(sessao);
+        base.exec(c.ajuste);
+        base.exec("CREATE TEMP TABLE obra (nome text)");
+        base.startTransaction();
+        base.exec("INSERT INTO obra VALUES ('antes')");
+        if (c.esperaMs) usleep(useconds_t(c.esperaMs) * 1000);
+        const auto inicio = std::chrono::steady_clock::now();
+        try {
+            base.exec(c.comando);
+            ADD_FAILURE() << "the statement did not fail";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+            EXPECT_EQ(e.sqlState, c.estado);
+            EXPECT_FALSE(e.serverMessage.isEmpty());
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+        if (QString(c.estado) != "25P03") {
+            // the statement alone was undone: the transaction goes on with its earlier work
+            EXPECT_EQ(base.scalar("SELECT nome FROM obra").toString(), "antes");
+            base.rollback();
+        }
+        base.setHandle(nullptr);
+        PQfinish(sessao);
+    }
+    PQclear(PQexec(outra, "ROLLBACK"));
+    PQfinish(outra);
+    EXPECT_EQ(testdb::scalar("SELECT nome FROM espera_bloqueio WHERE id = 1"), "A");
+    testdb::exec("DROP TABLE espera_bloqueio");
 }
