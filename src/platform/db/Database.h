@@ -120,6 +120,10 @@ private:
     Result run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
                const int* lengths, bool logIt);
     void simple(const char* sql);
+    // Raises the failure of a statement; a lost session is taken again first, and the message
+    // says whether the open transaction's work was undone.
+    [[noreturn]] void falha(PGresult* r, bool emTransacao);
+    bool reconecta();
     QString name_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;

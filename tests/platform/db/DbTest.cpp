@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "fixtures/TestDb.h"
 #include "platform/db/DataSet.h"
@@ -569,7 +570,7 @@ TEST_F(Db, TheEndsOfTheSessionsTimeOutsReachTheCallerInPortuguese) {
          "A operação excedeu o tempo limite e foi cancelada. Nada foi gravado."},
         {"transação parada além do tempo limite", "SET idle_in_transaction_session_timeout = '200ms'", "SELECT 1", 600, "25P03",
          "A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo servidor. A transação foi "
-         "desfeita: nada foi gravado."},
+         "desfeita: nada foi gravado. A conexão foi refeita."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -603,4 +604,66 @@ TEST_F(Db, TheEndsOfTheSessionsTimeOutsReachTheCallerInPortuguese) {
     PQfinish(outra);
     EXPECT_EQ(testdb::scalar("SELECT nome FROM espera_bloqueio WHERE id = 1"), "A");
     testdb::exec("DROP TABLE espera_bloqueio");
+}
+
+// A session the server ends under a statement: the message says what became of the work, the
+// session is taken again (the host's handle as well, set up by the connect handler) and the next
+// statement works.
+TEST_F(Db, ALostSessionIsReportedInPortugueseAndTakenAgain) {
+    struct Caso {
+        const char* nome;
+        bool transacao;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"dentro de uma transação", true,
+         "A conexão com o banco de dados foi perdida e a transação em andamento foi desfeita: nada do que ela gravou foi salvo. "
+         "A conexão foi refeita."},
+        {"fora de transação", false,
+         "A conexão com o banco de dados foi perdida durante o comando; confira se ele foi concluído antes de repeti-lo. "
+         "A conexão foi refeita."},
+    };
+    testdb::exec("DROP TABLE IF EXISTS perdida; CREATE TABLE perdida (id int)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PGconn* sessao = testdb::connect();
+        Database base(QStringLiteral("Perdida"));
+        base.setHandle(sessao);
+        int preparos = 0;
+        base.afterConnect = [&](Database& d) {
+            ++preparos;
+            d.exec("SET application_name = 'refeita'");
+        };
+        const QString pid = base.scalar("SELECT pg_backend_pid()").toString();
+        if (c.transacao) {
+            base.startTransaction();
+            base.exec("INSERT INTO perdida VALUES (1)");
+        }
+        try {
+            // The administrator ends the session while its statement runs.
+            std::thread fim([&] {
+                usleep(200 * 1000);
+                testdb::exec("SELECT pg_terminate_backend(" + pid.toStdString() + ")");
+            });
+            struct Junta {
+                std::thread& t;
+                ~Junta() { t.join(); }
+            } junta{fim};
+            base.exec("SELECT pg_sleep(5)");
+            ADD_FAILURE() << "the statement outlived its session";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+            EXPECT_EQ(e.sqlState, "08006");
+            EXPECT_FALSE(e.serverMessage.isEmpty());
+        }
+        EXPECT_EQ(base.handle(), sessao);  // the host's handle, connected again
+        EXPECT_EQ(preparos, 1);
+        EXPECT_FALSE(base.inTransaction());
+        EXPECT_EQ(base.scalar("SELECT current_setting('application_name')").toString(), "refeita");
+        EXPECT_NE(base.scalar("SELECT pg_backend_pid()").toString(), pid);
+        base.setHandle(nullptr);
+        PQfinish(sessao);
+    }
+    EXPECT_EQ(testdb::scalar("SELECT count(*) FROM perdida"), "0");
+    testdb::exec("DROP TABLE perdida");
 }
