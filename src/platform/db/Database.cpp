@@ -199,10 +199,12 @@ void Database::falha(PGresult* r, bool emTransacao) {
                                            "concluído antes de repeti-lo.");
         estado = QStringLiteral("08006");
     }
-    msg += reconecta() ? QStringLiteral(" A conexão foi refeita.")
-                       : QStringLiteral(" Não foi possível refazer a conexão; verifique a rede e o servidor.");
+    const bool refeita = reconecta();
+    msg += refeita ? QStringLiteral(" A conexão foi refeita.")
+                   : QStringLiteral(" Não foi possível refazer a conexão; verifique a rede e o servidor.");
     DbError e(msg, estado);
     e.serverMessage = servidor;
+    e.sessaoRefeita = refeita;
     throw e;
 }
 

@@ -29,6 +29,8 @@ public:
     QString sqlState;
     QString detail;
     QString serverMessage;
+    // The session was lost under the statement and has been taken again.
+    bool sessaoRefeita = false;
 };
 
 // An owned libpq result.

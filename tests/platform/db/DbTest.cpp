@@ -667,3 +667,34 @@ TEST_F(Db, ALostSessionIsReportedInPortugueseAndTakenAgain) {
     EXPECT_EQ(testdb::scalar("SELECT count(*) FROM perdida"), "0");
     testdb::exec("DROP TABLE perdida");
 }
+
+// A list reopened while its session is lost is not left closed: it reads again on the session
+// taken again, and the caller still gets the message.
+TEST_F(Db, AQueryWhoseSessionIsLostOpensAgainOnTheNewSession) {
+    PGconn* sessao = testdb::connect();
+    Database base(QStringLiteral("Lista"));
+    base.setHandle(sessao);
+    base.afterConnect = [](Database& d) { d.exec("SET application_name = 'refeita'"); };
+    const QString pid = base.scalar("SELECT pg_backend_pid()").toString();
+    Query q(nullptr, QStringLiteral("Lista"));
+    // Only the first session waits, long enough to be ended under the statement.
+    q.SetSql("SELECT x FROM generate_series(1, 3) x "
+             "WHERE pg_sleep(CASE WHEN current_setting('application_name') = 'refeita' THEN 0 ELSE 5 END) IS NOT NULL");
+    std::thread fim([&] {
+        usleep(200 * 1000);
+        testdb::exec("SELECT pg_terminate_backend(" + pid.toStdString() + ")");
+    });
+    try {
+        q.Open();
+        ADD_FAILURE() << "the loss went unreported";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.sessaoRefeita);
+        EXPECT_TRUE(e.message().startsWith("A conexão com o banco de dados foi perdida")) << e.what();
+    }
+    fim.join();
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 3);
+    q.Close();
+    base.setHandle(nullptr);
+    PQfinish(sessao);
+}
