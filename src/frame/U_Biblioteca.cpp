@@ -73,6 +73,8 @@ void DBSync(PGconn* handle) {
     // A repeated DBSync without fresh rows keeps the parameters it had.
     if (!novos.isEmpty() || db.params.isEmpty()) db.params = novos;
     db.setHandle(handle);
+    // The host's session waits no longer than a session the library opens itself.
+    if (db.connected()) AplicaLimitesSessao(db);
     bool ok = false;
     int lang = db.param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
     if (!ok) lang = 1;

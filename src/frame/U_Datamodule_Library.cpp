@@ -48,11 +48,29 @@ void TDataModule_Library::Database1AfterConnect(platform::db::Database& db) {
             throw rtl::Exception(QStringLiteral("O papel da aplicação em VELMO_APP_ROLE não é um nome válido: \"%1\"").arg(name));
         db.exec(QStringLiteral("SET ROLE ") + name);
     }
+    AplicaLimitesSessao(db);
     db.exec(QString::fromUtf8(SetNlsParameters_SQL));
     bool ok = false;
     double empresa = db.param(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
     if (!ok) empresa = 1;
     db.exec(QString::fromUtf8(SetEmpresa_SQL), {{QStringLiteral("empresa"), empresa}});
+}
+
+QString LimiteTempo(const char* variavel, const char* padrao) {
+    const QString valor = QString::fromUtf8(qgetenv(variavel)).trimmed();
+    if (valor.isEmpty()) return QString::fromLatin1(padrao);
+    static const QRegularExpression ok(QStringLiteral("^[0-9]{1,9} ?(ms|s|min|h)?$"));
+    if (!ok.match(valor).hasMatch())
+        throw rtl::Exception(QStringLiteral("O tempo limite em %1 não é válido: \"%2\" (informe, por exemplo, 10s, 500ms ou 5min)")
+                                 .arg(QString::fromLatin1(variavel), valor));
+    return valor;
+}
+
+void AplicaLimitesSessao(platform::db::Database& db) {
+    db.exec(QStringLiteral("SELECT set_config('lock_timeout', :espera, false), "
+                           "set_config('idle_in_transaction_session_timeout', :ocioso, false)"),
+            {{QStringLiteral("espera"), LimiteTempo("VELMO_LOCK_TIMEOUT", "10s")},
+             {QStringLiteral("ocioso"), LimiteTempo("VELMO_IDLE_TIMEOUT", "10min")}});
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {

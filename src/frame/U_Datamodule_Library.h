@@ -27,4 +27,12 @@ public:
 
 extern TDataModule_Library* DataModule_Library;
 
+// A time-out of the installation, in the server's notation ("10s", "500ms", "5min"; 0 turns it
+// off), from the environment variable, or the default when unset; a malformed value is an error.
+QString LimiteTempo(const char* variavel, const char* padrao);
+// The session's waits, so that one station never blocks the others for long: VELMO_LOCK_TIMEOUT
+// (a row or table lock, 10s by default) and VELMO_IDLE_TIMEOUT (a transaction left open with no
+// statement running, 10min by default).
+void AplicaLimitesSessao(platform::db::Database& db);
+
 }  // namespace velmo

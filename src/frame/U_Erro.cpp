@@ -85,6 +85,9 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
         return;
     }
     sMensagemTecnica = msg;
+    // A time-out's text is already the clerk's; the technical copy keeps the server's words.
+    if (auto* d = dynamic_cast<const platform::db::DbError*>(&e); d && !d->serverMessage.isEmpty())
+        sMensagemTecnica = d->serverMessage;
     QString traduzida;
     try {
         Query1->Close();

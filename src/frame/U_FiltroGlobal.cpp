@@ -2,9 +2,15 @@
 
 #include <QDate>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <libpq-fe.h>
 
 #include "frame/C_EntryGrid5.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/U_Marcadores.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/rtl/Abort.h"
@@ -78,6 +84,54 @@ void controleSessao(platform::db::Database& db, const char* sql) {
     if (!ok) throw platform::db::DbError(erro);
 }
 
+// The user's own SQL may not run (or wait on a lock) for long: a statement time-out of the
+// transaction or savepoint it runs in, which ends with it. The SQL could lift that setting with
+// set_config, so a watch of our own cancels the statement at the same time-out as well.
+// VELMO_FILTER_TIMEOUT, 30s by default.
+class LimiteDoCriterio {
+public:
+    explicit LimiteDoCriterio(platform::db::Database& db) {
+        const QString limite = LimiteTempo("VELMO_FILTER_TIMEOUT", "30s");
+        const QByteArray valor = limite.toUtf8();
+        const char* v[] = {valor.constData()};
+        PGresult* r = PQexecParams(db.handle(), "SELECT set_config('statement_timeout', $1, true), "
+                                                "CAST(EXTRACT(EPOCH FROM CAST(current_setting('statement_timeout') AS interval)) * 1000 AS bigint)",
+                                   1, nullptr, v, nullptr, nullptr, 0);
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+        const QString erro = ok ? QString() : QString::fromUtf8(PQerrorMessage(db.handle()));
+        const long long ms = ok ? atoll(PQgetvalue(r, 0, 1)) : 0;
+        PQclear(r);
+        if (!ok) throw platform::db::DbError(erro);
+        if (ms <= 0) return;
+        cancela_ = PQgetCancel(db.handle());
+        vigia_ = std::thread([this, ms] {
+            std::unique_lock<std::mutex> l(mu_);
+            if (!fim_.wait_for(l, std::chrono::milliseconds(ms), [this] { return acabou_; })) {
+                char erro[256];
+                PQcancel(cancela_, erro, sizeof erro);
+            }
+        });
+    }
+    ~LimiteDoCriterio() {
+        {
+            std::lock_guard<std::mutex> l(mu_);
+            acabou_ = true;
+        }
+        fim_.notify_all();
+        if (vigia_.joinable()) vigia_.join();
+        if (cancela_) PQfreeCancel(cancela_);
+    }
+    LimiteDoCriterio(const LimiteDoCriterio&) = delete;
+    LimiteDoCriterio& operator=(const LimiteDoCriterio&) = delete;
+
+private:
+    PGcancel* cancela_ = nullptr;
+    std::thread vigia_;
+    std::mutex mu_;
+    std::condition_variable fim_;
+    bool acabou_ = false;
+};
+
 // The advisory locks the session holds, one text per lock: a read-only transaction does not
 // stop a statement from taking one, and a session lock outlives the transaction.
 QStringList locksConsultivos(platform::db::Database& db) {
@@ -120,6 +174,7 @@ void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f) 
         // a role) ends with the transaction.
         controleSessao(db, "BEGIN READ ONLY");
         try {
+            LimiteDoCriterio limite(db);
             f();
         } catch (...) {
             controleSessao(db, "ROLLBACK");
@@ -140,6 +195,7 @@ void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f) 
     };
     try {
         controleSessao(db, "SET TRANSACTION READ ONLY");
+        LimiteDoCriterio limite(db);
         f();
     } catch (...) {
         volta();

@@ -16,10 +16,11 @@ namespace velmo {
 
 // Runs f on the database in a read-only transaction: its own when none is open (rolled back
 // afterwards; rows a query read stay readable), else a savepoint of the open one, rolled back
-// to. Settings f changed end with it, and session advisory locks it took are released, every
-// hold of them. Not covered: a session lock the caller already held that f takes again keeps
-// f's extra holds, as the database shows one row per lock, not per hold, and cannot tell them
-// from the caller's own.
+// to, with a statement time-out (VELMO_FILTER_TIMEOUT, 30s by default) that ends with it; a
+// statement past it fails with the clerk's message. Settings f changed end with it, and session
+// advisory locks it took are released, every hold of them. Not covered: a session lock the
+// caller already held that f takes again keeps f's extra holds, as the database shows one row
+// per lock, not per hold, and cannot tell them from the caller's own.
 void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f);
 
 // A parameter of the list's query as the dialog found it.

@@ -1,5 +1,8 @@
 #include "frame/U_PesquisaGlobal.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 #include <functional>
 #include <memory>
 
@@ -32,6 +35,29 @@ bool numeroPesquisa(FieldType t) {
     return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float || t == FieldType::Numeric;
 }
 bool dataPesquisa(FieldType t) { return t == FieldType::Date || t == FieldType::DateTime; }
+
+// A typed text the statement would not read as typed is refused before any statement: a NUL
+// would cut the bound value short without a word.
+void recusaCaractereNulo(const QString& texto) {
+    if (!texto.contains(QChar(0))) return;
+    MessageDlg(QStringLiteral("Caractere inválido no texto da pesquisa!"), MsgDlgType::mtError, mbOK);
+    rtl::Abort();
+}
+
+// The value of a comparison with a number or date column, as the database will read it: a
+// number (the Brazilian comma already made a point) or a real dd/mm/yyyy date; else refused.
+void recusaValorInvalido(FieldType tipo, const QString& valor) {
+    if (valor.isEmpty()) return;
+    static const QRegularExpression numero(QStringLiteral("^[+-]?([0-9]+([.][0-9]*)?|[.][0-9]+)$"));
+    if (numeroPesquisa(tipo) && !numero.match(valor).hasMatch()) {
+        MessageDlg(QStringLiteral("Número Inválido!\n\rFormato válido : 1.234,56"), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+    if (dataPesquisa(tipo) && !QDate::fromString(valor, QStringLiteral("d/M/yyyy")).isValid()) {
+        MessageDlg(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+}
 
 void barraPesquisa(TF_Single_Form* f, SpeedButton*& ok, SpeedButton*& cancela, SpeedButton*& tabela) {
     ok = f->ToolBar1->AddButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
@@ -173,6 +199,7 @@ void TF_PesquisaGlobal::FormShow(QObject* sender) {
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick(QObject*) {
+    recusaCaractereNulo(Word_Search->text());
     const QString t = Word_Search->text().trimmed().toUpper();
     QString valor = u'%' + t + u'%';
     if (RadioButton2->isChecked()) valor = t + u'%';
@@ -298,6 +325,7 @@ void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
     const bool like = op == QLatin1String("Contendo") || op == QLatin1String("Iniciado") || op == QLatin1String("Finalizado");
     QString coluna = CampoEntreAspas(campo->ServerName());
     QString texto = Word_Search->text();
+    recusaCaractereNulo(texto);
     QString predicado;
     if (textoPesquisa(tipo) || like) {
         // A number or date searched by its text: the column as text, as the product's database did.
@@ -319,8 +347,10 @@ void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
                 valor_.remove(u'.');
                 valor_.replace(u',', u'.');
             }
+            recusaValorInvalido(tipo, valor_);
             predicado.replace(p, QStringLiteral("CAST(") + p + QStringLiteral(" AS numeric)"));
         } else if (dataPesquisa(tipo)) {
+            recusaValorInvalido(tipo, valor_);
             predicado.replace(p, QStringLiteral("TO_DATE(") + p + QStringLiteral(", 'DD/MM/YYYY')"));
         } else {
             coluna = QStringLiteral("CAST(") + coluna + QStringLiteral(" AS varchar)");

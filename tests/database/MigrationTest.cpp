@@ -9,7 +9,7 @@
 namespace {
 
 struct Conn {
-    PGconn* c = testdb::connect();
+    PGconn* c = testdb::adminConnect();  // migrations are the administrator's
     ~Conn() { PQfinish(c); }
 };
 

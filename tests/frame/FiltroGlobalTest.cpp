@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <chrono>
+
+#include "fixtures/TestDb.h"
 #include "fixtures/TesteBanco.h"
 #include "frame/C_EntryGrid5.h"
 #include "frame/U_Banco.h"
@@ -175,6 +178,48 @@ TEST_F(FiltroLista, ATypedCriterionLeavesNoSettingOrLockOnTheSession) {
     EXPECT_EQ(d.scalar(locks).toInt(), 0);
     d.commit();
     EXPECT_EQ(d.scalar("SELECT count(*) FROM velmo_fin.banco WHERE codigo_banco = 925").toInt(), 1);
+    l->Free();
+}
+
+// A typed criterion runs no longer than the filter's time-out, even one that lifts the session's
+// own limit; the list keeps its statement and the clerk reads why.
+TEST_F(FiltroLista, ATypedCriterionThatRunsTooLongIsCancelledAtTheTimeOut) {
+    ScopedDialogScript s(script);
+    auto* l = Form::Create<TF_Banco>(nullptr);
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE b.codigo_banco BETWEEN 920 AND 929");
+    l->Show();
+    const QString antes = l->MainTable->SqlText();
+    qputenv("VELMO_FILTER_TIMEOUT", "300ms");
+    struct Caso {
+        const char* nome;
+        const char* criterio;
+    };
+    const Caso casos[] = {
+        {"espera longa", "pg_sleep(5) IS NOT NULL"},
+        {"espera que desliga o limite", "set_config('statement_timeout', '0', true) <> '' AND pg_sleep(5) IS NOT NULL"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script.ExpectModal("F_FiltroGlobal", [&](Form& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            d.MemoWhere->SetText(c.criterio);
+            d.B_OK->Press();
+        });
+        QString memo;
+        script.ExpectModal("F_Erro", [&](Form& f) {
+            memo = static_cast<TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<TF_Erro&>(f).SpeedButton1->Press();
+        });
+        const auto inicio = std::chrono::steady_clock::now();
+        l->B_Filtro->Press();
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+        EXPECT_EQ(memo, "A operação excedeu o tempo limite e foi cancelada. Nada foi gravado.");
+        EXPECT_EQ(l->MainTable->SqlText(), antes);
+        EXPECT_EQ(l->MainTable->RecordCount(), 3);
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(db().scalar("SHOW statement_timeout").toString(), "0");
+    }
+    qunsetenv("VELMO_FILTER_TIMEOUT");
     l->Free();
 }
 

@@ -55,7 +55,6 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         const char* texto;
         int linhas;         // rows found
         QVariant resultado; // one row: the dialog closes with it
-        bool recusada = false;  // the database refuses it: the previous result stays
     } casos[] = {
         {2, "Iniciado", "M", "banco", 3, {}},
         {2, "Finalizado", "M", "sul", 1, 914},
@@ -69,7 +68,6 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         {1, "<=", "M", "912", 2, {}},
         {1, ">", "I", "913", 1, 914},
         {1, ">=", "I", "913", 2, {}},
-        {1, "<", "I", "abc", 4, {}, true},
     };
     ScopedDialogScript s(script);
     for (auto& c : casos) {
@@ -86,8 +84,7 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
             (c.caixa[0] == 'M' ? p.RadioMaiuscula : c.caixa[0] == 'N' ? p.RadioMinuscula : p.RadioIdentico)->setChecked(true);
             p.Word_Search->TypeText(c.texto);
             EXPECT_TRUE(p.B_Localiza->isEnabled());
-            const QString antes = p.Query->SqlText();
-            // The text of the search as it went to the database, refused or not.
+            // The text of the search as it went to the database.
             QStringList enviada;
             p.Query->BeforeOpen = [&](platform::db::DataSet&) {
                 if (enviada.isEmpty()) enviada = p.Query->SQL();
@@ -95,15 +92,10 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
             p.B_Localiza->Press();
             p.Query->BeforeOpen = nullptr;
             achadas = p.Query->RecordCount();
-            if (c.recusada) {
-                EXPECT_TRUE(p.Query->Active());
-                EXPECT_EQ(p.Query->SqlText(), antes);
-            }
             ASSERT_TRUE(enviada.contains("/* Clausula WHERE */")) << enviada.join('\n').toStdString();
             sql = enviada[enviada.indexOf("/* Clausula WHERE */") + 1];
             if (f.ModalResult() == mrNone) p.B_Cancela->Press();
         });
-        if (c.recusada) script.ExpectModal("F_Erro", [](Form& f) { static_cast<TF_Erro&>(f).SpeedButton1->Press(); });
         QVariant r = F_PesquisaGlobal5->Open(kBancos, 1, 2, 1, pgWordSearch);
         EXPECT_EQ(achadas, c.linhas) << c.op << " " << c.texto;
         EXPECT_FALSE(sql.contains(QString(c.texto), Qt::CaseInsensitive)) << sql.toStdString();
@@ -111,6 +103,93 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         if (c.resultado.isValid()) EXPECT_EQ(r.toInt(), c.resultado.toInt()) << c.op << " " << c.texto;
         else EXPECT_TRUE(r.isNull()) << c.op << " " << c.texto;
     }
+}
+
+// A typed value the statement would not read as typed is refused with the system's text before
+// any statement; the previous result stays on the grid.
+TEST_F(PesquisaGlobal, BadTypedValuesAreRefusedBeforeAnyStatement) {
+    auto& db = platform::db::Database::byName("Data_Base");
+    const QString comData = "SELECT codigo_banco, nome, DATE '2024-03-01' AS inicio FROM velmo_fin.banco "
+                            "WHERE codigo_banco BETWEEN 910 AND 919";
+    const QString nulo = QString("BAN") + QChar(0) + QString("CO");
+    const QString numero = "Número Inválido!\n\rFormato válido : 1.234,56";
+    const QString data = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
+    const QString caractere = "Caractere inválido no texto da pesquisa!";
+    const struct {
+        const char* nome;
+        int campo;  // 1 code, 2 name, 3 date
+        const char* op;
+        QString texto;
+        QString mensagem;  // empty: the search runs
+        int linhas;
+    } casos[] = {
+        {"NUL num texto", 2, "Contendo", nulo, caractere, 0},
+        {"NUL num número", 1, "=", QString("911") + QChar(0), caractere, 0},
+        {"letras num número", 1, "<", "abc", numero, 0},
+        {"número com letra", 1, "=", "91a", numero, 0},
+        {"dois separadores decimais", 1, ">", "9,1,1", numero, 0},
+        {"data zerada", 3, "=", "00/00/0000", data, 0},
+        {"ano de cinco dígitos", 3, ">", "01/01/99999", data, 0},
+        {"dia que não existe", 3, "<=", "31/02/2024", data, 0},
+        {"número com vírgula", 1, ">", "912,5", {}, 2},
+        {"data válida", 3, "=", "01/03/2024", {}, 4},
+    };
+    ScopedDialogScript s(script);
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        long long comandos = -1;
+        int linhas = -1;
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+            auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+            p.ComboBox1->setCurrentIndex(c.campo - 1);
+            p.ComboBox2->setCurrentText(c.op);
+            p.RadioIdentico->setChecked(true);
+            p.Word_Search->setText(c.texto);
+            const QString antes = p.Query->SqlText();
+            const long long n = db.log().count();
+            p.B_Localiza->Press();
+            comandos = db.log().count() - n;
+            linhas = p.Query->RecordCount();
+            if (!c.mensagem.isEmpty()) {
+                EXPECT_TRUE(p.Query->Active());
+                EXPECT_EQ(p.Query->SqlText(), antes);
+            }
+            p.B_Cancela->Press();
+        });
+        if (!c.mensagem.isEmpty()) script.Expect("MessageDlg", c.mensagem, int(mrOk));
+        const size_t vistos = script.shown.size();
+        F_PesquisaGlobal5->Open(comData, 1, 2, 1, pgWordSearch);
+        QStringList mensagens;
+        for (size_t i = vistos; i < script.shown.size(); ++i)
+            if (script.shown[i].kind == "MessageDlg") mensagens << script.shown[i].text;
+        if (c.mensagem.isEmpty()) {
+            EXPECT_GT(comandos, 0);
+            EXPECT_EQ(linhas, c.linhas);
+        } else {
+            EXPECT_EQ(comandos, 0);
+            EXPECT_EQ(linhas, 4);  // the rows shown before the search
+        }
+        EXPECT_EQ(mensagens, c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+    }
+
+    // Generation 1 as well.
+    auto& p = *F_PesquisaGlobal;
+    p.Query->SetSql(kBancos + " AND UPPER(nome) LIKE :WordSearch ORDER BY codigo_banco");
+    p.WordSearch = true;
+    p.ResultField = 1;
+    long long comandos = -1;
+    script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+        auto& d = static_cast<TF_PesquisaGlobal&>(f);
+        d.Word_Search->setText(nulo);
+        const long long n = db.log().count();
+        d.B_Pesquisa->Press();
+        comandos = db.log().count() - n;
+        EXPECT_EQ(d.Query->RecordCount(), 4);
+        d.B_Cancela->Press();
+    });
+    script.Expect("MessageDlg", caractere, int(mrOk));
+    EXPECT_TRUE(p.Open().isNull());
+    EXPECT_EQ(comandos, 0);
 }
 
 TEST_F(PesquisaGlobal, Generation1SearchModesBindTheTypedText) {

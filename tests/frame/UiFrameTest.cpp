@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <functional>
 
 #include "fixtures/PdfTexto.h"
@@ -253,8 +254,9 @@ TEST_F(UiFrame, WhenTheTranslationFailsTheRawMessageIsShown) {
 }
 
 TEST_F(UiFrame, OwnSessionTakesTheApplicationRoleAndRefusesAnInvalidOne) {
-    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS velmo_app_teste"));
-    PQclear(PQexec(g_conn, "CREATE ROLE velmo_app_teste SUPERUSER"));  // rights enough for the connect routine
+    // The application's rights, switched to from the login role.
+    testdb::exec("DROP ROLE IF EXISTS velmo_app_teste");
+    testdb::exec("CREATE ROLE velmo_app_teste IN ROLE velmo_app ROLE " + std::string(PQuser(g_conn)));
     platform::db::Database own(QStringLiteral("Propria"));
     own.params = {QStringLiteral("CONNINFO=") + QString::fromStdString(testdb::conninfo()), QStringLiteral("DEFAULT COMPANY=1")};
     own.afterConnect = [](platform::db::Database& d) { DataModule_Library->Database1AfterConnect(d); };
@@ -270,7 +272,76 @@ TEST_F(UiFrame, OwnSessionTakesTheApplicationRoleAndRefusesAnInvalidOne) {
     }
     EXPECT_FALSE(own.connected());
     qunsetenv("VELMO_APP_ROLE");
-    PQclear(PQexec(g_conn, "DROP ROLE velmo_app_teste"));
+    testdb::exec("DROP ROLE velmo_app_teste");
+}
+
+// Every session of the library waits on a lock and idles in a transaction no longer than the
+// installation's settings; a wait that ends so shows the clerk's message on the error form.
+TEST_F(UiFrame, TheLibrarysSessionsWaitNoLongerThanTheSettingsAndSayWhy) {
+    ScopedDialogScript s(script);
+    auto& host = *DataModule_Library->Database1;
+    EXPECT_EQ(host.scalar("SHOW lock_timeout").toString(), QStringLiteral("10s"));
+    EXPECT_EQ(host.scalar("SHOW idle_in_transaction_session_timeout").toString(), QStringLiteral("10min"));
+
+    platform::db::Database own(QStringLiteral("Data_Base"));
+    own.params = {QStringLiteral("CONNINFO=") + QString::fromStdString(testdb::conninfo()), QStringLiteral("DEFAULT COMPANY=1")};
+    own.afterConnect = [](platform::db::Database& d) { DataModule_Library->Database1AfterConnect(d); };
+    struct Caso {
+        const char* nome;
+        const char* espera;
+        const char* ocioso;
+        QString erro;  // empty: the session opens
+    };
+    const Caso casos[] = {
+        {"valores da instalação", "300ms", "2min", {}},
+        {"espera mal escrita", "dez segundos", "", "O tempo limite em VELMO_LOCK_TIMEOUT não é válido: \"dez segundos\" (informe, por exemplo, 10s, 500ms ou 5min)"},
+        {"ocioso com comando", "", "1s; RESET ALL", "O tempo limite em VELMO_IDLE_TIMEOUT não é válido: \"1s; RESET ALL\" (informe, por exemplo, 10s, 500ms ou 5min)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        own.close();
+        qputenv("VELMO_LOCK_TIMEOUT", c.espera);
+        qputenv("VELMO_IDLE_TIMEOUT", c.ocioso);
+        try {
+            own.open();
+            EXPECT_TRUE(c.erro.isEmpty());
+            EXPECT_EQ(own.scalar("SHOW lock_timeout").toString(), QString(c.espera));
+            EXPECT_EQ(own.scalar("SHOW idle_in_transaction_session_timeout").toString(), QString(c.ocioso));
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), c.erro);
+            EXPECT_FALSE(own.connected());
+        }
+    }
+    own.close();
+    qputenv("VELMO_LOCK_TIMEOUT", "300ms");
+    qunsetenv("VELMO_IDLE_TIMEOUT");
+    own.open();
+    qunsetenv("VELMO_LOCK_TIMEOUT");
+
+    // Another station holds the row: the clerk's write gives up at the time-out, with the message.
+    testdb::exec("DELETE FROM velmo_fin.banco WHERE codigo_banco = 941");
+    testdb::exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (941, 'BLOQUEADO', '1')");
+    PGconn* outra = testdb::connect();
+    PQclear(PQexec(outra, "BEGIN"));
+    PQclear(PQexec(outra, "SELECT 1 FROM velmo_fin.banco WHERE codigo_banco = 941 FOR UPDATE"));
+    QString memo;
+    script.ExpectModal("F_Erro", [&](Form& f) {
+        memo = static_cast<TF_Erro&>(f).Memo1->toPlainText();
+        static_cast<TF_Erro&>(f).SpeedButton1->Press();
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    Dispatch(nullptr, [] {
+        platform::db::Query q;
+        q.SetSql(QStringLiteral("UPDATE velmo_fin.banco SET nome = 'OUTRO' WHERE codigo_banco = 941"));
+        q.ExecSQL();
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+    EXPECT_EQ(memo, QStringLiteral("O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; "
+                                   "tente novamente em instantes."));
+    PQclear(PQexec(outra, "ROLLBACK"));
+    PQfinish(outra);
+    EXPECT_EQ(testdb::scalar("SELECT nome FROM velmo_fin.banco WHERE codigo_banco = 941"), "BLOQUEADO");
+    own.close();
 }
 
 TEST_F(UiFrame, TraduzMensagemGivesTheTextWhenThePackageDoesNotKnowIt) {
@@ -313,8 +384,8 @@ TEST_F(UiFrame, NumEditKeysDecimalsAndLimits) {
 }
 
 TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
-    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
-    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    testdb::exec("DROP ROLE IF EXISTS superv_teste");
+    testdb::exec("CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'");
     // A server that trusts every local login cannot tell a wrong password.
     std::string probe = testdb::conninfo() + " user=superv_teste password=errada";
     PGconn* p = PQconnectdb(probe.c_str());
@@ -357,8 +428,8 @@ TEST_F(UiFrame, SupervisorLoginNeedsTheRightPasswordAndKeepsTheDialog) {
 }
 
 TEST_F(UiFrame, SupervisorLoginKeysCancelAndTheRightToAllowCustomersInDefault) {
-    PQclear(PQexec(g_conn, "DROP ROLE IF EXISTS superv_teste"));
-    PQclear(PQexec(g_conn, "CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'"));
+    testdb::exec("DROP ROLE IF EXISTS superv_teste");
+    testdb::exec("CREATE ROLE superv_teste LOGIN PASSWORD 'segredo1'");
     auto& db = *DataModule_Library->Database1;
     QStringList saved = db.params;
     db.params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(testdb::conninfo())};

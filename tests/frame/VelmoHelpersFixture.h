@@ -19,7 +19,8 @@ protected:
     // Fixtures of helpers that commit, or that the test puts in a transaction itself, pass false.
     explicit VelmoHelpersDb(bool transacao = true) : TesteBanco(transacao) {}
     void SetUp() override {
-        TesteBanco::SetUp();
+        conn = connecta();
+        iniciaTransacao();
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
     }
@@ -28,6 +29,8 @@ protected:
         db.reset();
         desconecta();
     }
+    // The session of the library's helpers: the login role's, as the library runs.
+    virtual PGconn* connecta() { return testdb::connect(); }
     // Runs on the shared connection.
     void sql(const QString& text) { db->exec(text); }
     QString one(const QString& text) { return db->scalar(text).toString(); }

@@ -156,7 +156,8 @@ TEST_F(VelmoLookup, LogotipoOfTheCurrentCompanyOrNone) {
 }
 
 TEST_F(VelmoLookup, SequenciaTrimsTheNameAndReportsAnyFailureWithOneText) {
-    sql("CREATE SEQUENCE velmo.sq_teste_helper START 41");
+    // The administrator's sequence (the library's role may not change the schema).
+    testdb::exec("DROP SEQUENCE IF EXISTS velmo.sq_teste_helper; CREATE SEQUENCE velmo.sq_teste_helper START 41");
     EXPECT_EQ(RetornaSequencia("  VELMO.SQ_TESTE_HELPER "), 41);
     EXPECT_EQ(RetornaSequencia("velmo.sq_teste_helper"), 42);
     for (const char* nome : {" velmo.nao_existe ", "x'); DROP TABLE velmo.dual; --"}) {
@@ -170,6 +171,8 @@ TEST_F(VelmoLookup, SequenciaTrimsTheNameAndReportsAnyFailureWithOneText) {
     // The failure undid only itself: the caller's transaction goes on.
     EXPECT_TRUE(db->inTransaction());
     EXPECT_EQ(one("SELECT count(*) FROM velmo_fis.empresa"), QString("3"));
+    db->rollback();
+    testdb::exec("DROP SEQUENCE velmo.sq_teste_helper");
 }
 
 TEST(VelmoNomeMes, PortugueseNames) {

@@ -69,6 +69,8 @@ TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericCo
 class VelmoGravaLog : public VelmoHelpersDb {
 protected:
     VelmoGravaLog() : VelmoHelpersDb(false) {}
+    // Its cases switch the session's user, which only the administrator may.
+    PGconn* connecta() override { return testdb::adminConnect(); }
     void SetUp() override {
         VelmoHelpersDb::SetUp();
         sql(parametros::sistema("ativa_log_auditoria", 0));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Format.h"
@@ -481,7 +482,16 @@ void DataSet::ensureBrowse() {
 void DataSet::Open() {
     if (Active()) return;
     fire(BeforeOpen);
-    openCursor();
+    std::optional<DbError> perdida;
+    try {
+        openCursor();
+    } catch (const DbError& e) {
+        // A query whose session was lost and taken again reads once more on the new session, so
+        // the screen keeps its rows; the caller still learns what happened.
+        if (!e.sessaoRefeita) throw;
+        perdida = e;
+        openCursor();
+    }
     deleted_.clear();
     editBuf_.clear();
     insertedAt_ = -1;
@@ -494,6 +504,7 @@ void DataSet::Open() {
     notifyState();
     fire(AfterOpen);
     fire(AfterScroll);
+    if (perdida) throw *perdida;
 }
 
 void DataSet::Close() {

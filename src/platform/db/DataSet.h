@@ -147,6 +147,8 @@ public:
     Event BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
     std::function<bool(DataSet&)> OnFilterRecord;
 
+    // A session lost under the open and taken again: the dataset opens on the new session and
+    // the loss is still raised.
     void Open();
     void Close();
     bool Active() const { return state_ != DataSetState::Inactive; }

@@ -16,6 +16,20 @@ std::vector<Database*>& registry() {
     return r;
 }
 
+// The session's time-outs end a wait the clerk did not choose: the message says what happened
+// and that the statement's work was undone, in place of the server's English text.
+QString mensagemDeLimite(const QString& state) {
+    if (state == QLatin1String("55P03"))
+        return QStringLiteral("O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; "
+                              "tente novamente em instantes.");
+    if (state == QLatin1String("57014"))
+        return QStringLiteral("A operação excedeu o tempo limite e foi cancelada. Nada foi gravado.");
+    if (state == QLatin1String("25P03"))
+        return QStringLiteral("A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo "
+                              "servidor. A transação foi desfeita: nada foi gravado.");
+    return {};
+}
+
 [[noreturn]] void raise(PGconn* c, PGresult* r) {
     QString msg, state, detail;
     if (r) {
@@ -27,7 +41,19 @@ std::vector<Database*>& registry() {
         detail = QString::fromUtf8(d ? d : "");
     }
     if (msg.isEmpty()) msg = QString::fromUtf8(c ? PQerrorMessage(c) : "sem conexão com o banco de dados").trimmed();
+    const QString limite = mensagemDeLimite(state);
+    if (!limite.isEmpty()) {
+        DbError e(limite, state, detail);
+        e.serverMessage = msg;
+        throw e;
+    }
     throw DbError(msg, state, detail);
+}
+
+QString textoDoServidor(PGconn* c, PGresult* r) {
+    const char* m = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString t = QString::fromUtf8(m ? m : (r ? PQresultErrorMessage(r) : "")).trimmed();
+    return t.isEmpty() && c ? QString::fromUtf8(PQerrorMessage(c)).trimmed() : t;
 }
 
 bool okStatus(PGresult* r) {
@@ -158,6 +184,58 @@ void Database::close() {
     owned_ = false;
 }
 
+void Database::falha(PGresult* r, bool emTransacao) {
+    if (!conn_ || PQstatus(conn_) != CONNECTION_BAD) raise(conn_, r);
+    // The session is gone (the server ended it, the network fell): the clerk learns what became
+    // of the work, and the session is taken again so that the next action works.
+    const QString servidor = textoDoServidor(conn_, r);
+    const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    QString estado = QString::fromUtf8(s ? s : "");
+    QString msg = mensagemDeLimite(estado);
+    if (msg.isEmpty()) {
+        msg = emTransacao ? QStringLiteral("A conexão com o banco de dados foi perdida e a transação em andamento foi desfeita: "
+                                           "nada do que ela gravou foi salvo.")
+                          : QStringLiteral("A conexão com o banco de dados foi perdida durante o comando; confira se ele foi "
+                                           "concluído antes de repeti-lo.");
+        estado = QStringLiteral("08006");
+    }
+    const bool refeita = reconecta();
+    msg += refeita ? QStringLiteral(" A conexão foi refeita.")
+                   : QStringLiteral(" Não foi possível refazer a conexão; verifique a rede e o servidor.");
+    DbError e(msg, estado);
+    e.serverMessage = servidor;
+    e.sessaoRefeita = refeita;
+    throw e;
+}
+
+bool Database::reconecta() {
+    if (!conn_) return false;
+    if (owned_) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+        owned_ = false;
+        try {
+            open();
+        } catch (const std::exception&) {
+            return false;
+        }
+        return connected();
+    }
+    // The host's session: the same handle, connected again with its own parameters, then set up
+    // as a session of the library's own.
+    PQreset(conn_);
+    if (PQstatus(conn_) != CONNECTION_OK) return false;
+    PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+    if (afterConnect) {
+        try {
+            afterConnect(*this);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Database::attach(DataSet* ds) { datasets_.push_back(ds); }
 void Database::detach(DataSet* ds) { datasets_.erase(std::remove(datasets_.begin(), datasets_.end(), ds), datasets_.end()); }
 
@@ -170,8 +248,9 @@ bool Database::inTransaction() const {
 void Database::simple(const char* sql) {
     if (!connected()) open();
     log_.record(QString::fromLatin1(sql));
+    const bool emTransacao = inTransaction();
     Result r(PQexec(conn_, sql));
-    if (!okStatus(r.get())) raise(conn_, r.get());
+    if (!okStatus(r.get())) falha(r.get(), emTransacao);
 }
 
 void Database::startTransaction() {
@@ -188,7 +267,7 @@ void Database::commit() {
     }
     log_.record(QStringLiteral("COMMIT"));
     Result r(PQexec(conn_, "COMMIT"));
-    if (!okStatus(r.get())) raise(conn_, r.get());
+    if (!okStatus(r.get())) falha(r.get(), true);
     // A deferred constraint can turn the commit into a rollback.
     if (QByteArray(PQcmdStatus(r.get())) == "ROLLBACK")
         throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("40000"));
@@ -211,8 +290,9 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
     if (!connected()) open();
     if (logIt) log_.record(QString::fromUtf8(sql));
     if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
+        const bool emTransacao = inTransaction();
         Result r(PQexecParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0));
-        if (!okStatus(r.get())) raise(conn_, r.get());
+        if (!okStatus(r.get())) falha(r.get(), emTransacao);
         return r;
     }
     // Inside a transaction: savepoint, statement and release go in one round trip, so that a
@@ -235,6 +315,7 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
         if (!res || PQresultStatus(res.get()) == PGRES_FATAL_ERROR) { failure = res; break; }
     PQexitPipelineMode(conn_);
     if (failure || !results[1]) {
+        if (PQstatus(conn_) == CONNECTION_BAD) falha(failure.get(), true);
         Result undo(PQexec(conn_, "ROLLBACK TO SAVEPOINT velmo_stmt; RELEASE SAVEPOINT velmo_stmt"));
         raise(conn_, failure.get());
     }

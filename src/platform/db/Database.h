@@ -19,13 +19,18 @@ typedef struct pg_result PGresult;
 
 namespace platform::db {
 
-// A database error; what() is the server's own message, unchanged.
+// A database error; what() is the server's own message, unchanged, except for the ends of the
+// session's time-outs (a lock not granted in time, a cancelled statement, an idle transaction
+// ended), whose what() is the clerk's Portuguese text and serverMessage the server's.
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message, QString sqlState = {}, QString detail = {});
     QString message() const { return QString::fromUtf8(what()); }
     QString sqlState;
     QString detail;
+    QString serverMessage;
+    // The session was lost under the statement and has been taken again.
+    bool sessaoRefeita = false;
 };
 
 // An owned libpq result.
@@ -117,6 +122,10 @@ private:
     Result run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
                const int* lengths, bool logIt);
     void simple(const char* sql);
+    // Raises the failure of a statement; a lost session is taken again first, and the message
+    // says whether the open transaction's work was undone.
+    [[noreturn]] void falha(PGresult* r, bool emTransacao);
+    bool reconecta();
     QString name_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;

@@ -80,6 +80,19 @@ QByteArray encodedWord(const QString& text) {
 
 QByteArray angle(const QString& address) { return "<" + address.trimmed().toUtf8() + ">"; }
 
+// A line break in a header value ends that header and starts another (or, in an address, an
+// SMTP command): such a value is refused for every caller, before anything is sent. The value
+// is quoted only where it holds no secret (addresses and subjects, not HTTP tokens).
+void semQuebraDeLinha(const QString& campo, const QString& valor, bool mostraValor = true) {
+    if (!valor.contains(u'\r') && !valor.contains(u'\n')) return;
+    if (!mostraValor)
+        throw NetError(QStringLiteral("%1 contém quebra de linha e não foi enviado.").arg(campo));
+    QString visivel = valor;
+    visivel.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    throw NetError(QStringLiteral("%1 contém quebra de linha e não foi enviado: \"%2\". Corrija o cadastro e tente novamente.")
+                       .arg(campo, visivel.trimmed()));
+}
+
 }  // namespace
 
 NetError::NetError(const QString& message, int code, long status)
@@ -99,6 +112,12 @@ HttpResponse send(const HttpRequest& request) {
     if (!curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
     HttpResponse response;
     char errbuf[CURL_ERROR_SIZE] = {0};
+    semQuebraDeLinha(QStringLiteral("O endereço da requisição"), request.url, false);
+    semQuebraDeLinha(QStringLiteral("O método da requisição"), QString::fromUtf8(request.method), false);
+    for (auto& h : request.headers) {
+        semQuebraDeLinha(QStringLiteral("O nome de um cabeçalho da requisição"), QString::fromUtf8(h.first), false);
+        semQuebraDeLinha(QStringLiteral("O cabeçalho \"%1\" da requisição").arg(QString::fromUtf8(h.first)), QString::fromUtf8(h.second), false);
+    }
     QByteArray url = request.url.toUtf8();
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
@@ -134,6 +153,9 @@ HttpResponse send(const HttpRequest& request) {
 }
 
 QByteArray mailPayload(const QString& from, const MailMessage& message) {
+    semQuebraDeLinha(QStringLiteral("O remetente do e-mail"), from);
+    for (auto& r : message.to) semQuebraDeLinha(QStringLiteral("O destinatário do e-mail"), r);
+    semQuebraDeLinha(QStringLiteral("O assunto do e-mail"), message.subject);
     QByteArray p;
     p += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
     p += "From: " + angle(from) + "\r\n";
@@ -158,6 +180,9 @@ void sendMail(const SmtpAccount& account, const MailMessage& message) {
     initCurl();
     if (account.host.trimmed().isEmpty()) throw NetError(QStringLiteral("Servidor de e-mail não informado"));
     if (message.to.isEmpty()) throw NetError(QStringLiteral("Nenhum destinatário informado para o e-mail"));
+    semQuebraDeLinha(QStringLiteral("O servidor de e-mail"), account.host);
+    // Built first: it refuses a header value with a line break before any connection is made.
+    Upload up{mailPayload(account.address, message), 0};
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
     CURL* c = curl.get();
@@ -192,7 +217,6 @@ void sendMail(const SmtpAccount& account, const MailMessage& message) {
     }
     rcpt.reset(list);
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, list);
-    Upload up{mailPayload(account.address, message), 0};
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(c, CURLOPT_READDATA, &up);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);

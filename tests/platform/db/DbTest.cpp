@@ -5,6 +5,10 @@
 #include <QDateTime>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
+#include "fixtures/TestDb.h"
 #include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
@@ -278,7 +282,7 @@ TEST_F(Db, FailingStatementInsideTransactionUndoesOnlyItself) {
 }
 
 TEST_F(Db, SelfCommittingBlockEndsTheCallersTransactionAndTheNextWriteIsInsideOne) {
-    db->exec("CREATE TABLE perm (id int)");
+    testdb::exec("CREATE TABLE perm (id int)");  // the administrator's table, the session's rows
     db->startTransaction();
     db->exec("INSERT INTO perm VALUES (1)");
     db->commitWork();
@@ -290,7 +294,7 @@ TEST_F(Db, SelfCommittingBlockEndsTheCallersTransactionAndTheNextWriteIsInsideOn
     EXPECT_FALSE(db->inTransaction());
     db->exec("INSERT INTO perm VALUES (3)");
     EXPECT_EQ(testdb::scalar("SELECT count(*) FROM perm"), "2");
-    db->exec("DROP TABLE perm");
+    testdb::exec("DROP TABLE perm");
 }
 
 TEST_F(Db, HandedOverInsideATransactionReportsIt) {
@@ -618,4 +622,156 @@ TEST(DataSetState, EditingInEditAndInsertOnly) {
     EXPECT_TRUE(m.Editing());
     m.Cancel();
     EXPECT_FALSE(m.Editing());
+}
+
+// A wait that a session's time-out ends reaches the caller as the clerk's Portuguese text (the
+// server's own kept beside it); inside a transaction only the statement is undone.
+TEST_F(Db, TheEndsOfTheSessionsTimeOutsReachTheCallerInPortuguese) {
+    testdb::exec("DROP TABLE IF EXISTS espera_bloqueio");
+    testdb::exec("CREATE TABLE espera_bloqueio (id int PRIMARY KEY, nome text); INSERT INTO espera_bloqueio VALUES (1, 'A')");
+    PGconn* outra = testdb::connect();
+    PQclear(PQexec(outra, "BEGIN"));
+    PQclear(PQexec(outra, "SELECT * FROM espera_bloqueio WHERE id = 1 FOR UPDATE"));
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* comando;
+        int esperaMs;
+        const char* estado;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"registro bloqueado por outra estação", "SET lock_timeout = '300ms'", "UPDATE espera_bloqueio SET nome = 'B' WHERE id = 1", 0, "55P03",
+         "O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; tente novamente em instantes."},
+        {"comando além do tempo limite", "SET statement_timeout = '300ms'", "SELECT pg_sleep(5)", 0, "57014",
+         "A operação excedeu o tempo limite e foi cancelada. Nada foi gravado."},
+        {"transação parada além do tempo limite", "SET idle_in_transaction_session_timeout = '200ms'", "SELECT 1", 600, "25P03",
+         "A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo servidor. A transação foi "
+         "desfeita: nada foi gravado. A conexão foi refeita."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PGconn* sessao = testdb::connect();
+        Database base(QStringLiteral("Espera"));
+        base.setHandle(sessao);
+        base.exec(c.ajuste);
+        base.exec("CREATE TEMP TABLE obra (nome text)");
+        base.startTransaction();
+        base.exec("INSERT INTO obra VALUES ('antes')");
+        if (c.esperaMs) usleep(useconds_t(c.esperaMs) * 1000);
+        const auto inicio = std::chrono::steady_clock::now();
+        try {
+            base.exec(c.comando);
+            ADD_FAILURE() << "the statement did not fail";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+            EXPECT_EQ(e.sqlState, c.estado);
+            EXPECT_FALSE(e.serverMessage.isEmpty());
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+        if (QString(c.estado) != "25P03") {
+            // the statement alone was undone: the transaction goes on with its earlier work
+            EXPECT_EQ(base.scalar("SELECT nome FROM obra").toString(), "antes");
+            base.rollback();
+        }
+        base.setHandle(nullptr);
+        PQfinish(sessao);
+    }
+    PQclear(PQexec(outra, "ROLLBACK"));
+    PQfinish(outra);
+    EXPECT_EQ(testdb::scalar("SELECT nome FROM espera_bloqueio WHERE id = 1"), "A");
+    testdb::exec("DROP TABLE espera_bloqueio");
+}
+
+// A session the server ends under a statement: the message says what became of the work, the
+// session is taken again (the host's handle as well, set up by the connect handler) and the next
+// statement works.
+TEST_F(Db, ALostSessionIsReportedInPortugueseAndTakenAgain) {
+    struct Caso {
+        const char* nome;
+        bool transacao;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"dentro de uma transação", true,
+         "A conexão com o banco de dados foi perdida e a transação em andamento foi desfeita: nada do que ela gravou foi salvo. "
+         "A conexão foi refeita."},
+        {"fora de transação", false,
+         "A conexão com o banco de dados foi perdida durante o comando; confira se ele foi concluído antes de repeti-lo. "
+         "A conexão foi refeita."},
+    };
+    testdb::exec("DROP TABLE IF EXISTS perdida; CREATE TABLE perdida (id int)");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PGconn* sessao = testdb::connect();
+        Database base(QStringLiteral("Perdida"));
+        base.setHandle(sessao);
+        int preparos = 0;
+        base.afterConnect = [&](Database& d) {
+            ++preparos;
+            d.exec("SET application_name = 'refeita'");
+        };
+        const QString pid = base.scalar("SELECT pg_backend_pid()").toString();
+        if (c.transacao) {
+            base.startTransaction();
+            base.exec("INSERT INTO perdida VALUES (1)");
+        }
+        try {
+            // The administrator ends the session while its statement runs.
+            std::thread fim([&] {
+                usleep(200 * 1000);
+                testdb::exec("SELECT pg_terminate_backend(" + pid.toStdString() + ")");
+            });
+            struct Junta {
+                std::thread& t;
+                ~Junta() { t.join(); }
+            } junta{fim};
+            base.exec("SELECT pg_sleep(5)");
+            ADD_FAILURE() << "the statement outlived its session";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+            EXPECT_EQ(e.sqlState, "08006");
+            EXPECT_FALSE(e.serverMessage.isEmpty());
+        }
+        EXPECT_EQ(base.handle(), sessao);  // the host's handle, connected again
+        EXPECT_EQ(preparos, 1);
+        EXPECT_FALSE(base.inTransaction());
+        EXPECT_EQ(base.scalar("SELECT current_setting('application_name')").toString(), "refeita");
+        EXPECT_NE(base.scalar("SELECT pg_backend_pid()").toString(), pid);
+        base.setHandle(nullptr);
+        PQfinish(sessao);
+    }
+    EXPECT_EQ(testdb::scalar("SELECT count(*) FROM perdida"), "0");
+    testdb::exec("DROP TABLE perdida");
+}
+
+// A list reopened while its session is lost is not left closed: it reads again on the session
+// taken again, and the caller still gets the message.
+TEST_F(Db, AQueryWhoseSessionIsLostOpensAgainOnTheNewSession) {
+    PGconn* sessao = testdb::connect();
+    Database base(QStringLiteral("Lista"));
+    base.setHandle(sessao);
+    base.afterConnect = [](Database& d) { d.exec("SET application_name = 'refeita'"); };
+    const QString pid = base.scalar("SELECT pg_backend_pid()").toString();
+    Query q(nullptr, QStringLiteral("Lista"));
+    // Only the first session waits, long enough to be ended under the statement.
+    q.SetSql("SELECT x FROM generate_series(1, 3) x "
+             "WHERE pg_sleep(CASE WHEN current_setting('application_name') = 'refeita' THEN 0 ELSE 5 END) IS NOT NULL");
+    std::thread fim([&] {
+        usleep(200 * 1000);
+        testdb::exec("SELECT pg_terminate_backend(" + pid.toStdString() + ")");
+    });
+    try {
+        q.Open();
+        ADD_FAILURE() << "the loss went unreported";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.sessaoRefeita);
+        EXPECT_TRUE(e.message().startsWith("A conexão com o banco de dados foi perdida")) << e.what();
+    }
+    fim.join();
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 3);
+    q.Close();
+    base.setHandle(nullptr);
+    PQfinish(sessao);
 }

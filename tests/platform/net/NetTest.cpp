@@ -107,3 +107,92 @@ TEST(Http, RequestsCarryHeadersAndBodyAndStatusComesBack) {
     srv.stop();
     t.join();
 }
+
+// A line break in an address or the subject would add SMTP commands or headers: the message is
+// refused before the server hears anything.
+TEST(Smtp, HeaderValuesWithLineBreaksAreRefusedBeforeSending) {
+    fakes::FakeSmtp server;
+    struct Caso {
+        const char* nome;
+        QString remetente;
+        QStringList destinatarios;
+        QString assunto;
+        QString mensagem;
+    };
+    const QString ok = QStringLiteral("gerente@frigorifico.com.br");
+    const Caso casos[] = {
+        {"assunto com a placa", "faturamento@frigorifico.com.br", {ok}, "Placa ABC1D23\r\nBcc: todos@fora.com",
+         "O assunto do e-mail contém quebra de linha e não foi enviado: \"Placa ABC1D23 Bcc: todos@fora.com\". Corrija o cadastro e tente novamente."},
+        {"destinatário com comando", "faturamento@frigorifico.com.br", {ok, "x@y.com>\r\nRCPT TO:<fora@z.com"}, "Aviso",
+         "O destinatário do e-mail contém quebra de linha e não foi enviado: \"x@y.com> RCPT TO:<fora@z.com\". Corrija o cadastro e tente novamente."},
+        {"destinatário só com LF", "faturamento@frigorifico.com.br", {"a@b.com\nc@d.com"}, "Aviso",
+         "O destinatário do e-mail contém quebra de linha e não foi enviado: \"a@b.com c@d.com\". Corrija o cadastro e tente novamente."},
+        {"remetente com CR", "faturamento@frigorifico.com.br\r", {ok}, "Aviso",
+         "O remetente do e-mail contém quebra de linha e não foi enviado: \"faturamento@frigorifico.com.br\". Corrija o cadastro e tente novamente."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SmtpAccount acc;
+        acc.host = "127.0.0.1";
+        acc.port = server.port();
+        acc.address = c.remetente;
+        try {
+            sendMail(acc, MailMessage{c.destinatarios, c.assunto, "corpo"});
+            ADD_FAILURE() << "the message went out";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+        }
+    }
+    EXPECT_TRUE(server.mails().empty());
+    // The body is free text: its line breaks are the message's own lines.
+    SmtpAccount acc;
+    acc.host = "127.0.0.1";
+    acc.port = server.port();
+    acc.address = "faturamento@frigorifico.com.br";
+    sendMail(acc, MailMessage{{ok}, "Aviso", "linha 1\r\nlinha 2"});
+    EXPECT_EQ(server.mails().size(), 1u);
+}
+
+TEST(Http, HeaderValuesWithLineBreaksAreRefusedBeforeSending) {
+    httplib::Server srv;
+    int pedidos = 0;
+    srv.Get("/api", [&](const httplib::Request&, httplib::Response& rs) {
+        ++pedidos;
+        rs.set_content("ok", "text/plain");
+    });
+    int port = srv.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { srv.listen_after_bind(); });
+    while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct Caso {
+        const char* nome;
+        Headers headers;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"valor com CRLF", {{"Authorization", "Bearer tok3n\r\nX-Admin: 1"}},
+         "O cabeçalho \"Authorization\" da requisição contém quebra de linha e não foi enviado."},
+        {"valor com LF", {{"X-Placa", "ABC\n1234"}}, "O cabeçalho \"X-Placa\" da requisição contém quebra de linha e não foi enviado."},
+        {"nome com CR", {{"X-A\rX-B", "1"}}, "O nome de um cabeçalho da requisição contém quebra de linha e não foi enviado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        HttpRequest rq;
+        rq.url = QStringLiteral("http://127.0.0.1:%1/api").arg(port);
+        rq.headers = c.headers;
+        try {
+            send(rq);
+            ADD_FAILURE() << "the request went out";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.message(), c.mensagem);
+            EXPECT_EQ(e.message().indexOf("tok3n"), -1);  // a token is never shown
+        }
+    }
+    EXPECT_EQ(pedidos, 0);
+    HttpRequest bom;
+    bom.url = QStringLiteral("http://127.0.0.1:%1/api").arg(port);
+    bom.headers = {{"X-Placa", "ABC1234"}};
+    EXPECT_EQ(send(bom).status, 200);
+    EXPECT_EQ(pedidos, 1);
+    srv.stop();
+    t.join();
+}
