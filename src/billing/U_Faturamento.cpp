@@ -406,8 +406,8 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
         b_SelecionarTodos->OnClick = [this](QObject*) { MarcaRomaneios(1); };
         b_DesmarcarTodos->OnClick = [this](QObject*) { MarcaRomaneios(0); };
         b_InverterSelecao->OnClick = [this](QObject*) { InverteSelecaoRomaneios(); };
-        b_Monitoramento->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
-        b_MultiCTe->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
+        b_Monitoramento->OnClick = [this](QObject* s) { b_MonitoramentoClick(s); };
+        b_MultiCTe->OnClick = [this](QObject* s) { b_MultiCTeClick(s); };
         b_Monitoramento->setVisible(false);
         b_MultiCTe->setVisible(false);
     }
@@ -1171,6 +1171,58 @@ void TF_Faturamento::b_PedidosClick(QObject*) {
         tela->Q_Pedido->Open();
         tela->ShowModal();
     });
+}
+
+long long TF_Faturamento::romaneioAutorizadoMarcado() {
+    long long romaneio = 0;
+    for (int r = 0; r < cxGrid1DBTableView1->ViewRowCount(); ++r) {
+        if (cxGrid1DBTableView1->ViewText(r, QStringLiteral("SELECAO_EDOC")) != QLatin1String("1")) continue;
+        if (cxGrid1DBTableView1->ViewValue(r, QStringLiteral("TIPO_ROMANEIO")).toString() != QLatin1String("I")) {
+            MessageDlg(QStringLiteral("Para continuar todas as NFes devem estar na situação \"Autorizado\"."), MsgDlgType::mtWarning, mbOK);
+            rtl::Abort();
+        }
+        romaneio = cxGrid1DBTableView1->ViewValue(r, QStringLiteral("SEQUENCIAL_ROMANEIO")).toLongLong();
+    }
+    return romaneio;
+}
+
+void TF_Faturamento::b_MonitoramentoClick(QObject*) {
+    if (ContaRomaneiosSelecionados() == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    const long long romaneio = romaneioAutorizadoMarcado();
+    if (!b_Monitoramento->isEnabled()) return;
+    if (!ScreenRegistry::Registered(QString::fromLatin1(velmo::telas::kMonitoramentoViagens))) return naoDisponivel();
+    const QString layout = Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                               ? Q_Parametros->FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString()
+                               : QString();
+    acaoComTela([&] {
+        if (layout == QLatin1String("T"))
+            Sql(QStringLiteral("UPDATE VELMO_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '0' "
+                               "WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND STATUS_MONITORAMENTO = 'P'"))
+                .Bind("ROMANEIO", romaneio)
+                .Exec();
+        velmo::telas::MonitoraViagem pedido{static_cast<long long>(empresaDoSeletor()), romaneio, layout == QLatin1String("X")};
+        ScreenRegistry::Open(velmo::telas::kMonitoramentoViagens, nullptr, pedido);
+        pesquisaFaturamento();
+    });
+}
+
+void TF_Faturamento::b_MultiCTeClick(QObject*) {
+    const int marcados = ContaRomaneiosSelecionados();
+    if (marcados == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar a integração Multi CTe."), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (marcados > 1) {
+        MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."), MsgDlgType::mtWarning,
+                   mbOK);
+        rtl::Abort();
+    }
+    const long long romaneio = romaneioAutorizadoMarcado();
+    if (!b_MultiCTe->isEnabled()) return;
+    acaoComTela([&] { ScreenRegistry::Open(velmo::telas::kMultiCTe, this, velmo::telas::IntegraMultiCTe{romaneio}); });
 }
 
 void TF_Faturamento::b_ordem_entregaClick(QObject*) {

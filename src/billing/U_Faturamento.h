@@ -147,6 +147,8 @@ public:
     void cxGrid1DBTableView1FocusedRecordChanged(QObject* sender);
     void MostraDocumentosInconsistentes(const QString& codigo);
     void b_PedidosClick(QObject* sender);
+    void b_MonitoramentoClick(QObject* sender);
+    void b_MultiCTeClick(QObject* sender);
     void b_ordem_entregaClick(QObject* sender);
 
     // ---- helpers ----
@@ -318,6 +320,9 @@ private:
     // ends normally and the company searches automatically; a refusal leaves it off.
     void acaoComTela(const std::function<void()>& acao);
     void naoDisponivel();
+    // The last ticked load of the list, once every ticked one is authorised (else a warning and
+    // a silent abort).
+    long long romaneioAutorizadoMarcado();
     void pesquisaFaturamento();
     void pesquisaMDFe();
     void pesquisaConsulta();

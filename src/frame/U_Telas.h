@@ -12,10 +12,25 @@ inline constexpr char kDistribuicaoMarchant[] = "TF_DistribuicaoMarchant";
 inline constexpr char kDistribuicaoMarchantPeso[] = "TF_DistribuicaoMarchantPeso";
 inline constexpr char kGeraNotaSaida[] = "TF_Gera_Nota_Saida";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
+inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
+inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {
     platform::db::DataSet* lista = nullptr;
+};
+
+// Follow the trip of this authorised load of this company. `doFaturamento`: opened from the
+// billing screen, whose variant of the screen has no correction button.
+struct MonitoraViagem {
+    long long codigoEmpresa = 0;
+    long long sequencialRomaneio = 0;
+    bool doFaturamento = false;
+};
+
+// Hand this authorised load to the transport-management integration.
+struct IntegraMultiCTe {
+    long long sequencialRomaneio = 0;
 };
 
 }  // namespace velmo::telas
