@@ -98,4 +98,52 @@ extern const char Q_MDFe_SQL[];
 // data_final) whose state is among the key-0 values of the selection table, with an access key.
 extern const char Q_ConsultaNFe_SQL[];
 
+// U_DocumentosInconsistentes
+// The company's automatic notes with their NF-e, load list and order. The billing date is a day:
+// a note's exit time does not matter, as in the counters. The printed-note figures of a row are
+// those of all the notes of its load list's orders; the dates span the whole list.
+extern const char Q_DocumentosInconsistentes_SQL[];
+
+// U_Faturamento_Detalhe
+// The orders of a load and its child loads (SEQUENCIAL_ROMANEIO), in loading order.
+extern const char Q_PedidosDoRomaneio_SQL[];
+// Sends an order (SEQUENCIAL_PEDIDO) back to the expedition.
+extern const char Upd_VoltaExpedicao_SQL[];
+
+// U_Faturamento_OrdemCarregamento
+// The delivery place is the note's rural property when it has one, else the customer's address.
+extern const char Q_Ordem_Carregamento_SQL[];
+
+// U_FaturamentoAntecipadoContainer
+// The candidate notes of a load (parameter sequencial_romaneio): authorised, or in typing
+// outside the normal emission form, of a customer of the load's orders, not yet used as an
+// advance, whose order has no container. The screen adds one criterion and the order.
+extern const char Q_NotasCandidatas_SQL[];
+
+// U_Faturamento
+// The notes in state G or I of the loads from ROMANEIO_INICIAL to ROMANEIO_FINAL, for the delivery orders.
+extern const char Q_NotasOrdemEntrega_SQL[];
+
+// U_Faturamento_Consulta_Pedidos
+// The orders of a load and its child loads (sequencial_romaneio), all ticked.
+extern const char Q_PedidosConsulta_SQL[];
+
+// U_Faturamento_Impressao_Parametros
+// How many orders of the loads from ROMANEIO_INICIAL to ROMANEIO_FINAL have prices linked to an index.
+extern const char Q_PedidosIndexados_SQL[];
+
+// U_VerificaPeso
+// Whether a user (usuario) may close an expedition item.
+extern const char Q_EncerraItemExpedicao_SQL[];
+// Whether a user (usuario) may release an expedition.
+extern const char Q_LiberaExpedicao_SQL[];
+// The weight release of the loads of a weighing (id_pesagem) by a user with a justification.
+extern const char Upd_LiberacaoPeso_SQL[];
+// The mail account of a company (codigo_empresa) for billing mail.
+extern const char Q_ContaEmailEmpresa_SQL[];
+// The personal addresses of the superiors of a user (usuario).
+extern const char Q_EmailSuperiores_SQL[];
+// Whether a user (USERNAME) may release a divergent loading.
+extern const char Q_LiberaCarregamentoDivergente_SQL[];
+
 }  // namespace billing
