@@ -3,70 +3,13 @@
 #include <QVBoxLayout>
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 
 namespace billing {
 
 using namespace platform::ui;
-
-namespace {
-
-// The company's automatic notes with their NF-e, load list and order. The billing date is a day:
-// a note's exit time does not matter, as in the counters. The printed-note figures of a row are
-// those of all the notes of its load list's orders; the dates span the whole list.
-const char kDocumentosInconsistentesSql[] = R"SQL(SELECT /*PRG# 4405*/ X.*,
-       CAST(MIN(X.DATA_ROMANEIO) OVER () AS timestamp(0)) MENOR_DATA,
-       CAST(MAX(X.DATA_ROMANEIO) OVER () AS timestamp(0)) MAIOR_DATA
-  FROM (
-SELECT COALESCE(MN.CODIGO, MC.CODIGO) MODELO,
-       NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, N.SEQUENCIAL_ROMANEIO,
-       SUBSTR(VELMO_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
-       SUBSTR(VELMO_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,
-       CASE WHEN P.REENTREGA = 1 THEN 'Sim' ELSE 'Não' END REENTREGA,
-       ED.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST,
-       ED.NOME NOME_DEST,
-       NF.DATA_EMISSAO,
-       CAST(DATE_TRUNC('day', R.DATA) AS timestamp(0)) DATA_ROMANEIO,
-       T.NOTAS_FISCAIS, T.NOTAS_IMPRESSAS,
-       N.SEQUENCIAL_NOTA_SAIDA, NF.ID_NOTA_FISCAL, NF.SITUACAO, NF.FORMA_EMISSAO, N.DATA_SAIDA
-  FROM VELMO_MAT.NOTA_SAIDA N
-  JOIN VELMO_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
-  JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
-  JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = COALESCE(N.SQ_PEDIDO_REMESSA_CONTA_ORDEM, N.SEQUENCIAL_PEDIDO)
-  LEFT JOIN VELMO_VEN.CATEGORIA_PEDIDO CN ON CN.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
-  LEFT JOIN VELMO_FIS.MODELO_DOCUMENTO_EFD MN ON MN.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD
-  LEFT JOIN VELMO_FIS.MODELO_DOCUMENTO_EFD MC ON MC.ID_MODELO_DOCUMENTO_EFD = CN.ID_MODELO_DOCUMENTO_EFD
-  LEFT JOIN VELMO_VEN.ENTIDADE ED ON ED.ID_ENTIDADE = NF.ID_ENTIDADE_DEST
-  LEFT JOIN LATERAL (
-       SELECT COUNT(*) NOTAS_FISCAIS,
-              COUNT(*) FILTER (WHERE NT.SITUACAO IN ('C', 'R', 'I')
-                                  OR (NT.SITUACAO = 'G' AND COALESCE(CT.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0)) NOTAS_IMPRESSAS
-         FROM VELMO_VEN.PEDIDO PT
-         JOIN VELMO_MAT.NOTA_SAIDA NT ON COALESCE(NT.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NT.SEQUENCIAL_PEDIDO) = PT.SEQUENCIAL_PEDIDO
-         LEFT JOIN VELMO_VEN.CATEGORIA_PEDIDO CT ON CT.SEQUENCIAL_CATEGORIA_PEDIDO = PT.SEQUENCIAL_CATEGORIA_PEDIDO
-        WHERE PT.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
-          AND COALESCE(NT.ORIGEM, ' ') <> 'M') T ON TRUE
- WHERE N.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
-   AND N.ORIGEM = 'A'
-   /*CRITERIO-DATA-SAIDA(I)*/ AND N.DATA_SAIDA >= CAST(CAST(:DATA_FATURAMENTO AS date) AS timestamp(0))
-                              AND N.DATA_SAIDA < CAST(CAST(:DATA_FATURAMENTO AS date) AS timestamp(0)) + INTERVAL '1 day' /*CRITERIO-DATA-SAIDA(F)*/
-   /*CRITERIO-EMISSAO-NORMAL(I)*/ AND NF.FORMA_EMISSAO = 1 /*CRITERIO-EMISSAO-NORMAL(F)*/
-   /*CRITERIO-FATURADO(I)*/ AND P.SITUACAO = 'F' /*CRITERIO-FATURADO(F)*/
-   /*CRITERIO-AUTORIZADO(I)*/ AND NF.SITUACAO = 'A' /*CRITERIO-AUTORIZADO(F)*/
-   /*CRITERIO-DIGITACAO(I)*/ AND NF.SITUACAO = 'D' /*CRITERIO-DIGITACAO(F)*/
-   /*CRITERIO-PROCESSAMENTO(I)*/ AND NF.SITUACAO = 'P' /*CRITERIO-PROCESSAMENTO(F)*/
-   /*CRITERIO-CONTINGENCIA(I)*/ AND NF.SITUACAO = 'P' /*CRITERIO-CONTINGENCIA(F)*/
-   /*CRITERIO-EMISSAO-CONTINGENCIA(I)*/ AND NF.FORMA_EMISSAO IN (2, 3, 4, 5) /*CRITERIO-EMISSAO-CONTINGENCIA(F)*/
-   /*CRITERIO-CONTINGENCIA-ANTERIORES(I)*/ AND N.DATA_SAIDA < CAST(CAST(:DATA_FATURAMENTO AS date) AS timestamp(0)) /*CRITERIO-CONTINGENCIA-ANTERIORES(F)*/
-   /*CRITERIO-DENEGADO(I)*/ AND NF.SITUACAO = 'G' /*CRITERIO-DENEGADO(F)*/
-   /*CRITERIO-CANCELADA(I)*/ AND NF.SITUACAO = 'C' /*CRITERIO-CANCELADA(F)*/
-       ) X
- WHERE 1 = 1
-   /*CRITERIO-FATURADO-02(I)*/ AND X.NOTAS_IMPRESSAS < X.NOTAS_FISCAIS /*CRITERIO-FATURADO-02(F)*/
- ORDER BY X.NUMERO_DOCUMENTO)SQL";
-
-}  // namespace
 
 TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(Form* owner) : TF_Consult_Form5(owner) {
     setObjectName(QStringLiteral("F_DocumentosInconsistentes"));
@@ -87,7 +30,7 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(Form* owner) : TF_Consu
 
     Q_DocumentosInconsistentes = new platform::db::Query(this, QStringLiteral("Data_Base"));
     Q_DocumentosInconsistentes->setObjectName(QStringLiteral("Q_DocumentosInconsistentes"));
-    Q_DocumentosInconsistentes->SetSql(QString::fromUtf8(kDocumentosInconsistentesSql));
+    Q_DocumentosInconsistentes->SetSql(QString::fromUtf8(Q_DocumentosInconsistentes_SQL));
     ds_DocumentosInconsistentes = new DataSource(this, QStringLiteral("ds_DocumentosInconsistentes"), Q_DocumentosInconsistentes);
 
     auto* l = new QVBoxLayout(Panel_Client);

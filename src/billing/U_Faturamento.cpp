@@ -1234,10 +1234,7 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
                                                            p->CurrencyEdit1, p->Label5, p->rgTipoImpressao})
             w->setVisible(false);
         if (p->ShowModal() != mrOk) return;
-        Sql consulta(QStringLiteral("SELECT /*PRG# 4405*/ DISTINCT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO "
-                                    "FROM VELMO_MAT.NOTA_SAIDA N JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO "
-                                    "WHERE R.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
-                                    "AND N.SITUACAO IN ('G', 'I') ORDER BY N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_NOTA_SAIDA"));
+        Sql consulta(QString::fromUtf8(Q_NotasOrdemEntrega_SQL));
         auto& q = consulta.Bind("ROMANEIO_INICIAL", qlonglong(p->Romaneio_Inicial->text().remove(u'.').toLongLong()))
             .Bind("ROMANEIO_FINAL", qlonglong(p->Romaneio_Final->text().remove(u'.').toLongLong())).Open();
         velmo::LimpaClausulaIn(0);

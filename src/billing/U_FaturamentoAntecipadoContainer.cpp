@@ -2,6 +2,7 @@
 
 #include <QRegularExpressionValidator>
 
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO_Controles.h"
 #include "platform/db/Sql.h"
@@ -13,16 +14,6 @@ namespace billing {
 
 using namespace platform::ui;
 using platform::db::Query;
-
-const char TF_FaturamentoAntecipadoContainer::kSqlNotasCandidatas[] =
-    "SELECT ns.nota_saida \"Nota Saída\", ns.data_saida \"Data Saída\", ns.sequencial_nota_saida\n"
-    "  FROM velmo_mat.nota_saida ns\n"
-    "  JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal\n"
-    " WHERE (nf.situacao = 'A' OR (nf.situacao = 'D' AND nf.forma_emissao <> 1))\n"
-    "   AND ns.codigo_cliente IN (SELECT p.codigo_cliente FROM velmo_ven.pedido p\n"
-    "                              WHERE p.sequencial_romaneio = :sequencial_romaneio)\n"
-    "   AND ns.sequencial_pedido_faturado IS NULL\n"
-    "   AND NOT EXISTS (SELECT 1 FROM velmo_ven.container c WHERE c.sequencial_pedido = ns.sequencial_pedido)";
 
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(Form* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_FaturamentoAntecipadoContainer"));
@@ -118,7 +109,8 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(QObject*) {
         velmo::FocaControle(edtDataInicial);
         rtl::Abort();
     }
-    QString sql = QString::fromUtf8(kSqlNotasCandidatas);
+    // The period, when given, is a criterion the registered text takes on here.
+    QString sql = QString::fromUtf8(Q_NotasCandidatas_SQL);
     const bool porPeriodo = inicial.isValid() && final_.isValid();
     if (porPeriodo) sql += QStringLiteral("\n   AND CAST(ns.data_saida AS date) BETWEEN :data_inicial AND :data_final");
     sql += QStringLiteral("\n ORDER BY ns.data_saida DESC");
@@ -143,7 +135,8 @@ void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(QObject*) {
     const QString digitado = edtNotaFiscal->text().trimmed();
     // The note shown is the one found last (a number may repeat in another series).
     if (!modoPesquisa_ && SequencialNotaFiscalAntecipada > 0 && digitado == notaLocalizada_) return;
-    QString sql = QString::fromUtf8(kSqlNotasCandidatas);
+    // By the key the search returned, or by the typed number: one criterion on the registered text.
+    QString sql = QString::fromUtf8(Q_NotasCandidatas_SQL);
     sql += modoPesquisa_ ? QStringLiteral("\n   AND ns.sequencial_nota_saida = :chave") : QStringLiteral("\n   AND ns.nota_saida = :nota");
     sql += QStringLiteral("\n ORDER BY ns.data_saida DESC");
     platform::db::Sql s(sql);

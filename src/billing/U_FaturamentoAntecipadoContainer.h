@@ -28,11 +28,6 @@ public:
     platform::ui::CheckBox* ckbPeriodo;
     platform::ui::DateEdit *edtDataInicial, *edtDataFinal;
 
-    // The candidate notes of a load (parameter sequencial_romaneio): authorised, or in typing
-    // outside the normal emission form, of a customer of the load's orders, not yet used as an
-    // advance, whose order has no container.
-    static const char kSqlNotasCandidatas[];
-
     void FormShow(QObject* sender) override;
     void B_SairClick(QObject* sender) override;
     void B_ConfirmaClick(QObject* sender);

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "billing/U_Faturamento_SQL.h"
+
 namespace billing {
 
 using namespace platform::ui;
@@ -17,18 +19,7 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(Form* owner) : 
     b_faturar = ToolBar1->AddButton(QStringLiteral("b_faturar"), QStringLiteral("&Faturar"),
                                     QStringLiteral("Faturar Romaneio e gerar as Notas Fiscais"));
     Q_Pedidos = new platform::db::Query(this);
-    Q_Pedidos->SetSql(QStringLiteral(
-        "SELECT 1 sel, p.sequencial_pedido, p.sequencial_categoria_pedido, p.data_emissao, p.codigo_cliente, "
-        "c.razao_social, "
-        "CASE p.situacao WHEN 'P' THEN 'Pendente' WHEN 'A' THEN 'Aprovado' WHEN 'F' THEN 'Faturado' "
-        "WHEN 'C' THEN 'Cancelado' WHEN 'R' THEN 'Reprovado' END situacao, "
-        "r.razao_social agente "
-        "FROM velmo_ven.pedido p "
-        "JOIN velmo_ven.romaneio ro ON ro.sequencial_romaneio = p.sequencial_romaneio "
-        "JOIN velmo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
-        "LEFT JOIN velmo_fin.representante r ON r.codigo_representante = p.codigo_representante "
-        "WHERE COALESCE(ro.sequencial_romaneio_mestre, ro.sequencial_romaneio) = :sequencial_romaneio "
-        "ORDER BY p.sequencial_pedido"));
+    Q_Pedidos->SetSql(QString::fromUtf8(Q_PedidosConsulta_SQL));
     DS_Pedidos = new DataSource(this, QStringLiteral("DS_Pedidos"), Q_Pedidos);
     DS_Pedidos->AutoEdit = false;
     auto* lay = new QVBoxLayout(Panel_Client);

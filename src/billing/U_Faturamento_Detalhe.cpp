@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "platform/db/Sql.h"
@@ -13,21 +14,6 @@ namespace billing {
 using namespace platform::ui;
 
 GlobalForm<TF_Faturamento_Detalhe> F_Faturamento_Detalhe;
-
-namespace {
-const char kPedidosDoRomaneio[] = R"SQL(SELECT /*PRG# 4405*/ P.SEQUENCIAL_ROMANEIO, P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO,
-       P.ORDEM_CARREGAMENTO, P.DATA_EMISSAO, P.DATA_CHEGADA, P.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
-       P.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, P.SITUACAO, P.EXPEDIDO,
-       CASE P.SITUACAO WHEN 'A' THEN 'ABERTO' WHEN 'E' THEN 'EXPEDIDO' WHEN 'F' THEN 'FATURADO'
-                       WHEN 'CA' THEN 'CANCELADO' END SITUACAO_PEDIDO
-  FROM VELMO_VEN.PEDIDO P
-  JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
-  JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
-  LEFT JOIN VELMO_FIN.REPRESENTANTE RP ON RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
- WHERE COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
- ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO)SQL";
-
-}  // namespace
 
 TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(Form* owner) : TF_Single_Form(owner) {
     setObjectName(QStringLiteral("F_Faturamento_Detalhe"));
@@ -44,7 +30,7 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(Form* owner) : TF_Single_Form(own
 
     Q_Pedido = new platform::db::Query(this, QStringLiteral("Data_Base"));
     Q_Pedido->setObjectName(QStringLiteral("Q_Pedido"));
-    Q_Pedido->SetSql(QString::fromUtf8(kPedidosDoRomaneio));
+    Q_Pedido->SetSql(QString::fromUtf8(Q_PedidosDoRomaneio_SQL));
     Q_Pedido->AfterScroll = [this](platform::db::DataSet& ds) { Q_PedidoAfterScroll(ds); };
     ds_Pedido = new DataSource(this, QStringLiteral("ds_Pedido"), Q_Pedido);
 
@@ -90,7 +76,7 @@ void TF_Faturamento_Detalhe::b_volta_expedicaoClick(QObject*) {
         rtl::Abort();
     }
     const QVariant pedido = Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
-    platform::db::Sql comando(QStringLiteral("UPDATE /*PRG #7843*/ VELMO_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    platform::db::Sql comando(QString::fromUtf8(Upd_VoltaExpedicao_SQL));
     comando.Bind("SEQUENCIAL_PEDIDO", pedido).Exec();
     // The order goes back to expedition at once, as a block that commits by itself.
     if (auto* db = comando.query().database()) db->commitWork();

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -85,10 +86,7 @@ void TF_Faturamento_Impressao_Parametros::rgTipoImpressaoClick(QObject*) {
 
 void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(QObject*) {
     // Prices linked to an index other than the national currency need the date of the index.
-    Sql consulta(QStringLiteral("SELECT COUNT(*) FROM VELMO_VEN.PEDIDO P "
-                                "JOIN VELMO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO "
-                                "WHERE P.SEQUENCIAL_ROMANEIO BETWEEN :ROMANEIO_INICIAL AND :ROMANEIO_FINAL "
-                                "AND T.CODIGO_INDICE <> 1"));
+    Sql consulta(QString::fromUtf8(Q_PedidosIndexados_SQL));
     auto& q = consulta.Bind("ROMANEIO_INICIAL", (long long)numero(Romaneio_Inicial))
         .Bind("ROMANEIO_FINAL", (long long)numero(Romaneio_Final)).Open();
     const bool indexada = q.Fields(0).AsInteger() > 0;

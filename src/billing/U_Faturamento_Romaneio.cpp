@@ -32,131 +32,10 @@ namespace {
 
 const char kNovo[] = "Novo";
 
-// The columns of an order as both order lists show it.
-const char kColunasPedido[] = R"SQL(SELECT 0 SELECIONA, P.CODIGO_EMPRESA, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO,
-       P.DATA_ENTREGA,
-       (SELECT SUM(CASE WHEN COALESCE(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO
-                        WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * COALESCE(PR.PESO_LIQUIDO, 0)
-                        ELSE I.QUANTIDADE END)
-          FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
-       (SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND PR.UNIDADE_MEDIDA = 'KG'
-                                THEN COALESCE(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * PR.PESO_LIQUIDO)
-                              WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)
-                              ELSE COALESCE(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) END * I.VALOR_UNITARIO, 2))
-          FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
-         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR_TOTAL,
-       P.CODIGO_CLIENTE,
-       SUBSTR(VELMO_FIN.PKG_CLIENTE__RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
-       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL
-            THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || CL.DESCRICAO || '/' || CL.UF
-            ELSE C.ENDERECO || ' - ' || C.NUMERO || ' ,' || CI.DESCRICAO || '/' || CI.UF END LOCAL_ENTREGA,
-       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, CI.DESCRICAO CIDADE, C.BAIRRO, P.ORDEM_CARREGAMENTO,
-       TC.COMPOSICAO,
-       (SELECT COUNT(*)
-          FROM VELMO_VEN.PEDIDO PM
-          JOIN VELMO_FIN.CLIENTE CM ON CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE
-          JOIN VELMO_FIN.REPRESENTANTE RM ON RM.CODIGO_REPRESENTANTE = PM.CODIGO_REPRESENTANTE
-          JOIN VELMO_FIN.TIPO_COMISSAO TM ON TM.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO
-         WHERE PM.CODIGO_EMPRESA = P.CODIGO_EMPRESA
-           AND PM.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
-           AND CAST(PM.DATA_EMISSAO AS date) = CAST(P.DATA_EMISSAO AS date)
-           AND TM.COMPOSICAO = 'R' AND RM.ID_ENTIDADE = CM.ID_ENTIDADE
-           AND PM.SITUACAO <> 'C' AND PM.SEQUENCIAL_ROMANEIO IS NULL) QTDE_MARCHANT,
-       (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
-       (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I
-         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.EXPEDIDO = 1) COUNT_EXPEDIDO
-  FROM VELMO_VEN.PEDIDO P
-  JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
-  LEFT JOIN VELMO_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE
-  LEFT JOIN VELMO_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA
-  LEFT JOIN VELMO_FIN.CIDADE CL ON CL.ID_CIDADE = LE.CODIGO_CIDADE
-  LEFT JOIN VELMO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
-  LEFT JOIN VELMO_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO
-)SQL";
-
-// Orders in situation A, shipped, on no load, every item shipped; the orders of the load being
-// built are left out by the marker, whose list of keys is bound (never spliced).
-const char kWherePedidosExpedidos[] = R"SQL( WHERE P.SITUACAO = 'A'
-   AND P.EXPEDIDO = 1
-   AND P.SEQUENCIAL_ROMANEIO IS NULL
-   AND (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)
-     = (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.EXPEDIDO = 1)
-   /*FILTRO_ADICIONADOS*/
-) X
- ORDER BY X.SEQUENCIAL_PEDIDO DESC)SQL";
-
+// Put in place of the marker of Q_PedidosExpedidos_SQL only while the load holds orders; the keys
+// are bound.
 const char kFiltroAdicionados[] =
     " AND P.SEQUENCIAL_PEDIDO <> ALL (CAST(string_to_array(:PEDIDOS_ADICIONADOS, ',') AS numeric[])) ";
-
-const char kWhereBuscaPedidos[] = R"SQL( WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
-   AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric))
-) X
- ORDER BY X.ORDEM_CARREGAMENTO, X.SEQUENCIAL_PEDIDO)SQL";
-
-// The loads a load building may take up, with the order statistics of the load list over all
-// dates: "Novo" first, then the company's loads (codigo_empresa, 0 = all) still pending or ready.
-constexpr auto Q_RomaneiosNaoFaturados_SQL = platform::db::ConcatSql(R"SQL(SELECT /*PRG# 0231*/ X.*
-  FROM (
-WITH ROM AS (
-  SELECT R.SEQUENCIAL_ROMANEIO,
-         COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) ROMANEIO_MESTRE
-    FROM VELMO_VEN.ROMANEIO R
-),
-LISTA AS (
-  SELECT R.*
-    FROM VELMO_VEN.ROMANEIO R
-   WHERE (CAST(:codigo_empresa AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric))
-     AND R.SITUACAO <> 'C'
-),
-)SQL", kEstatisticaRomaneio_SQL, R"SQL(SELECT 1 INDICE, CAST(0 AS numeric) SEQUENCIAL_ROMANEIO, 'Novo' NUMERO, CAST(NULL AS timestamp(0)) DATA,
-       CAST(NULL AS numeric) QTDE_PEDIDOS, CAST(NULL AS varchar) OBSERVACAO, CAST(NULL AS numeric) CODIGO_EMPRESA
-UNION ALL
-SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA, COALESCE(S.PEDIDOS, 0),
-       SUBSTR(R.OBSERVACOES, 1, 200), R.CODIGO_EMPRESA
-  FROM LISTA R
-  LEFT JOIN ESTATISTICA S ON S.ROMANEIO_MESTRE = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)
- WHERE (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
-        AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
-    OR (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
-    OR NULLIF(R.UF_PLACA, '') IS NULL
-    OR NULLIF(R.NUMERO_LACRE, '') IS NULL
-) X
- ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL");
-
-const char Q_BuscaRomaneio_SQL[] = R"SQL(SELECT /*PRG# 0231*/ R.*, T.RAZAO_SOCIAL, MO.NOME MOTORISTA_NOME, EN.NOME ENTREGADOR_NOME,
-       EN2.NOME ENTREGADOR_NOME2, SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO), 1, 30) VEICULO_DESCRICAO,
-       EQ.CAPACIDADE_CARGA
-  FROM VELMO_VEN.ROMANEIO R
-  LEFT JOIN VELMO_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA
-  LEFT JOIN VELMO_RH.FUNCIONARIO MO ON MO.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA
-  LEFT JOIN VELMO_RH.FUNCIONARIO EN ON EN.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR
-  LEFT JOIN VELMO_RH.FUNCIONARIO EN2 ON EN2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2
-  LEFT JOIN VELMO_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO
- WHERE (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR R.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric))
-   AND R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
-
-const char Upd_Romaneio_SQL[] = R"SQL(UPDATE /*PRG# 4405*/ VELMO_VEN.ROMANEIO
-   SET PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA, NUMERO_LACRE = :NUMERO_LACRE,
-       NUMERO_CERTIFICADO = :NUMERO_CERTIFICADO, SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA,
-       QUANTIDADE_GANCHO = :QUANTIDADE_GANCHO, QUANTIDADE_GANCHEIRA = :QUANTIDADE_GANCHEIRA,
-       CODIGO_VEICULO = :CODIGO_VEICULO, CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR,
-       CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, FRETE = :FRETE, VALOR_FRETE_TABELA = :VALOR_FRETE_TABELA,
-       HORARIO_LACRE = :HORARIO_LACRE, NUMERO_CONTAINER = :NUMERO_CONTAINER, NUMERO_LACRE_AGENCIA = :NUMERO_LACRE_AGENCIA,
-       PLACA_CARRETA = :PLACA_CARRETA, PLACA_CARRETA2 = :PLACA_CARRETA2, CARREGAMENTO = :CARREGAMENTO,
-       ID_SETOR_ENTREGA = :ID_SETOR_ENTREGA, PAGAR_DESCARGA = :PAGAR_DESCARGA, PAGAR_ENTREGA = :PAGAR_ENTREGA,
-       DESPESA_ADICIONAL_FRETE = :DESPESA_ADICIONAL_FRETE, JUSTIFICATIVA_ALTERACAO_FRETE = :JUSTIFICATIVA_ALTERACAO_FRETE,
-       USUARIO_FECHAMENTO_FRETE = :USUARIO_FECHAMENTO_FRETE, DATA_FECHAMENTO_FRETE = :DATA_FECHAMENTO_FRETE,
-       ID_PESAGEM = :ID_PESAGEM, QUANTIDADE_PALLET = :QUANTIDADE_PALLET, ID_CTE_PEDIDO = :ID_CTE_PEDIDO,
-       SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO, SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO,
-       SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,
-       LACRE_NAVIO = :LACRE_NAVIO, LACRE_INSPECAO = :LACRE_INSPECAO, CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE,
-       VALOR_DESCARGA = :VALOR_DESCARGA, VALOR_PEDAGIO = :VALOR_PEDAGIO, VALOR_SEGURO = :VALOR_SEGURO,
-       SQ_PRODUTO_PREDOMINANTE = :SQ_PRODUTO_PREDOMINANTE, TIPO_CARGA = :TIPO_CARGA, CEP_INICIAL = :CEP_INICIAL,
-       CEP_FINAL = :CEP_FINAL, DATA_LIBERACAO_FATURAMENTO = :DATA_LIBERACAO_FATURAMENTO,
-       USUARIO_LIBERACAO_FATURAMENTO = :USUARIO_LIBERACAO_FATURAMENTO, ID_TIPO_OPERACAO_TRANSP = :ID_TIPO_OPERACAO_TRANSP
- WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO)SQL";
-
 
 bool vazio(const Field& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 QVariant numeroOuNulo(const Field& f) { return vazio(f) ? QVariant() : QVariant(f.AsInteger()); }
@@ -185,26 +64,18 @@ void TF_Faturamento::montaRomaneio() {
         q->SetSql(sql);
         return q;
     };
-    PedidosExpedidosSQL = QStringLiteral("SELECT /*PRG# 0231*/ X.* FROM (\n") + QString::fromUtf8(kColunasPedido) +
-                          QString::fromUtf8(kWherePedidosExpedidos);
+    PedidosExpedidosSQL = QString::fromUtf8(Q_PedidosExpedidos_SQL);
     Q_PedidosExpedidos = query(QStringLiteral("Q_PedidosExpedidos"), PedidosExpedidosSQL);
     Q_PedidosExpedidos->CachedUpdates = true;
-    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL.data()));
+    Q_RomaneiosNaoFaturados = query(QStringLiteral("Q_RomaneiosNaoFaturados"), QString::fromUtf8(Q_RomaneiosNaoFaturados_SQL));
     Q_BuscaRomaneio = query(QStringLiteral("Q_BuscaRomaneio"), QString::fromUtf8(Q_BuscaRomaneio_SQL));
     Q_BuscaPedidosRomaneio = query(QStringLiteral("Q_BuscaPedidosRomaneio"),
-                                   QStringLiteral("SELECT /*PRG# 0231*/ X.* FROM (\n") + QString::fromUtf8(kColunasPedido) +
-                                       QString::fromUtf8(kWhereBuscaPedidos));
+                                   QString::fromUtf8(Q_BuscaPedidosRomaneio_SQL));
     Q_ModalidadePadrao = query(QStringLiteral("Q_ModalidadePadrao"),
-                               QStringLiteral("SELECT M.CODIGO_MODALIDADE_FRETE, M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO DESCRICAO "
-                                              "  FROM VELMO_FIS.MODALIDADE_FRETE_NFE M "
-                                              " WHERE M.CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9) "
-                                              "    OR CAST(:PRIMEIRO_DIGITO_VERSAO AS numeric) > 3 "
-                                              " ORDER BY M.CODIGO_MODALIDADE_FRETE"));
+                               QString::fromUtf8(Q_ModalidadePadrao_SQL));
     // The user's own row: equality, so that a "_" in a user name matches nobody else.
     Q_VerificaPermissao = query(QStringLiteral("Q_VerificaPermissao"),
-                                QStringLiteral("SELECT /*PRG# 0263*/ F.VISUALIZAR_PEDIDOS, F.VISUALIZA_PEDIDOS_USUARIO, F.ALTERAR_PEDIDOS, "
-                                               "       F.ALTERA_PEDIDO_APROVADO, F.CANCELAR_PEDIDO, F.VISUALIZAR_REGIOES "
-                                               "  FROM VELMO_RH.FUNCIONARIO F WHERE F.USERNAME = :USUARIO"));
+                                QString::fromUtf8(Q_VerificaPermissao_SQL));
     Q_RomaneioTMP = new MemTable(this);
     Q_RomaneioTMP->setObjectName(QStringLiteral("Q_RomaneioTMP"));
     Q_Pedido_RomaneioTMP = new MemTable(this);
@@ -598,18 +469,13 @@ void TF_Faturamento::AbrePermissoesUsuario() {
 }
 
 void TF_Faturamento::RetornaObjetoCustoPedido(long long pedido, QVariant& objeto) {
-    Sql s(QStringLiteral("SELECT /*PRG# 0231*/ C.CODIGO_OBJETO_CUSTO FROM VELMO_VEN.PEDIDO P "
-                         "  JOIN VELMO_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
-                         " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    Sql s(QString::fromUtf8(Q_ObjetoCustoPedido_SQL));
     auto& q = s.Bind("SEQUENCIAL_PEDIDO", pedido).Open();
     objeto = !q.IsEmpty() && !q.Fields(0).IsNull() ? q.Fields(0).Value() : QVariant(QString());
 }
 
 bool TF_Faturamento::TransportadoraTerceiro(double transportadora) {
-    Sql s(QStringLiteral("SELECT T.GERAR_CONHECIMENTO_TRANSPORTE, "
-                         "       CASE WHEN EXISTS (SELECT 1 FROM VELMO_FIS.EMPRESA E "
-                         "                          WHERE VELMO.SO_NUMERO(E.CGC) = VELMO.SO_NUMERO(T.CGC)) THEN 0 ELSE 1 END TERCEIRO "
-                         "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"));
+    Sql s(QString::fromUtf8(Q_TransportadoraTerceiro_SQL));
     auto& q = s.Bind("SEQUENCIAL_TRANSPORTADORA", (long long)transportadora).Open();
     transp_conhecimento_tr = q.IsEmpty() ? 0 : q.Fields(0).AsFloat();
     return !q.IsEmpty() && q.Fields(1).AsInteger() == 1;
@@ -648,11 +514,7 @@ void TF_Faturamento::RemovePedidosSemNumero() {
 
 bool TF_Faturamento::vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data,
                                            int ordem) {
-    Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = :sequencial_romaneio, "
-                         "       usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data, "
-                         "       ordem_carregamento = :ordem "
-                         " where sequencial_pedido = :sequencial_pedido "
-                         "   and (sequencial_romaneio is null or sequencial_romaneio = :sequencial_romaneio)"));
+    Sql s(QString::fromUtf8(Upd_VinculaPedidoRomaneio_SQL));
     return s.Bind("sequencial_romaneio", romaneio).Bind("usuario", usuario).Bind("data", data).Bind("ordem", ordem)
         .Bind("sequencial_pedido", pedido).Exec() > 0;
 }
@@ -661,7 +523,7 @@ namespace {
 
 // The load another station put the order on, for the message.
 QString outroRomaneio(long long pedido) {
-    Sql s(QStringLiteral("SELECT P.SEQUENCIAL_ROMANEIO FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO"));
+    Sql s(QString::fromUtf8(Q_OutroRomaneio_SQL));
     auto& q = s.Bind("PEDIDO", pedido).Open();
     return q.IsEmpty() ? QString() : q.Fields(0).AsString();
 }
@@ -726,7 +588,7 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
         const long long empresaPedido = pe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
         QString modalidade = pe.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsString();
         if (modalidade.isEmpty()) {
-            Sql s(QStringLiteral("SELECT /*PRG# 0231*/ P.FRETE_PADRAO FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+            Sql s(QString::fromUtf8(Q_FretePadrao_SQL));
             auto& q = s.Bind("CODIGO_EMPRESA", empresaPedido).Open();
             modalidade = q.IsEmpty() || q.Fields(0).IsNull() ? QStringLiteral("0") : q.Fields(0).AsString();
         }
@@ -747,8 +609,7 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
     const long long romaneio = Q_RomaneioTMP->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
     int ordem;
     {
-        Sql s(QStringLiteral("SELECT COALESCE(MAX(P.ORDEM_CARREGAMENTO), 0) ORDEM FROM VELMO_VEN.PEDIDO P "
-                             "WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        Sql s(QString::fromUtf8(Q_MaiorOrdemCarregamento_SQL));
         auto& q = s.Bind("SEQUENCIAL_ROMANEIO", romaneio).Open();
         ordem = q.IsEmpty() ? Q_Pedido_RomaneioTMP->RecordCount() : int(q.Fields(0).AsInteger());
     }
@@ -803,9 +664,7 @@ void TF_Faturamento::btnRemoverClick(QObject*) {
         if (!Q_Pedido_RomaneioTMP->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), chave)) continue;
         if (!novo) {
             try {
-                Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
-                                     "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
-                                     " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
+                Sql s(QString::fromUtf8(Upd_DesvinculaPedidoRomaneio_SQL));
                 s.Bind("sequencial_pedido", chave.toLongLong()).Bind("sequencial_romaneio", edtRomaneio->text().toLongLong())
                     .Exec();
             } catch (const platform::db::DbError& e) {
@@ -893,17 +752,9 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             const QVariant objeto = rom.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
             QString sql;
             if (!alteraPedidos)
-                sql = QStringLiteral("Insert /*PRG# 0231*/ Into Velmo_Ven.Romaneio"
-                                     "(Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_Visto, codigo_objeto_custo, codigo_modalidade_frete)"
-                                     "values(:Sequencial_Romaneio, :Codigo_Empresa, velmo.sysdate(), :Data_Saida, :Sequencial_Regiao_Venda, :Usuario_Visto, :codigo_objeto_custo, :frete)");
+                sql = QString::fromUtf8(Ins_Romaneio_SQL);
             else
-                sql = QStringLiteral("Insert /*PRG# 0231*/ Into Velmo_Ven.Romaneio"
-                                     "(Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_Visto, codigo_objeto_custo, codigo_modalidade_frete, "
-                                     " frete, numero_lacre, horario_lacre, observacoes, uf_placa, placa_veiculo, sequencial_transportadora, "
-                                     " codigo_veiculo, codigo_motorista, codigo_entregador, codigo_entregador2)"
-                                     "values(:Sequencial_Romaneio, :Codigo_Empresa, :Data, :Data_Saida, :Sequencial_Regiao_Venda, :Usuario_Visto, :codigo_objeto_custo, :frete, "
-                                     " :frete_texto, :numero_lacre, :horario_lacre, :observacoes, :uf_placa, :placa_veiculo, :sequencial_transportadora, "
-                                     " :codigo_veiculo, :codigo_motorista, :codigo_entregador, :codigo_entregador2)");
+                sql = QString::fromUtf8(Ins_RomaneioCompleto_SQL);
             Sql s(sql);
             s.Bind("Sequencial_Romaneio", romaneio).Bind("Codigo_Empresa", empresaRomaneio)
                 .Bind("Data_Saida", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
@@ -934,9 +785,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                 // (only if it is still on this load), in the save's transaction, so that the
                 // later checks see the load without it and a rollback keeps it linked.
                 if (!novo) {
-                    Sql s(QStringLiteral("update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
-                                         "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
-                                         " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio"));
+                    Sql s(QString::fromUtf8(Upd_DesvinculaPedidoRomaneio_SQL));
                     s.Bind("sequencial_pedido", pedido).Bind("sequencial_romaneio", romaneio).Exec();
                 }
                 continue;
@@ -953,9 +802,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
         if (!ValidaModalidadeFreteRomaneio(double(romaneio))) rtl::Abort();
         {
             // The load's own company: the selector may stand on "<Todas>".
-            Sql s(QStringLiteral(" select /*PRG# 0231*/ utiliza_ordem_entrega "
-                                 "   from velmo_ven.parametros  "
-                                 "  where codigo_empresa = :codigo_empresa "));
+            Sql s(QString::fromUtf8(Q_UtilizaOrdemEntrega_SQL));
             auto& q = s.Bind("codigo_empresa", empresaRomaneio).Open();
             if (q.IsEmpty()) {
                 MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
@@ -964,22 +811,12 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             }
             if (q.Fields(0).AsInteger() == 1) {
                 // The loading order becomes the reverse delivery order.
-                Sql inverte(QStringLiteral("UPDATE VELMO_VEN.PEDIDO P SET ORDEM_CARREGAMENTO = O.NOVA "
-                                           "  FROM (SELECT SEQUENCIAL_PEDIDO, "
-                                           "               ROW_NUMBER() OVER (ORDER BY ORDEM_CARREGAMENTO DESC, SEQUENCIAL_PEDIDO DESC) NOVA "
-                                           "          FROM VELMO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) O "
-                                           " WHERE P.SEQUENCIAL_PEDIDO = O.SEQUENCIAL_PEDIDO"));
+                Sql inverte(QString::fromUtf8(Upd_InverteOrdemCarregamento_SQL));
                 inverte.Bind("SEQUENCIAL_ROMANEIO", romaneio).Exec();
             }
         }
         {
-            Sql s(QStringLiteral("UPDATE /*PRG# 4405*/ VELMO_VEN.ROMANEIO SET EXPEDIDO = 1, DATA = :DATA, DATA_SAIDA = :DATA_SAIDA, "
-                                 "       CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE, NUMERO_LACRE = :NUMERO_LACRE, "
-                                 "       HORARIO_LACRE = :HORARIO_LACRE, OBSERVACOES = :OBSERVACOES, "
-                                 "       SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA, CODIGO_VEICULO = :CODIGO_VEICULO, "
-                                 "       CODIGO_MOTORISTA = :CODIGO_MOTORISTA, CODIGO_ENTREGADOR = :CODIGO_ENTREGADOR, "
-                                 "       CODIGO_ENTREGADOR2 = :CODIGO_ENTREGADOR2, PLACA_VEICULO = :PLACA_VEICULO, UF_PLACA = :UF_PLACA "
-                                 " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+            Sql s(QString::fromUtf8(Upd_FechaRomaneio_SQL));
             s.Bind("DATA", rom.FieldByName(QStringLiteral("DATA")).Value())
                 .Bind("DATA_SAIDA", rom.FieldByName(QStringLiteral("DATA_SAIDA")).Value())
                 .Bind("CODIGO_MODALIDADE_FRETE", numeroOuNulo(rom.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE"))));
@@ -1029,11 +866,7 @@ void TF_Faturamento::DBEdit7Exit(QObject*) {
     }
     if (!vazio(rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA"))) || !vazio(rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")))) return;
     // The vehicle's default crew fills an empty one.
-    Sql s(QStringLiteral("SELECT COALESCE(PE.CODIGO_MOTORISTA, 0) MOTORISTA, COALESCE(PE.CODIGO_ENTREGADOR, 0) ENTREGADOR, "
-                         "       COALESCE(NULLIF(E.PLACA_CARRETA, ''), E.NUMERO_PLACA) PLACA, E.UF_PLACA, E.NUMERO_PLACA "
-                         "  FROM VELMO_FRO.EQUIPAMENTO E "
-                         "  LEFT JOIN VELMO_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO "
-                         " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO"));
+    Sql s(QString::fromUtf8(Q_EquipamentoPadrao_SQL));
     auto& q = s.Bind("CODIGO", codigo.AsInteger()).Open();
     const long long motorista = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
     const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
@@ -1083,8 +916,7 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
         }
     if (!Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) return;
     if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
-        Sql s(QStringLiteral(" SELECT * FROM velmo_ven.item_pedido ip JOIN velmo_ven.pedido p ON p.sequencial_pedido = ip.sequencial_pedido "
-                             "  WHERE p.sequencial_romaneio = :romaneio AND ip.expedido = 0 AND ip.modo_embarque = 'L'"));
+        Sql s(QString::fromUtf8(Q_ItensLeitorAbertos_SQL));
         if (!s.Bind("romaneio", romaneio).Open().IsEmpty()) {
             MessageDlg(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
                        MsgDlgType::mtError, mbOK);
@@ -1139,8 +971,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
     int multiCte = 0, solicitaPlaca = 0;
     QString layout;
     {
-        Sql s(QStringLiteral("SELECT COALESCE(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0), P.LAYOUT_INTEGRACAO, COALESCE(P.SOLICITA_PLACA_EXPEDICAO, 0) "
-                             "  FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+        Sql s(QString::fromUtf8(Q_ParametrosMultiCte_SQL));
         auto& q = s.Bind("CODIGO_EMPRESA", f("CODIGO_EMPRESA").AsInteger()).Open();
         if (!q.IsEmpty()) {
             multiCte = int(q.Fields(0).AsInteger());
@@ -1163,8 +994,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
     if (detalhe) {
         if (grava_romaneio) {
             if (vazio(f("NUMERO_LACRE")) == false && f("NUMERO_LACRE").OldAsString().trimmed().isEmpty()) {
-                Sql s(QStringLiteral("SELECT  /*PRG # 4405*/ COUNT(1) QTD_PEDIDOS FROM VELMO_VEN.PEDIDO P "
-                                     " WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND P.EXPEDIDO = 0"));
+                Sql s(QString::fromUtf8(Q_PedidosNaoExpedidos_SQL));
                 if (s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0) {
                     MessageBox(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na Expedição. Por favor, verifique!"),
                                QStringLiteral(".:: Advertência ::."), MB_ICONEXCLAMATION | MB_OK);
@@ -1175,21 +1005,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
             if (transporte && vazio(f("SEQUENCIAL_TRANSPORTADORA")))
                 recusa(QStringLiteral("É necessário selecionar a Transportadora !"), MsgDlgType::mtError);
             if (f("QUANTIDADE_GANCHO").AsInteger() != 0) {
-                Sql s(QStringLiteral(
-                    "SELECT ABS(X.QUANTIDADE) QUANTIDADE FROM ("
-                    " SELECT 1 ORDEM, SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE "
-                    "   FROM VELMO_VEN.PEDIDO PD JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO "
-                    "   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
-                    "  WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1 AND PR.TIPO_CLASSIFICACAO = 'CCO' "
-                    "    AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO) "
-                    " HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0 "
-                    " UNION ALL "
-                    " SELECT 2, COUNT(*) "
-                    "   FROM VELMO_VEN.PEDIDO PD JOIN VELMO_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO "
-                    "   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
-                    "   JOIN VELMO_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
-                    "  WHERE PD.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PD.EXPEDIDO = 1 AND IP.EXPEDIDO = 1 AND PR.TIPO_CLASSIFICACAO = 'CCO' "
-                    " HAVING COUNT(*) > 0) X ORDER BY X.ORDEM"));
+                Sql s(QString::fromUtf8(Q_GanchosRomaneio_SQL));
                 auto& q = s.Bind("ROMANEIO", romaneio).Open();
                 if (q.IsEmpty())
                     recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de carne com osso!"),
@@ -1206,7 +1022,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
             }
         }
         if (transporte && !vazio(f("CODIGO_SETOR_ENTREGA"))) {
-            Sql s(QStringLiteral("SELECT S.ID_SETOR_ENTREGA FROM VELMO_VEN.SETOR_ENTREGA S WHERE S.CODIGO_SETOR_ENTREGA = :CODIGO"));
+            Sql s(QString::fromUtf8(Q_SetorEntrega_SQL));
             auto& q = s.Bind("CODIGO", f("CODIGO_SETOR_ENTREGA").AsInteger()).Open();
             f("ID_SETOR_ENTREGA").SetValue(q.IsEmpty() ? QVariant() : q.Fields(0).Value());
         } else {
@@ -1225,11 +1041,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
                 foca(detalhe, "edtPedidoCTe");
                 rtl::Abort();
             };
-            Sql s(QStringLiteral("SELECT C.SITUACAO, "
-                                 "       (SELECT MIN(T.SEQUENCIAL_TRANSPORTADORA) FROM VELMO_VEN.TRANSPORTADORA T "
-                                 "         WHERE T.ID_ENTIDADE = C.ID_ENTIDADE_EMITENTE) TRANSPORTADORA, "
-                                 "       VELMO_FIS.PKG_CTE_PEDIDO__SALDO_PEDIDO_CTE(C.ID_CTE_PEDIDO) SALDO "
-                                 "  FROM VELMO_FIS.CTE_PEDIDO C WHERE C.ID_CTE_PEDIDO = :ID"));
+            Sql s(QString::fromUtf8(Q_CtePedido_SQL));
             auto& q = s.Bind("ID", f("ID_CTE_PEDIDO").AsInteger()).Open();
             if (q.IsEmpty()) cte(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), MsgDlgType::mtInformation);
             if (q.Fields(1).AsInteger() != f("SEQUENCIAL_TRANSPORTADORA").AsInteger())
@@ -1243,13 +1055,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
         }
     }
     if (f("LOCAL_EXPEDICAO").AsString() == QLatin1String("A") && !vazio(f("SEQUENCIAL_NOTA_ENTRADA"))) {
-        Sql s(QStringLiteral("SELECT COUNT(*) FROM VELMO_MAT.NOTA_ENTRADA NE "
-                             "  JOIN VELMO_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR "
-                             "  JOIN VELMO_VEN.ARMAZEM_EXPORTACAO AE ON AE.ID_ENTIDADE = FO.ID_ENTIDADE "
-                             "  JOIN VELMO_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = AE.ID_ENTIDADE "
-                             " WHERE NE.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND AE.ID_ARMAZEM_EXPORTACAO = :ARMAZEM "
-                             "   AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_NOTA_ENTRADA = :NOTA "
-                             "                      AND R.SEQUENCIAL_ROMANEIO <> :ROMANEIO)"));
+        Sql s(QString::fromUtf8(Q_NotaRetornoArmazem_SQL));
         auto& q = s.Bind("NOTA", f("SEQUENCIAL_NOTA_ENTRADA").AsInteger())
             .Bind("ARMAZEM", numeroOuNulo(f("ID_ARMAZEM_EXPORTACAO"))).Bind("ROMANEIO", romaneio).Open();
         if (q.Fields(0).AsInteger() == 0)
@@ -1266,13 +1072,13 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
             const char* mensagem;
         };
         static const Entidade entidades[] = {
-            {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "SELECT T.ID_ENTIDADE FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO",
+            {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", Q_EntidadeTransportadora_SQL,
              "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-            {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "SELECT F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO",
+            {"CODIGO_MOTORISTA", "MOTORISTA_NOME", Q_EntidadeFuncionario_SQL,
              "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-            {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", "SELECT F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO",
+            {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", Q_EntidadeFuncionario_SQL,
              "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
-            {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", "SELECT F.ID_ENTIDADE FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO",
+            {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", Q_EntidadeFuncionario_SQL,
              "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
         };
         for (const Entidade& e : entidades) {
@@ -1286,27 +1092,14 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
         }
     }
     if (!vazio(f("CODIGO_VEICULO"))) {
-        Sql s(QStringLiteral("SELECT substr(velmo_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, e.ativo_inativo "
-                             "  FROM velmo_fro.equipamento e WHERE e.codigo_equipamento = :codigo"));
+        Sql s(QString::fromUtf8(Q_VeiculoRomaneio_SQL));
         auto& q = s.Bind("codigo", f("CODIGO_VEICULO").AsInteger()).Open();
         if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), MsgDlgType::mtWarning);
         if (q.Fields(2).AsString() != QLatin1String("A"))
             recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), MsgDlgType::mtWarning);
     }
     if (f("ATIVAR_CONTROLE_PALLET").AsInteger() == 1) {
-        Sql s(QStringLiteral(
-            "SELECT COUNT(*) FROM ("
-            " SELECT P.SEQUENCIAL_PEDIDO, COALESCE(P.QUANTIDADE_PALLET, 0) QUANTIDADE_PALLET, "
-            "        COUNT(DISTINCT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN LE.ID_PALLET_EXPEDICAO END) PALLETS, "
-            "        COUNT(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN 1 END) CSO "
-            "   FROM VELMO_VEN.PEDIDO P "
-            "   JOIN VELMO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
-            "   JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
-            "   LEFT JOIN VELMO_VEN.ITEM_PEDIDO_LOTE IL ON IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO "
-            "   LEFT JOIN VELMO_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = IL.ID_LOTE_ENTRADA "
-            "  WHERE P.SEQUENCIAL_ROMANEIO = :ROMANEIO "
-            "  GROUP BY P.SEQUENCIAL_PEDIDO, P.QUANTIDADE_PALLET) X "
-            " WHERE X.PALLETS > 0 AND X.CSO > 0 AND X.QUANTIDADE_PALLET = 0"));
+        Sql s(QString::fromUtf8(Q_PalletsRomaneio_SQL));
         if (s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0)
             recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), MsgDlgType::mtInformation);
     }

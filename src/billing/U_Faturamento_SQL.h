@@ -98,4 +98,118 @@ extern const char Q_MDFe_SQL[];
 // data_final) whose state is among the key-0 values of the selection table, with an access key.
 extern const char Q_ConsultaNFe_SQL[];
 
+// U_DocumentosInconsistentes
+// The company's automatic notes with their NF-e, load list and order. The billing date is a day:
+// a note's exit time does not matter, as in the counters. The printed-note figures of a row are
+// those of all the notes of its load list's orders; the dates span the whole list.
+extern const char Q_DocumentosInconsistentes_SQL[];
+
+// U_Faturamento_Detalhe
+// The orders of a load and its child loads (SEQUENCIAL_ROMANEIO), in loading order.
+extern const char Q_PedidosDoRomaneio_SQL[];
+// Sends an order (SEQUENCIAL_PEDIDO) back to the expedition.
+extern const char Upd_VoltaExpedicao_SQL[];
+
+// U_Faturamento_OrdemCarregamento
+// The delivery place is the note's rural property when it has one, else the customer's address.
+extern const char Q_Ordem_Carregamento_SQL[];
+
+// U_FaturamentoAntecipadoContainer
+// The candidate notes of a load (parameter sequencial_romaneio): authorised, or in typing
+// outside the normal emission form, of a customer of the load's orders, not yet used as an
+// advance, whose order has no container. The screen adds one criterion and the order.
+extern const char Q_NotasCandidatas_SQL[];
+
+// U_Faturamento
+// The notes in state G or I of the loads from ROMANEIO_INICIAL to ROMANEIO_FINAL, for the delivery orders.
+extern const char Q_NotasOrdemEntrega_SQL[];
+
+// U_Faturamento_Consulta_Pedidos
+// The orders of a load and its child loads (sequencial_romaneio), all ticked.
+extern const char Q_PedidosConsulta_SQL[];
+
+// U_Faturamento_Impressao_Parametros
+// How many orders of the loads from ROMANEIO_INICIAL to ROMANEIO_FINAL have prices linked to an index.
+extern const char Q_PedidosIndexados_SQL[];
+
+// U_VerificaPeso
+// Whether a user (usuario) may close an expedition item.
+extern const char Q_EncerraItemExpedicao_SQL[];
+// Whether a user (usuario) may release an expedition.
+extern const char Q_LiberaExpedicao_SQL[];
+// The weight release of the loads of a weighing (id_pesagem) by a user with a justification.
+extern const char Upd_LiberacaoPeso_SQL[];
+// The mail account of a company (codigo_empresa) for billing mail.
+extern const char Q_ContaEmailEmpresa_SQL[];
+// The personal addresses of the superiors of a user (usuario).
+extern const char Q_EmailSuperiores_SQL[];
+// Whether a user (USERNAME) may release a divergent loading.
+extern const char Q_LiberaCarregamentoDivergente_SQL[];
+
+// U_Faturamento_Romaneio
+// The orders a load may take: approved, shipped, on no load, every item shipped, newest first; the
+// marker /*FILTRO_ADICIONADOS*/ leaves out the orders of the load being built.
+extern const char* const Q_PedidosExpedidos_SQL;
+// The orders of a load (SEQUENCIAL_ROMANEIO) of a company (CODIGO_EMPRESA, 0 = all), in loading order.
+extern const char* const Q_BuscaPedidosRomaneio_SQL;
+// The loads a load building may take up, with the order statistics of the load list over all
+// dates: "Novo" first, then the company's loads (codigo_empresa, 0 = all) still pending or ready.
+extern const char* const Q_RomaneiosNaoFaturados_SQL;
+// A load (SEQUENCIAL_ROMANEIO) of a company (CODIGO_EMPRESA, 0 = all) with its carrier, crew and vehicle.
+extern const char Q_BuscaRomaneio_SQL[];
+// The row of the load list, written back by key (OLD_SEQUENCIAL_ROMANEIO).
+extern const char Upd_Romaneio_SQL[];
+// The entity of a carrier (CODIGO).
+extern const char Q_EntidadeTransportadora_SQL[];
+// The entity of an employee (CODIGO): driver or deliverer.
+extern const char Q_EntidadeFuncionario_SQL[];
+// The freight modalities the NF-e version (PRIMEIRO_DIGITO_VERSAO) allows.
+extern const char Q_ModalidadePadrao_SQL[];
+// The order rights of a user (USUARIO).
+extern const char Q_VerificaPermissao_SQL[];
+// The cost object of an order's (SEQUENCIAL_PEDIDO) category.
+extern const char Q_ObjetoCustoPedido_SQL[];
+// Whether a carrier (SEQUENCIAL_TRANSPORTADORA) makes transport documents, and whether it is a third party.
+extern const char Q_TransportadoraTerceiro_SQL[];
+// Puts an order on a load unless another load has it.
+extern const char Upd_VinculaPedidoRomaneio_SQL[];
+// The load of an order (PEDIDO).
+extern const char Q_OutroRomaneio_SQL[];
+// The default freight modality of a company (CODIGO_EMPRESA).
+extern const char Q_FretePadrao_SQL[];
+// The last loading order of a load (SEQUENCIAL_ROMANEIO).
+extern const char Q_MaiorOrdemCarregamento_SQL[];
+// Takes an order (sequencial_pedido) off its load (sequencial_romaneio).
+extern const char Upd_DesvinculaPedidoRomaneio_SQL[];
+// A new load with the orders' data, dated by the server.
+extern const char Ins_Romaneio_SQL[];
+// A new load with everything the user typed.
+extern const char Ins_RomaneioCompleto_SQL[];
+// Whether a company (codigo_empresa) loads in reverse delivery order.
+extern const char Q_UtilizaOrdemEntrega_SQL[];
+// Reverses the loading order of a load's (SEQUENCIAL_ROMANEIO) orders.
+extern const char Upd_InverteOrdemCarregamento_SQL[];
+// Closes the expedition of a load (SEQUENCIAL_ROMANEIO) with its transport data.
+extern const char Upd_FechaRomaneio_SQL[];
+// The default driver and deliverer and the plates of a vehicle (CODIGO).
+extern const char Q_EquipamentoPadrao_SQL[];
+// The items read by reader of a load (romaneio) whose expedition is still open.
+extern const char Q_ItensLeitorAbertos_SQL[];
+// The multi CT-e integration, its layout and the plate request of a company (CODIGO_EMPRESA).
+extern const char Q_ParametrosMultiCte_SQL[];
+// How many orders of a load (ROMANEIO) are not shipped.
+extern const char Q_PedidosNaoExpedidos_SQL[];
+// The hooks a load (ROMANEIO) ships, from its items without lots and its lots.
+extern const char Q_GanchosRomaneio_SQL[];
+// The key of a delivery sector (CODIGO).
+extern const char Q_SetorEntrega_SQL[];
+// The state, issuer carrier and balance of a CT-e order (ID).
+extern const char Q_CtePedido_SQL[];
+// Whether a return note (NOTA) belongs to the warehouse (ARMAZEM) and to no other load than ROMANEIO.
+extern const char Q_NotaRetornoArmazem_SQL[];
+// The description, capacity and state of a vehicle (codigo).
+extern const char Q_VeiculoRomaneio_SQL[];
+// How many orders of a load (ROMANEIO) ship pallets but declare none.
+extern const char Q_PalletsRomaneio_SQL[];
+
 }  // namespace billing

@@ -2,6 +2,7 @@
 
 #include <QResizeEvent>
 
+#include "billing/U_Faturamento_SQL.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_Texto.h"
@@ -89,8 +90,8 @@ void TF_Verifica_Senha::B_OKClickVerifica(QObject* sender) {
 
 bool TF_Verifica_Senha::Usuario_Liberado() {
     Sql consulta(encerra_item
-                     ? QStringLiteral("SELECT /*PRG #4760*/ encerrar_item_expedicao FROM velmo_rh.funcionario WHERE username = :usuario")
-                     : QStringLiteral("SELECT /*PRG #4760*/ liberar_expedicao FROM velmo_rh.funcionario WHERE username = :usuario"));
+                     ? QString::fromUtf8(Q_EncerraItemExpedicao_SQL)
+                     : QString::fromUtf8(Q_LiberaExpedicao_SQL));
     auto& q = consulta.Bind("usuario", Usuario->text()).Open();
     return !q.IsEmpty() && !q.Fields(0).IsNull() && q.Fields(0).AsInteger() == 1;
 }
@@ -243,9 +244,7 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(QObject*) {
         d.strJustificativa = rtl::Trim(texto);
     } else {
         try {
-            Sql(QStringLiteral("UPDATE /*PRG#8978*/ velmo_ven.romaneio SET data_liberacao_peso = velmo.sysdate(), "
-                               "usuario_liberacao_peso = :usuario, justificativa_liberacao_peso = :justificativa "
-                               "WHERE id_pesagem = :id_pesagem")).Bind("usuario", d.usuario).Bind("justificativa", texto)
+            Sql(QString::fromUtf8(Upd_LiberacaoPeso_SQL)).Bind("usuario", d.usuario).Bind("justificativa", texto)
                                    .Bind("id_pesagem", (long long)d.idPesagem).Exec();
             // The release is permanent before anyone is told of it.
             platform::db::Database::byName(QStringLiteral("Data_Base")).commitWork();
@@ -278,9 +277,7 @@ QString senhaContaFaturamento(const QString& gravada) {
 void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QString& texto) {
     auto& d = dadosJustificativa;
     try {
-        Sql consulta(QStringLiteral("SELECT smtp, pop3, mail_faturamento_saida, senha_faturamento, porta, "
-                                    "possui_conexao_segura_ssl, utiliza_autenticacao_servidor, gravar_senha_autenticacao "
-                                    "FROM velmo_fis.empresa WHERE codigo_empresa = :codigo_empresa"));
+        Sql consulta(QString::fromUtf8(Q_ContaEmailEmpresa_SQL));
         auto& conta = consulta.Bind("codigo_empresa", (long long)d.codigoEmpresa).Open();
         if (conta.IsEmpty()) return;
         platform::net::SmtpAccount acc;
@@ -294,13 +291,7 @@ void TF_PesagemJustificativaDivergenciaCarregamento::enviaNotificacao(const QStr
         if (acc.host.isEmpty() || acc.address.isEmpty()) return;
         if (acc.authenticate && !senhaGravada.isEmpty()) acc.password = senhaContaFaturamento(senhaGravada);
 
-        Sql consultaDestinatarios(QStringLiteral(
-            "SELECT ee.email FROM velmo_rh.funcionario sub "
-            "JOIN velmo_rh.funcionario_subordinado fs ON fs.codigo_subordinado = sub.codigo_funcionario "
-            "JOIN velmo_rh.funcionario sup ON sup.codigo_funcionario = fs.codigo_funcionario "
-            "JOIN velmo_ven.entidade_email ee ON ee.id_entidade = sup.id_entidade AND ee.tipo_mail = 'PE' "
-            "WHERE sub.username = TRIM(:usuario) "
-            "ORDER BY fs.codigo_funcionario, ee.id_entidade_email"));
+        Sql consultaDestinatarios(QString::fromUtf8(Q_EmailSuperiores_SQL));
         auto& destinatarios = consultaDestinatarios.Bind("usuario", d.usuario).Open();
         platform::net::MailMessage msg;
         for (destinatarios.First(); !destinatarios.Eof(); destinatarios.Next()) {
@@ -419,7 +410,7 @@ TF_VerificaPeso::TF_VerificaPeso(Form* owner) : TF_Single_Form5(owner) {
     alturaCheia_ = height();
 
     Q_Funcionario = new Query(this);
-    Q_Funcionario->SetSql(QStringLiteral("SELECT libera_carregamento_divergente FROM velmo_rh.funcionario WHERE username = :USERNAME"));
+    Q_Funcionario->SetSql(QString::fromUtf8(Q_LiberaCarregamentoDivergente_SQL));
 
     btnLiberarDivergencia->OnClick = [this](QObject* s) { btnLiberarDivergenciaClick(s); };
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };

@@ -248,6 +248,64 @@ const char CarregaPreferenciaUsuario_SQL[] =
     "SELECT P.PREFERENCIA FROM VELMO.PREFERENCIA_USUARIO P "
     "WHERE P.USERNAME = upper(session_user) AND P.FORM = :FORM";
 
+// U_Cadastros
+// An entity missing from the entity table counts as inactive; a row without entity is active.
+#define VELMO_ENTIDADE_ATIVA(coluna)                                                                       \
+    "CASE WHEN " coluna " IS NULL THEN 1 ELSE COALESCE((SELECT EN.ATIVA FROM VELMO_VEN.ENTIDADE EN "     \
+    "WHERE EN.ID_ENTIDADE = " coluna "), 0) END"
+
+const char TransportadoraDescricao_SQL[] =
+    "SELECT T.RAZAO_SOCIAL DESCRICAO, " VELMO_ENTIDADE_ATIVA("T.ID_ENTIDADE") " ATIVO, T.GERAR_CONHECIMENTO_TRANSPORTE "
+    "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO";
+const char TransportadoraPesquisa_SQL[] =
+    "SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\" "
+    "  FROM VELMO_VEN.TRANSPORTADORA T, VELMO_VEN.V_ENTIDADE E "
+    " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch "
+    " ORDER BY T.RAZAO_SOCIAL";
+
+const char VeiculoDescricao_SQL[] =
+    "SELECT /*PRG#4407*/ substr(velmo_fro.descricao_equipamento(:CODIGO),1,30) DESCRICAO, "
+    "       CASE WHEN e.ativo_inativo = 'A' THEN 1 ELSE 0 END ATIVO, e.capacidade_carga "
+    "  FROM velmo_fro.equipamento e WHERE e.codigo_equipamento = :CODIGO";
+const char VeiculoPesquisa_SQL[] =
+    "SELECT SUBSTR(VELMO_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) \"Descrição\", "
+    "       E.CODIGO_EQUIPAMENTO \"Código\", REPLACE(E.NUMERO_PLACA, '-', ' ') \"Placa\", "
+    "       M.NOME \"Motorista\", CASE WHEN E.CONDICAO_EQUIPAMENTO = 'P' THEN 'Próprio' ELSE 'Terceiro' END \"Transporte\" "
+    "  FROM VELMO_FRO.EQUIPAMENTO E "
+    "  LEFT JOIN VELMO_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = E.CODIGO_EQUIPAMENTO "
+    "  LEFT JOIN VELMO_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = PE.CODIGO_MOTORISTA "
+    " WHERE E.ATIVO_INATIVO = 'A'";
+
+// Driver and deliverers are employees.
+const char FuncionarioDescricao_SQL[] =
+    "SELECT F.NOME DESCRICAO, " VELMO_ENTIDADE_ATIVA("F.ID_ENTIDADE") " ATIVO "
+    "  FROM VELMO_RH.FUNCIONARIO F WHERE F.CODIGO_FUNCIONARIO = :CODIGO";
+const char FuncionarioPesquisa_SQL[] =
+    "SELECT F.NOME \"Nome\", F.CODIGO_FUNCIONARIO \"Código\" FROM VELMO_RH.FUNCIONARIO F, VELMO_VEN.V_ENTIDADE E "
+    " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND UPPER(F.NOME) LIKE :wordsearch ORDER BY F.NOME";
+
+const char SetorDescricao_SQL[] =
+    "SELECT S.DESCRICAO, 1 ATIVO, S.ID_SETOR_ENTREGA FROM VELMO_VEN.SETOR_ENTREGA S WHERE S.CODIGO_SETOR_ENTREGA = :CODIGO";
+const char SetorPesquisa_SQL[] =
+    "SELECT S.DESCRICAO \"Descrição\", S.CODIGO_SETOR_ENTREGA \"Código\" FROM VELMO_VEN.SETOR_ENTREGA S";
+
+const char BancoDescricao_SQL[] = "SELECT B.NOME DESCRICAO, 1 ATIVO FROM VELMO_FIN.BANCO B WHERE B.CODIGO_BANCO = :CODIGO";
+const char BancoPesquisa_SQL[] = "SELECT B.CODIGO_BANCO \"Código\", B.NOME \"Nome\" FROM VELMO_FIN.BANCO B";
+
+const char ClienteDescricao_SQL[] =
+    "SELECT C.RAZAO_SOCIAL DESCRICAO, " VELMO_ENTIDADE_ATIVA("C.ID_ENTIDADE") " ATIVO, C.NOME_FANTAZIA "
+    "  FROM VELMO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CODIGO";
+const char ClientePesquisa_SQL[] =
+    "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.NOME_FANTAZIA \"Nome Fantasia\", "
+    "       C.CGC \"CNPJ/CPF\" FROM VELMO_FIN.CLIENTE C";
+
+const char ProdutoDescricao_SQL[] =
+    "SELECT P.DESCRICAO, 1 ATIVO, P.SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :CODIGO";
+const char ProdutoPesquisa_SQL[] =
+    "SELECT P.DESCRICAO \"Descrição\", P.CODIGO_PRODUTO \"Código\", P.UNIDADE_MEDIDA \"Unidade\" FROM VELMO_VEN.PRODUTO P";
+
+#undef VELMO_ENTIDADE_ATIVA
+
 // Every text but the three calls of other subsystems' routines (ProdutoTributacaoMonofasica_SQL,
 // LiberacaoVencimentoPagar_SQL, FormataNumeroTituloReceber_SQL), which the migrated schema does
 // not hold.
@@ -297,5 +355,19 @@ VELMO_SQL_CATALOG(VELMO, LimpaClausulaIn_SQL);
 VELMO_SQL_CATALOG(VELMO, GravaLog_SQL);
 VELMO_SQL_CATALOG(VELMO, GravaPreferenciaUsuario_SQL);
 VELMO_SQL_CATALOG(VELMO, CarregaPreferenciaUsuario_SQL);
+VELMO_SQL_CATALOG(VELMO, TransportadoraDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, TransportadoraPesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, VeiculoDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, VeiculoPesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, FuncionarioDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, FuncionarioPesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, SetorDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, SetorPesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, BancoDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, BancoPesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, ClienteDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, ClientePesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, ProdutoDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, ProdutoPesquisa_SQL);
 
 }  // namespace velmo

@@ -157,4 +157,34 @@ extern const char GravaPreferenciaUsuario_SQL[];
 // The preferences of the session's user on a form (FORM).
 extern const char CarregaPreferenciaUsuario_SQL[];
 
+// U_Cadastros: the description and search texts of the register catalogue (lookup fields).
+// The name of a carrier (CODIGO), whether its entity is active, and whether it makes transport documents.
+extern const char TransportadoraDescricao_SQL[];
+// The carriers whose name is like the words searched (wordsearch).
+extern const char TransportadoraPesquisa_SQL[];
+// The description, state and capacity of a vehicle (CODIGO).
+extern const char VeiculoDescricao_SQL[];
+// The active vehicles with plate, driver and ownership.
+extern const char VeiculoPesquisa_SQL[];
+// The name of an employee (CODIGO) and whether its entity is active.
+extern const char FuncionarioDescricao_SQL[];
+// The employees whose name is like the words searched (wordsearch).
+extern const char FuncionarioPesquisa_SQL[];
+// The description and key of a delivery sector (CODIGO).
+extern const char SetorDescricao_SQL[];
+// The delivery sectors.
+extern const char SetorPesquisa_SQL[];
+// The name of a bank (CODIGO).
+extern const char BancoDescricao_SQL[];
+// The banks.
+extern const char BancoPesquisa_SQL[];
+// The name of a customer (CODIGO), whether its entity is active, and its trade name.
+extern const char ClienteDescricao_SQL[];
+// The customers with trade name and CNPJ/CPF.
+extern const char ClientePesquisa_SQL[];
+// The description and key of a product (CODIGO).
+extern const char ProdutoDescricao_SQL[];
+// The products with their unit.
+extern const char ProdutoPesquisa_SQL[];
+
 }  // namespace velmo

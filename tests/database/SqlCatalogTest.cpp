@@ -46,7 +46,9 @@ TEST(SqlCatalogoNomes, EachModuleRegistersItsTextsByName) {
     for (const char* nome : {"Faturamento.Q_Romaneio_SQL", "Faturamento.Q_ConsultaNFe_SQL",
                              "Faturamento_Faturar.kFaturar_FaturamentoMestre",
                              "Faturamento_Faturar.kFaturar_LinhaDigitavel", "VELMO.ValidaPesagem_SQL",
-                             "VELMO.UPD_Banco_Modify_SQL"}) {
+                             "VELMO.UPD_Banco_Modify_SQL", "Faturamento.Q_RomaneiosNaoFaturados_SQL",
+                             "Faturamento.Q_DocumentosInconsistentes_SQL", "DigitacaoPedido.Q_ClienteInadimplente_SQL",
+                             "VELMO.TransportadoraDescricao_SQL"}) {
         SCOPED_TRACE(nome);
         EXPECT_TRUE(SqlCatalog::contains(QString::fromUtf8(nome)));
     }
