@@ -132,6 +132,7 @@ public:
         return prefix + ':' + local;
     }
     void text(const QByteArray& utf8) {
+        if (utf8.isEmpty()) return;
         closeTag();
         escapeInto(out_, utf8, false);
     }
