@@ -402,10 +402,18 @@ bool isNilAttr(pugi::xml_node n) {
     return false;
 }
 
+// The element a value came from, made into text only for an error.
+struct Where {
+    const char* owner;
+    const char* member;
+    QString text() const { return QString::fromUtf8(owner) + u'.' + QString::fromUtf8(member); }
+};
+
 class ValueReader {
 public:
-    ValueReader(const Module& m, const InterfaceDef& intf, pugi::xml_node body)
-        : mod_(m), reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body) {}
+    // References may share a value, but never make more values than the text has bytes.
+    ValueReader(const Module& m, const InterfaceDef& intf, pugi::xml_node body, qsizetype size)
+        : mod_(m), reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size) {}
 
     // A multi-reference value's element (href="#id"), or the element itself.
     pugi::xml_node deref(pugi::xml_node n) {
@@ -429,11 +437,12 @@ public:
         return it->second;
     }
 
-    Value read(pugi::xml_node node, const Shape& s, const QString& where, int depth = 0) {
+    Value read(pugi::xml_node node, const Shape& s, const Where& where, int depth = 0) {
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
+        if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
         pugi::xml_node n = deref(node);
         if (isNilAttr(n)) {
-            if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where));
+            if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
             return {};
         }
         switch (s.kind) {
@@ -459,7 +468,7 @@ public:
                 ++i;
             }
             if (!found) continue;
-            const QString where = qs(c.xmlName) + u'.' + qs(found->name);
+            const Where where{c.xmlName, found->name};
             if (found->kind == Kind::Array && (found->flags & Unwrapped)) {
                 const ArrayDef& a = reg_.array(mod_, found->type);
                 if (!msg.isStored(i)) msg.setAt(i, Array{});
@@ -472,7 +481,7 @@ public:
         return msg;
     }
 
-    Array readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const QString& where, int depth) {
+    Array readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth) {
         Array items;
         const char* name = itemName ? itemName : a.itemName;
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
@@ -484,9 +493,9 @@ public:
         return items;
     }
 
-    Value scalar(Kind k, const char* type, const QByteArray& text, const QString& where) {
+    Value scalar(Kind k, const char* type, const QByteArray& text, const Where& where) {
         auto wrong = [&](const QString& what) -> Value {
-            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3").arg(where, QString::fromUtf8(text.left(60)), what));
+            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3").arg(where.text(), QString::fromUtf8(text.left(60)), what));
         };
         const QByteArray t = k == Kind::String ? text : text.trimmed();
         switch (k) {
@@ -533,7 +542,7 @@ public:
         case Kind::Enum: {
             const EnumDef& e = reg_.enumeration(mod_, type);
             const int ord = enumOrdinal(e, QString::fromUtf8(t));
-            if (ord < 0) unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)").arg(QString::fromUtf8(t.left(60)), qs(e.xmlName), where));
+            if (ord < 0) unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)").arg(QString::fromUtf8(t.left(60)), qs(e.xmlName), where.text()));
             return EnumValue{ord};
         }
         default: return {};
@@ -545,6 +554,7 @@ private:
     const Registry& reg_;
     bool rpc_;
     pugi::xml_node body_;
+    qsizetype budget_;
     bool indexed_ = false;
     std::unordered_map<std::string, pugi::xml_node> ids_;
 };
@@ -603,10 +613,11 @@ QString soapAction(const InterfaceDef& intf, const Operation& op) {
     return a;
 }
 
-QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args,
-                        const QList<QByteArray>& headers) {
-    if (args.size() != op.params.size())
-        throw std::logic_error("SOAP " + std::string(op.name) + ": " + std::to_string(op.params.size()) + " arguments expected");
+namespace {
+
+// The envelope of one operation's wrapper element; `fill` writes its content.
+QByteArray operationEnvelope(const Module& module, const InterfaceDef& intf, const QByteArray& wrapper, const QList<QByteArray>& headers,
+                             const std::function<void(ValueWriter&)>& fill) {
     QByteArray out;
     EnvelopeWriter w(out);
     openEnvelope(w, intf, out);
@@ -616,27 +627,31 @@ QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Op
         w.end();
     }
     openBody(w, intf);
-    openOperation(w, intf, op.name);
+    openOperation(w, intf, wrapper);
     ValueWriter vw(module, intf, w);
-    size_t i = 0;
-    for (const Param& p : op.params) vw.element(paramNs(intf, p), p.name, paramShape(p), args[i++]);
+    fill(vw);
     w.end();
     w.end();
     w.end();
     return out;
 }
 
+}  // namespace
+
+QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args,
+                        const QList<QByteArray>& headers) {
+    if (args.size() != op.params.size())
+        throw std::logic_error("SOAP " + std::string(op.name) + ": " + std::to_string(op.params.size()) + " arguments expected");
+    return operationEnvelope(module, intf, op.name, headers, [&](ValueWriter& vw) {
+        size_t i = 0;
+        for (const Param& p : op.params) vw.element(paramNs(intf, p), p.name, paramShape(p), args[i++]);
+    });
+}
+
 QByteArray writeResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const Value& result) {
-    QByteArray out;
-    EnvelopeWriter w(out);
-    openEnvelope(w, intf, out);
-    openBody(w, intf);
-    openOperation(w, intf, QByteArray(op.name) + "Response");
-    if (op.result.name) ValueWriter(module, intf, w).element(paramNs(intf, op.result), op.result.name, paramShape(op.result), result);
-    w.end();
-    w.end();
-    w.end();
-    return out;
+    return operationEnvelope(module, intf, QByteArray(op.name) + "Response", {}, [&](ValueWriter& vw) {
+        if (op.result.name) vw.element(paramNs(intf, op.result), op.result.name, paramShape(op.result), result);
+    });
 }
 
 QByteArray writeFault(Version v, const QString& code, const QString& text, const QString& detailXml) {
@@ -673,8 +688,8 @@ Value readResponse(const Module& module, const InterfaceDef& intf, const Operati
     // Encoded answers name their result element freely: the first one is it.
     if (!result && intf.style == Style::Rpc) result = firstElement(wrapper);
     if (!result) return {};
-    ValueReader r(module, intf, p.body);
-    return r.read(result, paramShape(op.result), qs(op.name) + u'.' + qs(op.result.name));
+    ValueReader r(module, intf, p.body, xml.size());
+    return r.read(result, paramShape(op.result), Where{op.name, op.result.name});
 }
 
 std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
@@ -683,11 +698,11 @@ std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, c
     pugi::xml_node wrapper = firstElement(p.body);
     if (!wrapper || std::strcmp(localName(wrapper.name()), op.name) != 0 || std::strcmp(namespaceOf(wrapper, wrapper.name()), intf.ns) != 0)
         unreadable(QStringLiteral("o corpo não traz a operação %1").arg(qs(op.name)));
-    ValueReader r(module, intf, p.body);
+    ValueReader r(module, intf, p.body, xml.size());
     std::vector<Value> args;
     for (const Param& prm : op.params) {
         pugi::xml_node n = childByLocal(wrapper, prm.name);
-        args.push_back(n ? r.read(n, paramShape(prm), qs(op.name) + u'.' + qs(prm.name)) : Value());
+        args.push_back(n ? r.read(n, paramShape(prm), Where{op.name, prm.name}) : Value());
     }
     return args;
 }

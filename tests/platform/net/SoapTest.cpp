@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "fixtures/FakeSoap.h"
@@ -21,13 +22,18 @@ Message movimento(const char* data, Value historico, const char* valor) {
     return m;
 }
 
-// Every kind of member once; Banco, Limite and Responsavel stay unset.
+// Every kind of member once; Banco and Responsavel stay unset.
 Message conta() {
     Message titular(cls("Titular"));
     titular.set(u"Documentos", Array{"123.456.789-09", "MG-12.345.678"}).set(u"Idade", Value()).set(u"Nome", "José da Silva & Filhos <Ltda>");
     Message c(cls("Conta"));
     c.set(u"Abertura", XsDateTime::fromString(u"2024-03-05T10:20:30.1234567-03:00"))
         .set(u"Agencia", 1234)
+        .set(u"Anexo", XmlText{"<nfe xmlns=\"urn:velmo:teste:nfe\"><chave>3524</chave></nfe>"})
+        .set(u"Digito", 7)
+        .set(u"Limite", 2500.75)
+        .set(u"Numero", qint64(9007199254740993))
+        .set(u"Sequencia", -12)
         .set(u"Foto", QByteArray("\x89PNG\r\n\x1a\n", 8))
         .set(u"Marcas", Array{"ouro", "prime"})
         .set(u"Movimentos", Array{movimento("2024-03-01T08:00:00Z", "Depósito", "1500.00"), movimento("2024-03-02T09:30:00.5+00:00", Value(), "-265.5")})
@@ -60,7 +66,8 @@ TEST(SoapEnvelope, TheTestTableWritesTheGoldenEnvelopesAndReadsThemBack) {
         ASSERT_EQ(back.size(), 2u);
         const Message& c = back[0].message();
         EXPECT_FALSE(c.isStored(u"Banco"));  // unset members are absent
-        EXPECT_FALSE(c.isStored(u"Limite"));
+        EXPECT_EQ(c.get(u"Numero").toInt(), 9007199254740993);
+        EXPECT_EQ(c.get(u"Anexo").toXml().xml, QStringLiteral("<nfe xmlns=\"urn:velmo:teste:nfe\"><chave>3524</chave></nfe>"));
         EXPECT_FALSE(c.isStored(u"Responsavel"));
         EXPECT_TRUE(c.isStored(u"Observacao"));  // an empty text is present
         EXPECT_EQ(c.get(u"Observacao").toString(), QString());
@@ -119,6 +126,25 @@ TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
     QByteArray extra = good;
     extra.replace("<NS1:Agencia>", "<NS1:Desconhecido><x>1</x></NS1:Desconhecido><NS1:Agencia>");
     EXPECT_EQ(readRequest(soapteste::modulo, soapteste::contas11(), gravar, extra)[0].message().get(u"Agencia").toInt(), 1234);
+}
+
+// References that share values cannot make an answer grow beyond its size: forty levels of
+// nodes, each naming the next one twice, are refused at once.
+TEST(SoapEnvelope, ReferencesThatMultiplyValuesAreRefused) {
+    QByteArray body;
+    for (int k = 0; k < 40; ++k)
+        body += QStringLiteral("<No id=\"n%1\"><Filhos><No href=\"#n%2\"/><No href=\"#n%2\"/></Filhos></No>").arg(k).arg(k + 1).toUtf8();
+    body += "<No id=\"n40\"/>";
+    const QByteArray xml = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><LerNoResponse xmlns=\"" +
+                           QByteArray(soapteste::S) + "\"><LerNoResult href=\"#n0\"/></LerNoResponse>" + body + "</soap:Body></soap:Envelope>";
+    const auto t0 = std::chrono::steady_clock::now();
+    try {
+        readResponse(soapteste::modulo, soapteste::contas11(), op(soapteste::contas11(), "LerNo"), xml);
+        FAIL() << "read";
+    } catch (const NetError& e) {
+        EXPECT_STREQ(e.what(), "Resposta do serviço inválida: as referências entre elementos formam valores demais");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
 }
 
 TEST(SoapRegistry, OneXmlNameInTwoNamespacesIsTwoTypesAndFaultyTablesAreRefused) {
