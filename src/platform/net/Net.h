@@ -39,7 +39,8 @@ struct HttpResponse {
 };
 
 // Sends the request; an answer with any status is returned (the caller judges it), a failed
-// connection, time-out or TLS failure raises NetError.
+// connection, time-out or TLS failure raises NetError. HTTPS peers are verified against the
+// certificates of the file named by the setting VELMO_CA_FILE, or the system's when unset.
 HttpResponse send(const HttpRequest& request);
 
 // A text in a URL or form value.

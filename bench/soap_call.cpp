@@ -1,0 +1,79 @@
+#include <httplib.h>
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/net/Net.h"
+#include "soap/WS_CEP/WS_CEP.h"
+
+namespace ps = platform::net::soap;
+
+// The figures a user compares: a postal-code call to a local peer through the SOAP runtime
+// beside the same bytes sent bare, and a large answer read by the runtime beside pugixml alone.
+int main() {
+    using clock = std::chrono::steady_clock;
+    auto seconds = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+
+    std::ifstream in(std::string(VELMO_SOURCE_DIR) + "/tests/golden/soap/consulta_cep_inline.xml", std::ios::binary);
+    std::ostringstream answer;
+    answer << in.rdbuf();
+    httplib::Server srv;
+    srv.Post("/cep", [&](const httplib::Request&, httplib::Response& rs) { rs.set_content(answer.str(), "text/xml; charset=utf-8"); });
+    const int port = srv.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { srv.listen_after_bind(); });
+    while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/cep").arg(port);
+
+    constexpr int calls = 1000;
+    auto cep = soap::ws_cep::GetIKorvidCep(false, url);
+    size_t sink = 0;
+    auto t0 = clock::now();
+    for (int i = 0; i < calls; ++i) sink += cep->ConsultaCep("a1b2c3", "01001000", "estacao=CAIXA01").size();
+    auto t1 = clock::now();
+    const auto& intf = *soap::ws_cep::module().interfaces.begin();
+    const auto& op = *ps::findOperation(intf, u"ConsultaCep");
+    platform::net::HttpRequest rq;
+    rq.method = "POST";
+    rq.url = url;
+    rq.body = ps::writeRequest(soap::ws_cep::module(), intf, op, {"a1b2c3", "01001000", "estacao=CAIXA01"});
+    rq.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"urn:U_Korvid-IKorvidCep#ConsultaCep\""}};
+    auto t2 = clock::now();
+    for (int i = 0; i < calls; ++i) sink += size_t(platform::net::send(rq).body.size());
+    auto t3 = clock::now();
+    srv.stop();
+    t.join();
+    const double soapMs = seconds(t0, t1) * 1000 / calls, bareMs = seconds(t2, t3) * 1000 / calls;
+    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call; the same bytes bare: %.3f ms per call; ratio %.2f\n", soapMs, bareMs,
+                soapMs / bareMs);
+
+    ps::Array items;
+    ps::Message m = soap::ws_cep::newCepStruct();
+    m.set(u"cod_munic", "3550308").set(u"endereco", "Avenida Paulista, de 1 a 9999, lado ímpar").set(u"uf", "SP");
+    m.set(u"nome_munic", "São Paulo").set(u"bairro", "Bela Vista");
+    QByteArray big;
+    for (int n = 0; big.size() < 20 * 1024 * 1024; n += 20000) {
+        for (int i = 0; i < 20000; ++i) {
+            m.set(u"cep", QString::number(1000000 + n + i));
+            items.push_back(m);
+        }
+        big = ps::writeResponse(soap::ws_cep::module(), intf, op, items);
+    }
+    const double mb = double(big.size()) / (1024 * 1024);
+    constexpr int rounds = 3;
+    auto t4 = clock::now();
+    for (int i = 0; i < rounds; ++i) sink += ps::readResponse(soap::ws_cep::module(), intf, op, big).array().size();
+    auto t5 = clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        pugi::xml_document doc;
+        sink += doc.load_buffer(big.constData(), size_t(big.size())) ? 1 : 0;
+    }
+    auto t6 = clock::now();
+    const double ours = mb * rounds / seconds(t4, t5), bare = mb * rounds / seconds(t5, t6);
+    std::printf("%.1f MB answer (%zu CepStruct): read by the runtime %.1f MB/s; parsed by bare pugixml %.1f MB/s; ratio %.2f (%zu)\n", mb,
+                items.size(), ours, bare, bare / ours, sink);
+    return 0;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The client side of a SOAP service: the remote-interface object that carries the calls (its
+// address or WSDL location, the caller's hooks and header elements, a masked log), and the base
+// of the generated-style proxies with the factory steps every service shares.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/net/SoapXml.h"
+
+namespace platform::net::soap {
+
+// Time-outs of every call, read from the settings VELMO_SOAP_TIMEOUT_MS (30000 when unset) and
+// VELMO_SOAP_CONNECT_TIMEOUT_MS (10000) at each call.
+int callTimeoutMs();
+int connectTimeoutMs();
+
+class HttpRio {
+public:
+    QString url;
+    QString wsdlLocation;
+    QString service;
+    QString port;
+    QList<QByteArray> headers;  // extra SOAP header elements, each a whole XML element
+    // The request may be changed by the hook before it goes; the answer is seen before it is read.
+    std::function<void(const QString& operation, QByteArray& request)> beforeExecute;
+    std::function<void(const QString& operation, const QByteArray& response)> afterExecute;
+
+    // The address calls go to: `url`, or with a WSDL location the soap:address of the named
+    // service and port in it (fetched once per location). NetError when neither gives one.
+    QString address();
+    // One call: raises SoapFault for a fault, NetError for every other failure.
+    Value call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args);
+    // The last exchange, with header values and password, token and hash elements masked.
+    QString log() const { return log_; }
+
+private:
+    QString wsdlFrom_;
+    QString wsdlAddress_;
+    QString log_;
+};
+
+// What a service's factory fills in: its service and port names, and its default address
+// (the description address when asked with useWSDL), asked only when the caller gives none.
+struct ServiceBinding {
+    const char* service;
+    const char* port;
+    std::function<QString(bool useWSDL)> defaultAddress;
+};
+
+// A proxy holds its remote-interface object: the caller's, which it never frees, or its own.
+class Proxy {
+public:
+    HttpRio& rio() { return *rio_; }
+    // Any operation of the interface by name; refused operations raise NetError.
+    Value call(const char* operation, std::vector<Value> args);
+
+protected:
+    // The factory steps: an empty address becomes the default (the description address with
+    // useWSDL); the caller's object is used when given; with useWSDL its WSDL location, service
+    // and port are set, otherwise its URL.
+    Proxy(const Module& module, const InterfaceDef& intf, bool useWSDL, const QString& addr, HttpRio* rio, const ServiceBinding& binding);
+    const Module& module_;
+    const InterfaceDef& intf_;
+
+private:
+    std::unique_ptr<HttpRio> owned_;
+    HttpRio* rio_;
+};
+
+}  // namespace platform::net::soap

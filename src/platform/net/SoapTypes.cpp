@@ -1,0 +1,144 @@
+#include "platform/net/SoapTypes.h"
+
+#include <stdexcept>
+
+namespace platform::net::soap {
+
+namespace {
+
+QString nameKey(const Module& m, const char* name) { return QString::fromUtf8(m.name) + u'\n' + QString::fromUtf8(name); }
+QString xmlKey(const QString& ns, const QString& xml) { return ns + u'\n' + xml; }
+
+[[noreturn]] void tableFault(const Module& m, const QString& what) {
+    throw std::logic_error(("SOAP module " + QString::fromUtf8(m.name) + ": " + what).toStdString());
+}
+
+bool needsType(Kind k) { return k == Kind::Enum || k == Kind::Class || k == Kind::Array; }
+
+}  // namespace
+
+Registry& Registry::instance() {
+    static Registry r;
+    return r;
+}
+
+bool Registry::contains(const Module& module) const {
+    for (auto* m : modules_)
+        if (m == &module) return true;
+    return false;
+}
+
+void Registry::add(const Module& m) {
+    if (contains(m)) return;
+    QHash<QString, TypeRef> names, xmls;
+    auto put = [&](const char* name, const char* xmlName, const char* ns, TypeRef ref) {
+        if (!name || !*name || !xmlName || !*xmlName || !ns) tableFault(m, "a type without name or namespace");
+        if (names.contains(nameKey(m, name))) tableFault(m, "type " + QString::fromUtf8(name) + " declared twice");
+        names.insert(nameKey(m, name), ref);
+        const QString xk = xmlKey(QString::fromUtf8(ns), QString::fromUtf8(xmlName));
+        if (xmls.contains(xk) || byXml_.contains(xk))
+            tableFault(m, "XML name " + QString::fromUtf8(xmlName) + " in " + QString::fromUtf8(ns) + " declared twice");
+        xmls.insert(xk, ref);
+    };
+    for (auto& c : m.classes) put(c.name, c.xmlName, c.ns, TypeRef{&c, nullptr, nullptr, &m});
+    for (auto& a : m.arrays) put(a.name, a.xmlName, a.ns, TypeRef{nullptr, &a, nullptr, &m});
+    for (auto& e : m.enums) {
+        if (e.values.size() == 0) tableFault(m, "enumeration " + QString::fromUtf8(e.name) + " without values");
+        put(e.name, e.xmlName, e.ns, TypeRef{nullptr, nullptr, &e, &m});
+    }
+    auto checkType = [&](const QString& where, Kind k, const char* type) {
+        if (!needsType(k)) return;
+        if (!type) tableFault(m, where + " names no type");
+        const TypeRef r = names.value(nameKey(m, type));
+        const bool ok = (k == Kind::Class && r.cls) || (k == Kind::Array && r.array) || (k == Kind::Enum && r.enumeration);
+        if (!ok) tableFault(m, where + " names the unknown type " + QString::fromUtf8(type));
+    };
+    for (auto& c : m.classes) {
+        QStringList seen;
+        for (auto& mb : c.members) {
+            const QString where = QString::fromUtf8(c.name) + "." + QString::fromUtf8(mb.name);
+            if (seen.contains(QString::fromUtf8(mb.name))) tableFault(m, where + " declared twice");
+            seen << QString::fromUtf8(mb.name);
+            checkType(where, mb.kind, mb.type);
+            if ((mb.flags & Unwrapped) && mb.kind != Kind::Array) tableFault(m, where + " unwrapped but not an array");
+        }
+    }
+    for (auto& a : m.arrays) {
+        if (a.itemKind == Kind::Array) tableFault(m, "array " + QString::fromUtf8(a.name) + " of arrays");
+        checkType("array " + QString::fromUtf8(a.name), a.itemKind, a.itemType);
+        if (!a.itemName) tableFault(m, "array " + QString::fromUtf8(a.name) + " without item name");
+    }
+    for (auto& i : m.interfaces) {
+        if (!i.ns || !i.actionPattern) tableFault(m, "interface " + QString::fromUtf8(i.name) + " without namespace or action");
+        for (auto& op : i.operations) {
+            const QString where = QString::fromUtf8(i.name) + "." + QString::fromUtf8(op.name);
+            for (auto& p : op.params) checkType(where + "(" + QString::fromUtf8(p.name) + ")", p.kind, p.type);
+            if (op.result.name) checkType(where + " result", op.result.kind, op.result.type);
+        }
+    }
+    for (auto& c : m.classes) owner_.insert(&c, &m);
+    byName_.insert(names);
+    byXml_.insert(xmls);
+    modules_.push_back(&m);
+}
+
+TypeRef Registry::find(const Module& module, const char* programName) const {
+    return byName_.value(nameKey(module, programName));
+}
+
+TypeRef Registry::findXml(const QString& ns, const QString& xmlName) const { return byXml_.value(xmlKey(ns, xmlName)); }
+
+const ClassDef& Registry::cls(const Module& module, const char* programName) const {
+    const TypeRef r = find(module, programName);
+    if (!r.cls) throw std::logic_error("SOAP: unknown class " + std::string(programName));
+    return *r.cls;
+}
+
+const ArrayDef& Registry::array(const Module& module, const char* programName) const {
+    const TypeRef r = find(module, programName);
+    if (!r.array) throw std::logic_error("SOAP: unknown array " + std::string(programName));
+    return *r.array;
+}
+
+const EnumDef& Registry::enumeration(const Module& module, const char* programName) const {
+    const TypeRef r = find(module, programName);
+    if (!r.enumeration) throw std::logic_error("SOAP: unknown enumeration " + std::string(programName));
+    return *r.enumeration;
+}
+
+const Module& Registry::moduleOf(const ClassDef& cls) const {
+    const Module* m = owner_.value(&cls);
+    if (!m) throw std::logic_error("SOAP: class " + std::string(cls.name) + " of no registered module");
+    return *m;
+}
+
+int memberIndex(const ClassDef& cls, QStringView name) {
+    int i = 0;
+    for (auto& m : cls.members) {
+        if (name == QLatin1String(m.name)) return i;
+        ++i;
+    }
+    return -1;
+}
+
+const Member* findMember(const ClassDef& cls, QStringView name) {
+    const int i = memberIndex(cls, name);
+    return i < 0 ? nullptr : cls.members.begin() + i;
+}
+
+const Operation* findOperation(const InterfaceDef& intf, QStringView name) {
+    for (auto& op : intf.operations)
+        if (name == QLatin1String(op.name)) return &op;
+    return nullptr;
+}
+
+int enumOrdinal(const EnumDef& e, QStringView wireName) {
+    int i = 0;
+    for (const char* v : e.values) {
+        if (wireName == QString::fromUtf8(v)) return i;
+        ++i;
+    }
+    return -1;
+}
+
+}  // namespace platform::net::soap

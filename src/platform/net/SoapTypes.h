@@ -1,0 +1,149 @@
+#pragma once
+// The type tables of the SOAP services. Each service module declares its classes, arrays,
+// enumerations and interfaces once, as constant tables; the registry checks them when the
+// module is first used and finds a type by module and program name (writing) or by namespace
+// and XML name (reading). One XML name in two namespaces is two types.
+#include <QHash>
+#include <QString>
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+namespace platform::net::soap {
+
+enum class Kind {
+    String,
+    Int,           // xs:int
+    Long,          // xs:long
+    Short,         // xs:short
+    UnsignedByte,  // xs:unsignedByte
+    Double,
+    Boolean,
+    Decimal,   // rtl::Decimal
+    DateTime,  // XsDateTime
+    Base64,    // bytes
+    Xml,       // an XML subtree kept as text
+    Enum,      // `type` names the enumeration
+    Class,     // `type` names the class
+    Array,     // `type` names the array type
+};
+
+// Member and parameter flags.
+enum Flag : unsigned {
+    Optional = 0,        // written only when set
+    Always = 1u << 0,    // written in every message, set or not
+    Nillable = 1u << 1,  // a member without value goes as xsi:nil
+    Unqualified = 1u << 2,  // the element is in no namespace
+    Unwrapped = 1u << 3,    // an array as repeated elements named as the member, without a wrapper
+};
+
+struct Member {
+    const char* name;
+    Kind kind;
+    const char* type = nullptr;  // program name of the class, array or enumeration
+    unsigned flags = Optional;
+    const char* itemName = nullptr;  // array members: the item element (the array type's when null)
+};
+
+struct ClassDef {
+    const char* name;     // program name
+    const char* xmlName;
+    const char* ns;
+    std::initializer_list<Member> members;  // in wire order
+};
+
+struct ArrayDef {
+    const char* name;
+    const char* xmlName;
+    const char* ns;
+    Kind itemKind;
+    const char* itemType = nullptr;  // class or enumeration of the items
+    const char* itemName = nullptr;  // item element name
+};
+
+struct EnumDef {
+    const char* name;
+    const char* xmlName;
+    const char* ns;
+    std::initializer_list<const char*> values;  // ordinal 0 first, wire names exact
+};
+
+struct Param {
+    const char* name;
+    Kind kind;
+    const char* type = nullptr;
+    unsigned flags = Optional;
+    const char* ns = nullptr;        // namespace of the parameter's content, when another one
+    const char* itemName = nullptr;  // array parameters
+};
+
+enum class Style { Document, Rpc };
+enum class Version { Soap11, Soap12 };
+
+struct Operation {
+    const char* name;
+    std::initializer_list<Param> params;  // in slot order
+    Param result{};                       // name null: no result
+    bool refused = false;                 // part of the contract, never called by the library
+};
+
+struct InterfaceDef {
+    const char* name;
+    const char* ns;
+    const char* actionPattern;  // "%operationName%" is replaced by the operation
+    Style style;
+    Version version;
+    std::initializer_list<Operation> operations;  // in slot order
+};
+
+struct Module {
+    const char* name;
+    std::initializer_list<ClassDef> classes;
+    std::initializer_list<ArrayDef> arrays;
+    std::initializer_list<EnumDef> enums;
+    std::initializer_list<InterfaceDef> interfaces;
+};
+
+// One found type: exactly one of the pointers is set.
+struct TypeRef {
+    const ClassDef* cls = nullptr;
+    const ArrayDef* array = nullptr;
+    const EnumDef* enumeration = nullptr;
+    const Module* module = nullptr;
+    explicit operator bool() const { return cls || array || enumeration; }
+};
+
+class Registry {
+public:
+    static Registry& instance();
+
+    // Checks the module's tables and adds them; a second call with the same module does
+    // nothing. A faulty table raises std::logic_error naming the fault.
+    void add(const Module& module);
+    bool contains(const Module& module) const;
+
+    TypeRef find(const Module& module, const char* programName) const;
+    TypeRef findXml(const QString& ns, const QString& xmlName) const;
+    const ClassDef& cls(const Module& module, const char* programName) const;
+    const ArrayDef& array(const Module& module, const char* programName) const;
+    const EnumDef& enumeration(const Module& module, const char* programName) const;
+    // The module that declared a registered class.
+    const Module& moduleOf(const ClassDef& cls) const;
+
+private:
+    QHash<const void*, const Module*> owner_;
+    std::vector<const Module*> modules_;
+    QHash<QString, TypeRef> byName_;  // module name + '\n' + program name
+    QHash<QString, TypeRef> byXml_;   // namespace + '\n' + XML name
+};
+
+// The member of a class by name; null when the class has none.
+const Member* findMember(const ClassDef& cls, QStringView name);
+int memberIndex(const ClassDef& cls, QStringView name);
+const Operation* findOperation(const InterfaceDef& intf, QStringView name);
+
+// The enumeration's ordinal of a wire name; -1 when it has none.
+int enumOrdinal(const EnumDef& e, QStringView wireName);
+
+}  // namespace platform::net::soap

@@ -1,0 +1,178 @@
+#include "platform/net/SoapValue.h"
+
+#include <stdexcept>
+
+#include "platform/rtl/Errors.h"
+
+namespace platform::net::soap {
+
+namespace {
+
+[[noreturn]] void badDateTime(QStringView text) {
+    throw rtl::EConvertError(QStringLiteral("'%1' não é uma data e hora válida").arg(text.toString()));
+}
+
+int digitsAt(QStringView s, qsizetype pos, int n) {
+    if (pos + n > s.size()) return -1;
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const QChar c = s[pos + i];
+        if (!c.isDigit()) return -1;
+        v = v * 10 + c.digitValue();
+    }
+    return v;
+}
+
+}  // namespace
+
+XsDateTime XsDateTime::fromString(QStringView text) {
+    const QStringView s = text.trimmed();
+    // yyyy-mm-ddThh:mm:ss[.f{1,7}][Z|(+|-)hh:mm]
+    if (s.size() < 19 || s[4] != u'-' || s[7] != u'-' || s[10] != u'T' || s[13] != u':' || s[16] != u':') badDateTime(text);
+    const int y = digitsAt(s, 0, 4), mo = digitsAt(s, 5, 2), d = digitsAt(s, 8, 2);
+    const int h = digitsAt(s, 11, 2), mi = digitsAt(s, 14, 2), se = digitsAt(s, 17, 2);
+    XsDateTime r;
+    r.date = QDate(y, mo, d);
+    r.time = QTime(h, mi, se);
+    if (y < 0 || !r.date.isValid() || !r.time.isValid()) badDateTime(text);
+    qsizetype p = 19;
+    if (p < s.size() && s[p] == u'.') {
+        ++p;
+        while (p < s.size() && s[p].isDigit()) r.fraction += s[p++];
+        if (r.fraction.isEmpty() || r.fraction.size() > 7) badDateTime(text);
+    }
+    if (p == s.size()) return r;
+    if (s[p] == u'Z' && p + 1 == s.size()) {
+        r.zone = Zone::Utc;
+        return r;
+    }
+    if ((s[p] == u'+' || s[p] == u'-') && p + 6 == s.size() && s[p + 3] == u':') {
+        const int oh = digitsAt(s, p + 1, 2), om = digitsAt(s, p + 4, 2);
+        if (oh < 0 || om < 0 || oh > 14 || om > 59) badDateTime(text);
+        r.zone = Zone::Offset;
+        r.offsetMinutes = (oh * 60 + om) * (s[p] == u'-' ? -1 : 1);
+        return r;
+    }
+    badDateTime(text);
+}
+
+QString XsDateTime::toString() const {
+    QString s = date.toString(QStringLiteral("yyyy-MM-dd")) + u'T' + time.toString(QStringLiteral("HH:mm:ss"));
+    if (!fraction.isEmpty()) s += u'.' + fraction;
+    if (zone == Zone::Utc) s += u'Z';
+    if (zone == Zone::Offset) {
+        const int m = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+        s += QStringLiteral("%1%2:%3").arg(QChar(offsetMinutes < 0 ? u'-' : u'+')).arg(m / 60, 2, 10, QChar(u'0')).arg(m % 60, 2, 10, QChar(u'0'));
+    }
+    return s;
+}
+
+Value::Value(Message m) : v_(std::make_unique<Message>(std::move(m))) {}
+Value::Value(Array a) : v_(std::make_unique<Array>(std::move(a))) {}
+Value::~Value() = default;
+
+Value::Value(const Value& o) { *this = o; }
+
+Value& Value::operator=(const Value& o) {
+    if (this == &o) return *this;
+    if (auto* m = std::get_if<std::unique_ptr<Message>>(&o.v_))
+        v_ = std::make_unique<Message>(**m);
+    else if (auto* a = std::get_if<std::unique_ptr<Array>>(&o.v_))
+        v_ = std::make_unique<Array>(**a);
+    else
+        std::visit(
+            [this](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (!std::is_same_v<T, std::unique_ptr<Message>> && !std::is_same_v<T, std::unique_ptr<Array>>) v_ = x;
+            },
+            o.v_);
+    return *this;
+}
+
+bool Value::operator==(const Value& o) const {
+    if (v_.index() != o.v_.index()) return false;
+    if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m == *std::get<std::unique_ptr<Message>>(o.v_);
+    if (auto* a = std::get_if<std::unique_ptr<Array>>(&v_)) return **a == *std::get<std::unique_ptr<Array>>(o.v_);
+    return v_ == o.v_;
+}
+
+QString Value::toString() const {
+    if (auto* s = std::get_if<QString>(&v_)) return *s;
+    return {};
+}
+qint64 Value::toInt() const {
+    if (auto* i = std::get_if<qint64>(&v_)) return *i;
+    return 0;
+}
+double Value::toDouble() const {
+    if (auto* d = std::get_if<double>(&v_)) return *d;
+    return 0;
+}
+bool Value::toBool() const {
+    if (auto* b = std::get_if<bool>(&v_)) return *b;
+    return false;
+}
+rtl::Decimal Value::toDecimal() const {
+    if (auto* d = std::get_if<rtl::Decimal>(&v_)) return *d;
+    return {};
+}
+XsDateTime Value::toDateTime() const {
+    if (auto* d = std::get_if<XsDateTime>(&v_)) return *d;
+    return {};
+}
+QByteArray Value::toBytes() const {
+    if (auto* b = std::get_if<QByteArray>(&v_)) return *b;
+    return {};
+}
+XmlText Value::toXml() const {
+    if (auto* x = std::get_if<XmlText>(&v_)) return *x;
+    return {};
+}
+int Value::toEnum() const {
+    if (auto* e = std::get_if<EnumValue>(&v_)) return e->ordinal;
+    return 0;
+}
+const Message& Value::message() const {
+    if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m;
+    throw std::logic_error("SOAP value holds no message");
+}
+Message& Value::message() {
+    if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m;
+    throw std::logic_error("SOAP value holds no message");
+}
+const Array& Value::array() const {
+    static const Array empty;
+    if (auto* a = std::get_if<std::unique_ptr<Array>>(&v_)) return **a;
+    return empty;
+}
+Array& Value::array() {
+    if (auto* a = std::get_if<std::unique_ptr<Array>>(&v_)) return **a;
+    v_ = std::make_unique<Array>();
+    return *std::get<std::unique_ptr<Array>>(v_);
+}
+
+Message::Message(const ClassDef& cls) : cls_(&cls), slots_(cls.members.size()) {}
+
+int Message::index(QStringView member) const {
+    const int i = memberIndex(*cls_, member);
+    if (i < 0) throw std::logic_error(("SOAP class " + QString::fromUtf8(cls_->name) + " has no member " + member.toString()).toStdString());
+    return i;
+}
+
+Message& Message::set(QStringView member, Value value) {
+    setAt(index(member), std::move(value));
+    return *this;
+}
+
+void Message::setAt(int i, Value value) {
+    slots_[size_t(i)].stored = true;
+    slots_[size_t(i)].value = std::move(value);
+}
+
+bool Message::isStored(QStringView member) const { return slots_[size_t(index(member))].stored; }
+const Value& Message::get(QStringView member) const { return slots_[size_t(index(member))].value; }
+Value& Message::get(QStringView member) { return slots_[size_t(index(member))].value; }
+
+bool Message::operator==(const Message& o) const { return cls_ == o.cls_ && slots_ == o.slots_; }
+
+}  // namespace platform::net::soap

@@ -1,0 +1,748 @@
+#include "platform/net/SoapXml.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <unordered_map>
+#include <sstream>
+
+#include "platform/rtl/Errors.h"
+
+namespace platform::net::soap {
+
+namespace {
+
+constexpr const char* kXsi = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kXsd = "http://www.w3.org/2001/XMLSchema";
+constexpr const char* kEnc11 = "http://schemas.xmlsoap.org/soap/encoding/";
+constexpr const char* kEnc12 = "http://www.w3.org/2003/05/soap-encoding";
+constexpr const char* kEnv11 = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr const char* kEnv12 = "http://www.w3.org/2003/05/soap-envelope";
+constexpr int kMaxDepth = 200;
+
+const char* xsdTypeName(Kind k) {
+    switch (k) {
+    case Kind::String: return "string";
+    case Kind::Int: return "int";
+    case Kind::Long: return "long";
+    case Kind::Short: return "short";
+    case Kind::UnsignedByte: return "unsignedByte";
+    case Kind::Double: return "double";
+    case Kind::Boolean: return "boolean";
+    case Kind::Decimal: return "decimal";
+    case Kind::DateTime: return "dateTime";
+    case Kind::Base64: return "base64Binary";
+    default: return nullptr;
+    }
+}
+
+void escapeInto(QByteArray& out, const QByteArray& text, bool attribute) {
+    out.reserve(out.size() + text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': if (attribute) out += "&quot;"; else out += c; break;
+        case '\r': out += "&#13;"; break;
+        case '\t': if (attribute) out += "&#9;"; else out += c; break;
+        case '\n': if (attribute) out += "&#10;"; else out += c; break;
+        default: out += c;
+        }
+    }
+}
+
+// Builds the envelope text directly: the prefixes are chosen here, one per namespace the first
+// time it is needed in a scope, so that the same message always reads the same.
+class EnvelopeWriter {
+public:
+    explicit EnvelopeWriter(QByteArray& out) : out_(out) {}
+
+    void fixed(const char* uri, const char* prefix) { fixed_.push_back({uri, prefix}); }
+
+    void start(const char* ns, const QByteArray& local) {
+        closeTag();
+        Frame f;
+        f.declStart = decls_.size();
+        QByteArray prefix;
+        QByteArray declaration;
+        const char* uri = ns ? ns : "";
+        if (!*uri) {
+            if (!currentDefault().isEmpty()) {
+                declaration = " xmlns=\"\"";
+                f.defaultNs = QByteArray();
+                f.setsDefault = true;
+            }
+        } else if (currentDefault() == uri) {
+        } else if (const QByteArray* p = prefixOf(uri)) {
+            prefix = *p;
+        } else {
+            prefix = "NS" + QByteArray::number(++counter_);
+            decls_.push_back({QByteArray(uri), prefix});
+            declaration = " xmlns:" + prefix + "=\"";
+            escapeInto(declaration, uri, true);
+            declaration += '"';
+        }
+        f.qname = prefix.isEmpty() ? local : prefix + ':' + local;
+        out_ += '<';
+        out_ += f.qname;
+        out_ += declaration;
+        stack_.push_back(std::move(f));
+        open_ = true;
+    }
+    // An element in the given namespace as the default one of its content.
+    void startDefault(const char* ns, const QByteArray& local) {
+        closeTag();
+        Frame f;
+        f.declStart = decls_.size();
+        f.qname = local;
+        f.defaultNs = QByteArray(ns);
+        f.setsDefault = true;
+        out_ += '<' + local + " xmlns=\"";
+        escapeInto(out_, ns, true);
+        out_ += '"';
+        stack_.push_back(std::move(f));
+        open_ = true;
+    }
+    void declare(const char* uri, const char* prefix) {
+        decls_.push_back({QByteArray(uri), QByteArray(prefix)});
+        out_ += " xmlns:" + QByteArray(prefix) + "=\"";
+        escapeInto(out_, uri, true);
+        out_ += '"';
+    }
+    // Declares a prefix for the namespace on the open element when none is in scope, so that
+    // the children of a record or array share one declaration.
+    void ensure(const char* ns) {
+        if (!ns || !*ns || currentDefault() == ns || prefixOf(ns)) return;
+        declare(ns, ("NS" + QByteArray::number(++counter_)).constData());
+    }
+    void attr(const QByteArray& qname, const QByteArray& value) {
+        out_ += ' ' + qname + "=\"";
+        escapeInto(out_, value, true);
+        out_ += '"';
+    }
+    // A prefixed name for a type in a namespace, declaring the prefix on the open element.
+    QByteArray qualified(const char* ns, const char* local) {
+        if (const QByteArray* p = prefixOf(ns)) return *p + ':' + local;
+        QByteArray prefix = "NS" + QByteArray::number(++counter_);
+        declare(ns, prefix.constData());
+        return prefix + ':' + local;
+    }
+    void text(const QByteArray& utf8) {
+        if (utf8.isEmpty()) return;
+        closeTag();
+        escapeInto(out_, utf8, false);
+    }
+    void raw(const QByteArray& xml) {
+        closeTag();
+        out_ += xml;
+    }
+    void end() {
+        Frame& f = stack_.back();
+        if (open_) {
+            out_ += "/>";
+            open_ = false;
+        } else {
+            out_ += "</" + f.qname + '>';
+        }
+        decls_.resize(f.declStart);
+        stack_.pop_back();
+    }
+
+private:
+    struct Frame {
+        QByteArray qname;
+        QByteArray defaultNs;
+        bool setsDefault = false;
+        size_t declStart = 0;
+    };
+    struct Decl {
+        QByteArray uri, prefix;
+    };
+    void closeTag() {
+        if (open_) {
+            out_ += '>';
+            open_ = false;
+        }
+    }
+    QByteArray currentDefault() const {
+        for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
+            if (it->setsDefault) return it->defaultNs;
+        return {};
+    }
+    const QByteArray* prefixOf(const char* uri) const {
+        for (auto it = decls_.rbegin(); it != decls_.rend(); ++it)
+            if (it->uri == uri) return &it->prefix;
+        for (auto& d : fixed_)
+            if (d.uri == uri) return &d.prefix;
+        return nullptr;
+    }
+    QByteArray& out_;
+    std::vector<Frame> stack_;
+    std::vector<Decl> decls_;
+    std::vector<Decl> fixed_;
+    int counter_ = 0;
+    bool open_ = false;
+};
+
+struct Shape {
+    Kind kind;
+    const char* type;
+    unsigned flags;
+    const char* itemName;
+    const char* contentNs;  // overrides the namespace of the content (parameters)
+};
+
+class ValueWriter {
+public:
+    ValueWriter(const Module& m, const InterfaceDef& intf, EnvelopeWriter& w)
+        : mod_(m), reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), v12_(intf.version == Version::Soap12), w_(w) {}
+
+    void element(const char* ns, const char* name, const Shape& s, const Value& v, int depth = 0) {
+        if (depth > kMaxDepth) throw std::logic_error("SOAP message nested too deep");
+        const QByteArray local(name);
+        if (s.kind == Kind::Array && (s.flags & Unwrapped)) {
+            const ArrayDef& a = reg_.array(mod_, s.type);
+            for (const Value& item : v.array()) element(ns, name, Shape{a.itemKind, a.itemType, Optional, nullptr, nullptr}, item, depth + 1);
+            return;
+        }
+        w_.start(ns, local);
+        if (v.isNil() && (s.flags & Nillable)) {
+            w_.attr("xsi:nil", "true");
+            w_.end();
+            return;
+        }
+        content(s, v, depth);
+        w_.end();
+    }
+
+private:
+    const char* memberNs(const ClassDef& c, const Member& m, const char* override) const {
+        if (rpc_ || (m.flags & Unqualified)) return "";
+        return override ? override : c.ns;
+    }
+
+    void content(const Shape& s, const Value& v, int depth) {
+        switch (s.kind) {
+        case Kind::Class: {
+            const ClassDef& c = reg_.cls(mod_, s.type);
+            if (rpc_) w_.attr("xsi:type", w_.qualified(c.ns, c.xmlName));
+            if (v.isNil()) return;
+            const Message& msg = v.message();
+            if (!rpc_) w_.ensure(s.contentNs ? s.contentNs : c.ns);
+            int i = 0;
+            for (const Member& m : c.members) {
+                if (msg.isStored(i) || (m.flags & Always))
+                    element(memberNs(c, m, s.contentNs), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr}, msg.at(i), depth + 1);
+                ++i;
+            }
+            return;
+        }
+        case Kind::Array: {
+            const ArrayDef& a = reg_.array(mod_, s.type);
+            const Array& items = v.array();
+            const char* itemName = s.itemName ? s.itemName : a.itemName;
+            if (rpc_) {
+                QByteArray itemType;
+                if (a.itemKind == Kind::Class)
+                    itemType = w_.qualified(reg_.cls(mod_, a.itemType).ns, reg_.cls(mod_, a.itemType).xmlName);
+                else if (a.itemKind == Kind::Enum)
+                    itemType = w_.qualified(reg_.enumeration(mod_, a.itemType).ns, reg_.enumeration(mod_, a.itemType).xmlName);
+                else
+                    itemType = QByteArray("xsd:") + xsdTypeName(a.itemKind);
+                if (v12_) {
+                    w_.attr("enc:itemType", itemType);
+                    w_.attr("enc:arraySize", QByteArray::number(qsizetype(items.size())));
+                } else {
+                    w_.attr("xsi:type", "SOAP-ENC:Array");
+                    w_.attr("SOAP-ENC:arrayType", itemType + '[' + QByteArray::number(qsizetype(items.size())) + ']');
+                }
+            }
+            const char* itemNs = rpc_ ? "" : (s.contentNs ? s.contentNs : a.ns);
+            if (!items.empty()) w_.ensure(itemNs);
+            for (const Value& item : items) element(itemNs, itemName, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr}, item, depth + 1);
+            return;
+        }
+        case Kind::Enum: {
+            const EnumDef& e = reg_.enumeration(mod_, s.type);
+            if (rpc_) w_.attr("xsi:type", w_.qualified(e.ns, e.xmlName));
+            const int ord = v.toEnum();
+            if (ord < 0 || ord >= int(e.values.size()))
+                throw std::logic_error("SOAP: ordinal out of range for " + std::string(e.name));
+            w_.text(QByteArray(e.values.begin()[ord]));
+            return;
+        }
+        case Kind::Xml:
+            w_.raw(v.toXml().xml.toUtf8());
+            return;
+        default: break;
+        }
+        if (rpc_) w_.attr("xsi:type", QByteArray("xsd:") + xsdTypeName(s.kind));
+        w_.text(scalarText(s.kind, v));
+    }
+
+    static QByteArray scalarText(Kind k, const Value& v) {
+        switch (k) {
+        case Kind::String: return v.toString().toUtf8();
+        case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: return QByteArray::number(v.toInt());
+        case Kind::Double: {
+            const double d = v.toDouble();
+            if (std::isnan(d)) return "NaN";
+            if (std::isinf(d)) return d < 0 ? "-INF" : "INF";
+            return QByteArray::number(d, 'g', 17);
+        }
+        case Kind::Boolean: return v.toBool() ? "true" : "false";
+        case Kind::Decimal: return v.toDecimal().toString().toUtf8();
+        case Kind::DateTime:
+            return v.isNil() ? QByteArray("0001-01-01T00:00:00") : v.toDateTime().toString().toUtf8();
+        case Kind::Base64: return v.toBytes().toBase64();
+        default: return {};
+        }
+    }
+
+    const Module& mod_;
+    const Registry& reg_;
+    bool rpc_, v12_;
+    EnvelopeWriter& w_;
+};
+
+void openEnvelope(EnvelopeWriter& w, const InterfaceDef& intf, QByteArray& out) {
+    const bool v12 = intf.version == Version::Soap12;
+    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    w.start(nullptr, "soap:Envelope");
+    w.declare(v12 ? kEnv12 : kEnv11, "soap");
+    w.declare(kXsi, "xsi");
+    w.declare(kXsd, "xsd");
+    if (intf.style == Style::Rpc) w.declare(v12 ? kEnc12 : kEnc11, v12 ? "enc" : "SOAP-ENC");
+}
+
+void openBody(EnvelopeWriter& w, const InterfaceDef& intf) {
+    w.start(nullptr, "soap:Body");
+    if (intf.style == Style::Rpc) w.attr("soap:encodingStyle", intf.version == Version::Soap12 ? kEnc12 : kEnc11);
+}
+
+Shape paramShape(const Param& p) { return Shape{p.kind, p.type, p.flags, p.itemName, p.ns}; }
+
+// The operation's wrapper element, in the interface's namespace.
+void openOperation(EnvelopeWriter& w, const InterfaceDef& intf, const QByteArray& name) {
+    if (intf.style == Style::Rpc)
+        w.start(intf.ns, name);
+    else
+        w.startDefault(intf.ns, name);
+}
+
+const char* paramNs(const InterfaceDef& intf, const Param& p) {
+    if (intf.style == Style::Rpc || (p.flags & Unqualified)) return "";
+    return intf.ns;
+}
+
+// ---- reading
+
+[[noreturn]] void unreadable(const QString& what) {
+    throw NetError(QStringLiteral("Resposta do serviço inválida: ") + what);
+}
+
+QString qs(const char* s) { return QString::fromUtf8(s); }
+
+const char* localName(const char* qname) {
+    const char* colon = std::strchr(qname, ':');
+    return colon ? colon + 1 : qname;
+}
+
+// The namespace of a prefix ("" for the default one) at a node.
+const char* namespaceOf(pugi::xml_node n, const char* qname) {
+    const char* colon = std::strchr(qname, ':');
+    std::string attr = colon ? "xmlns:" + std::string(qname, size_t(colon - qname)) : std::string("xmlns");
+    if (colon && std::strncmp(qname, "xml:", 4) == 0) return "http://www.w3.org/XML/1998/namespace";
+    for (pugi::xml_node p = n; p; p = p.parent()) {
+        if (p.type() != pugi::node_element) continue;
+        if (pugi::xml_attribute a = p.attribute(attr.c_str())) return a.value();
+    }
+    return "";
+}
+
+bool is(pugi::xml_node n, const char* ns, const char* local) {
+    return n.type() == pugi::node_element && std::strcmp(localName(n.name()), local) == 0 && std::strcmp(namespaceOf(n, n.name()), ns) == 0;
+}
+
+pugi::xml_node firstElement(pugi::xml_node n) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) return c;
+    return {};
+}
+
+pugi::xml_node childByLocal(pugi::xml_node n, const char* local) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), local) == 0) return c;
+    return {};
+}
+
+QByteArray textOf(pugi::xml_node n) {
+    QByteArray t;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) t += c.value();
+    return t;
+}
+
+QString innerXml(pugi::xml_node n) {
+    std::ostringstream os;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) c.print(os, "", pugi::format_raw);
+    return QString::fromStdString(os.str());
+}
+
+bool isNilAttr(pugi::xml_node n) {
+    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+        if (std::strcmp(localName(a.name()), "nil") != 0 || !std::strchr(a.name(), ':')) continue;
+        if (std::strcmp(namespaceOf(n, a.name()), kXsi) != 0) continue;
+        return std::strcmp(a.value(), "true") == 0 || std::strcmp(a.value(), "1") == 0;
+    }
+    return false;
+}
+
+// The element a value came from, made into text only for an error.
+struct Where {
+    const char* owner;
+    const char* member;
+    QString text() const { return QString::fromUtf8(owner) + u'.' + QString::fromUtf8(member); }
+};
+
+class ValueReader {
+public:
+    // References may share a value, but never make more values than the text has bytes.
+    ValueReader(const Module& m, const InterfaceDef& intf, pugi::xml_node body, qsizetype size)
+        : mod_(m), reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size) {}
+
+    // A multi-reference value's element (href="#id"), or the element itself.
+    pugi::xml_node deref(pugi::xml_node n) {
+        pugi::xml_attribute href = n.attribute("href");
+        if (!href || href.value()[0] != '#') return n;
+        if (!indexed_) {
+            indexed_ = true;
+            for (pugi::xml_node d = body_; d;) {
+                if (d.type() == pugi::node_element)
+                    if (pugi::xml_attribute id = d.attribute("id")) ids_.emplace(id.value(), d);
+                if (d.first_child()) d = d.first_child();
+                else {
+                    while (d && !d.next_sibling() && d != body_) d = d.parent();
+                    if (!d || d == body_) break;
+                    d = d.next_sibling();
+                }
+            }
+        }
+        auto it = ids_.find(href.value() + 1);
+        if (it == ids_.end()) unreadable(QStringLiteral("a referência %1 não aponta para nenhum elemento").arg(qs(href.value())));
+        return it->second;
+    }
+
+    Value read(pugi::xml_node node, const Shape& s, const Where& where, int depth = 0) {
+        if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
+        if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
+        pugi::xml_node n = deref(node);
+        if (isNilAttr(n)) {
+            if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
+            return {};
+        }
+        switch (s.kind) {
+        case Kind::Class: return readClass(n, reg_.cls(mod_, s.type), depth);
+        case Kind::Array: return readArray(n, reg_.array(mod_, s.type), s.itemName, where, depth);
+        case Kind::Xml: return XmlText{innerXml(n)};
+        default: return scalar(s.kind, s.type, textOf(n), where);
+        }
+    }
+
+    Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {
+        Message msg(c);
+        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
+            if (ch.type() != pugi::node_element) continue;
+            const char* local = localName(ch.name());
+            int i = 0;
+            const Member* found = nullptr;
+            for (const Member& m : c.members) {
+                if (std::strcmp(m.name, local) == 0) {
+                    found = &m;
+                    break;
+                }
+                ++i;
+            }
+            if (!found) continue;
+            const Where where{c.xmlName, found->name};
+            if (found->kind == Kind::Array && (found->flags & Unwrapped)) {
+                const ArrayDef& a = reg_.array(mod_, found->type);
+                if (!msg.isStored(i)) msg.setAt(i, Array{});
+                Value& arr = const_cast<Value&>(msg.at(i));
+                arr.array().push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr}, where, depth + 1));
+                continue;
+            }
+            msg.setAt(i, read(ch, Shape{found->kind, found->type, found->flags, found->itemName, nullptr}, where, depth + 1));
+        }
+        return msg;
+    }
+
+    Array readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth) {
+        Array items;
+        const char* name = itemName ? itemName : a.itemName;
+        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
+            if (ch.type() != pugi::node_element) continue;
+            // Encoded arrays name their items freely; literal ones by the registered item name.
+            if (!rpc_ && std::strcmp(localName(ch.name()), name) != 0) continue;
+            items.push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr}, where, depth + 1));
+        }
+        return items;
+    }
+
+    Value scalar(Kind k, const char* type, const QByteArray& text, const Where& where) {
+        auto wrong = [&](const QString& what) -> Value {
+            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3").arg(where.text(), QString::fromUtf8(text.left(60)), what));
+        };
+        const QByteArray t = k == Kind::String ? text : text.trimmed();
+        switch (k) {
+        case Kind::String: return QString::fromUtf8(t);
+        case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: {
+            bool ok = false;
+            const qint64 v = t.toLongLong(&ok);
+            const bool fits = k == Kind::Long || (k == Kind::Int && v >= INT32_MIN && v <= INT32_MAX) ||
+                              (k == Kind::Short && v >= -32768 && v <= 32767) || (k == Kind::UnsignedByte && v >= 0 && v <= 255);
+            if (!ok || !fits) return wrong(QStringLiteral("um número inteiro do tipo %1").arg(qs(xsdTypeName(k))));
+            return v;
+        }
+        case Kind::Double: {
+            if (t == "INF") return std::numeric_limits<double>::infinity();
+            if (t == "-INF") return -std::numeric_limits<double>::infinity();
+            if (t == "NaN") return std::numeric_limits<double>::quiet_NaN();
+            bool ok = false;
+            const double d = t.toDouble(&ok);
+            if (!ok) return wrong(QStringLiteral("um número"));
+            return d;
+        }
+        case Kind::Boolean:
+            if (t == "true" || t == "1") return true;
+            if (t == "false" || t == "0") return false;
+            return wrong(QStringLiteral("verdadeiro ou falso"));
+        case Kind::Decimal: {
+            rtl::Decimal d;
+            QByteArray u = t.startsWith('+') ? t.mid(1) : t;
+            if (u.startsWith('.') || u.startsWith("-.")) u.insert(u.indexOf('.'), '0');
+            if (t.isEmpty() || !rtl::Decimal::tryParse(QString::fromLatin1(u), d)) return wrong(QStringLiteral("um número decimal"));
+            return d;
+        }
+        case Kind::DateTime:
+            try {
+                return XsDateTime::fromString(QString::fromUtf8(t));
+            } catch (const rtl::EConvertError&) {
+                return wrong(QStringLiteral("uma data e hora"));
+            }
+        case Kind::Base64: {
+            auto r = QByteArray::fromBase64Encoding(t, QByteArray::AbortOnBase64DecodingErrors);
+            if (!r) return wrong(QStringLiteral("um conteúdo em base64"));
+            return *r;
+        }
+        case Kind::Enum: {
+            const EnumDef& e = reg_.enumeration(mod_, type);
+            const int ord = enumOrdinal(e, QString::fromUtf8(t));
+            if (ord < 0) unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)").arg(QString::fromUtf8(t.left(60)), qs(e.xmlName), where.text()));
+            return EnumValue{ord};
+        }
+        default: return {};
+        }
+    }
+
+private:
+    const Module& mod_;
+    const Registry& reg_;
+    bool rpc_;
+    pugi::xml_node body_;
+    qsizetype budget_;
+    bool indexed_ = false;
+    std::unordered_map<std::string, pugi::xml_node> ids_;
+};
+
+struct Parsed {
+    pugi::xml_document doc;
+    pugi::xml_node body;
+};
+
+void parseEnvelope(Parsed& p, const QByteArray& xml, Version v) {
+    pugi::xml_parse_result r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!r) unreadable(QStringLiteral("o conteúdo não é um XML válido (%1, posição %2)").arg(qs(r.description())).arg(qint64(r.offset)));
+    pugi::xml_node env = p.doc.document_element();
+    const char* want = v == Version::Soap12 ? kEnv12 : kEnv11;
+    if (!is(env, want, "Envelope")) {
+        if (is(env, v == Version::Soap12 ? kEnv11 : kEnv12, "Envelope"))
+            unreadable(QStringLiteral("o envelope é de outra versão do SOAP"));
+        unreadable(QStringLiteral("falta o envelope SOAP"));
+    }
+    for (pugi::xml_node c = env.first_child(); c; c = c.next_sibling())
+        if (is(c, want, "Body")) p.body = c;
+    if (!p.body) unreadable(QStringLiteral("falta o corpo (Body) do envelope SOAP"));
+}
+
+void raiseIfFault(pugi::xml_node body, Version v) {
+    pugi::xml_node f = firstElement(body);
+    const char* envNs = v == Version::Soap12 ? kEnv12 : kEnv11;
+    if (!is(f, envNs, "Fault")) return;
+    if (v == Version::Soap11) {
+        throw SoapFault(QString::fromUtf8(textOf(childByLocal(f, "faultcode")).trimmed()), QString::fromUtf8(textOf(childByLocal(f, "faultstring"))),
+                        innerXml(childByLocal(f, "detail")));
+    }
+    throw SoapFault(QString::fromUtf8(textOf(childByLocal(childByLocal(f, "Code"), "Value")).trimmed()),
+                    QString::fromUtf8(textOf(childByLocal(childByLocal(f, "Reason"), "Text"))), innerXml(childByLocal(f, "Detail")));
+}
+
+QString faultMessage(const QString& code, const QString& text) {
+    return QStringLiteral("O serviço recusou a chamada: ") + (text.isEmpty() ? code : text);
+}
+
+}  // namespace
+
+SoapFault::SoapFault(const QString& c, const QString& t, const QString& d, long status)
+    : NetError(faultMessage(c, t), 0, status), code(c), text(t), detail(d) {}
+
+const char* envelopeNamespace(Version v) { return v == Version::Soap12 ? kEnv12 : kEnv11; }
+
+QByteArray contentType(Version v, const QString& action) {
+    if (v == Version::Soap12) return "application/soap+xml; charset=utf-8; action=\"" + action.toUtf8() + '"';
+    return "text/xml; charset=utf-8";
+}
+
+QString soapAction(const InterfaceDef& intf, const Operation& op) {
+    QString a = QString::fromUtf8(intf.actionPattern);
+    a.replace(QLatin1String("%operationName%"), QLatin1String(op.name));
+    return a;
+}
+
+namespace {
+
+// The envelope of one operation's wrapper element; `fill` writes its content.
+QByteArray operationEnvelope(const Module& module, const InterfaceDef& intf, const QByteArray& wrapper, const QList<QByteArray>& headers,
+                             const std::function<void(ValueWriter&)>& fill) {
+    QByteArray out;
+    EnvelopeWriter w(out);
+    openEnvelope(w, intf, out);
+    if (!headers.isEmpty()) {
+        w.start(nullptr, "soap:Header");
+        for (auto& h : headers) w.raw(h);
+        w.end();
+    }
+    openBody(w, intf);
+    openOperation(w, intf, wrapper);
+    ValueWriter vw(module, intf, w);
+    fill(vw);
+    w.end();
+    w.end();
+    w.end();
+    return out;
+}
+
+}  // namespace
+
+QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args,
+                        const QList<QByteArray>& headers) {
+    if (args.size() != op.params.size())
+        throw std::logic_error("SOAP " + std::string(op.name) + ": " + std::to_string(op.params.size()) + " arguments expected");
+    return operationEnvelope(module, intf, op.name, headers, [&](ValueWriter& vw) {
+        size_t i = 0;
+        for (const Param& p : op.params) vw.element(paramNs(intf, p), p.name, paramShape(p), args[i++]);
+    });
+}
+
+QByteArray writeResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const Value& result) {
+    return operationEnvelope(module, intf, QByteArray(op.name) + "Response", {}, [&](ValueWriter& vw) {
+        if (op.result.name) vw.element(paramNs(intf, op.result), op.result.name, paramShape(op.result), result);
+    });
+}
+
+QByteArray writeFault(Version v, const QString& code, const QString& text, const QString& detailXml) {
+    QByteArray out;
+    EnvelopeWriter w(out);
+    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    w.start(nullptr, "soap:Envelope");
+    w.declare(envelopeNamespace(v), "soap");
+    w.start(nullptr, "soap:Body");
+    w.start(nullptr, "soap:Fault");
+    if (v == Version::Soap11) {
+        w.start(nullptr, "faultcode"), w.text(code.toUtf8()), w.end();
+        w.start(nullptr, "faultstring"), w.text(text.toUtf8()), w.end();
+        if (!detailXml.isEmpty()) w.start(nullptr, "detail"), w.raw(detailXml.toUtf8()), w.end();
+    } else {
+        w.start(nullptr, "soap:Code"), w.start(nullptr, "soap:Value"), w.text(code.toUtf8()), w.end(), w.end();
+        w.start(nullptr, "soap:Reason"), w.start(nullptr, "soap:Text"), w.attr("xml:lang", "pt"), w.text(text.toUtf8()), w.end(), w.end();
+        if (!detailXml.isEmpty()) w.start(nullptr, "soap:Detail"), w.raw(detailXml.toUtf8()), w.end();
+    }
+    w.end();
+    w.end();
+    w.end();
+    return out;
+}
+
+Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
+    Parsed p;
+    parseEnvelope(p, xml, intf.version);
+    raiseIfFault(p.body, intf.version);
+    pugi::xml_node wrapper = firstElement(p.body);
+    if (!wrapper) unreadable(QStringLiteral("o corpo do envelope está vazio"));
+    if (!op.result.name) return {};
+    pugi::xml_node result = childByLocal(wrapper, op.result.name);
+    // Encoded answers name their result element freely: the first one is it.
+    if (!result && intf.style == Style::Rpc) result = firstElement(wrapper);
+    if (!result) return {};
+    ValueReader r(module, intf, p.body, xml.size());
+    return r.read(result, paramShape(op.result), Where{op.name, op.result.name});
+}
+
+std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
+    Parsed p;
+    parseEnvelope(p, xml, intf.version);
+    pugi::xml_node wrapper = firstElement(p.body);
+    if (!wrapper || std::strcmp(localName(wrapper.name()), op.name) != 0 || std::strcmp(namespaceOf(wrapper, wrapper.name()), intf.ns) != 0)
+        unreadable(QStringLiteral("o corpo não traz a operação %1").arg(qs(op.name)));
+    ValueReader r(module, intf, p.body, xml.size());
+    std::vector<Value> args;
+    for (const Param& prm : op.params) {
+        pugi::xml_node n = childByLocal(wrapper, prm.name);
+        args.push_back(n ? r.read(n, paramShape(prm), Where{op.name, prm.name}) : Value());
+    }
+    return args;
+}
+
+QString maskedForLog(const QByteArray& xml) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single))
+        return QStringLiteral("(conteúdo que não é XML, %1 bytes)").arg(xml.size());
+    auto secretName = [](const char* qname) {
+        const QString l = QString::fromUtf8(localName(qname)).toLower();
+        return l.contains(QLatin1String("senha")) || l.contains(QLatin1String("password")) || l.contains(QLatin1String("token")) ||
+               l.contains(QLatin1String("hashaut")) || l.contains(QLatin1String("secret"));
+    };
+    struct Masker : pugi::xml_tree_walker {
+        std::function<bool(const char*)> secret;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() != pugi::node_pcdata && n.type() != pugi::node_cdata) return true;
+            bool hide = false;
+            for (pugi::xml_node p = n.parent(); p && !hide; p = p.parent()) {
+                if (p.type() != pugi::node_element) continue;
+                hide = secret(p.name()) || std::strcmp(localName(p.name()), "Header") == 0;
+            }
+            if (hide) n.set_value("***");
+            return true;
+        }
+    } masker;
+    masker.secret = secretName;
+    doc.traverse(masker);
+    for (pugi::xml_node n = doc.document_element(); n;) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (secretName(a.name())) a.set_value("***");
+        if (n.first_child()) n = n.first_child();
+        else {
+            while (n && !n.next_sibling()) n = n.parent();
+            if (n) n = n.next_sibling();
+        }
+    }
+    std::ostringstream os;
+    doc.save(os, "", pugi::format_raw | pugi::format_no_declaration);
+    return QString::fromStdString(os.str());
+}
+
+}  // namespace platform::net::soap

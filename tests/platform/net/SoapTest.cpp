@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "fixtures/FakeSoap.h"
+#include "platform/net/SoapClient.h"
+#include "platform/net/SoapTestTables.h"
+#include "platform/rtl/Errors.h"
+
+using namespace platform::net;
+using namespace platform::net::soap;
+using fakes::FakeSoap;
+
+namespace {
+
+const ClassDef& cls(const char* name) { return Registry::instance().cls(soapteste::registrado(), name); }
+
+Message movimento(const char* data, Value historico, const char* valor) {
+    Message m(cls("Movimento"));
+    m.set(u"Data", XsDateTime::fromString(QString::fromUtf8(data))).set(u"Historico", historico).set(u"Valor", rtl::Decimal::fromString(QString::fromUtf8(valor)));
+    return m;
+}
+
+// Every kind of member once; Banco and Responsavel stay unset.
+Message conta() {
+    Message titular(cls("Titular"));
+    titular.set(u"Documentos", Array{"123.456.789-09", "MG-12.345.678"}).set(u"Idade", Value()).set(u"Nome", "José da Silva & Filhos <Ltda>");
+    Message c(cls("Conta"));
+    c.set(u"Abertura", XsDateTime::fromString(u"2024-03-05T10:20:30.1234567-03:00"))
+        .set(u"Agencia", 1234)
+        .set(u"Anexo", XmlText{"<nfe xmlns=\"urn:velmo:teste:nfe\"><chave>3524</chave></nfe>"})
+        .set(u"Digito", 7)
+        .set(u"Limite", 2500.75)
+        .set(u"Numero", qint64(9007199254740993))
+        .set(u"Sequencia", -12)
+        .set(u"Foto", QByteArray("\x89PNG\r\n\x1a\n", 8))
+        .set(u"Marcas", Array{"ouro", "prime"})
+        .set(u"Movimentos", Array{movimento("2024-03-01T08:00:00Z", "Depósito", "1500.00"), movimento("2024-03-02T09:30:00.5+00:00", Value(), "-265.5")})
+        .set(u"Observacao", QString())
+        .set(u"Saldo", rtl::Decimal::fromString(u"-1234.50"))
+        .set(u"Tipo", EnumValue{1})
+        .set(u"Titular", titular);
+    return c;
+}
+
+const Operation& op(const InterfaceDef& i, const char* name) { return *findOperation(i, QString::fromUtf8(name)); }
+
+std::string str(const QByteArray& b) { return b.toStdString(); }
+
+}  // namespace
+
+TEST(SoapEnvelope, TheTestTableWritesTheGoldenEnvelopesAndReadsThemBack) {
+    struct Case {
+        const InterfaceDef& intf;
+        const char* golden;
+    } cases[] = {{soapteste::contas11(), "conta_11.xml"}, {soapteste::contas12(), "conta_12.xml"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.golden);
+        const Operation& gravar = op(k.intf, "GravarConta");
+        const QByteArray xml = writeRequest(soapteste::modulo, k.intf, gravar, {conta(), Array{"a", "b"}});
+        EXPECT_EQ(FakeSoap::canonical(str(xml)), FakeSoap::canonical(FakeSoap::golden(k.golden))) << xml.toStdString();
+        EXPECT_NE(xml.indexOf("Poupança"), -1);
+
+        std::vector<Value> back = readRequest(soapteste::modulo, k.intf, gravar, xml);
+        ASSERT_EQ(back.size(), 2u);
+        const Message& c = back[0].message();
+        EXPECT_FALSE(c.isStored(u"Banco"));  // unset members are absent
+        EXPECT_EQ(c.get(u"Numero").toInt(), 9007199254740993);
+        EXPECT_EQ(c.get(u"Anexo").toXml().xml, QStringLiteral("<nfe xmlns=\"urn:velmo:teste:nfe\"><chave>3524</chave></nfe>"));
+        EXPECT_FALSE(c.isStored(u"Responsavel"));
+        EXPECT_TRUE(c.isStored(u"Observacao"));  // an empty text is present
+        EXPECT_EQ(c.get(u"Observacao").toString(), QString());
+        EXPECT_TRUE(c.isStored(u"Ativa"));  // always written
+        EXPECT_FALSE(c.get(u"Ativa").toBool());
+        EXPECT_TRUE(c.get(u"Titular").message().isStored(u"Idade"));
+        EXPECT_TRUE(c.get(u"Titular").message().get(u"Idade").isNil());
+        EXPECT_EQ(c.get(u"Tipo").toEnum(), 1);
+        EXPECT_EQ(c.get(u"Abertura").toDateTime().toString(), QStringLiteral("2024-03-05T10:20:30.1234567-03:00"));
+        EXPECT_EQ(c.get(u"Saldo").toDecimal().toString(), QStringLiteral("-1234.50"));
+        Message expected = conta();
+        expected.set(u"Ativa", false);
+        EXPECT_TRUE(c == expected);
+        EXPECT_EQ(back[1].array(), (Array{"a", "b"}));
+
+        // The same message as an answer reads back alike.
+        const QByteArray answer = writeResponse(soapteste::modulo, k.intf, gravar, conta());
+        EXPECT_TRUE(readResponse(soapteste::modulo, k.intf, gravar, answer).message() == expected);
+    }
+}
+
+TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"nil where not nillable", "<NS1:Agencia>1234</NS1:Agencia>", "<NS1:Agencia xsi:nil=\"true\"/>",
+         "Resposta do serviço inválida: o elemento Conta.Agencia veio nulo e não admite valor nulo"},
+        {"unknown enumeration name", ">Poupança<", ">Especial<",
+         "Resposta do serviço inválida: 'Especial' não é um valor da enumeração TipoConta (elemento Conta.Tipo)"},
+        {"decimal with a comma", ">-1234.50<", ">-1234,50<",
+         "Resposta do serviço inválida: o elemento Conta.Saldo tem o valor '-1234,50', que não é um número decimal"},
+        {"int out of range", ">1234<", ">99999999999<",
+         "Resposta do serviço inválida: o elemento Conta.Agencia tem o valor '99999999999', que não é um número inteiro do tipo int"},
+        {"date-time without seconds", ">2024-03-05T10:20:30.1234567-03:00<", ">2024-03-05T10:20-03:00<",
+         "Resposta do serviço inválida: o elemento Conta.Abertura tem o valor '2024-03-05T10:20-03:00', que não é uma data e hora"},
+        {"not XML", "</soap:Envelope>", "", "Resposta do serviço inválida: o conteúdo não é um XML válido"},
+    };
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QByteArray bad = good;
+        ASSERT_NE(bad.indexOf(k.from), -1) << good.toStdString();
+        bad.replace(k.from, k.to);
+        try {
+            readRequest(soapteste::modulo, soapteste::contas11(), gravar, bad);
+            FAIL() << "read";
+        } catch (const NetError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(k.message))) << e.what();
+        }
+    }
+    // Elements the table does not know are skipped.
+    QByteArray extra = good;
+    extra.replace("<NS1:Agencia>", "<NS1:Desconhecido><x>1</x></NS1:Desconhecido><NS1:Agencia>");
+    EXPECT_EQ(readRequest(soapteste::modulo, soapteste::contas11(), gravar, extra)[0].message().get(u"Agencia").toInt(), 1234);
+}
+
+// References that share values cannot make an answer grow beyond its size: forty levels of
+// nodes, each naming the next one twice, are refused at once.
+TEST(SoapEnvelope, ReferencesThatMultiplyValuesAreRefused) {
+    QByteArray body;
+    for (int k = 0; k < 40; ++k)
+        body += QStringLiteral("<No id=\"n%1\"><Filhos><No href=\"#n%2\"/><No href=\"#n%2\"/></Filhos></No>").arg(k).arg(k + 1).toUtf8();
+    body += "<No id=\"n40\"/>";
+    const QByteArray xml = "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><LerNoResponse xmlns=\"" +
+                           QByteArray(soapteste::S) + "\"><LerNoResult href=\"#n0\"/></LerNoResponse>" + body + "</soap:Body></soap:Envelope>";
+    const auto t0 = std::chrono::steady_clock::now();
+    try {
+        readResponse(soapteste::modulo, soapteste::contas11(), op(soapteste::contas11(), "LerNo"), xml);
+        FAIL() << "read";
+    } catch (const NetError& e) {
+        EXPECT_STREQ(e.what(), "Resposta do serviço inválida: as referências entre elementos formam valores demais");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+}
+
+TEST(SoapRegistry, OneXmlNameInTwoNamespacesIsTwoTypesAndFaultyTablesAreRefused) {
+    const Module& m = soapteste::registrado();
+    EXPECT_EQ(Registry::instance().findXml(soapteste::B, "Titular").cls, &cls("Titular"));
+    EXPECT_EQ(Registry::instance().findXml(soapteste::A, "Titular").cls, &cls("Titular2"));
+    EXPECT_EQ(Registry::instance().findXml(soapteste::A, "TipoConta").enumeration, &Registry::instance().enumeration(m, "TipoConta"));
+    EXPECT_FALSE(Registry::instance().findXml(soapteste::B, "Conta"));
+
+    static const Module unknownType{"ruim1", {{"X", "X", "urn:ruim", {{"y", Kind::Class, "Nenhuma"}}}}, {}, {}, {}};
+    static const Module twice{"ruim2", {{"X", "X", "urn:ruim", {}}, {"Y", "X", "urn:ruim", {}}}, {}, {}, {}};
+    static const Module noValues{"ruim3", {}, {}, {{"E", "E", "urn:ruim", {}}}, {}};
+    for (const Module* bad : {&unknownType, &twice, &noValues}) {
+        SCOPED_TRACE(bad->name);
+        EXPECT_THROW(Registry::instance().add(*bad), std::logic_error);
+        EXPECT_FALSE(Registry::instance().contains(*bad));
+    }
+}
+
+TEST(SoapValues, DateTimesKeepTheirOffsetAndSevenFractionDigits) {
+    for (const char* text : {"2024-03-05T10:20:30.1234567-03:00", "2024-03-05T10:20:30Z", "2024-03-05T10:20:30", "0001-01-01T00:00:00.5+14:00"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(XsDateTime::fromString(QString::fromUtf8(text)).toString(), QString::fromUtf8(text));
+    }
+    for (const char* text : {"2024-13-05T10:20:30", "2024-03-05T10:20:30.12345678", "2024-03-05 10:20:30", "2024-03-05T10:20:30+3:00"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(XsDateTime::fromString(QString::fromUtf8(text)), rtl::EConvertError);
+    }
+}
+
+TEST(SoapEnvelope, AFaultRaisesSoapFaultWithCodeTextAndDetail) {
+    struct Case {
+        const InterfaceDef& intf;
+        Version v;
+        const char* code;
+    } cases[] = {{soapteste::contas11(), Version::Soap11, "soap:Server"}, {soapteste::contas12(), Version::Soap12, "soap:Receiver"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.code);
+        const QByteArray fault = writeFault(k.v, k.code, "Conta bloqueada", "<motivo>saldo</motivo>");
+        try {
+            readResponse(soapteste::modulo, k.intf, op(k.intf, "GravarConta"), fault);
+            FAIL() << "no fault";
+        } catch (const SoapFault& f) {
+            EXPECT_EQ(f.code, QString::fromUtf8(k.code));
+            EXPECT_EQ(f.text, QStringLiteral("Conta bloqueada"));
+            EXPECT_EQ(f.detail, QStringLiteral("<motivo>saldo</motivo>"));
+            EXPECT_EQ(f.message(), QStringLiteral("O serviço recusou a chamada: Conta bloqueada"));
+        }
+    }
+}
+
+// The log of an exchange hides the header's token and every password element, in the request
+// and in the answer.
+TEST(SoapLog, TheLogShowsNeitherThePasswordNorTheHeaderToken) {
+    FakeSoap peer;
+    peer.route("/contas", "urn:velmo:teste:servico/IContas/Autenticar",
+               {200, str(writeResponse(soapteste::modulo, soapteste::contas11(), op(soapteste::contas11(), "Autenticar"), "sessao-77"))});
+    HttpRio rio;
+    rio.url = QString::fromStdString(peer.url("/contas"));
+    rio.headers << "<Autenticacao xmlns=\"urn:velmo:teste:servico/\"><Token>tk-9f8e7d</Token></Autenticacao>";
+    QByteArray seen;
+    rio.beforeExecute = [&](const QString& operation, QByteArray& request) { seen = request; };
+    const Value r = rio.call(soapteste::modulo, soapteste::contas11(), op(soapteste::contas11(), "Autenticar"), {"faturamento", "s3nh@-forte"});
+    EXPECT_EQ(r.toString(), QStringLiteral("sessao-77"));
+    ASSERT_EQ(peer.requests().size(), 1u);
+    EXPECT_NE(peer.requests()[0].body.find("s3nh@-forte"), std::string::npos);  // the peer gets them
+    EXPECT_NE(peer.requests()[0].body.find("tk-9f8e7d"), std::string::npos);
+    EXPECT_EQ(str(seen), peer.requests()[0].body);
+    const QString log = rio.log();
+    EXPECT_EQ(log.indexOf("s3nh@-forte"), -1) << log.toStdString();
+    EXPECT_EQ(log.indexOf("tk-9f8e7d"), -1) << log.toStdString();
+    EXPECT_NE(log.indexOf("faturamento"), -1) << log.toStdString();
+    EXPECT_NE(log.indexOf("sessao-77"), -1) << log.toStdString();
+}
