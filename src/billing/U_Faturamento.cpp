@@ -1134,8 +1134,9 @@ int TF_Faturamento::ContaNotasConsultaSelecionadas() {
 
 // ---- small checks ------------------------------------------------------------------------
 
-bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double romaneio) {
-    return orders::ValidaTipoFretePedidoRomaneio(romaneio, parametroInteiro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")));
+bool TF_Faturamento::ValidaModalidadeFreteRomaneio(double romaneio, bool avisa) {
+    const int validar = parametroInteiro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO"));
+    return avisa ? orders::ValidaTipoFretePedidoRomaneio(romaneio, validar) : orders::TipoFreteUnicoRomaneio(romaneio, validar);
 }
 
 void TF_Faturamento::MascaraPlaca(const QString& uf, QString& mascara) {

@@ -161,7 +161,8 @@ public:
     void MarcaNotasConsulta(int valor);
     void InverteSelecaoNotasConsulta();
     int ContaNotasConsultaSelecionadas();
-    bool ValidaModalidadeFreteRomaneio(double romaneio);
+    // With `avisa` false the refusal's message is left to the caller (AvisaTipoFreteMisturado).
+    bool ValidaModalidadeFreteRomaneio(double romaneio, bool avisa = true);
     static void MascaraPlaca(const QString& uf, QString& mascara);
     void LocalizaRomaneio(double romaneio);
 

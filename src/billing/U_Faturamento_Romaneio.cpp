@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <vector>
+
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_SQL.h"
 #include "frame/U_Cadastros.h"
@@ -535,6 +538,37 @@ QString mensagemPedidoEmOutroRomaneio(long long numeroPedido, long long pedido) 
         .arg(outro.isEmpty() ? QStringLiteral("?") : outro);
 }
 
+// Lets go of an order only while it is still on this load.
+void desvinculaPedidoRomaneio(long long pedido, long long romaneio) {
+    Sql s(QString::fromUtf8(Upd_DesvinculaPedidoRomaneio_SQL));
+    s.Bind("sequencial_pedido", pedido).Bind("sequencial_romaneio", romaneio).Exec();
+}
+
+// Takes an order off a stored load (`romaneio`; 0: a load still in memory, nothing to write)
+// unless it is billed, and gives the refusal's text. The order's row is locked before its
+// situation is read: a billing run that holds it ends first, and what it billed stays on the
+// load. Runs in a short transaction of its own (or the caller's).
+QString retiraPedidoRomaneio(long long pedido, long long numeroPedido, long long romaneio) {
+    Database& db = Database::byName(QStringLiteral("Data_Base"));
+    const bool propria = !db.inTransaction();
+    if (propria) db.startTransaction();
+    try {
+        QString recusa;
+        Sql trava(QString::fromUtf8(Sel_TravaSituacaoPedido_SQL));
+        auto& q = trava.Bind("SEQUENCIAL_PEDIDO", pedido).Open();
+        if (!q.IsEmpty() && q.Fields(0).AsString() == QLatin1String("F")) {
+            recusa = QStringLiteral("O pedido %1 já foi faturado e não pode ser removido do Romaneio.").arg(numeroPedido);
+        } else if (romaneio != 0) {
+            desvinculaPedidoRomaneio(pedido, romaneio);
+        }
+        if (propria) db.commit();
+        return recusa;
+    } catch (...) {
+        if (propria && db.inTransaction()) db.rollback();
+        throw;
+    }
+}
+
 }  // namespace
 
 // ---- the chooser, adding, removing, loading order ----------------------------------------
@@ -662,14 +696,17 @@ void TF_Faturamento::btnRemoverClick(QObject*) {
             chaves.push_back(viewRomaneio->ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO")));
     for (const QVariant& chave : chaves) {
         if (!Q_Pedido_RomaneioTMP->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), chave)) continue;
-        if (!novo) {
-            try {
-                Sql s(QString::fromUtf8(Upd_DesvinculaPedidoRomaneio_SQL));
-                s.Bind("sequencial_pedido", chave.toLongLong()).Bind("sequencial_romaneio", edtRomaneio->text().toLongLong())
-                    .Exec();
-            } catch (const platform::db::DbError& e) {
-                MessageDlg(e.message(), MsgDlgType::mtWarning, mbOK);
-            }
+        QString recusa;
+        try {
+            recusa = retiraPedidoRomaneio(chave.toLongLong(), Q_Pedido_RomaneioTMP->FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsInteger(),
+                                          novo ? 0 : edtRomaneio->text().toLongLong());
+        } catch (const platform::db::DbError& e) {
+            recusa = e.message();
+        }
+        if (!recusa.isEmpty()) {
+            // A billed order, or one whose row could not be taken, stays on its load and in the grid.
+            MessageDlg(recusa, MsgDlgType::mtWarning, mbOK);
+            continue;
         }
         Q_Pedido_RomaneioTMP->Delete();
     }
@@ -741,9 +778,37 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
     platform::db::ControlsOff pedidosOff{*Q_Pedido_RomaneioTMP};
     platform::db::ControlsOff romaneioOff{*Q_RomaneioTMP};
     Database& db = Database::byName(QStringLiteral("Data_Base"));
-    if (!db.inTransaction()) db.startTransaction();
+    // A refusal met while writing undoes the work before its message is shown.
+    auto recusa = [&db](const std::function<void()>& mostra) {
+        if (db.inTransaction()) db.rollback();
+        mostra();
+        rtl::Abort();
+    };
     try {
         const bool novo = edtRomaneio->text() == QLatin1String(kNovo);
+        // Every debtor question and every supervisor's login come before anything is written, so
+        // no order stays locked while the clerk reads a dialog.
+        struct Inclusao {
+            long long pedido, numero;
+            int ordem;
+            bool aceito;
+            QString usuario;
+            QDateTime data;
+        };
+        std::vector<Inclusao> inclusoes;
+        for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
+            DataSet& p = *Q_Pedido_RomaneioTMP;
+            Inclusao i{p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), p.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsInteger(),
+                       int(p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()), false, {}, {}};
+            i.aceito = ValidaClienteInadimplente(double(p.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()),
+                                                 double(p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger()));
+            if (i.aceito) {
+                i.usuario = usuarioInclusaoRomaneio;
+                i.data = dataInclusaoRomaneio;
+            }
+            inclusoes.push_back(i);
+        }
+        if (!db.inTransaction()) db.startTransaction();
         if (novo) {
             AbrePermissoesUsuario();
             const bool alteraPedidos = !Q_VerificaPermissao->IsEmpty() &&
@@ -776,39 +841,32 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             s.Exec();
             lblNumeroRomaneio->setText(QStringLiteral("&Romaneio  - ") + QString::number(romaneio));
         }
-        for (Q_Pedido_RomaneioTMP->First(); !Q_Pedido_RomaneioTMP->Eof(); Q_Pedido_RomaneioTMP->Next()) {
-            DataSet& p = *Q_Pedido_RomaneioTMP;
-            const long long pedido = p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
-            if (!ValidaClienteInadimplente(double(p.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()),
-                                           double(p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger()))) {
+        for (const Inclusao& i : inclusoes) {
+            if (!i.aceito) {
                 // An existing load took the order when it was added: a refused order leaves it
                 // (only if it is still on this load), in the save's transaction, so that the
                 // later checks see the load without it and a rollback keeps it linked.
                 if (!novo) {
-                    Sql s(QString::fromUtf8(Upd_DesvinculaPedidoRomaneio_SQL));
-                    s.Bind("sequencial_pedido", pedido).Bind("sequencial_romaneio", romaneio).Exec();
+                    desvinculaPedidoRomaneio(i.pedido, romaneio);
                 }
                 continue;
             }
             // An order that another station put on a load meanwhile is never moved.
-            if (!vinculaPedidoRomaneio(pedido, romaneio, usuarioInclusaoRomaneio, dataInclusaoRomaneio,
-                                       int(p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger()))) {
-                MessageDlg(mensagemPedidoEmOutroRomaneio(p.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsInteger(), pedido) +
-                               QStringLiteral(" O romaneio não foi gravado."),
-                           MsgDlgType::mtError, mbOK);
-                rtl::Abort();
+            if (!vinculaPedidoRomaneio(i.pedido, romaneio, i.usuario, i.data, i.ordem)) {
+                const QString texto = mensagemPedidoEmOutroRomaneio(i.numero, i.pedido) + QStringLiteral(" O romaneio não foi gravado.");
+                recusa([&texto] { MessageDlg(texto, MsgDlgType::mtError, mbOK); });
             }
         }
-        if (!ValidaModalidadeFreteRomaneio(double(romaneio))) rtl::Abort();
+        if (!ValidaModalidadeFreteRomaneio(double(romaneio), false)) recusa([] { orders::AvisaTipoFreteMisturado(); });
         {
             // The load's own company: the selector may stand on "<Todas>".
             Sql s(QString::fromUtf8(Q_UtilizaOrdemEntrega_SQL));
             auto& q = s.Bind("codigo_empresa", empresaRomaneio).Open();
-            if (q.IsEmpty()) {
-                MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
-                           MsgDlgType::mtWarning, mbOK);
-                rtl::Abort();
-            }
+            if (q.IsEmpty())
+                recusa([] {
+                    MessageDlg(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
+                               MsgDlgType::mtWarning, mbOK);
+                });
             if (q.Fields(0).AsInteger() == 1) {
                 // The loading order becomes the reverse delivery order.
                 Sql inverte(QString::fromUtf8(Upd_InverteOrdemCarregamento_SQL));

@@ -558,11 +558,18 @@ SELECT 2, R.SEQUENCIAL_ROMANEIO, CAST(R.SEQUENCIAL_ROMANEIO AS varchar), R.DATA,
        SUBSTR(R.OBSERVACOES, 1, 200), R.CODIGO_EMPRESA
   FROM LISTA R
   LEFT JOIN ESTATISTICA S ON S.ROMANEIO_MESTRE = COALESCE(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)
- WHERE (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
-        AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL)
-    OR (S.PEDIDOS_FATURADOS < S.PEDIDOS AND NULLIF(R.PLACA_VEICULO, '') IS NULL)
-    OR NULLIF(R.UF_PLACA, '') IS NULL
-    OR NULLIF(R.NUMERO_LACRE, '') IS NULL
+ WHERE CASE
+         WHEN S.PEDIDOS_FATURADOS < S.PEDIDOS
+              AND NULLIF(R.PLACA_VEICULO, '') IS NOT NULL AND NULLIF(R.UF_PLACA, '') IS NOT NULL
+              AND NULLIF(R.NUMERO_LACRE, '') IS NOT NULL THEN 'A'
+         WHEN S.PEDIDOS_FATURADOS < S.PEDIDOS
+              AND (NULLIF(R.PLACA_VEICULO, '') IS NULL OR NULLIF(R.UF_PLACA, '') IS NULL
+                   OR NULLIF(R.NUMERO_LACRE, '') IS NULL) THEN 'P'
+         WHEN S.NOTAS_IMPRESSAS < S.NOTAS_FISCAIS THEN 'F'
+         WHEN S.NOTAS_IMPRESSAS > 0 AND S.NOTAS_IMPRESSAS >= S.NOTAS_FISCAIS THEN 'I'
+         WHEN S.PEDIDOS_FATURADOS >= S.PEDIDOS THEN 'F'
+         ELSE 'P'
+       END IN ('A', 'P')
 ) X
  ORDER BY X.INDICE, X.DATA DESC, X.SEQUENCIAL_ROMANEIO DESC)SQL");
 
@@ -647,6 +654,8 @@ const char Upd_DesvinculaPedidoRomaneio_SQL[] =
     "update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = null, "
     "       usuario_inclusao_romaneio = null, data_inclusao_romaneio = null "
     " where sequencial_pedido = :sequencial_pedido and sequencial_romaneio = :sequencial_romaneio";
+const char Sel_TravaSituacaoPedido_SQL[] =
+    "SELECT P.SITUACAO FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO FOR UPDATE";
 const char Ins_Romaneio_SQL[] =
     "Insert /*PRG# 0231*/ Into Velmo_Ven.Romaneio"
     "(Sequencial_Romaneio, Codigo_Empresa, Data, Data_Saida, Sequencial_Regiao_Venda, Usuario_Visto, codigo_objeto_custo, codigo_modalidade_frete)"
@@ -779,6 +788,7 @@ VELMO_SQL_CATALOG(Faturamento, Q_OutroRomaneio_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_FretePadrao_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_MaiorOrdemCarregamento_SQL);
 VELMO_SQL_CATALOG(Faturamento, Upd_DesvinculaPedidoRomaneio_SQL);
+VELMO_SQL_CATALOG(Faturamento, Sel_TravaSituacaoPedido_SQL);
 VELMO_SQL_CATALOG(Faturamento, Ins_Romaneio_SQL);
 VELMO_SQL_CATALOG(Faturamento, Ins_RomaneioCompleto_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_UtilizaOrdemEntrega_SQL);

@@ -181,6 +181,8 @@ extern const char Q_FretePadrao_SQL[];
 extern const char Q_MaiorOrdemCarregamento_SQL[];
 // Takes an order (sequencial_pedido) off its load (sequencial_romaneio).
 extern const char Upd_DesvinculaPedidoRomaneio_SQL[];
+// An order's situation (SEQUENCIAL_PEDIDO), its row locked until the transaction ends.
+extern const char Sel_TravaSituacaoPedido_SQL[];
 // A new load with the orders' data, dated by the server.
 extern const char Ins_Romaneio_SQL[];
 // A new load with everything the user typed.

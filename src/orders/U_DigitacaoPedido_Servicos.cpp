@@ -17,13 +17,21 @@ using namespace platform::ui;
 using platform::db::Sql;
 
 bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio, int validarTipoFreteRomaneio) {
+    if (TipoFreteUnicoRomaneio(pSequencialRomaneio, validarTipoFreteRomaneio)) return true;
+    AvisaTipoFreteMisturado();
+    return false;
+}
+
+void AvisaTipoFreteMisturado() {
+    MessageBox(QStringLiteral("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!"),
+               QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
+}
+
+bool TipoFreteUnicoRomaneio(double pSequencialRomaneio, int validarTipoFreteRomaneio) {
     if (validarTipoFreteRomaneio == 0) return true;
     Sql consulta(QString::fromUtf8(Q_ModalidadesFreteRomaneio_SQL));
     auto& q = consulta.Bind("sequencial_romaneio", (long long)pSequencialRomaneio).Open();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("REGISTROS")).AsInteger() == 1) return true;
-    MessageBox(QStringLiteral("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!"),
-               QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
-    return false;
+    return q.IsEmpty() || q.FieldByName(QStringLiteral("REGISTROS")).AsInteger() == 1;
 }
 
 bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa, InclusaoRomaneio& inclusao, Form* dono) {

@@ -21,6 +21,10 @@ struct InclusaoRomaneio {
 // their own); `validarTipoFreteRomaneio` is the company's VALIDAR_TIPO_FRETE_ROMANEIO (0: no
 // check). On False the message was shown.
 bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio, int validarTipoFreteRomaneio);
+// The same check without its message, for a caller that shows it after undoing its work.
+bool TipoFreteUnicoRomaneio(double pSequencialRomaneio, int validarTipoFreteRomaneio);
+// The message of a load that mixes freight modalities.
+void AvisaTipoFreteMisturado();
 
 // True when the customer may go on a load of the company: no overdue title or returned cheque
 // (only looked for when the company's VALIDA_CLIENTE_DEV_ROMANEIO is 1), or a supervisor with

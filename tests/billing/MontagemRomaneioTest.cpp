@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <QAbstractItemModel>
 #include <QRegularExpression>
@@ -560,4 +563,182 @@ TEST_F(MontagemRomaneio, SwitchingTheLoadEditingOffEmptiesItsEditorsAndLabels) {
     for (Label* l : {f.lblTransportadora, f.lblVeiculo, f.lblMotorista, f.lblEntregador, f.lblEntregador2}) EXPECT_EQ(l->text(), "");
     // What the load holds stays there.
     EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE").AsString(), "L-71");
+}
+
+TEST_F(MontagemRomaneio, RemovingRefusesABilledOrderAndKeepsItOnItsLoad) {
+    struct Caso {
+        const char* nome;
+        bool existente;
+    };
+    for (const Caso& c : {Caso{"carga nova", false}, Caso{"carga gravada", true}}) {
+        SCOPED_TRACE(c.nome);
+        auto& f = abreAba();
+        if (c.existente) {
+            executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7198, usuario_inclusao_romaneio = 'ESTA' "
+                           " WHERE sequencial_pedido IN (71001, 71002)");
+            escolhe(f, 7198);
+        } else {
+            marca(f, {71001, 71002});
+            f.btnAdicionar->Click();
+        }
+        ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+        // Another station billed order 71001 meanwhile.
+        executa(outro, "UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 71001");
+        for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r) f.viewRomaneio->SetChecked(r, "SELECIONA", true);
+        script.Expect("MessageDlg", "O pedido 81001 já foi faturado e não pode ser removido do Romaneio.", int(mrOk));
+        f.btnRemover->Click();
+        ASSERT_TRUE(script.Done()) << "the refusal was not shown";
+        EXPECT_EQ(script.shown.back().icon, "warning");
+        ASSERT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 1);
+        EXPECT_EQ(f.Q_Pedido_RomaneioTMP->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 71001);
+        EXPECT_EQ(f.viewRomaneio->ViewRowCount(), 1);
+        EXPECT_EQ(linhas("SELECT situacao || '|' || coalesce(sequencial_romaneio::text, 'nulo') || '|' || coalesce(usuario_inclusao_romaneio, 'nulo') "
+                         "FROM velmo_ven.pedido WHERE sequencial_pedido = 71001"),
+                  c.existente ? "F|7198|ESTA" : "F|nulo|nulo");
+        EXPECT_EQ(linhas("SELECT coalesce(sequencial_romaneio::text, 'nulo') FROM velmo_ven.pedido WHERE sequencial_pedido = 71002"), "nulo");
+        EXPECT_TRUE(oferecido(f, 71002));
+        f.Free();
+        executa(outro, "UPDATE velmo_ven.pedido SET situacao = 'A', sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL "
+                       " WHERE codigo_empresa = 71");
+    }
+}
+
+TEST_F(MontagemRomaneio, RemovingAnOrderWhileAnotherStationBillsTheLoadLeavesItBilledOnTheLoad) {
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7198 WHERE sequencial_pedido IN (71001, 71002)");
+    auto& f = abreAba();
+    escolhe(f, 7198);
+    for (int r = 0; r < f.viewRomaneio->ViewRowCount(); ++r)
+        f.viewRomaneio->SetChecked(r, "SELECIONA", f.viewRomaneio->ViewValue(r, "SEQUENCIAL_PEDIDO").toInt() == 71001);
+    // The other station's billing run holds the order, billed, until it commits.
+    executa(outro, "BEGIN");
+    executa(outro, "UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 71001");
+    const int estacao = PQbackendPID(conn);
+    std::atomic<bool> esperou{false};
+    std::thread faturamento([this, estacao, &esperou] {
+        PGconn* vigia = testdb::connect();
+        // Commits once this station waits for the order's row.
+        for (int i = 0; i < 500 && !esperou; ++i) {
+            esperou = valor(vigia, "SELECT count(*) FROM pg_locks WHERE NOT granted AND pid = " + std::to_string(estacao)) != "0";
+            if (!esperou) usleep(10000);
+        }
+        PQfinish(vigia);
+        PQclear(PQexec(outro, "COMMIT"));
+    });
+    script.Expect("MessageDlg", "O pedido 81001 já foi faturado e não pode ser removido do Romaneio.", int(mrOk));
+    f.btnRemover->Click();
+    faturamento.join();
+    EXPECT_TRUE(esperou);
+    EXPECT_EQ(linhas("SELECT situacao || '|' || coalesce(sequencial_romaneio::text, 'nulo') FROM velmo_ven.pedido WHERE sequencial_pedido = 71001"),
+              "F|7198");
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+
+    // A station that holds the order past the time-out: the clear message, and the order stays.
+    executa(outro, "UPDATE velmo_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = 71001");
+    executa(outro, "BEGIN");
+    executa(outro, "SELECT 1 FROM velmo_ven.pedido WHERE sequencial_pedido = 71001 FOR UPDATE");
+    db().exec("SELECT set_config('lock_timeout', '100ms', false)");
+    script.Expect("MessageDlg", "O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado", int(mrOk));
+    f.btnRemover->Click();
+    executa(outro, "ROLLBACK");
+    EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71001"), "7198");
+}
+
+TEST_F(MontagemRomaneio, TheLoadChooserLeavesOutLoadsWhoseOrdersAreAllBilled) {
+    executa(outro, "INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto, placa_veiculo, uf_placa, numero_lacre) "
+                   "VALUES (7197, 71, 'ESTA', 'ABC1234', 'PR', 'L-7197'), (7196, 71, 'ESTA', 'ABC1234', 'PR', 'L-7196')");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7198, situacao = 'F' WHERE sequencial_pedido = 71001");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199, situacao = 'F' WHERE sequencial_pedido = 71002");
+    executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = 7199 WHERE sequencial_pedido = 71003");
+    executa(outro, "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido, "
+                   " codigo_modalidade_frete, data_emissao, sequencial_categoria_pedido, sequencial_romaneio) "
+                   "VALUES (71004, 81004, 71, 7101, 'F', 1, 0, velmo.sysdate(), 7101, 7197)");
+    executa(outro, "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
+                   " quantidade_peso, quantidade_faturar, expedido, tipo_unidade_medida, valor_unitario) "
+                   "VALUES (710041, 71004, 7101, 100, 100, 100, 1, 'P', 10)");
+    auto& f = abreAba();
+    f.ComboRomaneioEnter(f.ComboRomaneio);
+    f.ComboRomaneio->hidePopup();
+    const struct {
+        long long romaneio;
+        const char* caso;
+        bool oferecido;
+    } casos[] = {
+        {7198, "todos os pedidos faturados, sem placa nem lacre", false},
+        {7197, "todos os pedidos faturados, placa e lacre informados", false},
+        {7199, "um pedido faturado e outro não", true},
+        {7196, "sem pedidos, placa e lacre informados", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(f.Q_RomaneiosNaoFaturados->Locate("SEQUENCIAL_ROMANEIO", c.romaneio), c.oferecido);
+        bool naLista = false;
+        for (int r = 0; r < f.ComboRomaneio->model()->rowCount(); ++r)
+            naLista = naLista || f.ComboRomaneio->model()->index(r, 0).data().toString() == QString::number(c.romaneio);
+        EXPECT_EQ(naLista, c.oferecido);
+    }
+}
+
+TEST_F(MontagemRomaneio, NoOrderIsLockedWhileTheDebtorQuestionOrTheLoginIsShown) {
+    cliente7102Devedor();
+    struct Caso {
+        const char* nome;
+        bool existente;
+        bool login;  // Yes to the question, then the supervisor's login is cancelled
+    };
+    for (const Caso& c : {Caso{"carga nova, não à pergunta", false, false}, Caso{"carga gravada, login cancelado", true, true}}) {
+        SCOPED_TRACE(c.nome);
+        auto& f = abreAba();
+        if (c.existente) escolhe(f, 7198);
+        // 71003 (a customer without debts) comes first in the loading order, 71002 (the debtor) after it.
+        marca(f, {71002, 71003});
+        f.btnAdicionar->Click();
+        const long long romaneio = romaneioEmMemoria(f);
+        const std::string r = std::to_string(romaneio);
+        std::vector<std::string> travas;
+        auto trava = [&] {
+            for (const char* sql : {"SELECT 1 FROM velmo_ven.pedido WHERE codigo_empresa = 71 FOR UPDATE NOWAIT",
+                                    "SELECT 1 FROM velmo_ven.romaneio WHERE codigo_empresa = 71 FOR UPDATE NOWAIT"}) {
+                PGresult* res = PQexec(outro, sql);
+                travas.push_back(PQresultStatus(res) == PGRES_TUPLES_OK ? "livre" : PQresultErrorMessage(res));
+                PQclear(res);
+            }
+        };
+        script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+        if (c.login) {
+            script.Expect("MessageBox", "O cliente \"7102 - Cliente Montagem Dois\" possui título vencido desde", IDYES);
+            script.ExpectModal("F_Login_Confirmacao", [&](Form& d) {
+                trava();
+                static_cast<velmo::TF_Login_Confirmacao&>(d).B_Cancela->Press();
+            });
+        } else {
+            script.Expect("MessageBox", "O cliente \"7102 - Cliente Montagem Dois\" possui título vencido desde", IDNO, trava);
+        }
+        f.btnGravaRomaneio->Click();
+        EXPECT_EQ(travas, (std::vector<std::string>{"livre", "livre"}));
+        // The refused order is not on the load; the other one is, and the load was written.
+        EXPECT_EQ(linhas("SELECT coalesce(sequencial_romaneio::text, 'nulo') FROM velmo_ven.pedido WHERE sequencial_pedido = 71002"), "nulo");
+        EXPECT_EQ(linhas("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 71003"), r);
+        EXPECT_EQ(linhas("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "1");
+        f.Free();
+        executa(outro, "UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL WHERE codigo_empresa = 71");
+    }
+}
+
+TEST_F(MontagemRomaneio, ARefusalFoundWhileWritingIsShownAfterTheWorkIsUndone) {
+    // Two freight modalities on one load: the message comes with nothing written and nothing locked.
+    executa(outro, "UPDATE velmo_ven.pedido SET codigo_modalidade_frete = 1 WHERE sequencial_pedido = 71002");
+    auto& f = montaComPedidos({71001, 71002});
+    std::string trava;
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.Expect("MessageBox", "Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes", IDOK, [&] {
+        PGresult* res = PQexec(outro, "SELECT 1 FROM velmo_ven.pedido WHERE codigo_empresa = 71 FOR UPDATE NOWAIT");
+        trava = PQresultStatus(res) == PGRES_TUPLES_OK ? "livre" : PQresultErrorMessage(res);
+        PQclear(res);
+    });
+    EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
+    EXPECT_EQ(trava, "livre");
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE codigo_empresa = 71 AND sequencial_romaneio IS NOT NULL"), "0");
 }

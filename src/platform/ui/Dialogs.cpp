@@ -37,8 +37,9 @@ QString ModalResultName(int r) {
     return r >= 0 && r <= 11 ? QString::fromLatin1(names[r]) : QString::number(r);
 }
 
-DialogScript& DialogScript::Expect(const QString& kind, const QString& textContains, const QVariant& answer) {
-    steps.push_back({kind, textContains, answer, {}});
+DialogScript& DialogScript::Expect(const QString& kind, const QString& textContains, const QVariant& answer,
+                                   std::function<void()> whileShown) {
+    steps.push_back({kind, textContains, answer, {}, std::move(whileShown)});
     return *this;
 }
 
@@ -67,6 +68,7 @@ DialogScript::Step* DialogScript::next(const DialogRecord& r) {
         fail(QStringLiteral("expected %1 \"%2\" but got ").arg(s.kind, s.textContains) + what);
         return nullptr;
     }
+    if (s.whileShown) s.whileShown();
     return &s;
 }
 

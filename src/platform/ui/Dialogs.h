@@ -55,8 +55,10 @@ public:
         QString textContains;          // empty: any text
         QVariant answer;               // button/modal result (int), text (QString), bool, file name
         std::function<void(Form&)> drive;  // for ShowModal: sets fields and presses buttons
+        std::function<void()> whileShown;  // runs while the dialog is up, before it is answered
     };
-    DialogScript& Expect(const QString& kind, const QString& textContains, const QVariant& answer);
+    DialogScript& Expect(const QString& kind, const QString& textContains, const QVariant& answer,
+                         std::function<void()> whileShown = {});
     DialogScript& ExpectModal(const QString& formName, std::function<void(Form&)> drive);
     bool Done() const { return steps.empty(); }
 
