@@ -267,6 +267,40 @@ TEST(RelatorioPdf, TresNotasTresPaginasComItensEFaturas) {
     EXPECT_EQ(paginas, esperadas);
 }
 
+// A group kept together that does not fit below the one before starts a page if a page holds it;
+// a group longer than a page flows on from where it is. Each group's events run once.
+TEST(Relatorio, GrupoMantidoJunto) {
+    MemTable dados;
+    std::vector<Registro> linhas;
+    for (const auto& [grupo, n] : std::vector<std::pair<const char*, int>>{{"A", 20}, {"B", 20}, {"C", 40}})
+        for (int i = 1; i <= n; ++i) linhas.push_back({grupo, i});
+    preenche(dados, {{"GRUPO", FieldType::String}, {"ITEM", FieldType::Integer}}, linhas);
+    Relatorio r;
+    r.MargemMm = 0;
+    r.TamanhoPapel = QPageSize(QSizeF(100, 100), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+    r.DataSet = &dados;
+    int cabecalhos = 0;
+    BandaRelatorio& g = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("Grupo"), 10);
+    g.campoGrupo = QStringLiteral("GRUPO");
+    g.manterJunto = true;
+    g.AfterPrint = [&](BandaRelatorio&) { ++cabecalhos; };
+    g.adiciona(el(ElementoRelatorio::Campo, 0, 0, 100, QStringLiteral("grupo "), QStringLiteral("GRUPO")));
+    r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 10).adiciona(el(ElementoRelatorio::Campo, 0, 0, 100, QStringLiteral("item "), QStringLiteral("ITEM")));
+    r.adicionaBanda(TipoBanda::RodapeGrupo, QStringLiteral("Fim"), 10).adiciona(el(ElementoRelatorio::Campo, 0, 0, 100, QStringLiteral("fim "), QStringLiteral("GRUPO")));
+    r.adicionaBanda(TipoBanda::RodapePagina, QStringLiteral("Rodape"), 10).adiciona(el(ElementoRelatorio::NumeroPagina, 0, 0, 100, QStringLiteral("página ")));
+    r.Gerar();
+    EXPECT_EQ(cabecalhos, 3);
+    ASSERT_EQ(r.TotalPaginas(), 3);
+    const QStringList p1 = r.TextosDaPagina(0), p2 = r.TextosDaPagina(1), p3 = r.TextosDaPagina(2);
+    EXPECT_EQ(p1.first(), QStringLiteral("grupo A"));
+    EXPECT_EQ(p1[p1.size() - 2], QStringLiteral("fim A"));
+    EXPECT_EQ(p2.first(), QStringLiteral("grupo B"));
+    EXPECT_EQ(p2[22], QStringLiteral("grupo C"));
+    EXPECT_EQ(p2[p2.size() - 1], QStringLiteral("página 2"));
+    EXPECT_EQ(p3[p3.size() - 2], QStringLiteral("fim C"));
+    EXPECT_EQ(p2.size() - 24 + p3.size() - 2, 40) << "every item of C once";
+}
+
 // The layout written as text and read into another report prints the same pages; a text that is
 // not a layout is refused.
 TEST(Relatorio, DefinicaoComoTexto) {
