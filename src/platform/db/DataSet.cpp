@@ -1,4 +1,5 @@
 #include "platform/db/DataSet.h"
+#include "platform/db/Filter.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -372,7 +373,7 @@ QVariant DataSet::valueAt(int field) const {
 QVariant DataSet::RecordRaw(int record, int field) const {
     if (!Active() || record < 0 || field < 0 || field >= int(fields_.size())) return {};
     int row = record;
-    if (filtered_ && OnFilterRecord) {
+    if (filtering()) {
         row = -1;
         int seen = 0;
         for (int i = 0; i < int(rows_.size()); ++i)
@@ -408,14 +409,14 @@ bool DataSet::blobModified(int field) const {
 }
 
 bool DataSet::accepted(int row) {
-    if (!filtered_ || !OnFilterRecord || row == insertedAt_) return true;
+    if (!filtering() || row == insertedAt_) return true;
     int keep = cur_;
     DataSetState keepState = state_;
     cur_ = row;
     state_ = DataSetState::Browse;
     bool ok = false;
     try {
-        ok = OnFilterRecord(*this);
+        ok = (!filtro_ || filtro_->aceita(*this)) && (!OnFilterRecord || OnFilterRecord(*this));
     } catch (...) {
         cur_ = keep;
         state_ = keepState;
@@ -444,7 +445,7 @@ bool DataSet::IsEmpty() const {
 
 int DataSet::RecordCount() const {
     if (!Active()) return 0;
-    if (!filtered_ || !OnFilterRecord) return int(rows_.size());
+    if (!filtering()) return int(rows_.size());
     int n = 0;
     for (int i = 0; i < int(rows_.size()); ++i)
         if (const_cast<DataSet*>(this)->accepted(i)) ++n;
@@ -453,7 +454,7 @@ int DataSet::RecordCount() const {
 
 int DataSet::RecNo() const {
     if (cur_ < 0) return 0;
-    if (!filtered_ || !OnFilterRecord) return cur_ + 1;
+    if (!filtering()) return cur_ + 1;
     int n = 0;
     for (int i = 0; i <= cur_; ++i)
         if (const_cast<DataSet*>(this)->accepted(i)) ++n;
@@ -491,6 +492,13 @@ void DataSet::Open() {
         if (!e.sessaoRefeita) throw;
         perdida = e;
         openCursor();
+    }
+    try {
+        filtro_ = FiltroTexto::compila(filterText_, *this);
+    } catch (...) {
+        closeCursor();
+        rows_.clear();
+        throw;
     }
     deleted_.clear();
     editBuf_.clear();
@@ -844,13 +852,25 @@ void DataSet::SetFiltered(bool on) {
     if (filtered_ == on) return;
     CheckBrowseMode();
     filtered_ = on;
+    if (Active()) refilter();
+}
+
+void DataSet::SetFilter(const QString& text) {
+    if (text == filterText_) return;
     if (Active()) {
-        cur_ = firstVisibleFrom(0, 1);
-        bof_ = true;
-        eof_ = cur_ < 0;
-        notifyChanged();
-        fire(AfterScroll);
+        CheckBrowseMode();
+        filtro_ = FiltroTexto::compila(text, *this);
     }
+    filterText_ = text;
+    if (Active() && filtered_) refilter();
+}
+
+void DataSet::refilter() {
+    cur_ = firstVisibleFrom(0, 1);
+    bof_ = true;
+    eof_ = cur_ < 0;
+    notifyChanged();
+    fire(AfterScroll);
 }
 
 void DataSet::DisableControls() { ++disableCount_; }

@@ -22,6 +22,7 @@ class Decimal;
 namespace platform::db {
 
 class DataSet;
+class FiltroTexto;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class UpdateKind { Insert, Modify, Delete };
@@ -203,6 +204,12 @@ public:
 
     bool Filtered() const { return filtered_; }
     void SetFiltered(bool on);
+    // A condition on the records' values, applied in memory while Filtered is on (with
+    // OnFilterRecord, both must accept). Read against the fields when set on an open dataset
+    // and when the dataset opens: a field it does not have, or a text that does not parse, is
+    // refused with DbError and the filter in force stays.
+    const QString& Filter() const { return filterText_; }
+    void SetFilter(const QString& text);
 
     void DisableControls();
     void EnableControls();
@@ -264,6 +271,8 @@ protected:
 
 private:
     bool accepted(int row);
+    bool filtering() const { return filtered_ && (OnFilterRecord || filtro_); }
+    void refilter();
     int firstVisibleFrom(int row, int step);
     void setCurrent(int row, bool notify = true);
     void setState(DataSetState s);
@@ -280,6 +289,8 @@ private:
     bool eof_ = true;
     bool bof_ = true;
     bool filtered_ = false;
+    QString filterText_;
+    std::shared_ptr<const FiltroTexto> filtro_;
     int disableCount_ = 0;
     bool pendingChange_ = false;
     unsigned idCounter_ = 0;

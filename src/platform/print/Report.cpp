@@ -12,7 +12,9 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Mask.h"
 #include "platform/ui/Dialogs.h"
 
 namespace platform::print {
@@ -21,6 +23,33 @@ namespace {
 constexpr double kUnidadesPorPolegadaRelatorio = 96.0;
 constexpr double kMmPorPolegada = 25.4;
 }  // namespace
+
+BandaRelatorio::BandaRelatorio() = default;
+BandaRelatorio::~BandaRelatorio() = default;
+
+SubRelatorio& BandaRelatorio::adicionaSubRelatorio(const QString& nome) {
+    subRelatorios.push_back(std::make_unique<SubRelatorio>());
+    subRelatorios.back()->nome = nome;
+    return *subRelatorios.back();
+}
+
+namespace {
+
+BandaRelatorio& novaBanda(std::vector<std::unique_ptr<BandaRelatorio>>& bandas, TipoBanda tipo, const QString& nome,
+                          double altura) {
+    auto b = std::make_unique<BandaRelatorio>();
+    b->tipo = tipo;
+    b->nome = nome;
+    b->altura = altura;
+    bandas.push_back(std::move(b));
+    return *bandas.back();
+}
+
+}  // namespace
+
+BandaRelatorio& SubRelatorio::adicionaBanda(TipoBanda tipo, const QString& nome, double altura) {
+    return novaBanda(bandas_, tipo, nome, altura);
+}
 
 ElementoRelatorio& BandaRelatorio::adiciona(ElementoRelatorio e) {
     elementos.push_back(std::make_unique<ElementoRelatorio>(std::move(e)));
@@ -48,12 +77,7 @@ Relatorio::Relatorio(QObject* owner) : QObject(owner) {}
 Relatorio::~Relatorio() = default;
 
 BandaRelatorio& Relatorio::adicionaBanda(TipoBanda tipo, const QString& nome, double altura) {
-    auto b = std::make_unique<BandaRelatorio>();
-    b->tipo = tipo;
-    b->nome = nome;
-    b->altura = altura;
-    bandas_.push_back(std::move(b));
-    return *bandas_.back();
+    return novaBanda(bandas_, tipo, nome, altura);
 }
 
 BandaRelatorio* Relatorio::banda(const QString& nome) const {
@@ -67,6 +91,21 @@ BandaRelatorio* Relatorio::banda(TipoBanda tipo) const {
         if (b->tipo == tipo) return b.get();
     return nullptr;
 }
+
+namespace {
+
+SubRelatorio* subEm(const std::vector<std::unique_ptr<BandaRelatorio>>& bandas, const QString& nome) {
+    for (const auto& b : bandas)
+        for (const auto& sub : b->subRelatorios) {
+            if (sub->nome.compare(nome, Qt::CaseInsensitive) == 0) return sub.get();
+            if (SubRelatorio* s = subEm(sub->Bandas(), nome)) return s;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+SubRelatorio* Relatorio::subRelatorio(const QString& nome) const { return subEm(bandas_, nome); }
 
 QPageLayout Relatorio::layout() const {
     return QPageLayout(TamanhoPapel, Orientacao, QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm), QPageLayout::Millimeter);
@@ -82,143 +121,405 @@ double Relatorio::AlturaUtil() const {
 
 namespace {
 
-QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
-    if (!ds || !ds->Active()) return {};
+// Stand-ins for the page number and the page count until the page is known.
+const QChar kPagina(0xE000);
+const QChar kTotalPaginas(0xE001);
+
+QFont fonteDoItem(const QString& familia, double tamanho, bool negrito, bool italico) {
+    QFont f(familia.isEmpty() ? QStringLiteral("DejaVu Sans") : familia);
+    f.setStyleHint(QFont::SansSerif);
+    // Points are 1/72 inch; report units are 1/96.
+    f.setPixelSize(std::max(1, int(tamanho * kUnidadesPorPolegadaRelatorio / 72.0 + 0.5)));
+    f.setBold(negrito);
+    f.setItalic(italico);
+    return f;
+}
+
+bool ehTexto(platform::db::FieldType t) {
+    return t == platform::db::FieldType::String || t == platform::db::FieldType::Memo;
+}
+
+platform::db::Field* campoDe(const ElementoRelatorio& e, platform::db::DataSet* ds) {
+    if (!ds || !ds->Active()) return nullptr;
     platform::db::Field* f = ds->FindField(e.campo);
     if (!f)
         throw ErroImpressao(QStringLiteral("Campo \"%1\" não encontrado para o relatório.").arg(e.campo));
+    return f;
+}
+
+QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
+    platform::db::Field* f = campoDe(e, ds);
+    if (!f) return {};
+    if (!e.formato.isEmpty() && ehTexto(f->DataType()))
+        return f->IsNull() ? QString() : rtl::FormatMaskText(e.formato, f->AsString());
     return f->DisplayText(e.formato);
 }
+
+// The lines of a text within a width: its own line breaks kept, then word by word.
+QStringList quebraLinhas(const QString& texto, const QFontMetricsF& fm, double largura) {
+    QStringList linhas;
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QString& paragrafo : t.split(u'\n')) {
+        QString linha;
+        for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
+            const QString tentativa = linha.isEmpty() ? palavra : linha + u' ' + palavra;
+            if (!linha.isEmpty() && fm.horizontalAdvance(tentativa) > largura) {
+                linhas << linha;
+                linha = palavra;
+            } else {
+                linha = tentativa;
+            }
+        }
+        linhas << linha;
+    }
+    while (linhas.size() > 1 && linhas.back().isEmpty()) linhas.removeLast();
+    return linhas;
+}
+
+// A band as printed once: its items from its own top, its height (grown by its memos) and the
+// places where it may go on over a page break (below each memo line).
+struct Bloco {
+    std::vector<ItemPagina> itens;
+    double altura = 0;
+    std::vector<double> cortes;
+};
+
+struct Acumulado {
+    rtl::Decimal soma;
+    long long n = 0;
+};
+
+// One report's (or sub-report's) bands over its dataset.
+struct Nivel {
+    platform::db::DataSet* ds = nullptr;
+    std::vector<BandaRelatorio*> bandas;
+    bool principal = false;
+};
+
+class Montador {
+public:
+    Montador(Relatorio& r, std::vector<PaginaRelatorio>& paginas) : r_(r), paginas_(paginas) {
+        agora_ = r.DataImpressao.isValid() ? r.DataImpressao : QDateTime::currentDateTime();
+        altura_ = r.AlturaUtil();
+        titulo_ = r.banda(TipoBanda::Titulo);
+        cabecalho_ = r.banda(TipoBanda::CabecalhoPagina);
+        colunas_ = r.banda(TipoBanda::CabecalhoColunas);
+        rodape_ = r.banda(TipoBanda::RodapePagina);
+        limite_ = altura_ - (rodape_ ? rodape_->altura : 0);
+    }
+
+    void gera() {
+        Nivel principal;
+        principal.ds = r_.DataSet;
+        principal.principal = true;
+        for (const auto& b : r_.Bandas()) principal.bandas.push_back(b.get());
+        zera(principal);
+        // The walk moves the dataset's cursor: its controls stay quiet, and the record the
+        // screen showed is current again once the summary has printed. The first page's
+        // header already shows the first record.
+        std::optional<platform::db::ControlsOff> quieto;
+        if (r_.DataSet && r_.DataSet->Active()) {
+            quieto.emplace(*r_.DataSet, platform::db::ControlsOff::KeepRecord);
+            r_.DataSet->First();
+        }
+        novaPagina();
+        if (quieto) percorre(principal);
+        if (BandaRelatorio* sumario = r_.banda(TipoBanda::Sumario)) imprime(*sumario, r_.DataSet);
+        descarrega();
+        fimDaPagina();
+        quieto.reset();
+        const QString total = QString::number(paginas_.size());
+        for (auto& pg : paginas_)
+            for (auto& it : pg.itens) it.texto.replace(kTotalPaginas, total);
+    }
+
+private:
+    void percorre(const Nivel& nivel) {
+        platform::db::DataSet* ds = nivel.ds;
+        std::vector<BandaRelatorio*> grupos, rodapesGrupo, detalhes;
+        BandaRelatorio *colunas = nullptr, *sumario = nullptr;
+        for (BandaRelatorio* b : nivel.bandas) {
+            if (b->tipo == TipoBanda::CabecalhoGrupo) grupos.push_back(b);
+            if (b->tipo == TipoBanda::RodapeGrupo) rodapesGrupo.push_back(b);
+            if (b->tipo == TipoBanda::Detalhe) detalhes.push_back(b);
+            if (!nivel.principal && b->tipo == TipoBanda::CabecalhoColunas && !colunas) colunas = b;
+            if (!nivel.principal && b->tipo == TipoBanda::Sumario && !sumario) sumario = b;
+        }
+        if (colunas) imprime(*colunas, ds);
+        if (ds && ds->Active()) {
+            auto valoresGrupo = [&] {
+                std::vector<QString> v;
+                for (BandaRelatorio* g : grupos) {
+                    platform::db::Field* f = ds->FindField(g->campoGrupo);
+                    v.push_back(f ? f->AsString() : QString());
+                }
+                return v;
+            };
+            // The outermost group whose field's text differs; grupos.size() when none does.
+            auto primeiraDiferenca = [&](const std::vector<QString>& a, const std::vector<QString>& b) {
+                size_t g = 0;
+                while (g < grupos.size() && a[g] == b[g]) ++g;
+                return g;
+            };
+            std::vector<QString> anterior;
+            ds->First();
+            while (!ds->Eof()) {
+                const std::vector<QString> atual = valoresGrupo();
+                // Several flagged levels opening on the same record share one new page.
+                bool quebrou = false;
+                for (size_t g = anterior.empty() ? 0 : primeiraDiferenca(anterior, atual); g < grupos.size(); ++g) {
+                    if (!anterior.empty() && grupos[g]->novaPaginaAntes && !quebrou) {
+                        descarrega();
+                        quebra();
+                        quebrou = true;
+                    }
+                    for (BandaRelatorio* b : nivel.bandas)
+                        for (const auto& e : b->elementos)
+                            if (!e->reinicia.isEmpty() && e->reinicia.compare(grupos[g]->nome, Qt::CaseInsensitive) == 0)
+                                acumulados_[e.get()] = {};
+                    if (grupos[g]->manterJunto && !guardando_) {
+                        guardando_ = true;
+                        guarda_ = grupos[g];
+                    }
+                    imprime(*grupos[g], ds);
+                }
+                acumula(nivel);
+                for (BandaRelatorio* d : detalhes) imprime(*d, ds);
+                // The footers of the groups that end here print while this, their last record,
+                // is current: the next record is only looked at.
+                ds->Next();
+                const bool fim = ds->Eof();
+                const size_t fecha = fim ? 0 : primeiraDiferenca(atual, valoresGrupo());
+                if (fim || fecha < grupos.size()) {
+                    if (!fim) ds->Prior();
+                    for (size_t g = grupos.size(); g-- > fecha;) {
+                        if (g < rodapesGrupo.size()) imprime(*rodapesGrupo[g], ds);
+                        if (guardando_ && guarda_ == grupos[g]) descarrega();
+                    }
+                    if (!fim) ds->Next();
+                }
+                anterior = atual;
+            }
+        }
+        if (sumario) imprime(*sumario, ds);
+    }
+
+    void zera(const Nivel& nivel) {
+        for (BandaRelatorio* b : nivel.bandas)
+            for (const auto& e : b->elementos) acumulados_[e.get()] = {};
+    }
+
+    void acumula(const Nivel& nivel) {
+        for (BandaRelatorio* b : nivel.bandas)
+            for (const auto& e : b->elementos) {
+                if (e->tipo != ElementoRelatorio::Soma && e->tipo != ElementoRelatorio::Contagem) continue;
+                Acumulado& a = acumulados_[e.get()];
+                ++a.n;
+                if (e->tipo == ElementoRelatorio::Soma)
+                    if (platform::db::Field* f = campoDe(*e, nivel.ds)) a.soma += f->AsDecimal();
+            }
+    }
+
+    // The band's events, its block placed, its sub-reports; nothing of a hidden band.
+    void imprime(BandaRelatorio& b, platform::db::DataSet* ds) {
+        if (b.BeforePrint) b.BeforePrint(b);
+        if (!b.visivel) return;
+        emite(monta(b, ds));
+        for (const auto& sub : b.subRelatorios) {
+            Nivel n;
+            n.ds = sub->DataSet;
+            for (const auto& sb : sub->Bandas()) n.bandas.push_back(sb.get());
+            zera(n);
+            std::optional<platform::db::ControlsOff> quieto;
+            if (n.ds && n.ds->Active()) quieto.emplace(*n.ds, platform::db::ControlsOff::KeepRecord);
+            percorre(n);
+        }
+        if (b.AfterPrint) b.AfterPrint(b);
+    }
+
+    // A page's own band (title, headers, footer): its events and its block where y is.
+    void imprimeFixa(BandaRelatorio& b) {
+        if (b.BeforePrint) b.BeforePrint(b);
+        if (!b.visivel) return;
+        Bloco bl = monta(b, r_.DataSet);
+        poe(bl, bl.itens.size());
+        if (b.AfterPrint) b.AfterPrint(b);
+    }
+
+    Bloco monta(BandaRelatorio& b, platform::db::DataSet* ds) {
+        Bloco bl;
+        bl.altura = b.altura;
+        for (const auto& ep : b.elementos) {
+            ElementoRelatorio& e = *ep;
+            if (e.OnPrint) e.OnPrint(e);
+            if (!e.visivel) continue;
+            ItemPagina it;
+            it.r = QRectF(e.left, e.top, e.width, e.height);
+            it.fonte = e.fonte;
+            it.tamanhoFonte = e.tamanhoFonte;
+            it.negrito = e.negrito;
+            it.italico = e.italico;
+            it.cor = e.cor;
+            it.corFundo = e.corFundo;
+            it.alinhamento = e.alinhamento;
+            switch (e.tipo) {
+                case ElementoRelatorio::Rotulo: it.texto = e.texto; break;
+                case ElementoRelatorio::Campo: it.texto = e.texto + valorDoCampo(e, ds); break;
+                case ElementoRelatorio::DataHora:
+                    it.texto = e.texto + rtl::FormatDateTime(e.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : e.formato, agora_);
+                    break;
+                case ElementoRelatorio::NumeroPagina: it.texto = e.texto + kPagina; break;
+                case ElementoRelatorio::PaginaDeTotal: it.texto = e.texto + kPagina + QStringLiteral(" de ") + kTotalPaginas; break;
+                case ElementoRelatorio::Soma:
+                    it.texto = e.texto + rtl::FormatFloat(e.formato.isEmpty() ? QStringLiteral("#,0.00") : e.formato, acumulados_[&e].soma);
+                    break;
+                case ElementoRelatorio::Contagem:
+                    it.texto = e.texto + rtl::FormatFloat(e.formato.isEmpty() ? QStringLiteral("0") : e.formato, acumulados_[&e].n);
+                    break;
+                case ElementoRelatorio::Linha: it.tipo = ItemPagina::Linha; break;
+                case ElementoRelatorio::Retangulo: it.tipo = ItemPagina::Retangulo; break;
+                case ElementoRelatorio::Imagem:
+                    it.tipo = ItemPagina::Imagem;
+                    it.imagem = e.imagem;
+                    break;
+                case ElementoRelatorio::CodigoBarras: {
+                    const QString dados = e.campo.isEmpty() ? e.texto : valorDoCampo(e, ds);
+                    if (dados.isEmpty()) continue;
+                    it.tipo = ItemPagina::Barras;
+                    it.barras = RetangulosDoCodigo(CodificaCodigoBarras(e.simbologia, dados), it.r);
+                    break;
+                }
+                case ElementoRelatorio::Memo: {
+                    const QString texto = e.campo.isEmpty() ? e.texto : e.texto + valorDoCampo(e, ds);
+                    const QFontMetricsF fm(fonteDoItem(e.fonte, e.tamanhoFonte, e.negrito, e.italico));
+                    const double lh = fm.lineSpacing();
+                    const QStringList linhas = quebraLinhas(texto, fm, e.width);
+                    for (int i = 0; i < linhas.size(); ++i) {
+                        ItemPagina l = it;
+                        l.r = QRectF(e.left, e.top + i * lh, e.width, lh);
+                        l.texto = linhas[i];
+                        bl.itens.push_back(std::move(l));
+                        bl.cortes.push_back(e.top + (i + 1) * lh);
+                    }
+                    bl.altura = std::max(bl.altura, b.altura + linhas.size() * lh - e.height);
+                    continue;
+                }
+            }
+            if (it.tipo == ItemPagina::Imagem && it.imagem.isNull()) continue;
+            bl.itens.push_back(std::move(it));
+        }
+        std::sort(bl.cortes.begin(), bl.cortes.end());
+        return bl;
+    }
+
+    void emite(Bloco bl) {
+        if (guardando_) guardado_.push_back(std::move(bl));
+        else coloca(std::move(bl));
+    }
+
+    // A kept group goes where it fits whole: below what is on the page, or on a page of its own;
+    // longer than a page, it flows from where it is.
+    void descarrega() {
+        if (!guardando_) return;
+        guardando_ = false;
+        guarda_ = nullptr;
+        double total = 0;
+        for (const Bloco& b : guardado_) total += b.altura;
+        if (y_ + total > limite_ && y_ > topoCorpo_ && topoCorpo_ + total <= limite_) quebra();
+        std::vector<Bloco> blocos = std::move(guardado_);
+        guardado_.clear();
+        for (Bloco& b : blocos) coloca(std::move(b));
+    }
+
+    void coloca(Bloco bl) {
+        for (;;) {
+            if (y_ + bl.altura <= limite_ + 1e-6) {
+                poe(bl, bl.itens.size());
+                return;
+            }
+            // A memo goes on over the break after its last line that fits.
+            double corte = 0;
+            for (double c : bl.cortes)
+                if (y_ + c <= limite_ + 1e-6) corte = c;
+            if (corte > 0) {
+                std::vector<ItemPagina> aqui, depois;
+                for (ItemPagina& it : bl.itens) (it.r.top() < corte - 1e-6 ? aqui : depois).push_back(std::move(it));
+                Bloco parte;
+                parte.itens = std::move(aqui);
+                parte.altura = corte;
+                poe(parte, parte.itens.size());
+                for (ItemPagina& it : depois) it.r.translate(0, -corte);
+                for (ItemPagina& it : depois)
+                    for (QRectF& br : it.barras) br.translate(0, -corte);
+                bl.itens = std::move(depois);
+                bl.altura -= corte;
+                std::vector<double> resto;
+                for (double c : bl.cortes)
+                    if (c > corte + 1e-6) resto.push_back(c - corte);
+                bl.cortes = std::move(resto);
+                quebra();
+                continue;
+            }
+            if (y_ <= topoCorpo_ + 1e-6) {  // taller than a page: it prints as it is
+                poe(bl, bl.itens.size());
+                return;
+            }
+            quebra();
+        }
+    }
+
+    void poe(Bloco& bl, size_t n) {
+        PaginaRelatorio& pg = paginas_.back();
+        const QString numero = QString::number(paginas_.size());
+        for (size_t i = 0; i < n; ++i) {
+            ItemPagina& it = bl.itens[i];
+            it.r.translate(0, y_);
+            for (QRectF& br : it.barras) br.translate(0, y_);
+            it.texto.replace(kPagina, numero);
+            pg.itens.push_back(std::move(it));
+        }
+        y_ += bl.altura;
+    }
+
+    void novaPagina() {
+        paginas_.emplace_back();
+        y_ = 0;
+        if (titulo_ && paginas_.size() == 1) imprimeFixa(*titulo_);
+        if (cabecalho_) imprimeFixa(*cabecalho_);
+        if (colunas_) imprimeFixa(*colunas_);
+        topoCorpo_ = y_;
+    }
+
+    void fimDaPagina() {
+        if (rodape_) {
+            y_ = altura_ - rodape_->altura;
+            imprimeFixa(*rodape_);
+        }
+    }
+
+    void quebra() {
+        fimDaPagina();
+        novaPagina();
+    }
+
+    Relatorio& r_;
+    std::vector<PaginaRelatorio>& paginas_;
+    QDateTime agora_;
+    double altura_ = 0, limite_ = 0, y_ = 0, topoCorpo_ = 0;
+    BandaRelatorio *titulo_ = nullptr, *cabecalho_ = nullptr, *colunas_ = nullptr, *rodape_ = nullptr;
+    std::map<const ElementoRelatorio*, Acumulado> acumulados_;
+    bool guardando_ = false;
+    const BandaRelatorio* guarda_ = nullptr;
+    std::vector<Bloco> guardado_;
+};
 
 }  // namespace
 
 void Relatorio::Gerar() {
     if (BeforePrint) BeforePrint(*this);
     paginas_.clear();
-    const QDateTime agora = DataImpressao.isValid() ? DataImpressao : QDateTime::currentDateTime();
-    const double altura = AlturaUtil();
-    double y = 0;
-
-    auto poe = [&](const BandaRelatorio& b) {
-        PaginaRelatorio& pg = paginas_.back();
-        for (const auto& ep : b.elementos) {
-            const ElementoRelatorio& e = *ep;
-            if (!e.visivel) continue;
-            ItemPagina it;
-            it.r = QRectF(e.left, y + e.top, e.width, e.height);
-            it.tamanhoFonte = e.tamanhoFonte;
-            it.negrito = e.negrito;
-            it.alinhamento = e.alinhamento;
-            switch (e.tipo) {
-                case ElementoRelatorio::Rotulo: it.texto = e.texto; break;
-                case ElementoRelatorio::Campo: it.texto = e.texto + valorDoCampo(e, DataSet); break;
-                case ElementoRelatorio::DataHora:
-                    it.texto = e.texto + rtl::FormatDateTime(e.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : e.formato, agora);
-                    break;
-                case ElementoRelatorio::NumeroPagina: it.texto = e.texto + QString::number(paginas_.size()); break;
-                case ElementoRelatorio::Linha: it.tipo = ItemPagina::Linha; break;
-                case ElementoRelatorio::Imagem:
-                    it.tipo = ItemPagina::Imagem;
-                    it.imagem = e.imagem;
-                    break;
-            }
-            if (it.tipo == ItemPagina::Imagem && it.imagem.isNull()) continue;
-            pg.itens.push_back(std::move(it));
-        }
-        y += b.altura;
-    };
-    BandaRelatorio* titulo = banda(TipoBanda::Titulo);
-    BandaRelatorio* cabecalho = banda(TipoBanda::CabecalhoPagina);
-    BandaRelatorio* colunas = banda(TipoBanda::CabecalhoColunas);
-    BandaRelatorio* rodape = banda(TipoBanda::RodapePagina);
-    const double alturaRodape = rodape ? rodape->altura : 0;
-
-    auto fimDaPagina = [&] {
-        if (rodape) {
-            y = altura - rodape->altura;
-            poe(*rodape);
-        }
-    };
-    auto novaPagina = [&] {
-        paginas_.emplace_back();
-        y = 0;
-        if (titulo && paginas_.size() == 1) poe(*titulo);
-        if (cabecalho) poe(*cabecalho);
-        if (colunas) poe(*colunas);
-    };
-    auto cabe = [&](const BandaRelatorio& b) {
-        if (y + b.altura > altura - alturaRodape) {
-            fimDaPagina();
-            novaPagina();
-        }
-    };
-
-    std::vector<BandaRelatorio*> grupos, rodapesGrupo, detalhes;
-    for (const auto& b : bandas_) {
-        if (b->tipo == TipoBanda::CabecalhoGrupo) grupos.push_back(b.get());
-        if (b->tipo == TipoBanda::RodapeGrupo) rodapesGrupo.push_back(b.get());
-        if (b->tipo == TipoBanda::Detalhe) detalhes.push_back(b.get());
-    }
-    novaPagina();
-    // The walk moves the dataset's cursor: its controls stay quiet, and the record the screen
-    // showed is current again once the summary has printed.
-    std::optional<platform::db::ControlsOff> quieto;
-    if (DataSet && DataSet->Active()) {
-        quieto.emplace(*DataSet, platform::db::ControlsOff::KeepRecord);
-        auto valoresGrupo = [&] {
-            std::vector<QString> v;
-            for (BandaRelatorio* g : grupos) {
-                platform::db::Field* f = DataSet->FindField(g->campoGrupo);
-                v.push_back(f ? f->AsString() : QString());
-            }
-            return v;
-        };
-        // The outermost group whose field's text differs; grupos.size() when none does.
-        auto primeiraDiferenca = [&](const std::vector<QString>& a, const std::vector<QString>& b) {
-            size_t g = 0;
-            while (g < grupos.size() && a[g] == b[g]) ++g;
-            return g;
-        };
-        std::vector<QString> anterior;
-        DataSet->First();
-        while (!DataSet->Eof()) {
-            const std::vector<QString> atual = valoresGrupo();
-            // Several flagged levels opening on the same record share one new page.
-            bool quebrou = false;
-            for (size_t g = anterior.empty() ? 0 : primeiraDiferenca(anterior, atual); g < grupos.size(); ++g) {
-                if (!anterior.empty() && grupos[g]->novaPaginaAntes && !quebrou) {
-                    fimDaPagina();
-                    novaPagina();
-                    quebrou = true;
-                }
-                cabe(*grupos[g]);
-                poe(*grupos[g]);
-            }
-            for (BandaRelatorio* d : detalhes) {
-                cabe(*d);
-                poe(*d);
-            }
-            // The footers of the groups that end here print while this, their last record, is
-            // current: the next record is only looked at.
-            DataSet->Next();
-            const bool fim = DataSet->Eof();
-            const size_t fecha = fim ? 0 : primeiraDiferenca(atual, valoresGrupo());
-            if (fim || fecha < grupos.size()) {
-                if (!fim) DataSet->Prior();
-                for (size_t g = rodapesGrupo.size(); g-- > fecha;) {
-                    cabe(*rodapesGrupo[g]);
-                    poe(*rodapesGrupo[g]);
-                }
-                if (!fim) DataSet->Next();
-            }
-            anterior = atual;
-        }
-    }
-    if (BandaRelatorio* sumario = banda(TipoBanda::Sumario)) {
-        cabe(*sumario);
-        poe(*sumario);
-    }
-    fimDaPagina();
+    Montador(*this, paginas_).gera();
     gerado_ = true;
 }
 
@@ -249,21 +550,26 @@ void Relatorio::DesenharPagina(QPainter& p, int pagina, const QRectF& alvo) cons
     p.translate(alvo.topLeft());
     const double escala = std::min(alvo.width() / LarguraBanda(), alvo.height() / AlturaUtil());
     p.scale(escala, escala);
-    p.setPen(Qt::black);
     for (const auto& it : paginas_[size_t(pagina)].itens) {
+        p.setPen(it.cor);
+        if (it.corFundo.isValid() && it.tipo != ItemPagina::Barras) p.fillRect(it.r, it.corFundo);
         switch (it.tipo) {
-            case ItemPagina::Texto: {
-                QFont f(QStringLiteral("DejaVu Sans"));
-                f.setStyleHint(QFont::SansSerif);
-                // Points are 1/72 inch; report units are 1/96.
-                f.setPixelSize(std::max(1, int(it.tamanhoFonte * kUnidadesPorPolegadaRelatorio / 72.0 + 0.5)));
-                f.setBold(it.negrito);
-                p.setFont(f);
+            case ItemPagina::Texto:
+                p.setFont(fonteDoItem(it.fonte, it.tamanhoFonte, it.negrito, it.italico));
                 p.drawText(it.r, int(it.alinhamento | Qt::AlignVCenter) | Qt::TextSingleLine, it.texto);
                 break;
-            }
             case ItemPagina::Linha:
-                p.drawLine(QPointF(it.r.left(), it.r.center().y()), QPointF(it.r.right(), it.r.center().y()));
+                if (it.r.width() >= it.r.height())
+                    p.drawLine(QPointF(it.r.left(), it.r.center().y()), QPointF(it.r.right(), it.r.center().y()));
+                else
+                    p.drawLine(QPointF(it.r.center().x(), it.r.top()), QPointF(it.r.center().x(), it.r.bottom()));
+                break;
+            case ItemPagina::Retangulo:
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(it.r);
+                break;
+            case ItemPagina::Barras:
+                for (const QRectF& b : it.barras) p.fillRect(b, it.cor);
                 break;
             case ItemPagina::Imagem: p.drawImage(it.r, it.imagem); break;
         }
@@ -286,6 +592,7 @@ void Relatorio::desenhar(QPagedPaintDevice& device, int primeira, int ultima) {
         DesenharPagina(p, i, area);
     }
     p.end();
+    if (PrintingComplete) PrintingComplete(*this);
 }
 
 void Relatorio::Imprimir(QPrinter& printer) {
