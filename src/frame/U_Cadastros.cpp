@@ -22,10 +22,11 @@ namespace {
 const char kTransportadoraDescricao[] =
     "SELECT T.RAZAO_SOCIAL DESCRICAO, " VELMO_ENTIDADE_ATIVA("T.ID_ENTIDADE") " ATIVO, T.GERAR_CONHECIMENTO_TRANSPORTE "
     "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO";
+// The word search upper-cases what the clerk typed, so the name is compared in upper case too.
 const char kTransportadoraPesquisa[] =
     "SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\" "
     "  FROM VELMO_VEN.TRANSPORTADORA T, VELMO_VEN.V_ENTIDADE E "
-    " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch "
+    " WHERE t.id_entidade = e.id_entidade and UPPER(t.razao_social) like :wordsearch "
     " ORDER BY T.RAZAO_SOCIAL";
 
 const char kVeiculoDescricao[] =
