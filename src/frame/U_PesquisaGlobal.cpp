@@ -111,26 +111,19 @@ void localizaEFocaGrade(Form* f, QWidget* grade, const std::function<void()>& pe
 }
 
 // The grid's columns follow the query's fields: a quoted alias titles its column as written,
-// and each column is as wide as its title and the texts of the rows found.
+// and each column is as wide as its title and the texts of the first rows found.
 void colunasDaConsulta(platform::ui::Grid* g, platform::db::Query* q) {
     while (!g->Columns().empty()) g->Columns().pop_back();
     const QFontMetrics medida(g->View()->font());
-    std::vector<int> larguras;
-    for (int i = 0; i < q->FieldCount(); ++i) {
-        const platform::db::Field& f = q->Fields(i);
-        const QString titulo = f.ServerName() == f.ServerName().toLower() ? f.FieldName() : f.ServerName();
-        larguras.push_back(medida.horizontalAdvance(titulo));
-    }
-    ForEachRecord(*q, [&] {
-        for (int i = 0; i < q->FieldCount(); ++i)
-            larguras[size_t(i)] = std::max(larguras[size_t(i)], medida.horizontalAdvance(q->Fields(i).DisplayText()));
-    });
+    const int medidas = std::min(q->RecordCount(), 200);
     for (int i = 0; i < q->FieldCount(); ++i) {
         const platform::db::Field& f = q->Fields(i);
         const QString campo = f.FieldName();
         const QString titulo = f.ServerName() == f.ServerName().toLower() ? campo : f.ServerName();
+        int largura = medida.horizontalAdvance(titulo);
+        for (int r = 0; r < medidas; ++r) largura = std::max(largura, medida.horizontalAdvance(f.DisplayTextOf(q->RecordRaw(r, i))));
         g->AddColumn({.Name = QStringLiteral("DBGrid1") + campo, .Caption = titulo, .FieldName = campo,
-                      .Width = std::clamp(larguras[size_t(i)] + 16, 60, 400), .Visible = campo != QLatin1String("ROWID")});
+                      .Width = std::clamp(largura + 16, 60, 400), .Visible = campo != QLatin1String("ROWID")});
     }
     g->Reload();
 }
