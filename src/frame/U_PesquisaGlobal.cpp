@@ -1,8 +1,11 @@
 #include "frame/U_PesquisaGlobal.h"
 
 #include <QDate>
+#include <QFontMetrics>
+#include <QTableView>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -107,6 +110,24 @@ void localizaEFocaGrade(Form* f, QWidget* grade, const std::function<void()>& pe
     foco();
 }
 
+// The grid's columns follow the query's fields: a quoted alias titles its column as written,
+// and each column is as wide as its title and the texts of the first rows found.
+void colunasDaConsulta(platform::ui::Grid* g, platform::db::Query* q) {
+    while (!g->Columns().empty()) g->Columns().pop_back();
+    const QFontMetrics medida(g->View()->font());
+    const int medidas = std::min(q->RecordCount(), 200);
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const platform::db::Field& f = q->Fields(i);
+        const QString campo = f.FieldName();
+        const QString titulo = f.ServerName() == f.ServerName().toLower() ? campo : f.ServerName();
+        int largura = medida.horizontalAdvance(titulo);
+        for (int r = 0; r < medidas; ++r) largura = std::max(largura, medida.horizontalAdvance(f.DisplayTextOf(q->RecordRaw(r, i))));
+        g->AddColumn({.Name = QStringLiteral("DBGrid1") + campo, .Caption = titulo, .FieldName = campo,
+                      .Width = std::clamp(largura + 16, 60, 400), .Visible = campo != QLatin1String("ROWID")});
+    }
+    g->Reload();
+}
+
 QRadioButton* radio(QWidget* pai, const QString& nome, const QString& texto, int x, int y) {
     auto* r = new QRadioButton(texto, pai);
     r->setObjectName(nome);
@@ -167,6 +188,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(Form* owner, const QString& name) : TF_Sing
     DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DataSource1);
     DBGrid1->ReadOnly = true;
     Panel::SetAlign(DBGrid1, Align::Client);
+    // The caller's statement changes from call to call: the grid shows whatever fields it has.
+    Query->AfterOpen = [this](platform::db::DataSet&) { colunasDaConsulta(DBGrid1, Query); };
     menuPesquisa(this, PopupMenu1, Pesquisar1, OK1, Cancela1);
 
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
@@ -403,18 +426,6 @@ void TPesquisaGlobalBase::DBGrid1TitleClick(platform::ui::Grid& grid, int column
 }
 
 // ---------------------------------------------------------------------------------------------
-
-namespace {
-// The grid's columns follow the query's fields.
-void colunasDaConsulta(platform::ui::Grid* g, platform::db::Query* q) {
-    while (!g->Columns().empty()) g->Columns().pop_back();
-    for (int i = 0; i < q->FieldCount(); ++i) {
-        const QString campo = q->Fields(i).FieldName();
-        g->AddColumn({.Name = QStringLiteral("DBGrid1") + campo, .Caption = campo, .FieldName = campo, .Width = 120,
-                      .Visible = campo != QLatin1String("ROWID")});
-    }
-}
-}  // namespace
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(Form* owner, const QString& name) : TPesquisaGlobalBase(owner, name, 2) {
     B_Pesquisa = B_Busca;

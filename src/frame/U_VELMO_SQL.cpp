@@ -257,10 +257,11 @@ const char CarregaPreferenciaUsuario_SQL[] =
 const char TransportadoraDescricao_SQL[] =
     "SELECT T.RAZAO_SOCIAL DESCRICAO, " VELMO_ENTIDADE_ATIVA("T.ID_ENTIDADE") " ATIVO, T.GERAR_CONHECIMENTO_TRANSPORTE "
     "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :CODIGO";
+// The word search upper-cases what the clerk typed, so the name is compared in upper case too.
 const char TransportadoraPesquisa_SQL[] =
     "SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\" "
     "  FROM VELMO_VEN.TRANSPORTADORA T, VELMO_VEN.V_ENTIDADE E "
-    " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch "
+    " WHERE t.id_entidade = e.id_entidade and UPPER(t.razao_social) like :wordsearch "
     " ORDER BY T.RAZAO_SOCIAL";
 
 const char VeiculoDescricao_SQL[] =

@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QTableView>
 
@@ -103,6 +104,111 @@ TEST_F(PesquisaGlobal, Generation5FindsByEachOperatorAndCaseWithTheValueBound) {
         if (c.resultado.isValid()) EXPECT_EQ(r.toInt(), c.resultado.toInt()) << c.op << " " << c.texto;
         else EXPECT_TRUE(r.isNull()) << c.op << " " << c.texto;
     }
+}
+
+// What the dialog's grid shows: the rows of its view, the titles and texts of its visible columns.
+struct Vista {
+    int linhas = -1;
+    int atual = -1;
+    QStringList titulos;
+    QStringList primeira;
+};
+static Vista leVista(Grid* g) {
+    Vista v;
+    QTableView* t = g->View();
+    const QAbstractItemModel* m = t->model();
+    v.linhas = m->rowCount();
+    v.atual = t->currentIndex().isValid() ? t->currentIndex().row() : -1;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (t->isColumnHidden(c) || t->columnWidth(c) <= 0) continue;
+        v.titulos << m->headerData(c, Qt::Horizontal).toString();
+        if (v.linhas > 0) v.primeira << m->index(0, c).data(Qt::DisplayRole).toString();
+    }
+    return v;
+}
+
+// Every generation shows the rows it found on its view, titled by the statement's columns, with
+// the first row current; OK takes that row, and OK on an empty result takes nothing.
+TEST_F(PesquisaGlobal, EachGenerationShowsTheFoundRowsOnItsViewAndOkTakesTheCurrentOne) {
+    const QString ordem = " ORDER BY codigo_banco";
+    const QString vazio = " AND 1 = 0";
+    const struct {
+        const char* nome;
+        int geracao;  // 6: the report variant
+        bool semLinhas;
+    } casos[] = {{"geração 1", 1, false}, {"geração 2", 2, false}, {"geração 5", 5, false}, {"relatório", 6, false},
+                 {"geração 1 vazia", 1, true}, {"geração 2 vazia", 2, true}, {"geração 5 vazia", 5, true}, {"relatório vazio", 6, true}};
+    ScopedDialogScript s(script);
+    for (auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString nomeTela = c.geracao == 1 ? "F_PesquisaGlobal" : c.geracao == 2 ? "F_PesquisaGlobal2"
+                               : c.geracao == 5 ? "F_PesquisaGlobal5" : "F_PesquisaGlobal5Report";
+        Vista v;
+        script.ExpectModal(nomeTela, [&](Form& f) {
+            f.resize(640, 400);
+            QApplication::processEvents();
+            Grid* g = c.geracao == 1 ? static_cast<TF_PesquisaGlobal&>(f).DBGrid1 : static_cast<TPesquisaGlobalBase&>(f).DBGrid1;
+            EXPECT_TRUE(g->View()->isVisible());
+            EXPECT_GT(g->View()->viewport()->height(), 100);
+            v = leVista(g);
+            (c.geracao == 1 ? static_cast<TF_PesquisaGlobal&>(f).B_OK : static_cast<TPesquisaGlobalBase&>(f).B_OK)->Press();
+        });
+        QVariant r;
+        std::unique_ptr<QStringList> lista;
+        const QString sql = kBancos + (c.semLinhas ? vazio : QString()) + ordem;
+        if (c.geracao == 1) {
+            F_PesquisaGlobal->Query->SetSql(kBancos + (c.semLinhas ? vazio : QString()) + " AND UPPER(nome) LIKE :WordSearch" + ordem);
+            F_PesquisaGlobal->WordSearch = true;
+            F_PesquisaGlobal->ResultField = 1;
+            r = F_PesquisaGlobal->Open();
+        } else if (c.geracao == 2) {
+            r = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
+        } else if (c.geracao == 5) {
+            r = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch);
+        } else {
+            F_PesquisaGlobal5Report->parametrosPesquisa.Sql = sql;
+            lista.reset(F_PesquisaGlobal5Report->Open());
+        }
+        EXPECT_EQ(v.titulos, (QStringList{"CODIGO_BANCO", "NOME"}));
+        if (c.semLinhas) {
+            EXPECT_EQ(v.linhas, 0);
+            EXPECT_EQ(v.atual, -1);
+            EXPECT_TRUE(r.isNull());
+            if (c.geracao == 6) {
+                EXPECT_TRUE(!lista || lista->isEmpty());
+            }
+            continue;
+        }
+        EXPECT_EQ(v.linhas, 4);
+        EXPECT_EQ(v.atual, 0);
+        EXPECT_EQ(v.primeira, (QStringList{"911", "BANCO DO NORTE"}));
+        if (c.geracao == 6) {
+            ASSERT_TRUE(lista);
+            EXPECT_EQ(*lista, (QStringList{"911", "BANCO DO NORTE"}));
+        } else {
+            EXPECT_EQ(r.toInt(), 911);
+        }
+    }
+}
+
+// A picture of a search dialog with rows, for the eye.
+TEST_F(PesquisaGlobal, ASearchDialogWithRowsIsPictured) {
+    ScopedDialogScript s(script);
+    script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(f);
+        p.resize(640, 400);
+        QApplication::processEvents();
+        const QImage img = p.grab().toImage();
+        int escuros = 0;  // the grid's text
+        const QRect grade(p.DBGrid1->mapTo(&p, QPoint(0, 0)), p.DBGrid1->size());
+        for (int y = grade.top() + 24; y < grade.bottom(); y += 2)
+            for (int x = grade.left(); x < grade.right(); x += 2)
+                if (img.pixelColor(x, y).lightness() < 100) ++escuros;
+        EXPECT_GT(escuros, 50);
+        EXPECT_TRUE(img.save(QDir(QCoreApplication::applicationDirPath()).filePath("screenshot_search_dialog.png")));
+        p.B_Cancela->Press();
+    });
+    F_PesquisaGlobal5->Open(kBancos, 1, 2, 3, pgWordSearch, "codigo_banco");
 }
 
 // A typed value the statement would not read as typed is refused with the system's text before

@@ -382,6 +382,8 @@ void DBLookupComboBox::ListLink::refresh() {
 
 void DBLookupComboBox::LoadList() {
     followList();
+    // A box bound to no field keeps the key the user chose while its list is read again.
+    const QVariant escolhida = BoundField() ? QVariant() : KeyValue();
     listLoaded_ = true;
     loading_ = true;
     clear();
@@ -403,7 +405,8 @@ void DBLookupComboBox::LoadList() {
         });
     }
     loading_ = false;
-    refresh();
+    if (escolhida.isValid()) SetKeyValue(escolhida);
+    else refresh();
 }
 
 void DBLookupComboBox::showPopup() {
