@@ -258,6 +258,7 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
         AdrockDateTimeEdit3->setFixedWidth(90);
         h->addWidget(AdrockDateTimeEdit3);
     }
+    pnl_dataFaturamentoOriginal->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     linha1->addWidget(pnl_dataFaturamentoOriginal);
 
     linha1->addSpacing(12);
@@ -280,8 +281,13 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
         h->addWidget(DataFinal);
     }
     pnData->setVisible(false);
+    pnData->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     linha1->addWidget(pnData);
-    linha1->addSpacing(12);
+    linha1->addStretch();
+    topo->addLayout(linha1);
+
+    // The state filters on a row of their own: beside the period they leave a 1280 window.
+    auto* linha2 = new QHBoxLayout;
 
     auto caixa = [&](const QString& nome, const QString& texto, bool marcada) {
         auto* c = new CheckBox(pnlTopoPrincipalFaturamento, nome, texto);
@@ -296,15 +302,15 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
             p.setColor(QPalette::WindowText, cor);
             c->setPalette(p);
         }
-        linha1->addWidget(c);
+        linha2->addWidget(c);
         return c;
     };
     cbPendentes = caixa(QStringLiteral("cbPendentes"), QStringLiteral("Pendentes"), true);
     cbAptosFaturar = caixa(QStringLiteral("cbAptosFaturar"), QStringLiteral("Aptos a Faturar"), false);
     cbFaturados = caixa(QStringLiteral("cbFaturados"), QStringLiteral("Faturados"), false);
     cbAutorizados = caixa(QStringLiteral("cbAutorizados"), QStringLiteral("Autorizados"), false);
-    linha1->addStretch();
-    topo->addLayout(linha1);
+    linha2->addStretch();
+    topo->addLayout(linha2);
 
     // Controlled billing date with its situation, and the NF-e counters.
     pnl_DataFaturamento = new Panel(pnlTopoPrincipalFaturamento, QStringLiteral("pnl_DataFaturamento"));
@@ -359,12 +365,14 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
             c.painel = new Panel(pnlPainel, QStringLiteral("pnl_") + QString::fromLatin1(d.nome));
             c.painel->setToolTip(QString::fromUtf8(d.dica));
             c.painel->setFrameShape(QFrame::StyledPanel);
-            c.painel->setFixedSize(86, 40);
+            // As wide as its title: the eight counters share the row with the date controls.
+            c.painel->setFixedHeight(40);
             auto* v = new QVBoxLayout(c.painel);
             v->setContentsMargins(2, 1, 2, 1);
             v->setSpacing(0);
             c.titulo = new Label(c.painel, QStringLiteral("lbl_") + QString::fromLatin1(d.nome), QString::fromUtf8(d.titulo));
             c.numero = new Label(c.painel, QStringLiteral("DBTXT_") + QString::fromLatin1(d.nome), QStringLiteral("0"));
+            c.painel->setFixedWidth(std::max(64, c.titulo->sizeHint().width() + 8));
             c.titulo->setAlignment(Qt::AlignCenter);
             c.numero->setAlignment(Qt::AlignCenter);
             c.titulo->setToolTip(c.painel->toolTip());
@@ -607,12 +615,7 @@ void TF_Faturamento::FormShow(QObject* sender) {
     posicionaEmpresa(empresaSessao_);
     reabreParametros(empresaDaLinha());
     ProcessoSimplificadoExpedicaoManual = parametroInteiro(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
-    {
-        // Hiding the current tab moves the page control on by itself: that is no user's change.
-        rtl::FlagUp ajustando{ajustandoAbas_};
-        tbsExpedicao->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
-        tbsRomaneio->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
-    }
+    visibilidadeAbasExpedicao();
     if (ProcessoSimplificadoExpedicaoManual) {
         Timer1->SetEnabled(false);
         pgcPrincipal->SetActivePage(tbsExpedicao);
@@ -735,6 +738,13 @@ void TF_Faturamento::visibilidadeMonitoramento() {
     cxGrid1DBTableView1->SetColumnVisible(cxGrid1DBTableView1->ColumnIndex(QStringLiteral("MONITORAMENTO")), on);
 }
 
+void TF_Faturamento::visibilidadeAbasExpedicao() {
+    // Hiding the current tab moves the page control on by itself: that is no user's change.
+    rtl::FlagUp ajustando{ajustandoAbas_};
+    tbsExpedicao->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
+    tbsRomaneio->SetTabVisible(ProcessoSimplificadoExpedicaoManual);
+}
+
 void TF_Faturamento::combo_empresasCloseUp(QObject*) {
     empresa = empresaDoSeletor();
     const QDate data = dataFaturamento(empresaDaLinha());
@@ -742,6 +752,8 @@ void TF_Faturamento::combo_empresasCloseUp(QObject*) {
     else AdrockDateTimeEdit3->SetDate(data);
     reabreParametros((long long)empresa);
     ProcessoSimplificadoExpedicaoManual = parametroInteiro(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
+    // The expedition tabs follow the company chosen, else its expedition would open on no tab.
+    visibilidadeAbasExpedicao();
     visibilidadeMultiCTe();
     if (ProcessoSimplificadoExpedicaoManual) {
         Timer1->SetEnabled(false);

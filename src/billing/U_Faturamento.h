@@ -315,6 +315,7 @@ private:
     int parametroInteiro(const QString& campo) const;
     QDate dataFaturamento(long long codigo);
     void visibilidadeMultiCTe();
+    void visibilidadeAbasExpedicao();
     void visibilidadeMonitoramento();
     void ligaTimerSeAutomatico();
     // An action that opens another screen: the timer is off while it runs and on again when it

@@ -357,7 +357,7 @@ TF_VerificaPeso::TF_VerificaPeso(Form* owner) : TF_Single_Form5(owner) {
     tituloLiberacaoPeso(this, QStringLiteral("Verificação de Pesos"));
     btnLiberarDivergencia = ToolBar1->AddButton(QStringLiteral("btnLiberarDivergencia"), QStringLiteral("Liberar Divergência"),
                                                 QStringLiteral("Liberar Divergência"));
-    btnLiberarDivergencia->resize(120, btnLiberarDivergencia->height());
+    btnLiberarDivergencia->resize(130, btnLiberarDivergencia->height());
     ToolBar1->PlaceInOrder();
 
     gbPesagem = new GroupBox(Panel_Client, QStringLiteral("gbPesagem"), QStringLiteral("Pesagem"));
@@ -398,9 +398,10 @@ TF_VerificaPeso::TF_VerificaPeso(Form* owner) : TF_Single_Form5(owner) {
 
     gbDiferencaLocalEmbarque = new GroupBox(Panel_Client, QStringLiteral("gbDiferencaLocalEmbarque"), QStringLiteral("Diferença"));
     gbDiferencaLocalEmbarque->setGeometry(8, 294, 620, 56);
-    campo(gbDiferencaLocalEmbarque, QStringLiteral("Caixaria"), QStringLiteral("DIFERENCA_PESO_CAIXARIA"), 0, 0);
-    campo(gbDiferencaLocalEmbarque, QStringLiteral("Tendal"), QStringLiteral("DIFERENCA_PESO_TENDAL"), 0, 1);
-    campo(gbDiferencaLocalEmbarque, QStringLiteral("Total"), QStringLiteral("DIFERENCA_PESO"), 0, 2);
+    // The weights leave room for their unit.
+    campo(gbDiferencaLocalEmbarque, QStringLiteral("Caixaria"), QStringLiteral("DIFERENCA_PESO_CAIXARIA"), 0, 0)->resize(90, 18);
+    campo(gbDiferencaLocalEmbarque, QStringLiteral("Tendal"), QStringLiteral("DIFERENCA_PESO_TENDAL"), 0, 1)->resize(90, 18);
+    campo(gbDiferencaLocalEmbarque, QStringLiteral("Total"), QStringLiteral("DIFERENCA_PESO"), 0, 2)->resize(90, 18);
     for (auto* grupo : {gbDiferencaLocalEmbarque})
         for (int c = 0; c < 3; ++c) {
             auto* kg = new Label(grupo, QString(), QStringLiteral("kg"));
@@ -418,9 +419,9 @@ TF_VerificaPeso::TF_VerificaPeso(Form* owner) : TF_Single_Form5(owner) {
 
 Label* TF_VerificaPeso::campo(GroupBox* grupo, const QString& titulo, const QString& nome, int linha, int coluna) {
     auto* t = new Label(grupo, QString(), titulo);
-    t->setGeometry(10 + coluna * 205, 20 + linha * 24, 80, 18);
+    t->setGeometry(10 + coluna * 205, 20 + linha * 24, 88, 18);
     auto* v = new Label(grupo, QStringLiteral("lbl") + nome);
-    v->setGeometry(92 + coluna * 205, 20 + linha * 24, 110, 18);
+    v->setGeometry(98 + coluna * 205, 20 + linha * 24, 104, 18);
     v->setAlignment(nome == QLatin1String("PESAGEM") || nome.startsWith(QLatin1String("ROMANEIO")) ? Qt::AlignLeft | Qt::AlignVCenter
                                                                                                      : Qt::AlignRight | Qt::AlignVCenter);
     valores_.emplace_back(nome, v);

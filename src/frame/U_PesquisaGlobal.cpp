@@ -175,7 +175,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(Form* owner, const QString& name) : TF_Sing
     B_Pesquisa->setGeometry(316, 4, 80, 26);
     Label1 = new Label(Panel1, QStringLiteral("Label1"), QStringLiteral("Modo de Pesquisa:"));
     Label1->move(8, 34);
-    RadioButton1 = radio(Panel1, QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"), 110, 32);
+    RadioButton1 = radio(Panel1, QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"), 114, 32);
     RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
     RadioButton2 = radio(Panel1, QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"), 200, 32);

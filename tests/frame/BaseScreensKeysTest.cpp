@@ -107,6 +107,7 @@ TEST(BaseScreenKeys, TheMenuTwinsShortcutsClickTheirItems) {
     auto* f = Form::Create<TF_Single_Form5>(nullptr);
     auto* edit = new Edit(f->Panel_Client, QStringLiteral("Edit1"));
     auto* edit2 = new Edit(f->Panel_Client, QStringLiteral("Edit2"));
+    edit2->move(0, 30);
     struct Case {
         const char* item;
         int key;

@@ -151,7 +151,8 @@ TEST_F(ListaRegistro, Generation5PrintsABandedViewsVisibleColumns) {
     l->setWindowTitle("Bancos");
     l->MainTable->SetSql("SELECT codigo_banco, nome, ativo FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999 "
                          "ORDER BY codigo_banco");
-    auto* visao = new Grid(l, "cxGridBandTV1", l->DS_MainTable);
+    auto* visao = new Grid(l->Panel_Client, "cxGridBandTV1", l->DS_MainTable);
+    Panel::SetAlign(visao, Align::Client);
     const struct {
         const char* campo;
         const char* titulo;

@@ -38,6 +38,7 @@ public:
     explicit DialogoContador(platform::ui::Form* owner = nullptr) : Base(owner) {
         this->setObjectName(QStringLiteral("F_DialogoContador"));
         campo = new platform::ui::Edit(this, QStringLiteral("campo"));
+        campo->setGeometry(8, 40, 125, 22);
         this->B_Imprime->OnClick = [this](QObject* s) { imprime(s); };
         this->B_Visualiza->OnClick = [this](QObject*) { ++visualizacoes; };
     }

@@ -358,11 +358,14 @@ bool DialogService::PrinterSetup() {
 int DialogService::RunModal(Form& form) {
     QPointer<Form> f(&form);
     form.setWindowModality(Qt::ApplicationModal);
+    form.placeForShow();
     form.show();
     form.raise();
     form.activateWindow();
     if (form.OnShow) form.OnShow(&form);
     if (f && form.OnActivate) form.OnActivate(&form);
+    if (!f) return mrCancel;
+    if (form.modalResult_ == mrNone) form.notifyShown();
     if (!f) return mrCancel;
     if (script_) {
         DialogRecord r{QStringLiteral("ShowModal"), form.objectName(), form.windowTitle(), {}, {}, {}};

@@ -4,8 +4,10 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/rtl/Abort.h"
@@ -17,6 +19,7 @@ namespace platform::ui {
 
 namespace {
 std::atomic<unsigned long long> g_seq{0};
+std::function<void(Form&)> g_shownObserver;
 
 // A hidden menu item's shortcut still works; Qt counts a hidden action as disabled, so its
 // own enabled state is read with it shown for a moment.
@@ -95,11 +98,36 @@ void Form::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
 
 void Form::Show() {
     if (!created_) DoCreate();
+    placeForShow();
     show();
     raise();
     activateWindow();
+    QPointer<Form> self(this);
     if (OnShow) OnShow(this);
-    if (OnActivate) OnActivate(this);
+    if (self && OnActivate) OnActivate(this);
+    if (self) notifyShown();
+}
+
+void Form::SetShownObserver(std::function<void(Form&)> observer) { g_shownObserver = std::move(observer); }
+
+void Form::notifyShown() {
+    if (g_shownObserver && isVisible()) g_shownObserver(*this);
+}
+
+void Form::placeForShow() {
+    if (isVisible() || Position == FormPosition::poDesigned || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    QWidget* around = nullptr;
+    if (Position == FormPosition::poOwnerFormCenter && owner_ && owner_->window()->isVisible()) around = owner_->window();
+    QScreen* screen = around ? around->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = around ? around->frameGeometry() : screen->availableGeometry();
+    const QRect desk = screen->availableGeometry();
+    QPoint at(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // Never beyond the display's top left, so a large screen keeps its title bar in reach.
+    at.setX(std::max(desk.x(), std::min(at.x(), desk.right() - width() + 1)));
+    at.setY(std::max(desk.y(), std::min(at.y(), desk.bottom() - height() + 1)));
+    move(at);
 }
 
 int Form::ShowModal() {

@@ -22,6 +22,9 @@ enum ModalResult : int {
     mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11
 };
 enum class CloseAction { caNone, caHide, caFree, caMinimize };
+// Where a screen appears when shown: where it was put, centred on the screen, or centred on
+// the screen that owns it (on the screen when the owner is not shown).
+enum class FormPosition { poDesigned, poScreenCenter, poOwnerFormCenter };
 
 // What every component of ours carries besides its Qt identity: the tag, the common events,
 // and the commit of a pending edit (data-aware controls write their text to the field).
@@ -77,6 +80,7 @@ public:
     std::function<void(QObject* sender, CloseAction& action)> OnClose;
     std::function<void(QObject* sender, bool& canClose)> OnCloseQuery;
     bool KeyPreview = false;
+    FormPosition Position = FormPosition::poScreenCenter;
 
     QString Caption() const override { return windowTitle(); }
     void SetCaption(const QString& c) override { setWindowTitle(c); }
@@ -119,6 +123,10 @@ public:
     void ApplyLanguage(int language);
     int Language() const { return language_; }
 
+    // Told of every screen once it is shown (Show or ShowModal, before a modal one waits): the
+    // tests check what each screen shows. Null: nobody.
+    static void SetShownObserver(std::function<void(Form&)> observer);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
@@ -127,6 +135,9 @@ protected:
 private:
     friend class DialogService;
     void endModal();
+    // Puts a screen about to be shown where its Position says.
+    void placeForShow();
+    void notifyShown();
     bool leaveActive();
     void onFocusChanged(QWidget* old, QWidget* now);
     bool handleKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);

@@ -1,12 +1,15 @@
 #include "platform/ui/Grid.h"
 
 #include <QAbstractTableModel>
+#include <QDateTime>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -141,7 +144,7 @@ int Grid::AddColumn(const GridColumn& c) {
     columns_.push_back(c);
     Reload();
     int col = int(columns_.size()) - 1;
-    view_->setColumnWidth(col, c.Width);
+    view_->setColumnWidth(col, shownWidth(size_t(col)));
     view_->setColumnHidden(col, !c.Visible);
     return col;
 }
@@ -221,11 +224,39 @@ void Grid::Reload() {
     have_.assign(cells, 0);
     model_->reset();
     for (size_t i = 0; i < columns_.size(); ++i) {
-        view_->setColumnWidth(int(i), columns_[i].Width);
+        view_->setColumnWidth(int(i), shownWidth(i));
         view_->setColumnHidden(int(i), !columns_[i].Visible);
     }
     updateFooter();
     syncCurrent();
+}
+
+int Grid::shownWidth(size_t col) const {
+    const GridColumn& c = columns_[col];
+    // Every column shows its whole title, and a date or time column its whole text, whatever
+    // width the screen gave it.
+    int width = c.Width;
+    if (c.Width > 0 && !c.CheckBox && !c.Caption.trimmed().isEmpty()) {
+        QHeaderView* h = view_->horizontalHeader();
+        QStyleOptionHeader opt;
+        opt.initFrom(h);
+        opt.text = c.Caption;
+        width = std::max(width, h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width());
+    }
+    auto* ds = DataSet();
+    const int fi = fieldOf_.size() > col ? fieldOf_[col] : -1;
+    if (!ds || fi < 0) return width;
+    const auto& f = ds->Fields(fi);
+    const QDateTime longest(QDate(2000, 12, 28), QTime(23, 58, 58));
+    QVariant sample;
+    switch (f.DataType()) {
+    case platform::db::FieldType::DateTime: sample = longest; break;
+    case platform::db::FieldType::Date: sample = longest.date(); break;
+    case platform::db::FieldType::Time: sample = longest.time(); break;
+    default: return width;
+    }
+    const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 2;
+    return std::max(width, view_->fontMetrics().horizontalAdvance(f.DisplayTextOf(sample)) + margin);
 }
 
 void Grid::syncCurrent() {

@@ -105,6 +105,7 @@ private:
     friend class GridModel;
     void updateFooter();
     void syncCurrent();
+    int shownWidth(size_t col) const;
     std::vector<GridColumn> columns_;
     QTableView* view_;
     GridModel* model_;
