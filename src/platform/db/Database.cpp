@@ -200,6 +200,11 @@ void Database::falha(PGresult* r, bool emTransacao) {
         estado = QStringLiteral("08006");
     }
     const bool refeita = reconecta();
+    // What the open datasets hold was read on the lost session, some of it perhaps inside the
+    // transaction that was undone: they read again on the new one.
+    if (refeita)
+        for (DataSet* ds : std::vector<DataSet*>(datasets_))
+            if (std::find(datasets_.begin(), datasets_.end(), ds) != datasets_.end()) ds->sessionRenewed();
     msg += refeita ? QStringLiteral(" A conexão foi refeita.")
                    : QStringLiteral(" Não foi possível refazer a conexão; verifique a rede e o servidor.");
     DbError e(msg, estado);
