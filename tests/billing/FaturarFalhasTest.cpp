@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "billing/U_Faturamento.h"
+#include "FaturamentoTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/TesteBanco.h"
 #include "frame/U_Biblioteca.h"
@@ -23,9 +24,9 @@ using billing::TF_Faturamento;
 
 namespace {
 
-// The test's trigger: with velmo_falha.modo unset (or 'nenhum') it does nothing; 'conta' numbers each row
-// written (a notice names it) and makes the commit fail; 'falha' raises at write velmo_falha.alvo;
-// 'encerra' ends the session there.
+// The test's trigger: with velmo_falha.modo unset (or 'nenhum') it does nothing; 'conta' numbers
+// each row written (a notice names it) and makes the commit fail; 'registra' numbers them and lets
+// the commit through; 'falha' raises at write velmo_falha.alvo; 'encerra' ends the session there.
 const char kGatilhos[] = R"SQL(
 CREATE SCHEMA falha;
 CREATE SEQUENCE falha.escritas;
@@ -34,9 +35,9 @@ DECLARE
   v_modo text := COALESCE(current_setting('velmo_falha.modo', true), '');
   v_n bigint;
 BEGIN
-  IF v_modo IN ('conta', 'falha', 'encerra') THEN
+  IF v_modo IN ('conta', 'registra', 'falha', 'encerra') THEN
     v_n := nextval('falha.escritas');
-    IF v_modo = 'conta' THEN
+    IF v_modo IN ('conta', 'registra') THEN
       RAISE NOTICE 'escrita %: %.% %', v_n, TG_TABLE_SCHEMA, TG_TABLE_NAME, TG_OP;
     ELSIF v_n = CAST(current_setting('velmo_falha.alvo') AS bigint) THEN
       IF v_modo = 'encerra' THEN
@@ -96,40 +97,21 @@ std::string texto(PGconn* c, const std::string& sql) {
 
 }  // namespace
 
-class FaturarFalhas : public testdb::TesteBanco {
+class FaturarFalhas : public billingtest::BibliotecaClonada {
 protected:
-    FaturarFalhas() : TesteBanco(false) {}
     void SetUp() override {
-        static int n = 0;
-        nome = "t_falhas_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        const std::string adminClone = testdb::createClone(nome, true);
-        admin = PQconnectdb(adminClone.c_str());
+        admin = PQconnectdb(iniciaClone("t_falhas_", true).c_str());
         ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
         PGresult* r = PQexec(admin, kGatilhos);
         ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
         PQclear(r);
-        // The library signs in as the login role, on the clone.
-        std::string login = testdb::conninfo();
-        login.replace(login.find("dbname="), std::string::npos, "dbname=" + nome);
-        conecta(login);
-        velmo::InicializaBiblioteca();
-        velmo::DBSync(conn);
-        velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         PQsetNoticeReceiver(conn, anotaAviso, &escritas);
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
-        DialogService::Instance().SetScript(&script);
     }
     void TearDown() override {
-        DialogService::Instance().SetScript(nullptr);
-        if (F_Faturamento) F_Faturamento->Free();
-        velmo::LibExit();
-        desconecta();
         if (admin) PQfinish(admin);
-        testdb::dropClone(nome);
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+        admin = nullptr;
+        BibliotecaClonada::TearDown();
     }
-    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
 
     std::map<std::string, std::string> retrato() {
         std::map<std::string, std::string> m;
@@ -147,14 +129,14 @@ protected:
         return out;
     }
 
-    // Bills the demo's ready load on a screen of its own under the given fault mode
-    // ("nenhum" for none) and gives what the error form was handed ("" none).
-    QString fatura(const std::string& modo, long long alvo, bool concluido) {
+    // Bills the load on a screen of its own under the given fault mode ("nenhum" for none) and
+    // gives what the error form was handed ("" none).
+    QString fatura(const std::string& modo, long long alvo, bool concluido, int romaneio = demo::RomaneioApto) {
         velmo::executa_faturamento(0);
         EXPECT_TRUE(F_Faturamento.Assigned());
         auto& f = *F_Faturamento;
         for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
-        EXPECT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioApto));
+        EXPECT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio));
         f.Q_Romaneio->Edit();
         f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
         f.Q_Romaneio->Post();
@@ -179,23 +161,53 @@ protected:
         db().exec(QStringLiteral("SELECT set_config('velmo_falha.modo', :m, false), set_config('velmo_falha.alvo', :a, false)"),
                   {{"m", QString::fromStdString(modo)}, {"a", QString::number(alvo)}});
     }
-    std::string faturado() {
-        return texto(conn, "SELECT (SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1) || '/' || "
-                           "(SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F')");
+    // The load's notes and billed orders.
+    std::string faturado(int romaneio) {
+        const std::string r = std::to_string(romaneio);
+        return texto(conn, "SELECT (SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = " + r + ") || '/' || "
+                           "(SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r + " AND situacao = 'F')");
     }
 
-    std::string nome;
     PGconn* admin = nullptr;
     std::vector<std::string> escritas;   // the notices of the counting run, write by write
-    DialogScript script;
 };
 
-TEST_F(FaturarFalhas, EveryWriteOfTheRunFailingLeavesNothingBehind) {
+// The runs of demo loads, each with the steps its data takes.
+struct CasoFalhas {
+    const char* nome;
+    std::vector<std::string> prepara;
+    int romaneio;
+    const char* faturado;   // notes/billed orders of the load once billed
+};
+
+void PrintTo(const CasoFalhas& c, std::ostream* os) { *os << c.nome; }
+
+const std::vector<CasoFalhas> kCasosFalhas = {
+    {"carga pronta", {}, demo::RomaneioApto, "3/3"},
+    {"carga pronta com manifesto",
+     {"UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"}, demo::RomaneioApto, "3/3"},
+    // The butcher agent's order distributed to customers 2 and 3: the distribution notes.
+    {"distribuição marchant",
+     {"UPDATE velmo_ven.romaneio SET placa_veiculo = 'AXB3F21', uf_placa = 'PR', numero_lacre = '004530', "
+      "sequencial_transportadora = 1 WHERE sequencial_romaneio = 5",
+      "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido, id_especie_cobranca) "
+      "VALUES (1, 2, 110, 2), (2, 3, 110, NULL)",
+      "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, sequencial_produto, "
+      "quantidade, valor_unitario, peso_marchant) VALUES (1, 1, 1, 10, 30.00, 100.125), (2, 2, 3, 2, 10.005, 20.000)"},
+     demo::RomaneioMarchant, "2/1"},
+};
+
+class FaturarFalhasCaso : public FaturarFalhas, public ::testing::WithParamInterface<CasoFalhas> {};
+
+TEST_P(FaturarFalhasCaso, EveryWriteOfTheRunFailingLeavesNothingBehind) {
+    const CasoFalhas& c = GetParam();
+    SCOPED_TRACE(c.nome);
+    for (const auto& s : c.prepara) executaSql(s);
     const auto antes = retrato();
     ASSERT_FALSE(antes.empty());
 
     // The counting run: every write numbered, then the commit refused.
-    const QString contagem = fatura("conta", 0, false);
+    const QString contagem = fatura("conta", 0, false, c.romaneio);
     EXPECT_EQ(contagem, "Contagem das escritas concluída; nada foi gravado");
     const long long total = (long long)escritas.size();
     ASSERT_GT(total, 0);
@@ -205,7 +217,7 @@ TEST_F(FaturarFalhas, EveryWriteOfTheRunFailingLeavesNothingBehind) {
 
     for (long long n = 1; n <= total; ++n) {
         SCOPED_TRACE(escritas[size_t(n - 1)]);
-        const QString erro = fatura("falha", n, false);
+        const QString erro = fatura("falha", n, false, c.romaneio);
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha provocada na escrita %1 ").arg(n))) << erro.toStdString();
         EXPECT_EQ(mudancas(antes), "");
     }
@@ -214,18 +226,25 @@ TEST_F(FaturarFalhas, EveryWriteOfTheRunFailingLeavesNothingBehind) {
     {
         const long long n = total / 2 + 1;
         SCOPED_TRACE("sessão encerrada na " + escritas[size_t(n - 1)]);
-        const QString erro = fatura("encerra", n, false);
+        const QString erro = fatura("encerra", n, false, c.romaneio);
         EXPECT_EQ(erro, "A conexão com o banco de dados foi perdida e a transação em andamento foi desfeita: nada do que ela "
                         "gravou foi salvo. A conexão foi refeita.");
         EXPECT_TRUE(db().connected());
         EXPECT_EQ(mudancas(antes), "");
     }
 
-    // Nothing in the way of billing it now.
-    EXPECT_EQ(faturado(), "0/0");
-    EXPECT_EQ(fatura("nenhum", 0, true), "");
-    EXPECT_EQ(faturado(), "3/3");
+    // Nothing in the way of billing it now; its writes are the ones counted, so none came after
+    // a commit of the run that the counting stopped at.
+    EXPECT_EQ(faturado(c.romaneio), "0/0");
+    const std::vector<std::string> contadas = escritas;
+    escritas.clear();
+    EXPECT_EQ(fatura("registra", 0, true, c.romaneio), "");
+    EXPECT_EQ(escritas, contadas) << "a write came after a commit of the run: a fault there leaves what was committed behind";
+    EXPECT_EQ(faturado(c.romaneio), c.faturado);
 }
+
+INSTANTIATE_TEST_SUITE_P(DemoLoads, FaturarFalhasCaso, ::testing::ValuesIn(kCasosFalhas),
+                         [](const ::testing::TestParamInfo<CasoFalhas>& i) { return std::to_string(i.index); });
 
 // The library's session ended from outside while the billing screen is open: the next search
 // tells the clerk in Portuguese, the session is taken again, the load list is not left closed,
