@@ -228,7 +228,7 @@ TEST_P(FaturarFalhasCaso, EveryWriteOfTheRunFailingLeavesNothingBehind) {
         SCOPED_TRACE("sessão encerrada na " + escritas[size_t(n - 1)]);
         const QString erro = fatura("encerra", n, false, c.romaneio);
         EXPECT_EQ(erro, "A conexão com o banco de dados foi perdida e a transação em andamento foi desfeita: nada do que ela "
-                        "gravou foi salvo. A conexão foi refeita.");
+                        "gravou foi salvo. A conexão foi refeita. Os dados das telas abertas foram lidos novamente.");
         EXPECT_TRUE(db().connected());
         EXPECT_EQ(mudancas(antes), "");
     }
@@ -270,7 +270,7 @@ TEST_F(FaturarFalhas, ASessionEndedUnderTheScreenIsTakenAgainAndItsListsReadAgai
     Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = QString::fromUtf8(e.what()); };
     f.B_Localiza->Press();
     EXPECT_EQ(erro, "A conexão com o banco de dados foi perdida durante o comando; confira se ele foi concluído antes de "
-                    "repeti-lo. A conexão foi refeita.");
+                    "repeti-lo. A conexão foi refeita. Os dados das telas abertas foram lidos novamente.");
     EXPECT_NE(db().scalar("SELECT pg_backend_pid()").toString().toStdString(), pid);
     EXPECT_TRUE(f.Q_Romaneio->Active());
     EXPECT_EQ(f.cxGrid1DBTableView1->ViewRowCount(), cargas);

@@ -509,8 +509,8 @@ void DataSet::Open() {
     if (perdida) throw *perdida;
 }
 
-void DataSet::sessionRenewed() {
-    if (state_ != DataSetState::Browse || CachedUpdates) return;
+bool DataSet::sessionRenewed() {
+    if (state_ != DataSetState::Browse || CachedUpdates) return false;
     const int registro = RecNo();
     Close();
     try {
@@ -518,9 +518,10 @@ void DataSet::sessionRenewed() {
     } catch (...) {
         // The loss is what the clerk is told; a dataset that cannot read again (or whose open
         // handlers refuse) stays closed and opens at its next use.
-        return;
+        return false;
     }
     if (registro > 1 && RecordCount() > 0) SetRecNo(std::min(registro, RecordCount()));
+    return true;
 }
 
 void DataSet::Close() {

@@ -218,8 +218,8 @@ public:
     virtual void databaseGone(Database*) {}
     // internal, for Database: its session was taken again. An open dataset reads its rows again
     // on the new session and goes back to the record it was on; one being edited, or holding
-    // cached changes, keeps what it has.
-    void sessionRenewed();
+    // cached changes, keeps what it has. True when it read again.
+    bool sessionRenewed();
 
     // The stored value of a field on a record (0-based among the visible records) without
     // moving to it: grids read their rows so, firing no scroll events. The record being edited

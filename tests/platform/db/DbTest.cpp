@@ -804,6 +804,8 @@ TEST_F(Db, OpenQueriesReadAgainOnTheSessionTakenAgain) {
         ADD_FAILURE() << "the loss went unreported";
     } catch (const DbError& e) {
         EXPECT_TRUE(e.sessaoRefeita) << e.what();
+        EXPECT_EQ(e.message(), "A conexão com o banco de dados foi perdida durante o comando; confira se ele foi concluído antes de "
+                               "repeti-lo. A conexão foi refeita. Os dados das telas abertas foram lidos novamente.");
     }
     EXPECT_TRUE(lida.Active());
     EXPECT_EQ(lida.RecNo(), 2);
