@@ -945,9 +945,11 @@ void TF_Faturamento::pesquisaFaturamento() {
     if (cxGrid1DBTableView1->isVisible()) SetActiveControl(cxGrid1DBTableView1);
     periodoValido(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
     empresa = empresaDoSeletor();
+    // The server's day is read before the list closes: a failure there leaves the list open.
+    const QDate hoje = velmo::RetornaDataServidor().date();
     Q_Romaneio->Close();
     QDate ini, fim;
-    if (DatasDoPeriodo(ComboPeriodo->ItemIndex(), velmo::RetornaDataServidor().date(), ini, fim)) {
+    if (DatasDoPeriodo(ComboPeriodo->ItemIndex(), hoje, ini, fim)) {
         DataInicial->SetDate(ini);
         DataFinal->SetDate(fim);
     }
@@ -969,9 +971,10 @@ void TF_Faturamento::pesquisaMDFe() {
     if (!SetActiveControl(nullptr)) rtl::Abort();
     if (grdMDFeDBTableView1->isVisible()) SetActiveControl(grdMDFeDBTableView1);
     periodoValido(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe, Q_MDFe);
+    const QDate hoje = velmo::RetornaDataServidor().date();
     Q_MDFe->Close();
     QDate ini, fim;
-    if (DatasDoPeriodo(comboPeriodoMDfe->ItemIndex(), velmo::RetornaDataServidor().date(), ini, fim)) {
+    if (DatasDoPeriodo(comboPeriodoMDfe->ItemIndex(), hoje, ini, fim)) {
         DataIniMDFe->SetDate(ini);
         DataFimMDFe->SetDate(fim);
     }

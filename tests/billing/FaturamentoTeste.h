@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <array>
+#include <string>
+
+#include <unistd.h>
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_SQL.h"
@@ -56,6 +59,46 @@ protected:
         return db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
     }
 
+    platform::ui::DialogScript script;
+};
+
+// The library started on a database of the test's own, a clone of the demo data dropped when the
+// test ends, for tests whose work commits. The library's session signs in as the superuser, or
+// with `comoLogin` as the login role; company 1 is the current one.
+class BibliotecaClonada : public testdb::TesteBanco {
+protected:
+    BibliotecaClonada() : TesteBanco(false) {}
+    void SetUp() override { iniciaClone("t_faturar_"); }
+    void TearDown() override {
+        platform::ui::DialogService::Instance().SetScript(nullptr);
+        if (billing::F_Faturamento) billing::F_Faturamento->Free();
+        velmo::LibExit();
+        desconecta();
+        testdb::dropClone(nome);
+        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
+    }
+    // Gives the clone's conninfo as the superuser.
+    std::string iniciaClone(const std::string& prefixo, bool comoLogin = false) {
+        static int n = 0;
+        nome = prefixo + std::to_string(getpid()) + "_" + std::to_string(++n);
+        const std::string admin = testdb::createClone(nome, true);
+        std::string sessao = admin;
+        if (comoLogin) {
+            sessao = testdb::conninfo();
+            sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
+        }
+        conecta(sessao);
+        velmo::InicializaBiblioteca();
+        velmo::DBSync(conn);
+        velmo::RegistraFaturamento(&billing::CriaFaturamento);
+        db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
+        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
+        platform::ui::DialogService::Instance().SetScript(&script);
+        return admin;
+    }
+    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+
+    std::string nome;
     platform::ui::DialogScript script;
 };
 

@@ -11,6 +11,7 @@
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "FaturamentoTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/TesteBanco.h"
 #include "fixtures/Parametros.h"
@@ -23,29 +24,8 @@ using namespace platform::ui;
 using billing::F_Faturamento;
 using billing::TF_Faturamento;
 
-class Faturar : public testdb::TesteBanco {
+class Faturar : public billingtest::BibliotecaClonada {
 protected:
-    Faturar() : TesteBanco(false) {}
-    void SetUp() override {
-        static int n = 0;
-        nome = "t_faturar_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        conecta(testdb::createClone(nome, true));
-        velmo::InicializaBiblioteca();
-        velmo::DBSync(conn);
-        velmo::RegistraFaturamento(&billing::CriaFaturamento);
-        db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
-        DialogService::Instance().SetScript(&script);
-    }
-    void TearDown() override {
-        DialogService::Instance().SetScript(nullptr);
-        if (F_Faturamento) F_Faturamento->Free();
-        velmo::LibExit();
-        desconecta();
-        testdb::dropClone(nome);
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
-    }
-    platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
     void sql(const std::string& text) { executaSql(text); }
     QString scalar(const QString& text) { return db().scalar(text).toString(); }
 
@@ -77,8 +57,6 @@ protected:
                       "(SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = 1 AND situacao = 'F')");
     }
 
-    std::string nome;
-    DialogScript script;
 };
 
 TEST_F(Faturar, BillsAReadyLoadEndToEnd) {

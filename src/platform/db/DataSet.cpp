@@ -482,15 +482,17 @@ void DataSet::ensureBrowse() {
 
 void DataSet::Open() {
     if (Active()) return;
-    fire(BeforeOpen);
     std::optional<DbError> perdida;
     try {
+        fire(BeforeOpen);
         openCursor();
     } catch (const DbError& e) {
-        // A query whose session was lost and taken again reads once more on the new session, so
-        // the screen keeps its rows; the caller still learns what happened.
+        // A query whose session was lost and taken again opens once more on the new session
+        // (what BeforeOpen prepares on the session too), so the screen keeps its rows; the
+        // caller still learns what happened.
         if (!e.sessaoRefeita) throw;
         perdida = e;
+        fire(BeforeOpen);
         openCursor();
     }
     try {
@@ -513,6 +515,21 @@ void DataSet::Open() {
     fire(AfterOpen);
     fire(AfterScroll);
     if (perdida) throw *perdida;
+}
+
+bool DataSet::sessionRenewed() {
+    if (state_ != DataSetState::Browse || CachedUpdates) return false;
+    const int registro = RecNo();
+    Close();
+    try {
+        Open();
+    } catch (...) {
+        // The loss is what the clerk is told; a dataset that cannot read again (or whose open
+        // handlers refuse) stays closed and opens at its next use.
+        return false;
+    }
+    if (registro > 1 && RecordCount() > 0) SetRecNo(std::min(registro, RecordCount()));
+    return true;
 }
 
 void DataSet::Close() {

@@ -148,8 +148,8 @@ public:
     Event BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
     std::function<bool(DataSet&)> OnFilterRecord;
 
-    // A session lost under the open and taken again: the dataset opens on the new session and
-    // the loss is still raised.
+    // A session lost under the open (or its BeforeOpen) and taken again: the dataset opens on
+    // the new session and the loss is still raised.
     void Open();
     void Close();
     bool Active() const { return state_ != DataSetState::Inactive; }
@@ -223,6 +223,10 @@ public:
     virtual Database* database() const { return nullptr; }
     // internal, for Database: it is going away; the dataset was closed and lets go of it.
     virtual void databaseGone(Database*) {}
+    // internal, for Database: its session was taken again. An open dataset reads its rows again
+    // on the new session and goes back to the record it was on; one being edited, or holding
+    // cached changes, keeps what it has. True when it read again.
+    bool sessionRenewed();
 
     // The stored value of a field on a record (0-based among the visible records) without
     // moving to it: grids read their rows so, firing no scroll events. The record being edited

@@ -200,8 +200,15 @@ void Database::falha(PGresult* r, bool emTransacao) {
         estado = QStringLiteral("08006");
     }
     const bool refeita = reconecta();
+    // What the open datasets hold was read on the lost session, some of it perhaps inside the
+    // transaction that was undone: they read again on the new one.
+    bool relidos = false;
+    if (refeita)
+        for (DataSet* ds : std::vector<DataSet*>(datasets_))
+            if (std::find(datasets_.begin(), datasets_.end(), ds) != datasets_.end() && ds->sessionRenewed()) relidos = true;
     msg += refeita ? QStringLiteral(" A conexão foi refeita.")
                    : QStringLiteral(" Não foi possível refazer a conexão; verifique a rede e o servidor.");
+    if (relidos) msg += QStringLiteral(" Os dados das telas abertas foram lidos novamente.");
     DbError e(msg, estado);
     e.serverMessage = servidor;
     e.sessaoRefeita = refeita;

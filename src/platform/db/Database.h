@@ -122,8 +122,9 @@ private:
     Result run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
                const int* lengths, bool logIt);
     void simple(const char* sql);
-    // Raises the failure of a statement; a lost session is taken again first, and the message
-    // says whether the open transaction's work was undone.
+    // Raises the failure of a statement; a lost session is taken again first and the open
+    // datasets read again on it, and the message says whether the open transaction's work was
+    // undone, whether the session was taken again and whether the datasets were read again.
     [[noreturn]] void falha(PGresult* r, bool emTransacao);
     bool reconecta();
     QString name_;

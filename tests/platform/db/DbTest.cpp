@@ -775,3 +775,70 @@ TEST_F(Db, AQueryWhoseSessionIsLostOpensAgainOnTheNewSession) {
     base.setHandle(nullptr);
     PQfinish(sessao);
 }
+
+// A session taken again: the open queries of the connection read again on it, at the record
+// they were on; one holding cached changes keeps them.
+TEST_F(Db, OpenQueriesReadAgainOnTheSessionTakenAgain) {
+    testdb::exec("DROP TABLE IF EXISTS lista_refeita");
+    testdb::exec("CREATE TABLE lista_refeita (id int PRIMARY KEY, nome text); INSERT INTO lista_refeita VALUES (1, 'A'), (2, 'B'), (3, 'C'); "
+                 "GRANT SELECT ON lista_refeita TO PUBLIC");
+    PGconn* sessao = testdb::connect();
+    Database base(QStringLiteral("Refeita"));
+    base.setHandle(sessao);
+    Query lida(nullptr, QStringLiteral("Refeita")), editada(nullptr, QStringLiteral("Refeita"));
+    editada.CachedUpdates = true;
+    for (Query* q : {&lida, &editada}) {
+        q->SetSql("SELECT id, nome FROM lista_refeita ORDER BY id");
+        q->Open();
+        q->SetRecNo(2);
+    }
+    editada.Edit();
+    editada.FieldByName("NOME").SetAsString("digitado");
+    editada.Post();
+    // Another station changes a row; then the server ends the session.
+    testdb::exec("UPDATE lista_refeita SET nome = 'B2' WHERE id = 2");
+    const std::string pid = base.scalar("SELECT pg_backend_pid()").toString().toStdString();
+    testdb::exec("SELECT pg_terminate_backend(" + pid + ", 5000)");
+    try {
+        base.exec("SELECT 1");
+        ADD_FAILURE() << "the loss went unreported";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.sessaoRefeita) << e.what();
+        EXPECT_EQ(e.message(), "A conexão com o banco de dados foi perdida durante o comando; confira se ele foi concluído antes de "
+                               "repeti-lo. A conexão foi refeita. Os dados das telas abertas foram lidos novamente.");
+    }
+    EXPECT_TRUE(lida.Active());
+    EXPECT_EQ(lida.RecNo(), 2);
+    EXPECT_EQ(lida.FieldByName("NOME").AsString(), "B2");
+    EXPECT_EQ(editada.RecNo(), 2);
+    EXPECT_EQ(editada.FieldByName("NOME").AsString(), "digitado");
+    lida.Close();
+    editada.Close();
+    base.setHandle(nullptr);
+    PQfinish(sessao);
+    testdb::exec("DROP TABLE lista_refeita");
+}
+
+// A BeforeOpen that meets the lost session runs again on the new one, with the open: the query
+// reads what it prepared there, and the caller still gets the message.
+TEST_F(Db, ABeforeOpenThatMeetsTheLostSessionRunsAgainOnTheNewOne) {
+    PGconn* sessao = testdb::connect();
+    Database base(QStringLiteral("Preparo"));
+    base.setHandle(sessao);
+    Query q(nullptr, QStringLiteral("Preparo"));
+    q.SetSql("SELECT current_setting('velmo.preparado', true) PREPARADO");
+    q.BeforeOpen = [&base](DataSet&) { base.exec("SELECT set_config('velmo.preparado', 'sim', false)"); };
+    const std::string pid = base.scalar("SELECT pg_backend_pid()").toString().toStdString();
+    testdb::exec("SELECT pg_terminate_backend(" + pid + ", 5000)");
+    try {
+        q.Open();
+        ADD_FAILURE() << "the loss went unreported";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.sessaoRefeita) << e.what();
+    }
+    ASSERT_TRUE(q.Active());
+    EXPECT_EQ(q.FieldByName("PREPARADO").AsString(), "sim");
+    q.Close();
+    base.setHandle(nullptr);
+    PQfinish(sessao);
+}
