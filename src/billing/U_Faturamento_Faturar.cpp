@@ -101,6 +101,9 @@ QDate TF_Faturamento::dataFaturamentoEscolhida() const {
 // ---- the billing action ------------------------------------------------------------------
 
 void TF_Faturamento::b_faturarClick(QObject*) {
+    // The shortcut leaves the focus where it is: an edit holding no date has its say first, and
+    // the run never reads it.
+    if (!SetActiveControl(nullptr)) rtl::Abort();
     Timer1->SetEnabled(false);
     const int marcados = ContaRomaneiosSelecionados();
     if (marcados == 0) recusaFaturar(QStringLiteral("Não foi selecionado um romaneio para gerar as notas fiscais."));

@@ -73,6 +73,22 @@ TEST_F(DatasInvalidas, ATextThatIsNoDateIsRefusedOnLeavingItsEditAndNothingIsSen
     }
 }
 
+// Ctrl+F bills without the focus moving: a billing date still holding no date is refused first,
+// and the run starts only once it is put right.
+TEST_F(DatasInvalidas, BillingWithAnImpossibleBillingDateInItsEditIsRefusedBeforeTheRun) {
+    auto& f = abre();
+    ASSERT_TRUE(f.SetActiveControl(f.AdrockDateTimeEdit3));
+    db().log().clear();
+    f.AdrockDateTimeEdit3->TypeText(QStringLiteral("31/02/2026"));
+    QString erro;
+    esperaErro(erro);
+    f.b_faturar->Press();
+    EXPECT_EQ(erro, QStringLiteral("'31/02/2026' não é uma data válida"));
+    EXPECT_EQ(f.ActiveControl(), f.AdrockDateTimeEdit3);
+    EXPECT_EQ(enviados(), QStringList());
+    EXPECT_TRUE(script.Done());
+}
+
 TEST_F(DatasInvalidas, LettersNeverEnterADateEditAndItsMaskIsTheDatesForm) {
     auto& f = abre();
     for (DateEdit* e : {f.AdrockDateTimeEdit3, f.DataInicial, f.DataFinal, f.dtInicialConsulta}) {
