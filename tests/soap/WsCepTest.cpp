@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "fixtures/Ajuste.h"
 #include "fixtures/FakeSoap.h"
 #include "platform/rtl/ScopeExit.h"
 #include "soap/WS_CEP/WS_CEP.h"
@@ -11,18 +12,12 @@ using namespace soap::ws_cep;
 using platform::net::NetError;
 using platform::net::soap::SoapFault;
 using fakes::FakeSoap;
+using fixtures::Ajuste;
 
 namespace {
 
 constexpr const char* kAction = "urn:U_Korvid-IKorvidCep#ConsultaCep";
 const QStringList kFields = {"cod_munic", "cep", "endereco", "uf", "nome_munic", "bairro"};
-
-// A setting for the rest of the scope.
-struct Setting {
-    Setting(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-    ~Setting() { unsetenv(name_); }
-    const char* name_;
-};
 
 QStringList fields(const Message& m) {
     QStringList l;
@@ -105,7 +100,7 @@ TEST(WsCep, FaultsStatusesAndSlowPeersRaiseTheirErrors) {
         EXPECT_EQ(e.message(), QStringLiteral("O serviço em 127.0.0.1 respondeu com o código HTTP 502 à operação ConsultaCep"));
         EXPECT_EQ(e.httpStatus, 502);
     }
-    Setting timeout("VELMO_SOAP_TIMEOUT_MS", "300");
+    Ajuste timeout("VELMO_SOAP_TIMEOUT_MS", "300");
     const auto t0 = std::chrono::steady_clock::now();
     try {
         GetIKorvidCep(false, qs(peer.url("/lento")))->ConsultaCep("x", "01001000", "i");
@@ -131,7 +126,7 @@ TEST(WsCep, AnUntrustedCertificateIsRefusedAndTheConfiguredCaPasses) {
         EXPECT_NE(e.message().indexOf(QStringLiteral("certificado do servidor não confirmado")), -1) << e.what();
     }
     EXPECT_TRUE(peer.requests().empty());
-    Setting ca("VELMO_CA_FILE", FakeSoap::caFile());
+    Ajuste ca("VELMO_CA_FILE", FakeSoap::caFile());
     EXPECT_EQ(GetIKorvidCep(false, qs(peer.url("/cep")))->ConsultaCep("x", "01001000", "i").size(), 2u);
 }
 
@@ -144,12 +139,12 @@ TEST(WsCep, TheDefaultAddressIsOnTheConfiguredHostAndUseWsdlReadsItFromTheDescri
         EXPECT_EQ(e.message(), QStringLiteral("O endereço do serviço de consulta de CEP não está configurado (VELMO_SERVICO_CEP)"));
     }
     {
-        Setting plain("VELMO_SERVICO_CEP", "http://cep.frigorifico.com.br");
+        Ajuste plain("VELMO_SERVICO_CEP", "http://cep.frigorifico.com.br");
         EXPECT_THROW(GetIKorvidCep(), NetError);
     }
     FakeSoap peer(FakeSoap::Mode::Https);
-    Setting ca("VELMO_CA_FILE", FakeSoap::caFile());
-    Setting host("VELMO_SERVICO_CEP", peer.base() + "/");
+    Ajuste ca("VELMO_CA_FILE", FakeSoap::caFile());
+    Ajuste host("VELMO_SERVICO_CEP", peer.base() + "/");
     peer.route("/WS/ConsultaCepWS.dll/soap/IKorvidCep", kAction, {200, FakeSoap::golden("consulta_cep_inline.xml")});
     peer.route("/WS/ConsultaCepWS.dll/wsdl/IKorvidCep", "", {200, FakeSoap::golden("ikorvidcep.wsdl")});
     peer.route("/cep/pelo-wsdl", kAction, {200, FakeSoap::golden("consulta_cep_href.xml")});
