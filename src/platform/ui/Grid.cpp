@@ -1,16 +1,24 @@
 #include "platform/ui/Grid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
 
 namespace platform::ui {
 
@@ -34,11 +42,11 @@ public:
             if (!c.CheckBox) return {};
             return g_->cellText(int(r), i.column()) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: return int(c.Alignment);
+        case Qt::EditRole: return g_->cellText(int(r), i.column());
         case Qt::ForegroundRole:
         case Qt::BackgroundRole:
         case Qt::FontRole: {
-            if (!g_->OnRowStyle) return {};
-            const GridRowStyle st = g_->OnRowStyle(*g_, int(r));
+            const GridCellStyle st = g_->CellStyle(int(r), i.column());
             auto cor = [](const std::optional<QColor>& c) { return c && c->isValid() ? QVariant(*c) : QVariant(); };
             if (role == Qt::ForegroundRole) return cor(st.Text);
             if (role == Qt::BackgroundRole) return cor(st.Background);
@@ -51,6 +59,7 @@ public:
         }
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (role == Qt::EditRole) return g_->commitCell(i.row(), i.column(), v.toString());
         if (role != Qt::CheckStateRole) return false;
         const auto& c = g_->columns_[size_t(i.column())];
         int rec = i.row();
@@ -66,7 +75,9 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (i.isValid() && g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
+        if (!i.isValid()) return f;
+        if (g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
+        else if (g_->ColumnEditable(i.column())) f |= Qt::ItemIsEditable;
         return f;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
@@ -81,11 +92,14 @@ private:
     Grid* g_;
 };
 
-// The view order: by several columns, values compared by type (numbers as numbers).
+// The view order: by several columns, values compared by type (numbers as numbers); and the
+// user's column filter, by the cell's text.
 class SortProxy : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     std::vector<int> keys;
+    std::vector<std::pair<int, QStringList>> filters;
+    void refilter() { invalidateRowsFilter(); }
     bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
         for (int c : keys) {
             QVariant x = sourceModel()->index(a.row(), c).data(Qt::UserRole);
@@ -96,8 +110,57 @@ public:
         }
         return a.row() < b.row();
     }
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        for (auto& [c, texts] : filters)
+            if (!texts.contains(sourceModel()->index(row, c).data(Qt::EditRole).toString())) return false;
+        return true;
+    }
 };
 
+// Draws each cell as the grid's decision says, the selected row included (the decision, not the
+// palette, gives a selected row its colours), and edits numbers and masked texts.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(Grid* g) : QStyledItemDelegate(g), g_(g) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        GridCell cell;
+        cell.Record = g_->RecordOfViewRow(index.row());
+        cell.Column = index.column();
+        cell.Selected = opt.state & QStyle::State_Selected;
+        cell.Editable = g_->ColumnEditable(index.column());
+        cell.Alternate = index.row() % 2 == 1;
+        const GridCellStyle st = g_->CellStyle(cell);
+        if (st.Background && st.Background->isValid()) {
+            opt.backgroundBrush = *st.Background;
+            opt.state &= ~QStyle::State_Selected;
+        }
+        if (st.Text && st.Text->isValid()) {
+            opt.palette.setColor(QPalette::Text, *st.Text);
+            opt.palette.setColor(QPalette::HighlightedText, *st.Text);
+        }
+        if (st.Bold) opt.font.setBold(*st.Bold);
+        const QWidget* w = opt.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const auto& c = g_->columns_[size_t(index.column())];
+        auto* e = new QLineEdit(parent);
+        if (!c.EditMask.isEmpty()) e->setInputMask(c.EditMask);
+        e->setAlignment(c.Alignment);
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+private:
+    Grid* g_;
+};
 Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(parent) {
     setObjectName(name);
     auto* lay = new QVBoxLayout(this);
@@ -109,6 +172,9 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(Qt::UserRole);
     view_->setModel(proxy_);
+    view_->setItemDelegate(new GridDelegate(this));
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->verticalHeader()->setDefaultSectionSize(20);
@@ -126,6 +192,17 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
         if (syncing_ || loading_ || !cur.isValid()) return;
         FocusViewRow(cur.row());
     });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& on, const QItemSelection& off) {
+                for (const QItemSelectionRange& r : off)
+                    for (int row = r.top(); row <= r.bottom(); ++row)
+                        if (!view_->selectionModel()->isRowSelected(row))
+                            std::erase(picked_, RecordOfViewRow(row));
+                for (const QItemSelectionRange& r : on)
+                    for (int row = r.top(); row <= r.bottom(); ++row)
+                        if (int rec = RecordOfViewRow(row); rec >= 0 && std::find(picked_.begin(), picked_.end(), rec) == picked_.end())
+                            picked_.push_back(rec);
+            });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
     if (src) SetDataSource(src);
 }
@@ -146,11 +223,91 @@ int Grid::AddColumn(const GridColumn& c) {
     return col;
 }
 
-void Grid::SetSelectionColors(const QColor& text, const QColor& background) {
-    QPalette p = view_->palette();
-    if (text.isValid()) p.setColor(QPalette::HighlightedText, text);
-    if (background.isValid()) p.setColor(QPalette::Highlight, background);
-    view_->setPalette(p);
+GridCellStyle Grid::CellStyle(const GridCell& cell) {
+    GridCellStyle st;
+    if (cell.Editable && EditableBackground.isValid()) st.Background = EditableBackground;
+    else if (cell.Alternate && AlternateBackground.isValid()) st.Background = AlternateBackground;
+    std::optional<GridCellStyle> own;
+    if (OnCellStyle) own = OnCellStyle(*this, cell);
+    else if (OnRowStyle) own = OnRowStyle(*this, cell.Record);
+    if (own) {
+        if (own->Text) st.Text = own->Text;
+        if (own->Background && own->Background->isValid()) st.Background = own->Background;
+        if (own->Bold) st.Bold = own->Bold;
+    }
+    return st;
+}
+
+GridCellStyle Grid::CellStyle(int record, int column, bool selected) {
+    return CellStyle(GridCell{.Record = record, .Column = column, .Selected = selected, .Editable = ColumnEditable(column)});
+}
+
+bool Grid::ColumnEditable(int col) const {
+    if (col < 0 || size_t(col) >= columns_.size() || ReadOnly) return false;
+    const auto& c = columns_[size_t(col)];
+    return c.Editing && !c.CheckBox && fieldOf_.size() == columns_.size() && fieldOf_[size_t(col)] >= 0;
+}
+
+void Grid::SetColumnEditing(int col, bool on) {
+    columns_[size_t(col)].Editing = on;
+    view_->viewport()->update();
+}
+
+bool Grid::commitCell(int record, int col, const QString& text) {
+    auto* ds = DataSet();
+    if (!ds || !ColumnEditable(col) || record < 0 || record >= records_) return false;
+    const GridColumn& c = columns_[size_t(col)];
+    bool ok = false;
+    Dispatch(this, [&] {
+        QVariant value = text;
+        QString numeric;
+        if (c.Decimals >= 0) {
+            numeric = TypedNumber(text);
+            value = numeric.isEmpty() ? QVariant() : QVariant(numeric.toDouble());
+        }
+        if (OnValidate) {
+            QString error;
+            OnValidate(*this, GridCell{.Record = record, .Column = col, .Editable = true}, value, error);
+            if (!error.isEmpty()) {
+                MessageDlg(error, MsgDlgType::mtError, mbOK);
+                return;
+            }
+        }
+        ds->SetRecNo(record + 1);
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        auto& f = ds->FieldByName(c.FieldName);
+        if (c.Decimals >= 0) {
+            if (numeric.isEmpty()) f.Clear();
+            else f.SetAsNumeric(numeric);
+        } else {
+            f.SetAsString(text);
+        }
+        ds->Post();
+        ok = true;
+    });
+    if (!ok) {
+        forgetRow(record);
+        model_->rowChanged(record);
+    }
+    return ok;
+}
+
+bool Grid::EditCell(int viewRow, const QString& column, const QString& text) {
+    const int c = ColumnIndex(column);
+    const int rec = RecordOfViewRow(viewRow);
+    if (c < 0 || rec < 0) return false;
+    if (!commitCell(rec, c, text)) return false;
+    if (EnterMovesToNextCell) {
+        const int row = proxy_->mapFromSource(model_->index(rec, c)).row();
+        FocusViewRow(row);
+        SetSelectedColumn(c);
+        SelectNextColumn();
+        if (SelectedColumn() <= c && row + 1 < ViewRowCount()) {
+            FocusViewRow(row + 1);
+            SetSelectedColumn(SelectedColumn());
+        }
+    }
+    return true;
 }
 
 void AddColumns(Grid* grid, std::initializer_list<GridColumn> columns) {
@@ -189,6 +346,63 @@ void Grid::SetColumnVisible(int col, bool v) {
     view_->setColumnHidden(col, !v);
 }
 
+void Grid::SetColumnWidth(int col, int width) {
+    columns_[size_t(col)].Width = width;
+    view_->setColumnWidth(col, width);
+}
+
+void Grid::SetAutoWidth(bool on) {
+    view_->horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!on)
+        for (size_t i = 0; i < columns_.size(); ++i) view_->setColumnWidth(int(i), columns_[i].Width);
+}
+
+void Grid::SetHeaderLines(int lines) {
+    view_->horizontalHeader()->setFixedHeight(view_->fontMetrics().height() * lines + 8);
+}
+
+void Grid::SetMultiSelect(bool on) {
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    picked_.clear();
+}
+
+std::vector<int> Grid::SelectedRecords() const {
+    if (view_->selectionMode() != QAbstractItemView::ExtendedSelection) {
+        auto* ds = DataSet();
+        if (ds && ds->Active() && ds->RecNo() >= 1) return {ds->RecNo() - 1};
+        return {};
+    }
+    std::vector<int> out;
+    for (int rec : picked_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (v.isValid() && view_->selectionModel()->isRowSelected(v.row())) out.push_back(rec);
+    }
+    return out;
+}
+
+void Grid::SetColumnFilter(const QString& column, const QStringList& texts) {
+    const int c = ColumnIndex(column);
+    if (c < 0) return;
+    auto* p = static_cast<SortProxy*>(proxy_);
+    std::erase_if(p->filters, [c](auto& f) { return f.first == c; });
+    p->filters.emplace_back(c, texts);
+    p->refilter();
+    syncCurrent();
+}
+
+void Grid::ClearFilters() {
+    auto* p = static_cast<SortProxy*>(proxy_);
+    p->filters.clear();
+    p->refilter();
+    syncCurrent();
+}
+
+bool Grid::Filtered() const { return !static_cast<SortProxy*>(proxy_)->filters.empty(); }
+
+void Grid::ForEachViewRow(const std::function<void(int record)>& f) const {
+    for (int r = 0; r < ViewRowCount(); ++r) f(RecordOfViewRow(r));
+}
+
 void Grid::refresh() {
     auto* ds = DataSet();
     if (ds && ds->Active() && ds->State() != DataSetState::Browse && ds->RecordCount() == records_ &&
@@ -204,9 +418,21 @@ void Grid::refresh() {
     Reload();
 }
 
+void Grid::scrolled() {
+    // Moving through the same rows keeps what was read, and the user's selection.
+    auto* ds = DataSet();
+    if (ds && ds->Active() && ds->State() == DataSetState::Browse && ds->RecordCount() == records_ &&
+        fieldOf_.size() == columns_.size() && !loading_) {
+        syncCurrent();
+        return;
+    }
+    refresh();
+}
+
 void Grid::Reload() {
     if (loading_) return;
     rtl::FlagUp loading{loading_};
+    const int before = records_;
     records_ = 0;
     fieldOf_.assign(columns_.size(), -1);
     auto* ds = DataSet();
@@ -220,6 +446,13 @@ void Grid::Reload() {
     texts_.assign(cells, QString());
     have_.assign(cells, 0);
     model_->reset();
+    if (records_ != before) picked_.clear();
+    // The same rows read again keep the user's selection.
+    std::erase_if(picked_, [this](int r) { return r >= records_; });
+    for (int rec : picked_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (v.isValid()) view_->selectionModel()->select(v, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     for (size_t i = 0; i < columns_.size(); ++i) {
         view_->setColumnWidth(int(i), columns_[i].Width);
         view_->setColumnHidden(int(i), !columns_[i].Visible);
@@ -234,7 +467,13 @@ void Grid::syncCurrent() {
     syncing_ = true;
     QModelIndex src = model_->index(ds->RecNo() - 1, std::max(0, SelectedColumn()));
     QModelIndex v = proxy_->mapFromSource(src);
-    if (v.isValid()) view_->setCurrentIndex(v);
+    if (v.isValid()) {
+        // Several rows picked: moving the current row leaves them picked.
+        if (view_->selectionMode() == QAbstractItemView::ExtendedSelection && !picked_.empty())
+            view_->selectionModel()->setCurrentIndex(v, QItemSelectionModel::NoUpdate);
+        else
+            view_->setCurrentIndex(v);
+    }
     syncing_ = false;
 }
 

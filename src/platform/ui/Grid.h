@@ -1,8 +1,9 @@
 #pragma once
 // The grid over a dataset (the grid pack's table view, and TDBGrid): columns bound to fields,
 // a view order of its own (sorting does not move the dataset's rows), check-box columns that
-// post at once, footer sums and counts, a style by row. The grid reads the rows without firing
-// the dataset's scroll events.
+// post at once, cells edited in place through a validate event, footer sums and counts, one
+// style decision per cell, multi-selection in the user's order and a column filter of the
+// user's. The grid reads the rows without firing the dataset's scroll events.
 #include <QColor>
 #include <QWidget>
 
@@ -33,6 +34,10 @@ struct GridColumn {
     QString ValueUnchecked = QStringLiteral("0");
     bool Editing = false;  // check-box columns edit regardless
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The editor: a number with this many digits after the comma (-1: the text as typed) ...
+    int Decimals = -1;
+    // ... or a text under a mask in Qt's notation ("9999999 9;_").
+    QString EditMask{};
 };
 
 struct GridSummary {
@@ -44,11 +49,21 @@ struct GridSummary {
     bool EmptyWhenZero = true;
 };
 
-// How a row is drawn; an empty field (or an invalid colour) keeps the view's own.
+// How a cell is drawn; an empty field (or an invalid colour) keeps the view's own.
 struct GridRowStyle {
     std::optional<QColor> Text{};
     std::optional<QColor> Background{};
     std::optional<bool> Bold{};
+};
+using GridCellStyle = GridRowStyle;
+
+// The cell a style is decided for.
+struct GridCell {
+    int Record = -1;   // 0-based position in the dataset
+    int Column = -1;
+    bool Selected = false;
+    bool Editable = false;
+    bool Alternate = false;  // an odd view row
 };
 
 class GridModel;
@@ -64,12 +79,32 @@ public:
     int ColumnIndex(const QString& nameOrField) const;
     void SetColumnCaption(int col, const QString& caption);
     void SetColumnVisible(int col, bool v);
+    void SetColumnWidth(int col, int width);
+    // Automatic width: the columns share the grid's width.
+    void SetAutoWidth(bool on);
+    // Header lines (two-line captions break at "\n" or "\r").
+    void SetHeaderLines(int lines);
     std::vector<GridSummary> Summaries;
     bool ShowFooter = false;
-    // The style of a row by its record (0-based position in the dataset).
+    // How a cell is drawn: one pure decision per cell (letters, background, weight), taken
+    // after the grid's own (editable columns, alternate rows). OnRowStyle is the same decision
+    // for screens whose style goes by the row alone; OnCellStyle wins when both are set.
+    std::function<GridCellStyle(Grid&, const GridCell&)> OnCellStyle;
     std::function<GridRowStyle(Grid&, int record)> OnRowStyle;
-    // The selected row's colours, whatever the row's style; invalid: the view's own.
-    void SetSelectionColors(const QColor& text, const QColor& background);
+    QColor EditableBackground;   // invalid: editable columns look like the others
+    QColor AlternateBackground;  // invalid: no alternate rows
+    GridCellStyle CellStyle(const GridCell& cell);
+    GridCellStyle CellStyle(int record, int column, bool selected = false);
+
+    // Editing in place. A typed value goes through OnValidate first: a non-empty error refuses
+    // it with that text, keeping the old value and posting nothing; else the row posts at once.
+    std::function<void(Grid&, const GridCell&, const QVariant& value, QString& error)> OnValidate;
+    void SetColumnEditing(int col, bool on);
+    bool ColumnEditable(int col) const;
+    // The user's typing into a cell and Enter; false when refused.
+    bool EditCell(int viewRow, const QString& column, const QString& text);
+    // Enter moves to the next editable cell, then to the next row.
+    bool EnterMovesToNextCell = false;
     Notify OnFocusedRecordChanged;
     // A click on a column title (the user's click on the header runs it through the dispatcher).
     std::function<void(Grid&, int column)> OnTitleClick;
@@ -86,6 +121,17 @@ public:
     // Orders the view (not the dataset); several columns give a multi-column order.
     void SortBy(const QStringList& columns, Qt::SortOrder order = Qt::AscendingOrder);
     int FocusedViewRow() const;
+
+    // Ctrl and Shift pick several rows; the records come in the order the user picked them.
+    void SetMultiSelect(bool on);
+    std::vector<int> SelectedRecords() const;
+
+    // The user's filter of a column: only rows whose value's text is one of these are shown.
+    void SetColumnFilter(const QString& column, const QStringList& texts);
+    void ClearFilters();
+    bool Filtered() const;
+    // The shown rows' records, in view order.
+    void ForEachViewRow(const std::function<void(int record)>& f) const;
     // Moves the dataset to the view row's record.
     void FocusViewRow(int viewRow);
     // Ticks or unticks a check-box cell; the dataset posts at once.
@@ -99,12 +145,16 @@ public:
 
     QTableView* View() const { return view_; }
     void refresh() override;
+    void scrolled() override;
     void Reload();
 
 private:
     friend class GridModel;
+    friend class GridDelegate;
     void updateFooter();
     void syncCurrent();
+    bool commitCell(int record, int col, const QString& text);
+    std::vector<int> picked_;  // selected records, in the user's order
     std::vector<GridColumn> columns_;
     QTableView* view_;
     GridModel* model_;

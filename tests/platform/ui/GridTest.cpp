@@ -1,0 +1,272 @@
+// The grid offscreen on an in-memory table: editing through the validate event, the cell
+// decision, the user's multi-selection and column filter, driven by real mouse and key events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+
+#include <vector>
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+
+namespace grid_test {
+
+using namespace platform::ui;
+using namespace platform::db;
+
+const QColor kAzulSelecao(0x0A, 0x24, 0x6A);
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = Form::Create<Form>(nullptr);
+        form->resize(700, 400);
+        t = new MemTable(form);
+        t->AddFieldDef("ITEM", FieldType::Integer);
+        t->AddFieldDef("ROTULO", FieldType::String, 20);
+        t->AddFieldDef("QUANTIDADE", FieldType::Numeric);
+        t->AddFieldDef("QUANTIDADE_CORTE", FieldType::Numeric);
+        t->AddFieldDef("VALOR_UNITARIO", FieldType::Numeric);
+        t->AddFieldDef("PRECO_MINIMO", FieldType::Numeric);
+        t->AddFieldDef("QUANTIDADE_1", FieldType::Numeric);
+        t->AddFieldDef("QUANTIDADE_2", FieldType::Numeric);
+        t->Open();
+        ds = new DataSource(form, QStringLiteral("DS_Item"), t);
+    }
+    void TearDown() override { form->Free(); }
+    void add(int item, const char* rotulo, const char* qtde, const char* corte = "0", const char* unitario = "10",
+             const char* minimo = "5") {
+        t->Append();
+        t->FieldByName("ITEM").SetAsInteger(item);
+        t->FieldByName("ROTULO").SetAsString(rotulo);
+        t->FieldByName("QUANTIDADE").SetAsNumeric(qtde);
+        t->FieldByName("QUANTIDADE_CORTE").SetAsNumeric(corte);
+        t->FieldByName("VALOR_UNITARIO").SetAsNumeric(unitario);
+        t->FieldByName("PRECO_MINIMO").SetAsNumeric(minimo);
+        t->FieldByName("QUANTIDADE_1").SetAsNumeric("0");
+        t->FieldByName("QUANTIDADE_2").SetAsNumeric("0");
+        t->Post();
+    }
+    Grid* grid() {
+        auto* g = new Grid(form, QStringLiteral("cxGridItens"), ds);
+        g->resize(680, 380);
+        AddColumns(g, {
+            {.Caption = "Item", .FieldName = "ITEM", .Width = 50},
+            {.Caption = "Rótulo", .FieldName = "ROTULO", .Width = 100},
+            {.Caption = "Qtde", .FieldName = "QUANTIDADE", .Width = 80},
+            {.Caption = "Loja 1", .FieldName = "QUANTIDADE_1", .Width = 80, .Editing = true, .Decimals = 3},
+            {.Caption = "Loja 2", .FieldName = "QUANTIDADE_2", .Width = 80, .Editing = true, .Decimals = 3},
+        });
+        AddHiddenColumns(g, {"QUANTIDADE_CORTE", "VALOR_UNITARIO", "PRECO_MINIMO"});
+        g->Reload();
+        return g;
+    }
+    static void click(Grid* g, int viewRow, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* vp = g->View()->viewport();
+        const QPoint at = g->View()->visualRect(g->View()->model()->index(viewRow, 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(vp, &release);
+    }
+    Form* form = nullptr;
+    MemTable* t = nullptr;
+    DataSource* ds = nullptr;
+};
+
+// One handler for every store column: the item's distributed total may not pass its quantity.
+const QString kAcimaDaQuantidade = QStringLiteral(
+    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.");
+
+void validaLoja(Grid& g, const GridCell& c, const QVariant& valor, QString& erro) {
+    double total = valor.toDouble();
+    for (const char* loja : {"QUANTIDADE_1", "QUANTIDADE_2"})
+        if (g.ColumnIndex(QString::fromLatin1(loja)) != c.Column) total += g.Value(c.Record, QString::fromLatin1(loja)).toDouble();
+    if (total > g.Value(c.Record, QStringLiteral("QUANTIDADE")).toDouble()) erro = kAcimaDaQuantidade;
+}
+
+TEST_F(GridTest, AStoreColumnRefusesATotalAboveTheQuantityKeepingTheOldValue) {
+    add(1, "", "10");
+    t->First();
+    auto* g = grid();
+    g->OnValidate = validaLoja;
+    g->EditableBackground = QColor(0xFF, 0xFF, 0xE0);
+    g->EnterMovesToNextCell = true;
+    form->Show();
+    QApplication::processEvents();
+
+    // Editable columns have a background of their own; the others keep the view's.
+    auto* m = g->View()->model();
+    EXPECT_EQ(m->index(0, g->ColumnIndex("QUANTIDADE_1")).data(Qt::BackgroundRole).value<QColor>(), g->EditableBackground);
+    EXPECT_FALSE(m->index(0, g->ColumnIndex("QUANTIDADE")).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m->flags(m->index(0, g->ColumnIndex("QUANTIDADE_1"))) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(0, g->ColumnIndex("QUANTIDADE"))) & Qt::ItemIsEditable);
+
+    struct Caso {
+        const char* nome;
+        const char* coluna;
+        const char* digitado;
+        bool aceito;
+        double loja1, loja2;
+    };
+    const Caso casos[] = {
+        {"a quantity within the item's", "QUANTIDADE_1", "4,5", true, 4.5, 0},
+        {"the rest up to the quantity", "QUANTIDADE_2", "5,500", true, 4.5, 5.5},
+        {"one more than the quantity", "QUANTIDADE_1", "4,501", false, 4.5, 5.5},
+        {"far above", "QUANTIDADE_2", "1.000", false, 4.5, 5.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DialogScript script;
+        ScopedDialogScript em(script);
+        if (!c.aceito) script.Expect(QStringLiteral("MessageDlg"), kAcimaDaQuantidade, mbOK);
+        EXPECT_EQ(g->EditCell(0, QString::fromLatin1(c.coluna), QString::fromUtf8(c.digitado)), c.aceito);
+        EXPECT_TRUE(script.Done());
+        if (!c.aceito) {
+            ASSERT_EQ(script.shown.size(), 1u);
+            EXPECT_EQ(script.shown[0].icon, QStringLiteral("error"));
+        }
+        EXPECT_EQ(t->State(), DataSetState::Browse);  // refused: nothing half-written, nothing posted
+        EXPECT_DOUBLE_EQ(t->FieldByName("QUANTIDADE_1").AsFloat(), c.loja1);
+        EXPECT_DOUBLE_EQ(t->FieldByName("QUANTIDADE_2").AsFloat(), c.loja2);
+    }
+    // Enter went on to the next editable cell after an accepted value.
+    g->EditCell(0, QStringLiteral("QUANTIDADE_1"), QStringLiteral("1"));
+    EXPECT_EQ(g->SelectedColumn(), g->ColumnIndex("QUANTIDADE_2"));
+
+    // The same through the cell's own editor: typed, Enter, refused, the old text stays.
+    DialogScript script;
+    ScopedDialogScript em(script);
+    script.Expect(QStringLiteral("MessageDlg"), kAcimaDaQuantidade, mbOK);
+    const QModelIndex loja2 = m->index(0, g->ColumnIndex("QUANTIDADE_2"));
+    g->View()->setCurrentIndex(loja2);
+    g->View()->edit(loja2);
+    auto* editor = g->View()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("99"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(script.Done());
+    EXPECT_DOUBLE_EQ(t->FieldByName("QUANTIDADE_2").AsFloat(), 5.5);
+    EXPECT_EQ(t->State(), DataSetState::Browse);
+}
+
+// The items grid's decision as a screen declares it: letters black, a cancelled item red, an
+// item cut to nothing green, an item under its minimum price red; the selected row white on
+// dark blue.
+GridCellStyle estiloItem(Grid& g, const GridCell& c) {
+    if (c.Selected) return {.Text = QColor(Qt::white), .Background = kAzulSelecao};
+    if (g.Value(c.Record, QStringLiteral("ROTULO")).toString() == QLatin1String("CANCELADO")) return {.Text = QColor(Qt::red)};
+    if (g.Value(c.Record, QStringLiteral("QUANTIDADE")).toDouble() == 0 && g.Value(c.Record, QStringLiteral("QUANTIDADE_CORTE")).toDouble() > 0)
+        return {.Text = QColor(Qt::darkGreen)};
+    if (g.Value(c.Record, QStringLiteral("VALOR_UNITARIO")).toDouble() < g.Value(c.Record, QStringLiteral("PRECO_MINIMO")).toDouble())
+        return {.Text = QColor(Qt::red), .Bold = true};
+    return {.Text = QColor(Qt::black)};
+}
+
+TEST_F(GridTest, TheCellDecisionAsATableOfCasesAndOnTheGrabbedWidget) {
+    add(1, "", "10");
+    add(2, "CANCELADO", "5");
+    add(3, "", "0", "8");
+    add(4, "", "3", "0", "4,5", "6");
+    t->First();
+    auto* g = grid();
+    g->OnCellStyle = estiloItem;
+    g->AlternateBackground = QColor(0xF0, 0xF0, 0xF0);
+
+    struct Caso {
+        const char* nome;
+        int record;
+        bool selecionada;
+        QColor letra;
+        QVariant fundo;
+        bool negrito;
+    };
+    const Caso casos[] = {
+        {"an ordinary item", 0, false, Qt::black, {}, false},
+        {"cancelled", 1, false, Qt::red, {}, false},
+        {"cut to zero", 2, false, Qt::darkGreen, {}, false},
+        {"under the minimum price", 3, false, Qt::red, {}, true},
+        {"selected, whatever the row", 1, true, Qt::white, kAzulSelecao, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const GridCellStyle st = g->CellStyle(c.record, g->ColumnIndex("ROTULO"), c.selecionada);
+        ASSERT_TRUE(st.Text.has_value());
+        EXPECT_EQ(st.Text->name().toStdString(), c.letra.name().toStdString());
+        EXPECT_EQ(st.Background ? QVariant(*st.Background) : QVariant(), c.fundo);
+        EXPECT_EQ(st.Bold.value_or(false), c.negrito);
+    }
+
+    // On screen: the cancelled row selected is white on blue; the other rows keep their
+    // letters, odd rows on the alternate background.
+    form->Show();
+    g->FocusViewRow(1);
+    QApplication::processEvents();
+    const QImage img = g->View()->viewport()->grab().toImage();
+    auto conta = [&](int viewRow, const QColor& cor) {
+        const QRect r = g->View()->visualRect(g->View()->model()->index(viewRow, g->ColumnIndex("ROTULO")));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y) == cor;
+        return n;
+    };
+    const int celula = g->View()->columnWidth(1) * g->View()->rowHeight(0);
+    EXPECT_GT(conta(1, kAzulSelecao), celula / 2);
+    EXPECT_GT(conta(1, QColor(Qt::white)), 0);
+    EXPECT_GT(conta(3, g->AlternateBackground), celula / 2);
+    EXPECT_EQ(conta(0, g->AlternateBackground), 0);
+}
+
+TEST_F(GridTest, CtrlClicksKeepTheirOrderAndShiftExtends) {
+    for (int i = 1; i <= 12; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    g->SetMultiSelect(true);
+    form->Show();
+    QApplication::processEvents();
+    click(g, 5);
+    click(g, 2, Qt::ControlModifier);
+    click(g, 9, Qt::ControlModifier);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 2, 9}));
+    EXPECT_EQ(t->RecNo(), 10);  // the current row is the last one clicked, among them
+    click(g, 11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 2, 9, 10, 11}));
+    click(g, 2, Qt::ControlModifier);  // a second Ctrl-click leaves the row out
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 9, 10, 11}));
+    click(g, 3, Qt::ShiftModifier);  // Shift alone extends too, from the last row clicked
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 9, 10, 11, 2, 3}));
+    click(g, 7);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{7}));
+}
+
+TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
+    const char* rotulos[] = {"", "CANCELADO", "", "CANCELADO", "BONIFICADO", "CANCELADO"};
+    for (int i = 0; i < 6; ++i) add(i + 1, rotulos[i], "1");
+    t->First();
+    auto* g = grid();
+    auto anda = [&] {
+        std::vector<int> itens;
+        g->ForEachViewRow([&](int rec) { itens.push_back(g->Value(rec, QStringLiteral("ITEM")).toInt()); });
+        return itens;
+    };
+    g->SortBy({QStringLiteral("ITEM")}, Qt::DescendingOrder);
+    g->SetColumnFilter(QStringLiteral("ROTULO"), {QStringLiteral("CANCELADO")});
+    EXPECT_TRUE(g->Filtered());
+    EXPECT_EQ(anda(), (std::vector<int>{6, 4, 2}));
+    g->SetColumnFilter(QStringLiteral("ROTULO"), {QStringLiteral("CANCELADO"), QStringLiteral("BONIFICADO")});
+    EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 2}));
+    g->ClearFilters();
+    EXPECT_FALSE(g->Filtered());
+    EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(t->RecordCount(), 6);  // the dataset keeps every row
+}
+
+}  // namespace grid_test
