@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -119,6 +121,8 @@ public:
 
 // Draws each cell as the grid's decision says, the selected row included (the decision, not the
 // palette, gives a selected row its colours), and edits numbers and masked texts.
+constexpr int kExpandWidth = 14;
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(Grid* g) : QStyledItemDelegate(g), g_(g) {}
@@ -142,6 +146,24 @@ public:
         }
         if (st.Bold) opt.font.setBold(*st.Bold);
         const QWidget* w = opt.widget;
+        if (g_->detail_) {
+            // An expanded row draws its cells in its first line; its details fill the rest.
+            opt.rect.setHeight(std::min(opt.rect.height(), g_->view_->verticalHeader()->defaultSectionSize()));
+            if (index.column() == g_->firstVisibleColumn()) {
+                const QRect caixa(opt.rect.left() + 2, opt.rect.center().y() - 5, 10, 10);
+                p->fillRect(QRect(opt.rect.left(), opt.rect.top(), kExpandWidth, opt.rect.height()),
+                            st.Background && st.Background->isValid() ? *st.Background : opt.palette.color(QPalette::Base));
+                opt.rect.setLeft(opt.rect.left() + kExpandWidth);
+                if (g_->HasExpandButton(index.row())) {
+                    p->save();
+                    p->setPen(opt.palette.color(QPalette::Text));
+                    p->drawRect(caixa);
+                    p->drawLine(caixa.left() + 2, caixa.center().y(), caixa.right() - 2, caixa.center().y());
+                    if (!g_->Expanded(index.row())) p->drawLine(caixa.center().x(), caixa.top() + 2, caixa.center().x(), caixa.bottom() - 2);
+                    p->restore();
+                }
+            }
+        }
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
@@ -203,6 +225,12 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
                         if (int rec = RecordOfViewRow(row); rec >= 0 && std::find(picked_.begin(), picked_.end(), rec) == picked_.end())
                             picked_.push_back(rec);
             });
+    view_->viewport()->installEventFilter(this);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeDetails(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { placeDetails(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
     if (src) SetDataSource(src);
 }
@@ -441,6 +469,10 @@ void Grid::Reload() {
         for (size_t c = 0; c < columns_.size(); ++c)
             if (auto* f = ds->FindField(columns_[c].FieldName)) fieldOf_[c] = f->Index();
     }
+    // Read again, the rows lose their details.
+    levels_.clear();
+    detailCounts_.clear();
+    tallRows_.clear();
     const size_t cells = size_t(records_) * columns_.size();
     values_.assign(cells, QVariant());
     texts_.assign(cells, QString());
@@ -552,19 +584,28 @@ void Grid::SetChecked(int viewRow, const QString& column, bool on) {
 QString Grid::FooterText(const QString& column) const {
     for (auto& s : Summaries) {
         int c = ColumnIndex(s.Column);
-        if (c < 0 || c != ColumnIndex(column)) continue;
-        QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        if (s.kind == GridSummary::Count) {
-            int n = records_;
-            if (n == 0 && s.EmptyWhenZero) return {};
-            return QString::number(n) + s.Suffix;
-        }
-        double sum = 0;
-        for (int r = 0; r < records_; ++r) sum += cellValue(r, c).toDouble();
-        if (sum == 0 && s.EmptyWhenZero) return {};
-        return br.toString(sum, 'f', s.Decimals) + s.Suffix;
+        if (s.Column.isEmpty() || c < 0 || c != ColumnIndex(column)) continue;
+        return SummaryText(s);
     }
     return {};
+}
+
+QString Grid::SummaryText(const GridSummary& s) const {
+    QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (s.kind == GridSummary::Count) {
+        int n = records_;
+        if (n == 0 && s.EmptyWhenZero) return {};
+        return QString::number(n) + s.Suffix;
+    }
+    double sum = 0;
+    if (const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column); c >= 0) {
+        for (int r = 0; r < records_; ++r) sum += cellValue(r, c).toDouble();
+    } else if (auto* ds = DataSet(); ds && ds->Active()) {
+        if (auto* f = ds->FindField(s.Field))
+            for (int r = 0; r < records_; ++r) sum += f->ValueOf(ds->RecordRaw(r, f->Index())).toDouble();
+    }
+    if (sum == 0 && s.EmptyWhenZero) return {};
+    return br.toString(sum, 'f', s.Decimals) + s.Suffix;
 }
 
 void Grid::updateFooter() {
@@ -573,8 +614,8 @@ void Grid::updateFooter() {
     footerLabels_.clear();
     for (auto& s : Summaries) {
         auto* l = new QLabel(footer_);
-        int c = ColumnIndex(s.Column);
-        l->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + FooterText(s.Column));
+        int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
+        l->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + SummaryText(s));
         footerLayout_->addWidget(l);
         footerLabels_.push_back(l);
     }
@@ -599,6 +640,139 @@ void Grid::SelectNextColumn() {
         if (columns_[size_t(c)].Visible) break;
     }
     SetSelectedColumn(c);
+}
+
+// --- Detail level ----------------------------------------------------------------------
+
+struct Grid::Level {
+    Grid* grid = nullptr;
+    ~Level() { delete grid; }
+};
+
+int Grid::firstVisibleColumn() const {
+    for (int v = 0; v < int(columns_.size()); ++v) {
+        const int c = view_->horizontalHeader()->logicalIndex(v);
+        if (!view_->isColumnHidden(c)) return c;
+    }
+    return -1;
+}
+
+void Grid::SetDetail(GridDetail detail) {
+    detail_ = std::move(detail);
+    Reload();
+}
+
+// Opens the detail dataset for a master record's key.
+static void fetchDetail(Grid& g, const GridDetail& d, int record) {
+    auto* q = dynamic_cast<platform::db::Query*>(d.DataSet);
+    if (!q) return;
+    auto* master = g.DataSet();
+    auto* f = master ? master->FindField(d.MasterKey) : nullptr;
+    q->Close();
+    q->ParamByName(d.DetailKey).setValue(f ? f->ValueOf(master->RecordRaw(record, f->Index())) : QVariant());
+    q->Open();
+}
+
+int Grid::detailCount(int record) {
+    if (!detail_ || record < 0 || record >= records_) return 0;
+    auto i = detailCounts_.find(record);
+    if (i != detailCounts_.end()) return i->second;
+    int n = 0;
+    if (detail_->HasDetails) {
+        n = detail_->HasDetails(*this, record) ? 1 : 0;
+    } else if (detail_->DataSet) {
+        Dispatch(this, [&] {
+            fetchDetail(*this, *detail_, record);
+            n = detail_->DataSet->RecordCount();
+        });
+    }
+    detailCounts_[record] = n;
+    return n;
+}
+
+bool Grid::HasExpandButton(int viewRow) { return detailCount(RecordOfViewRow(viewRow)) > 0; }
+
+bool Grid::Expanded(int viewRow) const { return levels_.count(RecordOfViewRow(viewRow)) > 0; }
+
+Grid* Grid::DetailGrid(int viewRow) const {
+    auto i = levels_.find(RecordOfViewRow(viewRow));
+    return i == levels_.end() ? nullptr : i->second->grid;
+}
+
+void Grid::SetExpanded(int viewRow, bool on) {
+    const int rec = RecordOfViewRow(viewRow);
+    if (rec < 0 || !detail_ || on == (levels_.count(rec) > 0)) return;
+    if (!on) {
+        levels_.erase(rec);
+        placeDetails();
+        return;
+    }
+    if (!HasExpandButton(viewRow) || !detail_->DataSet) return;
+    Dispatch(this, [&] {
+        fetchDetail(*this, *detail_, rec);
+        auto lv = std::make_shared<Level>();
+        lv->grid = new Grid(view_->viewport(), objectName() + QStringLiteral("Detalhe"));
+        // The level keeps its own copy: each expanded row shows its own details.
+        auto* rows = new platform::db::MemTable(lv->grid);
+        rows->CopyStructure(*detail_->DataSet);
+        rows->LoadFromDataSet(*detail_->DataSet);
+        for (int i = 0; i < rows->FieldCount() && i < detail_->DataSet->FieldCount(); ++i)
+            rows->Fields(i).DisplayFormat = detail_->DataSet->Fields(i).DisplayFormat;
+        rows->First();
+        lv->grid->SetDataSource(new DataSource(lv->grid, {}, rows));
+        for (const GridColumn& c : detail_->Columns) lv->grid->AddColumn(c);
+        lv->grid->Summaries = detail_->Summaries;
+        lv->grid->ReadOnly = true;
+        lv->grid->Reload();
+        levels_[rec] = lv;
+    });
+    placeDetails();
+}
+
+void Grid::ExpandAll(bool on) {
+    for (int r = 0; r < ViewRowCount(); ++r) SetExpanded(r, on);
+}
+
+void Grid::placeDetails() {
+    if (!detail_) return;
+    const int base = view_->verticalHeader()->defaultSectionSize();
+    for (int vr : tallRows_)
+        if (vr < ViewRowCount()) view_->setRowHeight(vr, base);
+    tallRows_.clear();
+    for (auto& [rec, lv] : levels_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (!v.isValid()) continue;
+        view_->setRowHeight(v.row(), base + detail_->Height);
+        tallRows_.push_back(v.row());
+    }
+    for (auto& [rec, lv] : levels_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (!v.isValid()) {
+            lv->grid->hide();
+            continue;
+        }
+        lv->grid->setGeometry(kExpandWidth + 2, view_->rowViewportPosition(v.row()) + base, view_->viewport()->width() - kExpandWidth - 4,
+                              detail_->Height - 2);
+        lv->grid->show();
+    }
+    view_->viewport()->update();
+}
+
+bool Grid::eventFilter(QObject* o, QEvent* e) {
+    if (o == view_->viewport() && detail_) {
+        if (e->type() == QEvent::Resize) placeDetails();
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QModelIndex i = view_->indexAt(m->position().toPoint());
+            if (i.isValid() && i.column() == firstVisibleColumn() && m->position().x() - view_->visualRect(i).left() < kExpandWidth &&
+                m->position().y() - view_->visualRect(i).top() < view_->verticalHeader()->defaultSectionSize() &&
+                HasExpandButton(i.row())) {
+                SetExpanded(i.row(), !Expanded(i.row()));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace platform::ui

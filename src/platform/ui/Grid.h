@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,6 +49,8 @@ struct GridSummary {
     int Decimals = 2;     // Sum: digits after the comma (",0.00" → 2)
     QString Suffix{};     // " Pedidos", " KG"
     bool EmptyWhenZero = true;
+    // A sum under no column: the field summed (Column left empty).
+    QString Field{};
 };
 
 // How a cell is drawn; an empty field (or an invalid colour) keeps the view's own.
@@ -67,6 +71,21 @@ struct GridCell {
 };
 
 class GridModel;
+class Grid;
+
+// A detail level: the rows of a second dataset for a master row's key, fetched when the row is
+// expanded, in a grid of their own (columns, footer sums) under the master row.
+struct GridDetail {
+    // Reopened for each key: a query's parameter DetailKey takes the master's MasterKey.
+    platform::db::DataSet* DataSet = nullptr;
+    QString MasterKey{}, DetailKey{};
+    std::vector<GridColumn> Columns{};
+    std::vector<GridSummary> Summaries{};
+    int Height = 140;
+    // Whether a master row has details, when the master knows it (a count column); without it
+    // the details are fetched to count them. A row without details has no expand button.
+    std::function<bool(Grid&, int record)> HasDetails{};
+};
 
 class Grid : public QWidget, public Control, public DataLink {
     Q_OBJECT
@@ -143,6 +162,16 @@ public:
     void SetSelectedColumn(int col);
     void SelectNextColumn();
 
+    // The detail level.
+    void SetDetail(GridDetail detail);
+    bool HasExpandButton(int viewRow);
+    bool Expanded(int viewRow) const;
+    void SetExpanded(int viewRow, bool on);
+    void ExpandAll(bool on);
+    Grid* DetailGrid(int viewRow) const;
+    // The text of a summary (footer), whichever column it stands under.
+    QString SummaryText(const GridSummary& s) const;
+
     QTableView* View() const { return view_; }
     void refresh() override;
     void scrolled() override;
@@ -155,6 +184,15 @@ private:
     void syncCurrent();
     bool commitCell(int record, int col, const QString& text);
     std::vector<int> picked_;  // selected records, in the user's order
+    struct Level;
+    int detailCount(int record);
+    int firstVisibleColumn() const;
+    void placeDetails();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    std::optional<GridDetail> detail_;
+    std::map<int, std::shared_ptr<Level>> levels_;  // by master record
+    std::map<int, int> detailCounts_;
+    std::vector<int> tallRows_;
     std::vector<GridColumn> columns_;
     QTableView* view_;
     GridModel* model_;

@@ -7,11 +7,16 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHeaderView>
 #include <QTableView>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/CtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
@@ -270,3 +275,190 @@ TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
 }
 
 }  // namespace grid_test
+
+namespace ctrlgrid_test {
+
+using namespace platform::ui;
+using namespace platform::db;
+
+TEST(DBCtrlGridTest, EightRecordsInViewTheControlsOnTheCurrentOneAndANavigatorOfInsertAndDelete) {
+    Form* form = Form::Create<Form>(nullptr);
+    form->resize(500, 320);
+    auto* t = new MemTable(form);
+    t->AddFieldDef("CAMPO", FieldType::String, 30);
+    t->AddFieldDef("VALOR1", FieldType::String, 30);
+    t->Open();
+    for (int i = 1; i <= 10; ++i) {
+        t->Append();
+        t->FieldByName("CAMPO").SetAsString(QStringLiteral("campo%1").arg(i));
+        t->FieldByName("VALOR1").SetAsString(QString::number(i * 100));
+        t->Post();
+    }
+    t->First();
+    auto* ds = new DataSource(form, QStringLiteral("DS_Criterio"), t);
+    auto* grade = new DBCtrlGrid(form, QStringLiteral("DBCtrlGrid1"), ds, 8, 28);
+    grade->setGeometry(4, 4, 400, 8 * 28);
+    auto* campo = new DBEdit(grade->Panel(), QStringLiteral("DBEdit1"), ds, QStringLiteral("CAMPO"));
+    campo->setGeometry(0, 3, 180, 22);
+    auto* nav = new DBNavigator(form, QStringLiteral("DBNavigator1"), ds, {NavButton::Insert, NavButton::Delete});
+    nav->move(4, 240);
+    form->Show();
+    QApplication::processEvents();
+
+    // The navigator: only its two buttons.
+    EXPECT_NE(nav->Button(NavButton::Insert), nullptr);
+    EXPECT_NE(nav->Button(NavButton::Delete), nullptr);
+    EXPECT_EQ(nav->Button(NavButton::Post), nullptr);
+    EXPECT_EQ(nav->findChildren<SpeedButton*>().size(), 2);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        int registro, topo;
+    };
+    const Caso casos[] = {
+        {"opened on the first", [] {}, 0, 0},
+        {"a click on the fourth panel", [&] { grade->ClickPanel(3); }, 3, 0},
+        {"the last record scrolls the view", [&] { t->Last(); }, 9, 2},
+        {"back to the third keeps the view", [&] { t->SetRecNo(3); }, 2, 2},
+        {"the first scrolls back", [&] { t->First(); }, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.faz();
+        QApplication::processEvents();
+        EXPECT_EQ(t->RecNo() - 1, c.registro);
+        EXPECT_EQ(grade->TopRecord(), c.topo);
+        // The controls sit in the current record's panel and show its field.
+        EXPECT_EQ(grade->Panel()->y(), grade->PanelOfRecord(c.registro) * 28);
+        EXPECT_EQ(campo->Text(), QStringLiteral("campo%1").arg(c.registro + 1));
+    }
+    EXPECT_EQ(grade->PanelOfRecord(8), -1);  // out of view
+    EXPECT_EQ(grade->RecordText(4, QStringLiteral("CAMPO")), QStringLiteral("campo5"));
+
+    // On screen: another record's panel shows its text where the control stands.
+    const QImage img = grade->grab().toImage();
+    const QRect onde = campo->geometry().translated(0, 4 * 28);
+    int tinta = 0;
+    for (int y = onde.top(); y <= onde.bottom(); ++y)
+        for (int x = onde.left(); x <= onde.right(); ++x) tinta += img.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(tinta, 10);
+
+    // Insert and delete through the navigator; the controls follow the new record.
+    nav->Button(NavButton::Insert)->Press();
+    EXPECT_EQ(t->State(), DataSetState::Insert);
+    t->FieldByName("CAMPO").SetAsString(QStringLiteral("novo"));
+    t->Post();
+    EXPECT_EQ(t->RecordCount(), 11);
+    EXPECT_EQ(grade->PanelOfRecord(t->RecNo() - 1) * 28, grade->Panel()->y());
+    nav->Button(NavButton::Delete)->Press();
+    EXPECT_EQ(t->RecordCount(), 10);
+    form->Free();
+}
+
+}  // namespace ctrlgrid_test
+
+namespace griddetail_test {
+
+using namespace platform::ui;
+using namespace platform::db;
+
+class GridDetailTest : public testdb::TesteBanco {
+protected:
+    void SetUp() override {
+        TesteBanco::SetUp();
+        db = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        db->setHandle(conn);
+        form = Form::Create<Form>(nullptr);
+        form->resize(700, 500);
+    }
+    void TearDown() override {
+        form->Free();
+        db.reset();
+        TesteBanco::TearDown();
+    }
+    std::unique_ptr<Database> db;
+    Form* form = nullptr;
+};
+
+TEST_F(GridDetailTest, ItemsFetchedOnExpandUnderTheirOrderAndNoExpandButtonWithoutItems) {
+    auto* pedidos = new Query(form);
+    pedidos->SetSql(QStringLiteral("select n sequencial_pedido, 'Cliente ' || n nome from generate_series(1, 3) n order by n"));
+    pedidos->Open();
+    auto* itens = new Query(form);
+    itens->SetSql(QStringLiteral("select p sequencial_pedido, i produto, CAST(i * 1.5 AS numeric(12,3)) quantidade "
+                                 "from generate_series(1, 3) p, generate_series(1, 4) i "
+                                 "where p <> 2 and i <= p + 1 and p = :SEQUENCIAL_PEDIDO order by i"));
+    auto* g = new Grid(form, QStringLiteral("grd_Pedido"), new DataSource(form, QStringLiteral("DS_MainTable"), pedidos));
+    g->resize(680, 480);
+    AddColumns(g, {{.Caption = "Pedido", .FieldName = "SEQUENCIAL_PEDIDO", .Width = 80},
+                   {.Caption = "Nome", .FieldName = "NOME", .Width = 200}});
+    g->SetDetail({.DataSet = itens,
+                  .MasterKey = "SEQUENCIAL_PEDIDO",
+                  .DetailKey = "SEQUENCIAL_PEDIDO",
+                  .Columns = {{.Caption = "Produto", .FieldName = "PRODUTO", .Width = 60},
+                              {.Caption = "Quantidade", .FieldName = "QUANTIDADE", .Width = 90}},
+                  .Summaries = {{.Column = "QUANTIDADE", .kind = GridSummary::Sum, .Decimals = 3}},
+                  .Height = 120});
+    form->Show();
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        int linha;
+        bool botao;
+        int itens;
+        const char* soma;
+    };
+    const Caso casos[] = {
+        {"order 1, two items", 0, true, 2, "4,500"},
+        {"order 2, no items", 1, false, 0, ""},
+        {"order 3, four items", 2, true, 4, "15,000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(g->HasExpandButton(c.linha), c.botao);
+        g->SetExpanded(c.linha, true);
+        EXPECT_EQ(g->Expanded(c.linha), c.botao);
+        Grid* d = g->DetailGrid(c.linha);
+        ASSERT_EQ(d != nullptr, c.botao);
+        if (!d) continue;
+        EXPECT_EQ(d->ViewRowCount(), c.itens);
+        EXPECT_EQ(d->FooterText("QUANTIDADE"), QString::fromLatin1(c.soma));  // the level's own footer
+    }
+    // Each level sits under its own order, whose line keeps its height.
+    QApplication::processEvents();
+    for (int linha : {0, 2}) {
+        SCOPED_TRACE(linha);
+        Grid* d = g->DetailGrid(linha);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->y(), g->View()->rowViewportPosition(linha) + g->View()->verticalHeader()->defaultSectionSize());
+        EXPECT_EQ(d->ViewText(0, "PRODUTO"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(g->DetailGrid(2)->ViewRowCount(), 4);  // the first level kept its own rows
+    EXPECT_EQ(g->DetailGrid(0)->ViewRowCount(), 2);
+
+    // A click on the box collapses; on the order without items it does nothing.
+    auto clicaCaixa = [&](int linha) {
+        QWidget* vp = g->View()->viewport();
+        const QRect r = g->View()->visualRect(g->View()->model()->index(linha, 0));
+        const QPoint at(r.left() + 6, r.top() + 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+    };
+    clicaCaixa(0);
+    EXPECT_FALSE(g->Expanded(0));
+    clicaCaixa(1);
+    EXPECT_FALSE(g->Expanded(1));
+    g->ExpandAll(true);
+    EXPECT_TRUE(g->Expanded(0));
+    EXPECT_FALSE(g->Expanded(1));
+    EXPECT_TRUE(g->Expanded(2));
+    g->ExpandAll(false);
+    EXPECT_EQ(g->DetailGrid(2), nullptr);
+    EXPECT_EQ(g->View()->rowHeight(2), g->View()->verticalHeader()->defaultSectionSize());
+}
+
+}  // namespace griddetail_test
