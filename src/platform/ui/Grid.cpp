@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -183,6 +185,38 @@ public:
 private:
     Grid* g_;
 };
+// The band captions, each over the shown columns of its band, following the header.
+class BandHeader : public QWidget {
+public:
+    explicit BandHeader(Grid* g) : QWidget(g), g_(g) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QHeaderView* h = g_->View()->horizontalHeader();
+        const int dx = g_->View()->viewport()->x() + g_->View()->x();
+        for (int b = 0; b < int(g_->Bands().size()); ++b) {
+            if (!g_->Bands()[size_t(b)].Visible) continue;
+            int left = INT_MAX, right = INT_MIN;
+            for (int c = 0; c < int(g_->Columns().size()); ++c) {
+                if (g_->Columns()[size_t(c)].Band != b || h->isSectionHidden(c)) continue;
+                left = std::min(left, h->sectionViewportPosition(c));
+                right = std::max(right, h->sectionViewportPosition(c) + h->sectionSize(c));
+            }
+            if (left > right) continue;
+            const QRect r(dx + left, 0, right - left - 1, height() - 1);
+            p.fillRect(r, palette().color(QPalette::Button));
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r);
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(r, Qt::AlignCenter, g_->Bands()[size_t(b)].Caption);
+        }
+    }
+
+private:
+    Grid* g_;
+};
+
 Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(parent) {
     setObjectName(name);
     auto* lay = new QVBoxLayout(this);
@@ -203,13 +237,28 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     view_->verticalHeader()->setVisible(false);
     view_->setAlternatingRowColors(false);
     view_->horizontalHeader()->setHighlightSections(false);
+    bandHeader_ = new BandHeader(this);
+    bandHeader_->setVisible(false);
+    lay->addWidget(bandHeader_);
+    newRow_ = new QLabel(this);
+    newRow_->setVisible(false);
+    newRow_->installEventFilter(this);
+    lay->addWidget(newRow_);
     lay->addWidget(view_);
+    view_->setMouseTracking(true);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, bandHeader_, qOverload<>(&QWidget::update));
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, bandHeader_, qOverload<>(&QWidget::update));
     footer_ = new QWidget(this);
     footerLayout_ = new QHBoxLayout(footer_);
     footerLayout_->setContentsMargins(2, 2, 2, 2);
     footer_->setVisible(false);
     lay->addWidget(footer_);
     setFocusProxy(view_);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
+        if (!cur.isValid() || cur.column() == lastColumn_) return;
+        lastColumn_ = cur.column();
+        if (OnFocusedColumnChanged) Dispatch(this, [this] { OnFocusedColumnChanged(this); });
+    });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
         if (syncing_ || loading_ || !cur.isValid()) return;
         FocusViewRow(cur.row());
@@ -247,7 +296,7 @@ int Grid::AddColumn(const GridColumn& c) {
     Reload();
     int col = int(columns_.size()) - 1;
     view_->setColumnWidth(col, c.Width);
-    view_->setColumnHidden(col, !c.Visible);
+    view_->setColumnHidden(col, !columnShown(col));
     return col;
 }
 
@@ -371,7 +420,8 @@ void Grid::SetColumnCaption(int col, const QString& caption) {
 
 void Grid::SetColumnVisible(int col, bool v) {
     columns_[size_t(col)].Visible = v;
-    view_->setColumnHidden(col, !v);
+    view_->setColumnHidden(col, !columnShown(col));
+    bandHeader_->update();
 }
 
 void Grid::SetColumnWidth(int col, int width) {
@@ -487,7 +537,7 @@ void Grid::Reload() {
     }
     for (size_t i = 0; i < columns_.size(); ++i) {
         view_->setColumnWidth(int(i), columns_[i].Width);
-        view_->setColumnHidden(int(i), !columns_[i].Visible);
+        view_->setColumnHidden(int(i), !columnShown(int(i)));
     }
     updateFooter();
     syncCurrent();
@@ -759,6 +809,17 @@ void Grid::placeDetails() {
 }
 
 bool Grid::eventFilter(QObject* o, QEvent* e) {
+    if (o == newRow_ && e->type() == QEvent::MouseButtonPress) {
+        ClickNewRow();
+        return true;
+    }
+    if (o == view_->viewport() && e->type() == QEvent::MouseMove && OnCellHint) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = view_->indexAt(m->position().toPoint());
+        if (i.isValid()) HoverCell(i.row(), i.column(), m->globalPosition().toPoint());
+        else HoverLeave();
+    }
+    if (o == view_->viewport() && e->type() == QEvent::Leave) HoverLeave();
     if (o == view_->viewport() && detail_) {
         if (e->type() == QEvent::Resize) placeDetails();
         if (e->type() == QEvent::MouseButtonPress) {
@@ -773,6 +834,69 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
         }
     }
     return QWidget::eventFilter(o, e);
+}
+
+// --- Bands, the new-record line, hints --------------------------------------------------
+
+bool Grid::columnShown(int col) const {
+    const GridColumn& c = columns_[size_t(col)];
+    return c.Visible && (c.Band < 0 || size_t(c.Band) >= bands_.size() || bands_[size_t(c.Band)].Visible);
+}
+
+int Grid::AddBand(const GridBand& b) {
+    bands_.push_back(b);
+    bandHeader_->setVisible(true);
+    bandHeader_->update();
+    return int(bands_.size()) - 1;
+}
+
+void Grid::SetBandVisible(int band, bool v) {
+    bands_[size_t(band)].Visible = v;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].Band == band) view_->setColumnHidden(int(c), !columnShown(int(c)));
+    bandHeader_->update();
+}
+
+void Grid::SetBandWidth(int band, int width) {
+    std::vector<int> shown;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].Band == band && !view_->isColumnHidden(int(c))) shown.push_back(int(c));
+    for (int c : shown) SetColumnWidth(c, width / int(shown.size()));
+    bandHeader_->update();
+}
+
+void Grid::SetNewRowText(const QString& text) {
+    newRow_->setText(text);
+    newRow_->setVisible(!text.isEmpty());
+}
+
+QWidget* Grid::NewRow() const { return newRow_; }
+
+void Grid::ClickNewRow() {
+    if (ReadOnly || newRow_->text().isEmpty()) return;
+    Dispatch(this, [this] {
+        if (auto* ds = DataSet(); ds && ds->Active()) ds->Append();
+        view_->setFocus();
+    });
+}
+
+void Grid::HoverCell(int viewRow, int column, const QPoint& globalPos) {
+    const int rec = RecordOfViewRow(viewRow);
+    const QString hint = OnCellHint && rec >= 0 ? OnCellHint(*this, rec, column) : QString();
+    if (hint.isEmpty()) {
+        HoverLeave();
+        return;
+    }
+    if (rec == hintedRow_) return;
+    hintedRow_ = rec;
+    QToolTip::hideText();
+    QToolTip::showText(globalPos, hint, view_->viewport());
+}
+
+void Grid::HoverLeave() {
+    if (hintedRow_ < 0) return;
+    hintedRow_ = -1;
+    QToolTip::hideText();
 }
 
 }  // namespace platform::ui

@@ -40,6 +40,13 @@ struct GridColumn {
     int Decimals = -1;
     // ... or a text under a mask in Qt's notation ("9999999 9;_").
     QString EditMask{};
+    int Band = 0;  // the band it stands in, when the grid has bands
+};
+
+// A band: a caption over a run of columns.
+struct GridBand {
+    QString Caption{};
+    bool Visible = true;
 };
 
 struct GridSummary {
@@ -103,6 +110,16 @@ public:
     void SetAutoWidth(bool on);
     // Header lines (two-line captions break at "\n" or "\r").
     void SetHeaderLines(int lines);
+    // Bands: captions over their columns, shown and hidden with them.
+    int AddBand(const GridBand& b);
+    const std::vector<GridBand>& Bands() const { return bands_; }
+    void SetBandVisible(int band, bool v);
+    // The band's width shared by its shown columns ("80 × n").
+    void SetBandWidth(int band, int width);
+    // The line that starts a new record ("Clique aqui para incluir um novo registro"); empty: none.
+    void SetNewRowText(const QString& text);
+    QWidget* NewRow() const;
+    void ClickNewRow();
     std::vector<GridSummary> Summaries;
     bool ShowFooter = false;
     // How a cell is drawn: one pure decision per cell (letters, background, weight), taken
@@ -125,6 +142,13 @@ public:
     // Enter moves to the next editable cell, then to the next row.
     bool EnterMovesToNextCell = false;
     Notify OnFocusedRecordChanged;
+    Notify OnFocusedColumnChanged;
+    // The hint of a cell under the mouse; empty: none. It is shown when the mouse reaches a
+    // cell with a hint in another row than the last one hinted; a cell without one, or leaving
+    // the view, hides it and forgets the row.
+    std::function<QString(Grid&, int record, int column)> OnCellHint;
+    void HoverCell(int viewRow, int column, const QPoint& globalPos);
+    void HoverLeave();
     // A click on a column title (the user's click on the header runs it through the dispatcher).
     std::function<void(Grid&, int column)> OnTitleClick;
     void ClickTitle(int column);
@@ -187,12 +211,18 @@ private:
     struct Level;
     int detailCount(int record);
     int firstVisibleColumn() const;
+    bool columnShown(int col) const;
     void placeDetails();
     bool eventFilter(QObject* o, QEvent* e) override;
     std::optional<GridDetail> detail_;
     std::map<int, std::shared_ptr<Level>> levels_;  // by master record
     std::map<int, int> detailCounts_;
     std::vector<int> tallRows_;
+    std::vector<GridBand> bands_;
+    QWidget* bandHeader_ = nullptr;
+    QLabel* newRow_ = nullptr;
+    int hintedRow_ = -1;
+    int lastColumn_ = -1;
     std::vector<GridColumn> columns_;
     QTableView* view_;
     GridModel* model_;

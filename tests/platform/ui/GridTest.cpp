@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QHeaderView>
@@ -272,6 +274,121 @@ TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
     EXPECT_FALSE(g->Filtered());
     EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(t->RecordCount(), 6);  // the dataset keeps every row
+}
+
+
+TEST_F(GridTest, BandsCaptionsAndWidthsSetByCodeAsTheStoreColumnsAreBuilt) {
+    add(1, "", "10");
+    t->First();
+    auto* g = grid();
+    const int produto = g->AddBand({.Caption = "Produto"});
+    const int distribuicao = g->AddBand({.Caption = "Distribuição"});
+    for (const char* loja : {"QUANTIDADE_1", "QUANTIDADE_2"}) g->Columns()[size_t(g->ColumnIndex(loja))].Band = distribuicao;
+    g->SetHeaderLines(2);
+    g->SetAutoWidth(true);
+    form->Show();
+    QApplication::processEvents();
+    EXPECT_EQ(g->View()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+
+    // The grid is built again: every store column hidden, then those with a store shown with a
+    // two-line caption, the band 80 pixels a column, the automatic width off.
+    g->SetBandVisible(distribuicao, false);
+    EXPECT_TRUE(g->View()->isColumnHidden(g->ColumnIndex("QUANTIDADE_1")));
+    EXPECT_FALSE(g->View()->isColumnHidden(g->ColumnIndex("ITEM")));
+    g->SetColumnVisible(g->ColumnIndex("QUANTIDADE_2"), false);
+    g->SetColumnCaption(g->ColumnIndex("QUANTIDADE_1"), QStringLiteral("1234\rSUPERMERCAD"));
+    g->SetBandVisible(distribuicao, true);
+    g->SetAutoWidth(false);
+    g->SetBandWidth(distribuicao, 80 * 1);
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* coluna;
+        bool visivel;
+        int largura;
+        const char* titulo;
+    };
+    for (const Caso& c : {Caso{"ITEM", true, 50, "Item"}, Caso{"QUANTIDADE_1", true, 80, "1234\rSUPERMERCAD"},
+                          Caso{"QUANTIDADE_2", false, 80, "Loja 2"}}) {
+        SCOPED_TRACE(c.coluna);
+        const int col = g->ColumnIndex(c.coluna);
+        EXPECT_EQ(!g->View()->isColumnHidden(col), c.visivel);
+        if (c.visivel) EXPECT_EQ(g->View()->columnWidth(col), c.largura);
+        EXPECT_EQ(g->View()->model()->headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(c.titulo));
+    }
+    EXPECT_EQ(g->View()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    EXPECT_GE(g->View()->horizontalHeader()->height(), 2 * g->View()->fontMetrics().height());
+    EXPECT_EQ(g->Bands()[size_t(produto)].Caption, QStringLiteral("Produto"));
+
+    // On screen: the bands' captions over their columns, a line above the titles.
+    const QImage img = g->grab().toImage();
+    QHeaderView* h = g->View()->horizontalHeader();
+    auto tinta = [&](int col) {
+        const int x0 = g->View()->x() + g->View()->viewport()->x() + h->sectionViewportPosition(col);
+        int n = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = x0; x < x0 + h->sectionSize(col); ++x) n += img.pixelColor(x, y).lightness() < 100;
+        return n;
+    };
+    EXPECT_GT(tinta(g->ColumnIndex("QUANTIDADE_1")), 5);  // "Distribuição"
+    EXPECT_GT(tinta(g->ColumnIndex("ROTULO")), 5);        // "Produto"
+}
+
+TEST_F(GridTest, AHintOnlyWhenTheRowChangesTheFocusedColumnAndTheNewRecordLine) {
+    for (int i = 1; i <= 4; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    int perguntas = 0;
+    g->OnCellHint = [&](Grid& gr, int rec, int col) -> QString {
+        ++perguntas;
+        return col == gr.ColumnIndex("QUANTIDADE") ? QStringLiteral("Base de calculo para variação de preços por unidade vendida") : QString();
+    };
+    int colunas = 0;
+    g->OnFocusedColumnChanged = [&](QObject*) { ++colunas; };
+    g->SetNewRowText(QStringLiteral("Clique aqui para incluir um novo registro"));
+    form->Show();
+    QApplication::processEvents();
+    const int qtde = g->ColumnIndex("QUANTIDADE");
+
+    // Shown in a new row; moving within the row does not show it again: another tip put up
+    // in between stays.
+    const QString dica = QStringLiteral("Base de calculo para variação de preços por unidade vendida");
+    struct Caso {
+        const char* nome;
+        int linha, coluna;
+        bool mostrada;
+    };
+    const Caso casos[] = {
+        {"over the column, first row", 0, qtde, true},
+        {"the same row again", 0, qtde, false},
+        {"another row", 2, qtde, true},
+        {"another column: hidden and the row forgotten", 2, 0, false},
+        {"back to the same row", 2, qtde, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QPoint em = g->View()->viewport()->mapToGlobal(g->View()->visualRect(g->View()->model()->index(c.linha, c.coluna)).center());
+        QToolTip::showText(em, QStringLiteral("outra"), g->View()->viewport());
+        g->HoverCell(c.linha, c.coluna, em);
+        EXPECT_EQ(QToolTip::text() == dica, c.mostrada);
+    }
+    g->HoverLeave();
+    EXPECT_GT(perguntas, 0);
+
+    // The focused column's change is told once per change.
+    g->SetSelectedColumn(2);
+    g->SetSelectedColumn(2);
+    g->SetSelectedColumn(3);
+    EXPECT_EQ(colunas, 2);
+
+    // The new-record line: its text on screen, a click starts a new record.
+    EXPECT_TRUE(g->NewRow()->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(g->NewRow())->text(), QStringLiteral("Clique aqui para incluir um novo registro"));
+    EXPECT_LT(g->NewRow()->y(), g->View()->y());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), g->NewRow()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->NewRow(), &press);
+    EXPECT_EQ(t->State(), DataSetState::Insert);
+    t->Cancel();
 }
 
 }  // namespace grid_test
