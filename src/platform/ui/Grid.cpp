@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QToolTip>
 #include <QMouseEvent>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LookupField.h"
 
 namespace platform::ui {
 
@@ -125,6 +128,48 @@ public:
 // palette, gives a selected row its colours), and edits numbers and masked texts.
 constexpr int kExpandWidth = 14;
 
+// The editor of a register's code: the code and the search button; F3 presses it.
+class LookupEditor : public QWidget {
+    Q_OBJECT
+public:
+    LookupEditor(QWidget* parent, std::shared_ptr<const LookupSource> source) : QWidget(parent), source_(std::move(source)) {
+        setObjectName(QStringLiteral("LookupEditor"));
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        edit = new QLineEdit(this);
+        button = new QToolButton(this);
+        button->setText(QStringLiteral("..."));
+        l->addWidget(edit, 1);
+        l->addWidget(button);
+        setFocusProxy(edit);
+        edit->installEventFilter(this);
+        connect(button, &QToolButton::clicked, this, [this] { Search(); });
+    }
+    void Search() {
+        if (!source_->search) return;
+        Dispatch(this, [this] {
+            const QVariant chosen = source_->search();
+            if (!chosen.isNull()) edit->setText(QString::number(chosen.toLongLong()));
+            edit->setFocus();
+        });
+    }
+    QLineEdit* edit;
+    QToolButton* button;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == edit && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+            Search();
+            return true;
+        }
+        return QWidget::eventFilter(o, e);
+    }
+
+private:
+    std::shared_ptr<const LookupSource> source_;
+};
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(Grid* g) : QStyledItemDelegate(g), g_(g) {}
@@ -170,16 +215,19 @@ public:
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const auto& c = g_->columns_[size_t(index.column())];
+        if (c.Lookup) return new LookupEditor(parent, c.Lookup);
         auto* e = new QLineEdit(parent);
         if (!c.EditMask.isEmpty()) e->setInputMask(c.EditMask);
         e->setAlignment(c.Alignment);
         return e;
     }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    static QLineEdit* edit(QWidget* editor) {
+        if (auto* l = qobject_cast<LookupEditor*>(editor)) return l->edit;
+        return static_cast<QLineEdit*>(editor);
     }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override { edit(editor)->setText(index.data(Qt::EditRole).toString()); }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+        model->setData(index, edit(editor)->text(), Qt::EditRole);
     }
 
 private:
@@ -342,6 +390,20 @@ bool Grid::commitCell(int record, int col, const QString& text) {
             numeric = TypedNumber(text);
             value = numeric.isEmpty() ? QVariant() : QVariant(numeric.toDouble());
         }
+        if (c.Lookup && !text.trimmed().isEmpty()) {
+            // A code the register does not accept is refused with the register's message.
+            QString codigo = text.trimmed();
+            codigo.remove(u'.');
+            bool isNumber = false;
+            const long long code = codigo.toLongLong(&isNumber);
+            const LookupAnswer a = isNumber ? c.Lookup->describe(code) : LookupAnswer{.found = false};
+            MsgDlgType type;
+            if (const QString m = LookupRefusal(*c.Lookup, a, type); !m.isEmpty()) {
+                MessageDlg(m, type, mbOK);
+                return;
+            }
+            value = code;
+        }
         if (OnValidate) {
             QString error;
             OnValidate(*this, GridCell{.Record = record, .Column = col, .Editable = true}, value, error);
@@ -356,6 +418,8 @@ bool Grid::commitCell(int record, int col, const QString& text) {
         if (c.Decimals >= 0) {
             if (numeric.isEmpty()) f.Clear();
             else f.SetAsNumeric(numeric);
+        } else if (c.Lookup && !value.isNull()) {
+            f.SetValue(value);
         } else {
             f.SetAsString(text);
         }
@@ -900,3 +964,5 @@ void Grid::HoverLeave() {
 }
 
 }  // namespace platform::ui
+
+#include "Grid.moc"

@@ -23,6 +23,8 @@ class QHBoxLayout;
 
 namespace platform::ui {
 
+struct LookupSource;
+
 // A screen declares its columns as a table of these, with designated initializers:
 //   AddColumns(grid, {{.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70}, ...});
 struct GridColumn {
@@ -41,6 +43,9 @@ struct GridColumn {
     // ... or a text under a mask in Qt's notation ("9999999 9;_").
     QString EditMask{};
     int Band = 0;  // the band it stands in, when the grid has bands
+    // ... or a code of a register: a search button beside it (F3 too), the code checked
+    // against the register when typed.
+    std::shared_ptr<const LookupSource> Lookup{};
 };
 
 // A band: a caption over a run of columns.

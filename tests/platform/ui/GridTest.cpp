@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
 #include <QToolTip>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 #include "platform/ui/CtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/LookupField.h"
 
 namespace grid_test {
 
@@ -389,6 +391,71 @@ TEST_F(GridTest, AHintOnlyWhenTheRowChangesTheFocusedColumnAndTheNewRecordLine) 
     QApplication::sendEvent(g->NewRow(), &press);
     EXPECT_EQ(t->State(), DataSetState::Insert);
     t->Cancel();
+}
+
+
+TEST_F(GridTest, ARegistersCodeColumnSearchesWithItsButtonOrF3AndRefusesWhatTheRegisterDoesNot) {
+    add(1, "", "10");
+    t->First();
+    auto* g = grid();
+    auto produtos = std::make_shared<LookupSource>();
+    produtos->describe = [](long long code) {
+        LookupAnswer a;
+        a.found = code >= 1 && code <= 5;
+        a.active = code != 4;
+        return a;
+    };
+    produtos->search = [] { return QVariant(3LL); };
+    produtos->notFound = QStringLiteral("Produto não cadastrado!");
+    produtos->inactive = QStringLiteral("Produto inativo!");
+    produtos->inactiveType = MsgDlgType::mtWarning;
+    const int item = g->ColumnIndex("ITEM");
+    g->Columns()[size_t(item)].Editing = true;
+    g->Columns()[size_t(item)].Lookup = produtos;
+    form->Show();
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        const char* digitado;
+        const char* mensagem;  // empty: accepted
+        const char* icone;
+        int fica;
+    };
+    const Caso casos[] = {
+        {"an unknown code", "9", "Produto não cadastrado!", "error", 1},
+        {"an inactive one", "4", "Produto inativo!", "warning", 1},
+        {"a code of the register", "2", "", "", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DialogScript script;
+        ScopedDialogScript em(script);
+        const QString msg = QString::fromUtf8(c.mensagem);
+        if (!msg.isEmpty()) script.Expect(QStringLiteral("MessageDlg"), msg, mbOK);
+        EXPECT_EQ(g->EditCell(0, QStringLiteral("ITEM"), QString::fromLatin1(c.digitado)), msg.isEmpty());
+        EXPECT_TRUE(script.Done());
+        if (!msg.isEmpty()) EXPECT_EQ(script.shown.at(0).icon, QString::fromLatin1(c.icone));
+        EXPECT_EQ(t->FieldByName("ITEM").AsInteger(), c.fica);
+        EXPECT_EQ(t->State(), DataSetState::Browse);
+    }
+
+    // In the cell's editor: F3 searches, the chosen code goes in, Enter stores it.
+    const QModelIndex cel = g->View()->model()->index(0, item);
+    g->View()->setCurrentIndex(cel);
+    g->View()->edit(cel);
+    auto* editor = g->View()->viewport()->findChild<QWidget*>(QStringLiteral("LookupEditor"));
+    ASSERT_NE(editor, nullptr);
+    auto* codigo = editor->findChild<QLineEdit*>();
+    EXPECT_NE(editor->findChild<QToolButton*>(), nullptr);
+    codigo->clear();
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(codigo, &f3);
+    EXPECT_EQ(codigo->text(), QStringLiteral("3"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(codigo, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(t->FieldByName("ITEM").AsInteger(), 3);
 }
 
 }  // namespace grid_test
