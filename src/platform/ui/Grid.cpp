@@ -486,6 +486,7 @@ void Grid::SetColumnVisible(int col, bool v) {
     columns_[size_t(col)].Visible = v;
     view_->setColumnHidden(col, !columnShown(col));
     bandHeader_->update();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }
 
 void Grid::SetColumnWidth(int col, int width) {
@@ -605,6 +606,7 @@ void Grid::Reload() {
     }
     updateFooter();
     syncCurrent();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }
 
 void Grid::syncCurrent() {
@@ -884,6 +886,7 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
         else HoverLeave();
     }
     if (o == view_->viewport() && e->type() == QEvent::Leave) HoverLeave();
+    if (o == view_->viewport() && e->type() == QEvent::Resize && (fixed_[0] || fixed_[1])) PlaceFixedBands();
     if (o == view_->viewport() && detail_) {
         if (e->type() == QEvent::Resize) placeDetails();
         if (e->type() == QEvent::MouseButtonPress) {
@@ -914,11 +917,76 @@ int Grid::AddBand(const GridBand& b) {
     return int(bands_.size()) - 1;
 }
 
+QTableView* Grid::FixedView(GridBand::Fix side) const { return side == GridBand::None ? nullptr : fixed_[side - 1]; }
+
+// A fixed side is a second view of the same rows and selection over the grid's own, showing
+// only that side's columns, scrolling down with it and never sideways.
+QTableView* Grid::fixedView(int side) {
+    if (fixed_[side]) return fixed_[side];
+    auto* f = new QTableView(view_);
+    f->setObjectName(objectName() + (side == 0 ? QStringLiteral("FixedLeft") : QStringLiteral("FixedRight")));
+    f->setModel(proxy_);
+    f->setSelectionModel(view_->selectionModel());
+    f->setItemDelegate(view_->itemDelegate());
+    f->setFocusPolicy(Qt::NoFocus);
+    f->setSelectionBehavior(QAbstractItemView::SelectRows);
+    f->setSelectionMode(view_->selectionMode());
+    f->verticalHeader()->setVisible(false);
+    f->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
+    f->horizontalHeader()->setHighlightSections(false);
+    f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f->setEditTriggers(view_->editTriggers());
+    connect(f->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, f->verticalScrollBar(), &QScrollBar::setValue);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFixedBands(); });
+    connect(f->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
+    fixed_[side] = f;
+    return f;
+}
+
+void Grid::PlaceFixedBands() {
+    for (int side = 0; side < 2; ++side) {
+        const GridBand::Fix fix = side == 0 ? GridBand::Left : GridBand::Right;
+        std::vector<int> cols;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const int b = columns_[c].Band;
+            if (b >= 0 && size_t(b) < bands_.size() && bands_[size_t(b)].Fixed == fix && columnShown(int(c))) cols.push_back(int(c));
+        }
+        if (cols.empty()) {
+            if (fixed_[side]) fixed_[side]->hide();
+            continue;
+        }
+        QTableView* f = fixedView(side);
+        QHeaderView* h = view_->horizontalHeader();
+        // The fixed columns stand at their side of the grid's own view too.
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const int to = side == 0 ? int(i) : int(columns_.size() - cols.size() + i);
+            h->moveSection(h->visualIndex(cols[i]), to);
+            f->horizontalHeader()->moveSection(f->horizontalHeader()->visualIndex(cols[i]), to);
+        }
+        int width = 0;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const bool mine = std::find(cols.begin(), cols.end(), int(c)) != cols.end();
+            f->setColumnHidden(int(c), !mine);
+            f->setColumnWidth(int(c), view_->columnWidth(int(c)));
+            if (mine) width += view_->columnWidth(int(c));
+        }
+        f->horizontalHeader()->setFixedHeight(h->height());
+        const int fw = view_->frameWidth();
+        const int x = side == 0 ? fw : fw + view_->viewport()->width() - width;
+        f->setGeometry(x, fw, width, h->height() + view_->viewport()->height());
+        f->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+        f->show();
+    }
+}
+
 void Grid::SetBandVisible(int band, bool v) {
     bands_[size_t(band)].Visible = v;
     for (size_t c = 0; c < columns_.size(); ++c)
         if (columns_[c].Band == band) view_->setColumnHidden(int(c), !columnShown(int(c)));
     bandHeader_->update();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }
 
 void Grid::SetBandWidth(int band, int width) {

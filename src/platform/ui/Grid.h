@@ -48,10 +48,12 @@ struct GridColumn {
     std::shared_ptr<const LookupSource> Lookup{};
 };
 
-// A band: a caption over a run of columns.
+// A band: a caption over a run of columns; a fixed band stays at its side while the others scroll.
 struct GridBand {
+    enum Fix { None, Left, Right };
     QString Caption{};
     bool Visible = true;
+    Fix Fixed = None;
 };
 
 struct GridSummary {
@@ -124,6 +126,10 @@ public:
     // The line that starts a new record ("Clique aqui para incluir um novo registro"); empty: none.
     void SetNewRowText(const QString& text);
     QWidget* NewRow() const;
+    // The view of a fixed side's columns, over the grid's own (null while that side has none).
+    QTableView* FixedView(GridBand::Fix side) const;
+    // Places the fixed bands again (after columns were shown, hidden or resized).
+    void PlaceFixedBands();
     void ClickNewRow();
     std::vector<GridSummary> Summaries;
     bool ShowFooter = false;
@@ -224,6 +230,8 @@ private:
     std::map<int, int> detailCounts_;
     std::vector<int> tallRows_;
     std::vector<GridBand> bands_;
+    QTableView* fixed_[2] = {nullptr, nullptr};
+    QTableView* fixedView(int side);
     QWidget* bandHeader_ = nullptr;
     QLabel* newRow_ = nullptr;
     int hintedRow_ = -1;

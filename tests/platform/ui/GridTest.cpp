@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <functional>
@@ -456,6 +457,46 @@ TEST_F(GridTest, ARegistersCodeColumnSearchesWithItsButtonOrF3AndRefusesWhatTheR
     QApplication::sendEvent(codigo, &enter);
     QApplication::processEvents();
     EXPECT_EQ(t->FieldByName("ITEM").AsInteger(), 3);
+}
+
+
+TEST_F(GridTest, AFixedBandStaysAtItsSideWhileTheOthersScroll) {
+    for (int i = 1; i <= 30; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    const int fixa = g->AddBand({.Caption = "Produto", .Fixed = GridBand::Left});
+    const int loja = g->AddBand({.Caption = "Distribuição"});
+    for (auto& c : g->Columns()) c.Band = c.FieldName.startsWith("QUANTIDADE_") ? loja : fixa;
+    g->Columns()[size_t(g->ColumnIndex("QUANTIDADE"))].Band = loja;
+    for (const char* c : {"QUANTIDADE", "QUANTIDADE_1", "QUANTIDADE_2"}) g->SetColumnWidth(g->ColumnIndex(c), 300);
+    g->resize(420, 300);
+    form->Show();
+    g->PlaceFixedBands();
+    QApplication::processEvents();
+
+    QTableView* f = g->FixedView(GridBand::Left);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(g->FixedView(GridBand::Right), nullptr);
+    EXPECT_FALSE(f->isColumnHidden(g->ColumnIndex("ITEM")));
+    EXPECT_FALSE(f->isColumnHidden(g->ColumnIndex("ROTULO")));
+    EXPECT_TRUE(f->isColumnHidden(g->ColumnIndex("QUANTIDADE_1")));
+    EXPECT_EQ(f->width(), 50 + 100);
+    // Scrolled to the right and down, the fixed columns stay at the left, on the same rows.
+    g->View()->horizontalScrollBar()->setValue(g->View()->horizontalScrollBar()->maximum());
+    g->View()->verticalScrollBar()->setValue(5);
+    QApplication::processEvents();
+    EXPECT_GT(g->View()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(f->x(), g->View()->frameWidth());
+    EXPECT_EQ(f->verticalScrollBar()->value(), 5);
+    EXPECT_EQ(f->rowAt(0), g->View()->rowAt(0));
+    EXPECT_TRUE(f->isVisible());
+    // On screen: the item numbers still drawn at the left.
+    const QImage img = g->View()->grab().toImage();
+    const QRect r = f->visualRect(f->model()->index(f->rowAt(0), g->ColumnIndex("ITEM"))).translated(f->viewport()->mapTo(g->View(), QPoint()));
+    int tinta = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) tinta += img.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(tinta, 3);
 }
 
 }  // namespace grid_test
