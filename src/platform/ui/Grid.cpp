@@ -540,6 +540,34 @@ void Grid::ClearFilters() {
     syncCurrent();
 }
 
+void Grid::ApplyFilterToDataSet(bool on) {
+    auto* ds = DataSet();
+    if (!ds || on == dsFilter_.applied) return;
+    if (!on) {
+        dsFilter_.applied = false;
+        ds->SetFiltered(false);
+        ds->OnFilterRecord = std::move(dsFilter_.own);
+        ds->SetFiltered(dsFilter_.filtered);
+        return;
+    }
+    dsFilter_ = {.applied = true, .filtered = ds->Filtered(), .own = ds->OnFilterRecord};
+    // The row's texts as the grid shows them, against the user's choices; the dataset's own
+    // filter still holds.
+    std::vector<std::pair<QString, QStringList>> filters;
+    for (auto& [c, texts] : static_cast<SortProxy*>(proxy_)->filters) filters.emplace_back(columns_[size_t(c)].FieldName, texts);
+    auto own = dsFilter_.filtered ? dsFilter_.own : nullptr;
+    ds->SetFiltered(false);
+    ds->OnFilterRecord = [filters, own](platform::db::DataSet& d) {
+        if (own && !own(d)) return false;
+        for (auto& [field, texts] : filters) {
+            auto* f = d.FindField(field);
+            if (f && !texts.contains(f->DisplayTextOf(f->Raw()))) return false;
+        }
+        return true;
+    };
+    ds->SetFiltered(true);
+}
+
 bool Grid::Filtered() const { return !static_cast<SortProxy*>(proxy_)->filters.empty(); }
 
 void Grid::ForEachViewRow(const std::function<void(int record)>& f) const {

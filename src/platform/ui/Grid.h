@@ -186,6 +186,9 @@ public:
     bool Filtered() const;
     // The shown rows' records, in view order.
     void ForEachViewRow(const std::function<void(int record)>& f) const;
+    // The user's column filter applied to the dataset itself (while a print reads it), and
+    // taken off again, giving the dataset back its own filter.
+    void ApplyFilterToDataSet(bool on);
     // Moves the dataset to the view row's record.
     void FocusViewRow(int viewRow);
     // Ticks or unticks a check-box cell; the dataset posts at once.
@@ -230,6 +233,10 @@ private:
     std::map<int, int> detailCounts_;
     std::vector<int> tallRows_;
     std::vector<GridBand> bands_;
+    struct DataSetFilter {
+        bool applied = false, filtered = false;
+        std::function<bool(platform::db::DataSet&)> own;
+    } dsFilter_;
     QTableView* fixed_[2] = {nullptr, nullptr};
     QTableView* fixedView(int side);
     QWidget* bandHeader_ = nullptr;

@@ -273,6 +273,15 @@ TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
     EXPECT_EQ(anda(), (std::vector<int>{6, 4, 2}));
     g->SetColumnFilter(QStringLiteral("ROTULO"), {QStringLiteral("CANCELADO"), QStringLiteral("BONIFICADO")});
     EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 2}));
+    // Applied to the dataset while a print reads it: the dataset walks the same rows.
+    g->ApplyFilterToDataSet(true);
+    std::vector<int> lidos;
+    for (t->First(); !t->Eof(); t->Next()) lidos.push_back(t->FieldByName("ITEM").AsInteger());
+    EXPECT_EQ(lidos, (std::vector<int>{2, 4, 5, 6}));
+    g->ApplyFilterToDataSet(false);
+    EXPECT_EQ(t->RecordCount(), 6);
+    EXPECT_FALSE(t->Filtered());
+    EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 2}));  // the grid keeps the user's filter
     g->ClearFilters();
     EXPECT_FALSE(g->Filtered());
     EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
