@@ -42,10 +42,10 @@ struct GridColumn {
     int Decimals = -1;
     // ... or a text under a mask in Qt's notation ("9999999 9;_").
     QString EditMask{};
-    int Band = 0;  // the band it stands in, when the grid has bands
     // ... or a code of a register: a search button beside it (F3 too), the code checked
     // against the register when typed.
     std::shared_ptr<const LookupSource> Lookup{};
+    int Band = 0;  // the band it stands in, when the grid has bands
 };
 
 // A band: a caption over a run of columns; a fixed band stays at its side while the others scroll.
@@ -126,11 +126,11 @@ public:
     // The line that starts a new record ("Clique aqui para incluir um novo registro"); empty: none.
     void SetNewRowText(const QString& text);
     QWidget* NewRow() const;
+    void ClickNewRow();
     // The view of a fixed side's columns, over the grid's own (null while that side has none).
     QTableView* FixedView(GridBand::Fix side) const;
     // Places the fixed bands again (after columns were shown, hidden or resized).
     void PlaceFixedBands();
-    void ClickNewRow();
     std::vector<GridSummary> Summaries;
     bool ShowFooter = false;
     // How a cell is drawn: one pure decision per cell (letters, background, weight), taken
@@ -150,7 +150,7 @@ public:
     bool ColumnEditable(int col) const;
     // The user's typing into a cell and Enter; false when refused.
     bool EditCell(int viewRow, const QString& column, const QString& text);
-    // Enter moves to the next editable cell, then to the next row.
+    // After a value is accepted, Enter moves to the next shown cell, then to the next row.
     bool EnterMovesToNextCell = false;
     Notify OnFocusedRecordChanged;
     Notify OnFocusedColumnChanged;
