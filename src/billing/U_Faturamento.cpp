@@ -457,11 +457,11 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
     });
     g->SortBy({QStringLiteral("DATA_ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO")});
     g->OnFocusedRecordChanged = [this](QObject* s) { cxGrid1DBTableView1FocusedRecordChanged(s); };
-    g->OnRowStyle = [this](Grid& grade, int record) -> GridRowStyle {
-        if (!Q_Romaneio->Active() || record < 0) return {};
-        return {.Text = CorTipoRomaneio(grade.Value(record, QStringLiteral("TIPO_ROMANEIO")).toString())};
+    g->OnCellStyle = [this](Grid& grade, const GridCell& c) -> GridCellStyle {
+        if (c.Selected) return {.Text = QColor(Qt::white), .Background = QColor(0x0A, 0x24, 0x6A)};
+        if (!Q_Romaneio->Active() || c.Record < 0) return {};
+        return {.Text = CorTipoRomaneio(grade.Value(c.Record, QStringLiteral("TIPO_ROMANEIO")).toString())};
     };
-    g->SetSelectionColors(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A));
     l->addWidget(g, 1);
 
     gbObservacaoFaturamento = new GroupBox(tab, QStringLiteral("gbObservacaoFaturamento"), QStringLiteral("Observações p/ faturamento"));

@@ -16,6 +16,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/CtrlGrid.h"
 #include "platform/ui/Grid.h"
 
 namespace velmo {
@@ -486,43 +487,34 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(Form* owner) : TF_Global_Form(owner, 5) {
     const char* rotulos[] = {"Campo", "Operador", "Valor"};
     const int xs[] = {64, 250, 380};
     for (int i = 0; i < 3; ++i) (new Label(Panel_Client, QStringLiteral("Label%1").arg(i + 2), QString::fromUtf8(rotulos[i])))->move(xs[i], 20);
-    DBComboBox3 = new DBComboBox(Panel_Client, QStringLiteral("DBComboBox3"), DS_Criterio, QStringLiteral("CONECTOR"));
+    // Eight criteria in view, each on its own panel; the controls edit the current one.
+    DBCtrlGrid1 = new DBCtrlGrid(Panel_Client, QStringLiteral("DBCtrlGrid1"), DS_Criterio, 8, 28);
+    DBCtrlGrid1->setGeometry(4, 38, 632, 8 * 28);
+    QWidget* criterio = DBCtrlGrid1->Panel();
+    DBComboBox3 = new DBComboBox(criterio, QStringLiteral("DBComboBox3"), DS_Criterio, QStringLiteral("CONECTOR"));
     DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
-    DBComboBox3->setGeometry(4, 38, 56, 22);
-    DBComboBox1 = new DBComboBox(Panel_Client, QStringLiteral("DBComboBox1"), DS_Criterio, QStringLiteral("CAMPO"));
-    DBComboBox1->setGeometry(64, 38, 180, 22);
-    DBComboBox2 = new DBComboBox(Panel_Client, QStringLiteral("DBComboBox2"), DS_Criterio, QStringLiteral("OPERADOR"));
+    DBComboBox3->setGeometry(0, 3, 56, 22);
+    DBComboBox1 = new DBComboBox(criterio, QStringLiteral("DBComboBox1"), DS_Criterio, QStringLiteral("CAMPO"));
+    DBComboBox1->setGeometry(60, 3, 180, 22);
+    DBComboBox2 = new DBComboBox(criterio, QStringLiteral("DBComboBox2"), DS_Criterio, QStringLiteral("OPERADOR"));
     DBComboBox2->addItems({QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"), QStringLiteral("ENTRE"),
                            QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"), QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),
                            QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")});
-    DBComboBox2->setGeometry(250, 38, 124, 22);
-    DBEdit1 = new DBEdit(Panel_Client, QStringLiteral("DBEdit1"), DS_Criterio, QStringLiteral("VALOR1"));
-    DBEdit1->setGeometry(380, 38, 120, 22);
-    DBEdit2 = new DBEdit(Panel_Client, QStringLiteral("DBEdit2"), DS_Criterio, QStringLiteral("VALOR2"));
-    DBEdit2->setGeometry(504, 38, 120, 22);
-    DBNavigator1Insert = new SpeedButton(Panel_Client, QStringLiteral("DBNavigator1Insert"), QStringLiteral("+"));
-    DBNavigator1Delete = new SpeedButton(Panel_Client, QStringLiteral("DBNavigator1Delete"), QStringLiteral("-"));
-    DBNavigator1Insert->setGeometry(4, 66, 26, 22);
-    DBNavigator1Delete->setGeometry(32, 66, 26, 22);
-    DBCtrlGrid1 = new platform::ui::Grid(Panel_Client, QStringLiteral("DBCtrlGrid1"), DS_Criterio);
-    AddColumns(DBCtrlGrid1, {
-        {.Name = "CONECTOR", .Caption = "CONECTOR", .FieldName = "CONECTOR", .Width = 110},
-        {.Name = "CAMPO", .Caption = "CAMPO", .FieldName = "CAMPO", .Width = 110},
-        {.Name = "OPERADOR", .Caption = "OPERADOR", .FieldName = "OPERADOR", .Width = 110},
-        {.Name = "VALOR1", .Caption = "VALOR1", .FieldName = "VALOR1", .Width = 110},
-        {.Name = "VALOR2", .Caption = "VALOR2", .FieldName = "VALOR2", .Width = 110},
-    });
-    DBCtrlGrid1->setGeometry(64, 66, 560, 8 * 20 + 24);  // eight criteria rows in view
+    DBComboBox2->setGeometry(246, 3, 124, 22);
+    DBEdit1 = new DBEdit(criterio, QStringLiteral("DBEdit1"), DS_Criterio, QStringLiteral("VALOR1"));
+    DBEdit1->setGeometry(376, 3, 120, 22);
+    DBEdit2 = new DBEdit(criterio, QStringLiteral("DBEdit2"), DS_Criterio, QStringLiteral("VALOR2"));
+    DBEdit2->setGeometry(500, 3, 116, 22);
+    // The navigator: insert and delete only, deleting without asking.
+    DBNavigator1 = new DBNavigator(Panel_Client, QStringLiteral("DBNavigator1"), DS_Criterio, {NavButton::Insert, NavButton::Delete});
+    DBNavigator1->move(4, 38 + 8 * 28 + 4);
+    DBNavigator1Insert = DBNavigator1->Button(NavButton::Insert);
+    DBNavigator1Delete = DBNavigator1->Button(NavButton::Delete);
     QryTeste = new Query(this);
     QryTeste->setObjectName(QStringLiteral("QryTeste"));
 
     B_OK->OnClick = [this](QObject* s) { B_OK1Click(s); };
     B_Cancela->OnClick = [this](QObject* s) { B_Cancela1Click(s); };
-    DBNavigator1Insert->OnClick = [this](QObject*) { Q_Criterio->Insert(); };
-    // The navigator deletes without asking.
-    DBNavigator1Delete->OnClick = [this](QObject*) {
-        if (Q_Criterio->Active() && !Q_Criterio->IsEmpty()) Q_Criterio->Delete();
-    };
     DBEdit1->OnClick = [this](QObject* s) { DBEdit1Click(s); };
     DBEdit2->OnClick = [this](QObject* s) { DBEdit2Click(s); };
     DBEdit2->OnDblClick = [this](QObject* s) { DBEdit2Click(s); };

@@ -12,6 +12,11 @@
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
 
+namespace platform::ui {
+class DBCtrlGrid;
+class DBNavigator;
+}  // namespace platform::ui
+
 namespace velmo {
 
 // Runs f on the database in a read-only transaction: its own when none is open (rolled back
@@ -97,9 +102,10 @@ public:
     platform::db::Query* Q_Criterio;
     platform::db::UpdateSql Upd_Criterio;
     platform::ui::DataSource* DS_Criterio;
-    platform::ui::Grid* DBCtrlGrid1;
+    platform::ui::DBCtrlGrid* DBCtrlGrid1;
     platform::ui::DBComboBox *DBComboBox3, *DBComboBox1, *DBComboBox2;
     platform::ui::DBEdit *DBEdit1, *DBEdit2;
+    platform::ui::DBNavigator* DBNavigator1;
     platform::ui::SpeedButton *DBNavigator1Insert, *DBNavigator1Delete;
     platform::ui::SpeedButton *B_OK, *B_Cancela;
     platform::db::Query* QryTeste;

@@ -540,13 +540,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(Form* owner) : TPesquisaGloba
     for (int i = 1; i <= 9; ++i) cxGrid1->AddColumn({.Name = QStringLiteral("cxGrid1DBTableView1Column%1").arg(i)});
     AddColumns(cxGrid1, {{.Name = "grdAtivo", .Visible = false}});
     cxGrid1->OnDblClick = [this](QObject* s) { cxGrid1DBTableView1DblClick(s); };
-    // Inactive rows in red letters, the others in black.
-    cxGrid1->OnRowStyle = [this](platform::ui::Grid& g, int record) -> GridRowStyle {
+    // Inactive rows in red letters, the others in black; the selected row white on dark blue.
+    cxGrid1->OnCellStyle = [this](platform::ui::Grid& g, const GridCell& c) -> GridCellStyle {
+        if (c.Selected) return {.Text = QColor(Qt::white), .Background = QColor(0x0A, 0x24, 0x6A)};
         const bool inativo = pnlAtivo->isVisibleTo(this) && indiceAtivo_ >= 0 &&
-                             g.Value(record, Query->Fields(indiceAtivo_).FieldName()).toString() != QLatin1String("1");
+                             g.Value(c.Record, Query->Fields(indiceAtivo_).FieldName()).toString() != QLatin1String("1");
         return {.Text = inativo ? QColor(Qt::red) : QColor(Qt::black)};
     };
-    cxGrid1->SetSelectionColors(QColor(Qt::white), QColor(0x0A, 0x24, 0x6A));
     chkAtivos->OnClick = [this](QObject* s) { Dispatch(s, [this, s] { B_PesquisaClick(s); }); };
     chkInativos->OnClick = [this](QObject* s) { Dispatch(s, [this, s] { B_PesquisaClick(s); }); };
     b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };

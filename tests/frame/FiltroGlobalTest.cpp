@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QApplication>
+
 #include <chrono>
 
 #include "fixtures/TestDb.h"
@@ -15,6 +17,7 @@
 #include "frame/U_FiltroGlobal.h"
 #include "frame/U_Marcadores.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/ui/CtrlGrid.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace platform::ui;
@@ -336,4 +339,38 @@ TEST_F(FiltroLista, ReadOnlyInsideTheCallersTransactionKeepsItsWork) {
     d.commit();
     EXPECT_EQ(d.scalar("SELECT count(*) FROM velmo_fin.banco WHERE codigo_banco IN (925, 926, 927)").toInt(), 2);
     EXPECT_EQ(d.scalar("SELECT current_setting('transaction_read_only')").toString(), "off");
+}
+
+TEST_F(FiltroLista, Generation5CriteriaStandEachInItsPanelOfTheControlGrid) {
+    auto* d = Form::Create<TF_FiltroGlobal2>(nullptr);
+    d->Q_Criterio->Open();
+    const char* campos[] = {"codigo_banco", "nome", "ativo"};
+    for (const char* c : campos) {
+        d->DBNavigator1Insert->Press();
+        d->Q_Criterio->FieldByName("CAMPO").SetAsString(c);
+        d->Q_Criterio->Post();
+    }
+    d->Show();
+    QApplication::processEvents();
+    auto* grade = d->DBCtrlGrid1;
+    EXPECT_EQ(grade->RowCount(), 8);
+    // The criterion's controls stand in the current criterion's panel.
+    for (QWidget* w : std::initializer_list<QWidget*>{d->DBComboBox3, d->DBComboBox1, d->DBComboBox2, d->DBEdit1, d->DBEdit2})
+        EXPECT_EQ(w->parentWidget(), grade->Panel());
+    EXPECT_EQ(grade->Panel()->y(), grade->PanelOfRecord(d->Q_Criterio->RecNo() - 1) * grade->PanelHeight());
+    // The others show their values; a click on the first panel edits the first criterion.
+    // (the navigator inserts before the current criterion)
+    EXPECT_EQ(grade->RecordText(0, "CAMPO"), "ativo");
+    EXPECT_EQ(grade->RecordText(2, "CAMPO"), "codigo_banco");
+    EXPECT_EQ(grade->RecordText(0, "OPERADOR"), "IGUAL");
+    grade->ClickPanel(0);
+    EXPECT_EQ(d->Q_Criterio->RecNo(), 1);
+    EXPECT_EQ(grade->Panel()->y(), 0);
+    EXPECT_EQ(d->DBComboBox2->currentText(), "IGUAL");
+    EXPECT_EQ(d->DBComboBox3->currentText(), "E");
+    // The navigator: insert and delete only, deleting without asking.
+    EXPECT_EQ(d->DBNavigator1->findChildren<SpeedButton*>().size(), 2);
+    d->DBNavigator1Delete->Press();
+    EXPECT_EQ(d->Q_Criterio->RecordCount(), 2);
+    d->Free();
 }

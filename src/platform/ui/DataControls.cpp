@@ -97,7 +97,12 @@ void DataSource::refreshAll() {
 
 void DataSource::dataSetChanged(platform::db::DataSet&) { refreshAll(); }
 void DataSource::recordChanged(platform::db::DataSet&, Field*) { refreshAll(); }
-void DataSource::scrolled(platform::db::DataSet&) { refreshAll(); }
+void DataSource::scrolled(platform::db::DataSet&) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->scrolled();
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
 void DataSource::stateChanged(platform::db::DataSet&) {
     if (g_walk) return;
     for (DataLink* l : std::vector<DataLink*>(links_))
@@ -226,18 +231,21 @@ DBNumberEdit::DBNumberEdit(QWidget* parent, const QString& name, DataSource* src
     setAlignment(Qt::AlignRight);
 }
 
-void DBNumberEdit::writeField(Field& f, const QString& text) {
-    QString t = text.trimmed();
+QString TypedNumber(const QString& typed) {
+    QString t = typed.trimmed();
     t.remove(u'.');
     t.replace(u',', u'.');
-    if (t.isEmpty()) {
-        f.Clear();
-        return;
-    }
+    if (t.isEmpty()) return t;
     static const QRegularExpression num(QStringLiteral("^-?\\d*(\\.\\d*)?$"));
     if (!num.match(t).hasMatch() || t == QLatin1String("-") || t == QLatin1String("."))
-        throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido").arg(text).toStdString());
-    f.SetAsNumeric(t);
+        throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido").arg(typed).toStdString());
+    return t;
+}
+
+void DBNumberEdit::writeField(Field& f, const QString& text) {
+    const QString t = TypedNumber(text);
+    if (t.isEmpty()) f.Clear();
+    else f.SetAsNumeric(t);
 }
 
 DBMemo::DBMemo(QWidget* parent, const QString& name, DataSource* src, const QString& field) : Memo(parent, name) {

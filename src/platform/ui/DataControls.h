@@ -28,6 +28,8 @@ public:
     // The bound field, or null (no source, dataset closed, no such field).
     platform::db::Field* BoundField() const;
     virtual void refresh() = 0;
+    // The dataset moved to another record; by default the same as a change.
+    virtual void scrolled() { refresh(); }
     virtual void commit() {}
     // Puts the dataset in edit mode (when it browses and the source allows it).
     bool startEdit();
@@ -247,6 +249,10 @@ private:
     bool following_ = false;
     ListLink listLink_{this};
 };
+
+// A number typed in the Brazilian form ("1.234,50") as the field's numeric text ("1234.50");
+// empty for an empty text. Throws "'x' não é um valor numérico válido" for anything else.
+QString TypedNumber(const QString& typed);
 
 // Reads every row of a dataset without firing its scroll events and puts the cursor back.
 void ForEachRecord(platform::db::DataSet& ds, const std::function<void()>& f);

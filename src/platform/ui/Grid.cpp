@@ -2,18 +2,33 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <QToolTip>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/LookupField.h"
 
 namespace platform::ui {
 
@@ -37,11 +52,11 @@ public:
             if (!c.CheckBox) return {};
             return g_->cellText(int(r), i.column()) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
         case Qt::TextAlignmentRole: return int(c.Alignment);
+        case Qt::EditRole: return g_->cellText(int(r), i.column());
         case Qt::ForegroundRole:
         case Qt::BackgroundRole:
         case Qt::FontRole: {
-            if (!g_->OnRowStyle) return {};
-            const GridRowStyle st = g_->OnRowStyle(*g_, int(r));
+            const GridCellStyle st = g_->CellStyle(int(r), i.column());
             auto cor = [](const std::optional<QColor>& c) { return c && c->isValid() ? QVariant(*c) : QVariant(); };
             if (role == Qt::ForegroundRole) return cor(st.Text);
             if (role == Qt::BackgroundRole) return cor(st.Background);
@@ -54,6 +69,7 @@ public:
         }
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (role == Qt::EditRole) return g_->commitCell(i.row(), i.column(), v.toString());
         if (role != Qt::CheckStateRole) return false;
         const auto& c = g_->columns_[size_t(i.column())];
         int rec = i.row();
@@ -69,7 +85,9 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (i.isValid() && g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
+        if (!i.isValid()) return f;
+        if (g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
+        else if (g_->ColumnEditable(i.column())) f |= Qt::ItemIsEditable;
         return f;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
@@ -84,11 +102,14 @@ private:
     Grid* g_;
 };
 
-// The view order: by several columns, values compared by type (numbers as numbers).
+// The view order: by several columns, values compared by type (numbers as numbers); and the
+// user's column filter, by the cell's text.
 class SortProxy : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     std::vector<int> keys;
+    std::vector<std::pair<int, QStringList>> filters;
+    void refilter() { invalidateRowsFilter(); }
     bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
         for (int c : keys) {
             QVariant x = sourceModel()->index(a.row(), c).data(Qt::UserRole);
@@ -99,6 +120,152 @@ public:
         }
         return a.row() < b.row();
     }
+    bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        for (auto& [c, texts] : filters)
+            if (!texts.contains(sourceModel()->index(row, c).data(Qt::EditRole).toString())) return false;
+        return true;
+    }
+};
+
+// Draws each cell as the grid's decision says, the selected row included (the decision, not the
+// palette, gives a selected row its colours), and edits numbers and masked texts.
+constexpr int kExpandWidth = 14;
+
+// The editor of a register's code: the code and the search button; F3 presses it.
+class LookupEditor : public QWidget {
+    Q_OBJECT
+public:
+    LookupEditor(QWidget* parent, std::shared_ptr<const LookupSource> source) : QWidget(parent), source_(std::move(source)) {
+        setObjectName(QStringLiteral("LookupEditor"));
+        auto* l = new QHBoxLayout(this);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        edit = new QLineEdit(this);
+        button = new QToolButton(this);
+        button->setText(QStringLiteral("..."));
+        l->addWidget(edit, 1);
+        l->addWidget(button);
+        setFocusProxy(edit);
+        edit->installEventFilter(this);
+        connect(button, &QToolButton::clicked, this, [this] { Search(); });
+    }
+    void Search() {
+        if (!source_->search) return;
+        Dispatch(this, [this] {
+            const QVariant chosen = source_->search();
+            if (!chosen.isNull()) edit->setText(QString::number(chosen.toLongLong()));
+            edit->setFocus();
+        });
+    }
+    QLineEdit* edit;
+    QToolButton* button;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == edit && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+            Search();
+            return true;
+        }
+        return QWidget::eventFilter(o, e);
+    }
+
+private:
+    std::shared_ptr<const LookupSource> source_;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(Grid* g) : QStyledItemDelegate(g), g_(g) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        GridCell cell;
+        cell.Record = g_->RecordOfViewRow(index.row());
+        cell.Column = index.column();
+        cell.Selected = opt.state & QStyle::State_Selected;
+        cell.Editable = g_->ColumnEditable(index.column());
+        cell.Alternate = index.row() % 2 == 1;
+        const GridCellStyle st = g_->CellStyle(cell);
+        if (st.Background && st.Background->isValid()) {
+            opt.backgroundBrush = *st.Background;
+            opt.state &= ~QStyle::State_Selected;
+        }
+        if (st.Text && st.Text->isValid()) {
+            opt.palette.setColor(QPalette::Text, *st.Text);
+            opt.palette.setColor(QPalette::HighlightedText, *st.Text);
+        }
+        if (st.Bold) opt.font.setBold(*st.Bold);
+        const QWidget* w = opt.widget;
+        if (g_->detail_) {
+            // An expanded row draws its cells in its first line; its details fill the rest.
+            opt.rect.setHeight(std::min(opt.rect.height(), g_->view_->verticalHeader()->defaultSectionSize()));
+            if (index.column() == g_->firstVisibleColumn()) {
+                const QRect caixa(opt.rect.left() + 2, opt.rect.center().y() - 5, 10, 10);
+                p->fillRect(QRect(opt.rect.left(), opt.rect.top(), kExpandWidth, opt.rect.height()),
+                            st.Background && st.Background->isValid() ? *st.Background : opt.palette.color(QPalette::Base));
+                opt.rect.setLeft(opt.rect.left() + kExpandWidth);
+                if (g_->HasExpandButton(index.row())) {
+                    p->save();
+                    p->setPen(opt.palette.color(QPalette::Text));
+                    p->drawRect(caixa);
+                    p->drawLine(caixa.left() + 2, caixa.center().y(), caixa.right() - 2, caixa.center().y());
+                    if (!g_->Expanded(index.row())) p->drawLine(caixa.center().x(), caixa.top() + 2, caixa.center().x(), caixa.bottom() - 2);
+                    p->restore();
+                }
+            }
+        }
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const auto& c = g_->columns_[size_t(index.column())];
+        if (c.Lookup) return new LookupEditor(parent, c.Lookup);
+        auto* e = new QLineEdit(parent);
+        if (!c.EditMask.isEmpty()) e->setInputMask(c.EditMask);
+        e->setAlignment(c.Alignment);
+        return e;
+    }
+    static QLineEdit* edit(QWidget* editor) {
+        if (auto* l = qobject_cast<LookupEditor*>(editor)) return l->edit;
+        return static_cast<QLineEdit*>(editor);
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override { edit(editor)->setText(index.data(Qt::EditRole).toString()); }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, edit(editor)->text(), Qt::EditRole);
+    }
+
+private:
+    Grid* g_;
+};
+// The band captions, each over the shown columns of its band, following the header.
+class BandHeader : public QWidget {
+public:
+    explicit BandHeader(Grid* g) : QWidget(g), g_(g) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QHeaderView* h = g_->View()->horizontalHeader();
+        const int dx = g_->View()->viewport()->x() + g_->View()->x();
+        for (int b = 0; b < int(g_->Bands().size()); ++b) {
+            if (!g_->Bands()[size_t(b)].Visible) continue;
+            int left = INT_MAX, right = INT_MIN;
+            for (int c = 0; c < int(g_->Columns().size()); ++c) {
+                if (g_->Columns()[size_t(c)].Band != b || h->isSectionHidden(c)) continue;
+                left = std::min(left, h->sectionViewportPosition(c));
+                right = std::max(right, h->sectionViewportPosition(c) + h->sectionSize(c));
+            }
+            if (left > right) continue;
+            const QRect r(dx + left, 0, right - left - 1, height() - 1);
+            p.fillRect(r, palette().color(QPalette::Button));
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r);
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(r, Qt::AlignCenter, g_->Bands()[size_t(b)].Caption);
+        }
+    }
+
+private:
+    Grid* g_;
 };
 
 Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(parent) {
@@ -112,23 +279,58 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(Qt::UserRole);
     view_->setModel(proxy_);
+    view_->setItemDelegate(new GridDelegate(this));
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->verticalHeader()->setDefaultSectionSize(20);
     view_->verticalHeader()->setVisible(false);
     view_->setAlternatingRowColors(false);
     view_->horizontalHeader()->setHighlightSections(false);
+    bandHeader_ = new BandHeader(this);
+    bandHeader_->setVisible(false);
+    lay->addWidget(bandHeader_);
+    newRow_ = new QLabel(this);
+    newRow_->setVisible(false);
+    newRow_->installEventFilter(this);
+    lay->addWidget(newRow_);
     lay->addWidget(view_);
+    view_->setMouseTracking(true);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, bandHeader_, qOverload<>(&QWidget::update));
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, bandHeader_, qOverload<>(&QWidget::update));
     footer_ = new QWidget(this);
     footerLayout_ = new QHBoxLayout(footer_);
     footerLayout_->setContentsMargins(2, 2, 2, 2);
     footer_->setVisible(false);
     lay->addWidget(footer_);
     setFocusProxy(view_);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
+        if (!cur.isValid() || cur.column() == lastColumn_) return;
+        lastColumn_ = cur.column();
+        if (OnFocusedColumnChanged) Dispatch(this, [this] { OnFocusedColumnChanged(this); });
+    });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& cur) {
         if (syncing_ || loading_ || !cur.isValid()) return;
         FocusViewRow(cur.row());
     });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& on, const QItemSelection& off) {
+                for (const QItemSelectionRange& r : off)
+                    for (int row = r.top(); row <= r.bottom(); ++row)
+                        if (!view_->selectionModel()->isRowSelected(row))
+                            std::erase(picked_, RecordOfViewRow(row));
+                for (const QItemSelectionRange& r : on)
+                    for (int row = r.top(); row <= r.bottom(); ++row)
+                        if (int rec = RecordOfViewRow(row); rec >= 0 && std::find(picked_.begin(), picked_.end(), rec) == picked_.end())
+                            picked_.push_back(rec);
+            });
+    view_->viewport()->installEventFilter(this);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeDetails(); });
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { placeDetails(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
     if (src) SetDataSource(src);
 }
@@ -145,15 +347,111 @@ int Grid::AddColumn(const GridColumn& c) {
     Reload();
     int col = int(columns_.size()) - 1;
     view_->setColumnWidth(col, shownWidth(size_t(col)));
-    view_->setColumnHidden(col, !c.Visible);
+    view_->setColumnHidden(col, !columnShown(col));
     return col;
 }
 
-void Grid::SetSelectionColors(const QColor& text, const QColor& background) {
-    QPalette p = view_->palette();
-    if (text.isValid()) p.setColor(QPalette::HighlightedText, text);
-    if (background.isValid()) p.setColor(QPalette::Highlight, background);
-    view_->setPalette(p);
+GridCellStyle Grid::CellStyle(const GridCell& cell) {
+    GridCellStyle st;
+    if (cell.Editable && EditableBackground.isValid()) st.Background = EditableBackground;
+    else if (cell.Alternate && AlternateBackground.isValid()) st.Background = AlternateBackground;
+    std::optional<GridCellStyle> own;
+    if (OnCellStyle) own = OnCellStyle(*this, cell);
+    else if (OnRowStyle) own = OnRowStyle(*this, cell.Record);
+    if (own) {
+        if (own->Text) st.Text = own->Text;
+        if (own->Background && own->Background->isValid()) st.Background = own->Background;
+        if (own->Bold) st.Bold = own->Bold;
+    }
+    return st;
+}
+
+GridCellStyle Grid::CellStyle(int record, int column, bool selected) {
+    return CellStyle(GridCell{.Record = record, .Column = column, .Selected = selected, .Editable = ColumnEditable(column)});
+}
+
+bool Grid::ColumnEditable(int col) const {
+    if (col < 0 || size_t(col) >= columns_.size() || ReadOnly) return false;
+    const auto& c = columns_[size_t(col)];
+    return c.Editing && !c.CheckBox && fieldOf_.size() == columns_.size() && fieldOf_[size_t(col)] >= 0;
+}
+
+void Grid::SetColumnEditing(int col, bool on) {
+    columns_[size_t(col)].Editing = on;
+    view_->viewport()->update();
+}
+
+bool Grid::commitCell(int record, int col, const QString& text) {
+    auto* ds = DataSet();
+    if (!ds || !ColumnEditable(col) || record < 0 || record >= records_) return false;
+    const GridColumn& c = columns_[size_t(col)];
+    bool ok = false;
+    Dispatch(this, [&] {
+        QVariant value = text;
+        QString numeric;
+        if (c.Decimals >= 0) {
+            numeric = TypedNumber(text);
+            value = numeric.isEmpty() ? QVariant() : QVariant(numeric.toDouble());
+        }
+        if (c.Lookup && !text.trimmed().isEmpty()) {
+            // A code the register does not accept is refused with the register's message.
+            QString codigo = text.trimmed();
+            codigo.remove(u'.');
+            bool isNumber = false;
+            const long long code = codigo.toLongLong(&isNumber);
+            const LookupAnswer a = isNumber ? c.Lookup->describe(code) : LookupAnswer{.found = false};
+            MsgDlgType type;
+            if (const QString m = LookupRefusal(*c.Lookup, a, type); !m.isEmpty()) {
+                MessageDlg(m, type, mbOK);
+                return;
+            }
+            value = code;
+        }
+        if (OnValidate) {
+            QString error;
+            OnValidate(*this, GridCell{.Record = record, .Column = col, .Editable = true}, value, error);
+            if (!error.isEmpty()) {
+                MessageDlg(error, MsgDlgType::mtError, mbOK);
+                return;
+            }
+        }
+        ds->SetRecNo(record + 1);
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        auto& f = ds->FieldByName(c.FieldName);
+        if (c.Decimals >= 0) {
+            if (numeric.isEmpty()) f.Clear();
+            else f.SetAsNumeric(numeric);
+        } else if (c.Lookup && !value.isNull()) {
+            f.SetValue(value);
+        } else {
+            f.SetAsString(text);
+        }
+        ds->Post();
+        ok = true;
+    });
+    if (!ok) {
+        forgetRow(record);
+        model_->rowChanged(record);
+    }
+    return ok;
+}
+
+bool Grid::EditCell(int viewRow, const QString& column, const QString& text) {
+    const int c = ColumnIndex(column);
+    const int rec = RecordOfViewRow(viewRow);
+    if (c < 0 || rec < 0) return false;
+    if (!commitCell(rec, c, text)) return false;
+    if (EnterMovesToNextCell) {
+        const int row = proxy_->mapFromSource(model_->index(rec, c)).row();
+        FocusViewRow(row);
+        SetSelectedColumn(c);
+        SelectNextColumn();
+        if (SelectedColumn() <= c && row + 1 < ViewRowCount()) {
+            FocusViewRow(row + 1);
+            SetSelectedColumn(SelectedColumn());
+        }
+    }
+    return true;
 }
 
 void AddColumns(Grid* grid, std::initializer_list<GridColumn> columns) {
@@ -189,7 +487,94 @@ void Grid::SetColumnCaption(int col, const QString& caption) {
 
 void Grid::SetColumnVisible(int col, bool v) {
     columns_[size_t(col)].Visible = v;
-    view_->setColumnHidden(col, !v);
+    view_->setColumnHidden(col, !columnShown(col));
+    bandHeader_->update();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
+}
+
+void Grid::SetColumnWidth(int col, int width) {
+    columns_[size_t(col)].Width = width;
+    view_->setColumnWidth(col, width);
+}
+
+void Grid::SetAutoWidth(bool on) {
+    view_->horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!on)
+        for (size_t i = 0; i < columns_.size(); ++i) view_->setColumnWidth(int(i), columns_[i].Width);
+}
+
+void Grid::SetHeaderLines(int lines) {
+    view_->horizontalHeader()->setFixedHeight(view_->fontMetrics().height() * lines + 8);
+}
+
+void Grid::SetMultiSelect(bool on) {
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    picked_.clear();
+}
+
+std::vector<int> Grid::SelectedRecords() const {
+    if (view_->selectionMode() != QAbstractItemView::ExtendedSelection) {
+        auto* ds = DataSet();
+        if (ds && ds->Active() && ds->RecNo() >= 1) return {ds->RecNo() - 1};
+        return {};
+    }
+    std::vector<int> out;
+    for (int rec : picked_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (v.isValid() && view_->selectionModel()->isRowSelected(v.row())) out.push_back(rec);
+    }
+    return out;
+}
+
+void Grid::SetColumnFilter(const QString& column, const QStringList& texts) {
+    const int c = ColumnIndex(column);
+    if (c < 0) return;
+    auto* p = static_cast<SortProxy*>(proxy_);
+    std::erase_if(p->filters, [c](auto& f) { return f.first == c; });
+    p->filters.emplace_back(c, texts);
+    p->refilter();
+    syncCurrent();
+}
+
+void Grid::ClearFilters() {
+    auto* p = static_cast<SortProxy*>(proxy_);
+    p->filters.clear();
+    p->refilter();
+    syncCurrent();
+}
+
+void Grid::ApplyFilterToDataSet(bool on) {
+    auto* ds = DataSet();
+    if (!ds || on == dsFilter_.applied) return;
+    if (!on) {
+        dsFilter_.applied = false;
+        ds->SetFiltered(false);
+        ds->OnFilterRecord = std::move(dsFilter_.own);
+        ds->SetFiltered(dsFilter_.filtered);
+        return;
+    }
+    dsFilter_ = {.applied = true, .filtered = ds->Filtered(), .own = ds->OnFilterRecord};
+    // The row's texts as the grid shows them, against the user's choices; the dataset's own
+    // filter still holds.
+    std::vector<std::pair<QString, QStringList>> filters;
+    for (auto& [c, texts] : static_cast<SortProxy*>(proxy_)->filters) filters.emplace_back(columns_[size_t(c)].FieldName, texts);
+    auto own = dsFilter_.filtered ? dsFilter_.own : nullptr;
+    ds->SetFiltered(false);
+    ds->OnFilterRecord = [filters, own](platform::db::DataSet& d) {
+        if (own && !own(d)) return false;
+        for (auto& [field, texts] : filters) {
+            auto* f = d.FindField(field);
+            if (f && !texts.contains(f->DisplayTextOf(f->Raw()))) return false;
+        }
+        return true;
+    };
+    ds->SetFiltered(true);
+}
+
+bool Grid::Filtered() const { return !static_cast<SortProxy*>(proxy_)->filters.empty(); }
+
+void Grid::ForEachViewRow(const std::function<void(int record)>& f) const {
+    for (int r = 0; r < ViewRowCount(); ++r) f(RecordOfViewRow(r));
 }
 
 void Grid::refresh() {
@@ -207,9 +592,21 @@ void Grid::refresh() {
     Reload();
 }
 
+void Grid::scrolled() {
+    // Moving through the same rows keeps what was read, and the user's selection.
+    auto* ds = DataSet();
+    if (ds && ds->Active() && ds->State() == DataSetState::Browse && ds->RecordCount() == records_ &&
+        fieldOf_.size() == columns_.size() && !loading_) {
+        syncCurrent();
+        return;
+    }
+    refresh();
+}
+
 void Grid::Reload() {
     if (loading_) return;
     rtl::FlagUp loading{loading_};
+    const int before = records_;
     records_ = 0;
     fieldOf_.assign(columns_.size(), -1);
     auto* ds = DataSet();
@@ -218,17 +615,29 @@ void Grid::Reload() {
         for (size_t c = 0; c < columns_.size(); ++c)
             if (auto* f = ds->FindField(columns_[c].FieldName)) fieldOf_[c] = f->Index();
     }
+    // Read again, the rows lose their details.
+    levels_.clear();
+    detailCounts_.clear();
+    tallRows_.clear();
     const size_t cells = size_t(records_) * columns_.size();
     values_.assign(cells, QVariant());
     texts_.assign(cells, QString());
     have_.assign(cells, 0);
     model_->reset();
+    if (records_ != before) picked_.clear();
+    // The same rows read again keep the user's selection.
+    std::erase_if(picked_, [this](int r) { return r >= records_; });
+    for (int rec : picked_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (v.isValid()) view_->selectionModel()->select(v, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     for (size_t i = 0; i < columns_.size(); ++i) {
         view_->setColumnWidth(int(i), shownWidth(i));
-        view_->setColumnHidden(int(i), !columns_[i].Visible);
+        view_->setColumnHidden(int(i), !columnShown(int(i)));
     }
     updateFooter();
     syncCurrent();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }
 
 int Grid::shownWidth(size_t col) const {
@@ -265,7 +674,13 @@ void Grid::syncCurrent() {
     syncing_ = true;
     QModelIndex src = model_->index(ds->RecNo() - 1, std::max(0, SelectedColumn()));
     QModelIndex v = proxy_->mapFromSource(src);
-    if (v.isValid()) view_->setCurrentIndex(v);
+    if (v.isValid()) {
+        // Several rows picked: moving the current row leaves them picked.
+        if (view_->selectionMode() == QAbstractItemView::ExtendedSelection && !picked_.empty())
+            view_->selectionModel()->setCurrentIndex(v, QItemSelectionModel::NoUpdate);
+        else
+            view_->setCurrentIndex(v);
+    }
     syncing_ = false;
 }
 
@@ -344,19 +759,28 @@ void Grid::SetChecked(int viewRow, const QString& column, bool on) {
 QString Grid::FooterText(const QString& column) const {
     for (auto& s : Summaries) {
         int c = ColumnIndex(s.Column);
-        if (c < 0 || c != ColumnIndex(column)) continue;
-        QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        if (s.kind == GridSummary::Count) {
-            int n = records_;
-            if (n == 0 && s.EmptyWhenZero) return {};
-            return QString::number(n) + s.Suffix;
-        }
-        double sum = 0;
-        for (int r = 0; r < records_; ++r) sum += cellValue(r, c).toDouble();
-        if (sum == 0 && s.EmptyWhenZero) return {};
-        return br.toString(sum, 'f', s.Decimals) + s.Suffix;
+        if (s.Column.isEmpty() || c < 0 || c != ColumnIndex(column)) continue;
+        return SummaryText(s);
     }
     return {};
+}
+
+QString Grid::SummaryText(const GridSummary& s) const {
+    QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    if (s.kind == GridSummary::Count) {
+        int n = records_;
+        if (n == 0 && s.EmptyWhenZero) return {};
+        return QString::number(n) + s.Suffix;
+    }
+    double sum = 0;
+    if (const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column); c >= 0) {
+        for (int r = 0; r < records_; ++r) sum += cellValue(r, c).toDouble();
+    } else if (auto* ds = DataSet(); ds && ds->Active()) {
+        if (auto* f = ds->FindField(s.Field))
+            for (int r = 0; r < records_; ++r) sum += f->ValueOf(ds->RecordRaw(r, f->Index())).toDouble();
+    }
+    if (sum == 0 && s.EmptyWhenZero) return {};
+    return br.toString(sum, 'f', s.Decimals) + s.Suffix;
 }
 
 void Grid::updateFooter() {
@@ -365,8 +789,8 @@ void Grid::updateFooter() {
     footerLabels_.clear();
     for (auto& s : Summaries) {
         auto* l = new QLabel(footer_);
-        int c = ColumnIndex(s.Column);
-        l->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + FooterText(s.Column));
+        int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
+        l->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + SummaryText(s));
         footerLayout_->addWidget(l);
         footerLabels_.push_back(l);
     }
@@ -393,4 +817,279 @@ void Grid::SelectNextColumn() {
     SetSelectedColumn(c);
 }
 
+// --- Detail level ----------------------------------------------------------------------
+
+struct Grid::Level {
+    Grid* grid = nullptr;
+    ~Level() { delete grid; }
+};
+
+int Grid::firstVisibleColumn() const {
+    for (int v = 0; v < int(columns_.size()); ++v) {
+        const int c = view_->horizontalHeader()->logicalIndex(v);
+        if (!view_->isColumnHidden(c)) return c;
+    }
+    return -1;
+}
+
+void Grid::SetDetail(GridDetail detail) {
+    detail_ = std::move(detail);
+    Reload();
+}
+
+// Opens the detail dataset for a master record's key.
+static void fetchDetail(Grid& g, const GridDetail& d, int record) {
+    auto* q = dynamic_cast<platform::db::Query*>(d.DataSet);
+    if (!q) return;
+    auto* master = g.DataSet();
+    auto* f = master ? master->FindField(d.MasterKey) : nullptr;
+    q->Close();
+    q->ParamByName(d.DetailKey).setValue(f ? f->ValueOf(master->RecordRaw(record, f->Index())) : QVariant());
+    q->Open();
+}
+
+int Grid::detailCount(int record) {
+    if (!detail_ || record < 0 || record >= records_) return 0;
+    auto i = detailCounts_.find(record);
+    if (i != detailCounts_.end()) return i->second;
+    int n = 0;
+    if (detail_->HasDetails) {
+        n = detail_->HasDetails(*this, record) ? 1 : 0;
+    } else if (detail_->DataSet) {
+        Dispatch(this, [&] {
+            fetchDetail(*this, *detail_, record);
+            n = detail_->DataSet->RecordCount();
+        });
+    }
+    detailCounts_[record] = n;
+    return n;
+}
+
+bool Grid::HasExpandButton(int viewRow) { return detailCount(RecordOfViewRow(viewRow)) > 0; }
+
+bool Grid::Expanded(int viewRow) const { return levels_.count(RecordOfViewRow(viewRow)) > 0; }
+
+Grid* Grid::DetailGrid(int viewRow) const {
+    auto i = levels_.find(RecordOfViewRow(viewRow));
+    return i == levels_.end() ? nullptr : i->second->grid;
+}
+
+void Grid::SetExpanded(int viewRow, bool on) {
+    const int rec = RecordOfViewRow(viewRow);
+    if (rec < 0 || !detail_ || on == (levels_.count(rec) > 0)) return;
+    if (!on) {
+        levels_.erase(rec);
+        placeDetails();
+        return;
+    }
+    if (!HasExpandButton(viewRow) || !detail_->DataSet) return;
+    Dispatch(this, [&] {
+        fetchDetail(*this, *detail_, rec);
+        auto lv = std::make_shared<Level>();
+        lv->grid = new Grid(view_->viewport(), objectName() + QStringLiteral("Detalhe"));
+        // The level keeps its own copy: each expanded row shows its own details.
+        auto* rows = new platform::db::MemTable(lv->grid);
+        rows->CopyStructure(*detail_->DataSet);
+        rows->LoadFromDataSet(*detail_->DataSet);
+        for (int i = 0; i < rows->FieldCount() && i < detail_->DataSet->FieldCount(); ++i)
+            rows->Fields(i).DisplayFormat = detail_->DataSet->Fields(i).DisplayFormat;
+        rows->First();
+        lv->grid->SetDataSource(new DataSource(lv->grid, {}, rows));
+        for (const GridColumn& c : detail_->Columns) lv->grid->AddColumn(c);
+        lv->grid->Summaries = detail_->Summaries;
+        lv->grid->ReadOnly = true;
+        lv->grid->Reload();
+        levels_[rec] = lv;
+    });
+    placeDetails();
+}
+
+void Grid::ExpandAll(bool on) {
+    for (int r = 0; r < ViewRowCount(); ++r) SetExpanded(r, on);
+}
+
+void Grid::placeDetails() {
+    if (!detail_) return;
+    const int base = view_->verticalHeader()->defaultSectionSize();
+    for (int vr : tallRows_)
+        if (vr < ViewRowCount()) view_->setRowHeight(vr, base);
+    tallRows_.clear();
+    for (auto& [rec, lv] : levels_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (!v.isValid()) continue;
+        view_->setRowHeight(v.row(), base + detail_->Height);
+        tallRows_.push_back(v.row());
+    }
+    for (auto& [rec, lv] : levels_) {
+        const QModelIndex v = proxy_->mapFromSource(model_->index(rec, 0));
+        if (!v.isValid()) {
+            lv->grid->hide();
+            continue;
+        }
+        lv->grid->setGeometry(kExpandWidth + 2, view_->rowViewportPosition(v.row()) + base, view_->viewport()->width() - kExpandWidth - 4,
+                              detail_->Height - 2);
+        lv->grid->show();
+    }
+    view_->viewport()->update();
+}
+
+bool Grid::eventFilter(QObject* o, QEvent* e) {
+    if (o == newRow_ && e->type() == QEvent::MouseButtonPress) {
+        ClickNewRow();
+        return true;
+    }
+    if (o == view_->viewport() && e->type() == QEvent::MouseMove && OnCellHint) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QModelIndex i = view_->indexAt(m->position().toPoint());
+        if (i.isValid()) HoverCell(i.row(), i.column(), m->globalPosition().toPoint());
+        else HoverLeave();
+    }
+    if (o == view_->viewport() && e->type() == QEvent::Leave) HoverLeave();
+    if (o == view_->viewport() && e->type() == QEvent::Resize && (fixed_[0] || fixed_[1])) PlaceFixedBands();
+    if (o == view_->viewport() && detail_) {
+        if (e->type() == QEvent::Resize) placeDetails();
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QModelIndex i = view_->indexAt(m->position().toPoint());
+            if (i.isValid() && i.column() == firstVisibleColumn() && m->position().x() - view_->visualRect(i).left() < kExpandWidth &&
+                m->position().y() - view_->visualRect(i).top() < view_->verticalHeader()->defaultSectionSize() &&
+                HasExpandButton(i.row())) {
+                SetExpanded(i.row(), !Expanded(i.row()));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// --- Bands, the new-record line, hints --------------------------------------------------
+
+bool Grid::columnShown(int col) const {
+    const GridColumn& c = columns_[size_t(col)];
+    return c.Visible && (c.Band < 0 || size_t(c.Band) >= bands_.size() || bands_[size_t(c.Band)].Visible);
+}
+
+int Grid::AddBand(const GridBand& b) {
+    bands_.push_back(b);
+    bandHeader_->setVisible(true);
+    bandHeader_->update();
+    return int(bands_.size()) - 1;
+}
+
+QTableView* Grid::FixedView(GridBand::Fix side) const { return side == GridBand::None ? nullptr : fixed_[side - 1]; }
+
+// A fixed side is a second view of the same rows and selection over the grid's own, showing
+// only that side's columns, scrolling down with it and never sideways.
+QTableView* Grid::fixedView(int side) {
+    if (fixed_[side]) return fixed_[side];
+    auto* f = new QTableView(view_);
+    f->setObjectName(objectName() + (side == 0 ? QStringLiteral("FixedLeft") : QStringLiteral("FixedRight")));
+    f->setModel(proxy_);
+    f->setSelectionModel(view_->selectionModel());
+    f->setItemDelegate(view_->itemDelegate());
+    f->setFocusPolicy(Qt::NoFocus);
+    f->setSelectionBehavior(QAbstractItemView::SelectRows);
+    f->setSelectionMode(view_->selectionMode());
+    f->verticalHeader()->setVisible(false);
+    f->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
+    f->horizontalHeader()->setHighlightSections(false);
+    f->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f->setEditTriggers(view_->editTriggers());
+    connect(f->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, f->verticalScrollBar(), &QScrollBar::setValue);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceFixedBands(); });
+    connect(f->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
+    fixed_[side] = f;
+    return f;
+}
+
+void Grid::PlaceFixedBands() {
+    for (int side = 0; side < 2; ++side) {
+        const GridBand::Fix fix = side == 0 ? GridBand::Left : GridBand::Right;
+        std::vector<int> cols;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const int b = columns_[c].Band;
+            if (b >= 0 && size_t(b) < bands_.size() && bands_[size_t(b)].Fixed == fix && columnShown(int(c))) cols.push_back(int(c));
+        }
+        if (cols.empty()) {
+            if (fixed_[side]) fixed_[side]->hide();
+            continue;
+        }
+        QTableView* f = fixedView(side);
+        QHeaderView* h = view_->horizontalHeader();
+        // The fixed columns stand at their side of the grid's own view too.
+        for (size_t i = 0; i < cols.size(); ++i) {
+            const int to = side == 0 ? int(i) : int(columns_.size() - cols.size() + i);
+            h->moveSection(h->visualIndex(cols[i]), to);
+            f->horizontalHeader()->moveSection(f->horizontalHeader()->visualIndex(cols[i]), to);
+        }
+        int width = 0;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            const bool mine = std::find(cols.begin(), cols.end(), int(c)) != cols.end();
+            f->setColumnHidden(int(c), !mine);
+            f->setColumnWidth(int(c), view_->columnWidth(int(c)));
+            if (mine) width += view_->columnWidth(int(c));
+        }
+        f->horizontalHeader()->setFixedHeight(h->height());
+        const int fw = view_->frameWidth();
+        const int x = side == 0 ? fw : fw + view_->viewport()->width() - width;
+        f->setGeometry(x, fw, width, h->height() + view_->viewport()->height());
+        f->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+        f->show();
+    }
+}
+
+void Grid::SetBandVisible(int band, bool v) {
+    bands_[size_t(band)].Visible = v;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].Band == band) view_->setColumnHidden(int(c), !columnShown(int(c)));
+    bandHeader_->update();
+    if (fixed_[0] || fixed_[1]) PlaceFixedBands();
+}
+
+void Grid::SetBandWidth(int band, int width) {
+    std::vector<int> shown;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].Band == band && !view_->isColumnHidden(int(c))) shown.push_back(int(c));
+    for (int c : shown) SetColumnWidth(c, width / int(shown.size()));
+    bandHeader_->update();
+}
+
+void Grid::SetNewRowText(const QString& text) {
+    newRow_->setText(text);
+    newRow_->setVisible(!text.isEmpty());
+}
+
+QWidget* Grid::NewRow() const { return newRow_; }
+
+void Grid::ClickNewRow() {
+    if (ReadOnly || newRow_->text().isEmpty()) return;
+    Dispatch(this, [this] {
+        if (auto* ds = DataSet(); ds && ds->Active()) ds->Append();
+        view_->setFocus();
+    });
+}
+
+void Grid::HoverCell(int viewRow, int column, const QPoint& globalPos) {
+    const int rec = RecordOfViewRow(viewRow);
+    const QString hint = OnCellHint && rec >= 0 ? OnCellHint(*this, rec, column) : QString();
+    if (hint.isEmpty()) {
+        HoverLeave();
+        return;
+    }
+    if (rec == hintedRow_) return;
+    hintedRow_ = rec;
+    QToolTip::hideText();
+    QToolTip::showText(globalPos, hint, view_->viewport());
+}
+
+void Grid::HoverLeave() {
+    if (hintedRow_ < 0) return;
+    hintedRow_ = -1;
+    QToolTip::hideText();
+}
+
 }  // namespace platform::ui
+
+#include "Grid.moc"

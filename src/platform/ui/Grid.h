@@ -1,13 +1,16 @@
 #pragma once
 // The grid over a dataset (the grid pack's table view, and TDBGrid): columns bound to fields,
 // a view order of its own (sorting does not move the dataset's rows), check-box columns that
-// post at once, footer sums and counts, a style by row. The grid reads the rows without firing
-// the dataset's scroll events.
+// post at once, cells edited in place through a validate event, footer sums and counts, one
+// style decision per cell, multi-selection in the user's order and a column filter of the
+// user's. The grid reads the rows without firing the dataset's scroll events.
 #include <QColor>
 #include <QWidget>
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +22,8 @@ class QSortFilterProxyModel;
 class QHBoxLayout;
 
 namespace platform::ui {
+
+struct LookupSource;
 
 // A screen declares its columns as a table of these, with designated initializers:
 //   AddColumns(grid, {{.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70}, ...});
@@ -33,6 +38,22 @@ struct GridColumn {
     QString ValueUnchecked = QStringLiteral("0");
     bool Editing = false;  // check-box columns edit regardless
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The editor: a number with this many digits after the comma (-1: the text as typed) ...
+    int Decimals = -1;
+    // ... or a text under a mask in Qt's notation ("9999999 9;_").
+    QString EditMask{};
+    // ... or a code of a register: a search button beside it (F3 too), the code checked
+    // against the register when typed.
+    std::shared_ptr<const LookupSource> Lookup{};
+    int Band = 0;  // the band it stands in, when the grid has bands
+};
+
+// A band: a caption over a run of columns; a fixed band stays at its side while the others scroll.
+struct GridBand {
+    enum Fix { None, Left, Right };
+    QString Caption{};
+    bool Visible = true;
+    Fix Fixed = None;
 };
 
 struct GridSummary {
@@ -42,16 +63,43 @@ struct GridSummary {
     int Decimals = 2;     // Sum: digits after the comma (",0.00" → 2)
     QString Suffix{};     // " Pedidos", " KG"
     bool EmptyWhenZero = true;
+    // A sum under no column: the field summed (Column left empty).
+    QString Field{};
 };
 
-// How a row is drawn; an empty field (or an invalid colour) keeps the view's own.
+// How a cell is drawn; an empty field (or an invalid colour) keeps the view's own.
 struct GridRowStyle {
     std::optional<QColor> Text{};
     std::optional<QColor> Background{};
     std::optional<bool> Bold{};
 };
+using GridCellStyle = GridRowStyle;
+
+// The cell a style is decided for.
+struct GridCell {
+    int Record = -1;   // 0-based position in the dataset
+    int Column = -1;
+    bool Selected = false;
+    bool Editable = false;
+    bool Alternate = false;  // an odd view row
+};
 
 class GridModel;
+class Grid;
+
+// A detail level: the rows of a second dataset for a master row's key, fetched when the row is
+// expanded, in a grid of their own (columns, footer sums) under the master row.
+struct GridDetail {
+    // Reopened for each key: a query's parameter DetailKey takes the master's MasterKey.
+    platform::db::DataSet* DataSet = nullptr;
+    QString MasterKey{}, DetailKey{};
+    std::vector<GridColumn> Columns{};
+    std::vector<GridSummary> Summaries{};
+    int Height = 140;
+    // Whether a master row has details, when the master knows it (a count column); without it
+    // the details are fetched to count them. A row without details has no expand button.
+    std::function<bool(Grid&, int record)> HasDetails{};
+};
 
 class Grid : public QWidget, public Control, public DataLink {
     Q_OBJECT
@@ -64,13 +112,54 @@ public:
     int ColumnIndex(const QString& nameOrField) const;
     void SetColumnCaption(int col, const QString& caption);
     void SetColumnVisible(int col, bool v);
+    void SetColumnWidth(int col, int width);
+    // Automatic width: the columns share the grid's width.
+    void SetAutoWidth(bool on);
+    // Header lines (two-line captions break at "\n" or "\r").
+    void SetHeaderLines(int lines);
+    // Bands: captions over their columns, shown and hidden with them.
+    int AddBand(const GridBand& b);
+    const std::vector<GridBand>& Bands() const { return bands_; }
+    void SetBandVisible(int band, bool v);
+    // The band's width shared by its shown columns ("80 × n").
+    void SetBandWidth(int band, int width);
+    // The line that starts a new record ("Clique aqui para incluir um novo registro"); empty: none.
+    void SetNewRowText(const QString& text);
+    QWidget* NewRow() const;
+    void ClickNewRow();
+    // The view of a fixed side's columns, over the grid's own (null while that side has none).
+    QTableView* FixedView(GridBand::Fix side) const;
+    // Places the fixed bands again (after columns were shown, hidden or resized).
+    void PlaceFixedBands();
     std::vector<GridSummary> Summaries;
     bool ShowFooter = false;
-    // The style of a row by its record (0-based position in the dataset).
+    // How a cell is drawn: one pure decision per cell (letters, background, weight), taken
+    // after the grid's own (editable columns, alternate rows). OnRowStyle is the same decision
+    // for screens whose style goes by the row alone; OnCellStyle wins when both are set.
+    std::function<GridCellStyle(Grid&, const GridCell&)> OnCellStyle;
     std::function<GridRowStyle(Grid&, int record)> OnRowStyle;
-    // The selected row's colours, whatever the row's style; invalid: the view's own.
-    void SetSelectionColors(const QColor& text, const QColor& background);
+    QColor EditableBackground;   // invalid: editable columns look like the others
+    QColor AlternateBackground;  // invalid: no alternate rows
+    GridCellStyle CellStyle(const GridCell& cell);
+    GridCellStyle CellStyle(int record, int column, bool selected = false);
+
+    // Editing in place. A typed value goes through OnValidate first: a non-empty error refuses
+    // it with that text, keeping the old value and posting nothing; else the row posts at once.
+    std::function<void(Grid&, const GridCell&, const QVariant& value, QString& error)> OnValidate;
+    void SetColumnEditing(int col, bool on);
+    bool ColumnEditable(int col) const;
+    // The user's typing into a cell and Enter; false when refused.
+    bool EditCell(int viewRow, const QString& column, const QString& text);
+    // After a value is accepted, Enter moves to the next shown cell, then to the next row.
+    bool EnterMovesToNextCell = false;
     Notify OnFocusedRecordChanged;
+    Notify OnFocusedColumnChanged;
+    // The hint of a cell under the mouse; empty: none. It is shown when the mouse reaches a
+    // cell with a hint in another row than the last one hinted; a cell without one, or leaving
+    // the view, hides it and forgets the row.
+    std::function<QString(Grid&, int record, int column)> OnCellHint;
+    void HoverCell(int viewRow, int column, const QPoint& globalPos);
+    void HoverLeave();
     // A click on a column title (the user's click on the header runs it through the dispatcher).
     std::function<void(Grid&, int column)> OnTitleClick;
     void ClickTitle(int column);
@@ -86,6 +175,20 @@ public:
     // Orders the view (not the dataset); several columns give a multi-column order.
     void SortBy(const QStringList& columns, Qt::SortOrder order = Qt::AscendingOrder);
     int FocusedViewRow() const;
+
+    // Ctrl and Shift pick several rows; the records come in the order the user picked them.
+    void SetMultiSelect(bool on);
+    std::vector<int> SelectedRecords() const;
+
+    // The user's filter of a column: only rows whose value's text is one of these are shown.
+    void SetColumnFilter(const QString& column, const QStringList& texts);
+    void ClearFilters();
+    bool Filtered() const;
+    // The shown rows' records, in view order.
+    void ForEachViewRow(const std::function<void(int record)>& f) const;
+    // The user's column filter applied to the dataset itself (while a print reads it), and
+    // taken off again, giving the dataset back its own filter.
+    void ApplyFilterToDataSet(bool on);
     // Moves the dataset to the view row's record.
     void FocusViewRow(int viewRow);
     // Ticks or unticks a check-box cell; the dataset posts at once.
@@ -97,15 +200,50 @@ public:
     void SetSelectedColumn(int col);
     void SelectNextColumn();
 
+    // The detail level.
+    void SetDetail(GridDetail detail);
+    bool HasExpandButton(int viewRow);
+    bool Expanded(int viewRow) const;
+    void SetExpanded(int viewRow, bool on);
+    void ExpandAll(bool on);
+    Grid* DetailGrid(int viewRow) const;
+    // The text of a summary (footer), whichever column it stands under.
+    QString SummaryText(const GridSummary& s) const;
+
     QTableView* View() const { return view_; }
     void refresh() override;
+    void scrolled() override;
     void Reload();
 
 private:
     friend class GridModel;
+    friend class GridDelegate;
     void updateFooter();
     void syncCurrent();
     int shownWidth(size_t col) const;
+    bool commitCell(int record, int col, const QString& text);
+    std::vector<int> picked_;  // selected records, in the user's order
+    struct Level;
+    int detailCount(int record);
+    int firstVisibleColumn() const;
+    bool columnShown(int col) const;
+    void placeDetails();
+    bool eventFilter(QObject* o, QEvent* e) override;
+    std::optional<GridDetail> detail_;
+    std::map<int, std::shared_ptr<Level>> levels_;  // by master record
+    std::map<int, int> detailCounts_;
+    std::vector<int> tallRows_;
+    std::vector<GridBand> bands_;
+    struct DataSetFilter {
+        bool applied = false, filtered = false;
+        std::function<bool(platform::db::DataSet&)> own;
+    } dsFilter_;
+    QTableView* fixed_[2] = {nullptr, nullptr};
+    QTableView* fixedView(int side);
+    QWidget* bandHeader_ = nullptr;
+    QLabel* newRow_ = nullptr;
+    int hintedRow_ = -1;
+    int lastColumn_ = -1;
     std::vector<GridColumn> columns_;
     QTableView* view_;
     GridModel* model_;

@@ -38,6 +38,18 @@ void LookupField::build(const QString& name) {
     button_->OnClick = [this](QObject*) { Search(); };
 }
 
+QString LookupRefusal(const LookupSource& source, const LookupAnswer& answer, MsgDlgType& type) {
+    if (!answer.found) {
+        type = source.notFoundType;
+        return source.notFound;
+    }
+    if (!answer.active && !source.inactive.isEmpty()) {
+        type = source.inactiveType;
+        return source.inactive;
+    }
+    return {};
+}
+
 void LookupField::NameParts(const QString& edit, const QString& button, const QString& label) {
     edit_->setObjectName(edit);
     button_->setObjectName(button);
@@ -89,12 +101,9 @@ void LookupField::Check() {
         showDescription(QString());
     } else {
         LookupAnswer a = source_.describe(code.toLongLong());
-        if (!a.found) {
-            showDescription(QString());
-            refuse(source_.notFound, source_.notFoundType);
-        }
-        showDescription(a.description);
-        if (!a.active && !source_.inactive.isEmpty()) refuse(source_.inactive, source_.inactiveType);
+        showDescription(a.found ? a.description : QString());
+        MsgDlgType type;
+        if (const QString m = LookupRefusal(source_, a, type); !m.isEmpty()) refuse(m, type);
         answer_ = std::move(a);
     }
     if (OnAccept) OnAccept(*this);

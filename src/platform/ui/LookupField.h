@@ -37,6 +37,9 @@ struct LookupSource {
     MsgDlgType inactiveType = MsgDlgType::mtError;
 };
 
+// The register's refusal of an answer: its message and type, empty when the code is accepted.
+QString LookupRefusal(const LookupSource& source, const LookupAnswer& answer, MsgDlgType& type);
+
 class LookupField : public QWidget {
     Q_OBJECT
 public:

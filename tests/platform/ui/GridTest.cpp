@@ -1,0 +1,698 @@
+// The grid offscreen on an in-memory table: editing through the validate event, the cell
+// decision, the user's multi-selection and column filter, driven by real mouse and key events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QToolTip>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "fixtures/TesteBanco.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/CtrlGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/LookupField.h"
+
+namespace grid_test {
+
+using namespace platform::ui;
+using namespace platform::db;
+
+const QColor kAzulSelecao(0x0A, 0x24, 0x6A);
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = Form::Create<Form>(nullptr);
+        form->resize(700, 400);
+        t = new MemTable(form);
+        t->AddFieldDef("ITEM", FieldType::Integer);
+        t->AddFieldDef("ROTULO", FieldType::String, 20);
+        t->AddFieldDef("QUANTIDADE", FieldType::Numeric);
+        t->AddFieldDef("QUANTIDADE_CORTE", FieldType::Numeric);
+        t->AddFieldDef("VALOR_UNITARIO", FieldType::Numeric);
+        t->AddFieldDef("PRECO_MINIMO", FieldType::Numeric);
+        t->AddFieldDef("QUANTIDADE_1", FieldType::Numeric);
+        t->AddFieldDef("QUANTIDADE_2", FieldType::Numeric);
+        t->Open();
+        ds = new DataSource(form, QStringLiteral("DS_Item"), t);
+    }
+    void TearDown() override { form->Free(); }
+    void add(int item, const char* rotulo, const char* qtde, const char* corte = "0", const char* unitario = "10",
+             const char* minimo = "5") {
+        t->Append();
+        t->FieldByName("ITEM").SetAsInteger(item);
+        t->FieldByName("ROTULO").SetAsString(rotulo);
+        t->FieldByName("QUANTIDADE").SetAsNumeric(qtde);
+        t->FieldByName("QUANTIDADE_CORTE").SetAsNumeric(corte);
+        t->FieldByName("VALOR_UNITARIO").SetAsNumeric(unitario);
+        t->FieldByName("PRECO_MINIMO").SetAsNumeric(minimo);
+        t->FieldByName("QUANTIDADE_1").SetAsNumeric("0");
+        t->FieldByName("QUANTIDADE_2").SetAsNumeric("0");
+        t->Post();
+    }
+    Grid* grid() {
+        auto* g = new Grid(form, QStringLiteral("cxGridItens"), ds);
+        g->resize(680, 380);
+        AddColumns(g, {
+            {.Caption = "Item", .FieldName = "ITEM", .Width = 50},
+            {.Caption = "Rótulo", .FieldName = "ROTULO", .Width = 100},
+            {.Caption = "Qtde", .FieldName = "QUANTIDADE", .Width = 80},
+            {.Caption = "Loja 1", .FieldName = "QUANTIDADE_1", .Width = 80, .Editing = true, .Decimals = 3},
+            {.Caption = "Loja 2", .FieldName = "QUANTIDADE_2", .Width = 80, .Editing = true, .Decimals = 3},
+        });
+        AddHiddenColumns(g, {"QUANTIDADE_CORTE", "VALOR_UNITARIO", "PRECO_MINIMO"});
+        g->Reload();
+        return g;
+    }
+    static void click(Grid* g, int viewRow, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* vp = g->View()->viewport();
+        const QPoint at = g->View()->visualRect(g->View()->model()->index(viewRow, 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(vp, &release);
+    }
+    Form* form = nullptr;
+    MemTable* t = nullptr;
+    DataSource* ds = nullptr;
+};
+
+// One handler for every store column: the item's distributed total may not pass its quantity.
+const QString kAcimaDaQuantidade = QStringLiteral(
+    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.");
+
+void validaLoja(Grid& g, const GridCell& c, const QVariant& valor, QString& erro) {
+    double total = valor.toDouble();
+    for (const char* loja : {"QUANTIDADE_1", "QUANTIDADE_2"})
+        if (g.ColumnIndex(QString::fromLatin1(loja)) != c.Column) total += g.Value(c.Record, QString::fromLatin1(loja)).toDouble();
+    if (total > g.Value(c.Record, QStringLiteral("QUANTIDADE")).toDouble()) erro = kAcimaDaQuantidade;
+}
+
+TEST_F(GridTest, AStoreColumnRefusesATotalAboveTheQuantityKeepingTheOldValue) {
+    add(1, "", "10");
+    t->First();
+    auto* g = grid();
+    g->OnValidate = validaLoja;
+    g->EditableBackground = QColor(0xFF, 0xFF, 0xE0);
+    g->EnterMovesToNextCell = true;
+    form->Show();
+    QApplication::processEvents();
+
+    // Editable columns have a background of their own; the others keep the view's.
+    auto* m = g->View()->model();
+    EXPECT_EQ(m->index(0, g->ColumnIndex("QUANTIDADE_1")).data(Qt::BackgroundRole).value<QColor>(), g->EditableBackground);
+    EXPECT_FALSE(m->index(0, g->ColumnIndex("QUANTIDADE")).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(m->flags(m->index(0, g->ColumnIndex("QUANTIDADE_1"))) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(0, g->ColumnIndex("QUANTIDADE"))) & Qt::ItemIsEditable);
+
+    struct Caso {
+        const char* nome;
+        const char* coluna;
+        const char* digitado;
+        bool aceito;
+        double loja1, loja2;
+    };
+    const Caso casos[] = {
+        {"a quantity within the item's", "QUANTIDADE_1", "4,5", true, 4.5, 0},
+        {"the rest up to the quantity", "QUANTIDADE_2", "5,500", true, 4.5, 5.5},
+        {"one more than the quantity", "QUANTIDADE_1", "4,501", false, 4.5, 5.5},
+        {"far above", "QUANTIDADE_2", "1.000", false, 4.5, 5.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DialogScript script;
+        ScopedDialogScript em(script);
+        if (!c.aceito) script.Expect(QStringLiteral("MessageDlg"), kAcimaDaQuantidade, mbOK);
+        EXPECT_EQ(g->EditCell(0, QString::fromLatin1(c.coluna), QString::fromUtf8(c.digitado)), c.aceito);
+        EXPECT_TRUE(script.Done());
+        if (!c.aceito) {
+            ASSERT_EQ(script.shown.size(), 1u);
+            EXPECT_EQ(script.shown[0].icon, QStringLiteral("error"));
+        }
+        EXPECT_EQ(t->State(), DataSetState::Browse);  // refused: nothing half-written, nothing posted
+        EXPECT_DOUBLE_EQ(t->FieldByName("QUANTIDADE_1").AsFloat(), c.loja1);
+        EXPECT_DOUBLE_EQ(t->FieldByName("QUANTIDADE_2").AsFloat(), c.loja2);
+    }
+    // Enter went on to the next editable cell after an accepted value.
+    g->EditCell(0, QStringLiteral("QUANTIDADE_1"), QStringLiteral("1"));
+    EXPECT_EQ(g->SelectedColumn(), g->ColumnIndex("QUANTIDADE_2"));
+
+    // The same through the cell's own editor: typed, Enter, refused, the old text stays.
+    DialogScript script;
+    ScopedDialogScript em(script);
+    script.Expect(QStringLiteral("MessageDlg"), kAcimaDaQuantidade, mbOK);
+    const QModelIndex loja2 = m->index(0, g->ColumnIndex("QUANTIDADE_2"));
+    g->View()->setCurrentIndex(loja2);
+    g->View()->edit(loja2);
+    auto* editor = g->View()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("99"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(script.Done());
+    EXPECT_DOUBLE_EQ(t->FieldByName("QUANTIDADE_2").AsFloat(), 5.5);
+    EXPECT_EQ(t->State(), DataSetState::Browse);
+}
+
+// The items grid's decision as a screen declares it: letters black, a cancelled item red, an
+// item cut to nothing green, an item under its minimum price red; the selected row white on
+// dark blue.
+GridCellStyle estiloItem(Grid& g, const GridCell& c) {
+    if (c.Selected) return {.Text = QColor(Qt::white), .Background = kAzulSelecao};
+    if (g.Value(c.Record, QStringLiteral("ROTULO")).toString() == QLatin1String("CANCELADO")) return {.Text = QColor(Qt::red)};
+    if (g.Value(c.Record, QStringLiteral("QUANTIDADE")).toDouble() == 0 && g.Value(c.Record, QStringLiteral("QUANTIDADE_CORTE")).toDouble() > 0)
+        return {.Text = QColor(Qt::darkGreen)};
+    if (g.Value(c.Record, QStringLiteral("VALOR_UNITARIO")).toDouble() < g.Value(c.Record, QStringLiteral("PRECO_MINIMO")).toDouble())
+        return {.Text = QColor(Qt::red), .Bold = true};
+    return {.Text = QColor(Qt::black)};
+}
+
+TEST_F(GridTest, TheCellDecisionAsATableOfCasesAndOnTheGrabbedWidget) {
+    add(1, "", "10");
+    add(2, "CANCELADO", "5");
+    add(3, "", "0", "8");
+    add(4, "", "3", "0", "4,5", "6");
+    t->First();
+    auto* g = grid();
+    g->OnCellStyle = estiloItem;
+    g->AlternateBackground = QColor(0xF0, 0xF0, 0xF0);
+
+    struct Caso {
+        const char* nome;
+        int record;
+        bool selecionada;
+        QColor letra;
+        QVariant fundo;
+        bool negrito;
+    };
+    const Caso casos[] = {
+        {"an ordinary item", 0, false, Qt::black, {}, false},
+        {"cancelled", 1, false, Qt::red, {}, false},
+        {"cut to zero", 2, false, Qt::darkGreen, {}, false},
+        {"under the minimum price", 3, false, Qt::red, {}, true},
+        {"selected, whatever the row", 1, true, Qt::white, kAzulSelecao, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const GridCellStyle st = g->CellStyle(c.record, g->ColumnIndex("ROTULO"), c.selecionada);
+        ASSERT_TRUE(st.Text.has_value());
+        EXPECT_EQ(st.Text->name().toStdString(), c.letra.name().toStdString());
+        EXPECT_EQ(st.Background ? QVariant(*st.Background) : QVariant(), c.fundo);
+        EXPECT_EQ(st.Bold.value_or(false), c.negrito);
+    }
+
+    // On screen: the cancelled row selected is white on blue; the other rows keep their
+    // letters, odd rows on the alternate background.
+    form->Show();
+    g->FocusViewRow(1);
+    QApplication::processEvents();
+    const QImage img = g->View()->viewport()->grab().toImage();
+    auto conta = [&](int viewRow, const QColor& cor) {
+        const QRect r = g->View()->visualRect(g->View()->model()->index(viewRow, g->ColumnIndex("ROTULO")));
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y) == cor;
+        return n;
+    };
+    const int celula = g->View()->columnWidth(1) * g->View()->rowHeight(0);
+    EXPECT_GT(conta(1, kAzulSelecao), celula / 2);
+    EXPECT_GT(conta(1, QColor(Qt::white)), 0);
+    EXPECT_GT(conta(3, g->AlternateBackground), celula / 2);
+    EXPECT_EQ(conta(0, g->AlternateBackground), 0);
+}
+
+TEST_F(GridTest, CtrlClicksKeepTheirOrderAndShiftExtends) {
+    for (int i = 1; i <= 12; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    g->SetMultiSelect(true);
+    form->Show();
+    QApplication::processEvents();
+    click(g, 5);
+    click(g, 2, Qt::ControlModifier);
+    click(g, 9, Qt::ControlModifier);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 2, 9}));
+    EXPECT_EQ(t->RecNo(), 10);  // the current row is the last one clicked, among them
+    click(g, 11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 2, 9, 10, 11}));
+    click(g, 2, Qt::ControlModifier);  // a second Ctrl-click leaves the row out
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 9, 10, 11}));
+    click(g, 3, Qt::ShiftModifier);  // Shift alone extends too, from the last row clicked
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{5, 9, 10, 11, 2, 3}));
+    click(g, 7);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{7}));
+}
+
+TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
+    const char* rotulos[] = {"", "CANCELADO", "", "CANCELADO", "BONIFICADO", "CANCELADO"};
+    for (int i = 0; i < 6; ++i) add(i + 1, rotulos[i], "1");
+    t->First();
+    auto* g = grid();
+    auto anda = [&] {
+        std::vector<int> itens;
+        g->ForEachViewRow([&](int rec) { itens.push_back(g->Value(rec, QStringLiteral("ITEM")).toInt()); });
+        return itens;
+    };
+    g->SortBy({QStringLiteral("ITEM")}, Qt::DescendingOrder);
+    g->SetColumnFilter(QStringLiteral("ROTULO"), {QStringLiteral("CANCELADO")});
+    EXPECT_TRUE(g->Filtered());
+    EXPECT_EQ(anda(), (std::vector<int>{6, 4, 2}));
+    g->SetColumnFilter(QStringLiteral("ROTULO"), {QStringLiteral("CANCELADO"), QStringLiteral("BONIFICADO")});
+    EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 2}));
+    // Applied to the dataset while a print reads it: the dataset walks the same rows.
+    g->ApplyFilterToDataSet(true);
+    std::vector<int> lidos;
+    for (t->First(); !t->Eof(); t->Next()) lidos.push_back(t->FieldByName("ITEM").AsInteger());
+    EXPECT_EQ(lidos, (std::vector<int>{2, 4, 5, 6}));
+    g->ApplyFilterToDataSet(false);
+    EXPECT_EQ(t->RecordCount(), 6);
+    EXPECT_FALSE(t->Filtered());
+    EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 2}));  // the grid keeps the user's filter
+    g->ClearFilters();
+    EXPECT_FALSE(g->Filtered());
+    EXPECT_EQ(anda(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(t->RecordCount(), 6);  // the dataset keeps every row
+}
+
+
+TEST_F(GridTest, BandsCaptionsAndWidthsSetByCodeAsTheStoreColumnsAreBuilt) {
+    add(1, "", "10");
+    t->First();
+    auto* g = grid();
+    const int produto = g->AddBand({.Caption = "Produto"});
+    const int distribuicao = g->AddBand({.Caption = "Distribuição"});
+    for (const char* loja : {"QUANTIDADE_1", "QUANTIDADE_2"}) g->Columns()[size_t(g->ColumnIndex(loja))].Band = distribuicao;
+    g->SetHeaderLines(2);
+    g->SetAutoWidth(true);
+    form->Show();
+    QApplication::processEvents();
+    EXPECT_EQ(g->View()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+
+    // The grid is built again: every store column hidden, then those with a store shown with a
+    // two-line caption, the band 80 pixels a column, the automatic width off.
+    g->SetBandVisible(distribuicao, false);
+    EXPECT_TRUE(g->View()->isColumnHidden(g->ColumnIndex("QUANTIDADE_1")));
+    EXPECT_FALSE(g->View()->isColumnHidden(g->ColumnIndex("ITEM")));
+    g->SetColumnVisible(g->ColumnIndex("QUANTIDADE_2"), false);
+    g->SetColumnCaption(g->ColumnIndex("QUANTIDADE_1"), QStringLiteral("1234\rSUPERMERCAD"));
+    g->SetBandVisible(distribuicao, true);
+    g->SetAutoWidth(false);
+    g->SetBandWidth(distribuicao, 80 * 1);
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* coluna;
+        bool visivel;
+        int largura;
+        const char* titulo;
+    };
+    for (const Caso& c : {Caso{"ITEM", true, 50, "Item"}, Caso{"QUANTIDADE_1", true, 80, "1234\rSUPERMERCAD"},
+                          Caso{"QUANTIDADE_2", false, 80, "Loja 2"}}) {
+        SCOPED_TRACE(c.coluna);
+        const int col = g->ColumnIndex(c.coluna);
+        EXPECT_EQ(!g->View()->isColumnHidden(col), c.visivel);
+        if (c.visivel) EXPECT_EQ(g->View()->columnWidth(col), c.largura);
+        EXPECT_EQ(g->View()->model()->headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(c.titulo));
+    }
+    EXPECT_EQ(g->View()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    EXPECT_GE(g->View()->horizontalHeader()->height(), 2 * g->View()->fontMetrics().height());
+    EXPECT_EQ(g->Bands()[size_t(produto)].Caption, QStringLiteral("Produto"));
+
+    // On screen: the bands' captions over their columns, a line above the titles.
+    const QImage img = g->grab().toImage();
+    QHeaderView* h = g->View()->horizontalHeader();
+    auto tinta = [&](int col) {
+        const int x0 = g->View()->x() + g->View()->viewport()->x() + h->sectionViewportPosition(col);
+        int n = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = x0; x < x0 + h->sectionSize(col); ++x) n += img.pixelColor(x, y).lightness() < 100;
+        return n;
+    };
+    EXPECT_GT(tinta(g->ColumnIndex("QUANTIDADE_1")), 5);  // "Distribuição"
+    EXPECT_GT(tinta(g->ColumnIndex("ROTULO")), 5);        // "Produto"
+}
+
+TEST_F(GridTest, AHintOnlyWhenTheRowChangesTheFocusedColumnAndTheNewRecordLine) {
+    for (int i = 1; i <= 4; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    int perguntas = 0;
+    g->OnCellHint = [&](Grid& gr, int rec, int col) -> QString {
+        ++perguntas;
+        return col == gr.ColumnIndex("QUANTIDADE") ? QStringLiteral("Base de calculo para variação de preços por unidade vendida") : QString();
+    };
+    int colunas = 0;
+    g->OnFocusedColumnChanged = [&](QObject*) { ++colunas; };
+    g->SetNewRowText(QStringLiteral("Clique aqui para incluir um novo registro"));
+    form->Show();
+    QApplication::processEvents();
+    const int qtde = g->ColumnIndex("QUANTIDADE");
+
+    // Shown in a new row; moving within the row does not show it again: another tip put up
+    // in between stays.
+    const QString dica = QStringLiteral("Base de calculo para variação de preços por unidade vendida");
+    struct Caso {
+        const char* nome;
+        int linha, coluna;
+        bool mostrada;
+    };
+    const Caso casos[] = {
+        {"over the column, first row", 0, qtde, true},
+        {"the same row again", 0, qtde, false},
+        {"another row", 2, qtde, true},
+        {"another column: hidden and the row forgotten", 2, 0, false},
+        {"back to the same row", 2, qtde, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QPoint em = g->View()->viewport()->mapToGlobal(g->View()->visualRect(g->View()->model()->index(c.linha, c.coluna)).center());
+        QToolTip::showText(em, QStringLiteral("outra"), g->View()->viewport());
+        g->HoverCell(c.linha, c.coluna, em);
+        EXPECT_EQ(QToolTip::text() == dica, c.mostrada);
+    }
+    g->HoverLeave();
+    EXPECT_GT(perguntas, 0);
+
+    // The focused column's change is told once per change.
+    g->SetSelectedColumn(2);
+    g->SetSelectedColumn(2);
+    g->SetSelectedColumn(3);
+    EXPECT_EQ(colunas, 2);
+
+    // The new-record line: its text on screen, a click starts a new record.
+    EXPECT_TRUE(g->NewRow()->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(g->NewRow())->text(), QStringLiteral("Clique aqui para incluir um novo registro"));
+    EXPECT_LT(g->NewRow()->y(), g->View()->y());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), g->NewRow()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->NewRow(), &press);
+    EXPECT_EQ(t->State(), DataSetState::Insert);
+    t->Cancel();
+}
+
+
+TEST_F(GridTest, ARegistersCodeColumnSearchesWithItsButtonOrF3AndRefusesWhatTheRegisterDoesNot) {
+    add(1, "", "10");
+    t->First();
+    auto* g = grid();
+    auto produtos = std::make_shared<LookupSource>();
+    produtos->describe = [](long long code) {
+        LookupAnswer a;
+        a.found = code >= 1 && code <= 5;
+        a.active = code != 4;
+        return a;
+    };
+    produtos->search = [] { return QVariant(3LL); };
+    produtos->notFound = QStringLiteral("Produto não cadastrado!");
+    produtos->inactive = QStringLiteral("Produto inativo!");
+    produtos->inactiveType = MsgDlgType::mtWarning;
+    const int item = g->ColumnIndex("ITEM");
+    g->Columns()[size_t(item)].Editing = true;
+    g->Columns()[size_t(item)].Lookup = produtos;
+    form->Show();
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        const char* digitado;
+        const char* mensagem;  // empty: accepted
+        const char* icone;
+        int fica;
+    };
+    const Caso casos[] = {
+        {"an unknown code", "9", "Produto não cadastrado!", "error", 1},
+        {"an inactive one", "4", "Produto inativo!", "warning", 1},
+        {"a code of the register", "2", "", "", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DialogScript script;
+        ScopedDialogScript em(script);
+        const QString msg = QString::fromUtf8(c.mensagem);
+        if (!msg.isEmpty()) script.Expect(QStringLiteral("MessageDlg"), msg, mbOK);
+        EXPECT_EQ(g->EditCell(0, QStringLiteral("ITEM"), QString::fromLatin1(c.digitado)), msg.isEmpty());
+        EXPECT_TRUE(script.Done());
+        if (!msg.isEmpty()) EXPECT_EQ(script.shown.at(0).icon, QString::fromLatin1(c.icone));
+        EXPECT_EQ(t->FieldByName("ITEM").AsInteger(), c.fica);
+        EXPECT_EQ(t->State(), DataSetState::Browse);
+    }
+
+    // In the cell's editor: F3 searches, the chosen code goes in, Enter stores it.
+    const QModelIndex cel = g->View()->model()->index(0, item);
+    g->View()->setCurrentIndex(cel);
+    g->View()->edit(cel);
+    auto* editor = g->View()->viewport()->findChild<QWidget*>(QStringLiteral("LookupEditor"));
+    ASSERT_NE(editor, nullptr);
+    auto* codigo = editor->findChild<QLineEdit*>();
+    EXPECT_NE(editor->findChild<QToolButton*>(), nullptr);
+    codigo->clear();
+    QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+    QApplication::sendEvent(codigo, &f3);
+    EXPECT_EQ(codigo->text(), QStringLiteral("3"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(codigo, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(t->FieldByName("ITEM").AsInteger(), 3);
+}
+
+
+TEST_F(GridTest, AFixedBandStaysAtItsSideWhileTheOthersScroll) {
+    for (int i = 1; i <= 30; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    const int fixa = g->AddBand({.Caption = "Produto", .Fixed = GridBand::Left});
+    const int loja = g->AddBand({.Caption = "Distribuição"});
+    for (auto& c : g->Columns()) c.Band = c.FieldName.startsWith("QUANTIDADE_") ? loja : fixa;
+    g->Columns()[size_t(g->ColumnIndex("QUANTIDADE"))].Band = loja;
+    for (const char* c : {"QUANTIDADE", "QUANTIDADE_1", "QUANTIDADE_2"}) g->SetColumnWidth(g->ColumnIndex(c), 300);
+    g->resize(420, 300);
+    form->Show();
+    g->PlaceFixedBands();
+    QApplication::processEvents();
+
+    QTableView* f = g->FixedView(GridBand::Left);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(g->FixedView(GridBand::Right), nullptr);
+    EXPECT_FALSE(f->isColumnHidden(g->ColumnIndex("ITEM")));
+    EXPECT_FALSE(f->isColumnHidden(g->ColumnIndex("ROTULO")));
+    EXPECT_TRUE(f->isColumnHidden(g->ColumnIndex("QUANTIDADE_1")));
+    EXPECT_EQ(f->width(), 50 + 100);
+    // Scrolled to the right and down, the fixed columns stay at the left, on the same rows.
+    g->View()->horizontalScrollBar()->setValue(g->View()->horizontalScrollBar()->maximum());
+    g->View()->verticalScrollBar()->setValue(5);
+    QApplication::processEvents();
+    EXPECT_GT(g->View()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(f->x(), g->View()->frameWidth());
+    EXPECT_EQ(f->verticalScrollBar()->value(), 5);
+    EXPECT_EQ(f->rowAt(0), g->View()->rowAt(0));
+    EXPECT_TRUE(f->isVisible());
+    // On screen: the item numbers still drawn at the left.
+    const QImage img = g->View()->grab().toImage();
+    const QRect r = f->visualRect(f->model()->index(f->rowAt(0), g->ColumnIndex("ITEM"))).translated(f->viewport()->mapTo(g->View(), QPoint()));
+    int tinta = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) tinta += img.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(tinta, 3);
+}
+
+}  // namespace grid_test
+
+namespace ctrlgrid_test {
+
+using namespace platform::ui;
+using namespace platform::db;
+
+TEST(DBCtrlGridTest, EightRecordsInViewTheControlsOnTheCurrentOneAndANavigatorOfInsertAndDelete) {
+    Form* form = Form::Create<Form>(nullptr);
+    form->resize(500, 320);
+    auto* t = new MemTable(form);
+    t->AddFieldDef("CAMPO", FieldType::String, 30);
+    t->AddFieldDef("VALOR1", FieldType::String, 30);
+    t->Open();
+    for (int i = 1; i <= 10; ++i) {
+        t->Append();
+        t->FieldByName("CAMPO").SetAsString(QStringLiteral("campo%1").arg(i));
+        t->FieldByName("VALOR1").SetAsString(QString::number(i * 100));
+        t->Post();
+    }
+    t->First();
+    auto* ds = new DataSource(form, QStringLiteral("DS_Criterio"), t);
+    auto* grade = new DBCtrlGrid(form, QStringLiteral("DBCtrlGrid1"), ds, 8, 28);
+    grade->setGeometry(4, 4, 400, 8 * 28);
+    auto* campo = new DBEdit(grade->Panel(), QStringLiteral("DBEdit1"), ds, QStringLiteral("CAMPO"));
+    campo->setGeometry(0, 3, 180, 22);
+    auto* nav = new DBNavigator(form, QStringLiteral("DBNavigator1"), ds, {NavButton::Insert, NavButton::Delete});
+    nav->move(4, 240);
+    form->Show();
+    QApplication::processEvents();
+
+    // The navigator: only its two buttons.
+    EXPECT_NE(nav->Button(NavButton::Insert), nullptr);
+    EXPECT_NE(nav->Button(NavButton::Delete), nullptr);
+    EXPECT_EQ(nav->Button(NavButton::Post), nullptr);
+    EXPECT_EQ(nav->findChildren<SpeedButton*>().size(), 2);
+
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        int registro, topo;
+    };
+    const Caso casos[] = {
+        {"opened on the first", [] {}, 0, 0},
+        {"a click on the fourth panel", [&] { grade->ClickPanel(3); }, 3, 0},
+        {"the last record scrolls the view", [&] { t->Last(); }, 9, 2},
+        {"back to the third keeps the view", [&] { t->SetRecNo(3); }, 2, 2},
+        {"the first scrolls back", [&] { t->First(); }, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.faz();
+        QApplication::processEvents();
+        EXPECT_EQ(t->RecNo() - 1, c.registro);
+        EXPECT_EQ(grade->TopRecord(), c.topo);
+        // The controls sit in the current record's panel and show its field.
+        EXPECT_EQ(grade->Panel()->y(), grade->PanelOfRecord(c.registro) * 28);
+        EXPECT_EQ(campo->Text(), QStringLiteral("campo%1").arg(c.registro + 1));
+    }
+    EXPECT_EQ(grade->PanelOfRecord(8), -1);  // out of view
+    EXPECT_EQ(grade->RecordText(4, QStringLiteral("CAMPO")), QStringLiteral("campo5"));
+
+    // On screen: another record's panel shows its text where the control stands.
+    const QImage img = grade->grab().toImage();
+    const QRect onde = campo->geometry().translated(0, 4 * 28);
+    int tinta = 0;
+    for (int y = onde.top(); y <= onde.bottom(); ++y)
+        for (int x = onde.left(); x <= onde.right(); ++x) tinta += img.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(tinta, 10);
+
+    // Insert and delete through the navigator; the controls follow the new record.
+    nav->Button(NavButton::Insert)->Press();
+    EXPECT_EQ(t->State(), DataSetState::Insert);
+    t->FieldByName("CAMPO").SetAsString(QStringLiteral("novo"));
+    t->Post();
+    EXPECT_EQ(t->RecordCount(), 11);
+    EXPECT_EQ(grade->PanelOfRecord(t->RecNo() - 1) * 28, grade->Panel()->y());
+    nav->Button(NavButton::Delete)->Press();
+    EXPECT_EQ(t->RecordCount(), 10);
+    form->Free();
+}
+
+}  // namespace ctrlgrid_test
+
+namespace griddetail_test {
+
+using namespace platform::ui;
+using namespace platform::db;
+
+class GridDetailTest : public testdb::TesteBanco {
+protected:
+    void SetUp() override {
+        TesteBanco::SetUp();
+        db = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        db->setHandle(conn);
+        form = Form::Create<Form>(nullptr);
+        form->resize(700, 500);
+    }
+    void TearDown() override {
+        form->Free();
+        db.reset();
+        TesteBanco::TearDown();
+    }
+    std::unique_ptr<Database> db;
+    Form* form = nullptr;
+};
+
+TEST_F(GridDetailTest, ItemsFetchedOnExpandUnderTheirOrderAndNoExpandButtonWithoutItems) {
+    auto* pedidos = new Query(form);
+    pedidos->SetSql(QStringLiteral("select n sequencial_pedido, 'Cliente ' || n nome from generate_series(1, 3) n order by n"));
+    pedidos->Open();
+    auto* itens = new Query(form);
+    itens->SetSql(QStringLiteral("select p sequencial_pedido, i produto, CAST(i * 1.5 AS numeric(12,3)) quantidade "
+                                 "from generate_series(1, 3) p, generate_series(1, 4) i "
+                                 "where p <> 2 and i <= p + 1 and p = :SEQUENCIAL_PEDIDO order by i"));
+    auto* g = new Grid(form, QStringLiteral("grd_Pedido"), new DataSource(form, QStringLiteral("DS_MainTable"), pedidos));
+    g->resize(680, 480);
+    AddColumns(g, {{.Caption = "Pedido", .FieldName = "SEQUENCIAL_PEDIDO", .Width = 80},
+                   {.Caption = "Nome", .FieldName = "NOME", .Width = 200}});
+    g->SetDetail({.DataSet = itens,
+                  .MasterKey = "SEQUENCIAL_PEDIDO",
+                  .DetailKey = "SEQUENCIAL_PEDIDO",
+                  .Columns = {{.Caption = "Produto", .FieldName = "PRODUTO", .Width = 60},
+                              {.Caption = "Quantidade", .FieldName = "QUANTIDADE", .Width = 90}},
+                  .Summaries = {{.Column = "QUANTIDADE", .kind = GridSummary::Sum, .Decimals = 3}},
+                  .Height = 120});
+    form->Show();
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        int linha;
+        bool botao;
+        int itens;
+        const char* soma;
+    };
+    const Caso casos[] = {
+        {"order 1, two items", 0, true, 2, "4,500"},
+        {"order 2, no items", 1, false, 0, ""},
+        {"order 3, four items", 2, true, 4, "15,000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(g->HasExpandButton(c.linha), c.botao);
+        g->SetExpanded(c.linha, true);
+        EXPECT_EQ(g->Expanded(c.linha), c.botao);
+        Grid* d = g->DetailGrid(c.linha);
+        ASSERT_EQ(d != nullptr, c.botao);
+        if (!d) continue;
+        EXPECT_EQ(d->ViewRowCount(), c.itens);
+        EXPECT_EQ(d->FooterText("QUANTIDADE"), QString::fromLatin1(c.soma));  // the level's own footer
+    }
+    // Each level sits under its own order, whose line keeps its height.
+    QApplication::processEvents();
+    for (int linha : {0, 2}) {
+        SCOPED_TRACE(linha);
+        Grid* d = g->DetailGrid(linha);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->y(), g->View()->rowViewportPosition(linha) + g->View()->verticalHeader()->defaultSectionSize());
+        EXPECT_EQ(d->ViewText(0, "PRODUTO"), QStringLiteral("1"));
+    }
+    EXPECT_EQ(g->DetailGrid(2)->ViewRowCount(), 4);  // the first level kept its own rows
+    EXPECT_EQ(g->DetailGrid(0)->ViewRowCount(), 2);
+
+    // A click on the box collapses; on the order without items it does nothing.
+    auto clicaCaixa = [&](int linha) {
+        QWidget* vp = g->View()->viewport();
+        const QRect r = g->View()->visualRect(g->View()->model()->index(linha, 0));
+        const QPoint at(r.left() + 6, r.top() + 10);
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+    };
+    clicaCaixa(0);
+    EXPECT_FALSE(g->Expanded(0));
+    clicaCaixa(1);
+    EXPECT_FALSE(g->Expanded(1));
+    g->ExpandAll(true);
+    EXPECT_TRUE(g->Expanded(0));
+    EXPECT_FALSE(g->Expanded(1));
+    EXPECT_TRUE(g->Expanded(2));
+    g->ExpandAll(false);
+    EXPECT_EQ(g->DetailGrid(2), nullptr);
+    EXPECT_EQ(g->View()->rowHeight(2), g->View()->verticalHeader()->defaultSectionSize());
+}
+
+}  // namespace griddetail_test
