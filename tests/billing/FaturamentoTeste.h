@@ -63,8 +63,9 @@ protected:
 };
 
 // The library started on a database of the test's own, a clone of the demo data dropped when the
-// test ends, for tests whose work commits. The library's session signs in as the superuser, or
-// with `comoLogin` as the login role; company 1 is the current one.
+// test ends, for tests whose work commits. The library's session signs in as the login role, as
+// scripts/run does; what only the administrator may (functions, triggers, schemas of a test) goes
+// through `adminSql` or `admin`, a superuser session on the same clone. Company 1 is the current one.
 class BibliotecaClonada : public testdb::TesteBanco {
 protected:
     BibliotecaClonada() : TesteBanco(false) {}
@@ -74,19 +75,18 @@ protected:
         if (billing::F_Faturamento) billing::F_Faturamento->Free();
         velmo::LibExit();
         desconecta();
+        if (admin) PQfinish(admin);
+        admin = nullptr;
         testdb::dropClone(nome);
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
-    // Gives the clone's conninfo as the superuser.
-    std::string iniciaClone(const std::string& prefixo, bool comoLogin = false) {
+    void iniciaClone(const std::string& prefixo) {
         static int n = 0;
         nome = prefixo + std::to_string(getpid()) + "_" + std::to_string(++n);
-        const std::string admin = testdb::createClone(nome, true);
-        std::string sessao = admin;
-        if (comoLogin) {
-            sessao = testdb::conninfo();
-            sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
-        }
+        admin = PQconnectdb(testdb::createClone(nome, true).c_str());
+        ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
+        std::string sessao = testdb::conninfo();
+        sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
         conecta(sessao);
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
@@ -94,11 +94,20 @@ protected:
         db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         platform::ui::DialogService::Instance().SetScript(&script);
-        return admin;
+    }
+    // One or more statements as the superuser on the clone, committed on their own; a failure
+    // fails the test.
+    void adminSql(const std::string& sql) {
+        PGresult* r = PQexec(admin, sql.c_str());
+        auto st = PQresultStatus(r);
+        std::string m = PQresultErrorMessage(r);
+        PQclear(r);
+        ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << sql << ": " << m;
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
 
     std::string nome;
+    PGconn* admin = nullptr;
     platform::ui::DialogScript script;
 };
 

@@ -100,17 +100,10 @@ std::string texto(PGconn* c, const std::string& sql) {
 class FaturarFalhas : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
-        admin = PQconnectdb(iniciaClone("t_falhas_", true).c_str());
-        ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
-        PGresult* r = PQexec(admin, kGatilhos);
-        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
-        PQclear(r);
+        iniciaClone("t_falhas_");
+        if (HasFatalFailure()) return;
+        adminSql(kGatilhos);
         PQsetNoticeReceiver(conn, anotaAviso, &escritas);
-    }
-    void TearDown() override {
-        if (admin) PQfinish(admin);
-        admin = nullptr;
-        BibliotecaClonada::TearDown();
     }
 
     std::map<std::string, std::string> retrato() {
@@ -168,7 +161,6 @@ protected:
                            "(SELECT COUNT(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r + " AND situacao = 'F')");
     }
 
-    PGconn* admin = nullptr;
     std::vector<std::string> escritas;   // the notices of the counting run, write by write
 };
 

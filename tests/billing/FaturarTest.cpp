@@ -59,6 +59,13 @@ protected:
 
 };
 
+// The library works on the login role's session, never on the superuser's, even on the clone
+// whose set-up the superuser makes.
+TEST_F(Faturar, TheLibrarysSessionIsNotASuperuser) {
+    EXPECT_EQ(scalar("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"), "f");
+    EXPECT_EQ(scalar("SELECT rolsuper FROM pg_roles WHERE rolname = session_user"), "f");
+}
+
 TEST_F(Faturar, BillsAReadyLoadEndToEnd) {
     sql(parametros::vendas("pesquisa_automatica_romaneio", 1, demo::Empresa));
     auto& f = abre({demo::RomaneioApto});
@@ -496,9 +503,11 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        // The trigger is the administrator's: the library's login role cannot create one.
         sql("BEGIN");
         for (auto& grupo : c.prepara)
-            for (auto& s : grupo) sql(s);
+            for (auto& s : grupo)
+                if (grupo == manifestoRecusado) adminSql(s); else sql(s);
         sql("COMMIT");
         Vizinhos v;
         v.resposta = c.resposta;

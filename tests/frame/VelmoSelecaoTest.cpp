@@ -69,8 +69,6 @@ TEST_F(VelmoSelecao, InsereClausulaInTakesIntegersOfAnyWidthAsReadFromANumericCo
 class VelmoGravaLog : public VelmoHelpersDb {
 protected:
     VelmoGravaLog() : VelmoHelpersDb(false) {}
-    // Its cases switch the session's user, which only the administrator may.
-    PGconn* connecta() override { return testdb::adminConnect(); }
     void SetUp() override {
         VelmoHelpersDb::SetUp();
         sql(parametros::sistema("ativa_log_auditoria", 0));
@@ -78,7 +76,7 @@ protected:
     }
     void TearDown() override {
         if (db->inTransaction()) db->rollback();
-        sql("RESET SESSION AUTHORIZATION");
+        testdb::exec("ALTER ROLE velmo NOLOGIN PASSWORD NULL");
         sql(parametros::sistema("ativa_log_auditoria", nullptr));
         sql("DELETE FROM velmo_fis.empresa WHERE codigo_empresa IN (901, 902)");
         DefineTelaListaCriada(false);
@@ -103,13 +101,18 @@ TEST_F(VelmoGravaLog, WritesNothingUnlessAuditIsOnTheUserIsNotTheOwnerAndAListSc
     EXPECT_EQ(committedRows("F_SemLista"), 0);
 
     DefineTelaListaCriada(true);
-    sql("GRANT USAGE ON SCHEMA velmo TO velmo");
-    sql("GRANT SELECT ON velmo.config_velmo TO velmo");
-    sql("GRANT INSERT ON velmo.log_velmo TO velmo");
-    sql("SET SESSION AUTHORIZATION velmo");
-    ASSERT_EQ(RetornaUsuario(), QString("VELMO"));
+    // The owner signs in for this case only, on a session of its own that the helpers then use.
+    testdb::exec("GRANT USAGE ON SCHEMA velmo TO velmo");
+    testdb::exec("GRANT SELECT ON velmo.config_velmo TO velmo");
+    testdb::exec("GRANT INSERT ON velmo.log_velmo TO velmo");
+    testdb::exec("ALTER ROLE velmo LOGIN PASSWORD 'dono1234'");
+    PGconn* dono = PQconnectdb((testdb::conninfo() + " user=velmo password=dono1234").c_str());
+    ASSERT_EQ(PQstatus(dono), CONNECTION_OK) << PQerrorMessage(dono);
+    db->setHandle(dono);
+    EXPECT_EQ(RetornaUsuario(), QString("VELMO"));
     GravaLog("obs", "insert", "F_Dono");
-    sql("RESET SESSION AUTHORIZATION");
+    db->setHandle(conn);
+    PQfinish(dono);
     EXPECT_EQ(committedRows("F_Dono"), 0);
 
     GravaLog("obs", "update", "F_Ligado");
