@@ -176,8 +176,9 @@ TEST_F(ConsultaClienteSefaz, CasesThatAskNothing) {
         } else {
             t = Form::Create<billing::TF_ExpedicaoNovoConsultaClienteSefaz>(nullptr);
             tela = t;
+            const size_t mostrados = script.shown.size();
             t->gerenciaConsultaClienteSefaz(demo::RomaneioApto);
-            EXPECT_TRUE(script.shown.empty() || script.shown.back().kind != "ShowModal" || !t->isVisible());
+            EXPECT_EQ(script.shown.size(), mostrados);   // no screen
             EXPECT_EQ(situacoes("situacao_sefaz_expedicao"), "---");
         }
         EXPECT_EQ(server.pedidos().size(), c.pedidos);
@@ -207,6 +208,33 @@ TEST_F(ConsultaClienteSefaz, ARemittanceCustomerOfAnUnsetCategoryOnlyInBilling) 
     }
     // The remittance customer (no answer set: no status) is not consulted, in its own column.
     EXPECT_EQ(valorSql("SELECT situacao_sefaz_remessa FROM velmo_ven.pedido WHERE sequencial_pedido = 101"), "N");
+}
+
+// A load shipped from the market ships, and so checks, only the orders loaded at the plant; an
+// exempt entity is not checked; a load without a place checks them all.
+TEST_F(ConsultaClienteSefaz, TheExpeditionChecksTheOrdersTheLoadShips) {
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> prepara;
+        const char* pedidos;
+    };
+    const Caso casos[] = {
+        {"sem local", {}, "101 102 103"},
+        {"mercado", {"UPDATE velmo_ven.romaneio SET local_expedicao = 'M' WHERE sequencial_romaneio = 1",
+                     "UPDATE velmo_ven.pedido SET local_expedicao = 'L' WHERE sequencial_pedido = 101"}, "101"},
+        {"outro local", {"UPDATE velmo_ven.romaneio SET local_expedicao = 'L' WHERE sequencial_romaneio = 1"}, "101 102 103"},
+        {"entidade isenta", {"UPDATE velmo_ven.entidade SET ignorar_consulta_sefaz = 1 WHERE id_entidade = 2"}, "101 103"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        for (const auto& s : c.prepara) executaSql(s);
+        confere(TF_ConsultaClienteSefaz::Geracao::Expedicao)->Free();
+        EXPECT_EQ(valorSql("SELECT string_agg(sequencial_pedido::text, ' ' ORDER BY sequencial_pedido) FROM velmo_ven.pedido "
+                           "WHERE sequencial_romaneio = 1 AND situacao_sefaz_expedicao IS NOT NULL"),
+                  c.pedidos);
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 TEST_F(ConsultaClienteSefaz, TheCallersContract) {
