@@ -15,6 +15,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
+#include "billing/U_ConsultaClienteSefaz.h"
 #include "billing/U_VerificaPeso.h"
 #include "billing/U_Faturamento_Faturar_SQL.h"
 #include "billing/U_Faturamento_Servicos.h"
@@ -147,12 +148,8 @@ void TF_Faturamento::b_faturarClick(QObject*) {
     if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), codigoEmpresa, 0)) {
         const QVariant consultas = Sql(QString::fromUtf8(kFaturar_ConsultaSefaz),
             {{QStringLiteral("ROMANEIO"), romaneio}}).Value();
-        // The customers' status check at the tax authority is not in this build: such a load is
-        // not billed unchecked.
         if (consultas.toLongLong() > 0)
-            recusaFaturar(QStringLiteral("A consulta da situação dos clientes na Sefaz, obrigatória para faturar o Romaneio (%1), "
-                                  "não está disponível nesta versão.")
-                       .arg(romaneio));
+            ConfereClientesSefaz(TF_ConsultaClienteSefaz::Geracao::Faturamento, romaneio, QStringLiteral("Faturar"));
         try {
             GeraArquivosExportacaoPedido(double(romaneio));
         } catch (const rtl::EAbort&) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "billing/U_ConsultaClienteSefaz.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_SQL.h"
 #include "frame/U_Cadastros.h"
@@ -766,14 +767,6 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
     DataSet& rom = *Q_RomaneioTMP;
     const long long romaneio = rom.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
     const long long empresaRomaneio = rom.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
-    // The customers' status check of a load is not in this build: a company that requires it is
-    // refused before anything is written.
-    if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), empresaRomaneio, 0)) {
-        MessageDlg(QStringLiteral("A consulta da situação dos clientes na Sefaz, exigida por esta empresa, não está disponível nesta versão. "
-                                  "O romaneio não foi gravado."),
-                   MsgDlgType::mtError, mbOK);
-        rtl::Abort();
-    }
     // The load's controls come back first, as they went quiet first.
     platform::db::ControlsOff pedidosOff{*Q_Pedido_RomaneioTMP};
     platform::db::ControlsOff romaneioOff{*Q_RomaneioTMP};
@@ -858,6 +851,11 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             }
         }
         if (!ValidaModalidadeFreteRomaneio(double(romaneio), false)) recusa([] { orders::AvisaTipoFreteMisturado(); });
+        // The check reads the orders as linked above; its writes go with the save's transaction.
+        if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), empresaRomaneio, 0))
+            ConfereClientesSefaz(TF_ConsultaClienteSefaz::Geracao::Expedicao, romaneio, QStringLiteral("Expedição"), [&db] {
+                if (db.inTransaction()) db.rollback();
+            });
         {
             // The load's own company: the selector may stand on "<Todas>".
             Sql s(QString::fromUtf8(Q_UtilizaOrdemEntrega_SQL));

@@ -90,11 +90,9 @@ void TF_Login_Confirmacao::SenhaKeyDown(QObject*, int& key, Qt::KeyboardModifier
     }
 }
 
-void TF_Login_Confirmacao::B_OKClick(QObject*) {
+bool ConectaUsuarioTeste(Database& teste, const QString& usuario, const QString& senha) {
     try {
-        Query1->Close();
-        Query1->Open();
-        Database_Login->close();
+        teste.close();
         Database& shared = Database::byName(QStringLiteral("Data_Base"));
         QStringList params = shared.params;
         auto set = [&params](const QString& name, const QString& value) {
@@ -106,13 +104,26 @@ void TF_Login_Confirmacao::B_OKClick(QObject*) {
         set(QStringLiteral("SERVER NAME"), shared.param(QStringLiteral("SERVER NAME")));
         // PostgreSQL folds unquoted role names to lower case, as the product's database matched
         // user names without regard to case.
-        set(QStringLiteral("USER NAME"), Usuario->text().toLower());
-        set(QStringLiteral("PASSWORD"), Senha->text());
-        Database_Login->params = params;
-        Database_Login->open();
+        set(QStringLiteral("USER NAME"), usuario.toLower());
+        set(QStringLiteral("PASSWORD"), senha);
+        teste.params = params;
+        teste.open();
     } catch (const std::exception&) {
-        // Any failure ends in the same message below; the database's text is not shown.
+        // Any failure ends in the same message of the caller; the database's text is not shown.
     }
+    return teste.connected();
+}
+
+void TF_Login_Confirmacao::B_OKClick(QObject*) {
+    bool consultou = false;
+    try {
+        Query1->Close();
+        Query1->Open();
+        consultou = true;
+    } catch (const std::exception&) {
+        // Ends in the same message below.
+    }
+    if (consultou) ConectaUsuarioTeste(*Database_Login, Usuario->text(), Senha->text());
     if (Database_Login->connected()) {
         current_user = Usuario->text();
         conectou = true;

@@ -43,4 +43,8 @@ public:
 
 extern platform::ui::GlobalForm<TF_Login_Confirmacao> F_Login_Confirmacao;
 
+// Connects `teste` with the shared connection's parameters as this user with this password:
+// whether it connected. Why not is not told; the confirmation dialogs all say the same.
+bool ConectaUsuarioTeste(platform::db::Database& teste, const QString& usuario, const QString& senha);
+
 }  // namespace velmo

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "billing/FakeServidorDocumentos.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
@@ -167,9 +168,6 @@ std::vector<CasoChecagem> casosChecagem() {
          {1}, "ATENÇÃO! A Pesagem número 77 do dia 04/03/2030 não possui " + aspas + "Peso Bruto" + aspas + " informado!"},
         {"só pendentes", {"UPDATE velmo_ven.pedido SET situacao = 'E' WHERE sequencial_romaneio = 1"}, {1},
          "Todos os pedidos deste romaneio estão com a situação Pendente. \nPara faturar é necessário que haja pelo menos um pedido Aprovado."},
-        {"sefaz obrigatória",
-         {parametros::vendas("consultar_sefaz_fat_saida", 1), "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1"},
-         {1}, "A consulta da situação dos clientes na Sefaz"},
         {"boletos", {parametros::vendas("incluir_linha_digitavel_danfe", 1)}, {1},
          "A geração dos boletos e da linha digitável dos títulos do Romaneio 1 não está disponível nesta versão."},
         {"boletos pelo banco",
@@ -207,6 +205,37 @@ TEST_P(FaturarChecagem, RefusesWithItsMessageAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EachCheck, FaturarChecagem, ::testing::ValuesIn(casosChecagem()),
                          [](const ::testing::TestParamInfo<CasoChecagem>& i) { return std::to_string(i.index); });
+
+// A company that checks its customers at the tax authority: a blocked customer refuses the
+// load before anything is billed; a customer the check could not ask is let through only by a
+// released load (here the clerk does not release it).
+TEST_F(Faturar, CustomersCheckedAtTheTaxAuthorityBeforeBilling) {
+    billingtest::FakeServidorDocumentos server;
+    server.responde(billingtest::retConsCad("111", "Ok", billingtest::infCad("1", "1")));
+    server.responde("45.678.123/0001-14", billingtest::retConsCad("111", "Ok", billingtest::infCad("9023456789", "0")));
+    sql("BEGIN");
+    sql(parametros::vendas("consultar_sefaz_fat_saida", 1));
+    sql("UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1");
+    sql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, mensageiro) VALUES (1, '127.0.0.1', " +
+        std::to_string(server.port()) + ", 'g', 'M')");
+    sql("COMMIT");
+    auto fecha = [](Form& t) { t.SetModalResult(mrOk); };
+    auto& f = abre({1});
+    script.ExpectModal("F_FaturamentoConsultaClienteSefaz", fecha);
+    script.Expect("MessageDlg", "OPERAÇÃO NÃO PERMITIDA! O Romaneio (1) possui Cliente(s) Bloqueado(s). \r2", int(mrOk));
+    f.b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 2"), "1");
+
+    sql("DELETE FROM velmo_fin.historico_bloqueio_cliente");
+    sql("DELETE FROM velmo_nfe.parametros");
+    script.ExpectModal("F_FaturamentoConsultaClienteSefaz", fecha);
+    script.Expect("MessageDlg", "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Faturar?", int(mrNo));
+    f.b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(escritaRomaneio1(), QStringLiteral("0/0/0"));
+}
 
 TEST_F(Faturar, WeighingToleranceBoundaryAndRelease) {
     // Net weight of the weighing = shipped weight of load 1 + the difference.

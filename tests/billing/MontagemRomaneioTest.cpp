@@ -13,9 +13,11 @@
 
 #include <QAbstractItemModel>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include <unistd.h>
 
+#include "billing/U_ConsultaClienteSefaz.h"
 #include "billing/U_Faturamento.h"
 #include "fixtures/TesteBanco.h"
 #include "fixtures/Parametros.h"
@@ -311,11 +313,17 @@ TEST_F(MontagemRomaneio, ARefusedSaveWritesNothing) {
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE codigo_empresa = 71 AND sequencial_romaneio IS NOT NULL"), "0");
     EXPECT_TRUE(f.btnGravaRomaneio->isEnabled());
 
-    // A company that requires the customers' status check is refused before anything is written.
+    // A company that requires the customers' status check, whose customers could not be checked
+    // (it has no e-document parameters): a load the clerk does not release is not written.
     executa(outro, "UPDATE velmo_ven.pedido SET codigo_modalidade_frete = 0 WHERE sequencial_pedido = 71002");
     executa(outro, parametros::vendas("consultar_sefaz_fat_saida", 1, 71));
+    executa(outro, "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido IN (7101, 7102)");
     script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
-    script.Expect("MessageDlg", "A consulta da situação dos clientes na Sefaz", int(mrOk));
+    script.ExpectModal("F_ExpedicaoNovoConsultaClienteSefaz", [](Form& t) {
+        EXPECT_NE(static_cast<billing::TF_ConsultaClienteSefaz&>(t).redtResultado->toPlainText().indexOf(" NAO CONSULTADO  |     NÃO    |"), -1);
+        t.SetModalResult(mrOk);
+    });
+    script.Expect("MessageDlg", "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?", int(mrNo));
     EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE codigo_empresa = 71 AND sequencial_romaneio IS NOT NULL"), "0");

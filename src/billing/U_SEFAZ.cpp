@@ -1,0 +1,379 @@
+#include "billing/U_SEFAZ.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include "billing/U_SEFAZ_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/net/Net.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+
+namespace billing {
+
+using namespace platform::ui;
+using platform::db::Sql;
+
+std::function<EnderecoCep(const QString&)> TF_SEFAZ::ConsultaCep;
+
+namespace {
+
+const QLatin1String kStatusUm("111");
+const QLatin1String kStatusVarios("112");
+
+int timeoutMs() {
+    bool ok = false;
+    const int v = qEnvironmentVariableIntValue("VELMO_EDOC_TIMEOUT_MS", &ok);
+    return ok && v > 0 ? v : 12000;
+}
+
+QString soDigitos(const QString& s) {
+    QString out;
+    for (QChar c : s)
+        if (c.isDigit()) out += c;
+    return out;
+}
+
+QString comHifen(const QString& cep) { return cep.isEmpty() || cep.size() < 6 ? cep : cep.left(5) + u'-' + cep.mid(5); }
+
+// HTML character entities of the authority's texts, named and numeric.
+QString decodificaHtml(const QString& s) {
+    if (!s.contains(u'&')) return s;
+    static const QRegularExpression ent(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|[A-Za-z]+);"));
+    static const QHash<QString, QString> nomes{{QStringLiteral("amp"), QStringLiteral("&")},
+                                               {QStringLiteral("lt"), QStringLiteral("<")},
+                                               {QStringLiteral("gt"), QStringLiteral(">")},
+                                               {QStringLiteral("quot"), QStringLiteral("\"")},
+                                               {QStringLiteral("apos"), QStringLiteral("'")},
+                                               {QStringLiteral("nbsp"), QStringLiteral(" ")}};
+    QString out;
+    qsizetype last = 0;
+    auto it = ent.globalMatch(s);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += s.mid(last, m.capturedStart() - last);
+        const QString e = m.captured(1);
+        QString troca = m.captured(0);
+        bool ok = false;
+        if (e.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)) {
+            const uint cp = e.mid(2).toUInt(&ok, 16);
+            if (ok && cp > 0 && cp <= 0x10FFFF) troca = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
+        } else if (e.startsWith(u'#')) {
+            const uint cp = e.mid(1).toUInt(&ok, 10);
+            if (ok && cp > 0 && cp <= 0x10FFFF) troca = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
+        } else if (nomes.contains(e)) {
+            troca = nomes.value(e);
+        }
+        out += troca;
+        last = m.capturedEnd();
+    }
+    return out + s.mid(last);
+}
+
+QString cidadeDoCodigo(const QString& cMun, const QString& uf) {
+    if (cMun.isEmpty() || soDigitos(cMun) != cMun || cMun.size() > 7) return {};
+    return Sql(QString::fromUtf8(kSefaz_Cidade)).Bind("IBGE", cMun).Bind("UF", uf).Text();
+}
+
+}  // namespace
+
+TF_SEFAZ::TF_SEFAZ(Form* owner) : Form(owner) {
+    setObjectName(QStringLiteral("F_SEFAZ"));
+    setWindowTitle(QStringLiteral("Consulta Cadastro"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(520, 260);
+    LTipoDocumento = new Label(this, QStringLiteral("LTipoDocumento"));
+    LTipoDocumento->setGeometry(12, 12, 60, 16);
+    edDocumento = new Edit(this, QStringLiteral("edDocumento"));
+    edDocumento->setReadOnly(true);
+    edDocumento->setGeometry(76, 8, 170, 22);
+    cmbUF = new ComboBox(this, QStringLiteral("cmbUF"));
+    cmbUF->SetItems({"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                     "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"});
+    cmbUF->setEditable(false);
+    cmbUF->setGeometry(256, 8, 60, 22);
+    cxButton1 = new Button(this, QStringLiteral("cxButton1"), QStringLiteral("&Prosseguir"));
+    cxButton1->setGeometry(326, 6, 90, 26);
+    b_confirmar = new Button(this, QStringLiteral("b_confirmar"), QStringLiteral("C&onfirmar"));
+    b_confirmar->setGeometry(422, 6, 90, 26);
+    b_confirmar->setEnabled(false);
+    LProgresso = new Label(this, QStringLiteral("LProgresso"),
+                           QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."));
+    LProgresso->setGeometry(12, 40, 500, 32);
+    LProgresso->setWordWrap(true);
+    Panel1 = new Panel(this, QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 80, 520, 180);
+    L_nome = new Label(Panel1, QStringLiteral("L_nome"));
+    L_nome->setGeometry(12, 8, 496, 18);
+    R_endereco1 = new QRadioButton(Panel1);
+    R_endereco1->setObjectName(QStringLiteral("R_endereco1"));
+    R_endereco1->setGeometry(12, 36, 496, 22);
+    R_endereco1->setChecked(true);
+    R_endereco2 = new QRadioButton(Panel1);
+    R_endereco2->setObjectName(QStringLiteral("R_endereco2"));
+    R_endereco2->setGeometry(12, 64, 496, 22);
+    L_cep = new Label(Panel1, QStringLiteral("L_cep"));
+    L_cep->setGeometry(12, 96, 200, 18);
+    v_Height = height();
+
+    OnShow = [this](QObject* s) { FormShow(s); };
+    cxButton1->OnClick = [this](QObject* s) { cxButton1Click(s); };
+    b_confirmar->OnClick = [this](QObject* s) { b_confirmarClick(s); };
+}
+
+TF_SEFAZ::~TF_SEFAZ() = default;
+
+QString TF_SEFAZ::NomeDocumento() const {
+    switch (TipoDocumento) {
+    case TTipoDocumentoConsulta::tdCNPJ: return QStringLiteral("CNPJ");
+    case TTipoDocumentoConsulta::tdIE: return QStringLiteral("IE");
+    case TTipoDocumentoConsulta::tdCPF: return QStringLiteral("CPF");
+    }
+    return {};
+}
+
+QString TF_SEFAZ::GetValueTag(const QString& sTag, const QString& sXML) {
+    const QString abre = u'<' + sTag + u'>';
+    const qsizetype i = sXML.indexOf(abre);
+    const qsizetype f = sXML.indexOf(QStringLiteral("</") + sTag + u'>');
+    if (i < 0 || f < 0) return {};
+    const qsizetype inicio = i + abre.size();
+    return f >= inicio ? sXML.mid(inicio, f - inicio) : QString();
+}
+
+bool TF_SEFAZ::FindString(const QString& sSubString, const QString& sString) { return sString.contains(sSubString); }
+
+void TF_SEFAZ::Inicializa(double codigoEmpresa) {
+    CodigoEmpresa = codigoEmpresa;
+    XMLCadastro = TXMLCadastro{};
+    Resultado = -1;
+}
+
+void TF_SEFAZ::progresso(const QString& texto) {
+    LProgresso->setText(texto);
+    if (isVisible()) QApplication::processEvents();
+}
+
+// The registration's fields from one infCad element (or the whole answer's first one).
+void TF_SEFAZ::leCadastro(const QString& elemento, const QString& uf, TXMLCadastro& c, bool soDigitosCep) {
+    c.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), elemento);
+    c.Nome = decodificaHtml(GetValueTag(QStringLiteral("xNome"), elemento));
+    c.Fantasia = decodificaHtml(GetValueTag(QStringLiteral("xFant"), elemento));
+    c.CNPJ = GetValueTag(QStringLiteral("CNPJ"), elemento);
+    c.IE = GetValueTag(QStringLiteral("IE"), elemento);
+    c.UF = GetValueTag(QStringLiteral("UF"), elemento);
+    c.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), elemento);
+    c.CNAE = GetValueTag(QStringLiteral("CNAE"), elemento);
+    if (!soDigitosCep && !elemento.contains(QLatin1String("<ender>"))) return;
+    const QString complemento = decodificaHtml(GetValueTag(QStringLiteral("xCpl"), elemento));
+    c.Endereco = decodificaHtml(GetValueTag(QStringLiteral("xLgr"), elemento));
+    if (!complemento.isEmpty()) c.Endereco += QStringLiteral(", ") + complemento;
+    c.Numero = GetValueTag(QStringLiteral("nro"), elemento);
+    c.Bairro = decodificaHtml(GetValueTag(QStringLiteral("xBairro"), elemento));
+    const QString cep = GetValueTag(QStringLiteral("CEP"), elemento);
+    c.CEP = soDigitosCep ? soDigitos(cep) : comHifen(cep);
+    c.Cidade.clear();
+    if (elemento.contains(QLatin1String("<xMun>"))) c.Cidade = decodificaHtml(GetValueTag(QStringLiteral("xMun"), elemento));
+    if ((c.Cidade.isEmpty() || c.Cidade == QLatin1String("-")) && elemento.contains(QLatin1String("<cMun>")))
+        c.Cidade = cidadeDoCodigo(GetValueTag(QStringLiteral("cMun"), elemento), uf);
+}
+
+// The answer for the CNPJ and state: the day's cached one, or a fresh one (kept when it is
+// short enough and carries a status). Empty when the company's messenger cannot ask.
+QString TF_SEFAZ::buscaResposta(const QString& cnpj, const QString& uf, TXMLCadastro& lido) {
+    Sql parametros(QString::fromUtf8(kSefaz_Parametros));
+    auto& p = parametros.Bind("EMPRESA", CodigoEmpresa).Open();
+    if (p.IsEmpty()) {
+        lido.MotivoRetorno = QStringLiteral("Parametros NFE não configurado para a empresa");
+        return {};
+    }
+    const QString cnpjEmpresa = p.FieldByName(QStringLiteral("CGC")).AsString();
+    const QString host = p.FieldByName(QStringLiteral("EDOC_HOST")).AsString().trimmed();
+    const QString porta = p.FieldByName(QStringLiteral("EDOC_PORTA")).AsString();
+    const QString grupo = p.FieldByName(QStringLiteral("EDOC_GRUPO")).AsString();
+    const QString mensageiro = p.FieldByName(QStringLiteral("MENSAGEIRO")).AsString();
+    const QString base = (host.startsWith(QLatin1String("http"), Qt::CaseInsensitive) ? host : QStringLiteral("http://") + host) +
+                         u':' + porta;
+
+    const QString cache = Sql(QString::fromUtf8(kSefaz_CacheLe)).Bind("CNPJ", cnpj).Bind("UF", uf).Text();
+    if (!GetValueTag(QStringLiteral("cStat"), cache).isEmpty()) return cache;
+
+    if (mensageiro == QLatin1String("N")) {
+        lido.MotivoRetorno = QStringLiteral("Consulta de cadastro pelo componente fiscal não disponível nesta versão.");
+        return {};
+    }
+    platform::net::HttpRequest rq;
+    rq.url = base + QStringLiteral("/VoruzizEROVad/nfe/conscad?grupo=") + platform::net::urlEncode(grupo) +
+             QStringLiteral("&cnpj=") + platform::net::urlEncode(cnpjEmpresa) + QStringLiteral("&CNPJConsCad=") +
+             platform::net::urlEncode(cnpj) + QStringLiteral("&UF=") + platform::net::urlEncode(uf);
+    rq.timeoutMs = timeoutMs();
+    rq.connectTimeoutMs = std::min(rq.connectTimeoutMs, rq.timeoutMs);
+    if (mensageiro == QLatin1String("M")) {
+        const QByteArray conta = (p.FieldByName(QStringLiteral("EDOC_USUARIO")).AsString() + u':' +
+                                  p.FieldByName(QStringLiteral("EDOC_SENHA")).AsString()).toUtf8();
+        rq.headers = {{"encode", "true"}, {"cnpj", cnpjEmpresa.toUtf8()}, {"grupo", grupo.toUtf8()},
+                      {"Authorization", "Basic " + conta.toBase64()}};
+    }
+    const QString resposta = QString::fromUtf8(platform::net::send(rq).body);
+    if (resposta.size() <= 4000 && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty())
+        Sql(QString::fromUtf8(kSefaz_CacheGrava)).Bind("CNPJ", cnpj).Bind("UF", uf).Bind("XML", resposta).Exec();
+    return resposta;
+}
+
+// Reads the answer for one CNPJ and state into `lido`; a failed fetch leaves its message as the
+// reason and no status.
+void TF_SEFAZ::leRetorno(const QString& cnpj, const QString& uf, TXMLCadastro& lido) {
+    QString resposta;
+    try {
+        resposta = buscaResposta(cnpj, uf, lido);
+    } catch (const platform::net::NetError& e) {
+        lido.MotivoRetorno = e.message();
+        return;
+    }
+    lido.XML = resposta;
+    if (resposta.isEmpty()) return;
+    if (resposta.contains(QLatin1String("EXCEPTION"), Qt::CaseInsensitive) ||
+        resposta.contains(QLatin1String("EspdManNFeException"), Qt::CaseInsensitive)) {
+        QString motivo = resposta;
+        motivo.remove(QStringLiteral("EspdManNFeException"), Qt::CaseInsensitive);
+        motivo.remove(QStringLiteral("EXCEPTION"), Qt::CaseInsensitive);
+        motivo.remove(u'|');
+        motivo.remove(u';');
+        lido.MotivoRetorno = motivo;
+        return;
+    }
+    lido.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), resposta);
+    lido.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), resposta);
+    leCadastro(GetValueTag(QStringLiteral("infCad"), resposta), uf, lido, true);
+}
+
+void TF_SEFAZ::mostraCadastro() {
+    const TXMLCadastro& c = XMLCadastro;
+    L_nome->setText(c.Nome);
+    R_endereco1->setText(c.Endereco + u' ' + c.Numero + u' ' + c.Bairro + u' ' + c.Cidade + u'-' + c.UF);
+    L_cep->setText(c.CEP);
+}
+
+int TF_SEFAZ::ConsultaCNPJ(double codigoEmpresa, const QString& cnpj, const QString& uf) {
+    progresso(QStringLiteral("Incializando variáveis de ambiente"));
+    Inicializa(codigoEmpresa);
+    TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
+    Documento = cnpj;
+    progresso(QStringLiteral("Manager eDoc Consultando Sefaz"));
+    TXMLCadastro lido;
+    try {
+        leRetorno(cnpj, uf, lido);
+        XMLCadastro.XML = lido.XML;
+        progresso(QStringLiteral("Analisando retorno"));
+        XMLCadastro.SituacaoRetorno = lido.SituacaoRetorno;
+        XMLCadastro.MotivoRetorno = lido.MotivoRetorno;
+        progresso(QStringLiteral("Retorno: ") + lido.SituacaoRetorno + QStringLiteral(" - ") + lido.MotivoRetorno);
+    } catch (const std::exception&) {
+        XMLCadastro.SituacaoRetorno.clear();
+        progresso(QStringLiteral("Conexão com eDoc falhou"));
+    }
+
+    if (XMLCadastro.SituacaoRetorno == kStatusUm) {
+        const QString xml = XMLCadastro.XML, situacao = XMLCadastro.SituacaoRetorno, motivo = XMLCadastro.MotivoRetorno;
+        XMLCadastro = lido;
+        XMLCadastro.XML = xml;
+        XMLCadastro.SituacaoRetorno = situacao;
+        XMLCadastro.MotivoRetorno = motivo;
+        XMLCadastro.CEP = comHifen(XMLCadastro.CEP);
+        mostraCadastro();
+        return XMLCadastro.SituacaoCadastro == QLatin1String("1") ? 0 : 1;
+    }
+    if (XMLCadastro.SituacaoRetorno != kStatusVarios) return -1;
+
+    // Several registrations of one CNPJ, one per state registration: the first enabled one, or
+    // the customer's own, decides.
+    const QString ieCliente = Sql(QString::fromUtf8(kSefaz_InscricaoCliente)).Bind("CNPJ", soDigitos(cnpj)).Text();
+    QString texto = XMLCadastro.XML;
+    int resultado = -1;
+    bool algum = false;
+    const QString abre = QStringLiteral("<infCad>"), fecha = QStringLiteral("</infCad>");
+    for (;;) {
+        const qsizetype i = texto.indexOf(abre);
+        const qsizetype f = texto.indexOf(fecha, i < 0 ? 0 : i);
+        if (i < 0 || f < 0) break;
+        const QString elemento = texto.mid(i, f + fecha.size() - i);
+        leCadastro(elemento, uf, XMLCadastro, false);
+        mostraCadastro();
+        algum = true;
+        resultado = XMLCadastro.SituacaoCadastro == QLatin1String("1") ? 0 : 1;
+        if (resultado == 0 || (!ieCliente.isEmpty() && soDigitos(XMLCadastro.IE) == ieCliente)) break;
+        texto.remove(i, elemento.size());
+    }
+    // An answer of several registrations that holds none is no usable registration.
+    if (!algum) XMLCadastro.SituacaoRetorno.clear();
+    return resultado;
+}
+
+int TF_SEFAZ::ConsultaNovoCNPJ(double codigoEmpresa, const QString& cnpj) {
+    CodigoEmpresa = codigoEmpresa;
+    TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
+    Documento = cnpj;
+    ShowModal();
+    return Resultado;
+}
+
+void TF_SEFAZ::FormShow(QObject*) {
+    LTipoDocumento->setText(NomeDocumento());
+    edDocumento->setText(Documento);
+    Panel1->setVisible(false);
+    resize(width(), v_Height - Panel1->height());
+}
+
+void TF_SEFAZ::cxButton1Click(QObject*) {
+    Resultado = ConsultaCNPJ(CodigoEmpresa, Documento, cmbUF->currentText());
+    if (Resultado < 2 && !XMLCadastro.CEP.isEmpty()) {
+        progresso(QStringLiteral("Validando CEP..."));
+        const EnderecoCep e = ConsultaCep ? ConsultaCep(soDigitos(XMLCadastro.CEP)) : EnderecoCep{};
+        if (e.resultado == -1) {
+            progresso(QStringLiteral("CEP não encontrado!"));
+            R_endereco2->setText(QStringLiteral("CEP não encontrado!"));
+            R_endereco2->setEnabled(false);
+            Resultado = 3;
+        } else if (e.resultado == 0) {
+            progresso(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+            R_endereco2->setText(e.logradouro + u' ' + e.bairro + u' ' + e.cidade + u'-' + e.uf);
+            R_endereco2->setProperty("logradouro", e.logradouro);
+            R_endereco2->setProperty("bairro", e.bairro);
+            R_endereco2->setProperty("cidade", e.cidade);
+            R_endereco2->setProperty("uf", e.uf);
+            Resultado = 0;
+        } else {
+            progresso(QStringLiteral("Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente "
+                                     "consultar novamente."));
+            Resultado = 9;
+        }
+    }
+    if (Resultado == 0 || Resultado == 1 || Resultado == 3) {
+        resize(width(), v_Height);
+        Panel1->setVisible(true);
+        b_confirmar->setEnabled(true);
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+        cmbUF->setFocus();
+        return;
+    }
+    SetModalResult(mrCancel);
+    if (!Modal()) Close();
+}
+
+void TF_SEFAZ::b_confirmarClick(QObject*) {
+    if (R_endereco2->isChecked()) {
+        XMLCadastro.Endereco = R_endereco2->property("logradouro").toString();
+        XMLCadastro.Bairro = R_endereco2->property("bairro").toString();
+        XMLCadastro.Cidade = R_endereco2->property("cidade").toString();
+        XMLCadastro.UF = R_endereco2->property("uf").toString();
+        XMLCadastro.Numero.clear();
+    }
+    SetModalResult(mrOk);
+    if (!Modal()) Close();
+}
+
+}  // namespace billing
