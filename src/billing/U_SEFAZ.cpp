@@ -1,11 +1,14 @@
 #include "billing/U_SEFAZ.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "billing/U_CEP.h"
 #include "billing/U_SEFAZ_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/net/Net.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
@@ -16,7 +19,22 @@ namespace billing {
 using namespace platform::ui;
 using platform::db::Sql;
 
-std::function<EnderecoCep(const QString&)> TF_SEFAZ::ConsultaCep;
+// The postal-code lookup of the library by default.
+std::function<EnderecoCep(const QString&)> TF_SEFAZ::ConsultaCep = [](const QString& cep) {
+    QPointer<TF_CEP> consulta(platform::ui::Form::Create<TF_CEP>(nullptr));
+    rtl::ScopeExit libera{[&consulta] {
+        if (consulta) consulta->Free();
+    }};
+    EnderecoCep e;
+    e.resultado = consulta->Consulta(cep);
+    if (e.resultado == 0) {
+        e.logradouro = consulta->Dados.Endereco;
+        e.bairro = consulta->Dados.Bairro;
+        e.cidade = consulta->Dados.Municipio;
+        e.uf = consulta->Dados.UF;
+    }
+    return e;
+};
 
 namespace {
 

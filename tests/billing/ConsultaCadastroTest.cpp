@@ -184,6 +184,7 @@ TEST_F(ConsultaCadastro, InteractiveModeComparesThePostalCodesAddress) {
     server.responde(retConsCad("111", "Ok",
         infCad("9012345678", "1", "Bom Preço", "<ender><xLgr>Av Brasil</xLgr><nro>1</nro><xBairro>Centro</xBairro>"
                                                "<xMun>Cascavel</xMun><CEP>85801000</CEP></ender>")));
+    const auto consultaDaBiblioteca = billing::TF_SEFAZ::ConsultaCep;
     billing::TF_SEFAZ::ConsultaCep = [](const QString& cep) {
         EXPECT_EQ(cep, "85801000");
         return billing::EnderecoCep{0, "Avenida Brasil", "Centro", "Cascavel", "PR"};
@@ -201,7 +202,7 @@ TEST_F(ConsultaCadastro, InteractiveModeComparesThePostalCodesAddress) {
         s.b_confirmar->click();
     });
     EXPECT_EQ(sefaz->ConsultaNovoCNPJ(demo::Empresa, QString::fromLatin1(kCnpjCliente)), 0);
-    billing::TF_SEFAZ::ConsultaCep = nullptr;
+    billing::TF_SEFAZ::ConsultaCep = consultaDaBiblioteca;
     EXPECT_EQ(sefaz->XMLCadastro.Endereco, "Avenida Brasil");
     EXPECT_EQ(sefaz->XMLCadastro.Numero, "");
 }
