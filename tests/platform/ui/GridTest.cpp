@@ -325,8 +325,10 @@ TEST_F(GridTest, GroupedByHiddenColumnsHeadersOpenCloseAndExpandAll) {
          {p2, l10b, "item 2", "item 4"}},
         {"um clique fecha o pedido 2", [&] { g->ClearFilters(); click(g, 6); },
          {p1, l10a, "item 1", "item 5", l20, "item 3", p2}},
+        {"em ordem decrescente os grupos ficam em ordem e as linhas se invertem",
+         [&] { g->SortBy({QStringLiteral("ITEM")}, Qt::DescendingOrder); }, {p1, l10a, "item 5", "item 1", l20, "item 3", p2}},
         {"recolher tudo", [&] { g->ExpandAll(false); }, {p1, p2}},
-        {"sem grupos, as linhas como eram", [&] { g->GroupBy({}); }, {"item 1", "item 2", "item 3", "item 4", "item 5"}},
+        {"sem grupos, as linhas na ordem da grade", [&] { g->GroupBy({}); }, {"item 5", "item 4", "item 3", "item 2", "item 1"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -334,6 +336,7 @@ TEST_F(GridTest, GroupedByHiddenColumnsHeadersOpenCloseAndExpandAll) {
         EXPECT_EQ(linhas(), c.mostra);
     }
     // A header is no record: the walk of the shown rows leaves it out.
+    g->SortBy({});
     g->GroupBy({QStringLiteral("PRECO_MINIMO")});
     g->ExpandAll(true);
     EXPECT_EQ(g->RecordOfViewRow(0), -1);
