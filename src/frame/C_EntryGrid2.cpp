@@ -252,7 +252,7 @@ void TF_EntryGrid2::B_PrintClick(QObject*) {
         if (cxGridTV)
             listagem->CriaRelatorio(*cxGridTV);
         else
-            listagem->CriaRelatorio(VisaoEmBandas{*cxGridBandTV});
+            listagem->CriaRelatorioEmBandas(*cxGridBandTV);
         listagem->QRLabel1->texto = titulo;
         VisualizaRelatorio(*listagem);
     }

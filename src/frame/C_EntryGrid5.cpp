@@ -172,7 +172,7 @@ void TF_EntryGrid5::B_PrintClick(QObject*) {
     else if (cxGridTV)
         listagem->CriaRelatorio(*cxGridTV);
     else
-        listagem->CriaRelatorio(VisaoEmBandas{*cxGridBandTV});
+        listagem->CriaRelatorioEmBandas(*cxGridBandTV);
     listagem->QRLabel1->texto = Str(QStringLiteral("IDS_0")) + windowTitle();
     VisualizaRelatorio(*listagem);
 }

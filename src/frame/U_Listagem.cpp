@@ -1,5 +1,7 @@
 #include "frame/U_Listagem.h"
 
+#include <algorithm>
+
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Grid.h"
@@ -67,8 +69,8 @@ TF_Listagem::TF_Listagem(QObject* owner) : TF_Relatorio_Default(owner) {
     DetailBand1 = &adicionaBanda(TipoBanda::Detalhe, QStringLiteral("DetailBand1"), 17);
 }
 
-void TF_Listagem::adicionaColuna(const QString& titulo, const QString& campo, int largura, Qt::Alignment alinhamentoTitulo,
-                                 Qt::Alignment alinhamentoDado) {
+ElementoRelatorio* TF_Listagem::adicionaColuna(const QString& titulo, const QString& campo, int largura, Qt::Alignment alinhamentoTitulo,
+                                               Qt::Alignment alinhamentoDado) {
     const double left = ColumnHeaderBand1->elementos.empty() ? 1 : ColumnHeaderBand1->direitaOcupada() + 10;
     ElementoRelatorio rotulo = elementoListagem(ElementoRelatorio::Rotulo, {}, left, 2, largura, titulo, 10, alinhamentoTitulo);
     rotulo.negrito = true;
@@ -83,7 +85,9 @@ void TF_Listagem::adicionaColuna(const QString& titulo, const QString& campo, in
     if (d->right() > LarguraBanda()) {
         ColumnHeaderBand1->remove(r);
         DetailBand1->remove(d);
+        return nullptr;
     }
+    return r;
 }
 
 void TF_Listagem::CriaRelatorio(platform::ui::Grid& grid) {
@@ -132,13 +136,32 @@ void TF_Listagem5::CriaRelatorio(platform::ui::Grid& tableView) {
     }
 }
 
-void TF_Listagem5::CriaRelatorio(VisaoEmBandas bandedView) {
-    DataSet = bandedView.visao.DataSet();
+void TF_Listagem5::CriaRelatorioEmBandas(platform::ui::Grid& bandedView) {
+    DataSet = bandedView.DataSet();
     if (!DataSet) return;
-    for (const auto& c : bandedView.visao.Columns()) {
-        if (!c.Visible) continue;
+    const auto& bandas = bandedView.Bands();
+    // Per band, the titles of its columns that made it onto the page.
+    std::vector<std::vector<ElementoRelatorio*>> titulosDaBanda(bandas.size());
+    for (const auto& c : bandedView.Columns()) {
+        const bool daBanda = c.Band >= 0 && size_t(c.Band) < bandas.size();
+        if (!c.Visible || (daBanda && !bandas[size_t(c.Band)].Visible)) continue;
         const Qt::Alignment a = ehNumerico(DataSet, c.FieldName, true) ? Qt::AlignRight : Qt::AlignLeft;
-        adicionaColuna(c.Caption, c.FieldName, c.Width, a, a);
+        ElementoRelatorio* titulo = adicionaColuna(c.Caption, c.FieldName, c.Width, a, a);
+        if (titulo && daBanda) titulosDaBanda[size_t(c.Band)].push_back(titulo);
+    }
+    if (std::all_of(titulosDaBanda.begin(), titulosDaBanda.end(), [](const auto& t) { return t.empty(); })) return;
+    // The band captions take a line of their own above the column titles, each over its columns.
+    constexpr double kLinha = 18;
+    for (const auto& e : ColumnHeaderBand1->elementos) e->top += kLinha;
+    ColumnHeaderBand1->altura += kLinha;
+    for (size_t b = 0; b < bandas.size(); ++b) {
+        const auto& titulos = titulosDaBanda[b];
+        if (titulos.empty()) continue;
+        const double left = titulos.front()->left;
+        ElementoRelatorio banda = elementoListagem(ElementoRelatorio::Rotulo, {}, left, 2, titulos.back()->right() - left,
+                                                   bandas[b].Caption, 10, Qt::AlignHCenter);
+        banda.negrito = true;
+        ColumnHeaderBand1->adiciona(banda);
     }
 }
 

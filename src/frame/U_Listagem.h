@@ -53,13 +53,9 @@ public:
     void CriaRelatorio(platform::ui::Grid& grid);
 
 protected:
-    void adicionaColuna(const QString& titulo, const QString& campo, int largura, Qt::Alignment titulo_,
-                        Qt::Alignment dado);
-};
-
-// A banded table view: the same grid, told apart from a table view by the listing.
-struct VisaoEmBandas {
-    platform::ui::Grid& visao;
+    // The column's title, or null when it was left out.
+    platform::print::ElementoRelatorio* adicionaColuna(const QString& titulo, const QString& campo, int largura, Qt::Alignment titulo_,
+                                                       Qt::Alignment dado);
 };
 
 class TF_Listagem5 : public TF_Listagem {
@@ -70,8 +66,9 @@ public:
     void CriaRelatorio(platform::ui::DBGrid& grid);
     // A table view: every column; numbers, texts and dates right-justified.
     void CriaRelatorio(platform::ui::Grid& tableView);
-    // A banded view: only the visible columns, justified as a table view's.
-    void CriaRelatorio(VisaoEmBandas bandedView);
+    // A banded view: only the shown columns, justified as a table view's, under a line of the
+    // captions of their bands.
+    void CriaRelatorioEmBandas(platform::ui::Grid& bandedView);
 };
 
 // The listings of the list screens while they are shown.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "frame/U_Listagem.h"
+#include "fixtures/PdfTexto.h"
 #include "frame/U_Preview.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
@@ -165,4 +166,50 @@ TEST(Preview, PaginaZoomEImprimeEmPdf) {
         EXPECT_TRUE(texto.contains(QStringLiteral("Cliente 120")));
         EXPECT_EQ(texto.count(QLatin1Char('\f')), paginas);
     }
+}
+
+// A banded view's listing: the captions of the shown bands in a line above the titles of their
+// shown columns, read back from the PDF; a hidden band and a hidden column stay out.
+TEST(Listagem, BandedViewPrintsTheBandCaptionsAboveTheColumnTitles) {
+    QTemporaryDir dir;
+    DadosListagem d(2);
+    platform::ui::Grid visao(nullptr, QStringLiteral("cxGridBandTV1"), d.fonte.get());
+    visao.AddBand({.Caption = QStringLiteral("Cadastro")});
+    visao.AddBand({.Caption = QStringLiteral("Valores")});
+    visao.AddBand({.Caption = QStringLiteral("Escondida"), .Visible = false});
+    const struct {
+        const char* campo;
+        int banda;
+        bool visivel;
+    } colunas[] = {{"CODIGO", 0, true}, {"NOME", 0, true}, {"CODIGO", 0, false}, {"VALOR", 1, true}, {"NOME", 2, true}};
+    for (const auto& k : colunas)
+        visao.AddColumn({.Caption = QString::fromLatin1(k.campo).toLower(), .FieldName = k.campo, .Width = 120, .Visible = k.visivel,
+                         .Band = k.banda});
+    TF_Listagem5 l;
+    l.Logotipo = [] { return QImage(); };
+    l.CriaRelatorioEmBandas(visao);
+    l.QRLabel1->texto = QStringLiteral("Listagem Clientes");
+    const QString pdf = dir.filePath(QStringLiteral("bandas.pdf"));
+    l.SalvarPdf(pdf);
+    QStringList linhas;
+    for (const QString& linha : testpdf::textoDoPdf(pdf).split(u'\n'))
+        if (const QString s = linha.simplified(); !s.isEmpty()) linhas << s;
+    ASSERT_GE(linhas.size(), 5) << linhas.join('|').toStdString();
+    EXPECT_EQ(linhas[0], QStringLiteral("Listagem Clientes"));
+    EXPECT_EQ(linhas[1], QStringLiteral("Cadastro Valores"));
+    EXPECT_EQ(linhas[2], QStringLiteral("codigo nome valor"));
+    EXPECT_EQ(linhas[3], QStringLiteral("1 Cliente 1 10,5"));
+    EXPECT_FALSE(linhas.join('|').contains(QStringLiteral("Escondida")));
+    // Each caption stands over its own columns.
+    const auto& cab = l.ColumnHeaderBand1->elementos;
+    auto elemento = [&](const QString& texto) {
+        for (const auto& e : cab)
+            if (e->texto == texto) return e.get();
+        return static_cast<ElementoRelatorio*>(nullptr);
+    };
+    ASSERT_TRUE(elemento("Cadastro") && elemento("codigo") && elemento("nome") && elemento("Valores") && elemento("valor"));
+    EXPECT_EQ(elemento("Cadastro")->left, elemento("codigo")->left);
+    EXPECT_EQ(elemento("Cadastro")->right(), elemento("nome")->right());
+    EXPECT_EQ(elemento("Valores")->left, elemento("valor")->left);
+    EXPECT_LT(elemento("Cadastro")->top, elemento("codigo")->top);
 }

@@ -38,12 +38,20 @@ using platform::db::DataSetState;
 class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(Grid* g) : QAbstractTableModel(g), g_(g) {}
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : g_->records_; }
+    // The records, then the group header rows.
+    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : g_->records_ + int(g_->groups_.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(g_->columns_.size()); }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid()) return {};
         const auto& c = g_->columns_[size_t(i.column())];
         size_t r = size_t(i.row());
+        if (i.row() >= g_->records_) {
+            if (role == Qt::DisplayRole || role == Qt::EditRole) return g_->groupLine(i.row() - g_->records_);
+            if (role != Qt::FontRole) return {};
+            QFont f = g_->view_->font();
+            f.setBold(true);
+            return f;
+        }
         switch (role) {
         case Qt::DisplayRole:
             return c.CheckBox ? QVariant() : QVariant(g_->cellText(int(r), i.column()));
@@ -69,6 +77,7 @@ public:
         }
     }
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
+        if (i.row() >= g_->records_) return false;
         if (role == Qt::EditRole) return g_->commitCell(i.row(), i.column(), v.toString());
         if (role != Qt::CheckStateRole) return false;
         const auto& c = g_->columns_[size_t(i.column())];
@@ -85,7 +94,7 @@ public:
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (!i.isValid()) return f;
+        if (!i.isValid() || i.row() >= g_->records_) return f;
         if (g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
         else if (g_->ColumnEditable(i.column())) f |= Qt::ItemIsEditable;
         return f;
@@ -106,11 +115,28 @@ private:
 // user's column filter, by the cell's text.
 class SortProxy : public QSortFilterProxyModel {
 public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
+    SortProxy(Grid* g) : QSortFilterProxyModel(g), g(g) {}
+    Grid* g;
     std::vector<int> keys;
     std::vector<std::pair<int, QStringList>> filters;
     void refilter() { invalidateRowsFilter(); }
     bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
+        if (!g->groupCols_.empty()) {
+            // Groups stay in ascending order whatever the order of the rows inside them, each
+            // header before its members.
+            int x = a.row(), y = b.row();
+            if (sortOrder() == Qt::DescendingOrder) std::swap(x, y);
+            const QVariantList vx = groupValues(x), vy = groupValues(y);
+            for (qsizetype i = 0; i < std::min(vx.size(), vy.size()); ++i) {
+                if (vx[i].isNull() != vy[i].isNull()) return vx[i].isNull();
+                auto ord = QVariant::compare(vx[i], vy[i]);
+                if (ord == QPartialOrdering::Unordered) ord = QVariant::compare(vx[i].toString(), vy[i].toString());
+                if (ord == QPartialOrdering::Less) return true;
+                if (ord == QPartialOrdering::Greater) return false;
+            }
+            if (vx.size() != vy.size()) return vx.size() < vy.size();
+            if ((x >= g->records_) != (y >= g->records_)) return x >= g->records_;
+        }
         for (int c : keys) {
             QVariant x = sourceModel()->index(a.row(), c).data(Qt::UserRole);
             QVariant y = sourceModel()->index(b.row(), c).data(Qt::UserRole);
@@ -121,9 +147,32 @@ public:
         return a.row() < b.row();
     }
     bool filterAcceptsRow(int row, const QModelIndex&) const override {
+        if (row >= g->records_) {
+            // A header is shown while its parents are expanded and one of its members passes.
+            const int gi = row - g->records_;
+            if (!g->groupShown(gi)) return false;
+            if (filters.empty()) return true;
+            for (int m : g->groups_[size_t(gi)].members)
+                if (passes(m)) return true;
+            return false;
+        }
+        if (!passes(row)) return false;
+        if (g->groupCols_.empty() || size_t(row) >= g->groupOf_.size()) return true;
+        const int gi = g->groupOf_[size_t(row)];
+        return g->groupShown(gi) && g->expandedGroups_.count(g->groups_[size_t(gi)].path) > 0;
+    }
+
+private:
+    bool passes(int row) const {
         for (auto& [c, texts] : filters)
             if (!texts.contains(sourceModel()->index(row, c).data(Qt::EditRole).toString())) return false;
         return true;
+    }
+    QVariantList groupValues(int row) const {
+        if (row >= g->records_) return g->groups_[size_t(row - g->records_)].values;
+        QVariantList v;
+        for (int c : g->groupCols_) v << g->cellValue(row, c);
+        return v;
     }
 };
 
@@ -173,12 +222,33 @@ private:
     std::shared_ptr<const LookupSource> source_;
 };
 
+// The box that opens and closes a row: a minus, with a plus's upright while closed.
+static void drawExpandBox(QPainter* p, int left, int middle, const QColor& pen, bool expanded) {
+    const QRect caixa(left + 2, middle - 5, 10, 10);
+    p->save();
+    p->setPen(pen);
+    p->drawRect(caixa);
+    p->drawLine(caixa.left() + 2, caixa.center().y(), caixa.right() - 2, caixa.center().y());
+    if (!expanded) p->drawLine(caixa.center().x(), caixa.top() + 2, caixa.center().x(), caixa.bottom() - 2);
+    p->restore();
+}
+
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(Grid* g) : QStyledItemDelegate(g), g_(g) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
+        if (g_->IsGroupRow(index.row())) {
+            // A group header: its line across the row, indented by its level.
+            const int gi = g_->proxy_->mapToSource(index).row() - g_->records_;
+            opt.rect.setLeft(opt.rect.left() + kExpandWidth * (g_->groups_[size_t(gi)].level + 1));
+            const QWidget* w = opt.widget;
+            (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+            drawExpandBox(p, option.rect.left() + kExpandWidth * g_->groups_[size_t(gi)].level, option.rect.center().y(),
+                          opt.palette.color(QPalette::Text), g_->GroupExpanded(index.row()));
+            return;
+        }
         GridCell cell;
         cell.Record = g_->RecordOfViewRow(index.row());
         cell.Column = index.column();
@@ -200,18 +270,12 @@ public:
             // An expanded row draws its cells in its first line; its details fill the rest.
             opt.rect.setHeight(std::min(opt.rect.height(), g_->view_->verticalHeader()->defaultSectionSize()));
             if (index.column() == g_->firstVisibleColumn()) {
-                const QRect caixa(opt.rect.left() + 2, opt.rect.center().y() - 5, 10, 10);
                 p->fillRect(QRect(opt.rect.left(), opt.rect.top(), kExpandWidth, opt.rect.height()),
                             st.Background && st.Background->isValid() ? *st.Background : opt.palette.color(QPalette::Base));
                 opt.rect.setLeft(opt.rect.left() + kExpandWidth);
-                if (g_->HasExpandButton(index.row())) {
-                    p->save();
-                    p->setPen(opt.palette.color(QPalette::Text));
-                    p->drawRect(caixa);
-                    p->drawLine(caixa.left() + 2, caixa.center().y(), caixa.right() - 2, caixa.center().y());
-                    if (!g_->Expanded(index.row())) p->drawLine(caixa.center().x(), caixa.top() + 2, caixa.center().x(), caixa.bottom() - 2);
-                    p->restore();
-                }
+                if (g_->HasExpandButton(index.row()))
+                    drawExpandBox(p, opt.rect.left() - kExpandWidth, opt.rect.center().y(), opt.palette.color(QPalette::Text),
+                                  g_->Expanded(index.row()));
             }
         }
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
@@ -328,9 +392,10 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     view_->viewport()->installEventFilter(this);
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeDetails(); });
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeDetails(); });
-    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] { placeDetails(); });
-    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { placeDetails(); });
-    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] { applySpans(); placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { applySpans(); placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { applySpans(); placeDetails(); });
+    connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { applySpans(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
     if (src) SetDataSource(src);
 }
@@ -574,7 +639,8 @@ void Grid::ApplyFilterToDataSet(bool on) {
 bool Grid::Filtered() const { return !static_cast<SortProxy*>(proxy_)->filters.empty(); }
 
 void Grid::ForEachViewRow(const std::function<void(int record)>& f) const {
-    for (int r = 0; r < ViewRowCount(); ++r) f(RecordOfViewRow(r));
+    for (int r = 0; r < ViewRowCount(); ++r)
+        if (const int rec = RecordOfViewRow(r); rec >= 0) f(rec);
 }
 
 void Grid::refresh() {
@@ -623,6 +689,7 @@ void Grid::Reload() {
     values_.assign(cells, QVariant());
     texts_.assign(cells, QString());
     have_.assign(cells, 0);
+    buildGroups();
     model_->reset();
     if (records_ != before) picked_.clear();
     // The same rows read again keep the user's selection.
@@ -686,7 +753,10 @@ void Grid::syncCurrent() {
 
 int Grid::ViewRowCount() const { return proxy_->rowCount(); }
 
-int Grid::RecordOfViewRow(int viewRow) const { return proxy_->mapToSource(proxy_->index(viewRow, 0)).row(); }
+int Grid::RecordOfViewRow(int viewRow) const {
+    const int row = proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
+    return row < records_ ? row : -1;  // a group header has none
+}
 
 QVariant Grid::cellValue(int record, int col) const {
     if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
@@ -735,6 +805,7 @@ void Grid::SortBy(const QStringList& cols, Qt::SortOrder order) {
         if (int c = ColumnIndex(n); c >= 0) p->keys.push_back(c);
     p->sort(-1);
     if (!p->keys.empty()) p->sort(p->keys.front(), order);
+    else if (!groupCols_.empty()) p->sort(0);
     syncCurrent();
 }
 
@@ -767,20 +838,27 @@ QString Grid::FooterText(const QString& column) const {
 
 QString Grid::SummaryText(const GridSummary& s) const {
     QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    if (s.kind == GridSummary::Count) {
-        int n = records_;
-        if (n == 0 && s.EmptyWhenZero) return {};
-        return QString::number(n) + s.Suffix;
-    }
-    double sum = 0;
-    if (const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column); c >= 0) {
-        for (int r = 0; r < records_; ++r) sum += cellValue(r, c).toDouble();
-    } else if (auto* ds = DataSet(); ds && ds->Active()) {
-        if (auto* f = ds->FindField(s.Field))
-            for (int r = 0; r < records_; ++r) sum += f->ValueOf(ds->RecordRaw(r, f->Index())).toDouble();
-    }
-    if (sum == 0 && s.EmptyWhenZero) return {};
-    return br.toString(sum, 'f', s.Decimals) + s.Suffix;
+    const double v = summaryOver(s, nullptr);
+    if (v == 0 && s.EmptyWhenZero) return {};
+    if (s.kind == GridSummary::Count) return QString::number(qint64(v)) + s.Suffix;
+    return br.toString(v, 'f', s.Decimals) + s.Suffix;
+}
+
+// Over the given records, or all of them.
+double Grid::summaryOver(const GridSummary& s, const std::vector<int>* records) const {
+    if (s.kind == GridSummary::Count) return records ? double(records->size()) : double(records_);
+    const auto each = [&](const std::function<double(int)>& value) {
+        double sum = 0;
+        if (records)
+            for (int r : *records) sum += value(r);
+        else
+            for (int r = 0; r < records_; ++r) sum += value(r);
+        return sum;
+    };
+    if (const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column); c >= 0) return each([&](int r) { return cellValue(r, c).toDouble(); });
+    if (auto* ds = DataSet(); ds && ds->Active())
+        if (auto* f = ds->FindField(s.Field)) return each([&](int r) { return f->ValueOf(ds->RecordRaw(r, f->Index())).toDouble(); });
+    return 0;
 }
 
 void Grid::updateFooter() {
@@ -905,7 +983,121 @@ void Grid::SetExpanded(int viewRow, bool on) {
 }
 
 void Grid::ExpandAll(bool on) {
+    if (on && !groups_.empty()) {
+        for (const Group& g : groups_) expandedGroups_.insert(g.path);
+        regroup();
+    }
     for (int r = 0; r < ViewRowCount(); ++r) SetExpanded(r, on);
+    if (!on && !groups_.empty()) {
+        expandedGroups_.clear();
+        regroup();
+    }
+}
+
+// --- Grouping ------------------------------------------------------------------------------
+
+void Grid::GroupBy(const QStringList& columns) {
+    groupCols_.clear();
+    for (const QString& n : columns)
+        if (const int c = ColumnIndex(n); c >= 0) groupCols_.push_back(c);
+    Reload();
+    auto* p = static_cast<SortProxy*>(proxy_);
+    if (!groupCols_.empty() && p->sortColumn() < 0) p->sort(0);
+    if (groupCols_.empty() && p->keys.empty()) p->sort(-1);
+    applySpans();
+    syncCurrent();
+}
+
+void Grid::buildGroups() {
+    groups_.clear();
+    groupOf_.clear();
+    if (groupCols_.empty()) return;
+    std::map<QString, int> byPath;
+    groupOf_.assign(size_t(records_), -1);
+    for (int r = 0; r < records_; ++r) {
+        QString path;
+        QVariantList values;
+        int parent = -1;
+        for (size_t l = 0; l < groupCols_.size(); ++l) {
+            const QString text = cellText(r, groupCols_[l]);
+            path += text + QChar(0x1f);
+            values << cellValue(r, groupCols_[l]);
+            auto [it, novo] = byPath.emplace(path, int(groups_.size()));
+            if (novo) groups_.push_back(Group{.level = int(l), .parent = parent, .text = text, .path = path, .values = values});
+            groups_[size_t(it->second)].members.push_back(r);
+            parent = it->second;
+        }
+        groupOf_[size_t(r)] = parent;
+    }
+}
+
+const Grid::Group* Grid::groupOfRow(int sourceRow) const {
+    const int gi = sourceRow - records_;
+    return gi >= 0 && size_t(gi) < groups_.size() ? &groups_[size_t(gi)] : nullptr;
+}
+
+bool Grid::groupShown(int group) const {
+    for (int p = groups_[size_t(group)].parent; p >= 0; p = groups_[size_t(p)].parent)
+        if (!expandedGroups_.count(groups_[size_t(p)].path)) return false;
+    return true;
+}
+
+void Grid::regroup() {
+    static_cast<SortProxy*>(proxy_)->refilter();
+    applySpans();
+    syncCurrent();
+}
+
+void Grid::applySpans() {
+    if (!spanned_ && groups_.empty()) return;
+    view_->clearSpans();
+    spanned_ = !groups_.empty();
+    if (!spanned_ || columns_.size() < 2) return;
+    for (int r = 0; r < ViewRowCount(); ++r)
+        if (IsGroupRow(r)) view_->setSpan(r, 0, 1, int(columns_.size()));
+}
+
+QString Grid::groupLine(int group) const {
+    const Group& g = groups_[size_t(group)];
+    QString line = columns_[size_t(groupCols_[size_t(g.level)])].Caption + QStringLiteral(" : ") + g.text;
+    QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (const GridSummary& s : GroupSummaries) {
+        const double v = summaryOver(s, &g.members);
+        if (v == 0 && s.EmptyWhenZero) continue;
+        const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
+        line += QStringLiteral("  ") + (c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) +
+                (s.kind == GridSummary::Count ? QString::number(qint64(v)) : br.toString(v, 'f', s.Decimals)) + s.Suffix;
+    }
+    return line;
+}
+
+bool Grid::IsGroupRow(int viewRow) const { return groupOfRow(proxy_->mapToSource(proxy_->index(viewRow, 0)).row()) != nullptr; }
+
+QString Grid::GroupText(int viewRow) const {
+    const int row = proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
+    return groupOfRow(row) ? groupLine(row - records_) : QString();
+}
+
+QString Grid::GroupSummaryText(int viewRow, const GridSummary& s) const {
+    const Group* g = groupOfRow(proxy_->mapToSource(proxy_->index(viewRow, 0)).row());
+    if (!g) return {};
+    const double v = summaryOver(s, &g->members);
+    if (v == 0 && s.EmptyWhenZero) return {};
+    if (s.kind == GridSummary::Count) return QString::number(qint64(v)) + s.Suffix;
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', s.Decimals) + s.Suffix;
+}
+
+bool Grid::GroupExpanded(int viewRow) const {
+    const Group* g = groupOfRow(proxy_->mapToSource(proxy_->index(viewRow, 0)).row());
+    return g && expandedGroups_.count(g->path) > 0;
+}
+
+void Grid::SetGroupExpanded(int viewRow, bool on) {
+    const Group* g = groupOfRow(proxy_->mapToSource(proxy_->index(viewRow, 0)).row());
+    if (!g || on == (expandedGroups_.count(g->path) > 0)) return;
+    if (on) expandedGroups_.insert(g->path);
+    else expandedGroups_.erase(g->path);
+    regroup();
 }
 
 void Grid::placeDetails() {
@@ -945,6 +1137,14 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
         else HoverLeave();
     }
     if (o == view_->viewport() && e->type() == QEvent::Leave) HoverLeave();
+    if (o == view_->viewport() && !groups_.empty() && e->type() == QEvent::MouseButtonPress) {
+        // A click on a group header opens or closes it.
+        const QModelIndex i = view_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid() && IsGroupRow(i.row())) {
+            SetGroupExpanded(i.row(), !GroupExpanded(i.row()));
+            return true;
+        }
+    }
     if (o == view_->viewport() && e->type() == QEvent::Resize && (fixed_[0] || fixed_[1])) PlaceFixedBands();
     if (o == view_->viewport() && detail_) {
         if (e->type() == QEvent::Resize) placeDetails();

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/ui/DataControls.h"
@@ -200,11 +201,23 @@ public:
     void SetSelectedColumn(int col);
     void SelectNextColumn();
 
+    // Grouping: a header row per value of each grouping column (usually hidden), nested in
+    // the columns' order, its members under it; groups start collapsed. The header shows
+    // "Caption : value" and the group's own GroupSummaries.
+    void GroupBy(const QStringList& columns);
+    std::vector<GridSummary> GroupSummaries;
+    bool IsGroupRow(int viewRow) const;
+    QString GroupText(int viewRow) const;  // the header's whole line
+    QString GroupSummaryText(int viewRow, const GridSummary& s) const;
+    bool GroupExpanded(int viewRow) const;
+    void SetGroupExpanded(int viewRow, bool on);
+
     // The detail level.
     void SetDetail(GridDetail detail);
     bool HasExpandButton(int viewRow);
     bool Expanded(int viewRow) const;
     void SetExpanded(int viewRow, bool on);
+    // Every group and every detail level (groups first when expanding, last when collapsing).
     void ExpandAll(bool on);
     Grid* DetailGrid(int viewRow) const;
     // The text of a summary (footer), whichever column it stands under.
@@ -218,6 +231,26 @@ public:
 private:
     friend class GridModel;
     friend class GridDelegate;
+    friend class SortProxy;
+    struct Group {
+        int level = 0, parent = -1;
+        QString text;  // its value as the grouping column shows it
+        QString path;  // the texts of its values and its parents', the key of its expansion
+        QVariantList values;
+        std::vector<int> members;
+    };
+    std::vector<int> groupCols_;
+    std::vector<Group> groups_;
+    std::vector<int> groupOf_;  // per record: its innermost group
+    std::set<QString> expandedGroups_;
+    void buildGroups();
+    const Group* groupOfRow(int sourceRow) const;
+    bool groupShown(int group) const;  // its parents expanded
+    void regroup();
+    void applySpans();
+    QString groupLine(int group) const;
+    bool spanned_ = false;
+    double summaryOver(const GridSummary& s, const std::vector<int>* records) const;
     void updateFooter();
     void syncCurrent();
     int shownWidth(size_t col) const;

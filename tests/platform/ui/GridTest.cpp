@@ -289,6 +289,67 @@ TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
 }
 
 
+// Grouped by two hidden columns: a header per value, nested, collapsed at first, each with its
+// group's sum; opened and closed one by one, by a click and all at once.
+TEST_F(GridTest, GroupedByHiddenColumnsHeadersOpenCloseAndExpandAll) {
+    const char* pedidos[] = {"1", "2", "1", "2", "1"};
+    const char* lotes[] = {"10", "10", "20", "10", "10"};
+    for (int i = 0; i < 5; ++i) add(i + 1, "", QByteArray::number(i + 1).constData(), "0", lotes[i], pedidos[i]);
+    t->First();
+    auto* g = grid();
+    g->SetColumnCaption(g->ColumnIndex(QStringLiteral("PRECO_MINIMO")), QStringLiteral("Pedido"));
+    g->SetColumnCaption(g->ColumnIndex(QStringLiteral("VALOR_UNITARIO")), QStringLiteral("Lote"));
+    g->GroupSummaries = {{.Column = "QUANTIDADE", .Decimals = 3}};
+    g->GroupBy({QStringLiteral("PRECO_MINIMO"), QStringLiteral("VALOR_UNITARIO")});
+    auto linhas = [&] {
+        QStringList l;
+        for (int r = 0; r < g->ViewRowCount(); ++r)
+            l << (g->IsGroupRow(r) ? g->GroupText(r) : QStringLiteral("item ") + g->ViewText(r, QStringLiteral("ITEM")));
+        return l;
+    };
+    const QString p1 = QStringLiteral("Pedido : 1  Qtde: 9,000"), p2 = QStringLiteral("Pedido : 2  Qtde: 6,000");
+    const QString l10a = QStringLiteral("Lote : 10  Qtde: 6,000"), l20 = QStringLiteral("Lote : 20  Qtde: 3,000");
+    const QString l10b = QStringLiteral("Lote : 10  Qtde: 6,000");
+    struct Caso {
+        const char* nome;
+        std::function<void()> faz;
+        QStringList mostra;
+    };
+    const Caso casos[] = {
+        {"agrupado, tudo fechado", [] {}, {p1, p2}},
+        {"abre o pedido 1", [&] { g->SetGroupExpanded(0, true); }, {p1, l10a, l20, p2}},
+        {"abre o lote 10 do pedido 1", [&] { g->SetGroupExpanded(1, true); }, {p1, l10a, "item 1", "item 5", l20, p2}},
+        {"expandir tudo", [&] { g->ExpandAll(true); },
+         {p1, l10a, "item 1", "item 5", l20, "item 3", p2, l10b, "item 2", "item 4"}},
+        {"um filtro deixa só os grupos com linhas", [&] { g->SetColumnFilter(QStringLiteral("ITEM"), {"2", "4"}); },
+         {p2, l10b, "item 2", "item 4"}},
+        {"um clique fecha o pedido 2", [&] { g->ClearFilters(); click(g, 6); },
+         {p1, l10a, "item 1", "item 5", l20, "item 3", p2}},
+        {"em ordem decrescente os grupos ficam em ordem e as linhas se invertem",
+         [&] { g->SortBy({QStringLiteral("ITEM")}, Qt::DescendingOrder); }, {p1, l10a, "item 5", "item 1", l20, "item 3", p2}},
+        {"recolher tudo", [&] { g->ExpandAll(false); }, {p1, p2}},
+        {"sem grupos, as linhas na ordem da grade", [&] { g->GroupBy({}); }, {"item 5", "item 4", "item 3", "item 2", "item 1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.faz();
+        EXPECT_EQ(linhas(), c.mostra);
+    }
+    // A header is no record: the walk of the shown rows leaves it out.
+    g->SortBy({});
+    g->GroupBy({QStringLiteral("PRECO_MINIMO")});
+    g->ExpandAll(true);
+    EXPECT_EQ(g->RecordOfViewRow(0), -1);
+    // The view draws the header's line across the whole row, the members cell by cell.
+    EXPECT_EQ(g->View()->model()->index(0, 0).data().toString(), p1);
+    EXPECT_EQ(g->View()->columnSpan(0, 0), int(g->Columns().size()));
+    EXPECT_EQ(g->View()->columnSpan(1, 0), 1);
+    std::vector<int> itens;
+    g->ForEachViewRow([&](int rec) { itens.push_back(g->Value(rec, QStringLiteral("ITEM")).toInt()); });
+    EXPECT_EQ(itens, (std::vector<int>{1, 3, 5, 2, 4}));
+    EXPECT_EQ(g->GroupSummaryText(0, {.Column = "QUANTIDADE", .kind = GridSummary::Count}), QStringLiteral("3"));
+}
+
 TEST_F(GridTest, BandsCaptionsAndWidthsSetByCodeAsTheStoreColumnsAreBuilt) {
     add(1, "", "10");
     t->First();
