@@ -14,6 +14,8 @@
 #include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Biblioteca.h"
+#include "frame/U_Telas.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using billing::TF_DistribuicaoMarchant;
@@ -40,6 +42,7 @@ protected:
     void SetUp() override { destino = iniciaClone("t_distribuicao_"); }
     void TearDown() override {
         fechaTela();
+        ScreenRegistry::Unregister(velmo::telas::kDistribuicaoMarchant);
         if (outra) PQfinish(outra);
         BibliotecaClonada::TearDown();
     }
@@ -358,6 +361,63 @@ TEST_F(DistribuicaoMarchant, TwoSessionsSavingOneProductBeyondTheRemainderOneIsR
                          "ON d.id_distribuicao_marchant = i.id_distribuicao_marchant WHERE d.sequencial_pedido = 110");
     EXPECT_STREQ(PQgetvalue(r, 0, 0), "100.000");
     PQclear(r);
+}
+
+// Through the billing screen: "Dis&tribuir" opens this screen on the current load, two customers
+// get goods, and the billing run makes one note per distribution.
+TEST_F(DistribuicaoMarchant, ALoadDistributedHereBillsOneNotePerDistribution) {
+    billing::RegistraDistribuicaoMarchant();
+    velmo::executa_faturamento(0);
+    ASSERT_TRUE(billing::F_Faturamento.Assigned());
+    auto& fat = *billing::F_Faturamento;
+    for (auto* c : {fat.cbPendentes, fat.cbAptosFaturar}) c->SetChecked(true);
+    // Pending (no plate yet): the butcher load shows "Dis&tribuir".
+    ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioMarchant));
+    fat.AtualizaBotoesRomaneio();
+    EXPECT_TRUE(fat.b_distribuir->isVisible());
+
+    const struct {
+        const char* cliente;
+        const char* condicao;
+        const char* produto;
+        const char* qtde;
+    } distribuicoes[] = {{"2", "028", "1004", "100"}, {"3", "001", "1005", "50"}};
+    script.ExpectModal("F_DistribuicaoMarchant", [&](Form& t) {
+        tela = &static_cast<TF_DistribuicaoMarchant&>(t);
+        for (const auto& d : distribuicoes) {
+            SCOPED_TRACE(d.cliente);
+            ASSERT_TRUE(cliente(d.cliente));
+            condicao(d.condicao);
+            script.ExpectModal("F_DistribuicaoMarchantDetalhe", [&](Form& item) { preencheItem(item, d.produto, d.qtde); });
+            tela->b_adiciona->Press();
+        }
+        script.Expect("MessageDlg", "Não foram distribuídos todos os itens deste Pedido. Deseja sair? ", int(mrYes));
+        tela->B_Sair->Press();
+    });
+    fat.b_distribuir->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(tela) << "freed once closed";
+
+    executaSql("UPDATE velmo_ven.romaneio SET placa_veiculo = 'AXB3F21', uf_placa = 'PR', numero_lacre = '004530', "
+               "sequencial_transportadora = 1 WHERE sequencial_romaneio = 5");
+    fat.b_executaClick(nullptr);
+    auto& lista = *fat.Q_Romaneio;
+    ASSERT_TRUE(lista.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioMarchant));
+    ASSERT_EQ(lista.FieldByName("TIPO_ROMANEIO").AsString(), "A");
+    lista.Edit();
+    lista.FieldByName("SELECAO_EDOC").SetAsInteger(1);
+    lista.Post();
+    fat.AdrockDateTimeEdit3->SetDate(QDate(2030, 1, 2));
+    script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
+    script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+    fat.b_faturar->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT string_agg(n.codigo_cliente || ':' || d.id_distribuicao_marchant, ',' ORDER BY n.codigo_cliente) "
+                       "FROM velmo_mat.nota_saida n JOIN velmo_ven.distribuicao_marchant d "
+                       "ON d.sequencial_nota_saida = n.sequencial_nota_saida WHERE n.sequencial_romaneio = 5"),
+              valorSql("SELECT string_agg(codigo_cliente || ':' || id_distribuicao_marchant, ',' ORDER BY codigo_cliente) "
+                       "FROM velmo_ven.distribuicao_marchant WHERE sequencial_pedido = 110"));
+    EXPECT_EQ(valorSql("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5"), "2");
 }
 
 }  // namespace
