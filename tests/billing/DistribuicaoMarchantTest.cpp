@@ -319,6 +319,36 @@ TEST_F(DistribuicaoMarchant, AHeaderWithoutAnExistingConditionIsRefusedBeforeAny
     }
 }
 
+TEST_F(DistribuicaoMarchant, F9RefreshesAndEnterInTheDistributionFieldLoadsItAndAdds) {
+    executaSql(distribuicao(9001, 2, {{1004, "10"}}, 3));
+    TF_DistribuicaoMarchant& f = abre();
+    script.Expect("MessageDlg", "Por favor Informe um cliente!", int(mrOk));
+    f.PressKey(Qt::Key_F9);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(f.ActiveControl(), f.Edit_Cliente);
+
+    ASSERT_TRUE(cliente("3"));
+    EXPECT_EQ(f.Edit_Distribuicao->text(), "0");
+    executaSql(distribuicao(9002, 3, {{1005, "7"}}));
+    f.PressKey(Qt::Key_F9);
+    EXPECT_EQ(f.DBGrid2->ViewRowCount(), 0) << "the distribution field still says 0";
+
+    // Enter in the distribution field: the typed distribution is loaded, then "&Adiciona".
+    f.SetActiveControl(f.Edit_Distribuicao);
+    f.Edit_Distribuicao->TypeText("9001");
+    QString clienteNaTela;
+    script.ExpectModal("F_DistribuicaoMarchantDetalhe", [&](Form& t) {
+        clienteNaTela = f.Edit_Cliente->text();
+        preencheItem(t, "1006", "1");
+    });
+    f.PressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(clienteNaTela, "2");
+    EXPECT_EQ(f.Edit_Condicao->text(), "2835");
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"1004:10,000", "1006:1,000"}));
+    EXPECT_EQ(itens(2), "1004:10.000,1006:1.000");
+}
+
 // Two sessions: the other one saves the same product of the order while this screen's item
 // save is under way; the order never ends up over-distributed.
 TEST_F(DistribuicaoMarchant, TwoSessionsSavingOneProductBeyondTheRemainderOneIsRefused) {
