@@ -349,6 +349,31 @@ TEST_F(DistribuicaoMarchant, F9RefreshesAndEnterInTheDistributionFieldLoadsItAnd
     EXPECT_EQ(itens(2), "1004:10.000,1006:1.000");
 }
 
+TEST_F(DistribuicaoMarchant, UndoDeletesTheDistributionWithItsItemsOnlyWhenConfirmed) {
+    const struct {
+        const char* caso;
+        int resposta;
+        const char* restam;  // headers and items of the order left
+        int linhas;          // items shown afterwards
+    } casos[] = {{"sim", mrYes, "0/0", 0}, {"não", mrNo, "1/2", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoCaso();
+        executaSql(distribuicao(9001, 2, {{1004, "10"}, {1005, "3"}}));
+        TF_DistribuicaoMarchant& f = abre();
+        ASSERT_TRUE(cliente("2"));
+        ASSERT_TRUE(f.b_desfaz->isEnabled());
+        script.Expect("MessageDlg", "Deseja desfazer a Distribuição 9001 ?", c.resposta);
+        f.b_desfaz->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(valorSql("SELECT (SELECT COUNT(*) FROM velmo_ven.distribuicao_marchant) || '/' || "
+                           "(SELECT COUNT(*) FROM velmo_ven.distribuicao_marchant_item)"),
+                  c.restam);
+        EXPECT_EQ(f.DBGrid2->ViewRowCount(), c.linhas);
+        EXPECT_EQ(f.b_desfaz->isEnabled(), c.linhas > 0);
+    }
+}
+
 // Two sessions: the other one saves the same product of the order while this screen's item
 // save is under way; the order never ends up over-distributed.
 TEST_F(DistribuicaoMarchant, TwoSessionsSavingOneProductBeyondTheRemainderOneIsRefused) {
