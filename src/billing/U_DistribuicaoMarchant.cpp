@@ -41,7 +41,7 @@ long long numero(const QString& texto) {
 
 void aviso(const QString& m) { MessageDlg(m, MsgDlgType::mtWarning, mbOK); }
 
-// The search of the order's rows of a text with the order (and the customer) bound; the code chosen.
+// The word search over a text whose parameters are bound here; the code chosen, null when cancelled.
 QVariant pesquisa(const char* sql, const std::vector<std::pair<const char*, QVariant>>& valores) {
     auto* p = velmo::F_PesquisaGlobal2.get();
     if (!p) return {};
