@@ -1,6 +1,7 @@
 // The library's exports, with C linkage and the names the host calls.
 #include <QApplication>
 
+#include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_Faturamento.h"
 #include "frame/U_Biblioteca.h"
 
@@ -17,6 +18,7 @@ VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast
 // (the only one that sees every module) hands over.
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
+    billing::RegistraDistribuicaoMarchant();
     velmo::executa_faturamento(modal);
 }
 
