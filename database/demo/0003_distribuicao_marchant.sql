@@ -16,6 +16,6 @@ UPDATE velmo_ven.pedido SET sequencial_condicao_pagamento = 2 WHERE sequencial_p
 INSERT INTO velmo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (2, 2), (3, 2), (4, 2);
 
 INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES
-  (1, 3, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '20 days', 'B'),
-  (2, 3, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '10 days', 'L'),
-  (3, 4, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '5 days', 'B');
+  (nextval('velmo_fin.sq_historico_bloqueio_cliente'), 3, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '20 days', 'B'),
+  (nextval('velmo_fin.sq_historico_bloqueio_cliente'), 3, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '10 days', 'L'),
+  (nextval('velmo_fin.sq_historico_bloqueio_cliente'), 4, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '5 days', 'B');

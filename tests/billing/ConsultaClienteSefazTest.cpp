@@ -62,6 +62,8 @@ protected:
         executaSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, "
                    "mensageiro) VALUES (1, '127.0.0.1', " + std::to_string(server.port()) + ", 'g', 'u', 's', 'M')");
         executaSql("UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 1");
+        // The cases make their own block history; the demo's butchers' blocks are not theirs.
+        executaSql("DELETE FROM velmo_fin.historico_bloqueio_cliente");
         server.responde(kCnpj1, retConsCad("111", "Ok", infCad("9012345678", "1")));
         server.responde(kCnpj2, retConsCad("111", "Ok", infCad("9023456789", "0")));
         server.responde(kCnpj5, retConsCad("259", "CNPJ não cadastrado", ""));

@@ -39,7 +39,10 @@ std::string distribuicao(int id, int cliente, std::initializer_list<std::pair<in
 // The screen commits what it saves: each case works on a clone of the demo data of its own.
 class DistribuicaoMarchant : public billingtest::BibliotecaClonada {
 protected:
-    void SetUp() override { destino = iniciaClone("t_distribuicao_"); }
+    void SetUp() override {
+        iniciaClone("t_distribuicao_");
+        destino = sessaoClone;
+    }
     void TearDown() override {
         fechaTela();
         ScreenRegistry::Unregister(velmo::telas::kDistribuicaoMarchant);
@@ -60,8 +63,11 @@ protected:
         fechaTela();
         velmo::LibExit();
         desconecta();
+        if (admin) PQfinish(admin);
+        admin = nullptr;
         testdb::dropClone(nome);
-        destino = iniciaClone("t_distribuicao_");
+        iniciaClone("t_distribuicao_");
+        destino = sessaoClone;
     }
     TF_DistribuicaoMarchant& abre() {
         romaneio.SetSql(QStringLiteral("SELECT sequencial_romaneio FROM velmo_ven.romaneio WHERE sequencial_romaneio = :r"));

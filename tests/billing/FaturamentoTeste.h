@@ -88,6 +88,7 @@ protected:
         std::string sessao = testdb::conninfo();
         sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
         conecta(sessao);
+        sessaoClone = sessao;
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
@@ -107,6 +108,7 @@ protected:
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
 
     std::string nome;
+    std::string sessaoClone;  // the clone's conninfo as the login role, for a second station
     PGconn* admin = nullptr;
     platform::ui::DialogScript script;
 };
