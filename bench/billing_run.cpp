@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDb.h"
 #include "billing/U_Faturamento_Faturar_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -25,13 +26,8 @@
 using namespace platform::db;
 using Clock = std::chrono::steady_clock;
 
-static bool run(PGconn* c, const std::string& sql) {
-    PGresult* r = PQexec(c, sql.c_str());
-    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) std::fprintf(stderr, "billing_run: %s\n", PQresultErrorMessage(r));
-    PQclear(r);
-    return ok;
-}
+static bool run(PGconn* c, const std::string& sql) { return bench::run(c, sql, "billing_run"); }
+using bench::withDb;
 
 static long long value(PGconn* c, const std::string& sql) {
     PGresult* r = PQexec(c, sql.c_str());
@@ -39,15 +35,6 @@ static long long value(PGconn* c, const std::string& sql) {
     if (v < 0) std::fprintf(stderr, "billing_run: %s\n", PQresultErrorMessage(r));
     PQclear(r);
     return v;
-}
-
-static std::string withDb(std::string dsn, const std::string& name) {
-    auto pos = dsn.find("dbname=");
-    if (pos != std::string::npos) {
-        auto end = dsn.find(' ', pos);
-        dsn.erase(pos, end == std::string::npos ? std::string::npos : end - pos);
-    }
-    return dsn + " dbname=" + name;
 }
 
 static const int kSizes[] = {1, 10, 100, 400};
@@ -156,7 +143,7 @@ static Medida fatura(Database& db, PGconn* conn, long long romaneio) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string admin = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
-                                                        : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/run user=postgres dbname=postgres";
+                                                        : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
     const std::string name = "velmo_bench_billing_run";
     PGconn* a = PQconnectdb(admin.c_str());
     if (PQstatus(a) != CONNECTION_OK) {

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
     std::string admin = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
-                                                        : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/run user=postgres dbname=postgres";
+                                                        : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
     const std::string name = "velmo_bench_consulta_sefaz";
     PGconn* a = PQconnectdb(admin.c_str());
     auto para = [&] {

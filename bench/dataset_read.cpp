@@ -1,5 +1,5 @@
 // Reads a 100,000-row query through the dataset layer and through bare libpq, in one run, and
-// prints the ratio of their rows per second. Needs the private cluster (scripts/pg start) or
+// prints the ratio of their rows per second. Needs the test cluster (scripts/pg start test) or
 // VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
@@ -39,7 +39,7 @@ static QVariant bareValue(PGresult* r, int row, int col) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string dsn = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
-                                                      : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/run user=postgres dbname=postgres";
+                                                      : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
     PGconn* conn = PQconnectdb(dsn.c_str());
     if (PQstatus(conn) != CONNECTION_OK) {
         std::fprintf(stderr, "dataset_read: %s", PQerrorMessage(conn));

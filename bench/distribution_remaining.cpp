@@ -1,7 +1,7 @@
 // Opens "A Distribuir" of the butcher distribution screen for an order of 500 items (100 of them
 // composed, of 3 children each, with distributions already made) and prints the refresh's time
 // beside the same statement run bare through libpq, and the statements one refresh sends.
-// Needs the private cluster (scripts/pg start) and its template database, or VELMO_BENCH_DSN
+// Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
 #include <libpq-fe.h>
 
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchDb.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchant_SQL.h"
 #include "platform/db/Database.h"
@@ -19,32 +20,16 @@
 
 using Clock = std::chrono::steady_clock;
 
-static double segundos(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-static PGconn* conecta(const std::string& dsn) {
-    PGconn* c = PQconnectdb(dsn.c_str());
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "distribution_remaining: %s", PQerrorMessage(c));
-        std::exit(1);
-    }
-    return c;
-}
-
-static void executa(PGconn* c, const char* sql) {
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "distribution_remaining: %s", PQerrorMessage(c));
-        std::exit(1);
-    }
-    PQclear(r);
-}
+static double segundos(Clock::time_point a, Clock::time_point b) { return bench::seconds(a, b); }
+static PGconn* conecta(const std::string& dsn) { return bench::connect(dsn, "distribution_remaining"); }
+static void executa(PGconn* c, const char* sql) { bench::mustRun(c, sql, "distribution_remaining"); }
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     std::string dsn;
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/run user=postgres dbname=";
+    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
     bool propria = false;
     if (env) {
         dsn = env;

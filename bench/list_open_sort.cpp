@@ -1,6 +1,6 @@
 // Opens a list screen of 100,000 rows and sorts it by a column title, with the first rows on
 // screen (offscreen), and prints that time beside the bare query's time through libpq.
-// Needs the private cluster (scripts/pg start) and its template database, or VELMO_BENCH_DSN
+// Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
 #include <libpq-fe.h>
 
@@ -12,31 +12,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "BenchDb.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Grid.h"
 
 using Clock = std::chrono::steady_clock;
 
-static double segundos(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
-
-static PGconn* conecta(const std::string& dsn) {
-    PGconn* c = PQconnectdb(dsn.c_str());
-    if (PQstatus(c) != CONNECTION_OK) {
-        std::fprintf(stderr, "list_open_sort: %s", PQerrorMessage(c));
-        std::exit(1);
-    }
-    return c;
-}
-
-static void executa(PGconn* c, const char* sql) {
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-        std::fprintf(stderr, "list_open_sort: %s", PQerrorMessage(c));
-        std::exit(1);
-    }
-    PQclear(r);
-}
+static double segundos(Clock::time_point a, Clock::time_point b) { return bench::seconds(a, b); }
+static PGconn* conecta(const std::string& dsn) { return bench::connect(dsn, "list_open_sort"); }
+static void executa(PGconn* c, const char* sql) { bench::mustRun(c, sql, "list_open_sort"); }
 
 namespace {
 class TF_ListaBench : public velmo::TF_EntryGrid2 {
@@ -68,7 +53,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     std::string dsn;
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/run user=postgres dbname=";
+    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
     bool propria = false;
     if (env) {
         dsn = env;

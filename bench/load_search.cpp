@@ -15,28 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "BenchDb.h"
 #include "billing/U_Faturamento_SQL.h"
 #include "platform/db/DataSet.h"
 
 using namespace platform::db;
 using Clock = std::chrono::steady_clock;
 
-static bool run(PGconn* c, const std::string& sql) {
-    PGresult* r = PQexec(c, sql.c_str());
-    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!ok) std::fprintf(stderr, "load_search: %s\n", PQresultErrorMessage(r));
-    PQclear(r);
-    return ok;
-}
-
-static std::string withDb(std::string dsn, const std::string& name) {
-    auto pos = dsn.find("dbname=");
-    if (pos != std::string::npos) {
-        auto end = dsn.find(' ', pos);
-        dsn.erase(pos, end == std::string::npos ? std::string::npos : end - pos);
-    }
-    return dsn + " dbname=" + name;
-}
+static bool run(PGconn* c, const std::string& sql) { return bench::run(c, sql, "load_search"); }
+using bench::withDb;
 
 // 20,000 loads over a year for two companies, 10 orders of one item each; older loads are billed
 // (notes, half of them printed), recent ones ready or pending.
@@ -68,7 +55,7 @@ ANALYZE;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::string admin = std::getenv("VELMO_BENCH_DSN") ? std::getenv("VELMO_BENCH_DSN")
-                                                        : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/run user=postgres dbname=postgres";
+                                                        : std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres";
     const std::string name = "velmo_bench_load_search";
     PGconn* a = PQconnectdb(admin.c_str());
     if (PQstatus(a) != CONNECTION_OK) {
