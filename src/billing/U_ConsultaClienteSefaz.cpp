@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QPointer>
+#include <QSet>
 #include <QProgressBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -84,9 +85,19 @@ void TF_ConsultaClienteSefaz::linha(const QString& texto, const QColor& cor) {
     c.insertText(texto, f);
 }
 
+void TF_ConsultaClienteSefaz::escreve(std::function<void()> escrita) {
+    if (pedidosConsulta.isEmpty())
+        escrita();
+    else
+        escritas.push_back(std::move(escrita));
+}
+
 void TF_ConsultaClienteSefaz::gerenciaConsultaClienteSefaz(double romaneio) {
     romaneioConsulta = romaneio;
-    const QVariant soma = Sql(QString::fromUtf8(kConsultaSefaz_Necessaria)).Bind("ROMANEIO", (long long)romaneio).Value();
+    escritas.clear();
+    const QVariant soma = pedidosConsulta.isEmpty()
+                              ? Sql(QString::fromUtf8(kConsultaSefaz_Necessaria)).Bind("ROMANEIO", (long long)romaneio).Value()
+                              : Sql(QString::fromUtf8(kConsultaSefaz_NecessariaPedidos)).Bind("PEDIDOS", pedidosConsulta).Value();
     if (soma.toLongLong() > 0) {
         ShowModal();
         return;
@@ -99,9 +110,15 @@ void TF_ConsultaClienteSefaz::executaConsultaSefaz() {
     bloqueado = false;
     qtdeNaoConsultado = 0;
     sMsg.clear();
+    escritas.clear();
     const bool faturamento = geracao_ == Geracao::Faturamento;
-    Sql pedidos(QString::fromUtf8(faturamento ? kConsultaSefaz_PedidosFaturamento : kConsultaSefaz_PedidosExpedicao));
-    auto& q = pedidos.Bind("ROMANEIO", (long long)romaneioConsulta).Open();
+    const bool porPedidos = !pedidosConsulta.isEmpty() && !faturamento;
+    Sql pedidos(QString::fromUtf8(faturamento ? kConsultaSefaz_PedidosFaturamento
+                                  : porPedidos ? kConsultaSefaz_PedidosExpedicaoPedidos
+                                               : kConsultaSefaz_PedidosExpedicao));
+    pedidos.Bind("ROMANEIO", (long long)romaneioConsulta);
+    if (porPedidos) pedidos.Bind("PEDIDOS", pedidosConsulta);
+    auto& q = pedidos.Open();
     if (q.IsEmpty()) {
         redtResultado->setPlainText(QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
         return;
@@ -113,7 +130,11 @@ void TF_ConsultaClienteSefaz::executaConsultaSefaz() {
     linha(kBorda, kPreto);
     const QString usuario = velmo::RetornaUsuario();
     const QString situacaoSql = QString::fromUtf8(faturamento ? kConsultaSefaz_SituacaoFaturamento : kConsultaSefaz_SituacaoExpedicao);
-    auto bloqueia = [this](long long cliente) {
+    // A customer blocked by this run counts as blocked for its later orders, whether or not its
+    // block record is written yet.
+    QSet<long long> bloqueadosAgora;
+    auto bloqueia = [this, &bloqueadosAgora](long long cliente) {
+        bloqueadosAgora.insert(cliente);
         bloqueado = true;
         if (!sMsg.isEmpty()) sMsg += u'\r';
         sMsg += QString::number(cliente);
@@ -129,10 +150,12 @@ void TF_ConsultaClienteSefaz::executaConsultaSefaz() {
                                    .arg(cliente, 8)
                                    .arg(q.FieldByName(QStringLiteral("NOME_FANTASIA")).AsString().leftJustified(22, u' ', true));
         auto situacao = [&](const char* letra) {
-            Sql(situacaoSql).Bind("TIPO", tipo).Bind("SITUACAO", QString::fromLatin1(letra)).Bind("PEDIDO", pedido).Exec();
+            escreve([situacaoSql, tipo, letra, pedido] {
+                Sql(situacaoSql).Bind("TIPO", tipo).Bind("SITUACAO", QString::fromLatin1(letra)).Bind("PEDIDO", pedido).Exec();
+            });
         };
         const QString ultimo = Sql(QString::fromUtf8(kConsultaSefaz_UltimoBloqueio)).Bind("CLIENTE", cliente).Text();
-        if (ultimo == QLatin1String("B")) {
+        if (ultimo == QLatin1String("B") || bloqueadosAgora.contains(cliente)) {
             linha(inicio + QStringLiteral(" NAO CONSULTADO  |     SIM    |"), kVermelho);
             bloqueia(cliente);
             continue;
@@ -158,14 +181,14 @@ void TF_ConsultaClienteSefaz::executaConsultaSefaz() {
         // an error text): not consulted, not exempt.
         if (resultado == -1 && sefaz->XMLCadastro.SituacaoRetorno.isEmpty()) resultado = 9;
         auto ocorrencia = [&](const QString& historico) {
-            Sql o(QString::fromUtf8(kConsultaSefaz_Ocorrencia));
-            o.Bind("CLIENTE", cliente).Bind("HISTORICO", historico).Bind("USUARIO", usuario);
-            if (xml.isEmpty())
-                o.Bind("ARQUIVO", QVariant()).Bind("NOME_ARQUIVO", QVariant());
-            else
-                o.Bind("ARQUIVO", xml).Bind("NOME_ARQUIVO", cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
-                                                                QStringLiteral(".xml"));
-            o.Exec();
+            const QVariant arquivo = xml.isEmpty() ? QVariant() : QVariant(xml);
+            const QVariant nome = xml.isEmpty() ? QVariant()
+                                                : QVariant(cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".xml"));
+            escreve([cliente, historico, usuario, arquivo, nome] {
+                Sql(QString::fromUtf8(kConsultaSefaz_Ocorrencia))
+                    .Bind("CLIENTE", cliente).Bind("HISTORICO", historico).Bind("USUARIO", usuario)
+                    .Bind("ARQUIVO", arquivo).Bind("NOME_ARQUIVO", nome).Exec();
+            });
         };
         switch (resultado) {
         case 0:
@@ -175,7 +198,9 @@ void TF_ConsultaClienteSefaz::executaConsultaSefaz() {
             break;
         case 1:
             ocorrencia(kConsultaAutomatica);
-            Sql(QString::fromUtf8(kConsultaSefaz_Bloqueio)).Bind("CLIENTE", cliente).Bind("USUARIO", usuario).Exec();
+            escreve([cliente, usuario] {
+                Sql(QString::fromUtf8(kConsultaSefaz_Bloqueio)).Bind("CLIENTE", cliente).Bind("USUARIO", usuario).Exec();
+            });
             situacao("B");
             linha(inicio + QStringLiteral(" BLOQUEADO       |     SIM    |"), kVermelho);
             bloqueia(cliente);
@@ -222,39 +247,61 @@ bool TF_ConsultaClienteSefaz::validarPedidosSemConsulta() {
     return true;
 }
 
-void ConfereClientesSefaz(TF_ConsultaClienteSefaz::Geracao geracao, long long romaneio, const QString& acao,
-                          const std::function<void()>& antesDeRecusar) {
-    QPointer<TF_ConsultaClienteSefaz> tela(geracao == TF_ConsultaClienteSefaz::Geracao::Faturamento
-                                               ? static_cast<TF_ConsultaClienteSefaz*>(Form::Create<TF_FaturamentoConsultaClienteSefaz>(nullptr))
-                                               : Form::Create<TF_ExpedicaoNovoConsultaClienteSefaz>(nullptr));
-    rtl::ScopeExit libera{[&tela] {
-        if (tela) tela->Free();
-    }};
+namespace {
+
+void confere(TF_ConsultaClienteSefaz& tela, long long romaneio, const QString& acao, const std::function<void()>& antesDeRecusar) {
     auto recusa = [&antesDeRecusar] {
         if (antesDeRecusar) antesDeRecusar();
         rtl::Abort();
     };
-    tela->gerenciaConsultaClienteSefaz(double(romaneio));
-    if (tela->bloqueado) {
+    tela.gerenciaConsultaClienteSefaz(double(romaneio));
+    if (tela.bloqueado) {
         if (antesDeRecusar) antesDeRecusar();
         MessageDlg(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + QString::number(romaneio) +
-                       QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + u'\r' + tela->sMsg,
+                       QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + u'\r' + tela.sMsg,
                    MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
-    if (tela->qtdeNaoConsultado > 0) {
+    if (tela.qtdeNaoConsultado > 0) {
         if (MessageDlg(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para ") + acao +
                            u'?',
                        MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
             recusa();
         bool liberado = false;
         try {
-            liberado = tela->validarPedidosSemConsulta();
+            liberado = tela.validarPedidosSemConsulta();
         } catch (const rtl::EAbort&) {
             recusa();
         }
         if (!liberado) recusa();
     }
+}
+
+TF_ConsultaClienteSefaz* criaTela(TF_ConsultaClienteSefaz::Geracao geracao) {
+    if (geracao == TF_ConsultaClienteSefaz::Geracao::Faturamento) return Form::Create<TF_FaturamentoConsultaClienteSefaz>(nullptr);
+    return Form::Create<TF_ExpedicaoNovoConsultaClienteSefaz>(nullptr);
+}
+
+}  // namespace
+
+void ConfereClientesSefaz(TF_ConsultaClienteSefaz::Geracao geracao, long long romaneio, const QString& acao,
+                          const std::function<void()>& antesDeRecusar) {
+    QPointer<TF_ConsultaClienteSefaz> tela(criaTela(geracao));
+    rtl::ScopeExit libera{[&tela] {
+        if (tela) tela->Free();
+    }};
+    confere(*tela, romaneio, acao, antesDeRecusar);
+}
+
+std::vector<std::function<void()>> ConfereClientesSefazPedidos(long long romaneio, const QString& pedidos, const QString& acao) {
+    if (pedidos.isEmpty()) return {};
+    QPointer<TF_ConsultaClienteSefaz> tela(criaTela(TF_ConsultaClienteSefaz::Geracao::Expedicao));
+    rtl::ScopeExit libera{[&tela] {
+        if (tela) tela->Free();
+    }};
+    tela->pedidosConsulta = pedidos;
+    confere(*tela, romaneio, acao, {});
+    return std::move(tela->escritas);
 }
 
 }  // namespace billing

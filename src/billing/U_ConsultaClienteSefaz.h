@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "frame/C_Single_Form.h"
 
@@ -27,6 +28,11 @@ public:
     bool bloqueado = false;
     QString sMsg;   // the blocked customers' codes, one per line (carriage return)
     double qtdeNaoConsultado = 0;
+    // Set for a load being saved: its orders by key (comma-separated), read before they are
+    // linked; the check then leaves its writes in `escritas`, for the save's transaction, so no
+    // order row is locked while the clerk reads this window and the questions after it.
+    QString pedidosConsulta;
+    std::vector<std::function<void()>> escritas;
 
     platform::ui::Panel* pnlTop;
     platform::ui::Label* lblConsultandoRomaneio;
@@ -48,6 +54,7 @@ public:
 
 private:
     void linha(const QString& texto, const QColor& cor);
+    void escreve(std::function<void()> escrita);
     Geracao geracao_;
     bool consultou_ = false;
 };
@@ -73,5 +80,9 @@ public:
 // rolls it back there).
 void ConfereClientesSefaz(TF_ConsultaClienteSefaz::Geracao geracao, long long romaneio, const QString& acao,
                           const std::function<void()>& antesDeRecusar = {});
+// The same contract for a load being saved, before its transaction: the expedition generation
+// on the orders `pedidos` (comma-separated keys) of load `romaneio`; returns the check's writes,
+// which the save runs in its transaction.
+std::vector<std::function<void()>> ConfereClientesSefazPedidos(long long romaneio, const QString& pedidos, const QString& acao);
 
 }  // namespace billing

@@ -7,6 +7,8 @@ namespace billing {
 VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_Necessaria);
 VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_PedidosFaturamento);
 VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_PedidosExpedicao);
+VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_PedidosExpedicaoPedidos);
+VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_NecessariaPedidos);
 VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_UltimoBloqueio);
 VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_Ocorrencia);
 VELMO_SQL_CATALOG(ConsultaClienteSefaz, kConsultaSefaz_Bloqueio);

@@ -8,15 +8,22 @@ inline constexpr char kConsultaSefaz_Necessaria[] =
     "SELECT COALESCE(SUM(COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) FROM VELMO_VEN.PEDIDO P "
     "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
     "WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric)";
+// The same for orders not yet saved on their load (their keys, comma-separated).
+inline constexpr char kConsultaSefaz_NecessariaPedidos[] =
+    "SELECT COALESCE(SUM(COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)), 0) FROM VELMO_VEN.PEDIDO P "
+    "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+    "WHERE P.SEQUENCIAL_PEDIDO = ANY (CAST(string_to_array(:PEDIDOS, ',') AS numeric[]))";
 
 // One branch of the rows to check: the order's customer column, then the rest of the FROM and
 // the WHERE of the branch.
-#define VELMO_CONSULTA_SEFAZ_RAMO(tipo, coluna)                                                              \
+#define VELMO_CONSULTA_SEFAZ_RAMO_(tipo, coluna, romaneio)                                                   \
     "SELECT /*PRG #9001*/ P.SEQUENCIAL_PEDIDO, " tipo " TIPO_CONSULTA, P.CODIGO_EMPRESA, C.CODIGO_CLIENTE, "   \
     "C.CGC, C.UF, C.TIPO_PESSOA, rpad(COALESCE(C.NOME_FANTAZIA, ' '), 22) NOME_FANTASIA, COUNT(1) OVER () TOTAL " \
-    "FROM VELMO_VEN.PEDIDO P JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "        \
+    "FROM VELMO_VEN.PEDIDO P " romaneio                                                                          \
     "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "       \
     "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P." coluna " "
+#define VELMO_CONSULTA_SEFAZ_RAMO(tipo, coluna) \
+    VELMO_CONSULTA_SEFAZ_RAMO_(tipo, coluna, "JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO ")
 
 // Billing: the orders of the load and its child loads; customers of categories that check them
 // (unset: yes), remittance customers of categories that make remittance notes (unset: yes).
@@ -32,17 +39,36 @@ inline constexpr char kConsultaSefaz_PedidosFaturamento[] =
 // from the market ships only the orders loaded at the plant; a load without a place ships them
 // all), customers whose entity is not exempt; remittance customers only of categories set to
 // make remittance notes.
-#define VELMO_CONSULTA_SEFAZ_EXPEDICAO                                                                  \
-    "JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) " \
+#define VELMO_CONSULTA_SEFAZ_EXPEDICAO_FILTRO                                                                    \
     "AND ((R.LOCAL_EXPEDICAO = 'M' AND P.LOCAL_EXPEDICAO = 'L') OR COALESCE(R.LOCAL_EXPEDICAO, ' ') <> 'M') "            \
     "AND COALESCE(E.IGNORAR_CONSULTA_SEFAZ, 0) = 0 "
+#define VELMO_CONSULTA_SEFAZ_EXPEDICAO                                                                  \
+    "JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE P.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) " \
+    VELMO_CONSULTA_SEFAZ_EXPEDICAO_FILTRO
 inline constexpr char kConsultaSefaz_PedidosExpedicao[] =
     "SELECT * FROM (" VELMO_CONSULTA_SEFAZ_RAMO("1", "CODIGO_CLIENTE") VELMO_CONSULTA_SEFAZ_EXPEDICAO
     "AND COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1 UNION ALL "
     VELMO_CONSULTA_SEFAZ_RAMO("2", "CODIGO_CLIENTE_REMESSA") VELMO_CONSULTA_SEFAZ_EXPEDICAO
     "AND COALESCE(CP.GERAR_NOTA_REMESSA, 0) = 1) X ORDER BY TIPO_CONSULTA, SEQUENCIAL_PEDIDO";
+// The same rows for a load being saved: its orders by key, not yet linked, under the load's row
+// as it stands (none for a new load).
+#define VELMO_CONSULTA_SEFAZ_RAMO_PEDIDOS(tipo, coluna) \
+    VELMO_CONSULTA_SEFAZ_RAMO_(tipo, coluna, "LEFT JOIN VELMO_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = CAST(:ROMANEIO AS numeric) ")
+#define VELMO_CONSULTA_SEFAZ_EXPEDICAO_PEDIDOS                                                        \
+    "JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE "                                  \
+    "WHERE P.SEQUENCIAL_PEDIDO = ANY (CAST(string_to_array(:PEDIDOS, ',') AS numeric[])) "          \
+    VELMO_CONSULTA_SEFAZ_EXPEDICAO_FILTRO
+inline constexpr char kConsultaSefaz_PedidosExpedicaoPedidos[] =
+    "SELECT * FROM (" VELMO_CONSULTA_SEFAZ_RAMO_PEDIDOS("1", "CODIGO_CLIENTE") VELMO_CONSULTA_SEFAZ_EXPEDICAO_PEDIDOS
+    "AND COALESCE(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1 UNION ALL "
+    VELMO_CONSULTA_SEFAZ_RAMO_PEDIDOS("2", "CODIGO_CLIENTE_REMESSA") VELMO_CONSULTA_SEFAZ_EXPEDICAO_PEDIDOS
+    "AND COALESCE(CP.GERAR_NOTA_REMESSA, 0) = 1) X ORDER BY TIPO_CONSULTA, SEQUENCIAL_PEDIDO";
+#undef VELMO_CONSULTA_SEFAZ_EXPEDICAO_PEDIDOS
+#undef VELMO_CONSULTA_SEFAZ_RAMO_PEDIDOS
 #undef VELMO_CONSULTA_SEFAZ_EXPEDICAO
+#undef VELMO_CONSULTA_SEFAZ_EXPEDICAO_FILTRO
 #undef VELMO_CONSULTA_SEFAZ_RAMO
+#undef VELMO_CONSULTA_SEFAZ_RAMO_
 
 // The kind of the customer's block record in force: the latest by date, then by id.
 inline constexpr char kConsultaSefaz_UltimoBloqueio[] =

@@ -801,6 +801,15 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             }
             inclusoes.push_back(i);
         }
+        // The customers' status check too, on the orders the load keeps; what it writes waits
+        // for the save's transaction.
+        std::vector<std::function<void()>> escritasSefaz;
+        if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), empresaRomaneio, 0)) {
+            QStringList chaves;
+            for (const Inclusao& i : inclusoes)
+                if (i.aceito) chaves << QString::number(i.pedido);
+            escritasSefaz = ConfereClientesSefazPedidos(romaneio, chaves.join(u','), QStringLiteral("Expedição"));
+        }
         if (!db.inTransaction()) db.startTransaction();
         if (novo) {
             AbrePermissoesUsuario();
@@ -851,11 +860,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
             }
         }
         if (!ValidaModalidadeFreteRomaneio(double(romaneio), false)) recusa([] { orders::AvisaTipoFreteMisturado(); });
-        // The check reads the orders as linked above; its writes go with the save's transaction.
-        if (velmo::ConsultaSefazObrigatoria(QStringLiteral("FATSAIDA"), empresaRomaneio, 0))
-            ConfereClientesSefaz(TF_ConsultaClienteSefaz::Geracao::Expedicao, romaneio, QStringLiteral("Expedição"), [&db] {
-                if (db.inTransaction()) db.rollback();
-            });
+        for (const auto& escrita : escritasSefaz) escrita();
         {
             // The load's own company: the selector may stand on "<Todas>".
             Sql s(QString::fromUtf8(Q_UtilizaOrdemEntrega_SQL));

@@ -319,14 +319,38 @@ TEST_F(MontagemRomaneio, ARefusedSaveWritesNothing) {
     executa(outro, parametros::vendas("consultar_sefaz_fat_saida", 1, 71));
     executa(outro, "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido IN (7101, 7102)");
     script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
-    script.ExpectModal("F_ExpedicaoNovoConsultaClienteSefaz", [](Form& t) {
+    // While the check's window is up nothing of the load is written or locked: another station
+    // can take the orders' rows at once.
+    auto semTravas = [this](Form& t) {
         EXPECT_NE(static_cast<billing::TF_ConsultaClienteSefaz&>(t).redtResultado->toPlainText().indexOf(" NAO CONSULTADO  |     NÃO    |"), -1);
+        executa(outro, "BEGIN");
+        executa(outro, "SET LOCAL lock_timeout = '1s'");
+        executa(outro, "SELECT 1 FROM velmo_ven.pedido WHERE sequencial_pedido IN (71001, 71002) FOR UPDATE NOWAIT");
+        executa(outro, "ROLLBACK");
         t.SetModalResult(mrOk);
-    });
+    };
+    script.ExpectModal("F_ExpedicaoNovoConsultaClienteSefaz", semTravas);
     script.Expect("MessageDlg", "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?", int(mrNo));
     EXPECT_THROW(f.btnGravaRomaneio->Click(), rtl::EAbort);
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "0");
     EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE codigo_empresa = 71 AND sequencial_romaneio IS NOT NULL"), "0");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido IN (71001, 71002) AND situacao_sefaz_expedicao IS NOT NULL"), "0");
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_fin.ocorrencia_cliente WHERE codigo_cliente IN (7101, 7102)"), "0");
+
+    // Customers that need no request pass: their states are written with the load, in its
+    // transaction.
+    executa(outro, "UPDATE velmo_fin.cliente SET tipo_pessoa = 'F' WHERE codigo_cliente IN (7101, 7102)");
+    script.Expect("MessageDlg", "Deseja liberar o Romaneio para o Faturamento?", int(mrYes));
+    script.ExpectModal("F_ExpedicaoNovoConsultaClienteSefaz", [](Form& t) {
+        EXPECT_NE(static_cast<billing::TF_ConsultaClienteSefaz&>(t).redtResultado->toPlainText().indexOf(" HABILITADO      |     NÃO    |"), -1);
+        t.SetModalResult(mrOk);
+    });
+    EXPECT_NO_THROW(f.btnGravaRomaneio->Click());
+    EXPECT_EQ(linhas("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r), "1");
+    EXPECT_EQ(linhas("SELECT string_agg(situacao_sefaz_expedicao || ':' || sequencial_romaneio, ',' ORDER BY sequencial_pedido) "
+                     "FROM velmo_ven.pedido WHERE sequencial_pedido IN (71001, 71002)"),
+              "H:" + r + ",H:" + r);
+    executa(outro, "UPDATE velmo_fin.cliente SET tipo_pessoa = 'J' WHERE codigo_cliente IN (7101, 7102)");
 }
 
 TEST_F(MontagemRomaneio, AnOrderThatAnotherStationLinkedIsNeverMoved) {
