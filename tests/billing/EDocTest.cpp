@@ -505,4 +505,18 @@ TEST_F(EDoc, ExportWritesOneFileOrOnlyTheArchiveAndEmptiesKey22) {
         EXPECT_EQ(erros, componente == "falha" ? QStringList{QStringLiteral(" Falha ao obter a DANFE da NFe!\rmodelo ausente")}
                                               : QStringList{});
     }
+
+    // A stored key without a digit names no file: the export says so and writes nothing.
+    const QVariant id = f.cxDBTConsulta->ViewValue(0, "ID_NOTA_FISCAL");
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET chave_acesso = '../../' WHERE id_nota_fiscal = :n", {{"n", id}});
+    f.B_Localiza->Press();
+    ASSERT_EQ(f.cxDBTConsulta->ViewValue(0, "CHAVE_ACESSO").toString(), "../../");
+    QTemporaryDir pasta;
+    marcaNotas(f, 1);
+    erros.clear();
+    script.Expect("SelectFolder", QString(), pasta.path());
+    f.btnXMLConsulta->Press();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("A nota fiscal %1 não tem chave de acesso válida.").arg(id.toLongLong())});
+    EXPECT_TRUE(arquivos(pasta.path()).isEmpty());
+    EXPECT_TRUE(numerosChave(db(), 22).empty());
 }
