@@ -46,4 +46,39 @@ inline double seconds(std::chrono::steady_clock::time_point a, std::chrono::stea
     return std::chrono::duration<double>(b - a).count();
 }
 
+#ifdef VELMO_SOURCE_DIR
+// The database a benchmark works on: the one VELMO_BENCH_DSN names, left as it is, or else a
+// clone of the test cluster's template under `name`, dropped again when this goes away.
+class OwnDatabase {
+public:
+    OwnDatabase(const std::string& name, const char* who) : name_(name), who_(who) {
+        if (const char* env = std::getenv("VELMO_BENCH_DSN")) {
+            dsn_ = env;
+            return;
+        }
+        PGconn* adm = connect(base() + "postgres", who_);
+        mustRun(adm, "DROP DATABASE IF EXISTS " + name_, who_);
+        mustRun(adm, "CREATE DATABASE " + name_ + " TEMPLATE velmo_template", who_);
+        PQfinish(adm);
+        dsn_ = base() + name_;
+        own_ = true;
+    }
+    ~OwnDatabase() {
+        if (!own_) return;
+        PGconn* adm = connect(base() + "postgres", who_);
+        run(adm, "DROP DATABASE IF EXISTS " + name_, who_);
+        PQfinish(adm);
+    }
+    OwnDatabase(const OwnDatabase&) = delete;
+    OwnDatabase& operator=(const OwnDatabase&) = delete;
+    const std::string& dsn() const { return dsn_; }
+
+private:
+    static std::string base() { return std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname="; }
+    std::string name_, dsn_;
+    const char* who_;
+    bool own_ = false;
+};
+#endif
+
 }  // namespace bench

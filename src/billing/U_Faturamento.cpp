@@ -146,7 +146,7 @@ void TF_Faturamento::montaTela() {
     b_ordem_entrega->setVisible(false);
 
     b_faturar->OnClick = [this](QObject* s) { b_faturarClick(s); };
-    b_eDoc->OnClick = [this](QObject*) { acaoComTela([this] { naoDisponivel(); }); };
+    b_eDoc->OnClick = [this](QObject* s) { b_eDocClick(s); };
     b_fechamento->OnClick = [this](QObject* s) { b_fechamentoClick(s); };
     b_frete->OnClick = [this](QObject* s) { b_freteClick(s); };
     b_Pedidos->OnClick = [this](QObject* s) { b_PedidosClick(s); };
@@ -487,25 +487,39 @@ void TF_Faturamento::montaMDFe(QWidget* tab) {
     comboPeriodoMDfe->SetItemIndex(0);
     comboPeriodoMDfe->OnCloseUp = [this](QObject* s) { comboPeriodoMDfeCloseUp(s); };
     linha->addWidget(comboPeriodoMDfe);
-    DataIniMDFe = new DateEdit(tab, QStringLiteral("DataIniMDFe"));
-    DataFimMDFe = new DateEdit(tab, QStringLiteral("DataFimMDFe"));
-    DataIniMDFe->setFixedWidth(90);
-    DataFimMDFe->setFixedWidth(90);
-    linha->addWidget(DataIniMDFe);
-    linha->addWidget(DataFimMDFe);
-    auto caixa = [&](const QString& nome, const QString& texto, bool marcada) {
+    // The dates show only for the custom period.
+    pnDataMDFe = new Panel(tab, QStringLiteral("pnDataMDFe"));
+    {
+        auto* h = new QHBoxLayout(pnDataMDFe);
+        h->setContentsMargins(0, 0, 0, 0);
+        DataIniMDFe = new DateEdit(pnDataMDFe, QStringLiteral("DataIniMDFe"));
+        DataFimMDFe = new DateEdit(pnDataMDFe, QStringLiteral("DataFimMDFe"));
+        DataIniMDFe->setFixedWidth(90);
+        DataFimMDFe->setFixedWidth(90);
+        h->addWidget(DataIniMDFe);
+        h->addWidget(DataFimMDFe);
+    }
+    pnDataMDFe->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    pnDataMDFe->setVisible(false);
+    linha->addWidget(pnDataMDFe);
+    auto caixa = [&](const QString& nome, const QString& texto, bool marcada, const char* situacao) {
         auto* c = new CheckBox(tab, nome, texto);
         c->SetChecked(marcada);
         c->OnClick = [this](QObject* s) { b_executaClick(s); };
+        if (QColor cor = CorSituacaoMDFe(QString::fromLatin1(situacao), *situacao == 0); cor.isValid()) {
+            QPalette p = c->palette();
+            p.setColor(QPalette::WindowText, cor);
+            c->setPalette(p);
+        }
         linha->addWidget(c);
         return c;
     };
-    cbSemMDFe = caixa(QStringLiteral("cbSemMDFe"), QStringLiteral("Sem MDFe"), true);
-    cbMDFeAbertos = caixa(QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), false);
-    cbMDFeEmitidos = caixa(QStringLiteral("cbMDFeEmitidos"), QStringLiteral("Emitidos"), false);
-    cbMDFeDenegados = caixa(QStringLiteral("cbMDFeDenegados"), QStringLiteral("Denegados"), false);
-    cbMDFeCancelados = caixa(QStringLiteral("cbMDFeCancelados"), QStringLiteral("Cancelados"), false);
-    cbMDFeEncerrados = caixa(QStringLiteral("cbMDFeEncerrados"), QStringLiteral("Encerrados"), false);
+    cbSemMDFe = caixa(QStringLiteral("cbSemMDFe"), QStringLiteral("Sem MDFe"), true, "");
+    cbMDFeAbertos = caixa(QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), false, "D");
+    cbMDFeEmitidos = caixa(QStringLiteral("cbMDFeEmitidos"), QStringLiteral("Emitidos"), false, "A");
+    cbMDFeDenegados = caixa(QStringLiteral("cbMDFeDenegados"), QStringLiteral("Denegados"), false, "G");
+    cbMDFeCancelados = caixa(QStringLiteral("cbMDFeCancelados"), QStringLiteral("Cancelados"), false, "C");
+    cbMDFeEncerrados = caixa(QStringLiteral("cbMDFeEncerrados"), QStringLiteral("Encerrados"), false, "E");
     SpeedButton11 = new SpeedButton(tab, QStringLiteral("SpeedButton11"), QStringLiteral("Todos"));
     SpeedButton10 = new SpeedButton(tab, QStringLiteral("SpeedButton10"), QStringLiteral("Nenhum"));
     SpeedButton9 = new SpeedButton(tab, QStringLiteral("SpeedButton9"), QStringLiteral("Inverter"));
@@ -515,6 +529,12 @@ void TF_Faturamento::montaMDFe(QWidget* tab) {
     linha->addWidget(SpeedButton11);
     linha->addWidget(SpeedButton10);
     linha->addWidget(SpeedButton9);
+    btnGerarMDFe = new Button(tab, QStringLiteral("btnGerarMDFe"), QStringLiteral("&Gerar MDFe"));
+    b_eDocMDFe = new Button(tab, QStringLiteral("b_eDocMDFe"), QStringLiteral("e&Doc"));
+    btnGerarMDFe->OnClick = [this](QObject* s) { btnGerarMDFeClick(s); };
+    b_eDocMDFe->OnClick = [this](QObject* s) { b_eDocMDFeClick(s); };
+    linha->addWidget(btnGerarMDFe);
+    linha->addWidget(b_eDocMDFe);
     linha->addStretch();
     l->addLayout(linha);
     grdMDFeDBTableView1 = new Grid(tab, QStringLiteral("grdMDFeDBTableView1"), ds_MDFe);
@@ -528,6 +548,13 @@ void TF_Faturamento::montaMDFe(QWidget* tab) {
         {.Caption = "Situação", .FieldName = "SITUACAO_DESCRICAO", .Width = 90},
         {.Caption = "Transportadora", .FieldName = "NOME_TRANSPORTADORA", .Width = 220},
     });
+    AddHiddenColumns(g, {"ID_MDFE", "SITUACAO_MDFE", "GERAR_CONHECIMENTO_TRANSPORTE", "CODIGO_TRANSPORTADORA"});
+    g->OnCellStyle = [this](Grid& grade, const GridCell& c) -> GridCellStyle {
+        if (c.Selected) return {.Text = QColor(Qt::white), .Background = QColor(0x0A, 0x24, 0x6A)};
+        if (!Q_MDFe->Active() || c.Record < 0) return {};
+        return {.Text = CorSituacaoMDFe(grade.Value(c.Record, QStringLiteral("SITUACAO_MDFE")).toString(),
+                                        grade.Value(c.Record, QStringLiteral("ID_MDFE")).toString().trimmed().isEmpty())};
+    };
     l->addWidget(g, 1);
 }
 
@@ -559,8 +586,8 @@ void TF_Faturamento::montaConsulta(QWidget* tab) {
     btnInverterSelecaoConsulta->OnClick = [this](QObject*) { InverteSelecaoNotasConsulta(); };
     cxButton7 = new Button(tab, QStringLiteral("cxButton7"), QStringLiteral("Danfe"));
     btnXMLConsulta = new Button(tab, QStringLiteral("btnXMLConsulta"), QStringLiteral("XML"));
-    cxButton7->OnClick = [this](QObject*) { naoDisponivel(); };
-    btnXMLConsulta->OnClick = [this](QObject*) { naoDisponivel(); };
+    cxButton7->OnClick = [this](QObject* s) { cxButton7Click(s); };
+    btnXMLConsulta->OnClick = [this](QObject* s) { btnXMLConsultaClick(s); };
     for (QWidget* w : std::initializer_list<QWidget*>{btnSelecionarTodosConsulta, btnDesmarcarTodosConsulta,
                                                        btnInverterSelecaoConsulta, cxButton7, btnXMLConsulta})
         linha->addWidget(w);
@@ -578,6 +605,7 @@ void TF_Faturamento::montaConsulta(QWidget* tab) {
         {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 90},
         {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
     });
+    AddHiddenColumns(g, {"ID_NOTA_FISCAL"});
     l->addWidget(g, 1);
 }
 
@@ -905,9 +933,11 @@ void TF_Faturamento::ComboPeriodoCloseUp(QObject*) {
 
 void TF_Faturamento::comboPeriodoMDfeCloseUp(QObject*) {
     if (comboPeriodoMDfe->ItemIndex() == PeriodoPersonalizado) {
+        pnDataMDFe->setVisible(true);
         SetActiveControl(DataIniMDFe);
         return;
     }
+    pnDataMDFe->setVisible(false);
     b_executaClick(comboPeriodoMDfe);
 }
 

@@ -294,6 +294,22 @@ private:
     bool vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data, int ordem);
 
 public:
+    // ---- e-document hand-off, manifests and note export (U_Faturamento_EDoc) ----
+    Panel* pnDataMDFe = nullptr;
+    Button *btnGerarMDFe = nullptr, *b_eDocMDFe = nullptr;
+    void b_eDocClick(QObject* sender);
+    void b_eDocMDFeClick(QObject* sender);
+    void btnGerarMDFeClick(QObject* sender);
+    void cxButton7Click(QObject* sender);
+    void btnXMLConsultaClick(QObject* sender);
+    // Text colour of a manifest row (and of its state's check box); invalid for the default one.
+    static QColor CorSituacaoMDFe(const QString& situacao, bool semMDFe);
+
+private:
+    // mode 0 the stored XML, 1 the DANFE.
+    void ExportaDocumentosNFe(int modo);
+
+public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -3,7 +3,8 @@
 // slips and their typing lines), the document-server panel through which that service reads
 // the notes, and the reclassification module of the webhook service. Each neighbour registers
 // its factory when it is linked in; while one is missing, the run refuses a load that needs it
-// before anything is written.
+// before anything is written. The e-document panels and the NF-e component of the fiscal kit
+// are registered the same way (U_Faturamento_EDoc).
 #include <QString>
 
 #include <functional>
@@ -51,5 +52,36 @@ void RegistraReclassificacao(FabricaReclassificacao fabrica);
 // The slip step needs both the slip service and the panel.
 bool ImpressaoBoletoDisponivel();
 bool ReclassificacaoDisponivel();
+
+// The e-document panel that serves a company, obtained for one call and released after it.
+class IImplementsEdoc {
+public:
+    virtual ~IImplementsEdoc() = default;
+    // The billing-date control for the panel's sends: the flag, the date as "dd/mm/yyyy", the company.
+    virtual void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
+                                                  int pCodigoEmpresa) = 0;
+    // Shows the panel modally on its load tab for the loads under selection key 14; clears the key.
+    virtual void gerenciarRomaneio() = 0;
+    // Shows the panel on its manifest tab for the MDF-e ids under selection key 16.
+    virtual void gerenciarMDFe() = 0;
+};
+
+// The NF-e component of the fiscal kit, configured for one company.
+class TComponenteNFe {
+public:
+    virtual ~TComponenteNFe() = default;
+    virtual QString GetDiretorioTemplates() = 0;
+    // Writes the DANFE of the XML to the file; raises on failure.
+    virtual void ExportarDanfe(const QString& lote, const QString& xml, const QString& arquivoModelo, int formato,
+                               const QString& arquivo, bool cnpjTerceiro) = 0;
+};
+
+using FabricaEDocInterface = std::function<std::unique_ptr<IImplementsEdoc>(double empresa)>;
+using FabricaComponenteNFe = std::function<std::unique_ptr<TComponenteNFe>(int empresa)>;
+void RegistraEDocInterface(FabricaEDocInterface fabrica);
+void RegistraComponenteNFe(FabricaComponenteNFe fabrica);
+// Null while nothing is registered.
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa);
+std::unique_ptr<TComponenteNFe> CriaComponenteNFe(int empresa);
 
 }  // namespace billing

@@ -195,10 +195,20 @@ TEST_F(BillingScreen, TimerFollowsTheAutomaticSearchParameter) {
     EXPECT_TRUE(f.Q_ConsultaNFe->Active());
     f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
 
-    // An action that opens another screen: off while it runs, on again after.
+    // An action that opens another screen: off while it runs, on again after (a billed load
+    // ticked, so that the hand-off passes its checks).
+    f.cbFaturados->SetChecked(true);
+    f.B_Localiza->Press();
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
+    f.Q_Romaneio->Edit();
+    f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
+    f.Q_Romaneio->Post();
     expectNaoDisponivel();
     f.b_eDoc->Press();
     EXPECT_TRUE(f.Timer1->Enabled());
+    f.Q_Romaneio->Edit();
+    f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(0);
+    f.Q_Romaneio->Post();
     // Ctrl+T reaches the hidden freight item.
     expectNaoDisponivel();
     f.PressKey(Qt::Key_T, Qt::ControlModifier);

@@ -12,8 +12,12 @@
 #include "platform/os/Shell.h"
 #include "platform/os/Station.h"
 #include "platform/os/Xlsx.h"
+#include "platform/os/Zip.h"
+#include "platform/rtl/Errors.h"
 
 #include <zip.h>
+
+#include <functional>
 
 using namespace platform::os;
 
@@ -159,4 +163,60 @@ TEST(Xlsx, WritesAWorkbookThatUnzipsToTheSheet) {
             bad.close();
         },
         XlsxError);
+}
+
+TEST(ArquivoZip, EntriesDeflatedUnderTheirNamesAndFailuresInPortuguese) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("saida.zip"));
+    const QString solto = dir.filePath(QStringLiteral("nota.pdf"));
+    {
+        QFile f(solto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 conteúdo");
+    }
+    const QByteArray xml = QByteArray("<nfeProc>") + QByteArray(5000, 'x') + "</nfeProc>";
+    {
+        ArquivoZip zip(arquivo);
+        zip.Adiciona(QStringLiteral("41000.xml"), xml);
+        zip.AdicionaArquivo(solto);
+        // Nothing is on disk before the archive is closed.
+        EXPECT_FALSE(QFile::exists(arquivo));
+        zip.Fecha();
+    }
+    EXPECT_EQ(zipMember(arquivo, "41000.xml"), xml);
+    EXPECT_EQ(zipMember(arquivo, "nota.pdf"), QByteArray("%PDF-1.4 conteúdo"));
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY, &err);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(zip_get_num_entries(z, 0), 2);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat(z, "41000.xml", 0, &st), 0);
+    EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_LT(st.comp_size, st.size);
+    zip_close(z);
+
+    // An archive left open is still written when it goes away.
+    const QString aberto = dir.filePath(QStringLiteral("aberto.zip"));
+    { ArquivoZip(aberto).Adiciona(QStringLiteral("a.xml"), QByteArray("<a/>")); }
+    EXPECT_EQ(zipMember(aberto, "a.xml"), QByteArray("<a/>"));
+
+    const struct {
+        const char* nome;
+        std::function<void()> faz;
+        QString texto;
+    } casos[] = {
+        {"folder missing", [&] { ArquivoZip z(dir.filePath(QStringLiteral("falta/x.zip"))); z.Adiciona("a", "b"); z.Fecha(); },
+         QStringLiteral("Não foi possível gravar o arquivo compactado \"x.zip\".")},
+        {"file missing", [&] { ArquivoZip z(dir.filePath(QStringLiteral("y.zip"))); z.AdicionaArquivo(dir.filePath("nada.pdf")); },
+         QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(dir.filePath("nada.pdf"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            c.faz();
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), c.texto);
+        }
+    }
 }
