@@ -17,17 +17,22 @@ using billing::TF_Faturamento;
 
 namespace {
 
-// The three authorised loads of the demo from two days ago become loads 120 (orders 124, 125),
-// 118 (order 126) and 125 (orders 127, 128), their notes with them.
-const char kTresRomaneios[] =
-    "CREATE TEMP TABLE t_rom AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio IN (15, 16, 17);"
-    "UPDATE t_rom SET sequencial_romaneio = CASE sequencial_romaneio WHEN 15 THEN 120 WHEN 16 THEN 118 ELSE 125 END;"
-    "INSERT INTO velmo_ven.romaneio SELECT * FROM t_rom;"
-    "DROP TABLE t_rom;"
-    "UPDATE velmo_ven.pedido SET sequencial_romaneio = CASE sequencial_romaneio WHEN 15 THEN 120 WHEN 16 THEN 118 ELSE 125 END"
-    " WHERE sequencial_romaneio IN (15, 16, 17);"
-    "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = CASE sequencial_romaneio WHEN 15 THEN 120 WHEN 16 THEN 118 ELSE 125 END"
-    " WHERE sequencial_romaneio IN (15, 16, 17);";
+// The three demo loads to merge become loads 120 (orders 124, 125), 118 (order 126) and 125
+// (orders 127, 128), their notes with them.
+std::string tresRomaneios() {
+    const QString de = QStringLiteral("(%1, %2, %3)").arg(demo::RomaneioAgrupar1).arg(demo::RomaneioAgrupar2).arg(demo::RomaneioAgrupar3);
+    const QString para = QStringLiteral("CASE sequencial_romaneio WHEN %1 THEN 120 WHEN %2 THEN 118 ELSE 125 END")
+                             .arg(demo::RomaneioAgrupar1)
+                             .arg(demo::RomaneioAgrupar2);
+    return QStringLiteral("CREATE TEMP TABLE t_rom AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio IN %1;"
+                          "UPDATE t_rom SET sequencial_romaneio = %2;"
+                          "INSERT INTO velmo_ven.romaneio SELECT * FROM t_rom;"
+                          "DROP TABLE t_rom;"
+                          "UPDATE velmo_ven.pedido SET sequencial_romaneio = %2 WHERE sequencial_romaneio IN %1;"
+                          "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = %2 WHERE sequencial_romaneio IN %1;")
+        .arg(de, para)
+        .toStdString();
+}
 
 const QString kPergunta = QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.");
 
@@ -237,7 +242,7 @@ class AgruparVerificacoes : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
         BibliotecaFaturamento::SetUp();
-        executaSql(kTresRomaneios);
+        executaSql(tresRomaneios());
         hoje = hojeNoServidor();
     }
     QDate hoje;
@@ -275,7 +280,7 @@ TEST_F(AgruparVerificacoes, RecusaRomaneiosQueNaoCombinamOuNaoPodemSerAgrupados)
          QStringLiteral("Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado.")},
         {"filho", "UPDATE velmo_ven.romaneio SET sequencial_romaneio_mestre = 125 WHERE sequencial_romaneio = 120",
          QStringLiteral("Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\".")},
-        {"mestre", "UPDATE velmo_ven.romaneio SET sequencial_romaneio_mestre = 125 WHERE sequencial_romaneio = 15",
+        {"mestre", "UPDATE velmo_ven.romaneio SET sequencial_romaneio_mestre = 125 WHERE sequencial_romaneio = 15",   // an empty load
          QStringLiteral("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\".")},
     };
     for (const Caso& c : casos) {
@@ -312,7 +317,7 @@ class Agrupar : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
-        adminSql(kTresRomaneios);
+        adminSql(tresRomaneios());
         hoje = db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
     }
     // Load, former load and loading order of each order, by order.
@@ -348,6 +353,7 @@ TEST_F(Agrupar, TudoVaiParaOMenorRomaneioNaOrdemDosRomaneiosEContinuandoAOrdemDe
         legenda = d.B_Grava->text();
         EXPECT_EQ(d.windowTitle(), "Agrupar Romaneios");
         EXPECT_FALSE(d.B_Novo->isVisible());
+        EXPECT_EQ(d.B_Sair->text(), "&Cancelar");
         script.Expect("MessageDlg", kPergunta, int(mrYes));
         d.B_Grava->Press();
     });
