@@ -1,6 +1,8 @@
 // Merging billed loads: the checks of the ticked loads and the hand-over to the merge dialog.
 #include <QPointer>
 
+#include <iterator>
+
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Agrupar_Romaneios.h"
 #include "frame/U_VELMO.h"

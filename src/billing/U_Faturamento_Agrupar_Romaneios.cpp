@@ -21,6 +21,10 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(Form* owner, 
     resize(760, 360);
     B_Grava->setText(QStringLiteral("&Agrupar"));
     B_Sair->setText(QStringLiteral("&Cancelar"));
+    AddTranslation(QStringLiteral("B_Grava"), QStringLiteral("Caption"),
+                   {QStringLiteral("&Agrupar"), QStringLiteral("&Agrupar"), QStringLiteral("&Group")});
+    AddTranslation(QStringLiteral("B_Sair"), QStringLiteral("Caption"),
+                   {QStringLiteral("&Cancelar"), QStringLiteral("&Cancelar"), QStringLiteral("&Cancel")});
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
 

@@ -92,6 +92,11 @@ protected:
 TEST_F(DataFaturamento, AbrirEFecharGravamOControleEMostramASituacao) {
     auto& f = abre();
     EXPECT_FALSE(f.pnl_EtiquetaSituacaoFat->isVisible());
+    // The demo closed two days of last week.
+    f.AdrockDateTimeEdit3_new->TypeText(hoje.addDays(-4).toString("dd/MM/yyyy"));
+    EXPECT_TRUE(f.pnl_EtiquetaSituacaoFat->isVisible());
+    EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->text(), "FECHADO");
+    f.AdrockDateTimeEdit3_new->TypeText(hoje.toString("dd/MM/yyyy"));
 
     // No writes nothing.
     script.Expect("MessageDlg", pergunta("Abrir"), int(mrNo));
@@ -101,7 +106,10 @@ TEST_F(DataFaturamento, AbrirEFecharGravamOControleEMostramASituacao) {
     script.Expect("MessageDlg", pergunta("Abrir"), int(mrYes));
     f.btnAbrir->Press();
     EXPECT_EQ(situacao(), "A");
-    EXPECT_EQ(db().scalar("SELECT usuario_abertura FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = 1").toString(),
+    EXPECT_EQ(db().scalar("SELECT usuario_abertura FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = 1 "
+                          "AND data_faturamento = :d",
+                          {{"d", QDateTime(hoje, QTime())}})
+                  .toString(),
               velmo::RetornaUsuario());
     EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->text(), "ABERTO");
     EXPECT_TRUE(f.pnl_EtiquetaSituacaoFat->isVisible());
@@ -145,7 +153,8 @@ TEST_F(DataFaturamento, FecharPerguntaSoPorNotasEmContingenciaAindaNaoTransmitid
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        db().exec("DELETE FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = 1");
+        db().exec("DELETE FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = 1 AND data_faturamento = :d",
+                  {{"d", QDateTime(hoje, QTime())}});
         db().exec("CALL velmo_mat.pkg_nota_saida__abrir_data_faturamento(1, :d)", {{"d", QDateTime(hoje, QTime())}});
         // Note 1116 of load 9 leaves today.
         db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = :s, forma_emissao = :f WHERE id_nota_fiscal = 116",

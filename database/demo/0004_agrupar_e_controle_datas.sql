@@ -1,6 +1,6 @@
--- Demo data of the merging of billed loads: three authorised loads of company 1 from two days
--- ago, on the same truck, carrier and driver, with no manifest and no master, ready to be
--- merged into load 15 from the billing screen's "&Agrupar".
+-- Demo data of the merging of billed loads and of the billing-date control. Three authorised
+-- loads of company 1 from two days ago, on the same truck, carrier and driver, with no manifest
+-- and no master, ready to be merged into load 15 from the billing screen's "&Agrupar".
 
 CREATE TEMP TABLE demo_agrupar_dia ON COMMIT DROP AS
   SELECT CAST(date_trunc('day', velmo.sysdate()) - interval '2 days' AS timestamp(0)) + interval '8 hours' dia;
@@ -80,3 +80,14 @@ SELECT setval('velmo_ven.sq_romaneio', CAST((SELECT max(sequencial_romaneio) FRO
 SELECT setval('velmo_ven.sq_pedido', CAST((SELECT max(sequencial_pedido) FROM velmo_ven.pedido) AS bigint));
 SELECT setval('velmo_ven.sq_item_pedido', CAST((SELECT max(sequencial_item_pedido) FROM velmo_ven.item_pedido) AS bigint));
 SELECT setval('velmo_mat.sq_nota_saida', CAST((SELECT max(sequencial_nota_saida) FROM velmo_mat.nota_saida) AS bigint));
+
+-- Billing dates of company 1 opened and closed last week, shown once the company turns on the
+-- billing-date control. Keys from 101 on, past those that tests write.
+SELECT setval('velmo_fis.sq_controle_data_faturamento', 100);
+INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento,
+       usuario_abertura, data_abertura, usuario_fechamento, data_fechamento, situacao)
+SELECT nextval('velmo_fis.sq_controle_data_faturamento'), 1, d.dia, 'VELMO', d.dia + interval '6 hours', 'VELMO',
+       d.dia + interval '19 hours', 'F'
+  FROM (SELECT CAST(date_trunc('day', velmo.sysdate()) - make_interval(days => n) AS timestamp(0)) dia
+          FROM generate_series(5, 4, -1) n) d
+ ORDER BY d.dia;
