@@ -113,6 +113,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     montaTela();
     montaRomaneio();
     montaOrdemCarregamento();
+    montaAgrupar();
 
     OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); };
 }
@@ -336,8 +337,8 @@ void TF_Faturamento::montaFaturamento(QWidget* tab) {
         btnFechar = new Button(pnl_DataFaturamento, QStringLiteral("btnFechar"), QStringLiteral("Fechar"));
         btnAtualizar = new Button(pnl_DataFaturamento, QStringLiteral("btnAtualizar"), QStringLiteral("Atualizar"));
         btnAtualizar->setToolTip(QStringLiteral("Atualiza Controle Data Faturamento"));
-        btnAbrir->OnClick = [this](QObject*) { naoDisponivel(); };
-        btnFechar->OnClick = [this](QObject*) { naoDisponivel(); };
+        btnAbrir->OnClick = [this](QObject* s) { btn_abrirClick(s); };
+        btnFechar->OnClick = [this](QObject* s) { btn_FecharClick(s); };
         btnAtualizar->OnClick = [this](QObject* s) { btnAtualizarClick(s); };
         h->addWidget(btnAbrir);
         h->addWidget(btnFechar);

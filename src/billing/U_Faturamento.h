@@ -151,6 +151,18 @@ public:
     void b_MultiCTeClick(QObject* sender);
     void b_ordem_entregaClick(QObject* sender);
 
+    // Billing-date control and the merging of billed loads (the merge dialog takes the rows of
+    // Q_AgruparRomaneios, the loads being under selection key 14).
+    SpeedButton* b_Agrupar = nullptr;
+    platform::db::MemTable* Q_AgruparRomaneios = nullptr;
+    DataSource* ds_AgruparRomaneios = nullptr;
+    void btn_abrirClick(QObject* sender);
+    void btn_FecharClick(QObject* sender);
+    void b_AgruparClick(QObject* sender);
+    // True when the account's own-number range is exhausted; warns as the range ends. Reads no
+    // field of the screen and never raises: a failure is shown and the answer is false.
+    static bool AcabouFaixaNN(const QVariant& CodigoBanco, const QVariant& SeqContaCorrente);
+
     // ---- helpers ----
     void MarcaRomaneios(int valor);
     void InverteSelecaoRomaneios();
@@ -283,6 +295,7 @@ public:
     int ppImage1Tag = 0;
     void RP_Ordem_CarregamentoBeforePrint();
     void montaOrdemCarregamento();
+    void montaAgrupar();
 
 private:
     QVariant selecaoAntesEdicao_;

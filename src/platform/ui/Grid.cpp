@@ -841,7 +841,10 @@ QString Grid::SummaryText(const GridSummary& s) const {
     const double v = summaryOver(s, nullptr);
     if (v == 0 && s.EmptyWhenZero) return {};
     if (s.kind == GridSummary::Count) return QString::number(qint64(v)) + s.Suffix;
-    return br.toString(v, 'f', s.Decimals) + s.Suffix;
+    QString texto = br.toString(v, 'f', s.Decimals);
+    const int inteiros = int(texto.indexOf(br.decimalPoint()) < 0 ? texto.size() : texto.indexOf(br.decimalPoint())) - (v < 0 ? 1 : 0);
+    if (inteiros < s.MinDigits) texto.insert(v < 0 ? 1 : 0, QString(s.MinDigits - inteiros, u'0'));
+    return texto + s.Suffix;
 }
 
 // Over the given records, or all of them.

@@ -66,6 +66,8 @@ struct GridSummary {
     bool EmptyWhenZero = true;
     // A sum under no column: the field summed (Column left empty).
     QString Field{};
+    // Sum: the whole part padded with zeros to this many digits ("00" → 2).
+    int MinDigits = 0;
 };
 
 // How a cell is drawn; an empty field (or an invalid colour) keeps the view's own.

@@ -414,6 +414,10 @@ TEST_F(DataControls, TheGridHasItsOwnOrderPostsTicksAtOnceAndSumsAndCountsInTheF
     EXPECT_EQ(g->ViewRowCount(), 12);
     EXPECT_EQ(g->FooterText("cxNumero"), QStringLiteral("12 Pedidos"));
     EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("799,50"));
+    // A sum padded with zeros ("000").
+    g->Summaries.push_back({.Column = QStringLiteral("cxGrupo"), .kind = GridSummary::Sum, .Decimals = 0, .MinDigits = 3});
+    g->Reload();
+    EXPECT_EQ(g->FooterText("cxGrupo"), QStringLiteral("006"));
 
     // Numbers order as numbers; the dataset keeps its own order and record.
     g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
