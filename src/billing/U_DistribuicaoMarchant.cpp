@@ -19,6 +19,7 @@ using platform::db::Sql;
 namespace {
 
 const TextosDistribuicao kTextosQuantidade = {"",
+                                    "cliente_agente",
                                     Q_DM_Produto_SQL,
                                     Q_DM_Distribuicao_SQL,
                                     Upd_DM_Distribuicao_Insert_SQL,
@@ -75,6 +76,7 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(QObject*) {
 TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(Form* owner)
     : TF_DistribuicaoMarchantBase(owner, QStringLiteral("F_DistribuicaoMarchant"), kTextosQuantidade) {
     semClienteMensagem_ = QStringLiteral("Por favor Informe um cliente!");
+    lkCliente->ZeroIsEmpty = true;
     Label_Agente = rotulo(GroupBox_Pedido, "Label_Agente", QStringLiteral("Agente"), 424, 22, 44);
     Label_NomeAgente = rotulo(GroupBox_Pedido, "Label_NomeAgente", QString(), 470, 22, 286);
     AddColumns(DBGrid1, {{.Caption = QStringLiteral("Código"), .FieldName = QStringLiteral("CODIGO_PRODUTO"), .Width = 70},
@@ -108,12 +110,9 @@ TF_DistribuicaoMarchantDetalheBase* TF_DistribuicaoMarchant::criaDetalhe() {
 void TF_DistribuicaoMarchant::formataProduto(DataSet& ds) { formatos(ds); }
 void TF_DistribuicaoMarchant::formataItens(DataSet& ds) { formatos(ds); }
 
-std::pair<const char*, QVariant> TF_DistribuicaoMarchant::vinculoClientes() const {
-    return {"CODIGO_REPRESENTANTE",
-            Q_Pedido->IsEmpty() ? 0LL : Q_Pedido->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsInteger()};
+QVariant TF_DistribuicaoMarchant::vinculoClientes() const {
+    return Q_Pedido->IsEmpty() ? 0LL : Q_Pedido->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsInteger();
 }
-
-const char* TF_DistribuicaoMarchant::pesquisaClientesSql() const { return Q_DM_PesquisaCliente_SQL; }
 
 void TF_DistribuicaoMarchant::FormShow(QObject* sender) {
     TF_DistribuicaoMarchantBase::FormShow(sender);
@@ -121,17 +120,8 @@ void TF_DistribuicaoMarchant::FormShow(QObject* sender) {
 }
 
 void TF_DistribuicaoMarchant::Edit_ClienteExit(QObject*) {
-    Edit_Distribuicao->setText(QStringLiteral("0"));
     const long long codigo = cliente();
     if (codigo <= 0) return;
-    if (!clienteElegivel(Q_DM_ClienteElegivel_SQL)) {
-        MessageDlg(QStringLiteral("Cliente bloqueado ou não pertence a este Agente!"), MsgDlgType::mtError, mbOK);
-        velmo::FocaControle(Edit_Cliente);
-        rtl::Abort();
-    }
-    Sql nome(texto(Q_DM_NomeCliente_SQL));
-    nome.Bind("CODIGO_CLIENTE", codigo);
-    Label_Cliente->setText(nome.Text());
     if (CarregaDistribuicaoCliente(codigo)) return;
     Atualiza();
     AbreDistribuicao(0, codigo);

@@ -42,8 +42,7 @@ protected:
     TF_DistribuicaoMarchantDetalheBase* criaDetalhe() override;
     void formataProduto(platform::db::DataSet& ds) override;
     void formataItens(platform::db::DataSet& ds) override;
-    std::pair<const char*, QVariant> vinculoClientes() const override;
-    const char* pesquisaClientesSql() const override;
+    QVariant vinculoClientes() const override;
 
 private:
     // The customer's distribution in the order, reopened; false when it has none.

@@ -4,6 +4,7 @@
 
 #include "billing/U_DistribuicaoMarchant_SQL.h"
 #include "billing/U_Faturamento.h"
+#include "frame/U_Cadastros.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
@@ -263,9 +264,17 @@ TF_DistribuicaoMarchantBase::TF_DistribuicaoMarchantBase(Form* owner, const QStr
     Label_CondicaoPedido = rotulo(GroupBox_Pedido, "Label_CondicaoPedido", QString(), 246, 22, 170);
 
     Label_CaptionCliente = rotulo(c, "Label_CaptionCliente", QStringLiteral("Cliente"), 12, 70, 100);
-    Edit_Cliente = codigo(c, "Edit_Cliente", 116, 66, 80, true);
-    b_cliente = botaoPesquisa(c, "b_cliente", 198, 66);
-    Label_Cliente = rotulo(c, "Label_Cliente", QString(), 228, 70, 540);
+    lkCliente = new LookupField(c, QStringLiteral("lkCliente"),
+                                velmo::FonteCadastro(textos_.cadastroCliente, [this](const QString&) { return vinculoClientes(); }));
+    lkCliente->NameParts(QStringLiteral("Edit_Cliente"), QStringLiteral("b_cliente"), QStringLiteral("Label_Cliente"));
+    lkCliente->setGeometry(116, 66, 652, 22);
+    Edit_Cliente = lkCliente->Code();
+    Edit_Cliente->setFixedWidth(80);
+    Edit_Cliente->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d.]{0,15}")), Edit_Cliente));
+    b_cliente = lkCliente->SearchButton();
+    b_cliente->setFixedWidth(24);
+    b_cliente->setFocusPolicy(Qt::NoFocus);
+    Label_Cliente = lkCliente->Description();
     Label_CaptionCondicao = rotulo(c, "Label_CaptionCondicao", QStringLiteral("Cond. Pagamento"), 12, 100, 100);
     Edit_Condicao = codigo(c, "Edit_Condicao", 116, 96, 80, false);
     b_Condicao = botaoPesquisa(c, "b_Condicao", 198, 96);
@@ -295,13 +304,16 @@ TF_DistribuicaoMarchantBase::TF_DistribuicaoMarchantBase(Form* owner, const QStr
     setTabOrder(Edit_Cliente, Edit_Condicao);
     setTabOrder(Edit_Condicao, Edit_Distribuicao);
 
-    LigaPesquisaF3(Edit_Cliente, b_cliente);
     LigaPesquisaF3(Edit_Condicao, b_Condicao);
     LigaPesquisaF3(Edit_Distribuicao, b_distribuicao);
-    b_cliente->OnClick = [this](QObject* s) { b_clienteClick(s); };
     b_Condicao->OnClick = [this](QObject* s) { b_CondicaoClick(s); };
     b_distribuicao->OnClick = [this](QObject* s) { b_distribuicaoClick(s); };
-    Edit_Cliente->OnExit = [this](QObject* s) { Edit_ClienteExit(s); };
+    // Leaving the customer clears the distribution field before the customer is checked.
+    Edit_Cliente->OnExit = [this](QObject*) {
+        Edit_Distribuicao->setText(QStringLiteral("0"));
+        lkCliente->Check();
+    };
+    lkCliente->OnAccept = [this](LookupField&) { Edit_ClienteExit(Edit_Cliente); };
     Edit_Condicao->OnExit = [this](QObject* s) { Edit_CondicaoExit(s); };
     Edit_Distribuicao->OnExit = [this](QObject* s) { Edit_DistribuicaoExit(s); };
     b_executa->OnClick = [this](QObject* s) { b_executaClick(s); };
@@ -410,21 +422,7 @@ void TF_DistribuicaoMarchantBase::AbreItensDistribuicao(long long distribuicao) 
     Q_ItemDistribuicao->Open();
 }
 
-void TF_DistribuicaoMarchantBase::b_clienteClick(QObject*) {
-    velmo::FocaControle(Edit_Cliente);
-    const QVariant escolhido = pesquisa(pesquisaClientesSql(), {vinculoClientes()});
-    if (!escolhido.isValid() || escolhido.isNull()) return;
-    Edit_Cliente->setText(escolhido.toString());
-    Edit_ClienteExit(Edit_Cliente);
-}
-
-bool TF_DistribuicaoMarchantBase::clienteElegivel(const char* sql) const {
-    Sql elegivel(texto(sql));
-    const auto [nome, valor] = vinculoClientes();
-    elegivel.Bind(nome, valor);
-    elegivel.Bind("CODIGO_ENTIDADE", cliente());
-    return !elegivel.Value().isNull();
-}
+void TF_DistribuicaoMarchantBase::b_clienteClick(QObject*) { lkCliente->Search(); }
 
 bool TF_DistribuicaoMarchantBase::leDistribuicaoCliente(long long cliente) {
     Sql d(texto(Q_DM_DistribuicaoCliente_SQL));

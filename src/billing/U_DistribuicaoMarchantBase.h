@@ -13,6 +13,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/LookupField.h"
 
 namespace billing {
 
@@ -70,6 +71,7 @@ private:
 // The statements of one screen; the ones the two screens share are the base's own.
 struct TextosDistribuicao {
     const char* marca;  // program comment put before every statement of the screen
+    const char* cadastroCliente;  // the register of the customers the order may go to
     const char* produto;
     const char* distribuicao;
     const char* distribuicaoInsert;
@@ -97,7 +99,10 @@ public:
     platform::ui::GroupBox *GroupBox_Pedido, *GroupBox_Produto, *GroupBox_Distribuicao;
     platform::ui::Label *Label_Pedido, *Label_NumeroPedido, *Label_CondPedido, *Label_CondicaoPedido;
     platform::ui::Label *Label_CaptionCliente, *Label_CaptionCondicao, *Label_CaptionDistribuicao;
-    platform::ui::Edit *Edit_Cliente, *Edit_Condicao, *Edit_Distribuicao;
+    // The customer: its code, search and name, checked against the customers the order may go to.
+    platform::ui::LookupField* lkCliente;
+    platform::ui::CustomEdit* Edit_Cliente;
+    platform::ui::Edit *Edit_Condicao, *Edit_Distribuicao;
     platform::ui::SpeedButton *b_cliente, *b_Condicao, *b_distribuicao;
     platform::ui::Label *Label_Cliente, *Label_Condicao;
     platform::ui::DBGrid *DBGrid1, *DBGrid2;
@@ -114,6 +119,7 @@ public:
     void FormKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
     void B_SairClick(QObject* sender) override;
     void b_clienteClick(QObject* sender);
+    // Once the register accepted the customer typed (an empty code too).
     virtual void Edit_ClienteExit(QObject* sender) = 0;
     virtual void b_CondicaoClick(QObject* sender);
     virtual void Edit_CondicaoExit(QObject* sender) = 0;
@@ -145,9 +151,8 @@ protected:
     virtual TF_DistribuicaoMarchantDetalheBase* criaDetalhe() = 0;
     virtual void formataProduto(platform::db::DataSet& ds) = 0;
     virtual void formataItens(platform::db::DataSet& ds) = 0;
-    // What ties the customers to the order: the parameter of the eligible-customer statements.
-    virtual std::pair<const char*, QVariant> vinculoClientes() const = 0;
-    virtual const char* pesquisaClientesSql() const = 0;
+    // What ties the customers to the order: the value of the customer register's parameter.
+    virtual QVariant vinculoClientes() const = 0;
 
     void VerificaItensDistribuicao(bool sair, long long distribuicao);
     void AbreDistribuicao(long long distribuicao, long long cliente);
@@ -165,8 +170,6 @@ protected:
     void confereCondicao(const QString& codigo);
     // Shows the customer's distribution in the order with its condition; false when it has none.
     bool leDistribuicaoCliente(long long cliente);
-    // True when the customer typed is eligible for the order.
-    bool clienteElegivel(const char* sql) const;
     long long cliente() const;
     long long distribuicaoDigitada() const;
     [[noreturn]] void semCliente();

@@ -19,6 +19,7 @@ using platform::db::Sql;
 namespace {
 
 const TextosDistribuicao kTextosPeso = {kDMP_Marca,
+                                    "cliente_agentes_cliente",
                                     Q_DMP_Produto_SQL,
                                     Q_DMP_Distribuicao_SQL,
                                     Upd_DMP_Distribuicao_Insert_SQL,
@@ -180,11 +181,9 @@ void TF_DistribuicaoMarchantPeso::formataItens(DataSet& ds) {
     formato(ds, {"PESO_MARCHANT"}, "##,##0.000");
 }
 
-std::pair<const char*, QVariant> TF_DistribuicaoMarchantPeso::vinculoClientes() const {
-    return {"CODIGO_CLIENTE_PEDIDO", Q_Pedido->IsEmpty() ? 0LL : Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger()};
+QVariant TF_DistribuicaoMarchantPeso::vinculoClientes() const {
+    return Q_Pedido->IsEmpty() ? 0LL : Q_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger();
 }
-
-const char* TF_DistribuicaoMarchantPeso::pesquisaClientesSql() const { return Q_DMP_PesquisaCliente_SQL; }
 
 long long TF_DistribuicaoMarchantPeso::especie() const { return numero(Edit_Especie->text()); }
 
@@ -199,18 +198,15 @@ void TF_DistribuicaoMarchantPeso::FormShow(QObject* sender) {
 }
 
 void TF_DistribuicaoMarchantPeso::Edit_ClienteExit(QObject*) {
-    Edit_Distribuicao->setText(QStringLiteral("0"));
     const auto recusa = [this](const char* mensagem) {
         MessageDlg(S(mensagem), MsgDlgType::mtError, mbOK);
         velmo::FocaControle(Edit_Cliente);
         rtl::Abort();
     };
-    if (!clienteElegivel(Q_DMP_ClienteElegivel_SQL)) recusa("Cliente bloqueado!");
+    // An empty code is looked up as 0, which no customer has.
+    if (lkCliente->IsEmpty()) recusa("Cliente bloqueado!");
     const long long codigo = cliente();
     if (codigo <= 0) recusa("Cliente inexistente!");
-    Sql razao(texto(Q_DMP_RazaoCliente_SQL));
-    razao.Bind("CODIGO_CLIENTE", codigo);
-    Label_Cliente->setText(razao.Text());
     Atualiza();
     if (leDistribuicaoCliente(codigo)) {
         mostraDistribuicao(true);

@@ -58,8 +58,7 @@ protected:
     TF_DistribuicaoMarchantDetalheBase* criaDetalhe() override;
     void formataProduto(platform::db::DataSet& ds) override;
     void formataItens(platform::db::DataSet& ds) override;
-    std::pair<const char*, QVariant> vinculoClientes() const override;
-    const char* pesquisaClientesSql() const override;
+    QVariant vinculoClientes() const override;
     void PreencheDistribuicao() override;
 
 private:

@@ -1,8 +1,7 @@
 #pragma once
 // The texts of the butcher distribution by weight that differ from the one by quantity: what
 // remains by weight with its three averages, the header with its collection species, the items
-// with their weight, the customers through the order customer's agents, and the item dialog's
-// availability without composition expansion.
+// with their weight, and the item dialog's availability without composition expansion.
 #include "billing/U_DistribuicaoMarchant_SQL.h"
 
 namespace billing {
@@ -114,25 +113,6 @@ inline constexpr char Upd_DMP_Item_Modify_SQL[] = R"SQL(UPDATE VELMO_VEN.DISTRIB
    SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
        PESO_MARCHANT = :PESO_MARCHANT
  WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM)SQL";
-
-// The customers of every agent that serves the order's customer, not blocked by their latest
-// block-history row.
-#define VELMO_DMP_CLIENTES_ELEGIVEIS                                                                          \
-    "  FROM VELMO_FIN.CLIENTE CL\n"                                                                           \
-    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = CL.ID_ENTIDADE\n"                                         \
-    "  JOIN VELMO_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"                    \
-    " WHERE CR.CODIGO_REPRESENTANTE IN (SELECT A.CODIGO_REPRESENTANTE FROM VELMO_FIN.CLIENTE_REPRESENTANTE A\n" \
-    "                                    WHERE A.CODIGO_CLIENTE = :CODIGO_CLIENTE_PEDIDO)\n"                  \
-    "   AND COALESCE((SELECT H.TIPO FROM VELMO_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"                            \
-    "                  WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"                                          \
-    "                  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1), ' ') <> 'B'\n"
-inline constexpr char Q_DMP_PesquisaCliente_SQL[] =
-    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", CL.RAZAO_SOCIAL \"Razão Social\",\n"
-    "       CL.CGC \"CNPJ\"\n" VELMO_DMP_CLIENTES_ELEGIVEIS " ORDER BY 2";
-inline constexpr char Q_DMP_ClienteElegivel_SQL[] =
-    "SELECT E.CODIGO_ENTIDADE\n" VELMO_DMP_CLIENTES_ELEGIVEIS "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE LIMIT 1";
-inline constexpr char Q_DMP_RazaoCliente_SQL[] =
-    "SELECT RAZAO_SOCIAL FROM VELMO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
 
 // The chosen customer's distributions of the order.
 inline constexpr char Q_DMP_PesquisaDistribuicao_SQL[] = R"SQL(SELECT D.ID_DISTRIBUICAO_MARCHANT "Código Distribuição", D.CODIGO_CLIENTE "Código_Cliente",

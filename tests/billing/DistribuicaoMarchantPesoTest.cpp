@@ -8,6 +8,7 @@
 #include "DistribuicaoMarchantTeste.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "fixtures/LayoutCheck.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 
 using namespace platform::ui;
@@ -171,6 +172,24 @@ TEST_F(DistribuicaoMarchantPeso, CustomersComeThroughTheAgentsOfTheOrdersCustome
         EXPECT_EQ(f.ActiveControl() == f.Edit_Cliente, c.recusa != nullptr);
         EXPECT_FALSE(f.Edit_Distribuicao->isVisible());
     }
+}
+
+TEST_F(DistribuicaoMarchantPeso, TheCustomerSearchListsOnlyTheCustomersTheOrderMayGoTo) {
+    TF_DistribuicaoMarchantPeso& f = abre();
+    script.ExpectModal("F_PesquisaGlobal2", [&](Form& d) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(d);
+        QStringList codigos;
+        for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) codigos << p.DBGrid1->ViewText(r, QStringLiteral("Código"));
+        EXPECT_EQ(codigos, (QStringList{"2", "3", "8"})) << "Gaúcha do Sul is blocked";
+        ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 3));
+        p.B_OK->Press();
+    });
+    f.SetActiveControl(f.Edit_Cliente);
+    f.PressKey(Qt::Key_F3);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(f.Edit_Cliente->text(), "3");
+    EXPECT_EQ(f.Label_Cliente->text(), "Casa de Carnes Irmãos Ferreira Ltda");
+    EXPECT_EQ(f.DBGrid1->ViewRowCount(), 3);
 }
 
 TEST_F(DistribuicaoMarchantPeso, ACustomersDistributionShowsTheDistributionFieldWithItsConditionAndItems) {
