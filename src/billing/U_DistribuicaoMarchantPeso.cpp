@@ -140,7 +140,7 @@ TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(Form* owner)
     const int faixa = DBGrid1->AddBand({});
     const int media = DBGrid1->AddBand({.Caption = QStringLiteral("Média Peso")});
     AddColumns(DBGrid1, {{.Caption = QStringLiteral("Código"), .FieldName = QStringLiteral("CODIGO_PRODUTO"), .Width = 60, .Band = faixa},
-                         {.Caption = QStringLiteral("Produto"), .FieldName = QStringLiteral("DESCRICAO"), .Width = 200, .Band = faixa},
+                         {.Caption = QStringLiteral("Produto"), .FieldName = QStringLiteral("DESCRICAO"), .Width = 185, .Band = faixa},
                          {.Caption = QStringLiteral("Unidade"), .FieldName = QStringLiteral("CODIGO_UNIDADE_MEDIDA"), .Width = 55,
                           .Band = faixa},
                          numerica("Quantidade", "QUANTIDADE", 75, faixa), numerica("Vlr Unit", "VALOR_UNITARIO", 70, faixa),
