@@ -217,6 +217,25 @@ TEST_F(DistribuicaoMarchantPeso, ACustomersDistributionShowsTheDistributionField
     EXPECT_EQ(f.DBGrid2->ViewRowCount(), 0);
 }
 
+TEST_F(DistribuicaoMarchantPeso, F9AsksForACustomerAndEnterInTheSpeciesAddsWhileTheDistributionIsHidden) {
+    TF_DistribuicaoMarchantPeso& f = abre();
+    script.Expect("MessageDlg", "Informe um Cliente !", int(mrOk));
+    f.PressKey(Qt::Key_F9);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(f.ActiveControl(), f.Edit_Cliente);
+
+    ASSERT_TRUE(cliente("2"));
+    condicao("028");
+    f.SetActiveControl(f.Edit_Especie);
+    f.Edit_Especie->TypeText("2");
+    script.ExpectModal("F_DistribuicaoMarchantDetalhePeso", [&](Form& t) { preencheItem(t, "2001", "1", "15"); });
+    f.PressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(itens(2, true), "2001:1.000:15.000");
+    EXPECT_EQ(linhas(*f.DBGrid2, {"CODIGO_PRODUTO", "PESO_MARCHANT"}), QStringList{"2001:15,000"});
+    EXPECT_FALSE(f.Edit_Distribuicao->isVisible()) << "shown once the customer is left again";
+}
+
 // Two sessions: the other one saves the same product while this screen's item save is under way.
 TEST_F(DistribuicaoMarchantPeso, TwoSessionsSavingOneProductBeyondTheRemainderOneIsRefused) {
     outra = PQconnectdb(destino.c_str());
