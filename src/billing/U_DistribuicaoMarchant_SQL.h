@@ -114,24 +114,6 @@ inline constexpr char Upd_DM_Item_Delete_SQL[] = R"SQL(DELETE FROM VELMO_VEN.DIS
  WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM
    AND ID_DISTRIBUICAO_MARCHANT = :OLD_ID_DISTRIBUICAO_MARCHANT)SQL";
 
-// The agent's customers not blocked: the latest block-history row (latest DATA, then highest id)
-// is not of type "B".
-#define VELMO_DM_CLIENTES_ELEGIVEIS                                                                           \
-    "  FROM VELMO_FIN.CLIENTE CL\n"                                                                           \
-    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = CL.ID_ENTIDADE\n"                                         \
-    "  JOIN VELMO_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"                    \
-    " WHERE CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"                                                \
-    "   AND COALESCE((SELECT H.TIPO FROM VELMO_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"                            \
-    "                  WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"                                          \
-    "                  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1), ' ') <> 'B'\n"
-inline constexpr char Q_DM_PesquisaCliente_SQL[] =
-    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", CL.RAZAO_SOCIAL \"Razão Social\",\n"
-    "       CL.CGC \"CNPJ\"\n" VELMO_DM_CLIENTES_ELEGIVEIS " ORDER BY 2";
-inline constexpr char Q_DM_ClienteElegivel_SQL[] =
-    "SELECT CL.CODIGO_CLIENTE\n" VELMO_DM_CLIENTES_ELEGIVEIS "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE";
-inline constexpr char Q_DM_NomeCliente_SQL[] =
-    "SELECT NOME_FANTAZIA FROM VELMO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
-
 // The customer's distribution in the order, with its payment condition.
 inline constexpr char Q_DM_DistribuicaoCliente_SQL[] = R"SQL(SELECT D.ID_DISTRIBUICAO_MARCHANT, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO,
        D.SEQUENCIAL_CONDICAO_PAGAMENTO

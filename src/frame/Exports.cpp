@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "billing/U_DistribuicaoMarchant.h"
+#include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
 #include "frame/U_Biblioteca.h"
 
@@ -19,6 +20,7 @@ VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     billing::RegistraDistribuicaoMarchant();
+    billing::RegistraDistribuicaoMarchantPeso();
     velmo::executa_faturamento(modal);
 }
 

@@ -35,12 +35,24 @@ const std::vector<Cadastro> kCadastros = {
     {"cliente", ClienteDescricao_SQL, ClientePesquisa_SQL, 5, 2, 1, 3, "Cliente não cadastrado!", kAviso,
      "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", kErro},
     {"produto", ProdutoDescricao_SQL, ProdutoPesquisa_SQL, 5, 2, 1, 3, "Produto não encontrado. Por favor, verifique!", kErro},
+    {"cliente_agente", ClienteAgenteDescricao_SQL, ClienteAgentePesquisa_SQL, 2, 1, 2, 3,
+     "Cliente bloqueado ou não pertence a este Agente!", kErro, nullptr, kErro, {"CODIGO_REPRESENTANTE"}},
+    {"cliente_agentes_cliente", ClienteAgentesClienteDescricao_SQL, ClienteAgentesClientePesquisa_SQL, 2, 1, 2, 3,
+     "Cliente bloqueado!", kErro, nullptr, kErro, {"CODIGO_CLIENTE_PEDIDO"}},
 };
 
-LookupAnswer descreve(const Cadastro& c, long long codigo) {
+void vincula(const Cadastro& c, const ValorVinculo& vinculo, platform::db::Query& q) {
+    for (const char* nome : c.vinculos) {
+        const QString n = QString::fromUtf8(nome);
+        q.ParamByName(n).setValue(vinculo ? vinculo(n) : QVariant());
+    }
+}
+
+LookupAnswer descreve(const Cadastro& c, const ValorVinculo& vinculo, long long codigo) {
     platform::db::Query q;
     q.SetSql(QString::fromUtf8(c.descricaoSql));
     q.ParamByName(QStringLiteral("CODIGO")).setAsInteger(codigo);
+    vincula(c, vinculo, q);
     q.Open();
     LookupAnswer a;
     if (q.IsEmpty()) return a;
@@ -51,8 +63,16 @@ LookupAnswer descreve(const Cadastro& c, long long codigo) {
     return a;
 }
 
-QVariant pesquisa(const Cadastro& c) {
+QVariant pesquisa(const Cadastro& c, const ValorVinculo& vinculo) {
     const QString sql = QString::fromUtf8(c.pesquisaSql);
+    if (c.geracao == 2) {
+        auto* p = F_PesquisaGlobal2.get();
+        if (!p) return {};
+        p->Query->Close();
+        p->Query->SetSql(sql);
+        vincula(c, vinculo, *p->Query);
+        return p->Open(sql, c.campoResultado, c.campoPadrao, c.operadorPadrao, pgWordSearch);
+    }
     if (c.geracao == 5) {
         auto* p = F_PesquisaGlobal5.get();
         if (!p) return {};
@@ -61,6 +81,7 @@ QVariant pesquisa(const Cadastro& c) {
     auto* p = F_PesquisaGlobal.get();
     if (!p) return {};
     p->Query->SetSql(sql);
+    vincula(c, vinculo, *p->Query);
     p->ResultField = c.campoResultado;
     p->WordSearch = true;
     return p->Open();
@@ -76,12 +97,12 @@ const Cadastro& CadastroPorChave(const char* chave) {
     throw rtl::Exception(QStringLiteral("Cadastro \"%1\" não existe no catálogo.").arg(QString::fromUtf8(chave)));
 }
 
-LookupSource FonteCadastro(const char* chave) {
+LookupSource FonteCadastro(const char* chave, ValorVinculo vinculo) {
     const Cadastro& c = CadastroPorChave(chave);
     LookupSource s;
     s.key = QString::fromUtf8(c.chave);
-    s.describe = [&c](long long codigo) { return descreve(c, codigo); };
-    s.search = [&c] { return pesquisa(c); };
+    s.describe = [&c, vinculo](long long codigo) { return descreve(c, vinculo, codigo); };
+    s.search = [&c, vinculo] { return pesquisa(c, vinculo); };
     s.notFound = QString::fromUtf8(c.naoEncontrado);
     s.notFoundType = c.tipoNaoEncontrado;
     if (c.inativo) s.inactive = QString::fromUtf8(c.inativo);

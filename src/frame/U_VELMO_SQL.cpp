@@ -300,6 +300,30 @@ const char ClientePesquisa_SQL[] =
     "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", C.NOME_FANTAZIA \"Nome Fantasia\", "
     "       C.CGC \"CNPJ/CPF\" FROM VELMO_FIN.CLIENTE C";
 
+// Customers not blocked: the latest block-history row (latest DATA, then highest id) is not of
+// type "B"; AGENTES chooses the agents whose customers count.
+#define VELMO_CLIENTES_ELEGIVEIS(AGENTES)                                                                     \
+    "  FROM VELMO_FIN.CLIENTE CL\n"                                                                           \
+    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = CL.ID_ENTIDADE\n"                                         \
+    "  JOIN VELMO_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"                    \
+    " WHERE CR.CODIGO_REPRESENTANTE " AGENTES "\n"                                                            \
+    "   AND COALESCE((SELECT H.TIPO FROM VELMO_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"                            \
+    "                  WHERE H.CODIGO_CLIENTE = CL.CODIGO_CLIENTE\n"                                          \
+    "                  ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1), ' ') <> 'B'\n"
+#define VELMO_AGENTE_DO_PEDIDO "= :CODIGO_REPRESENTANTE"
+#define VELMO_AGENTES_DO_CLIENTE                                                                               \
+    "IN (SELECT A.CODIGO_REPRESENTANTE FROM VELMO_FIN.CLIENTE_REPRESENTANTE A WHERE A.CODIGO_CLIENTE = :CODIGO_CLIENTE_PEDIDO)"
+#define VELMO_CLIENTE_ELEGIVEL(NOME, AGENTES)                                                                  \
+    "SELECT (SELECT X." NOME " FROM VELMO_FIN.CLIENTE X WHERE X.CODIGO_CLIENTE = :CODIGO) DESCRICAO, 1 ATIVO,\n" \
+    "       CL.CODIGO_CLIENTE\n" VELMO_CLIENTES_ELEGIVEIS(AGENTES) "   AND E.CODIGO_ENTIDADE = :CODIGO LIMIT 1"
+#define VELMO_PESQUISA_CLIENTES(AGENTES)                                                                        \
+    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", CL.RAZAO_SOCIAL \"Razão Social\",\n" \
+    "       CL.CGC \"CNPJ\"\n" VELMO_CLIENTES_ELEGIVEIS(AGENTES) " ORDER BY 2"
+const char ClienteAgenteDescricao_SQL[] = VELMO_CLIENTE_ELEGIVEL("NOME_FANTAZIA", VELMO_AGENTE_DO_PEDIDO);
+const char ClienteAgentePesquisa_SQL[] = VELMO_PESQUISA_CLIENTES(VELMO_AGENTE_DO_PEDIDO);
+const char ClienteAgentesClienteDescricao_SQL[] = VELMO_CLIENTE_ELEGIVEL("RAZAO_SOCIAL", VELMO_AGENTES_DO_CLIENTE);
+const char ClienteAgentesClientePesquisa_SQL[] = VELMO_PESQUISA_CLIENTES(VELMO_AGENTES_DO_CLIENTE);
+
 const char ProdutoDescricao_SQL[] =
     "SELECT P.DESCRICAO, 1 ATIVO, P.SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :CODIGO";
 const char ProdutoPesquisa_SQL[] =
@@ -370,5 +394,9 @@ VELMO_SQL_CATALOG(VELMO, ClienteDescricao_SQL);
 VELMO_SQL_CATALOG(VELMO, ClientePesquisa_SQL);
 VELMO_SQL_CATALOG(VELMO, ProdutoDescricao_SQL);
 VELMO_SQL_CATALOG(VELMO, ProdutoPesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, ClienteAgenteDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, ClienteAgentePesquisa_SQL);
+VELMO_SQL_CATALOG(VELMO, ClienteAgentesClienteDescricao_SQL);
+VELMO_SQL_CATALOG(VELMO, ClienteAgentesClientePesquisa_SQL);
 
 }  // namespace velmo

@@ -158,6 +158,16 @@ extern const char GravaPreferenciaUsuario_SQL[];
 extern const char CarregaPreferenciaUsuario_SQL[];
 
 // U_Cadastros: the description and search texts of the register catalogue (lookup fields).
+// A butcher customer of the order's agent (CODIGO_REPRESENTANTE) by entity code (CODIGO), not
+// blocked by its latest block-history row; its trade name.
+extern const char ClienteAgenteDescricao_SQL[];
+// The butcher customers of the order's agent, for the word search.
+extern const char ClienteAgentePesquisa_SQL[];
+// A butcher customer of any agent that serves the order's customer (CODIGO_CLIENTE_PEDIDO), by
+// entity code (CODIGO), not blocked; its company name.
+extern const char ClienteAgentesClienteDescricao_SQL[];
+// The butcher customers of the agents that serve the order's customer, for the word search.
+extern const char ClienteAgentesClientePesquisa_SQL[];
 // The name of a carrier (CODIGO), whether its entity is active, and whether it makes transport documents.
 extern const char TransportadoraDescricao_SQL[];
 // The carriers whose name is like the words searched (wordsearch).

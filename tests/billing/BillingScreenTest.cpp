@@ -303,7 +303,7 @@ TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
     std::set<long long> empresas;
     for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())
         empresas.insert(f.Q_Romaneio->FieldByName("CODIGO_EMPRESA").AsInteger());
-    EXPECT_EQ(empresas, (std::set<long long>{1, 2}));
+    EXPECT_EQ(empresas, (std::set<long long>{1, 2, 3}));
     ASSERT_TRUE(f.EscolheEmpresa(demo::EmpresaDistribuidora));
     EXPECT_EQ(f.empresa, 2.0);
     for (f.Q_Romaneio->First(); !f.Q_Romaneio->Eof(); f.Q_Romaneio->Next())

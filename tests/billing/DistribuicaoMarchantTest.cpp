@@ -1,21 +1,13 @@
 // The butcher distribution by quantity on load 5 (order 110 of agent 2, products 1004, 1005 and
 // 1006): what remains to distribute, the agent's customers, the items and their caps, leaving,
 // and two sessions distributing the same order.
-#include <gtest/gtest.h>
-#include <libpq-fe.h>
-
-#include <QPointer>
-
 #include <chrono>
 #include <thread>
 
-#include "FaturamentoTeste.h"
+#include "DistribuicaoMarchantTeste.h"
 #include "billing/U_DistribuicaoMarchant.h"
-#include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
-#include "frame/U_Biblioteca.h"
 #include "frame/U_Telas.h"
-#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using billing::TF_DistribuicaoMarchant;
@@ -23,72 +15,12 @@ using billing::TF_DistribuicaoMarchantDetalhe;
 
 namespace {
 
-// A distribution of order 110 to a customer, with items "code:quantity".
-std::string distribuicao(int id, int cliente, std::initializer_list<std::pair<int, const char*>> itens, int condicao = 2) {
-    std::string sql = "INSERT INTO velmo_ven.distribuicao_marchant (id_distribuicao_marchant, codigo_cliente, sequencial_pedido, "
-                      "sequencial_condicao_pagamento) VALUES (" +
-                      std::to_string(id) + ", " + std::to_string(cliente) + ", 110, " + std::to_string(condicao) + ");";
-    for (auto& [codigo, qtde] : itens)
-        sql += "INSERT INTO velmo_ven.distribuicao_marchant_item (id_distribuicao_marchant_item, id_distribuicao_marchant, "
-               "sequencial_produto, quantidade, valor_unitario) SELECT " + std::string(
-               "nextval('velmo_ven.sq_distribuicao_marchant_item'), ") + std::to_string(id) + ", sequencial_produto, " + qtde +
-               ", 40 FROM velmo_ven.produto WHERE codigo_produto = " + std::to_string(codigo) + ";";
-    return sql;
-}
+using billingtest::distribuicao;
 
-// The screen commits what it saves: each case works on a clone of the demo data of its own.
-class DistribuicaoMarchant : public billingtest::BibliotecaClonada {
+class DistribuicaoMarchant : public billingtest::DistribuicaoMarchantTeste<TF_DistribuicaoMarchant> {
 protected:
-    void SetUp() override {
-        iniciaClone("t_distribuicao_");
-        destino = sessaoClone;
-    }
-    void TearDown() override {
-        fechaTela();
-        ScreenRegistry::Unregister(velmo::telas::kDistribuicaoMarchant);
-        if (outra) PQfinish(outra);
-        BibliotecaClonada::TearDown();
-    }
-    static void exec(PGconn* c, const std::string& sql) {
-        PGresult* r = PQexec(c, sql.c_str());
-        EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQerrorMessage(c);
-        PQclear(r);
-    }
-    void fechaTela() {
-        if (tela) tela->Free();
-        romaneio.Close();
-    }
-    // A fresh clone for the next case of a table.
-    void novoCaso() {
-        fechaTela();
-        velmo::LibExit();
-        desconecta();
-        if (admin) PQfinish(admin);
-        admin = nullptr;
-        testdb::dropClone(nome);
-        iniciaClone("t_distribuicao_");
-        destino = sessaoClone;
-    }
-    TF_DistribuicaoMarchant& abre() {
-        romaneio.SetSql(QStringLiteral("SELECT sequencial_romaneio FROM velmo_ven.romaneio WHERE sequencial_romaneio = :r"));
-        romaneio.ParamByName("r").setAsInteger(demo::RomaneioMarchant);
-        romaneio.Open();
-        tela = Form::Create<TF_DistribuicaoMarchant>(nullptr);
-        tela->Q_Romaneio = &romaneio;
-        tela->Show();
-        return *tela;
-    }
-    // Types the customer and leaves the field; false when refused.
-    bool cliente(const QString& codigo) {
-        tela->SetActiveControl(tela->Edit_Cliente);
-        tela->Edit_Cliente->TypeText(codigo);
-        return tela->SetActiveControl(tela->Edit_Condicao);
-    }
-    void condicao(const QString& codigo) {
-        tela->SetActiveControl(tela->Edit_Condicao);
-        tela->Edit_Condicao->TypeText(codigo);
-        tela->SetActiveControl(tela->Edit_Distribuicao);
-    }
+    DistribuicaoMarchant()
+        : DistribuicaoMarchantTeste(velmo::telas::kDistribuicaoMarchant, demo::RomaneioMarchant, demo::PedidoMarchant) {}
     // The item dialog as the user fills it: product code, quantity (empty: each kept), "&Grava".
     // A refused save leaves through "&Sair" without saving.
     void preencheItem(Form& t, const QString& codigo, const QString& qtde, bool recusado = false) {
@@ -107,23 +39,6 @@ protected:
             d.B_Sair->Press();
         }
     }
-    static QStringList linhas(Grid& g) {
-        QStringList out;
-        for (int r = 0; r < g.ViewRowCount(); ++r) out << g.ViewText(r, "CODIGO_PRODUTO") + ":" + g.ViewText(r, "QUANTIDADE");
-        return out;
-    }
-    std::string itens(int cliente) {
-        return valorSql("SELECT COALESCE(string_agg(p.codigo_produto || ':' || i.quantidade, ',' ORDER BY p.codigo_produto), '-') "
-                        "FROM velmo_ven.distribuicao_marchant d JOIN velmo_ven.distribuicao_marchant_item i "
-                        "ON i.id_distribuicao_marchant = d.id_distribuicao_marchant JOIN velmo_ven.produto p "
-                        "ON p.sequencial_produto = i.sequencial_produto WHERE d.sequencial_pedido = 110 AND d.codigo_cliente = " +
-                        std::to_string(cliente));
-    }
-
-    platform::db::Query romaneio;
-    QPointer<TF_DistribuicaoMarchant> tela;
-    std::string destino;  // the clone, for a second session
-    PGconn* outra = nullptr;
 };
 
 TEST_F(DistribuicaoMarchant, ADistribuirShowsWhatRemainsWithCompositionsAsTheirChildren) {
@@ -417,11 +332,7 @@ TEST_F(DistribuicaoMarchant, TwoSessionsSavingOneProductBeyondTheRemainderOneIsR
     });
     tela->b_adiciona->Press();
     EXPECT_TRUE(script.Done());
-    PGresult* r = PQexec(outra,
-                         "SELECT SUM(i.quantidade) FROM velmo_ven.distribuicao_marchant_item i JOIN velmo_ven.distribuicao_marchant d "
-                         "ON d.id_distribuicao_marchant = i.id_distribuicao_marchant WHERE d.sequencial_pedido = 110");
-    EXPECT_STREQ(PQgetvalue(r, 0, 0), "100.000");
-    PQclear(r);
+    EXPECT_EQ(distribuidoNaOutra(), "100.000");
 }
 
 // Through the billing screen: "Dis&tribuir" opens this screen on the current load, two customers

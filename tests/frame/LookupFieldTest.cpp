@@ -55,7 +55,8 @@ protected:
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
     LookupField& campo(const char* chave) {
-        auto* f = new LookupField(tela, QStringLiteral("lk_") + chave, velmo::FonteCadastro(chave));
+        auto* f = new LookupField(tela, QStringLiteral("lk_") + chave,
+                                  velmo::FonteCadastro(chave, [this](const QString& nome) { return vinculos.value(nome); }));
         layout->insertWidget(0, f);
         f->show();
         tela->SetActiveControl(f->Code());
@@ -72,6 +73,8 @@ protected:
     Form* tela = nullptr;
     QVBoxLayout* layout = nullptr;
     Edit* outro = nullptr;
+    // What the screen would bind besides the code: the butcher order's agent and customer.
+    QVariantMap vinculos{{"CODIGO_REPRESENTANTE", 2}, {"CODIGO_CLIENTE_PEDIDO", 8}};
 };
 
 TEST_F(CampoCadastro, EachRegisterDescribesADemoCodeAndAnEmptyCodeClearsIt) {
@@ -89,6 +92,8 @@ TEST_F(CampoCadastro, EachRegisterDescribesADemoCodeAndAnEmptyCodeClearsIt) {
         {"banco", "987", "BANCO DO CADASTRO"},
         {"cliente", "2", "Açougue Boi Nobre Ltda"},
         {"produto", "1002", "Picanha Bovina Resfriada"},
+        {"cliente_agente", "2", "Boi Nobre"},
+        {"cliente_agentes_cliente", "3", "Casa de Carnes Irmãos Ferreira Ltda"},
     };
     ASSERT_EQ(std::size(casos), velmo::Cadastros().size());
     for (const Caso& c : casos) {
@@ -128,6 +133,8 @@ TEST_F(CampoCadastro, AnUnknownOrInactiveCodeIsRefusedWithTheRegistersMessageAnd
         {"cliente", "999", "Cliente não cadastrado!", "warning"},
         {"cliente", "88", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "error"},
         {"produto", "abc", "Produto não encontrado. Por favor, verifique!", "error"},
+        {"cliente_agente", "5", "Cliente bloqueado ou não pertence a este Agente!", "error"},  // the other agent's
+        {"cliente_agentes_cliente", "4", "Cliente bloqueado!", "error"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.codigo);
