@@ -333,7 +333,7 @@ protected:
     std::string pedidos() {
         return db().scalar("SELECT string_agg(sequencial_pedido || ':' || sequencial_romaneio || '/' || "
                            "COALESCE(CAST(sequencial_romaneio_anterior AS text), '-') || '/' || ordem_carregamento, ' ' "
-                           "ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_pedido BETWEEN 124 AND 129")
+                           "ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_pedido BETWEEN 124 AND 128")
             .toString()
             .toStdString();
     }

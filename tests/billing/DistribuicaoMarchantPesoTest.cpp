@@ -66,7 +66,7 @@ TEST_F(DistribuicaoMarchantPeso, ADistribuirShowsTheWeightLeftAndTheThreeAverage
         if (!c.prepara.empty()) executaSql(c.prepara);
         TF_DistribuicaoMarchantPeso& f = abre();
         EXPECT_EQ(f.windowTitle(), "Distribuição");
-        EXPECT_EQ(f.Label_NumeroPedido->text(), "20124");
+        EXPECT_EQ(f.Label_NumeroPedido->text(), "20129");
         EXPECT_EQ(f.Label_CondicaoPedido->text(), "028 - 28 Dias");
         EXPECT_EQ(f.RadioGroup_Peso->ItemIndex(), TF_DistribuicaoMarchantPeso::ProdutoMedio);
         EXPECT_FALSE(f.Edit_Distribuicao->isVisible());
@@ -291,7 +291,7 @@ TEST_F(DistribuicaoMarchantPeso, TheBillingScreenOfACompanyByWeightOpensThisScre
     QStringList mostrado;
     script.ExpectModal("F_DistribuicaoMarchantPeso", [&](Form& t) {
         tela = &static_cast<TF_DistribuicaoMarchantPeso&>(t);
-        EXPECT_EQ(tela->Label_NumeroPedido->text(), "20124");
+        EXPECT_EQ(tela->Label_NumeroPedido->text(), "20129");
         ASSERT_TRUE(cliente("2"));
         mostrado = linhas(*tela->DBGrid1);
         script.Expect("MessageDlg", "Não foram distribuídos todos os itens deste Pedido. Deseja sair? ", int(mrYes));
