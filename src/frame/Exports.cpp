@@ -3,6 +3,7 @@
 
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Biblioteca.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -19,6 +20,7 @@ VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     billing::RegistraDistribuicaoMarchant();
+    billing::RegistraGeraNotaSaida();
     velmo::executa_faturamento(modal);
 }
 
