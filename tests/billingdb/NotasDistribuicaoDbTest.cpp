@@ -134,6 +134,17 @@ TEST_F(NotasDistribuicao, RemovingAnItemFreesItsBoxesAndTheTotalsFollowTheItemsL
                         " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     };
     EXPECT_EQ(nota_(), "130.50|135.50|78.000|80.000|4");
+    // the tax step gives items without tax codes their ICMS group's and keeps the totals
+    executaSql("INSERT INTO velmo_mat.estado VALUES ('PR', 1);"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 7 WHERE sequencial_produto = 4;"
+               "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+               " codigo_situacao_tributaria, codigo_natureza_operacao) VALUES (7, 1, 1, '020', 5101), (7, 1, 1, '000', 5102);"
+               "CALL velmo_ven.pkg_nota_saida__tributacao(" + nota + ")");
+    EXPECT_EQ(valorSql("SELECT string_agg(COALESCE(codigo_situacao_tributaria, '-') || '/' || COALESCE(CAST(codigo_natureza_operacao"
+                       " AS text), '-'), ',' ORDER BY id_item_saida_produto) FROM velmo_ven.item_saida_produto"
+                       " WHERE sequencial_nota_saida = " + nota),
+              "000/5102,040/-");
+    EXPECT_EQ(nota_(), "130.50|135.50|78.000|80.000|4");
     // a box already on an item is refused and nothing of the second link remains
     EXPECT_EQ(erro("CALL velmo_ven.pkg_nota_saida__vincula_lotes(" + b + ", '{110201,110202}')"),
               "Caixas do item já distribuídas em outra nota! Informe o item novamente.");

@@ -542,22 +542,24 @@ END $$;
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric)
 LANGUAGE plpgsql AS $$
 BEGIN
+  WITH g AS (
+    SELECT DISTINCT ON (i.id_item_saida_produto) i.id_item_saida_produto, ig.codigo_situacao_tributaria,
+           ig.codigo_natureza_operacao
+      FROM velmo_ven.item_saida_produto i
+      JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+      JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+      JOIN velmo_mat.estado e ON e.uf = c.uf
+      JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms
+                                       AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                       AND ig.destino = e.codigo_regiao_uf
+     WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.codigo_natureza_operacao IS NULL
+     ORDER BY i.id_item_saida_produto, ig.codigo_situacao_tributaria)
   UPDATE velmo_ven.item_saida_produto i
      SET codigo_situacao_tributaria = g.codigo_situacao_tributaria,
          codigo_natureza_operacao = g.codigo_natureza_operacao
-    FROM velmo_mat.nota_saida n
-    JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
-    JOIN velmo_mat.estado e ON e.uf = c.uf,
-         LATERAL (SELECT ig.codigo_situacao_tributaria, ig.codigo_natureza_operacao
-                    FROM velmo_ven.produto pr
-                    JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms
-                   WHERE pr.sequencial_produto = i.sequencial_produto
-                     AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
-                     AND ig.destino = e.codigo_regiao_uf
-                   ORDER BY ig.codigo_situacao_tributaria LIMIT 1) g
-   WHERE n.sequencial_nota_saida = i.sequencial_nota_saida
-     AND i.sequencial_nota_saida = p_sequencial_nota_saida
-     AND i.codigo_natureza_operacao IS NULL;
+    FROM g
+   WHERE g.id_item_saida_produto = i.id_item_saida_produto;
   CALL velmo_ven.pkg_nota_saida__totais_distribuicao(p_sequencial_nota_saida);
 END $$;
 
