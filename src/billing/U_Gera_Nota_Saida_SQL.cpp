@@ -32,7 +32,6 @@ VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_Tributacao_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_PesoRomaneio_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_ExcluiSemItens_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_Quantidades_SQL);
-VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_FaturamentoDesfeito_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_DesfazerFaturamento_SQL);
 
 }  // namespace billing

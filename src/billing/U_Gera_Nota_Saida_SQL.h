@@ -203,10 +203,6 @@ inline constexpr char Q_GNS_ExcluiSemItens_SQL[] =
 inline constexpr char Q_GNS_Quantidades_SQL[] =
     "SELECT velmo_ven.quantidade_notas_romaneio(CAST(:SEQUENCIAL_ROMANEIO AS numeric)) NOTAS,"
     " velmo_ven.quantidade_pedidos_romaneio(CAST(:SEQUENCIAL_ROMANEIO AS numeric)) PEDIDOS";
-// The load is back to ready: none of its orders is billed any more.
-inline constexpr char Q_GNS_FaturamentoDesfeito_SQL[] = R"SQL(SELECT CASE WHEN COUNT(*) = 0 THEN 1 ELSE 0 END
-  FROM VELMO_VEN.PEDIDO P
- WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'F')SQL";
 inline constexpr char Q_GNS_DesfazerFaturamento_SQL[] =
     "CALL velmo_ven.pkg_nota_saida__desfazer_faturamento(CAST(:SEQUENCIAL_ROMANEIO AS numeric))";
 
