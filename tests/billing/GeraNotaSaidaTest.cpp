@@ -170,6 +170,11 @@ TEST_F(GeraNotaSaida, AnItemTakesTheWeightOfItsFirstFreeBoxesAndRemovingItFreesT
     EXPECT_TRUE(f.b_nova_nota->isEnabled());
     EXPECT_FALSE(f.b_executa->isEnabled());
 
+    // without the invoiced-notes screen "&Detalhes" says so and runs nothing
+    script.Expect("MessageDlg", "Tela não disponível nesta versão.", int(mrOk));
+    f.b_detalhes->Press();
+    EXPECT_TRUE(script.Done());
+
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
     f.b_remove->Press();
     EXPECT_TRUE(script.Done());
@@ -178,6 +183,39 @@ TEST_F(GeraNotaSaida, AnItemTakesTheWeightOfItsFirstFreeBoxesAndRemovingItFreesT
     EXPECT_EQ(valorSql("SELECT total_produtos || '|' || peso_liquido || '|' || peso_bruto FROM velmo_mat.nota_saida"
                        " WHERE sequencial_romaneio = 5"),
               "0.00|0.000|0.000");
+}
+
+// "Utiliza Pauta" proposes the product's price of the configuration's reference table, which the
+// item keeps as its reference value; without it the order's price, and a reference value of 0.
+TEST_F(GeraNotaSaida, TheReferencePriceIsProposedFromTheReferenceTable) {
+    const struct {
+        const char* caso;
+        bool pauta;
+        bool marcado;
+        const char* esperado;  // unit price | reference value
+    } casos[] = {
+        {"com pauta", true, true, "55.5000|55.5000"},
+        {"pauta desmarcada", true, false, "PEDIDO|55.5000"},
+        {"sem pauta", false, true, "PEDIDO|0.0000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoCaso();
+        if (c.pauta)
+            executaSql("INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (1, 'Pauta');"
+                       "INSERT INTO velmo_ven.item_preco VALUES (1, 4, 55.50);"
+                       "UPDATE velmo.config_velmo SET tabela_pauta = 1");
+        TF_Gera_Nota_Saida& f = abre();
+        f.CheckBox1->SetChecked(c.marcado);
+        notaComItem();
+        std::string esperado = c.esperado;
+        if (esperado.rfind("PEDIDO", 0) == 0)
+            esperado.replace(0, 6, valorSql("SELECT valor_unitario FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1101"));
+        EXPECT_EQ(valorSql("SELECT i.valor_unitario || '|' || i.valor_unitario_pauta FROM velmo_ven.item_saida_produto i"
+                           " JOIN velmo_mat.nota_saida n USING (sequencial_nota_saida) WHERE n.sequencial_romaneio = 5"),
+                  esperado);
+        EXPECT_EQ(f.DBGrid2->ViewRowCount(), 1);
+    }
 }
 
 TEST_F(GeraNotaSaida, AnItemSaveIsRefusedAboveTheBalanceOrWithoutAnIcmsGroup) {

@@ -178,6 +178,11 @@ TEST_F(NotasDistribuicao, TheLoadIsBilledWithoutNotesForTheScreenAndUndoneBackTo
     EXPECT_EQ(valorSql("SELECT (SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5) ||"
                        " '/' || (SELECT count(*) FROM velmo_ven.item_pedido_lote WHERE distribuido = 1)"),
               "0/0");
+    // a load whose notes went out keeps its billing
+    const std::string antes = valorSql("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13");
+    EXPECT_EQ(erro("CALL velmo_ven.pkg_nota_saida__desfazer_faturamento(13)"),
+              "O faturamento do Romaneio 13 não pode ser desfeito: há nota enviada ou devolvida!");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13"), antes);
     // without the screen every order keeps its own note
     executaSql("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp))");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5"), "1");

@@ -594,6 +594,11 @@ BEGIN
     RAISE EXCEPTION 'O faturamento do Romaneio % não pode ser desfeito: há nota enviada ou devolvida!',
       p_sequencial_romaneio;
   END IF;
+  IF EXISTS (SELECT 1 FROM velmo_fin.relacionamento_titulo_pagar t WHERE t.sequencial_nota_saida = ANY (v_notas))
+     OR EXISTS (SELECT 1 FROM velmo_fis.cte_viagem_pedido c WHERE c.sequencial_nota_saida = ANY (v_notas)) THEN
+    RAISE EXCEPTION 'O faturamento do Romaneio % não pode ser desfeito: há título a pagar ou CT-e das notas!',
+      p_sequencial_romaneio;
+  END IF;
   SELECT array_agg(DISTINCT rt.id_titulo_receber) INTO v_tit
     FROM velmo_fin.relacionamento_titulo_receber rt WHERE rt.sequencial_nota_saida = ANY (v_notas);
   UPDATE velmo_ven.item_pedido_lote lo SET distribuido = 0, id_item_saida_produto = NULL
