@@ -50,10 +50,10 @@ protected:
         if (tela) tela->Free();
         romaneio.Close();
     }
-    TF_Gera_Nota_Saida& abre() {
+    TF_Gera_Nota_Saida& abre(int carga = demo::RomaneioMarchant) {
         romaneio.SetSql(QStringLiteral("SELECT sequencial_romaneio, codigo_empresa, distribuir FROM velmo_ven.romaneio"
                                        " WHERE sequencial_romaneio = :r"));
-        romaneio.ParamByName("r").setAsInteger(demo::RomaneioMarchant);
+        romaneio.ParamByName("r").setAsInteger(carga);
         romaneio.Open();
         tela = Form::Create<TF_Gera_Nota_Saida>(nullptr);
         tela->Recebe({&romaneio, QDate(2030, 5, 6)});
@@ -216,6 +216,39 @@ TEST_F(GeraNotaSaida, TheReferencePriceIsProposedFromTheReferenceTable) {
                   esperado);
         EXPECT_EQ(f.DBGrid2->ViewRowCount(), 1);
     }
+}
+
+// A load marked DISTRIBUIR C: every order is the screen's, the goods are per product and an item
+// takes the product's boxes from any order of the load; the customers are those of the load's
+// representatives, held in selection key 0; the reference price is always used.
+TEST_F(GeraNotaSaida, ALoadMarkedCDistributesItsGoodsPerProduct) {
+    executaSql("UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 1;"
+               "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, peso_embalagem)"
+               " SELECT ip.sequencial_item_pedido * 100 + k, ip.sequencial_item_pedido, 10 + k, 0.5"
+               " FROM velmo_ven.item_pedido ip CROSS JOIN generate_series(1, 4) k"
+               " WHERE ip.sequencial_pedido IN (101, 102, 103);"
+               "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp),"
+               " false, true)");
+    ASSERT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1"), "0");
+    TF_Gera_Nota_Saida& f = abre(demo::RomaneioApto);
+    EXPECT_TRUE(f.CheckBox1->Checked());
+    EXPECT_FALSE(f.CheckBox1->isEnabled());
+    EXPECT_EQ(f.Edit2->text(), "5");  // the customer of the last order
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 0"), "1,1,1");
+    EXPECT_EQ(std::to_string(f.DBGrid1->ViewRowCount()),
+              valorSql("SELECT count(DISTINCT sequencial_produto) FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (101, 102, 103)"));
+
+    script.ExpectModal("F_Gera_Nota_Saida_Produto", [&](Form& t) { preencheItem(t, "1003", "6"); });
+    f.b_executa->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(l.id_item_pedido_lote AS text), ',' ORDER BY l.id_item_pedido_lote)"
+                       " FROM velmo_ven.item_pedido_lote l JOIN velmo_ven.item_saida_produto i USING (id_item_saida_produto)"),
+              "101301,101302,101303,101304,103101,103102");
+    EXPECT_EQ(valorSql("SELECT i.peso || '|' || COALESCE(CAST(i.sequencial_item_pedido AS text), '-') FROM velmo_ven.item_saida_produto i"
+                       " JOIN velmo_mat.nota_saida n USING (sequencial_nota_saida) WHERE n.sequencial_romaneio = 1"),
+              "70.000|-");
+    ASSERT_EQ(f.DBGrid2->ViewRowCount(), 1);
+    EXPECT_EQ(f.DBGrid2->ViewText(0, "CODIGO_PRODUTO"), "1003");
 }
 
 TEST_F(GeraNotaSaida, AnItemSaveIsRefusedAboveTheBalanceOrWithoutAnIcmsGroup) {
