@@ -46,4 +46,37 @@ inline double seconds(std::chrono::steady_clock::time_point a, std::chrono::stea
     return std::chrono::duration<double>(b - a).count();
 }
 
+// The database a benchmark works on: the one VELMO_BENCH_DSN names, or a copy of the test
+// cluster's template under `name` (under `sourceDir`), which drop() removes again.
+struct BenchDb {
+    std::string dsn;
+    std::string admin;  // empty when the database is not the benchmark's own
+    std::string name;
+    const char* who = "";
+
+    static BenchDb open(const char* sourceDir, const std::string& name, const char* who) {
+        BenchDb b;
+        b.who = who;
+        if (const char* env = std::getenv("VELMO_BENCH_DSN")) {
+            b.dsn = env;
+            return b;
+        }
+        const std::string base = std::string("host=") + sourceDir + "/.pg/test/run user=postgres dbname=";
+        b.admin = base + "postgres";
+        b.name = name;
+        PGconn* adm = connect(b.admin, who);
+        mustRun(adm, "DROP DATABASE IF EXISTS " + name, who);
+        mustRun(adm, "CREATE DATABASE " + name + " TEMPLATE velmo_template", who);
+        PQfinish(adm);
+        b.dsn = base + name;
+        return b;
+    }
+    void drop() const {
+        if (admin.empty()) return;
+        PGconn* adm = connect(admin, who);
+        mustRun(adm, "DROP DATABASE IF EXISTS " + name, who);
+        PQfinish(adm);
+    }
+};
+
 }  // namespace bench

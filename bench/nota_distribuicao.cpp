@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "BenchDb.h"
@@ -27,21 +26,8 @@ static void executa(PGconn* c, const char* sql) { bench::mustRun(c, sql, "nota_d
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    std::string dsn;
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    bool propria = false;
-    if (env) {
-        dsn = env;
-    } else {
-        PGconn* adm = conecta(base + "postgres");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_nota_distribuicao");
-        executa(adm, "CREATE DATABASE velmo_bench_nota_distribuicao TEMPLATE velmo_template");
-        PQfinish(adm);
-        dsn = base + "velmo_bench_nota_distribuicao";
-        propria = true;
-    }
-    PGconn* conn = conecta(dsn);
+    const bench::BenchDb banco = bench::BenchDb::open(VELMO_SOURCE_DIR, "velmo_bench_nota_distribuicao", "nota_distribuicao");
+    PGconn* conn = conecta(banco.dsn);
     executa(conn, "BEGIN");
     // A billed butcher load of one order: product 9911 in 1,000 boxes, product 9912 in 10, each box
     // of its own weight and packaging; an ICMS group for both.
@@ -124,11 +110,7 @@ ANALYZE;)SQL");
     romaneio.Close();
     db.setHandle(nullptr);
     PQfinish(conn);
-    if (propria) {
-        PGconn* adm = conecta(base + "postgres");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_nota_distribuicao");
-        PQfinish(adm);
-    }
+    banco.drop();
     const double porSave = muitas.segundos / runs;
     std::printf("save of 10 boxes: %lld statements, %.4f s\n", poucas.statements, poucas.segundos);
     std::printf("save of 1000 boxes: %lld statements, %.4f s\n", muitas.statements, porSave);

@@ -528,13 +528,13 @@ void TF_Gera_Nota_Saida::b_executaClick(QObject*) {
     b_adiciona->Click();
 }
 
-void TF_Gera_Nota_Saida::b_adicionaClick(QObject*) {
-    abreItensNota();
+void TF_Gera_Nota_Saida::comDialogo(const std::function<void(TF_Gera_Nota_Saida_Produto&)>& acao) {
     F_Gera_Nota_Saida_Produto = Form::Create<TF_Gera_Nota_Saida_Produto>(this, this);
     QPointer<TF_Gera_Nota_Saida_Produto> dialogo(F_Gera_Nota_Saida_Produto);
     Q_Item_Saida->BeforePost = [dialogo](DataSet& ds) {
         if (dialogo) dialogo->Q_Item_SaidaBeforePost(ds);
     };
+    // The refresh reads the database, so it runs outside a destructor.
     const auto fim = [this, &dialogo] {
         Q_Item_Saida->BeforePost = nullptr;
         if (dialogo) dialogo->Free();
@@ -542,8 +542,7 @@ void TF_Gera_Nota_Saida::b_adicionaClick(QObject*) {
         AtualizaListas();
     };
     try {
-        auto* tabela = Q_Item_Saida;
-        dialogo->NovoRegistro(tabela);
+        acao(*dialogo);
     } catch (...) {
         fim();
         throw;
@@ -551,23 +550,21 @@ void TF_Gera_Nota_Saida::b_adicionaClick(QObject*) {
     fim();
 }
 
+void TF_Gera_Nota_Saida::b_adicionaClick(QObject*) {
+    abreItensNota();
+    comDialogo([this](TF_Gera_Nota_Saida_Produto& d) {
+        auto* tabela = Q_Item_Saida;
+        d.NovoRegistro(tabela);
+    });
+}
+
 void TF_Gera_Nota_Saida::b_removeClick(QObject*) {
     if (!Q_Item_Saida->Active() || Q_Item_Saida->IsEmpty()) return;
     item_saida = Q_Item_Saida->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsFloat();
-    auto* dialogo = Form::Create<TF_Gera_Nota_Saida_Produto>(this, this);
-    QPointer<TF_Gera_Nota_Saida_Produto> guarda(dialogo);
-    const auto fim = [this, &guarda] {
-        if (guarda) guarda->Free();
-        AtualizaListas();
-    };
-    try {
+    comDialogo([this](TF_Gera_Nota_Saida_Produto& d) {
         auto* tabela = Q_Item_Saida;
-        dialogo->ExcluiRegistro(tabela);
-    } catch (...) {
-        fim();
-        throw;
-    }
-    fim();
+        d.ExcluiRegistro(tabela);
+    });
 }
 
 void TF_Gera_Nota_Saida::tributacao() {

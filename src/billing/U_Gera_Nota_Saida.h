@@ -5,6 +5,8 @@
 // note's totals in one transaction; leaving deletes the notes left without items and, when no
 // note is left, undoes the load's billing. Opened by name (velmo::telas::kGeraNotaSaida) with
 // the intent velmo::telas::GeraNotasRomaneio, or on the billing screen's current load.
+#include <functional>
+
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_Single_Form.h"
 #include "frame/U_Telas.h"
@@ -93,6 +95,8 @@ public:
 private:
     void abreItensNota();
     void tributacao();
+    // Runs the action on a new item dialog, released afterwards; the lists are refreshed in any case.
+    void comDialogo(const std::function<void(TF_Gera_Nota_Saida_Produto&)>& acao);
 };
 
 // Registers the screen under velmo::telas::kGeraNotaSaida.

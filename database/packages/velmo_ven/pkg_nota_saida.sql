@@ -425,6 +425,19 @@ BEGIN
           'G', 'M', p_romaneio, 0, 0, p_cliente, r.sequencial_transportadora, 'C', 0, p_categoria);
 END $$;
 
+-- The first free boxes (at most p_limite, in box order) of a product on a load.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio numeric, p_produto numeric,
+    p_limite numeric) RETURNS TABLE (id_item_pedido_lote numeric, peso numeric, peso_embalagem numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT lo.id_item_pedido_lote, COALESCE(lo.peso, 0), COALESCE(lo.peso_embalagem, 0)
+    FROM velmo_ven.item_pedido_lote lo
+    JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = lo.sequencial_item_pedido
+    JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ip.sequencial_pedido
+   WHERE pe.sequencial_romaneio = p_romaneio AND ip.sequencial_produto = p_produto AND lo.distribuido = 0
+   ORDER BY lo.id_item_pedido_lote
+   LIMIT CAST(floor(p_limite) AS bigint)
+$$;
+
 -- The free boxes whose weight an item of a hand-made note takes, in box order: for a product
 -- made of components, the first (quantity x component quantity) free boxes of each component on
 -- the load; otherwise the first (quantity) free boxes of the order item (of the product on the
@@ -437,44 +450,26 @@ BEGIN
   IF EXISTS (SELECT 1 FROM velmo_ven.produto pr JOIN velmo_ven.composicao co ON co.sequencial_produto = pr.sequencial_produto
               WHERE pr.sequencial_produto = p_produto AND pr.romaneio_composicao = 1) THEN
     RETURN QUERY
-      SELECT l.id_item_pedido_lote, COALESCE(l.peso, 0), COALESCE(l.peso_embalagem, 0)
-        FROM velmo_ven.composicao co
-       CROSS JOIN LATERAL (
-             SELECT lo.id_item_pedido_lote, lo.peso, lo.peso_embalagem
-               FROM velmo_ven.item_pedido_lote lo
-               JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = lo.sequencial_item_pedido
-               JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ip.sequencial_pedido
-              WHERE pe.sequencial_romaneio = p_romaneio AND ip.sequencial_produto = co.sequencial_produto_filho
-                AND lo.distribuido = 0
-              ORDER BY lo.id_item_pedido_lote
-              LIMIT CAST(floor(p_quantidade * co.quantidade) AS bigint)) l
+      SELECT l.* FROM velmo_ven.composicao co
+       CROSS JOIN LATERAL velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio, co.sequencial_produto_filho,
+                                                                 p_quantidade * co.quantidade) l
        WHERE co.sequencial_produto = p_produto;
     RETURN;
   END IF;
   RETURN QUERY
     WITH proprios AS (
-      SELECT lo.id_item_pedido_lote, COALESCE(lo.peso, 0) peso, COALESCE(lo.peso_embalagem, 0) peso_embalagem
-        FROM velmo_ven.item_pedido_lote lo
-        JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = lo.sequencial_item_pedido
-        JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ip.sequencial_pedido
-       WHERE lo.distribuido = 0
-         AND (CASE WHEN p_por_produto THEN pe.sequencial_romaneio = p_romaneio AND ip.sequencial_produto = p_produto
-                   ELSE lo.sequencial_item_pedido = p_item_pedido END)
-       ORDER BY lo.id_item_pedido_lote
-       LIMIT CAST(floor(p_quantidade) AS bigint))
+      SELECT l.* FROM velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio, p_produto, p_quantidade) l
+       WHERE p_por_produto
+      UNION ALL
+      (SELECT lo.id_item_pedido_lote, COALESCE(lo.peso, 0), COALESCE(lo.peso_embalagem, 0)
+         FROM velmo_ven.item_pedido_lote lo
+        WHERE NOT p_por_produto AND lo.sequencial_item_pedido = p_item_pedido AND lo.distribuido = 0
+        ORDER BY lo.id_item_pedido_lote
+        LIMIT CAST(floor(p_quantidade) AS bigint)))
     SELECT * FROM proprios WHERE (SELECT sum(pr.peso) FROM proprios pr) > 0
     UNION ALL
-    SELECT l.id_item_pedido_lote, COALESCE(l.peso, 0), COALESCE(l.peso_embalagem, 0)
-      FROM velmo_ven.grupo_produto gp
-     CROSS JOIN LATERAL (
-           SELECT lo.id_item_pedido_lote, lo.peso, lo.peso_embalagem
-             FROM velmo_ven.item_pedido_lote lo
-             JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = lo.sequencial_item_pedido
-             JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ip.sequencial_pedido
-            WHERE pe.sequencial_romaneio = p_romaneio AND ip.sequencial_produto = gp.produto_substituido
-              AND lo.distribuido = 0
-            ORDER BY lo.id_item_pedido_lote
-            LIMIT CAST(floor(p_quantidade) AS bigint)) l
+    SELECT l.* FROM velmo_ven.grupo_produto gp
+     CROSS JOIN LATERAL velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio, gp.produto_substituido, p_quantidade) l
      WHERE gp.sequencial_produto = p_produto
        AND COALESCE((SELECT sum(pr.peso) FROM proprios pr), 0) = 0
      ORDER BY 1;
