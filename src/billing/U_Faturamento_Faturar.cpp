@@ -14,6 +14,8 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "frame/U_Telas.h"
 
 #include "billing/U_ConsultaClienteSefaz.h"
 #include "billing/U_VerificaPeso.h"
@@ -339,24 +341,14 @@ void TF_Faturamento::faturar() {
 
     if (MessageDlg(QStringLiteral("Confirma a geração do Faturamento ?"), MsgDlgType::mtInformation, mbYes | mbNo) != mrYes) return;
 
-    // The butcher notes of a company that distributes on the note-generation screen: that screen
-    // is not in this build, so the choice is made before anything is billed.
     reabre(Q_ValidaRomaneio, porRomaneio);
     const bool passoMarchant =
         frigorifico && (marchant || distribuirLista ||
                         Q_ValidaRomaneio->FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C"));
-    if (passoMarchant && distribuicaoMarchant != QLatin1String("A")) {
-        if (MessageDlg(QStringLiteral("Deseja distribuir?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
-            distribuido = true;
-            naoDisponivel();
-            rtl::Abort();
-        }
-        distribuido = false;
-    }
-
-    // Only then does the run make the butcher notes itself: the billing procedure leaves those
-    // orders without a note of their own; otherwise each order gets its own.
+    // The run makes the butcher notes itself (distribution by quantity), or they are made by hand
+    // on the note screen; either way the billing procedure leaves those orders without a note.
     const bool notasMarchant = passoMarchant && distribuicaoMarchant == QLatin1String("A");
+    const bool notasTela = passoMarchant && !notasMarchant;
 
     Database& db = Database::byName(QStringLiteral("Data_Base"));
     if (!db.inTransaction()) db.startTransaction();
@@ -367,7 +359,7 @@ void TF_Faturamento::faturar() {
         if (frigorifico)
             Sql(QString::fromUtf8(kFaturar_FaturamentoMestre),
                     {{QStringLiteral("seq_romaneio"), romaneio}, {QStringLiteral("data"), data},
-                     {QStringLiteral("notas_distribuicao"), notasMarchant}}).Exec();
+                     {QStringLiteral("notas_distribuicao"), notasMarchant}, {QStringLiteral("notas_tela"), notasTela}}).Exec();
         else
             Sql(QString::fromUtf8(kFaturar_Faturamento),
                     {{QStringLiteral("seq_romaneio"), romaneio}}).Exec();
@@ -381,6 +373,23 @@ void TF_Faturamento::faturar() {
                     {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}}).Exec();
             Q_Atualiza_Nr_Titulo_Marchant->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
             Q_Atualiza_Nr_Titulo_Marchant->ExecSQL();
+        }
+        if (notasTela) {
+            distribuido = MessageDlg(QStringLiteral("Deseja distribuir?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+            // The screen commits what the run has done so far with its first note; leaving it
+            // without notes undoes the billing, and the run ends there.
+            if (distribuido &&
+                ScreenRegistry::Open(velmo::telas::kGeraNotaSaida, this,
+                                     velmo::telas::GeraNotasRomaneio{Q_Romaneio, dataFaturamentoEscolhida()}) &&
+                Sql(QString::fromUtf8(kFaturar_FaturamentoDesfeito), {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio}})
+                        .Value()
+                        .toInt() == 1) {
+                if (db.inTransaction()) db.commit();
+                LblMensagem->setVisible(false);
+                Q_Romaneio->Close();
+                Q_Romaneio->Open();
+                return;
+            }
         }
 
         if (GeraMDFeAutomatico(double(codigoEmpresa))) {

@@ -8,6 +8,7 @@ VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_FaturamentoMestre);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_Faturamento);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_Atualiza_Nr_Titulo);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_GeraNotaMarchant);
+VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_FaturamentoDesfeito);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_Atualiza_Nr_Titulo_Marchant);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_GeraMDFeAutomatico);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_MdfeMestre);

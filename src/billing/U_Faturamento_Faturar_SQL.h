@@ -8,7 +8,11 @@ namespace billing {
 // get no note of their own); any other branch the load alone on the company's billing date.
 inline constexpr char kFaturar_FaturamentoMestre[] =
     "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), CAST(:data AS timestamp), "
-    "CAST(:notas_distribuicao AS boolean))";
+    "CAST(:notas_distribuicao AS boolean), CAST(:notas_tela AS boolean))";
+// After the note screen: none of the load's orders is billed any more.
+inline constexpr char kFaturar_FaturamentoDesfeito[] =
+    "SELECT CASE WHEN COUNT(*) = 0 THEN 1 ELSE 0 END FROM velmo_ven.pedido WHERE sequencial_romaneio = "
+    "CAST(:SEQUENCIAL_ROMANEIO AS numeric) AND situacao = 'F'";
 inline constexpr char kFaturar_Faturamento[] =
     "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))";
 inline constexpr char kFaturar_Atualiza_Nr_Titulo[] =

@@ -4,6 +4,7 @@
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Biblioteca.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -21,6 +22,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     billing::RegistraDistribuicaoMarchant();
     billing::RegistraDistribuicaoMarchantPeso();
+    billing::RegistraGeraNotaSaida();
     velmo::executa_faturamento(modal);
 }
 

@@ -689,4 +689,14 @@ void TF_PesquisaGlobal5Report::MarcaTodos(int modo) {
     if (Query->BookmarkValid(marca)) Query->GotoBookmark(marca);
 }
 
+QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros) {
+    auto* p = F_PesquisaGlobal2.get();
+    if (!p) return {};
+    const QString texto = QString::fromUtf8(sql);
+    p->Query->Close();
+    p->Query->SetSql(texto);
+    for (auto& [nome, valor] : parametros) p->Query->ParamByName(QString::fromUtf8(nome)).setValue(valor);
+    return p->Open(texto, 1, 2, 3, pgWordSearch);
+}
+
 }  // namespace velmo

@@ -4,6 +4,9 @@
 // always goes to the statement as a bound parameter.
 #include <QRadioButton>
 
+#include <utility>
+#include <vector>
+
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
@@ -160,6 +163,9 @@ private:
 
 extern platform::ui::GlobalForm<TF_PesquisaGlobal> F_PesquisaGlobal;
 extern platform::ui::GlobalForm<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+// The word search of F_PesquisaGlobal2 over a text whose parameters are bound here: the first
+// column of the row chosen; null when cancelled or without the search dialog.
+QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros);
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <QDate>
+
 // The names the library's screens are registered and opened under (platform::ui::ScreenRegistry),
 // and the intents through which one screen asks another for something.
 namespace platform::db {
@@ -11,6 +13,7 @@ inline constexpr char kFaturamento[] = "TF_Faturamento";
 inline constexpr char kDistribuicaoMarchant[] = "TF_DistribuicaoMarchant";
 inline constexpr char kDistribuicaoMarchantPeso[] = "TF_DistribuicaoMarchantPeso";
 inline constexpr char kGeraNotaSaida[] = "TF_Gera_Nota_Saida";
+inline constexpr char kNotaFaturada[] = "TF_Nota_Faturada";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
@@ -18,6 +21,13 @@ inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {
     platform::db::DataSet* lista = nullptr;
+};
+
+// Make the distribution notes of the current load of this list (SEQUENCIAL_ROMANEIO,
+// CODIGO_EMPRESA, DISTRIBUIR), dated by default on this billing date.
+struct GeraNotasRomaneio {
+    platform::db::DataSet* lista = nullptr;
+    QDate dataFaturamento;
 };
 
 // Follow the trip of this authorised load of this company. `doFaturamento`: opened from the

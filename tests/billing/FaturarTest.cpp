@@ -4,22 +4,27 @@
 #include <libpq-fe.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "billing/FakeServidorDocumentos.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_FaturamentoAntecipadoContainer.h"
 #include "billing/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "FaturamentoTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/TesteBanco.h"
 #include "fixtures/Parametros.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
+#include "frame/U_Telas.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using billing::F_Faturamento;
@@ -600,7 +605,45 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
     struct Passo {
         QString texto;   // a message; empty: the order list, whose "&Faturar" is pressed
         int resposta;
+        std::function<void(Form&)> notas = {};  // the note screen, driven so
     };
+    // The note screen: a note of customer 2 (3 boxes of 1004) and one of customer 3 (2 of 1006),
+    // or none; leaving it. What it shows is scripted as it comes, so the run's last message too.
+    const auto item = [this](const QString& codigo, const QString& qtde) {
+        script.ExpectModal("F_Gera_Nota_Saida_Produto", [codigo, qtde](Form& t) {
+            auto& d = static_cast<billing::TF_Gera_Nota_Saida_Produto&>(t);
+            d.SetActiveControl(d.DBEdit1);
+            d.DBEdit1->TypeText(codigo);
+            d.SetActiveControl(d.DBEdit2);
+            d.DBEdit2->TypeText(qtde);
+            d.B_Grava->Press();
+        });
+    };
+    const auto notas = [this, item](bool duas) {
+        return [this, item, duas](Form& t) {
+            auto& g = static_cast<billing::TF_Gera_Nota_Saida&>(t);
+            if (duas) {
+                for (auto [cliente, codigo, qtde] : {std::tuple{"2", "1004", "3"}, std::tuple{"3", "1006", "2"}}) {
+                    g.SetActiveControl(g.Edit2);
+                    g.Edit2->TypeText(QString::fromUtf8(cliente));
+                    g.SetActiveControl(g.Edit3);
+                    item(QString::fromUtf8(codigo), QString::fromUtf8(qtde));
+                    g.b_executa->Press();
+                    g.b_nova_nota->Press();
+                }
+            }
+            script.Expect("MessageBox", "Deseja Sair?", int(IDYES));
+            // the run goes on once the screen is left with its notes
+            if (duas) script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+            g.B_Sair->Press();
+        };
+    };
+    const char* notasTela =
+        "SELECT (SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 110) || '|' || "
+        "COALESCE((SELECT string_agg(n.codigo_cliente || ':' || (SELECT string_agg(p.codigo_produto || 'x' || i.quantidade, '+') "
+        "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p USING (sequencial_produto) "
+        "WHERE i.sequencial_nota_saida = n.sequencial_nota_saida), ',' ORDER BY n.codigo_cliente) "
+        "FROM velmo_mat.nota_saida n WHERE n.sequencial_romaneio = 5), '-')";
     const Passo confirma{"Confirma a geração do Faturamento ?", mrYes};
     const Passo concluido{"Processamento Concluído!", mrOk};
     struct Caso {
@@ -627,10 +670,13 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         {"sem manifesto", {}, demo::RomaneioApto, 0, {confirma, concluido}, "SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1", "0"},
         // Distribution by quantity: the distribution notes and their titles, renumbered.
         {"distribuição marchant A", carga5, demo::RomaneioMarchant, 0, {confirma, concluido}, notasCarga5, "F|2:3003.75:true,3:200.10:true"},
-        {"deseja distribuir sim", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrYes}, {"Tela não disponível nesta versão.", mrOk}},
-         notasCarga5, "A|-"},
-        // No distribution notes follow: the agent's order gets its own note and title.
-        {"deseja distribuir não", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasCarga5, "F|8:50105.56:true"},
+        // The note screen: left without notes, the billing is undone and the run ends there.
+        {"deseja distribuir sim", {}, demo::RomaneioMarchant, 0,
+         {confirma, {"Deseja distribuir?", mrYes}, {"", 0, notas(false)}}, notasTela, "A|-"},
+        {"deseja distribuir sim, duas notas", {}, demo::RomaneioMarchant, 0,
+         {confirma, {"Deseja distribuir?", mrYes}, {"", 0, notas(true)}}, notasTela, "F|2:1004x3.000,3:1006x2.000"},
+        // The load waits for a later distribution: the agent's order is billed without a note.
+        {"deseja distribuir não", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasTela, "F|-"},
         {"lista de pedidos", {parametros::sistema("forma_faturamento", "P")}, demo::RomaneioApto, 0, {{"", 0}, confirma, concluido},
          "SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1", "3"},
         // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.
@@ -646,13 +692,20 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         if (std::string(c.nome).rfind("deseja", 0) == 0) {
             for (auto& s : carga5) sql(s);
             sql(parametros::vendas("distribuicao_marchant", "M", demo::Empresa));
+            sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)");
+            sql("UPDATE velmo_ven.produto SET codigo_grupo_icms = 7");
+            sql("INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+                " codigo_situacao_tributaria) VALUES (7, 1, 1, '000')");
         }
         sql("COMMIT");
         auto& f = abre({c.romaneio}, c.empresa);
         ASSERT_EQ(estado(f, c.romaneio), "A");
         f.AdrockDateTimeEdit3->SetDate(QDate(2030, 1, 2));
+        billing::RegistraGeraNotaSaida();
         for (const auto& p : c.passos) {
-            if (p.texto.isEmpty())
+            if (p.notas)
+                script.ExpectModal("F_Gera_Nota_Saida", p.notas);
+            else if (p.texto.isEmpty())
                 script.ExpectModal("F_Faturamento_Consulta_Pedidos",
                                    [](Form& tela) { static_cast<TF_Faturamento_Consulta_Pedidos&>(tela).b_faturar->Press(); });
             else
@@ -661,7 +714,10 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         f.b_faturar->Press();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(scalar(c.consulta).toStdString(), c.esperado);
+        if (std::string(c.nome).rfind("deseja distribuir sim", 0) == 0)
+            EXPECT_EQ(estado(f, c.romaneio), c.esperado[0] == 'F' ? "F" : "A");
         EXPECT_FALSE(db().inTransaction());
+        ScreenRegistry::Unregister(velmo::telas::kGeraNotaSaida);
         script.steps.clear();
         F_Faturamento->Free();
         TearDown();

@@ -128,6 +128,9 @@ END $$;
 DROP FUNCTION IF EXISTS velmo_ven.pkg_nota_saida__notas_distribuicao(numeric);
 DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento(numeric, timestamp);
 DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, timestamp);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__fatura_romaneio(numeric, timestamp, boolean);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento(numeric, timestamp, boolean);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, timestamp, boolean);
 
 -- Billing of one load: every approved order with something to bill gets its note (items from
 -- the order items, quantity or weight by unit, value rounded to cents), its receivable title,
@@ -137,9 +140,11 @@ DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, t
 -- a butcher order without distributions too, gets its own note. Orders still pending stay
 -- on the load, which stays ready for them. The date is the billing date (day only); without
 -- one, the company's billing date. Runs in the caller's transaction; on any error nothing of
--- it remains.
+-- it remains. With p_notas_tela (the load's notes are then made by hand on the distribution-notes
+-- screen) the butcher orders, and every order of a load marked DISTRIBUIR C, get no note here.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio numeric, p_data timestamp,
-                                                                      p_notas_distribuicao boolean)
+                                                                      p_notas_distribuicao boolean,
+                                                                      p_notas_tela boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_empresa numeric;
@@ -159,7 +164,12 @@ BEGIN
                      JOIN velmo_ven.distribuicao_marchant_item di ON di.id_distribuicao_marchant = d.id_distribuicao_marchant
                     WHERE d.sequencial_pedido = pe.sequencial_pedido
                       AND d.sequencial_nota_saida IS NULL
-                      AND (di.quantidade > 0 OR di.peso_marchant > 0)) distribuido
+                      AND (di.quantidade > 0 OR di.peso_marchant > 0)) distribuido,
+           (r.distribuir = 'C' OR EXISTS (SELECT 1 FROM velmo_fin.cliente cm
+                    JOIN velmo_fin.representante rp ON rp.codigo_representante = pe.codigo_representante
+                    JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao
+                   WHERE cm.codigo_cliente = pe.codigo_cliente AND rp.id_entidade = cm.id_entidade
+                     AND tc.composicao = 'R')) na_tela
       FROM velmo_ven.pedido pe
      WHERE pe.sequencial_romaneio = p_romaneio
        AND pe.situacao = 'A'
@@ -170,7 +180,7 @@ BEGIN
        FOR UPDATE OF pe
   LOOP
     v_pedidos := v_pedidos + 1;
-    IF NOT (p_notas_distribuicao AND p.distribuido) THEN
+    IF NOT (p_notas_distribuicao AND p.distribuido) AND NOT (COALESCE(p_notas_tela, false) AND p.na_tela) THEN
       v_nota := velmo_ven.pkg_nota_saida__cria_nota(v_empresa, p.sequencial_pedido, p.codigo_cliente,
                   p.sequencial_categoria_pedido, p_romaneio, r.sequencial_transportadora, p.tipo_frete, v_data);
       INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,
@@ -203,10 +213,12 @@ END $$;
 
 -- Billing of one load on a date; p_notas_distribuicao as for fatura_romaneio.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric, p_data timestamp,
-                                                                 p_notas_distribuicao boolean DEFAULT false)
+                                                                 p_notas_distribuicao boolean DEFAULT false,
+                                                                 p_notas_tela boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 BEGIN
-  CALL velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio, p_data, COALESCE(p_notas_distribuicao, false));
+  CALL velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio, p_data, COALESCE(p_notas_distribuicao, false),
+                                                 p_notas_tela);
 END $$;
 
 -- Billing of one load on the company's billing date.
@@ -222,7 +234,8 @@ END $$;
 -- p_notas_distribuicao (the caller runs gera_nota_marchant for the master load afterwards) holds
 -- for the master load only, so a child load's butcher orders get notes of their own.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento_mestre(p_romaneio numeric, p_data timestamp,
-                                                                        p_notas_distribuicao boolean DEFAULT false)
+                                                                        p_notas_distribuicao boolean DEFAULT false,
+                                                                        p_notas_tela boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_rom numeric;
@@ -244,7 +257,8 @@ BEGIN
   LOOP
     v_ha := true;
     CALL velmo_ven.pkg_nota_saida__fatura_romaneio(v_rom, p_data,
-           v_rom = p_romaneio AND COALESCE(p_notas_distribuicao, false));
+           v_rom = p_romaneio AND COALESCE(p_notas_distribuicao, false),
+           v_rom = p_romaneio AND COALESCE(p_notas_tela, false));
   END LOOP;
   IF NOT v_ha THEN
     -- the load itself says why (billed, or nothing approved)
@@ -346,4 +360,253 @@ BEGIN
    WHERE sequencial_nota_saida = p_nota_antecipada;
   UPDATE velmo_ven.pedido SET situacao = 'F', data_faturamento = n.data_saida
    WHERE sequencial_romaneio = p_romaneio AND situacao = 'A' AND codigo_cliente = n.codigo_cliente;
+END $$;
+
+-- ---- distribution notes of a butcher load, made by hand on the distribution-notes screen ----
+
+-- Number, species and series of a hand-made note of a load: NF-e in production numbers in the
+-- NF-e series (sales parameters), or, for a category of documents without fiscal value, in the
+-- category's series; otherwise 200 above the company's highest 'NF' note, series "U" ("-" where
+-- the configuration controls forms). Takes the numbering lock: call it in the transaction that
+-- inserts the note.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__numero_nota_distribuicao(p_codigo_empresa numeric,
+    p_categoria numeric, OUT numero numeric, OUT especie varchar, OUT serie varchar)
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  p record;
+  c record;
+BEGIN
+  SELECT pa.utiliza_nfe, pa.identificacao_ambiente_nfe, pa.especie, pa.serie INTO p
+    FROM velmo_ven.parametros pa WHERE pa.codigo_empresa = p_codigo_empresa;
+  IF COALESCE(p.utiliza_nfe, 0) = 1 AND COALESCE(p.identificacao_ambiente_nfe, 0) = 1 THEN
+    SELECT cp.gera_doc_sem_validade_fiscal, cp.especie, cp.serie INTO c
+      FROM velmo_ven.categoria_pedido cp WHERE cp.sequencial_categoria_pedido = p_categoria;
+    IF COALESCE(c.gera_doc_sem_validade_fiscal, 0) <> 1 THEN
+      numero := velmo_mat.gerar_numero_nfe(p_codigo_empresa, 'NS');
+      especie := p.especie;
+      serie := p.serie;
+    ELSE
+      numero := velmo_mat.proximo_numero_nota(p_codigo_empresa, c.especie, c.serie, 1);
+      especie := c.especie;
+      serie := c.serie;
+    END IF;
+  ELSE
+    numero := velmo_mat.proximo_numero_nota(p_codigo_empresa, 'NF', NULL, 200);
+    especie := 'NF';
+    serie := CASE WHEN COALESCE((SELECT cv.controla_formulario FROM velmo.config_velmo cv LIMIT 1), 0) = 0
+                  THEN 'U' ELSE '-' END;
+  END IF;
+END $$;
+
+-- The header of a hand-made note of a load for one customer (situation G, totals 0), numbered as
+-- above, in the caller's transaction. Returns its key and number.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__cria_nota_distribuicao(p_romaneio numeric, p_pedido numeric,
+    p_cliente numeric, p_categoria numeric, p_data_saida timestamp, p_data_emissao timestamp,
+    p_especie_volumes varchar, p_marca varchar, OUT sequencial_nota_saida numeric, OUT nota_saida numeric)
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  r record;
+  n record;
+BEGIN
+  SELECT ro.codigo_empresa, ro.sequencial_transportadora INTO r
+    FROM velmo_ven.romaneio ro WHERE ro.sequencial_romaneio = p_romaneio;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Romaneio % não encontrado!', p_romaneio;
+  END IF;
+  n := velmo_ven.pkg_nota_saida__numero_nota_distribuicao(r.codigo_empresa, p_categoria);
+  sequencial_nota_saida := nextval('velmo_mat.sq_nota_saida');
+  nota_saida := n.numero;
+  INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, sequencial_pedido, codigo_empresa, especie,
+         serie, data_saida, data_emissao, total_produtos, valor_total, quantidade_volumes, especie_volumes, marca,
+         situacao, origem, sequencial_romaneio, peso_bruto, peso_liquido, codigo_cliente, sequencial_transportadora,
+         tipo_frete, valor_frete, sequencial_categoria_pedido)
+  VALUES (sequencial_nota_saida, n.numero, p_pedido, r.codigo_empresa, n.especie, n.serie,
+          date_trunc('day', p_data_saida), date_trunc('day', p_data_emissao), 0, 0, 0, p_especie_volumes, p_marca,
+          'G', 'M', p_romaneio, 0, 0, p_cliente, r.sequencial_transportadora, 'C', 0, p_categoria);
+END $$;
+
+-- The first free boxes (at most p_limite, in box order) of a product on a load.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio numeric, p_produto numeric,
+    p_limite numeric) RETURNS TABLE (id_item_pedido_lote numeric, peso numeric, peso_embalagem numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT lo.id_item_pedido_lote, COALESCE(lo.peso, 0), COALESCE(lo.peso_embalagem, 0)
+    FROM velmo_ven.item_pedido_lote lo
+    JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = lo.sequencial_item_pedido
+    JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ip.sequencial_pedido
+   WHERE pe.sequencial_romaneio = p_romaneio AND ip.sequencial_produto = p_produto AND lo.distribuido = 0
+   ORDER BY lo.id_item_pedido_lote
+   LIMIT CAST(floor(p_limite) AS bigint)
+$$;
+
+-- The free boxes whose weight an item of a hand-made note takes, in box order: for a product
+-- made of components, the first (quantity x component quantity) free boxes of each component on
+-- the load; otherwise the first (quantity) free boxes of the order item (of the product on the
+-- load when p_por_produto), or, when those weigh nothing, the first (quantity) of each substitute.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__lotes_item_distribuicao(p_romaneio numeric,
+    p_produto numeric, p_item_pedido numeric, p_quantidade numeric, p_por_produto boolean)
+RETURNS TABLE (id_item_pedido_lote numeric, peso numeric, peso_embalagem numeric)
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM velmo_ven.produto pr JOIN velmo_ven.composicao co ON co.sequencial_produto = pr.sequencial_produto
+              WHERE pr.sequencial_produto = p_produto AND pr.romaneio_composicao = 1) THEN
+    RETURN QUERY
+      SELECT l.* FROM velmo_ven.composicao co
+       CROSS JOIN LATERAL velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio, co.sequencial_produto_filho,
+                                                                 p_quantidade * co.quantidade) l
+       WHERE co.sequencial_produto = p_produto;
+    RETURN;
+  END IF;
+  RETURN QUERY
+    WITH proprios AS (
+      SELECT l.* FROM velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio, p_produto, p_quantidade) l
+       WHERE p_por_produto
+      UNION ALL
+      (SELECT lo.id_item_pedido_lote, COALESCE(lo.peso, 0), COALESCE(lo.peso_embalagem, 0)
+         FROM velmo_ven.item_pedido_lote lo
+        WHERE NOT p_por_produto AND lo.sequencial_item_pedido = p_item_pedido AND lo.distribuido = 0
+        ORDER BY lo.id_item_pedido_lote
+        LIMIT CAST(floor(p_quantidade) AS bigint)))
+    SELECT * FROM proprios WHERE (SELECT sum(pr.peso) FROM proprios pr) > 0
+    UNION ALL
+    SELECT l.* FROM velmo_ven.grupo_produto gp
+     CROSS JOIN LATERAL velmo_ven.pkg_nota_saida__lotes_livres(p_romaneio, gp.produto_substituido, p_quantidade) l
+     WHERE gp.sequencial_produto = p_produto
+       AND COALESCE((SELECT sum(pr.peso) FROM proprios pr), 0) = 0
+     ORDER BY 1;
+END $$;
+
+-- Links the boxes an item's weight was taken from to the item, in one statement. A box another
+-- item took meanwhile fails the save, so no box counts twice.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__vincula_lotes(p_item numeric, p_lotes numeric[])
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_n integer;
+BEGIN
+  UPDATE velmo_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto = p_item
+   WHERE id_item_pedido_lote = ANY (p_lotes) AND distribuido = 0;
+  GET DIAGNOSTICS v_n = ROW_COUNT;
+  IF v_n <> (SELECT count(DISTINCT x) FROM unnest(p_lotes) x) THEN
+    RAISE EXCEPTION 'Caixas do item já distribuídas em outra nota! Informe o item novamente.';
+  END IF;
+END $$;
+
+-- Totals and weights of a hand-made note from what it holds: products = the items' values,
+-- discounts = the note's discounts, total = products - discounts + the order's freight; net
+-- weight = the items' weights, gross weight = the weight of the boxes linked to its items.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__totais_distribuicao(p_nota numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_mat.nota_saida ns
+     SET total_produtos = t.produtos,
+         valor_total = t.produtos - t.descontos + t.frete,
+         peso_liquido = t.liquido,
+         peso_bruto = t.bruto
+    FROM (SELECT COALESCE((SELECT sum(i.valor_total) FROM velmo_ven.item_saida_produto i
+                            WHERE i.sequencial_nota_saida = p_nota), 0) produtos,
+                 COALESCE((SELECT sum(d.valor) FROM velmo_mat.nota_saida_desconto d
+                            WHERE d.sequencial_nota_saida = p_nota), 0) descontos,
+                 COALESCE((SELECT pe.valor_frete FROM velmo_mat.nota_saida n
+                             JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = n.sequencial_pedido
+                            WHERE n.sequencial_nota_saida = p_nota), 0) frete,
+                 COALESCE((SELECT sum(i.peso) FROM velmo_ven.item_saida_produto i
+                            WHERE i.sequencial_nota_saida = p_nota), 0) liquido,
+                 COALESCE((SELECT sum(lo.peso) FROM velmo_ven.item_pedido_lote lo
+                             JOIN velmo_ven.item_saida_produto i ON i.id_item_saida_produto = lo.id_item_saida_produto
+                            WHERE i.sequencial_nota_saida = p_nota), 0) bruto) t
+   WHERE ns.sequencial_nota_saida = p_nota;
+END $$;
+
+-- Removal of an item of a hand-made note: its boxes are free again and the note's totals and
+-- weights are those of the items that remain.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__remove_item_distribuicao(p_item numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota numeric;
+BEGIN
+  SELECT i.sequencial_nota_saida INTO v_nota FROM velmo_ven.item_saida_produto i WHERE i.id_item_saida_produto = p_item;
+  UPDATE velmo_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL
+   WHERE id_item_saida_produto = p_item AND distribuido = 1;
+  DELETE FROM velmo_ven.item_saida_produto WHERE id_item_saida_produto = p_item;
+  IF v_nota IS NOT NULL THEN
+    CALL velmo_ven.pkg_nota_saida__totais_distribuicao(v_nota);
+  END IF;
+END $$;
+
+-- Tax codes and totals of a note: items without tax codes take their product's ICMS group's for
+-- the note's category and the customer's region; then the totals and weights as above.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  WITH g AS (
+    SELECT DISTINCT ON (i.id_item_saida_produto) i.id_item_saida_produto, ig.codigo_situacao_tributaria,
+           ig.codigo_natureza_operacao
+      FROM velmo_ven.item_saida_produto i
+      JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+      JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+      JOIN velmo_mat.estado e ON e.uf = c.uf
+      JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms
+                                       AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                       AND ig.destino = e.codigo_regiao_uf
+     WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.codigo_natureza_operacao IS NULL
+     ORDER BY i.id_item_saida_produto, ig.codigo_situacao_tributaria)
+  UPDATE velmo_ven.item_saida_produto i
+     SET codigo_situacao_tributaria = g.codigo_situacao_tributaria,
+         codigo_natureza_operacao = g.codigo_natureza_operacao
+    FROM g
+   WHERE g.id_item_saida_produto = i.id_item_saida_produto;
+  CALL velmo_ven.pkg_nota_saida__totais_distribuicao(p_sequencial_nota_saida);
+END $$;
+
+-- Hand-made notes of a load left without items are deleted.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__exclui_notas_sem_itens(p_romaneio numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM velmo_mat.nota_saida n
+   WHERE n.sequencial_romaneio = p_romaneio AND n.origem = 'M'
+     AND NOT EXISTS (SELECT 1 FROM velmo_ven.item_saida_produto i WHERE i.sequencial_nota_saida = n.sequencial_nota_saida);
+END $$;
+
+-- The load (and its child loads) back to ready: its notes with their items, discounts, NF-e
+-- rows and receivable titles gone, its boxes free, its billed orders approved again. A note
+-- already authorised, sent or returned keeps the billing.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_notas numeric[];
+  v_nfe   numeric[];
+  v_tit   numeric[];
+BEGIN
+  PERFORM velmo_ven.pkg_nota_saida__trava_romaneio(p_sequencial_romaneio);
+  SELECT array_agg(n.sequencial_nota_saida), array_agg(n.id_nota_fiscal) FILTER (WHERE n.id_nota_fiscal IS NOT NULL)
+    INTO v_notas, v_nfe
+    FROM velmo_mat.nota_saida n
+    JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
+   WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio;
+  IF EXISTS (SELECT 1 FROM velmo_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = ANY (v_nfe) AND nf.situacao <> 'D')
+     OR EXISTS (SELECT 1 FROM velmo_mat.nota_devolucao d WHERE d.sequencial_nota_saida = ANY (v_notas))
+     OR EXISTS (SELECT 1 FROM velmo_mat.arquivo_texto_nfe a WHERE a.sequencial_nota_saida = ANY (v_notas)) THEN
+    RAISE EXCEPTION 'O faturamento do Romaneio % não pode ser desfeito: há nota enviada ou devolvida!',
+      p_sequencial_romaneio;
+  END IF;
+  IF EXISTS (SELECT 1 FROM velmo_fin.relacionamento_titulo_pagar t WHERE t.sequencial_nota_saida = ANY (v_notas))
+     OR EXISTS (SELECT 1 FROM velmo_fis.cte_viagem_pedido c WHERE c.sequencial_nota_saida = ANY (v_notas)) THEN
+    RAISE EXCEPTION 'O faturamento do Romaneio % não pode ser desfeito: há título a pagar ou CT-e das notas!',
+      p_sequencial_romaneio;
+  END IF;
+  SELECT array_agg(DISTINCT rt.id_titulo_receber) INTO v_tit
+    FROM velmo_fin.relacionamento_titulo_receber rt WHERE rt.sequencial_nota_saida = ANY (v_notas);
+  UPDATE velmo_ven.item_pedido_lote lo SET distribuido = 0, id_item_saida_produto = NULL
+    FROM velmo_ven.item_saida_produto i
+   WHERE i.id_item_saida_produto = lo.id_item_saida_produto AND i.sequencial_nota_saida = ANY (v_notas);
+  UPDATE velmo_ven.distribuicao_marchant SET sequencial_nota_saida = NULL WHERE sequencial_nota_saida = ANY (v_notas);
+  DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
+  DELETE FROM velmo_fin.titulo_receber WHERE id_titulo_receber = ANY (v_tit);
+  DELETE FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = ANY (v_notas);
+  DELETE FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = ANY (v_nfe);
+  UPDATE velmo_ven.pedido pe SET situacao = 'A', data_faturamento = NULL
+    FROM velmo_ven.romaneio r
+   WHERE r.sequencial_romaneio = pe.sequencial_romaneio
+     AND COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio
+     AND pe.situacao = 'F';
 END $$;
