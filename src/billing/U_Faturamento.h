@@ -267,12 +267,19 @@ public:
     // ---- the load list's other actions and the checks of every post of its rows ----
     void b_fechamentoClick(QObject* sender);
     void b_freteClick(QObject* sender);
+    // Some order of the load charges its freight to the customer.
+    bool cobrarFreteCliente(double sequencialRomaneio);
+    // The load was closed by a slaughter transfer order (after saying so): nothing may touch it.
+    bool RomaneioOrdemTransferenciaAbate(double sequencial_romaneio);
+    // Opens the load detail on the current load row; the global is cleared however it ends.
+    bool abreDetalheRomaneio();
+    bool romaneioTemQuantidades(double romaneio);
     void Q_RomaneioBeforeEdit(platform::db::DataSet& ds);
     void Q_RomaneioBeforePost(platform::db::DataSet& ds);
     void Q_RomaneioAfterPost(platform::db::DataSet& ds);
     void cxRomaneioPropertiesEditValueChanged(QObject* sender);
-    // The load detail screen, while it exists (not in this build: it stays null).
-    platform::ui::Form* F_Faturamento_Detalhe_Romaneio = nullptr;
+    // The load detail screen while it exists (it clears itself when freed).
+    platform::ui::GlobalForm<platform::ui::Form> F_Faturamento_Detalhe_Romaneio;
     // Set up by the screen's construction.
     void montaRomaneio();
 

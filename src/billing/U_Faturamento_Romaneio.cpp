@@ -971,6 +971,7 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
             if (!ok) modalidade = 0;
         }
     if (!Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) return;
+    if (RomaneioOrdemTransferenciaAbate(romaneio.toDouble())) return;
     if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
         Sql s(QString::fromUtf8(Q_ItensLeitorAbertos_SQL));
         if (!s.Bind("romaneio", romaneio).Open().IsEmpty()) {
@@ -979,12 +980,13 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
             rtl::Abort();
         }
     }
-    frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 && modalidade == 0;
+    frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
+            (modalidade == 0 || (modalidade == 3 && cobrarFreteCliente(romaneio.toDouble())));
     // Off only once the checks have passed: a refused closing leaves the timer as it was.
     Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
-    if (platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio}))
-        LocalizaRomaneio(romaneio.toDouble());
+    if (abreDetalheRomaneio()) LocalizaRomaneio(romaneio.toDouble());
+    if (romaneioTemQuantidades(romaneio.toDouble())) AtualizaBotoesRomaneio();
     ligaTimerSeAutomatico();
 }
 
@@ -992,8 +994,22 @@ void TF_Faturamento::b_freteClick(QObject*) {
     rtl::FlagUp freteAberto{frete};
     grava_romaneio = false;
     Timer1->SetEnabled(false);
-    platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
+    abreDetalheRomaneio();
+    const bool faturavel = Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() &&
+                           romaneioTemQuantidades(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+    b_faturar->setEnabled(faturavel);
+    Faturar1->setEnabled(faturavel);
     ligaTimerSeAutomatico();
+}
+
+bool TF_Faturamento::abreDetalheRomaneio() {
+    rtl::ScopeExit limpa{[this] { F_Faturamento_Detalhe_Romaneio.Clear(); }};
+    return platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
+}
+
+bool TF_Faturamento::romaneioTemQuantidades(double romaneio) {
+    Sql s(QString::fromUtf8(Q_ItensComQuantidade_SQL));
+    return s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0;
 }
 
 // ---- the checks of every post of a load-list row -----------------------------------------
