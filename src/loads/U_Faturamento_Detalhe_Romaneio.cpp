@@ -115,9 +115,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     auto edit = [ds](QWidget* pai, const char* nome, const char* campo) {
         return new DBEdit(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
     };
-    auto lookup = [ds](QWidget* pai, const char* cadastro, const char* campo, const char* descricao, const char* e,
-                       const char* b, const char* l, LookupField** f, DBEdit** ed, SpeedButton** bt) {
-        *f = new LookupField(pai, QStringLiteral("lk_") + QString::fromLatin1(cadastro), velmo::FonteCadastro(cadastro), ds,
+    auto lookup = [this, ds](QWidget* pai, const char* cadastro, const char* campo, const char* descricao, const char* e,
+                             const char* b, const char* l, LookupField** f, DBEdit** ed, SpeedButton** bt) {
+        *f = new LookupField(pai, QStringLiteral("lk_") + QString::fromLatin1(cadastro), fonte(cadastro), ds,
                              QString::fromLatin1(campo), QString::fromLatin1(descricao));
         (*f)->NameParts(QString::fromLatin1(e), QString::fromLatin1(b), QString::fromLatin1(l));
         *ed = (*f)->BoundCode();
@@ -361,6 +361,34 @@ void TF_Faturamento_Detalhe_Romaneio::EditaRegistro(const velmo::telas::AlteraRe
 }
 
 // ---- helpers -----------------------------------------------------------------------------
+
+LookupSource TF_Faturamento_Detalhe_Romaneio::fonte(const char* cadastro) {
+    LookupSource s = velmo::FonteCadastro(cadastro);
+    const QString chave = QString::fromLatin1(cadastro);
+    if (chave == QLatin1String("veiculo")) {
+        // The vehicle read last is not read again.
+        s.describe = [this, le = s.describe](long long codigo) {
+            if (double(codigo) != vCodigoVeiculoOld) return le(codigo);
+            LookupAnswer a;
+            a.found = true;
+            a.description = campo("VEICULO_DESCRICAO").AsString();
+            return a;
+        };
+    } else if (chave == QLatin1String("produto")) {
+        // An unknown product leaves nothing of itself behind.
+        s.describe = [this, le = s.describe](long long codigo) {
+            LookupAnswer a = le(codigo);
+            if (!a.found) {
+                campo("CODIGO_PRODUTO").Clear();
+                campo("DESC_PRODUTO").Clear();
+                lblNCM->setText(QStringLiteral("-"));
+                lblGTIN->clear();
+            }
+            return a;
+        };
+    }
+    return s;
+}
 
 billing::TF_Faturamento& TF_Faturamento_Detalhe_Romaneio::fat() const { return *billing::F_Faturamento; }
 DataSet& TF_Faturamento_Detalhe_Romaneio::rom() const { return *fat().Q_Romaneio; }
@@ -735,6 +763,7 @@ void TF_Faturamento_Detalhe_Romaneio::btn_pesagemClick(QObject*) {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(QObject*) {
+    DBEdit13->CommitPendingEdit();
     pesagemRecusada_ = false;
     if (vazio(campo("ID_PESAGEM"))) {
         PLACA_VEICULO->setEnabled(true);

@@ -114,6 +114,8 @@ private:
     int parametro(const char* nome) const;
     QString parametroTexto(const char* nome) const;
     void removeMascarasPlaca();
+    // The register of a lookup field, with what this screen does differently.
+    platform::ui::LookupSource fonte(const char* cadastro);
     // What a weighing refused by the check leaves: the id is typed but not accepted.
     bool pesagemRecusada_ = false;
     QPointer<platform::db::Query> editada_;

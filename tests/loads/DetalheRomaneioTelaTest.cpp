@@ -3,7 +3,9 @@
 // test rolls back; the saves that commit run on a clone of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
@@ -293,4 +295,148 @@ TEST_F(DetalheTela, PublicChecksOfTheBillingScreen) {
     f.b_fechamento->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.shown.back().kind, QStringLiteral("MessageDlg"));
+}
+
+namespace {
+
+// Runs an exit as leaving the edit does: true when it ended normally.
+bool sai(QObject* edit, const std::function<void()>& saida) { return Application::Instance().Dispatch(edit, saida); }
+
+}  // namespace
+
+TEST_F(DetalheTela, HeaderExitsCheckVehicleCrewAndProduct) {
+    sql("INSERT INTO velmo_ven.parametro_equipamento (codigo_equipamento, codigo_motorista) VALUES (2, 32) "
+        "ON CONFLICT (codigo_equipamento) DO UPDATE SET codigo_motorista = 32, codigo_entregador = NULL");
+    sql("UPDATE velmo_fro.equipamento SET ativo_inativo = 'I' WHERE codigo_equipamento = 3");
+    fechaRomaneio(script, demo::RomaneioApto, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        auto& rom = *F_Faturamento->Q_Romaneio;
+        auto veiculo = [&] { return sai(t.DBEdit7, [&] { t.lkVeiculo->Check(); }); };
+        // Unchanged: nothing is read (the load has a driver, so no crew either).
+        db().log().clear();
+        EXPECT_TRUE(veiculo());
+        EXPECT_EQ(db().log().count(), 0);
+
+        struct Caso {
+            const char* nome;
+            const char* codigo;
+            const char* mensagem;  // null: accepted
+        };
+        const Caso recusas[] = {
+            {"unknown vehicle", "999", "Atenção! Veículo não localizado. Verifique!"},
+            {"inactive vehicle", "3", "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+        };
+        for (const Caso& c : recusas) {
+            SCOPED_TRACE(c.nome);
+            t.DBEdit7->TypeText(QString::fromLatin1(c.codigo));
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            EXPECT_FALSE(veiculo());
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(rom.FieldByName("CODIGO_VEICULO").AsString(), QString::fromLatin1(c.codigo));
+        }
+        // A driver present keeps the crew; with driver and deliverer empty the vehicle's own comes.
+        t.DBEdit7->TypeText(QStringLiteral("2"));
+        EXPECT_TRUE(veiculo());
+        EXPECT_EQ(rom.FieldByName("CODIGO_MOTORISTA").AsInteger(), 31);
+        EXPECT_EQ(rom.FieldByName("CAPACIDADE_CARGA").AsFloat(), 27000.0);
+        rom.FieldByName("CODIGO_MOTORISTA").Clear();
+        rom.FieldByName("CODIGO_ENTREGADOR").Clear();
+        t.DBEdit7->TypeText(QStringLiteral("1"));
+        EXPECT_TRUE(veiculo());
+        t.DBEdit7->TypeText(QStringLiteral("2"));
+        EXPECT_TRUE(veiculo());
+        EXPECT_EQ(rom.FieldByName("CODIGO_MOTORISTA").AsInteger(), 32);
+        EXPECT_EQ(rom.FieldByName("MOTORISTA_NOME").AsString(), QStringLiteral("Marcos Vinícius Oliveira"));
+        EXPECT_EQ(t.DBEdit8->Text(), QStringLiteral("32"));
+
+        // The predominant product: an unknown code leaves nothing; a known one its description.
+        t.DBEProdPredominante->TypeText(QStringLiteral("99999"));
+        script.Expect("MessageDlg", QStringLiteral("Produto não encontrado. Por favor, verifique!"), int(mrOk));
+        EXPECT_FALSE(sai(t.DBEProdPredominante, [&] { t.lkProduto->Check(); }));
+        EXPECT_TRUE(rom.FieldByName("CODIGO_PRODUTO").IsNull());
+        EXPECT_TRUE(rom.FieldByName("DESC_PRODUTO").IsNull());
+        EXPECT_EQ(t.lblNCM->text(), QStringLiteral("-"));
+        EXPECT_TRUE(t.lblGTIN->text().isEmpty());
+        t.DBEProdPredominante->TypeText(QStringLiteral("1001"));
+        EXPECT_TRUE(sai(t.DBEProdPredominante, [&] { t.lkProduto->Check(); }));
+        EXPECT_EQ(rom.FieldByName("DESC_PRODUTO").AsString(), QStringLiteral("Alcatra Bovina Resfriada"));
+        EXPECT_EQ(rom.FieldByName("SQ_PRODUTO_PREDOMINANTE").AsInteger(), 1);
+
+        // With pallet control on, typing a pallet quantity is refused.
+        rom.FieldByName("ATIVAR_CONTROLE_PALLET").SetValue(1);
+        QChar tecla(u'5');
+        script.Expect("MessageDlg", QStringLiteral("Atenção! O controle de pallet está ativo"), int(mrOk));
+        t.DBEdit5KeyPress(t.DBEdit5, tecla);
+        EXPECT_EQ(tecla, QChar(0));
+        sai(script, t);
+    });
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(DetalheTela, WeighingSearchPlateMatchAndARefusedWeighingIsNeverSaved) {
+    // A load still open (no seal), so that its weighing can be chosen.
+    sql("UPDATE velmo_ven.romaneio SET data_saida = velmo.sysdate() WHERE sequencial_romaneio = 4");
+    sql("INSERT INTO velmo_pec.categoria_pesagem (id_categoria_pesagem, confere_faturamento) VALUES (901, 1)");
+    // Ids: 9001 fit; 9002 eight days old; 9003 cancelled; 9004 without tare; 9005 fit but without a plate.
+    sql("INSERT INTO velmo_pec.pesagem (id_pesagem, codigo_empresa, id_categoria_pesagem, data_criacao, cancelado, tara, placa, uf_placa, "
+        "peso_bruto, data_peso_bruto, peso_liquido) VALUES "
+        "(9001, 1, 901, velmo.sysdate() - INTERVAL '1 day', 0, 9000, 'ABC-1234', 'SC', 15000, "
+        " (SELECT data_saida FROM velmo_ven.romaneio WHERE sequencial_romaneio = 4), 6000), "
+        "(9002, 1, 901, velmo.sysdate() - INTERVAL '8 days', 0, 9000, 'ABC-1234', 'SC', NULL, NULL, NULL), "
+        "(9003, 1, 901, velmo.sysdate(), 1, 9000, 'ABC-1234', 'SC', NULL, NULL, NULL), "
+        "(9004, 1, 901, velmo.sysdate(), 0, 0, 'ABC-1234', 'SC', NULL, NULL, NULL), "
+        "(9005, 1, 901, velmo.sysdate(), 0, 9000, NULL, NULL, NULL, NULL, NULL)");
+    // The latest gross weighing of the plate, however the plate is written.
+    for (const char* placa : {"ABC-1234", "ABC 1234", "ABC1234"}) {
+        SCOPED_TRACE(placa);
+        sql(std::string("UPDATE velmo_ven.romaneio SET placa_veiculo = '") + placa + "' WHERE sequencial_romaneio = 4");
+        fechaRomaneio(script, demo::RomaneioSemLacre, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            ASSERT_FALSE(t.Q_Pesagem->IsEmpty());
+            EXPECT_EQ(t.Q_Pesagem->FieldByName("PESO_LIQUIDO").AsFloat(), 6000.0);
+            sai(script, t);
+        });
+        F_Faturamento->Free();
+    }
+    fechaRomaneio(script, demo::RomaneioSemLacre, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        auto& rom = *F_Faturamento->Q_Romaneio;
+        // The search lists only the fit weighings of the last seven days.
+        std::set<long long> listadas;
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) listadas.insert(p.DBGrid1->ViewValue(r, "Pesagem").toLongLong());
+            p.B_Cancela->Press();
+        });
+        t.btn_pesagem->Press();
+        EXPECT_TRUE(listadas.count(9001));
+        for (long long fora : {9002, 9003, 9004}) EXPECT_FALSE(listadas.count(fora)) << fora;
+
+        auto pesagem = [&](const char* id) {
+            t.DBEdit13->TypeText(QString::fromLatin1(id));
+            return sai(t.DBEdit13, [&] { t.DBEdit13Exit(t.DBEdit13); });
+        };
+        // A weighing the check refuses is told and stops the exit; saving stops again.
+        script.Expect("MessageDlg", QStringLiteral("Esta Pesagem está cancelada!"), int(mrOk));
+        EXPECT_FALSE(pesagem("9003"));
+        EXPECT_TRUE(script.Done());
+        db().log().clear();
+        script.Expect("MessageDlg", QStringLiteral("Esta Pesagem está cancelada!"), int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(db().log().statements().end(),
+                  std::find_if(db().log().statements().begin(), db().log().statements().end(),
+                               [](const QString& s) { return s.contains(QLatin1String("UPDATE"), Qt::CaseInsensitive); }));
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_TRUE(rom.Editing());
+        // A fit weighing without a plate is not found.
+        script.Expect("MessageDlg", QStringLiteral("Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"), int(mrOk));
+        EXPECT_FALSE(pesagem("9005"));
+        // A fit one copies its plate and state and locks both.
+        rom.FieldByName("PLACA_VEICULO").Clear();
+        EXPECT_TRUE(pesagem("9001"));
+        EXPECT_EQ(rom.FieldByName("PLACA_VEICULO").AsString(), QStringLiteral("ABC-1234"));
+        EXPECT_EQ(rom.FieldByName("UF_PLACA").AsString(), QStringLiteral("SC"));
+        EXPECT_FALSE(t.PLACA_VEICULO->isEnabled());
+        EXPECT_FALSE(t.DBCB_UF->isEnabled());
+        sai(script, t);
+    });
+    EXPECT_TRUE(script.Done());
 }
