@@ -243,6 +243,10 @@ public:
     void btnCancelaRomaneioClick(QObject* sender);
     // What follows an accepted vehicle: its capacity, the focus on the driver, the default crew.
     void DBEdit7Exit(QObject* sender);
+    // A load row with neither driver nor deliverer 1 takes its vehicle's default crew (checked
+    // through their lookups), and an empty plate the vehicle's (with its state when `copiaUf`).
+    static void AplicaEquipePadrao(platform::db::DataSet& rom, platform::ui::LookupField& lkMotorista,
+                                   platform::ui::LookupField& lkEntregador, bool copiaUf);
     void Q_RomaneioTMPNewRecord(platform::db::DataSet& ds);
     void Q_RomaneioTMPAfterEdit(platform::db::DataSet& ds);
     void Q_RomaneiosNaoFaturadosBeforeOpen(platform::db::DataSet& ds);

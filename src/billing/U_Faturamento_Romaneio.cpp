@@ -920,30 +920,33 @@ void TF_Faturamento::DBEdit7Exit(QObject*) {
         rom.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).SetValue(lkVeiculo->Answer().columns.value(QStringLiteral("CAPACIDADE_CARGA")));
         SetActiveControl(DBEdit8);
     }
+    AplicaEquipePadrao(rom, *lkMotorista, *lkEntregador, true);
+}
+
+void TF_Faturamento::AplicaEquipePadrao(DataSet& rom, LookupField& lkMotorista, LookupField& lkEntregador, bool copiaUf) {
     if (!vazio(rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA"))) || !vazio(rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")))) return;
-    // The vehicle's default crew fills an empty one.
     Sql s(QString::fromUtf8(Q_EquipamentoPadrao_SQL));
-    auto& q = s.Bind("CODIGO", codigo.AsInteger()).Open();
+    auto& q = s.Bind("CODIGO", rom.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsInteger()).Open();
     const long long motorista = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
     const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
     if (motorista > 0 && entregador == 0) {
         rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetAsInteger(motorista);
-        lkMotorista->Check();
+        lkMotorista.Check();
         rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).Clear();
-        lkEntregador->Check();
+        lkEntregador.Check();
         rom.FieldByName(QStringLiteral("ENTREGADOR_NOME")).Clear();
     } else if (motorista != 0 || entregador != 0) {
         rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetValue(motorista ? QVariant(motorista) : QVariant());
         rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).SetValue(entregador ? QVariant(entregador) : QVariant());
-        lkMotorista->Check();
-        lkEntregador->Check();
+        lkMotorista.Check();
+        lkEntregador.Check();
     } else {
         for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
             rom.FieldByName(QString::fromLatin1(c)).Clear();
     }
     if (!q.IsEmpty() && vazio(rom.FieldByName(QStringLiteral("PLACA_VEICULO")))) {
         rom.FieldByName(QStringLiteral("PLACA_VEICULO")).SetValue(q.Fields(2).Value());
-        rom.FieldByName(QStringLiteral("UF_PLACA")).SetValue(q.Fields(3).Value());
+        if (copiaUf) rom.FieldByName(QStringLiteral("UF_PLACA")).SetValue(q.Fields(3).Value());
     }
 }
 

@@ -115,6 +115,13 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     auto edit = [ds](QWidget* pai, const char* nome, const char* campo) {
         return new DBEdit(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
     };
+    auto combo = [ds](QWidget* pai, const char* nome, const char* campo, DataSource* lista, const char* chave, const char* texto) {
+        auto* c = new DBLookupComboBox(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
+        c->ListSource = lista;
+        c->KeyField = QString::fromLatin1(chave);
+        c->ListField = QString::fromLatin1(texto);
+        return c;
+    };
     auto lookup = [this, ds](QWidget* pai, const char* cadastro, const char* campo, const char* descricao, const char* e,
                              const char* b, const char* l, LookupField** f, DBEdit** ed, SpeedButton** bt) {
         *f = new LookupField(pai, QStringLiteral("lk_") + QString::fromLatin1(cadastro), fonte(cadastro), ds,
@@ -209,11 +216,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
         n->addWidget(lookup(PanelNumeroRomaneio, "transportadora", "SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "DBEdit2",
                             "b_transportadora", "lblTransportadora", &lkTransportadora, &DBEdit2, &b_transportadora), 0, 3);
         n->addWidget(rotulo(PanelNumeroRomaneio, "lblModalidade", QStringLiteral("Modalidade Frete")), 1, 0);
-        DBModalidadeFrete = new DBLookupComboBox(PanelNumeroRomaneio, QStringLiteral("DBModalidadeFrete"), ds,
-                                                 QStringLiteral("CODIGO_MODALIDADE_FRETE"));
-        DBModalidadeFrete->ListSource = DS_ModalidadePadrao;
-        DBModalidadeFrete->KeyField = QStringLiteral("CODIGO_MODALIDADE_FRETE");
-        DBModalidadeFrete->ListField = QStringLiteral("DESCRICAO");
+        DBModalidadeFrete = combo(PanelNumeroRomaneio, "DBModalidadeFrete", "CODIGO_MODALIDADE_FRETE", DS_ModalidadePadrao,
+                                  "CODIGO_MODALIDADE_FRETE", "DESCRICAO");
         n->addWidget(DBModalidadeFrete, 1, 1);
         n->addWidget(LabelCarregamento = rotulo(PanelNumeroRomaneio, "LabelCarregamento", QStringLiteral("Carregamento")), 1, 2);
         n->addWidget(DBEditCarregamento = edit(PanelNumeroRomaneio, "DBEditCarregamento", "CARREGAMENTO"), 1, 3);
@@ -225,11 +229,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
         h->addWidget(b_PedidoCTe);
         n->addLayout(h, 2, 1);
         n->addWidget(lblTipoOperacao = rotulo(PanelNumeroRomaneio, "lblTipoOperacao", QStringLiteral("Tipo Operação")), 2, 2);
-        cmbTipoOperacaoTransportadora = new DBLookupComboBox(PanelNumeroRomaneio, QStringLiteral("cmbTipoOperacaoTransportadora"),
-                                                             ds, QStringLiteral("ID_TIPO_OPERACAO_TRANSP"));
-        cmbTipoOperacaoTransportadora->ListSource = DS_TIpoOperacaoTransportadora;
-        cmbTipoOperacaoTransportadora->KeyField = QStringLiteral("ID_TIPO_OPERACAO_TRANSP");
-        cmbTipoOperacaoTransportadora->ListField = QStringLiteral("DESCRICAO");
+        cmbTipoOperacaoTransportadora = combo(PanelNumeroRomaneio, "cmbTipoOperacaoTransportadora", "ID_TIPO_OPERACAO_TRANSP",
+                                              DS_TIpoOperacaoTransportadora, "ID_TIPO_OPERACAO_TRANSP", "DESCRICAO");
         n->addWidget(cmbTipoOperacaoTransportadora, 2, 3);
         n->setColumnStretch(3, 1);
     }
@@ -244,10 +245,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
         h->addWidget(rotulo(pnlPlacaVeiculo, "lblPlaca", QStringLiteral("Placa")), 0, 0);
         h->addWidget(PLACA_VEICULO = edit(pnlPlacaVeiculo, "PLACA_VEICULO", "PLACA_VEICULO"), 0, 1);
         h->addWidget(rotulo(pnlPlacaVeiculo, "lblUF", QStringLiteral("UF")), 1, 0);
-        DBCB_UF = new DBLookupComboBox(pnlPlacaVeiculo, QStringLiteral("DBCB_UF"), ds, QStringLiteral("UF_PLACA"));
-        DBCB_UF->ListSource = DS_UF;
-        DBCB_UF->KeyField = QStringLiteral("UF");
-        DBCB_UF->ListField = QStringLiteral("UF");
+        DBCB_UF = combo(pnlPlacaVeiculo, "DBCB_UF", "UF_PLACA", DS_UF, "UF", "UF");
         h->addWidget(DBCB_UF, 1, 1);
     }
     Panel2 = painel(TBS_dados_gerais, "Panel2");
@@ -309,10 +307,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     {
         auto* t = new QGridLayout(tbsTransporte);
         t->addWidget(rotulo(tbsTransporte, "lblTipoCarga", QStringLiteral("Tipo Carga")), 0, 0);
-        cmbTipoCarga = new DBLookupComboBox(tbsTransporte, QStringLiteral("cmbTipoCarga"), ds, QStringLiteral("TIPO_CARGA"));
-        cmbTipoCarga->ListSource = DS_TipoCarga;
-        cmbTipoCarga->KeyField = QStringLiteral("CODIGO");
-        cmbTipoCarga->ListField = QStringLiteral("DESCRICAO");
+        cmbTipoCarga = combo(tbsTransporte, "cmbTipoCarga", "TIPO_CARGA", DS_TipoCarga, "CODIGO", "DESCRICAO");
         t->addWidget(cmbTipoCarga, 0, 1, 1, 3);
         t->addWidget(rotulo(tbsTransporte, "lblProdutoTit", QStringLiteral("Produto Predominante")), 1, 0);
         SpeedButton* botao = nullptr;
@@ -683,26 +678,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(QObject*) {
         campo("CAPACIDADE_CARGA").SetValue(lkVeiculo->Answer().columns.value(QStringLiteral("CAPACIDADE_CARGA")));
         SetActiveControl(DBEdit8);
     }
-    if (!vazio(campo("CODIGO_MOTORISTA")) || !vazio(campo("CODIGO_ENTREGADOR"))) return;
-    Sql s(S(Q_DR_EquipePadrao_SQL));
-    auto& q = s.Bind("CODIGO", campo("CODIGO_VEICULO").AsFloat()).Open();
-    const long long motorista = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
-    const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
-    if (motorista > 0 && entregador == 0) {
-        campo("CODIGO_MOTORISTA").SetAsInteger(motorista);
-        lkMotorista->Check();
-        campo("CODIGO_ENTREGADOR").Clear();
-        campo("ENTREGADOR_NOME").Clear();
-        lkEntregador->Check();
-    } else if (motorista != 0 || entregador != 0) {
-        campo("CODIGO_MOTORISTA").SetValue(motorista ? QVariant(motorista) : QVariant());
-        campo("CODIGO_ENTREGADOR").SetValue(entregador ? QVariant(entregador) : QVariant());
-        lkMotorista->Check();
-        lkEntregador->Check();
-    } else {
-        for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"}) campo(c).Clear();
-    }
-    if (!q.IsEmpty() && vazio(campo("PLACA_VEICULO"))) campo("PLACA_VEICULO").SetValue(q.Fields(2).Value());
+    billing::TF_Faturamento::AplicaEquipePadrao(rom(), *lkMotorista, *lkEntregador, false);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(QObject*) {

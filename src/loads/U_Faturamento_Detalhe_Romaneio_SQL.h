@@ -28,8 +28,6 @@ extern const char Q_DR_TransportadoraEmpresaMDFe_SQL[];
 extern const char Q_DR_NCMProduto_SQL[];
 // The GTIN of a product (CODIGO) for a company (CODIGO_EMPRESA).
 extern const char Q_DR_GTINProduto_SQL[];
-// The vehicle's default driver and deliverer and its plate (CODIGO).
-extern const char Q_DR_EquipePadrao_SQL[];
 // The cep of the customer of a load's first order by loading order (SEQUENCIAL_ROMANEIO).
 extern const char Q_DR_CepPrimeiroCliente_SQL[];
 // The product code and key of a product key (SEQUENCIAL_PRODUTO).
