@@ -440,3 +440,42 @@ TEST_F(DetalheTela, WeighingSearchPlateMatchAndARefusedWeighingIsNeverSaved) {
     });
     EXPECT_TRUE(script.Done());
 }
+
+TEST_F(DetalheTela, FreightActionOpensTheDetailInFreightModeAndSetsTheBillingButton) {
+    struct Caso {
+        const char* nome;
+        const char* itens;  // the load's items while the detail is open
+        bool faturavel;
+    };
+    const Caso casos[] = {
+        {"items with quantities", "UPDATE velmo_ven.item_pedido SET quantidade_faturar = quantidade_faturar", true},
+        {"no item with a quantity",
+         "UPDATE velmo_ven.item_pedido SET quantidade_peso = 0, quantidade_expedido = 0, quantidade_faturar = 0 "
+         "WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE sequencial_romaneio = 1)",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        velmo::executa_faturamento(0);
+        TF_Faturamento& f = *F_Faturamento;
+        for (auto* b : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) b->SetChecked(true);
+        ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioApto));
+        bool freteNaTela = false;
+        script.ExpectModal(kTela, [&](Form& tela) {
+            auto& t = static_cast<TF_Faturamento_Detalhe_Romaneio&>(tela);
+            freteNaTela = f.frete && !f.grava_romaneio;
+            EXPECT_TRUE(t.TBS_frete->TabVisible());
+            EXPECT_FALSE(t.GroupBox4->isVisibleTo(&t));
+            sql(c.itens);
+            t.B_Sair->Press();
+        });
+        f.PressKey(Qt::Key_T, Qt::ControlModifier);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(freteNaTela);
+        EXPECT_FALSE(f.frete);
+        EXPECT_EQ(f.b_faturar->isEnabled(), c.faturavel);
+        EXPECT_EQ(f.Faturar1->isEnabled(), c.faturavel);
+        EXPECT_FALSE(loads::F_Faturamento_Detalhe_Romaneio.Assigned());
+        f.Free();
+    }
+}
