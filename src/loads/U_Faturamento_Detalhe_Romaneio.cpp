@@ -548,6 +548,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         b_CalcularFrete->setVisible(parametro("CALCULA_FRETE_AUTOMATICO") != 0);
         PanelSetorEntrega->setVisible(parametro("CALCULA_FRETE_AUTOMATICO") != 0);
         Panel9->setVisible(vCodigoModalidadeFrete == 0 || vCodigoModalidadeFrete == 3);
+        b_FecharFrete->setVisible(parametro("VALIDAR_FRETE_PREV_REALIZADO") != 1);
     } else {
         Panel2->setVisible(true);
         GroupBox4->setVisible(true);
@@ -804,14 +805,25 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(QObject* sender, CloseAction& ac
     PLACA_VEICULO->SetEditMask(QString());
 }
 
-void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(QObject* sender, QChar& key) { TF_DetailGrid2::FormKeyPress(sender, key); }
-
 void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*) {
     if (pgc_dados_gerais->ActivePage() != TBS_frete || !TBS_frete->TabVisible()) return;
     DataSet& r = rom();
     if (r.Editing()) {
-        r.Post();
-        r.ApplyUpdates();
+        // Written as the save writes it: all of it or nothing.
+        platform::db::Database* conexao = fat().Q_Romaneio->database();
+        auto& banco = conexao ? *conexao : platform::db::Database::byName(QStringLiteral("Data_Base"));
+        const bool propria = !banco.inTransaction();
+        if (propria) banco.startTransaction();
+        try {
+            r.Post();
+            r.ApplyUpdates();
+            if (propria) banco.commit();
+        } catch (...) {
+            if (propria) banco.rollback();
+            r.Edit();
+            throw;
+        }
+        r.CommitUpdates();
         r.Edit();
     }
     Q_PesoBruto->Close();

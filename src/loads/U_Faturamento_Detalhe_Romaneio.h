@@ -69,7 +69,6 @@ public:
     // ---- handlers ----
     void FormShow(QObject* sender) override;
     void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
-    void FormKeyPress(QObject* sender, QChar& key) override;
     void B_GravaClick(QObject* sender) override;
     void pgc_dados_geraisChange(QObject* sender);
     void PageControl1Change(QObject* sender);

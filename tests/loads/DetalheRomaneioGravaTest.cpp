@@ -106,3 +106,23 @@ TEST_F(DetalheGrava, AnErrorWhileItIsOpenStillReleasesIt) {
     EXPECT_TRUE(erro.contains(QStringLiteral("Falha simulada na tela")));
     EXPECT_EQ(gravado("numero_certificado"), "");
 }
+
+TEST_F(DetalheGrava, TheFreightTabWritesThePendingHeaderFirstAndGoesOnEditing) {
+    velmo::executa_faturamento(0);
+    TF_Faturamento& f = *F_Faturamento;
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioApto));
+    script.ExpectModal("F_Faturamento_Detalhe_Romaneio", [&](Form& tela) {
+        auto& t = static_cast<TF_Faturamento_Detalhe_Romaneio&>(tela);
+        t.DBEdit1->TypeText(QStringLiteral("CSN-2208"));
+        t.DBEdit1->CommitPendingEdit();
+        t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
+        EXPECT_EQ(gravado("numero_certificado"), "CSN-2208");
+        EXPECT_TRUE(f.Q_Romaneio->Editing());
+        EXPECT_FALSE(t.Q_PesoBruto->IsEmpty());
+        t.B_Sair->Press();
+    });
+    f.PressKey(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(gravado("numero_certificado"), "CSN-2208");
+}
