@@ -218,6 +218,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
         n->addWidget(rotulo(PanelNumeroRomaneio, "lblModalidade", QStringLiteral("Modalidade Frete")), 1, 0);
         DBModalidadeFrete = combo(PanelNumeroRomaneio, "DBModalidadeFrete", "CODIGO_MODALIDADE_FRETE", DS_ModalidadePadrao,
                                   "CODIGO_MODALIDADE_FRETE", "DESCRICAO");
+        DBModalidadeFrete->setMinimumWidth(240);
         n->addWidget(DBModalidadeFrete, 1, 1);
         n->addWidget(LabelCarregamento = rotulo(PanelNumeroRomaneio, "LabelCarregamento", QStringLiteral("Carregamento")), 1, 2);
         n->addWidget(DBEditCarregamento = edit(PanelNumeroRomaneio, "DBEditCarregamento", "CARREGAMENTO"), 1, 3);
@@ -288,6 +289,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
 
     PageControl1 = new PageControl(TBS_dados_gerais, QStringLiteral("PageControl1"));
     gerais->addWidget(PageControl1, 1);
+    // Without the tabs the panels keep their height and the room goes below them.
+    gerais->addStretch();
     TabPedidoSemLeitor = PageControl1->AddPage(QStringLiteral("TabPedidoSemLeitor"), QStringLiteral("Pedidos Sem Leitor"));
     TabPedidoSemLeitorDastrova = PageControl1->AddPage(QStringLiteral("TabPedidoSemLeitorDastrova"), QStringLiteral("Pedido Sem Leitor"));
     TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Fretes por Pedido"));
@@ -495,6 +498,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     FirstTabField = DBEdit2;
     vCodigoVeiculoOld = campo("CODIGO_VEICULO").AsFloat();
     TF_DetailGrid2::FormShow(sender);
+    // The names the load row already holds; the exits read them again only when a code changes.
+    const std::pair<LookupField*, const char*> nomes[] = {
+        {lkVeiculo, "VEICULO_DESCRICAO"}, {lkMotorista, "MOTORISTA_NOME"}, {lkEntregador, "ENTREGADOR_NOME"},
+        {lkEntregador2, "ENTREGADOR_NOME2"}, {lkSetorEntrega, "DESCRICAO_SETOR_ENTREGA"}, {lkProduto, "DESC_PRODUTO"}};
+    for (const auto& [lk, nome] : nomes) lk->Description()->setText(campo(nome).AsString());
     // 3
     const bool semNotas = campo("NOTAS_FISCAIS").AsFloat() <= 0;
     for (Panel* p : {Panel1, Panel2, Panel5}) p->setEnabled(semNotas);
@@ -591,7 +599,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     const bool selo = parametro("UTILIZA_SELO_FISCAL") == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label44, DBEdit16, DBEdit19, Label45, DBEdit20}) w->setVisible(selo);
     // 16: the credit-history update comes with the items without reader.
-    DBEdit2Exit(DBEdit2);
+    lkTransportadora->Check();
     // 17
     TabExpedicaoArmazem->SetTabVisible(false);
     // 18
@@ -635,7 +643,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         PageControl1->SetActivePage(tbsTransporte);
     }
     HabilitaCamposNotasEmitidas();
-    DBEdit2Exit(DBEdit2);
+    lkTransportadora->Check();
     if (DBEdit2->isEnabled() && DBEdit2->isVisibleTo(this)) SetActiveControl(DBEdit2);
     // 27
     btnEncerrar->setEnabled(vazio(campo("DATA_FATURAMENTO")));
