@@ -1,6 +1,7 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -409,15 +410,13 @@ QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString& uf) 
 }
 
 QString TF_Faturamento_Detalhe_Romaneio::MascaraEdicao(const QString& mascara) {
-    // l optional letter, 9 optional digit, a optional letter or digit.
-    QString qt;
-    for (QChar c : mascara) {
-        if (c == u'l') qt += u'a';
-        else if (c == u'9') qt += u'0';
-        else if (c == u'a') qt += u'n';
-        else qt += c;
-    }
-    return qt;
+    // Letters (L, l), letters or digits (A, a), any character (C, c), digits (0, 9) as required
+    // and optional ones; what follows ";" says how the value is kept, not what is typed.
+    static const QHash<QChar, QChar> qt{{u'L', u'A'}, {u'l', u'a'}, {u'A', u'N'}, {u'a', u'n'}, {u'C', u'X'},
+                                        {u'c', u'x'}, {u'0', u'9'}, {u'9', u'0'}};
+    QString saida;
+    for (QChar c : mascara.section(u';', 0, 0)) saida += qt.value(c, c);
+    return saida;
 }
 
 void TF_Faturamento_Detalhe_Romaneio::removeMascarasPlaca() {
@@ -490,7 +489,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     billing::TF_Faturamento& f = fat();
     const double empresa = campo("CODIGO_EMPRESA").AsFloat();
     const double romaneio = campo("SEQUENCIAL_ROMANEIO").AsFloat();
-    // 1-2
     PLACA_VEICULO->SetEditMask(MascaraEdicao(RetornaMascaraPlaca(campo("UF_PLACA").AsString().trimmed())));
     pgc_dados_gerais->SetActivePage(TBS_dados_gerais);
     PageControl1->setCurrentIndex(0);
@@ -503,12 +501,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         {lkVeiculo, "VEICULO_DESCRICAO"}, {lkMotorista, "MOTORISTA_NOME"}, {lkEntregador, "ENTREGADOR_NOME"},
         {lkEntregador2, "ENTREGADOR_NOME2"}, {lkSetorEntrega, "DESCRICAO_SETOR_ENTREGA"}, {lkProduto, "DESC_PRODUTO"}};
     for (const auto& [lk, nome] : nomes) lk->Description()->setText(campo(nome).AsString());
-    // 3
     const bool semNotas = campo("NOTAS_FISCAIS").AsFloat() <= 0;
     for (Panel* p : {Panel1, Panel2, Panel5}) p->setEnabled(semNotas);
     B_importar->setEnabled(f.cbPendentes->Checked());
     vExecutouAtualizacaoLimiteCredCliente = false;
-    // 4
     auto abre = [](Query* q, std::initializer_list<std::pair<const char*, QVariant>> params) {
         q->Close();
         for (const auto& [nome, valor] : params) q->ParamByName(QString::fromLatin1(nome)).setValue(valor);
@@ -521,15 +517,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     abre(Q_PesoBruto, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     abre(Q_Pesagem, {{"CODIGO_EMPRESA", empresa}, {"PLACA", campo("PLACA_VEICULO").AsString()}, {"DATA_SAIDA", campo("DATA_SAIDA").Value()}});
     MASK_CNPJ = velmo::RetornaConfig(QStringLiteral("MASCARA_CNPJ")).toString();
-    // 5
     v_pedido_exportacao = false;
     if (Q_Parametros->FieldByName(QStringLiteral("CODIGO_PAIS")).AsInteger() != 55) removeMascarasPlaca();
-    // 6
     const bool tipoOperacao = parametro("ATIVAR_INTEGRACAO_MULTI_CTE") == 1 || parametroTexto("LAYOUT_INTEGRACAO") == QLatin1String("A");
     if (tipoOperacao) abre(Q_TIpoOperacaoTransportadora, {});
     lblTipoOperacao->setVisible(tipoOperacao);
     cmbTipoOperacaoTransportadora->setVisible(tipoOperacao);
-    // 7
     abre(Q_Cliente, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     if (!Q_Cliente->IsEmpty()) {
         const QString tipo = Q_Cliente->FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString();
@@ -538,15 +531,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     }
     for (Q_Cliente->First(); !Q_Cliente->Eof(); Q_Cliente->Next())
         if (Q_Cliente->FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("E")) removeMascarasPlaca();
-    // 8
     if (!Q_ParametrosExportacao->IsEmpty() && !Q_ParametrosExportacao->FieldByName(QStringLiteral("MASCARA_NUMERO_CONTAINER")).AsString().isEmpty())
-        NUMERO_CONTAINER->SetEditMask(Q_ParametrosExportacao->FieldByName(QStringLiteral("MASCARA_NUMERO_CONTAINER")).AsString());
-    // 9
+        NUMERO_CONTAINER->SetEditMask(MascaraEdicao(Q_ParametrosExportacao->FieldByName(QStringLiteral("MASCARA_NUMERO_CONTAINER")).AsString()));
     const bool comPesagem = !vazio(campo("ID_PESAGEM"));
     PLACA_VEICULO->setEnabled(!comPesagem);
     DBCB_UF->setEnabled(!comPesagem);
     if (comPesagem && vazio(campo("PLACA_VEICULO"))) DBEdit13Exit(DBEdit13);
-    // 10
     if (f.frete) {
         CheckBox1->setVisible(false);
         b_ImportaPesos->setVisible(false);
@@ -569,7 +559,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         vRamoAtividade = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.EMPRESA"), QStringLiteral("RAMO_ATIVIDADE"),
                                                   QStringLiteral("CODIGO_EMPRESA"), QString(), empresa).toString();
     }
-    // 11
     vMetodoExpedicao = velmo::RetornaConfig(QStringLiteral("METODO_EXPEDICAO")).toString();
     vUtilizaReplicacaoDados = velmo::RetornaConfig(QStringLiteral("UTILIZA_REPLICACAO_DADOS"));
     try {
@@ -579,10 +568,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     } catch (const std::exception&) {
         vUtilizaLimiteCreditoRpl = 0;
     }
-    // 12-13: the items without reader and the box import come with their own topics.
+    // The items without reader and the box import come with their own topics.
     CheckBox1->setVisible(false);
     if (!f.frete) b_ImportaPesos->setVisible(false);
-    // 14
     abre(Q_Container, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     const QString paisEmpresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toString();
     if (!Q_Container->IsEmpty() || paisEmpresa == QLatin1String("5860")) {
@@ -591,24 +579,20 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     } else {
         Panel5->setVisible(false);
     }
-    // 15
     const bool csn = parametro("UTILIZA_CONTROLE_CSN") == 1 && !f.frete;
     TabSheet3->SetTabVisible(false);  // the certificates come with their own topic
     LabelCarregamento->setVisible(csn);
     DBEditCarregamento->setVisible(csn);
     const bool selo = parametro("UTILIZA_SELO_FISCAL") == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label44, DBEdit16, DBEdit19, Label45, DBEdit20}) w->setVisible(selo);
-    // 16: the credit-history update comes with the items without reader.
+    // The credit-history update comes with the items without reader.
     lkTransportadora->Check();
-    // 17
     TabExpedicaoArmazem->SetTabVisible(false);
-    // 18
     if (f.Q_Parametros->Active() && f.Q_Parametros->FieldByName(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")).AsInteger() == 1 && comPesagem)
         for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, btn_pesagem, PLACA_VEICULO, DBCB_UF}) {
             w->setEnabled(false);
             SetColor(w, clMenu());
         }
-    // 19
     abre(Q_PermissaoFuncionario, {{"USUARIO", usuario.trimmed()}});
     const bool ganchos = !Q_PermissaoFuncionario->IsEmpty() && Q_PermissaoFuncionario->Fields(0).AsInteger() != 0;
     const bool pallets = !Q_PermissaoFuncionario->IsEmpty() && Q_PermissaoFuncionario->Fields(1).AsInteger() != 0;
@@ -616,22 +600,19 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     SetColor(DBEditGanchos, ganchos ? clWindow() : clBtnFace());
     DBEdit5->setEnabled(pallets);
     SetColor(DBEdit5, pallets ? clWindow() : clBtnFace());
-    // 20
     abre(Q_UF, {});
-    // 22
     Q_ModalidadePadrao->Close();
     Q_ModalidadePadrao->ParamByName(QStringLiteral("PRIMEIRO_DIGITO_VERSAO")).setValue(parametroTexto("VERSAO_XML_NFE").left(1).toInt());
     Q_ModalidadePadrao->Open();
     if (vazio(campo("CODIGO_MODALIDADE_FRETE")) && !Q_ModalidadePadrao->IsEmpty())
         campo("CODIGO_MODALIDADE_FRETE").SetValue(Q_ModalidadePadrao->Fields(0).Value());
-    // 23: no items-without-reader tab until its topic.
+    // No items-without-reader tab until its topic.
     TabPedidoSemLeitor->SetTabVisible(false);
     TabPedidoSemLeitorDastrova->SetTabVisible(false);
     TabSheet2->SetTabVisible(false);
     TabFreteAutomatico->SetTabVisible(false);
     tabRemessaFormacaoLote->SetTabVisible(false);
     tabRemessaContaOrdem->SetTabVisible(false);
-    // 24-26
     AjustaAlturaTela();
     if (tbsTransporte->TabVisible()) {
         abre(Q_TipoCarga, {});
@@ -645,12 +626,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     HabilitaCamposNotasEmitidas();
     lkTransportadora->Check();
     if (DBEdit2->isEnabled() && DBEdit2->isVisibleTo(this)) SetActiveControl(DBEdit2);
-    // 27
     btnEncerrar->setEnabled(vazio(campo("DATA_FATURAMENTO")));
     AtualizaSituacaoEncerramento(campo("NUMERO_LACRE").AsString());
-    // 29
     btnControlePallet->setVisible(campo("ATIVAR_CONTROLE_PALLET").AsInteger() == 1);
-    // 31
     QApplication::processEvents();
 }
 

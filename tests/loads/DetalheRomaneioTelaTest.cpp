@@ -85,7 +85,7 @@ TEST_F(DetalheTela, ShowFollowsTheLoadItsCustomersAndTheSettings) {
         {"a load without invoices is editable, with plate masks", demo::RomaneioApto, [](auto&) {},
          [](TF_Faturamento_Detalhe_Romaneio& t) {
              for (Panel* p : {t.Panel1, t.Panel2}) EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
-             EXPECT_FALSE(t.PLACA_VEICULO->inputMask().isEmpty());
+             EXPECT_TRUE(t.PLACA_VEICULO->inputMask().startsWith(QStringLiteral("aaa 0n00"))) << t.PLACA_VEICULO->inputMask().toStdString();
              EXPECT_TRUE(corDe(t.DBEdit6, clWindow()));
              EXPECT_FALSE(t.Panel5->isVisibleTo(&t));
              EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));  // its seal is filled
@@ -477,5 +477,24 @@ TEST_F(DetalheTela, FreightActionOpensTheDetailInFreightModeAndSetsTheBillingBut
         EXPECT_EQ(f.Faturar1->isEnabled(), c.faturavel);
         EXPECT_FALSE(loads::F_Faturamento_Detalhe_Romaneio.Assigned());
         f.Free();
+    }
+}
+
+TEST(DetalheMascara, PlateAndContainerMasksBecomeTheEditsNotation) {
+    const struct {
+        const char* uf;
+        const char* mascara;
+    } placas[] = {{"PR", "lll 9a99"}, {"SP", "lll 9a99"}, {"", "lll9a99"}, {"XX", "lll9a99"}};
+    for (const auto& p : placas) {
+        SCOPED_TRACE(p.uf);
+        EXPECT_EQ(TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(QString::fromLatin1(p.uf)), QString::fromLatin1(p.mascara));
+    }
+    const struct {
+        const char* de;
+        const char* para;
+    } mascaras[] = {{"lll 9a99", "aaa 0n00"}, {"LLLL 000000-0;1;_", "AAAA 999999-9"}, {"AaCc", "NnXx"}};
+    for (const auto& m : mascaras) {
+        SCOPED_TRACE(m.de);
+        EXPECT_EQ(TF_Faturamento_Detalhe_Romaneio::MascaraEdicao(QString::fromLatin1(m.de)), QString::fromLatin1(m.para));
     }
 }
