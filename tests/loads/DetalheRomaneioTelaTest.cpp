@@ -137,6 +137,27 @@ TEST_F(DetalheTela, ShowFollowsTheLoadItsCustomersAndTheSettings) {
                    "WHERE codigo_empresa = 1) WHERE sequencial_transportadora = 2");
          },
          [](TF_Faturamento_Detalhe_Romaneio& t) { EXPECT_TRUE(t.tbsTransporte->TabVisible()); }},
+        {"a carrier that issues transport documents shows the CT-e order", demo::RomaneioApto,
+         [](auto& d) { d.sql("UPDATE velmo_ven.transportadora SET gerar_conhecimento_transporte = 1 WHERE sequencial_transportadora = 1"); },
+         [](TF_Faturamento_Detalhe_Romaneio& t) {
+             EXPECT_TRUE(t.edtPedidoCTe->isVisibleTo(&t));
+             EXPECT_EQ(t.lkTransportadora->Description()->text(), QStringLiteral("Transportadora Rodo Sul Ltda"));
+         }},
+        {"one that does not hides it", demo::RomaneioApto, [](auto&) {},
+         [](TF_Faturamento_Detalhe_Romaneio& t) { EXPECT_FALSE(t.edtPedidoCTe->isVisibleTo(&t)); }},
+        {"the transport tab takes the company's defaults", demo::RomaneioApto,
+         [](auto& d) {
+             d.sql(parametros::vendas({{"tipo_carga", "03"}, {"preencher_cep_automaticamente", 1}}, demo::Empresa));
+             d.sql("UPDATE velmo_ven.romaneio SET tipo_carga = NULL, cep_final = NULL WHERE sequencial_romaneio = 1");
+         },
+         [](TF_Faturamento_Detalhe_Romaneio& t) {
+             auto& r = *F_Faturamento->Q_Romaneio;
+             EXPECT_EQ(r.FieldByName("TIPO_CARGA").AsString(), QStringLiteral("03"));
+             EXPECT_EQ(r.FieldByName("CEP_FINAL").AsString(),
+                       velmo::DataModule_Library->Database1->scalar("SELECT c.cep FROM velmo_fin.cliente c JOIN velmo_ven.pedido p ON p.codigo_cliente = "
+                                                  "c.codigo_cliente WHERE p.sequencial_romaneio = 1 ORDER BY p.ordem_carregamento LIMIT 1").toString());
+             EXPECT_EQ(t.cmbTipoCarga->currentText(), QStringLiteral("03 - Frigorificada"));
+         }},
         {"hooks allowed, pallets not", demo::RomaneioApto, [](auto& d) { d.funcionario(1, 0); },
          [](TF_Faturamento_Detalhe_Romaneio& t) {
              EXPECT_TRUE(t.DBEditGanchos->isEnabled());
