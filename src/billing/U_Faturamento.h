@@ -255,6 +255,10 @@ public:
     void btnCancelaRomaneioClick(QObject* sender);
     // What follows an accepted vehicle: its capacity, the focus on the driver, the default crew.
     void DBEdit7Exit(QObject* sender);
+    // A load row with neither driver nor deliverer 1 takes its vehicle's default crew (checked
+    // through their lookups), and an empty plate the vehicle's (with its state when `copiaUf`).
+    static void AplicaEquipePadrao(platform::db::DataSet& rom, platform::ui::LookupField& lkMotorista,
+                                   platform::ui::LookupField& lkEntregador, bool copiaUf);
     void Q_RomaneioTMPNewRecord(platform::db::DataSet& ds);
     void Q_RomaneioTMPAfterEdit(platform::db::DataSet& ds);
     void Q_RomaneiosNaoFaturadosBeforeOpen(platform::db::DataSet& ds);
@@ -279,12 +283,19 @@ public:
     // ---- the load list's other actions and the checks of every post of its rows ----
     void b_fechamentoClick(QObject* sender);
     void b_freteClick(QObject* sender);
+    // Some order of the load charges its freight to the customer.
+    bool cobrarFreteCliente(double sequencialRomaneio);
+    // The load was closed by a slaughter transfer order (after saying so): nothing may touch it.
+    bool RomaneioOrdemTransferenciaAbate(double sequencial_romaneio);
+    // Opens the load detail on the current load row; the global is cleared however it ends.
+    bool abreDetalheRomaneio();
+    bool romaneioTemQuantidades(double romaneio);
     void Q_RomaneioBeforeEdit(platform::db::DataSet& ds);
     void Q_RomaneioBeforePost(platform::db::DataSet& ds);
     void Q_RomaneioAfterPost(platform::db::DataSet& ds);
     void cxRomaneioPropertiesEditValueChanged(QObject* sender);
-    // The load detail screen, while it exists (not in this build: it stays null).
-    platform::ui::Form* F_Faturamento_Detalhe_Romaneio = nullptr;
+    // The load detail screen while it exists (it clears itself when freed).
+    platform::ui::GlobalForm<platform::ui::Form> F_Faturamento_Detalhe_Romaneio;
     // Set up by the screen's construction.
     void montaRomaneio();
 

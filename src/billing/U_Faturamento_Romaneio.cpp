@@ -925,30 +925,33 @@ void TF_Faturamento::DBEdit7Exit(QObject*) {
         rom.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).SetValue(lkVeiculo->Answer().columns.value(QStringLiteral("CAPACIDADE_CARGA")));
         SetActiveControl(DBEdit8);
     }
+    AplicaEquipePadrao(rom, *lkMotorista, *lkEntregador, true);
+}
+
+void TF_Faturamento::AplicaEquipePadrao(DataSet& rom, LookupField& lkMotorista, LookupField& lkEntregador, bool copiaUf) {
     if (!vazio(rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA"))) || !vazio(rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")))) return;
-    // The vehicle's default crew fills an empty one.
     Sql s(QString::fromUtf8(Q_EquipamentoPadrao_SQL));
-    auto& q = s.Bind("CODIGO", codigo.AsInteger()).Open();
+    auto& q = s.Bind("CODIGO", rom.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsInteger()).Open();
     const long long motorista = q.IsEmpty() ? 0 : q.Fields(0).AsInteger();
     const long long entregador = q.IsEmpty() ? 0 : q.Fields(1).AsInteger();
     if (motorista > 0 && entregador == 0) {
         rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetAsInteger(motorista);
-        lkMotorista->Check();
+        lkMotorista.Check();
         rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).Clear();
-        lkEntregador->Check();
+        lkEntregador.Check();
         rom.FieldByName(QStringLiteral("ENTREGADOR_NOME")).Clear();
     } else if (motorista != 0 || entregador != 0) {
         rom.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).SetValue(motorista ? QVariant(motorista) : QVariant());
         rom.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).SetValue(entregador ? QVariant(entregador) : QVariant());
-        lkMotorista->Check();
-        lkEntregador->Check();
+        lkMotorista.Check();
+        lkEntregador.Check();
     } else {
         for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "MOTORISTA_NOME", "ENTREGADOR_NOME"})
             rom.FieldByName(QString::fromLatin1(c)).Clear();
     }
     if (!q.IsEmpty() && vazio(rom.FieldByName(QStringLiteral("PLACA_VEICULO")))) {
         rom.FieldByName(QStringLiteral("PLACA_VEICULO")).SetValue(q.Fields(2).Value());
-        rom.FieldByName(QStringLiteral("UF_PLACA")).SetValue(q.Fields(3).Value());
+        if (copiaUf) rom.FieldByName(QStringLiteral("UF_PLACA")).SetValue(q.Fields(3).Value());
     }
 }
 
@@ -976,6 +979,7 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
             if (!ok) modalidade = 0;
         }
     if (!Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio)) return;
+    if (RomaneioOrdemTransferenciaAbate(romaneio.toDouble())) return;
     if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
         Sql s(QString::fromUtf8(Q_ItensLeitorAbertos_SQL));
         if (!s.Bind("romaneio", romaneio).Open().IsEmpty()) {
@@ -984,12 +988,13 @@ void TF_Faturamento::b_fechamentoClick(QObject*) {
             rtl::Abort();
         }
     }
-    frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 && modalidade == 0;
+    frete = Q_Parametros->Active() && parametroInteiro(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
+            (modalidade == 0 || (modalidade == 3 && cobrarFreteCliente(romaneio.toDouble())));
     // Off only once the checks have passed: a refused closing leaves the timer as it was.
     Timer1->SetEnabled(false);
     if (frete) grava_romaneio = false;
-    if (platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio}))
-        LocalizaRomaneio(romaneio.toDouble());
+    if (abreDetalheRomaneio()) LocalizaRomaneio(romaneio.toDouble());
+    if (romaneioTemQuantidades(romaneio.toDouble())) AtualizaBotoesRomaneio();
     ligaTimerSeAutomatico();
 }
 
@@ -997,8 +1002,22 @@ void TF_Faturamento::b_freteClick(QObject*) {
     rtl::FlagUp freteAberto{frete};
     grava_romaneio = false;
     Timer1->SetEnabled(false);
-    platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
+    abreDetalheRomaneio();
+    const bool faturavel = Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() &&
+                           romaneioTemQuantidades(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+    b_faturar->setEnabled(faturavel);
+    Faturar1->setEnabled(faturavel);
     ligaTimerSeAutomatico();
+}
+
+bool TF_Faturamento::abreDetalheRomaneio() {
+    rtl::ScopeExit limpa{[this] { F_Faturamento_Detalhe_Romaneio.Clear(); }};
+    return platform::ui::ScreenRegistry::Open(velmo::telas::kDetalheRomaneio, nullptr, velmo::telas::AlteraRegistro{Q_Romaneio});
+}
+
+bool TF_Faturamento::romaneioTemQuantidades(double romaneio) {
+    Sql s(QString::fromUtf8(Q_ItensComQuantidade_SQL));
+    return s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0;
 }
 
 // ---- the checks of every post of a load-list row -----------------------------------------

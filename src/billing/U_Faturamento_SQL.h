@@ -213,5 +213,7 @@ extern const char Q_NotaRetornoArmazem_SQL[];
 extern const char Q_VeiculoRomaneio_SQL[];
 // How many orders of a load (ROMANEIO) ship pallets but declare none.
 extern const char Q_PalletsRomaneio_SQL[];
+// How many items of a load (ROMANEIO) or of its child loads have a weight, shipped or billed quantity.
+extern const char Q_ItensComQuantidade_SQL[];
 
 }  // namespace billing

@@ -197,6 +197,12 @@ void TDetailGrid::NovoRegistro(platform::db::Query*& MTable) {
 }
 
 void TDetailGrid::AlteraRegistro(platform::db::Query*& MTable) {
+    PreparaAlteracao(MTable);
+    ShowModal();
+    if (editando(MainTable)) MainTable->Cancel();
+}
+
+void TDetailGrid::PreparaAlteracao(platform::db::Query*& MTable) {
     MainTable = MTable;
     const Direitos d = LeDireitos();
     NO_Insert = d.NO_Insert;
@@ -205,8 +211,6 @@ void TDetailGrid::AlteraRegistro(platform::db::Query*& MTable) {
     if (!OnShow && !SavedObjects.empty()) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
     Altera();
-    ShowModal();
-    if (editando(MainTable)) MainTable->Cancel();
 }
 
 void TDetailGrid::ConsultaRegistro(platform::db::Query*& MTable) {

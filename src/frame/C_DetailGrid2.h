@@ -39,6 +39,8 @@ public:
 
     void NovoRegistro(platform::db::Query*& MTable);
     void AlteraRegistro(platform::db::Query*& MTable);
+    // What AlteraRegistro does before it shows the screen, for a screen shown by its opener.
+    void PreparaAlteracao(platform::db::Query*& MTable);
     void ConsultaRegistro(platform::db::Query*& MTable);
     virtual void Novo();
     virtual void Altera();

@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Biblioteca.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -23,6 +24,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     billing::RegistraDistribuicaoMarchant();
     billing::RegistraDistribuicaoMarchantPeso();
     billing::RegistraGeraNotaSaida();
+    loads::RegistraDetalheRomaneio();
     velmo::executa_faturamento(modal);
 }
 
