@@ -1,0 +1,298 @@
+// Orders of the browser put on loads (on a clone of the demo data: every action commits), with
+// the browser's state filled by hand: company 3 of the simplified expedition, its orders 201 to
+// 207 closed, and two butcher-agent orders (2701, 2702) of the agent's own customer.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <thread>
+
+#include "billing/FaturamentoTeste.h"
+#include "frame/U_VELMO.h"
+#include "loads/U_AdicionaPedidoRomaneio.h"
+#include "loads/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "fixtures/TestDb.h"
+#include "platform/db/Database.h"
+#include "platform/db/SqlCatalog.h"
+#include "platform/rtl/Abort.h"
+
+using namespace platform::ui;
+using loads::TF_AdicionaPedidoRomaneio;
+
+namespace {
+
+const char kDados[] = R"SQL(
+UPDATE velmo_ven.pedido SET fechado = 1 WHERE codigo_empresa = 3;
+INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+       sequencial_categoria_pedido, sequencial_regiao_venda, situacao, fechado, codigo_modalidade_frete, data_emissao)
+SELECT s, s + 20000, 3, 8, 2, 1, 1, 'A', 1, 0, date_trunc('day', velmo.sysdate()) FROM unnest(ARRAY[2701, 2702]) s;
+INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+       quantidade_peso, expedido, modo_embarque, tipo_unidade_medida, valor_unitario)
+SELECT s * 10 + 1, s, 1, 100, 100, 0, 'B', 'P', 10 FROM unnest(ARRAY[2701, 2702]) s;
+UPDATE velmo_fin.regiao_venda SET nome = descricao;
+)SQL";
+
+}  // namespace
+
+class AdicionaPedidoRomaneio : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        adminSql(kDados);
+        usuario = db().scalar("SELECT CAST(upper(session_user) AS text)").toString();
+        digitacao.empresa = 3;
+        const QDate hoje = db().scalar("SELECT CAST(velmo.sysdate() AS date)").toDate();
+        digitacao.data = digitacao.dataEdit = hoje.addDays(-30);
+        digitacao.dataFinal = digitacao.dataFinalEdit = hoje;
+        digitacao.vFiltro_digitacao_pedido = QStringLiteral("R");
+    }
+    void TearDown() override {
+        if (tela) tela->Free();
+        BibliotecaClonada::TearDown();
+    }
+    TF_AdicionaPedidoRomaneio& abre() {
+        tela = Form::Create<TF_AdicionaPedidoRomaneio>(nullptr, digitacao);
+        tela->Show();
+        tela->FormShow(tela);
+        return *tela;
+    }
+    // Picks the rows of these orders in a grid, in this order, as a Ctrl+click would.
+    static void seleciona(Grid& g, std::initializer_list<long long> pedidos) {
+        g.View()->clearSelection();
+        for (long long p : pedidos)
+            for (int r = 0; r < g.ViewRowCount(); ++r)
+                if (g.ViewValue(r, "SEQUENCIAL_PEDIDO").toLongLong() == p)
+                    g.View()->selectionModel()->select(g.View()->model()->index(r, 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    static bool clica(Button* b) {
+        try {
+            b->Click();
+        } catch (const rtl::EAbort&) {
+            return false;
+        }
+        return true;
+    }
+    QString valor(const QString& sql) { return db().scalar(sql).toString(); }
+    // "pedido:load:order" of the orders, by key.
+    QString carga(const QString& pedidos) {
+        return valor("SELECT string_agg(sequencial_pedido || ':' || COALESCE(CAST(sequencial_romaneio AS text), '-') || ':' || "
+                     "COALESCE(CAST(ordem_carregamento AS text), '-'), ' ' ORDER BY sequencial_pedido) FROM velmo_ven.pedido "
+                     "WHERE sequencial_pedido IN (" + pedidos + ")");
+    }
+    long long romaneiosDoUsuario() {
+        return db().scalar("SELECT count(*) FROM velmo_ven.romaneio WHERE usuario_visto = upper(session_user)").toLongLong();
+    }
+    QStringList linhas(Grid& g) {
+        QStringList l;
+        for (int r = 0; r < g.ViewRowCount(); ++r) l << g.ViewText(r, "NUMERO_PEDIDO");
+        return l;
+    }
+
+    orders::DigitacaoPedido digitacao;
+    TF_AdicionaPedidoRomaneio* tela = nullptr;
+    QString usuario;
+};
+
+TEST_F(AdicionaPedidoRomaneio, TheListShowsTheClosedOrdersOnNoLoadAndAddingCreatesTheUsersLoad) {
+    auto& f = abre();
+    EXPECT_EQ(f.DBGrid1->ViewRowCount(), 9);
+    EXPECT_FALSE(f.b_Enviar->isEnabled());
+    seleciona(*f.DBGrid1, {206, 205});
+    ASSERT_TRUE(clica(f.b_Adiciona));
+    const QString romaneio = f.sequencial_romaneio;
+    ASSERT_FALSE(romaneio.isEmpty());
+    EXPECT_EQ(carga("205,206"), "205:" + romaneio + ":1 206:" + romaneio + ":2");
+    EXPECT_EQ(valor("SELECT usuario_visto || '/' || codigo_empresa || '/' || codigo_modalidade_frete FROM velmo_ven.romaneio "
+                    "WHERE sequencial_romaneio = " + romaneio),
+              usuario + "/3/0");
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_romaneio = " + romaneio +
+                    " AND usuario_inclusao_romaneio = upper(session_user) AND data_inclusao_romaneio IS NOT NULL"), "2");
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"20205", "20206"}));
+    EXPECT_EQ(f.DBGrid1->ViewRowCount(), 7);
+    EXPECT_EQ(f.Label4->text(), "2");
+    EXPECT_TRUE(f.Label5->text().endsWith(" KG"));
+    EXPECT_FALSE(f.B_Sair->isEnabled());
+    EXPECT_TRUE(f.b_Enviar->isEnabled());
+    EXPECT_EQ(f.GroupBox2->Caption(), " Romaneio Número - " + romaneio);
+
+    // Up and down swap neighbours; each move commits by itself.
+    ASSERT_TRUE(f.Q_Pedido_Romaneio->Locate("SEQUENCIAL_PEDIDO", 206));
+    ASSERT_TRUE(clica(f.b_Sobe));
+    EXPECT_EQ(carga("205,206"), "205:" + romaneio + ":2 206:" + romaneio + ":1");
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"20206", "20205"}));
+    EXPECT_EQ(f.Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 206);
+    ASSERT_TRUE(clica(f.b_Desce));
+    EXPECT_EQ(carga("205,206"), "205:" + romaneio + ":1 206:" + romaneio + ":2");
+
+    // Removing the last orders deletes the user's emptied load.
+    seleciona(*f.DBGrid2, {205});
+    ASSERT_TRUE(clica(f.b_Remove));
+    EXPECT_EQ(carga("205,206"), "205:-:0 206:" + romaneio + ":1");
+    seleciona(*f.DBGrid2, {206});
+    ASSERT_TRUE(clica(f.b_Remove));
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio), "0");
+    EXPECT_TRUE(f.sequencial_romaneio.isEmpty());
+    EXPECT_TRUE(f.B_Sair->isEnabled());
+    EXPECT_EQ(f.Label4->text(), "0");
+}
+
+TEST_F(AdicionaPedidoRomaneio, ButcherAgentOrdersGoOnALoadOfTheirOwn) {
+    struct Caso {
+        const char* nome;
+        std::initializer_list<long long> selecao;
+        const char* mensagem;  // the error or the information shown
+        bool adicionou;
+        const char* pedidos;   // the orders then on the new load, by key
+    } casos[] = {
+        {"one alone", {2701}, nullptr, true, "2701"},
+        {"two alone", {2701, 2702}, "É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant !", false, ""},
+        {"one among ordinary orders", {205, 2702, 207},
+         "É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 2702, não serão incluidos",
+         true, "205,207"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& f = abre();
+        seleciona(*f.DBGrid1, c.selecao);
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+        EXPECT_EQ(clica(f.b_Adiciona), c.adicionou);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(valor("SELECT COALESCE(string_agg(CAST(sequencial_pedido AS text), ',' ORDER BY sequencial_pedido), '') "
+                        "FROM velmo_ven.pedido WHERE sequencial_romaneio = " + (f.sequencial_romaneio.isEmpty() ? "-1" : f.sequencial_romaneio)),
+                  c.pedidos);
+        if (c.adicionou && QString::fromUtf8(c.pedidos) == "205,207") {
+            // The load shown may take no butcher-agent order either.
+            seleciona(*f.DBGrid1, {2702});
+            script.Expect("MessageDlg", "Os pedidos: 2702, não serão incluidos no romaneio!", int(mrOk));
+            EXPECT_FALSE(clica(f.b_Adiciona));
+        }
+        // Back to the start: the orders off their loads, the loads gone.
+        adminSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL, ordem_carregamento = NULL WHERE codigo_empresa = 3 "
+                 "AND sequencial_romaneio IN (SELECT sequencial_romaneio FROM velmo_ven.romaneio WHERE usuario_visto = '" +
+                 usuario.toStdString() + "'); DELETE FROM velmo_ven.romaneio WHERE usuario_visto = '" + usuario.toStdString() + "';");
+        tela->Free();
+        tela = nullptr;
+    }
+}
+
+TEST_F(AdicionaPedidoRomaneio, APickedLoadHoldingAButcherOrderIsRefusedBeforeAnyWrite) {
+    // Load 2790 of region 1, granted to this user, holds butcher order 2701.
+    adminSql("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto, sequencial_regiao_venda) "
+             "VALUES (2790, 3, 'OUTRA', 1); UPDATE velmo_ven.pedido SET sequencial_romaneio = 2790 WHERE sequencial_pedido = 2701; "
+             "INSERT INTO velmo_fin.regiao_usuario VALUES (1, '" + usuario.toStdString() + "');");
+    digitacao.alterarPedidos = 1;
+    auto& f = abre();
+    seleciona(*f.DBGrid1, {205});
+    script.Expect("MessageDlg", "Deseja gerar um novo romaneio?", int(mrNo));
+    script.ExpectModal("F_DigitacaoPedidoSelecionaRomaneio", [](Form& d) {
+        auto& s = static_cast<loads::TF_DigitacaoPedidoSelecionaRomaneio&>(d);
+        s.NumEdit1->SetValue(2790);
+        s.B_Sair->Click();
+    });
+    script.Expect("MessageDlg", "É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant !", int(mrOk));
+    EXPECT_FALSE(clica(f.b_Adiciona));
+    EXPECT_EQ(carga("205"), "205:-:-");
+    EXPECT_EQ(romaneiosDoUsuario(), 0);
+}
+
+TEST_F(AdicionaPedidoRomaneio, AnOrderInProductionIsSkippedAndTheOthersGoOn) {
+    adminSql("UPDATE velmo_ven.pedido SET situacao_producao = 'P' WHERE sequencial_pedido = 206; "
+             "UPDATE velmo_ven.pedido SET situacao_producao = 'FI' WHERE sequencial_pedido = 207;");
+    digitacao.utilizaProducaoEncomenda = 1;
+    auto& f = abre();
+    seleciona(*f.DBGrid1, {205, 206, 207});
+    script.Expect("MessageDlg",
+                  "Atenção! Pedido 206 está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio.",
+                  int(mrOk));
+    ASSERT_TRUE(clica(f.b_Adiciona));
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"20205", "20207"}));
+}
+
+TEST_F(AdicionaPedidoRomaneio, ABilledOrderRefusesTheWholeRemovalAndClosingWithNoRemovesTheOrders) {
+    auto& f = abre();
+    seleciona(*f.DBGrid1, {205, 206});
+    ASSERT_TRUE(clica(f.b_Adiciona));
+    const QString romaneio = f.sequencial_romaneio;
+    adminSql("UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 206;");
+    seleciona(*f.DBGrid2, {205, 206});
+    script.Expect("MessageDlg", "Operação não Permitida! O Pedido (206), está Faturado!", int(mrOk));
+    EXPECT_FALSE(clica(f.b_Remove));
+    EXPECT_EQ(carga("205,206"), "205:" + romaneio + ":1 206:" + romaneio + ":2");
+    adminSql("UPDATE velmo_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = 206;");
+
+    script.Expect("MessageDlg", "Deseja enviar o romaneio gerado para expedição ?", int(mrNo));
+    f.Close();
+    EXPECT_EQ(carga("205,206"), "205:-:0 206:-:0");
+    EXPECT_EQ(romaneiosDoUsuario(), 0);
+}
+
+TEST_F(AdicionaPedidoRomaneio, SendingReversesTheLoadingOrderWhenTheCompanyDeliversInReverse) {
+    struct Caso {
+        const char* nome;
+        const char* parametros;  // the company's sales parameters before sending
+        const char* aviso;
+        const char* depois;      // the orders' loading order afterwards
+        const char* expedido;
+    } casos[] = {
+        {"delivery order", "UPDATE velmo_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 3", nullptr, "3 2 1", "1"},
+        {"no parameter row", "DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 3",
+         "É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas.", "1 2 3", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& f = abre();
+        seleciona(*f.DBGrid1, {205, 206, 207});
+        ASSERT_TRUE(clica(f.b_Adiciona));
+        const QString romaneio = f.sequencial_romaneio;
+        adminSql(c.parametros);
+        f.Edit1->setText(QStringLiteral("Carregar pela doca 2"));
+        if (c.aviso) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+        EXPECT_EQ(clica(f.b_Enviar), c.aviso == nullptr);
+        EXPECT_EQ(valor("SELECT string_agg(CAST(ordem_carregamento AS text), ' ' ORDER BY sequencial_pedido) FROM velmo_ven.pedido "
+                        "WHERE sequencial_romaneio = " + romaneio), c.depois);
+        EXPECT_EQ(valor("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio), c.expedido);
+        if (!c.aviso) {
+            EXPECT_EQ(valor("SELECT observacoes FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio), "Carregar pela doca 2");
+            EXPECT_FALSE(f.Q_Pedido_Romaneio->Active());
+            EXPECT_TRUE(f.B_Sair->isEnabled());
+        }
+        adminSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_romaneio = " + romaneio.toStdString() +
+                 "; DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio.toStdString() + ";");
+        tela->Free();
+        tela = nullptr;
+    }
+}
+
+TEST_F(AdicionaPedidoRomaneio, TwoStationsAddingOneOrderLeaveItOnOneLoad) {
+    auto& f = abre();
+    seleciona(*f.DBGrid1, {205, 206});
+    // Between the list's reading and the add, another station puts 206 on its load.
+    adminSql("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto) VALUES (2791, 3, 'OUTRA'); "
+             "UPDATE velmo_ven.pedido SET sequencial_romaneio = 2791 WHERE sequencial_pedido = 206;");
+    script.Expect("MessageDlg", "O pedido 20206 já foi incluído no romaneio 2791 por outro usuário", int(mrOk));
+    ASSERT_TRUE(clica(f.b_Adiciona));
+    EXPECT_EQ(carga("205,206"), "205:" + f.sequencial_romaneio + ":1 206:2791:-");
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"20205"}));
+}
+
+// The texts of these screens prepare against the migrated schema (the catalogue test's binary
+// links the other modules).
+TEST(AdicionaPedidoRomaneioSql, EveryTextPrepares) {
+    PGconn* conn = testdb::connect();
+    {
+        platform::db::Database db(QStringLiteral("SqlLoads"));
+        db.setHandle(conn);
+        db.startTransaction();
+        int textos = 0;
+        for (const platform::db::SqlCheckFailure& f : platform::db::checkSqlCatalog(db)) ADD_FAILURE() << f.name.toStdString() << ": " << f.message.toStdString();
+        for (const char* nome : {"AdicionaPedidoRomaneio.Q_PedidosRegiao_SQL", "AdicionaPedidoRomaneio.Q_SelecionaRomaneioEquipe_SQL",
+                                 "AdicionaPedidoRomaneio.Upd_InverteOrdem_SQL"})
+            textos += platform::db::SqlCatalog::contains(QString::fromUtf8(nome)) ? 1 : 0;
+        EXPECT_EQ(textos, 3);
+        db.rollback();
+    }
+    PQfinish(conn);
+}
