@@ -27,6 +27,7 @@ using platform::db::DataSet;
 using platform::db::Sql;
 
 GlobalForm<TF_AdicionaPedidoRomaneio> F_AdicionaPedidoRomaneio;
+GlobalForm<TF_AdicionaPedidoRomaneioCarregamento> F_AdicionaPedidoRomaneioCarregamento;
 
 namespace {
 
@@ -58,7 +59,9 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(Form* owner, orders::Digita
     : TF_Single_Form5(owner), digitacao_(digitacao), variante_(variante) {
     setObjectName(variante.carregamento ? QStringLiteral("F_AdicionaPedidoRomaneioCarregamento")
                                         : QStringLiteral("F_AdicionaPedidoRomaneio"));
-    setWindowTitle(variante.carregamento ? QStringLiteral("-") : QStringLiteral("Adiciona Pedido ao Romaneio"));
+    const QString titulo = variante.carregamento ? QStringLiteral("-") : QStringLiteral("Adiciona Pedido ao Romaneio");
+    setWindowTitle(titulo);
+    AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
     vFiltro_digitacao_pedido = digitacao.vFiltro_digitacao_pedido;
     resize(1100, 640);
 
@@ -66,7 +69,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(Form* owner, orders::Digita
     Q_Pedidos->setObjectName(QStringLiteral("Q_Pedidos"));
     Q_Pedido_Romaneio = new platform::db::Query(this, QStringLiteral("Data_Base"));
     Q_Pedido_Romaneio->setObjectName(QStringLiteral("Q_Pedido_Romaneio"));
-    Q_Pedido_Romaneio->SetSql(QString::fromUtf8(Q_Pedido_Romaneio_SQL));
+    Q_Pedido_Romaneio->SetSql(QString::fromUtf8(variante.carregamento ? Q_Pedido_RomaneioCarregamento_SQL : Q_Pedido_Romaneio_SQL));
     ds_Pedidos = new DataSource(this, QStringLiteral("ds_Pedidos"), Q_Pedidos);
     ds_Pedido_Romaneio = new DataSource(this, QStringLiteral("ds_Pedido_Romaneio"), Q_Pedido_Romaneio);
     Q_Pedidos->BeforeOpen = [this](DataSet& ds) { Q_PedidosBeforeOpen(ds); };
@@ -213,18 +216,19 @@ void TF_AdicionaPedidoRomaneio::FormShow(QObject* sender) {
     existe_romaneio = FIsRegiao = FIsEquipe = false;
     const bool marcados = Sql(QStringLiteral("SELECT count(*) FROM velmo.clausula_in WHERE chave = 2")).Value().toLongLong() > 0;
     QString texto;
+    const bool twin = variante_.carregamento;
     if (vFiltro_digitacao_pedido != QLatin1String("R")) {
-        texto = QString::fromUtf8(Q_PedidosEquipe_SQL);
+        texto = QString::fromUtf8(twin ? Q_PedidosEquipeCarregamento_SQL : Q_PedidosEquipe_SQL);
         FIsEquipe = true;
     } else {
-        texto = QString::fromUtf8(Q_PedidosRegiao_SQL);
+        texto = QString::fromUtf8(twin ? Q_PedidosRegiaoCarregamento_SQL : Q_PedidosRegiao_SQL);
         FIsRegiao = true;
     }
     // The orders ticked in the browser narrow the list, whatever their dates.
     if (marcados && !variante_.carregamento) texto.replace(QLatin1String(kMarcador), QLatin1String(kFiltroSelecionados));
     FSQLRomaneio = texto;
     Q_Pedidos->SetSql(texto);
-    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).setAsInteger(marcados ? 0 : 1);
+    if (auto* p = Q_Pedidos->ParamsList().find(QStringLiteral("FILTRAR_DATA"))) p->setAsInteger(marcados ? 0 : 1);
     AtribuiParametrosPedidos();
     const bool soMeus = digitacao_.visualizaPedidosUsuario == 1;
     chkMeusPedidos->SetChecked(soMeus);
@@ -255,6 +259,7 @@ void TF_AdicionaPedidoRomaneio::abreListaPedidos() {
 }
 
 void TF_AdicionaPedidoRomaneio::Q_PedidosBeforeOpen(DataSet&) {
+    if (variante_.carregamento) return;
     if (Q_Pedidos->ParamsList().find(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")))
         Q_Pedidos->ParamByName(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")).setAsInteger(chkMeusPedidos->Checked() ? 1 : 0);
 }
@@ -279,6 +284,8 @@ void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(DataSet& ds) {
     if (auto* f = ds.FindField(QStringLiteral("PESO_TOTAL_PEDIDO"))) f->DisplayFormat = QStringLiteral("###,###0.000");
     b_Remove->setEnabled(!ds.IsEmpty());
     b_Remove_Todos->setEnabled(!ds.IsEmpty());
+    // The twin keeps its close button off while its load holds orders.
+    if (variante_.carregamento) B_Sair->setEnabled(ds.IsEmpty());
 }
 
 void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterScroll(DataSet& ds) {
@@ -299,8 +306,12 @@ void TF_AdicionaPedidoRomaneio::atualizaResumo() {
     Sql s(QString::fromUtf8(Q_ResumoRomaneio_SQL));
     auto& q = s.Bind("SEQUENCIAL_ROMANEIO", romaneioAtual()).Open();
     Label4->setText(q.FieldByName(QStringLiteral("PEDIDOS")).AsString());
-    Label5->setText(rtl::FormatFloat(QStringLiteral("###,###,##0.000"), q.FieldByName(QStringLiteral("PESO")).AsFloat()) +
-                    QStringLiteral(" KG"));
+    const double peso = variante_.carregamento ? Sql(QString::fromUtf8(Q_PesoRomaneioCarregamento_SQL))
+                                                     .Bind("SEQUENCIAL_ROMANEIO", romaneioAtual())
+                                                     .Value()
+                                                     .toDouble()
+                                               : q.FieldByName(QStringLiteral("PESO")).AsFloat();
+    Label5->setText(rtl::FormatFloat(QStringLiteral("###,###,##0.000"), peso) + QStringLiteral(" KG"));
 }
 
 void TF_AdicionaPedidoRomaneio::semRomaneio() {
@@ -445,13 +456,23 @@ void TF_AdicionaPedidoRomaneio::adiciona(const std::vector<int>& registros) {
     separa(registros, marchant, outros, lista);
     const QString deixados = QStringLiteral(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: ") +
                              lista + QStringLiteral("não serão incluidos no romaneio!");
-    if (sequencial_romaneio.isEmpty()) {
+    const bool twin = variante_.carregamento;
+    // The twin takes one butcher-agent order alone, and nothing with it.
+    if (twin && (marchant.size() > 1 || (!marchant.empty() && !outros.empty())))
+        para(QString::fromUtf8(kUmPorMarchant), MsgDlgType::mtError);
+    const bool novo = sequencial_romaneio.isEmpty();
+    if (novo) {
         if (marchant.size() > 1 && outros.empty()) para(QString::fromUtf8(kUmPorMarchant), MsgDlgType::mtError);
         if (!marchant.empty() && !outros.empty()) MessageDlg(deixados, MsgDlgType::mtInformation, mbOK);
         // The load takes the order that was current, or the first of those added.
         const std::vector<long long>& escolhidos = outros.empty() ? marchant : outros;
         Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), escolhidos.front());
         CriaOuSelecionaRomaneio();
+    } else if (twin) {
+        if (Q_Pedido_Romaneio->Active() && !Q_Pedido_Romaneio->IsEmpty() &&
+            Q_Pedido_Romaneio->FieldByName(QStringLiteral("MARCHANT")).AsInteger() > 0 &&
+            Q_Pedidos->FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R"))
+            para(QStringLiteral("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "), MsgDlgType::mtInformation);
     } else {
         if (Q_Pedido_Romaneio->Active() && !Q_Pedido_Romaneio->IsEmpty() &&
             Q_Pedido_Romaneio->FieldByName(QStringLiteral("MARCHANT")).AsInteger() > 0)
@@ -473,10 +494,17 @@ void TF_AdicionaPedidoRomaneio::adiciona(const std::vector<int>& registros) {
         // On a new load the orders take their places below by the load's order.
         ordens.push_back(existe_romaneio ? ++ordem_carregamento : 0);
     }
+    if (twin) ValidaObjetoCustoRomaneio(incluir, carga);
     IncluiPedidosRomaneio(incluir, ordens, carga);
     // Picked among existing loads the orders keep the numbers given; else the load is numbered
-    // again in its order, the new ones last.
-    if (!existe_romaneio) Sql(QString::fromUtf8(Upd_RenumeraPosicao_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Exec();
+    // again in its order, the new ones last (the twin's shown load: each new one takes the
+    // number of the load's orders).
+    if (!existe_romaneio) {
+        if (twin && !novo)
+            Sql(QString::fromUtf8(Upd_OrdemQuantidadePedidos_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Bind("PEDIDOS", chaves(incluir)).Exec();
+        else
+            Sql(QString::fromUtf8(Upd_RenumeraPosicao_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Exec();
+    }
     abreListaPedidos();
     abreRomaneio();
     if (!Q_Pedido_Romaneio->IsEmpty()) Q_Pedido_Romaneio->Last();
@@ -496,6 +524,8 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(QObject*) {
     AtribuiParametrosPedidos();
     abreListaPedidos();
     if (Q_Pedidos->IsEmpty()) return;
+    if (variante_.carregamento && Q_Pedidos->FieldByName(QStringLiteral("QTDE_MARCHANT")).AsInteger() > 1)
+        para(QString::fromUtf8(kUmPorMarchant), MsgDlgType::mtError);
     std::vector<int> todos;
     for (int r = 0; r < Q_Pedidos->RecordCount(); ++r) todos.push_back(r);
     // Every order goes through the same inclusion as a single add.
@@ -552,7 +582,9 @@ void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(QObject*) {
     if (!Q_Pedido_Romaneio->Active()) return;
     std::vector<long long> pedidos;
     for (int r = 0; r < Q_Pedido_Romaneio->RecordCount(); ++r)
-        pedidos.push_back(DBGrid2->Value(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong());
+        // The twin leaves the orders whose boxes were read.
+        if (!variante_.carregamento || DBGrid2->Value(r, QStringLiteral("QDTE_EXPEDIDO")).toLongLong() <= 0)
+            pedidos.push_back(DBGrid2->Value(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong());
     if (pedidos.empty()) return;
     retira(pedidos);
     if (!sequencial_romaneio.isEmpty()) {
@@ -595,19 +627,12 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(QObject*) {
                                   .Value()
                                   .toLongLong();
     // The status check shows its window and questions before any order row is locked.
-    if (velmo::ConsultaSefazObrigatoria(QStringLiteral("ROMANEIO"), empresa, 0))
+    if (variante_.carregamento || velmo::ConsultaSefazObrigatoria(QStringLiteral("ROMANEIO"), empresa, 0))
         billing::ConfereClientesSefaz(billing::TF_ConsultaClienteSefaz::Geracao::Expedicao, carga, QStringLiteral("Expedição"));
     Database& db = base();
     if (!db.inTransaction()) db.startTransaction();
     try {
-        Sql p(QString::fromUtf8(Q_UtilizaOrdemEntrega_SQL));
-        auto& q = p.Bind("CODIGO_EMPRESA", empresa).Open();
-        if (q.IsEmpty()) {
-            db.rollback();
-            para(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
-                 MsgDlgType::mtWarning);
-        }
-        if (q.Fields(0).AsInteger() == 1) Sql(QString::fromUtf8(Upd_InverteOrdem_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Exec();
+        if (!variante_.carregamento) enviaOrdemEntrega(db, empresa, carga);
         Sql(QString::fromUtf8(Upd_EnviaExpedicao_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Bind("OBSERVACOES", Edit1->text()).Exec();
         db.commit();
     } catch (const rtl::EAbort&) {
@@ -620,8 +645,33 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(QObject*) {
     HabilitaBotaoRomaneio();
 }
 
+void TF_AdicionaPedidoRomaneio::enviaOrdemEntrega(Database& db, long long empresa, long long carga) {
+    Sql p(QString::fromUtf8(Q_UtilizaOrdemEntrega_SQL));
+    auto& q = p.Bind("CODIGO_EMPRESA", empresa).Open();
+    if (q.IsEmpty()) {
+        db.rollback();
+        para(QStringLiteral("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. "),
+             MsgDlgType::mtWarning);
+    }
+    if (q.Fields(0).AsInteger() == 1) Sql(QString::fromUtf8(Upd_InverteOrdem_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Exec();
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaObjetoCustoRomaneio(const std::vector<long long>& pedidos, long long carga) {
+    const long long doRomaneio =
+        Sql(QString::fromUtf8(Q_ObjetoCustoRomaneio_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Value().toLongLong();
+    for (long long p : pedidos)
+        if (RetornaObjetoCustoPedido(p).toLongLong() != doRomaneio)
+            para(QStringLiteral("A categoria do pedido (") + QString::number(p) +
+                     QStringLiteral(") não possui o mesmo objeto de custo do romaneio!"),
+                 MsgDlgType::mtError);
+}
+
 void TF_AdicionaPedidoRomaneio::FormCloseQuery(QObject*, bool& canClose) {
     if (!Q_Pedido_Romaneio->Active() || Q_Pedido_Romaneio->IsEmpty()) return;
+    if (variante_.carregamento) {
+        canClose = false;
+        return;
+    }
     try {
         if (MessageDlg(QStringLiteral("Deseja enviar o romaneio gerado para expedição ?"), MsgDlgType::mtConfirmation, mbYes | mbNo) ==
             mrYes)
@@ -641,6 +691,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(QObject*) {
     const long long escolhido = v.toLongLong();
     VerificaPermissaoRoteirizacao(escolhido);
     sequencial_romaneio = QString::number(escolhido);
+    if (variante_.carregamento) existe_romaneio = true;
     abreRomaneio();
     comRomaneio();
     HabilitaBotoesRoteirizacao(escolhido);
@@ -672,7 +723,9 @@ void TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick(QObject*) {
 
 void TF_AdicionaPedidoRomaneio::B_FiltrarClick(QObject*) {
     Q_Pedidos->Close();
-    Q_Pedidos->SetSql(QString::fromUtf8(FIsEquipe ? Q_PedidoEquipeFiltroData_SQL : Q_PedidoRegiaoFiltroData_SQL));
+    const bool twin = variante_.carregamento;
+    Q_Pedidos->SetSql(QString::fromUtf8(FIsEquipe ? (twin ? Q_PedidoEquipeFiltroDataCarregamento_SQL : Q_PedidoEquipeFiltroData_SQL)
+                                                  : (twin ? Q_PedidoRegiaoFiltroDataCarregamento_SQL : Q_PedidoRegiaoFiltroData_SQL)));
     AtribuiParametrosPedidos();
     Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL_FILTRO")).setAsDateTime(QDateTime(DataInicialFiltro->Date(), QTime(0, 0)));
     Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL_FILTRO")).setAsDateTime(QDateTime(DataFinalFiltro->Date(), QTime(23, 59, 59)));

@@ -9,6 +9,7 @@
 #include "frame/C_Single_Form.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
@@ -100,9 +101,24 @@ protected:
     void separa(const std::vector<int>& registros, std::vector<long long>& marchant, std::vector<long long>& outros,
                 QString& lista);
     void adiciona(const std::vector<int>& registros);
+    // The twin: every order's category must carry the load's cost object (0 for none).
+    void ValidaObjetoCustoRomaneio(const std::vector<long long>& pedidos, long long carga);
+    // Inside the send's transaction: the company's delivery order, the last loaded first.
+    void enviaOrdemEntrega(platform::db::Database& db, long long empresa, long long carga);
+};
+
+// The twin for companies that keep a loading order: no "my orders" box, orders of any
+// situation but cancelled, one butcher-agent order alone, the cost object of the load, and no
+// closing while its load holds orders.
+class TF_AdicionaPedidoRomaneioCarregamento : public TF_AdicionaPedidoRomaneio {
+    Q_OBJECT
+public:
+    TF_AdicionaPedidoRomaneioCarregamento(platform::ui::Form* owner, orders::DigitacaoPedido& digitacao)
+        : TF_AdicionaPedidoRomaneio(owner, digitacao, Variante{.carregamento = true}) {}
 };
 
 // The global the browser creates the screen into.
 extern platform::ui::GlobalForm<TF_AdicionaPedidoRomaneio> F_AdicionaPedidoRomaneio;
+extern platform::ui::GlobalForm<TF_AdicionaPedidoRomaneioCarregamento> F_AdicionaPedidoRomaneioCarregamento;
 
 }  // namespace loads

@@ -77,6 +77,29 @@ constexpr char kMinimo[] = R"SQL() X
  ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
 )SQL";
 
+// The loading-order twin: any situation but cancelled, always the period, rows by number.
+constexpr char kLivresCarregamento[] = R"SQL( WHERE P.SEQUENCIAL_PEDIDO > 0
+   AND P.SEQUENCIAL_ROMANEIO IS NULL
+   AND P.SITUACAO <> 'C'
+   AND P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
+   AND COALESCE(P.SITUACAO_SINTEGRA, ' ') NOT IN ('N', 'B')
+   AND EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)
+)SQL";
+constexpr char kPeriodo[] =
+    "   AND P.DATA_EMISSAO BETWEEN CAST(:DATA AS timestamp) AND CAST(:DATA_FINAL AS timestamp)\n";
+constexpr char kMinimoPorNumero[] = R"SQL() X
+ WHERE COALESCE(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO OR X.ESPECIES_CLIENTE = 1
+ ORDER BY X.NUMERO_PEDIDO
+)SQL";
+constexpr auto kCarregamentoRegiao =
+    platform::db::ConcatSql("SELECT X.* FROM (\n", kColunas, kLivresCarregamento, kRegiao, kPeriodo, kMinimoPorNumero);
+constexpr auto kCarregamentoEquipe =
+    platform::db::ConcatSql("SELECT X.* FROM (\n", kColunas, kLivresCarregamento, kEquipe, kPeriodo, kMinimoPorNumero);
+constexpr auto kCarregamentoRegiaoFiltroData =
+    platform::db::ConcatSql("SELECT X.* FROM (\n", kColunas, kLivresCarregamento, kRegiao, kEmissaoEntrega, kMinimoPorNumero);
+constexpr auto kCarregamentoEquipeFiltroData =
+    platform::db::ConcatSql("SELECT X.* FROM (\n", kColunas, kLivresCarregamento, kEquipe, kEmissaoEntrega, kMinimoPorNumero);
+
 constexpr auto kPedidosRegiao = platform::db::ConcatSql("SELECT X.* FROM (\n", kColunas, kLivres, kRegiao, kEmissao, kMinimo);
 constexpr auto kPedidosEquipe = platform::db::ConcatSql("SELECT X.* FROM (\n", kColunas, kLivres, kEquipe, kEmissao, kMinimo);
 constexpr auto kRegiaoFiltroData =
@@ -96,6 +119,15 @@ constexpr auto kPedidoRomaneio = platform::db::ConcatSql(
     kColunas, kDoRomaneio,
     " ORDER BY POSICAO");
 
+// The twin's load grid: orders without a place first.
+constexpr auto kPedidoRomaneioCarregamento = platform::db::ConcatSql(
+    "SELECT X.*, row_number() OVER (ORDER BY COALESCE(X.ORDEM_CARREGAMENTO, 0), X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL,\n"
+    "       X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA) POSICAO,\n"
+    "       sum(X.MARCHANT_PEDIDO) OVER () MARCHANT, count(*) OVER () QUANTIDADE_REGISTROS, X.ITEM_EXPEDIDO QDTE_EXPEDIDO\n"
+    "  FROM (\n",
+    kColunas, kDoRomaneio,
+    " ORDER BY POSICAO");
+
 }  // namespace
 
 const char* const Q_PedidosRegiao_SQL = kPedidosRegiao.data();
@@ -103,6 +135,22 @@ const char* const Q_PedidosEquipe_SQL = kPedidosEquipe.data();
 const char* const Q_PedidoRegiaoFiltroData_SQL = kRegiaoFiltroData.data();
 const char* const Q_PedidoEquipeFiltroData_SQL = kEquipeFiltroData.data();
 const char* const Q_Pedido_Romaneio_SQL = kPedidoRomaneio.data();
+const char* const Q_PedidosRegiaoCarregamento_SQL = kCarregamentoRegiao.data();
+const char* const Q_PedidosEquipeCarregamento_SQL = kCarregamentoEquipe.data();
+const char* const Q_PedidoRegiaoFiltroDataCarregamento_SQL = kCarregamentoRegiaoFiltroData.data();
+const char* const Q_PedidoEquipeFiltroDataCarregamento_SQL = kCarregamentoEquipeFiltroData.data();
+const char* const Q_Pedido_RomaneioCarregamento_SQL = kPedidoRomaneioCarregamento.data();
+
+// The twin's load weight: weighed items by quantity, the others by gross weight.
+const char Q_PesoRomaneioCarregamento_SQL[] = R"SQL(SELECT COALESCE(sum(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE
+                                ELSE COALESCE(PR.PESO_BRUTO, 0) * I.QUANTIDADE END), 0)
+  FROM VELMO_VEN.PEDIDO P
+  JOIN VELMO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+  JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+ WHERE P.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
+
+const char Q_ObjetoCustoRomaneio_SQL[] = R"SQL(SELECT COALESCE(R.CODIGO_OBJETO_CUSTO, 0) FROM VELMO_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
 
 const char Q_ResumoRomaneio_SQL[] = R"SQL(SELECT COALESCE(max(P.ORDEM_CARREGAMENTO), 0) MAIOR_ORDEM, count(*) PEDIDOS,
        COALESCE(sum(VELMO_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)), 0) PESO
@@ -155,6 +203,11 @@ const char Upd_RenumeraPosicao_SQL[] = R"SQL(UPDATE VELMO_VEN.PEDIDO P SET ORDEM
           FROM VELMO_VEN.PEDIDO Q WHERE Q.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)) O
  WHERE P.SEQUENCIAL_PEDIDO = O.SEQUENCIAL_PEDIDO)SQL";
 
+const char Upd_OrdemQuantidadePedidos_SQL[] = R"SQL(UPDATE VELMO_VEN.PEDIDO SET ORDEM_CARREGAMENTO =
+       (SELECT count(*) FROM VELMO_VEN.PEDIDO Q WHERE Q.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))
+ WHERE SEQUENCIAL_PEDIDO = ANY (CAST(string_to_array(:PEDIDOS, ',') AS numeric[]))
+   AND SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric))SQL";
+
 const char Upd_InverteOrdem_SQL[] = R"SQL(UPDATE VELMO_VEN.PEDIDO P SET ORDEM_CARREGAMENTO = O.POSICAO
   FROM (SELECT Q.SEQUENCIAL_PEDIDO, row_number() OVER (ORDER BY Q.ORDEM_CARREGAMENTO DESC NULLS LAST, Q.SEQUENCIAL_PEDIDO) POSICAO
           FROM VELMO_VEN.PEDIDO Q WHERE Q.SEQUENCIAL_ROMANEIO = CAST(:SEQUENCIAL_ROMANEIO AS numeric)) O
@@ -205,6 +258,13 @@ LOADS_SQL(Q_PedidosEquipe_SQL);
 LOADS_SQL(Q_PedidoRegiaoFiltroData_SQL);
 LOADS_SQL(Q_PedidoEquipeFiltroData_SQL);
 LOADS_SQL(Q_Pedido_Romaneio_SQL);
+LOADS_SQL(Q_PedidosRegiaoCarregamento_SQL);
+LOADS_SQL(Q_PedidosEquipeCarregamento_SQL);
+LOADS_SQL(Q_PedidoRegiaoFiltroDataCarregamento_SQL);
+LOADS_SQL(Q_PedidoEquipeFiltroDataCarregamento_SQL);
+LOADS_SQL(Q_Pedido_RomaneioCarregamento_SQL);
+LOADS_SQL(Q_PesoRomaneioCarregamento_SQL);
+LOADS_SQL(Q_ObjetoCustoRomaneio_SQL);
 LOADS_SQL(Q_ResumoRomaneio_SQL);
 LOADS_SQL(Q_Marchant_SQL);
 LOADS_SQL(Q_VerificaRoteirizacao_SQL);
@@ -216,6 +276,7 @@ LOADS_SQL(Q_PedidosFaturados_SQL);
 LOADS_SQL(Upd_RetiraPedidos_SQL);
 LOADS_SQL(Upd_RenumeraPosicao_SQL);
 LOADS_SQL(Upd_InverteOrdem_SQL);
+LOADS_SQL(Upd_OrdemQuantidadePedidos_SQL);
 LOADS_SQL(Del_RomaneioVazio_SQL);
 LOADS_SQL(Q_AdiantaOrdem_SQL);
 LOADS_SQL(Q_RetardaOrdem_SQL);

@@ -13,6 +13,16 @@ extern const char* const Q_PedidoRegiaoFiltroData_SQL;
 extern const char* const Q_PedidoEquipeFiltroData_SQL;
 // The orders of a load (ROMANEIO) of a company (CODIGO_EMPRESA), in loading order.
 extern const char* const Q_Pedido_Romaneio_SQL;
+// The loading-order twin's lists (any situation but cancelled, always the period) and load grid
+// (orders without a place first, the boxes read per order), and its load weight.
+extern const char* const Q_PedidosRegiaoCarregamento_SQL;
+extern const char* const Q_PedidosEquipeCarregamento_SQL;
+extern const char* const Q_PedidoRegiaoFiltroDataCarregamento_SQL;
+extern const char* const Q_PedidoEquipeFiltroDataCarregamento_SQL;
+extern const char* const Q_Pedido_RomaneioCarregamento_SQL;
+extern const char Q_PesoRomaneioCarregamento_SQL[];
+// A load's (SEQUENCIAL_ROMANEIO) cost object, 0 for none.
+extern const char Q_ObjetoCustoRomaneio_SQL[];
 // The load's (SEQUENCIAL_ROMANEIO) highest loading order, orders and weight.
 extern const char Q_ResumoRomaneio_SQL[];
 // The butcher-agent orders of a load (SEQUENCIAL_ROMANEIO).
@@ -32,6 +42,8 @@ extern const char Q_PedidosFaturados_SQL[];
 extern const char Upd_RetiraPedidos_SQL[];
 // Every order of a load (SEQUENCIAL_ROMANEIO) numbered 1, 2, 3 ... in the load's order.
 extern const char Upd_RenumeraPosicao_SQL[];
+// The orders (PEDIDOS) just put on a load all take the number of the load's orders.
+extern const char Upd_OrdemQuantidadePedidos_SQL[];
 // The orders of a load numbered so that the last loaded becomes the first.
 extern const char Upd_InverteOrdem_SQL[];
 // An emptied load of the session user deleted.

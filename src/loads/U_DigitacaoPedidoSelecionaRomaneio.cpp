@@ -14,7 +14,9 @@ using platform::db::Sql;
 
 TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(Form* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_DigitacaoPedidoSelecionaRomaneio"));
-    setWindowTitle(QStringLiteral("Selecione o Romaneio"));
+    const QString titulo = QStringLiteral("Selecione o Romaneio");
+    setWindowTitle(titulo);
+    AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
     B_Sair->setText(QStringLiteral("&Ok"));
     Confirma1 = PopupMenu3->AddItem(QStringLiteral("Confirma1"), QStringLiteral("C&onfirma"), QKeySequence(Qt::Key_Return));
     Confirma1->OnClick = [this](QObject* s) { B_SairClick(s); };

@@ -296,3 +296,101 @@ TEST(AdicionaPedidoRomaneioSql, EveryTextPrepares) {
     }
     PQfinish(conn);
 }
+
+TEST_F(AdicionaPedidoRomaneio, TheLoadingOrderTwinKeepsOneCostObjectAndItsLoadOpen) {
+    adminSql("UPDATE velmo_ven.categoria_pedido SET codigo_objeto_custo = 902 WHERE sequencial_categoria_pedido = 2; "
+             "UPDATE velmo_ven.categoria_pedido SET codigo_objeto_custo = NULL WHERE sequencial_categoria_pedido = 1; "
+             "UPDATE velmo_ven.pedido SET fechado = 0, situacao = 'E' WHERE sequencial_pedido = 207;");
+    tela = Form::Create<loads::TF_AdicionaPedidoRomaneioCarregamento>(nullptr, digitacao);
+    auto& f = *tela;
+    f.Show();
+    f.FormShow(&f);
+    EXPECT_EQ(f.windowTitle(), "-");
+    EXPECT_FALSE(f.chkMeusPedidos->isVisible());
+    // Not closed and in expedition, 207 is listed here all the same.
+    EXPECT_EQ(f.DBGrid1->ViewRowCount(), 9);
+    seleciona(*f.DBGrid1, {2701, 205});
+    script.Expect("MessageDlg", "É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant !", int(mrOk));
+    EXPECT_FALSE(clica(f.b_Adiciona));
+    EXPECT_EQ(romaneiosDoUsuario(), 0);
+
+    seleciona(*f.DBGrid1, {205});
+    ASSERT_TRUE(clica(f.b_Adiciona));
+    const QString romaneio = f.sequencial_romaneio;
+    EXPECT_FALSE(f.B_Sair->isEnabled());
+    seleciona(*f.DBGrid1, {204});
+    script.Expect("MessageDlg", "A categoria do pedido (204) não possui o mesmo objeto de custo do romaneio!", int(mrOk));
+    EXPECT_FALSE(clica(f.b_Adiciona));
+    EXPECT_EQ(carga("204,205"), "204:-:- 205:" + romaneio + ":1");
+
+    // With orders on its load the twin does not close, and says nothing.
+    f.Close();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(clica(f.b_Remove_Todos));
+    EXPECT_TRUE(f.B_Sair->isEnabled());
+    EXPECT_EQ(romaneiosDoUsuario(), 0);
+}
+
+TEST_F(AdicionaPedidoRomaneio, TheSelectionOffersOpenRecentLoadsOfTheUsersRegions) {
+    adminSql("INSERT INTO velmo_fin.regiao_usuario VALUES (1, '" + usuario.toStdString() + "'); "
+             "INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto, sequencial_regiao_venda, numero_lacre, data) VALUES "
+             "(2792, 3, 'OUTRA', 1, 'L-1', velmo.sysdate()), (2793, 3, 'OUTRA', 1, NULL, velmo.sysdate() - interval '91 days'), "
+             "(2794, 3, 'OUTRA', 2, NULL, velmo.sysdate()), (2795, 3, 'OUTRA', 1, NULL, velmo.sysdate() - interval '90 days');");
+    struct Caso {
+        const char* nome;
+        double numero;
+        bool achou;
+    } casos[] = {
+        {"sealed", 2792, false}, {"91 days old", 2793, false}, {"a region not granted", 2794, false}, {"90 days old", 2795, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* d = Form::Create<loads::TF_DigitacaoPedidoSelecionaRomaneio>(nullptr);
+        d->Show();
+        d->NumEdit1->SetValue(c.numero);
+        if (!c.achou) script.Expect("MessageDlg", "Atenção! Romaneio não encontrado.", int(mrOk));
+        d->B_Sair->Click();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d->romaneioEscolhido, c.achou ? (long long)c.numero : 0);
+        EXPECT_EQ(d->isVisible(), !c.achou);
+        d->Free();
+    }
+}
+
+TEST_F(AdicionaPedidoRomaneio, AnIntegratedLoadNeedsTheRightToChangeIt) {
+    adminSql("INSERT INTO velmo_fin.regiao_usuario VALUES (1, '" + usuario.toStdString() + "'); "
+             "UPDATE velmo_ven.parametros SET layout_exportacao_dados = '3' WHERE codigo_empresa = 3; "
+             "INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto, sequencial_regiao_venda) "
+             "VALUES (2796, 3, 'OUTRA', 1); UPDATE velmo_ven.pedido SET sequencial_romaneio = 2796, ordem_carregamento = 1 "
+             "WHERE sequencial_pedido = 201; INSERT INTO velmo_ven.pedido_integracao VALUES (1, 201, 'E');");
+    digitacao.alterarPedidos = 1;
+    struct Caso {
+        const char* nome;
+        int permite;
+        bool adicionou;
+    } casos[] = {{"without the right", 0, false}, {"with it", 1, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario = 2799; INSERT INTO velmo_rh.funcionario "
+                 "(codigo_funcionario, username, permite_alterar_rom_integrado) VALUES (2799, '" + usuario.toStdString() + "', " +
+                 std::to_string(c.permite) + ");");
+        auto& f = abre();
+        seleciona(*f.DBGrid1, {205});
+        script.Expect("MessageDlg", "Deseja gerar um novo romaneio?", int(mrNo));
+        script.ExpectModal("F_DigitacaoPedidoSelecionaRomaneio", [](Form& d) {
+            auto& s = static_cast<loads::TF_DigitacaoPedidoSelecionaRomaneio&>(d);
+            s.NumEdit1->SetValue(2796);
+            s.B_Sair->Click();
+        });
+        if (!c.adicionou)
+            script.Expect("MessageDlg",
+                          "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!",
+                          int(mrOk));
+        EXPECT_EQ(clica(f.b_Adiciona), c.adicionou);
+        EXPECT_TRUE(script.Done());
+        // Picked among existing loads, the order follows the load's last.
+        EXPECT_EQ(carga("205"), c.adicionou ? QStringLiteral("205:2796:2") : QStringLiteral("205:-:-"));
+        tela->Free();
+        tela = nullptr;
+    }
+}
