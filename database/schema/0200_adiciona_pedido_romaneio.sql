@@ -51,3 +51,5 @@ ALTER TABLE velmo_rh.funcionario
 ALTER TABLE velmo_ven.pedido ADD COLUMN IF NOT EXISTS usuario_inclusao varchar(30);
 -- Production states are two letters ("ES", "FI").
 ALTER TABLE velmo_ven.pedido ALTER COLUMN situacao_producao TYPE varchar(2);
+-- The orders still on no load of a company, as the add-order lists and their butcher counts read them.
+CREATE INDEX pedido_sem_romaneio ON velmo_ven.pedido (codigo_empresa, data_emissao) WHERE sequencial_romaneio IS NULL;
