@@ -9,7 +9,10 @@
 
 #include <thread>
 
+#include <unistd.h>
+
 #include "billing/FaturamentoTeste.h"
+#include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
 #include "loads/U_AdicionaPedidoRomaneio.h"
 #include "loads/U_DigitacaoPedidoSelecionaRomaneio.h"
@@ -393,4 +396,61 @@ TEST_F(AdicionaPedidoRomaneio, AnIntegratedLoadNeedsTheRightToChangeIt) {
         tela->Free();
         tela = nullptr;
     }
+}
+
+namespace {
+std::string papelLoads(const char* qual) { return std::string("ap_") + qual + "_" + std::to_string(getpid()); }
+const char kSenhaLoads[] = "libera27";
+}  // namespace
+
+TEST_F(AdicionaPedidoRomaneio, ADebtorsOrderNeedsASupervisorWithTheRight) {
+    // Customer 4 (order 205) owes an overdue title and company 3 checks it.
+    for (const char* q : {"libera", "semdireito"}) {
+        testdb::exec("DROP ROLE IF EXISTS " + papelLoads(q));
+        testdb::exec("CREATE ROLE " + papelLoads(q) + " LOGIN PASSWORD '" + kSenhaLoads + "'");
+    }
+    adminSql("UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 3; "
+             "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
+             "numero_titulo, data_vencimento, valor) VALUES (2701, 1, 3, 4, '2701-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10); "
+             "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, username, permite_cliente_dev_romaneio) VALUES "
+             "(2701, 'Libera', upper('" + papelLoads("libera") + "'), 1), (2702, 'Sem direito', upper('" + papelLoads("semdireito") + "'), 0);");
+    db().params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(sessaoClone)};
+    struct Caso {
+        const char* nome;
+        const char* papel;  // null: the clerk answers No
+        const char* recusa;
+        bool incluiu;
+    } casos[] = {
+        {"the clerk says No", nullptr, nullptr, false},
+        {"a supervisor without the right", "semdireito",
+         "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!", false},
+        {"a supervisor with it", "libera", nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto& f = abre();
+        seleciona(*f.DBGrid1, {205, 206});
+        script.Expect("MessageBox", "possui título vencido desde", c.papel ? IDYES : IDNO);
+        if (c.papel) {
+            const std::string papel = papelLoads(c.papel);
+            script.ExpectModal("F_Login_Confirmacao", [papel](Form& d) {
+                auto& l = static_cast<velmo::TF_Login_Confirmacao&>(d);
+                l.Usuario->TypeText(QString::fromStdString(papel));
+                l.Senha->TypeText(QString::fromLatin1(kSenhaLoads));
+                l.B_OK->Press();
+            });
+        }
+        if (c.recusa) script.Expect("MessageBox", QString::fromUtf8(c.recusa), IDOK);
+        ASSERT_TRUE(clica(f.b_Adiciona));
+        EXPECT_TRUE(script.Done());
+        const QString r = f.sequencial_romaneio;
+        EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido || ':' || usuario_inclusao_romaneio, ' ' ORDER BY sequencial_pedido) "
+                        "FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r),
+                  (c.incluiu ? "205:" + QString::fromStdString(papelLoads("libera")).toUpper() + " " : QString()) + "206:" + usuario);
+        adminSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_romaneio = " + r.toStdString() +
+                 "; DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r.toStdString() + ";");
+        tela->Free();
+        tela = nullptr;
+    }
+    for (const char* q : {"libera", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + papelLoads(q));
 }
