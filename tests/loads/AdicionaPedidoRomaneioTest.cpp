@@ -454,3 +454,26 @@ TEST_F(AdicionaPedidoRomaneio, ADebtorsOrderNeedsASupervisorWithTheRight) {
     }
     for (const char* q : {"libera", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + papelLoads(q));
 }
+
+TEST_F(AdicionaPedidoRomaneio, ATitleClickSortsTheListByItsColumn) {
+    auto& f = abre();
+    auto coluna = [&f](Grid& g, const char* texto) {
+        QStringList l;
+        for (int r = 0; r < g.ViewRowCount(); ++r) l << g.ViewText(r, texto);
+        return l;
+    };
+    for (const char* campo : {"FANTASIA", "NUMERO_PEDIDO", "FANTASIA"}) {
+        SCOPED_TRACE(campo);
+        f.DBGrid1->ClickTitle(f.DBGrid1->ColumnIndex(campo));
+        // The grid shows the dataset's order: the statement sorted it.
+        QStringList esperado = coluna(*f.DBGrid1, campo);
+        if (QString::fromLatin1(campo) == "NUMERO_PEDIDO") {
+            std::sort(esperado.begin(), esperado.end(), [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); });
+        } else {
+            std::sort(esperado.begin(), esperado.end());
+        }
+        EXPECT_EQ(coluna(*f.DBGrid1, campo), esperado);
+        EXPECT_EQ(f.Q_Pedidos->SqlText().count("/* Clausula ORDER BY */"), 1);
+        EXPECT_EQ(f.DBGrid1->ViewRowCount(), 9);
+    }
+}
