@@ -88,6 +88,13 @@ protected:
     long long romaneiosDoUsuario() {
         return db().scalar("SELECT count(*) FROM velmo_ven.romaneio WHERE usuario_visto = upper(session_user)").toLongLong();
     }
+    // The load's orders let go, the load and the screen gone, for the next case.
+    void desfazCarga(const QString& romaneio) {
+        adminSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_romaneio = " + romaneio.toStdString() +
+                 "; DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio.toStdString() + ";");
+        tela->Free();
+        tela = nullptr;
+    }
     QStringList linhas(Grid& g) {
         QStringList l;
         for (int r = 0; r < g.ViewRowCount(); ++r) l << g.ViewText(r, "NUMERO_PEDIDO");
@@ -262,10 +269,7 @@ TEST_F(AdicionaPedidoRomaneio, SendingReversesTheLoadingOrderWhenTheCompanyDeliv
             EXPECT_FALSE(f.Q_Pedido_Romaneio->Active());
             EXPECT_TRUE(f.B_Sair->isEnabled());
         }
-        adminSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_romaneio = " + romaneio.toStdString() +
-                 "; DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio.toStdString() + ";");
-        tela->Free();
-        tela = nullptr;
+        desfazCarga(romaneio);
     }
 }
 
@@ -447,10 +451,7 @@ TEST_F(AdicionaPedidoRomaneio, ADebtorsOrderNeedsASupervisorWithTheRight) {
         EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido || ':' || usuario_inclusao_romaneio, ' ' ORDER BY sequencial_pedido) "
                         "FROM velmo_ven.pedido WHERE sequencial_romaneio = " + r),
                   (c.incluiu ? "205:" + QString::fromStdString(papelLoads("libera")).toUpper() + " " : QString()) + "206:" + usuario);
-        adminSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_romaneio = " + r.toStdString() +
-                 "; DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + r.toStdString() + ";");
-        tela->Free();
-        tela = nullptr;
+        desfazCarga(r);
     }
     for (const char* q : {"libera", "semdireito"}) testdb::exec("DROP ROLE IF EXISTS " + papelLoads(q));
 }
