@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "billing/FakeServidorDocumentos.h"
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_VELMO.h"
@@ -477,4 +478,26 @@ TEST_F(AdicionaPedidoRomaneio, ATitleClickSortsTheListByItsColumn) {
         EXPECT_EQ(f.Q_Pedidos->SqlText().count("/* Clausula ORDER BY */"), 1);
         EXPECT_EQ(f.DBGrid1->ViewRowCount(), 9);
     }
+}
+
+TEST_F(AdicionaPedidoRomaneio, ABlockedCustomerRefusesTheSendWithTheChecksMessage) {
+    billingtest::FakeServidorDocumentos server;
+    server.responde("34.567.812/0001-35", billingtest::retConsCad("111", "Ok", billingtest::infCad("9012345678", "1")));
+    server.responde("45.678.123/0001-14", billingtest::retConsCad("111", "Ok", billingtest::infCad("9023456789", "0")));
+    adminSql("UPDATE velmo_ven.parametros SET consultar_sefaz_romaneio = 1 WHERE codigo_empresa = 3; "
+             "INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, mensageiro) "
+             "VALUES (3, '127.0.0.1', " + std::to_string(server.port()) + ", 'g', 'u', 's', 'M') "
+             "ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = EXCLUDED.edoc_host, edoc_porta = EXCLUDED.edoc_porta, "
+             "edoc_grupo = 'g', edoc_usuario = 'u', edoc_senha = 's', mensageiro = 'M'; "
+             "UPDATE velmo_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 1 WHERE sequencial_categoria_pedido = 1; "
+             "DELETE FROM velmo_fin.historico_bloqueio_cliente;");
+    auto& f = abre();
+    seleciona(*f.DBGrid1, {202, 206});
+    ASSERT_TRUE(clica(f.b_Adiciona));
+    const QString romaneio = f.sequencial_romaneio;
+    script.ExpectModal("F_ExpedicaoNovoConsultaClienteSefaz", [](Form& t) { t.SetModalResult(mrOk); });
+    script.Expect("MessageDlg", "OPERAÇÃO NÃO PERMITIDA! O Romaneio (" + romaneio + ") possui Cliente(s) Bloqueado(s). \r2", int(mrOk));
+    EXPECT_FALSE(clica(f.b_Enviar));
+    EXPECT_EQ(valor("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio), "0");
+    EXPECT_TRUE(f.Q_Pedido_Romaneio->Active());
 }
