@@ -732,10 +732,12 @@ void TF_AdicionaPedidoRomaneio::B_FiltrarClick(QObject*) {
     abreListaPedidos();
 }
 
-void TF_AdicionaPedidoRomaneio::CliqueTitulo(Grid& grid, int column) {
-    // The field name comes from our own column list, never from the user.
-    const QString campo = grid.Columns()[size_t(column)].FieldName.toLower();
-    QStringList linhas = Q_Pedidos->SQL();
+namespace {
+
+// The sort markers: the lines from "/* Clausula ORDER BY */" on give way to the column's order;
+// a text without them is wrapped once. The field comes from our own column list.
+void ordenaPor(platform::db::Query& q, const QString& campo) {
+    QStringList linhas = q.SQL();
     const int i = linhas.indexOf(QRegularExpression(QStringLiteral(".*/\\* Clausula ORDER BY \\*/.*")));
     if (i >= 0) {
         linhas = linhas.mid(0, i);
@@ -743,9 +745,22 @@ void TF_AdicionaPedidoRomaneio::CliqueTitulo(Grid& grid, int column) {
         linhas.prepend(QStringLiteral("SELECT * FROM ("));
         linhas << QStringLiteral(") Y") << QStringLiteral("/* Clausula WHERE */");
     }
-    linhas << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY \"") + campo + u'"';
-    Q_Pedidos->SetSqlLines(linhas);
+    linhas << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY \"") + campo.toLower() + u'"';
+    q.SetSqlLines(linhas);
+}
+
+}  // namespace
+
+void TF_AdicionaPedidoRomaneio::CliqueTitulo(Grid& grid, int column) {
+    const QString campo = grid.Columns()[size_t(column)].FieldName;
+    ordenaPor(*Q_Pedidos, campo);
     abreListaPedidos();
+    // The twin orders its load grid by the same column.
+    if (variante_.carregamento && Q_Pedido_Romaneio->Active() && Q_Pedido_Romaneio->FindField(campo)) {
+        ordenaPor(*Q_Pedido_Romaneio, campo);
+        Q_Pedido_Romaneio->Close();
+        Q_Pedido_Romaneio->Open();
+    }
 }
 
 void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange(QObject*) {

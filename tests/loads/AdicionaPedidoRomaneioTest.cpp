@@ -330,6 +330,10 @@ TEST_F(AdicionaPedidoRomaneio, TheLoadingOrderTwinKeepsOneCostObjectAndItsLoadOp
     script.Expect("MessageDlg", "A categoria do pedido (204) não possui o mesmo objeto de custo do romaneio!", int(mrOk));
     EXPECT_FALSE(clica(f.b_Adiciona));
     EXPECT_EQ(carga("204,205"), "204:-:- 205:" + romaneio + ":1");
+    // A title click orders the load grid as well.
+    f.DBGrid1->ClickTitle(f.DBGrid1->ColumnIndex("FANTASIA"));
+    EXPECT_EQ(f.Q_Pedido_Romaneio->SqlText().count("/* Clausula ORDER BY */"), 1);
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"20205"}));
 
     // With orders on its load the twin does not close, and says nothing.
     f.Close();
