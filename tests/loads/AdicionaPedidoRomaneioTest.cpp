@@ -14,6 +14,7 @@
 #include "billing/FakeServidorDocumentos.h"
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "loads/U_AdicionaPedidoRomaneio.h"
 #include "loads/U_DigitacaoPedidoSelecionaRomaneio.h"
@@ -504,4 +505,24 @@ TEST_F(AdicionaPedidoRomaneio, ABlockedCustomerRefusesTheSendWithTheChecksMessag
     EXPECT_FALSE(clica(f.b_Enviar));
     EXPECT_EQ(valor("SELECT expedido FROM velmo_ven.romaneio WHERE sequencial_romaneio = " + romaneio), "0");
     EXPECT_TRUE(f.Q_Pedido_Romaneio->Active());
+}
+
+TEST_F(AdicionaPedidoRomaneio, RomaneioContinuesOneOfTheUsersUnsentLoads) {
+    adminSql("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, usuario_visto, expedido) VALUES (2797, 3, '" +
+             usuario.toStdString() + "', 0); UPDATE velmo_ven.pedido SET sequencial_romaneio = 2797, ordem_carregamento = 1 "
+             "WHERE sequencial_pedido = 201;");
+    auto& f = abre();
+    EXPECT_TRUE(f.b_Romaneio->isVisible());
+    script.ExpectModal("F_PesquisaGlobal5", [](Form& d) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(d);
+        p.B_Localiza->Press();
+        EXPECT_EQ(p.Query->RecordCount(), 1);
+        p.B_OK->Press();
+    });
+    ASSERT_TRUE(clica(f.b_Romaneio));
+    EXPECT_EQ(f.sequencial_romaneio, "2797");
+    EXPECT_EQ(linhas(*f.DBGrid2), (QStringList{"20201"}));
+    EXPECT_FALSE(f.B_Sair->isEnabled());
+    EXPECT_TRUE(f.b_Enviar->isEnabled());
+    EXPECT_FALSE(f.existe_romaneio);
 }
