@@ -114,6 +114,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     montaRomaneio();
     montaOrdemCarregamento();
     montaAgrupar();
+    montaExpedicao();
 
     OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); };
 }
@@ -193,17 +194,6 @@ void TF_Faturamento::montaTela() {
     tbsConsulta = pgcPrincipal->AddPage(QStringLiteral("tbsConsulta"), QStringLiteral("Consulta"));
     pgcPrincipal->OnChange = [this](QObject* s) { pgcPrincipalChange(s); };
 
-    {
-        auto* l = new QVBoxLayout(tbsExpedicao);
-        auto* linha = new QHBoxLayout;
-        linha->addWidget(rotulo(tbsExpedicao, QStringLiteral("lblPedidoExpedicao"), QStringLiteral("Pedido")));
-        edtPedidoExpedicao = new Edit(tbsExpedicao, QStringLiteral("edtPedidoExpedicao"));
-        edtPedidoExpedicao->setMaximumWidth(140);
-        linha->addWidget(edtPedidoExpedicao);
-        linha->addStretch();
-        l->addLayout(linha);
-        l->addStretch();
-    }
     {
         auto* l = new QVBoxLayout(tbsRomaneio);
         pgcRomaneio = new PageControl(tbsRomaneio, QStringLiteral("pgcRomaneio"));
@@ -692,9 +682,8 @@ void TF_Faturamento::FormKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
         key = 0;
         b_executaClick(this);
     } else if (key == Qt::Key_F5) {
-        // The conclusion of the expedition belongs to the expedition tab.
         key = 0;
-        naoDisponivel();
+        btnConcluirExpedicaoClick(this);
     }
 }
 

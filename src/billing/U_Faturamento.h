@@ -313,9 +313,6 @@ private:
     void abreTabelasRomaneio();
     // Reopens the default freight modality for the company's NF-e layout version.
     void abreModalidadePadrao();
-    // Links an order to a load only while it is on no other load; false when another station
-    // linked it meanwhile.
-    bool vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data, int ordem);
 
 public:
     // ---- e-document hand-off, manifests and note export (U_Faturamento_EDoc) ----
@@ -334,6 +331,25 @@ private:
     void ExportaDocumentosNFe(int modo);
 
 public:
+
+    // ---- the " Expedição " tab: an order's items shipped by hand, then concluded ----
+    Query *Q_Pedido = nullptr, *Q_Item_Pedido = nullptr;
+    platform::db::UpdateSql* Upd_Item_Pedido = nullptr;
+    DataSource *ds_Pedido = nullptr, *ds_Item_Pedido = nullptr;
+    Grid* viewPedidoExpedicao = nullptr;
+    SpeedButton* btnLocalizaPedidos = nullptr;
+    Button *btnConcluirExpedicao = nullptr, *btnEditarPedido = nullptr;
+    platform::ui::DBEdit *edtDataPedidoExpedicao = nullptr, *edtCategoriaPedidoExpedicao = nullptr,
+                         *edtClientePedidoExpedicao = nullptr, *edtAgentePedidoExpedicao = nullptr;
+    void btnLocalizaPedidosClick(QObject* sender);
+    void Q_PedidoAfterScroll(platform::db::DataSet& ds);
+    void Q_Item_PedidoBeforePost(platform::db::DataSet& ds);
+    void Q_Item_PedidoAfterPost(platform::db::DataSet& ds);
+    void Q_Item_PedidoAfterOpen(platform::db::DataSet& ds);
+    void btnConcluirExpedicaoClick(QObject* sender);
+    void btnEditarPedidoClick(QObject* sender);
+    void FechaPedidoExpedicao();
+    void montaExpedicao();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

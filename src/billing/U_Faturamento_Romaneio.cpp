@@ -516,28 +516,9 @@ void TF_Faturamento::RemovePedidosSemNumero() {
     if (!Q_Pedido_RomaneioTMP->IsEmpty()) Q_Pedido_RomaneioTMP->SetRecNo(std::min(antes, Q_Pedido_RomaneioTMP->RecordCount()));
 }
 
-bool TF_Faturamento::vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data,
-                                           int ordem) {
-    Sql s(QString::fromUtf8(Upd_VinculaPedidoRomaneio_SQL));
-    return s.Bind("sequencial_romaneio", romaneio).Bind("usuario", usuario).Bind("data", data).Bind("ordem", ordem)
-        .Bind("sequencial_pedido", pedido).Exec() > 0;
-}
-
 namespace {
 
-// The load another station put the order on, for the message.
-QString outroRomaneio(long long pedido) {
-    Sql s(QString::fromUtf8(Q_OutroRomaneio_SQL));
-    auto& q = s.Bind("PEDIDO", pedido).Open();
-    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
-}
-
-QString mensagemPedidoEmOutroRomaneio(long long numeroPedido, long long pedido) {
-    const QString outro = outroRomaneio(pedido);
-    return QStringLiteral("O pedido %1 já foi incluído no romaneio %2 por outro usuário e não pode ser movido. Verifique!")
-        .arg(numeroPedido)
-        .arg(outro.isEmpty() ? QStringLiteral("?") : outro);
-}
+using orders::mensagemPedidoEmOutroRomaneio;
 
 // Lets go of an order only while it is still on this load.
 void desvinculaPedidoRomaneio(long long pedido, long long romaneio) {
@@ -665,7 +646,7 @@ void TF_Faturamento::btnAdicionarClick(QObject*) {
             const long long pedido = chave.toLongLong();
             QString erro;
             try {
-                if (!vinculaPedidoRomaneio(pedido, edtRomaneio->text().toLongLong(), velmo::RetornaUsuario(), velmo::RetornaDataServidor(), ordem))
+                if (!orders::vinculaPedidoRomaneio(pedido, edtRomaneio->text().toLongLong(), velmo::RetornaUsuario(), velmo::RetornaDataServidor(), ordem))
                     erro = mensagemPedidoEmOutroRomaneio(Q_PedidosExpedidos->FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsInteger(), pedido);
             } catch (const platform::db::DbError& e) {
                 erro = e.message();
@@ -854,7 +835,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*) {
                 continue;
             }
             // An order that another station put on a load meanwhile is never moved.
-            if (!vinculaPedidoRomaneio(i.pedido, romaneio, i.usuario, i.data, i.ordem)) {
+            if (!orders::vinculaPedidoRomaneio(i.pedido, romaneio, i.usuario, i.data, i.ordem)) {
                 const QString texto = mensagemPedidoEmOutroRomaneio(i.numero, i.pedido) + QStringLiteral(" O romaneio não foi gravado.");
                 recusa([&texto] { MessageDlg(texto, MsgDlgType::mtError, mbOK); });
             }

@@ -637,14 +637,6 @@ const char Q_TransportadoraTerceiro_SQL[] =
     "       CASE WHEN EXISTS (SELECT 1 FROM VELMO_FIS.EMPRESA E "
     "                          WHERE VELMO.SO_NUMERO(E.CGC) = VELMO.SO_NUMERO(T.CGC)) THEN 0 ELSE 1 END TERCEIRO "
     "  FROM VELMO_VEN.TRANSPORTADORA T WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA";
-const char Upd_VinculaPedidoRomaneio_SQL[] =
-    "update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = :sequencial_romaneio, "
-    "       usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data, "
-    "       ordem_carregamento = :ordem "
-    " where sequencial_pedido = :sequencial_pedido "
-    "   and (sequencial_romaneio is null or sequencial_romaneio = :sequencial_romaneio)";
-const char Q_OutroRomaneio_SQL[] =
-    "SELECT P.SEQUENCIAL_ROMANEIO FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO";
 const char Q_FretePadrao_SQL[] =
     "SELECT /*PRG# 0231*/ P.FRETE_PADRAO FROM VELMO_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 const char Q_MaiorOrdemCarregamento_SQL[] =
@@ -783,8 +775,6 @@ VELMO_SQL_CATALOG(Faturamento, Q_ModalidadePadrao_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_VerificaPermissao_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_ObjetoCustoPedido_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_TransportadoraTerceiro_SQL);
-VELMO_SQL_CATALOG(Faturamento, Upd_VinculaPedidoRomaneio_SQL);
-VELMO_SQL_CATALOG(Faturamento, Q_OutroRomaneio_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_FretePadrao_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_MaiorOrdemCarregamento_SQL);
 VELMO_SQL_CATALOG(Faturamento, Upd_DesvinculaPedidoRomaneio_SQL);

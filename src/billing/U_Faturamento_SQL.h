@@ -171,10 +171,6 @@ extern const char Q_VerificaPermissao_SQL[];
 extern const char Q_ObjetoCustoPedido_SQL[];
 // Whether a carrier (SEQUENCIAL_TRANSPORTADORA) makes transport documents, and whether it is a third party.
 extern const char Q_TransportadoraTerceiro_SQL[];
-// Puts an order on a load unless another load has it.
-extern const char Upd_VinculaPedidoRomaneio_SQL[];
-// The load of an order (PEDIDO).
-extern const char Q_OutroRomaneio_SQL[];
 // The default freight modality of a company (CODIGO_EMPRESA).
 extern const char Q_FretePadrao_SQL[];
 // The last loading order of a load (SEQUENCIAL_ROMANEIO).

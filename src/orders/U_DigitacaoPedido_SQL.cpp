@@ -38,7 +38,18 @@ const char Q_ClienteInadimplente_SQL[] =
     "       ) X "
     " ORDER BY X.DATA_VENCIMENTO";
 
+const char Upd_VinculaPedidoRomaneio_SQL[] =
+    "update /*PRG# 0231*/ velmo_ven.pedido set sequencial_romaneio = :sequencial_romaneio, "
+    "       usuario_inclusao_romaneio = :usuario, data_inclusao_romaneio = :data, "
+    "       ordem_carregamento = :ordem "
+    " where sequencial_pedido = :sequencial_pedido "
+    "   and (sequencial_romaneio is null or sequencial_romaneio = :sequencial_romaneio)";
+const char Q_OutroRomaneio_SQL[] =
+    "SELECT P.SEQUENCIAL_ROMANEIO FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO";
+
 VELMO_SQL_CATALOG(DigitacaoPedido, Q_ModalidadesFreteRomaneio_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedido, Upd_VinculaPedidoRomaneio_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedido, Q_OutroRomaneio_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedido, Q_ClienteInadimplente_SQL);
 
 }  // namespace orders

@@ -82,4 +82,23 @@ bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpres
     return true;
 }
 
+bool vinculaPedidoRomaneio(long long pedido, long long romaneio, const QString& usuario, const QDateTime& data, int ordem) {
+    Sql s(QString::fromUtf8(Upd_VinculaPedidoRomaneio_SQL));
+    return s.Bind("sequencial_romaneio", romaneio).Bind("usuario", usuario).Bind("data", data).Bind("ordem", ordem)
+        .Bind("sequencial_pedido", pedido).Exec() > 0;
+}
+
+QString romaneioAtualPedido(long long pedido) {
+    Sql s(QString::fromUtf8(Q_OutroRomaneio_SQL));
+    auto& q = s.Bind("PEDIDO", pedido).Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+QString mensagemPedidoEmOutroRomaneio(long long numeroPedido, long long pedido) {
+    const QString outro = romaneioAtualPedido(pedido);
+    return QStringLiteral("O pedido %1 já foi incluído no romaneio %2 por outro usuário e não pode ser movido. Verifique!")
+        .arg(numeroPedido)
+        .arg(outro.isEmpty() ? QStringLiteral("?") : outro);
+}
+
 }  // namespace orders

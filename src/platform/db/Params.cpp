@@ -41,8 +41,13 @@ Param& Param::setAsInteger(long long v) { type_ = FieldType::Integer; value_ = v
 Param& Param::setAsFloat(double v) { type_ = FieldType::Float; value_ = v; return *this; }
 Param& Param::setAsNumeric(const QString& t) { type_ = FieldType::Numeric; value_ = t; return *this; }
 Param& Param::setAsDecimal(const rtl::Decimal& v) { return setAsNumeric(v.toString()); }
-Param& Param::setAsDate(const QDate& v) { type_ = FieldType::Date; value_ = v; return *this; }
-Param& Param::setAsDateTime(const QDateTime& v) { type_ = FieldType::DateTime; value_ = v; return *this; }
+// An empty date edit gives an invalid date: it goes to the statement as null.
+Param& Param::setAsDate(const QDate& v) { type_ = FieldType::Date; value_ = v.isValid() ? QVariant(v) : QVariant(); return *this; }
+Param& Param::setAsDateTime(const QDateTime& v) {
+    type_ = FieldType::DateTime;
+    value_ = v.isValid() ? QVariant(v) : QVariant();
+    return *this;
+}
 Param& Param::setAsBlob(const QByteArray& v) { type_ = FieldType::Blob; value_ = v; return *this; }
 Param& Param::clear() { value_ = QVariant(); return *this; }
 
