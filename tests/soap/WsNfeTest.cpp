@@ -227,7 +227,13 @@ TEST(WsNfe, TheFactoryUsesTheDefaultOrTheGivenAddressAndNeverFreesTheCallersObje
             EXPECT_EQ(e.message(), QStringLiteral("O endereço do serviço de NF-e da gestão de transportes não está configurado (VELMO_SERVICO_NFE)"));
         }
         Ajuste plain("VELMO_SERVICO_NFE", "http://tms.frigorifico.com.br");
-        EXPECT_THROW(GetINFe(), NetError);
+        try {
+            GetINFe(true, {}, &rio);
+            FAIL() << "a plain http host passed";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("O serviço de NF-e da gestão de transportes só é acessado por conexão segura: "
+                                                  "VELMO_SERVICO_NFE deve começar por https:// (http://tms.frigorifico.com.br)"));
+        }
     }
     // Still the caller's, whole: it carries another call.
     EXPECT_EQ(rio.url, qstr(peer.url("/NFe.svc")));

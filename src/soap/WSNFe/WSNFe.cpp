@@ -38,15 +38,7 @@ const Module& registered() {
 }
 
 QString defaultAddress(bool useWSDL) {
-    const QString host = qEnvironmentVariable("VELMO_SERVICO_NFE").trimmed();
-    if (host.isEmpty())
-        throw platform::net::NetError(QStringLiteral("O endereço do serviço de NF-e da gestão de transportes não está configurado (VELMO_SERVICO_NFE)"));
-    if (!host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        throw platform::net::NetError(
-            QStringLiteral("O serviço de NF-e da gestão de transportes só é acessado por conexão segura: VELMO_SERVICO_NFE deve começar por https:// (%1)")
-                .arg(host));
-    QString base = host;
-    while (base.endsWith(u'/')) base.chop(1);
+    const QString base = httpsBase("VELMO_SERVICO_NFE", QStringLiteral("de NF-e da gestão de transportes"));
     return base + QStringLiteral("/SGT.WebService/NFe.svc") + (useWSDL ? QStringLiteral("?wsdl") : QString());
 }
 
