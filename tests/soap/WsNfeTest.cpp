@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -117,6 +118,8 @@ TEST(WsNfe, TheTablesHaveTheServiceCountsOrderAndNames) {
         EXPECT_EQ(reg().find(m, a.name).cls, &reg().cls(m, a.target));
         EXPECT_EQ(typeNames.count(a.name), 0u);
     }
+    // The ten result envelopes and five pages.
+    EXPECT_EQ(std::count_if(m.classes.begin(), m.classes.end(), [](const ClassDef& c) { return c.ns == uri("SGT.WebService"); }), 15);
     std::map<std::string, int> enumsByNs;
     for (const EnumDef& e : m.enums) ++enumsByNs[e.ns];
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Embarcador.Enumeradores")], 40);

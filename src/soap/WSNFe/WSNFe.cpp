@@ -16,8 +16,6 @@ std::string setting(const char* name, const char* fallback) {
 Uris uris() {
     Uris u;
     u.serviceNs = setting("VELMO_NFE_NAMESPACE", "http://tempuri.org/");
-    // The action is the namespace and the interface joined without a separator of their own.
-    if (u.serviceNs.back() != '/') u.serviceNs += '/';
     u.actionBase = u.serviceNs + "INFe/%operationName%";
     u.messageNs = setting("VELMO_NFE_MENSAGEM", "http://schemas.microsoft.com/Message");
     u.arraysNs = setting("VELMO_NFE_ARRAYS", "http://schemas.microsoft.com/2003/10/Serialization/Arrays");
