@@ -37,6 +37,17 @@ QString hostOf(const QString& url) { return QUrl(url).host(); }
 int callTimeoutMs() { return settingMs("VELMO_SOAP_TIMEOUT_MS", 30000); }
 int connectTimeoutMs() { return settingMs("VELMO_SOAP_CONNECT_TIMEOUT_MS", 10000); }
 
+QString httpsBase(const char* setting, const QString& service) {
+    const QString host = qEnvironmentVariable(setting).trimmed();
+    const QString name = QString::fromUtf8(setting);
+    if (host.isEmpty()) throw NetError(QStringLiteral("O endereço do serviço %1 não está configurado (%2)").arg(service, name));
+    if (!host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        throw NetError(QStringLiteral("O serviço %1 só é acessado por conexão segura: %2 deve começar por https:// (%3)").arg(service, name, host));
+    QString base = host;
+    while (base.endsWith(u'/')) base.chop(1);
+    return base;
+}
+
 QString HttpRio::address() {
     if (wsdlLocation.isEmpty()) {
         if (url.isEmpty()) throw NetError(QStringLiteral("Endereço do serviço não informado"));

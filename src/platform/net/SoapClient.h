@@ -44,6 +44,10 @@ private:
     QString log_;
 };
 
+// The https base address a service's host setting holds, without trailing slashes. NetError
+// naming the service ("de consulta de CEP") and the setting when it is empty or not https.
+QString httpsBase(const char* setting, const QString& service);
+
 // What a service's factory fills in: its service and port names, and its default address
 // (the description address when asked with useWSDL), asked only when the caller gives none.
 struct ServiceBinding {

@@ -46,6 +46,13 @@ void Registry::add(const Module& m) {
         if (e.values.size() == 0) tableFault(m, "enumeration " + QString::fromUtf8(e.name) + " without values");
         put(e.name, e.xmlName, e.ns, TypeRef{nullptr, nullptr, &e, &m});
     }
+    for (auto& al : m.aliases) {
+        if (!al.name || !*al.name || !al.target) tableFault(m, "an alias without name or class");
+        if (names.contains(nameKey(m, al.name))) tableFault(m, "alias " + QString::fromUtf8(al.name) + " is already a type's name");
+        const TypeRef r = names.value(nameKey(m, al.target));
+        if (!r.cls) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names the unknown class " + QString::fromUtf8(al.target));
+        names.insert(nameKey(m, al.name), r);
+    }
     auto checkType = [&](const QString& where, Kind k, const char* type) {
         if (!needsType(k)) return;
         if (!type) tableFault(m, where + " names no type");
@@ -66,7 +73,7 @@ void Registry::add(const Module& m) {
     for (auto& a : m.arrays) {
         if (a.itemKind == Kind::Array) tableFault(m, "array " + QString::fromUtf8(a.name) + " of arrays");
         checkType("array " + QString::fromUtf8(a.name), a.itemKind, a.itemType);
-        if (!a.itemName) tableFault(m, "array " + QString::fromUtf8(a.name) + " without item name");
+        if (!a.itemName && !isByteArray(a)) tableFault(m, "array " + QString::fromUtf8(a.name) + " without item name");
     }
     for (auto& i : m.interfaces) {
         if (!i.ns || !i.actionPattern) tableFault(m, "interface " + QString::fromUtf8(i.name) + " without namespace or action");
@@ -139,6 +146,12 @@ int enumOrdinal(const EnumDef& e, QStringView wireName) {
         ++i;
     }
     return -1;
+}
+
+QString enumName(const EnumDef& e, int ordinal) {
+    if (ordinal < 0 || ordinal >= int(e.values.size()))
+        throw std::logic_error("SOAP: ordinal " + std::to_string(ordinal) + " out of range for " + std::string(e.name));
+    return QString::fromUtf8(e.values.begin()[ordinal]);
 }
 
 }  // namespace platform::net::soap

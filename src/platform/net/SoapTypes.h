@@ -53,6 +53,7 @@ struct ClassDef {
     std::initializer_list<Member> members;  // in wire order
 };
 
+// An array of UnsignedByte items is a byte string on the wire: one base64 text, no items.
 struct ArrayDef {
     const char* name;
     const char* xmlName;
@@ -97,12 +98,20 @@ struct InterfaceDef {
     std::initializer_list<Operation> operations;  // in slot order
 };
 
+// A second program name of a class (the element class of a service description's global
+// element): found by name like the class, never a type of its own.
+struct Alias {
+    const char* name;
+    const char* target;
+};
+
 struct Module {
     const char* name;
     std::initializer_list<ClassDef> classes;
     std::initializer_list<ArrayDef> arrays;
     std::initializer_list<EnumDef> enums;
     std::initializer_list<InterfaceDef> interfaces;
+    std::initializer_list<Alias> aliases = {};
 };
 
 // One found type: exactly one of the pointers is set.
@@ -145,5 +154,10 @@ const Operation* findOperation(const InterfaceDef& intf, QStringView name);
 
 // The enumeration's ordinal of a wire name; -1 when it has none.
 int enumOrdinal(const EnumDef& e, QStringView wireName);
+// The wire name of an ordinal; std::logic_error when out of range.
+QString enumName(const EnumDef& e, int ordinal);
+
+// An array of bytes, sent as one base64 text.
+inline bool isByteArray(const ArrayDef& a) { return a.itemKind == Kind::UnsignedByte; }
 
 }  // namespace platform::net::soap

@@ -243,6 +243,11 @@ private:
         }
         case Kind::Array: {
             const ArrayDef& a = reg_.array(mod_, s.type);
+            if (isByteArray(a)) {
+                if (rpc_) w_.attr("xsi:type", "xsd:base64Binary");
+                w_.text(v.toBytes().toBase64());
+                return;
+            }
             const Array& items = v.array();
             const char* itemName = s.itemName ? s.itemName : a.itemName;
             if (rpc_) {
@@ -447,7 +452,11 @@ public:
         }
         switch (s.kind) {
         case Kind::Class: return readClass(n, reg_.cls(mod_, s.type), depth);
-        case Kind::Array: return readArray(n, reg_.array(mod_, s.type), s.itemName, where, depth);
+        case Kind::Array: {
+            const ArrayDef& a = reg_.array(mod_, s.type);
+            if (isByteArray(a)) return scalar(Kind::Base64, nullptr, textOf(n), where);
+            return readArray(n, a, s.itemName, where, depth);
+        }
         case Kind::Xml: return XmlText{innerXml(n)};
         default: return scalar(s.kind, s.type, textOf(n), where);
         }

@@ -71,14 +71,7 @@ const Module& registered() {
 }
 
 QString defaultAddress(bool useWSDL) {
-    const QString host = qEnvironmentVariable("VELMO_SERVICO_CEP").trimmed();
-    if (host.isEmpty())
-        throw platform::net::NetError(QStringLiteral("O endereço do serviço de consulta de CEP não está configurado (VELMO_SERVICO_CEP)"));
-    if (!host.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        throw platform::net::NetError(
-            QStringLiteral("O serviço de consulta de CEP só é acessado por conexão segura: VELMO_SERVICO_CEP deve começar por https:// (%1)").arg(host));
-    QString base = host;
-    while (base.endsWith(u'/')) base.chop(1);
+    const QString base = platform::net::soap::httpsBase("VELMO_SERVICO_CEP", QStringLiteral("de consulta de CEP"));
     return base + (useWSDL ? QStringLiteral("/WS/ConsultaCepWS.dll/wsdl/IKorvidCep") : QStringLiteral("/WS/ConsultaCepWS.dll/soap/IKorvidCep"));
 }
 

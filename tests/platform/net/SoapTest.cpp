@@ -157,7 +157,9 @@ TEST(SoapRegistry, OneXmlNameInTwoNamespacesIsTwoTypesAndFaultyTablesAreRefused)
     static const Module unknownType{"ruim1", {{"X", "X", "urn:ruim", {{"y", Kind::Class, "Nenhuma"}}}}, {}, {}, {}};
     static const Module twice{"ruim2", {{"X", "X", "urn:ruim", {}}, {"Y", "X", "urn:ruim", {}}}, {}, {}, {}};
     static const Module noValues{"ruim3", {}, {}, {{"E", "E", "urn:ruim", {}}}, {}};
-    for (const Module* bad : {&unknownType, &twice, &noValues}) {
+    static const Module aliasOfNothing{"ruim4", {{"X2", "X", "urn:ruim", {}}}, {}, {}, {}, {{"X", "Nenhuma"}}};
+    static const Module aliasOfAType{"ruim5", {{"X2", "X", "urn:ruim", {}}, {"Y2", "Y", "urn:ruim", {}}}, {}, {}, {}, {{"Y2", "X2"}}};
+    for (const Module* bad : {&unknownType, &twice, &noValues, &aliasOfNothing, &aliasOfAType}) {
         SCOPED_TRACE(bad->name);
         EXPECT_THROW(Registry::instance().add(*bad), std::logic_error);
         EXPECT_FALSE(Registry::instance().contains(*bad));
@@ -218,4 +220,39 @@ TEST(SoapLog, TheLogShowsNeitherThePasswordNorTheHeaderToken) {
     EXPECT_EQ(log.indexOf("tk-9f8e7d"), -1) << log.toStdString();
     EXPECT_NE(log.indexOf("faturamento"), -1) << log.toStdString();
     EXPECT_NE(log.indexOf("sessao-77"), -1) << log.toStdString();
+}
+
+TEST(SoapRegistry, AnAliasFindsItsClassAndAByteArrayGoesAsOneBase64Text) {
+    static const Module m{"bytes",
+                          {{"Arquivo2", "Arquivo", "urn:velmo:teste:arquivo", {{"Dados", Kind::Array, "Corpo"}, {"Nome", Kind::String, nullptr, Nillable}}}},
+                          {{"Corpo", "Corpo", "urn:velmo:teste:mensagem", Kind::UnsignedByte}},
+                          {},
+                          {{"IArquivos", "urn:velmo:teste:servico/", "urn:velmo:teste:servico/IArquivos/%operationName%", Style::Document,
+                            Version::Soap11,
+                            {{"Enviar",
+                              {{"corpo", Kind::Array, "Corpo", Optional, "urn:velmo:teste:mensagem"},
+                               {"arquivo", Kind::Class, "Arquivo2", Nillable, "urn:velmo:teste:arquivo"}},
+                              {"EnviarResult", Kind::Array, "Corpo", Nillable}}}}},
+                          {{"Arquivo", "Arquivo2"}}};
+    Registry::instance().add(m);
+    EXPECT_EQ(Registry::instance().find(m, "Arquivo").cls, &Registry::instance().cls(m, "Arquivo2"));
+    EXPECT_EQ(Registry::instance().findXml("urn:velmo:teste:arquivo", "Arquivo").cls, &Registry::instance().cls(m, "Arquivo2"));
+    const QByteArray bytes("\x00\xff<nfe/>&", 9);
+    Message arquivo(Registry::instance().cls(m, "Arquivo"));
+    arquivo.set(u"Dados", bytes).set(u"Nome", "nota.xml");
+    const InterfaceDef& intf = *m.interfaces.begin();
+    const QByteArray xml = writeRequest(m, intf, *intf.operations.begin(), {bytes, arquivo});
+    EXPECT_NE(xml.indexOf("<corpo>" + bytes.toBase64() + "</corpo>"), -1) << str(xml);
+    EXPECT_NE(xml.indexOf(":Dados>" + bytes.toBase64() + "</"), -1) << str(xml);
+    const auto back = readRequest(m, intf, *intf.operations.begin(), xml);
+    EXPECT_EQ(back[0].toBytes(), bytes);
+    EXPECT_TRUE(back[1].message() == arquivo);
+    const QByteArray answer = writeResponse(m, intf, *intf.operations.begin(), bytes);
+    EXPECT_EQ(readResponse(m, intf, *intf.operations.begin(), answer).toBytes(), bytes);
+    try {
+        readResponse(m, intf, *intf.operations.begin(), QByteArray(answer).replace(bytes.toBase64(), "não é base64!"));
+        FAIL() << "bad base64 passed";
+    } catch (const NetError& e) {
+        EXPECT_NE(e.message().indexOf(QStringLiteral("não é um conteúdo em base64")), -1) << e.what();
+    }
 }
