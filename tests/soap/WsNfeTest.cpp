@@ -8,6 +8,7 @@
 #include "fixtures/Ajuste.h"
 #include "fixtures/FakeSoap.h"
 #include "soap/WSNFe/WSNFe.h"
+#include "soap/WcfTables.h"
 
 using namespace soap::wsnfe;
 using namespace platform::net::soap;
@@ -86,33 +87,15 @@ TEST(WsNfe, TheTablesHaveTheServiceCountsOrderAndNames) {
     EXPECT_EQ(m.arrays.size(), 30u);
     EXPECT_EQ(m.enums.size(), 50u);
     EXPECT_EQ(m.aliases.size(), 87u);
-    size_t properties = 0, nillableValues = 0, arrayMembers = 0;
+    wcf::Counts n;
     std::set<std::string> typeNames;
     for (const ClassDef& c : m.classes) {
-        SCOPED_TRACE(c.name);
         typeNames.insert(c.name);
-        // The service orders members by ordinal comparison of their names.
-        const char* before = "";
-        for (const Member& mb : c.members) {
-            EXPECT_LT(std::strcmp(before, mb.name), 0) << mb.name << " after " << before;
-            before = mb.name;
-            ++properties;
-            const bool valueType = mb.kind != Kind::String && mb.kind != Kind::Class && mb.kind != Kind::Array;
-            if (valueType && (mb.flags & Nillable)) ++nillableValues;
-            if (!valueType) EXPECT_TRUE(mb.flags & Nillable) << mb.name;
-            if (mb.kind == Kind::Array) {
-                ++arrayMembers;
-                EXPECT_NE(mb.itemName, nullptr) << mb.name;
-            }
-            if (mb.type) EXPECT_TRUE(reg().find(m, mb.type)) << mb.name << " names " << mb.type;
-            EXPECT_EQ(mb.flags & Always, 0u) << mb.name;
-        }
-        EXPECT_EQ(c.name, std::string(c.xmlName) + c.name[std::strlen(c.name) - 1]);
-        EXPECT_TRUE(std::isdigit(c.name[std::strlen(c.name) - 1]));
+        n += wcf::checkClass(c);
     }
-    EXPECT_EQ(properties, 904u);
-    EXPECT_EQ(nillableValues, 25u);
-    EXPECT_EQ(arrayMembers, 32u);
+    EXPECT_EQ(n.properties, 904u);
+    EXPECT_EQ(n.nillableValues, 25u);
+    EXPECT_EQ(n.arrayMembers, 32u);
     for (const Alias& a : m.aliases) {
         SCOPED_TRACE(a.name);
         EXPECT_EQ(reg().find(m, a.name).cls, &reg().cls(m, a.target));
@@ -129,27 +112,16 @@ TEST(WsNfe, TheTablesHaveTheServiceCountsOrderAndNames) {
     const InterfaceDef& intf = INFeDef();
     EXPECT_EQ(intf.operations.size(), 34u);
     EXPECT_STREQ(intf.ns, "http://tempuri.org/");
-    EXPECT_EQ(intf.style, Style::Document);
-    EXPECT_EQ(intf.version, Version::Soap11);
     EXPECT_STREQ(intf.operations.begin()[0].name, "BuscarNotasFiscaisVinculadas");
     EXPECT_STREQ(intf.operations.begin()[33].name, "VincularNotaFiscal");
+    wcf::checkInterface(m, intf, QString::fromUtf8(kNfeAction), uri("SGT.WebService"));
     for (const Operation& o : intf.operations) {
         SCOPED_TRACE(o.name);
-        EXPECT_EQ(soapAction(intf, o), QString::fromUtf8(kNfeAction) + QString::fromUtf8(o.name));
-        EXPECT_EQ(std::string(o.result.name), std::string(o.name) + "Result");
-        EXPECT_TRUE(o.result.flags & Nillable);
-        EXPECT_EQ(o.result.ns, uri("SGT.WebService"));
-        EXPECT_FALSE(o.refused);
         for (const Param& p : o.params) {
             const bool nillable = p.kind == Kind::String || p.kind == Kind::DateTime || p.kind == Kind::Class ||
                                   (p.kind == Kind::Array && std::strcmp(p.type, "StreamBody") != 0);
             EXPECT_EQ(bool(p.flags & Nillable), nillable) << p.name;
-            if (p.kind == Kind::Class || p.kind == Kind::Array) {
-                const TypeRef t = reg().find(m, p.type);
-                EXPECT_STREQ(p.ns, t.cls ? t.cls->ns : t.array->ns) << p.name;
-            } else {
-                EXPECT_EQ(p.ns, nullptr) << p.name;
-            }
+            if (p.kind != Kind::Class && p.kind != Kind::Array) { EXPECT_EQ(p.ns, nullptr) << p.name; }
         }
     }
     const Operation& coleta = op("EnvioNFeColeta");
@@ -194,25 +166,12 @@ TEST(WsNfe, OneXmlNameInTwoNamespacesReadsAsTheTypeOfItsNamespace) {
 
 TEST(WsNfe, TheFactoryUsesTheDefaultOrTheGivenAddressAndNeverFreesTheCallersObject) {
     Ajuste host("VELMO_SERVICO_NFE", "https://tms.frigorifico.com.br/");
-    struct Case {
-        const char* name;
-        bool useWSDL;
-        QString addr;
-        QString url, wsdl, service, port;
-    } cases[] = {
+    wcf::checkFactory([](bool useWSDL, const QString& addr) { return GetINFe(useWSDL, addr); }, {
         {"default service address", false, {}, "https://tms.frigorifico.com.br/SGT.WebService/NFe.svc", {}, {}, {}},
         {"default description address", true, {}, {}, "https://tms.frigorifico.com.br/SGT.WebService/NFe.svc?wsdl", "NFe", "BasicHttpBinding_INFe"},
         {"given address", false, "http://10.0.0.7:8080/SGT.WebService//NFe.svc", "http://10.0.0.7:8080/SGT.WebService//NFe.svc", {}, {}, {}},
         {"given description", true, "http://10.0.0.7/x?wsdl", {}, "http://10.0.0.7/x?wsdl", "NFe", "BasicHttpBinding_INFe"},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        auto nfe = GetINFe(k.useWSDL, k.addr);
-        EXPECT_EQ(nfe->rio().url, k.url);
-        EXPECT_EQ(nfe->rio().wsdlLocation, k.wsdl);
-        EXPECT_EQ(nfe->rio().service, k.service);
-        EXPECT_EQ(nfe->rio().port, k.port);
-    }
+    });
     HttpRio rio;
     FakeSoap peer;
     peer.route("/NFe.svc", std::string(kNfeAction) + "EnviarArquivoXMLNFe", {502, "<html>gateway</html>"});

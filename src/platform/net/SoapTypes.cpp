@@ -49,8 +49,9 @@ void Registry::add(const Module& m) {
     for (auto& al : m.aliases) {
         if (!al.name || !*al.name || !al.target) tableFault(m, "an alias without name or class");
         if (names.contains(nameKey(m, al.name))) tableFault(m, "alias " + QString::fromUtf8(al.name) + " is already a type's name");
-        const TypeRef r = names.value(nameKey(m, al.target));
-        if (!r.cls) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names the unknown class " + QString::fromUtf8(al.target));
+        if (al.from && !contains(*al.from)) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names a module not added");
+        const TypeRef r = al.from ? byName_.value(nameKey(*al.from, al.target)) : names.value(nameKey(m, al.target));
+        if (al.from ? !r : !r.cls) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names the unknown type " + QString::fromUtf8(al.target));
         names.insert(nameKey(m, al.name), r);
     }
     auto checkType = [&](const QString& where, Kind k, const char* type) {
@@ -84,6 +85,7 @@ void Registry::add(const Module& m) {
         }
     }
     for (auto& c : m.classes) owner_.insert(&c, &m);
+    for (auto& a : m.arrays) owner_.insert(&a, &m);
     byName_.insert(names);
     byXml_.insert(xmls);
     modules_.push_back(&m);
@@ -116,6 +118,12 @@ const EnumDef& Registry::enumeration(const Module& module, const char* programNa
 const Module& Registry::moduleOf(const ClassDef& cls) const {
     const Module* m = owner_.value(&cls);
     if (!m) throw std::logic_error("SOAP: class " + std::string(cls.name) + " of no registered module");
+    return *m;
+}
+
+const Module& Registry::moduleOf(const ArrayDef& array) const {
+    const Module* m = owner_.value(&array);
+    if (!m) throw std::logic_error("SOAP: array " + std::string(array.name) + " of no registered module");
     return *m;
 }
 

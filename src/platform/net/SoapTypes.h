@@ -99,10 +99,13 @@ struct InterfaceDef {
 };
 
 // A second program name of a class (the element class of a service description's global
-// element): found by name like the class, never a type of its own.
+// element): found by name like the class, never a type of its own. With `from`, the name of a
+// type of that module (already added), so that services sharing data contracts declare them once.
+struct Module;
 struct Alias {
     const char* name;
     const char* target;
+    const Module* from = nullptr;
 };
 
 struct Module {
@@ -137,8 +140,9 @@ public:
     const ClassDef& cls(const Module& module, const char* programName) const;
     const ArrayDef& array(const Module& module, const char* programName) const;
     const EnumDef& enumeration(const Module& module, const char* programName) const;
-    // The module that declared a registered class.
+    // The module that declared a registered class or array: the names its members use.
     const Module& moduleOf(const ClassDef& cls) const;
+    const Module& moduleOf(const ArrayDef& array) const;
 
 private:
     QHash<const void*, const Module*> owner_;

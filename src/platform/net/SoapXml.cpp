@@ -194,19 +194,20 @@ struct Shape {
     unsigned flags;
     const char* itemName;
     const char* contentNs;  // overrides the namespace of the content (parameters)
+    const Module* mod;      // the module whose names `type` is in
 };
 
 class ValueWriter {
 public:
-    ValueWriter(const Module& m, const InterfaceDef& intf, EnvelopeWriter& w)
-        : mod_(m), reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), v12_(intf.version == Version::Soap12), w_(w) {}
+    ValueWriter(const InterfaceDef& intf, EnvelopeWriter& w)
+        : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), v12_(intf.version == Version::Soap12), w_(w) {}
 
     void element(const char* ns, const char* name, const Shape& s, const Value& v, int depth = 0) {
         if (depth > kMaxDepth) throw std::logic_error("SOAP message nested too deep");
         const QByteArray local(name);
         if (s.kind == Kind::Array && (s.flags & Unwrapped)) {
-            const ArrayDef& a = reg_.array(mod_, s.type);
-            for (const Value& item : v.array()) element(ns, name, Shape{a.itemKind, a.itemType, Optional, nullptr, nullptr}, item, depth + 1);
+            const ArrayDef& a = reg_.array(*s.mod, s.type);
+            for (const Value& item : v.array()) element(ns, name, Shape{a.itemKind, a.itemType, Optional, nullptr, nullptr, &reg_.moduleOf(a)}, item, depth + 1);
             return;
         }
         w_.start(ns, local);
@@ -228,7 +229,8 @@ private:
     void content(const Shape& s, const Value& v, int depth) {
         switch (s.kind) {
         case Kind::Class: {
-            const ClassDef& c = reg_.cls(mod_, s.type);
+            const ClassDef& c = reg_.cls(*s.mod, s.type);
+            const Module* cm = &reg_.moduleOf(c);
             if (rpc_) w_.attr("xsi:type", w_.qualified(c.ns, c.xmlName));
             if (v.isNil()) return;
             const Message& msg = v.message();
@@ -236,13 +238,14 @@ private:
             int i = 0;
             for (const Member& m : c.members) {
                 if (msg.isStored(i) || (m.flags & Always))
-                    element(memberNs(c, m, s.contentNs), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr}, msg.at(i), depth + 1);
+                    element(memberNs(c, m, s.contentNs), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}, msg.at(i), depth + 1);
                 ++i;
             }
             return;
         }
         case Kind::Array: {
-            const ArrayDef& a = reg_.array(mod_, s.type);
+            const ArrayDef& a = reg_.array(*s.mod, s.type);
+            const Module& am = reg_.moduleOf(a);
             if (isByteArray(a)) {
                 if (rpc_) w_.attr("xsi:type", "xsd:base64Binary");
                 w_.text(v.toBytes().toBase64());
@@ -253,9 +256,9 @@ private:
             if (rpc_) {
                 QByteArray itemType;
                 if (a.itemKind == Kind::Class)
-                    itemType = w_.qualified(reg_.cls(mod_, a.itemType).ns, reg_.cls(mod_, a.itemType).xmlName);
+                    itemType = w_.qualified(reg_.cls(am, a.itemType).ns, reg_.cls(am, a.itemType).xmlName);
                 else if (a.itemKind == Kind::Enum)
-                    itemType = w_.qualified(reg_.enumeration(mod_, a.itemType).ns, reg_.enumeration(mod_, a.itemType).xmlName);
+                    itemType = w_.qualified(reg_.enumeration(am, a.itemType).ns, reg_.enumeration(am, a.itemType).xmlName);
                 else
                     itemType = QByteArray("xsd:") + xsdTypeName(a.itemKind);
                 if (v12_) {
@@ -268,11 +271,11 @@ private:
             }
             const char* itemNs = rpc_ ? "" : (s.contentNs ? s.contentNs : a.ns);
             if (!items.empty()) w_.ensure(itemNs);
-            for (const Value& item : items) element(itemNs, itemName, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr}, item, depth + 1);
+            for (const Value& item : items) element(itemNs, itemName, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &am}, item, depth + 1);
             return;
         }
         case Kind::Enum: {
-            const EnumDef& e = reg_.enumeration(mod_, s.type);
+            const EnumDef& e = reg_.enumeration(*s.mod, s.type);
             if (rpc_) w_.attr("xsi:type", w_.qualified(e.ns, e.xmlName));
             const int ord = v.toEnum();
             if (ord < 0 || ord >= int(e.values.size()))
@@ -308,7 +311,6 @@ private:
         }
     }
 
-    const Module& mod_;
     const Registry& reg_;
     bool rpc_, v12_;
     EnvelopeWriter& w_;
@@ -329,7 +331,7 @@ void openBody(EnvelopeWriter& w, const InterfaceDef& intf) {
     if (intf.style == Style::Rpc) w.attr("soap:encodingStyle", intf.version == Version::Soap12 ? kEnc12 : kEnc11);
 }
 
-Shape paramShape(const Param& p) { return Shape{p.kind, p.type, p.flags, p.itemName, p.ns}; }
+Shape paramShape(const Module& m, const Param& p) { return Shape{p.kind, p.type, p.flags, p.itemName, p.ns, &m}; }
 
 // The operation's wrapper element, in the interface's namespace.
 void openOperation(EnvelopeWriter& w, const InterfaceDef& intf, const QByteArray& name) {
@@ -417,8 +419,8 @@ struct Where {
 class ValueReader {
 public:
     // References may share a value, but never make more values than the text has bytes.
-    ValueReader(const Module& m, const InterfaceDef& intf, pugi::xml_node body, qsizetype size)
-        : mod_(m), reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size) {}
+    ValueReader(const InterfaceDef& intf, pugi::xml_node body, qsizetype size)
+        : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size) {}
 
     // A multi-reference value's element (href="#id"), or the element itself.
     pugi::xml_node deref(pugi::xml_node n) {
@@ -451,19 +453,20 @@ public:
             return {};
         }
         switch (s.kind) {
-        case Kind::Class: return readClass(n, reg_.cls(mod_, s.type), depth);
+        case Kind::Class: return readClass(n, reg_.cls(*s.mod, s.type), depth);
         case Kind::Array: {
-            const ArrayDef& a = reg_.array(mod_, s.type);
-            if (isByteArray(a)) return scalar(Kind::Base64, nullptr, textOf(n), where);
+            const ArrayDef& a = reg_.array(*s.mod, s.type);
+            if (isByteArray(a)) return scalar(Kind::Base64, nullptr, *s.mod, textOf(n), where);
             return readArray(n, a, s.itemName, where, depth);
         }
         case Kind::Xml: return XmlText{innerXml(n)};
-        default: return scalar(s.kind, s.type, textOf(n), where);
+        default: return scalar(s.kind, s.type, *s.mod, textOf(n), where);
         }
     }
 
     Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {
         Message msg(c);
+        const Module* cm = &reg_.moduleOf(c);
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
             const char* local = localName(ch.name());
@@ -479,13 +482,13 @@ public:
             if (!found) continue;
             const Where where{c.xmlName, found->name};
             if (found->kind == Kind::Array && (found->flags & Unwrapped)) {
-                const ArrayDef& a = reg_.array(mod_, found->type);
+                const ArrayDef& a = reg_.array(*cm, found->type);
                 if (!msg.isStored(i)) msg.setAt(i, Array{});
                 Value& arr = const_cast<Value&>(msg.at(i));
-                arr.array().push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr}, where, depth + 1));
+                arr.array().push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &reg_.moduleOf(a)}, where, depth + 1));
                 continue;
             }
-            msg.setAt(i, read(ch, Shape{found->kind, found->type, found->flags, found->itemName, nullptr}, where, depth + 1));
+            msg.setAt(i, read(ch, Shape{found->kind, found->type, found->flags, found->itemName, nullptr, cm}, where, depth + 1));
         }
         return msg;
     }
@@ -497,12 +500,12 @@ public:
             if (ch.type() != pugi::node_element) continue;
             // Encoded arrays name their items freely; literal ones by the registered item name.
             if (!rpc_ && std::strcmp(localName(ch.name()), name) != 0) continue;
-            items.push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr}, where, depth + 1));
+            items.push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &reg_.moduleOf(a)}, where, depth + 1));
         }
         return items;
     }
 
-    Value scalar(Kind k, const char* type, const QByteArray& text, const Where& where) {
+    Value scalar(Kind k, const char* type, const Module& m, const QByteArray& text, const Where& where) {
         auto wrong = [&](const QString& what) -> Value {
             unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3").arg(where.text(), QString::fromUtf8(text.left(60)), what));
         };
@@ -549,7 +552,7 @@ public:
             return *r;
         }
         case Kind::Enum: {
-            const EnumDef& e = reg_.enumeration(mod_, type);
+            const EnumDef& e = reg_.enumeration(m, type);
             const int ord = enumOrdinal(e, QString::fromUtf8(t));
             if (ord < 0) unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)").arg(QString::fromUtf8(t.left(60)), qs(e.xmlName), where.text()));
             return EnumValue{ord};
@@ -559,7 +562,6 @@ public:
     }
 
 private:
-    const Module& mod_;
     const Registry& reg_;
     bool rpc_;
     pugi::xml_node body_;
@@ -625,7 +627,7 @@ QString soapAction(const InterfaceDef& intf, const Operation& op) {
 namespace {
 
 // The envelope of one operation's wrapper element; `fill` writes its content.
-QByteArray operationEnvelope(const Module& module, const InterfaceDef& intf, const QByteArray& wrapper, const QList<QByteArray>& headers,
+QByteArray operationEnvelope(const InterfaceDef& intf, const QByteArray& wrapper, const QList<QByteArray>& headers,
                              const std::function<void(ValueWriter&)>& fill) {
     QByteArray out;
     EnvelopeWriter w(out);
@@ -637,7 +639,7 @@ QByteArray operationEnvelope(const Module& module, const InterfaceDef& intf, con
     }
     openBody(w, intf);
     openOperation(w, intf, wrapper);
-    ValueWriter vw(module, intf, w);
+    ValueWriter vw(intf, w);
     fill(vw);
     w.end();
     w.end();
@@ -651,15 +653,15 @@ QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Op
                         const QList<QByteArray>& headers) {
     if (args.size() != op.params.size())
         throw std::logic_error("SOAP " + std::string(op.name) + ": " + std::to_string(op.params.size()) + " arguments expected");
-    return operationEnvelope(module, intf, op.name, headers, [&](ValueWriter& vw) {
+    return operationEnvelope(intf, op.name, headers, [&](ValueWriter& vw) {
         size_t i = 0;
-        for (const Param& p : op.params) vw.element(paramNs(intf, p), p.name, paramShape(p), args[i++]);
+        for (const Param& p : op.params) vw.element(paramNs(intf, p), p.name, paramShape(module, p), args[i++]);
     });
 }
 
 QByteArray writeResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const Value& result) {
-    return operationEnvelope(module, intf, QByteArray(op.name) + "Response", {}, [&](ValueWriter& vw) {
-        if (op.result.name) vw.element(paramNs(intf, op.result), op.result.name, paramShape(op.result), result);
+    return operationEnvelope(intf, QByteArray(op.name) + "Response", {}, [&](ValueWriter& vw) {
+        if (op.result.name) vw.element(paramNs(intf, op.result), op.result.name, paramShape(module, op.result), result);
     });
 }
 
@@ -697,8 +699,8 @@ Value readResponse(const Module& module, const InterfaceDef& intf, const Operati
     // Encoded answers name their result element freely: the first one is it.
     if (!result && intf.style == Style::Rpc) result = firstElement(wrapper);
     if (!result) return {};
-    ValueReader r(module, intf, p.body, xml.size());
-    return r.read(result, paramShape(op.result), Where{op.name, op.result.name});
+    ValueReader r(intf, p.body, xml.size());
+    return r.read(result, paramShape(module, op.result), Where{op.name, op.result.name});
 }
 
 std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
@@ -707,11 +709,11 @@ std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, c
     pugi::xml_node wrapper = firstElement(p.body);
     if (!wrapper || std::strcmp(localName(wrapper.name()), op.name) != 0 || std::strcmp(namespaceOf(wrapper, wrapper.name()), intf.ns) != 0)
         unreadable(QStringLiteral("o corpo não traz a operação %1").arg(qs(op.name)));
-    ValueReader r(module, intf, p.body, xml.size());
+    ValueReader r(intf, p.body, xml.size());
     std::vector<Value> args;
     for (const Param& prm : op.params) {
         pugi::xml_node n = childByLocal(wrapper, prm.name);
-        args.push_back(n ? r.read(n, paramShape(prm), Where{op.name, prm.name}) : Value());
+        args.push_back(n ? r.read(n, paramShape(module, prm), Where{op.name, prm.name}) : Value());
     }
     return args;
 }

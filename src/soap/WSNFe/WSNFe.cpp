@@ -13,7 +13,7 @@ std::string setting(const char* name, const char* fallback) {
     return v.isEmpty() ? std::string(fallback) : v.toStdString();
 }
 
-Uris uris() {
+Uris read() {
     Uris u;
     u.serviceNs = setting("VELMO_NFE_NAMESPACE", "http://tempuri.org/");
     u.actionBase = u.serviceNs + "INFe/%operationName%";
@@ -25,24 +25,23 @@ Uris uris() {
 }
 
 const Module& registered() {
-    // The tables point into the URIs: both live as long as the process.
-    static const Uris u = uris();
     static const Module& m = []() -> const Module& {
-        const Module& t = tables(u);
+        const Module& t = tables(uris());
         Registry::instance().add(t);
         return t;
     }();
     return m;
 }
 
-QString defaultAddress(bool useWSDL) {
-    const QString base = httpsBase("VELMO_SERVICO_NFE", QStringLiteral("de NF-e da gestão de transportes"));
-    return base + QStringLiteral("/SGT.WebService/NFe.svc") + (useWSDL ? QStringLiteral("?wsdl") : QString());
-}
-
-Message envelopeOf(const Value& v, const char* cls) { return v.isNil() ? newMessage(cls) : v.message(); }
+QString defaultAddress(bool useWSDL) { return serviceAddress("NFe.svc", QStringLiteral("de NF-e da gestão de transportes"), useWSDL); }
 
 }  // namespace
+
+const Uris& uris() {
+    // The tables point into the URIs: both live as long as the process.
+    static const Uris u = read();
+    return u;
+}
 
 const Module& module() { return registered(); }
 
@@ -63,28 +62,33 @@ Message TokenNF2(const QString& token) {
     return m;
 }
 
-qint32 RetornoOfstring2::CodigoMensagem() const { return qint32(envelope.get(u"CodigoMensagem").toInt()); }
-QString RetornoOfstring2::DataRetorno() const { return envelope.get(u"DataRetorno").toString(); }
-QString RetornoOfstring2::Mensagem() const { return envelope.get(u"Mensagem").toString(); }
-QString RetornoOfstring2::Objeto() const { return envelope.get(u"Objeto").toString(); }
-bool RetornoOfstring2::Status() const { return envelope.get(u"Status").toBool(); }
+qint32 Retorno::CodigoMensagem() const { return qint32(envelope.get(u"CodigoMensagem").toInt()); }
+QString Retorno::DataRetorno() const { return envelope.get(u"DataRetorno").toString(); }
+QString Retorno::Mensagem() const { return envelope.get(u"Mensagem").toString(); }
+bool Retorno::Status() const { return envelope.get(u"Status").toBool(); }
 
-qint32 RetornoOfboolean2::CodigoMensagem() const { return qint32(envelope.get(u"CodigoMensagem").toInt()); }
-QString RetornoOfboolean2::DataRetorno() const { return envelope.get(u"DataRetorno").toString(); }
-QString RetornoOfboolean2::Mensagem() const { return envelope.get(u"Mensagem").toString(); }
+Message envelopeOf(const Value& result, const Module& module, const char* className) {
+    return result.isNil() ? Message(Registry::instance().cls(module, className)) : result.message();
+}
+
+QString serviceAddress(const char* file, const QString& service, bool useWSDL) {
+    const QString base = httpsBase("VELMO_SERVICO_NFE", service);
+    return base + QStringLiteral("/SGT.WebService/") + QString::fromUtf8(file) + (useWSDL ? QStringLiteral("?wsdl") : QString());
+}
+
+QString RetornoOfstring2::Objeto() const { return envelope.get(u"Objeto").toString(); }
 bool RetornoOfboolean2::Objeto() const { return envelope.get(u"Objeto").toBool(); }
-bool RetornoOfboolean2::Status() const { return envelope.get(u"Status").toBool(); }
 
 INFe::INFe(bool useWSDL, const QString& addr, HttpRio* rio)
     : Proxy(registered(), INFeDef(), useWSDL, addr, rio, ServiceBinding{"NFe", "BasicHttpBinding_INFe", defaultAddress}) {}
 
 RetornoOfstring2 INFe::EnviarArquivoXMLNFe(const QByteArray& arquivo) {
-    return {envelopeOf(call("EnviarArquivoXMLNFe", {arquivo}), "RetornoOfstring2")};
+    return {{envelopeOf(call("EnviarArquivoXMLNFe", {arquivo}), module_, "RetornoOfstring2")}};
 }
 
 RetornoOfboolean2 INFe::IntegrarNotasFiscais(const Message& protocolo, const std::vector<Message>& TokensXMLNotasFiscais) {
     Array tokens(TokensXMLNotasFiscais.begin(), TokensXMLNotasFiscais.end());
-    return {envelopeOf(call("IntegrarNotasFiscais", {protocolo, std::move(tokens)}), "RetornoOfboolean2")};
+    return {{envelopeOf(call("IntegrarNotasFiscais", {protocolo, std::move(tokens)}), module_, "RetornoOfboolean2")}};
 }
 
 std::unique_ptr<INFe> GetINFe(bool UseWSDL, const QString& Addr, HttpRio* HTTPRIO) {

@@ -29,6 +29,7 @@ const char* const kContracts[kContractCount] = {
     "Dominio.ObjetosDeValor.Embarcador.Enumeradores",
     "Dominio.Enumeradores",
     "Dominio.ObjetosDeValor.Enumerador",
+    "Dominio.ObjetosDeValor.WebService.MDFe",
 };
 
 const Module& tables(const Uris& u) {

@@ -8,7 +8,7 @@
 
 namespace soap::wsnfe {
 
-// The CLR namespaces whose data-contract namespaces the tables use.
+// The CLR namespaces whose data-contract namespaces the tables of the service's modules use.
 enum Contract {
     SGTWebService,
     EmbarcadorNFe,
@@ -32,6 +32,7 @@ enum Contract {
     EmbarcadorEnumeradores,
     Enumeradores,
     Enumerador,
+    WebServiceMDFe,
     kContractCount
 };
 extern const char* const kContracts[kContractCount];
@@ -52,5 +53,9 @@ struct Uris {
 
 // Built on the first call; later calls give the same tables whatever they pass.
 const platform::net::soap::Module& tables(const Uris& u);
+
+// The URIs in force, read from the settings when first asked; the service's other modules
+// (MDF-e) share them and the tables of this one.
+const Uris& uris();
 
 }  // namespace soap::wsnfe
