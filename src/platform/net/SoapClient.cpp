@@ -84,7 +84,7 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     const QString opName = QString::fromUtf8(op.name);
     QByteArray request = writeRequest(module, intf, op, args, headers);
     if (beforeExecute) beforeExecute(opName, request);
-    log_ = QStringLiteral("Requisição %1 para %2: %3").arg(opName, target, maskedForLog(request));
+    log_ = QStringLiteral("Requisição %1 para %2: %3").arg(opName, target, maskedForLog(request, intf.secrets));
     HttpRequest rq;
     rq.method = "POST";
     rq.url = target;
@@ -94,7 +94,7 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     rq.headers.append({"Content-Type", contentType(intf.version, action)});
     if (intf.version == Version::Soap11) rq.headers.append({"SOAPAction", '"' + action.toUtf8() + '"'});
     const HttpResponse rs = send(rq);
-    log_ += QStringLiteral("\nResposta HTTP %1: %2").arg(rs.status).arg(maskedForLog(rs.body));
+    log_ += QStringLiteral("\nResposta HTTP %1: %2").arg(rs.status).arg(maskedForLog(rs.body, intf.secrets));
     if (afterExecute) afterExecute(opName, rs.body);
     auto httpFailure = [&] {
         return NetError(QStringLiteral("O serviço em %1 respondeu com o código HTTP %2 à operação %3").arg(hostOf(target)).arg(rs.status).arg(opName), 0,

@@ -35,7 +35,7 @@ public:
     QString address();
     // One call: raises SoapFault for a fault, NetError for every other failure.
     Value call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args);
-    // The last exchange, with header values and password, token and hash elements masked.
+    // The last exchange, with header values, password, token and hash elements and the interface's secrets masked.
     QString log() const { return log_; }
 
 private:

@@ -51,7 +51,7 @@ void Registry::add(const Module& m) {
         if (names.contains(nameKey(m, al.name))) tableFault(m, "alias " + QString::fromUtf8(al.name) + " is already a type's name");
         if (al.from && !contains(*al.from)) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names a module not added");
         const TypeRef r = al.from ? byName_.value(nameKey(*al.from, al.target)) : names.value(nameKey(m, al.target));
-        if (al.from ? !r : !r.cls) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names the unknown type " + QString::fromUtf8(al.target));
+        if (!r) tableFault(m, "alias " + QString::fromUtf8(al.name) + " names the unknown type " + QString::fromUtf8(al.target));
         names.insert(nameKey(m, al.name), r);
     }
     auto checkType = [&](const QString& where, Kind k, const char* type) {
@@ -125,6 +125,16 @@ const Module& Registry::moduleOf(const ArrayDef& array) const {
     const Module* m = owner_.value(&array);
     if (!m) throw std::logic_error("SOAP: array " + std::string(array.name) + " of no registered module");
     return *m;
+}
+
+const Module& added(const Module& module) {
+    Registry::instance().add(module);
+    return module;
+}
+
+std::string setting(const char* name, const char* fallback) {
+    const QString v = qEnvironmentVariable(name).trimmed();
+    return v.isEmpty() ? std::string(fallback) : v.toStdString();
 }
 
 int memberIndex(const ClassDef& cls, QStringView name) {

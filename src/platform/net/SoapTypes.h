@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace platform::net::soap {
@@ -96,11 +97,13 @@ struct InterfaceDef {
     Style style;
     Version version;
     std::initializer_list<Operation> operations;  // in slot order
+    std::initializer_list<const char*> secrets = {};  // further elements the log masks
 };
 
-// A second program name of a class (the element class of a service description's global
-// element): found by name like the class, never a type of its own. With `from`, the name of a
-// type of that module (already added), so that services sharing data contracts declare them once.
+// A second program name of a type (the element class of a service description's global
+// element, or a second declaration of one XML type): found by name like the type, never a type
+// of its own. With `from`, the name of a type of that module (already added), so that services
+// sharing data contracts declare them once.
 struct Module;
 struct Alias {
     const char* name;
@@ -150,6 +153,11 @@ private:
     QHash<QString, TypeRef> byName_;  // module name + '\n' + program name
     QHash<QString, TypeRef> byXml_;   // namespace + '\n' + XML name
 };
+
+// The module once added to the registry, for the module's own first use.
+const Module& added(const Module& module);
+// A text setting (a namespace URI, say), trimmed; `fallback` when unset or blank.
+std::string setting(const char* name, const char* fallback);
 
 // The member of a class by name; null when the class has none.
 const Member* findMember(const ClassDef& cls, QStringView name);

@@ -188,6 +188,13 @@ private:
     bool open_ = false;
 };
 
+// A class whose members all go without namespace declares none for them.
+bool anyQualified(const ClassDef& c) {
+    for (const Member& m : c.members)
+        if (!(m.flags & Unqualified)) return true;
+    return false;
+}
+
 struct Shape {
     Kind kind;
     const char* type;
@@ -234,7 +241,7 @@ private:
             if (rpc_) w_.attr("xsi:type", w_.qualified(c.ns, c.xmlName));
             if (v.isNil()) return;
             const Message& msg = v.message();
-            if (!rpc_) w_.ensure(s.contentNs ? s.contentNs : c.ns);
+            if (!rpc_ && anyQualified(c)) w_.ensure(s.contentNs ? s.contentNs : c.ns);
             int i = 0;
             for (const Member& m : c.members) {
                 if (msg.isStored(i) || (m.flags & Always))
@@ -718,12 +725,14 @@ std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, c
     return args;
 }
 
-QString maskedForLog(const QByteArray& xml) {
+QString maskedForLog(const QByteArray& xml, std::initializer_list<const char*> alsoSecret) {
     pugi::xml_document doc;
     if (!doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single))
         return QStringLiteral("(conteúdo que não é XML, %1 bytes)").arg(xml.size());
-    auto secretName = [](const char* qname) {
+    auto secretName = [alsoSecret](const char* qname) {
         const QString l = QString::fromUtf8(localName(qname)).toLower();
+        for (const char* extra : alsoSecret)
+            if (l == QString::fromUtf8(extra).toLower()) return true;
         return l.contains(QLatin1String("senha")) || l.contains(QLatin1String("password")) || l.contains(QLatin1String("token")) ||
                l.contains(QLatin1String("hashaut")) || l.contains(QLatin1String("secret"));
     };

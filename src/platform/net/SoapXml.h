@@ -45,8 +45,9 @@ QByteArray writeResponse(const Module& module, const InterfaceDef& intf, const O
 // A fault envelope (used by test peers and to check the reader).
 QByteArray writeFault(Version v, const QString& code, const QString& text, const QString& detailXml = {});
 
-// The envelope with the text of header elements and of password-, token- and hash-named
-// elements replaced by "***", for logs. A text that is no XML comes back as a note saying so.
-QString maskedForLog(const QByteArray& xml);
+// The envelope with the text of header elements, of password-, token- and hash-named elements
+// and of the elements named in `alsoSecret` replaced by "***", for logs. A text that is no XML
+// comes back as a note saying so.
+QString maskedForLog(const QByteArray& xml, std::initializer_list<const char*> alsoSecret = {});
 
 }  // namespace platform::net::soap

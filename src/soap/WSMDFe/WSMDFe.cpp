@@ -10,11 +10,7 @@ namespace {
 
 const Module& registered() {
     static const std::string action = wsnfe::uris().serviceNs + "IMDFe/%operationName%";
-    static const Module& m = []() -> const Module& {
-        const Module& t = tables(wsnfe::uris(), action.c_str(), wsnfe::module());
-        Registry::instance().add(t);
-        return t;
-    }();
+    static const Module& m = added(tables(wsnfe::uris(), action.c_str(), wsnfe::module()));
     return m;
 }
 

@@ -8,11 +8,6 @@ using namespace platform::net::soap;
 
 namespace {
 
-std::string setting(const char* name, const char* fallback) {
-    const QString v = qEnvironmentVariable(name).trimmed();
-    return v.isEmpty() ? std::string(fallback) : v.toStdString();
-}
-
 Uris read() {
     Uris u;
     u.serviceNs = setting("VELMO_NFE_NAMESPACE", "http://tempuri.org/");
@@ -25,11 +20,7 @@ Uris read() {
 }
 
 const Module& registered() {
-    static const Module& m = []() -> const Module& {
-        const Module& t = tables(uris());
-        Registry::instance().add(t);
-        return t;
-    }();
+    static const Module& m = added(tables(uris()));
     return m;
 }
 
