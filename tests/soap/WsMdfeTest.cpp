@@ -192,4 +192,13 @@ TEST(WsMdfe, TheTwoCompaniesWriteTheSameNameInTheirOwnNamespacesWithTheirOwnMemb
     const auto back = readRequest(m, mdfe::IMDFeDef(), mdfeOp("EnviarMDFeAquaviario"), xml);
     EXPECT_TRUE(back[0] == Value(aquaviario));
     EXPECT_EQ(&back[0].message().get(u"TransportadoraEmitente").message().cls(), &Registry::instance().cls(m, "Empresa3"));
+
+    // A port, a contract of the NF-e module, names its company in that module's terms.
+    Message porto = mdfe::newMessage("Porto2");
+    porto.set(u"Descricao", "Porto de Santos").set(u"Empresa", mdfe::newMessage("Empresa4").set(u"CNPJ", "11222333000181"));
+    const QByteArray comPorto = writeRequest(m, mdfe::IMDFeDef(), mdfeOp("EnviarMDFeAquaviario"), {mdfe::newMessage("MDFeAquaviario2").set(u"PortoEmbarque", porto)});
+    EXPECT_NE(comPorto.indexOf("<NS2:Empresa xmlns:NS3=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas\">"
+                               "<NS3:CNPJ>11222333000181</NS3:CNPJ></NS2:Empresa>"),
+              -1)
+        << comPorto.toStdString();
 }
