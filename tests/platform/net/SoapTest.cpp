@@ -159,11 +159,19 @@ TEST(SoapRegistry, OneXmlNameInTwoNamespacesIsTwoTypesAndFaultyTablesAreRefused)
     static const Module noValues{"ruim3", {}, {}, {{"E", "E", "urn:ruim", {}}}, {}};
     static const Module aliasOfNothing{"ruim4", {{"X2", "X", "urn:ruim", {}}}, {}, {}, {}, {{"X", "Nenhuma"}}};
     static const Module aliasOfAType{"ruim5", {{"X2", "X", "urn:ruim", {}}, {"Y2", "Y", "urn:ruim", {}}}, {}, {}, {}, {{"Y2", "X2"}}};
-    for (const Module* bad : {&unknownType, &twice, &noValues, &aliasOfNothing, &aliasOfAType}) {
+    static const Module notAdded{"ruim6", {{"X2", "X", "urn:ruim:6", {}}}, {}, {}, {}};
+    static const Module fromNotAdded{"ruim7", {}, {}, {}, {}, {{"X", "X2", &notAdded}}};
+    static const Module fromNothing{"ruim8", {}, {}, {}, {}, {{"X", "Nenhuma", &m}}};
+    for (const Module* bad : {&unknownType, &twice, &noValues, &aliasOfNothing, &aliasOfAType, &fromNotAdded, &fromNothing}) {
         SCOPED_TRACE(bad->name);
         EXPECT_THROW(Registry::instance().add(*bad), std::logic_error);
         EXPECT_FALSE(Registry::instance().contains(*bad));
     }
+    // A module naming another's type: the same type, still of the module that declared it.
+    static const Module importer{"importa", {}, {}, {}, {}, {{"Dono", "Titular2", &m}}};
+    Registry::instance().add(importer);
+    EXPECT_EQ(Registry::instance().find(importer, "Dono").cls, &cls("Titular2"));
+    EXPECT_EQ(&Registry::instance().moduleOf(cls("Titular2")), &m);
 }
 
 TEST(SoapValues, DateTimesKeepTheirOffsetAndSevenFractionDigits) {
