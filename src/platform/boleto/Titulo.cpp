@@ -1,0 +1,25 @@
+#include "platform/boleto/Titulo.h"
+
+#include "platform/boleto/Bancos.h"
+#include "platform/boleto/Calculo.h"
+
+namespace platform::boleto {
+
+platform::boleto::CodigoBarra Titulo::CodigoBarra() const {
+    const QString banco = Cedente.ContaBancaria.Banco.Codigo;
+    const LeiauteBanco& l = LeiauteDoBanco(banco);
+    platform::boleto::CodigoBarra c;
+    c.Codigo = MontaCodigoBarras(QString::fromLatin1(l.codigo), FatorVencimento(DataVencimento), ValorDocumento, l.campoLivre(*this));
+    c.LinhaDigitavel = LinhaDigitavelDoCodigo(c.Codigo);
+    return c;
+}
+
+QString Titulo::CalculaDacNossoNumero() const { return LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).dacNossoNumero(*this); }
+
+QString Titulo::NossoNumeroImpresso() const { return LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).nossoNumeroImpresso(*this); }
+
+QString Titulo::CodigoBancoImpresso() const {
+    return CodigoBancoComDigito(QString::fromLatin1(LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).codigo));
+}
+
+}  // namespace platform::boleto
