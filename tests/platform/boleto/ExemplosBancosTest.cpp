@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "platform/boleto/Titulo.h"
+
+using namespace platform::boleto;
+
+namespace {
+
+struct Exemplo {
+    const char* caso;
+    const char* banco;
+    const char* agencia;
+    const char* conta;
+    const char* carteira;
+    const char* cedente;
+    const char* digitoCedente;
+    const char* nossoNumero;
+    const char* dac;
+};
+
+}  // namespace
+
+// The worked examples of the banks' collection manuals for the slip number's check digit.
+TEST(ExemplosBancos, SlipNumberCheckDigitsOfThePublishedExamples) {
+    const Exemplo exemplos[] = {
+        {"Bradesco carteira 19", "237", "", "", "19", "", "", "00000000002", "8"},
+        {"Itaú agência 0057 conta 12345 carteira 110", "341", "0057", "12345", "110", "", "", "12345678", "8"},
+        {"Santander faixa 566612457800", "033", "", "", "101", "", "", "566612457800", "2"},
+        {"Santander resto 1", "033", "", "", "101", "", "", "400000192433", "0"},
+        {"Sicoob cooperativa 0001 cliente 1-9", "756", "0001", "", "1", "1", "9", "21", "8"},
+    };
+    for (const Exemplo& e : exemplos) {
+        SCOPED_TRACE(e.caso);
+        Titulo t;
+        t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(e.banco);
+        t.Cedente.ContaBancaria.CodigoAgencia = QString::fromLatin1(e.agencia);
+        t.Cedente.ContaBancaria.NumeroConta = QString::fromLatin1(e.conta);
+        t.Carteira = QString::fromLatin1(e.carteira);
+        t.Cedente.CodigoCedente = QString::fromLatin1(e.cedente);
+        t.Cedente.DigitoCodigoCedente = QString::fromLatin1(e.digitoCedente);
+        t.NossoNumero = QString::fromLatin1(e.nossoNumero);
+        EXPECT_EQ(t.CalculaDacNossoNumero(), QString::fromLatin1(e.dac));
+    }
+}
+
+// Where each bank puts its fields in the 25 free positions (positions 20 to 44 of the code).
+TEST(ExemplosBancos, FreeFieldsFollowEachBanksLayout) {
+    struct {
+        const char* caso;
+        const char* banco;
+        const char* convenio;
+        const char* nossoNumero;
+        int registrada;
+        const char* campoLivre;
+    } casos[] = {
+        {"BB convênio 4", "001", "1234", "567", 1, "1234000056712340005678917"},
+        {"BB convênio 6", "001", "123456", "78", 1, "1234560007812340005678917"},
+        {"BB convênio 6 número de 17", "001", "123456", "12345678901234567", 1, "1234561234567890123456721"},
+        {"BB convênio 7", "001", "1234567", "89", 1, "0000001234567000000008917"},
+        {"Bradesco", "237", "", "123", 1, "1234170000000012300567890"},
+        {"Bradesco por 741", "741", "", "123", 1, "1234170000000012300567890"},
+        {"Itaú carteira 109", "341", "", "123", 1, "1090000012321234567897000"},
+        {"Caixa registrada", "104", "", "123", 1, "1234567000100040000001231"},
+        {"Caixa sem registro", "104", "", "123", 0, "1234567000200040000001235"},
+        {"Santander", "033", "", "123", 1, "9123456700000000012360017"},
+        {"Sicoob", "756", "", "123", 1, "1123401123456700001235001"},
+        {"HSBC CNR", "399", "", "123", 0, "1234567000000000012306952"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Titulo t;
+        t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(c.banco);
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("56789");
+        t.Cedente.CodigoCedente = QStringLiteral("1234567");
+        t.Cedente.DigitoCodigoCedente = QStringLiteral("7");
+        t.Cedente.CodigoConvenio = QString::fromLatin1(c.convenio);
+        const QString banco = QString::fromLatin1(c.banco);
+        t.Carteira = banco == u"341" ? QStringLiteral("109") : banco == u"756" ? QStringLiteral("1") : QStringLiteral("17");
+        if (banco == u"104") t.Cedente.CodigoCedente = QStringLiteral("123456");
+        if (banco == u"756") t.Cedente.CodigoCedente = QStringLiteral("123456");
+        t.NossoNumero = QString::fromLatin1(c.nossoNumero);
+        t.CobrancaRegistrada = c.registrada;
+        t.DataVencimento = QDate(2025, 3, 10);
+        t.Parcela = QStringLiteral("1");
+        EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString::fromLatin1(c.campoLivre));
+    }
+}
