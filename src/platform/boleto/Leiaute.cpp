@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/boleto/Calculo.h"
+#include "platform/boleto/Pix.h"
 #include "platform/boleto/Simbolos.h"
 #include "platform/boleto/Titulo.h"
 #include "platform/rtl/Format.h"
@@ -175,6 +176,9 @@ void desenhaCaixas(Pagina& g, const Dados& d, Secao s, double topo) {
 }
 
 Dados dadosDe(const Titulo& t) {
+    // A PIX text with a wrong CRC is refused before any file is opened.
+    if (!t.QRCodePix.QrCode.isEmpty() && !CrcBrCodeValido(t.QRCodePix.QrCode))
+        throw ErroBoleto(QStringLiteral("O código PIX copia e cola tem o CRC inválido; o QR Code não foi gerado."));
     const auto cb = t.CodigoBarra();
     Dados d{t, cb.Codigo, cb.LinhaDigitavel, t.CodigoBancoImpresso(), t.NossoNumeroImpresso(), {}};
     for (int i = 0; i < 8; ++i) d.instrucoes << (i < t.Instrucoes.size() ? t.Instrucoes[i].left(70) : QString());
