@@ -191,7 +191,7 @@ void desenha(QPainter& p, double dpi, const Dados& d) {
     cabecalho(g, d, topoRecibo, QStringLiteral("Recibo do Pagador"), false);
     desenhaCaixas(g, d, Secao::Recibo, topoRecibo);
     g.fonte(8, true);
-    g.texto(esquerda, topoRecibo + 56, 120, 5, QStringLiteral("Linha digitável: ") + linhaFormatada(d.linha));
+    g.texto(esquerda, topoRecibo + 56, 145, 5, QStringLiteral("Linha digitável: ") + linhaFormatada(d.linha));
     if (!d.t.QRCodePix.QrCode.isEmpty()) {
         g.fonte(6);
         g.texto(esquerda + 150, topoRecibo + 56, 40, 4, QStringLiteral("Pague com PIX"), Qt::AlignCenter);
