@@ -20,9 +20,9 @@ int dv11(QStringView s, int pesoMaximo = 9) {
     const int v = 11 - RestoModulo11(s, pesoMaximo);
     return v > 9 ? 0 : v;
 }
+// The check digit after the number only when the account asks for it.
 QString comDigito(const Titulo& t, const QString& numero, const QString& digito) {
-    return t.Cedente.ContaBancaria.ImprimirDigitoBoleto == 1 || digito.isEmpty() ? numero + (digito.isEmpty() ? QString() : u'-' + digito)
-                                                                                   : numero;
+    return t.Cedente.ContaBancaria.ImprimirDigitoBoleto == 1 ? numero + u'-' + digito : numero;
 }
 
 // ---- 001 Banco do Brasil: by the length of the agreement (4, 6 or 7 digits).

@@ -86,3 +86,61 @@ TEST(ExemplosBancos, FreeFieldsFollowEachBanksLayout) {
         EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString::fromLatin1(c.campoLivre));
     }
 }
+
+// The properties that only some layouts read.
+TEST(ExemplosBancos, BankSpecificPropertiesReachTheirLayout) {
+    struct {
+        const char* caso;
+        const char* banco;
+        void (*ajusta)(Titulo&);
+        const char* campoLivre;      // empty: refused with the message
+        const char* nossoNumero;     // as printed
+        const char* mensagem;
+    } casos[] = {
+        {"Santander código de 9 posições com zeros", "033", [](Titulo& t) { t.Cedente.CodigoCedente = QStringLiteral("001234567"); },
+         "9123456700000000012360017", "000000000123-6", ""},
+        {"Santander código de 7", "033", [](Titulo& t) { t.Cedente.CodigoCedente = QStringLiteral("1234567"); },
+         "9123456700000000012360017", "000000000123-6", ""},
+        {"Santander código que não cabe em 7", "033", [](Titulo& t) { t.Cedente.CodigoCedente = QStringLiteral("123456789"); }, "", "",
+         "O campo Código do Beneficiário (123456789) tem mais de 7 dígitos."},
+        {"Sicoob parcela 3", "756", [](Titulo& t) { t.Parcela = QStringLiteral("3"); }, "1123401123456700001235003", "0000123-5", ""},
+        {"HSBC CNR data juliana dada", "399", [](Titulo& t) { t.DataJuliana = QStringLiteral("1234"); }, "1234567000000000012312342", "", ""},
+        {"Caixa código de 7 posições", "104", [](Titulo& t) { t.Cedente.Cedente7posicoes = true; }, "", "",
+         "Leiaute de boleto não disponível para o banco 104 com código do beneficiário de 7 posições."},
+        {"BB sem dígito impresso", "001", [](Titulo& t) { t.Cedente.CodigoConvenio = QStringLiteral("1234"); }, "1234000012312340005678917", "12340000123", ""},
+        {"BB com dígito impresso", "001", [](Titulo& t) {
+             t.Cedente.CodigoConvenio = QStringLiteral("1234");
+             t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+         }, "1234000012312340005678917", "12340000123-9", ""},
+        {"BB convênio de 5", "001", [](Titulo& t) { t.Cedente.CodigoConvenio = QStringLiteral("12345"); }, "", "",
+         "O convênio do Banco do Brasil (12345) deve ter 4, 6 ou 7 dígitos."},
+        {"Itaú carteira de outro leiaute", "341", [](Titulo& t) { t.Carteira = QStringLiteral("198"); }, "", "",
+         "Leiaute de boleto não disponível para a carteira 198 do banco 341."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Titulo t;
+        const QString banco = QString::fromLatin1(c.banco);
+        t.Cedente.ContaBancaria.Banco.Codigo = banco;
+        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234");
+        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("56789");
+        t.Cedente.CodigoCedente = banco == u"756" ? QStringLiteral("123456") : QStringLiteral("1234567");
+        t.Cedente.DigitoCodigoCedente = QStringLiteral("7");
+        t.Carteira = banco == u"341" ? QStringLiteral("109") : banco == u"756" ? QStringLiteral("1") : QStringLiteral("17");
+        t.NossoNumero = QStringLiteral("123");
+        t.CobrancaRegistrada = banco == u"399" ? 0 : 1;
+        t.DataVencimento = QDate(2025, 3, 10);
+        c.ajusta(t);
+        if (*c.campoLivre) {
+            EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString::fromLatin1(c.campoLivre));
+            if (*c.nossoNumero) EXPECT_EQ(t.NossoNumeroImpresso(), QString::fromLatin1(c.nossoNumero));
+        } else {
+            try {
+                t.CodigoBarra();
+                ADD_FAILURE() << "accepted";
+            } catch (const ErroBoleto& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
+            }
+        }
+    }
+}
