@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
+
+#include <functional>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -133,4 +139,30 @@ TEST_F(PdfBoleto, RefusedSlipsWriteNoFile) {
         EXPECT_EQ(mensagem, QStringList{QStringLiteral("antes")});
         EXPECT_TRUE(QDir(pasta()).entryList(QDir::Files).isEmpty());
     }
+}
+
+TEST_F(PdfBoleto, PreviewShowsTheSlipPageAndARefusedSlipShowsNothing) {
+    Titulo t;
+    preenche(t);
+    QString titulo;
+    int paginas = -1;
+    // Polls until the modal preview is up, reads it and closes it.
+    std::function<void()> confere = [&] {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, confere);
+            return;
+        }
+        titulo = d->windowTitle();
+        if (auto* w = d->findChild<QPrintPreviewWidget*>()) paginas = w->pageCount();
+        d->reject();
+    };
+    QTimer::singleShot(10, confere);
+    t.Visualizar();
+    EXPECT_EQ(titulo, QStringLiteral("Boleto"));
+    EXPECT_EQ(paginas, 1);
+
+    t.Cedente.ContaBancaria.Banco.Codigo = QStringLiteral("999");
+    EXPECT_THROW(t.Visualizar(), ErroBoleto);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
