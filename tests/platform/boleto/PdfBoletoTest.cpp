@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 #include <QTimer>
 
 #include <functional>
@@ -165,4 +166,16 @@ TEST_F(PdfBoleto, PreviewShowsTheSlipPageAndARefusedSlipShowsNothing) {
     t.Cedente.ContaBancaria.Banco.Codigo = QStringLiteral("999");
     EXPECT_THROW(t.Visualizar(), ErroBoleto);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PdfBoleto, PrintingWithoutAPrinterIsRefusedInPortuguese) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+    Titulo t;
+    preenche(t);
+    try {
+        t.Imprimir();
+        ADD_FAILURE() << "printed";
+    } catch (const ErroBoleto& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não há impressora padrão para imprimir o boleto."));
+    }
 }
