@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "TituloDeExemplo.h"
 #include "platform/boleto/Titulo.h"
 
 using namespace platform::boleto;
+using boletoteste::tituloDeExemplo;
 
 namespace {
 
@@ -68,20 +70,10 @@ TEST(ExemplosBancos, FreeFieldsFollowEachBanksLayout) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Titulo t;
-        t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(c.banco);
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("56789");
-        t.Cedente.CodigoCedente = QStringLiteral("1234567");
-        t.Cedente.DigitoCodigoCedente = QStringLiteral("7");
+        Titulo t = tituloDeExemplo(c.banco);
         t.Cedente.CodigoConvenio = QString::fromLatin1(c.convenio);
-        const QString banco = QString::fromLatin1(c.banco);
-        t.Carteira = banco == u"341" ? QStringLiteral("109") : banco == u"756" ? QStringLiteral("1") : QStringLiteral("17");
-        if (banco == u"104") t.Cedente.CodigoCedente = QStringLiteral("123456");
-        if (banco == u"756") t.Cedente.CodigoCedente = QStringLiteral("123456");
         t.NossoNumero = QString::fromLatin1(c.nossoNumero);
         t.CobrancaRegistrada = c.registrada;
-        t.DataVencimento = QDate(2025, 3, 10);
         t.Parcela = QStringLiteral("1");
         EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString::fromLatin1(c.campoLivre));
     }
@@ -119,17 +111,8 @@ TEST(ExemplosBancos, BankSpecificPropertiesReachTheirLayout) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        Titulo t;
-        const QString banco = QString::fromLatin1(c.banco);
-        t.Cedente.ContaBancaria.Banco.Codigo = banco;
-        t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234");
-        t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("56789");
-        t.Cedente.CodigoCedente = banco == u"756" ? QStringLiteral("123456") : QStringLiteral("1234567");
-        t.Cedente.DigitoCodigoCedente = QStringLiteral("7");
-        t.Carteira = banco == u"341" ? QStringLiteral("109") : banco == u"756" ? QStringLiteral("1") : QStringLiteral("17");
-        t.NossoNumero = QStringLiteral("123");
-        t.CobrancaRegistrada = banco == u"399" ? 0 : 1;
-        t.DataVencimento = QDate(2025, 3, 10);
+        Titulo t = tituloDeExemplo(c.banco);
+        t.CobrancaRegistrada = QLatin1String(c.banco) == QLatin1String("399") ? 0 : 1;
         c.ajusta(t);
         if (*c.campoLivre) {
             EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString::fromLatin1(c.campoLivre));

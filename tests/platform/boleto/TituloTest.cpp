@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TituloDeExemplo.h"
 #include "frame/Rotinas.h"
 #include "platform/boleto/Calculo.h"
 #include "platform/boleto/Titulo.h"
@@ -9,18 +10,10 @@ using rtl::Decimal;
 
 namespace {
 
-// A slip of the bank with what every layout reads.
+// A slip of the bank with an amount and an agreement for the Banco do Brasil.
 Titulo tituloDoBanco(const QString& banco) {
-    Titulo t;
-    t.Cedente.ContaBancaria.Banco.Codigo = banco;
-    t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("1234");
-    t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("56789");
-    t.Cedente.CodigoCedente = QStringLiteral("000123456");
-    t.Cedente.DigitoCodigoCedente = QStringLiteral("7");
+    Titulo t = boletoteste::tituloDeExemplo(banco.toLatin1().constData());
     t.Cedente.CodigoConvenio = QStringLiteral("1234567");
-    t.Carteira = banco == QLatin1String("341") ? QStringLiteral("109") : banco == QLatin1String("756") ? QStringLiteral("1") : QStringLiteral("17");
-    t.NossoNumero = QStringLiteral("1234");
-    t.DataVencimento = QDate(2025, 3, 10);
     t.ValorDocumento = Decimal::fromString(u"1234.56");
     return t;
 }
