@@ -19,7 +19,9 @@ QString Titulo::CalculaDacNossoNumero() const { return LeiauteDoBanco(Cedente.Co
 QString Titulo::NossoNumeroImpresso() const { return LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).nossoNumeroImpresso(*this); }
 
 QString Titulo::CodigoBancoImpresso() const {
-    return CodigoBancoComDigito(QString::fromLatin1(LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).codigo));
+    const QString c = Campo(Cedente.ContaBancaria.Banco.Codigo, 3, QStringLiteral("banco"));
+    // 107 and 741 collect through the 237 layout and print its code.
+    return CodigoBancoComDigito(c == QLatin1String("107") || c == QLatin1String("741") ? QStringLiteral("237") : c);
 }
 
 }  // namespace platform::boleto

@@ -119,7 +119,7 @@ public:
     QString CalculaDacNossoNumero() const;
     // The slip number as the slip prints it.
     QString NossoNumeroImpresso() const;
-    // The bank's code with its check digit, as "001-9".
+    // The bank's code with its check digit, as "001-9", also for a bank without a slip layout.
     QString CodigoBancoImpresso() const;
 
     // Lays the slip out and writes it as "Tit" + slip number + document number + the date and

@@ -86,7 +86,7 @@ TEST(Boleto, PrintedBankCodesCarryTheirDigit) {
         const char* banco;
         const char* impresso;
     } casos[] = {{"001", "001-9"}, {"033", "033-7"}, {"104", "104-0"}, {"237", "237-2"}, {"341", "341-7"},
-                 {"399", "399-9"}, {"756", "756-0"}, {"107", "237-2"}, {"33", "033-7"}, {"1", "001-9"}};
+                 {"399", "399-9"}, {"422", "422-7"}, {"756", "756-0"}, {"107", "237-2"}, {"741", "237-2"}, {"33", "033-7"}, {"1", "001-9"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.banco);
         EXPECT_EQ(tituloDoBanco(QString::fromLatin1(c.banco)).CodigoBancoImpresso(), QString::fromLatin1(c.impresso));
@@ -96,7 +96,7 @@ TEST(Boleto, PrintedBankCodesCarryTheirDigit) {
 TEST(Boleto, BankWithoutLayoutIsRefusedByName) {
     Titulo t = tituloDoBanco(QStringLiteral("123"));
     for (auto chamada : {+[](const Titulo& x) { x.CodigoBarra(); }, +[](const Titulo& x) { x.CalculaDacNossoNumero(); },
-                         +[](const Titulo& x) { x.CodigoBancoImpresso(); }}) {
+                         +[](const Titulo& x) { x.NossoNumeroImpresso(); }}) {
         try {
             chamada(t);
             ADD_FAILURE() << "accepted";
