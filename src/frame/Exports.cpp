@@ -4,6 +4,7 @@
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_Faturamento.h"
 #include "frame/U_Biblioteca.h"
+#include "invoicing/U_Nota_Faturada.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -19,6 +20,7 @@ VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     billing::RegistraDistribuicaoMarchant();
+    invoicing::RegistraNotaFaturada();
     velmo::executa_faturamento(modal);
 }
 

@@ -14,6 +14,7 @@ inline constexpr char kGeraNotaSaida[] = "TF_Gera_Nota_Saida";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
+inline constexpr char kNotaFaturada[] = "TF_Nota_Faturada";
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {

@@ -3,6 +3,7 @@
 -- caller's transaction and held until it ends, so a second numbering waits until the first
 -- note is committed (or rolled back) and never draws the same number. Call it in the same
 -- transaction that inserts the note.
+-- A null company and species number the series over all companies and species.
 CREATE OR REPLACE FUNCTION velmo_mat.proximo_numero_nota(p_codigo_empresa numeric, p_especie varchar,
                                                          p_serie varchar) RETURNS numeric
 LANGUAGE plpgsql VOLATILE AS $$
@@ -12,8 +13,8 @@ BEGIN
   LOCK TABLE velmo_mat.nota_saida IN EXCLUSIVE MODE;
   SELECT COALESCE(max(n.nota_saida), 0) + 1 INTO v_numero
     FROM velmo_mat.nota_saida n
-   WHERE n.codigo_empresa = p_codigo_empresa
-     AND n.especie = p_especie
+   WHERE (p_codigo_empresa IS NULL OR n.codigo_empresa = p_codigo_empresa)
+     AND (p_especie IS NULL OR n.especie = p_especie)
      AND n.serie = p_serie;
   RETURN v_numero;
 END $$;

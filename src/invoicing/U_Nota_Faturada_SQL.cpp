@@ -1,0 +1,94 @@
+#include "invoicing/U_Nota_Faturada_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace invoicing {
+
+// Stand-alone notes (origin M) are not listed; only a session of an employee sees the list.
+const char Q_Nota_Fiscal_SQL[] =
+    "SELECT /*PRG#4492*/ n.*, p.numero_pedido, COALESCE(p.tipo_mercado, 'I') AS tipo_mercado, "
+    "CAST(substr(velmo_ven.codigo_natureza(n.sequencial_nota_saida), 1, 20) AS varchar) AS codigo_natureza_operacao, "
+    "CAST(substr(velmo_ven.descricao_natureza(n.sequencial_nota_saida), 1, 20) AS varchar) AS descricao_natureza_operacao, "
+    "cp.descricao AS descricao_categoria, cp.operacao_pedido, cp.serie AS serie_categoria, "
+    "cp.especie AS especie_categoria, cp.gera_doc_sem_validade_fiscal, "
+    "t.razao_social AS razao_social_transportadora, c.razao_social, c.nome_fantazia, "
+    "CAST(CASE n.situacao WHEN 'G' THEN 'Gerada' WHEN 'I' THEN 'Impressa' WHEN 'C' THEN 'Cancelada' "
+    "WHEN 'R' THEN 'Denegada' ELSE '' END AS varchar(10)) AS descricao_situacao, "
+    "CAST(CASE WHEN ec.tipo = 'CO' THEN 'Sim' ELSE 'Não' END AS varchar(3)) AS boleto, "
+    "CAST(CASE WHEN ec.tipo = 'CA' THEN 'Sim' ELSE 'Não' END AS varchar(3)) AS duplicata, "
+    "count(*) OVER () AS linha, max(n.nota_saida) OVER () AS maior_nota, f.alterar_nota_saida, "
+    "pa.codigo_pais, velmo.so_numero(e.cgc) AS cnpj, e.razao_social AS razao_social_empresa, e.sif, "
+    "(SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber r "
+    "  WHERE r.sequencial_nota_saida = n.sequencial_nota_saida AND r.sequencial_pedido = n.sequencial_pedido) AS existe_titulo "
+    "FROM velmo_mat.nota_saida n "
+    "JOIN velmo_rh.funcionario f ON upper(f.username) = upper(session_user) "
+    "LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca "
+    "LEFT JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido "
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora "
+    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
+    "LEFT JOIN velmo_fis.pais pa ON pa.id_pais = e.id_pais "
+    "WHERE n.sequencial_romaneio = :romaneio AND n.sequencial_romaneio > 0 "
+    "AND n.sequencial_nota_saida > 0 AND COALESCE(n.origem, ' ') <> 'M' "
+    "/* Clausula ORDER BY */ ORDER BY n.nota_saida";
+const char Q_Total_SQL[] =
+    "SELECT /*PRG#4492*/ COALESCE(sum(valor_total), 0) AS total FROM velmo_mat.nota_saida "
+    "WHERE sequencial_romaneio = :romaneio AND sequencial_nota_saida > 0 "
+    "AND COALESCE(situacao, ' ') NOT IN ('C', 'R') AND COALESCE(origem, ' ') <> 'M'";
+const char Q_Peso_Romaneio_SQL[] =
+    "SELECT /*PRG#4492*/ COALESCE(sum(i.peso), 0) AS peso FROM velmo_ven.item_saida_produto i "
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
+    "WHERE n.sequencial_romaneio = :sequencial_romaneio AND COALESCE(n.situacao, ' ') NOT IN ('C', 'R')";
+const char Q_Parametros_SQL[] =
+    "SELECT /*PRG#4492*/ utiliza_selo_fiscal, serie, sequencial_transportadora FROM velmo_ven.parametros "
+    "WHERE codigo_empresa = :codigo_empresa";
+const char Q_VerificaMarchant_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) AS quantidade FROM velmo_ven.pedido p "
+    "JOIN velmo_fin.representante r ON r.codigo_representante = p.codigo_representante "
+    "JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = r.id_tipo_comissao "
+    "WHERE p.sequencial_romaneio = :sequencial_romaneio AND tc.composicao = 'R'";
+const char Q_VerificaDistribuicao_SQL[] =
+    "SELECT /*PRG#4492*/ CASE WHEN max(distribuir) = 'C' THEN 1 ELSE 0 END AS quantidade "
+    "FROM velmo_ven.romaneio WHERE sequencial_romaneio = :sequencial_romaneio";
+const char Q_Distribuido_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) AS quantidade FROM velmo_ven.item_pedido_lote l "
+    "JOIN velmo_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido "
+    "JOIN velmo_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido "
+    "WHERE p.sequencial_romaneio = :sequencial_romaneio AND l.distribuido = 1 AND l.id_item_saida_produto IS NOT NULL";
+const char Q_VerificaBExcluir_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) FROM velmo_mat.nota_saida WHERE sequencial_pedido = :sequencial_pedido "
+    "AND situacao IN ('C', 'R')";
+const char Parametros_NFe_SQL[] =
+    "SELECT /*PRG#4492*/ utiliza_nfe, identificacao_ambiente_nfe, tipo_emissor FROM velmo_ven.parametros "
+    "WHERE codigo_empresa = :empresa";
+const char Permite_Cancelar_SQL[] =
+    "SELECT /*PRG#4492*/ cancelar_pedido FROM velmo_rh.funcionario WHERE upper(username) = upper(TRIM(:usuario))";
+const char Libera_Notas_SQL[] = "SELECT /*PRG#4492*/ velmo_mat.libera_notas_impressao() AS colisao";
+const char Q_Atualiza_NotaC_SQL[] =
+    "CALL /*PRG#4492*/ velmo_mat.atualiza_nota_c(CAST(:serie AS varchar), CAST(:especie AS varchar), "
+    "CAST(:nota AS numeric), CAST(:sequencial_nota_saida AS numeric), CAST(:sequencial_pedido AS numeric), "
+    "CAST(:empresa AS numeric))";
+const char Q_Atualiza_Nota_SQL[] =
+    "CALL /*PRG#4492*/ velmo_mat.atualiza_nota(CAST(:nota AS numeric), CAST(:sequencial_nota_saida AS numeric), "
+    "CAST(:sequencial_pedido AS numeric), CAST(:empresa AS numeric))";
+const char Q_Atualiza_Titulo_SQL[] =
+    "CALL /*PRG#4492*/ velmo_mat.atualiza_titulo_nota(CAST(:nota AS numeric), CAST(:sequencial_pedido AS numeric), "
+    "CAST(:sequencial_nota_saida AS numeric))";
+
+VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Parametros_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaMarchant_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaDistribuicao_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Distribuido_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaBExcluir_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Parametros_NFe_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Permite_Cancelar_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Libera_Notas_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Atualiza_NotaC_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Atualiza_Nota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Atualiza_Titulo_SQL);
+
+}  // namespace invoicing

@@ -1,0 +1,151 @@
+// The note routines of the invoiced-notes screen against the real database: marking a note
+// printed with its renumbering (committed, read by a second session), the release of printed
+// notes for a new print and the numbering of a series over all companies.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "fixtures/TestDb.h"
+#include "fixtures/TesteBanco.h"
+
+namespace {
+
+const char kFixture[] =
+    "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (961, 'Notas', 'FRIG');"
+    "INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, uf) VALUES (961, 'Cliente', 'PR');"
+    "INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (961, 961);"
+    "INSERT INTO velmo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio)"
+    " VALUES (961, 961, 961, 961);"
+    "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,"
+    " sequencial_romaneio, codigo_cliente, especie, serie, situacao) VALUES"
+    " (9611, 1234, 961, 961, 961, 961, 'NF', '1', 'G'), (9612, 1300, 961, 961, 961, 961, 'NF', '1', 'I'),"
+    " (9613, 1301, 961, 961, 961, 961, 'NF', '1', 'I'), (9614, 2301, 961, 961, 961, 961, 'NF', '1', 'G');"
+    "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local)"
+    " VALUES (9611, '1234-2', 0, 961), (9612, '1234-1', 1, 961), (9613, '777-1', 0, 961);"
+    "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
+    " VALUES (9611, 9611, 961), (9612, 9611, 961), (9613, 9612, 961);"
+    "INSERT INTO velmo_ven.conta_corrente_entidade (id_conta_corrente_entidade, sequencial_nota_saida, documento)"
+    " VALUES (9611, 9611, '1234');";
+
+std::string valor(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string out;
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0) out = PQgetvalue(r, 0, 0);
+    else if (PQresultStatus(r) != PGRES_TUPLES_OK) ADD_FAILURE() << sql << ": " << PQresultErrorMessage(r);
+    PQclear(r);
+    return out;
+}
+
+}  // namespace
+
+// Committed work on a clone of the test's own, so a second session reads it.
+class AtualizaNota : public testdb::TesteBanco {
+protected:
+    AtualizaNota() : TesteBanco(false) {}
+    void SetUp() override {
+        static int n = 0;
+        nome = "t_nota_fat_" + std::to_string(getpid()) + "_" + std::to_string(++n);
+        std::string admin = testdb::createClone(nome);
+        PGconn* a = PQconnectdb(admin.c_str());
+        PGresult* r = PQexec(a, kFixture);
+        ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+        PQfinish(a);
+        sessao = testdb::conninfo();
+        sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
+        conecta(sessao);
+    }
+    void TearDown() override {
+        desconecta();
+        testdb::dropClone(nome);
+    }
+    std::string nome, sessao;
+};
+
+TEST_F(AtualizaNota, RenumbersTheNoteItsTitlesSequenceAndDocumentForASecondSession) {
+    const struct {
+        const char* caso;
+        const char* chamada;
+        const char* nota;        // number|state|series|species
+        const char* titulos;     // the order's two titles of the note, then the other note's
+        const char* sequencia;
+        const char* documento;
+    } casos[] = {
+        {"atualiza_nota_c", "CALL velmo_mat.atualiza_nota_c('2', 'NFE', 5678, 9611, 961, 961)",
+         "5678|I|2|NFE", "5678-2,5678-1,777-1", "5678", "5678"},
+        {"atualiza_nota", "CALL velmo_mat.atualiza_nota(5678, 9611, 961, 961)",
+         "5678|I|1|NF", "5678-2,1234-1,777-1", "5678", "1234"},
+        {"atualiza_titulo_nota", "CALL velmo_mat.atualiza_titulo_nota(5678, 961, 9611)",
+         "1234|G|1|NF", "5678-2,5678-1,777-1", "", "1234"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql(std::string("BEGIN;") + c.chamada + ";COMMIT;");
+        PGconn* outra = PQconnectdb(sessao.c_str());
+        EXPECT_EQ(valor(outra, "SELECT nota_saida || '|' || situacao || '|' || serie || '|' || especie"
+                               " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 9611"), c.nota);
+        EXPECT_EQ(valor(outra, "SELECT string_agg(numero_titulo, ',' ORDER BY id_titulo_receber)"
+                               " FROM velmo_fin.titulo_receber WHERE codigo_empresa_local = 961"), c.titulos);
+        EXPECT_EQ(valor(outra, "SELECT sequencia_nota FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 961"),
+                  c.sequencia);
+        EXPECT_EQ(valor(outra, "SELECT documento FROM velmo_ven.conta_corrente_entidade WHERE id_conta_corrente_entidade = 9611"),
+                  c.documento);
+        if (c.sequencia[0] == '5')
+            EXPECT_NE(valor(outra, "SELECT data_impressao_nota FROM velmo_ven.pedido WHERE sequencial_pedido = 961"), "");
+        PQfinish(outra);
+        // Back to the fixture's rows for the next case.
+        executaSql(
+            "BEGIN;"
+            "UPDATE velmo_mat.nota_saida SET nota_saida = 1234, situacao = 'G', serie = '1', especie = 'NF'"
+            " WHERE sequencial_nota_saida = 9611;"
+            "UPDATE velmo_fin.titulo_receber SET numero_titulo = CASE id_titulo_receber WHEN 9611 THEN '1234-2'"
+            " WHEN 9612 THEN '1234-1' ELSE '777-1' END WHERE codigo_empresa_local = 961;"
+            "DELETE FROM velmo_mat.nota_saida_sequencia;"
+            "UPDATE velmo_ven.pedido SET data_impressao_nota = NULL;"
+            "UPDATE velmo_ven.conta_corrente_entidade SET documento = '1234';"
+            "COMMIT;");
+    }
+}
+
+// Inside the test's transaction, on the fixture rows.
+class LiberaNotas : public testdb::TesteBanco {
+protected:
+    void SetUp() override {
+        TesteBanco::SetUp();
+        executaSql(kFixture);
+        executaSql("DELETE FROM velmo.clausula_in WHERE chave = 0;");
+    }
+    void seleciona(const std::string& notas) {
+        executaSql("INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, unnest(ARRAY[" + notas + "]);");
+    }
+};
+
+TEST_F(LiberaNotas, PrintedNoteGetsNumberPlusThousandStateGAndAnAuditRow) {
+    seleciona("9612");
+    EXPECT_EQ(valorSql("SELECT velmo_mat.libera_notas_impressao()"), "0");
+    EXPECT_EQ(valorSql("SELECT nota_saida || '|' || situacao FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 9612"),
+              "2300|G");
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo.log_velmo WHERE form = 'F_Nota_Faturada' AND action = 'update'"),
+              "(Liberar Notas) - Notas: 1300 -> 2300");
+}
+
+TEST_F(LiberaNotas, ATargetNumberThatExistsWritesNothingAndNamesTheNumber) {
+    seleciona("9612, 9613");
+    EXPECT_EQ(valorSql("SELECT velmo_mat.libera_notas_impressao()"), "2301");
+    EXPECT_EQ(valorSql("SELECT string_agg(nota_saida || situacao, ',' ORDER BY sequencial_nota_saida)"
+                       " FROM velmo_mat.nota_saida WHERE codigo_empresa = 961"),
+              "1234G,1300I,1301I,2301G");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.log_velmo WHERE form = 'F_Nota_Faturada'"), "0");
+}
+
+TEST_F(LiberaNotas, ASeriesNumberedOverAllCompaniesStartsAtOne) {
+    EXPECT_EQ(valorSql("SELECT velmo_mat.proximo_numero_nota(NULL, NULL, 'FRG')"), "1");
+    executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (962, 'Outra', 'FRIG');"
+               "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, especie, serie)"
+               " VALUES (9621, 40, 962, 'NF', 'FRG'), (9622, 7, 961, 'NFE', 'FRG');");
+    EXPECT_EQ(valorSql("SELECT velmo_mat.proximo_numero_nota(NULL, NULL, 'FRG')"), "41");
+    EXPECT_EQ(valorSql("SELECT velmo_mat.proximo_numero_nota(961, 'NFE', 'FRG')"), "8");
+}
