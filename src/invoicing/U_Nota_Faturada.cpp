@@ -75,7 +75,11 @@ Query* consulta(QObject* dono, const char* nome, const char* sql) {
 }
 
 SpeedButton* botao(ToolBar* barra, const char* nome, const char* texto, const char* dica = nullptr) {
-    return barra->AddButton(QString::fromLatin1(nome), QString::fromUtf8(texto), dica ? QString::fromUtf8(dica) : QString());
+    auto* b = barra->AddButton(QString::fromLatin1(nome), QString::fromUtf8(texto), dica ? QString::fromUtf8(dica) : QString());
+    // Long captions get the width their bold text needs.
+    const int largura = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 16;
+    if (largura > b->width()) b->resize(largura, b->height());
+    return b;
 }
 
 // The note-generation dialog is open (it lets notes of distributed loads be deleted).
@@ -96,7 +100,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     setObjectName(QStringLiteral("F_Nota_Faturada"));
     setWindowTitle(QStringLiteral("Notas Faturadas"));
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
-    resize(900, 520);
+    resize(1000, 520);
     for (SpeedButton* b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) b->setVisible(false);
 
     Q_Nota_Fiscal = consulta(this, "Q_Nota_Fiscal", Q_Nota_Fiscal_SQL);
@@ -124,6 +128,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     B_Desfazer->setVisible(false);
     b_Exportacao_Frete->setVisible(false);
     SpeedButton1->setVisible(false);
+    ToolBar1->PlaceInOrder();
 
     auto* direita = new Panel(Panel_Client, QStringLiteral("Panel_Direita"));
     direita->resize(96, 200);
@@ -338,6 +343,8 @@ void TF_Nota_Faturada::FormShow(QObject* sender) {
     b_receituario->setVisible(ramo == QLatin1String("AGRI") && impressa &&
                               Q_Nota_Fiscal->FieldByName(QStringLiteral("OPERACAO_PEDIDO")).AsString() != QLatin1String("R"));
     Q_Nota_FiscalAfterScroll(*Q_Nota_Fiscal);
+    // The branch rules above show and hide tool-bar buttons.
+    ToolBar1->PlaceInOrder();
 }
 
 void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
