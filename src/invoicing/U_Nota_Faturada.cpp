@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 
@@ -227,10 +228,20 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     b_Adiciona->OnClick = [this](QObject* s) { b_AdicionaClick(s); };
     // The actions of the other Parts are not in this build yet.
+    b_modifica->OnClick = [this](QObject* s) { b_modificaClick(s); };
     for (SpeedButton* b : {B_Desfazer, b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_volumes, b_Exportacao_Frete,
-                           SpeedButton2, b_ordem_entrega, b_modifica, b_excluir, b_Cancelar, b_receituario})
+                           SpeedButton2, b_ordem_entrega, b_excluir, b_Cancelar, b_receituario})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Q_Nota_Fiscal->AfterScroll = [this](DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
+    Q_Nota_Fiscal->BeforeInsert = [this](DataSet& ds) {
+        pedidoAntesDaInclusao_ = ds.IsEmpty() ? QVariant() : ds.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
+    };
+    Q_Nota_Fiscal->AfterInsert = [this](DataSet& ds) { Q_Nota_FiscalAfterInsert(ds); };
+    Q_Nota_Fiscal->BeforePost = [this](DataSet& ds) { Q_Nota_FiscalBeforePost(ds); };
+    Q_Nota_Fiscal->AfterPost = [this](DataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
+    Upd_Nota_Fiscal.InsertSQL = QString::fromUtf8(Upd_Nota_Fiscal_Insert_SQL);
+    Upd_Nota_Fiscal.ModifySQL = QString::fromUtf8(Upd_Nota_Fiscal_Modify_SQL);
+    Upd_Nota_Fiscal.DeleteSQL = QString::fromUtf8(Upd_Nota_Fiscal_Delete_SQL);
 }
 
 double TF_Nota_Faturada::romaneio() const {
@@ -243,6 +254,8 @@ void TF_Nota_Faturada::FormCreate(QObject* sender) {
     TF_EntryGrid2::FormCreate(sender);
     MainTable = Q_Nota_Fiscal;
     sql_impressao = QString();
+    if (Form* d = ScreenRegistry::Create(QString::fromLatin1(velmo::telas::kFaturamentoNotaSaida), this))
+        F_Faturamento_Nota_Saida = qobject_cast<velmo::TDetailGrid*>(d);
 }
 
 void TF_Nota_Faturada::FormShow(QObject* sender) {
@@ -453,7 +466,120 @@ void TF_Nota_Faturada::SpeedButton1Click(QObject*) {
     Ativa_Query(romaneio());
 }
 
-void TF_Nota_Faturada::b_AdicionaClick(QObject*) { ScreenRegistry::NotAvailable(); }
+QString TF_Nota_Faturada::auditoria(const QString& acao) const {
+    return acao + QStringLiteral(" - Usuário: ") + velmo::RetornaUsuario() + QStringLiteral(" - Data: ") +
+           rtl::DateTimeToStr(velmo::RetornaDataServidor());
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(QObject*) {
+    // Nothing is written for a detail screen this build does not have.
+    if (!F_Faturamento_Nota_Saida) return ScreenRegistry::NotAvailable();
+    velmo::GravaLog(auditoria(QStringLiteral("(Inclusão)")), QStringLiteral("insert"), QStringLiteral("F_Nota_Faturada"));
+    novo_registro = 1;
+    rtl::ScopeExit fim{[this] { novo_registro = 0; }};
+    F_Faturamento_Nota_Saida->NovoRegistro(Q_Nota_Fiscal);
+    Ativa_Query(romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(QObject*) {
+    if (!F_Faturamento_Nota_Saida) return ScreenRegistry::NotAvailable();
+    velmo::GravaLog(auditoria(QStringLiteral("(Alteração) - Nota Saída: ") +
+                              Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString() +
+                              QStringLiteral(" - Valor Total: ") +
+                              Q_Nota_Fiscal->FieldByName(QStringLiteral("VALOR_TOTAL")).AsString()),
+                    QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    F_Faturamento_Nota_Saida->AlteraRegistro(Q_Nota_Fiscal);
+    Ativa_Query(romaneio());
+    if (frig_ && billing::F_Faturamento && billing::F_Faturamento->distribuido) b_Adiciona->setEnabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(DataSet& ds) {
+    if (novo_registro != 1) {
+        ds.Cancel();
+        rtl::Abort();
+    }
+    auto* fat = billing::F_Faturamento.get();
+    const bool carga = fat && fat->Q_Romaneio->Active() && !fat->Q_Romaneio->IsEmpty();
+    const QVariant empresa = carga ? fat->Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value() : QVariant();
+    const auto campo = [&ds](const char* nome) -> platform::db::Field& { return ds.FieldByName(QString::fromLatin1(nome)); };
+    campo("SEQUENCIAL_NOTA_SAIDA").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_mat.sq_nota_saida")));
+    campo("SEQUENCIAL_ROMANEIO").SetValue(carga ? fat->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()
+                                                : QVariant());
+    campo("CODIGO_EMPRESA").SetValue(empresa);
+    campo("TIPO_FRETE").SetValue(QStringLiteral("C"));
+    campo("ESPECIE").SetValue(QStringLiteral("NF"));
+    const QString serie = Q_Parametros->Active() ? Q_Parametros->FieldByName(QStringLiteral("SERIE")).AsString() : QString();
+    campo("SERIE").SetValue(serie);
+    campo("FRETE").SetValue(QStringLiteral("0"));
+    campo("SITUACAO").SetValue(QStringLiteral("G"));
+    campo("DESCRICAO_SITUACAO").SetValue(QStringLiteral("Gerada"));
+    campo("BOLETO").SetValue(QStringLiteral("Não"));
+    campo("DUPLICATA").SetValue(QStringLiteral("Não"));
+    const QDateTime hoje(QDate::currentDate(), QTime(0, 0));
+    campo("DATA_EMISSAO").SetValue(hoje);
+    campo("DATA_SAIDA").SetValue(hoje);
+    campo("ALIQUOTA_FRETE").SetValue(0);
+    if (empresa.isValid() && frigOuSoap(empresa.toLongLong())) {
+        // A proposal only: the number is taken again under the numbering lock when the note is saved.
+        Sql proposta(QString::fromUtf8(Proposta_Numero_Nota_SQL));
+        proposta.Bind("serie", serie);
+        campo("NOTA_SAIDA").SetValue(proposta.Value());
+        campo("SEQUENCIAL_TRANSPORTADORA")
+            .SetValue(velmo::RetornaValorCampo(QStringLiteral("velmo_ven.parametros"), QStringLiteral("sequencial_transportadora"),
+                                               QStringLiteral("codigo_empresa"), QString(), empresa));
+        campo("SEQUENCIAL_PEDIDO").SetValue(pedidoAntesDaInclusao_);
+        campo("ESPECIE_VOLUMES").SetValue(QStringLiteral("CARNE BOVINA"));
+    }
+    const bool selo = Q_Parametros->Active() && Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
+    const int colSelo = DBGrid1->ColumnIndex(QStringLiteral("SELO_FISCAL_NUMERO"));
+    DBGrid1->SetColumnVisible(colSelo, selo);
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(DataSet& ds) {
+    const auto campo = [&ds](const char* nome) -> platform::db::Field& { return ds.FieldByName(QString::fromLatin1(nome)); };
+    {
+        Sql tipo(QString::fromUtf8(Tipo_Cobranca_Pedido_SQL));
+        tipo.Bind("sequencial_pedido", campo("SEQUENCIAL_PEDIDO").Value());
+        const QString t = tipo.Value().toString();
+        campo("BOLETO").SetValue(t == QLatin1String("CO") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+        campo("DUPLICATA").SetValue(t == QLatin1String("CA") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    }
+    const bool selo = Q_Parametros->Active() && Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
+    const QString numeroSelo = campo("SELO_FISCAL_NUMERO").AsString().trimmed();
+    if (selo && ds.State() == platform::db::DataSetState::Edit && !numeroSelo.isEmpty()) {
+        Sql usado(QString::fromUtf8(Selo_Impresso_SQL));
+        usado.Bind("selo_fiscal", numeroSelo);
+        usado.Bind("sequencial_nota_saida", campo("SEQUENCIAL_NOTA_SAIDA").Value());
+        if (usado.Value().toInt() > 0) {
+            MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                       MsgDlgType::mtInformation, mbOK);
+            rtl::Abort();
+        }
+    }
+    if (!campo("SEQUENCIAL_PEDIDO").IsNull()) {
+        Sql naCarga(QString::fromUtf8(Pedido_No_Romaneio_SQL));
+        naCarga.Bind("sequencial_pedido", campo("SEQUENCIAL_PEDIDO").Value());
+        naCarga.Bind("sequencial_romaneio", romaneio());
+        if (naCarga.Value().toInt() == 0) {
+            MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"), MsgDlgType::mtInformation, mbOK);
+            rtl::Abort();
+        }
+    }
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(DataSet& ds) {
+    velmo::GravaLog(auditoria(QStringLiteral("(Gravação) -  Nota Saída: ") +
+                              ds.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString() +
+                              QStringLiteral(" - Valor Total: ") + ds.FieldByName(QStringLiteral("VALOR_TOTAL")).AsString()),
+                    QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    // A note without a number is not kept: its row goes and nothing is written for it.
+    if (ds.FieldByName(QStringLiteral("NOTA_SAIDA")).IsNull()) {
+        ds.Delete();
+        ds.CommitUpdates();
+    }
+}
 
 void RegistraNotaFaturada() {
     ScreenRegistry::Register({velmo::telas::kNotaFaturada,

@@ -3,8 +3,10 @@
 // colours, and the buttons every action on them starts from. It is created once with the
 // billing screen and is also the print context of the invoice and duplicate routines.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
+#include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
@@ -68,14 +70,22 @@ public:
     void Q_Nota_FiscalAfterScroll(platform::db::DataSet& ds);
     void b_SelecionarClick(QObject* sender);
     void SpeedButton1Click(QObject* sender);
-    // Manual notes arrive with the outgoing-note detail screen.
+    // Manual notes ("faturamento_manual" 1): through the outgoing-note detail screen.
     void b_AdicionaClick(QObject* sender);
+    void b_modificaClick(QObject* sender);
+    void Q_Nota_FiscalAfterInsert(platform::db::DataSet& ds);
+    void Q_Nota_FiscalBeforePost(platform::db::DataSet& ds);
+    void Q_Nota_FiscalAfterPost(platform::db::DataSet& ds);
+    // The outgoing-note detail screen, when this build has it (owned by this screen).
+    QPointer<velmo::TDetailGrid> F_Faturamento_Nota_Saida;
 
 private:
     bool frig_ = false;
     bool carga_marchant_ = false;
     bool algo_distribuido_ = false;
+    QVariant pedidoAntesDaInclusao_;
     double romaneio() const;
+    QString auditoria(const QString& acao) const;
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Faturada> F_Nota_Faturada;

@@ -76,6 +76,56 @@ const char Q_Atualiza_Titulo_SQL[] =
     "CALL /*PRG#4492*/ velmo_mat.atualiza_titulo_nota(CAST(:nota AS numeric), CAST(:sequencial_pedido AS numeric), "
     "CAST(:sequencial_nota_saida AS numeric))";
 
+// The list's update object. A new note's number is taken again at save, under the numbering
+// lock (the number shown while adding is only a proposal).
+const char Upd_Nota_Fiscal_Insert_SQL[] =
+    "INSERT INTO /*PRG#4492*/ velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, data_saida, data_emissao, "
+    "sequencial_pedido, codigo_empresa, especie, serie, total_produtos, valor_total, "
+    "quantidade_volumes, especie_volumes, marca, situacao, sequencial_romaneio, peso_liquido, "
+    "peso_bruto, codigo_cliente, sequencial_transportadora, tipo_frete, frete, observacoes, "
+    "sequencial_categoria_pedido, observacoes_corpo, selo_fiscal, selo_fiscal_numero, selo_fiscal_digito, selo_fiscal_serie, "
+    "sequencial_condicao_pagamento, aliquota_frete"
+    ") VALUES (CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric), velmo_mat.numero_nota_proposto(CAST(:NOTA_SAIDA AS numeric), "
+    "CAST(:CODIGO_EMPRESA AS numeric), CAST(:SERIE AS varchar)), date_trunc('day', CAST(:DATA_SAIDA AS timestamp)), "
+    "date_trunc('day', CAST(:DATA_EMISSAO AS timestamp)), "
+    "CAST(:SEQUENCIAL_PEDIDO AS numeric), CAST(:CODIGO_EMPRESA AS numeric), CAST(:ESPECIE AS varchar), "
+    "CAST(:SERIE AS varchar), CAST(:TOTAL_PRODUTOS AS numeric), CAST(:VALOR_TOTAL AS numeric), "
+    "CAST(:QUANTIDADE_VOLUMES AS numeric), CAST(:ESPECIE_VOLUMES AS varchar), CAST(:MARCA AS varchar), "
+    "CAST(:SITUACAO AS varchar), CAST(:SEQUENCIAL_ROMANEIO AS numeric), CAST(:PESO_LIQUIDO AS numeric), "
+    "CAST(:PESO_BRUTO AS numeric), CAST(:CODIGO_CLIENTE AS numeric), CAST(:SEQUENCIAL_TRANSPORTADORA AS numeric), "
+    "CAST(:TIPO_FRETE AS varchar), CAST(:FRETE AS varchar), CAST(:OBSERVACOES AS varchar), "
+    "CAST(:SEQUENCIAL_CATEGORIA_PEDIDO AS numeric), CAST(:OBSERVACOES_CORPO AS varchar), CAST(:SELO_FISCAL AS varchar), "
+    "CAST(:SELO_FISCAL_NUMERO AS varchar), CAST(:SELO_FISCAL_DIGITO AS varchar), CAST(:SELO_FISCAL_SERIE AS varchar), "
+    "CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric), CAST(:ALIQUOTA_FRETE AS numeric)"
+    ")";
+const char Upd_Nota_Fiscal_Modify_SQL[] =
+    "UPDATE /*PRG#4492*/ velmo_mat.nota_saida SET data_saida = date_trunc('day', CAST(:DATA_SAIDA AS timestamp)), "
+    "data_emissao = date_trunc('day', CAST(:DATA_EMISSAO AS timestamp)), "
+    "sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric), codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric), especie = CAST(:ESPECIE AS varchar), "
+    "serie = CAST(:SERIE AS varchar), total_produtos = CAST(:TOTAL_PRODUTOS AS numeric), valor_total = CAST(:VALOR_TOTAL AS numeric), "
+    "quantidade_volumes = CAST(:QUANTIDADE_VOLUMES AS numeric), especie_volumes = CAST(:ESPECIE_VOLUMES AS varchar), marca = CAST(:MARCA AS varchar), "
+    "situacao = CAST(:SITUACAO AS varchar), sequencial_romaneio = CAST(:SEQUENCIAL_ROMANEIO AS numeric), peso_liquido = CAST(:PESO_LIQUIDO AS numeric), "
+    "peso_bruto = CAST(:PESO_BRUTO AS numeric), codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric), sequencial_transportadora = CAST(:SEQUENCIAL_TRANSPORTADORA AS numeric), "
+    "tipo_frete = CAST(:TIPO_FRETE AS varchar), frete = CAST(:FRETE AS varchar), observacoes = CAST(:OBSERVACOES AS varchar), "
+    "sequencial_categoria_pedido = CAST(:SEQUENCIAL_CATEGORIA_PEDIDO AS numeric), observacoes_corpo = CAST(:OBSERVACOES_CORPO AS varchar), selo_fiscal = CAST(:SELO_FISCAL AS varchar), "
+    "selo_fiscal_numero = CAST(:SELO_FISCAL_NUMERO AS varchar), selo_fiscal_digito = CAST(:SELO_FISCAL_DIGITO AS varchar), selo_fiscal_serie = CAST(:SELO_FISCAL_SERIE AS varchar), "
+    "sequencial_condicao_pagamento = CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric), aliquota_frete = CAST(:ALIQUOTA_FRETE AS numeric)"
+    " WHERE sequencial_nota_saida = CAST(:OLD_SEQUENCIAL_NOTA_SAIDA AS numeric)";
+const char Upd_Nota_Fiscal_Delete_SQL[] =
+    "DELETE FROM /*PRG#4492*/ velmo_mat.nota_saida WHERE sequencial_nota_saida = CAST(:OLD_SEQUENCIAL_NOTA_SAIDA AS numeric)";
+const char Proposta_Numero_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ COALESCE(max(nota_saida), 0) + 1 FROM velmo_mat.nota_saida WHERE serie = CAST(:serie AS varchar)";
+const char Tipo_Cobranca_Pedido_SQL[] =
+    "SELECT /*PRG#4492*/ ec.tipo FROM velmo_ven.pedido p "
+    "JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca "
+    "WHERE p.sequencial_pedido = CAST(:sequencial_pedido AS numeric)";
+const char Selo_Impresso_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) FROM velmo_mat.nota_saida WHERE situacao = 'I' AND selo_fiscal_numero = CAST(:selo_fiscal AS varchar) "
+    "AND sequencial_nota_saida <> CAST(:sequencial_nota_saida AS numeric)";
+const char Pedido_No_Romaneio_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = CAST(:sequencial_pedido AS numeric) "
+    "AND sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
@@ -90,5 +140,12 @@ VELMO_SQL_CATALOG(NotaFaturada, Libera_Notas_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Atualiza_NotaC_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Atualiza_Nota_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Atualiza_Titulo_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Upd_Nota_Fiscal_Insert_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Upd_Nota_Fiscal_Modify_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Upd_Nota_Fiscal_Delete_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Proposta_Numero_Nota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Tipo_Cobranca_Pedido_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Selo_Impresso_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Pedido_No_Romaneio_SQL);
 
 }  // namespace invoicing

@@ -16,5 +16,15 @@ extern const char Libera_Notas_SQL[];
 extern const char Q_Atualiza_NotaC_SQL[];
 extern const char Q_Atualiza_Nota_SQL[];
 extern const char Q_Atualiza_Titulo_SQL[];
+// The list's update object (manual notes).
+extern const char Upd_Nota_Fiscal_Insert_SQL[];
+extern const char Upd_Nota_Fiscal_Modify_SQL[];
+extern const char Upd_Nota_Fiscal_Delete_SQL[];
+// The number shown while a note is added: the series' highest over all companies plus one.
+extern const char Proposta_Numero_Nota_SQL[];
+// The charge species type of an order; a printed note holding a seal; an order on a load.
+extern const char Tipo_Cobranca_Pedido_SQL[];
+extern const char Selo_Impresso_SQL[];
+extern const char Pedido_No_Romaneio_SQL[];
 
 }  // namespace invoicing

@@ -18,3 +18,25 @@ BEGIN
      AND n.serie = p_serie;
   RETURN v_numero;
 END $$;
+
+-- The number a hand-made note is saved with. For companies of branch FRIG or SOAP the series is
+-- numbered over all companies and the number shown while adding was only a proposal: it is
+-- kept unless another note took it meanwhile, then the next free one is drawn, under the lock.
+-- Other companies keep the number given.
+CREATE OR REPLACE FUNCTION velmo_mat.numero_nota_proposto(p_proposta numeric, p_codigo_empresa numeric, p_serie varchar)
+  RETURNS numeric
+LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_proxima numeric;
+BEGIN
+  IF p_proposta IS NULL OR NOT EXISTS (SELECT 1 FROM velmo_fis.empresa e
+                                        WHERE e.codigo_empresa = p_codigo_empresa
+                                          AND e.ramo_atividade IN ('FRIG', 'SOAP')) THEN
+    RETURN p_proposta;
+  END IF;
+  v_proxima := velmo_mat.proximo_numero_nota(NULL, NULL, p_serie);
+  IF EXISTS (SELECT 1 FROM velmo_mat.nota_saida n WHERE n.serie = p_serie AND n.nota_saida = p_proposta) THEN
+    RETURN v_proxima;
+  END IF;
+  RETURN p_proposta;
+END $$;
