@@ -6,6 +6,7 @@
 #include "invoicing/U_Nota_Faturada_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -57,6 +58,22 @@ BotoesLinha RegrasLinha(const EstadoLinha& e, const BotoesLinha& anterior) {
     }
     return b;
 }
+
+const PresetImpressora kImpressoras[7] = {
+    {"RDprint", 72, 170, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S20cpp},
+    {"RDprint1", 64, 80, platform::print::LinhasPorPolegada::Oito, platform::print::TamanhoFonte::S17cpp},
+    {"RDprint2", 66, 80, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S12cpp},
+    {"RDprint3", 66, 80, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S12cpp},
+    {"RDprint4", 66, 80, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S10cpp},
+    {"RDPrintDup", 36, 80, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S10cpp},
+    {"RDReceituario", 66, 80, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S12cpp},
+};
+
+QString RetRec(const QString& Rec, int QUANT) { return Rec.size() < QUANT ? Rec.rightJustified(QUANT, QLatin1Char(' ')) : Rec; }
+QString RetZero(const QString& ZEROS, int QUANT) {
+    return ZEROS.size() < QUANT ? ZEROS.rightJustified(QUANT, QLatin1Char('0')) : ZEROS;
+}
+QString RetSpace(const QString& Space, int QUANT) { return Space.leftJustified(QUANT, QLatin1Char(' '), true); }
 
 QColor CorSituacao(const QString& situacao, bool selecionada) {
     if (selecionada) return QColor(Qt::white);
@@ -239,6 +256,19 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Nota_Fiscal->AfterInsert = [this](DataSet& ds) { Q_Nota_FiscalAfterInsert(ds); };
     Q_Nota_Fiscal->BeforePost = [this](DataSet& ds) { Q_Nota_FiscalBeforePost(ds); };
     Q_Nota_Fiscal->AfterPost = [this](DataSet& ds) { Q_Nota_FiscalAfterPost(ds); };
+    platform::print::DotMatrixPrinter** impressoras[] = {&RDprint, &RDprint1, &RDprint2, &RDprint3, &RDprint4, &RDPrintDup, &RDReceituario};
+    for (size_t i = 0; i < std::size(impressoras); ++i) {
+        const PresetImpressora& p = kImpressoras[i];
+        auto* imp = new platform::print::DotMatrixPrinter(this);
+        imp->setObjectName(QString::fromLatin1(p.nome));
+        imp->TamanhoQteLinhas = p.linhas;
+        imp->TamanhoQteColunas = p.colunas;
+        imp->TamanhoQteLPP = p.lpp;
+        imp->FonteTamanhoPadrao = p.fonte;
+        *impressoras[i] = imp;
+    }
+    // A cancelled job ends the routine where it is; the printer itself aborts silently.
+    RDprint->OnCancel = [] {};
     Upd_Nota_Fiscal.InsertSQL = QString::fromUtf8(Upd_Nota_Fiscal_Insert_SQL);
     Upd_Nota_Fiscal.ModifySQL = QString::fromUtf8(Upd_Nota_Fiscal_Modify_SQL);
     Upd_Nota_Fiscal.DeleteSQL = QString::fromUtf8(Upd_Nota_Fiscal_Delete_SQL);
@@ -464,6 +494,14 @@ void TF_Nota_Faturada::SpeedButton1Click(QObject*) {
     }
     MessageDlg(QStringLiteral("Processo concluído com sucesso!"), MsgDlgType::mtInformation, mbOK);
     Ativa_Query(romaneio());
+}
+
+void TF_Nota_Faturada::pula_linha(QObject*) {
+    for (int i = 0; i < num; ++i) {
+        // Lines end as the printers and their spoolers expect them (CR LF).
+        if (!F.isOpen() || !F.isWritable() || F.write("\r\n") != 2)
+            throw rtl::EInOutError(QStringLiteral("Erro de gravação no arquivo de impressão."));
+    }
 }
 
 QString TF_Nota_Faturada::auditoria(const QString& acao) const {

@@ -3,12 +3,15 @@
 // colours, and the buttons every action on them starts from. It is created once with the
 // billing screen and is also the print context of the invoice and duplicate routines.
 #include <QColor>
+#include <QFile>
 #include <QPointer>
 #include <QString>
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Extenso.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
@@ -37,6 +40,22 @@ BotoesLinha RegrasLinha(const EstadoLinha& e, const BotoesLinha& anterior);
 // Row colour of a state: grey, the denied colour, black, green; white when selected.
 QColor CorSituacao(const QString& situacao, bool selecionada);
 
+// The page and pitch of each printer component of the print context; the other settings are
+// the printer's defaults (Epson on LPT1 through the printer manager, no preview, one copy).
+struct PresetImpressora {
+    const char* nome;
+    int linhas, colunas;
+    platform::print::LinhasPorPolegada lpp;
+    platform::print::TamanhoFonte fonte;
+};
+extern const PresetImpressora kImpressoras[7];
+
+// Right-aligns `Rec` in `QUANT` characters with blanks (RetRec) or zeros (RetZero); a longer
+// text comes back whole. RetSpace left-aligns and cuts to exactly `QUANT`.
+QString RetRec(const QString& Rec, int QUANT);
+QString RetZero(const QString& ZEROS, int QUANT);
+QString RetSpace(const QString& Space, int QUANT);
+
 class TF_Nota_Faturada : public velmo::TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -55,10 +74,20 @@ public:
     platform::ui::MenuItem *Adiciona1, *Modifica1, *Exclui2, *Cancela1, *NotaFiscal1, *Boleto1, *SelecionarTodos1,
         *Duplicata1, *Legenda1;
 
-    // The print context's fields the screen sets.
+    // The print context the invoice and duplicate routines reach through this screen.
     QString sql_impressao, clausula_in, sql_impressao_duplicata, forma_faturamento;
-    double controla_formulario = 0, numero_nota_inicial = 0;
+    double controla_formulario = 0, numero_nota_inicial = 0, v_numero_aux = 0;
     int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0, num = 0;
+    QString v_aux, CondEspeciais, extenso, texto1, texto2, texto3;
+    bool VerificouCondEspeciais = false;
+    QFile F;  // a routine's scratch print file
+    platform::print::DotMatrixPrinter *RDprint, *RDprint1, *RDprint2, *RDprint3, *RDprint4, *RDPrintDup, *RDReceituario;
+    rtl::TExtenso Extenso1, Extenso2;
+    QString RetRec(const QString& Rec, int QUANT) const { return invoicing::RetRec(Rec, QUANT); }
+    QString RetZero(const QString& ZEROS, int QUANT) const { return invoicing::RetZero(ZEROS, QUANT); }
+    QString RetSpace(const QString& Space, int QUANT) const { return invoicing::RetSpace(Space, QUANT); }
+    // Writes `num` empty lines to F; a file not open for writing raises EInOutError.
+    void pula_linha(QObject* Sender);
     bool Permite_Cancelar = false;
     int novo_registro = 0;
     double numero_nota = 0;
