@@ -126,6 +126,61 @@ const char Pedido_No_Romaneio_SQL[] =
     "SELECT /*PRG#4492*/ count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = CAST(:sequencial_pedido AS numeric) "
     "AND sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
 
+// Print templates. The body rows of a note of the FRIG companies: its items (kind 1), then the
+// discount, seal, body-observation, delivery-place and SUFRAMA lines (kinds 2 to 13).
+const char Q_Item_Nota_Frig_SQL[] =
+    "WITH nota AS (SELECT /*PRG#4492*/ n.*, c.uf AS uf_cliente, c.suframa, c.data_validade_suframa, "
+    "  cp.valida_suframa, e.observacao_local_entrega, p.sequencial_local_entrega, r.numero_lacre "
+    "  FROM velmo_mat.nota_saida n "
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "  LEFT JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido "
+    "  LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
+    "  LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "  LEFT JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
+    "  WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)), "
+    "desconto AS (SELECT d.* FROM velmo_mat.desconto_nota_saida d JOIN nota ON nota.sequencial_nota_saida = d.sequencial_nota_saida), "
+    "local AS (SELECT le.*, ci.descricao AS cidade, ci.uf FROM nota JOIN velmo_fin.local_entrega le "
+    "  ON le.sequencial_local_entrega = nota.sequencial_local_entrega LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = le.codigo_cidade), "
+    "linhas AS ("
+    " SELECT 1 AS tipo, pr.codigo_produto, "
+    "  CAST(CASE WHEN nota.uf_cliente = 'EX' THEN substr(COALESCE(pr.descricao_exportacao, pr.descricao), 1, 50) "
+    "   ELSE COALESCE(pr.descricao_faturamento, pr.descricao) END AS varchar(130)) AS descricao, "
+    "  i.peso AS peso_liquido, CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), pr.unidade_medida_peso, pr.unidade_medida) "
+    "   AS varchar(6)) AS codigo_unidade_medida, i.codigo_situacao_tributaria, i.quantidade, i.valor_unitario, "
+    "  round(CASE WHEN COALESCE(i.codigo_unidade_medida, '') = '' THEN i.peso ELSE i.quantidade END * i.valor_unitario "
+    "   * (1 - COALESCE(i.desconto, 0) / 100), 2) AS total_item "
+    "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
+    "  JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    " UNION ALL SELECT 2, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' "
+    "   WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END || to_char(d.percentual, '990.00') || '%' AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, d.valor FROM desconto d WHERE d.tipo_desconto NOT IN ('ES', 'SF', 'IC', 'SP', 'SC') "
+    " UNION ALL SELECT 3, NULL, CAST('NUMERO DO LACRE..........:  ' || nota.numero_lacre AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, NULL FROM nota WHERE COALESCE(nota.numero_lacre, '0') <> '0' "
+    " UNION ALL SELECT 3 + k.n, NULL, CAST(substr(nota.observacoes_corpo, 130 * k.n - 129, 130) AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, NULL FROM nota CROSS JOIN (VALUES (1), (2), (3)) AS k (n) "
+    "  WHERE length(nota.observacoes_corpo) > 130 * (k.n - 1) "
+    " UNION ALL SELECT 7, NULL, CAST(substr(nota.observacao_local_entrega, 1, 80) AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, NULL FROM nota WHERE nota.sequencial_local_entrega IS NOT NULL "
+    "  AND nota.observacao_local_entrega IS NOT NULL "
+    " UNION ALL SELECT 8, NULL, CAST(substr('Local de Entrega: ' || COALESCE(l.nome, '') || ' Endereco: ' || "
+    "  COALESCE(l.endereco, '') || ', ' || COALESCE(l.numero, ''), 1, 130) AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, NULL FROM local l "
+    " UNION ALL SELECT 9, NULL, CAST(substr('Bairro: ' || COALESCE(l.bairro, '') || ' Cidade: ' || COALESCE(l.cidade, '') || "
+    "  ' Cep: ' || COALESCE(l.cep, '') || ' UF: ' || COALESCE(l.uf, ''), 1, 130) AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, NULL FROM local l "
+    " UNION ALL SELECT CASE d.tipo_desconto WHEN 'SF' THEN 10 WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13 END, NULL, "
+    "  CAST(CASE d.tipo_desconto WHEN 'SF' THEN 'Desconto Referente ICMS Suframa' WHEN 'IC' THEN 'ICMS DISPENSADO' "
+    "   ELSE CASE d.tipo_desconto WHEN 'SP' THEN 'Desconto Referente PIS Suframa: ' "
+    "   ELSE 'Desconto Referente Cofins Suframa: ' END || replace(to_char(d.percentual, 'FM990.00'), '.', ',') || '%' "
+    "   END AS varchar(130)), NULL, NULL, NULL, NULL, NULL, NULL "
+    "  FROM desconto d CROSS JOIN nota "
+    "  WHERE d.tipo_desconto IN ('IC', 'SP', 'SC') OR (d.tipo_desconto = 'SF' AND nota.valida_suframa = 1 "
+    "   AND nota.suframa IS NOT NULL AND nota.data_validade_suframa >= date_trunc('day', nota.data_emissao))"
+    ") "
+    "SELECT tipo, codigo_produto, descricao, peso_liquido, codigo_unidade_medida, codigo_situacao_tributaria, quantidade, "
+    "valor_unitario, total_item, count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
+    "FROM linhas ORDER BY codigo_produto, tipo";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
@@ -147,5 +202,6 @@ VELMO_SQL_CATALOG(NotaFaturada, Proposta_Numero_Nota_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Tipo_Cobranca_Pedido_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Selo_Impresso_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Pedido_No_Romaneio_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Frig_SQL);
 
 }  // namespace invoicing

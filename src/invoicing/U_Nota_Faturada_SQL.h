@@ -26,5 +26,7 @@ extern const char Proposta_Numero_Nota_SQL[];
 extern const char Tipo_Cobranca_Pedido_SQL[];
 extern const char Selo_Impresso_SQL[];
 extern const char Pedido_No_Romaneio_SQL[];
+// Print template: a note's item and body-text rows, kinds 1 to 13 (column TIPO).
+extern const char Q_Item_Nota_Frig_SQL[];
 
 }  // namespace invoicing

@@ -10,6 +10,7 @@
 
 #include "fixtures/TestDb.h"
 #include "fixtures/TesteBanco.h"
+#include "invoicing/U_Nota_Faturada_SQL.h"
 
 namespace {
 
@@ -148,4 +149,74 @@ TEST_F(LiberaNotas, ASeriesNumberedOverAllCompaniesStartsAtOne) {
                " VALUES (9621, 40, 962, 'NF', 'FRG'), (9622, 7, 961, 'NFE', 'FRG');");
     EXPECT_EQ(valorSql("SELECT velmo_mat.proximo_numero_nota(NULL, NULL, 'FRG')"), "41");
     EXPECT_EQ(valorSql("SELECT velmo_mat.proximo_numero_nota(961, 'NFE', 'FRG')"), "8");
+}
+
+// The body rows of a printed note of the FRIG companies, each kind from its own fixture row.
+class ItensNotaFrig : public testdb::TesteBanco {
+protected:
+    void SetUp() override {
+        TesteBanco::SetUp();
+        executaSql(kFixture);
+        executaSql(
+            "INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (961, 'Cascavel', 'PR');"
+            "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, nome, endereco, numero, bairro,"
+            " codigo_cidade, cep) VALUES (961, 961, 'Filial Centro', 'Rua A', '10', 'Centro', 961, '85800-000');"
+            "UPDATE velmo_ven.pedido SET sequencial_local_entrega = 961 WHERE sequencial_pedido = 961;"
+            "UPDATE velmo_ven.romaneio SET numero_lacre = 'L-77' WHERE sequencial_romaneio = 961;"
+            "UPDATE velmo_fis.empresa SET observacao_local_entrega = 'Entrega fora do endereco do cliente'"
+            " WHERE codigo_empresa = 961;"
+            "INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, valida_suframa)"
+            " VALUES (961, 'Venda', 1);"
+            "UPDATE velmo_fin.cliente SET suframa = '123', data_validade_suframa = '2030-01-01' WHERE codigo_cliente = 961;"
+            "UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = 961, data_emissao = '2026-12-01',"
+            " observacoes_corpo = repeat('a', 130) || repeat('b', 10) WHERE sequencial_nota_saida = 9611;"
+            "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento,"
+            " unidade_medida, unidade_medida_peso) VALUES (961, 5001, 'Alcatra', 'ALCATRA RESFRIADA', 'CX', 'KG');"
+            "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+            " quantidade, peso, valor_unitario, desconto) VALUES (961, 9611, 961, 2, 10.5, 20, 10);"
+            "INSERT INTO velmo_mat.desconto_nota_saida (id_desconto_nota_saida, sequencial_nota_saida, tipo_desconto,"
+            " percentual, valor) VALUES (1, 9611, 'PR', 5, 9.45), (2, 9611, 'CO', 1.5, 2), (3, 9611, 'ES', 1, 1),"
+            " (4, 9611, 'SF', 7, 3), (5, 9611, 'IC', 0, 0), (6, 9611, 'SP', 1.65, 1), (7, 9611, 'SC', 7.6, 1);");
+    }
+    std::string linhas() {
+        const std::string sql = std::string(invoicing::Q_Item_Nota_Frig_SQL);
+        std::string texto = sql;
+        texto.replace(texto.find(":SEQUENCIAL_NOTA_SAIDA"), 22, "9611");
+        return valorSql("SELECT string_agg(tipo || '|' || COALESCE(descricao, '') || '|' || COALESCE(total_item::text, '')"
+                        " || '|' || quantidade_registros || '|' || total_produtos, E'\\n') FROM (" + texto + ") x");
+    }
+};
+
+TEST_F(ItensNotaFrig, EachKindHasItsExactText) {
+    const char* esperadas[] = {
+        "1|ALCATRA RESFRIADA|189.00|13|200.45",  // weight (no item unit) x value less 10%
+        "2|DESCONTO PROMOCIONAL.....:     5.00%|9.45|13|200.45",
+        "2|DESCONTO CONCEDIDO.......:     1.50%|2.00|13|200.45",
+        "3|NUMERO DO LACRE..........:  L-77||13|200.45",
+        "4|aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+        "||13|200.45",
+        "5|bbbbbbbbbb||13|200.45",
+        "7|Entrega fora do endereco do cliente||13|200.45",
+        "8|Local de Entrega: Filial Centro Endereco: Rua A, 10||13|200.45",
+        "9|Bairro: Centro Cidade: Cascavel Cep: 85800-000 UF: PR||13|200.45",
+        "10|Desconto Referente ICMS Suframa||13|200.45",
+        "11|ICMS DISPENSADO||13|200.45",
+        "12|Desconto Referente PIS Suframa: 1,65%||13|200.45",
+        "13|Desconto Referente Cofins Suframa: 7,60%||13|200.45",
+    };
+    std::string todas;
+    for (const char* e : esperadas) todas += (todas.empty() ? "" : "\n") + std::string(e);
+    EXPECT_EQ(linhas(), todas);
+}
+
+TEST_F(ItensNotaFrig, SuframaLineNeedsAValidRegistrationAndAShortObservationIsOneLine) {
+    executaSql("UPDATE velmo_fin.cliente SET data_validade_suframa = '2026-11-30' WHERE codigo_cliente = 961;"
+               "UPDATE velmo_mat.nota_saida SET observacoes_corpo = 'curta' WHERE sequencial_nota_saida = 9611;"
+               "UPDATE velmo_ven.romaneio SET numero_lacre = '0' WHERE sequencial_romaneio = 961;");
+    const std::string l = linhas();
+    SCOPED_TRACE(l);
+    EXPECT_EQ(l.find("ICMS Suframa"), std::string::npos);
+    EXPECT_EQ(l.find("LACRE"), std::string::npos);
+    EXPECT_NE(l.find("\n4|curta|"), std::string::npos);
+    EXPECT_EQ(l.find("\n5|"), std::string::npos);
 }

@@ -14,16 +14,8 @@ using invoicing::F_Nota_Faturada;
 
 namespace {
 
-// Two more notes on the billed load, outside the totals: one cancelled, one denied.
+// Besides the demo's cancelled and denied notes of the billed load (numbers 3901 and 3902, below the billed ones).
 const char kNotasExtras[] =
-    "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,"
-    " sequencial_romaneio, codigo_cliente, especie, serie, situacao, valor_total, origem)"
-    " SELECT 9801, 9801, n.codigo_empresa, n.sequencial_pedido, n.sequencial_romaneio, n.codigo_cliente, 'NF', '1',"
-    " 'C', 500, 'A' FROM velmo_mat.nota_saida n WHERE n.sequencial_romaneio = 9 ORDER BY n.nota_saida LIMIT 1;"
-    "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,"
-    " sequencial_romaneio, codigo_cliente, especie, serie, situacao, valor_total, origem)"
-    " SELECT 9802, 9802, n.codigo_empresa, n.sequencial_pedido, n.sequencial_romaneio, n.codigo_cliente, 'NF', '1',"
-    " 'R', 700, 'A' FROM velmo_mat.nota_saida n WHERE n.sequencial_romaneio = 9 ORDER BY n.nota_saida LIMIT 1;"
     // A stand-alone note of the load is not listed.
     "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio,"
     " especie, serie, situacao, valor_total, origem) VALUES (9803, 9803, 1, 9, 'NF', '1', 'G', 900, 'M');";
@@ -65,15 +57,15 @@ TEST_F(NotaFaturadaTela, ShowsTheLoadsNotesWithTheirStatesTotalsAndLegend) {
     ASSERT_GT(geradas, 0);
 
     auto& g = *f.DBGrid1;
-    ASSERT_EQ(g.ViewRowCount(), geradas + 2);
+    ASSERT_EQ(g.ViewRowCount(), geradas + 2);  // and the cancelled and the denied
     QStringList notas, estados;
     for (int r = 0; r < g.ViewRowCount(); ++r) {
         notas << g.ViewText(r, "NOTA_SAIDA");
         estados << g.ViewText(r, "DESCRICAO_SITUACAO");
     }
     EXPECT_FALSE(notas.contains("9803"));
-    EXPECT_EQ(notas.mid(geradas), QStringList({"9801", "9802"}));  // ordered by number
-    EXPECT_EQ(estados.mid(geradas), QStringList({"Cancelada", "Denegada"}));
+    EXPECT_EQ(notas.mid(0, 2), QStringList({"3901", "3902"}));  // ordered by number
+    EXPECT_EQ(estados.mid(0, 2), QStringList({"Cancelada", "Denegada"}));
     EXPECT_EQ(estados.count("Gerada"), geradas);
 
     EXPECT_EQ(f.Label3->Caption(), QString::number(geradas + 2));
