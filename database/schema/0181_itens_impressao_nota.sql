@@ -32,3 +32,34 @@ ALTER TABLE velmo_fin.cliente
 
 ALTER TABLE velmo_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS valida_suframa numeric(1) NOT NULL DEFAULT 0;
+
+-- The sales parameters, titles, packaging weight and price lists the print queries read.
+ALTER TABLE velmo_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_frete_nota          numeric(1),
+  ADD COLUMN IF NOT EXISTS percentual_base             numeric(7,4),
+  ADD COLUMN IF NOT EXISTS imprime_tipo_nota           numeric(1),
+  ADD COLUMN IF NOT EXISTS imprime_ipi_nota            numeric(1),
+  ADD COLUMN IF NOT EXISTS desconto_frete_item         numeric(1),
+  ADD COLUMN IF NOT EXISTS cfop_frete_de               numeric(10),
+  ADD COLUMN IF NOT EXISTS cfop_frete_fe               numeric(10),
+  ADD COLUMN IF NOT EXISTS fornecedor_frete            numeric(12),
+  ADD COLUMN IF NOT EXISTS travar_fat_valor_divergente numeric(1);
+
+-- "O": the invoice prints a title's original due date.
+ALTER TABLE velmo_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
+ALTER TABLE velmo_fin.titulo_receber
+  ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0);
+
+ALTER TABLE velmo_ven.produto
+  ADD COLUMN IF NOT EXISTS peso_embalagem numeric(15,3);
+
+CREATE TABLE IF NOT EXISTS velmo_ven.item_tabela_preco (
+  sequencial_tabela_preco numeric(12) NOT NULL REFERENCES velmo_ven.tabela_preco,
+  sequencial_produto      numeric(12) NOT NULL REFERENCES velmo_ven.produto,
+  preco                   numeric(15,4),
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+);
+
+-- Nature codes may carry one decimal (5405.5).
+ALTER TABLE velmo_fis.tributacao_saida ALTER COLUMN codigo_natureza_operacao TYPE numeric(11,1);

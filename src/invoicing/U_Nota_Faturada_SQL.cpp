@@ -41,8 +41,9 @@ const char Q_Peso_Romaneio_SQL[] =
     "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
     "WHERE n.sequencial_romaneio = :sequencial_romaneio AND COALESCE(n.situacao, ' ') NOT IN ('C', 'R')";
 const char Q_Parametros_SQL[] =
-    "SELECT /*PRG#4492*/ utiliza_selo_fiscal, serie, sequencial_transportadora FROM velmo_ven.parametros "
-    "WHERE codigo_empresa = :codigo_empresa";
+    "SELECT /*PRG#4492*/ imprime_frete_nota, utiliza_selo_fiscal, percentual_base, serie, imprime_tipo_nota, "
+    "imprime_ipi_nota, desconto_frete_item, cfop_frete_de, cfop_frete_fe, fornecedor_frete, travar_fat_valor_divergente, "
+    "sequencial_transportadora FROM velmo_ven.parametros WHERE codigo_empresa = :codigo_empresa";
 const char Q_VerificaMarchant_SQL[] =
     "SELECT /*PRG#4492*/ count(*) AS quantidade FROM velmo_ven.pedido p "
     "JOIN velmo_fin.representante r ON r.codigo_representante = p.codigo_representante "
@@ -181,6 +182,36 @@ const char Q_Item_Nota_Frig_SQL[] =
     "valor_unitario, total_item, count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
     "FROM linhas ORDER BY codigo_produto, tipo";
 
+// The note's titles: of its order, related to this note; the original due date when the title's
+// charge species prints it.
+const char Q_Fatura_SQL[] =
+    "SELECT /*PRG#4492*/ t.numero_titulo, CASE WHEN ec.impressao_vencimento_fat = 'O' "
+    "THEN COALESCE(t.data_vencimento_original, t.data_vencimento) ELSE t.data_vencimento END AS data_vencimento, t.valor "
+    "FROM velmo_mat.nota_saida n "
+    "JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_pedido = n.sequencial_pedido "
+    " AND r.sequencial_nota_saida = n.sequencial_nota_saida "
+    "JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+    "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca "
+    "WHERE n.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) ORDER BY t.numero_titulo";
+// The note's ICMS lines (tax 1, taxation 1), once each, with their count.
+const char Q_Resumo_SQL[] =
+    "SELECT /*PRG#4492*/ x.*, count(*) OVER () AS contador FROM (SELECT DISTINCT "
+    "to_char(t.codigo_natureza_operacao, CASE WHEN t.codigo_natureza_operacao <> trunc(t.codigo_natureza_operacao) "
+    " THEN 'FM9999.9' ELSE 'FM9999' END) AS codigo_natureza_operacao, t.base_calculo, t.aliquota, t.imposto_debitado, "
+    "CAST(substr(t.observacao, 1, 20) AS varchar(20)) AS observacao FROM velmo_fis.tributacao_saida t "
+    "WHERE t.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND t.tipo_imposto = 1 "
+    "AND t.tipo_tributacao = 1) x ORDER BY 1";
+const char Q_PesoNota_SQL[] =
+    "SELECT /*PRG#4492*/ COALESCE(sum(i.peso), 0) AS peso_liquido, "
+    "CAST(COALESCE(sum(i.peso + COALESCE(p.peso_embalagem, 0) * COALESCE(i.quantidade, 0)), 0) AS numeric(15,3)) AS peso_bruto "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)";
+// A product's fiscal list price in a price table.
+const char Q_VerificaPauta_SQL[] =
+    "SELECT /*PRG#4492*/ preco FROM velmo_ven.item_tabela_preco "
+    "WHERE sequencial_produto = CAST(:sequencial_produto AS numeric) "
+    "AND sequencial_tabela_preco = CAST(:sequencial_tabela_preco AS numeric) AND preco > 0";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
@@ -203,5 +234,9 @@ VELMO_SQL_CATALOG(NotaFaturada, Tipo_Cobranca_Pedido_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Selo_Impresso_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Pedido_No_Romaneio_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Frig_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Fatura_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Resumo_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_PesoNota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaPauta_SQL);
 
 }  // namespace invoicing

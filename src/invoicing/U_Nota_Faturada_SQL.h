@@ -28,5 +28,10 @@ extern const char Selo_Impresso_SQL[];
 extern const char Pedido_No_Romaneio_SQL[];
 // Print template: a note's item and body-text rows, kinds 1 to 13 (column TIPO).
 extern const char Q_Item_Nota_Frig_SQL[];
+// Print queries: the note's titles, ICMS summary, weights and a product's fiscal list price.
+extern const char Q_Fatura_SQL[];
+extern const char Q_Resumo_SQL[];
+extern const char Q_PesoNota_SQL[];
+extern const char Q_VerificaPauta_SQL[];
 
 }  // namespace invoicing

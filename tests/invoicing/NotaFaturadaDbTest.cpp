@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "fixtures/TestDb.h"
@@ -219,4 +220,46 @@ TEST_F(ItensNotaFrig, SuframaLineNeedsAValidRegistrationAndAShortObservationIsOn
     EXPECT_EQ(l.find("LACRE"), std::string::npos);
     EXPECT_NE(l.find("\n4|curta|"), std::string::npos);
     EXPECT_EQ(l.find("\n5|"), std::string::npos);
+}
+
+TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
+    executaSql(
+        "UPDATE velmo_ven.produto SET peso_embalagem = 0.25 WHERE sequencial_produto = 961;"
+        "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, impressao_vencimento_fat)"
+        " VALUES (961, 'Duplicata', 'CA', 'O');"
+        "UPDATE velmo_fin.titulo_receber SET valor = 10, data_vencimento = '2027-01-10', id_especie_cobranca = 961,"
+        " data_vencimento_original = CASE id_titulo_receber WHEN 9611 THEN timestamp '2027-01-05' END;"
+        "INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,"
+        " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao) VALUES"
+        " (1, 9611, 1, 1, 5101, 100, 12, 12, 'venda dentro do estado do parana'),"
+        " (2, 9611, 1, 1, 5101, 100, 12, 12, 'venda dentro do estado do parana'),"
+        " (3, 9611, 1, 1, 5405.5, 50, 7, 3.5, 'st'), (4, 9611, 2, 1, 5101, 100, 5, 5, 'ipi'),"
+        " (5, 9611, 1, 2, 5101, 100, 12, 12, 'outra tributacao');"
+        "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (961, 'Pauta');"
+        "INSERT INTO velmo_ven.item_tabela_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (961, 961, 31.5);");
+    const struct {
+        const char* caso;
+        const char* sql;
+        const char* colunas;  // the row as text
+        const char* esperado;
+    } casos[] = {
+        {"fatura: vencimento original quando a especie o imprime", invoicing::Q_Fatura_SQL,
+         "numero_titulo || '|' || to_char(data_vencimento, 'YYYY-MM-DD') || '|' || valor",
+         "1234-1|2027-01-10|10.00,1234-2|2027-01-05|10.00"},
+        {"resumo: linhas de ICMS uma vez cada", invoicing::Q_Resumo_SQL,
+         "codigo_natureza_operacao || '|' || base_calculo || '|' || observacao || '|' || contador",
+         "5101|100.00|venda dentro do esta|2,5405.5|50.00|st|2"},
+        {"peso da nota com embalagem", invoicing::Q_PesoNota_SQL, "peso_liquido || '|' || peso_bruto", "10.500|11.000"},
+        {"pauta", invoicing::Q_VerificaPauta_SQL, "preco::text", "31.5000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string texto = c.sql;
+        const struct { const char* nome; const char* valor; } parametros[] = {
+            {":SEQUENCIAL_NOTA_SAIDA", "9611"}, {":sequencial_nota_saida", "9611"}, {":sequencial_produto", "961"},
+            {":sequencial_tabela_preco", "961"}};
+        for (const auto& p : parametros)
+            if (const auto at = texto.find(p.nome); at != std::string::npos) texto.replace(at, strlen(p.nome), p.valor);
+        EXPECT_EQ(valorSql(std::string("SELECT string_agg(") + c.colunas + ", ',') FROM (" + texto + ") x"), c.esperado);
+    }
 }
