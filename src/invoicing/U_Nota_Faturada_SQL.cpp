@@ -212,6 +212,20 @@ const char Q_VerificaPauta_SQL[] =
     "WHERE sequencial_produto = CAST(:sequencial_produto AS numeric) "
     "AND sequencial_tabela_preco = CAST(:sequencial_tabela_preco AS numeric) AND preco > 0";
 
+// Print template: a note's items by product code; unit-priced items (unit type "U") are
+// valued by quantity, the others by weight, less the item's discount percentage.
+const char Q_Item_Nota_MetodoC_SQL[] =
+    "SELECT /*PRG#4492*/ x.*, count(*) OVER () AS quantidade_registros, sum(x.total_item) OVER () AS total_produtos "
+    "FROM (SELECT pr.codigo_produto, CAST(COALESCE(pr.descricao_faturamento, pr.descricao) AS varchar(120)) AS descricao, "
+    "i.peso AS peso_liquido, i.codigo_situacao_tributaria, "
+    "CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), pr.unidade_medida_peso, pr.unidade_medida) AS varchar(6)) "
+    " AS codigo_unidade_medida, i.quantidade, i.valor_unitario, cf.codigo_ncm, "
+    "round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END * i.valor_unitario "
+    " * (1 - COALESCE(i.desconto, 0) / 100), 2) AS total_item "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = pr.codigo_classificacao_fiscal "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)) x ORDER BY x.codigo_produto";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
@@ -234,6 +248,7 @@ VELMO_SQL_CATALOG(NotaFaturada, Tipo_Cobranca_Pedido_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Selo_Impresso_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Pedido_No_Romaneio_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Frig_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_MetodoC_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Fatura_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_PesoNota_SQL);

@@ -28,6 +28,8 @@ extern const char Selo_Impresso_SQL[];
 extern const char Pedido_No_Romaneio_SQL[];
 // Print template: a note's item and body-text rows, kinds 1 to 13 (column TIPO).
 extern const char Q_Item_Nota_Frig_SQL[];
+// Print template: a note's items valued by quantity or weight.
+extern const char Q_Item_Nota_MetodoC_SQL[];
 // Print queries: the note's titles, ICMS summary, weights and a product's fiscal list price.
 extern const char Q_Fatura_SQL[];
 extern const char Q_Resumo_SQL[];

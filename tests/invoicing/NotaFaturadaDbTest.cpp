@@ -236,7 +236,12 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
         " (3, 9611, 1, 1, 5405.5, 50, 7, 3.5, 'st'), (4, 9611, 2, 1, 5101, 100, 5, 5, 'ipi'),"
         " (5, 9611, 1, 2, 5101, 100, 12, 12, 'outra tributacao');"
         "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (961, 'Pauta');"
-        "INSERT INTO velmo_ven.item_tabela_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (961, 961, 31.5);");
+        "INSERT INTO velmo_ven.item_tabela_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (961, 961, 31.5);"
+        "INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm) VALUES (961, '02013000');"
+        "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_classificacao_fiscal)"
+        " VALUES (962, 4001, 'Picanha', 961);"
+        "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+        " quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) VALUES (962, 9611, 962, 3, 7, 10, 0, 'U');");
     const struct {
         const char* caso;
         const char* sql;
@@ -249,8 +254,12 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
         {"resumo: linhas de ICMS uma vez cada", invoicing::Q_Resumo_SQL,
          "codigo_natureza_operacao || '|' || base_calculo || '|' || observacao || '|' || contador",
          "5101|100.00|venda dentro do esta|2,5405.5|50.00|st|2"},
-        {"peso da nota com embalagem", invoicing::Q_PesoNota_SQL, "peso_liquido || '|' || peso_bruto", "10.500|11.000"},
+        {"peso da nota com embalagem", invoicing::Q_PesoNota_SQL, "peso_liquido || '|' || peso_bruto", "17.500|18.000"},
         {"pauta", invoicing::Q_VerificaPauta_SQL, "preco::text", "31.5000"},
+        {"itens por codigo, unitarios pela quantidade", invoicing::Q_Item_Nota_MetodoC_SQL,
+         "codigo_produto || '|' || descricao || '|' || COALESCE(codigo_ncm, '') || '|' || total_item || '|' || "
+         "quantidade_registros || '|' || total_produtos",
+         "4001|Picanha|02013000|30.00|2|219.00,5001|ALCATRA RESFRIADA||189.00|2|219.00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
