@@ -2,7 +2,9 @@
 // the visible rows with their states and colours, the totals and the legend.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QColor>
+#include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Parametros.h"
@@ -67,6 +69,21 @@ TEST_F(NotaFaturadaTela, ShowsTheLoadsNotesWithTheirStatesTotalsAndLegend) {
     EXPECT_EQ(notas.mid(0, 2), QStringList({"3901", "3902"}));  // ordered by number
     EXPECT_EQ(estados.mid(0, 2), QStringList({"Cancelada", "Denegada"}));
     EXPECT_EQ(estados.count("Gerada"), geradas);
+
+    // The rows' letters in their state's colour (the focused row has colours of its own).
+    auto* m = g.View()->model();
+    const struct {
+        int linha;
+        QColor letra;
+    } cores[] = {{1, QColor(0x1D9DA5)}, {2, QColor(0x008000)}};
+    for (const auto& c : cores) {
+        SCOPED_TRACE(c.linha);
+        ASSERT_NE(c.linha, g.FocusedViewRow());
+        const QModelIndex nota = m->index(c.linha, g.ColumnIndex("NOTA_SAIDA"));
+        EXPECT_EQ(nota.data(Qt::ForegroundRole).value<QColor>().name(), c.letra.name());
+    }
+    EXPECT_EQ(m->index(2, g.ColumnIndex("SELO_FISCAL_DIGITO")).data(Qt::BackgroundRole).value<QColor>().name(),
+              QColor(0xFFFFE0).name());
 
     EXPECT_EQ(f.Label3->Caption(), QString::number(geradas + 2));
     // The server writes the group and decimal marks of its locale; the screen those of Brazil.
