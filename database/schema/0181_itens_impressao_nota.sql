@@ -63,3 +63,10 @@ CREATE TABLE IF NOT EXISTS velmo_ven.item_tabela_preco (
 
 -- Nature codes may carry one decimal (5405.5).
 ALTER TABLE velmo_fis.tributacao_saida ALTER COLUMN codigo_natureza_operacao TYPE numeric(11,1);
+
+-- The tax groups of the products, with the text a note prints for each group of its items.
+CREATE TABLE IF NOT EXISTS velmo_ven.grupo_icms (
+  codigo_grupo_icms numeric(12) PRIMARY KEY,
+  descricao         varchar(60),
+  observacao        varchar(1000)
+);

@@ -226,6 +226,28 @@ const char Q_Item_Nota_MetodoC_SQL[] =
     "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = pr.codigo_classificacao_fiscal "
     "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)) x ORDER BY x.codigo_produto";
 
+// The observations of a note's items' tax groups, once each; the design text of Q_Observacao
+// removes the line breaks and follows them with the note's own observation.
+const char Q_Observacao_SQL[] =
+    "SELECT /*PRG#4492*/ DISTINCT CAST(substr(replace(replace(g.observacao, chr(13), ''), chr(10), ''), 1, 145) "
+    " AS varchar(450)) AS observacao, 0 AS ordem "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND g.observacao IS NOT NULL "
+    "UNION ALL SELECT CAST(substr(n.observacoes, 1, 145) AS varchar(450)), 1 FROM velmo_mat.nota_saida n "
+    "WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND n.observacoes IS NOT NULL "
+    "ORDER BY 2, 1";
+const char Q_Observacao_MetodoC_SQL[] =
+    "SELECT /*PRG#4492*/ DISTINCT CAST(substr(replace(g.observacao, chr(13), ''), 1, 450) AS varchar(450)) AS observacao "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND g.observacao IS NOT NULL ORDER BY 1";
+const char Q_ObservacaoMarchant_SQL[] =
+    "SELECT /*PRG#4492*/ DISTINCT CAST(substr(replace(g.observacao, chr(13), ''), 1, 145) AS varchar(450)) AS observacao "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND g.observacao IS NOT NULL ORDER BY 1";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
@@ -249,6 +271,9 @@ VELMO_SQL_CATALOG(NotaFaturada, Selo_Impresso_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Pedido_No_Romaneio_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Frig_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_MetodoC_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_MetodoC_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_ObservacaoMarchant_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Fatura_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_PesoNota_SQL);

@@ -30,6 +30,10 @@ extern const char Pedido_No_Romaneio_SQL[];
 extern const char Q_Item_Nota_Frig_SQL[];
 // Print template: a note's items valued by quantity or weight.
 extern const char Q_Item_Nota_MetodoC_SQL[];
+// The observation lines of a note: its design text and the two templates that replace it.
+extern const char Q_Observacao_SQL[];
+extern const char Q_Observacao_MetodoC_SQL[];
+extern const char Q_ObservacaoMarchant_SQL[];
 // Print queries: the note's titles, ICMS summary, weights and a product's fiscal list price.
 extern const char Q_Fatura_SQL[];
 extern const char Q_Resumo_SQL[];

@@ -241,7 +241,11 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
         "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_classificacao_fiscal)"
         " VALUES (962, 4001, 'Picanha', 961);"
         "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
-        " quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) VALUES (962, 9611, 962, 3, 7, 10, 0, 'U');");
+        " quantidade, peso, valor_unitario, desconto, tipo_unidade_medida) VALUES (962, 9611, 962, 3, 7, 10, 0, 'U');"
+        "INSERT INTO velmo_ven.grupo_icms (codigo_grupo_icms, observacao) VALUES"
+        " (1, 'Isento' || chr(13) || chr(10) || 'art. 1 ' || repeat('x', 150)), (2, 'Diferido');"
+        "UPDATE velmo_ven.produto SET codigo_grupo_icms = CASE sequencial_produto WHEN 961 THEN 1 ELSE 2 END;"
+        "UPDATE velmo_mat.nota_saida SET observacoes = 'Pedido do cliente 77' WHERE sequencial_nota_saida = 9611;");
     const struct {
         const char* caso;
         const char* sql;
@@ -260,6 +264,12 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
          "codigo_produto || '|' || descricao || '|' || COALESCE(codigo_ncm, '') || '|' || total_item || '|' || "
          "quantidade_registros || '|' || total_produtos",
          "4001|Picanha|02013000|30.00|2|219.00,5001|ALCATRA RESFRIADA||189.00|2|219.00"},
+        {"observacoes dos grupos e da nota", invoicing::Q_Observacao_SQL, "length(observacao) || ':' || left(observacao, 12)",
+         "8:Diferido,145:Isentoart. 1,20:Pedido do cl"},
+        {"observacoes do metodo C: 450 caracteres, sem retorno de carro", invoicing::Q_Observacao_MetodoC_SQL,
+         "length(observacao) || ':' || left(observacao, 12)", "8:Diferido,164:Isento\nart. "},
+        {"observacoes do marchant: 145 caracteres", invoicing::Q_ObservacaoMarchant_SQL,
+         "length(observacao) || ':' || left(observacao, 12)", "8:Diferido,145:Isento\nart. "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -268,7 +278,8 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
             {":SEQUENCIAL_NOTA_SAIDA", "9611"}, {":sequencial_nota_saida", "9611"}, {":sequencial_produto", "961"},
             {":sequencial_tabela_preco", "961"}};
         for (const auto& p : parametros)
-            if (const auto at = texto.find(p.nome); at != std::string::npos) texto.replace(at, strlen(p.nome), p.valor);
+            for (auto at = texto.find(p.nome); at != std::string::npos; at = texto.find(p.nome))
+                texto.replace(at, strlen(p.nome), p.valor);
         EXPECT_EQ(valorSql(std::string("SELECT string_agg(") + c.colunas + ", ',') FROM (" + texto + ") x"), c.esperado);
     }
 }
