@@ -17,6 +17,7 @@ inline constexpr char kNotaFaturada[] = "TF_Nota_Faturada";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
+inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {

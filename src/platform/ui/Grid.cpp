@@ -577,6 +577,10 @@ void Grid::SetMultiSelect(bool on) {
     picked_.clear();
 }
 
+void Grid::SelectAll() {
+    if (view_->selectionMode() == QAbstractItemView::ExtendedSelection) view_->selectAll();
+}
+
 std::vector<int> Grid::SelectedRecords() const {
     if (view_->selectionMode() != QAbstractItemView::ExtendedSelection) {
         auto* ds = DataSet();

@@ -182,6 +182,8 @@ public:
     // Ctrl and Shift pick several rows; the records come in the order the user picked them.
     void SetMultiSelect(bool on);
     std::vector<int> SelectedRecords() const;
+    // Picks every shown row, in view order (multi-selection only).
+    void SelectAll();
 
     // The user's filter of a column: only rows whose value's text is one of these are shown.
     void SetColumnFilter(const QString& column, const QStringList& texts);
