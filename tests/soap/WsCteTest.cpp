@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -296,10 +297,14 @@ TEST(WsCte, EnvelopesComeAsTheServiceSentThem) {
     EXPECT_FALSE(envelope.isStored(u"Objeto"));
     EXPECT_FALSE(envelope.get(u"Objeto").toBool());
     // A failure code beside a true status reaches the caller as it came: the caller judges it.
-    const soap::sgt::Envelope e{envelope};
-    EXPECT_EQ(e.CodigoMensagem(), 300);
-    EXPECT_TRUE(e.Status());
-    EXPECT_EQ(e.Mensagem(), QStringLiteral("Carga não encontrada"));
+    for (const char* codigo : {"300", "-1"}) {
+        SCOPED_TRACE(codigo);
+        const std::string texto = substituted(vazio, ">300<", std::string(">") + codigo + "<");
+        const soap::sgt::Envelope e{readResponse(cte::module(), cte::ICTeDef(), operation("EnviarCTe"), QByteArray::fromStdString(texto)).message()};
+        EXPECT_EQ(e.CodigoMensagem(), std::atoi(codigo));
+        EXPECT_TRUE(e.Status());
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Carga não encontrada"));
+    }
 
     // A page envelope without a page: no CT-e, no total, the code as sent.
     std::string semPagina = vazio;
