@@ -1,5 +1,6 @@
 #include "soap/WSNFe/WSNFe.h"
 
+#include "soap/SGT/SGT.h"
 #include "soap/WSNFe/WSNFeTables.h"
 
 namespace soap::wsnfe {
@@ -8,39 +9,18 @@ using namespace platform::net::soap;
 
 namespace {
 
-std::string setting(const char* name, const char* fallback) {
-    const QString v = qEnvironmentVariable(name).trimmed();
-    return v.isEmpty() ? std::string(fallback) : v.toStdString();
-}
-
-Uris uris() {
-    Uris u;
-    u.serviceNs = setting("VELMO_NFE_NAMESPACE", "http://tempuri.org/");
-    u.actionBase = u.serviceNs + "INFe/%operationName%";
-    u.messageNs = setting("VELMO_NFE_MENSAGEM", "http://schemas.microsoft.com/Message");
-    u.arraysNs = setting("VELMO_NFE_ARRAYS", "http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-    const std::string prefix = setting("VELMO_NFE_CONTRATOS", "http://schemas.datacontract.org/2004/07/");
-    for (const char* clr : kContracts) u.contracts.push_back(prefix + clr);
-    return u;
-}
-
 const Module& registered() {
     // The tables point into the URIs: both live as long as the process.
-    static const Uris u = uris();
-    static const Module& m = []() -> const Module& {
-        const Module& t = tables(u);
-        Registry::instance().add(t);
-        return t;
-    }();
+    static const Uris u = sgt::uris("INFe", kContracts, kContractCount);
+    static const Module& m = sgt::registered(tables(u));
     return m;
 }
 
 QString defaultAddress(bool useWSDL) {
-    const QString base = httpsBase("VELMO_SERVICO_NFE", QStringLiteral("de NF-e da gestão de transportes"));
-    return base + QStringLiteral("/SGT.WebService/NFe.svc") + (useWSDL ? QStringLiteral("?wsdl") : QString());
+    return sgt::address("NFe.svc", QStringLiteral("de NF-e da gestão de transportes"), useWSDL);
 }
 
-Message envelopeOf(const Value& v, const char* cls) { return v.isNil() ? newMessage(cls) : v.message(); }
+Message envelopeOf(const Value& v, const char* cls) { return sgt::envelopeOf(v, Registry::instance().cls(registered(), cls)); }
 
 }  // namespace
 
@@ -63,17 +43,9 @@ Message TokenNF2(const QString& token) {
     return m;
 }
 
-qint32 RetornoOfstring2::CodigoMensagem() const { return qint32(envelope.get(u"CodigoMensagem").toInt()); }
-QString RetornoOfstring2::DataRetorno() const { return envelope.get(u"DataRetorno").toString(); }
-QString RetornoOfstring2::Mensagem() const { return envelope.get(u"Mensagem").toString(); }
 QString RetornoOfstring2::Objeto() const { return envelope.get(u"Objeto").toString(); }
-bool RetornoOfstring2::Status() const { return envelope.get(u"Status").toBool(); }
 
-qint32 RetornoOfboolean2::CodigoMensagem() const { return qint32(envelope.get(u"CodigoMensagem").toInt()); }
-QString RetornoOfboolean2::DataRetorno() const { return envelope.get(u"DataRetorno").toString(); }
-QString RetornoOfboolean2::Mensagem() const { return envelope.get(u"Mensagem").toString(); }
 bool RetornoOfboolean2::Objeto() const { return envelope.get(u"Objeto").toBool(); }
-bool RetornoOfboolean2::Status() const { return envelope.get(u"Status").toBool(); }
 
 INFe::INFe(bool useWSDL, const QString& addr, HttpRio* rio)
     : Proxy(registered(), INFeDef(), useWSDL, addr, rio, ServiceBinding{"NFe", "BasicHttpBinding_INFe", defaultAddress}) {}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/net/SoapClient.h"
+#include "soap/SGT/SGT.h"
 
 namespace soap::wsnfe {
 
@@ -29,21 +30,11 @@ Message Protocolos4(qint32 protocoloIntegracaoCarga, qint32 protocoloIntegracaoP
 Message TokenNF2(const QString& token);
 
 // The result envelopes the library reads.
-struct RetornoOfstring2 {
-    Message envelope;
-    qint32 CodigoMensagem() const;
-    QString DataRetorno() const;
-    QString Mensagem() const;
+struct RetornoOfstring2 : sgt::Envelope {
     QString Objeto() const;
-    bool Status() const;
 };
-struct RetornoOfboolean2 {
-    Message envelope;
-    qint32 CodigoMensagem() const;
-    QString DataRetorno() const;
-    QString Mensagem() const;
+struct RetornoOfboolean2 : sgt::Envelope {
     bool Objeto() const;
-    bool Status() const;
 };
 
 class INFe : public platform::net::soap::Proxy {
