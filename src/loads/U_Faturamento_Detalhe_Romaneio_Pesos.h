@@ -23,6 +23,9 @@ struct CaixaPesada {
 // not exist raises rtl::Exception naming the file, the line and the field.
 CaixaPesada LeCaixaPesada(const QString& texto, const QString& arquivo, int linha);
 
+// The clerk's message for a refused line.
+QString MensagemLinhaPesos(const QString& arquivo, int linha, const QString& motivo);
+
 // Every line of a file's text (empty lines skipped).
 std::vector<CaixaPesada> LeArquivoPesos(const QByteArray& conteudo, const QString& arquivo);
 
