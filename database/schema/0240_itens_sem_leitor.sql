@@ -30,3 +30,7 @@ ALTER TABLE velmo_ven.item_pedido_lote
 -- The folder the weighing program writes the box files into (empty: the temporary folder).
 ALTER TABLE velmo.config_velmo
   ADD COLUMN IF NOT EXISTS pasta_arquivos_pesos varchar(260);
+
+-- The packaging weight of one unit of a product (the other branches' item tab subtracts it).
+ALTER TABLE velmo_ven.produto
+  ADD COLUMN IF NOT EXISTS peso_embalagem numeric(15,3);

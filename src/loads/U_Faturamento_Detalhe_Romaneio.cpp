@@ -785,7 +785,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* sender) {
             }
     }
     fat().grava_romaneio = true;
-    if (TabPedidoSemLeitor->TabVisible() && Itens->Q_Item_Pedido->Editing()) Itens->Q_Item_Pedido->Post();
+    Itens->AntesDeGravar();
     // Certificates and remittances come with their own topics.
     TF_DetailGrid2::B_GravaClick(sender);
 }

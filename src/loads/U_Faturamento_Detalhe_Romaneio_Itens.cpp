@@ -141,6 +141,38 @@ ItensSemLeitor::ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
     lblObservacao = new Label(tela.GroupBox4, QStringLiteral("lblObservacao"));
     g->addWidget(lblObservacao, 7, 0, 1, 3);
 
+    // ---- the other branches' tab ----
+    Q_ItensSemLeitorDastrova = query("Q_ItensSemLeitorDastrova", Q_ItensSemLeitorDastrova_SQL);
+    Q_ItensSemLeitorDastrova->CachedUpdates = true;
+    Q_TotalItensDastrova = query("Q_TotalItensDastrova", Q_TotalItensDastrova_SQL);
+    DS_ItensSemLeitorDastrova = new DataSource(this, QStringLiteral("DS_ItensSemLeitorDastrova"), Q_ItensSemLeitorDastrova);
+    Q_ItensSemLeitorDastrova->BeforeInsert = [](DataSet&) { rtl::Abort(); };
+    Q_ItensSemLeitorDastrova->BeforePost = [this](DataSet& d) { Q_ItensSemLeitorDastrovaBeforePost(d); };
+    Q_ItensSemLeitorDastrova->AfterPost = [this](DataSet& d) { Q_ItensSemLeitorDastrovaAfterPost(d); };
+    Q_ItensSemLeitorDastrova->AfterOpen = [](DataSet& d) {
+        for (const char* f : {"PESO_EXPEDIDO", "PESO_EMBALAGEM", "PESO_BRUTO"}) d.FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral(",0.000");
+        d.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).DisplayFormat = QStringLiteral(",0");
+    };
+    auto* abaOutros = new QVBoxLayout(tela.TabPedidoSemLeitorDastrova);
+    abaOutros->setContentsMargins(2, 2, 2, 2);
+    grdDastrova = new Grid(tela.TabPedidoSemLeitorDastrova, QStringLiteral("grdDastrova"), DS_ItensSemLeitorDastrova);
+    AddColumns(grdDastrova, {
+        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
+        {.Caption = "Produto", .FieldName = "CODIGO_PRODUTO", .Width = 60},
+        {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 240},
+        {.Caption = "Und", .FieldName = "UNIDADE", .Width = 40},
+        {.Caption = "Qtde. Pedido", .FieldName = "QUANTIDADE_PEDIDO", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = "Qtde. Expedida", .FieldName = "QUANTIDADE_EXPEDIDA", .Width = 90, .Editing = true,
+         .Alignment = Qt::AlignRight | Qt::AlignVCenter, .Decimals = 0},
+        {.Caption = "Peso Embalagem", .FieldName = "PESO_EMBALAGEM", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = "Peso Bruto", .FieldName = "PESO_BRUTO", .Width = 90, .Editing = true,
+         .Alignment = Qt::AlignRight | Qt::AlignVCenter, .Decimals = 3},
+    });
+    AddHiddenColumns(grdDastrova, {"SEQUENCIAL_ITEM_PEDIDO"});
+    abaOutros->addWidget(grdDastrova, 1);
+    lblTotaisDastrova = new Label(tela.TabPedidoSemLeitorDastrova, QStringLiteral("lblTotaisDastrova"));
+    abaOutros->addWidget(lblTotaisDastrova);
+
     tela.CheckBox1->OnClick = [this](QObject* s) { CheckBox1Click(s); };
     tela.b_ImportaPesos->OnClick = [this](QObject* s) { b_ImportaPesosClick(s); };
     tela.btnEncerrar->OnClick = [this](QObject* s) { btnEncerrarClick(s); };
@@ -170,11 +202,15 @@ void ItensSemLeitor::MostraAba() {
         granel = granel || Q_Item_Pedido->FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString() == QLatin1String("B");
     Q_Item_Pedido->First();
     if (!granel || tela_.fat().frete) return;
-    // The variant tab of the other branches comes with its own topic.
-    if (tela_.vRamoAtividade == QLatin1String("OUTR")) return;
-    tela_.TabPedidoSemLeitor->SetTabVisible(true);
     tela_.PageControl1->setVisible(true);
     tela_.GroupBox4->setVisible(true);
+    if (tela_.vRamoAtividade == QLatin1String("OUTR")) {
+        tela_.TabPedidoSemLeitorDastrova->SetTabVisible(true);
+        tela_.paginaLembrada = 1;
+        AtualizaItensSemLeitorDastrova();
+        return;
+    }
+    tela_.TabPedidoSemLeitor->SetTabVisible(true);
     grdFamiliaGrupoDBTableView1->ExpandAll(true);
 }
 
@@ -401,6 +437,74 @@ void ItensSemLeitor::Q_Item_PedidoAfterPost(DataSet& d) {
     AtualizaTotalItens();
     tela_.vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaHistCreditoCliente();
+}
+
+// ---- the other branches' tab ----------------------------------------------------------
+
+void ItensSemLeitor::ReabreItensSemLeitorDastrova() {
+    const QVariant item = Q_ItensSemLeitorDastrova->Active() && !Q_ItensSemLeitorDastrova->IsEmpty()
+                              ? Q_ItensSemLeitorDastrova->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value()
+                              : QVariant();
+    const double romaneio = tela_.campo("SEQUENCIAL_ROMANEIO").AsFloat();
+    for (Query* q : {Q_ItensSemLeitorDastrova, Q_TotalItensDastrova}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(romaneio);
+        q->Open();
+    }
+    if (!item.isNull()) Q_ItensSemLeitorDastrova->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item);
+    auto& t = *Q_TotalItensDastrova;
+    lblTotaisDastrova->setText(QStringLiteral("Pedido: ") + rtl::FormatFloat(QStringLiteral(",0.000"), t.Fields(0).AsFloat()) +
+                               QStringLiteral(" KG  ") + rtl::FormatFloat(QStringLiteral(",0"), t.Fields(1).AsFloat()) +
+                               QStringLiteral(" PC   Caixas: ") + rtl::FormatFloat(QStringLiteral(",0.000"), t.Fields(2).AsFloat()) +
+                               QStringLiteral(" KG  ") + rtl::FormatFloat(QStringLiteral(",0.00"), t.Fields(3).AsFloat()));
+}
+
+void ItensSemLeitor::AtualizaItensSemLeitorDastrova() {
+    if (!tela_.TabPedidoSemLeitorDastrova->TabVisible()) return;
+    ReabreItensSemLeitorDastrova();
+    {
+        rtl::FlagUp regravando(regravandoDastrova_);
+        auto& d = *Q_ItensSemLeitorDastrova;
+        for (d.First(); !d.Eof(); d.Next()) {
+            d.Edit();
+            d.Post();
+        }
+    }
+    ReabreItensSemLeitorDastrova();
+}
+
+void ItensSemLeitor::Q_ItensSemLeitorDastrovaBeforePost(DataSet& d) {
+    auto f = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    f("PESO_EXPEDIDO").SetValue(f("PESO_BRUTO").Value());
+    const double quantidade = f("QUANTIDADE_EXPEDIDA").AsFloat();
+    if (!(quantidade > 0)) {
+        MessageDlg(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    Sql embalagem(QStringLiteral("SELECT COALESCE(PR.PESO_EMBALAGEM, 0) FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR "
+                                 "ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_ITEM_PEDIDO = :ITEM"));
+    const double porUnidade = embalagem.Bind("ITEM", f("SEQUENCIAL_ITEM_PEDIDO").Value()).Value().toDouble();
+    f("PESO_EMBALAGEM").SetValue(quantidade * porUnidade);
+    Sql grava(sqlItens(Q_GravaItemDastrova_SQL));
+    grava.Bind("PESO", f("PESO_EXPEDIDO").AsFloat())
+        .Bind("QUANTIDADE", quantidade)
+        .Bind("EMBALAGEM", f("PESO_EMBALAGEM").AsFloat())
+        .Bind("SEQUENCIAL_ITEM_PEDIDO", f("SEQUENCIAL_ITEM_PEDIDO").Value())
+        .Exec();
+}
+
+void ItensSemLeitor::Q_ItensSemLeitorDastrovaAfterPost(DataSet& d) {
+    d.CommitUpdates();
+    Sql pedido(sqlItens(Q_PedidoExpedidoDastrova_SQL));
+    pedido.Bind("SEQUENCIAL_PEDIDO", d.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()).Exec();
+    banco().commitWork();
+    if (!regravandoDastrova_) ReabreItensSemLeitorDastrova();
+}
+
+void ItensSemLeitor::AntesDeGravar() {
+    if (tela_.TabPedidoSemLeitor->TabVisible() && Q_Item_Pedido->Editing()) Q_Item_Pedido->Post();
+    if (tela_.TabPedidoSemLeitorDastrova->TabVisible() && Q_ItensSemLeitorDastrova->Editing()) Q_ItensSemLeitorDastrova->Post();
+    AtualizaItensSemLeitorDastrova();
 }
 
 // ---- closing and reopening ---------------------------------------------------------------

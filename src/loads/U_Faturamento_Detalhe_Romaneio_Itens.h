@@ -42,6 +42,16 @@ public:
     // "Quantidade", "Peso" and "Em Falta" editable as the load and the current item allow.
     void AtualizaEdicaoColunas();
 
+    // The other branches' tab: each row typed writes its item, and the order follows its items.
+    Query *Q_ItensSemLeitorDastrova, *Q_TotalItensDastrova;
+    platform::ui::DataSource* DS_ItensSemLeitorDastrova;
+    platform::ui::Grid* grdDastrova;
+    platform::ui::Label* lblTotaisDastrova;
+    void AtualizaItensSemLeitorDastrova();
+    void ReabreItensSemLeitorDastrova();
+    // What the save does first: pending item edits posted, the other branches' items written again.
+    void AntesDeGravar();
+
     void btnEncerrarClick(QObject* sender);
     void b_ImportaPesosClick(QObject* sender);
     void CheckBox1Click(QObject* sender);
@@ -52,6 +62,9 @@ public:
     static QString ArquivoPesos(long long sequencialPedido);
 
 private:
+    void Q_ItensSemLeitorDastrovaBeforePost(platform::db::DataSet& d);
+    void Q_ItensSemLeitorDastrovaAfterPost(platform::db::DataSet& d);
+    bool regravandoDastrova_ = false;
     void Q_Item_PedidoBeforePost(platform::db::DataSet& d);
     void Q_Item_PedidoAfterPost(platform::db::DataSet& d);
     void Q_Item_PedidoAfterScroll(platform::db::DataSet& d);

@@ -39,4 +39,12 @@ extern const char Q_Ins_ItemPedidoLote_SQL[];
 // Every item of an order (SEQUENCIAL_PEDIDO) shipped and brought up to date from its boxes.
 extern const char Q_Atualiza_Item_Pedido_SQL[];
 
+// The bulk items of a load (SEQUENCIAL_ROMANEIO) as the other branches' tab shows them, and its totals.
+extern const char Q_ItensSemLeitorDastrova_SQL[];
+extern const char Q_TotalItensDastrova_SQL[];
+// Writes a typed item (SEQUENCIAL_ITEM_PEDIDO) of that tab: QUANTIDADE, PESO (gross) and EMBALAGEM.
+extern const char Q_GravaItemDastrova_SQL[];
+// The order (SEQUENCIAL_PEDIDO) shipped when all its items are.
+extern const char Q_PedidoExpedidoDastrova_SQL[];
+
 }  // namespace loads

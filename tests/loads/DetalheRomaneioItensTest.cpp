@@ -314,3 +314,28 @@ TEST_F(DetalheItens, ReopeningIsRefusedForABilledOrderAndOtherwiseUndoesTheClosi
         }
     }
 }
+
+TEST_F(DetalheItens, TheOtherBranchesTabWritesTheTypedGrossWeightLessThePackaging) {
+    adminSql("UPDATE velmo_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1;"
+             "UPDATE velmo_ven.produto SET peso_embalagem = 0.5 WHERE sequencial_produto = 7;"
+             "UPDATE velmo_ven.item_pedido SET expedido = 0 WHERE sequencial_item_pedido = 1082");
+    abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        EXPECT_TRUE(t.TabPedidoSemLeitorDastrova->TabVisible());
+        EXPECT_FALSE(t.TabPedidoSemLeitor->TabVisible());
+        auto& g = *i.grdDastrova;
+        EXPECT_EQ(g.ViewRowCount(), 6);
+        int r = -1;
+        for (int k = 0; k < g.ViewRowCount(); ++k)
+            if (g.ViewValue(k, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == kItem) r = k;
+        ASSERT_GE(r, 0);
+        // At show every item was written again: 100 kg net and 50 kg of packaging.
+        EXPECT_EQ(g.ViewText(r, "PESO_BRUTO"), QStringLiteral("150,000"));
+        EXPECT_EQ(valor("SELECT expedido FROM velmo_ven.pedido WHERE sequencial_pedido = 108"), "0");
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), int(mrOk));
+        EXPECT_FALSE(g.EditCell(r, "QUANTIDADE_EXPEDIDA", QStringLiteral("0")));
+        i.Q_ItensSemLeitorDastrova->Cancel();
+        EXPECT_TRUE(g.EditCell(r, "PESO_BRUTO", QStringLiteral("120")));
+        EXPECT_EQ(item("quantidade_peso") + "/" + item("quantidade_peso_bruto") + "/" + item("quantidade_expedido"), "70.000/120.000/100.000");
+    });
+}
