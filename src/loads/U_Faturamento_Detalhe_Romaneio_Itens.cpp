@@ -416,9 +416,13 @@ void ItensSemLeitor::Q_Item_PedidoBeforePost(DataSet& d) {
     f("VALOR_TOTAL_PEDIDO_FECHAMENTO").SetValue(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").AsFloat() + (valor - itemAntigo));
     const double pendente = Arredonda(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").AsFloat() - totalAntigo);
     if (d.State() != DataSetState::Insert && !(pendente > 0)) return;
-    Sql limite(sqlItens(Q_ClienteLimite_SQL));
-    const QString tipo = limite.Bind("SEQUENCIAL_ROMANEIO", tela_.campo("SEQUENCIAL_ROMANEIO").AsFloat()).Text();
-    tela_.Label20->setText(tipo == QLatin1String("D") ? QStringLiteral("Limite p/ Dia") : QStringLiteral("Limite p/ Pedido"));
+    Query& cliente = *tela_.Q_Cliente;
+    cliente.Close();
+    cliente.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(tela_.campo("SEQUENCIAL_ROMANEIO").AsFloat());
+    cliente.Open();
+    const QString tipo = cliente.IsEmpty() ? QString() : cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString();
+    if (tipo == QLatin1String("P")) tela_.Label20->setText(QStringLiteral("Limite p/ Pedido"));
+    else if (tipo == QLatin1String("D")) tela_.Label20->setText(QStringLiteral("Limite p/ Dia"));
     if (UltrapassouLimiteCredito(pendente)) recusa(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
     if (tipo != QLatin1String("D") && UltrapassouLimitePedido(pendente))
         recusa(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));

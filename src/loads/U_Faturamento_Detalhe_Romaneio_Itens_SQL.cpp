@@ -128,10 +128,6 @@ const char Q_Pedidos_Dia_SQL[] =
 const char Q_PesoBrutoProduto_SQL[] =
     "SELECT VELMO_VEN.PESO_BRUTO_PRODUTO(CAST(:SEQUENCIAL_PRODUTO AS numeric), CAST(:PESO AS numeric), 0, CAST(:CAIXAS AS numeric))";
 
-const char Q_ClienteLimite_SQL[] =
-    "SELECT C.TIPO_LIMITE_PEDIDO FROM VELMO_VEN.PEDIDO P JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
-    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ORDER BY P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO";
-
 const char Q_AtualizaHistCredito_SQL[] =
     "CALL VELMO_VEN.ATUALIZA_HIST_CREDITO_CLIENTE(CAST(:P_CODIGO_CLIENTE AS numeric), CAST(:P_EMPRESA_LOCAL AS numeric), NULL)";
 
@@ -232,7 +228,6 @@ VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_ExisteCliente_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_Categoria_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_Pedidos_Dia_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_PesoBrutoProduto_SQL);
-VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_ClienteLimite_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_AtualizaHistCredito_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_RomaneioFaturado_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_Pedidos_SQL);

@@ -24,8 +24,6 @@ extern const char Q_Categoria_SQL[];
 extern const char Q_Pedidos_Dia_SQL[];
 // The gross weight of a product (SEQUENCIAL_PRODUTO) for a weight (PESO) and boxes (CAIXAS).
 extern const char Q_PesoBrutoProduto_SQL[];
-// The customer's limit kind of a load's first order (SEQUENCIAL_ROMANEIO).
-extern const char Q_ClienteLimite_SQL[];
 // The credit-history update of a customer (P_CODIGO_CLIENTE) for a company (P_EMPRESA_LOCAL).
 extern const char Q_AtualizaHistCredito_SQL[];
 // Whether some order of a load (SEQUENCIAL_ROMANEIO) is billed.
