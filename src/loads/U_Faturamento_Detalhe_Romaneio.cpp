@@ -13,6 +13,7 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Itens.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -345,6 +346,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     // The screens of these buttons come with their own topics.
     for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar, b_PedidoCTe})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    Itens = new ItensSemLeitor(*this);
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -568,9 +570,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     } catch (const std::exception&) {
         vUtilizaLimiteCreditoRpl = 0;
     }
-    // The items without reader and the box import come with their own topics.
-    CheckBox1->setVisible(false);
-    if (!f.frete) b_ImportaPesos->setVisible(false);
+    Itens->AbreItens();
     abre(Q_Container, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     const QString paisEmpresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toString();
     if (!Q_Container->IsEmpty() || paisEmpresa == QLatin1String("5860")) {
@@ -585,7 +585,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     DBEditCarregamento->setVisible(csn);
     const bool selo = parametro("UTILIZA_SELO_FISCAL") == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label44, DBEdit16, DBEdit19, Label45, DBEdit20}) w->setVisible(selo);
-    // The credit-history update comes with the items without reader.
+    Itens->AtualizaHistCreditoCliente();
     lkTransportadora->Check();
     TabExpedicaoArmazem->SetTabVisible(false);
     if (f.Q_Parametros->Active() && f.Q_Parametros->FieldByName(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")).AsInteger() == 1 && comPesagem)
@@ -606,9 +606,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     Q_ModalidadePadrao->Open();
     if (vazio(campo("CODIGO_MODALIDADE_FRETE")) && !Q_ModalidadePadrao->IsEmpty())
         campo("CODIGO_MODALIDADE_FRETE").SetValue(Q_ModalidadePadrao->Fields(0).Value());
-    // No items-without-reader tab until its topic.
+    // The items-without-reader tabs show by the load's items.
     TabPedidoSemLeitor->SetTabVisible(false);
     TabPedidoSemLeitorDastrova->SetTabVisible(false);
+    Itens->MostraAba();
     TabSheet2->SetTabVisible(false);
     TabFreteAutomatico->SetTabVisible(false);
     tabRemessaFormacaoLote->SetTabVisible(false);
@@ -623,11 +624,13 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         PreencheDadosTransporte();
         PageControl1->SetActivePage(tbsTransporte);
     }
+    if (TabPedidoSemLeitor->TabVisible()) PageControl1->SetActivePage(TabPedidoSemLeitor);
     HabilitaCamposNotasEmitidas();
     lkTransportadora->Check();
     if (DBEdit2->isEnabled() && DBEdit2->isVisibleTo(this)) SetActiveControl(DBEdit2);
     btnEncerrar->setEnabled(vazio(campo("DATA_FATURAMENTO")));
     AtualizaSituacaoEncerramento(campo("NUMERO_LACRE").AsString());
+    Itens->AtualizaEdicaoColunas();
     btnControlePallet->setVisible(campo("ATIVAR_CONTROLE_PALLET").AsInteger() == 1);
     QApplication::processEvents();
 }
@@ -782,12 +785,14 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* sender) {
             }
     }
     fat().grava_romaneio = true;
-    // Certificates, items and remittances come with their own topics.
+    Itens->AntesDeGravar();
+    // Certificates and remittances come with their own topics.
     TF_DetailGrid2::B_GravaClick(sender);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormClose(QObject* sender, CloseAction& action) {
     TF_DetailGrid2::FormClose(sender, action);
+    if (Itens->Q_Item_Pedido->Editing()) Itens->Q_Item_Pedido->Post();
     PLACA_VEICULO->SetEditMask(QString());
 }
 
