@@ -13,6 +13,8 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -345,6 +347,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     // The screens of these buttons come with their own topics.
     for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar, b_PedidoCTe})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    Frete = new FreteRomaneio(*this);
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -613,6 +616,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     TabFreteAutomatico->SetTabVisible(false);
     tabRemessaFormacaoLote->SetTabVisible(false);
     tabRemessaContaOrdem->SetTabVisible(false);
+    if (f.frete) Frete->AoExibir();
     AjustaAlturaTela();
     if (tbsTransporte->TabVisible()) {
         abre(Q_TipoCarga, {});
@@ -814,6 +818,7 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*) {
     }
     Q_PesoBruto->Close();
     Q_PesoBruto->Open();
+    Frete->AoMudarPagina();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {
@@ -830,6 +835,7 @@ void RegistraDetalheRomaneio() {
                   [](Form* dono) { return Form::Create<TF_Faturamento_Detalhe_Romaneio>(dono); }, ModalRule::Modal, {}};
     def.Takes<velmo::telas::AlteraRegistro, TF_Faturamento_Detalhe_Romaneio>(&TF_Faturamento_Detalhe_Romaneio::EditaRegistro);
     ScreenRegistry::Register(std::move(def));
+    RegistraDialogosDetalheRomaneio();
 }
 
 }  // namespace loads

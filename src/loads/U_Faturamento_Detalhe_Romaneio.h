@@ -22,6 +22,8 @@ struct AlteraRegistro;
 
 namespace loads {
 
+class FreteRomaneio;
+
 using platform::db::Query;
 using platform::ui::CheckBox;
 using platform::ui::DataSource;
@@ -105,8 +107,11 @@ public:
     QVariant vUtilizaReplicacaoDados;
     bool vReterICMSFrete = false;
     int paginaLembrada = 0;
+    // The freight of the load (its tab, grids and buttons).
+    FreteRomaneio* Frete = nullptr;
 
 private:
+    friend class FreteRomaneio;
     billing::TF_Faturamento& fat() const;
     platform::db::DataSet& rom() const;
     platform::db::Field& campo(const char* nome) const;
