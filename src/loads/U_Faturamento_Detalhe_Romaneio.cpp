@@ -632,6 +632,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     if (DBEdit2->isEnabled() && DBEdit2->isVisibleTo(this)) SetActiveControl(DBEdit2);
     btnEncerrar->setEnabled(vazio(campo("DATA_FATURAMENTO")));
     AtualizaSituacaoEncerramento(campo("NUMERO_LACRE").AsString());
+    // An open load's freight buttons follow the freight's own rules, not only the seal.
+    if (f.frete && vazio(campo("NUMERO_LACRE"))) Frete->HabilitaBotoesFrete();
     btnControlePallet->setVisible(campo("ATIVAR_CONTROLE_PALLET").AsInteger() == 1);
     QApplication::processEvents();
 }

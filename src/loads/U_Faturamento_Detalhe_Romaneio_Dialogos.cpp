@@ -77,17 +77,8 @@ TF_ControlePallet::TF_ControlePallet(Form* owner) : TF_Single_Form5(owner) {
         }
         return s;
     };
-    grdPedidos->OnValidate = [this](Grid&, const GridCell& c, const QVariant& valor, QString& erro) {
-        QVariant v = valor;
-        grdPedidosQtdePalletPropertiesValidate(c.Record, v, erro);
-        if (erro.isEmpty() && v != valor) {
-            // The typed value is replaced: the row keeps what the check decided.
-            q_pedidos->SetRecNo(c.Record + 1);
-            q_pedidos->Edit();
-            q_pedidos->FieldByName(QStringLiteral("QUANTIDADE_PALLET")).SetValue(v);
-            q_pedidos->Post();
-            erro = QStringLiteral(" ");
-        }
+    grdPedidos->OnValidate = [this](Grid&, const GridCell& c, QVariant& valor, QString& erro) {
+        grdPedidosQtdePalletPropertiesValidate(c.Record, valor, erro);
     };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
 }
@@ -109,10 +100,7 @@ void TF_ControlePallet::grdPedidosQtdePalletPropertiesValidate(int record, QVari
                    MsgDlgType::mtInformation, mbOK);
         return;
     }
-    if (valor.toString().trimmed().isEmpty() || valor.toDouble() <= 0) {
-        MessageDlg(QStringLiteral("Informe um valor maior que zero!"), MsgDlgType::mtError, mbOK);
-        erro = QStringLiteral(" ");
-    }
+    if (valor.toString().trimmed().isEmpty() || valor.toDouble() <= 0) erro = QStringLiteral("Informe um valor maior que zero!");
 }
 
 void TF_ControlePallet::SpeedButton1Click(QObject*) {

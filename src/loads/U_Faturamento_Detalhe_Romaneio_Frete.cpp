@@ -254,7 +254,7 @@ FreteRomaneio::FreteRomaneio(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(&t
     grdFreteAutomatico = grade(t_.TabFreteAutomatico, "grdFreteAutomatico", DS_FretePedidoAutomatico, false);
     // "Frete à Receber Cliente" only for the orders whose customer is charged (and, automatic, an open freight).
     auto porCliente = [this](bool manual) {
-        return [this, manual](Grid& gr, const GridCell& c, const QVariant&, QString& erro) {
+        return [this, manual](Grid& gr, const GridCell& c, QVariant&, QString& erro) {
             if (gr.Columns()[size_t(c.Column)].FieldName != QLatin1String("VALOR_FRETE")) return;
             const bool habilita = gr.Value(c.Record, QStringLiteral("HABILITA_FRETE_CLIENTE")).toInt() != 0;
             if (!habilita || (!manual && Fechado())) erro = QStringLiteral("Frete à receber do cliente não editável para este pedido.");
@@ -544,7 +544,13 @@ void FreteRomaneio::AtualizaFrete() {
         visibilidadeColunas(cxGrid1);
         return;
     }
-    if (campo("VALOR_FRETE_TABELA").AsDecimal() <= Decimal() || campo("CODIGO_VEICULO").AsFloat() <= 0) {
+    // A closed freight is not calculated again; its orders keep what they hold.
+    if (Fechado() || campo("VALOR_FRETE_TABELA").AsDecimal() <= Decimal() || campo("CODIGO_VEICULO").AsFloat() <= 0) {
+        if (Fechado()) {
+            reabre(Q_PedidoFrete);
+            visibilidadeColunas(cxGrid1);
+            return;
+        }
         campo("VALOR_FRETE").SetAsDecimal(Decimal());
         reabre(Q_PedidoFrete);
         visibilidadeColunas(cxGrid1);
