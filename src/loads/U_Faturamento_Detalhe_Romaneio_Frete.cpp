@@ -589,23 +589,27 @@ void FreteRomaneio::aposPostManual() {
     reabre(Q_PedidoFrete);
 }
 
+void PreencheRetencaoPedidos(DataSet& pedidos, const Decimal& aliquotaPadrao, const Decimal& cfopPadrao, TPedidoFrete& pedido) {
+    int linha = 0;
+    for (pedidos.First(); !pedidos.Eof(); pedidos.Next(), ++linha) {
+        if (pedidos.FieldByName(QStringLiteral("PEDIDO_INTERESTADUAL")).AsInteger() != 1) continue;
+        pedido.FSeqPedido = pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
+        pedido.FIndexGrid = linha;
+        pedido.FBase = pedidos.FieldByName(QStringLiteral("FRETE_PEDIDO")).AsDecimal();
+        const Decimal aliquota = pedidos.FieldByName(QStringLiteral("FRETE_ALIQUOTA_ICMS_RETENCAO")).AsDecimal();
+        pedido.FAliquota = aliquota > Decimal() ? aliquota : aliquotaPadrao;
+        Decimal cfop;
+        Decimal::tryParse(pedidos.FieldByName(QStringLiteral("FRETE_CFOP_RETENCAO")).AsString().trimmed(), cfop);
+        pedido.FCFOP = cfop > Decimal() ? cfop : cfopPadrao;
+        pedido.CalcularManualRetencaoICMSFrete(true);
+    }
+}
+
 void FreteRomaneio::PreencheRetencaoICMSFrete() {
-    const Decimal aliquotaPadrao = t_.Q_Parametros->FieldByName(QStringLiteral("RETENCAO_ICMS_FRETE_ALIQUOTA")).AsDecimal();
     Decimal cfopPadrao;
     Decimal::tryParse(t_.parametroTexto("RETENCAO_ICMS_FRETE_CFOP").trimmed(), cfopPadrao);
-    int linha = 0;
-    for (Q_PedidoFrete->First(); !Q_PedidoFrete->Eof(); Q_PedidoFrete->Next(), ++linha) {
-        if (Q_PedidoFrete->FieldByName(QStringLiteral("PEDIDO_INTERESTADUAL")).AsInteger() != 1) continue;
-        cPedidoFrete.FSeqPedido = Q_PedidoFrete->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
-        cPedidoFrete.FIndexGrid = linha;
-        cPedidoFrete.FBase = Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_PEDIDO")).AsDecimal();
-        const Decimal aliquota = Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_ALIQUOTA_ICMS_RETENCAO")).AsDecimal();
-        cPedidoFrete.FAliquota = aliquota > Decimal() ? aliquota : aliquotaPadrao;
-        Decimal cfop;
-        Decimal::tryParse(Q_PedidoFrete->FieldByName(QStringLiteral("FRETE_CFOP_RETENCAO")).AsString().trimmed(), cfop);
-        cPedidoFrete.FCFOP = cfop > Decimal() ? cfop : cfopPadrao;
-        cPedidoFrete.CalcularManualRetencaoICMSFrete(true);
-    }
+    PreencheRetencaoPedidos(*Q_PedidoFrete, t_.Q_Parametros->FieldByName(QStringLiteral("RETENCAO_ICMS_FRETE_ALIQUOTA")).AsDecimal(),
+                            cfopPadrao, cPedidoFrete);
     reabre(Q_PedidoFrete);
 }
 

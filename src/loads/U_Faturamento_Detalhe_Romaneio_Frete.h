@@ -28,6 +28,12 @@ public:
     static rtl::Decimal Retencao(const rtl::Decimal& base, const rtl::Decimal& aliquota);
 };
 
+// Fills the retention of every interstate order of an open manual grid (Q_PedidoFrete's rows),
+// in grid order: the order's own rate and CFOP when above 0, else the company's; one statement
+// per interstate order. The grid is left at its end.
+void PreencheRetencaoPedidos(platform::db::DataSet& pedidos, const rtl::Decimal& aliquotaPadrao, const rtl::Decimal& cfopPadrao,
+                             TPedidoFrete& pedido);
+
 // Unloading of a load: the price per tonne on the vehicle's capacity while the load fits in it
 // (unless the calculation disregards the capacity), else on the load's gross weight; not rounded.
 rtl::Decimal ValorDescarga(const rtl::Decimal& porTonelada, const rtl::Decimal& capacidade, const rtl::Decimal& pesoBruto,
