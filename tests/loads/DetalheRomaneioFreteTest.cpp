@@ -373,3 +373,41 @@ TEST_F(FreteTela, PalletsBoxesAndTollVoucherDialogs) {
     ScreenRegistry::Open(velmo::telas::kDetalheRomaneioRemessa, nullptr, velmo::telas::CaixasRomaneio{1});
     EXPECT_TRUE(script.Done());
 }
+
+TEST_F(FreteTela, TollVoucherAndFreightValuesDialogsOpenOnTheirRows) {
+    sql("INSERT INTO velmo_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_romaneio, fornecedor_cnpj, tipo, valor) "
+        "VALUES (9901, 1, '12.345.678/0001-95', '02', 48.30)");
+    platform::db::Query vales(nullptr, QStringLiteral("Data_Base"));
+    vales.SetSql(QStringLiteral("SELECT V.* FROM VELMO_FIS.ROMANEIO_VALE_PEDAGIO V WHERE V.SEQUENCIAL_ROMANEIO = 1"));
+    vales.CachedUpdates = true;
+    platform::db::UpdateSql escrita;
+    escrita.ModifySQL = QStringLiteral("UPDATE VELMO_FIS.ROMANEIO_VALE_PEDAGIO SET NUM_COMPROVANTE = :NUM_COMPROVANTE "
+                                       "WHERE ID_ROMANEIO_VALE_PEDAGIO = :OLD_ID_ROMANEIO_VALE_PEDAGIO");
+    vales.UpdateObject = &escrita;
+    vales.Open();
+    script.ExpectModal("F_Faturamento_Detalhe_RomaneioValePedagio", [](Form& d) {
+        auto& v = static_cast<loads::TF_Faturamento_Detalhe_RomaneioValePedagio&>(d);
+        EXPECT_EQ(v.edtFornecedorCnpj->Text(), QStringLiteral("12.345.678/0001-95"));
+        EXPECT_EQ(v.cmbTipo->currentText(), QStringLiteral("02 - Cupom"));
+        EXPECT_EQ(v.cmbCombinacao->count(), 9);
+        v.edtNumComprovante->TypeText(QStringLiteral("vp-771"));
+        EXPECT_EQ(v.edtNumComprovante->Text(), QStringLiteral("VP-771"));
+        v.B_Grava->Press();
+    });
+    ScreenRegistry::Open(velmo::telas::kDetalheRomaneioValePedagio, nullptr, velmo::telas::AlteraRegistro{&vales});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(gravado("SELECT num_comprovante FROM velmo_fis.romaneio_vale_pedagio WHERE id_romaneio_vale_pedagio = 9901"), "VP-771");
+    // Without the detail's calculation the freight value keeps its own caption, and nothing may change beside it.
+    script.ExpectModal("F_Faturamento_Detalhe_Romaneio_Frete", [](Form& d) {
+        auto& v = static_cast<loads::TF_Faturamento_Detalhe_Romaneio_Frete&>(d);
+        EXPECT_EQ(v.lblValorFrete->text(), QStringLiteral("Valor Frete (KG)"));
+        EXPECT_FALSE(v.B_Novo->isVisible());
+        v.B_Sair->Press();
+    });
+    velmo::executa_faturamento(0);
+    TF_Faturamento& f = *F_Faturamento;
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioApto));
+    ScreenRegistry::Open(velmo::telas::kDetalheRomaneioFrete, nullptr, velmo::telas::AlteraRegistro{f.Q_Romaneio});
+    EXPECT_TRUE(script.Done());
+    f.Free();
+}
