@@ -411,3 +411,22 @@ TEST_F(FreteTela, TollVoucherAndFreightValuesDialogsOpenOnTheirRows) {
     EXPECT_TRUE(script.Done());
     f.Free();
 }
+
+TEST_F(FreteTela, AnAdditionalExpenseTypedInTheManualGridRecalculatesTheShares) {
+    sql(parametros::vendas("calcula_frete_automatico", 0, demo::Empresa));
+    permissao(1);
+    pesos();
+    sql("UPDATE velmo_ven.romaneio SET valor_frete_tabela = 0.10 WHERE sequencial_romaneio = 1");
+    abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
+        Grid& g = *t.Frete->cxGrid1;
+        t.PageControl1->SetActivePage(t.TabSheet2);
+        ASSERT_EQ(g.ViewRowCount(), 3);
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("FRETE_PEDIDO")), QStringLiteral("666,67"));
+        EXPECT_TRUE(g.EditCell(0, QStringLiteral("DESPESA_ADICIONAL"), QStringLiteral("10,00")));
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("FRETE_PEDIDO")), QStringLiteral("676,67"));
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("VALOR_FRETE_PAGAR")), QStringLiteral("676,6700"));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(gravado("SELECT despesa_adicional_frete || '|' || valor_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"),
+              "10.00|2010.0100");
+}
