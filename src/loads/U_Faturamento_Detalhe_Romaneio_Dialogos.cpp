@@ -305,32 +305,23 @@ void TF_Faturamento_Detalhe_RomaneioValePedagio::FormShow(QObject* sender) {
 
 // ---- registration --------------------------------------------------------------------------
 
+namespace {
+
+// A modal dialog under its name, taking its one intent.
+template <class Tela, class Intent>
+void registraDialogo(const char* nome, void (Tela::*recebe)(const Intent&)) {
+    ScreenDef def{nome, [](Form* dono) { return Form::Create<Tela>(dono); }, ModalRule::Modal, {}};
+    def.Takes<Intent, Tela>(recebe);
+    ScreenRegistry::Register(std::move(def));
+}
+
+}  // namespace
+
 void RegistraDialogosDetalheRomaneio() {
-    using velmo::telas::AlteraRegistro;
-    {
-        ScreenDef def{velmo::telas::kControlePallet, [](Form* dono) { return Form::Create<TF_ControlePallet>(dono); },
-                      ModalRule::Modal, {}};
-        def.Takes<velmo::telas::ControlePalletRomaneio, TF_ControlePallet>(&TF_ControlePallet::Abre);
-        ScreenRegistry::Register(std::move(def));
-    }
-    {
-        ScreenDef def{velmo::telas::kDetalheRomaneioFrete,
-                      [](Form* dono) { return Form::Create<TF_Faturamento_Detalhe_Romaneio_Frete>(dono); }, ModalRule::Modal, {}};
-        def.Takes<AlteraRegistro, TF_Faturamento_Detalhe_Romaneio_Frete>(&TF_Faturamento_Detalhe_Romaneio_Frete::EditaRegistro);
-        ScreenRegistry::Register(std::move(def));
-    }
-    {
-        ScreenDef def{velmo::telas::kDetalheRomaneioRemessa,
-                      [](Form* dono) { return Form::Create<TF_Faturamento_Detalhe_Romaneio_Remessa>(dono); }, ModalRule::Modal, {}};
-        def.Takes<velmo::telas::CaixasRomaneio, TF_Faturamento_Detalhe_Romaneio_Remessa>(&TF_Faturamento_Detalhe_Romaneio_Remessa::Abre);
-        ScreenRegistry::Register(std::move(def));
-    }
-    {
-        ScreenDef def{velmo::telas::kDetalheRomaneioValePedagio,
-                      [](Form* dono) { return Form::Create<TF_Faturamento_Detalhe_RomaneioValePedagio>(dono); }, ModalRule::Modal, {}};
-        def.Takes<AlteraRegistro, TF_Faturamento_Detalhe_RomaneioValePedagio>(&TF_Faturamento_Detalhe_RomaneioValePedagio::EditaRegistro);
-        ScreenRegistry::Register(std::move(def));
-    }
+    registraDialogo(velmo::telas::kControlePallet, &TF_ControlePallet::Abre);
+    registraDialogo(velmo::telas::kDetalheRomaneioFrete, &TF_Faturamento_Detalhe_Romaneio_Frete::EditaRegistro);
+    registraDialogo(velmo::telas::kDetalheRomaneioRemessa, &TF_Faturamento_Detalhe_Romaneio_Remessa::Abre);
+    registraDialogo(velmo::telas::kDetalheRomaneioValePedagio, &TF_Faturamento_Detalhe_RomaneioValePedagio::EditaRegistro);
 }
 
 }  // namespace loads
