@@ -1,6 +1,10 @@
 #pragma once
 #include <QDate>
 
+#include <functional>
+
+class QObject;
+
 // The names the library's screens are registered and opened under (platform::ui::ScreenRegistry),
 // and the intents through which one screen asks another for something.
 namespace platform::db {
@@ -15,9 +19,23 @@ inline constexpr char kDistribuicaoMarchantPeso[] = "TF_DistribuicaoMarchantPeso
 inline constexpr char kGeraNotaSaida[] = "TF_Gera_Nota_Saida";
 inline constexpr char kNotaFaturada[] = "TF_Nota_Faturada";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
+inline constexpr char kDetalheRomaneioFrete[] = "TF_Faturamento_Detalhe_Romaneio_Frete";
+inline constexpr char kDetalheRomaneioRemessa[] = "TF_Faturamento_Detalhe_Romaneio_Remessa";
+inline constexpr char kDetalheRomaneioValePedagio[] = "TF_Faturamento_Detalhe_RomaneioValePedagio";
+inline constexpr char kControlePallet[] = "TF_ControlePallet";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
+
+// The pallets of each order of a load; `atualiza` hears the load's new total.
+struct ControlePalletRomaneio {
+    double romaneio = 0;
+    std::function<void(QObject*, int)> atualiza;
+};
+// The boxes of a load's orders, read only.
+struct CaixasRomaneio {
+    double romaneio = 0;
+};
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {

@@ -14,6 +14,8 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Itens.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -347,6 +349,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar, b_PedidoCTe})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Itens = new ItensSemLeitor(*this);
+    Frete = new FreteRomaneio(*this);
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -614,6 +617,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     TabFreteAutomatico->SetTabVisible(false);
     tabRemessaFormacaoLote->SetTabVisible(false);
     tabRemessaContaOrdem->SetTabVisible(false);
+    if (f.frete) Frete->AoExibir();
     AjustaAlturaTela();
     if (tbsTransporte->TabVisible()) {
         abre(Q_TipoCarga, {});
@@ -631,6 +635,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     btnEncerrar->setEnabled(vazio(campo("DATA_FATURAMENTO")));
     AtualizaSituacaoEncerramento(campo("NUMERO_LACRE").AsString());
     Itens->AtualizaEdicaoColunas();
+    // An open load's freight buttons follow the freight's own rules, not only the seal.
+    if (f.frete && vazio(campo("NUMERO_LACRE"))) Frete->HabilitaBotoesFrete();
     btnControlePallet->setVisible(campo("ATIVAR_CONTROLE_PALLET").AsInteger() == 1);
     QApplication::processEvents();
 }
@@ -819,6 +825,7 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*) {
     }
     Q_PesoBruto->Close();
     Q_PesoBruto->Open();
+    Frete->AoMudarPagina();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {
@@ -835,6 +842,7 @@ void RegistraDetalheRomaneio() {
                   [](Form* dono) { return Form::Create<TF_Faturamento_Detalhe_Romaneio>(dono); }, ModalRule::Modal, {}};
     def.Takes<velmo::telas::AlteraRegistro, TF_Faturamento_Detalhe_Romaneio>(&TF_Faturamento_Detalhe_Romaneio::EditaRegistro);
     ScreenRegistry::Register(std::move(def));
+    RegistraDialogosDetalheRomaneio();
 }
 
 }  // namespace loads

@@ -23,6 +23,8 @@ struct AlteraRegistro;
 namespace loads {
 
 class ItensSemLeitor;
+class FreteRomaneio;
+
 using platform::db::Query;
 using platform::ui::CheckBox;
 using platform::ui::DataSource;
@@ -108,9 +110,12 @@ public:
     QVariant vUtilizaReplicacaoDados;
     bool vReterICMSFrete = false;
     int paginaLembrada = 0;
+    // The freight of the load (its tab, grids and buttons).
+    FreteRomaneio* Frete = nullptr;
 
 private:
     friend class ItensSemLeitor;
+    friend class FreteRomaneio;
     billing::TF_Faturamento& fat() const;
     platform::db::DataSet& rom() const;
     platform::db::Field& campo(const char* nome) const;

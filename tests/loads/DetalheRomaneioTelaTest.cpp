@@ -492,7 +492,8 @@ TEST_F(DetalheTela, FreightActionOpensTheDetailInFreightModeAndSetsTheBillingBut
             EXPECT_TRUE(t.TBS_frete->TabVisible());
             EXPECT_FALSE(t.GroupBox4->isVisibleTo(&t));
             sql(c.itens);
-            t.B_Sair->Press();
+            // Without a freight rate the load's freight is set to 0 at show: leaving asks.
+            sai(script, t);
         });
         f.PressKey(Qt::Key_T, Qt::ControlModifier);
         EXPECT_TRUE(script.Done());

@@ -148,7 +148,8 @@ public:
 
     // Editing in place. A typed value goes through OnValidate first: a non-empty error refuses
     // it with that text, keeping the old value and posting nothing; else the row posts at once.
-    std::function<void(Grid&, const GridCell&, const QVariant& value, QString& error)> OnValidate;
+    // A check may replace the typed value: the cell then takes the value it left.
+    std::function<void(Grid&, const GridCell&, QVariant& value, QString& error)> OnValidate;
     void SetColumnEditing(int col, bool on);
     bool ColumnEditable(int col) const;
     // The user's typing into a cell and Enter; false when refused.
