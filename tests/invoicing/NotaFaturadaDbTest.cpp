@@ -222,6 +222,16 @@ TEST_F(ItensNotaFrig, SuframaLineNeedsAValidRegistrationAndAShortObservationIsOn
     EXPECT_EQ(l.find("\n5|"), std::string::npos);
 }
 
+TEST_F(ItensNotaFrig, ItemQueryOfACustomerAbroadPrintsTheExportDescription) {
+    executaSql("UPDATE velmo_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 961;"
+               "UPDATE velmo_ven.produto SET descricao_exportacao = 'CHILLED BEEF RUMP ' || repeat('x', 60)"
+               " WHERE sequencial_produto = 961;");
+    std::string texto = invoicing::Q_Item_Nota_SQL;
+    for (auto at = texto.find(":SEQUENCIAL_NOTA_SAIDA"); at != std::string::npos; at = texto.find(":SEQUENCIAL_NOTA_SAIDA"))
+        texto.replace(at, 22, "9611");
+    EXPECT_EQ(valorSql("SELECT descricao FROM (" + texto + ") x"), "CHILLED BEEF RUMP " + std::string(32, 'x'));
+}
+
 TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
     executaSql(
         "UPDATE velmo_ven.produto SET peso_embalagem = 0.25 WHERE sequencial_produto = 961;"
