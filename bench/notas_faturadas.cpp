@@ -1,5 +1,6 @@
 // Times the invoiced-notes screen's list of a 300-note load (the list and its total, as each
-// show re-opens them) and the body rows of 200 of its notes, through the dataset layer and bare
+// show re-opens them), the body rows of 200 of its notes and the header rows of 200 notes (one
+// open of the print routines' header query over the selection table), through the dataset layer and bare
 // through libpq, and counts the statements an open sends. Works on a scratch database cloned
 // from the migrations' template (scripts/test builds it); VELMO_BENCH_DSN names another
 // maintenance database.
@@ -26,12 +27,21 @@ static const char* kFill = R"SQL(
 INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (1, 'Frigorífico Bench', 'FRIG');
 INSERT INTO velmo_ven.parametros (codigo_empresa) VALUES (1);
 INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, username, alterar_nota_saida) VALUES (1, 'Bench', upper(session_user), 1);
-INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf) SELECT g, 'Cliente ' || g, 'C' || g, 'PR' FROM generate_series(1, 300) g;
+INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'Cascavel', 'PR');
+INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, endereco, numero, codigo_cidade, uf, cgc)
+SELECT g, g, 'Entidade ' || g, 'Rua ' || g, '1', 1, 'PR', '12.345.678/0001-' || lpad(g::text, 2, '0') FROM generate_series(1, 300) g;
+INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, uf, id_entidade, codigo_cidade)
+SELECT g, 'Cliente ' || g, 'C' || g, 'PR', g, 1 FROM generate_series(1, 300) g;
+INSERT INTO velmo_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES (1, 'Representante', 'Rep');
+INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (1, 'Boleto', 'CO');
+INSERT INTO velmo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (1, '030', '30 dias');
+INSERT INTO velmo_ven.parcela_condicao_pagamento (sequencial_condicao_pagamento, parcela, dias) VALUES (1, 1, 30);
 INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao) SELECT g, 1000 + g, 'Produto ' || g FROM generate_series(1, 3) g;
 INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'Venda');
 INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, numero_lacre) VALUES (1, 1, timestamp '2030-06-30 12:00:00', 'L1');
-INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, situacao, sequencial_romaneio)
-SELECT g, g, 1, g, 1, 'F', 1 FROM generate_series(1, 300) g;
+INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, situacao, sequencial_romaneio,
+                              codigo_representante, id_especie_cobranca, sequencial_condicao_pagamento, ordem_carregamento)
+SELECT g, g, 1, g, 1, 'F', 1, 1, 1, 1, g FROM generate_series(1, 300) g;
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio, codigo_cliente,
                                   sequencial_categoria_pedido, especie, serie, situacao, origem, valor_total, observacoes_corpo, data_emissao)
 SELECT g, 5000 + g, 1, g, 1, g, 1, 'NF', '1', (ARRAY['G', 'I', 'C', 'R'])[1 + g % 4], 'A', 100 + g, repeat('obs ', 50), timestamp '2030-06-30 00:00:00'
@@ -131,12 +141,51 @@ int main(int argc, char** argv) {
         }
         bareCorpo.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
+    // The header rows of 200 notes, selected under key 0 as the routines of the FRIG companies do.
+    bench::mustRun(conn, "DELETE FROM velmo.clausula_in WHERE chave = 0;"
+                         "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, g FROM generate_series(1, 200) g;",
+                   "notas_faturadas");
+    const QString cabecalho = QString::fromUtf8(invoicing::Q_Imprime_Nota_SQL) +
+                              " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 0)"
+                              " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+    std::vector<double> oursNota, bareNota;
+    int notas = 0;
+    const long long antesNota = db.log().count();
+    for (int i = 0; i < runs; ++i) {
+        auto t0 = Clock::now();
+        Query q;
+        q.SetSql(cabecalho);
+        q.Open();
+        Field& endereco = q.FieldByName("ENDERECO_CLIENTE");
+        Field& cnpj = q.FieldByName("CGC_CLIENTE");
+        notas = 0;
+        for (q.First(); !q.Eof(); q.Next(), ++notas) checksum += endereco.AsString().size() + cnpj.AsString().size();
+        oursNota.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    const long long porCabecalho = (db.log().count() - antesNota) / runs;
+    const QByteArray sqlNota = parseSql(cabecalho).pgSql;
+    for (int i = 0; i < runs; ++i) {
+        auto t0 = Clock::now();
+        PGresult* r = PQexecParams(conn, sqlNota.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "notas_faturadas: %s\n", PQresultErrorMessage(r));
+            return 1;
+        }
+        for (int k = 0; k < PQntuples(r); ++k) checksum += PQgetlength(r, k, 39) + PQgetlength(r, k, 41);
+        PQclear(r);
+        bareNota.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+
     const double o = mediana(ours), b = mediana(bare), oc = mediana(oursCorpo), bc = mediana(bareCorpo);
-    std::printf("invoiced notes of a 300-note load: %d notes listed; body rows of 200 notes: %d rows\n", linhas, corpo);
-    std::printf("list open ours %.1f ms, bare libpq %.1f ms; body rows ours %.1f ms, bare %.1f ms (checksum %lld)\n", o, b,
-                oc, bc, checksum);
-    std::printf("ratio %.2f (ours/bare list open), body rows ratio %.2f, %lld statements per open\n", o / b, oc / bc,
-                porAbertura);
+    const double on = mediana(oursNota), bn = mediana(bareNota);
+    std::printf("invoiced notes of a 300-note load: %d notes listed; body rows of 200 notes: %d rows; header rows: %d notes\n",
+                linhas, corpo, notas);
+    std::printf("list open ours %.1f ms, bare libpq %.1f ms; body rows ours %.1f ms, bare %.1f ms; "
+                "header of 200 notes ours %.1f ms, bare %.1f ms (checksum %lld)\n",
+                o, b, oc, bc, on, bn, checksum);
+    std::printf("ratio %.2f (ours/bare list open), body rows ratio %.2f, header ratio %.2f, %lld statements per open, "
+                "%lld per header open\n",
+                o / b, oc / bc, on / bn, porAbertura, porCabecalho);
     PQfinish(conn);
     bench::run(a, "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)", "notas_faturadas");
     PQfinish(a);

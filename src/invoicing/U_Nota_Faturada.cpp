@@ -59,6 +59,12 @@ BotoesLinha RegrasLinha(const EstadoLinha& e, const BotoesLinha& anterior) {
     return b;
 }
 
+TextoDuplicata RegraDuplicata(bool frig, bool carga_marchant, bool lista_vazia, int marchant_primeira_carga) {
+    if (!frig) return TextoDuplicata::Impressao_Duplicata;
+    if (carga_marchant) return TextoDuplicata::Marchant;
+    return !lista_vazia && marchant_primeira_carga > 0 ? TextoDuplicata::SemTitulo : TextoDuplicata::MetodoC;
+}
+
 const PresetImpressora kImpressoras[7] = {
     {"RDprint", 72, 170, platform::print::LinhasPorPolegada::Seis, platform::print::TamanhoFonte::S20cpp},
     {"RDprint1", 64, 80, platform::print::LinhasPorPolegada::Oito, platform::print::TamanhoFonte::S17cpp},
@@ -130,6 +136,18 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_VerificaMarchant = consulta(this, "Q_VerificaMarchant", Q_VerificaMarchant_SQL);
     Q_VerificaDistribuicao = consulta(this, "Q_VerificaDistribuicao", Q_VerificaDistribuicao_SQL);
     Q_Distribuido = consulta(this, "Q_Distribuido", Q_Distribuido_SQL);
+    Q_Imprime_Nota = consulta(this, "Q_Imprime_Nota", Q_Imprime_Nota_SQL);
+    Q_Item_Nota = consulta(this, "Q_Item_Nota", Q_Item_Nota_SQL);
+    Q_Observacao = consulta(this, "Q_Observacao", Q_Observacao_SQL);
+    Q_Fatura = consulta(this, "Q_Fatura", Q_Fatura_SQL);
+    Q_Frete = consulta(this, "Q_Frete", Q_Frete_SQL);
+    Q_Resumo = consulta(this, "Q_Resumo", Q_Resumo_SQL);
+    Q_PesoNota = consulta(this, "Q_PesoNota", Q_PesoNota_SQL);
+    Q_VerificaPauta = consulta(this, "Q_VerificaPauta", Q_VerificaPauta_SQL);
+    Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", "");
+    Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", "");
+    Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", "");
+    Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", "");
     MainTable = Q_Nota_Fiscal;
 
     B_Desfazer = botao(ToolBar1, "B_Desfazer", "&Desfazer",
@@ -283,7 +301,7 @@ double TF_Nota_Faturada::romaneio() const {
 void TF_Nota_Faturada::FormCreate(QObject* sender) {
     TF_EntryGrid2::FormCreate(sender);
     MainTable = Q_Nota_Fiscal;
-    sql_impressao = QString();
+    sql_impressao = Q_Imprime_Nota->SqlText();
     if (Form* d = ScreenRegistry::Create(QString::fromLatin1(velmo::telas::kFaturamentoNotaSaida), this))
         F_Faturamento_Nota_Saida = qobject_cast<velmo::TDetailGrid*>(d);
 }
@@ -372,6 +390,21 @@ void TF_Nota_Faturada::FormShow(QObject* sender) {
                 b_excluir->setEnabled(true);
             }
         }
+    }
+    {
+        const bool vazia = Q_Nota_Fiscal->IsEmpty();
+        int marchantPrimeira = 0;
+        if (frig_ && !carga_marchant_ && !vazia) {
+            Q_VerificaMarchant->Close();
+            Q_VerificaMarchant->ParamByName(QStringLiteral("sequencial_romaneio"))
+                .setValue(Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+            Q_VerificaMarchant->Open();
+            marchantPrimeira = Q_VerificaMarchant->FieldByName(QStringLiteral("QUANTIDADE")).AsInteger();
+        }
+        Query* const textos[] = {Q_Impressao_Duplicata, Q_Impressao_Duplicata_MetodoC, Q_DuplicataSemTitulo,
+                                 Q_Duplicata_Marchant};
+        sql_impressao_duplicata =
+            textos[int(RegraDuplicata(frig_, carga_marchant_, vazia, marchantPrimeira))]->SqlText();
     }
     CalculaPeso();
     {
@@ -596,6 +629,8 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(DataSet& ds) {
             rtl::Abort();
         }
     }
+    // The condition of a representative of the customer's own entity is taken from the detail
+    // screen's condition code, which that screen does not offer to its opener yet.
     if (!campo("SEQUENCIAL_PEDIDO").IsNull()) {
         Sql naCarga(QString::fromUtf8(Pedido_No_Romaneio_SQL));
         naCarga.Bind("sequencial_pedido", campo("SEQUENCIAL_PEDIDO").Value());

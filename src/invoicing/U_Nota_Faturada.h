@@ -13,6 +13,7 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
 namespace invoicing {
@@ -56,6 +57,13 @@ QString RetRec(const QString& Rec, int QUANT);
 QString RetZero(const QString& ZEROS, int QUANT);
 QString RetSpace(const QString& Space, int QUANT);
 
+// Which duplicate query a load prints through: notes of companies outside FRIG and SOAP the
+// generic one; loads without butcher-dealer orders or distribution "C" the method-C one, or the
+// one without titles when the first note's load still has butcher-dealer orders; else the
+// butcher-dealer one.
+enum class TextoDuplicata { Impressao_Duplicata, MetodoC, SemTitulo, Marchant };
+TextoDuplicata RegraDuplicata(bool frig, bool carga_marchant, bool lista_vazia, int marchant_primeira_carga);
+
 class TF_Nota_Faturada : public velmo::TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -63,6 +71,13 @@ public:
 
     platform::db::Query *Q_Nota_Fiscal, *Q_Total, *Q_Peso_Romaneio, *Q_Parametros, *Q_VerificaMarchant,
         *Q_VerificaDistribuicao, *Q_Distribuido;
+    // The print routines' working queries; they replace the texts and open them.
+    platform::db::Query *Q_Imprime_Nota, *Q_Item_Nota, *Q_Observacao, *Q_Fatura, *Q_Frete, *Q_Resumo, *Q_PesoNota,
+        *Q_VerificaPauta;
+    // The duplicate queries, whose texts come with the duplicate routines; FormShow copies the
+    // one of the load into sql_impressao_duplicata.
+    platform::db::Query *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_Duplicata_Marchant,
+        *Q_DuplicataSemTitulo;
     platform::db::UpdateSql Upd_Nota_Fiscal;
     platform::ui::DataSource* DS_Nota_Fiscal;
     platform::ui::DBGrid* DBGrid1;
@@ -83,6 +98,7 @@ public:
     QFile F;  // a routine's scratch print file
     platform::print::DotMatrixPrinter *RDprint, *RDprint1, *RDprint2, *RDprint3, *RDprint4, *RDPrintDup, *RDReceituario;
     rtl::TExtenso Extenso1, Extenso2;
+    platform::ui::DialogoImpressao PrintDialog1;
     QString RetRec(const QString& Rec, int QUANT) const { return invoicing::RetRec(Rec, QUANT); }
     QString RetZero(const QString& ZEROS, int QUANT) const { return invoicing::RetZero(ZEROS, QUANT); }
     QString RetSpace(const QString& Space, int QUANT) const { return invoicing::RetSpace(Space, QUANT); }

@@ -182,6 +182,118 @@ const char Q_Item_Nota_Frig_SQL[] =
     "valor_unitario, total_item, count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
     "FROM linhas ORDER BY codigo_produto, tipo";
 
+// The header rows of the notes to print. It has no condition on the note itself: a routine
+// appends its selection (" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (...)") and its order. With
+// the billing methods C and F the customer's address comes from its entity; a customer abroad
+// (UF "EX") prints no CNPJ, state registration, phone, postal code or UF.
+const char Q_Imprime_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ nota_saida.sequencial_nota_saida, nota_saida.nota_saida, nota_saida.sequencial_pedido, "
+    "nota_saida.codigo_fornecedor, nota_saida.especie, nota_saida.serie, nota_saida.data_saida, "
+    "CAST(to_char(velmo.sysdate(), 'HH24:MI:SS') AS varchar(8)) AS hora_saida, nota_saida.data_emissao, "
+    "nota_saida.total_produtos, nota_saida.valor_total, nota_saida.observacoes, nota_saida.desconto, nota_saida.frete, "
+    "nota_saida.despesas_acessorias, nota_saida.observacoes_livros_fiscais, nota_saida.observacoes_corpo, "
+    "nota_saida.observacoes_adicionais, nota_saida.quantidade_volumes, nota_saida.especie_volumes, nota_saida.marca, "
+    "nota_saida.situacao, nota_saida.prorrogacao_vencimento, nota_saida.desconto_valor, nota_saida.sequencial_romaneio, "
+    "nota_saida.valor_icms_frete, CAST(CASE WHEN nota_saida.tipo_frete = 'C' THEN '1' ELSE '2' END AS varchar(1)) AS tipo_frete, "
+    "nota_saida.sequencial_lancamento, nota_saida.peso_bruto, nota_saida.peso_liquido, "
+    "cpg.descricao AS prazo_pagamento, pcp.dias, "
+    "CAST(ent.codigo_entidade || ' - ' || ent.nome AS varchar(200)) AS nome_cliente, ent.nome AS nome_entidade_cliente, "
+    "cli.codigo_cliente, cli.sequencial_modelo_rotulo, cli.sequencial_regiao_venda, cli.razao_social AS razao_social_cliente, "
+    "cli.nome_fantazia, "
+    "CAST(CASE WHEN mf.entidade THEN ent.endereco || ' ' || ent.numero ELSE cli.endereco || ' ' || cli.numero END "
+    " AS varchar(130)) AS endereco_cliente, "
+    "CASE WHEN mf.entidade THEN ent.bairro ELSE cli.bairro END AS bairro_cliente, "
+    "CAST(CASE WHEN mf.exterior THEN NULL WHEN mf.entidade THEN velmo.so_numero(ent.cgc) ELSE cli.cgc END AS varchar(20)) "
+    " AS cgc_cliente, "
+    "CAST(CASE WHEN mf.exterior THEN NULL WHEN mf.entidade THEN ent.inscricao_estadual ELSE cli.inscricao_estadual END "
+    " AS varchar(20)) AS inscricao_estadual_cliente, "
+    "cli.e_mail, CAST(CASE WHEN mf.exterior THEN NULL WHEN mf.entidade THEN ent.telefone ELSE cli.telefone END AS varchar(20)) "
+    " AS fone_cliente, cli.fax AS fax_cliente, cli.cep_cobranca, "
+    "CASE WHEN mf.entidade THEN cie.descricao ELSE cic.descricao END AS cidade_cliente, cib.descricao AS cidade_cobranca, "
+    "cli.caixa_postal, CAST(cli.endereco_cobranca || ' ' || cli.numero_cobranca AS varchar(130)) AS endereco_cobranca, "
+    "cli.bairro_cobranca, cli.uf_cobranca, ent.tipo_entidade, "
+    "CAST(CASE WHEN mf.exterior THEN NULL WHEN mf.entidade THEN ent.cep ELSE cli.cep END AS varchar(10)) AS cep_cliente, "
+    "cli.e_mail_cobranca, cli.fone_cobranca, cli.fax_cobranca, cli.caixa_postal_cobranca, cli.tipo_pessoa, "
+    "CAST(CASE WHEN mf.exterior THEN NULL WHEN mf.entidade THEN ent.uf ELSE cli.uf END AS varchar(2)) AS uf_cliente, "
+    "cli.cgc_matriz, cli.codigo_conta_contabil, cli.suframa, cli.data_validade_suframa, cli.limite_credito, "
+    "cli.ponto_referencia, tcl.descricao AS ramo_atividade, "
+    "etr.tipo_pessoa AS tipo_pessoa_transp, nota_saida.sequencial_transportadora, "
+    "CAST(CASE WHEN nota_saida.sequencial_transportadora IS NULL THEN 'O PROPRIO' ELSE tra.razao_social END AS varchar(100)) "
+    " AS razao_social_transportadora, tra.endereco AS endereco_transportadora, tra.bairro AS bairro_transportadora, "
+    "cit.descricao AS cidade_transportadora, tra.cep AS cep_transportadora, cit.uf AS uf_transportadora, "
+    "tra.cgc AS cgc_transportadora, tra.inscricao_estadual AS inscricao_estadual_transp, tra.fone AS fone_transportadora, "
+    "tra.fax AS fax_transportadora, rom.placa_veiculo, nota_saida.codigo_empresa, ped.numero_pedido, ped.pedido_cliente, "
+    "ped.codigo_representante, ped.observacao_nota, ped.observacao_corpo_nota, ped.desconto_promocional, "
+    "ped.desconto_concedido, ped.sequencial_redespacho, ped.valor_frete, ped.desconto_duplicata, ped.ordem_carregamento, "
+    "(SELECT min(o.ordem_carregamento) FROM velmo_ven.pedido o WHERE o.sequencial_romaneio = nota_saida.sequencial_romaneio) "
+    " AS menor_ordem_carregamento, rom.frete AS frete_romaneio, rom.embarcacao, rom.tipo_transporte, "
+    "CAST(rep.codigo_representante || '-' || rep.nome_fantasia AS varchar(80)) AS representante_fantasia, "
+    "rep.nome_fantasia AS nome_fantasia_representante, rep.fone AS fone_representante, "
+    "velmo_ven.codigo_natureza(nota_saida.sequencial_nota_saida) AS codigo_natureza_operacao, "
+    "velmo_ven.descricao_natureza(nota_saida.sequencial_nota_saida) AS descricao_natureza_operacao, "
+    "velmo_fis.base_icms(nota_saida.sequencial_nota_saida) AS base_icms, "
+    "velmo_fis.valor_icms(nota_saida.sequencial_nota_saida) AS imposto_icms, "
+    "velmo_fis.valor_ipi(nota_saida.sequencial_nota_saida) AS valor_total_ipi, "
+    "cat.descricao AS descricao_categoria, esp.tipo, cat.destaca_icms, nota_saida.selo_fiscal, ped.sequencial_regiao_venda, "
+    "ped.data_emissao AS data_pedido, nota_saida.sequencial_categoria_pedido AS categoria_pedido_nota, cat.calcula_frete, "
+    "cat.categoria_serosa, cat.calcula_icms_sobre_frete, cat.serie AS serie_categoria, cat.especie AS especie_categoria, "
+    "loc.filial AS filial_local_entrega, cat.valida_suframa, "
+    "velmo_fis.base_icms_substituicao(nota_saida.sequencial_nota_saida) AS base_icms_substituicao, "
+    "velmo_fis.valor_icms_substituicao(nota_saida.sequencial_nota_saida) AS imposto_icms_substituicao, "
+    "cat.venda_orgao_publico "
+    "FROM velmo_mat.nota_saida "
+    "LEFT JOIN velmo_ven.pedido ped ON ped.sequencial_pedido = nota_saida.sequencial_pedido "
+    "LEFT JOIN velmo_ven.transportadora tra ON tra.sequencial_transportadora = nota_saida.sequencial_transportadora "
+    "LEFT JOIN velmo_ven.entidade etr ON etr.id_entidade = tra.id_entidade "
+    "LEFT JOIN velmo_fin.cidade cit ON cit.id_cidade = tra.codigo_cidade "
+    "JOIN velmo_ven.romaneio rom ON rom.sequencial_romaneio = nota_saida.sequencial_romaneio "
+    "JOIN velmo_fin.cliente cli ON cli.codigo_cliente = nota_saida.codigo_cliente "
+    "JOIN velmo_ven.entidade ent ON ent.id_entidade = cli.id_entidade "
+    "LEFT JOIN velmo_fin.cidade cic ON cic.id_cidade = cli.codigo_cidade "
+    "LEFT JOIN velmo_fin.cidade cie ON cie.id_cidade = ent.codigo_cidade "
+    "LEFT JOIN velmo_fin.cidade cib ON cib.id_cidade = cli.codigo_cidade_cobranca "
+    "JOIN velmo_fin.representante rep ON rep.codigo_representante = ped.codigo_representante "
+    "LEFT JOIN velmo_ven.condicao_pagamento cpg ON cpg.sequencial_condicao_pagamento = "
+    " COALESCE(nota_saida.sequencial_condicao_pagamento, ped.sequencial_condicao_pagamento) "
+    "LEFT JOIN LATERAL (SELECT sum(pc.dias) AS dias FROM velmo_ven.parcela_condicao_pagamento pc "
+    " WHERE pc.sequencial_condicao_pagamento = cpg.sequencial_condicao_pagamento) pcp ON true "
+    "JOIN velmo_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = nota_saida.sequencial_categoria_pedido "
+    "LEFT JOIN velmo_fin.tipo_cliente tcl ON tcl.id_tipo_cliente = cli.id_tipo_cliente "
+    "LEFT JOIN velmo_fin.local_entrega loc ON loc.sequencial_local_entrega = ped.sequencial_local_entrega "
+    "JOIN velmo_fin.especie_cobranca esp ON esp.id_especie_cobranca = ped.id_especie_cobranca "
+    "CROSS JOIN velmo.config_velmo cfg "
+    "CROSS JOIN LATERAL (SELECT COALESCE(cfg.calculo_faturamento IN ('METODO_C', 'METODO_F'), false) AS entidade, "
+    " COALESCE(cli.uf = 'EX', false) AS exterior) mf "
+    "WHERE cfg.id = 1";
+
+// The design text of the item query: a note's items, each with the weight of all the note's
+// items of its product; abroad (UF "EX") the export description.
+const char Q_Item_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ pr.codigo_produto, "
+    "CAST(CASE COALESCE(pr.tipo_frete, 'C') WHEN 'C' THEN '1' WHEN 'F' THEN '2' WHEN 'S' THEN '3' END AS varchar(1)) AS tipo_frete, "
+    "CAST(CASE WHEN cli.uf = 'EX' THEN substr(pr.descricao_exportacao, 1, 50) "
+    " ELSE COALESCE(pr.descricao_faturamento, pr.descricao) END AS varchar(120)) AS descricao, "
+    "pp.peso AS peso_liquido, i.codigo_situacao_tributaria, i.codigo_unidade_medida, i.quantidade, i.valor_unitario, "
+    "pp.peso * i.valor_unitario AS total_item, i.aliquota_icms, i.valor_ipi, i.aliquota_ipi, cf.codigo_ncm AS nbm, "
+    "pr.codigo_classificacao_fiscal AS codigo_classificacao, cf.descricao AS classificacao_fiscal "
+    "FROM velmo_ven.item_saida_produto i "
+    "JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
+    "LEFT JOIN velmo_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente "
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = pr.codigo_classificacao_fiscal "
+    "CROSS JOIN LATERAL (SELECT sum(x.peso) AS peso FROM velmo_ven.item_saida_produto x "
+    " WHERE x.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) "
+    " AND x.sequencial_produto = i.sequencial_produto) pp "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) ORDER BY pr.codigo_produto, i.id_item_saida_produto";
+// The freight price of the customer's city for the note's company and a freight type (1 C,
+// 2 F, 3 S), with the note's freight rate.
+const char Q_Frete_SQL[] =
+    "SELECT /*PRG#4492*/ n.codigo_cliente, pf.frete, n.aliquota_frete AS aliquota_icms, pf.tipo_frete "
+    "FROM velmo_mat.nota_saida n JOIN velmo_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente "
+    "JOIN velmo_ven.preco_frete pf ON pf.codigo_empresa = n.codigo_empresa AND pf.codigo_cidade = cli.codigo_cidade "
+    " AND pf.tipo_frete = CAST(:tipo_frete AS numeric) "
+    "WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)";
+
 // The note's titles: of its order, related to this note; the original due date when the title's
 // charge species prints it.
 const char Q_Fatura_SQL[] =
@@ -274,6 +386,9 @@ VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_MetodoC_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_MetodoC_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_ObservacaoMarchant_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Imprime_Nota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Frete_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Fatura_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_PesoNota_SQL);

@@ -34,6 +34,11 @@ extern const char Q_Item_Nota_MetodoC_SQL[];
 extern const char Q_Observacao_SQL[];
 extern const char Q_Observacao_MetodoC_SQL[];
 extern const char Q_ObservacaoMarchant_SQL[];
+// The header rows of the notes to print (the routine appends its selection and order).
+extern const char Q_Imprime_Nota_SQL[];
+// The items of a note (design text of the item query) and the freight price of its city.
+extern const char Q_Item_Nota_SQL[];
+extern const char Q_Frete_SQL[];
 // Print queries: the note's titles, ICMS summary, weights and a product's fiscal list price.
 extern const char Q_Fatura_SQL[];
 extern const char Q_Resumo_SQL[];

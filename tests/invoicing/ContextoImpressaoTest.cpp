@@ -6,6 +6,7 @@
 
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
 
 using invoicing::TF_Nota_Faturada;
 using platform::print::LinhasPorPolegada;
@@ -85,4 +86,16 @@ TEST(ContextoImpressao, PulaLinhaWritesNumEmptyLinesAndFailsOnAClosedFile) {
     f.F.close();
     ASSERT_TRUE(f.F.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.F.readAll(), QByteArray("A\r\n\r\n\r\n"));
+}
+
+TEST(ContextoImpressao, PrintDialogAsksForThePrinterAndSaysTheAnswer) {
+    TF_Nota_Faturada f;
+    platform::ui::DialogScript script;
+    platform::ui::ScopedDialogScript usa(script);
+    script.Expect("PrintDialog", {}, false).Expect("PrintDialog", {}, true);
+    EXPECT_FALSE(f.PrintDialog1.Execute());
+    EXPECT_TRUE(f.PrintDialog1.Execute());
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(script.shown.size(), 2u);
+    EXPECT_EQ(script.shown[1].kind, QStringLiteral("PrintDialog"));
 }

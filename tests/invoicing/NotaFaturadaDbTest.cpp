@@ -222,6 +222,16 @@ TEST_F(ItensNotaFrig, SuframaLineNeedsAValidRegistrationAndAShortObservationIsOn
     EXPECT_EQ(l.find("\n5|"), std::string::npos);
 }
 
+TEST_F(ItensNotaFrig, ItemQueryOfACustomerAbroadPrintsTheExportDescription) {
+    executaSql("UPDATE velmo_fin.cliente SET uf = 'EX' WHERE codigo_cliente = 961;"
+               "UPDATE velmo_ven.produto SET descricao_exportacao = 'CHILLED BEEF RUMP ' || repeat('x', 60)"
+               " WHERE sequencial_produto = 961;");
+    std::string texto = invoicing::Q_Item_Nota_SQL;
+    for (auto at = texto.find(":SEQUENCIAL_NOTA_SAIDA"); at != std::string::npos; at = texto.find(":SEQUENCIAL_NOTA_SAIDA"))
+        texto.replace(at, 22, "9611");
+    EXPECT_EQ(valorSql("SELECT descricao FROM (" + texto + ") x"), "CHILLED BEEF RUMP " + std::string(32, 'x'));
+}
+
 TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
     executaSql(
         "UPDATE velmo_ven.produto SET peso_embalagem = 0.25 WHERE sequencial_produto = 961;"
@@ -245,7 +255,12 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
         "INSERT INTO velmo_ven.grupo_icms (codigo_grupo_icms, observacao) VALUES"
         " (1, 'Isento' || chr(13) || chr(10) || 'art. 1 ' || repeat('x', 150)), (2, 'Diferido');"
         "UPDATE velmo_ven.produto SET codigo_grupo_icms = CASE sequencial_produto WHEN 961 THEN 1 ELSE 2 END;"
-        "UPDATE velmo_mat.nota_saida SET observacoes = 'Pedido do cliente 77' WHERE sequencial_nota_saida = 9611;");
+        "UPDATE velmo_mat.nota_saida SET observacoes = 'Pedido do cliente 77', aliquota_frete = 12"
+        " WHERE sequencial_nota_saida = 9611;"
+        "UPDATE velmo_ven.produto SET tipo_frete = 'F' WHERE sequencial_produto = 962;"
+        "UPDATE velmo_fin.cliente SET codigo_cidade = 961 WHERE codigo_cliente = 961;"
+        "INSERT INTO velmo_ven.preco_frete (codigo_empresa, codigo_cidade, tipo_frete, frete) VALUES"
+        " (961, 961, 1, 0.15), (961, 961, 2, 0.2), (961, 962, 1, 9);");
     const struct {
         const char* caso;
         const char* sql;
@@ -264,6 +279,12 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
          "codigo_produto || '|' || descricao || '|' || COALESCE(codigo_ncm, '') || '|' || total_item || '|' || "
          "quantidade_registros || '|' || total_produtos",
          "4001|Picanha|02013000|30.00|2|219.00,5001|ALCATRA RESFRIADA||189.00|2|219.00"},
+        {"itens: peso do produto na nota, tipo de frete do produto", invoicing::Q_Item_Nota_SQL,
+         "codigo_produto || '|' || tipo_frete || '|' || descricao || '|' || peso_liquido || '|' || round(total_item, 2) || "
+         "'|' || COALESCE(nbm, '')",
+         "4001|2|Picanha|7.000|70.00|02013000,5001|1|ALCATRA RESFRIADA|10.500|210.00|"},
+        {"frete da cidade do cliente pelo tipo", invoicing::Q_Frete_SQL,
+         "codigo_cliente || '|' || frete || '|' || aliquota_icms || '|' || tipo_frete", "961|0.1500|12.0000|1"},
         {"observacoes dos grupos e da nota", invoicing::Q_Observacao_SQL, "length(observacao) || ':' || left(observacao, 12)",
          "8:Diferido,145:Isentoart. 1,20:Pedido do cl"},
         {"observacoes do metodo C: 450 caracteres, sem retorno de carro", invoicing::Q_Observacao_MetodoC_SQL,
@@ -276,7 +297,7 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
         std::string texto = c.sql;
         const struct { const char* nome; const char* valor; } parametros[] = {
             {":SEQUENCIAL_NOTA_SAIDA", "9611"}, {":sequencial_nota_saida", "9611"}, {":sequencial_produto", "961"},
-            {":sequencial_tabela_preco", "961"}};
+            {":sequencial_tabela_preco", "961"}, {":tipo_frete", "'1'"}};
         for (const auto& p : parametros)
             for (auto at = texto.find(p.nome); at != std::string::npos; at = texto.find(p.nome))
                 texto.replace(at, strlen(p.nome), p.valor);

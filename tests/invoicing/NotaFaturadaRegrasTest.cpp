@@ -66,3 +66,24 @@ TEST(NotaFaturadaRegras, RowColoursByState) {
     EXPECT_EQ(invoicing::CorSituacao("Impressa", false), QColor(Qt::black));
     EXPECT_EQ(invoicing::CorSituacao("Gerada", true), QColor(Qt::white));
 }
+
+TEST(NotaFaturadaRegras, DuplicateQueryOfTheLoad) {
+    using invoicing::TextoDuplicata;
+    const struct {
+        const char* caso;
+        bool frig, carga_marchant, lista_vazia;
+        int marchant_primeira_carga;
+        TextoDuplicata esperado;
+    } casos[] = {
+        {"empresa fora de FRIG e SOAP", false, true, false, 3, TextoDuplicata::Impressao_Duplicata},
+        {"carga sem marchant", true, false, false, 0, TextoDuplicata::MetodoC},
+        {"carga sem marchant, mas pedidos de marchant na carga da primeira nota", true, false, false, 2,
+         TextoDuplicata::SemTitulo},
+        {"lista vazia fica no metodo C", true, false, true, 2, TextoDuplicata::MetodoC},
+        {"carga de marchant ou distribuicao C", true, true, false, 0, TextoDuplicata::Marchant},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(invoicing::RegraDuplicata(c.frig, c.carga_marchant, c.lista_vazia, c.marchant_primeira_carga), c.esperado);
+    }
+}

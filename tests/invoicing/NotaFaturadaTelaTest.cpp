@@ -4,10 +4,12 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Parametros.h"
+#include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
@@ -21,6 +23,43 @@ const char kNotasExtras[] =
     // A stand-alone note of the load is not listed.
     "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio,"
     " especie, serie, situacao, valor_total, origem) VALUES (9803, 9803, 1, 9, 'NF', '1', 'G', 900, 'M');";
+
+// A note to print with every table its header row reads: the customer's own address differs
+// from its entity's, and the load has a second order loaded earlier.
+const char kNotaImpressao[] =
+    "INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (9820, 'São Paulo', 'SP'), (9821, 'Curitiba', 'PR');"
+    "INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, tipo_entidade, endereco, numero, bairro, codigo_cidade, uf, cep, telefone, cgc, inscricao_estadual) VALUES (9820, 77, 'Casa de Carnes Boi', 'J', 'Av. Brasil', '500', 'Jardins', 9820, 'SP', '01000-000', '1133334444', '12.345.678/0001-90', '111222333');"
+    "INSERT INTO velmo_fin.cliente (codigo_cliente, uf, cgc, razao_social, nome_fantazia, inscricao_estadual, id_entidade, endereco, numero, bairro, codigo_cidade, cep, telefone) VALUES (9820, 'PR', '99887766000155', 'Boi Gordo Ltda', 'Boi Gordo', '9090', 9820, 'Rua XV', '12', 'Batel', 9821, '80000-000', '4130303030');"
+    "INSERT INTO velmo_fin.representante (codigo_representante, razao_social, nome_fantasia) VALUES (9820, 'Representacoes Ze', 'Ze Vendas');"
+    "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9820, 'Boleto', 'CO');"
+    "INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie) VALUES (9820, 'Venda Frig', '1', 'NF');"
+    "INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo) VALUES (9820, 1, 'ABC1D23');"
+    "INSERT INTO velmo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao) VALUES (9820, '030', '30/60 dias');"
+    "INSERT INTO velmo_ven.parcela_condicao_pagamento (sequencial_condicao_pagamento, parcela, dias) VALUES (9820, 1, 30), (9820, 2, 60);"
+    "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, id_especie_cobranca, sequencial_romaneio, ordem_carregamento, sequencial_condicao_pagamento) VALUES (9820, 5551, 1, 9820, 9820, 9820, 9820, 3, 9820), (9821, 5552, 1, 9820, 9820, 9820, 9820, 2, NULL);"
+    "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio, codigo_cliente, sequencial_categoria_pedido, tipo_frete, situacao, especie, serie) VALUES (9820, 4321, 1, 9820, 9820, 9820, 9820, 'F', 'G', 'NF', '1'), (9821, 4322, 1, 9821, 9820, 9820, 9820, 'C', 'G', 'NF', '1');";
+
+// The header columns of a printed note, in order; the second region is the order's.
+const char kColunasImprimeNota[] =
+    "SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA SEQUENCIAL_PEDIDO CODIGO_FORNECEDOR ESPECIE SERIE DATA_SAIDA HORA_SAIDA "
+    "DATA_EMISSAO TOTAL_PRODUTOS VALOR_TOTAL OBSERVACOES DESCONTO FRETE DESPESAS_ACESSORIAS OBSERVACOES_LIVROS_FISCAIS "
+    "OBSERVACOES_CORPO OBSERVACOES_ADICIONAIS QUANTIDADE_VOLUMES ESPECIE_VOLUMES MARCA SITUACAO PRORROGACAO_VENCIMENTO "
+    "DESCONTO_VALOR SEQUENCIAL_ROMANEIO VALOR_ICMS_FRETE TIPO_FRETE SEQUENCIAL_LANCAMENTO PESO_BRUTO PESO_LIQUIDO "
+    "PRAZO_PAGAMENTO DIAS NOME_CLIENTE NOME_ENTIDADE_CLIENTE CODIGO_CLIENTE SEQUENCIAL_MODELO_ROTULO "
+    "SEQUENCIAL_REGIAO_VENDA RAZAO_SOCIAL_CLIENTE NOME_FANTAZIA ENDERECO_CLIENTE BAIRRO_CLIENTE CGC_CLIENTE "
+    "INSCRICAO_ESTADUAL_CLIENTE E_MAIL FONE_CLIENTE FAX_CLIENTE CEP_COBRANCA CIDADE_CLIENTE CIDADE_COBRANCA CAIXA_POSTAL "
+    "ENDERECO_COBRANCA BAIRRO_COBRANCA UF_COBRANCA TIPO_ENTIDADE CEP_CLIENTE E_MAIL_COBRANCA FONE_COBRANCA FAX_COBRANCA "
+    "CAIXA_POSTAL_COBRANCA TIPO_PESSOA UF_CLIENTE CGC_MATRIZ CODIGO_CONTA_CONTABIL SUFRAMA DATA_VALIDADE_SUFRAMA "
+    "LIMITE_CREDITO PONTO_REFERENCIA RAMO_ATIVIDADE TIPO_PESSOA_TRANSP SEQUENCIAL_TRANSPORTADORA "
+    "RAZAO_SOCIAL_TRANSPORTADORA ENDERECO_TRANSPORTADORA BAIRRO_TRANSPORTADORA CIDADE_TRANSPORTADORA CEP_TRANSPORTADORA "
+    "UF_TRANSPORTADORA CGC_TRANSPORTADORA INSCRICAO_ESTADUAL_TRANSP FONE_TRANSPORTADORA FAX_TRANSPORTADORA PLACA_VEICULO "
+    "CODIGO_EMPRESA NUMERO_PEDIDO PEDIDO_CLIENTE CODIGO_REPRESENTANTE OBSERVACAO_NOTA OBSERVACAO_CORPO_NOTA "
+    "DESCONTO_PROMOCIONAL DESCONTO_CONCEDIDO SEQUENCIAL_REDESPACHO VALOR_FRETE DESCONTO_DUPLICATA ORDEM_CARREGAMENTO "
+    "MENOR_ORDEM_CARREGAMENTO FRETE_ROMANEIO EMBARCACAO TIPO_TRANSPORTE REPRESENTANTE_FANTASIA "
+    "NOME_FANTASIA_REPRESENTANTE FONE_REPRESENTANTE CODIGO_NATUREZA_OPERACAO DESCRICAO_NATUREZA_OPERACAO BASE_ICMS "
+    "IMPOSTO_ICMS VALOR_TOTAL_IPI DESCRICAO_CATEGORIA TIPO DESTACA_ICMS SELO_FISCAL SEQUENCIAL_REGIAO_VENDA_1 DATA_PEDIDO "
+    "CATEGORIA_PEDIDO_NOTA CALCULA_FRETE CATEGORIA_SEROSA CALCULA_ICMS_SOBRE_FRETE SERIE_CATEGORIA ESPECIE_CATEGORIA "
+    "FILIAL_LOCAL_ENTREGA VALIDA_SUFRAMA BASE_ICMS_SUBSTITUICAO IMPOSTO_ICMS_SUBSTITUICAO VENDA_ORGAO_PUBLICO";
 
 }  // namespace
 
@@ -224,4 +263,112 @@ TEST_F(NotaManual, WithoutTheDetailScreenTheButtonsSaySoAndWriteNothing) {
         EXPECT_TRUE(script.Done());
     }
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.log_velmo WHERE form = 'F_Nota_Faturada'"), "0");
+}
+
+// The header query as a print routine runs it: the design text kept at creation, then the
+// selection of the notes to print and their order.
+using ContextoImpressaoTela = NaCargaFaturada<billingtest::BibliotecaFaturamento>;
+
+TEST_F(ContextoImpressaoTela, ImprimeNotaGivesItsColumnsInOrderAndTheAddressOfTheBillingMethod) {
+    executaSql(kNotaImpressao);
+    auto& f = *F_Nota_Faturada;
+    ASSERT_FALSE(f.sql_impressao.isEmpty());
+    EXPECT_EQ(f.sql_impressao, f.Q_Imprime_Nota->SqlText());
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 9820);
+    auto& q = *f.Q_Imprime_Nota;
+    const auto abre = [&] {
+        q.Close();
+        q.SetSql(f.sql_impressao +
+                 " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 0)" +
+                 " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+        q.Open();
+    };
+    abre();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldNames(), QString::fromLatin1(kColunasImprimeNota).split(' '));
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(q.FieldByName("HORA_SAIDA").AsString()).hasMatch());
+    const struct {
+        const char* campo;
+        const char* valor;
+    } fixos[] = {{"NOTA_SAIDA", "4321"}, {"TIPO_FRETE", "2"}, {"RAZAO_SOCIAL_TRANSPORTADORA", "O PROPRIO"},
+                 {"NOME_CLIENTE", "77 - Casa de Carnes Boi"}, {"PRAZO_PAGAMENTO", "30/60 dias"}, {"DIAS", "90"},
+                 {"MENOR_ORDEM_CARREGAMENTO", "2"}, {"REPRESENTANTE_FANTASIA", "9820-Ze Vendas"}, {"TIPO", "CO"},
+                 {"PLACA_VEICULO", "ABC1D23"}, {"DESCRICAO_CATEGORIA", "Venda Frig"}};
+    for (const auto& c : fixos) {
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(q.FieldByName(c.campo).AsString(), QString::fromUtf8(c.valor));
+    }
+
+    const char* const endereco[] = {"ENDERECO_CLIENTE", "BAIRRO_CLIENTE", "CIDADE_CLIENTE", "CGC_CLIENTE",
+                                    "INSCRICAO_ESTADUAL_CLIENTE", "FONE_CLIENTE", "CEP_CLIENTE", "UF_CLIENTE"};
+    const char* const cliente = "Rua XV 12|Batel|Curitiba|99887766000155|9090|4130303030|80000-000|PR";
+    const char* const entidade = "Av. Brasil 500|Jardins|São Paulo|12345678000190|111222333|1133334444|01000-000|SP";
+    const struct {
+        const char* caso;
+        const char* metodo;
+        const char* uf;
+        const char* esperado;
+    } casos[] = {
+        {"metodo B: a linha do cliente", "METODO_B", "PR", cliente},
+        {"sem metodo: a linha do cliente", nullptr, "PR", cliente},
+        {"metodo C: a entidade, CNPJ so numeros", "METODO_C", "PR", entidade},
+        {"metodo F: a entidade", "METODO_F", "PR", entidade},
+        {"exterior: sem CNPJ, inscricao, fone, CEP e UF", "METODO_C", "EX", "Av. Brasil 500|Jardins|São Paulo|||||"},
+        {"exterior pela linha do cliente", "METODO_B", "EX", "Rua XV 12|Batel|Curitiba|||||"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql(parametros::sistema("calculo_faturamento", c.metodo));
+        executaSql("UPDATE velmo_fin.cliente SET uf = " + parametros::Valor(c.uf).sql + " WHERE codigo_cliente = 9820");
+        abre();
+        QStringList valores;
+        for (const char* campo : endereco) valores << q.FieldByName(campo).AsString();
+        EXPECT_EQ(valores.join('|'), QString::fromUtf8(c.esperado));
+    }
+
+    // The other channel: the comma-separated keys of the screen.
+    q.Close();
+    q.SetSql(f.sql_impressao + " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (9821,9820) ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << q.FieldByName("NOTA_SAIDA").AsString() + ":" + q.FieldByName("TIPO_FRETE").AsString();
+    EXPECT_EQ(linhas, QStringList({"4321:2", "4322:1"}));
+}
+
+TEST_F(ContextoImpressaoTela, TheShowChoosesTheDuplicateQueryOfTheLoad) {
+    auto& f = *F_Nota_Faturada;
+    f.Q_Impressao_Duplicata->SetSql("geral");
+    f.Q_Impressao_Duplicata_MetodoC->SetSql("metodo C");
+    f.Q_Duplicata_Marchant->SetSql("marchant");
+    f.Q_DuplicataSemTitulo->SetSql("sem titulo");
+    const std::string empresa = valorSql("SELECT codigo_empresa FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 9"
+                                         " AND origem <> 'M' ORDER BY nota_saida LIMIT 1");
+    executaSql("UPDATE velmo_fin.tipo_comissao SET composicao = 'S' WHERE composicao = 'R';"
+               "UPDATE velmo_ven.romaneio SET distribuir = NULL WHERE sequencial_romaneio = 9;");
+    const struct {
+        const char* caso;
+        const char* ramo;
+        const char* distribuir;
+        const char* esperado;
+    } casos[] = {
+        {"primeira nota de empresa OUTR", "OUTR", nullptr, "geral"},
+        {"FRIG sem marchant", "FRIG", nullptr, "metodo C"},
+        {"SOAP com distribuicao C", "SOAP", "C", "marchant"},
+    };
+    auto& fat = *billing::F_Faturamento;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("UPDATE velmo_fis.empresa SET ramo_atividade = " + parametros::Valor(c.ramo).sql +
+                   " WHERE codigo_empresa = " + empresa + ";"
+                   "UPDATE velmo_ven.romaneio SET distribuir = " + parametros::Valor(c.distribuir).sql +
+                   " WHERE sequencial_romaneio = 9;");
+        fat.B_Localiza->Press();
+        ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
+        f.Show();
+        EXPECT_EQ(f.sql_impressao_duplicata, QString::fromLatin1(c.esperado));
+        EXPECT_TRUE(f.isVisible());
+        f.Close();
+    }
 }
