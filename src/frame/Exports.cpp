@@ -7,6 +7,7 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
+#include "orders/digitacao/U_DigitacaoPedido.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -25,6 +26,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     billing::RegistraDistribuicaoMarchantPeso();
     billing::RegistraGeraNotaSaida();
     loads::RegistraDetalheRomaneio();
+    orders::RegistraDigitacaoPedido();
     velmo::executa_faturamento(modal);
 }
 

@@ -17,6 +17,7 @@ inline constexpr char kNotaFaturada[] = "TF_Nota_Faturada";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
+inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {
@@ -41,6 +42,13 @@ struct MonitoraViagem {
 // Hand this authorised load to the transport-management integration.
 struct IntegraMultiCTe {
     long long sequencialRomaneio = 0;
+};
+
+// Edit this order of a load (its company, key and emission day) on the order detail.
+struct EditaPedidoRomaneio {
+    long long codigoEmpresa = 0;
+    long long sequencialPedido = 0;
+    QDate dataEmissao;
 };
 
 }  // namespace velmo::telas

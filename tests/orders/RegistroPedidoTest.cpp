@@ -1,0 +1,240 @@
+// The order record as the order browser keeps it, on the demo data: a new order's key, number,
+// emission day and alert; the delivery-date limit; the reserved invoice number; the customer's
+// registry situation against a fake document server.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include "billing/FakeServidorDocumentos.h"
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/Parametros.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "orders/digitacao/U_DigitacaoPedido.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "platform/rtl/Abort.h"
+
+using namespace platform::ui;
+using orders::TF_DigitacaoPedido;
+
+namespace {
+
+class RegistroPedido : public billingtest::BibliotecaFaturamento {
+protected:
+    void SetUp() override {
+        BibliotecaFaturamento::SetUp();
+        // The session user is an employee of representative 2's entity.
+        executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_pedidos, id_entidade) "
+                   "VALUES (9801, upper(session_user), 'Digitador', 1, 8)");
+    }
+    void TearDown() override {
+        if (orders::F_DigitacaoPedidoDetalhe.Assigned()) orders::F_DigitacaoPedidoDetalhe->Free();
+        if (browser) browser->Free();
+        BibliotecaFaturamento::TearDown();
+    }
+    // The browser created as the billing screen creates it, its list open on no order.
+    TF_DigitacaoPedido& abre() {
+        browser = Form::Create<TF_DigitacaoPedido>(nullptr);
+        auto* m = browser->MainTable;
+        velmo::SubstituiTextoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = -1 "));
+        for (const char* p : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA"})
+            m->ParamByName(QString::fromLatin1(p)).setValue(0);
+        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(demo::Empresa);
+        m->ParamByName(QStringLiteral("USUARIO")).setValue(velmo::RetornaUsuario());
+        m->ParamByName(QStringLiteral("DATA")).setValue(QDateTime(hojeNoServidor(), QTime(0, 0)));
+        m->ParamByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(hojeNoServidor(), QTime(0, 0)));
+        m->Open();
+        return *browser;
+    }
+    platform::db::Field& campo(const char* nome) { return browser->MainTable->FieldByName(QString::fromLatin1(nome)); }
+
+    TF_DigitacaoPedido* browser = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RegistroPedido, ANewOrderTakesItsKeyNumberAndDayAsTheCompanySays) {
+    struct Caso {
+        const char* nome;
+        const char* sequencia;  // the company's sq_pedido
+        int diasData;           // the browser's Data, from today
+        const char* lida;       // the sequence the key comes from
+        int diasEmissao;
+    };
+    const Caso casos[] = {
+        {"company sequence, future list day", "'velmo_ven.sq_romaneio'", 3, "velmo_ven.sq_romaneio", 3},
+        {"no company sequence, past list day", "NULL", -2, "velmo_ven.sq_pedido", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql(std::string("UPDATE velmo_ven.parametros SET sq_pedido = ") + c.sequencia + " WHERE codigo_empresa = 1");
+        auto& b = abre();
+        b.Data = hojeNoServidor().addDays(c.diasData);
+        b.MainTable->Insert();
+        const long long chave = campo("SEQUENCIAL_PEDIDO").AsInteger();
+        EXPECT_EQ(QString::number(chave), QString::fromStdString(valorSql(std::string("SELECT currval('") + c.lida + "')")));
+        EXPECT_EQ(campo("NUMERO_PEDIDO").AsString(), QString::number(chave));
+        EXPECT_EQ(campo("DATA_EMISSAO").AsDateTime().date(), hojeNoServidor().addDays(c.diasEmissao));
+        EXPECT_EQ(campo("SITUACAO").AsString(), QStringLiteral("A"));
+        EXPECT_EQ(campo("FECHADO").AsInteger(), 0);
+        EXPECT_EQ(campo("USUARIO_DIGITACAO").AsString(), velmo::RetornaUsuario());
+        b.MainTable->Cancel();
+        browser->Free();
+        browser = nullptr;
+    }
+}
+
+TEST_F(RegistroPedido, AnEarlierPendingOrderOfTheUsersRepresentativeIsAnnounced) {
+    executaSql("UPDATE velmo_ven.parametros SET emitir_alerta_pedido_pendente = 1, cancelar_aut_pedidos = 1, "
+               "dias_cancelamento_pedido = 3 WHERE codigo_empresa = 1;"
+               "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, "
+               "situacao, expedido, reentrega, data_emissao, data_entrega) VALUES (9001, 9001, 1, 1, 2, 'E', 0, 0, "
+               "date_trunc('day', velmo.sysdate()) - interval '1 day', date_trunc('day', velmo.sysdate()))");
+    auto& b = abre();
+    script.Expect("MessageBox",
+                  QStringLiteral("Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações."
+                                 " Não havendo atualizações o pedido será cancelado em 3 dias!"),
+                  int(IDOK));
+    b.MainTable->Insert();
+    EXPECT_TRUE(script.Done());
+    b.MainTable->Cancel();
+}
+
+TEST_F(RegistroPedido, TheDeliveryDateStaysWithinTheCompanysBusinessDays) {
+    executaSql("UPDATE velmo_ven.parametros SET dias_maximo_entrega = 5, tipo_dias_maximo_entrega = 'U' WHERE codigo_empresa = 1");
+    auto& b = abre();
+    Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
+    orders::F_DigitacaoPedidoDetalhe->CheckBox1->setChecked(true);
+    b.MainTable->Insert();
+    const QDate sexta(2030, 5, 3);  // a Friday
+    struct Caso {
+        const char* nome;
+        QDate entrega;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"the fifth business day", sexta.addDays(7), true},
+        {"the day after it", sexta.addDays(8), false},
+        {"before the emission", sexta.addDays(-1), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        campo("DATA_EMISSAO").SetValue(QDateTime(sexta, QTime(0, 0)));
+        campo("DATA_ENTREGA").SetValue(QDateTime(c.entrega, QTime(0, 0)));
+        if (!c.aceita)
+            script.Expect("MessageDlg",
+                          QStringLiteral("Data de Entrega ultrapassou o limite permitido de 5 dias úteis! Verificar o Parametro "
+                                         "\"Dias Máximo Entrega\" nos cadastro de Parametro Comercial!"),
+                          int(mrOk));
+        bool aceitou = true;
+        try {
+            b.validaDataEntrega();
+        } catch (const rtl::EAbort&) {
+            aceitou = false;
+        }
+        EXPECT_EQ(aceitou, c.aceita);
+        EXPECT_TRUE(script.Done());
+    }
+    b.MainTable->Cancel();
+}
+
+TEST_F(RegistroPedido, AReservedNumberIsRefusedOnlyWhenAnotherOrderHoldsIt) {
+    executaSql("INSERT INTO velmo_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final, "
+               "motivo, sequencial_pedido) VALUES (nextval('velmo_mat.sq_inutilizacao_nfe'), 1, '1', 500, 500, '0', 101), "
+               "(nextval('velmo_mat.sq_inutilizacao_nfe'), 1, '1', 600, 600, 'Numeração Reservada para o Pedido 102', 102)");
+    auto& b = abre();
+    b.MainTable->Insert();
+    campo("SERIE_RESERVADO_NOTA").SetValue(QStringLiteral("1"));
+    const long long pedido = campo("SEQUENCIAL_PEDIDO").AsInteger();
+    struct Caso {
+        const char* nome;
+        int numero;
+        const char* recusa;  // the warning, or null when accepted
+    };
+    const Caso casos[] = {
+        {"held by another order with reason 0", 500, nullptr},
+        {"reserved for another order", 600,
+         "Numeração de Nota Fiscal Reservada não permitida! Numeração Reservada para o Pedido 102! Verifique!"},
+        {"free", 700, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        campo("NUMERO_RESERVADO_NOTA").SetValue(c.numero);
+        if (c.recusa) script.Expect("MessageBox", QString::fromUtf8(c.recusa), int(IDOK));
+        bool aceitou = true;
+        try {
+            b.geraRegistroNumeroReservado();
+        } catch (const rtl::EAbort&) {
+            aceitou = false;
+        }
+        EXPECT_EQ(aceitou, c.recusa == nullptr);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.inutilizacao_nfe WHERE sequencial_pedido = " + std::to_string(pedido) +
+                           " AND numero_inicial = " + std::to_string(c.numero)),
+                  c.recusa ? "0" : "1");
+        EXPECT_TRUE(script.Done());
+    }
+    b.MainTable->Cancel();
+}
+
+TEST_F(RegistroPedido, TwoStationsReservingOneNumberOneWins) {
+    // The index holds where the look-up cannot: the second insert of the number is refused.
+    const std::string reserva =
+        "INSERT INTO velmo_mat.inutilizacao_nfe (id_inutilizacao_nfe, codigo_empresa, serie, numero_inicial, numero_final, motivo, "
+        "sequencial_pedido) VALUES (nextval('velmo_mat.sq_inutilizacao_nfe'), 1, '1', 800, 800, 'Numeração Reservada para o Pedido ', ";
+    executaSql(reserva + "101)");
+    executaSql("SAVEPOINT segunda");
+    PGresult* r = PQexec(conn, (reserva + "102)").c_str());
+    EXPECT_EQ(PQresultStatus(r), PGRES_FATAL_ERROR);
+    EXPECT_STREQ(PQresultErrorField(r, PG_DIAG_SQLSTATE), "23505");
+    PQclear(r);
+    executaSql("ROLLBACK TO SAVEPOINT segunda");
+}
+
+class SituacaoSefaz : public RegistroPedido {
+protected:
+    void SetUp() override {
+        RegistroPedido::SetUp();
+        qputenv("VELMO_EDOC_TIMEOUT_MS", "400");
+        executaSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, "
+                   "mensageiro) VALUES (1, '127.0.0.1', " + std::to_string(server.port()) + ", 'grupo', 'usuario', 'senha', 'M')");
+    }
+    void TearDown() override {
+        qunsetenv("VELMO_EDOC_TIMEOUT_MS");
+        RegistroPedido::TearDown();
+    }
+    billingtest::FakeServidorDocumentos server;
+};
+
+TEST_F(SituacaoSefaz, TheCustomersRegistrySituationAndWhatItRecords) {
+    auto& b = abre();
+    struct Caso {
+        const char* nome;
+        const char* pessoa;
+        std::string resposta;
+        const char* situacao;
+        size_t pedidos;
+        const char* ocorrencias;
+        const char* bloqueios;
+    };
+    const Caso casos[] = {
+        {"a person is not asked", "F", "", "H", 0, "0", "0"},
+        {"enabled", "J", billingtest::retConsCad("111", "Uma", billingtest::infCad("9012345678", "1")), "H", 1, "1", "0"},
+        {"not enabled", "J", billingtest::retConsCad("111", "Uma", billingtest::infCad("9012345678", "0")), "B", 1, "1", "1"},
+        {"an answer without a registration", "J", billingtest::retConsCad("259", "CNPJ não cadastrado", ""), "H", 1, "1", "0"},
+        {"no answer", "J", "EspdManNFeException|Fora do ar EXCEPTION", "N", 1, "0", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        executaSql(std::string("DELETE FROM velmo.cache_cadastro; UPDATE velmo_fin.cliente SET tipo_pessoa = '") + c.pessoa +
+                   "' WHERE codigo_cliente = 1");
+        server.limpa();
+        server.responde(c.resposta);
+        EXPECT_EQ(b.ConsultaSituacaoSefazCliente(1, 1), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(server.pedidos().size(), c.pedidos);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.ocorrencia_cliente WHERE codigo_cliente = 1 AND tipo_consulta = 'Z'"),
+                  c.ocorrencias);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.historico_bloqueio_cliente WHERE codigo_cliente = 1 AND tipo_motivo = 7"),
+                  c.bloqueios);
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
