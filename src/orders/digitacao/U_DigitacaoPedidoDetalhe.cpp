@@ -32,6 +32,7 @@ struct LinhaCabecalho {
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGrid5(owner) {
     setObjectName(QStringLiteral("F_DigitacaoPedidoDetalhe"));
     setWindowTitle(QStringLiteral("Detalhe Pedido"));
+    resize(1180, 760);
     F_DigitacaoPedidoDetalhe = this;
     DataSource* fonte = ds();
 
@@ -108,7 +109,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     esquerda->addWidget(Panel_Abaixo_DbEdits);
 
     PageControl1 = new PageControl(Panel_Client, QStringLiteral("PageControl1"));
-    Tab_Produto = new TabSheet(PageControl1, QStringLiteral("Tab_Produto"), QStringLiteral("&Produtos"));
+    Tab_Produto = PageControl1->AddPage(QStringLiteral("Tab_Produto"), QStringLiteral("&Produtos"));
     auto* produtos = new QHBoxLayout(Tab_Produto);
     B_Adiciona = new SpeedButton(Tab_Produto, QStringLiteral("B_Adiciona"), QStringLiteral("Inclui Itens Pedido"));
     B_Altera = new SpeedButton(Tab_Produto, QStringLiteral("B_Altera"), QStringLiteral("Altera Itens Pedido"));
@@ -119,8 +120,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     for (auto* b : {B_Adiciona, B_Altera, B_Exclui, btnListaCortesProdutos, btnCortarProdutoPedido, btnLiberarPrecoVenda})
         produtos->addWidget(b);
     produtos->addStretch();
-    TabSheet1 = new TabSheet(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("&Descontos"));
-    Tab_LocalEntrega = new TabSheet(PageControl1, QStringLiteral("Tab_LocalEntrega"), QStringLiteral("&Entrega"));
+    TabSheet1 = PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("&Descontos"));
+    Tab_LocalEntrega = PageControl1->AddPage(QStringLiteral("Tab_LocalEntrega"), QStringLiteral("&Entrega"));
     auto* local = new QGridLayout(Tab_LocalEntrega);
     pnlOrdem = new Panel(Tab_LocalEntrega, QStringLiteral("pnlOrdem"));
     auto* ordem = new QHBoxLayout(pnlOrdem);
@@ -134,19 +135,19 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     pnlNumeroReservado = new Panel(Tab_LocalEntrega, QStringLiteral("pnlNumeroReservado"));
     pnlNumeroReservado->setVisible(false);
     PgC_LocalEntrega = new PageControl(Tab_LocalEntrega, QStringLiteral("PgC_LocalEntrega"));
-    TbS_Local = new TabSheet(PgC_LocalEntrega, QStringLiteral("TbS_Local"), QStringLiteral("Local"));
-    TbS_HistoricoReentrega = new TabSheet(PgC_LocalEntrega, QStringLiteral("TbS_HistoricoReentrega"), QStringLiteral("Histórico Reentrega"));
+    TbS_Local = PgC_LocalEntrega->AddPage(QStringLiteral("TbS_Local"), QStringLiteral("Local"));
+    TbS_HistoricoReentrega = PgC_LocalEntrega->AddPage(QStringLiteral("TbS_HistoricoReentrega"), QStringLiteral("Histórico Reentrega"));
     local->addWidget(PgC_LocalEntrega, 2, 0, 1, 2);
-    TabFretes = new TabSheet(PageControl1, QStringLiteral("TabFretes"), QStringLiteral("&Fretes"));
-    Tab_Exp = new TabSheet(PageControl1, QStringLiteral("Tab_Exp"), QStringLiteral("E&xportação"));
-    tabRemessaContaOrdem = new TabSheet(PageControl1, QStringLiteral("tabRemessaContaOrdem"), QStringLiteral("Remessa por Conta e Ordem"));
+    TabFretes = PageControl1->AddPage(QStringLiteral("TabFretes"), QStringLiteral("&Fretes"));
+    Tab_Exp = PageControl1->AddPage(QStringLiteral("Tab_Exp"), QStringLiteral("E&xportação"));
+    tabRemessaContaOrdem = PageControl1->AddPage(QStringLiteral("tabRemessaContaOrdem"), QStringLiteral("Remessa por Conta e Ordem"));
     auto* remessa = new QVBoxLayout(tabRemessaContaOrdem);
     tabRemessaContaOrdemPanelSituacaoSEFAZ = new Panel(tabRemessaContaOrdem, QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
     tabRemessaContaOrdemPanelSituacaoSEFAZ->setVisible(false);
     remessa->addWidget(tabRemessaContaOrdemPanelSituacaoSEFAZ);
     remessa->addStretch();
-    tabDistribuicaoRede = new TabSheet(PageControl1, QStringLiteral("tabDistribuicaoRede"), QStringLiteral("Distribuição Rede"));
-    tabComissao = new TabSheet(PageControl1, QStringLiteral("tabComissao"), QStringLiteral("Comissão"));
+    tabDistribuicaoRede = PageControl1->AddPage(QStringLiteral("tabDistribuicaoRede"), QStringLiteral("Distribuição Rede"));
+    tabComissao = PageControl1->AddPage(QStringLiteral("tabComissao"), QStringLiteral("Comissão"));
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     esquerda->addWidget(PageControl1, 1);
 
