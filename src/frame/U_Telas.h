@@ -18,6 +18,7 @@ inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
+inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {
@@ -49,6 +50,11 @@ struct EditaPedidoRomaneio {
     long long codigoEmpresa = 0;
     long long sequencialPedido = 0;
     QDate dataEmissao;
+};
+
+// Cancel this order (its key) in the order cancellation dialog.
+struct CancelaPedido {
+    double sequencialPedido = 0;
 };
 
 }  // namespace velmo::telas

@@ -238,3 +238,40 @@ TEST_F(SituacaoSefaz, TheCustomersRegistrySituationAndWhatItRecords) {
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 }
+
+TEST_F(RegistroPedido, TheAuditRowKeepsTheTextAsTypedAndOnlyWhenAsked) {
+    auto& b = abre();
+    const QString texto = QStringLiteral("(Alteração): Pedido: 101 - Cliente: O'Brien'); DELETE FROM velmo.log_velmo; --");
+    struct Caso {
+        const char* nome;
+        const char* ativa;
+        const char* linhas;
+        bool limpa;
+    };
+    const Caso casos[] = {{"audit on", "0", "1", true}, {"audit off", "1", "0", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql(std::string("SAVEPOINT caso; DELETE FROM velmo.log_velmo; UPDATE velmo.config_velmo SET ativa_log_auditoria = ") + c.ativa);
+        QString log = texto;
+        b.Registra_Log_Velmo(log, QStringLiteral("Alteração"), QStringLiteral("F_DigitacaoPedido"));
+        EXPECT_EQ(log.isEmpty(), c.limpa);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.log_velmo WHERE observacao = " +
+                           std::string("'(Alteração): Pedido: 101 - Cliente: O''Brien''); DELETE FROM velmo.log_velmo; --'")),
+                  c.linhas);
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(RegistroPedido, DeletingAnOrderTakesItsItemsAndIntegrationRows) {
+    auto& b = abre();
+    executaSql("INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido, "
+               "reentrega) VALUES (9110, 9110, 1, 1, 'A', 0, 0);"
+               "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, expedido) "
+               "VALUES (911001, 9110, 1, 0);"
+               "INSERT INTO velmo_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, situacao_integracao) "
+               "VALUES (99001, 9110, 'P')");
+    b.excluiPedido(1, 9110);
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9110"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.pedido_integracao WHERE sequencial_pedido = 9110"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 9110"), "0");
+}

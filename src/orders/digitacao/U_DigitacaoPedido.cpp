@@ -478,8 +478,7 @@ void TF_DigitacaoPedido::Cancela_Pedido(double pedido) {
                        .arg(r.idRoteirizador),
                    QStringLiteral("Atenção"), MB_ICONQUESTION | MB_YESNO) != IDYES)
         rtl::Abort();
-    // The cancellation dialog is a later screen of this build.
-    ScreenRegistry::NotAvailable();
+    ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kCancelamentoPedido), nullptr, velmo::telas::CancelaPedido{pedido});
 }
 
 void TF_DigitacaoPedido::Registra_Log_Velmo(QString& log, const QString& action, const QString& form) {
