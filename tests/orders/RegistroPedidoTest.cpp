@@ -31,11 +31,12 @@ protected:
         if (browser) browser->Free();
         BibliotecaFaturamento::TearDown();
     }
-    // The browser created as the billing screen creates it, its list open on no order.
-    TF_DigitacaoPedido& abre() {
+    // The browser created as the billing screen creates it, its list open on one order (or none).
+    TF_DigitacaoPedido& abre(int pedido = -1) {
         browser = Form::Create<TF_DigitacaoPedido>(nullptr);
         auto* m = browser->MainTable;
-        velmo::SubstituiTextoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = -1 "));
+        velmo::SubstituiTextoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"),
+                                 QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = %1 ").arg(pedido));
         for (const char* p : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA"})
             m->ParamByName(QString::fromLatin1(p)).setValue(0);
         m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(demo::Empresa);
@@ -274,4 +275,56 @@ TEST_F(RegistroPedido, DeletingAnOrderTakesItsItemsAndIntegrationRows) {
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9110"), "0");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.pedido_integracao WHERE sequencial_pedido = 9110"), "0");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 9110"), "0");
+}
+
+TEST_F(RegistroPedido, AChangeOpensOnlyWithTheRightTheOrderNeeds) {
+    // 9001 stands on a load; 9002 is approved, of a category that needs approval.
+    executaSql("UPDATE velmo_ven.categoria_pedido SET necessita_aprovacao = 'S' WHERE sequencial_categoria_pedido = 2;"
+               "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, situacao, expedido, "
+               "reentrega, fechado, sequencial_romaneio, sequencial_categoria_pedido, situacao_sintegra, data_emissao) VALUES "
+               "(9001, 9001, 1, 1, 'A', 0, 0, 1, 1, 1, 'H', date_trunc('day', velmo.sysdate())), "
+               "(9002, 9002, 1, 1, 'A', 0, 0, 1, NULL, 2, 'H', date_trunc('day', velmo.sysdate()));"
+               "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, expedido) "
+               "VALUES (900101, 9001, 1, 1, 0), (900201, 9002, 1, 1, 0)");
+    struct Caso {
+        const char* nome;
+        int pedido;
+        const char* direito;  // the employee's rights
+        const char* aviso;    // the warning, or null when the detail opens
+    };
+    const Caso casos[] = {
+        {"on a load, without the right", 9001, "alterar_pedidos = 0",
+         "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!"},
+        {"on a load, with the right", 9001, "alterar_pedidos = 1", nullptr},
+        {"approved, without the right", 9002, "altera_pedido_aprovado = 0",
+         "ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do funcionário!"},
+        {"approved, with the right", 9002, "altera_pedido_aprovado = 1", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql(std::string("UPDATE velmo_rh.funcionario SET ") + c.direito + " WHERE codigo_funcionario = 9801");
+        auto& b = abre(c.pedido);
+        ASSERT_EQ(b.MainTable->RecordCount(), 1);
+        bool mostrou = false;
+        if (c.aviso) {
+            script.Expect("MessageBox", QString::fromUtf8(c.aviso), int(IDOK));
+        } else {
+            script.ExpectModal("F_DigitacaoPedidoDetalhe", [&mostrou, &b](Form& t) {
+                auto& d = static_cast<orders::TF_DigitacaoPedidoDetalhe&>(t);
+                mostrou = true;
+                EXPECT_EQ(d.MainTable, b.MainTable);
+                EXPECT_EQ(b.MainTable->State(), platform::db::DataSetState::Edit);
+                EXPECT_FALSE(d.btnHabilitaPedido->isEnabled());
+                EXPECT_EQ(d.edtNumeroPedido->text(), QString::number(b.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()));
+                t.SetModalResult(mrCancel);
+            });
+        }
+        b.B_Altera->Click();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(mostrou, c.aviso == nullptr);
+        EXPECT_EQ(b.altera, c.aviso == nullptr);
+        EXPECT_FALSE(orders::F_DigitacaoPedidoDetalhe.Assigned());
+        browser->Free();
+        browser = nullptr;
+    }
 }
