@@ -8,6 +8,7 @@
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "orders/digitacao/U_DigitacaoPedido.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -27,6 +28,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     billing::RegistraGeraNotaSaida();
     loads::RegistraDetalheRomaneio();
     invoicing::RegistraNotaFaturada();
+    orders::RegistraDigitacaoPedido();
     velmo::executa_faturamento(modal);
 }
 

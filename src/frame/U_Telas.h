@@ -26,6 +26,8 @@ inline constexpr char kControlePallet[] = "TF_ControlePallet";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
+inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
+inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -60,6 +62,18 @@ struct MonitoraViagem {
 // Hand this authorised load to the transport-management integration.
 struct IntegraMultiCTe {
     long long sequencialRomaneio = 0;
+};
+
+// Edit this order of a load (its company, key and emission day) on the order detail.
+struct EditaPedidoRomaneio {
+    long long codigoEmpresa = 0;
+    long long sequencialPedido = 0;
+    QDate dataEmissao;
+};
+
+// Cancel this order (its key) in the order cancellation dialog.
+struct CancelaPedido {
+    double sequencialPedido = 0;
 };
 
 }  // namespace velmo::telas
