@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QVariant>
 
 // The names the library's screens are registered and opened under (platform::ui::ScreenRegistry),
 // and the intents through which one screen asks another for something.
@@ -18,6 +19,7 @@ inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
+inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {
@@ -42,6 +44,27 @@ struct MonitoraViagem {
 // Hand this authorised load to the transport-management integration.
 struct IntegraMultiCTe {
     long long sequencialRomaneio = 0;
+};
+
+// A receivable title of a note added by hand (origin F): the title list opens its detail on a
+// new title with these values; the values left null are the user's to type.
+struct NovoTituloReceber {
+    QVariant codigo_cliente, codigo_empresa, id_especie_cobranca, codigo_representante, data_emissao;
+    QVariant valor, numero_titulo;
+};
+
+// Change this receivable title (of this company) in the title detail.
+struct AlteraTituloReceber {
+    QVariant empresa, chave;
+};
+
+// What the receivable-title list (created by name, kTituloReceberNovo) does for its callers:
+// each shows the title detail modally and returns when it closes; the caller frees the list.
+class ListaTitulosReceber {
+public:
+    virtual ~ListaTitulosReceber() = default;
+    virtual void NovoTitulo(const NovoTituloReceber& titulo) = 0;
+    virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
 };
 
 }  // namespace velmo::telas
