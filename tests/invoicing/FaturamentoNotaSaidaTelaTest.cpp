@@ -158,3 +158,45 @@ TEST_F(DetalheNotaGravando, DiscountsAreStoredAtEachPostWithTheirType) {
         t.B_Grava->Press();
     });
 }
+
+TEST_F(DetalheNotaGravando, AWeighingAddedChangedAndDeletedLeavesTheNotesNetWeight) {
+    const std::string item =
+        valorSql("SELECT id_item_saida_produto FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = " + nota +
+                 " ORDER BY id_item_saida_produto LIMIT 1");
+    // Tax codes filled: the item saves without its ICMS group.
+    executaSql("UPDATE velmo_ven.item_saida_produto SET codigo_natureza_operacao = 5101, aliquota_icms = 12,"
+               " aliquota_reducao = 0 WHERE id_item_saida_produto = " + item);
+    modifica([&](TF_Faturamento_Nota_Saida& t) {
+        auto& n = *F_Nota_Faturada->Q_Nota_Fiscal;
+        const double inicio = n.FieldByName("PESO_LIQUIDO").AsFloat();
+        ASSERT_TRUE(t.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", QString::fromStdString(item)));
+        script.ExpectModal(kItem, [&](Form& f) {
+            auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+            const struct {
+                const char* passo;
+                double peso;
+                double esperado;
+            } passos[] = {{"adiciona 10 kg", 10, inicio + 10}, {"muda para 12 kg", 12, inicio + 12}, {"exclui", 0, inicio}};
+            for (const auto& p : passos) {
+                SCOPED_TRACE(p.passo);
+                if (p.peso == 10) d.b_adicionaClick(nullptr);
+                if (p.peso == 12) d.b_modificaClick(nullptr);
+                if (p.peso > 0) {
+                    d.Q_Item_Lote->FieldByName("PESO").SetValue(p.peso);
+                    d.Q_Item_Lote->Post();
+                } else {
+                    script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
+                    d.b_excluiClick(nullptr);
+                }
+                EXPECT_DOUBLE_EQ(n.FieldByName("PESO_LIQUIDO").AsFloat(), p.esperado);
+                EXPECT_EQ(valorSql("SELECT COALESCE(sum(peso), 0)::int FROM velmo_ven.item_saida_produto_lote"
+                                   " WHERE id_item_saida_produto = " + item),
+                          std::to_string(int(p.peso)));
+            }
+            d.B_Sair->Press();
+        });
+        t.b_modificaClick(nullptr);
+        n.Cancel();
+        t.B_Sair->Press();
+    });
+}
