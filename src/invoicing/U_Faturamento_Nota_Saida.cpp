@@ -375,12 +375,14 @@ bool TF_Faturamento_Nota_Saida::cargaMarchant() const {
            fat->Q_Romaneio->FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C");
 }
 
+std::vector<QWidget*> TF_Faturamento_Nota_Saida::travados() const {
+    return {DBEdit_Frete, DBEdit_Aliquota_Frete, b_adiciona, b_modifica, b_exclui, Panel_Itens, DBEdit1, DBEdit_Emissao,
+            DBEdit_Saida, DBEdit4, DBEdit5, DBEdit11, Panel_Desconto, b_adiciona_desconto, b_modifica_desconto,
+            b_exclui_desconto};
+}
+
 void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes() {
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit_Frete, DBEdit_Aliquota_Frete, b_adiciona, b_modifica, b_exclui,
-                                                      Panel_Itens, DBEdit1, DBEdit_Emissao, DBEdit_Saida, DBEdit4, DBEdit5,
-                                                      DBEdit11, Panel_Desconto, b_adiciona_desconto, b_modifica_desconto,
-                                                      b_exclui_desconto})
-        w->setEnabled(false);
+    for (QWidget* w : travados()) w->setEnabled(false);
 }
 
 void TF_Faturamento_Nota_Saida::abreDetalhes() {
@@ -423,7 +425,10 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject* sender) {
         Query* dist = lista_->Q_Distribuido;
         const bool nadaDistribuido = !dist->Active() || dist->IsEmpty() ||
                                      dist->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() <= 0;
-        if (nadaDistribuido) velmo::HabilitaControles(this, true);
+        if (nadaDistribuido) {
+            for (QWidget* w : travados()) w->setEnabled(true);
+            velmo::HabilitaControles(this, true);
+        }
         else B_Sair->setEnabled(true);
     }
     Sql selo(textoNota(Utiliza_Selo_Fiscal_SQL));

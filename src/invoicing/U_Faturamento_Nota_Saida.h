@@ -6,6 +6,7 @@
 // post, items by the item dialog's save, taxation and titles by their routines (each commits).
 #include <QPointer>
 #include <functional>
+#include <vector>
 #include <QVariant>
 
 #include "frame/C_DetailGrid2.h"
@@ -102,6 +103,8 @@ private:
     void Q_Desconto_NotaBeforePost(platform::db::DataSet& ds);
     void Q_Desconto_NotaAfterPost(platform::db::DataSet& ds);
     bool cargaMarchant() const;
+    // What DesabilitaAlteracoes locks.
+    std::vector<QWidget*> travados() const;
     // The receivable-title list, for one action, released after it.
     void abreTitulos(const std::function<void(velmo::telas::ListaTitulosReceber&)>& acao);
     bool metodoC_ = false;

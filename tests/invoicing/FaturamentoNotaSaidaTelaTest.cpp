@@ -200,3 +200,32 @@ TEST_F(DetalheNotaGravando, AWeighingAddedChangedAndDeletedLeavesTheNotesNetWeig
         t.B_Sair->Press();
     });
 }
+
+TEST_F(DetalheNota, AButcherLoadOpensEditableUntilItHasDistributedBoxes) {
+    executaSql("UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = " +
+               std::to_string(demo::RomaneioFaturado));
+    const struct {
+        const char* caso;
+        bool distribuido;
+    } casos[] = {{"sem caixas distribuidas: tudo editavel", false}, {"com caixas distribuidas: travada", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.distribuido)
+            executaSql("INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, distribuido,"
+                       " id_item_saida_produto) SELECT 98451, ip.sequencial_item_pedido, 1, i.id_item_saida_produto"
+                       " FROM velmo_ven.item_saida_produto i JOIN velmo_mat.nota_saida n"
+                       " ON n.sequencial_nota_saida = i.sequencial_nota_saida JOIN velmo_ven.item_pedido ip"
+                       " ON ip.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = " + nota + " LIMIT 1");
+        auto& fat = *billing::F_Faturamento;
+        fat.B_Localiza->Press();
+        ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
+        F_Nota_Faturada->Show();
+        ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", QString::fromStdString(nota)));
+        modifica([&](TF_Faturamento_Nota_Saida& t) {
+            for (QWidget* w : std::initializer_list<QWidget*>{t.b_adiciona, t.DBEdit5, t.DBEdit_Frete, t.b_adiciona_desconto})
+                EXPECT_EQ(w->isEnabled(), !c.distribuido) << w->objectName().toStdString();
+            EXPECT_TRUE(t.B_Sair->isEnabled());
+            t.B_Sair->Press();
+        });
+    }
+}
