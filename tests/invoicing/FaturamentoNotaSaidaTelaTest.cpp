@@ -229,3 +229,27 @@ TEST_F(DetalheNota, AButcherLoadOpensEditableUntilItHasDistributedBoxes) {
         });
     }
 }
+
+TEST_F(DetalheNota, GeneratingTitlesWantsAgentSpeciesAndAKnownCondition) {
+    const struct {
+        const char *especie, *agente, *condicao, *mensagem;
+    } casos[] = {{"1", "0", "1", "Agente de Vendas deve ser informado!"},
+                 {"0", "1", "1", "Espécie de cobrança deve ser informada!"},
+                 {"1", "1", "0", "Condição de Pagamento deve ser informada!"},
+                 {"1", "1", "ZZ9", "Condição de Pagamento não cadastrada!"}};
+    modifica([&](TF_Faturamento_Nota_Saida& t) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            t.Edit1->setText(c.especie);
+            t.Edit2->setText(c.agente);
+            t.Edit3->setText(c.condicao);
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            EXPECT_THROW(t.b_gerar_titulosClick(nullptr), rtl::EAbort);
+        }
+        t.B_Sair->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber t JOIN velmo_fin.relacionamento_titulo_receber r"
+                       " ON r.id_titulo_receber = t.id_titulo_receber WHERE t.numero_titulo LIKE '%-1' AND"
+                       " r.sequencial_nota_saida = " + nota + " AND t.codigo_representante IS NOT NULL"),
+              "0");
+}
