@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QVariant>
 
 #include <functional>
 
@@ -28,6 +29,7 @@ inline constexpr char kMultiCTe[] = "TF_MultiCTe";
 inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
 inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
+inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -74,6 +76,27 @@ struct EditaPedidoRomaneio {
 // Cancel this order (its key) in the order cancellation dialog.
 struct CancelaPedido {
     double sequencialPedido = 0;
+};
+
+// A receivable title of a note added by hand (origin F): the title list opens its detail on a
+// new title with these values; the values left null are the user's to type.
+struct NovoTituloReceber {
+    QVariant codigo_cliente, codigo_empresa, id_especie_cobranca, codigo_representante, data_emissao;
+    QVariant valor, numero_titulo;
+};
+
+// Change this receivable title (of this company) in the title detail.
+struct AlteraTituloReceber {
+    QVariant empresa, chave;
+};
+
+// What the receivable-title list (created by name, kTituloReceberNovo) does for its callers:
+// each shows the title detail modally and returns when it closes; the caller frees the list.
+class ListaTitulosReceber {
+public:
+    virtual ~ListaTitulosReceber() = default;
+    virtual void NovoTitulo(const NovoTituloReceber& titulo) = 0;
+    virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
 };
 
 }  // namespace velmo::telas
