@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
@@ -12,6 +13,18 @@ namespace invoicing::nfe {
 
 namespace {
 const QString kCR = QString(QChar(13));
+}
+
+Campos LinhaCampos(platform::db::DataSet& ds) {
+    Campos c;
+    for (int i = 0; i < ds.FieldCount(); ++i) c.definir(ds.Fields(i).FieldName(), ds.Fields(i).AsString());
+    return c;
+}
+
+QList<Campos> LinhasCampos(platform::db::DataSet& ds) {
+    QList<Campos> linhas;
+    for (; !ds.Eof(); ds.Next()) linhas << LinhaCampos(ds);
+    return linhas;
 }
 
 void VerificaQuantidade(int count) {

@@ -6,7 +6,18 @@
 #include <QUrl>
 #include <optional>
 
+#include "invoicing/U_NFe_Texto.h"
+
+namespace platform::db {
+class DataSet;
+}
+
 namespace invoicing::nfe {
+
+// The current row of a query as the writer's fields, by column name.
+Campos LinhaCampos(platform::db::DataSet& ds);
+// Every row from the current one on.
+QList<Campos> LinhasCampos(platform::db::DataSet& ds);
 
 // At most this many notes per call.
 constexpr int kMaxNotas = 200;
