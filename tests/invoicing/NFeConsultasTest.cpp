@@ -59,3 +59,28 @@ TEST_F(ConsultasNFe, WeighedItemIsOneGroupWithTheSummedWeight) {
                        " WHERE sequencial_nota_saida = 9811"),
               "263.50");
 }
+
+TEST_F(ConsultasNFe, AccessKeyStateCodeAndNatureOfANote) {
+    executaSql(kNota);
+    executaSql("UPDATE velmo_fis.empresa SET uf = 'PR', cgc = '00.000.000/0001-91' WHERE codigo_empresa = 981;"
+               "UPDATE velmo_mat.nota_saida SET data_emissao = '2026-12-15' WHERE sequencial_nota_saida = 9811;"
+               "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao)"
+               " VALUES (5101, 'S', 'VENDA DE PRODUCAO');");
+    const struct {
+        const char* caso;
+        const char* sql;
+        const char* esperado;
+    } casos[] = {
+        {"digito do exemplo publicado", "SELECT velmo_mat.digito_chave_nfe('5206043300991100250655012000000780026730161')",
+         "5"},
+        {"chave da nota", "SELECT velmo_mat.chave_acesso_nfe(9811, 'S')", "41261200000000000191550010000000771000098110"},
+        {"nota inexistente", "SELECT COALESCE(velmo_mat.chave_acesso_nfe(1, 'S'), 'nula')", "nula"},
+        {"estado", "SELECT velmo.codigo_uf_ibge('sp')", "35"},
+        {"exterior", "SELECT COALESCE(CAST(velmo.codigo_uf_ibge('EX') AS text), 'nulo')", "nulo"},
+        {"natureza", "SELECT velmo_ven.concatena_cfop_saida(9811)", "VENDA DE PRODUCAO"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        EXPECT_EQ(valorSql(k.sql), k.esperado);
+    }
+}
