@@ -61,3 +61,41 @@ ALTER TABLE velmo_ven.item_saida_produto
 
 ALTER TABLE velmo.config_velmo
   ADD COLUMN IF NOT EXISTS recupera_ipi numeric(1);
+
+-- What the conference report shows of the NF-e records handed over: the header, the items and
+-- the bills of each record's outgoing note. Dates stay YYYY-MM-DD texts, as the emitter reads them.
+CREATE OR REPLACE VIEW velmo_nfe.vw_nfe2 AS
+  SELECT nf.id_nota_fiscal AS id_nota, nf.id_nota_fiscal, 0 AS tipo_documento,
+         nf.numero_documento, nf.serie, nf.chave_acesso,
+         e.razao_social AS razao_social_emitente, e.cgc AS cnpj_emitente, e.uf AS uf_emitente,
+         COALESCE(nf.nome_dest, c.razao_social) AS nome_destinatario, c.uf AS uf_destinatario,
+         to_char(COALESCE(nf.data_emissao, n.data_emissao), 'YYYY-MM-DD') AS data_emissao,
+         to_char(n.data_saida, 'YYYY-MM-DD') AS data_saida_entrada,
+         n.valor_total AS valor_total_nota, n.peso_bruto, n.peso_liquido,
+         n.observacoes_corpo AS informacoes_complementares, n.observacoes AS informacoes_fisco
+    FROM velmo_nfe.nota_fiscal nf
+    JOIN velmo_mat.nota_saida n ON n.id_nota_fiscal = nf.id_nota_fiscal
+    JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+    LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente;
+
+CREATE OR REPLACE VIEW velmo_nfe.vw_item_nfe2 AS
+  SELECT n.id_nota_fiscal AS id_nota, i.id_item_saida_produto, p.codigo_produto,
+         COALESCE(p.descricao_faturamento, '') AS descricao, cf.codigo_ncm AS ncm,
+         i.codigo_situacao_tributaria AS cst, i.codigo_natureza_operacao AS cfop,
+         COALESCE(i.codigo_unidade_medida, p.unidade_medida) AS unidade,
+         CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END AS quantidade,
+         CAST(round(i.valor_unitario, 4) AS varchar) AS valor_unitario,
+         i.valor_total, i.base_icms, i.valor_icms, i.valor_ipi, i.aliquota_icms, i.aliquota_ipi
+    FROM velmo_ven.item_saida_produto i
+    JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+    JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+    LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal
+   WHERE n.id_nota_fiscal IS NOT NULL;
+
+CREATE OR REPLACE VIEW velmo_nfe.vw_fatura2 AS
+  SELECT n.id_nota_fiscal AS id_nota, t.numero_titulo,
+         to_char(t.data_vencimento, 'YYYY-MM-DD') AS data_vencimento, t.valor
+    FROM velmo_fin.relacionamento_titulo_receber r
+    JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber
+    JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida
+   WHERE n.id_nota_fiscal IS NOT NULL;

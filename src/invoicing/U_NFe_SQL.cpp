@@ -94,6 +94,26 @@ const char Q_Parametros_NFe_SQL[] =
     "  FROM velmo_ven.parametros p"
     " WHERE p.codigo_empresa = :CODIGO_EMPRESA";
 
+const char Q_Relatorio_SQL[] =
+    "SELECT /*PRG #8110*/ v.*, CASE WHEN v.tipo_documento = 0 THEN 2 ELSE 1 END AS tipo_nota,"
+    " lpad(CAST(v.id_nota_fiscal AS text), 8, '0') AS nota_saida,"
+    " CAST(v.data_emissao AS date) AS data_emissao_nota, CAST(v.data_saida_entrada AS date) AS data_saida_entrada_nota,"
+    " to_char(velmo.sysdate(), 'HH24:MI') AS hora_saida"
+    "  FROM velmo_nfe.vw_nfe2 v"
+    " WHERE v.id_nota IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 2)"
+    " ORDER BY v.id_nota_fiscal";
+
+const char Q_RelatorioItens_SQL[] =
+    "SELECT /*PRG #8110*/ v.*, CAST(replace(v.valor_unitario, ',', '.') AS numeric) AS valor_unitario_numerico"
+    "  FROM velmo_nfe.vw_item_nfe2 v WHERE v.id_nota = :NOTA ORDER BY v.id_item_saida_produto";
+
+const char Q_RelatorioFatura_SQL[] =
+    "SELECT /*PRG #8110*/ v.numero_titulo, v.valor, CAST(v.data_vencimento AS date) AS data_vencimento"
+    "  FROM velmo_nfe.vw_fatura2 v WHERE v.id_nota = :NOTA ORDER BY v.data_vencimento, v.numero_titulo";
+
+VELMO_SQL_CATALOG(NFe, Q_Relatorio_SQL);
+VELMO_SQL_CATALOG(NFe, Q_RelatorioItens_SQL);
+VELMO_SQL_CATALOG(NFe, Q_RelatorioFatura_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NFItem_Faturamento_SQL);
 VELMO_SQL_CATALOG(NFe, Q_Parametros_NFe_SQL);
 
