@@ -88,6 +88,16 @@ const char Q_NFItem_Faturamento_SQL[] =
     " CROSS JOIN velmo.config_velmo cv "
     "ORDER BY i.id_item_saida_produto";
 
+const char Q_Resumo_NotaSaida_SQL[] =
+    "SELECT /*PRG #8110*/ n.sequencial_nota_saida,"
+    " 'Nota: ' || lpad(COALESCE(CAST(n.nota_saida AS text), ''), 9, '0') AS nota,"
+    " 'Série: ' || lpad(COALESCE(n.serie, ''), 3, '0') AS serie,"
+    " 'Destinatário: ' || substr(COALESCE(CAST(c.codigo_cliente AS text), '') || ' - ' || COALESCE(c.razao_social, ''),"
+    "                             1, 40) AS destinatario"
+    "  FROM velmo_mat.nota_saida n"
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente"
+    " WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA";
+
 const char Q_Parametros_NFe_SQL[] =
     "SELECT /*PRG #8110*/ p.pasta_destino_nfe, p.identificacao_ambiente_nfe, trim(p.ip_nfe) AS ip_nfe,"
     " trim(CAST(p.porta_nfe AS text)) AS porta_nfe, p.tipo_emissor, p.imprime_danfe_conferencia"
@@ -116,5 +126,6 @@ VELMO_SQL_CATALOG(NFe, Q_RelatorioItens_SQL);
 VELMO_SQL_CATALOG(NFe, Q_RelatorioFatura_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NFItem_Faturamento_SQL);
 VELMO_SQL_CATALOG(NFe, Q_Parametros_NFe_SQL);
+VELMO_SQL_CATALOG(NFe, Q_Resumo_NotaSaida_SQL);
 
 }  // namespace invoicing::nfe

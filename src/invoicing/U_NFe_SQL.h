@@ -4,6 +4,9 @@ namespace invoicing::nfe {
 
 // Kind "F" items of one note (:SEQUENCIAL_NOTA): one row per item, its weighings summed.
 extern const char Q_NFItem_Faturamento_SQL[];
+// Kinds "F" and "A": the number, series and customer of one outgoing note (:SEQUENCIAL_NOTA), as
+// the list of notes without text shows them.
+extern const char Q_Resumo_NotaSaida_SQL[];
 // The company's hand-off parameters (:CODIGO_EMPRESA).
 extern const char Q_Parametros_NFe_SQL[];
 

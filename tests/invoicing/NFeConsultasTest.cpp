@@ -84,3 +84,16 @@ TEST_F(ConsultasNFe, AccessKeyStateCodeAndNatureOfANote) {
         EXPECT_EQ(valorSql(k.sql), k.esperado);
     }
 }
+
+TEST_F(ConsultasNFe, SummaryOfANoteForTheListOfNotesWithoutText) {
+    executaSql(kNota);
+    executaSql("UPDATE velmo_fin.cliente SET razao_social = 'ACOUGUE E MERCEARIA DO BAIRRO ALTO LIMITADA'"
+               " WHERE codigo_cliente = 981");
+    platform::db::Sql q(invoicing::nfe::Q_Resumo_NotaSaida_SQL);
+    q.Bind("SEQUENCIAL_NOTA", 9811);
+    const QList<invoicing::nfe::Campos> linhas = invoicing::nfe::LinhasCampos(q.Open());
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0]["nota"], "Nota: 000000077");
+    EXPECT_EQ(linhas[0]["serie"], QStringLiteral("Série: 001"));
+    EXPECT_EQ(linhas[0]["destinatario"], QStringLiteral("Destinatário: 981 - ACOUGUE E MERCEARIA DO BAIRRO ALTO"));
+}
