@@ -35,7 +35,7 @@ const QHash<QString, QStringList>& GruposIcms() {
     return g;
 }
 
-// PIS (sufixo "") and COFINS (the same fields with their own names) by situation.
+// The PIS and COFINS fields by situation; none for a situation outside the groups.
 struct GrupoContribuicao {
     QStringList campos;
     QStringList linha07;  // situation 99: the fields of the line after the group
@@ -148,11 +148,6 @@ QString Campos::operator[](const QString& nome) const {
     if (it == valores_.cend())
         throw rtl::Exception(QStringLiteral("Campo %1 ausente nos dados da nota fiscal.").arg(nome));
     return *it;
-}
-
-bool TipoValido(const QString& tpnf) {
-    static const QStringList tipos{"F", "A", "DE", "DS", "FE", "ES", "EC"};
-    return tipos.contains(tpnf);
 }
 
 std::optional<QString> MontaBloco(const QString& tpnf, const NotaTexto& nota, qint64 numero) {

@@ -34,9 +34,6 @@ struct NotaTexto {
     QString textoAdicional;       // appended to infCpl in record Z
 };
 
-// The seven kinds of note; any other text is not a kind.
-bool TipoValido(const QString& tpnf);
-
 // The note's block with the number written in B and Y02, every line ending with a carriage return,
 // passed through the accent remover. Empty when an item carries an ICMS, PIS or COFINS situation
 // outside the groups: such a note cannot be written whole and is left out by the caller.
