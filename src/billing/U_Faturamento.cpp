@@ -608,6 +608,7 @@ void TF_Faturamento::FormCreate(QObject* sender) {
     Q_Empresa->Open();
     combo_empresas->LoadList();
     F_Faturamento_Impressao_Parametros = Form::Create<TF_Faturamento_Impressao_Parametros>(nullptr);
+    F_Nota_Faturada = ScreenRegistry::Create(QString::fromLatin1(velmo::telas::kNotaFaturada));
     FexibindoNotasPaineis = 0;
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->geometry();
@@ -675,6 +676,7 @@ void TF_Faturamento::FormDestroy(QObject* sender) {
         F_Faturamento_Impressao_Parametros.Clear();
         p->Free();
     }
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
 }
 
 void TF_Faturamento::FormKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {

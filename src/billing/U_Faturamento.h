@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 // The billing workspace: the loads of a period with their computed state, the manifests, the
 // note consultation and the NF-e counters of the billing date, for one company or all.
 #include <QColor>
@@ -296,6 +297,8 @@ public:
     void cxRomaneioPropertiesEditValueChanged(QObject* sender);
     // The load detail screen while it exists (it clears itself when freed).
     platform::ui::GlobalForm<platform::ui::Form> F_Faturamento_Detalhe_Romaneio;
+    // The invoiced-notes screen, created with this one (owner: the application).
+    QPointer<platform::ui::Form> F_Nota_Faturada;
     // Set up by the screen's construction.
     void montaRomaneio();
 

@@ -6,6 +6,8 @@
 
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Expedicao_SQL.h"
+#include "frame/U_Telas.h"
+#include "platform/ui/Screens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -236,8 +238,26 @@ void TF_Faturamento::btnConcluirExpedicaoClick(QObject*) {
 }
 
 void TF_Faturamento::btnEditarPedidoClick(QObject*) {
-    // The order screens are not part of this build.
-    naoDisponivel();
+    if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
+    const velmo::telas::EditaPedidoRomaneio pedido{
+        Q_Pedido->ParamByName(QStringLiteral("CODIGO_EMPRESA")).value().toLongLong(),
+        Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(),
+        Q_Pedido->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date()};
+    // The order is searched again afterwards, also when the order screens failed.
+    auto procuraDeNovo = [this] {
+        try {
+            btnLocalizaPedidosClick(nullptr);
+        } catch (const rtl::EAbort&) {
+        }
+        if (viewPedidoExpedicao && viewPedidoExpedicao->isVisible()) SetActiveControl(viewPedidoExpedicao);
+    };
+    try {
+        platform::ui::ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kDigitacaoPedido), this, pedido);
+    } catch (...) {
+        procuraDeNovo();
+        throw;
+    }
+    procuraDeNovo();
 }
 
 }  // namespace billing

@@ -7,6 +7,10 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "orders/digitacao/U_DigitacaoPedido.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -25,6 +29,10 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     billing::RegistraDistribuicaoMarchantPeso();
     billing::RegistraGeraNotaSaida();
     loads::RegistraDetalheRomaneio();
+    invoicing::RegistraNotaFaturada();
+    orders::RegistraDigitacaoPedido();
+    invoicing::RegistraFaturamentoNotaSaida();
+    receivables::RegistraTituloReceberNovo();
     velmo::executa_faturamento(modal);
 }
 

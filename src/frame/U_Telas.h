@@ -1,5 +1,10 @@
 #pragma once
 #include <QDate>
+#include <QVariant>
+
+#include <functional>
+
+class QObject;
 
 // The names the library's screens are registered and opened under (platform::ui::ScreenRegistry),
 // and the intents through which one screen asks another for something.
@@ -15,8 +20,26 @@ inline constexpr char kDistribuicaoMarchantPeso[] = "TF_DistribuicaoMarchantPeso
 inline constexpr char kGeraNotaSaida[] = "TF_Gera_Nota_Saida";
 inline constexpr char kNotaFaturada[] = "TF_Nota_Faturada";
 inline constexpr char kDetalheRomaneio[] = "TF_Faturamento_Detalhe_Romaneio";
+inline constexpr char kDetalheRomaneioFrete[] = "TF_Faturamento_Detalhe_Romaneio_Frete";
+inline constexpr char kDetalheRomaneioRemessa[] = "TF_Faturamento_Detalhe_Romaneio_Remessa";
+inline constexpr char kDetalheRomaneioValePedagio[] = "TF_Faturamento_Detalhe_RomaneioValePedagio";
+inline constexpr char kControlePallet[] = "TF_ControlePallet";
 inline constexpr char kMonitoramentoViagens[] = "TF_IntegracaoMonitoramentoViagens";
 inline constexpr char kMultiCTe[] = "TF_MultiCTe";
+inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
+inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
+inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
+inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
+
+// The pallets of each order of a load; `atualiza` hears the load's new total.
+struct ControlePalletRomaneio {
+    double romaneio = 0;
+    std::function<void(QObject*, int)> atualiza;
+};
+// The boxes of a load's orders, read only.
+struct CaixasRomaneio {
+    double romaneio = 0;
+};
 
 // Edit the current row of this list; the caller reloads the list afterwards.
 struct AlteraRegistro {
@@ -41,6 +64,39 @@ struct MonitoraViagem {
 // Hand this authorised load to the transport-management integration.
 struct IntegraMultiCTe {
     long long sequencialRomaneio = 0;
+};
+
+// Edit this order of a load (its company, key and emission day) on the order detail.
+struct EditaPedidoRomaneio {
+    long long codigoEmpresa = 0;
+    long long sequencialPedido = 0;
+    QDate dataEmissao;
+};
+
+// Cancel this order (its key) in the order cancellation dialog.
+struct CancelaPedido {
+    double sequencialPedido = 0;
+};
+
+// A receivable title of a note added by hand (origin F): the title list opens its detail on a
+// new title with these values; the values left null are the user's to type.
+struct NovoTituloReceber {
+    QVariant codigo_cliente, codigo_empresa, id_especie_cobranca, codigo_representante, data_emissao;
+    QVariant valor, numero_titulo;
+};
+
+// Change this receivable title (of this company) in the title detail.
+struct AlteraTituloReceber {
+    QVariant empresa, chave;
+};
+
+// What the receivable-title list (created by name, kTituloReceberNovo) does for its callers:
+// each shows the title detail modally and returns when it closes; the caller frees the list.
+class ListaTitulosReceber {
+public:
+    virtual ~ListaTitulosReceber() = default;
+    virtual void NovoTitulo(const NovoTituloReceber& titulo) = 0;
+    virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
 };
 
 }  // namespace velmo::telas

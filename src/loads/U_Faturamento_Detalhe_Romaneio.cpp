@@ -13,6 +13,9 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Itens.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -345,6 +348,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     // The screens of these buttons come with their own topics.
     for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar, b_PedidoCTe})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    Itens = new ItensSemLeitor(*this);
+    Frete = new FreteRomaneio(*this);
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -568,9 +573,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     } catch (const std::exception&) {
         vUtilizaLimiteCreditoRpl = 0;
     }
-    // The items without reader and the box import come with their own topics.
-    CheckBox1->setVisible(false);
-    if (!f.frete) b_ImportaPesos->setVisible(false);
+    Itens->AbreItens();
     abre(Q_Container, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     const QString paisEmpresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toString();
     if (!Q_Container->IsEmpty() || paisEmpresa == QLatin1String("5860")) {
@@ -585,7 +588,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     DBEditCarregamento->setVisible(csn);
     const bool selo = parametro("UTILIZA_SELO_FISCAL") == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label44, DBEdit16, DBEdit19, Label45, DBEdit20}) w->setVisible(selo);
-    // The credit-history update comes with the items without reader.
+    Itens->AtualizaHistCreditoCliente();
     lkTransportadora->Check();
     TabExpedicaoArmazem->SetTabVisible(false);
     if (f.Q_Parametros->Active() && f.Q_Parametros->FieldByName(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")).AsInteger() == 1 && comPesagem)
@@ -606,13 +609,15 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     Q_ModalidadePadrao->Open();
     if (vazio(campo("CODIGO_MODALIDADE_FRETE")) && !Q_ModalidadePadrao->IsEmpty())
         campo("CODIGO_MODALIDADE_FRETE").SetValue(Q_ModalidadePadrao->Fields(0).Value());
-    // No items-without-reader tab until its topic.
+    // The items-without-reader tabs show by the load's items.
     TabPedidoSemLeitor->SetTabVisible(false);
     TabPedidoSemLeitorDastrova->SetTabVisible(false);
+    Itens->MostraAba();
     TabSheet2->SetTabVisible(false);
     TabFreteAutomatico->SetTabVisible(false);
     tabRemessaFormacaoLote->SetTabVisible(false);
     tabRemessaContaOrdem->SetTabVisible(false);
+    if (f.frete) Frete->AoExibir();
     AjustaAlturaTela();
     if (tbsTransporte->TabVisible()) {
         abre(Q_TipoCarga, {});
@@ -623,11 +628,15 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         PreencheDadosTransporte();
         PageControl1->SetActivePage(tbsTransporte);
     }
+    if (TabPedidoSemLeitor->TabVisible()) PageControl1->SetActivePage(TabPedidoSemLeitor);
     HabilitaCamposNotasEmitidas();
     lkTransportadora->Check();
     if (DBEdit2->isEnabled() && DBEdit2->isVisibleTo(this)) SetActiveControl(DBEdit2);
     btnEncerrar->setEnabled(vazio(campo("DATA_FATURAMENTO")));
     AtualizaSituacaoEncerramento(campo("NUMERO_LACRE").AsString());
+    Itens->AtualizaEdicaoColunas();
+    // An open load's freight buttons follow the freight's own rules, not only the seal.
+    if (f.frete && vazio(campo("NUMERO_LACRE"))) Frete->HabilitaBotoesFrete();
     btnControlePallet->setVisible(campo("ATIVAR_CONTROLE_PALLET").AsInteger() == 1);
     QApplication::processEvents();
 }
@@ -782,12 +791,14 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* sender) {
             }
     }
     fat().grava_romaneio = true;
-    // Certificates, items and remittances come with their own topics.
+    Itens->AntesDeGravar();
+    // Certificates and remittances come with their own topics.
     TF_DetailGrid2::B_GravaClick(sender);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormClose(QObject* sender, CloseAction& action) {
     TF_DetailGrid2::FormClose(sender, action);
+    if (Itens->Q_Item_Pedido->Editing()) Itens->Q_Item_Pedido->Post();
     PLACA_VEICULO->SetEditMask(QString());
 }
 
@@ -814,6 +825,7 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*) {
     }
     Q_PesoBruto->Close();
     Q_PesoBruto->Open();
+    Frete->AoMudarPagina();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {
@@ -830,6 +842,7 @@ void RegistraDetalheRomaneio() {
                   [](Form* dono) { return Form::Create<TF_Faturamento_Detalhe_Romaneio>(dono); }, ModalRule::Modal, {}};
     def.Takes<velmo::telas::AlteraRegistro, TF_Faturamento_Detalhe_Romaneio>(&TF_Faturamento_Detalhe_Romaneio::EditaRegistro);
     ScreenRegistry::Register(std::move(def));
+    RegistraDialogosDetalheRomaneio();
 }
 
 }  // namespace loads

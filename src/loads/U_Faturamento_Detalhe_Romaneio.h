@@ -22,6 +22,9 @@ struct AlteraRegistro;
 
 namespace loads {
 
+class ItensSemLeitor;
+class FreteRomaneio;
+
 using platform::db::Query;
 using platform::ui::CheckBox;
 using platform::ui::DataSource;
@@ -65,6 +68,8 @@ public:
     Query *Q_Parametros, *Q_ParametrosExportacao, *Q_Funcionario, *Q_TIpoOperacaoTransportadora, *Q_Cliente, *Q_Container,
         *Q_PermissaoFuncionario, *Q_UF, *Q_ModalidadePadrao, *Q_TipoCarga, *Q_Pesagem, *Q_PesoBruto;
     DataSource *DS_UF, *DS_ModalidadePadrao, *DS_TIpoOperacaoTransportadora, *DS_TipoCarga;
+    // The items without reader, the credit box, closing the load and the box import.
+    ItensSemLeitor* Itens = nullptr;
 
     // ---- handlers ----
     void FormShow(QObject* sender) override;
@@ -105,8 +110,12 @@ public:
     QVariant vUtilizaReplicacaoDados;
     bool vReterICMSFrete = false;
     int paginaLembrada = 0;
+    // The freight of the load (its tab, grids and buttons).
+    FreteRomaneio* Frete = nullptr;
 
 private:
+    friend class ItensSemLeitor;
+    friend class FreteRomaneio;
     billing::TF_Faturamento& fat() const;
     platform::db::DataSet& rom() const;
     platform::db::Field& campo(const char* nome) const;

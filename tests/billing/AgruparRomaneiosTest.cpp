@@ -339,7 +339,7 @@ protected:
     }
     std::string notas() {
         return db().scalar("SELECT string_agg(sequencial_nota_saida || ':' || sequencial_romaneio, ' ' ORDER BY sequencial_nota_saida) "
-                           "FROM velmo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 1124 AND 1129")
+                           "FROM velmo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 1124 AND 1128")
             .toString()
             .toStdString();
     }

@@ -117,15 +117,19 @@ TEST_F(DetalheTela, ShowFollowsTheLoadItsCustomersAndTheSettings) {
              EXPECT_TRUE(t.Panel5->isVisibleTo(&t));
              EXPECT_EQ(t.NUMERO_CONTAINER->Text(), QStringLiteral("MSKU1234565"));
          }},
-        {"the carrier's manifest settings show the transport tab", demo::RomaneioApto, [](auto&) {},
+        {"the carrier's manifest settings show the transport tab (no bulk items)", demo::RomaneioApto,
+         [](auto& d) { d.sql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (101, 102, 103)"); },
          [](TF_Faturamento_Detalhe_Romaneio& t) {
              EXPECT_TRUE(t.tbsTransporte->TabVisible());
              EXPECT_TRUE(t.PageControl1->isVisibleTo(&t));
              EXPECT_EQ(t.PageControl1->ActivePage(), t.tbsTransporte);
              EXPECT_EQ(t.height(), 770);
          }},
-        {"a carrier without them hides it", demo::RomaneioApto,
-         [](auto& d) { d.sql("UPDATE velmo_ven.transportadora SET gera_mdfe_automatico = 0 WHERE sequencial_transportadora = 1"); },
+        {"a carrier without them hides it (no bulk items)", demo::RomaneioApto,
+         [](auto& d) {
+             d.sql("UPDATE velmo_ven.transportadora SET gera_mdfe_automatico = 0 WHERE sequencial_transportadora = 1");
+             d.sql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (101, 102, 103)");
+         },
          [](TF_Faturamento_Detalhe_Romaneio& t) {
              EXPECT_FALSE(t.tbsTransporte->TabVisible());
              EXPECT_FALSE(t.PageControl1->isVisibleTo(&t));
@@ -168,7 +172,7 @@ TEST_F(DetalheTela, ShowFollowsTheLoadItsCustomersAndTheSettings) {
              EXPECT_FALSE(t.DBEditGanchos->isEnabled());
              EXPECT_TRUE(t.DBEdit5->isEnabled());
          }},
-        {"the later topics' tabs stay hidden", demo::RomaneioApto, [](auto&) {},
+        {"the later topics' tabs stay hidden (no bulk items)", demo::RomaneioApto, [](auto& d) { d.sql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (101, 102, 103)"); },
          [](TF_Faturamento_Detalhe_Romaneio& t) {
              for (TabSheet* a : {t.TabPedidoSemLeitor, t.TabPedidoSemLeitorDastrova, t.TabSheet2, t.TabSheet3, t.TabFreteAutomatico,
                                  t.TabExpedicaoArmazem, t.tabRemessaFormacaoLote, t.tabRemessaContaOrdem})
@@ -488,7 +492,8 @@ TEST_F(DetalheTela, FreightActionOpensTheDetailInFreightModeAndSetsTheBillingBut
             EXPECT_TRUE(t.TBS_frete->TabVisible());
             EXPECT_FALSE(t.GroupBox4->isVisibleTo(&t));
             sql(c.itens);
-            t.B_Sair->Press();
+            // Without a freight rate the load's freight is set to 0 at show: leaving asks.
+            sai(script, t);
         });
         f.PressKey(Qt::Key_T, Qt::ControlModifier);
         EXPECT_TRUE(script.Done());

@@ -52,8 +52,8 @@ TEST(WsMdfe, TheTablesHaveTheServiceCountsAndShareTheNfeContracts) {
     EXPECT_EQ(classNames, 94u);
     EXPECT_EQ(arrays.size(), 17u);
     EXPECT_EQ(enums.size(), 32u);
-    wcf::Counts n;
-    for (const ClassDef* c : types) n += wcf::checkClass(*c);
+    wcf_tables::Counts n;
+    for (const ClassDef* c : types) n += wcf_tables::checkClass(*c);
     EXPECT_EQ(n.properties, 453u);
     EXPECT_EQ(n.nillableValues, 19u);
     EXPECT_EQ(n.arrayMembers, 21u);
@@ -74,7 +74,7 @@ TEST(WsMdfe, TheTablesHaveTheServiceCountsAndShareTheNfeContracts) {
     EXPECT_STREQ(intf.ns, "http://tempuri.org/");
     EXPECT_STREQ(intf.operations.begin()[1].name, "BuscarMDFesPorCarga");
     EXPECT_STREQ(intf.operations.begin()[10].name, "AtualizarSituacaoMDFeAquaviario");
-    wcf::checkInterface(m, intf, QString::fromUtf8(kMdfeAction), mdfeUri("SGT.WebService"));
+    wcf_tables::checkOperations(m, intf, kMdfeAction, mdfeUri("SGT.WebService"));
     const std::map<std::string, std::string> contentNs = {
         {"tipoDocumentoRetorno", mdfeUri("Dominio.ObjetosDeValor.Embarcador.Enumeradores")},
         {"statusMDFe", mdfeUri("Dominio.Enumeradores")},
@@ -94,7 +94,7 @@ TEST(WsMdfe, TheTablesHaveTheServiceCountsAndShareTheNfeContracts) {
 
 TEST(WsMdfe, TheFactoryUsesTheDefaultOrTheGivenAddressAndNeverFreesTheCallersObject) {
     Ajuste host("VELMO_SERVICO_NFE", "https://tms.frigorifico.com.br");
-    wcf::checkFactory([](bool useWSDL, const QString& addr) { return mdfe::GetIMDFe(useWSDL, addr); }, {
+    wcf_tables::checkFactory([](bool useWSDL, const QString& addr) { return mdfe::GetIMDFe(useWSDL, addr); }, {
         {"default service address", false, {}, "https://tms.frigorifico.com.br/SGT.WebService/MDFe.svc", {}, {}, {}},
         {"default description address", true, {}, {}, "https://tms.frigorifico.com.br/SGT.WebService/MDFe.svc?wsdl", "MDFe", "BasicHttpBinding_IMDFe"},
         {"given address", false, "https://integra.tms.com.br/SGT.WebService/MDFe.svc", "https://integra.tms.com.br/SGT.WebService/MDFe.svc", {}, {}, {}},

@@ -32,32 +32,7 @@ const Operation& op(const char* name) {
 
 Registry& reg() { return Registry::instance(); }
 
-// Every member set, nested classes down to `depth` levels, arrays with one item (strings two).
-Message filled(const char* cls, int depth);
-
-Value sample(const Member& m, int depth) {
-    switch (m.kind) {
-    case Kind::String: return QString::fromUtf8(m.name) + QStringLiteral(" ç");
-    case Kind::Int: return int(std::strlen(m.name));
-    case Kind::Boolean: return true;
-    case Kind::Decimal: return rtl::Decimal::fromString(QStringLiteral("1234.5678"));
-    case Kind::DateTime: return XsDateTime::fromString(u"2026-12-17T06:40:00-03:00");
-    case Kind::Enum: return EnumValue{int(reg().enumeration(soap::wsnfe::module(), m.type).values.size()) - 1};
-    case Kind::Class: return depth > 0 ? filled(m.type, depth - 1) : newMessage(m.type);
-    case Kind::Array: {
-        const ArrayDef& a = reg().array(soap::wsnfe::module(), m.type);
-        if (a.itemKind == Kind::String) return Array{QStringLiteral("11222333000181"), QStringLiteral("")};
-        return depth > 0 ? Array{filled(a.itemType, depth - 1)} : Array{};
-    }
-    default: throw std::logic_error("no sample");
-    }
-}
-
-Message filled(const char* cls, int depth) {
-    Message msg = newMessage(cls);
-    for (const Member& m : msg.cls().members) msg.set(QString::fromUtf8(m.name), sample(m, depth));
-    return msg;
-}
+Message filled(const char* cls, int depth) { return wcf_tables::filled(soap::wsnfe::module(), cls, depth); }
 
 std::vector<Value> roundTrip(const char* operation, const std::vector<Value>& args) {
     const QByteArray xml = writeRequest(soap::wsnfe::module(), INFeDef(), op(operation), args);
@@ -87,20 +62,10 @@ TEST(WsNfe, TheTablesHaveTheServiceCountsOrderAndNames) {
     EXPECT_EQ(m.arrays.size(), 30u);
     EXPECT_EQ(m.enums.size(), 50u);
     EXPECT_EQ(m.aliases.size(), 87u);
-    wcf::Counts n;
-    std::set<std::string> typeNames;
-    for (const ClassDef& c : m.classes) {
-        typeNames.insert(c.name);
-        n += wcf::checkClass(c);
-    }
+    const wcf_tables::Counts n = wcf_tables::checkClasses(m);
     EXPECT_EQ(n.properties, 904u);
     EXPECT_EQ(n.nillableValues, 25u);
     EXPECT_EQ(n.arrayMembers, 32u);
-    for (const Alias& a : m.aliases) {
-        SCOPED_TRACE(a.name);
-        EXPECT_EQ(reg().find(m, a.name).cls, &reg().cls(m, a.target));
-        EXPECT_EQ(typeNames.count(a.name), 0u);
-    }
     // The ten result envelopes and five pages.
     EXPECT_EQ(std::count_if(m.classes.begin(), m.classes.end(), [](const ClassDef& c) { return c.ns == uri("SGT.WebService"); }), 15);
     std::map<std::string, int> enumsByNs;
@@ -114,16 +79,8 @@ TEST(WsNfe, TheTablesHaveTheServiceCountsOrderAndNames) {
     EXPECT_STREQ(intf.ns, "http://tempuri.org/");
     EXPECT_STREQ(intf.operations.begin()[0].name, "BuscarNotasFiscaisVinculadas");
     EXPECT_STREQ(intf.operations.begin()[33].name, "VincularNotaFiscal");
-    wcf::checkInterface(m, intf, QString::fromUtf8(kNfeAction), uri("SGT.WebService"));
-    for (const Operation& o : intf.operations) {
-        SCOPED_TRACE(o.name);
-        for (const Param& p : o.params) {
-            const bool nillable = p.kind == Kind::String || p.kind == Kind::DateTime || p.kind == Kind::Class ||
-                                  (p.kind == Kind::Array && std::strcmp(p.type, "StreamBody") != 0);
-            EXPECT_EQ(bool(p.flags & Nillable), nillable) << p.name;
-            if (p.kind != Kind::Class && p.kind != Kind::Array) { EXPECT_EQ(p.ns, nullptr) << p.name; }
-        }
-    }
+    wcf_tables::checkOperations(m, intf, kNfeAction, uri("SGT.WebService"));
+    wcf_tables::checkNillableParams(intf);
     const Operation& coleta = op("EnvioNFeColeta");
     EXPECT_STREQ(coleta.params.begin()[3].ns, "http://schemas.microsoft.com/2003/10/Serialization/Arrays");
     EXPECT_STREQ(coleta.params.begin()[3].itemName, "string");
@@ -148,7 +105,7 @@ TEST(WsNfe, OneXmlNameInTwoNamespacesReadsAsTheTypeOfItsNamespace) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.clr) + " " + k.xmlName);
-        const TypeRef byXml = reg().findXml(qstr(uri(k.clr)), QString::fromUtf8(k.xmlName));
+        const TypeRef byXml = reg().findXml(m, qstr(uri(k.clr)), QString::fromUtf8(k.xmlName));
         const TypeRef byName = reg().find(m, k.type);
         ASSERT_TRUE(byXml);
         EXPECT_EQ(byXml.cls, byName.cls);
@@ -166,7 +123,7 @@ TEST(WsNfe, OneXmlNameInTwoNamespacesReadsAsTheTypeOfItsNamespace) {
 
 TEST(WsNfe, TheFactoryUsesTheDefaultOrTheGivenAddressAndNeverFreesTheCallersObject) {
     Ajuste host("VELMO_SERVICO_NFE", "https://tms.frigorifico.com.br/");
-    wcf::checkFactory([](bool useWSDL, const QString& addr) { return GetINFe(useWSDL, addr); }, {
+    wcf_tables::checkFactory([](bool useWSDL, const QString& addr) { return GetINFe(useWSDL, addr); }, {
         {"default service address", false, {}, "https://tms.frigorifico.com.br/SGT.WebService/NFe.svc", {}, {}, {}},
         {"default description address", true, {}, {}, "https://tms.frigorifico.com.br/SGT.WebService/NFe.svc?wsdl", "NFe", "BasicHttpBinding_INFe"},
         {"given address", false, "http://10.0.0.7:8080/SGT.WebService//NFe.svc", "http://10.0.0.7:8080/SGT.WebService//NFe.svc", {}, {}, {}},

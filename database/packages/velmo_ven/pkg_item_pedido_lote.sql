@@ -12,3 +12,19 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
     FROM velmo_ven.item_pedido_lote l
    WHERE l.sequencial_item_pedido = p_sequencial_item_pedido
 $$;
+
+-- Brings an order item's shipped quantities up to date from its box rows; an item without box
+-- rows keeps what it has.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_item_pedido_lote__atualiza_item_pedido(p_sequencial_item_pedido numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_ven.item_pedido i
+     SET quantidade_expedido = l.quantidade, quantidade_faturar = l.quantidade,
+         quantidade_peso = l.peso, quantidade_peso_bruto = l.peso + l.embalagem
+    FROM (SELECT sum(COALESCE(x.quantidade, 0)) quantidade, sum(COALESCE(x.peso, 0)) peso,
+                 sum(COALESCE(x.peso_embalagem, 0)) embalagem
+            FROM velmo_ven.item_pedido_lote x
+           WHERE x.sequencial_item_pedido = p_sequencial_item_pedido
+          HAVING count(*) > 0) l
+   WHERE i.sequencial_item_pedido = p_sequencial_item_pedido;
+END $$;

@@ -610,3 +610,58 @@ BEGIN
      AND COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio
      AND pe.situacao = 'F';
 END $$;
+
+-- Weights of a note after its items changed: net = each item's weighings, or its own weight when
+-- it has none; gross = net plus the packaging of each unit. The caller commits.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__calcula_peso_b(p_sequencial_nota_saida numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_mat.nota_saida ns
+     SET peso_liquido = t.liquido,
+         peso_bruto = t.liquido + t.embalagem
+    FROM (SELECT COALESCE(sum(COALESCE(l.peso, i.peso, 0)), 0) liquido,
+                 COALESCE(sum(COALESCE(i.quantidade, 0) * COALESCE(pr.peso_embalagem, 0)), 0) embalagem
+            FROM velmo_ven.item_saida_produto i
+            JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+            LEFT JOIN (SELECT lo.id_item_saida_produto, sum(lo.peso) peso
+                         FROM velmo_ven.item_saida_produto_lote lo
+                        GROUP BY lo.id_item_saida_produto) l ON l.id_item_saida_produto = i.id_item_saida_produto
+           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida) t
+   WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota fiscal % não encontrada!', p_sequencial_nota_saida;
+  END IF;
+END $$;
+
+-- The receivable title of a note that has none: its whole value, due on its issue date, with
+-- the agent, collection species and payment condition given (the condition is kept on the note
+-- too). A note with titles, or without value, is refused. The caller commits.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__gera_titulo(p_sequencial_nota_saida numeric,
+    p_agente numeric, p_especie numeric, p_condicao numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  n       record;
+  v_title numeric;
+BEGIN
+  SELECT * INTO n FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota fiscal % não encontrada!', p_sequencial_nota_saida;
+  END IF;
+  IF EXISTS (SELECT 1 FROM velmo_fin.relacionamento_titulo_receber r
+              WHERE r.sequencial_nota_saida = p_sequencial_nota_saida) THEN
+    RAISE EXCEPTION 'A nota % já possui títulos!', n.nota_saida;
+  END IF;
+  IF COALESCE(n.valor_total, 0) <= 0 THEN
+    RAISE EXCEPTION 'A nota % não tem valor a receber!', n.nota_saida;
+  END IF;
+  v_title := nextval('velmo_fin.sq_titulo_receber');
+  INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
+         codigo_cliente, id_especie_cobranca, codigo_representante, sequencial_condicao_pagamento,
+         data_emissao, data_vencimento, valor)
+  VALUES (v_title, n.nota_saida || '-1', 1, n.codigo_empresa, n.codigo_cliente, p_especie, p_agente, p_condicao,
+          n.data_emissao, n.data_emissao, n.valor_total);
+  INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  VALUES (v_title, p_sequencial_nota_saida, NULLIF(n.sequencial_pedido, 0));
+  UPDATE velmo_mat.nota_saida SET sequencial_condicao_pagamento = p_condicao
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+END $$;

@@ -7,7 +7,7 @@ namespace platform::net::soap {
 namespace {
 
 QString nameKey(const Module& m, const char* name) { return QString::fromUtf8(m.name) + u'\n' + QString::fromUtf8(name); }
-QString xmlKey(const QString& ns, const QString& xml) { return ns + u'\n' + xml; }
+QString xmlKey(const Module& m, const QString& ns, const QString& xml) { return QString::fromUtf8(m.name) + u'\n' + ns + u'\n' + xml; }
 
 [[noreturn]] void tableFault(const Module& m, const QString& what) {
     throw std::logic_error(("SOAP module " + QString::fromUtf8(m.name) + ": " + what).toStdString());
@@ -35,8 +35,8 @@ void Registry::add(const Module& m) {
         if (!name || !*name || !xmlName || !*xmlName || !ns) tableFault(m, "a type without name or namespace");
         if (names.contains(nameKey(m, name))) tableFault(m, "type " + QString::fromUtf8(name) + " declared twice");
         names.insert(nameKey(m, name), ref);
-        const QString xk = xmlKey(QString::fromUtf8(ns), QString::fromUtf8(xmlName));
-        if (xmls.contains(xk) || byXml_.contains(xk))
+        const QString xk = xmlKey(m, QString::fromUtf8(ns), QString::fromUtf8(xmlName));
+        if (xmls.contains(xk))
             tableFault(m, "XML name " + QString::fromUtf8(xmlName) + " in " + QString::fromUtf8(ns) + " declared twice");
         xmls.insert(xk, ref);
     };
@@ -95,7 +95,9 @@ TypeRef Registry::find(const Module& module, const char* programName) const {
     return byName_.value(nameKey(module, programName));
 }
 
-TypeRef Registry::findXml(const QString& ns, const QString& xmlName) const { return byXml_.value(xmlKey(ns, xmlName)); }
+TypeRef Registry::findXml(const Module& module, const QString& ns, const QString& xmlName) const {
+    return byXml_.value(xmlKey(module, ns, xmlName));
+}
 
 const ClassDef& Registry::cls(const Module& module, const char* programName) const {
     const TypeRef r = find(module, programName);

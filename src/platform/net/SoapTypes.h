@@ -1,8 +1,9 @@
 #pragma once
 // The type tables of the SOAP services. Each service module declares its classes, arrays,
 // enumerations and interfaces once, as constant tables; the registry checks them when the
-// module is first used and finds a type by module and program name (writing) or by namespace
-// and XML name (reading). One XML name in two namespaces is two types.
+// module is first used and finds a type by module and program name (writing) or by module,
+// namespace and XML name (reading). One XML name in two namespaces is two types; two modules
+// of one service may each declare the same XML name in the same namespace.
 #include <QHash>
 #include <QString>
 
@@ -139,7 +140,7 @@ public:
     bool contains(const Module& module) const;
 
     TypeRef find(const Module& module, const char* programName) const;
-    TypeRef findXml(const QString& ns, const QString& xmlName) const;
+    TypeRef findXml(const Module& module, const QString& ns, const QString& xmlName) const;
     const ClassDef& cls(const Module& module, const char* programName) const;
     const ArrayDef& array(const Module& module, const char* programName) const;
     const EnumDef& enumeration(const Module& module, const char* programName) const;
@@ -151,7 +152,7 @@ private:
     QHash<const void*, const Module*> owner_;
     std::vector<const Module*> modules_;
     QHash<QString, TypeRef> byName_;  // module name + '\n' + program name
-    QHash<QString, TypeRef> byXml_;   // namespace + '\n' + XML name
+    QHash<QString, TypeRef> byXml_;   // module name + '\n' + namespace + '\n' + XML name
 };
 
 // The module once added to the registry, for the module's own first use.

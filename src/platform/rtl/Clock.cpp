@@ -1,5 +1,7 @@
 #include "platform/rtl/Clock.h"
 
+#include <QThread>
+
 #include <mutex>
 
 namespace rtl {
@@ -22,6 +24,18 @@ QDateTime Now() {
     std::lock_guard<std::mutex> g(s.m);
     if (s.fixed) return s.moment;
     return QDateTime::currentDateTime().addSecs(s.offset);
+}
+
+void Sleep(int milliseconds) {
+    auto& s = clockState();
+    {
+        std::lock_guard<std::mutex> g(s.m);
+        if (s.fixed) {
+            s.moment = s.moment.addMSecs(milliseconds);
+            return;
+        }
+    }
+    QThread::msleep(unsigned(milliseconds));
 }
 
 void SetNowFixed(const QDateTime& moment) {

@@ -8,6 +8,9 @@ namespace rtl {
 // The local date and time (to the second's fraction the system gives).
 QDateTime Now();
 
+// Waits that long; under a fixed clock the moment moves on instead, so tests never wait.
+void Sleep(int milliseconds);
+
 // Test hooks: a fixed moment, or the real clock moved by an offset; ResetNow goes back to the
 // real clock.
 void SetNowFixed(const QDateTime& moment);

@@ -33,4 +33,10 @@ public:
     using Exception::Exception;
 };
 
+// A read or write of a file that failed, or of one not open for it.
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace rtl

@@ -472,12 +472,18 @@ bool Grid::commitCell(int record, int col, const QString& text) {
             }
             value = code;
         }
+        QString texto = text;
         if (OnValidate) {
             QString error;
+            const QVariant digitado = value;
             OnValidate(*this, GridCell{.Record = record, .Column = col, .Editable = true}, value, error);
             if (!error.isEmpty()) {
                 MessageDlg(error, MsgDlgType::mtError, mbOK);
                 return;
+            }
+            if (value != digitado) {
+                texto = value.toString();
+                if (c.Decimals >= 0) numeric = TypedNumber(texto);
             }
         }
         ds->SetRecNo(record + 1);
@@ -489,7 +495,7 @@ bool Grid::commitCell(int record, int col, const QString& text) {
         } else if (c.Lookup && !value.isNull()) {
             f.SetValue(value);
         } else {
-            f.SetAsString(text);
+            f.SetAsString(texto);
         }
         ds->Post();
         ok = true;
@@ -575,6 +581,10 @@ void Grid::SetHeaderLines(int lines) {
 void Grid::SetMultiSelect(bool on) {
     view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     picked_.clear();
+}
+
+void Grid::SelectAll() {
+    if (view_->selectionMode() == QAbstractItemView::ExtendedSelection) view_->selectAll();
 }
 
 std::vector<int> Grid::SelectedRecords() const {

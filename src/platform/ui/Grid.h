@@ -148,7 +148,8 @@ public:
 
     // Editing in place. A typed value goes through OnValidate first: a non-empty error refuses
     // it with that text, keeping the old value and posting nothing; else the row posts at once.
-    std::function<void(Grid&, const GridCell&, const QVariant& value, QString& error)> OnValidate;
+    // A check may replace the typed value: the cell then takes the value it left.
+    std::function<void(Grid&, const GridCell&, QVariant& value, QString& error)> OnValidate;
     void SetColumnEditing(int col, bool on);
     bool ColumnEditable(int col) const;
     // The user's typing into a cell and Enter; false when refused.
@@ -182,6 +183,8 @@ public:
     // Ctrl and Shift pick several rows; the records come in the order the user picked them.
     void SetMultiSelect(bool on);
     std::vector<int> SelectedRecords() const;
+    // Picks every shown row, in view order (multi-selection only).
+    void SelectAll();
 
     // The user's filter of a column: only rows whose value's text is one of these are shown.
     void SetColumnFilter(const QString& column, const QStringList& texts);

@@ -68,7 +68,8 @@ bool ScreenRegistry::open(const QString& name, Form* owner, const std::type_info
         if (screen) screen->Free();
     });
     if (takeIntent) takeIntent(*screen, intent);
-    screen->ShowModal();
+    if (rule == ModalRule::Hidden) return true;
+    if (screen) screen->ShowModal();
     return true;
 }
 

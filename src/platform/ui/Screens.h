@@ -19,6 +19,7 @@ extern const char kTelaNaoDisponivel[];
 enum class ModalRule {
     Modal,     // shown modally and freed when it closes (also on error)
     Modeless,  // shown and left open
+    Hidden,    // never shown: its intent does the work; freed afterwards (also on error)
 };
 
 struct ScreenDef {

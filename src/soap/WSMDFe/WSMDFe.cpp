@@ -1,5 +1,6 @@
 #include "soap/WSMDFe/WSMDFe.h"
 
+#include "soap/SGT/SGT.h"
 #include "soap/WSMDFe/WSMDFeTables.h"
 
 namespace soap::wsmdfe {
@@ -9,12 +10,13 @@ using namespace platform::net::soap;
 namespace {
 
 const Module& registered() {
-    static const std::string action = wsnfe::uris().serviceNs + "IMDFe/%operationName%";
-    static const Module& m = added(tables(wsnfe::uris(), action.c_str(), wsnfe::module()));
+    // The tables point into the URIs: both live as long as the process.
+    static const sgt::Uris u = sgt::uris("IMDFe", wsnfe::kContracts, wsnfe::kContractCount);
+    static const Module& m = added(tables(u, wsnfe::module()));
     return m;
 }
 
-QString defaultAddress(bool useWSDL) { return wsnfe::serviceAddress("MDFe.svc", QStringLiteral("de MDF-e da gestão de transportes"), useWSDL); }
+QString defaultAddress(bool useWSDL) { return sgt::address("MDFe.svc", QStringLiteral("de MDF-e da gestão de transportes"), useWSDL); }
 
 }  // namespace
 
@@ -52,7 +54,7 @@ IMDFe::IMDFe(bool useWSDL, const QString& addr, HttpRio* rio)
 RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2 IMDFe::BuscarMDFesPorCarga(qint32 protocoloIntegracaoCarga, TipoDocumentoRetorno tipoDocumentoRetorno,
                                                                      qint32 inicio, qint32 limite) {
     const Value r = call("BuscarMDFesPorCarga", {protocoloIntegracaoCarga, EnumValue{int(tipoDocumentoRetorno)}, inicio, limite});
-    return {{wsnfe::envelopeOf(r, module_, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2")}};
+    return {{sgt::envelopeOf(r, Registry::instance().cls(module_, "RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2"))}};
 }
 
 std::unique_ptr<IMDFe> GetIMDFe(bool UseWSDL, const QString& Addr, HttpRio* HTTPRIO) {

@@ -2,7 +2,7 @@
 // Client of the transport-management MDF-e service "MDFe" (SOAP 1.1, document/literal): the
 // interface IMDFe with its 11 operations, all callable through Proxy::call with the generic
 // messages; typed only what the freight integration reads of BuscarMDFesPorCarga. Host and
-// namespaces are those of the NF-e service (soap/WSNFe/WSNFe.h), which shares its contracts.
+// namespaces are the transport-management service's (soap/SGT/SGT.h); most contracts are the NF-e module's.
 #include <QString>
 
 #include <memory>
@@ -50,7 +50,7 @@ struct MDFe2 {
     QString PDF() const;  // the manifest's PDF as base64 text
 };
 
-struct RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2 : wsnfe::Retorno {
+struct RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2 : sgt::Envelope {
     qint32 NumeroTotalDeRegistro() const;  // of the page in Objeto
     std::vector<MDFe2> Itens() const;
 };

@@ -7,7 +7,7 @@ namespace soap::wsmdfe {
 using namespace platform::net::soap;
 using namespace soap::wsnfe;
 
-const Module& tables(const Uris& u, const char* action, const Module& nfe) {
+const Module& tables(const Uris& u, const Module& nfe) {
     static const Module m{
         "WSMDFe",
         {
@@ -93,7 +93,7 @@ const Module& tables(const Uris& u, const char* action, const Module& nfe) {
             {"StatusMDFe", "StatusMDFe", u.dc(Enumeradores), {"Todos", "EmDigitacao", "Pendente", "Enviado", "Autorizado", "EmEncerramento", "Encerrado", "EmCancelamento", "Cancelado", "Rejeicao", "EmitidoContingencia", "AguardandoCompraValePedagio", "EventoInclusaoMotoristaEnviado"}},
         },
         {
-            {"IMDFe", u.service(), action, Style::Document, Version::Soap11,
+            {"IMDFe", u.service(), u.action(), Style::Document, Version::Soap11,
              {
                  {"BuscarMDFes",
                   {{"protocoloIntegracaoCarga", Kind::Int, nullptr, Optional}, {"tipoDocumentoRetorno", Kind::Enum, "TipoDocumentoRetorno", Optional, u.dc(EmbarcadorEnumeradores)}, {"inicio", Kind::Int, nullptr, Optional}, {"limite", Kind::Int, nullptr, Optional}},

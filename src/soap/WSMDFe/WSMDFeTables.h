@@ -8,8 +8,8 @@
 
 namespace soap::wsmdfe {
 
-// Built on the first call, on the NF-e module (already added) and its URIs; `action` is the
-// service namespace followed by "IMDFe/%operationName%".
-const platform::net::soap::Module& tables(const wsnfe::Uris& u, const char* action, const platform::net::soap::Module& nfe);
+// Built on the first call, on the NF-e module (already added) and URIs of the NF-e contracts for
+// the interface IMDFe.
+const platform::net::soap::Module& tables(const wsnfe::Uris& u, const platform::net::soap::Module& nfe);
 
 }  // namespace soap::wsmdfe

@@ -2,7 +2,7 @@
 // Client of the transport-management NF-e service "NFe" (SOAP 1.1, document/literal): the
 // interface INFe with its 34 operations, all callable through Proxy::call with the generic
 // messages; typed only what the freight integration builds and reads. The host is the setting
-// VELMO_SERVICO_NFE (an https base address, shared with the MDF-e service); the namespace URIs are the settings
+// VELMO_SERVICO_NFE (an https base address, shared with the CT-e and MDF-e services); the namespace URIs are the settings
 // VELMO_NFE_NAMESPACE, VELMO_NFE_CONTRATOS, VELMO_NFE_MENSAGEM and VELMO_NFE_ARRAYS, read once
 // when the module is first used, with the service framework's published values when unset.
 #include <QByteArray>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/net/SoapClient.h"
+#include "soap/SGT/SGT.h"
 
 namespace soap::wsnfe {
 
@@ -28,29 +29,18 @@ Message Protocolos4(qint32 protocoloIntegracaoCarga, qint32 protocoloIntegracaoP
 // The token of an uploaded NF-e XML, of a billing note; AverbacaoNF unset.
 Message TokenNF2(const QString& token);
 
-// What every result envelope of the service holds besides its payload `Objeto`; an answer
-// without its result element gives an envelope with every member unset.
-struct Retorno {
-    Message envelope;
-    qint32 CodigoMensagem() const;
-    QString DataRetorno() const;
-    QString Mensagem() const;
-    bool Status() const;
-};
-// The envelope of a call's result: the one read, or a new one of the class when none came.
-Message envelopeOf(const platform::net::soap::Value& result, const platform::net::soap::Module& module, const char* className);
-
 // The result envelopes the library reads.
-struct RetornoOfstring2 : Retorno {
+struct RetornoOfstring2 : sgt::Envelope {
     QString Objeto() const;
 };
-struct RetornoOfboolean2 : Retorno {
+struct RetornoOfboolean2 : sgt::Envelope {
     bool Objeto() const;
 };
 
 class INFe : public platform::net::soap::Proxy {
 public:
-    // Both raise SoapFault for a fault of the service and NetError for every other failure.
+    // Both raise SoapFault for a fault of the service and NetError for every other failure;
+    // an answer without its result element gives an envelope with every member unset.
     RetornoOfstring2 EnviarArquivoXMLNFe(const QByteArray& arquivo);
     RetornoOfboolean2 IntegrarNotasFiscais(const Message& protocolo, const std::vector<Message>& TokensXMLNotasFiscais);
 
@@ -58,10 +48,6 @@ private:
     friend std::unique_ptr<INFe> GetINFe(bool, const QString&, HttpRio*);
     INFe(bool useWSDL, const QString& addr, HttpRio* rio);
 };
-
-// The address of one of the service's files ("NFe.svc") on the configured host, with UseWSDL
-// its description address; NetError naming `service` when the host is not configured or not https.
-QString serviceAddress(const char* file, const QString& service, bool useWSDL);
 
 // An empty Addr gives the service address on the configured host, or with UseWSDL its
 // description address ("?wsdl"), the service "NFe" and the port "BasicHttpBinding_INFe";

@@ -149,10 +149,10 @@ TEST(SoapEnvelope, ReferencesThatMultiplyValuesAreRefused) {
 
 TEST(SoapRegistry, OneXmlNameInTwoNamespacesIsTwoTypesAndFaultyTablesAreRefused) {
     const Module& m = soapteste::registrado();
-    EXPECT_EQ(Registry::instance().findXml(soapteste::B, "Titular").cls, &cls("Titular"));
-    EXPECT_EQ(Registry::instance().findXml(soapteste::A, "Titular").cls, &cls("Titular2"));
-    EXPECT_EQ(Registry::instance().findXml(soapteste::A, "TipoConta").enumeration, &Registry::instance().enumeration(m, "TipoConta"));
-    EXPECT_FALSE(Registry::instance().findXml(soapteste::B, "Conta"));
+    EXPECT_EQ(Registry::instance().findXml(m, soapteste::B, "Titular").cls, &cls("Titular"));
+    EXPECT_EQ(Registry::instance().findXml(m, soapteste::A, "Titular").cls, &cls("Titular2"));
+    EXPECT_EQ(Registry::instance().findXml(m, soapteste::A, "TipoConta").enumeration, &Registry::instance().enumeration(m, "TipoConta"));
+    EXPECT_FALSE(Registry::instance().findXml(m, soapteste::B, "Conta"));
 
     static const Module unknownType{"ruim1", {{"X", "X", "urn:ruim", {{"y", Kind::Class, "Nenhuma"}}}}, {}, {}, {}};
     static const Module twice{"ruim2", {{"X", "X", "urn:ruim", {}}, {"Y", "X", "urn:ruim", {}}}, {}, {}, {}};
@@ -167,6 +167,13 @@ TEST(SoapRegistry, OneXmlNameInTwoNamespacesIsTwoTypesAndFaultyTablesAreRefused)
         EXPECT_THROW(Registry::instance().add(*bad), std::logic_error);
         EXPECT_FALSE(Registry::instance().contains(*bad));
     }
+    // Two modules of one service declare the same XML name in the same namespace: each reads its own.
+    static const Module um{"comum1", {{"X1", "X", "urn:comum", {}}}, {}, {}, {}};
+    static const Module dois{"comum2", {{"X2", "X", "urn:comum", {{"y", Kind::Int}}}}, {}, {}, {}};
+    Registry::instance().add(um);
+    Registry::instance().add(dois);
+    EXPECT_EQ(Registry::instance().findXml(um, "urn:comum", "X").cls, &Registry::instance().cls(um, "X1"));
+    EXPECT_EQ(Registry::instance().findXml(dois, "urn:comum", "X").cls, &Registry::instance().cls(dois, "X2"));
     // A module naming another's type: the same type, still of the module that declared it.
     static const Module importer{"importa", {}, {}, {}, {}, {{"Dono", "Titular2", &m}}};
     Registry::instance().add(importer);
@@ -244,7 +251,7 @@ TEST(SoapRegistry, AnAliasFindsItsClassAndAByteArrayGoesAsOneBase64Text) {
                           {{"Arquivo", "Arquivo2"}}};
     Registry::instance().add(m);
     EXPECT_EQ(Registry::instance().find(m, "Arquivo").cls, &Registry::instance().cls(m, "Arquivo2"));
-    EXPECT_EQ(Registry::instance().findXml("urn:velmo:teste:arquivo", "Arquivo").cls, &Registry::instance().cls(m, "Arquivo2"));
+    EXPECT_EQ(Registry::instance().findXml(m, "urn:velmo:teste:arquivo", "Arquivo").cls, &Registry::instance().cls(m, "Arquivo2"));
     const QByteArray bytes("\x00\xff<nfe/>&", 9);
     Message arquivo(Registry::instance().cls(m, "Arquivo"));
     arquivo.set(u"Dados", bytes).set(u"Nome", "nota.xml");

@@ -1,0 +1,143 @@
+// Opens orders of 1, 20 and 200 items of a load on the order detail as the expedition tab's
+// order edit does, on the demo data, and prints the statements and the time of one opening
+// beside the narrowed order query run bare: the statements should not grow with the items.
+// Needs the test cluster (scripts/pg start test) and its template database.
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchDb.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Datamodule_Library.h"
+#include "frame/U_Telas.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "orders/digitacao/U_DigitacaoPedido.h"
+#include "orders/digitacao/U_DigitacaoPedido_Registro_SQL.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char kQuem[] = "order_edit";
+
+// Orders 99501, 99502 and 99503 of company 3 with 1, 20 and 200 items, copied from demo order
+// 205 and its first item; the session user is an employee who sees every order.
+const char kPedidos[] = R"SQL(
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_pedidos, alterar_pedidos)
+VALUES (99501, upper(session_user), 'Bench', 1, 1) ON CONFLICT DO NOTHING;
+CREATE TEMP TABLE p AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido = 205;
+CREATE TEMP TABLE i AS SELECT * FROM velmo_ven.item_pedido WHERE sequencial_pedido = 205 ORDER BY sequencial_item_pedido LIMIT 1;
+DO $$
+DECLARE itens int[] := ARRAY[1, 20, 200];
+BEGIN
+  FOR c IN 1..3 LOOP
+    UPDATE p SET sequencial_pedido = 99500 + c, numero_pedido = 99500 + c;
+    INSERT INTO velmo_ven.pedido SELECT * FROM p;
+    FOR n IN 1..itens[c] LOOP
+      UPDATE i SET sequencial_item_pedido = (99500 + c) * 1000 + n, sequencial_pedido = 99500 + c;
+      INSERT INTO velmo_ven.item_pedido SELECT * FROM i;
+    END LOOP;
+  END LOOP;
+END $$;
+ANALYZE;
+)SQL";
+
+void demo(PGconn* c) {
+    std::vector<std::filesystem::path> arquivos;
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
+        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
+    std::sort(arquivos.begin(), arquivos.end());
+    for (auto& a : arquivos) {
+        std::ifstream in(a);
+        std::stringstream texto;
+        texto << in.rdbuf();
+        bench::mustRun(c, texto.str(), kQuem);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
+    const std::string nome = "velmo_bench_pedido";
+    PGconn* adm = bench::connect(base + "postgres", kQuem);
+    PQclear(PQexec(adm, "SET client_min_messages = warning"));
+    bench::mustRun(adm, "DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)", kQuem);
+    bench::mustRun(adm, "CREATE DATABASE " + nome + " TEMPLATE velmo_template", kQuem);
+    PGconn* conn = bench::connect(base + nome, kQuem);
+    demo(conn);
+    bench::mustRun(conn, kPedidos, kQuem);
+
+    platform::ui::DialogScript script;
+    platform::ui::DialogService::Instance().SetScript(&script);
+    velmo::InicializaBiblioteca();
+    velmo::DBSync(conn);
+    orders::RegistraDigitacaoPedido();
+    auto& db = *velmo::DataModule_Library->Database1;
+    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(3)"));
+
+    const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99501")).toDateTime().date();
+
+
+    const int vezes = 10;
+    int rc = 0;
+    double ultimo = 0;
+    for (int c = 1; c <= 3; ++c) {
+        const long long pedido = 99500 + c;
+        long long comandos = 0, comandosBare = 0;
+        double tempo = 0, tempoBare = 0;
+        for (int v = 0; v < vezes; ++v) {
+            script.ExpectModal("F_DigitacaoPedidoDetalhe", [](platform::ui::Form& f) { f.SetModalResult(platform::ui::mrCancel); });
+            const long long antes = db.log().count();
+            auto t0 = Clock::now();
+            platform::ui::ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kDigitacaoPedido), nullptr,
+                                               velmo::telas::EditaPedidoRomaneio{3, pedido, emissao});
+            tempo += bench::seconds(t0, Clock::now());
+            comandos += db.log().count() - antes;
+
+            platform::db::Query q(nullptr);
+            q.SetSql(QString::fromUtf8(orders::MainTable_SQL));
+            velmo::SubstituiTextoSQL(q, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+            velmo::SubstituiTextoSQL(q, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+            for (const char* p : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA"})
+                q.ParamByName(QString::fromLatin1(p)).setValue(0);
+            q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(3);
+            q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
+            q.ParamByName(QStringLiteral("USUARIO")).setValue(velmo::RetornaUsuario());
+            q.ParamByName(QStringLiteral("DATA")).setValue(QDateTime(emissao, QTime(0, 0)));
+            q.ParamByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(emissao, QTime(0, 0)));
+            const long long antesBare = db.log().count();
+            auto t1 = Clock::now();
+            q.Open();
+            tempoBare += bench::seconds(t1, Clock::now());
+            comandosBare += db.log().count() - antesBare;
+            if (q.RecordCount() != 1) rc = 1;
+        }
+        if (!script.Done()) rc = 1;
+        const int itens = c == 1 ? 1 : c == 2 ? 20 : 200;
+        ultimo = double(comandos) / vezes;
+        std::printf("order of %d items: %lld statements per opening, %.4f s; order query alone: %lld statements, %.4f s\n", itens,
+                    comandos / vezes, tempo / vezes, comandosBare / vezes, tempoBare / vezes);
+    }
+    velmo::LibExit();
+    platform::ui::DialogService::Instance().SetScript(nullptr);
+    PQfinish(conn);
+    bench::mustRun(adm, "DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)", kQuem);
+    PQfinish(adm);
+    std::printf("statements per order opening (200 items): %.0f\n", ultimo);
+    return rc;
+}

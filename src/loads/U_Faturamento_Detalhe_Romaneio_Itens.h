@@ -1,0 +1,90 @@
+#pragma once
+// The load detail's items shipped without a reader: the item list, each change written at once
+// after the customer's credit and limits accept it; the credit box; closing and reopening the
+// load for billing; the import of the weighed boxes from the orders' files.
+#include <QObject>
+#include <QString>
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+namespace loads {
+
+class TF_Faturamento_Detalhe_Romaneio;
+
+using platform::db::Query;
+
+class ItensSemLeitor : public QObject {
+    Q_OBJECT
+public:
+    // Builds the item tab and the credit box into the screen's TabPedidoSemLeitor and GroupBox4.
+    explicit ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela);
+
+    Query *Q_Item_Pedido, *Q_Credito_Cliente, *Q_TotalItem;
+    platform::db::UpdateSql Upd_Item_Pedido;
+    platform::ui::DataSource* DS_Item_Pedido;
+    platform::ui::Grid* grdFamiliaGrupoDBTableView1;
+    platform::ui::Label *lblValorTotal, *lblPesoTotal;
+    // The credit box: limit, tolerance, debit, pending orders, balance and per-order limit, for the
+    // customer and for its chain.
+    platform::ui::Label *lblObservacao, *lblCliente[6], *lblRede[6];
+    // The two texts the credit query takes before each opening.
+    QString Q_CreditoCliente, Q_CreditoClienteRPL;
+
+    // At show: opens the items, shows the check box and the button when there are any; later the
+    // credit-history update and the tab.
+    void AbreItens();
+    void MostraAba();
+    void AtualizaTotalItens();
+    void AtualizaHistCreditoCliente();
+    void ExibeLimitesCliente();
+    // "Quantidade", "Peso" and "Em Falta" editable as the load and the current item allow.
+    void AtualizaEdicaoColunas();
+
+    // The other branches' tab: each row typed writes its item, and the order follows its items.
+    Query *Q_ItensSemLeitorDastrova, *Q_TotalItensDastrova;
+    platform::ui::DataSource* DS_ItensSemLeitorDastrova;
+    platform::ui::Grid* grdDastrova;
+    platform::ui::Label* lblTotaisDastrova;
+    void AtualizaItensSemLeitorDastrova();
+    void ReabreItensSemLeitorDastrova();
+    // What the save does first: pending item edits posted, the other branches' items written again.
+    void AntesDeGravar();
+
+    void btnEncerrarClick(QObject* sender);
+    void b_ImportaPesosClick(QObject* sender);
+    void CheckBox1Click(QObject* sender);
+
+    // Where the box files are looked for (the setting "PASTA_ARQUIVOS_PESOS", else the temporary
+    // folder), and the file of one order.
+    static QString PastaArquivosPesos();
+    static QString ArquivoPesos(long long sequencialPedido);
+
+private:
+    void Q_ItensSemLeitorDastrovaBeforePost(platform::db::DataSet& d);
+    void Q_ItensSemLeitorDastrovaAfterPost(platform::db::DataSet& d);
+    bool regravandoDastrova_ = false;
+    void Q_Item_PedidoBeforePost(platform::db::DataSet& d);
+    void Q_Item_PedidoAfterPost(platform::db::DataSet& d);
+    void Q_Item_PedidoAfterScroll(platform::db::DataSet& d);
+    void grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged();
+    bool UltrapassouLimiteCredito(double valorPendente);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    double limitePedido();
+    // Refreshes the credit data (always, or when not read yet); a failure refuses the post.
+    void leCredito(bool sempre);
+    void RecalculaTotalPedido();
+    void CalculaPesoBrutoItem();
+    static double Arredonda(double valor);
+    bool aberto() const;
+    void fecha();
+    void reabre();
+    void gravaRomaneio();
+
+    TF_Faturamento_Detalhe_Romaneio& tela_;
+    bool importando_ = false;
+};
+
+}  // namespace loads

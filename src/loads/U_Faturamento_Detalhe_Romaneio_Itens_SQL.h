@@ -1,0 +1,48 @@
+#pragma once
+// The texts of the load detail's items shipped without a reader, its customer credit box, the
+// closing of the load and the box file import.
+namespace loads {
+
+// The items typed on the detail of a load (SEQUENCIAL_ROMANEIO): bulk items of its open orders,
+// and every item of the orders shipped from a warehouse, with their values and totals.
+extern const char Q_Item_Pedido_SQL[];
+// Writes a typed item by its old key.
+extern const char Upd_Item_Pedido_Modify_SQL[];
+// Value and kilos of the bulk items of a load's open orders (SEQUENCIAL_ROMANEIO).
+extern const char Q_TotalItem_SQL[];
+// The value of all items of one order (SEQUENCIAL_PEDIDO), as the item list values them.
+extern const char Q_TotalPedido_SQL[];
+// The credit position of a customer (CODIGO_CLIENTE) for a category (SEQUENCIAL_CATEGORIA_PEDIDO):
+// computed now, or the latest replicated history row less the order viewed (SEQUENCIAL_PEDIDO).
+extern const char Q_CreditoCliente_SQL[];
+extern const char Q_CreditoClienteRPL_SQL[];
+// Whether a customer (CODIGO_CLIENTE) exists.
+extern const char Q_ExisteCliente_SQL[];
+// Whether a category (SEQUENCIAL_CATEGORIA_PEDIDO) blocks by limit.
+extern const char Q_Categoria_SQL[];
+// The value of a customer's (CODIGO_CLIENTE) other orders issued on the day of one (P_SEQUENCIAL_PEDIDO).
+extern const char Q_Pedidos_Dia_SQL[];
+// The gross weight of a product (SEQUENCIAL_PRODUTO) for a weight (PESO) and boxes (CAIXAS).
+extern const char Q_PesoBrutoProduto_SQL[];
+// The credit-history update of a customer (P_CODIGO_CLIENTE) for a company (P_EMPRESA_LOCAL).
+extern const char Q_AtualizaHistCredito_SQL[];
+// Whether some order of a load (SEQUENCIAL_ROMANEIO) is billed.
+extern const char Q_RomaneioFaturado_SQL[];
+// The load's open orders (SEQUENCIAL_ROMANEIO), for the box import.
+extern const char Q_Pedidos_SQL[];
+// The first line of a file's boxes whose order has no item of its product (the boxes as arrays).
+extern const char Q_CaixaSemItem_SQL[];
+// The box rows of a file's lines, each under its order's item of its product.
+extern const char Q_Ins_ItemPedidoLote_SQL[];
+// Every item of an order (SEQUENCIAL_PEDIDO) shipped and brought up to date from its boxes.
+extern const char Q_Atualiza_Item_Pedido_SQL[];
+
+// The bulk items of a load (SEQUENCIAL_ROMANEIO) as the other branches' tab shows them, and its totals.
+extern const char Q_ItensSemLeitorDastrova_SQL[];
+extern const char Q_TotalItensDastrova_SQL[];
+// Writes a typed item (SEQUENCIAL_ITEM_PEDIDO) of that tab: QUANTIDADE, PESO (gross) and EMBALAGEM.
+extern const char Q_GravaItemDastrova_SQL[];
+// The order (SEQUENCIAL_PEDIDO) shipped when all its items are.
+extern const char Q_PedidoExpedidoDastrova_SQL[];
+
+}  // namespace loads

@@ -1,0 +1,161 @@
+#include "receivables/U_Titulo_Receber_Novo.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "frame/U_VELMO.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/ui/Screens.h"
+#include "receivables/U_Titulo_Receber_Novo_SQL.h"
+
+namespace receivables {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Query;
+
+platform::ui::GlobalForm<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
+platform::ui::GlobalForm<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owner) {
+    setObjectName(QStringLiteral("F_Titulo_Receber_Novo"));
+    setWindowTitle(QStringLiteral("Títulos a Receber"));
+    resize(800, 480);
+    F_Titulo_Receber_Novo = this;
+    Q_Empresa = new Query(this, QStringLiteral("Data_Base"));
+    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
+    Q_Empresa->SetSql(S(Q_Empresa_SQL));
+    Q_Titulo_Receber = new Query(this, QStringLiteral("Data_Base"));
+    Q_Titulo_Receber->setObjectName(QStringLiteral("Q_Titulo_Receber"));
+    Q_Titulo_Receber->SetSql(S(Q_Titulo_Receber_SQL));
+    Q_Titulo_Receber->CachedUpdates = true;
+    Upd_Titulo_Receber.InsertSQL = S(Upd_Titulo_Receber_Insert_SQL);
+    Upd_Titulo_Receber.ModifySQL = S(Upd_Titulo_Receber_Modify_SQL);
+    Upd_Titulo_Receber.DeleteSQL = S(Upd_Titulo_Receber_Delete_SQL);
+    Q_Titulo_Receber->UpdateObject = &Upd_Titulo_Receber;
+    Q_Titulo_Receber->AfterInsert = [this](DataSet& d) { Q_Titulo_ReceberAfterInsert(d); };
+    MainTable = Q_Titulo_Receber;
+    DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
+    DS_Titulo_Receber = new DataSource(this, QStringLiteral("DS_Titulo_Receber"), Q_Titulo_Receber);
+
+    auto* v = new QVBoxLayout(Panel_Client);
+    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_Titulo_Receber);
+    DBGrid1->ReadOnly = true;
+    AddColumns(DBGrid1, {{.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 100},
+                         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+                         {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
+                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
+    v->addWidget(DBGrid1);
+    Grid = DBGrid1;
+    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
+    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
+    Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
+}
+
+TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() = default;
+
+void TF_Titulo_Receber_Novo::AbreTitulos(const QVariant& empresa, const QVariant& chave, const QString& aberto,
+                                         const QString& liquidado, const QString& vencido) {
+    Q_Titulo_Receber->Close();
+    Q_Titulo_Receber->ParamByName(QStringLiteral("empresa")).setValue(empresa);
+    Q_Titulo_Receber->ParamByName(QStringLiteral("chave")).setValue(chave);
+    Q_Titulo_Receber->ParamByName(QStringLiteral("aberto")).setAsString(aberto);
+    Q_Titulo_Receber->ParamByName(QStringLiteral("liquidado")).setAsString(liquidado);
+    Q_Titulo_Receber->ParamByName(QStringLiteral("vencido")).setAsString(vencido);
+    Q_Titulo_Receber->Open();
+}
+
+void TF_Titulo_Receber_Novo::B_AlteraClick(QObject*) {
+    if (Q_Titulo_Receber->IsEmpty()) return;
+    Detalhe->b_parcela->setEnabled(false);
+    Detalhe->AlteraRegistro(Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_NovoClick(QObject*) { Detalhe->NovoRegistro(Q_Titulo_Receber); }
+
+void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(DataSet& d) {
+    const auto f = [&d](const char* n) -> platform::db::Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    f("ID_TITULO_RECEBER").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_titulo_receber")));
+    f("PARCELA").SetValue(1);
+    f("ORIGEM").SetValue(QStringLiteral("F"));
+    const struct {
+        const char* campo;
+        const QVariant& valor;
+    } valores[] = {{"CODIGO_CLIENTE", novo_.codigo_cliente},           {"CODIGO_EMPRESA", novo_.codigo_empresa},
+                   {"ID_ESPECIE_COBRANCA", novo_.id_especie_cobranca}, {"CODIGO_REPRESENTANTE", novo_.codigo_representante},
+                   {"DATA_EMISSAO", novo_.data_emissao},               {"VALOR", novo_.valor},
+                   {"NUMERO_TITULO", novo_.numero_titulo}};
+    for (const auto& x : valores)
+        if (!x.valor.isNull()) f(x.campo).SetValue(x.valor);
+    // A title added while the invoiced-notes screen is open belongs to its current note.
+    if (invoicing::F_Nota_Faturada && invoicing::F_Nota_Faturada->Q_Nota_Fiscal->Active()) {
+        auto& n = *invoicing::F_Nota_Faturada->Q_Nota_Fiscal;
+        f("SEQUENCIAL_NOTA_SAIDA").SetValue(n.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        f("SEQUENCIAL_PEDIDO").SetValue(n.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+    }
+}
+
+void TF_Titulo_Receber_Novo::NovoTitulo(const velmo::telas::NovoTituloReceber& titulo) {
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    AbreTitulos(titulo.codigo_empresa, 0, QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
+    novo_ = titulo;
+    Detalhe->B_Novo->setVisible(false);
+    Detalhe->Novo1->setVisible(false);
+    Detalhe->AdrockDBRadioGroup1->ReadOnly = true;
+    Detalhe->AdrockDBRadioGroup1->setEnabled(false);
+    Detalhe->NovoRegistro(Q_Titulo_Receber);
+    novo_ = {};
+}
+
+void TF_Titulo_Receber_Novo::AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) {
+    AbreTitulos(titulo.empresa, titulo.chave, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    Detalhe->B_Novo->setVisible(false);
+    Detalhe->Novo1->setVisible(false);
+    if (!Q_Titulo_Receber->IsEmpty()) Detalhe->AlteraRegistro(Q_Titulo_Receber);
+}
+
+TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_Titulo_Receber_Novo* lista)
+    : TF_DetailGrid2(owner) {
+    setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
+    setWindowTitle(QStringLiteral("Título a Receber"));
+    resize(520, 400);
+    F_Titulo_Receber_Novo_Detalhe = this;
+    DataSource* ds = lista->DS_Titulo_Receber;
+    b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("&Parcelas"));
+    auto* g = new QGridLayout(Panel_Client);
+    const struct {
+        const char *rotulo, *nome, *campo;
+        DBEdit** e;
+    } campos[] = {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
+                  {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
+                  {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
+                  {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
+                  {"Espécie Cobrança", "DBEdit_Especie", "ID_ESPECIE_COBRANCA", &DBEdit_Especie},
+                  {"Agente Venda", "DBEdit_Representante", "CODIGO_REPRESENTANTE", &DBEdit_Representante}};
+    int r = 0;
+    for (const auto& c : campos) {
+        g->addWidget(new Label(Panel_Client, QString(), QString::fromUtf8(c.rotulo)), r, 0);
+        g->addWidget(*c.e = new DBEdit(Panel_Client, QString::fromLatin1(c.nome), ds, QString::fromLatin1(c.campo)), r, 1);
+        ++r;
+    }
+    AdrockDBRadioGroup1 = new DBRadioGroup(Panel_Client, QStringLiteral("AdrockDBRadioGroup1"), QStringLiteral("Origem"), ds,
+                                           QStringLiteral("ORIGEM"));
+    AdrockDBRadioGroup1->SetItems({QStringLiteral("Faturamento"), QStringLiteral("Manual")});
+    AdrockDBRadioGroup1->Values = {QStringLiteral("F"), QStringLiteral("M")};
+    g->addWidget(AdrockDBRadioGroup1, r++, 0, 1, 2);
+    b_del_instrucao = new SpeedButton(Panel_Client, QStringLiteral("b_del_instrucao"), QStringLiteral("Excluir Instrução"));
+    g->addWidget(b_del_instrucao, r, 0, 1, 2);
+    FirstTabField = DBEdit_Numero;
+}
+
+void RegistraTituloReceberNovo() {
+    ScreenRegistry::Register({velmo::telas::kTituloReceberNovo,
+                              [](Form* dono) { return Form::Create<TF_Titulo_Receber_Novo>(dono); }, ModalRule::Modal, {}});
+}
+
+}  // namespace receivables

@@ -1,0 +1,341 @@
+// The items shipped without a reader on the load detail (load 4 of the demo: open, no seal,
+// orders 108 and 109 of customers 1 and 5): each typed change is written at once after the
+// customer's credit and limits accept it, the credit-history update, the missing-item tick, and
+// closing and reopening the load. Every item post commits, so each test runs on a clone.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <functional>
+#include <string>
+
+#include "billing/FaturamentoTeste.h"
+#include "loads/DetalheTeste.h"
+#include "fixtures/Demo.h"
+#include "frame/U_Telas.h"
+#include "frame/U_VELMO.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Itens.h"
+#include "platform/rtl/Clock.h"
+#include "platform/ui/Screens.h"
+
+using namespace platform::ui;
+using billing::F_Faturamento;
+using billing::TF_Faturamento;
+using loads::ItensSemLeitor;
+using loads::TF_Faturamento_Detalhe_Romaneio;
+
+namespace {
+
+constexpr int kRomaneio = demo::RomaneioSemLacre;
+constexpr int kItem = 1081;  // order 108, product 2001
+
+class DetalheItens : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        loads::RegistraDetalheRomaneio();
+        // One item of 10.00 a kilo weighing 100 kg; the customer and the category block by limit.
+        adminSql("UPDATE velmo_ven.item_pedido SET valor_unitario = 10, quantidade_peso = 100, quantidade_expedido = 100, "
+                 "quantidade = 100, quantidade_original = 100 WHERE sequencial_item_pedido = 1081;"
+                 "UPDATE velmo_fin.cliente SET bloqueio_limite_cliente = 1, tipo_limite_pedido = 'P', limite_pedido = 0 "
+                 " WHERE codigo_cliente = 1;"
+                 "UPDATE velmo_ven.categoria_pedido SET bloqueio_por_limite = 1, tolerancia = 0;");
+        disponivel(1000000);
+    }
+    void TearDown() override {
+        if (loads::F_Faturamento_Detalhe_Romaneio) loads::F_Faturamento_Detalhe_Romaneio->Free();
+        ScreenRegistry::Unregister(velmo::telas::kDetalheRomaneio);
+        rtl::ResetNow();
+        BibliotecaClonada::TearDown();
+    }
+    // Customer 1's credit leaves exactly this much available.
+    void disponivel(double valor) {
+        adminSql("UPDATE velmo_fin.cliente SET limite_credito = velmo_fin.pkg_cliente__valor_debito(1) + "
+                 "velmo_fin.pkg_cliente__pedidos_pendentes(1, 0, 0) + " + std::to_string(valor) + " WHERE codigo_cliente = 1");
+    }
+    std::string valor(const std::string& sql) {
+        PGresult* r = PQexec(admin, sql.c_str());
+        std::string v = PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
+        PQclear(r);
+        return v;
+    }
+    std::string item(const std::string& coluna, int id = kItem) {
+        return valor("SELECT COALESCE(CAST(" + coluna + " AS text), '') FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = " +
+                     std::to_string(id));
+    }
+    std::string romaneio(const std::string& coluna) {
+        return valor("SELECT COALESCE(CAST(" + coluna + " AS text), '') FROM velmo_ven.romaneio WHERE sequencial_romaneio = " +
+                     std::to_string(kRomaneio));
+    }
+    // Today's list with every state, the load ticked, "F&echamento" pressed; `drive` works the detail.
+    // `pergunta`: leaving asks whether to save the load row (it is not asked once the row was written).
+    void abre(const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& drive, bool pergunta = true) {
+        loadstest::marcaRomaneio(kRomaneio);
+        TF_Faturamento& f = *F_Faturamento;
+        script.ExpectModal("F_Faturamento_Detalhe_Romaneio", [this, drive, pergunta](Form& t) {
+            auto& d = static_cast<TF_Faturamento_Detalhe_Romaneio&>(t);
+            drive(d);
+            if (d.isVisible()) {
+                if (pergunta) script.Expect("MessageDlg", QStringLiteral("Deseja gravar o registro?"), int(mrNo));
+                d.B_Sair->Press();
+            }
+        });
+        f.b_fechamento->Press();
+        EXPECT_TRUE(script.Done());
+        F_Faturamento->Free();
+    }
+    // The grid row of an item.
+    static int linha(ItensSemLeitor& i, int id) {
+        auto& g = *i.grdFamiliaGrupoDBTableView1;
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            if (!g.IsGroupRow(r) && g.ViewValue(r, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == id) return r;
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(DetalheItens, TheTabShowsTheLoadsBulkItemsByOrderWithTheCreditBox) {
+    abre([](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        EXPECT_TRUE(t.TabPedidoSemLeitor->TabVisible());
+        EXPECT_EQ(t.PageControl1->ActivePage(), t.TabPedidoSemLeitor);
+        EXPECT_EQ(i.Q_Item_Pedido->RecordCount(), 6);
+        auto& g = *i.grdFamiliaGrupoDBTableView1;
+        int grupos = 0, itens = 0;
+        for (int r = 0; r < g.ViewRowCount(); ++r) (g.IsGroupRow(r) ? grupos : itens)++;
+        EXPECT_EQ(grupos, 2);
+        EXPECT_EQ(itens, 6);
+        const int r = linha(i, kItem);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(g.ViewText(r, "QUANTIDADE_PESO"), QStringLiteral("100,000"));
+        EXPECT_TRUE(g.ColumnEditable(g.ColumnIndex("QUANTIDADE_PESO")));
+        EXPECT_TRUE(t.CheckBox1->isVisibleTo(&t));
+        EXPECT_FALSE(i.lblCliente[0]->text().isEmpty());
+        EXPECT_TRUE(i.lblValorTotal->text().startsWith(QStringLiteral("Valor Total: ")));
+    });
+}
+
+TEST_F(DetalheItens, ATypedWeightIsCheckedAgainstTheCustomersCreditAndLimits) {
+    struct Caso {
+        const char* nome;
+        std::string prepara;
+        const char* peso;
+        const char* recusa;  // null: written
+    };
+    const Caso casos[] = {
+        {"growth of 100.00 with 50.00 available", "", "110", "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        {"lowering a weight never checks", "UPDATE velmo_fin.cliente SET limite_credito = 0 WHERE codigo_cliente = 1", "90", nullptr},
+        {"a per-order limit of 0 never refuses", "UPDATE velmo_fin.cliente SET limite_credito = 9999999 WHERE codigo_cliente = 1",
+         "110", nullptr},
+        {"a per-order limit below the order's total refuses",
+         "UPDATE velmo_fin.cliente SET limite_credito = 9999999, limite_pedido = 10 WHERE codigo_cliente = 1", "110",
+         "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+        {"a used-up day limit does not refuse",
+         "UPDATE velmo_fin.cliente SET limite_credito = 9999999, limite_pedido = 1, tipo_limite_pedido = 'D' WHERE codigo_cliente = 1",
+         "110", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_ven.item_pedido SET quantidade_peso = 100 WHERE sequencial_item_pedido = 1081");
+        disponivel(50);
+        if (!c.prepara.empty()) adminSql(c.prepara);
+        abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            ItensSemLeitor& i = *t.Itens;
+            if (c.recusa) script.Expect("MessageBox", QString::fromUtf8(c.recusa), int(mrOk));
+            const bool aceito = i.grdFamiliaGrupoDBTableView1->EditCell(linha(i, kItem), "QUANTIDADE_PESO", QString::fromLatin1(c.peso));
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(aceito, c.recusa == nullptr);
+            if (c.recusa) {
+                EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Advertência ::."));
+                EXPECT_TRUE(i.Q_Item_Pedido->Editing());
+                EXPECT_EQ(i.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO").AsFloat(), QString::fromLatin1(c.peso).toDouble());
+                i.Q_Item_Pedido->Cancel();
+            }
+        });
+        EXPECT_EQ(item("quantidade_peso"), c.recusa ? "100.000" : std::string(c.peso) + ".000");
+        adminSql("UPDATE velmo_fin.cliente SET limite_pedido = 0, tipo_limite_pedido = 'P' WHERE codigo_cliente = 1");
+    }
+}
+
+TEST_F(DetalheItens, AnUnreadableLimitRefusesTheChange) {
+    disponivel(50);
+    abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        adminSql("CREATE OR REPLACE FUNCTION velmo_fin.pkg_cliente__limite_credito(p_codigo_cliente numeric) RETURNS numeric "
+                 "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'limite em manutenção'; END $$");
+        script.Expect("MessageBox", QStringLiteral("Não foi possível ler o limite de crédito do cliente!"), int(mrOk));
+        EXPECT_FALSE(i.grdFamiliaGrupoDBTableView1->EditCell(linha(i, kItem), "QUANTIDADE_PESO", QStringLiteral("101")));
+        EXPECT_TRUE(i.Q_Item_Pedido->Editing());
+        i.Q_Item_Pedido->Cancel();
+    });
+    EXPECT_EQ(item("quantidade_peso"), "100.000");
+}
+
+TEST_F(DetalheItens, TheCreditHistoryIsTriedAtMostThreeTimesPausingOnlyAfterAnError) {
+    struct Caso {
+        const char* nome;
+        std::string procedimento;  // the body of the history update
+        int chamadas;
+        int pausas;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"answering 0", "p_atualizou := 0;", 3, 0, false},
+        {"raising twice, then 1",
+         "IF nextval('t_tentativas') <= 2 THEN RAISE EXCEPTION 'ocupado'; END IF; p_atualizou := 1;", 3, 2, false},
+        {"raising every time", "RAISE EXCEPTION 'ocupado';", 3, 3, true},
+        {"answering 1 at once", "p_atualizou := 1;", 1, 0, false},
+    };
+    adminSql("UPDATE velmo_ven.parametros SET utiliza_limite_credito_rpl = 1");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DROP SEQUENCE IF EXISTS t_tentativas; CREATE SEQUENCE t_tentativas; GRANT USAGE ON SEQUENCE t_tentativas TO PUBLIC;"
+                 "CREATE OR REPLACE PROCEDURE velmo_ven.atualiza_hist_credito_cliente(p_codigo_cliente numeric, "
+                 "p_empresa_local numeric, INOUT p_atualizou numeric DEFAULT NULL) LANGUAGE plpgsql AS $$ BEGIN " +
+                 c.procedimento + " END $$");
+        const QDateTime inicio(QDate(2026, 3, 2), QTime(9, 0, 0));
+        rtl::SetNowFixed(inicio);
+        db().log().clear();
+        if (c.aviso) script.Expect("MessageDlg", QStringLiteral("Não foi possível atualizar o histórico de crédito do cliente 1"), int(mrOk));
+        abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            int chamadas = 0;
+            for (const QString& s : db().log().statements())
+                if (s.contains(QStringLiteral("ATUALIZA_HIST_CREDITO_CLIENTE"), Qt::CaseInsensitive)) ++chamadas;
+            EXPECT_EQ(chamadas, c.chamadas);
+            EXPECT_EQ(inicio.secsTo(rtl::Now()), c.pausas);
+            EXPECT_TRUE(t.Itens->Q_Credito_Cliente->Active());
+            EXPECT_EQ(t.Itens->lblObservacao->text(), QStringLiteral("LIMITE DESATUALIZADO!!!"));
+        });
+    }
+}
+
+TEST_F(DetalheItens, ACustomerMissingFromTheCustomerTableLeavesTheBoxEmptyAndCallsNothing) {
+    adminSql("UPDATE velmo_ven.parametros SET utiliza_limite_credito_rpl = 1;"
+             "ALTER TABLE velmo_ven.pedido DROP CONSTRAINT pedido_codigo_cliente_fkey;"
+             "UPDATE velmo_ven.pedido SET codigo_cliente = 999 WHERE sequencial_romaneio = 4");
+    db().log().clear();
+    abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
+        for (const QString& s : db().log().statements())
+            EXPECT_FALSE(s.contains(QStringLiteral("ATUALIZA_HIST_CREDITO_CLIENTE"), Qt::CaseInsensitive)) << s.toStdString();
+        EXPECT_FALSE(t.Itens->Q_Credito_Cliente->Active());
+        for (auto* l : t.Itens->lblCliente) EXPECT_TRUE(l->text().isEmpty());
+    });
+}
+
+TEST_F(DetalheItens, EmFaltaZeroesTheItemAndUntickingRestoresTheOrderedQuantity) {
+    adminSql("UPDATE velmo_ven.item_pedido SET quantidade_original = 120, expedido = 1 WHERE sequencial_item_pedido = 1081");
+    abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        auto& g = *i.grdFamiliaGrupoDBTableView1;
+        g.SetChecked(linha(i, kItem), "CANCELADO", true);
+        EXPECT_EQ(item("cancelado") + item("rotulo") + "/" + item("quantidade") + "/" + item("quantidade_peso") + "/" +
+                      item("quantidade_expedido") + "/" + item("expedido"),
+                  "1CANCELADO/0.000/0.000/0.000/1");
+        EXPECT_EQ(g.ViewText(linha(i, kItem), "QUANTIDADE_PESO"), QStringLiteral("0,000"));
+        EXPECT_FALSE(g.ColumnEditable(g.ColumnIndex("QUANTIDADE_PESO")));
+        g.SetChecked(linha(i, kItem), "CANCELADO", false);
+        EXPECT_EQ(item("cancelado") + item("rotulo") + "/" + item("quantidade") + "/" + item("expedido"), "0/120.000/0");
+        EXPECT_TRUE(g.ColumnEditable(g.ColumnIndex("QUANTIDADE_PESO")));
+    });
+}
+
+TEST_F(DetalheItens, ClosingChecksEveryItemBeforeWritingAnyAndStampsTheRelease) {
+    struct Caso {
+        const char* nome;
+        std::string prepara;
+        const char* lacre;
+        const char* erro;  // null: closed
+    };
+    const Caso casos[] = {
+        {"no seal", "", "", "Atenção! É necessário informar o número do lacre!"},
+        {"an item without weight is named", "UPDATE velmo_ven.item_pedido SET quantidade_peso = 0 WHERE sequencial_item_pedido = 1092",
+         "L-77", "Atenção! Informe o Peso para o Produto 1004 - Fraldinha Bovina Resfriada"},
+        {"quantity against net weight",
+         "UPDATE velmo_ven.parametros SET consiste_exped_peso_liquido = 1;"
+         "UPDATE velmo_ven.item_pedido SET quantidade_peso = 100, quantidade_expedido = 100 WHERE sequencial_item_pedido = 1092;"
+         "UPDATE velmo_ven.produto SET peso_liquido = 2 WHERE sequencial_produto = 7;"
+         "UPDATE velmo_ven.item_pedido SET quantidade_expedido = 10, quantidade_peso = 23 WHERE sequencial_item_pedido = 1081",
+         "L-77", "Quantidade Prevista 12 quantidade informada 10"},
+        {"a closed load", "UPDATE velmo_ven.parametros SET consiste_exped_peso_liquido = 0", "L-77", nullptr},
+    };
+    adminSql("UPDATE velmo_ven.item_pedido SET cancelado = 1, expedido = 0 WHERE sequencial_item_pedido = 1083;"
+             "UPDATE velmo_ven.item_pedido SET expedido = 0 WHERE sequencial_pedido IN (108, 109) AND sequencial_item_pedido <> 1083");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.prepara.empty()) adminSql(c.prepara);
+        abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            if (*c.lacre) t.DBEdit6->TypeText(QString::fromUtf8(c.lacre));
+            script.Expect("MessageDlg", QStringLiteral("Deseja fechar o Romaneio?"), int(mrYes));
+            if (c.erro) script.Expect("MessageDlg", QString::fromUtf8(c.erro), int(mrOk));
+            t.btnEncerrar->Press();
+            EXPECT_TRUE(script.Done());
+            if (!c.erro) EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+            if (c.erro) F_Faturamento->Q_Romaneio->Cancel();
+        }, c.erro != nullptr);
+        if (c.erro) {
+            EXPECT_EQ(romaneio("data_liberacao_faturamento"), "");
+            EXPECT_EQ(item("rotulo", 1083) + item("expedido", 1083), "0");
+            EXPECT_EQ(item("expedido", 1082), "0");
+        } else {
+            EXPECT_EQ(romaneio("numero_lacre"), "L-77");
+            EXPECT_NE(romaneio("data_liberacao_faturamento"), "");
+            EXPECT_EQ(romaneio("usuario_liberacao_faturamento"), velmo::RetornaUsuario().toStdString());
+            EXPECT_EQ(item("rotulo", 1083) + item("expedido", 1083) + "/" + item("quantidade", 1083), "CANCELADO1/0.000");
+            EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (108, 109) AND expedido = 0"), "0");
+        }
+    }
+}
+
+TEST_F(DetalheItens, ReopeningIsRefusedForABilledOrderAndOtherwiseUndoesTheClosing) {
+    adminSql("UPDATE velmo_ven.romaneio SET numero_lacre = 'L-77', data_liberacao_faturamento = now(), "
+             "usuario_liberacao_faturamento = 'X' WHERE sequencial_romaneio = 4;"
+             "UPDATE velmo_ven.item_pedido SET cancelado = 1, rotulo = 'CANCELADO', quantidade = 0, quantidade_original = 80, "
+             "expedido = 1 WHERE sequencial_item_pedido = 1083;"
+             "UPDATE velmo_ven.pedido SET data_faturamento = now() WHERE sequencial_pedido = 109");
+    for (const bool faturado : {true, false}) {
+        SCOPED_TRACE(faturado ? "a billed order" : "unbilled");
+        if (!faturado) adminSql("UPDATE velmo_ven.pedido SET data_faturamento = NULL WHERE sequencial_pedido = 109");
+        abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+            script.Expect("MessageDlg", QStringLiteral("Deseja reabrir o romaneio?"), int(mrYes));
+            if (faturado)
+                script.Expect("MessageDlg", QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"), int(mrOk));
+            t.btnEncerrar->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.btnEncerrar->text(), faturado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
+        }, faturado);
+        if (faturado) {
+            EXPECT_EQ(romaneio("numero_lacre"), "L-77");
+        } else {
+            EXPECT_EQ(romaneio("numero_lacre") + romaneio("data_liberacao_faturamento") + romaneio("usuario_liberacao_faturamento"), "");
+            EXPECT_EQ(item("rotulo", 1083) + item("quantidade", 1083) + "/" + item("expedido", 1083), "80.000/0");
+            EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (108, 109) AND expedido = 1"), "0");
+        }
+    }
+}
+
+TEST_F(DetalheItens, TheOtherBranchesTabWritesTheTypedGrossWeightLessThePackaging) {
+    adminSql("UPDATE velmo_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1;"
+             "UPDATE velmo_ven.produto SET peso_embalagem = 0.5 WHERE sequencial_produto = 7;"
+             "UPDATE velmo_ven.item_pedido SET expedido = 0 WHERE sequencial_item_pedido = 1082");
+    abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        EXPECT_TRUE(t.TabPedidoSemLeitorDastrova->TabVisible());
+        EXPECT_FALSE(t.TabPedidoSemLeitor->TabVisible());
+        auto& g = *i.grdDastrova;
+        EXPECT_EQ(g.ViewRowCount(), 6);
+        int r = -1;
+        for (int k = 0; k < g.ViewRowCount(); ++k)
+            if (g.ViewValue(k, "SEQUENCIAL_ITEM_PEDIDO").toLongLong() == kItem) r = k;
+        ASSERT_GE(r, 0);
+        // At show every item was written again: 100 kg net and 50 kg of packaging.
+        EXPECT_EQ(g.ViewText(r, "PESO_BRUTO"), QStringLiteral("150,000"));
+        EXPECT_EQ(valor("SELECT expedido FROM velmo_ven.pedido WHERE sequencial_pedido = 108"), "0");
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), int(mrOk));
+        EXPECT_FALSE(g.EditCell(r, "QUANTIDADE_EXPEDIDA", QStringLiteral("0")));
+        i.Q_ItensSemLeitorDastrova->Cancel();
+        EXPECT_TRUE(g.EditCell(r, "PESO_BRUTO", QStringLiteral("120")));
+        EXPECT_EQ(item("quantidade_peso") + "/" + item("quantidade_peso_bruto") + "/" + item("quantidade_expedido"), "70.000/120.000/100.000");
+    });
+}

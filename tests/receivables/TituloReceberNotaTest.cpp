@@ -1,0 +1,83 @@
+// A receivable title added by hand to a note of the demo's FRIG plant from the note detail:
+// numbered by the note and the count of its titles, with the note's value, linked to the note;
+// a note with titles cannot generate them again. The save commits, so on a clone of its own.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "frame/U_Telas.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Screens.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+
+using namespace platform::ui;
+using invoicing::F_Nota_Faturada;
+using invoicing::TF_Faturamento_Nota_Saida;
+using receivables::TF_Titulo_Receber_Novo_Detalhe;
+
+class TituloDaNota : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, alterar_nota_saida,"
+                   " cancelar_pedido) VALUES (9851, upper(session_user), 'Faturista', 1, 1);");
+        invoicing::RegistraNotaFaturada();
+        invoicing::RegistraFaturamentoNotaSaida();
+        receivables::RegistraTituloReceberNovo();
+        velmo::executa_faturamento(0);
+        ASSERT_TRUE(billing::F_Faturamento.Assigned());
+        auto& fat = *billing::F_Faturamento;
+        fat.cbFaturados->SetChecked(true);
+        fat.B_Localiza->Press();
+        ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
+        F_Nota_Faturada->Show();
+        auto& q = *F_Nota_Faturada->Q_Nota_Fiscal;
+        bool achou = false;
+        for (q.First(); !q.Eof() && !achou; q.Next()) achou = q.FieldByName("SITUACAO").AsString() == "G";
+        ASSERT_TRUE(achou);
+        q.Prior();
+        nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString();
+        numero = q.FieldByName("NOTA_SAIDA").AsString().toStdString();
+    }
+    void TearDown() override {
+        for (const char* t : {velmo::telas::kFaturamentoNotaSaida, velmo::telas::kTituloReceberNovo})
+            ScreenRegistry::Unregister(QString::fromLatin1(t));
+        BibliotecaClonada::TearDown();
+    }
+    std::string nota, numero;
+};
+
+TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue) {
+    const int antes = std::stoi(valorSql(
+        "SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = " + nota));
+    const std::string agente = valorSql("SELECT min(codigo_representante) FROM velmo_fin.representante");
+    const std::string especie = valorSql("SELECT min(id_especie_cobranca) FROM velmo_fin.especie_cobranca");
+    const std::string valor = valorSql("SELECT valor_total FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
+    script.ExpectModal("F_Faturamento_Nota_Saida", [&](Form& f) {
+        auto& t = static_cast<TF_Faturamento_Nota_Saida&>(f);
+        EXPECT_EQ(t.b_gerar_titulos->isEnabled(), antes == 0);
+        t.Edit1->setText(QString::fromStdString(especie));
+        t.Edit2->setText(QString::fromStdString(agente));
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& d) {
+            auto& det = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
+            EXPECT_EQ(det.DBEdit_Numero->text().toStdString(), numero + "-" + std::to_string(antes + 1));
+            EXPECT_FALSE(det.B_Novo->isVisible());
+            EXPECT_FALSE(det.AdrockDBRadioGroup1->isEnabled());
+            det.B_Grava->Press();
+        });
+        t.b_adicionar_titulosClick(nullptr);
+        // The list shows the new title, and a note with titles generates no more.
+        EXPECT_EQ(t.DBGrid4->ViewRowCount(), antes + 1);
+        EXPECT_FALSE(t.b_gerar_titulos->isEnabled());
+        EXPECT_FALSE(t.Edit1->isEnabled());
+        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
+        t.B_Sair->Press();
+    });
+    F_Nota_Faturada->b_modificaClick(nullptr);
+    EXPECT_EQ(valorSql("SELECT t.valor || '|' || t.origem FROM velmo_fin.titulo_receber t"
+                       " JOIN velmo_fin.relacionamento_titulo_receber r ON r.id_titulo_receber = t.id_titulo_receber"
+                       " WHERE r.sequencial_nota_saida = " + nota + " AND t.numero_titulo = '" + numero + "-" +
+                       std::to_string(antes + 1) + "'"),
+              valor + "|F");
+}
