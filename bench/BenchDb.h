@@ -3,10 +3,15 @@
 // another database.
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -47,6 +52,20 @@ inline double seconds(std::chrono::steady_clock::time_point a, std::chrono::stea
 }
 
 #ifdef VELMO_SOURCE_DIR
+// The demo rows of the main job, file by file in their order, on a benchmark's own database.
+inline void loadDemo(PGconn* c, const char* who) {
+    std::vector<std::filesystem::path> files;
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
+        if (e.path().extension() == ".sql") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::ifstream in(f);
+        std::stringstream text;
+        text << in.rdbuf();
+        mustRun(c, text.str(), who);
+    }
+}
+
 // The database a benchmark works on: the one VELMO_BENCH_DSN names, left as it is, or else a
 // clone of the test cluster's template under `name`, dropped again when this goes away.
 class OwnDatabase {
@@ -66,7 +85,7 @@ public:
     ~OwnDatabase() {
         if (!own_) return;
         PGconn* adm = connect(base() + "postgres", who_);
-        run(adm, "DROP DATABASE IF EXISTS " + name_, who_);
+        run(adm, "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)", who_);
         PQfinish(adm);
     }
     OwnDatabase(const OwnDatabase&) = delete;

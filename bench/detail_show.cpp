@@ -54,32 +54,14 @@ END $$;
 ANALYZE;
 )SQL";
 
-void demo(PGconn* c) {
-    std::vector<std::filesystem::path> arquivos;
-    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
-        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    for (auto& a : arquivos) {
-        std::ifstream in(a);
-        std::stringstream texto;
-        texto << in.rdbuf();
-        bench::mustRun(c, texto.str(), kQuem);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    const std::string nome = "velmo_bench_detalhe";
-    PGconn* adm = bench::connect(base + "postgres", kQuem);
-    PQclear(PQexec(adm, "SET client_min_messages = warning"));
-    bench::mustRun(adm, "DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)", kQuem);
-    bench::mustRun(adm, "CREATE DATABASE " + nome + " TEMPLATE velmo_template", kQuem);
-    PGconn* conn = bench::connect(base + nome, kQuem);
-    demo(conn);
+    const bench::OwnDatabase banco("velmo_bench_detalhe", kQuem);
+    PGconn* conn = bench::connect(banco.dsn(), kQuem);
+    bench::loadDemo(conn, kQuem);
     bench::mustRun(conn, kCargas, kQuem);
 
     // Any dialog is answered at once: a benchmark waits for nobody.
@@ -123,7 +105,5 @@ int main(int argc, char** argv) {
     velmo::LibExit();
     platform::ui::DialogService::Instance().SetScript(nullptr);
     PQfinish(conn);
-    bench::mustRun(adm, "DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)", kQuem);
-    PQfinish(adm);
     return rc;
 }

@@ -51,19 +51,6 @@ SELECT 999010000 + k * 10 + w, 9990100 + k, 1 FROM generate_series(1, 200) k, ge
 ANALYZE;
 )SQL";
 
-void aplicaDemo(PGconn* c) {
-    std::vector<std::filesystem::path> arquivos;
-    for (auto& e : std::filesystem::directory_iterator(std::filesystem::path(VELMO_SOURCE_DIR) / "database/demo"))
-        if (e.path().extension() == ".sql") arquivos.push_back(e.path());
-    std::sort(arquivos.begin(), arquivos.end());
-    for (auto& a : arquivos) {
-        std::ifstream in(a);
-        std::stringstream texto;
-        texto << in.rdbuf();
-        bench::mustRun(c, texto.str(), kQuem);
-    }
-}
-
 // The detail's own reads of a note, bare.
 double consultasNuas(PGconn* c, bool metodoC) {
     const std::string nota = "99901";
@@ -90,14 +77,9 @@ double consultasNuas(PGconn* c, bool metodoC) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    const std::string nome = "velmo_bench_nota_saida";
-    PGconn* adm = bench::connect(base + "postgres", kQuem);
-    PQclear(PQexec(adm, "SET client_min_messages = warning"));
-    bench::mustRun(adm, "DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)", kQuem);
-    bench::mustRun(adm, "CREATE DATABASE " + nome + " TEMPLATE velmo_template", kQuem);
-    PGconn* conn = bench::connect(base + nome, kQuem);
-    aplicaDemo(conn);
+    const bench::OwnDatabase banco("velmo_bench_nota_saida", kQuem);
+    PGconn* conn = bench::connect(banco.dsn(), kQuem);
+    bench::loadDemo(conn, kQuem);
     bench::mustRun(conn, kNota, kQuem);
 
     platform::ui::DialogScript script;
@@ -167,7 +149,5 @@ int main(int argc, char** argv) {
     velmo::LibExit();
     platform::ui::DialogService::Instance().SetScript(nullptr);
     PQfinish(conn);
-    bench::mustRun(adm, "DROP DATABASE IF EXISTS " + nome + " WITH (FORCE)", kQuem);
-    PQfinish(adm);
     return rc;
 }
