@@ -69,11 +69,50 @@ inline Counts checkClasses(const platform::net::soap::Module& m) {
         n += checkClass(c);
     }
     for (const Alias& a : m.aliases) {
+        if (a.from) continue;  // a shared contract: see knownTypes
         SCOPED_TRACE(a.name);
         EXPECT_EQ(reg.find(m, a.name).cls, &reg.cls(m, a.target));
         EXPECT_EQ(typeNames.count(a.name), 0u);
     }
     return n;
+}
+
+// Every type a module knows by name: its own, those its aliases name within it, and those it
+// names from the module whose data contracts it shares (`shared`, or none).
+struct KnownTypes {
+    std::set<const platform::net::soap::ClassDef*> classes;
+    std::set<const platform::net::soap::ArrayDef*> arrays;
+    std::set<const platform::net::soap::EnumDef*> enums;
+    size_t classNames = 0;  // program names of classes, aliases included
+    size_t ownAliases = 0;
+    size_t sharedAliases = 0;
+    Counts counts;  // over `classes`
+};
+
+inline KnownTypes knownTypes(const platform::net::soap::Module& m, const platform::net::soap::Module* shared) {
+    using namespace platform::net::soap;
+    Registry& reg = Registry::instance();
+    KnownTypes k;
+    k.classNames = m.classes.size();
+    for (const ClassDef& c : m.classes) k.classes.insert(&c);
+    for (const ArrayDef& a : m.arrays) k.arrays.insert(&a);
+    for (const EnumDef& e : m.enums) k.enums.insert(&e);
+    for (const Alias& a : m.aliases) {
+        SCOPED_TRACE(a.name);
+        const TypeRef t = reg.find(m, a.name);
+        EXPECT_TRUE(t);
+        if (a.from) {
+            EXPECT_EQ(a.from, shared);
+            ++k.sharedAliases;
+        } else {
+            ++k.ownAliases;
+        }
+        if (t.cls) k.classes.insert(t.cls), ++k.classNames;
+        if (t.array) k.arrays.insert(t.array);
+        if (t.enumeration) k.enums.insert(t.enumeration);
+    }
+    for (const ClassDef* c : k.classes) k.counts += checkClass(*c);
+    return k;
 }
 
 // A document/literal SOAP 1.1 interface whose every operation answers in "<operation>Result",

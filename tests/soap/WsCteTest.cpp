@@ -8,6 +8,7 @@
 #include "fixtures/FakeSoap.h"
 #include "soap/WcfTables.h"
 #include "soap/WSCTe/WSCTe.h"
+#include "soap/WSNFe/WSNFe.h"
 
 using namespace platform::net::soap;
 using platform::net::NetError;
@@ -46,18 +47,21 @@ std::string xmlEscaped(const QString& s) { return s.toHtmlEscaped().replace(u'\r
 TEST(WsCte, TheTablesHaveTheServiceCountsOrderAndNames) {
     const Module& m = cte::module();
     ASSERT_TRUE(registry().contains(m));
-    EXPECT_EQ(m.classes.size(), 119u);
-    EXPECT_EQ(m.arrays.size(), 49u);  // 46 of records, ArrayOfstring, ArrayOfint and StreamBody
-    EXPECT_EQ(m.enums.size(), 62u);
-    EXPECT_EQ(m.aliases.size(), 119u);
-    const wcf_tables::Counts n = wcf_tables::checkClasses(m);
+    // Its own types and those it shares unchanged with the NF-e service.
+    const wcf_tables::KnownTypes k = wcf_tables::knownTypes(m, &soap::wsnfe::module());
+    EXPECT_EQ(k.classes.size(), 119u);
+    EXPECT_EQ(k.arrays.size(), 49u);  // 46 of records, ArrayOfstring, ArrayOfint and StreamBody
+    EXPECT_EQ(k.enums.size(), 62u);
+    EXPECT_EQ(k.ownAliases, 119u);
+    wcf_tables::checkClasses(m);
+    const wcf_tables::Counts& n = k.counts;
     EXPECT_EQ(n.properties, 1058u);
     EXPECT_EQ(n.nillableValues, 41u);
     EXPECT_EQ(n.arrayMembers, 53u);
     // The 14 result envelopes and six pages.
-    EXPECT_EQ(std::count_if(m.classes.begin(), m.classes.end(), [](const ClassDef& c) { return c.ns == uri("SGT.WebService"); }), 20);
+    EXPECT_EQ(std::count_if(k.classes.begin(), k.classes.end(), [](const ClassDef* c) { return c->ns == uri("SGT.WebService"); }), 20);
     std::map<std::string, int> enumsByNs;
-    for (const EnumDef& e : m.enums) ++enumsByNs[e.ns];
+    for (const EnumDef* e : k.enums) ++enumsByNs[e->ns];
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Embarcador.Enumeradores")], 40);
     EXPECT_EQ(enumsByNs[uri("Dominio.Enumeradores")], 21);
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Enumerador")], 1);
@@ -401,7 +405,8 @@ TEST(WsCte, EveryEnumerationGoesByItsNamesBothWays) {
         {"TipoSeguro", {5, "Tomador_Servico"}},   {"SituacaoCTeSefaz", {0, "Autorizada"}},        {"TipoPagamento", {1, "A_Pagar"}},
     };
     size_t values = 0;
-    for (const EnumDef& e : cte::module().enums) {
+    for (const EnumDef* known : wcf_tables::knownTypes(cte::module(), &soap::wsnfe::module()).enums) {
+        const EnumDef& e = *known;
         SCOPED_TRACE(e.name);
         if (std::strcmp(e.name, "UnidadeMedida2") != 0) {
             EXPECT_STREQ(e.name, e.xmlName);

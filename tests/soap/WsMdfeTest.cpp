@@ -32,31 +32,14 @@ TEST(WsMdfe, TheTablesHaveTheServiceCountsAndShareTheNfeContracts) {
     Registry& reg = Registry::instance();
     ASSERT_TRUE(reg.contains(m));
     // Every name the module knows: its own classes and element classes, and the NF-e module's.
-    std::set<const ClassDef*> types;
-    std::set<const ArrayDef*> arrays;
-    std::set<const EnumDef*> enums;
-    size_t classNames = m.classes.size();
-    for (const ClassDef& c : m.classes) types.insert(&c);
-    for (const Alias& a : m.aliases) {
-        SCOPED_TRACE(a.name);
-        const TypeRef t = reg.find(m, a.name);
-        ASSERT_TRUE(t);
-        if (a.from) { EXPECT_EQ(a.from, &soap::wsnfe::module()); }
-        if (t.cls) types.insert(t.cls), ++classNames;
-        if (t.array) arrays.insert(t.array);
-        if (t.enumeration) enums.insert(t.enumeration);
-    }
-    for (const ArrayDef& a : m.arrays) arrays.insert(&a);
-    for (const EnumDef& e : m.enums) enums.insert(&e);
-    EXPECT_EQ(types.size(), 47u);
-    EXPECT_EQ(classNames, 94u);
-    EXPECT_EQ(arrays.size(), 17u);
-    EXPECT_EQ(enums.size(), 32u);
-    wcf_tables::Counts n;
-    for (const ClassDef* c : types) n += wcf_tables::checkClass(*c);
-    EXPECT_EQ(n.properties, 453u);
-    EXPECT_EQ(n.nillableValues, 19u);
-    EXPECT_EQ(n.arrayMembers, 21u);
+    const wcf_tables::KnownTypes k = wcf_tables::knownTypes(m, &soap::wsnfe::module());
+    EXPECT_EQ(k.classes.size(), 47u);
+    EXPECT_EQ(k.classNames, 94u);
+    EXPECT_EQ(k.arrays.size(), 17u);
+    EXPECT_EQ(k.enums.size(), 32u);
+    EXPECT_EQ(k.counts.properties, 453u);
+    EXPECT_EQ(k.counts.nillableValues, 19u);
+    EXPECT_EQ(k.counts.arrayMembers, 21u);
     // The two companies: one XML name, two namespaces, their own members.
     const ClassDef& e4 = reg.cls(m, "Empresa4");
     const ClassDef& e3 = reg.cls(m, "Empresa3");

@@ -1,6 +1,7 @@
 #include "soap/WSCTe/WSCTe.h"
 
 #include "soap/WSCTe/WSCTeTables.h"
+#include "soap/WSNFe/WSNFe.h"
 
 namespace soap::wscte {
 
@@ -11,7 +12,7 @@ namespace {
 const Module& registered() {
     // The tables point into the URIs: both live as long as the process.
     static const Uris u = sgt::uris("ICTe", kContracts, kContractCount);
-    static const Module& m = added(tables(u));
+    static const Module& m = added(tables(u, wsnfe::module()));
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The type tables of the CT-e service module. Their namespace URIs are settings, so the
-// tables are built once, from the URIs in force when the module is first used.
+// tables are built once, from the URIs in force when the module is first used. The data
+// contracts it shares unchanged with the NF-e service are the NF-e module's, named here.
 #include "platform/net/SoapTypes.h"
 #include "soap/SGT/SGT.h"
 
@@ -35,7 +36,8 @@ extern const char* const kContracts[kContractCount];
 
 using sgt::Uris;
 
-// Built on the first call; later calls give the same tables whatever they pass.
-const platform::net::soap::Module& tables(const Uris& u);
+// Built on the first call, on the NF-e module (already added); later calls give the same
+// tables whatever they pass.
+const platform::net::soap::Module& tables(const Uris& u, const platform::net::soap::Module& nfe);
 
 }  // namespace soap::wscte
