@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "billing/U_Faturamento.h"
 #include "frame/U_Biblioteca.h"
@@ -59,19 +60,9 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bench::OwnDatabase banco("velmo_bench_detalhe", kQuem);
-    PGconn* conn = bench::connect(banco.dsn(), kQuem);
-    bench::loadDemo(conn, kQuem);
-    bench::mustRun(conn, kCargas, kQuem);
-
-    // Any dialog is answered at once: a benchmark waits for nobody.
-    platform::ui::DialogScript script;
-    platform::ui::DialogService::Instance().SetScript(&script);
-    velmo::InicializaBiblioteca();
-    velmo::DBSync(conn);
+    bench::Biblioteca lib("velmo_bench_detalhe", kQuem, kCargas, 1);
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
-    auto& db = *velmo::DataModule_Library->Database1;
-    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(1)"));
+    auto& db = lib.db();
     velmo::executa_faturamento(0);
     billing::TF_Faturamento& f = *billing::F_Faturamento;
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
@@ -102,8 +93,5 @@ int main(int argc, char** argv) {
                     comandos / vezes, tempo / vezes);
     }
     f.Free();
-    velmo::LibExit();
-    platform::ui::DialogService::Instance().SetScript(nullptr);
-    PQfinish(conn);
     return rc;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "billing/U_Faturamento.h"
 #include "fixtures/Demo.h"
@@ -77,20 +78,13 @@ double consultasNuas(PGconn* c, bool metodoC) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bench::OwnDatabase banco("velmo_bench_nota_saida", kQuem);
-    PGconn* conn = bench::connect(banco.dsn(), kQuem);
-    bench::loadDemo(conn, kQuem);
-    bench::mustRun(conn, kNota, kQuem);
-
-    platform::ui::DialogScript script;
-    platform::ui::DialogService::Instance().SetScript(&script);
-    velmo::InicializaBiblioteca();
-    velmo::DBSync(conn);
+    bench::Biblioteca lib("velmo_bench_nota_saida", kQuem, kNota, 1);
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     invoicing::RegistraNotaFaturada();
     invoicing::RegistraFaturamentoNotaSaida();
-    auto& db = *velmo::DataModule_Library->Database1;
-    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(1)"));
+    auto& db = lib.db();
+    auto& script = lib.script;
+    PGconn* conn = lib.conn;
     velmo::executa_faturamento(0);
     billing::TF_Faturamento& f = *billing::F_Faturamento;
     f.cbFaturados->SetChecked(true);
@@ -146,8 +140,5 @@ int main(int argc, char** argv) {
                 itens * 10, abrir / vezes, nuas / vezes, gravar / vezes);
     std::printf("ratio %.2f, %lld statements per save\n", nuas > 0 ? abrir / nuas : 0.0, comandos / vezes);
     f.Free();
-    velmo::LibExit();
-    platform::ui::DialogService::Instance().SetScript(nullptr);
-    PQfinish(conn);
     return rc;
 }

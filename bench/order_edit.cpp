@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
@@ -59,18 +60,10 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bench::OwnDatabase banco("velmo_bench_pedido", kQuem);
-    PGconn* conn = bench::connect(banco.dsn(), kQuem);
-    bench::loadDemo(conn, kQuem);
-    bench::mustRun(conn, kPedidos, kQuem);
-
-    platform::ui::DialogScript script;
-    platform::ui::DialogService::Instance().SetScript(&script);
-    velmo::InicializaBiblioteca();
-    velmo::DBSync(conn);
+    bench::Biblioteca lib("velmo_bench_pedido", kQuem, kPedidos, 3);
     orders::RegistraDigitacaoPedido();
-    auto& db = *velmo::DataModule_Library->Database1;
-    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(3)"));
+    auto& db = lib.db();
+    auto& script = lib.script;
 
     const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99501")).toDateTime().date();
 
@@ -115,9 +108,6 @@ int main(int argc, char** argv) {
         std::printf("order of %d items: %lld statements per opening, %.4f s; order query alone: %lld statements, %.4f s\n", itens,
                     comandos / vezes, tempo / vezes, comandosBare / vezes, tempoBare / vezes);
     }
-    velmo::LibExit();
-    platform::ui::DialogService::Instance().SetScript(nullptr);
-    PQfinish(conn);
     std::printf("statements per order opening (200 items): %.0f\n", ultimo);
     return rc;
 }
