@@ -15,6 +15,10 @@ QString conta(const Titulo& t, int n) { return Campo(t.Cedente.ContaBancaria.Num
 QString carteira(const Titulo& t, int n) { return Campo(t.Carteira, n, QStringLiteral("Carteira")); }
 QString cedente(const Titulo& t, int n) { return Campo(t.Cedente.CodigoCedente, n, QStringLiteral("Código do Beneficiário")); }
 QString d(int v) { return QString::number(v); }
+const QString& obrigatorio(const QString& valor, const QString& nome) {
+    if (SoDigitos(valor).isEmpty()) throw ErroBoleto(QStringLiteral("O campo %1 é obrigatório para o boleto deste banco.").arg(nome));
+    return valor;
+}
 // 11 minus the rest; 0 where that gives 10 or 11.
 int dv11(QStringView s, int pesoMaximo = 9) {
     const int v = 11 - RestoModulo11(s, pesoMaximo);
@@ -167,15 +171,67 @@ QString livre399(const Titulo& t) {
 }
 QString impresso399(const Titulo& t) { return cnr399(t) ? nn(t, 13) + dac399(t) : nn(t, 10) + u'-' + dac399(t); }
 
-const std::array<LeiauteBanco, 7> leiautes{{
+// ---- 422 Safra: system digit 7, agency and account with their digits, number and its digit,
+// 2 for registered collection (the only kind the bank still takes).
+QString dac422(const Titulo& t) {
+    const int r = RestoModulo11(nn(t, 8));
+    return r == 0 ? QStringLiteral("1") : r == 1 ? QStringLiteral("0") : d(11 - r);
+}
+QString livre422(const Titulo& t) {
+    const auto& c = t.Cedente.ContaBancaria;
+    // The digits are part of the code: a missing one would still give a valid-looking slip.
+    const QString ag = agencia(t, 4) + Campo(obrigatorio(c.DigitoAgencia, QStringLiteral("Dígito da Agência")), 1, QStringLiteral("Dígito da Agência"));
+    const QString ct = conta(t, 8) + Campo(obrigatorio(c.DigitoConta, QStringLiteral("Dígito da Conta")), 1, QStringLiteral("Dígito da Conta"));
+    return u'7' + ag + ct + nn(t, 8) + dac422(t) + u'2';
+}
+QString impresso422(const Titulo& t) { return nn(t, 8) + u'-' + dac422(t); }
+
+// ---- 707 Daycoval and 224 Fibra (operation), 246 ABC Brasil and 643 Pine (agreement): agency,
+// wallet, the operation or agreement, a 10-digit number and its modulus-10 digit.
+QString operacao(const Titulo& t) { return Campo(t.Cedente.CodigoConvenio, 7, QStringLiteral("Operação/Convênio")); }
+bool carteiraSoNumero707(const QString& c) {
+    static const QStringList l{"104", "105", "112", "113", "116", "117", "119", "126", "131", "134",
+                               "135", "136", "145", "147", "150", "166", "168", "212"};
+    return l.contains(c);
+}
+QString dac707(const Titulo& t) {
+    const QString c = carteira(t, 3);
+    return d(Modulo10(carteiraSoNumero707(c) ? c + nn(t, 10) : agencia(t, 4) + conta(t, 7) + c + nn(t, 10)));
+}
+QString dac643(const Titulo& t) { return d(Modulo10(agencia(t, 4) + carteira(t, 3) + nn(t, 10))); }
+QString livre707(const Titulo& t) { return agencia(t, 4) + carteira(t, 3) + operacao(t) + nn(t, 10) + dac707(t); }
+QString livre643(const Titulo& t) { return agencia(t, 4) + carteira(t, 3) + operacao(t) + nn(t, 10) + dac643(t); }
+QString impresso707(const Titulo& t) { return carteira(t, 3) + u'/' + nn(t, 10) + u'-' + dac707(t); }
+QString impresso643(const Titulo& t) { return carteira(t, 3) + u'/' + nn(t, 10) + u'-' + dac643(t); }
+
+// ---- 453 Rural: agency in 3, the contract (kind, number, digit) in place of the account, a
+// 7-digit number and its modulus-10 digit.
+QString dac453(const Titulo& t) { return d(Modulo10(nn(t, 7))); }
+QString livre453(const Titulo& t) {
+    const auto& c = t.Cedente.ContaBancaria;
+    const QString contrato = Campo(c.TipoContrato, 2, QStringLiteral("Tipo do Contrato")) +
+                             Campo(c.NumeroContrato, 7, QStringLiteral("Número do Contrato")) +
+                             Campo(c.DigitoContrato, 1, QStringLiteral("Dígito do Contrato"));
+    return u'0' + agencia(t, 3) + contrato + nn(t, 7) + dac453(t) + QStringLiteral("000");
+}
+QString impresso453(const Titulo& t) { return nn(t, 7) + u'-' + dac453(t); }
+
+const std::array<LeiauteBanco, 13> leiautes{{
     {"001", livre001, dac001, impresso001},
     {"033", livre033, dac033, impresso033},
     {"104", livre104, dac104, impresso104},
+    {"224", livre707, dac707, impresso707},
     {"237", livre237, dac237, impresso237},
+    {"246", livre643, dac643, impresso643},
     {"341", livre341, dac341, impresso341},
     {"399", livre399, dac399, impresso399},
+    {"422", livre422, dac422, impresso422},
+    {"453", livre453, dac453, impresso453},
+    {"643", livre643, dac643, impresso643},
+    {"707", livre707, dac707, impresso707},
     {"756", livre756, dac756, impresso756},
 }};
+
 
 }  // namespace
 

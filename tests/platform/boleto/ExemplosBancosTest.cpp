@@ -106,6 +106,46 @@ TEST(ExemplosBancos, BankSpecificPropertiesReachTheirLayout) {
          }, "1234000012312340005678917", "12340000123-9", ""},
         {"BB convênio de 5", "001", [](Titulo& t) { t.Cedente.CodigoConvenio = QStringLiteral("12345"); }, "", "",
          "O convênio do Banco do Brasil (12345) deve ter 4, 6 ou 7 dígitos."},
+        {"Safra agência e conta com dígitos", "422", [](Titulo& t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0811");
+             t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("1");
+             t.Cedente.ContaBancaria.NumeroConta = QStringLiteral("536788");
+             t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("8");
+             t.NossoNumero = QStringLiteral("12345678");
+         }, "7081110053678881234567892", "12345678-9", ""},
+        {"Safra sem dígito da agência", "422", [](Titulo& t) { t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("8"); }, "", "",
+         "O campo Dígito da Agência é obrigatório para o boleto deste banco."},
+        {"Daycoval operação, dígito com agência e conta", "707", [](Titulo& t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0001");
+             t.Carteira = QStringLiteral("121");
+             t.Cedente.CodigoConvenio = QStringLiteral("1234567");
+         }, "0001121123456700000001231", "121/0000000123-1", ""},
+        {"Fibra carteira de dígito só com o número", "224", [](Titulo& t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0001");
+             t.Carteira = QStringLiteral("112");
+             t.Cedente.CodigoConvenio = QStringLiteral("1234567");
+         }, "0001112123456700000001233", "112/0000000123-3", ""},
+        {"Pine convênio", "643", [](Titulo& t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0001");
+             t.Carteira = QStringLiteral("110");
+             t.Cedente.CodigoConvenio = QStringLiteral("7654321");
+             t.NossoNumero = QStringLiteral("4567");
+         }, "0001110765432100000045670", "110/0000004567-0", ""},
+        {"ABC Brasil convênio", "246", [](Titulo& t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("0001");
+             t.Carteira = QStringLiteral("110");
+             t.Cedente.CodigoConvenio = QStringLiteral("7654321");
+             t.NossoNumero = QStringLiteral("4567");
+         }, "0001110765432100000045670", "110/0000004567-0", ""},
+        {"Daycoval operação que não cabe", "707", [](Titulo& t) { t.Cedente.CodigoConvenio = QStringLiteral("12345678"); }, "", "",
+         "O campo Operação/Convênio (12345678) tem mais de 7 dígitos."},
+        {"Rural contrato no lugar da conta", "453", [](Titulo& t) {
+             t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("045");
+             t.Cedente.ContaBancaria.TipoContrato = QStringLiteral("46");
+             t.Cedente.ContaBancaria.NumeroContrato = QStringLiteral("1234567");
+             t.Cedente.ContaBancaria.DigitoContrato = QStringLiteral("8");
+             t.NossoNumero = QStringLiteral("1234567");
+         }, "0045461234567812345674000", "1234567-4", ""},
         {"Itaú carteira de outro leiaute", "341", [](Titulo& t) { t.Carteira = QStringLiteral("198"); }, "", "",
          "Leiaute de boleto não disponível para a carteira 198 do banco 341."},
     };

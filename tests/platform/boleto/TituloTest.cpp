@@ -14,11 +14,15 @@ namespace {
 Titulo tituloDoBanco(const QString& banco) {
     Titulo t = boletoteste::tituloDeExemplo(banco.toLatin1().constData());
     t.Cedente.CodigoConvenio = QStringLiteral("1234567");
+    t.Cedente.ContaBancaria.DigitoAgencia = QStringLiteral("0");
+    t.Cedente.ContaBancaria.DigitoConta = QStringLiteral("1");
+    if (banco == u"453") t.Cedente.ContaBancaria.CodigoAgencia = QStringLiteral("123");  // 3 digits there
     t.ValorDocumento = Decimal::fromString(u"1234.56");
     return t;
 }
 
-const char* const bancosComLeiaute[] = {"001", "033", "104", "237", "341", "399", "756", "107", "741"};
+const char* const bancosComLeiaute[] = {"001", "033", "104", "237", "341", "399", "756", "107", "741",
+                                         "224", "246", "422", "453", "643", "707"};
 
 }  // namespace
 
@@ -86,7 +90,8 @@ TEST(Boleto, PrintedBankCodesCarryTheirDigit) {
         const char* banco;
         const char* impresso;
     } casos[] = {{"001", "001-9"}, {"033", "033-7"}, {"104", "104-0"}, {"237", "237-2"}, {"341", "341-7"},
-                 {"399", "399-9"}, {"422", "422-7"}, {"756", "756-0"}, {"107", "237-2"}, {"741", "237-2"}, {"33", "033-7"}, {"1", "001-9"}};
+                 {"399", "399-9"}, {"422", "422-7"}, {"756", "756-0"}, {"107", "237-2"}, {"741", "237-2"}, {"33", "033-7"}, {"1", "001-9"},
+                 {"224", "224-0"}, {"246", "246-1"}, {"453", "453-7"}, {"643", "643-2"}, {"707", "707-2"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.banco);
         EXPECT_EQ(tituloDoBanco(QString::fromLatin1(c.banco)).CodigoBancoImpresso(), QString::fromLatin1(c.impresso));
