@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchDb.h"
+#include "NotasFaturadasBench.h"
 #include "billing/U_Faturamento.h"
 #include "fixtures/Demo.h"
 #include "frame/U_Biblioteca.h"
@@ -83,26 +84,11 @@ int main(int argc, char** argv) {
     bench::mustRun(conn, kNota, kQuem);
 
     platform::ui::DialogScript script;
-    platform::ui::DialogService::Instance().SetScript(&script);
-    velmo::InicializaBiblioteca();
-    velmo::DBSync(conn);
-    velmo::RegistraFaturamento(&billing::CriaFaturamento);
-    invoicing::RegistraNotaFaturada();
-    invoicing::RegistraFaturamentoNotaSaida();
+    invoicing::TF_Nota_Faturada* aberta = bench::AbreNotasFaturadas(conn, script, kQuem);
+    if (!aberta) return 1;
+    auto& lista = *aberta;
     auto& db = *velmo::DataModule_Library->Database1;
-    db.exec(QStringLiteral("CALL velmo.pkg_velmo__set_empresa(1)"));
-    velmo::executa_faturamento(0);
-    billing::TF_Faturamento& f = *billing::F_Faturamento;
-    f.cbFaturados->SetChecked(true);
-    f.B_Localiza->Press();
     int rc = 0;
-    if (!f.Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioFaturado) || !invoicing::F_Nota_Faturada ||
-        !invoicing::F_Nota_Faturada->F_Faturamento_Nota_Saida) {
-        std::fprintf(stderr, "%s: the billed load or its screens are missing\n", kQuem);
-        return 1;
-    }
-    auto& lista = *invoicing::F_Nota_Faturada;
-    lista.Show();
     if (!lista.Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 99901)) {
         std::fprintf(stderr, "%s: note 99901 not listed\n", kQuem);
         return 1;
@@ -145,9 +131,7 @@ int main(int argc, char** argv) {
     std::printf("note of %d items and %d weighings: %.4f s to open (bare queries %.4f s), %.4f s per item save\n", itens,
                 itens * 10, abrir / vezes, nuas / vezes, gravar / vezes);
     std::printf("ratio %.2f, %lld statements per save\n", nuas > 0 ? abrir / nuas : 0.0, comandos / vezes);
-    f.Free();
-    velmo::LibExit();
-    platform::ui::DialogService::Instance().SetScript(nullptr);
+    bench::FechaNotasFaturadas();
     PQfinish(conn);
     return rc;
 }
