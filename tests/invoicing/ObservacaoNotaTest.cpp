@@ -16,6 +16,8 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Observacao_Nota.h"
 #include "invoicing/U_eDocObservacao.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 
@@ -203,4 +205,75 @@ TEST_F(ObservacaoNota, ACancelledDocumentOpensReadOnly) {
     });
     t->ShowModal();
     t->Free();
+}
+
+TEST_F(ObservacaoNota, ForCTeTheEditorAsksInItsWordsAndWritesEachCTe) {
+    executaSql("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (9857, 1);"
+               "INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem) VALUES (98571, 9857), (98572, 9857);");
+    velmo::LimpaClausulaIn(1);
+    for (long long id : {98571LL, 98572LL}) velmo::InsereClausulaIn(1, id);
+    ObsPainel painel;
+    auto* t = Form::Create<invoicing::TF_eDocObservacao>(nullptr);
+    t->prc_set_situacaoDocumento(QStringLiteral("A"));
+    t->prc_set_tipoObservacao(QStringLiteral("ct"));
+    t->prc_set_database(&db());
+    t->prc_set_dsObservacoes(&painel.ds);
+    t->prc_set_telaEdoc(&painel);
+    script.ExpectModal("F_eDocObservacao", [](Form& f) {
+        auto& e = static_cast<invoicing::TF_eDocObservacao&>(f);
+        e.DBMemo1->SetText(QStringLiteral("Carga paletizada"));
+        e.B_Grava->Click();
+    });
+    script.Expect("MessageBox",
+                  QStringLiteral("Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s selecionadas.\n"
+                                 "Cofirma a operação?"),
+                  int(mrYes));
+    t->ShowModal();
+    t->Free();
+    EXPECT_EQ(valorSql("SELECT string_agg(observacoes_gerais, '|' ORDER BY id_cte) FROM velmo_fis.cte WHERE id_cte_viagem = 9857"),
+              "Carga paletizada|Carga paletizada");
+}
+
+TEST_F(ObservacaoNota, ASelectionIsChangedWholeOrNotAtAll) {
+    executaSql("UPDATE velmo_mat.nota_saida SET observacoes_corpo = 'Antes' WHERE sequencial_nota_saida = 98561;"
+               "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,"
+               " sequencial_romaneio, codigo_cliente, especie, serie, situacao, origem, valor_total)"
+               " SELECT 98563, 98563, codigo_empresa, sequencial_pedido, 9, codigo_cliente, 'NF', '1', 'G', 'A', 10"
+               " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 98561");
+    adminSql("CREATE FUNCTION velmo_mat.t_obs_nota_falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+             " IF NEW.sequencial_nota_saida = 98563 AND NEW.observacoes_corpo = 'Falha' THEN RAISE EXCEPTION 'falha simulada'; END IF;"
+             " RETURN NEW; END $$;"
+             "CREATE TRIGGER t_obs_nota_falha BEFORE UPDATE ON velmo_mat.nota_saida FOR EACH ROW"
+             " EXECUTE FUNCTION velmo_mat.t_obs_nota_falha()");
+    F_Nota_Faturada->Ativa_Query(demo::RomaneioFaturado);
+    const struct {
+        const char* nome;
+        bool acrescenta;
+        QString texto;
+        const char* mensagem;  // null: the write itself fails
+    } casos[] = {
+        {"the second note's write fails", false, QStringLiteral("Falha"), nullptr},
+        {"an observation past the column's size", true, QString(3998, QLatin1Char('a')),
+         "A observação da nota 98561 ficaria com mais de 4000 caracteres. Nenhuma nota foi alterada."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        seleciona({98561, 98563});
+        script.ExpectModal("F_AtualizaObservacaoNota", [&c](Form& f) {
+            auto& d = static_cast<invoicing::TF_AtualizaObservacaoNota&>(f);
+            (c.acrescenta ? d.AdrockRadioButton2 : d.AdrockRadioButton1)->setChecked(true);
+            d.Memo1->SetText(c.texto);
+            if (c.mensagem) {
+                EXPECT_THROW(d.B_OK->Click(), rtl::EAbort);
+                d.B_Cancela->Click();
+            } else {
+                EXPECT_THROW(d.B_OK->Click(), platform::db::DbError);
+                d.B_Cancela->Click();
+            }
+        });
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+        F_Nota_Faturada->SpeedButton2Click(nullptr);
+        EXPECT_EQ(obs(98561), "Antes");
+        EXPECT_EQ(obs(98563), "<nulo>");
+    }
 }
