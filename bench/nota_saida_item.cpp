@@ -18,6 +18,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "NotasFaturadasBench.h"
 #include "billing/U_Faturamento.h"
 #include "fixtures/Demo.h"
 #include "frame/U_Biblioteca.h"
@@ -79,24 +80,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_nota_saida", kQuem, kNota, 1);
-    velmo::RegistraFaturamento(&billing::CriaFaturamento);
-    invoicing::RegistraNotaFaturada();
-    invoicing::RegistraFaturamentoNotaSaida();
     auto& db = lib.db();
     auto& script = lib.script;
     PGconn* conn = lib.conn;
-    velmo::executa_faturamento(0);
-    billing::TF_Faturamento& f = *billing::F_Faturamento;
-    f.cbFaturados->SetChecked(true);
-    f.B_Localiza->Press();
+    invoicing::TF_Nota_Faturada* aberta = bench::AbreNotasFaturadas(kQuem);
+    if (!aberta) return 1;
+    auto& lista = *aberta;
     int rc = 0;
-    if (!f.Q_Romaneio->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioFaturado) || !invoicing::F_Nota_Faturada ||
-        !invoicing::F_Nota_Faturada->F_Faturamento_Nota_Saida) {
-        std::fprintf(stderr, "%s: the billed load or its screens are missing\n", kQuem);
-        return 1;
-    }
-    auto& lista = *invoicing::F_Nota_Faturada;
-    lista.Show();
     if (!lista.Q_Nota_Fiscal->Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), 99901)) {
         std::fprintf(stderr, "%s: note 99901 not listed\n", kQuem);
         return 1;
@@ -139,6 +129,6 @@ int main(int argc, char** argv) {
     std::printf("note of %d items and %d weighings: %.4f s to open (bare queries %.4f s), %.4f s per item save\n", itens,
                 itens * 10, abrir / vezes, nuas / vezes, gravar / vezes);
     std::printf("ratio %.2f, %lld statements per save\n", nuas > 0 ? abrir / nuas : 0.0, comandos / vezes);
-    f.Free();
+    bench::FechaNotasFaturadas();
     return rc;
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "edoc/IImplementsEdoc.h"
+
 namespace billing {
 
 enum class TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
@@ -54,17 +56,7 @@ bool ImpressaoBoletoDisponivel();
 bool ReclassificacaoDisponivel();
 
 // The e-document panel that serves a company, obtained for one call and released after it.
-class IImplementsEdoc {
-public:
-    virtual ~IImplementsEdoc() = default;
-    // The billing-date control for the panel's sends: the flag, the date as "dd/mm/yyyy", the company.
-    virtual void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
-                                                  int pCodigoEmpresa) = 0;
-    // Shows the panel modally on its load tab for the loads under selection key 14; clears the key.
-    virtual void gerenciarRomaneio() = 0;
-    // Shows the panel on its manifest tab for the MDF-e ids under selection key 16.
-    virtual void gerenciarMDFe() = 0;
-};
+using IImplementsEdoc = ::edoc::IImplementsEdoc;
 
 // The NF-e component of the fiscal kit, configured for one company.
 class TComponenteNFe {

@@ -83,6 +83,8 @@ struct CancelaPedido {
 struct NovoTituloReceber {
     QVariant codigo_cliente, codigo_empresa, id_especie_cobranca, codigo_representante, data_emissao;
     QVariant valor, numero_titulo;
+    // What the collection species gives the title: its title species, that species' code and the commitment.
+    QVariant sequencial_especie_titulo, codigo_especie, codigo_empenho;
 };
 
 // Change this receivable title (of this company) in the title detail.

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "billing/U_Faturamento.h"
+#include "frame/C_EntryGrid2.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
@@ -356,6 +357,20 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
             Q_Total_Desconto->Open();
         }
     };
+    // Alt+I, Alt+P, Alt+V and Alt+U switch tabs; their menu is never shown.
+    auto* abas = new PopupMenu(this, QStringLiteral("PopupMenu_Abas"));
+    const struct {
+        const char *nome, *texto;
+        int tecla;
+        TabSheet* aba;
+    } atalhos[] = {{"Itens1", "&Itens", Qt::Key_I, TS_Itens},
+                   {"Transporte1", "Trans&porte", Qt::Key_P, TS_Transporte},
+                   {"Valores1", "&Valores", Qt::Key_V, TS_Valores},
+                   {"Titulos1", "Tít&ulos", Qt::Key_U, TS_Titulos}};
+    for (const auto& a : atalhos)
+        abas->AddItem(QString::fromLatin1(a.nome), QString::fromUtf8(a.texto), QKeySequence(Qt::ALT | a.tecla))->OnClick =
+            [this, aba = a.aba](QObject*) { PageControl1->SetActivePage(aba); };
+    DBGrid1->OnTitleClick = [](platform::ui::Grid& grade, int coluna) { velmo::OrdenaPorColuna(grade, coluna); };
     FirstTabField = DBEdit1;
     OnShow = [this](QObject* s) { FormShow(s); };
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
@@ -698,6 +713,16 @@ void TF_Faturamento_Nota_Saida::b_adicionar_titulosClick(QObject*) {
     pedido.id_especie_cobranca = Edit1->text().trimmed();
     pedido.codigo_representante = Edit2->text().trimmed();
     pedido.data_emissao = campo("DATA_EMISSAO").Value();
+    {
+        Sql e(textoNota(Especie_Titulo_Cobranca_SQL));
+        e.Bind("especie", Edit1->text().trimmed());
+        auto& especie = e.Open();
+        if (!especie.IsEmpty()) {
+            pedido.sequencial_especie_titulo = especie.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value();
+            pedido.codigo_especie = especie.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value();
+            pedido.codigo_empenho = especie.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+        }
+    }
     if (metodoC_) {
         const qint64 contador = Q_Titulos->IsEmpty() ? 1 : Q_Titulos->FieldByName(QStringLiteral("CONTADOR")).AsInteger();
         pedido.valor = campo("VALOR_TOTAL").Value();

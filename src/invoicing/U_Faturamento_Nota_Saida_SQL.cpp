@@ -107,7 +107,7 @@ const char Q_ValidaPedido_SQL[] =
     "t.data_vencimento, t.numero_titulo, t.valor, t.data_baixa, t.valor_recebido, t.valor - t.valor_recebido AS saldo, " \
     "t.id_especie_cobranca, ec.descricao AS descricao_especie_cobranca, t.codigo_representante, "                 \
     "rp.razao_social AS razao_social_representante, t.codigo_empresa_local AS codigo_empresa, "                   \
-    "CAST(NULL AS numeric) AS codigo_empenho" contador " "                                                        \
+    "t.codigo_empenho" contador " "                                                        \
     "FROM velmo_fin.titulo_receber t "                                                                            \
     "JOIN velmo_fin.relacionamento_titulo_receber r ON r.id_titulo_receber = t.id_titulo_receber "                \
     "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = :sequencial_nota_saida "                           \
@@ -124,6 +124,12 @@ const char Q_Titulos_MetodoC_SQL[] =
     VELMO_TITULOS(", count(*) OVER () + 1 AS contador",
                   "(r.sequencial_pedido IS NULL OR r.sequencial_pedido = COALESCE(n.sequencial_pedido, 0))");
 
+// What a collection species gives the titles made with it.
+const char Especie_Titulo_Cobranca_SQL[] =
+    "SELECT /*PRG#4492*/ ec.sequencial_especie_titulo, et.codigo_especie, ec.codigo_empenho "
+    "FROM velmo_fin.especie_cobranca ec "
+    "LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = ec.sequencial_especie_titulo "
+    "WHERE ec.id_especie_cobranca = :especie";
 const char Condicao_Por_Codigo_SQL[] =
     "SELECT /*PRG#4492*/ c.sequencial_condicao_pagamento FROM velmo_ven.condicao_pagamento c "
     "WHERE c.codigo_condicao_pagamento = :codigo";
@@ -225,6 +231,7 @@ VELMO_SQL_CATALOG(FaturamentoNotaSaida, Frete_Valor_Fixo_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Q_ValidaPedido_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Q_Titulos_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Q_Titulos_MetodoC_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Especie_Titulo_Cobranca_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Condicao_Por_Codigo_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Codigo_Condicao_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Utiliza_Selo_Fiscal_SQL);

@@ -21,6 +21,7 @@ extern const char Q_ValidaPedido_SQL[];
 extern const char Q_Titulos_SQL[];
 extern const char Q_Titulos_MetodoC_SQL[];
 // The payment-condition key of a code; the code of a condition key.
+extern const char Especie_Titulo_Cobranca_SQL[];
 extern const char Condicao_Por_Codigo_SQL[];
 extern const char Codigo_Condicao_SQL[];
 extern const char Utiliza_Selo_Fiscal_SQL[];

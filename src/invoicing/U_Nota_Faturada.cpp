@@ -222,7 +222,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 75},
         {.Caption = "Saída", .FieldName = "DATA_SAIDA", .Width = 75},
     });
-    AddHiddenColumns(DBGrid1, {"SITUACAO"});
+    AddHiddenColumns(DBGrid1, {"SITUACAO", "SEQUENCIAL_NOTA_SAIDA", "OBSERVACOES_CORPO"});
     DBGrid1->SetMultiSelect(true);
     DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { OnCliqueTitulo(g, c); };
     DBGrid1->OnCellStyle = [](platform::ui::Grid& g, const GridCell& c) {
@@ -264,9 +264,15 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     b_Adiciona->OnClick = [this](QObject* s) { b_AdicionaClick(s); };
     // The actions of the other Parts are not in this build yet.
     b_modifica->OnClick = [this](QObject* s) { b_modificaClick(s); };
-    for (SpeedButton* b : {B_Desfazer, b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_volumes, b_Exportacao_Frete,
-                           SpeedButton2, b_ordem_entrega, b_excluir, b_Cancelar, b_receituario})
+    b_excluir->OnClick = [this](QObject* s) { b_excluirClick(s); };
+    b_Cancelar->OnClick = [this](QObject* s) { b_CancelarClick(s); };
+    B_Desfazer->OnClick = [this](QObject* s) { B_DesfazerClick(s); };
+    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    for (SpeedButton* b : {b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_volumes, b_Exportacao_Frete,
+                           b_ordem_entrega, b_receituario})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
+    Q_Nota_Fiscal->AfterDelete = [this](DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
     Q_Nota_Fiscal->AfterScroll = [this](DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
     Q_Nota_Fiscal->BeforeInsert = [this](DataSet& ds) {
         pedidoAntesDaInclusao_ = ds.IsEmpty() ? QVariant() : ds.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();

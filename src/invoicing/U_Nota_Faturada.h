@@ -121,6 +121,17 @@ public:
     void Q_Nota_FiscalAfterInsert(platform::db::DataSet& ds);
     void Q_Nota_FiscalBeforePost(platform::db::DataSet& ds);
     void Q_Nota_FiscalAfterPost(platform::db::DataSet& ds);
+    // Taking back what billing produced (cancellation, undo, delete with its hooks) and the body
+    // observation of the selected notes.
+    void b_CancelarClick(QObject* sender);
+    void B_DesfazerClick(QObject* sender);
+    void b_excluirClick(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void Q_Nota_FiscalBeforeDelete(platform::db::DataSet& ds);
+    void Q_Nota_FiscalAfterDelete(platform::db::DataSet& ds);
+    // The billing screen's current load has butcher-dealer orders or is distributed ("C").
+    bool CargaMarchantAtual() const;
+    double RomaneioAtual() const { return romaneio(); }
     // The outgoing-note detail screen, when this build has it (owned by this screen).
     QPointer<velmo::TDetailGrid> F_Faturamento_Nota_Saida;
 
@@ -128,6 +139,7 @@ private:
     bool frig_ = false;
     bool carga_marchant_ = false;
     bool algo_distribuido_ = false;
+    bool exclusaoFrig_ = false;  // the note being deleted belongs to a FRIG or SOAP company
     QVariant pedidoAntesDaInclusao_;
     double romaneio() const;
     QString auditoria(const QString& acao) const;

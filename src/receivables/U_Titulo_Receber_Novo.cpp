@@ -88,7 +88,8 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(DataSet& d) {
     } valores[] = {{"CODIGO_CLIENTE", novo_.codigo_cliente},           {"CODIGO_EMPRESA", novo_.codigo_empresa},
                    {"ID_ESPECIE_COBRANCA", novo_.id_especie_cobranca}, {"CODIGO_REPRESENTANTE", novo_.codigo_representante},
                    {"DATA_EMISSAO", novo_.data_emissao},               {"VALOR", novo_.valor},
-                   {"NUMERO_TITULO", novo_.numero_titulo}};
+                   {"NUMERO_TITULO", novo_.numero_titulo},             {"SEQUENCIAL_ESPECIE_TITULO", novo_.sequencial_especie_titulo},
+                   {"CODIGO_ESPECIE", novo_.codigo_especie},           {"CODIGO_EMPENHO", novo_.codigo_empenho}};
     for (const auto& x : valores)
         if (!x.valor.isNull()) f(x.campo).SetValue(x.valor);
     // A title added while the invoiced-notes screen is open belongs to its current note.

@@ -253,3 +253,29 @@ TEST_F(DetalheNota, GeneratingTitlesWantsAgentSpeciesAndAKnownCondition) {
                        " r.sequencial_nota_saida = " + nota + " AND t.codigo_representante IS NOT NULL"),
               "0");
 }
+
+TEST_F(DetalheNota, AltKeysSwitchTabsAndAnItemTitleSortsTheItems) {
+    modifica([&](TF_Faturamento_Nota_Saida& t) {
+        const struct {
+            int tecla;
+            TabSheet* aba;
+        } abas[] = {{Qt::Key_V, t.TS_Valores}, {Qt::Key_U, t.TS_Titulos}, {Qt::Key_P, t.TS_Transporte}, {Qt::Key_I, t.TS_Itens}};
+        for (const auto& a : abas) {
+            SCOPED_TRACE(a.aba->objectName().toStdString());
+            t.PressKey(a.tecla, Qt::AltModifier);
+            EXPECT_EQ(t.PageControl1->ActivePage(), a.aba);
+        }
+        auto& g = *t.DBGrid1;
+        ASSERT_GT(g.ViewRowCount(), 0);
+        g.ClickTitle(g.ColumnIndex("DESCRICAO_PRODUTO"));
+        QStringList descricoes;
+        for (int r = 0; r < g.ViewRowCount(); ++r) descricoes << g.ViewText(r, "DESCRICAO_PRODUTO");
+        // In the server's own order of the texts.
+        const std::string ordenadas = valorSql(
+            "SELECT string_agg(pr.descricao, '|' ORDER BY pr.descricao) FROM velmo_ven.item_saida_produto i"
+            " JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto WHERE i.sequencial_nota_saida = " + nota);
+        EXPECT_EQ(descricoes.join('|').toStdString(), ordenadas);
+        EXPECT_NE(t.Q_Item_Saida->SqlText().indexOf(QStringLiteral("ORDER BY")), -1);
+        t.B_Sair->Press();
+    });
+}

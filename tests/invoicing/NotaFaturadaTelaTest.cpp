@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QRegularExpression>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
@@ -371,4 +372,28 @@ TEST_F(ContextoImpressaoTela, TheShowChoosesTheDuplicateQueryOfTheLoad) {
         EXPECT_TRUE(f.isVisible());
         f.Close();
     }
+}
+
+TEST_F(NotaFaturadaTela, LiberarNotasRenumbersTheSelectedNotes) {
+    auto& f = *F_Nota_Faturada;
+    f.Show();
+    const std::string notas = "SELECT string_agg(CAST(nota_saida AS text), ',' ORDER BY sequencial_nota_saida)"
+                              " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida IN (";
+    auto& g = *f.DBGrid1;
+    ASSERT_GE(g.ViewRowCount(), 4);
+    // The third and fourth rows picked, the fourth current.
+    QStringList chaves;
+    for (int r : {2, 3}) {
+        chaves << g.Value(g.RecordOfViewRow(r), "SEQUENCIAL_NOTA_SAIDA").toString();
+        g.View()->selectionModel()->select(g.View()->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    ASSERT_FALSE(chaves.contains(QString()));
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", chaves[1]));
+    const std::string lista = chaves.join(',').toStdString();
+    QStringList antes = QString::fromStdString(valorSql(notas + lista + ")")).split(',');
+    script.Expect("MessageDlg", QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), int(mrYes));
+    script.Expect("MessageDlg", QStringLiteral("Processo concluído com sucesso!"), int(mrOk));
+    f.SpeedButton1Click(nullptr);
+    for (QString& n : antes) n = QString::number(n.toLongLong() + 1000);
+    EXPECT_EQ(valorSql(notas + lista + ")"), antes.join(',').toStdString());
 }

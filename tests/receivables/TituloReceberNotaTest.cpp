@@ -53,6 +53,11 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
         "SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = " + nota));
     const std::string agente = valorSql("SELECT min(codigo_representante) FROM velmo_fin.representante");
     const std::string especie = valorSql("SELECT min(id_especie_cobranca) FROM velmo_fin.especie_cobranca");
+    // The collection species gives the title its title species and commitment.
+    executaSql("INSERT INTO velmo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+               " VALUES (9871, 'DM', 'Duplicata mercantil');"
+               "UPDATE velmo_fin.especie_cobranca SET sequencial_especie_titulo = 9871, codigo_empenho = 77"
+               " WHERE id_especie_cobranca = " + especie);
     const std::string valor = valorSql("SELECT valor_total FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     script.ExpectModal("F_Faturamento_Nota_Saida", [&](Form& f) {
         auto& t = static_cast<TF_Faturamento_Nota_Saida&>(f);
@@ -75,9 +80,10 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
         t.B_Sair->Press();
     });
     F_Nota_Faturada->b_modificaClick(nullptr);
-    EXPECT_EQ(valorSql("SELECT t.valor || '|' || t.origem FROM velmo_fin.titulo_receber t"
+    EXPECT_EQ(valorSql("SELECT t.valor || '|' || t.origem || '|' || t.sequencial_especie_titulo || '|' || t.codigo_especie"
+                       " || '|' || t.codigo_empenho FROM velmo_fin.titulo_receber t"
                        " JOIN velmo_fin.relacionamento_titulo_receber r ON r.id_titulo_receber = t.id_titulo_receber"
                        " WHERE r.sequencial_nota_saida = " + nota + " AND t.numero_titulo = '" + numero + "-" +
                        std::to_string(antes + 1) + "'"),
-              valor + "|F");
+              valor + "|F|9871|DM|77");
 }

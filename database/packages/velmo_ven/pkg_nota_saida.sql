@@ -572,6 +572,15 @@ END $$;
 -- already authorised, sent or returned keeps the billing.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric)
 LANGUAGE plpgsql AS $$
+BEGIN
+  CALL velmo_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio, NULL);
+END $$;
+
+-- The same for one order of the load (null: every order): only that order's notes go and only
+-- it is approved again.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric,
+    p_sequencial_pedido numeric)
+LANGUAGE plpgsql AS $$
 DECLARE
   v_notas numeric[];
   v_nfe   numeric[];
@@ -582,7 +591,8 @@ BEGIN
     INTO v_notas, v_nfe
     FROM velmo_mat.nota_saida n
     JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
-   WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio;
+   WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio
+     AND (p_sequencial_pedido IS NULL OR n.sequencial_pedido = p_sequencial_pedido);
   IF EXISTS (SELECT 1 FROM velmo_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = ANY (v_nfe) AND nf.situacao <> 'D')
      OR EXISTS (SELECT 1 FROM velmo_mat.nota_devolucao d WHERE d.sequencial_nota_saida = ANY (v_notas))
      OR EXISTS (SELECT 1 FROM velmo_mat.arquivo_texto_nfe a WHERE a.sequencial_nota_saida = ANY (v_notas)) THEN
@@ -608,6 +618,7 @@ BEGIN
     FROM velmo_ven.romaneio r
    WHERE r.sequencial_romaneio = pe.sequencial_romaneio
      AND COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_sequencial_romaneio
+     AND (p_sequencial_pedido IS NULL OR pe.sequencial_pedido = p_sequencial_pedido)
      AND pe.situacao = 'F';
 END $$;
 

@@ -51,3 +51,68 @@ CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__retarda_ordem_carregamento(p_se
 RETURNS void LANGUAGE sql AS $$
   SELECT velmo_ven.pkg_pedido__move_ordem_carregamento(p_sequencial_romaneio, p_sequencial_pedido, 1)
 $$;
+
+-- Cancels an outgoing note of an order (state C). Without a replacement its receivable titles go
+-- with it; a settled title refuses the cancellation. With a replacement (p_reimprimir_nota 1) a
+-- copy of the note in state G, numbered next in its series, takes over its items, weighings,
+-- discounts, titles and distributed boxes, to be printed instead. The order itself is the
+-- caller's. The caller commits.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__cancelar_nota_saida(p_sequencial_pedido numeric,
+    p_sequencial_nota_saida numeric, p_reimprimir_nota numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  n          record;
+  v_nova     numeric;
+  v_antigos  numeric[];
+  v_novos    numeric[];
+  v_titulos  numeric[];
+BEGIN
+  SELECT * INTO n FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota fiscal % não encontrada!', p_sequencial_nota_saida;
+  END IF;
+  IF n.sequencial_pedido IS DISTINCT FROM p_sequencial_pedido THEN
+    RAISE EXCEPTION 'A nota % não pertence ao pedido informado!', n.nota_saida;
+  END IF;
+  IF n.situacao IN ('C', 'R') THEN
+    RAISE EXCEPTION 'A nota % já está cancelada ou denegada!', n.nota_saida;
+  END IF;
+  SELECT COALESCE(array_agg(r.id_titulo_receber), '{}') INTO v_titulos
+    FROM velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida = p_sequencial_nota_saida;
+  IF COALESCE(p_reimprimir_nota, 0) = 1 THEN
+    v_nova := nextval('velmo_mat.sq_nota_saida');
+    INSERT INTO velmo_mat.nota_saida
+    SELECT (jsonb_populate_record(NULL::velmo_mat.nota_saida, to_jsonb(n) || jsonb_build_object(
+              'sequencial_nota_saida', v_nova,
+              'nota_saida', velmo_mat.proximo_numero_nota(n.codigo_empresa, n.especie, n.serie),
+              'situacao', 'G', 'id_nota_fiscal', NULL, 'observacoes_livros_fiscais', NULL))).*;
+    SELECT COALESCE(array_agg(i.id_item_saida_produto ORDER BY i.id_item_saida_produto), '{}') INTO v_antigos
+      FROM velmo_ven.item_saida_produto i WHERE i.sequencial_nota_saida = p_sequencial_nota_saida;
+    v_novos := ARRAY(SELECT nextval('velmo_ven.sq_item_saida_produto') FROM generate_series(1, cardinality(v_antigos)));
+    INSERT INTO velmo_ven.item_saida_produto
+    SELECT (jsonb_populate_record(NULL::velmo_ven.item_saida_produto, to_jsonb(i) || jsonb_build_object(
+              'id_item_saida_produto', m.novo, 'sequencial_nota_saida', v_nova))).*
+      FROM velmo_ven.item_saida_produto i JOIN unnest(v_antigos, v_novos) AS m (antigo, novo) ON m.antigo = i.id_item_saida_produto;
+    INSERT INTO velmo_ven.item_saida_produto_lote
+    SELECT (jsonb_populate_record(NULL::velmo_ven.item_saida_produto_lote, to_jsonb(l) || jsonb_build_object(
+              'id_item_saida_produto_lote', nextval('velmo_ven.sq_item_saida_produto_lote'), 'id_item_saida_produto', m.novo))).*
+      FROM velmo_ven.item_saida_produto_lote l JOIN unnest(v_antigos, v_novos) AS m (antigo, novo) ON m.antigo = l.id_item_saida_produto;
+    UPDATE velmo_ven.item_pedido_lote lo SET id_item_saida_produto = m.novo
+      FROM unnest(v_antigos, v_novos) AS m (antigo, novo)
+     WHERE lo.id_item_saida_produto = m.antigo;
+    INSERT INTO velmo_mat.nota_saida_desconto
+    SELECT (jsonb_populate_record(NULL::velmo_mat.nota_saida_desconto, to_jsonb(d) || jsonb_build_object(
+              'id_nota_saida_desconto', nextval('velmo_mat.sq_nota_saida_desconto'), 'sequencial_nota_saida', v_nova))).*
+      FROM velmo_mat.nota_saida_desconto d WHERE d.sequencial_nota_saida = p_sequencial_nota_saida;
+    UPDATE velmo_fin.relacionamento_titulo_receber SET sequencial_nota_saida = v_nova
+     WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  ELSE
+    IF EXISTS (SELECT 1 FROM velmo_fin.titulo_receber t WHERE t.id_titulo_receber = ANY (v_titulos)
+                AND (t.data_baixa IS NOT NULL OR t.data_pagamento IS NOT NULL)) THEN
+      RAISE EXCEPTION 'A nota % possui título já liquidado e não pode ser cancelada!', n.nota_saida;
+    END IF;
+    DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE id_titulo_receber = ANY (v_titulos);
+    DELETE FROM velmo_fin.titulo_receber WHERE id_titulo_receber = ANY (v_titulos);
+  END IF;
+  UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+END $$;
