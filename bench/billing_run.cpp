@@ -83,10 +83,10 @@ SELECT g, g, 1, 1 + g % 50, 1, 'NF', '1', velmo.sysdate() - interval '1 day', ve
 INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
                                           valor_unitario, desconto, tipo_unidade_medida, valor_total)
 SELECT (g - 1) * 3 + k, g, k, 1, 1, 100, 0, 'P', 100 FROM generate_series(1, 20000) g CROSS JOIN generate_series(1, 3) k;
-INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, parcela, codigo_empresa_local, codigo_cliente,
+INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local, codigo_cliente,
                                       id_especie_cobranca, data_emissao, data_vencimento, valor)
 SELECT g, g || '-1', 1, 1, 1 + g % 50, 1, velmo.sysdate() - interval '1 day', velmo.sysdate(), 300 FROM generate_series(1, 20000) g;
-INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida) SELECT g, g FROM generate_series(1, 20000) g;
+INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) SELECT g, g FROM generate_series(1, 20000) g;
 SELECT setval('velmo_mat.sq_nota_saida', 20000), setval('velmo_ven.sq_item_saida_produto', 60000),
        setval('velmo_fin.sq_titulo_receber', 20000);
 ANALYZE;

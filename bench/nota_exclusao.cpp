@@ -49,9 +49,9 @@ std::string nota(const Tamanho& t) {
            " VALUES (" + n + ", " + n + ", (SELECT min(sequencial_produto) FROM velmo_ven.produto), 1, 1);"
            "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, distribuido, id_item_saida_produto)"
            " SELECT " + n + " * 10000 + k, " + n + ", 10, 1, " + n + " FROM generate_series(1, " + std::to_string(t.caixas) + ") k;"
-           "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, codigo_empresa_local, valor)"
+           "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa_local, valor)"
            " SELECT " + n + " * 100 + k, '" + n + "-' || k, 1, 2 FROM generate_series(1, " + std::to_string(t.titulos) + ") k;"
-           "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida)"
+           "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
            " SELECT " + n + " * 100 + k, " + n + " FROM generate_series(1, " + std::to_string(t.titulos) + ") k;"
            "INSERT INTO velmo_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_nota_saida)"
            " VALUES (" + n + ", 9, " + n + ");";

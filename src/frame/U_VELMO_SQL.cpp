@@ -156,13 +156,13 @@ const char PermiteImprimirBoleto_SQL[] =
     "                     FROM velmo_fin.relacionamento_titulo_receber r "
     "                     JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = r.sequencial_nota_saida "
     "                     JOIN velmo_nfe.nota_fiscal f ON f.id_nota_fiscal = ns.id_nota_fiscal "
-    "                    WHERE r.id_titulo_receber = t.id_titulo_receber "
+    "                    WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber "
     "                    ORDER BY f.id_nota_fiscal LIMIT 1) nf ON true "
-    "WHERE t.id_titulo_receber = :titulo";
+    "WHERE t.sequencial_titulo_receber = :titulo";
 const char PermiteImprimirBoletosNota_SQL[] =
-    "SELECT /*PRG# 4405*/ min(t.id_titulo_receber) id_titulo_receber "
+    "SELECT /*PRG# 4405*/ min(t.sequencial_titulo_receber) sequencial_titulo_receber "
     "FROM velmo_fin.relacionamento_titulo_receber r "
-    "JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
     "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = t.codigo_banco "
     "WHERE r.sequencial_nota_saida = :nota "
     "GROUP BY t.id_especie_cobranca, COALESCE(t.seq_conta_correspondente, t.sequencial_conta_corrente, "

@@ -31,10 +31,10 @@ inline constexpr char Exclui_Item_Romaneio_SQL[] =
     "DELETE /*PRG#4492*/ FROM velmo_ven.item_romaneio WHERE sequencial_romaneio = :sequencial_romaneio "
     "AND sequencial_nota_saida = :sequencial_nota_saida";
 inline constexpr char Exclui_Titulos_Nota_SQL[] =
-    "WITH t AS (SELECT DISTINCT r.id_titulo_receber FROM velmo_fin.relacionamento_titulo_receber r "
+    "WITH t AS (SELECT DISTINCT r.sequencial_titulo_receber FROM velmo_fin.relacionamento_titulo_receber r "
     "WHERE r.sequencial_nota_saida = :sequencial_nota_saida), "
-    "rel AS (DELETE FROM velmo_fin.relacionamento_titulo_receber r USING t WHERE r.id_titulo_receber = t.id_titulo_receber) "
-    "DELETE /*PRG#4492*/ FROM velmo_fin.titulo_receber tr USING t WHERE tr.id_titulo_receber = t.id_titulo_receber";
+    "rel AS (DELETE FROM velmo_fin.relacionamento_titulo_receber r USING t WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber) "
+    "DELETE /*PRG#4492*/ FROM velmo_fin.titulo_receber tr USING t WHERE tr.sequencial_titulo_receber = t.sequencial_titulo_receber";
 
 // The body observation of a generated note.
 inline constexpr char Atualiza_Observacao_Nota_SQL[] =

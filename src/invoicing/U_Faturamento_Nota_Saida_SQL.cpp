@@ -103,13 +103,13 @@ const char Q_ValidaPedido_SQL[] =
     "WHERE p.numero_pedido = :pedido AND r.sequencial_romaneio = :romaneio";
 
 #define VELMO_TITULOS(contador, vinculo)                                                        \
-    "SELECT /*PRG#4492*/ t.id_titulo_receber AS sequencial_titulo_receber, t.codigo_banco, t.data_emissao, "      \
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber AS sequencial_titulo_receber, t.codigo_banco, t.data_emissao, "      \
     "t.data_vencimento, t.numero_titulo, t.valor, t.data_baixa, t.valor_recebido, t.valor - t.valor_recebido AS saldo, " \
     "t.id_especie_cobranca, ec.descricao AS descricao_especie_cobranca, t.codigo_representante, "                 \
     "rp.razao_social AS razao_social_representante, t.codigo_empresa_local AS codigo_empresa, "                   \
     "t.codigo_empenho" contador " "                                                        \
     "FROM velmo_fin.titulo_receber t "                                                                            \
-    "JOIN velmo_fin.relacionamento_titulo_receber r ON r.id_titulo_receber = t.id_titulo_receber "                \
+    "JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber "                \
     "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = :sequencial_nota_saida "                           \
     "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca "                  \
     "LEFT JOIN velmo_fin.representante rp ON rp.codigo_representante = t.codigo_representante "                   \

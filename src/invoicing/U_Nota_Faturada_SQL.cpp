@@ -302,7 +302,7 @@ const char Q_Fatura_SQL[] =
     "FROM velmo_mat.nota_saida n "
     "JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_pedido = n.sequencial_pedido "
     " AND r.sequencial_nota_saida = n.sequencial_nota_saida "
-    "JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
     "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca "
     "WHERE n.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) ORDER BY t.numero_titulo";
 // The note's ICMS lines (tax 1, taxation 1), once each, with their count.

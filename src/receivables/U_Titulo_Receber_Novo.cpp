@@ -79,7 +79,7 @@ void TF_Titulo_Receber_Novo::B_NovoClick(QObject*) { Detalhe->NovoRegistro(Q_Tit
 
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(DataSet& d) {
     const auto f = [&d](const char* n) -> platform::db::Field& { return d.FieldByName(QString::fromLatin1(n)); };
-    f("ID_TITULO_RECEBER").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_titulo_receber")));
+    f("SEQUENCIAL_TITULO_RECEBER").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_titulo_receber")));
     f("PARCELA").SetValue(1);
     f("ORIGEM").SetValue(QStringLiteral("F"));
     const struct {

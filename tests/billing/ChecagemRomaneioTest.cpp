@@ -336,7 +336,7 @@ TEST_F(ChecagemRomaneio, MixedFreightModalitiesAndOverdueCustomers) {
 
     // An overdue title is looked for only when the company asks; a returned cheque counts the same.
     orders::InclusaoRomaneio inc;
-    sql("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
+    sql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
         " data_vencimento, valor) VALUES (9001, 1, 1, 2, '4100-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
     EXPECT_TRUE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
     EXPECT_EQ(inc.usuarioInclusaoRomaneio, velmo::RetornaUsuario());
@@ -353,7 +353,7 @@ TEST_F(ChecagemRomaneio, MixedFreightModalitiesAndOverdueCustomers) {
     script.Expect("MessageBox", "possui título vencido desde", IDYES);
     script.ExpectModal("F_Login_Confirmacao", [](Form& l) { l.SetModalResult(mrCancel); });
     EXPECT_FALSE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
-    sql("UPDATE velmo_fin.titulo_receber SET data_baixa = velmo.sysdate() WHERE id_titulo_receber = 9001");
+    sql("UPDATE velmo_fin.titulo_receber SET data_baixa = velmo.sysdate() WHERE sequencial_titulo_receber = 9001");
     EXPECT_TRUE(orders::validaClienteInadimplenteRomaneio(2, 1, inc));
     sql("INSERT INTO velmo_fin.motivo_devolucao VALUES (11, 'Sem fundos')");
     sql("INSERT INTO velmo_fin.cheque_pre VALUES (1, 2, 555, velmo.sysdate() + interval '10 days', 50, NULL, 1)");
@@ -389,7 +389,7 @@ protected:
 
 TEST_F(ChecagemRomaneioSupervisor, OverdueCustomerGoesInOnlyWithASupervisorWhoMayAllowIt) {
     sql(parametros::vendas("valida_cliente_dev_romaneio", 1, demo::Empresa));
-    sql("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
+    sql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, numero_titulo, "
         " data_vencimento, valor) VALUES (9001, 1, 1, 2, '4100-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
     const QString permite = QString::fromStdString(supervisor("permite")).toUpper();
     const QString semDireito = QString::fromStdString(supervisor("semdireito")).toUpper();

@@ -90,7 +90,7 @@ TEST_F(Faturar, BillsAReadyLoadEndToEnd) {
               "0");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber rt "
                      "ON rt.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t "
-                     "ON t.id_titulo_receber = rt.id_titulo_receber WHERE n.sequencial_romaneio = 1 AND t.valor = n.valor_total"),
+                     "ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber WHERE n.sequencial_romaneio = 1 AND t.valor = n.valor_total"),
               "3");
     // Billed on the screen's billing date (branch FRIG passes it).
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1 AND data_emissao = "
@@ -433,8 +433,8 @@ public:
                             " mdfe=" + v_.consulta("SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1").toStdString());
         if (!v_.boletosGerados) return false;
         // The typing lines on the titles; drawing the slips' own numbers commits.
-        v_.executa("UPDATE velmo_fin.titulo_receber SET linha_digitavel = 'LD' || id_titulo_receber WHERE id_titulo_receber IN "
-                   "(SELECT rt.id_titulo_receber FROM velmo_fin.relacionamento_titulo_receber rt JOIN velmo.clausula_in c "
+        v_.executa("UPDATE velmo_fin.titulo_receber SET linha_digitavel_boleto = 'LD' || sequencial_titulo_receber WHERE sequencial_titulo_receber IN "
+                   "(SELECT rt.sequencial_titulo_receber FROM velmo_fin.relacionamento_titulo_receber rt JOIN velmo.clausula_in c "
                    "ON c.chave = 9 AND c.numero = rt.sequencial_nota_saida)");
         v_.confirmaTrabalho();
         return true;
@@ -600,7 +600,7 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         "SELECT (SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 110) || '|' || "
         "COALESCE((SELECT string_agg(n.codigo_cliente || ':' || n.valor_total || ':' || (t.numero_titulo = n.nota_saida || '-1'), ',' "
         "ORDER BY n.codigo_cliente) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber r "
-        "ON r.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber "
+        "ON r.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
         "WHERE n.sequencial_romaneio = 5), '-')";
     struct Passo {
         QString texto;   // a message; empty: the order list, whose "&Faturar" is pressed

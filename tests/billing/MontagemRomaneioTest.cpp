@@ -184,7 +184,7 @@ protected:
     // Customer 7102 owes an overdue title and the company checks it.
     void cliente7102Devedor() {
         executa(outro, parametros::vendas("valida_cliente_dev_romaneio", 1, 71));
-        executa(outro, "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
+        executa(outro, "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
                        " numero_titulo, data_vencimento, valor) VALUES (71901, 7101, 71, 7102, '7190-1', "
                        " date_trunc('day', velmo.sysdate()) - interval '3 days', 10)");
     }

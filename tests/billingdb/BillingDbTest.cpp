@@ -138,7 +138,7 @@ TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
                                        "2|401.750|401.750|48.9000|P|19645.58"));
     EXPECT_THAT(linhas(*db, QStringLiteral(
                     "SELECT t.numero_titulo, t.parcela, t.valor, t.codigo_cliente, t.id_especie_cobranca, r.sequencial_pedido"
-                    " FROM velmo_fin.titulo_receber t JOIN velmo_fin.relacionamento_titulo_receber r USING (id_titulo_receber)"
+                    " FROM velmo_fin.titulo_receber t JOIN velmo_fin.relacionamento_titulo_receber r USING (sequencial_titulo_receber)"
                     " JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida"
                     " WHERE n.sequencial_romaneio = 3 ORDER BY 1")),
                 ::testing::ElementsAre("4124-1|1|48307.96|6|1|106", "4125-1|1|53402.86|7|2|107"));
@@ -219,7 +219,7 @@ TEST_F(BillingDemo, ButcherLoadGetsTheDistributionNotes) {
                     " n.peso_liquido, t.numero_titulo, t.valor, t.id_especie_cobranca, d.id_distribuicao_marchant"
                     " FROM velmo_mat.nota_saida n"
                     " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = n.sequencial_nota_saida"
-                    " JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber"
+                    " JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber"
                     " JOIN velmo_ven.distribuicao_marchant d ON d.sequencial_nota_saida = n.sequencial_nota_saida"
                     " WHERE n.sequencial_romaneio = 5 ORDER BY 1")),
                 ::testing::ElementsAre("4123|2|110|5079.81|5079.81|150.625|4123-1|5079.81|2|1",
@@ -288,7 +288,7 @@ TEST_F(BillingDemo, ButcherOrderGetsItsOwnNoteUnlessItsDistributionNotesFollow) 
         // a note of its own comes with its title of the note's total
         EXPECT_EQ(texto(*db, "SELECT count(*) FROM velmo_mat.nota_saida n JOIN velmo_fin.relacionamento_titulo_receber r"
                              " ON r.sequencial_nota_saida = n.sequencial_nota_saida JOIN velmo_fin.titulo_receber t"
-                             " ON t.id_titulo_receber = r.id_titulo_receber WHERE t.valor = n.valor_total AND n.valor_total > 0"
+                             " ON t.sequencial_titulo_receber = r.sequencial_titulo_receber WHERE t.valor = n.valor_total AND n.valor_total > 0"
                              " AND n.sequencial_pedido = " + pedido),
                   c.notas);
         bruto("ROLLBACK TO SAVEPOINT caso");
@@ -351,15 +351,15 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
         " (5005, 7005, 1, 119, 11, 1, 'NF', '8', 'G');"
         "UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 1 WHERE sequencial_pedido = 119;"
         "INSERT INTO velmo_mat.arquivo_texto_nfe VALUES (1, 5005, velmo.sysdate());"
-        "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, valor, valor_icmsst_antecipado) VALUES"
+        "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, valor_icmsst_antecipado) VALUES"
         " (1, '999-1', 100, NULL), (2, 'SEM TRACO', 100, 0), (3, '12-2/3', 40.5, 40.5), (4, '7001-4', 10, 1),"
         " (5, '1-1', 10, NULL), (6, '1-1', 10, NULL), (7, '1-1', 10, NULL), (8, NULL, 10, NULL);"
-        "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida) VALUES"
+        "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES"
         " (1, 5001), (2, 5001), (3, 5004), (4, 5001), (5, 5002), (6, 5003), (7, 5005), (8, 5004)");
-    auto ctid4 = texto(*db, QStringLiteral("SELECT CAST(ctid AS text) FROM velmo_fin.titulo_receber WHERE id_titulo_receber = 4"));
+    auto ctid4 = texto(*db, QStringLiteral("SELECT CAST(ctid AS text) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 4"));
     db->exec(QStringLiteral("CALL velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(11)"));
-    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_titulo_receber, numero_titulo FROM velmo_fin.titulo_receber"
-                                           " WHERE id_titulo_receber <= 8 ORDER BY 1")),
+    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT sequencial_titulo_receber, numero_titulo FROM velmo_fin.titulo_receber"
+                                           " WHERE sequencial_titulo_receber <= 8 ORDER BY 1")),
                 ::testing::ElementsAre("1|7001-1",                      // the part from the first "-"
                                        "2|7001",                        // no "-": the note number alone
                                        "3|ICMS Antecipado / 7004-2/3",  // the whole title is ICMS-ST
@@ -368,23 +368,23 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
                                        "6|1-1",                         // category without fiscal value
                                        "7|1-1",                         // NF-e text already generated
                                        "8|7004"));
-    EXPECT_EQ(texto(*db, QStringLiteral("SELECT CAST(ctid AS text) FROM velmo_fin.titulo_receber WHERE id_titulo_receber = 4")),
+    EXPECT_EQ(texto(*db, QStringLiteral("SELECT CAST(ctid AS text) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 4")),
               ctid4);  // not rewritten
 
     // the butcher variant: the load's own orders only, each title by its own note, payable titles too
     bruto("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,"
         " sequencial_romaneio, sequencial_categoria_pedido, especie, serie, situacao) VALUES"
         " (5006, 7006, 1, 120, 12, 1, 'NF', '7', 'G'), (5007, 7007, 1, 118, 11, 1, 'NF', '7', 'G');"
-        "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, valor) VALUES"
+        "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor) VALUES"
         " (11, '50-1', 5), (12, '51-1', 5), (13, '52-1', 5);"
-        "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida) VALUES"
+        "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES"
         " (11, 5006), (12, 5007), (13, 5001);"
         "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, valor) VALUES"
         " (1, 'COM 12-3', 1), (2, 'ABC', 1), (3, 'X9Y', 1), (4, 'COM-9', 1);"
         "INSERT INTO velmo_fin.relacionamento_titulo_pagar VALUES (1, 5007), (2, 5007), (3, 5007), (4, 5006)");
     db->exec(QStringLiteral("CALL velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_marchant(11)"));
-    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_titulo_receber, numero_titulo FROM velmo_fin.titulo_receber"
-                                           " WHERE id_titulo_receber > 10 ORDER BY 1")),
+    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT sequencial_titulo_receber, numero_titulo FROM velmo_fin.titulo_receber"
+                                           " WHERE sequencial_titulo_receber BETWEEN 11 AND 13 ORDER BY 1")),
                 ::testing::ElementsAre("11|50-1",     // note of the child load's order
                                        "12|7007-1", "13|7001-1"));
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_titulo_pagar, numero_titulo FROM velmo_fin.titulo_pagar ORDER BY 1")),
@@ -502,7 +502,7 @@ TEST_F(BillingConcurrent, OneSessionBillsTheLoadTheOtherIsRefusedAndNumbersNever
                   " ORDER BY n.nota_saida)"
                   " FROM velmo_mat.nota_saida n"
                   " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_nota_saida = n.sequencial_nota_saida"
-                  " JOIN velmo_fin.titulo_receber t ON t.id_titulo_receber = r.id_titulo_receber"
+                  " JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber"
                   " WHERE n.codigo_empresa = 951"),
               "951/951/1/129.56/15.00/144.56/1-1/144.56/127.05+2.51 951/952/2/1.00/0.00/1.00/2-1/1.00/1.00 "
               "952/953/3/4.00/0.00/4.00/3-1/4.00/4.00");

@@ -277,7 +277,7 @@ TEST_F(ListaRegistro, AFailingSaveRollsBackAndLeavesTheTypedRowInEdit) {
     EXPECT_EQ(l->MainTable->RecordCount(), 3);
 
     // A delete the database refuses brings the row back.
-    db().exec("INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, codigo_banco) VALUES (990001, 902)");
+    db().exec("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, codigo_banco) VALUES (990001, 902)");
     ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 902));
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
     esperaErro();

@@ -40,9 +40,9 @@ const char kCanFixture[] =
     " SELECT k, k, (SELECT min(sequencial_produto) FROM velmo_ven.produto), 2, 20 FROM (VALUES (98531), (98541)) v (k);"
     "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, peso, distribuido, id_item_saida_produto)"
     " SELECT k * 10 + b, k, 10, 1, k FROM (VALUES (98531), (98541)) v (k), generate_series(1, 2) b;"
-    "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, codigo_empresa_local, valor, data_baixa)"
+    "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa_local, valor, data_baixa)"
     " VALUES (98531, '98531-1', 1, 100, NULL), (98551, '98551-1', 1, 100, velmo.sysdate());"
-    "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
+    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
     " VALUES (98531, 98531, 9853), (98551, 98551, 9855);"
     "INSERT INTO velmo_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_nota_saida) VALUES (98531, 9, 98531);"
     "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, alterar_nota_saida, cancelar_pedido)"
@@ -153,7 +153,7 @@ TEST_F(CancelaNota, CancelsByBranchOrderAndBoxes) {
                   std::to_string(c.notasVivas));
     }
     // Without a new note the titles went with the note; the new note took the boxes over.
-    EXPECT_EQ(q("SELECT count(*) FROM velmo_fin.titulo_receber WHERE id_titulo_receber = 98531"), "0");
+    EXPECT_EQ(q("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 98531"), "0");
     EXPECT_EQ(q("SELECT count(*) FROM velmo_ven.item_pedido_lote lo JOIN velmo_ven.item_saida_produto i"
                 " ON i.id_item_saida_produto = lo.id_item_saida_produto JOIN velmo_mat.nota_saida n"
                 " ON n.sequencial_nota_saida = i.sequencial_nota_saida WHERE n.sequencial_pedido = 9854 AND n.situacao = 'G'"),
@@ -202,7 +202,7 @@ TEST_F(CancelaNota, UndoIsOfferedOnTheHighestUnprintedNoteAndUndoesItsOrder) {
     }
     const int notasCarga = std::stoi(q("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 9"));
     executaSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 98551;"
-               "DELETE FROM velmo_fin.titulo_receber WHERE id_titulo_receber = 98551");
+               "DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 98551");
     vaiPara(98551);
     script.Expect("MessageDlg", QStringLiteral("Deseja desfazer faturamento?"), int(mrYes));
     script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
@@ -222,7 +222,7 @@ TEST_F(CancelaNota, DeletingANoteTakesItsTitlesAndBoxesOrNothing) {
                "UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = 9");
     localizaCarga();
     const std::string restos =
-        "SELECT (SELECT count(*) FROM velmo_fin.titulo_receber WHERE id_titulo_receber = 98531) || '/' ||"
+        "SELECT (SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 98531) || '/' ||"
         " (SELECT count(*) FROM velmo_ven.item_pedido_lote WHERE id_item_saida_produto = 98531 AND distribuido = 1) || '/' ||"
         " (SELECT count(*) FROM velmo_ven.item_romaneio WHERE sequencial_nota_saida = 98531) || '/' ||"
         " (SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 98531)";

@@ -74,7 +74,7 @@ TEST_F(NotaSaidaDetalheDb, TitleOfTheWholeNoteOnceOnly) {
     EXPECT_EQ(valorSql("SELECT t.numero_titulo || '|' || t.valor || '|' || t.codigo_representante || '|' ||"
                        " t.id_especie_cobranca || '|' || n.sequencial_condicao_pagamento"
                        " FROM velmo_fin.titulo_receber t"
-                       " JOIN velmo_fin.relacionamento_titulo_receber r ON r.id_titulo_receber = t.id_titulo_receber"
+                       " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                        " JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida"
                        " WHERE r.sequencial_nota_saida = 9711 AND r.sequencial_pedido = 971"),
               "4321-1|123.45|971|971|971");

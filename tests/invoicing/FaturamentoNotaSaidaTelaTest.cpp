@@ -249,7 +249,7 @@ TEST_F(DetalheNota, GeneratingTitlesWantsAgentSpeciesAndAKnownCondition) {
         t.B_Sair->Press();
     });
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber t JOIN velmo_fin.relacionamento_titulo_receber r"
-                       " ON r.id_titulo_receber = t.id_titulo_receber WHERE t.numero_titulo LIKE '%-1' AND"
+                       " ON r.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE t.numero_titulo LIKE '%-1' AND"
                        " r.sequencial_nota_saida = " + nota + " AND t.codigo_representante IS NOT NULL"),
               "0");
 }

@@ -29,10 +29,10 @@ const char kNotasConferencia[] =
     " quantidade, peso, valor_unitario, tipo_unidade_medida, valor_total) VALUES"
     " (9911, 9911, 991, 1, 10, 20, 'P', 200), (9912, 9912, 992, 1, 1, 22, 'P', 22),"
     " (9913, 9913, 991, 1, 2, 40.25, 'P', 80.5);"
-    "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,"
+    "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,"
     " data_vencimento, valor) VALUES (9911, '11-1', 0, 991, '2027-01-14', 100), (9912, '11-2', 0, 991, '2027-02-14', 100),"
     " (9913, '13-1', 0, 991, '2027-01-20', 80.5);"
-    "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
+    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
     " VALUES (9911, 9911, 991), (9912, 9911, 991), (9913, 9913, 991);"
     "INSERT INTO velmo.clausula_in (chave, numero) VALUES (2, 9911), (2, 9912), (2, 9913), (1, 9914);";
 

@@ -25,9 +25,9 @@ const char kFixture[] =
     " sequencial_romaneio, codigo_cliente, especie, serie, situacao) VALUES"
     " (9611, 1234, 961, 961, 961, 961, 'NF', '1', 'G'), (9612, 1300, 961, 961, 961, 961, 'NF', '1', 'I'),"
     " (9613, 1301, 961, 961, 961, 961, 'NF', '1', 'I'), (9614, 2301, 961, 961, 961, 961, 'NF', '1', 'G');"
-    "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local)"
+    "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local)"
     " VALUES (9611, '1234-2', 0, 961), (9612, '1234-1', 1, 961), (9613, '777-1', 0, 961);"
-    "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
+    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
     " VALUES (9611, 9611, 961), (9612, 9611, 961), (9613, 9612, 961);"
     "INSERT INTO velmo_ven.conta_corrente_entidade (id_conta_corrente_entidade, sequencial_nota_saida, documento)"
     " VALUES (9611, 9611, '1234');";
@@ -89,7 +89,7 @@ TEST_F(AtualizaNota, RenumbersTheNoteItsTitlesSequenceAndDocumentForASecondSessi
         PGconn* outra = PQconnectdb(sessao.c_str());
         EXPECT_EQ(valor(outra, "SELECT nota_saida || '|' || situacao || '|' || serie || '|' || especie"
                                " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 9611"), c.nota);
-        EXPECT_EQ(valor(outra, "SELECT string_agg(numero_titulo, ',' ORDER BY id_titulo_receber)"
+        EXPECT_EQ(valor(outra, "SELECT string_agg(numero_titulo, ',' ORDER BY sequencial_titulo_receber)"
                                " FROM velmo_fin.titulo_receber WHERE codigo_empresa_local = 961"), c.titulos);
         EXPECT_EQ(valor(outra, "SELECT sequencia_nota FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 961"),
                   c.sequencia);
@@ -103,7 +103,7 @@ TEST_F(AtualizaNota, RenumbersTheNoteItsTitlesSequenceAndDocumentForASecondSessi
             "BEGIN;"
             "UPDATE velmo_mat.nota_saida SET nota_saida = 1234, situacao = 'G', serie = '1', especie = 'NF'"
             " WHERE sequencial_nota_saida = 9611;"
-            "UPDATE velmo_fin.titulo_receber SET numero_titulo = CASE id_titulo_receber WHEN 9611 THEN '1234-2'"
+            "UPDATE velmo_fin.titulo_receber SET numero_titulo = CASE sequencial_titulo_receber WHEN 9611 THEN '1234-2'"
             " WHEN 9612 THEN '1234-1' ELSE '777-1' END WHERE codigo_empresa_local = 961;"
             "DELETE FROM velmo_mat.nota_saida_sequencia;"
             "UPDATE velmo_ven.pedido SET data_impressao_nota = NULL;"
@@ -238,7 +238,7 @@ TEST_F(ItensNotaFrig, PrintQueriesOfTheNote) {
         "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, impressao_vencimento_fat)"
         " VALUES (961, 'Duplicata', 'CA', 'O');"
         "UPDATE velmo_fin.titulo_receber SET valor = 10, data_vencimento = '2027-01-10', id_especie_cobranca = 961,"
-        " data_vencimento_original = CASE id_titulo_receber WHEN 9611 THEN timestamp '2027-01-05' END;"
+        " data_vencimento_original = CASE sequencial_titulo_receber WHEN 9611 THEN timestamp '2027-01-05' END;"
         "INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,"
         " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao) VALUES"
         " (1, 9611, 1, 1, 5101, 100, 12, 12, 'venda dentro do estado do parana'),"

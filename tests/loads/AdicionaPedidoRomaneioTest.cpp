@@ -420,7 +420,7 @@ TEST_F(AdicionaPedidoRomaneio, ADebtorsOrderNeedsASupervisorWithTheRight) {
         testdb::exec("CREATE ROLE " + papelLoads(q) + " LOGIN PASSWORD '" + kSenhaLoads + "'");
     }
     adminSql("UPDATE velmo_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 3; "
-             "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
+             "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, id_especie_cobranca, codigo_empresa_local, codigo_cliente, "
              "numero_titulo, data_vencimento, valor) VALUES (2701, 1, 3, 4, '2701-1', date_trunc('day', velmo.sysdate()) - interval '3 days', 10); "
              "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, username, permite_cliente_dev_romaneio) VALUES "
              "(2701, 'Libera', upper('" + papelLoads("libera") + "'), 1), (2702, 'Sem direito', upper('" + papelLoads("semdireito") + "'), 0);");

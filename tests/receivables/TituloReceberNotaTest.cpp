@@ -82,7 +82,7 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
     F_Nota_Faturada->b_modificaClick(nullptr);
     EXPECT_EQ(valorSql("SELECT t.valor || '|' || t.origem || '|' || t.sequencial_especie_titulo || '|' || t.codigo_especie"
                        " || '|' || t.codigo_empenho FROM velmo_fin.titulo_receber t"
-                       " JOIN velmo_fin.relacionamento_titulo_receber r ON r.id_titulo_receber = t.id_titulo_receber"
+                       " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                        " WHERE r.sequencial_nota_saida = " + nota + " AND t.numero_titulo = '" + numero + "-" +
                        std::to_string(antes + 1) + "'"),
               valor + "|F|9871|DM|77");

@@ -36,7 +36,7 @@ LANGUAGE plpgsql AS $$
 BEGIN
   UPDATE velmo_fin.titulo_receber t
      SET numero_titulo = x.novo
-    FROM (SELECT tr.id_titulo_receber,
+    FROM (SELECT tr.sequencial_titulo_receber,
                  velmo_fin.pkg_titulo_receber__numero_titulo(nn.nota_saida, tr.numero_titulo, tr.valor,
                                                              tr.valor_icmsst_antecipado) novo
             FROM velmo_fin.pkg_titulo_receber__notas_numerar(ARRAY(
@@ -44,8 +44,8 @@ BEGIN
                      JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = pe.sequencial_romaneio
                     WHERE COALESCE(r.sequencial_romaneio_mestre, r.sequencial_romaneio) = p_romaneio)) nn
             JOIN velmo_fin.relacionamento_titulo_receber rt ON rt.sequencial_nota_saida = nn.sequencial_nota_saida
-            JOIN velmo_fin.titulo_receber tr ON tr.id_titulo_receber = rt.id_titulo_receber) x
-   WHERE t.id_titulo_receber = x.id_titulo_receber
+            JOIN velmo_fin.titulo_receber tr ON tr.sequencial_titulo_receber = rt.sequencial_titulo_receber) x
+   WHERE t.sequencial_titulo_receber = x.sequencial_titulo_receber
      AND t.numero_titulo IS DISTINCT FROM x.novo;
 END $$;
 
@@ -62,13 +62,13 @@ BEGIN
 
   UPDATE velmo_fin.titulo_receber t
      SET numero_titulo = x.novo
-    FROM (SELECT tr.id_titulo_receber,
+    FROM (SELECT tr.sequencial_titulo_receber,
                  velmo_fin.pkg_titulo_receber__numero_titulo(nn.nota_saida, tr.numero_titulo, tr.valor,
                                                              tr.valor_icmsst_antecipado) novo
             FROM velmo_fin.pkg_titulo_receber__notas_numerar(v_pedidos) nn
             JOIN velmo_fin.relacionamento_titulo_receber rt ON rt.sequencial_nota_saida = nn.sequencial_nota_saida
-            JOIN velmo_fin.titulo_receber tr ON tr.id_titulo_receber = rt.id_titulo_receber) x
-   WHERE t.id_titulo_receber = x.id_titulo_receber
+            JOIN velmo_fin.titulo_receber tr ON tr.sequencial_titulo_receber = rt.sequencial_titulo_receber) x
+   WHERE t.sequencial_titulo_receber = x.sequencial_titulo_receber
      AND t.numero_titulo IS DISTINCT FROM x.novo;
 
   UPDATE velmo_fin.titulo_pagar t
@@ -86,3 +86,94 @@ BEGIN
    WHERE t.id_titulo_pagar = x.id_titulo_pagar
      AND t.numero_titulo IS DISTINCT FROM x.novo;
 END $$;
+
+-- The slip number (nosso número) of a title. A title that has one keeps it. Otherwise the next
+-- number of its bank (TIPO_NUMERACAO_BOLETO "B", also when empty) or of its account ("C": the
+-- title's own account, else the bank's default one) is taken under the row lock of that bank or
+-- account, so two sessions never draw the same number, and written on the title. A number past
+-- the account's NOSSO_NUMERO_FIM is refused with the range text and nothing is written. The
+-- caller commits.
+CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_receber__geranossonumero(p_sequencial_titulo_receber numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_titulo  record;
+  v_tipo    varchar;
+  v_conta   numeric;
+  v_numero  numeric;
+  v_fim     numeric;
+  v_nome    varchar;
+  v_banco   varchar;
+BEGIN
+  SELECT t.sequencial_titulo_receber, t.numero_titulo_banco, t.codigo_banco, t.sequencial_conta_corrente
+    INTO v_titulo
+    FROM velmo_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a receber % não encontrado.', p_sequencial_titulo_receber;
+  END IF;
+  IF COALESCE(trim(v_titulo.numero_titulo_banco), '') <> '' THEN
+    RETURN;
+  END IF;
+  IF v_titulo.codigo_banco IS NULL THEN
+    RAISE EXCEPTION 'O título % não está relacionado a nenhum banco!', p_sequencial_titulo_receber;
+  END IF;
+
+  SELECT COALESCE(NULLIF(trim(b.tipo_numeracao_boleto), ''), 'B'), COALESCE(v_titulo.sequencial_conta_corrente,
+         b.sequencial_conta_corrente), b.nome
+    INTO v_tipo, v_conta, v_banco
+    FROM velmo_fin.banco b
+   WHERE b.codigo_banco = v_titulo.codigo_banco
+     FOR UPDATE;
+
+  IF v_tipo = 'B' THEN
+    UPDATE velmo_fin.banco SET numero_boleto = COALESCE(numero_boleto, 0) + 1
+     WHERE codigo_banco = v_titulo.codigo_banco
+    RETURNING numero_boleto INTO v_numero;
+  ELSE
+    IF v_conta IS NULL THEN
+      RAISE EXCEPTION 'Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!';
+    END IF;
+    UPDATE velmo_fin.conta_corrente SET numero_boleto = COALESCE(numero_boleto, 0) + 1
+     WHERE sequencial_conta_corrente = v_conta
+    RETURNING numero_boleto INTO v_numero;
+  END IF;
+
+  SELECT c.nosso_numero_fim, c.numero_conta || '-' || COALESCE(c.digito, '') || '(' || COALESCE(c.nome, '') || ')'
+    INTO v_fim, v_nome
+    FROM velmo_fin.conta_corrente c
+   WHERE c.sequencial_conta_corrente = v_conta;
+  IF v_fim IS NOT NULL AND v_numero > v_fim THEN
+    RAISE EXCEPTION '%', 'A faixa de nosso-número '
+      || CASE WHEN v_tipo = 'B' THEN 'acabou!' ELSE 'da conta corrente ' || v_nome || ' acabou!' END
+      || E'\nNosso-Número: \n Atual  -> ' || v_numero || E'\n Limite -> ' || v_fim
+      || E'\n\nEntre em contato com o Banco ' || COALESCE(v_banco, '') || ', para obter uma nova faixa.';
+  END IF;
+
+  UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = CAST(v_numero AS varchar)
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+END $$;
+
+-- What is still owed on a title at a date: its value less what was received, in the national
+-- currency (a title in another index is converted by the index's value at that date).
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT round((COALESCE(t.valor, 0) - COALESCE(t.valor_recebido, 0)) * velmo_fin.valor_indice(t.codigo_indice, p_data), 2)
+    FROM velmo_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The open value brought to a date: past the due date the fine (MULTA percent of the open value,
+-- to the cent) and the daily interest (MORA_DIARIA per whole day late) are added.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT a.aberto + CASE WHEN a.dias > 0
+                         THEN round(a.aberto * COALESCE(t.multa, 0) / 100, 2) + round(COALESCE(t.mora_diaria, 0) * a.dias, 2)
+                         ELSE 0 END
+    FROM velmo_fin.titulo_receber t
+    CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
+                               CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;

@@ -18,7 +18,7 @@ LANGUAGE plpgsql AS $$
 BEGIN
   UPDATE velmo_fin.titulo_receber t
      SET numero_titulo = velmo_mat.numero_titulo_nota(p_nota, t.numero_titulo)
-   WHERE t.id_titulo_receber IN (SELECT r.id_titulo_receber
+   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
                                    FROM velmo_fin.relacionamento_titulo_receber r
                                   WHERE r.sequencial_pedido = p_sequencial_pedido
                                     AND (r.sequencial_nota_saida = p_sequencial_nota_saida

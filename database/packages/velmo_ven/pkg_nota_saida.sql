@@ -100,11 +100,11 @@ BEGIN
   RETURNING ns.* INTO n;
   IF n.valor_total > 0 THEN
     v_title := nextval('velmo_fin.sq_titulo_receber');
-    INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
+    INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
            codigo_cliente, id_especie_cobranca, data_emissao, data_vencimento, valor)
     VALUES (v_title, n.nota_saida || '-1', 1, n.codigo_empresa, n.codigo_cliente, p_especie_cobranca,
             n.data_emissao, n.data_emissao, n.valor_total);
-    INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+    INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
     VALUES (v_title, p_nota, p_pedido);
   END IF;
 END $$;
@@ -604,14 +604,14 @@ BEGIN
     RAISE EXCEPTION 'O faturamento do Romaneio % não pode ser desfeito: há título a pagar ou CT-e das notas!',
       p_sequencial_romaneio;
   END IF;
-  SELECT array_agg(DISTINCT rt.id_titulo_receber) INTO v_tit
+  SELECT array_agg(DISTINCT rt.sequencial_titulo_receber) INTO v_tit
     FROM velmo_fin.relacionamento_titulo_receber rt WHERE rt.sequencial_nota_saida = ANY (v_notas);
   UPDATE velmo_ven.item_pedido_lote lo SET distribuido = 0, id_item_saida_produto = NULL
     FROM velmo_ven.item_saida_produto i
    WHERE i.id_item_saida_produto = lo.id_item_saida_produto AND i.sequencial_nota_saida = ANY (v_notas);
   UPDATE velmo_ven.distribuicao_marchant SET sequencial_nota_saida = NULL WHERE sequencial_nota_saida = ANY (v_notas);
   DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
-  DELETE FROM velmo_fin.titulo_receber WHERE id_titulo_receber = ANY (v_tit);
+  DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_tit);
   DELETE FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = ANY (v_notas);
   DELETE FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = ANY (v_nfe);
   UPDATE velmo_ven.pedido pe SET situacao = 'A', data_faturamento = NULL
@@ -666,12 +666,12 @@ BEGIN
     RAISE EXCEPTION 'A nota % não tem valor a receber!', n.nota_saida;
   END IF;
   v_title := nextval('velmo_fin.sq_titulo_receber');
-  INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
+  INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
          codigo_cliente, id_especie_cobranca, codigo_representante, sequencial_condicao_pagamento,
          data_emissao, data_vencimento, valor)
   VALUES (v_title, n.nota_saida || '-1', 1, n.codigo_empresa, n.codigo_cliente, p_especie, p_agente, p_condicao,
           n.data_emissao, n.data_emissao, n.valor_total);
-  INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+  INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
   VALUES (v_title, p_sequencial_nota_saida, NULLIF(n.sequencial_pedido, 0));
   UPDATE velmo_mat.nota_saida SET sequencial_condicao_pagamento = p_condicao
    WHERE sequencial_nota_saida = p_sequencial_nota_saida;

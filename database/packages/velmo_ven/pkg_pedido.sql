@@ -77,7 +77,7 @@ BEGIN
   IF n.situacao IN ('C', 'R') THEN
     RAISE EXCEPTION 'A nota % já está cancelada ou denegada!', n.nota_saida;
   END IF;
-  SELECT COALESCE(array_agg(r.id_titulo_receber), '{}') INTO v_titulos
+  SELECT COALESCE(array_agg(r.sequencial_titulo_receber), '{}') INTO v_titulos
     FROM velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_nota_saida = p_sequencial_nota_saida;
   IF COALESCE(p_reimprimir_nota, 0) = 1 THEN
     v_nova := nextval('velmo_mat.sq_nota_saida');
@@ -107,12 +107,12 @@ BEGIN
     UPDATE velmo_fin.relacionamento_titulo_receber SET sequencial_nota_saida = v_nova
      WHERE sequencial_nota_saida = p_sequencial_nota_saida;
   ELSE
-    IF EXISTS (SELECT 1 FROM velmo_fin.titulo_receber t WHERE t.id_titulo_receber = ANY (v_titulos)
+    IF EXISTS (SELECT 1 FROM velmo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = ANY (v_titulos)
                 AND (t.data_baixa IS NOT NULL OR t.data_pagamento IS NOT NULL)) THEN
       RAISE EXCEPTION 'A nota % possui título já liquidado e não pode ser cancelada!', n.nota_saida;
     END IF;
-    DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE id_titulo_receber = ANY (v_titulos);
-    DELETE FROM velmo_fin.titulo_receber WHERE id_titulo_receber = ANY (v_titulos);
+    DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = ANY (v_titulos);
+    DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = ANY (v_titulos);
   END IF;
   UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $$;
