@@ -1,37 +1,111 @@
 #include "invoicing/U_NFe_Gerador.h"
 
+#include <functional>
 #include <limits>
 
 #include "invoicing/U_NFe_Arquivo.h"
+#include "invoicing/U_NFe_SQL.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Errors.h"
 
 namespace invoicing::nfe {
 
-ArquivoGerado GeraArquivoTexto(const OpcoesTexto& op, const QList<NotaLida>& notas) {
-    ArquivoGerado r;
-    qint64 menor = std::numeric_limits<qint64>::max(), maior = 0;
-    double proximo = op.nfini;
-    const bool numeraPeloFormulario = op.tpnf == "F" && op.nfini > -1 && op.ambiente == 2;
-    QString romaneio, blocos;
-    for (const NotaLida& n : notas) {
-        const qint64 numero = numeraPeloFormulario ? qint64(proximo) : n.numero;
-        const auto bloco = MontaBloco(op.tpnf, n.texto, numero);
-        if (!bloco) {
-            r.deixadas << n.sequencial;
-            continue;
-        }
-        if (numeraPeloFormulario) proximo += 1;
-        menor = std::min(menor, numero);
-        maior = std::max(maior, numero);
-        GravaArquivoTexto(op.tpnf, n.sequencial, QStringLiteral("NOTA FISCAL|1|") + QChar(13) + *bloco);
-        blocos += *bloco;
-        romaneio = n.romaneio;
-        r.escritas << n.sequencial;
+namespace {
+
+using platform::db::Sql;
+
+// Runs one step; a failure becomes the step's message, a carriage return and the cause.
+template <class F>
+auto Etapa(const QString& mensagem, F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const platform::db::DbError& e) {
+        throw rtl::Exception(mensagem + QChar(13) + e.message());
+    } catch (const rtl::Exception& e) {
+        throw rtl::Exception(mensagem + QChar(13) + e.message());
     }
-    if (r.escritas.isEmpty()) return r;
-    const QString nome = NomeArquivo(menor, maior, op.usuario, op.servidor, ParteRomaneio(op.tpnf, romaneio));
-    SalvaArquivo(op.pasta, nome, ConteudoArquivo(int(r.escritas.size()), blocos));
-    r.nome = nome;
-    return r;
+}
+
+QList<Campos> Linhas(const char* texto, const std::function<void(Sql&)>& parametros) {
+    Sql q(texto);
+    parametros(q);
+    return LinhasCampos(q.Open());
+}
+
+}  // namespace
+
+QList<Campos> LeCabecalhos(const TextosTipo& textos) {
+    return Etapa(QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s): "),
+                 [&] { return Linhas(textos.cabecalho, [](Sql&) {}); });
+}
+
+NotaLida LeNota(const TextosTipo& textos, const QString& tpnf, const Campos& c) {
+    NotaLida n;
+    n.sequencial = c["SEQUENCIAL_NOTA"].toLongLong();
+    n.numero = c["nNF"].toLongLong();
+    if (c.tem("SEQUENCIAL_ROMANEIO")) n.romaneio = c["SEQUENCIAL_ROMANEIO"];
+    n.texto.cabecalho = c;
+    const auto nota = [&](Sql& q) { q.Bind("SEQUENCIAL_NOTA", n.sequencial); };
+    const QList<Campos> adicionais =
+        Etapa(QStringLiteral(" - Erro ao selecionar as informações adicionais da nota: "), [&] {
+            return Linhas(Q_infCpl_SQL, [&](Sql& q) {
+                nota(q);
+                q.Bind("CODIGO_EMPRESA", c["CODIGO_EMPRESA"].toLongLong());
+                q.Bind("TPNF", tpnf);
+            });
+        });
+    if (textos.referenciadas)
+        n.texto.referenciadas = Etapa(QStringLiteral(" - Erro ao selecionar os dados da(s) nota(s) referenciada(s): "),
+                                      [&] { return Linhas(textos.referenciadas, nota); });
+    QStringList linhas;
+    for (const Campos& a : adicionais) linhas << a["texto"];
+    n.texto.textoAdicional = TextoAdicional(tpnf, linhas, {}, n.texto.referenciadas);
+    n.texto.itens = Etapa(QStringLiteral(" - Erro ao selecionar os dados do(s) item(ns) da nota: "),
+                          [&] { return Linhas(textos.itens, nota); });
+    if (textos.titulos)
+        n.texto.titulos = Etapa(QStringLiteral(" - Erro ao selecionar as informações do(s) título(s): "), [&] {
+            return Linhas(textos.titulos, [&](Sql& q) {
+                nota(q);
+                q.Bind("NFAT", c["nNF"]);
+            });
+        });
+    return n;
+}
+
+ArquivoTexto::ArquivoTexto(OpcoesTexto op)
+    : op_(std::move(op)), menor_(std::numeric_limits<qint64>::max()), proximo_(op_.nfini) {}
+
+bool ArquivoTexto::adiciona(const NotaLida& n) {
+    const bool numeraPeloFormulario = op_.tpnf == "F" && op_.nfini > -1 && op_.ambiente == 2;
+    const qint64 numero = numeraPeloFormulario ? qint64(proximo_) : n.numero;
+    const auto bloco = MontaBloco(op_.tpnf, n.texto, numero);
+    if (!bloco) {
+        r_.deixadas << n.sequencial;
+        return false;
+    }
+    if (numeraPeloFormulario) proximo_ += 1;
+    menor_ = std::min(menor_, numero);
+    maior_ = std::max(maior_, numero);
+    GravaArquivoTexto(op_.tpnf, n.sequencial, QStringLiteral("NOTA FISCAL|1|") + QChar(13) + *bloco);
+    blocos_ += *bloco;
+    romaneio_ = n.romaneio;
+    r_.escritas << n.sequencial;
+    return true;
+}
+
+ArquivoGerado ArquivoTexto::conclui() {
+    if (r_.escritas.isEmpty()) return r_;
+    const QString nome = NomeArquivo(menor_, maior_, op_.usuario, op_.servidor, ParteRomaneio(op_.tpnf, romaneio_));
+    SalvaArquivo(op_.pasta, nome, ConteudoArquivo(int(r_.escritas.size()), blocos_));
+    r_.nome = nome;
+    return r_;
+}
+
+ArquivoGerado GeraArquivoTexto(const OpcoesTexto& op, const QList<NotaLida>& notas) {
+    ArquivoTexto arquivo(op);
+    for (const NotaLida& n : notas) arquivo.adiciona(n);
+    return arquivo.conclui();
 }
 
 }  // namespace invoicing::nfe

@@ -1,7 +1,26 @@
 #pragma once
 // The texts of the NF-e hand-off. Column aliases are the NF-e field names the text writer reads.
+#include <QString>
+
 namespace invoicing::nfe {
 
+// The texts one kind of note is read with; null where the kind has none.
+struct TextosTipo {
+    const char* cabecalho;      // the notes under key 1
+    const char* itens;          // :SEQUENCIAL_NOTA
+    const char* referenciadas;  // :SEQUENCIAL_NOTA
+    const char* titulos;        // :SEQUENCIAL_NOTA, :NFAT
+    const char* resumo;         // :SEQUENCIAL_NOTA, for the list of notes without text
+};
+// The texts of a kind of note; null for a kind this build cannot read.
+const TextosTipo* TextosDoTipo(const QString& tpnf);
+
+// Kind "F": the header of the notes under key 1, one row per note in note-number order.
+extern const char Q_NF_Faturamento_SQL[];
+// Kinds "F" and "A": the titles of one note (:SEQUENCIAL_NOTA, :NFAT the number written in B).
+extern const char Q_Titulo_SQL[];
+// The additional-text rows of one note (:SEQUENCIAL_NOTA, :CODIGO_EMPRESA, :TPNF).
+extern const char Q_infCpl_SQL[];
 // Kind "F" items of one note (:SEQUENCIAL_NOTA): one row per item, its weighings summed.
 extern const char Q_NFItem_Faturamento_SQL[];
 // Kinds "F" and "A": the number, series and customer of one outgoing note (:SEQUENCIAL_NOTA), as

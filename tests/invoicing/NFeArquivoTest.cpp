@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "fixtures/NavegadorFalso.h"
 #include "fixtures/TesteBanco.h"
 #include "invoicing/U_NFe_Arquivo.h"
 #include "platform/os/Browser.h"
@@ -81,13 +82,8 @@ TEST(NFeArquivo, MoreThanTwoHundredNotesAreRefused) {
 }
 
 TEST(NFeArquivo, WebEmitterPageOpensOnlyForAPlainHostAndPort) {
-    QList<QUrl> abertas;
-    auto& opener = platform::os::urlOpener();
-    const auto anterior = opener;
-    opener = [&](const QUrl& u) {
-        abertas << u;
-        return true;
-    };
+    testes::NavegadorFalso navegador;
+    QList<QUrl>& abertas = navegador.abertas;
     const struct {
         const char* caso;
         QString host, porta;
@@ -116,5 +112,4 @@ TEST(NFeArquivo, WebEmitterPageOpensOnlyForAPlainHostAndPort) {
             EXPECT_EQ(abertas[0].toString(), k.url);
         }
     }
-    opener = anterior;
 }
