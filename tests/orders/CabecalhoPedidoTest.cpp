@@ -499,3 +499,50 @@ TEST_F(CabecalhoPedido, EachHeaderPageShowsItsFieldsWithinTheWindow) {
     EXPECT_TRUE(d.DBEdit8->isVisibleTo(d.TabSheet1));
     EXPECT_FALSE(d.DBEdit7->isVisibleTo(d.TabSheet1));
 }
+
+TEST_F(CabecalhoPedido, TheCustomerSearchOffersTheCustomersTheFilterAndTheRepresentativesRegionsAllow) {
+    executaSql("UPDATE velmo_fin.cliente SET sequencial_regiao_venda = 2 WHERE codigo_cliente = 2;"
+               "INSERT INTO velmo_fin.cliente_representante (codigo_cliente, codigo_representante, data_exclusao) VALUES (3, 9101, velmo.sysdate());");
+    const QString todos = QString::fromStdString(valorSql(
+        "SELECT string_agg(codigo_entidade::text, ',' ORDER BY fantasia) FROM (SELECT DISTINCT e.codigo_entidade, e.fantasia FROM velmo_ven.entidade e "
+        "JOIN velmo_fin.cliente c ON c.id_entidade = e.id_entidade JOIN velmo_fin.cliente_representante cr ON cr.codigo_cliente = c.codigo_cliente) x"));
+    struct Caso {
+        const char* nome;
+        const char* filtro;
+        bool agente, regiao;
+        QString oferecidos;
+        const char* chave2;  // the selection's key 2 afterwards
+    };
+    const Caso casos[] = {
+        {"team filter: the representative's active links, by trade name", "E", true, false, QStringLiteral("2,1"), ""},
+        {"region filter without representative: every link", "R", false, false, todos, ""},
+        {"region filter with the order's region", "R", true, true, QStringLiteral("1"), ""},
+        {"region filter without region: the representative's regions", "R", true, false, QStringLiteral("1"), "1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql(std::string("DELETE FROM velmo.clausula_in_sessao; UPDATE velmo_ven.parametros SET filtro_digitacao_pedido = '") + c.filtro +
+                   "' WHERE codigo_empresa = 1");
+        auto& d = abre();
+        if (c.agente) {
+            campo("CODIGO_ENTIDADE_REPRESENTANTE").SetValue(9101);
+            campo("CODIGO_REPRESENTANTE").SetValue(9101);
+        }
+        if (c.regiao) campo("SEQUENCIAL_REGIAO_VENDA").SetValue(1);
+        QStringList vistos;
+        script.ExpectModal("F_PesquisaGlobal5", [&vistos](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) vistos << p.Query->Fields(0).AsString();
+            p.B_Cancela->Click();
+        });
+        d.B_ClienteClick(d.B_Cliente);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(vistos.join(u','), c.oferecidos);
+        EXPECT_EQ(QString::fromStdString(valorSql("SELECT COALESCE(string_agg(numero::text, ','), '') FROM velmo.clausula_in WHERE chave = 2")),
+                  QString::fromLatin1(c.chave2));
+        EXPECT_TRUE(campo("CODIGO_ENTIDADE_CLIENTE").IsNull());
+        d.Free();
+        browser->Free();
+        browser = nullptr;
+    }
+}

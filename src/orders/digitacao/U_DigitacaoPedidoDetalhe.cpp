@@ -283,7 +283,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     v_codigo_pais_empresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble();
     Panel_EquipeVenda->setVisible(false);
     const bool porEquipe = vFiltro_digitacao_pedido == QLatin1String("E");
-    for (QWidget* w : std::initializer_list<QWidget*>{dbEquipeVenda, b_EquipeVenda, edtDescricaoEquipe}) w->setVisible(porEquipe);
+    for (QWidget* w : std::initializer_list<QWidget*>{dbEquipeVenda, b_EquipeVenda, edtDescricaoEquipe,
+                                                      Panel_Abaixo_DbEdits->findChild<QWidget*>(QStringLiteral("lbldbEquipeVenda"))})
+        if (w) w->setVisible(porEquipe);
     pnlNumeroReservado->setVisible(false);
     vcodClienteAntigo = MainTable->FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat();
     v_UF_Cliente = campo("UF");

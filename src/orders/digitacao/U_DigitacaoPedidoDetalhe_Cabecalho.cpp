@@ -213,6 +213,11 @@ void TF_DigitacaoPedidoDetalhe::CriaCamposCabecalho() {
     Q_Categoria->setObjectName(QStringLiteral("Q_Categoria"));
     Q_Categoria->SetSql(sqlCabecalho(Q_Categoria_SQL));
 
+    // Descriptions are read, not typed: the tab order goes from code to code.
+    for (DBEdit* e : {edtDescricaoEquipe, edtNomeRepresentante, edtNomeCliente, edtCategoria, edtTabela, edtCondicao, edtEspecie, DBtDev,
+                      DBText30, DBText7, DBText8})
+        e->setFocusPolicy(Qt::NoFocus);
+
     // F3 in a code edit presses its search button.
     auto f3 = [](DBEdit* e, SpeedButton* b) {
         e->OnKeyDown = [b](QObject*, int& key, Qt::KeyboardModifiers) {
