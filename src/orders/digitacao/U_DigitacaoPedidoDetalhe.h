@@ -171,6 +171,8 @@ protected:
     virtual void ValidaIndiceDolar() {}
     virtual void CarregaCreditoCliente() {}
     virtual void ConfiguraPainelCreditoRede() {}
+    // The postal code and city checks of the customer and its entity (the save's header checks).
+    virtual void VerificaEnderecoCliente() {}
     virtual void AjustaAlturaPaineis() {}
     virtual void ReabreItensPedido() {}
     virtual void AplicaSituacaoPedido() {}

@@ -607,6 +607,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                     }
                 }
             }
+            if (!f("CODIGO_CLIENTE").IsNull()) VerificaEnderecoCliente();
             pnlSituacaoPagamento->setVisible(f("TIPO_ESPECIE_COBRANCA").AsString() == QLatin1String("CT"));
             AjustaPainelSituacaoCliente();
             // Next field of a new order.
