@@ -11,6 +11,7 @@
 #include "frame/U_VELMO_SQL.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "orders/NavegadorPedidoTeste.h"
 #include "platform/rtl/Abort.h"
 
 using namespace platform::ui;
@@ -33,17 +34,7 @@ protected:
     }
     // The browser created as the billing screen creates it, its list open on one order (or none).
     TF_DigitacaoPedido& abre(int pedido = -1) {
-        browser = Form::Create<TF_DigitacaoPedido>(nullptr);
-        auto* m = browser->MainTable;
-        velmo::SubstituiTextoSQL(*m, QStringLiteral("/*FILTRO_PEDIDO*/"),
-                                 QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = %1 ").arg(pedido));
-        for (const char* p : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA"})
-            m->ParamByName(QString::fromLatin1(p)).setValue(0);
-        m->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(demo::Empresa);
-        m->ParamByName(QStringLiteral("USUARIO")).setValue(velmo::RetornaUsuario());
-        m->ParamByName(QStringLiteral("DATA")).setValue(QDateTime(hojeNoServidor(), QTime(0, 0)));
-        m->ParamByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(hojeNoServidor(), QTime(0, 0)));
-        m->Open();
+        browser = pedidoteste::abreNavegador(pedido, hojeNoServidor());
         return *browser;
     }
     platform::db::Field& campo(const char* nome) { return browser->MainTable->FieldByName(QString::fromLatin1(nome)); }

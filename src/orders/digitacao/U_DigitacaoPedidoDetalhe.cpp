@@ -128,16 +128,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     ordem->addWidget(new Label(pnlOrdem, QStringLiteral("lblOrdem"), QStringLiteral("Ordem Carregamento")));
     ordem->addWidget(DBEdit10 = new DBEdit(pnlOrdem, QStringLiteral("DBEdit10"), fonte, QStringLiteral("ORDEM_CARREGAMENTO")));
     local->addWidget(pnlOrdem, 0, 0, 1, 2);
-    local->addWidget(new Label(Tab_LocalEntrega, QStringLiteral("lblPedidoCliente"), QStringLiteral("Pedido Cliente")), 1, 0);
+    local->addWidget(new Label(Tab_LocalEntrega, QStringLiteral("lblPedidoCliente"), QStringLiteral("Pedido Cliente")), 0, 2);
     DBEdit12 = new DBEdit(Tab_LocalEntrega, QStringLiteral("DBEdit12"), fonte, QStringLiteral("PEDIDO_CLIENTE"));
     DBEdit12->setToolTip(QStringLiteral("Tamanho máximo de 15 posições - TecnoSpeed"));
-    local->addWidget(DBEdit12, 1, 1);
+    local->addWidget(DBEdit12, 0, 3);
     pnlNumeroReservado = new Panel(Tab_LocalEntrega, QStringLiteral("pnlNumeroReservado"));
     pnlNumeroReservado->setVisible(false);
     PgC_LocalEntrega = new PageControl(Tab_LocalEntrega, QStringLiteral("PgC_LocalEntrega"));
     TbS_Local = PgC_LocalEntrega->AddPage(QStringLiteral("TbS_Local"), QStringLiteral("Local"));
     TbS_HistoricoReentrega = PgC_LocalEntrega->AddPage(QStringLiteral("TbS_HistoricoReentrega"), QStringLiteral("Histórico Reentrega"));
-    local->addWidget(PgC_LocalEntrega, 2, 0, 1, 2);
+    local->addWidget(PgC_LocalEntrega, 2, 0, 1, 4);
+    local->setRowStretch(2, 1);
     TabFretes = PageControl1->AddPage(QStringLiteral("TabFretes"), QStringLiteral("&Fretes"));
     Tab_Exp = PageControl1->AddPage(QStringLiteral("Tab_Exp"), QStringLiteral("E&xportação"));
     tabRemessaContaOrdem = PageControl1->AddPage(QStringLiteral("tabRemessaContaOrdem"), QStringLiteral("Remessa por Conta e Ordem"));
@@ -196,6 +197,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
 
     CheckBox1->OnClick = [this](QObject* s) { CheckBox1Click(s); };
     FirstTabField = DBEdit1;
+    CriaCamposCabecalho();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -277,9 +279,13 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     const int largura = pnObervacao->width() / (corpo + faturamento + 2);
     for (auto* g : {gbObservacaoPedido, gbObservacaoExpedicao, gbObservacaoCorpoNota, gbObservacaoFaturamento}) g->setMinimumWidth(largura / 2);
     vFiltro_digitacao_pedido = browser.vFiltro_digitacao_pedido;
+    vFiltroCategoriaVenda = int(par->FieldByName(QStringLiteral("FILTRO_CATEGORIA_PEDIDO")).AsInteger());
+    v_codigo_pais_empresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble();
     Panel_EquipeVenda->setVisible(false);
     const bool porEquipe = vFiltro_digitacao_pedido == QLatin1String("E");
-    for (QWidget* w : std::initializer_list<QWidget*>{dbEquipeVenda, b_EquipeVenda, edtDescricaoEquipe}) w->setVisible(porEquipe);
+    for (QWidget* w : std::initializer_list<QWidget*>{dbEquipeVenda, b_EquipeVenda, edtDescricaoEquipe,
+                                                      Panel_Abaixo_DbEdits->findChild<QWidget*>(QStringLiteral("lbldbEquipeVenda"))})
+        if (w) w->setVisible(porEquipe);
     pnlNumeroReservado->setVisible(false);
     vcodClienteAntigo = MainTable->FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat();
     v_UF_Cliente = campo("UF");
@@ -293,6 +299,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     B_Categoria->setEnabled(categoriaLivre);
     SetColor(DBEdit3, categoriaLivre ? clWindow() : clMenu());
     if (alteraPedido()) {
+        carregaEspeciePagamentoCliente();
         Visualiza_Descontos();
         vExigeInfQtdeAuxiliar = MainTable->FieldByName(QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")).AsInteger();
         ConfiguraNumeroReservado();
@@ -309,6 +316,19 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     btnHabilitaPedido->setEnabled(campo("SITUACAO_SINTEGRA") == QLatin1String("N"));
     txtSituacaoConsultaSefaz->setText(campo("DESCRICAO_SITUACAO_SINTEGRA"));
     TabFretes->SetTabVisible(true);
+    CarregaModalidadeFrete();
+    dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+    if (!novoPedido()) {
+        const bool principal = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).IsNull();
+        check_enderecoprincipal->setChecked(principal);
+        check_outro->setChecked(!principal);
+        DBLookupComboBox2->setEnabled(!principal);
+        B_Local_Entrega->setEnabled(!principal);
+        abreLocalEntrega(0, principal ? 0 : 1);
+        preencheLabelsLocal();
+    }
+    const bool especieDoSistema = par->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger() == 1;
+    if (especieDoSistema) travaCampo(DBEdit11, B_EspeciePagamento, true);
     const bool fixos = alteraPedido();
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente}) w->setEnabled(!fixos);
     SetColor(DBEdit1, fixos ? clMenu() : clWindow());
@@ -332,6 +352,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     if (Tab_LocalEntrega->TabVisible()) PageControl1->SetActivePage(Tab_LocalEntrega);
     PageControl1->SetActivePage(Tab_Produto);
     pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA") == QLatin1String("CT"));
+    lbSituacaoPagamento->setText(campo("DESCRICAO_CARTAO_SITUACAO"));
     AjustaPainelSituacaoCliente();
     PgC_LocalEntrega->SetActivePage(TbS_Local);
     TbS_HistoricoReentrega->SetTabVisible(false);
@@ -358,7 +379,10 @@ void TF_DigitacaoPedidoDetalhe::CheckBox1Click(QObject*) {
     CarregaCreditoCliente();
 }
 
-void TF_DigitacaoPedidoDetalhe::FormActivate(QObject* sender) { TF_DetailGrid5::FormActivate(sender); }
+void TF_DigitacaoPedidoDetalhe::FormActivate(QObject* sender) {
+    TF_DetailGrid5::FormActivate(sender);
+    verificaEspecieNaAtivacao();
+}
 
 void TF_DigitacaoPedidoDetalhe::PageControl1Change(QObject*) {
     const bool livre = !MainTable || MainTable->FieldByName(QStringLiteral("DATA_FATURAMENTO")).IsNull();

@@ -44,6 +44,26 @@ public:
     Panel *pnlOrdem, *pnlNumeroReservado, *tabRemessaContaOrdemPanelSituacaoSEFAZ;
     DBEdit *DBEdit10, *DBEdit12;
 
+    // ---- header fields typed on the detail (customer, commercial terms, delivery, freight) ----
+    Label *Label20, *lbSituacaoPagamento;
+    DBEdit *DBNotaDevolucao, *DBtDev;
+    SpeedButton* b_nota_dev;
+    Label *Label14, *Label15, *Label16, *Label19, *Label21, *Label22, *Label34;
+    DBEdit *DBEdit2, *DBEdit7, *DBEdit8;
+    CheckBox *check_enderecoprincipal, *check_outro;
+    platform::ui::DBLookupComboBox* DBLookupComboBox2;
+    SpeedButton* B_Local_Entrega;
+    Label *lb_endereco_cliente, *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
+    DBEdit *dbtnumres, *dbEdtSerieRes;
+    DBEdit* edtValorFrete;
+    platform::ui::DBLookupComboBox* dblkModalidadeFrete;
+    platform::ui::DBCheckBox* chkCobrarFrete;
+    DBEdit *DBEdit14, *DBText7, *DBEdit15, *DBText8, *DBText30;
+    SpeedButton *b_porto, *SpeedButton4;
+    DBMemo* DBMemo6;
+    platform::db::Query *Q_Cliente, *Q_LocalEntrega, *Q_ModalidadePadrao, *Q_Categoria;
+    platform::ui::DataSource *DS_LocalEntrega, *DS_ModalidadePadrao;
+
     // ---- right side and observations ----
     GroupBox *gbSituacaoCliente, *gbConsultaSefaz;
     Panel *pnlSituacao, *pnlVencimentos, *pnlSituacaoPagamento, *Panel5;
@@ -69,6 +89,9 @@ public:
     double v_codigo_pais_empresa = 0, v_total_itens_nota = 0, vcodClienteAntigo = 0;
     double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
     double IndiceDolarTabela = 0;
+    double vcodClienteNovo = 0;
+    int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0, qtd_item_expedido = 0;
+    bool vValidarCotaEstoqueComercial = false, vRepresentanteDigitando = false;
 
     // Rounds to two decimals as the order's totals do: a third decimal of 5 or more adds one hundredth.
     static double Truncar(double Valor);
@@ -87,14 +110,70 @@ public:
     void B_SairClick(QObject* sender) override;
     void PageControl1Change(QObject* sender);
     void CheckBox1Click(QObject* sender);
+    void B_GravaClick(QObject* sender) override;
+    void FormCloseQuery(QObject* sender, bool& canClose);
+
+    // ---- customer ----
+    void DBEdit4Enter(QObject* sender);
+    void DBEdit4Exit(QObject* sender);
+    void B_ClienteClick(QObject* sender);
+    void CarregaClienteAgente();
+    void Q_ClienteAfterOpen();
+    // ---- commercial terms ----
+    void b_representanteClick(QObject* sender);
+    void DBEdit1Exit(QObject* sender);
+    void B_CategoriaClick(QObject* sender);
+    void DBEdit3Exit(QObject* sender);
+    void B_TabelaPrecoClick(QObject* sender);
+    void DBEdit5Exit(QObject* sender);
+    void B_CondicaoPagamentoClick(QObject* sender);
+    void DBEdit6Exit(QObject* sender);
+    void B_EspeciePagamentoClick(QObject* sender);
+    void DBEdit11Exit(QObject* sender);
+    // The price tables the user may choose: "L" this screen's search, any other kind the item
+    // screen's; the customer stays the bound :CODIGO_CLIENTE (set by the caller).
+    QString alimentaSqlTabelaPreco(const QString& pTipo);
+    bool ValidaTabelaPreco();
+    void HabilitaCondicaoPagamento();
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    // The species' minimum order value; refuses a save below it, and on leaving asks whether to
+    // go on typing or to delete the order's items.
+    void ValidaPedidoMinimoEspecie();
+    void Visualiza_Descontos();
+    // ---- delivery and logistics ----
+    void AdrockDBDateTimeEdit1Enter(QObject* sender);
+    void AdrockDBDateTimeEdit1Exit(QObject* sender);
+    void check_enderecoprincipalClick(QObject* sender);
+    void check_outroClick(QObject* sender);
+    void DBLookupComboBox2Exit(QObject* sender);
+    void B_Local_EntregaClick(QObject* sender);
+    void b_secaoClick(QObject* sender);
+    void DBEdit9Exit(QObject* sender);
+    void b_EquipeVendaClick(QObject* sender);
+    void dbEquipeVendaExit(QObject* sender);
+    QString RetornaEquipeVendaRepresentante(double codigoRepresentante);
+    void b_portoClick(QObject* sender);
+    void DBEdit14Exit(QObject* sender);
+    void SpeedButton4Click(QObject* sender);
+    void DBEdit15Exit(QObject* sender);
+    void b_nota_devClick(QObject* sender);
+    void DBNotaDevolucaoExit(QObject* sender);
+    void dblkModalidadeFreteCloseUp(QObject* sender);
+    void cxDBCheckBox1PropertiesChange(QObject* sender);
+    void CarregaModalidadeFrete();
+    void ConfiguraAbasCategoria();
+    void ConfiguraNumeroReservado();
+    void ValidaPedidoClienteObrigatorio();
 
 protected:
     // Steps of the show that later screens of the order fill; here they do nothing.
     virtual void ValidaIndiceDolar() {}
-    virtual void Visualiza_Descontos() {}
-    virtual void ConfiguraAbasCategoria() {}
-    virtual void ConfiguraNumeroReservado() {}
     virtual void CarregaCreditoCliente() {}
+    virtual void ConfiguraPainelCreditoRede() {}
+    // The postal code and city checks of the customer and its entity (the save's header checks).
+    virtual void VerificaEnderecoCliente() {}
+    virtual void AjustaAlturaPaineis() {}
     virtual void ReabreItensPedido() {}
     virtual void AplicaSituacaoPedido() {}
     virtual void AtualizaEstadoFechamento() {}
@@ -105,6 +184,21 @@ protected:
     virtual bool VerificaOrdemTransferencia() { return false; }
 
 private:
+    // Builds the header's typed fields, their tabs' contents and datasets, and wires their handlers.
+    void CriaCamposCabecalho();
+    // The items button when every ready flag of a new order holds.
+    void EntradaAutomaticaItens();
+    bool cabecalhoAlterado() const;
+    void travaCampo(DBEdit* edit, SpeedButton* botao, bool travado);
+    void preencheTabela(platform::db::DataSet& tabela);
+    void preencheEspecie(platform::db::DataSet& especie, bool comTipo = true);
+    void preencheLabelsLocal();
+    void abreLocalEntrega(double local, int mostraLocal);
+    void regioesDoRepresentante();
+    int itensDoPedido(double* total = nullptr);
+    void excluiItensDoPedido();
+    void carregaEspeciePagamentoCliente();
+    void verificaEspecieNaAtivacao();
     void AjustaPainelSituacaoCliente();
     void HabilitaDataEntrega();
     bool novoPedido() const;
