@@ -450,6 +450,12 @@ TEST_F(TransporteTela, ThePaymentDialogsFieldRulesSubDialogsAndClose) {
             d.B_Sair->Press();
             EXPECT_TRUE(d.isVisible());
             q.FieldByName("VALOR_CONTRATO").SetValue(1855);
+            // An unknown responsible leaves neither code nor name.
+            d.DBEResponsavel->TypeText(QStringLiteral("999"));
+            script.Expect("MessageDlg", QStringLiteral("Entidade não encontrada. Por favor, verifique!"), int(mrOk));
+            EXPECT_FALSE(transporteSai(d.DBEResponsavel, [&] { d.lkResponsavel->Check(); }));
+            EXPECT_TRUE(q.FieldByName("ID_RESPONSAVEL_PAGAMENTO").IsNull());
+            EXPECT_TRUE(q.FieldByName("FANTASIA").IsNull());
             script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
             d.B_Sair->Press();
         });
