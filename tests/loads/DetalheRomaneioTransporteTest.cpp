@@ -378,6 +378,7 @@ TEST_F(TransporteTela, ThePaymentDialogsFieldRulesSubDialogsAndClose) {
             EXPECT_EQ(d.CXG_InformacoesPagDBTV->ViewRowCount(), 2);
             EXPECT_TRUE(d.tbsParcelas->TabVisible());
             EXPECT_FALSE(d.DBEBanco->isEnabled());  // the institution's CNPJ is there
+            EXPECT_TRUE(d.chkAntecipaAdiantamento->isEnabled());  // an advance of 350.00
 
             // An instalment due before another is refused; one on the same day as the last passes.
             const QDate hoje = QDate::fromString(QString::fromStdString(gravado("SELECT CAST(velmo.sysdate() AS date)")), Qt::ISODate);
@@ -445,6 +446,9 @@ TEST_F(TransporteTela, ThePaymentDialogsFieldRulesSubDialogsAndClose) {
             EXPECT_FALSE(d.tbsParcelas->TabVisible());
             EXPECT_EQ(q.FieldByName("VALOR_ADIANTAMENTO").AsDecimal(), Decimal());
             EXPECT_FALSE(d.DBEVALORADIANTAMENTO->isEnabled());
+            // Without an advance there is nothing to anticipate.
+            EXPECT_FALSE(d.chkAntecipaAdiantamento->isEnabled());
+            EXPECT_EQ(q.FieldByName("PERMITE_ANTECIPAR_ADIANTAMENTO").AsInteger(), 0);
             // The components (1,850.00 and the new 5.00) no longer match the contract.
             script.Expect("MessageDlg", QStringLiteral("O Valor Total dos Componentes deve ser igual ao Valor do Contrato"), int(mrOk));
             d.B_Sair->Press();
