@@ -11,6 +11,7 @@
 #include "platform/print/Report.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/LookupField.h"
 #include "platform/ui/Timer.h"
@@ -177,6 +178,9 @@ public:
     // With `avisa` false the refusal's message is left to the caller (AvisaTipoFreteMisturado).
     bool ValidaModalidadeFreteRomaneio(double romaneio, bool avisa = true);
     static void MascaraPlaca(const QString& uf, QString& mascara);
+    // Why a CT-e order may not serve a load of this carrier, in the order the checks run: its
+    // message and icon; an empty message when it may. One statement.
+    static std::pair<QString, platform::ui::MsgDlgType> RecusaPedidoCTe(long long pedido, long long transportadora);
     void LocalizaRomaneio(double romaneio);
 
     // The billing run

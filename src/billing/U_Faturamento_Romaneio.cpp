@@ -1102,17 +1102,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
                 foca(detalhe, "edtPedidoCTe");
                 rtl::Abort();
             };
-            Sql s(QString::fromUtf8(Q_CtePedido_SQL));
-            auto& q = s.Bind("ID", f("ID_CTE_PEDIDO").AsInteger()).Open();
-            if (q.IsEmpty()) cte(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), MsgDlgType::mtInformation);
-            if (q.Fields(1).AsInteger() != f("SEQUENCIAL_TRANSPORTADORA").AsInteger())
-                cte(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), MsgDlgType::mtConfirmation);
-            if (q.Fields(0).AsString() == QLatin1String("F"))
-                cte(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), MsgDlgType::mtConfirmation);
-            if (q.Fields(0).AsString() == QLatin1String("C"))
-                cte(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), MsgDlgType::mtConfirmation);
-            if (q.Fields(2).AsFloat() <= 0)
-                cte(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), MsgDlgType::mtInformation);
+            const auto [texto, tipo] = RecusaPedidoCTe(f("ID_CTE_PEDIDO").AsInteger(), f("SEQUENCIAL_TRANSPORTADORA").AsInteger());
+            if (!texto.isEmpty()) cte(texto, tipo);
         }
     }
     if (f("LOCAL_EXPEDICAO").AsString() == QLatin1String("A") && !vazio(f("SEQUENCIAL_NOTA_ENTRADA"))) {
@@ -1164,6 +1155,22 @@ void TF_Faturamento::Q_RomaneioBeforePost(DataSet& ds) {
         if (s.Bind("ROMANEIO", romaneio).Open().Fields(0).AsInteger() > 0)
             recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), MsgDlgType::mtInformation);
     }
+}
+
+std::pair<QString, MsgDlgType> TF_Faturamento::RecusaPedidoCTe(long long pedido, long long transportadora) {
+    Sql s(QString::fromUtf8(Q_CtePedido_SQL));
+    auto& q = s.Bind("ID", pedido).Open();
+    if (q.IsEmpty()) return {QStringLiteral("Atenção! Pedido CT-e não cadastrado."), MsgDlgType::mtInformation};
+    // The issuer first: another carrier's order is refused for that, whatever its state.
+    if (q.Fields(1).AsInteger() != transportadora)
+        return {QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), MsgDlgType::mtConfirmation};
+    if (q.Fields(0).AsString() == QLatin1String("F"))
+        return {QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), MsgDlgType::mtConfirmation};
+    if (q.Fields(0).AsString() == QLatin1String("C"))
+        return {QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), MsgDlgType::mtConfirmation};
+    if (q.Fields(2).AsFloat() <= 0)
+        return {QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), MsgDlgType::mtInformation};
+    return {QString(), MsgDlgType::mtInformation};
 }
 
 }  // namespace billing

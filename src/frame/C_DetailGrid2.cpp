@@ -231,10 +231,12 @@ void TDetailGrid::ConsultaRegistro(platform::db::Query*& MTable) {
 }
 
 void TDetailGrid::Novo() {
+    if (ListSource) ListSource->SetDataSet(MainTable);
     if (MainTable) MainTable->Insert();
 }
 
 void TDetailGrid::Altera() {
+    if (ListSource) ListSource->SetDataSet(MainTable);
     if (MainTable) MainTable->Edit();
 }
 

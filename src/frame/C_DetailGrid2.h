@@ -33,6 +33,9 @@ public:
     platform::db::Query* MainTable = nullptr;
     int ButtonResult = platform::ui::mrNone;
     QWidget* FirstTabField = nullptr;
+    // The data source of the screen's controls, when they edit the list's row: bound to the list
+    // whenever a new or an existing row is opened.
+    platform::ui::DataSource* ListSource = nullptr;
     bool NO_Insert = false, NO_Update = false, NO_Delete = false;
     std::function<void(bool Exclusao)> OnCommit;
     std::function<void()> OnCancel;

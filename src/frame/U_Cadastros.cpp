@@ -32,6 +32,7 @@ const std::vector<Cadastro> kCadastros = {
      kAviso, "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", kErro},
     {"setor_entrega", SetorDescricao_SQL, SetorPesquisa_SQL, 5, 2, 1, 3, "Atenção! Setor de Entrega não localizado. Verifique!", kAviso},
     {"banco", BancoDescricao_SQL, BancoPesquisa_SQL, 5, 1, 2, 3, "Banco não encontrado. Por favor, verifique!", kErro},
+    {"entidade", EntidadeDescricao_SQL, EntidadePesquisa_SQL, 5, 1, 2, 3, "Entidade não encontrada. Por favor, verifique!", kErro},
     {"cliente", ClienteDescricao_SQL, ClientePesquisa_SQL, 5, 2, 1, 3, "Cliente não cadastrado!", kAviso,
      "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", kErro},
     {"produto", ProdutoDescricao_SQL, ProdutoPesquisa_SQL, 5, 2, 1, 3, "Produto não encontrado. Por favor, verifique!", kErro},

@@ -689,14 +689,30 @@ void TF_PesquisaGlobal5Report::MarcaTodos(int modo) {
     if (Query->BookmarkValid(marca)) Query->GotoBookmark(marca);
 }
 
-QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros) {
-    auto* p = F_PesquisaGlobal2.get();
+namespace {
+
+// The search's query takes the text and its values; the dialog keeps them when it wraps the text.
+template <class Pesquisa>
+QVariant palavrasCom(Pesquisa* p, const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
+                     int campoPadrao, int operadorPadrao) {
     if (!p) return {};
     const QString texto = QString::fromUtf8(sql);
     p->Query->Close();
     p->Query->SetSql(texto);
     for (auto& [nome, valor] : parametros) p->Query->ParamByName(QString::fromUtf8(nome)).setValue(valor);
-    return p->Open(texto, 1, 2, 3, pgWordSearch);
+    return p->Open(texto, resultado, campoPadrao, operadorPadrao, pgWordSearch);
 }
+
+}  // namespace
+
+QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros) {
+    return palavrasCom(F_PesquisaGlobal2.get(), sql, parametros, 1, 2, 3);
+}
+
+QVariant PesquisaPalavras5(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
+                           int campoPadrao, int operadorPadrao) {
+    return palavrasCom(F_PesquisaGlobal5.get(), sql, parametros, resultado, campoPadrao, operadorPadrao);
+}
+
 
 }  // namespace velmo

@@ -167,6 +167,10 @@ extern platform::ui::GlobalForm<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 // column of the row chosen; null when cancelled or without the search dialog.
 QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros);
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+// The word search of F_PesquisaGlobal5 over a text whose parameters are bound here: the result
+// column of the row chosen; null when cancelled or without the search dialog.
+QVariant PesquisaPalavras5(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
+                           int campoPadrao, int operadorPadrao);
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 }  // namespace velmo

@@ -17,6 +17,8 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_SQL.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Transporte.h"
+#include "loads/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -312,25 +314,42 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
         a->addStretch();
     }
     {
-        auto* t = new QGridLayout(tbsTransporte);
-        t->addWidget(rotulo(tbsTransporte, "lblTipoCarga", QStringLiteral("Tipo Carga")), 0, 0);
-        cmbTipoCarga = combo(tbsTransporte, "cmbTipoCarga", "TIPO_CARGA", DS_TipoCarga, "CODIGO", "DESCRICAO");
+        auto* st = new QVBoxLayout(tbsTransporte);
+        st->setContentsMargins(2, 2, 2, 2);
+        pgcTransporte = new PageControl(tbsTransporte, QStringLiteral("pgcTransporte"));
+        st->addWidget(pgcTransporte);
+        tbsProdutoPredominante = pgcTransporte->AddPage(QStringLiteral("tbsProdutoPredominante"), QStringLiteral("Produto Predominante"));
+        tbsValePedagio = pgcTransporte->AddPage(QStringLiteral("tbsValePedagio"), QStringLiteral("Vale Pedágio"));
+        tbsPagamentoFrete = pgcTransporte->AddPage(QStringLiteral("tbsPagamentoFrete"), QStringLiteral("Pagamento Frete"));
+        QWidget* pp = tbsProdutoPredominante;
+        auto* t = new QGridLayout(pp);
+        t->addWidget(rotulo(pp, "lblTipoCarga", QStringLiteral("Tipo Carga")), 0, 0);
+        cmbTipoCarga = combo(pp, "cmbTipoCarga", "TIPO_CARGA", DS_TipoCarga, "CODIGO", "DESCRICAO");
         t->addWidget(cmbTipoCarga, 0, 1, 1, 3);
-        t->addWidget(rotulo(tbsTransporte, "lblProdutoTit", QStringLiteral("Produto Predominante")), 1, 0);
+        t->addWidget(rotulo(pp, "lblProdutoTit", QStringLiteral("Produto Predominante")), 1, 0);
         SpeedButton* botao = nullptr;
-        t->addWidget(lookup(tbsTransporte, "produto", "CODIGO_PRODUTO", "DESC_PRODUTO", "DBEProdPredominante",
+        t->addWidget(lookup(pp, "produto", "CODIGO_PRODUTO", "DESC_PRODUTO", "DBEProdPredominante",
                             "B_ProdPredominante", "lblProduto", &lkProduto, &DBEProdPredominante, &botao), 1, 1, 1, 3);
         B_ProdPredominante = botao;
-        t->addWidget(rotulo(tbsTransporte, "lblNCMTit", QStringLiteral("NCM")), 2, 0);
-        t->addWidget(lblNCM = new Label(tbsTransporte, QStringLiteral("lblNCM"), QStringLiteral("-")), 2, 1);
-        t->addWidget(rotulo(tbsTransporte, "lblGTINTit", QStringLiteral("GTIN")), 2, 2);
-        t->addWidget(lblGTIN = new Label(tbsTransporte, QStringLiteral("lblGTIN")), 2, 3);
+        t->addWidget(rotulo(pp, "lblNCMTit", QStringLiteral("NCM")), 2, 0);
+        t->addWidget(lblNCM = new Label(pp, QStringLiteral("lblNCM"), QStringLiteral("-")), 2, 1);
+        t->addWidget(rotulo(pp, "lblGTINTit", QStringLiteral("GTIN")), 2, 2);
+        t->addWidget(lblGTIN = new Label(pp, QStringLiteral("lblGTIN")), 2, 3);
         lblNCM->setMinimumWidth(120);
         lblGTIN->setMinimumWidth(160);
-        t->addWidget(rotulo(tbsTransporte, "lblCepInicial", QStringLiteral("CEP Inicial")), 3, 0);
-        t->addWidget(DBEditCepInicial = edit(tbsTransporte, "DBEditCepInicial", "CEP_INICIAL"), 3, 1);
-        t->addWidget(rotulo(tbsTransporte, "lblCepFinal", QStringLiteral("CEP Final")), 3, 2);
-        t->addWidget(DBEditCepFinal = edit(tbsTransporte, "DBEditCepFinal", "CEP_FINAL"), 3, 3);
+        // Each postal code with its search button.
+        auto cep = [&](const char* nomeEdit, const char* campo, const char* nomeBotao, DBEdit** e, SpeedButton** b) {
+            auto* h = new QHBoxLayout;
+            h->addWidget(*e = edit(pp, nomeEdit, campo));
+            *b = new SpeedButton(pp, QString::fromLatin1(nomeBotao), QStringLiteral("..."));
+            (*b)->setFixedWidth(28);
+            h->addWidget(*b);
+            return h;
+        };
+        t->addWidget(rotulo(pp, "lblCepInicial", QStringLiteral("CEP Inicial")), 3, 0);
+        t->addLayout(cep("DBEditCepInicial", "CEP_INICIAL", "B_CEPInicial", &DBEditCepInicial, &B_CEPInicial), 3, 1);
+        t->addWidget(rotulo(pp, "lblCepFinal", QStringLiteral("CEP Final")), 3, 2);
+        t->addLayout(cep("DBEditCepFinal", "CEP_FINAL", "B_CEPFinal", &DBEditCepFinal, &B_CEPFinal), 3, 3);
         t->setRowStretch(4, 1);
         t->setColumnStretch(3, 1);
     }
@@ -346,10 +365,12 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     btn_pesagem->OnClick = [this](QObject* s) { btn_pesagemClick(s); };
     LigaPesquisaF3(DBEdit13, btn_pesagem);
     // The screens of these buttons come with their own topics.
-    for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar, b_PedidoCTe})
+    for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Itens = new ItensSemLeitor(*this);
     Frete = new FreteRomaneio(*this);
+    Transporte = new TransporteRomaneio(*this, tbsValePedagio);
+    PagamentoFrete = new PagamentoFreteRomaneio(*this, tbsPagamentoFrete);
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -522,6 +543,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     abre(Q_PesoBruto, {{"SEQUENCIAL_ROMANEIO", romaneio}});
     abre(Q_Pesagem, {{"CODIGO_EMPRESA", empresa}, {"PLACA", campo("PLACA_VEICULO").AsString()}, {"DATA_SAIDA", campo("DATA_SAIDA").Value()}});
     MASK_CNPJ = velmo::RetornaConfig(QStringLiteral("MASCARA_CNPJ")).toString();
+    Transporte->AoExibir();
+    PagamentoFrete->AoExibir();
     v_pedido_exportacao = false;
     if (Q_Parametros->FieldByName(QStringLiteral("CODIGO_PAIS")).AsInteger() != 55) removeMascarasPlaca();
     const bool tipoOperacao = parametro("ATIVAR_INTEGRACAO_MULTI_CTE") == 1 || parametroTexto("LAYOUT_INTEGRACAO") == QLatin1String("A");
@@ -830,6 +853,7 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(QObject*) {
 
 void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {
     if (PageControl1->ActivePage() == tbsTransporte) {
+        pgcTransporte->SetActivePage(tbsProdutoPredominante);
         Q_TipoCarga->Close();
         Q_TipoCarga->Open();
     }

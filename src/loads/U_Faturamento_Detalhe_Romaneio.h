@@ -24,6 +24,8 @@ namespace loads {
 
 class ItensSemLeitor;
 class FreteRomaneio;
+class TransporteRomaneio;
+class PagamentoFreteRomaneio;
 
 using platform::db::Query;
 using platform::ui::CheckBox;
@@ -53,7 +55,7 @@ public:
     DBEdit *DBEdit6, *DBHorarioLacre, *DBEdit1, *DBEditPlacaCarreta, *DBEditPlacaCarreta2, *DBEdit13, *DBEdit16, *DBEdit19,
         *DBEdit20, *DBEditRomaneio, *DBEditCarregamento, *edtPedidoCTe, *PLACA_VEICULO, *DBEditGanchos, *DBEdit5,
         *NUMERO_CONTAINER, *DBEditLacreAgencia, *DBEditLacreNavio, *DBEditLacreInspecao, *DBEditCepInicial, *DBEditCepFinal;
-    SpeedButton *btn_pesagem, *b_PedidoCTe;
+    SpeedButton *btn_pesagem, *b_PedidoCTe, *B_CEPInicial, *B_CEPFinal;
     CheckBox* CheckBox1;
     platform::ui::DBLookupComboBox *DBCB_UF, *DBModalidadeFrete, *cmbTipoOperacaoTransportadora, *cmbTipoCarga;
     LookupField *lkTransportadora, *lkVeiculo, *lkMotorista, *lkEntregador, *lkEntregador2, *lkSetorEntrega, *lkProduto;
@@ -63,6 +65,9 @@ public:
     platform::ui::PageControl* PageControl1;
     TabSheet *TabPedidoSemLeitor, *TabPedidoSemLeitorDastrova, *TabSheet2, *TabSheet3, *TabFreteAutomatico,
         *TabExpedicaoArmazem, *tbsTransporte, *tabRemessaFormacaoLote, *tabRemessaContaOrdem;
+    // The sub-tabs of "Transporte".
+    platform::ui::PageControl* pgcTransporte;
+    TabSheet *tbsProdutoPredominante, *tbsValePedagio, *tbsPagamentoFrete;
 
     // ---- datasets ----
     Query *Q_Parametros, *Q_ParametrosExportacao, *Q_Funcionario, *Q_TIpoOperacaoTransportadora, *Q_Cliente, *Q_Container,
@@ -112,10 +117,15 @@ public:
     int paginaLembrada = 0;
     // The freight of the load (its tab, grids and buttons).
     FreteRomaneio* Frete = nullptr;
+    // The toll vouchers, CT-e order, postal codes and plate mask; the freight payment.
+    TransporteRomaneio* Transporte = nullptr;
+    PagamentoFreteRomaneio* PagamentoFrete = nullptr;
 
 private:
     friend class ItensSemLeitor;
     friend class FreteRomaneio;
+    friend class TransporteRomaneio;
+    friend class PagamentoFreteRomaneio;
     billing::TF_Faturamento& fat() const;
     platform::db::DataSet& rom() const;
     platform::db::Field& campo(const char* nome) const;

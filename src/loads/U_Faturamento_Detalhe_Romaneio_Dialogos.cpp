@@ -257,6 +257,7 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
     DS_TipoValePedagio = new DataSource(this, QStringLiteral("DS_TipoValePedagio"), Q_TipoValePedagio);
     DS_CombinacaoVeicular = new DataSource(this, QStringLiteral("DS_CombinacaoVeicular"), Q_CombinacaoVeicular);
     DS_Vale = new DataSource(this, QStringLiteral("DS_Vale"), nullptr);
+    ListSource = DS_Vale;
     auto* g = gradeDialogo(Panel_Client);
     auto edit = [this](const char* nome, const char* campo) {
         auto* e = new DBEdit(Panel_Client, QString::fromLatin1(nome), DS_Vale, QString::fromLatin1(campo));
@@ -289,7 +290,6 @@ TF_Faturamento_Detalhe_RomaneioValePedagio::TF_Faturamento_Detalhe_RomaneioValeP
 void TF_Faturamento_Detalhe_RomaneioValePedagio::EditaRegistro(const velmo::telas::AlteraRegistro& pedido) {
     auto* lista = dynamic_cast<Query*>(pedido.lista);
     if (!lista) return;
-    DS_Vale->SetDataSet(lista);
     PreparaAlteracao(lista);
 }
 
@@ -301,6 +301,11 @@ void TF_Faturamento_Detalhe_RomaneioValePedagio::FormShow(QObject* sender) {
         q->Close();
         q->Open();
     }
+    // The CNPJs are typed under the mask their fields carry.
+    if (DataSet* d = DS_Vale->DataSet())
+        for (DBEdit* e : {edtFornecedorCnpj, edtResponsavelCnpj})
+            if (platform::db::Field* f = d->FindField(e->DataField); f && !f->EditMask.isEmpty())
+                e->SetEditMask(TF_Faturamento_Detalhe_Romaneio::MascaraEdicao(f->EditMask));
 }
 
 // ---- registration --------------------------------------------------------------------------

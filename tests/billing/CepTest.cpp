@@ -80,12 +80,16 @@ protected:
         if (HasFatalFailure()) return;
         host = std::make_unique<Ajuste>("VELMO_SERVICO_CEP", peer.base());
         tela = Form::Create<TF_CEP>(nullptr);
+        cepsAntes = conta("cep");
     }
     void TearDown() override {
         if (tela) tela->Free();
         BibliotecaFaturamento::TearDown();
     }
     long long conta(const char* tabela) { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM velmo_fin.%1").arg(QLatin1String(tabela))).toLongLong(); }
+    // The postal codes stored since the test began (the demo data holds some of its own).
+    long long cepsNovos() { return conta("cep") - cepsAntes; }
+    long long cepsAntes = 0;
 
     FakeSoap peer{FakeSoap::Mode::Https};
     Ajuste ca{"VELMO_CA_FILE", FakeSoap::caFile()};
@@ -111,12 +115,12 @@ TEST_F(Cep, AKnownPostalCodeOfAnUnknownCityCreatesTheCityAndStoresThePostalCodeO
         EXPECT_EQ(d.Municipio, QStringLiteral("Toledo"));
         EXPECT_EQ(d.Bairro, QStringLiteral("Centro"));
         EXPECT_EQ(conta("cidade"), cidades + 1);
-        EXPECT_EQ(conta("cep"), 1);
+        EXPECT_EQ(cepsNovos(), 1);
     }
     const QString chave = QString::number(proxima);
     EXPECT_EQ(linha("SELECT id_cidade, codigo, descricao, uf, codigo_municipio_ibge FROM velmo_fin.cidade WHERE descricao = 'Toledo'"),
               (QStringList{chave, chave, "Toledo", "PR", "4127700"}));
-    EXPECT_EQ(linha("SELECT cep, logradouro, codigo_cidade, bairro FROM velmo_fin.cep"),
+    EXPECT_EQ(linha("SELECT cep, logradouro, codigo_cidade, bairro FROM velmo_fin.cep WHERE cep = '85900-000'"),
               (QStringList{"85900-000", "Rua Barão do Rio Branco", chave, "Centro"}));
     // Sent without the hyphen, with the installation's texts.
     const auto rq = peer.requests();
@@ -160,7 +164,7 @@ TEST_F(Cep, UnknownFailingOrUnreachableServicesStoreNothing) {
         EXPECT_EQ(tela->Consulta(QStringLiteral("85900-000")), c.resultado);
         EXPECT_EQ(tela->Dados.CEP, QString());
         EXPECT_EQ(conta("cidade"), cidades);
-        EXPECT_EQ(conta("cep"), 0);
+        EXPECT_EQ(cepsNovos(), 0);
     }
     Ajuste semHost("VELMO_SERVICO_CEP");
     EXPECT_EQ(tela->Consulta(QStringLiteral("85900-000")), 9);
@@ -192,7 +196,7 @@ TEST_F(Cep, TheAddressSearchListsThePostalCodesAndTheChosenOneIsLookedUp) {
     });
     ASSERT_EQ(tela->Pesquisa(), 0);
     EXPECT_EQ(tela->Dados.CEP, QStringLiteral("85900-000"));
-    EXPECT_EQ(conta("cep"), 1);
+    EXPECT_EQ(cepsNovos(), 1);
     const auto rq = peer.requests();
     ASSERT_EQ(rq.size(), 2u);
     EXPECT_EQ(argumentos(rq[0], "ConsultaEndereco"),

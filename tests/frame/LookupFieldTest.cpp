@@ -94,6 +94,7 @@ TEST_F(CampoCadastro, EachRegisterDescribesADemoCodeAndAnEmptyCodeClearsIt) {
         {"produto", "1002", "Picanha Bovina Resfriada"},
         {"cliente_agente", "2", "Boi Nobre"},
         {"cliente_agentes_cliente", "3", "Casa de Carnes Irmãos Ferreira Ltda"},
+        {"entidade", "2", "Boi Nobre"},
     };
     ASSERT_EQ(std::size(casos), velmo::Cadastros().size());
     for (const Caso& c : casos) {
@@ -135,6 +136,7 @@ TEST_F(CampoCadastro, AnUnknownOrInactiveCodeIsRefusedWithTheRegistersMessageAnd
         {"produto", "abc", "Produto não encontrado. Por favor, verifique!", "error"},
         {"cliente_agente", "5", "Cliente bloqueado ou não pertence a este Agente!", "error"},  // the other agent's
         {"cliente_agentes_cliente", "4", "Cliente bloqueado!", "error"},
+        {"entidade", "999", "Entidade não encontrada. Por favor, verifique!", "error"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.codigo);

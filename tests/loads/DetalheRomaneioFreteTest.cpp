@@ -378,7 +378,9 @@ TEST_F(FreteTela, TollVoucherAndFreightValuesDialogsOpenOnTheirRows) {
     sql("INSERT INTO velmo_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_romaneio, fornecedor_cnpj, tipo, valor) "
         "VALUES (9901, 1, '12.345.678/0001-95', '02', 48.30)");
     platform::db::Query vales(nullptr, QStringLiteral("Data_Base"));
-    vales.SetSql(QStringLiteral("SELECT V.* FROM VELMO_FIS.ROMANEIO_VALE_PEDAGIO V WHERE V.SEQUENCIAL_ROMANEIO = 1"));
+    // The demo load has vouchers of its own: the list holds only this one.
+    vales.SetSql(QStringLiteral("SELECT V.* FROM VELMO_FIS.ROMANEIO_VALE_PEDAGIO V WHERE V.SEQUENCIAL_ROMANEIO = 1 "
+                                "AND V.ID_ROMANEIO_VALE_PEDAGIO = 9901"));
     vales.CachedUpdates = true;
     platform::db::UpdateSql escrita;
     escrita.ModifySQL = QStringLiteral("UPDATE VELMO_FIS.ROMANEIO_VALE_PEDAGIO SET NUM_COMPROVANTE = :NUM_COMPROVANTE "
