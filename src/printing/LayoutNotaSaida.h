@@ -132,6 +132,7 @@ struct LayoutNotaSaida {
     bool regraSalto = false;       // a number ending in six zeros is skipped
     bool seisDigitos = false;      // a longer number prints its last six digits
     bool renumeraTitulos = false;  // the order's titles take the number before the instalments
+    bool portaPorTipoFaturamento = false;  // each note prints on the port of its invoicing type
     FonteItens fonteItens = FonteItens::ItemNota;
     bool metodoETrocaItens = false;  // "METODO_E" reads the method-C item template
     Estrategia estrategia = Estrategia::FolhaUnica;

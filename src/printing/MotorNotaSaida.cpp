@@ -27,6 +27,7 @@ using platform::print::DotMatrixPrinter;
 using platform::print::EstadoBotao;
 
 const char kMensagemLimiteItens[] = "A nota possui mais itens que o permitido!";
+const char kMensagemSemPorta[] = "Não há cadastro de porta para impressão para o tipo de faturamento.";
 
 QString FormataCfop(const QString& codigo) {
     const QString c = codigo.trimmed();
@@ -180,6 +181,7 @@ void MotorNotaSaida::Executa() {
         abreConsultaNotas();
         Query* q = tela_.Q_Imprime_Nota;
         while (!q->Eof()) {
+            if (layout_.portaPorTipoFaturamento) definePorta();
             if (porNota) abreTrabalho();
             imprimeNota();
             q->Next();
@@ -220,6 +222,23 @@ void MotorNotaSaida::Executa() {
         if (excedido) rtl::Abort();
         throw;
     }
+}
+
+void MotorNotaSaida::definePorta() {
+    Query* q = tela_.Q_Imprime_Nota;
+    const QString especie = q->FieldByName(QStringLiteral("ESPECIE")).AsString();
+    const double categoria = q->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsFloat();
+    const int tipo = especie == QLatin1String("NS") && categoria == 99    ? 4
+                     : especie == QLatin1String("NA") && categoria == 150 ? 5
+                                                                          : 3;
+    Sql p(QString::fromUtf8(Porta_Tipo_Faturamento_SQL));
+    auto& r = p.Bind("id", tipo).Open();
+    if (r.Eof()) {
+        platform::ui::MessageDlg(QString::fromUtf8(kMensagemSemPorta), platform::ui::MsgDlgType::mtWarning,
+                                 platform::ui::mbOK);
+        rtl::Abort();
+    }
+    imp_->PortaComunicacao = r.FieldByName(QStringLiteral("PORTA_IMPRESSORA")).AsString();
 }
 
 void MotorNotaSaida::numera() {

@@ -32,6 +32,8 @@ namespace printing {
 
 // The message of a body that does not fit its form.
 extern const char kMensagemLimiteItens[];
+// The warning of a note whose invoicing type has no printer port.
+extern const char kMensagemSemPorta[];
 
 // The text forms shared by the layouts.
 QString FormataCfop(const QString& codigo);
@@ -61,6 +63,7 @@ public:
 private:
     struct Estado;
     void preparaPagina();
+    void definePorta();
     void abreConsultaNotas();
     void imprimeNota();
     void numera();

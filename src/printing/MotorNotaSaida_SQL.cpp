@@ -15,7 +15,11 @@ const char Inscricao_Formatada_SQL[] =
     "SELECT velmo.formata_rg_inscricao(CAST(:inscricao AS varchar), CAST(:tipo_pessoa AS varchar), "
     "CAST(:uf AS varchar)) AS inscricao_estadual_cliente FROM velmo.dual";
 
+const char Porta_Tipo_Faturamento_SQL[] =
+    "SELECT porta_impressora FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = CAST(:id AS numeric)";
+
 VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Formulario_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Porta_Tipo_Faturamento_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Inscricao_Formatada_SQL);
 
 }  // namespace printing

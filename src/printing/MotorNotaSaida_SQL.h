@@ -8,5 +8,6 @@ extern const char Selecao_Notas_SQL[];
 // The next form number of the company from the note-number table, under its lock.
 extern const char Numero_Formulario_SQL[];
 extern const char Inscricao_Formatada_SQL[];
+extern const char Porta_Tipo_Faturamento_SQL[];
 
 }  // namespace printing

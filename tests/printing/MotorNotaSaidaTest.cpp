@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QSettings>
 #include <QThread>
 
 #include "NotaSaidaTeste.h"
@@ -409,4 +410,72 @@ TEST_F(MotorNotaSaida, DespachoPeloNomeConfigurado) {
                  platform::db::DbError);
     EXPECT_FALSE(tela->RDprint4->Aberto());
     EXPECT_TRUE(script.Done());
+}
+
+// The engine's option for the members that print each note on the port of its invoicing type.
+TEST_F(MotorNotaSaida, PortaPeloTipoDeFaturamento) {
+    printing::LayoutNotaSaida layout = LayoutNurvesta();
+    layout.portaPorTipoFaturamento = true;
+    executaSql("INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie) VALUES"
+               " (99, 'REMESSA', '1', 'NS'), (150, 'AVULSA', '1', 'NA');"
+               "INSERT INTO velmo_ven.tipo_faturamento VALUES (3, 'NORMAL', 'LPT3'), (4, 'REMESSA', 'LPT4'), (5, 'AVULSA', 'LPT5')");
+    const struct {
+        const char* especie;
+        int categoria;
+        const char* porta;
+    } casos[] = {{"NF", 209, "LPT3"}, {"NS", 99, "LPT4"}, {"NA", 150, "LPT5"}, {"NS", 150, "LPT3"}};
+    int seq = 4650;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porta);
+        Nota n;
+        n.seq = n.numero = seq++;
+        n.categoria = c.categoria;
+        criaNota(n);
+        executaSql("UPDATE velmo_mat.nota_saida SET especie = '" + std::string(c.especie) +
+                   "' WHERE sequencial_nota_saida = " + std::to_string(n.seq));
+        confirmaImpressao(script);
+        QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), pasta.filePath(QStringLiteral("epson.prn")));
+        imprime(layout, {n.seq});
+        EXPECT_EQ(tela->RDprint4->PortaComunicacao.toStdString(), c.porta);
+    }
+    // No port for the type: the warning, and the run stops before the note.
+    executaSql("DELETE FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = 3");
+    Nota n;
+    n.seq = n.numero = seq;
+    criaNota(n);
+    confirmaImpressao(script);
+    script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(printing::kMensagemSemPorta), platform::ui::mbOK);
+    EXPECT_THROW(imprime(layout, {n.seq}), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valor("SELECT situacao FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(n.seq)), "G");
+    EXPECT_FALSE(tela->RDprint4->Aberto());
+}
+
+// The opening dialogs: Nurvesta's print dialog not confirmed prints and writes nothing;
+// NurvestaNorte's setup cancelled stops before the first note; Quelmar's setup is asked for each
+// note and its cancel does not stop the run.
+TEST_F(MotorNotaSaida, DialogosDeAbertura) {
+    criaNota(Nota());
+    Nota outra;
+    outra.seq = 4602;
+    outra.numero = 5001;
+    criaNota(outra);
+    script.Expect(QStringLiteral("PrintDialog"), {}, false);
+    imprime(LayoutNurvesta(), {4601, 4602});
+    EXPECT_TRUE(tela->RDprint4->Paginas().empty());
+
+    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_Cancelar->Press();
+    });
+    EXPECT_THROW(imprime(LayoutNurvestaNorte(), {4601, 4602}), rtl::EAbort);
+    EXPECT_TRUE(tela->RDprint->Paginas().empty());
+    EXPECT_EQ(valor("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida"), "GG");
+
+    for (int i = 0; i < 2; ++i)
+        script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+            static_cast<platform::print::SetupImpressoraMatricial&>(f).B_Cancelar->Press();
+        });
+    imprime(LayoutQuelmar(), {4601, 4602});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valor("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida"), "II");
 }
