@@ -356,7 +356,9 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("identidade_fiscal") || nome == QLatin1String("identidade_fiscal_exterior")) {
         if (nome == QLatin1String("identidade_fiscal_exterior") && tipoPessoa == QLatin1String("E"))
             return QStringLiteral("00.000.000/0000-00");
-        return tipoPessoa == QLatin1String("J") ? MascaraCnpj(col("CGC_CLIENTE")) : MascaraCpf(col("CGC_CLIENTE"));
+        // Registrations are stored with or without their punctuation; the mask takes the digits.
+        const QString digitos = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
+        return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
     }
     if (nome == QLatin1String("inscricao_exterior"))
         return tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");

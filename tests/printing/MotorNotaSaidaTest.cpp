@@ -153,6 +153,8 @@ TEST_F(MotorNotaSaida, OsCasosDosLeiautes) {
         {"Quelmar SUFRAMA valida: sem aliquota", LayoutQuelmar(),
          [] { Nota n; n.cliente = 4604; n.dataEmissao = "2026-12-14"; return n; }(), "", 22, 145, QString()},
         {"Quelmar pessoa J: CNPJ", LayoutQuelmar(), Nota(), "", 12, 96, QStringLiteral("11.222.333/0001-81")},
+        {"Nurvesta CNPJ gravado com pontuacao: a mascara dos digitos", LayoutNurvesta(),
+         [] { Nota n; n.cliente = 4605; return n; }(), "", 11, 62, QStringLiteral("11.222.333/0002-62")},
         {"Nurvesta pessoa F: CPF", LayoutNurvesta(), [] { Nota n; n.cliente = 4602; return n; }(), "", 11, 62,
          QStringLiteral("123.456.789-01")},
         {"Nurvesta CNPJ da transportadora de 14: mascara", LayoutNurvesta(), Nota(), "", 46, 75,

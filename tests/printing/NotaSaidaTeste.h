@@ -29,7 +29,8 @@ struct Nota {
     int seq = 4601;
     int numero = 5000;
     int empresa = 1;
-    int cliente = 4601;  // 4601 legal person, 4602 natural person, 4603 abroad ("E"), 4604 SUFRAMA
+    int cliente = 4601;  // 4601 legal person, 4602 natural person, 4603 abroad ("E"), 4604 SUFRAMA,
+                         // 4605 legal person with its CNPJ stored punctuated
     int categoria = 209;
     int itens = 3;
     const char* situacao = "G";
