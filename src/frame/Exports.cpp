@@ -10,6 +10,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
+#include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -34,6 +35,12 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     invoicing::RegistraFaturamentoNotaSaida();
     receivables::RegistraTituloReceberNovo();
     velmo::executa_faturamento(modal);
+}
+
+// The print context of the outgoing-invoice exports for a host that prints by note key: the
+// invoiced-notes screen with the keys selected; the result is the exports' argument.
+VELMO_EXPORT void* velmo_contexto_impressao_notas(const long long* chaves, int quantidade) {
+    return printing::PreparaContextoImpressao(std::vector<long long>(chaves, chaves + (quantidade > 0 ? quantidade : 0)));
 }
 
 VELMO_EXPORT void LibExit() { velmo::LibExit(); }

@@ -15,17 +15,18 @@
     VELMO_EXPORTA_IMPRESSAO void nome(void* a, void* b) { velmo::impressao::chamaB(&rotina, a, b); }
 #define VELMO_EXPORTA_C(nome, rotina) \
     VELMO_EXPORTA_IMPRESSAO void nome(void* a, void* b) { velmo::impressao::chamaC(&rotina, a, b); }
-#define VELMO_DEFINE_EXPORT(nome, forma, rotina) VELMO_EXPORTA_##forma(nome, rotina)
-#define VELMO_SEM_EXPORT(nome, forma)
+#define VELMO_DEFINE_EXPORT(nome, forma, tipo, rotina) VELMO_EXPORTA_##forma(nome, rotina)
+#define VELMO_SEM_EXPORT(nome, forma, tipo)
 
 VELMO_TABELA_IMPRESSAO(VELMO_DEFINE_EXPORT, VELMO_SEM_EXPORT)
 VELMO_TABELA_IMPRESSAO_EXTRA(VELMO_DEFINE_EXPORT)
 
 namespace {
 
-#define VELMO_LINHA_IMPRESSAO(nome, forma, rotina) \
-    {#nome, velmo::FormaArgumentos::forma, reinterpret_cast<void (*)()>(&nome)},
-#define VELMO_LINHA_SEM_ROTINA(nome, forma) {#nome, velmo::FormaArgumentos::forma, nullptr},
+#define VELMO_LINHA_IMPRESSAO(nome, forma, tipo, rotina) \
+    {#nome, velmo::FormaArgumentos::forma, reinterpret_cast<void (*)()>(&nome), velmo::TipoDocumento::tipo},
+#define VELMO_LINHA_SEM_ROTINA(nome, forma, tipo) \
+    {#nome, velmo::FormaArgumentos::forma, nullptr, velmo::TipoDocumento::tipo},
 
 const velmo::RotinaImpressao kRotinasExportadas[] = {
     VELMO_TABELA_IMPRESSAO(VELMO_LINHA_IMPRESSAO, VELMO_LINHA_SEM_ROTINA)

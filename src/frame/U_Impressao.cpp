@@ -14,10 +14,11 @@ std::map<std::string, RotinaImpressao>& tabelaImpressao() {
     return t;
 }
 
-const RotinaImpressao& rotinaDaForma(const QString& nome, FormaArgumentos forma) {
+const RotinaImpressao& rotinaDaForma(TipoDocumento tipo, const QString& nome, FormaArgumentos forma) {
     const RotinaImpressao& r = LocalizaRotinaImpressao(nome);
-    // A routine written for another argument form would read the wrong things: not called.
-    if (r.forma != forma) throw ErroCarregandoDll();
+    // A routine written for another argument form or another document would read the wrong
+    // things from the site's arguments: not called.
+    if (r.forma != forma || r.tipo != tipo) throw ErroCarregandoDll();
     return r;
 }
 
@@ -41,17 +42,19 @@ const RotinaImpressao& LocalizaRotinaImpressao(const QString& nomeConfigurado) {
     return it->second;
 }
 
-void ExecutaImpressao(const QString& nome, void* variavelTela) {
-    reinterpret_cast<ExportFormaA>(rotinaDaForma(nome, FormaArgumentos::A).funcao)(variavelTela);
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, void* variavelTela) {
+    reinterpret_cast<ExportFormaA>(rotinaDaForma(tipo, nome, FormaArgumentos::A).funcao)(variavelTela);
 }
 
-void ExecutaImpressao(const QString& nome, QObject* dono, platform::print::DotMatrixPrinter* impressora) {
-    reinterpret_cast<ExportFormaB>(rotinaDaForma(nome, FormaArgumentos::B).funcao)(dono, impressora);
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, QObject* dono,
+                      platform::print::DotMatrixPrinter* impressora) {
+    reinterpret_cast<ExportFormaB>(rotinaDaForma(tipo, nome, FormaArgumentos::B).funcao)(dono, impressora);
 }
 
-void ExecutaImpressao(const QString& nome, platform::db::Query** campoConsulta,
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, platform::db::Query** campoConsulta,
                       platform::print::DotMatrixPrinter** campoImpressora) {
-    reinterpret_cast<ExportFormaC>(rotinaDaForma(nome, FormaArgumentos::C).funcao)(campoConsulta, campoImpressora);
+    reinterpret_cast<ExportFormaC>(rotinaDaForma(tipo, nome, FormaArgumentos::C).funcao)(campoConsulta,
+                                                                                          campoImpressora);
 }
 
 bool ImprimeOuAvisa(const QString& mensagem, const std::function<void()>& chamada) {

@@ -31,10 +31,23 @@ using ExportFormaA = void (*)(void* variavelTela);
 using ExportFormaB = void (*)(void* dono, void* impressora);
 using ExportFormaC = void (*)(void* campoConsulta, void* campoImpressora);
 
+// The document a routine prints; each kind has one argument form.
+enum class TipoDocumento {
+    NotaSaida,
+    NotaSaidaAvulsaServico,
+    NotaDevolucao,
+    NotaAvulsa,
+    Duplicata,
+    CertificadoSanitario,
+    GuiaTransito,
+    Boleto,
+};
+
 struct RotinaImpressao {
     const char* nome;
     FormaArgumentos forma;
     void (*funcao)();  // the export, of the type of its form; null while the routine is not built
+    TipoDocumento tipo;
 };
 
 // The print routine cannot be called: no name, or no routine of that name and form.
@@ -50,10 +63,12 @@ void RegistraRotinasImpressao(const RotinaImpressao* rotinas, std::size_t quanti
 // that is not in the table, or whose routine is not built yet, raises ErroCarregandoDll.
 const RotinaImpressao& LocalizaRotinaImpressao(const QString& nomeConfigurado);
 
-// Calls the routine with the arguments of its form; a routine of another form is not called.
-void ExecutaImpressao(const QString& nome, void* variavelTela);
-void ExecutaImpressao(const QString& nome, QObject* dono, platform::print::DotMatrixPrinter* impressora);
-void ExecutaImpressao(const QString& nome, platform::db::Query** campoConsulta,
+// Calls the routine with the arguments of its form; a routine of another form or of another
+// kind than the site expects is not called (ErroCarregandoDll, as for a name not found).
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, void* variavelTela);
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, QObject* dono,
+                      platform::print::DotMatrixPrinter* impressora);
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, platform::db::Query** campoConsulta,
                       platform::print::DotMatrixPrinter** campoImpressora);
 
 // The dispatch sites: runs the call; a routine that cannot be called is answered with the site's
@@ -65,6 +80,11 @@ namespace impressao {
 template <class T>
 void chamaA(void (*rotina)(T**), void* a) {
     rotina(static_cast<T**>(a));
+}
+// A routine that reaches its screen through the screen's global variable.
+template <class T>
+void chamaA(void (*rotina)(T*), void* a) {
+    rotina(static_cast<T*>(a));
 }
 template <class O, class P>
 void chamaB(void (*rotina)(O*, P*), void* o, void* p) {

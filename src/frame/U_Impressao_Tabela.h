@@ -2,130 +2,134 @@
 // The export table of the print routines: every routine the library exports, one row each, in
 // the form A, B or C of U_Impressao.h. The name is the one configuration holds, exactly (letter
 // case and irregular spellings included).
-//   X(export name, form, routine)  a routine that is built: exported and called by name;
-//   N(export name, form)           one still to be built: listed, not exported, and a call by
-//                                  its name is refused like any name the library cannot call.
+//   X(export name, form, kind, routine)  a routine that is built: exported and called by name;
+//   N(export name, form, kind)           one still to be built: listed, not exported, and a call
+//                                        by its name is refused like any name the library cannot call.
+// The kind is the document the routine prints; a dispatch site names the kind it expects, so a
+// routine of another kind is never called with the site's arguments.
 // Building a routine turns its N row into an X row, e.g.
-//   X(ex_impressao_nota_saida_weskal, A, invoicing::ImpressaoNotaSaidaWeskal)
+//   X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal)
 // and the header that declares it goes into the includes below.
+#include "printing/U_ImpressaoNotaSaida.h"
+
 #define VELMO_TABELA_IMPRESSAO(X, N) \
     /* Outgoing invoices */ \
-    N(ex_ImpressaoNotaSaidaQuelmar, A) \
-    N(ex_impressao_nota_saida_nurvesta, A) \
-    N(ex_impressao_nota_saida_nurvestanorte, A) \
-    N(ex_impressao_nota_saida_dastrova, A) \
-    N(ex_ImpressaoNotaSaidaDastrovaNovo, A) \
-    N(ex_impressao_nota_saida_mirvosa, A) \
-    N(ex_impressao_nota_saida_dromesk, A) \
-    N(ex_impressao_nota_saida_dromesk_continuo, A) \
-    N(ex_impressao_nota_saida_dromesk_drelvan, A) \
-    N(ex_impressao_nota_saida_fostrel, A) \
-    N(ex_impressao_nota_saida_dromesk_meskor, A) \
-    N(ex_impressao_nota_saida_dromesk_poltrava, A) \
+    X(ex_ImpressaoNotaSaidaQuelmar, A, NotaSaida, printing::ImpressaoNotaSaidaQuelmar) \
+    X(ex_impressao_nota_saida_nurvesta, A, NotaSaida, printing::ImpressaoNotaSaidaNurvesta) \
+    X(ex_impressao_nota_saida_nurvestanorte, A, NotaSaida, printing::ImpressaoNotaSaidaNurvestaNorte) \
+    N(ex_impressao_nota_saida_dastrova, A, NotaSaida) \
+    N(ex_ImpressaoNotaSaidaDastrovaNovo, A, NotaSaida) \
+    N(ex_impressao_nota_saida_mirvosa, A, NotaSaida) \
+    N(ex_impressao_nota_saida_dromesk, A, NotaSaida) \
+    N(ex_impressao_nota_saida_dromesk_continuo, A, NotaSaida) \
+    N(ex_impressao_nota_saida_dromesk_drelvan, A, NotaSaida) \
+    N(ex_impressao_nota_saida_fostrel, A, NotaSaida) \
+    N(ex_impressao_nota_saida_dromesk_meskor, A, NotaSaida) \
+    N(ex_impressao_nota_saida_dromesk_poltrava, A, NotaSaida) \
     /* Outgoing service invoice, stand-alone layout */ \
-    N(ex_impressao_nota_saida_avulsa_servico_Sorvents, B) \
+    N(ex_impressao_nota_saida_avulsa_servico_Sorvents, B, NotaSaidaAvulsaServico) \
     /* Outgoing invoices */ \
-    N(ex_impressao_nota_saida_palvint, A) \
-    N(ex_impressao_nota_saida_palvintcp, A) \
-    N(ex_impressao_nota_saida_gantrelo, A) \
-    N(ex_impressao_nota_saida_brinmora, A) \
-    N(ex_ImpressaoNotaSaidaPelvorn, A) \
-    N(ex_impressao_nota_saida_caltrevo, A) \
-    N(ex_impressao_nota_saida_vandrusel, A) \
-    N(ex_impressao_nota_saida_gelmaro, A) \
-    N(ex_impressao_nota_saida_ostravel, A) \
-    N(ex_impressao_nota_saida_fimbrel, A) \
-    N(ex_impressao_nota_saida_weskal, A) \
+    N(ex_impressao_nota_saida_palvint, A, NotaSaida) \
+    N(ex_impressao_nota_saida_palvintcp, A, NotaSaida) \
+    N(ex_impressao_nota_saida_gantrelo, A, NotaSaida) \
+    N(ex_impressao_nota_saida_brinmora, A, NotaSaida) \
+    N(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida) \
+    N(ex_impressao_nota_saida_caltrevo, A, NotaSaida) \
+    N(ex_impressao_nota_saida_vandrusel, A, NotaSaida) \
+    N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
+    N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
+    N(ex_impressao_nota_saida_fimbrel, A, NotaSaida) \
+    N(ex_impressao_nota_saida_weskal, A, NotaSaida) \
     /* Return notes */ \
-    N(ex_ImpressaoNotaDevolucaoQuelmar, B) \
-    N(ex_impressao_nota_devolucao_nurvestanorte, B) \
-    N(ex_impressao_nota_devolucao_dastrova, B) \
-    N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B) \
-    N(ex_impressao_nota_devolucao_mirvosa, B) \
-    N(ex_impressao_nota_devolucao_dromesk, B) \
-    N(ex_impressao_nota_devolucao_dromesk_continuo, B) \
-    N(ex_impressao_nota_devolucao_dromesk_drelvan, B) \
-    N(ex_impressao_nota_devolucao_dromesk_fostrel, B) \
-    N(ex_impressao_nota_devolucao_dromesk_mesrok, B) \
-    N(ex_impressao_nota_devolucao_dromesk_poltrava, B) \
-    N(ex_impressao_nota_devolucao_palvint, B) \
-    N(ex_impressao_nota_devolucao_palvintcp, B) \
-    N(ex_impressao_nota_devolucao_gantrelo, B) \
-    N(ex_impressao_nota_devolucao_brinmora, B) \
-    N(ex_ImpressaoNotaDevolucaoPelvorn, B) \
-    N(ex_impressao_nota_devolucao_caltrevo, B) \
-    N(ex_impressao_nota_devolucao_gelmaroe, B) \
-    N(ex_impressao_nota_devolucao_ostravel, B) \
-    N(ex_impressao_nota_devolucao_weskal, B) \
+    N(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
+    N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao) \
+    N(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao) \
+    N(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao) \
     /* Stand-alone invoices */ \
-    N(ex_ImpressaoNotaAvulsaQuelmar, B) \
-    N(ex_impressao_nota_avulsa_yorvel, B) \
-    N(ex_impressao_nota_avulsa_coprenta, B) \
-    N(ex_impressao_nota_avulsa_nurvesta, B) \
-    N(ex_impressao_nota_avulsa_nurvestanorte, B) \
-    N(ex_ImpressaoNotaAvulsaSorventsTulvesa, B) \
-    N(ex_impressao_nota_avulsa_haldrune, B) \
-    N(ex_impressao_nota_avulsa_dastrova, B) \
-    N(ex_ImpressaoNotaAvulsaDastrovaNovo, B) \
-    N(ex_impressao_nota_avulsa_mirvosa, B) \
-    N(ex_impressao_nota_avulsa_dromesk, B) \
-    N(ex_impressao_nota_avulsa_dromesk_continuo, B) \
-    N(ex_impressao_nota_avulsa_dromesk_drelvan, B) \
-    N(ex_impressao_nota_avulsa_dromesk_fostrel, B) \
-    N(ex_impressao_nota_avulsa_dromesk_meskor, B) \
-    N(ex_impressao_nota_avulsa_dromesk_poltrava, B) \
-    N(ex_impressao_nota_avulsa_palvint, B) \
-    N(ex_impressao_nota_avulsa_palvintcp, B) \
-    N(ex_impressao_nota_avulsa_gantrelo, B) \
-    N(ex_impressao_nota_avulsa_brinmora, B) \
-    N(ex_ImpressaoNotaAvulsaPelvorn, B) \
-    N(ex_impressao_nota_avulsa_caltrevo, B) \
-    N(ex_impressao_nota_avulsa_gelmaro, B) \
-    N(ex_impressao_nota_avulsa_fenstra, B) \
-    N(ex_impressao_nota_avulsa_ostravel, B) \
-    N(ex_impressao_nota_avulsa_fimbrel, B) \
-    N(ex_impressao_nota_avulsa_weskal, B) \
+    N(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa) \
+    N(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_haldrune, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
+    N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dromesk_drelvan, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dromesk_meskor, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_gantrelo, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_brinmora, B, NotaAvulsa) \
+    N(ex_ImpressaoNotaAvulsaPelvorn, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_caltrevo, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_gelmaro, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_fenstra, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_ostravel, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_fimbrel, B, NotaAvulsa) \
+    N(ex_impressao_nota_avulsa_weskal, B, NotaAvulsa) \
     /* Duplicates */ \
-    N(ex_impressao_duplicata_haldrune, A) \
-    N(ex_impressao_duplicata_dastrova, A) \
-    N(ex_impressao_duplicata_vandrusel, A) \
-    N(ex_impressao_duplicata_ostravel, A) \
-    N(ex_impressao_duplicata_weskal, A) \
+    N(ex_impressao_duplicata_haldrune, A, Duplicata) \
+    N(ex_impressao_duplicata_dastrova, A, Duplicata) \
+    N(ex_impressao_duplicata_vandrusel, A, Duplicata) \
+    N(ex_impressao_duplicata_ostravel, A, Duplicata) \
+    N(ex_impressao_duplicata_weskal, A, Duplicata) \
     /* Sanitary inspection certificates */ \
-    N(ex_impressao_certificado_sanitario_nurvesta, A) \
-    N(ex_impressao_certificado_sanitario_nurvestanorte, A) \
-    N(ex_impressao_certificado_sanitario_haldrune, A) \
-    N(ex_impressao_certificado_sanitario_ulvrick, A) \
-    N(ex_impressao_certificado_sanitario_dromesk, A) \
-    N(ex_impressao_certificado_sanitario_dromesk_fostrel, A) \
-    N(ex_impressao_certificado_sanitario_dromesk_poltrava, A) \
-    N(ex_ImpressaoCertificadoSanitarioDromeskJastel, A) \
-    N(ex_impressao_certificado_sanitario_palvint, A) \
-    N(ex_impressao_certificado_sanitario_brinmora, A) \
-    N(ex_impressao_certificado_sanitario_kestrane, A) \
-    N(ex_impressao_certificado_sanitario_ermivo, A) \
-    N(ex_impressao_certificado_sanitario_weskal, A) \
-    N(ex_impressao_certificado_sanitario_lustrane, A) \
-    N(ex_impressao_certificado_sanitario_avulso_zimoran, A) \
-    N(ex_impressao_certificado_sanitario_hoxen_alimentos, A) \
+    N(ex_impressao_certificado_sanitario_nurvesta, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_nurvestanorte, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_haldrune, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_ulvrick, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_dromesk, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_dromesk_fostrel, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_dromesk_poltrava, A, CertificadoSanitario) \
+    N(ex_ImpressaoCertificadoSanitarioDromeskJastel, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_palvint, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_brinmora, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_kestrane, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_ermivo, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_weskal, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_lustrane, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_avulso_zimoran, A, CertificadoSanitario) \
+    N(ex_impressao_certificado_sanitario_hoxen_alimentos, A, CertificadoSanitario) \
     /* Animal transit guides */ \
-    N(ex_impressao_guia_transito_nurvesta, A) \
-    N(ex_impressao_guia_transito_sorvent, A) \
-    N(ex_ImpressaoGuiaTransitoUlvrick, A) \
-    N(ex_impressao_guia_transito_dromesk, A) \
-    N(ex_impressao_guia_transito_dromesk_fostrel, A) \
-    N(ex_ImpressaoGuiaTransitoDromeskJastel, A) \
-    N(ex_impressao_guia_transito_nestravo, A) \
-    N(ex_impressaoGuiaTransitoVintrel, A) \
-    N(ex_impressao_guia_transito_vintrel_borlenga, A) \
-    N(ex_impressao_guia_transito_jastel, A) \
-    N(ex_impressao_guia_transito_ermivo, A) \
-    N(ex_impressao_guia_transito_lustrane, A) \
-    N(ex_impressao_guia_transito_avulso_zimoran, A) \
-    N(ex_impressao_guia_transito_hoxen_alimentos, A) \
+    N(ex_impressao_guia_transito_nurvesta, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_sorvent, A, GuiaTransito) \
+    N(ex_ImpressaoGuiaTransitoUlvrick, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_dromesk, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_dromesk_fostrel, A, GuiaTransito) \
+    N(ex_ImpressaoGuiaTransitoDromeskJastel, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_nestravo, A, GuiaTransito) \
+    N(ex_impressaoGuiaTransitoVintrel, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_vintrel_borlenga, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_jastel, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_ermivo, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_lustrane, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_avulso_zimoran, A, GuiaTransito) \
+    N(ex_impressao_guia_transito_hoxen_alimentos, A, GuiaTransito) \
     /* Bank slips */ \
-    N(ex_impressao_boleto_weskal, C) \
-    N(ex_imprime_boletos_nota_saida_banco_do_brasil, C) \
-    N(ex_imprime_boletos_nota_saida_bradesco, C) \
-    N(ex_imprime_boletos_nota_saida_credinosp, C) \
-    N(ex_imprime_boletos_nota_saida_real, C)
+    N(ex_impressao_boleto_weskal, C, Boleto) \
+    N(ex_imprime_boletos_nota_saida_banco_do_brasil, C, Boleto) \
+    N(ex_imprime_boletos_nota_saida_bradesco, C, Boleto) \
+    N(ex_imprime_boletos_nota_saida_credinosp, C, Boleto) \
+    N(ex_imprime_boletos_nota_saida_real, C, Boleto)

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <libpq-fe.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -92,6 +94,25 @@ bool Library::executaFaturamento(bool modal) {
     if (!f) return false;
     f(nullptr, modal ? 1 : 0);
     return true;
+}
+
+int Library::imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves) {
+    std::vector<long long> numeros;
+    for (const std::string& c : chaves) {
+        char* fim = nullptr;
+        errno = 0;
+        const long long n = std::strtoll(c.c_str(), &fim, 10);
+        if (c.empty() || *fim || errno) {
+            std::fprintf(stderr, "velmo-host: the note key \"%s\" is not a whole number\n", c.c_str());
+            return 2;
+        }
+        numeros.push_back(n);
+    }
+    auto contexto = reinterpret_cast<void* (*)(const long long*, int)>(symbol("velmo_contexto_impressao_notas"));
+    auto rotina = reinterpret_cast<void (*)(void*)>(symbol(exportacao));
+    if (!contexto || !rotina) return 3;
+    rotina(contexto(numeros.data(), int(numeros.size())));
+    return 0;
 }
 
 void Library::LibExit() {

@@ -29,6 +29,9 @@ public:
     void DBSync(PGconn* conn);
     // False when the library does not export it.
     bool executaFaturamento(bool modal);
+    // Runs an outgoing-invoice export on these note keys (whole numbers); 0 when it ran, 2 for
+    // a key that is not a number, 3 when the library cannot print by key.
+    int imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves);
     void LibExit();
 
 private:

@@ -45,8 +45,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "velmo-host: the print routine %s is not available in this build\n", argv[2]);
                 rc = 3;
             } else {
-                std::fprintf(stderr, "velmo-host: calling print routines by keys is not available yet (%s)\n", argv[2]);
-                rc = 3;
+                rc = velmo.imprimeNotas(argv[2], std::vector<std::string>(argv + 3, argv + argc));
             }
         } else if (!velmo.executaFaturamento(true)) {
             std::fprintf(stderr, "velmo-host: the billing workspace is not available in this build\n");

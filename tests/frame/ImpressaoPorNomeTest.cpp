@@ -22,9 +22,14 @@ void rotinaFormaA(void* tela) { telaRecebida = static_cast<void**>(tela); }
 void rotinaQueFalha(void*) { throw rtl::Exception(QStringLiteral("ORA-00942: tabela não existe")); }
 
 const RotinaImpressao kRotinasTeste[] = {
-    {"ex_impressao_nota_avulsa_teste", FormaArgumentos::B, reinterpret_cast<void (*)()>(&rotinaFormaB)},
-    {"ex_impressao_nota_saida_teste", FormaArgumentos::A, reinterpret_cast<void (*)()>(&rotinaFormaA)},
-    {"ex_impressao_nota_saida_falha", FormaArgumentos::A, reinterpret_cast<void (*)()>(&rotinaQueFalha)},
+    {"ex_impressao_nota_avulsa_teste", FormaArgumentos::B, reinterpret_cast<void (*)()>(&rotinaFormaB),
+     TipoDocumento::NotaAvulsa},
+    {"ex_impressao_nota_saida_teste", FormaArgumentos::A, reinterpret_cast<void (*)()>(&rotinaFormaA),
+     TipoDocumento::NotaSaida},
+    {"ex_impressao_nota_saida_falha", FormaArgumentos::A, reinterpret_cast<void (*)()>(&rotinaQueFalha),
+     TipoDocumento::NotaSaida},
+    {"ex_impressao_duplicata_teste", FormaArgumentos::A, reinterpret_cast<void (*)()>(&rotinaFormaA),
+     TipoDocumento::Duplicata},
 };
 
 QString erroDe(const std::function<void()>& f) {
@@ -42,12 +47,12 @@ TEST(ImpressaoPorNome, NomeConfiguradoAchaARotinaDaTabelaEPassaOsArgumentos) {
     RegistraRotinasImpressao(kRotinasTeste, std::size(kRotinasTeste));
     QObject tela;
     platform::print::DotMatrixPrinter impressora;
-    ExecutaImpressao(QStringLiteral("  ex_impressao_nota_avulsa_teste \t"), &tela, &impressora);
+    ExecutaImpressao(TipoDocumento::NotaAvulsa, QStringLiteral("  ex_impressao_nota_avulsa_teste \t"), &tela, &impressora);
     EXPECT_EQ(donoRecebido, &tela);
     EXPECT_EQ(impressoraRecebida, &impressora);
 
     void* F_Nota_Faturada = &tela;
-    ExecutaImpressao(QStringLiteral("ex_impressao_nota_saida_teste"), &F_Nota_Faturada);
+    ExecutaImpressao(TipoDocumento::NotaSaida, QStringLiteral("ex_impressao_nota_saida_teste"), &F_Nota_Faturada);
     EXPECT_EQ(telaRecebida, &F_Nota_Faturada);  // the variable's address, not the screen
 
     // What cannot be called: every case is the same error, "erro tratado".
@@ -60,13 +65,26 @@ TEST(ImpressaoPorNome, NomeConfiguradoAchaARotinaDaTabelaEPassaOsArgumentos) {
     };
     for (const QString& nome : casos) {
         SCOPED_TRACE(nome.toStdString());
-        EXPECT_EQ(erroDe([&] { ExecutaImpressao(nome, &F_Nota_Faturada); }), QStringLiteral("erro tratado"));
+        EXPECT_EQ(erroDe([&] { ExecutaImpressao(TipoDocumento::NotaSaida, nome, &F_Nota_Faturada); }), QStringLiteral("erro tratado"));
     }
     // A routine of another argument form is not called with the wrong arguments.
     telaRecebida = nullptr;
-    EXPECT_EQ(erroDe([&] { ExecutaImpressao(QStringLiteral("ex_impressao_nota_avulsa_teste"), &F_Nota_Faturada); }),
+    EXPECT_EQ(erroDe([&] {
+                  ExecutaImpressao(TipoDocumento::NotaSaida, QStringLiteral("ex_impressao_nota_avulsa_teste"),
+                                   &F_Nota_Faturada);
+              }),
               QStringLiteral("erro tratado"));
-    EXPECT_EQ(erroDe([&] { ExecutaImpressao(QStringLiteral("ex_impressao_nota_saida_teste"), &tela, &impressora); }),
+    EXPECT_EQ(erroDe([&] {
+                  ExecutaImpressao(TipoDocumento::NotaAvulsa, QStringLiteral("ex_impressao_nota_saida_teste"), &tela,
+                                   &impressora);
+              }),
+              QStringLiteral("erro tratado"));
+    // Nor a routine of the same form written for another document: a duplicate routine
+    // configured as the invoice routine is refused like a name not found.
+    EXPECT_EQ(erroDe([&] {
+                  ExecutaImpressao(TipoDocumento::NotaSaida, QStringLiteral("ex_impressao_duplicata_teste"),
+                                   &F_Nota_Faturada);
+              }),
               QStringLiteral("erro tratado"));
     EXPECT_EQ(telaRecebida, nullptr);
 }
@@ -79,7 +97,7 @@ TEST(ImpressaoPorNome, OSiteRespondeComASuaMensagemSoQuandoARotinaNaoPodeSerCham
     platform::ui::ScopedDialogScript em(script);
     void* F_Nota_Faturada = nullptr;
     EXPECT_FALSE(ImprimeOuAvisa(QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"), [&] {
-        ExecutaImpressao(QStringLiteral("ex_impressao_nota_saida_inexistente"), &F_Nota_Faturada);
+        ExecutaImpressao(TipoDocumento::NotaSaida, QStringLiteral("ex_impressao_nota_saida_inexistente"), &F_Nota_Faturada);
     }));
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(script.shown.size(), 1u);
@@ -89,7 +107,10 @@ TEST(ImpressaoPorNome, OSiteRespondeComASuaMensagemSoQuandoARotinaNaoPodeSerCham
 
     // An error raised inside the routine is not the site's business: it passes on.
     EXPECT_THROW(ImprimeOuAvisa(QStringLiteral("Não foi possível executar a impressão da(s) nota(s)!"),
-                                [&] { ExecutaImpressao(QStringLiteral("ex_impressao_nota_saida_falha"), &F_Nota_Faturada); }),
+                                [&] {
+                                    ExecutaImpressao(TipoDocumento::NotaSaida, QStringLiteral("ex_impressao_nota_saida_falha"),
+                                                     &F_Nota_Faturada);
+                                }),
                  rtl::Exception);
     EXPECT_EQ(script.shown.size(), 1u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Linha {
     std::string nome;
     FormaArgumentos forma;
     bool construida;
+    velmo::TipoDocumento tipo;
 };
 
 // Every name the host and the configuration may call, with its argument form, in table order.
@@ -135,8 +137,8 @@ const struct {
     {"ex_imprime_boletos_nota_saida_real", FormaArgumentos::C},
 };
 
-#define LINHA_CONSTRUIDA(nome, forma, rotina) {#nome, FormaArgumentos::forma, true},
-#define LINHA_SEM_ROTINA(nome, forma) {#nome, FormaArgumentos::forma, false},
+#define LINHA_CONSTRUIDA(nome, forma, tipo, rotina) {#nome, FormaArgumentos::forma, true, velmo::TipoDocumento::tipo},
+#define LINHA_SEM_ROTINA(nome, forma, tipo) {#nome, FormaArgumentos::forma, false, velmo::TipoDocumento::tipo},
 const std::vector<Linha> kTabela = {VELMO_TABELA_IMPRESSAO(LINHA_CONSTRUIDA, LINHA_SEM_ROTINA)};
 
 const char* nomeDaForma(FormaArgumentos f) {
@@ -156,6 +158,39 @@ TEST(TabelaImpressao, ListaCadaRotinaComONomeEAFormaExatos) {
         SCOPED_TRACE(kEsperadas[i].nome);
         EXPECT_EQ(kTabela[i].nome, kEsperadas[i].nome);
         EXPECT_STREQ(nomeDaForma(kTabela[i].forma), nomeDaForma(kEsperadas[i].forma));
+    }
+}
+
+// The kind of each row is the document its name says; the service invoice is the one outgoing
+// invoice of form B.
+TEST(TabelaImpressao, CadaLinhaTemOTipoDoDocumentoQueONomeDiz) {
+    using velmo::TipoDocumento;
+    const struct {
+        const char* prefixo;
+        TipoDocumento tipo;
+    } prefixos[] = {
+        {"ex_impressao_nota_saida_avulsa_servico_", TipoDocumento::NotaSaidaAvulsaServico},
+        {"ex_impressao_nota_saida_", TipoDocumento::NotaSaida},
+        {"ex_ImpressaoNotaSaida", TipoDocumento::NotaSaida},
+        {"ex_impressao_nota_devolucao_", TipoDocumento::NotaDevolucao},
+        {"ex_ImpressaoNotaDevolucao", TipoDocumento::NotaDevolucao},
+        {"ex_impressao_nota_avulsa_", TipoDocumento::NotaAvulsa},
+        {"ex_ImpressaoNotaAvulsa", TipoDocumento::NotaAvulsa},
+        {"ex_impressao_duplicata_", TipoDocumento::Duplicata},
+        {"ex_impressao_certificado_sanitario_", TipoDocumento::CertificadoSanitario},
+        {"ex_ImpressaoCertificadoSanitario", TipoDocumento::CertificadoSanitario},
+        {"ex_impressao_guia_transito_", TipoDocumento::GuiaTransito},
+        {"ex_ImpressaoGuiaTransito", TipoDocumento::GuiaTransito},
+        {"ex_impressaoGuiaTransito", TipoDocumento::GuiaTransito},
+        {"ex_impressao_boleto_", TipoDocumento::Boleto},
+        {"ex_imprime_boletos_nota_saida_", TipoDocumento::Boleto},
+    };
+    for (const Linha& l : kTabela) {
+        SCOPED_TRACE(l.nome);
+        const auto* p = std::find_if(std::begin(prefixos), std::end(prefixos),
+                                     [&](const auto& x) { return l.nome.rfind(x.prefixo, 0) == 0; });
+        ASSERT_NE(p, std::end(prefixos));
+        EXPECT_EQ(int(l.tipo), int(p->tipo));
     }
 }
 

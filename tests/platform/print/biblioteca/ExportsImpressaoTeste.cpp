@@ -13,7 +13,7 @@ inline void ImpressaoTeste(QObject* dono, platform::print::DotMatrixPrinter* imp
 }
 }  // namespace exportsteste
 
-#define VELMO_TABELA_IMPRESSAO_EXTRA(X) X(ex_impressao_teste_avulsa, B, exportsteste::ImpressaoTeste)
+#define VELMO_TABELA_IMPRESSAO_EXTRA(X) X(ex_impressao_teste_avulsa, B, NotaAvulsa, exportsteste::ImpressaoTeste)
 #include "frame/ExportsImpressao.cpp"
 
 #include <string>
@@ -35,7 +35,7 @@ VELMO_SONDA const char* velmo_sonda_executa_impressao(const char* nome, void* do
     static std::string erro;
     erro.clear();
     try {
-        velmo::ExecutaImpressao(QString::fromUtf8(nome), static_cast<QObject*>(dono),
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromUtf8(nome), static_cast<QObject*>(dono),
                                 static_cast<platform::print::DotMatrixPrinter*>(impressora));
     } catch (const velmo::ErroCarregandoDll& e) {
         erro = e.message().toStdString();

@@ -1,0 +1,174 @@
+#pragma once
+// An outgoing-invoice layout as data: the printer and page, the job and its dialog, the
+// numbering and marking rule, the item source and body, and the fields of each block with their
+// positions, font options, sources and formats. The engine (MotorNotaSaida) runs any layout;
+// only the pagination strategies and the named blocks are code.
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "platform/print/DotMatrixPrinter.h"
+
+namespace printing {
+
+// The printer component of the invoiced-notes screen a layout prints on.
+enum class Componente { RDprint, RDprint1, RDprint4 };
+enum class EscopoTrabalho { Execucao, PorNota };
+// PrintDialog1 not confirmed prints nothing; SetupPara stops the run on a cancel, Setup does not.
+enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
+// NotaC: not while previewing, not for a note already printed; Nota: every printed note.
+enum class Marcacao { NotaC, Nota };
+// Item source: the screen's item query (the method-C template under "METODO_E"), or the
+// template of item, discount and body-text rows.
+enum class FonteItens { ItemNota, ItemNotaFrig };
+// Single sheet: the body may not reach `linhaLimiteCorpo`; with a row limit also no more than
+// `limiteLinhasCorpo` body rows.
+enum class Estrategia { FolhaUnica, FolhaUnicaLimitada };
+
+enum class Origem {
+    Fixo,   // the text itself
+    Nota,   // a column of the note query
+    Item,   // a column of the item source's current row
+    Valor,  // a named value (MotorNotaSaida.cpp: valoresNomeados)
+};
+
+enum class Alinhamento {
+    Nenhum,
+    RetRec,          // the screen's RetRec: right, blanks, never cut
+    Direita,         // AlinhaDireita
+    Esquerda,        // AlinhaEsquerda
+    PreencheDireita, // the member's own pad: blanks up to the width, never cut
+};
+
+// A field: where, how and what. Built with the chained setters, so a table reads as data.
+struct Campo {
+    QString id;        // names the field in a difference table
+    int linha = 0;     // the line; with `corrente`, lines below the running line
+    int coluna = 0;
+    unsigned fonte = 0;  // ImpF options; 0 prints with Imp in the page's default pitch
+    Origem origem = Origem::Fixo;
+    QString dado;        // the text, column or value name
+    QString prefixo;     // printed before the value
+    QString mascara;     // FormatFloat mask of a number
+    int largura = 0;
+    Alinhamento alinhamento = Alinhamento::Nenhum;
+    int corteInicio = 0, corteTamanho = 0;  // Copy(text, inicio, tamanho) when tamanho > 0
+    QString condicao;    // a named condition; empty: always
+    bool corrente = false;
+
+    Campo& em(int l, int c) { linha = l; coluna = c; return *this; }
+    Campo& naLinhaCorrente() { corrente = true; return *this; }
+    Campo& comFonte(unsigned f) { fonte = f; return *this; }
+    Campo& nota(const QString& coluna) { origem = Origem::Nota; dado = coluna; return *this; }
+    Campo& item(const QString& coluna) { origem = Origem::Item; dado = coluna; return *this; }
+    Campo& valor(const QString& nome) { origem = Origem::Valor; dado = nome; return *this; }
+    Campo& fixo(const QString& texto) { origem = Origem::Fixo; dado = texto; return *this; }
+    Campo& antes(const QString& texto) { prefixo = texto; return *this; }
+    Campo& mascarado(const QString& m) { mascara = m; return *this; }
+    Campo& alinhado(Alinhamento a, int l) { alinhamento = a; largura = l; return *this; }
+    Campo& cortado(int inicio, int tamanho) { corteInicio = inicio; corteTamanho = tamanho; return *this; }
+    Campo& se(const QString& nomeCondicao) { condicao = nomeCondicao; return *this; }
+};
+inline Campo C(const QString& id, int linha, int coluna) {
+    Campo c;
+    c.id = id;
+    return c.em(linha, coluna);
+}
+
+// A named block of code with the settings the layout gives it.
+enum class TipoBloco {
+    Campos,               // the fields, at their fixed lines (or below the running line)
+    Corpo,                // the item source's rows from the first body line, one line each
+    Pula,                 // `linha` lines down; with `largura`, only below that many body rows
+    FimCorpo,             // the fields below the running line, one body row each; then the limit
+    ParcelasFluindo,      // instalments one after the other, wrapped at `limiteColuna`
+    TextoCorpo,           // OBSERVACOES_CORPO wrapped at `largura`, from the line of the row count
+    ObservacoesArea,      // observation rows wrapped at `largura` from `linha` to `ultimaLinha`
+    ObservacoesCorpo,     // observation rows in chunks of `largura`, one body row each
+    Declaracao,           // the plant's declaration lines, by company and order category
+    Vencimentos,          // "Venc. " and the due dates, for charge species of type "CO"
+};
+
+// The line the body text starts on, by the number of item rows: the first rule whose
+// `ateLinhas` is not below the count (0: no upper bound).
+struct LinhaPorLinhas {
+    int ateLinhas;
+    int linha;
+};
+
+// A declaration: its lines print for notes of the company whose order category is below
+// `categoriaAbaixoDe` (0: any category).
+struct Declaracao {
+    int empresa = 0;
+    int categoriaAbaixoDe = 0;
+    QStringList linhas;
+};
+
+struct Bloco {
+    QString id;
+    TipoBloco tipo = TipoBloco::Campos;
+    std::vector<Campo> campos;
+    int linha = 0, ultimaLinha = 0, coluna = 0, linhaAlternativa = 0;
+    unsigned fonte = 0;
+    int largura = 0;
+    int limiteColuna = 0;
+    std::vector<LinhaPorLinhas> linhasTexto;
+    std::vector<Declaracao> declaracoes;
+};
+
+struct LayoutNotaSaida {
+    QString nome;
+    Componente componente = Componente::RDprint;
+    int linhas = 66, colunas = 80;
+    bool defineLpp = false;  // false: the component's value stays
+    platform::print::LinhasPorPolegada lpp = platform::print::LinhasPorPolegada::Seis;
+    platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S10cpp;
+    bool defineGerenciador = false;
+    bool gerenciador = true;
+    EscopoTrabalho escopo = EscopoTrabalho::Execucao;
+    DialogoAbertura dialogo = DialogoAbertura::Nenhum;
+    Marcacao marcacao = Marcacao::Nota;
+    bool regraSalto = false;       // a number ending in six zeros is skipped
+    bool seisDigitos = false;      // a longer number prints its last six digits
+    bool renumeraTitulos = false;  // the order's titles take the number before the instalments
+    bool portaPorTipoFaturamento = false;  // each note prints on the port of its invoicing type
+    FonteItens fonteItens = FonteItens::ItemNota;
+    bool metodoETrocaItens = false;  // "METODO_E" reads the method-C item template
+    Estrategia estrategia = Estrategia::FolhaUnica;
+    int primeiraLinhaCorpo = 0;
+    int linhaLimiteCorpo = 0;      // the first line the body may not reach
+    int limiteLinhasCorpo = 0;
+    // Body rows (running line): a product row; for the template's other rows, a row without
+    // product, and a body-text row whose text prints by code at `colunaTextoLinha`.
+    std::vector<Campo> camposItem;
+    std::vector<Campo> camposOutraLinha;
+    std::vector<Campo> camposLinhaTexto;
+    int colunaTextoLinha = 0;
+    // In print order.
+    std::vector<Bloco> blocos;
+};
+
+// A change of a reference layout: the field `id` of block `bloco` (empty: the item, other-row
+// and after-body fields) gets the values given; what is not given stays.
+// Block "*" and id "*" reach every field of every block and body row.
+struct Diferenca {
+    QString bloco, id;
+    int linha = -1, coluna = -1;
+    int fonte = -1;
+    QString mascara;
+    int corteTamanho = -1;
+    Origem origem = Origem::Fixo;
+    QString dado;  // with `dado`, the new source
+};
+
+// The reference layout with its differences applied; an id that matches nothing raises, so a
+// difference table cannot silently miss.
+LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, const std::vector<Diferenca>& diferencas);
+
+// The layouts of this customer group.
+const LayoutNotaSaida& LayoutNurvesta();
+const LayoutNotaSaida& LayoutNurvestaNorte();
+const LayoutNotaSaida& LayoutQuelmar();
+
+}  // namespace printing

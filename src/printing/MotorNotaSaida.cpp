@@ -1,0 +1,635 @@
+#include "printing/MotorNotaSaida.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "frame/Rotinas.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Texto.h"
+#include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Nota_Faturada_SQL.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
+#include "platform/ui/Dialogs.h"
+#include "printing/MotorNotaSaida_SQL.h"
+
+namespace printing {
+
+using platform::db::Field;
+using platform::db::Query;
+using platform::db::Sql;
+using platform::print::DotMatrixPrinter;
+using platform::print::EstadoBotao;
+
+const char kMensagemLimiteItens[] = "A nota possui mais itens que o permitido!";
+const char kMensagemSemPorta[] = "Não há cadastro de porta para impressão para o tipo de faturamento.";
+
+QString FormataCfop(const QString& codigo) {
+    const QString c = codigo.trimmed();
+    if (c.isEmpty()) return c;
+    return rtl::Copy(c, 1, 1) + QLatin1Char('.') + rtl::Copy(c, 2, 15);
+}
+
+QString MascaraCnpj(const QString& g) {
+    return rtl::Copy(g, 1, 2) + '.' + rtl::Copy(g, 3, 3) + '.' + rtl::Copy(g, 6, 3) + '/' + rtl::Copy(g, 9, 4) + '-' +
+           rtl::Copy(g, 13, 2);
+}
+
+QString MascaraCpf(const QString& g) {
+    return rtl::Copy(g, 1, 3) + '.' + rtl::Copy(g, 4, 3) + '.' + rtl::Copy(g, 7, 3) + '-' + rtl::Copy(g, 10, 2);
+}
+
+QStringList QuebraTexto(const QString& texto, int largura) {
+    QStringList linhas;
+    QString atual;
+    for (QString palavra : texto.split(QRegularExpression(QStringLiteral("[ \t]+")), Qt::SkipEmptyParts)) {
+        while (palavra.size() > largura) {
+            if (!atual.isEmpty()) linhas << atual, atual.clear();
+            linhas << palavra.left(largura);
+            palavra = palavra.mid(largura);
+        }
+        if (atual.isEmpty())
+            atual = palavra;
+        else if (atual.size() + 1 + palavra.size() <= largura)
+            atual += QLatin1Char(' ') + palavra;
+        else
+            linhas << atual, atual = palavra;
+    }
+    if (!atual.isEmpty()) linhas << atual;
+    return linhas;
+}
+
+QString PreencheEspacosQuelmar(const QString& texto, int largura) {
+    return texto.size() >= largura ? texto : texto + QString(largura - texto.size(), QLatin1Char(' '));
+}
+
+struct MotorNotaSaida::Estado {
+    QString calculo;
+    int linhaCorrente = 0;
+    int linhasCorpo = 0;       // body rows counted for the limit
+    int linhasItens = 0;       // item-source rows printed
+    int ultimaLinhaCorpo = 0;  // the lowest line the body printed on
+    double numero = 0;         // the number the form carries
+    bool impresso = false;     // the note was in state "I"
+    bool previa = false;
+    bool transacao = false;
+    QElapsedTimer bloqueio;
+    bool bloqueado = false;
+};
+
+namespace {
+
+// A body that does not fit its form: the note is rolled back before the message shows.
+struct CorpoExcedido {};
+
+Field* campoDe(Query* q, const QString& nome) { return q && q->Active() ? q->FindField(nome) : nullptr; }
+
+QString textoDeCampo(Field* f, const QString& mascara) {
+    if (!f) return QString();
+    if (!mascara.isEmpty()) return rtl::FormatFloat(mascara, f->AsDecimal());
+    if (f->IsNull()) return QString();
+    const QVariant v = f->Value();
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return rtl::DateToStr(f->AsDate());
+    return f->AsString();
+}
+
+QString alinha(const QString& t, Alinhamento a, int largura) {
+    switch (a) {
+        case Alinhamento::Nenhum: return t;
+        case Alinhamento::RetRec: return invoicing::RetRec(t, largura);
+        case Alinhamento::Direita: return Rotinas::AlinhaDireita(t, largura);
+        case Alinhamento::Esquerda: return Rotinas::AlinhaEsquerda(t, largura);
+        case Alinhamento::PreencheDireita: return PreencheEspacosQuelmar(t, largura);
+    }
+    return t;
+}
+
+bool ehLinhaTexto(Query* q) {
+    // The template's body-text rows: the note's body text in three parts.
+    const int tipo = int(q->FieldByName(QStringLiteral("TIPO")).AsInteger());
+    return tipo >= 4 && tipo <= 6;
+}
+
+}  // namespace
+
+MotorNotaSaida::MotorNotaSaida(invoicing::TF_Nota_Faturada& tela, const LayoutNotaSaida& layout)
+    : tela_(tela), layout_(layout), e_(new Estado) {
+    switch (layout.componente) {
+        case Componente::RDprint: imp_ = tela.RDprint; break;
+        case Componente::RDprint1: imp_ = tela.RDprint1; break;
+        case Componente::RDprint4: imp_ = tela.RDprint4; break;
+    }
+    db_ = &platform::db::Database::byName(QStringLiteral("Data_Base"));
+}
+
+MotorNotaSaida::~MotorNotaSaida() { delete e_; }
+
+void MotorNotaSaida::preparaPagina() {
+    imp_->TamanhoQteLinhas = layout_.linhas;
+    imp_->TamanhoQteColunas = layout_.colunas;
+    if (layout_.defineLpp) imp_->TamanhoQteLPP = layout_.lpp;
+    imp_->FonteTamanhoPadrao = layout_.pitch;
+    if (layout_.defineGerenciador) imp_->UsaGerenciadorImpr = layout_.gerenciador;
+}
+
+void MotorNotaSaida::abreConsultaNotas() {
+    // The screen's list of keys, bound: a text that is not a list of numbers is refused.
+    QStringList chaves;
+    for (const QString& parte : tela_.clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        parte.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw rtl::Exception(QStringLiteral("A lista de notas a imprimir é inválida: \"%1\".").arg(tela_.clausula_in));
+        chaves << parte.trimmed();
+    }
+    if (tela_.sql_impressao.trimmed().isEmpty())
+        throw rtl::Exception(QStringLiteral("A consulta das notas a imprimir não foi preparada pela tela de notas faturadas."));
+    Query* q = tela_.Q_Imprime_Nota;
+    q->Close();
+    q->ClearSql();
+    q->SetSql(tela_.sql_impressao + QString::fromUtf8(Selecao_Notas_SQL));
+    q->ParamByName(QStringLiteral("lista_notas")).setAsString(QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}'));
+    q->Open();
+    q->First();
+}
+
+void MotorNotaSaida::Executa() {
+    e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
+    if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_.PrintDialog1.Execute()) return;
+    preparaPagina();
+    const bool porNota = layout_.escopo == EscopoTrabalho::PorNota;
+    auto abreTrabalho = [&] {
+        imp_->Abrir();
+        if (layout_.dialogo == DialogoAbertura::Setup || layout_.dialogo == DialogoAbertura::SetupPara) {
+            const bool ok = imp_->Setup();
+            if (!ok && layout_.dialogo == DialogoAbertura::SetupPara) {
+                imp_->Fechar();
+                rtl::Abort();
+            }
+            imp_->OpcoesPreview.BotaoImprimir = imp_->OpcoesPreview.Preview ? EstadoBotao::Inativo : EstadoBotao::Ativo;
+        }
+    };
+    if (!porNota) abreTrabalho();
+    try {
+        // The marking blocks have always ended the session's transaction; so does the run.
+        if (db_->inTransaction()) db_->commit();
+        abreConsultaNotas();
+        Query* q = tela_.Q_Imprime_Nota;
+        while (!q->Eof()) {
+            if (layout_.portaPorTipoFaturamento) definePorta();
+            if (porNota) abreTrabalho();
+            imprimeNota();
+            q->Next();
+            if (porNota)
+                imp_->Fechar();
+            else if (!q->Eof())
+                imp_->Novapagina();
+        }
+        q->Close();
+        if (!porNota) imp_->Fechar();
+    } catch (...) {
+        const bool excedido = [] {
+            try {
+                throw;
+            } catch (const CorpoExcedido&) {
+                return true;
+            } catch (...) {
+                return false;
+            }
+        }();
+        if (e_->transacao) {
+            e_->transacao = false;
+            db_->rollback();
+        }
+        if (excedido)
+            platform::ui::MessageDlg(QString::fromUtf8(kMensagemLimiteItens), platform::ui::MsgDlgType::mtInformation,
+                                     platform::ui::mbOK);
+        if (imp_->Aberto()) {
+            try {
+                // What is on the current sheet is sent.
+                imp_->Fechar();
+            } catch (...) {
+                // After a failure, that first failure is the one the user must see; after the
+                // limit's message, the sheet that could not be sent is.
+                if (excedido) throw;
+            }
+        }
+        if (excedido) rtl::Abort();
+        throw;
+    }
+}
+
+void MotorNotaSaida::definePorta() {
+    Query* q = tela_.Q_Imprime_Nota;
+    const QString especie = q->FieldByName(QStringLiteral("ESPECIE")).AsString();
+    const double categoria = q->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsFloat();
+    const int tipo = especie == QLatin1String("NS") && categoria == 99    ? 4
+                     : especie == QLatin1String("NA") && categoria == 150 ? 5
+                                                                          : 3;
+    Sql p(QString::fromUtf8(Porta_Tipo_Faturamento_SQL));
+    auto& r = p.Bind("id", tipo).Open();
+    if (r.Eof()) {
+        platform::ui::MessageDlg(QString::fromUtf8(kMensagemSemPorta), platform::ui::MsgDlgType::mtWarning,
+                                 platform::ui::mbOK);
+        rtl::Abort();
+    }
+    imp_->PortaComunicacao = r.FieldByName(QStringLiteral("PORTA_IMPRESSORA")).AsString();
+}
+
+void MotorNotaSaida::numera() {
+    Query* q = tela_.Q_Imprime_Nota;
+    e_->impresso = q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
+    e_->bloqueado = false;
+    if (layout_.marcacao == Marcacao::NotaC && e_->impresso) {
+        // A reprint carries the number the note was stored with, never one nobody stores.
+        e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+        return;
+    }
+    if (tela_.controla_formulario > 0) {
+        e_->numero = tela_.numero_nota_inicial;
+        return;
+    }
+    e_->bloqueio.start();
+    e_->bloqueado = true;
+    Sql n(QString::fromUtf8(Numero_Formulario_SQL));
+    n.Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Bind("salta", layout_.regraSalto ? 1 : 0);
+    tela_.numero_nota_inicial = n.Value().toDouble();
+    e_->numero = tela_.numero_nota_inicial;
+}
+
+void MotorNotaSaida::marca() {
+    Query* q = tela_.Q_Imprime_Nota;
+    const bool marcar = layout_.marcacao == Marcacao::Nota || (!e_->previa && !e_->impresso);
+    if (marcar) {
+        const bool notaC = layout_.marcacao == Marcacao::NotaC;
+        Sql m(QString::fromUtf8(notaC ? invoicing::Q_Atualiza_NotaC_SQL : invoicing::Q_Atualiza_Nota_SQL));
+        m.Bind("nota", (long long)e_->numero)
+            .Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
+            .Bind("sequencial_pedido", q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
+            .Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger());
+        if (notaC)
+            m.Bind("serie", q->FieldByName(QStringLiteral("SERIE_CATEGORIA")).AsString())
+                .Bind("especie", q->FieldByName(QStringLiteral("ESPECIE_CATEGORIA")).AsString());
+        m.Exec();
+    }
+    e_->transacao = false;
+    if (marcar)
+        db_->commit();
+    else
+        db_->rollback();  // nothing of an unmarked note stays, and the lock goes with it
+    temposBloqueio_.push_back(e_->bloqueado ? double(e_->bloqueio.nsecsElapsed()) / 1e6 : 0.0);
+    if (marcar && tela_.controla_formulario > 0) tela_.numero_nota_inicial += 1;
+}
+
+void MotorNotaSaida::imprimeNota() {
+    e_->linhaCorrente = layout_.primeiraLinhaCorpo;
+    e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = 0;
+    e_->previa = imp_->OpcoesPreview.Preview;
+    db_->startTransaction();
+    e_->transacao = true;
+    numera();
+    Query* par = tela_.Q_Parametros;
+    par->Close();
+    par->ParamByName(QStringLiteral("codigo_empresa")).setValue(velmo::RetornaEmpresa());
+    par->Open();
+    for (const Bloco& b : layout_.blocos) executaBloco(b);
+    marca();
+}
+
+void MotorNotaSaida::imprime(int linha, int coluna, const QString& texto, unsigned fonte) {
+    if (texto.isEmpty()) return;
+    if (fonte == 0)
+        imp_->Imp(linha, coluna, texto);
+    else
+        imp_->ImpF(linha, coluna, texto, fonte);
+}
+
+QString MotorNotaSaida::textoDoCampo(const Campo& c) {
+    QString t;
+    switch (c.origem) {
+        case Origem::Fixo: t = c.dado; break;
+        case Origem::Nota: t = textoDeCampo(tela_.Q_Imprime_Nota->FindField(c.dado), c.mascara); break;
+        case Origem::Item: t = textoDeCampo(campoDe(tela_.Q_Item_Nota, c.dado), c.mascara); break;
+        case Origem::Valor: t = valorNomeado(c.dado, c); break;
+    }
+    if (c.corteTamanho > 0) t = rtl::Copy(t, c.corteInicio > 0 ? c.corteInicio : 1, c.corteTamanho);
+    t = alinha(t, c.alinhamento, c.largura);
+    return t.isEmpty() ? t : c.prefixo + t;
+}
+
+void MotorNotaSaida::imprimeCampo(const Campo& c) {
+    if (!c.condicao.isEmpty() && !condicao(c.condicao)) return;
+    const int linha = c.corrente ? e_->linhaCorrente + c.linha : c.linha;
+    imprime(linha, c.coluna, textoDoCampo(c), c.fonte);
+}
+
+void MotorNotaSaida::imprimeCampos(const std::vector<Campo>& campos, bool contaLinhas) {
+    for (const Campo& c : campos) {
+        if (!contaLinhas) {
+            imprimeCampo(c);
+            continue;
+        }
+        if (!c.condicao.isEmpty() && !condicao(c.condicao)) continue;
+        imprimeCampo(c);
+        e_->ultimaLinhaCorpo = e_->linhaCorrente;
+        ++e_->linhaCorrente;
+        ++e_->linhasCorpo;
+    }
+}
+
+QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
+    Query* n = tela_.Q_Imprime_Nota;
+    auto col = [&](const char* x) { return n->FieldByName(QLatin1String(x)).AsString(); };
+    const QString tipoPessoa = col("TIPO_PESSOA");
+    if (nome == QLatin1String("numero_nota")) {
+        const long long numero = (long long)e_->numero;
+        return rtl::FormatFloat(QStringLiteral("000000"), layout_.seisDigitos && numero > 999999 ? numero % 1000000 : numero);
+    }
+    if (nome == QLatin1String("natureza_codigo_descricao"))
+        return col("CODIGO_NATUREZA_OPERACAO") + QLatin1Char('-') + rtl::Copy(col("DESCRICAO_NATUREZA_OPERACAO"), 1, 25);
+    if (nome == QLatin1String("cfop")) return FormataCfop(col("CODIGO_NATUREZA_OPERACAO"));
+    if (nome == QLatin1String("identidade_fiscal") || nome == QLatin1String("identidade_fiscal_exterior")) {
+        if (nome == QLatin1String("identidade_fiscal_exterior") && tipoPessoa == QLatin1String("E"))
+            return QStringLiteral("00.000.000/0000-00");
+        // Registrations are stored with or without their punctuation; the mask takes the digits.
+        const QString digitos = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
+        return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
+    }
+    if (nome == QLatin1String("inscricao_exterior"))
+        return tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");
+    if (nome == QLatin1String("inscricao_formatada")) {
+        Sql s(QString::fromUtf8(Inscricao_Formatada_SQL));
+        s.Bind("inscricao", col("INSCRICAO_ESTADUAL_CLIENTE")).Bind("tipo_pessoa", tipoPessoa).Bind("uf", col("UF_CLIENTE"));
+        return s.Value().toString();
+    }
+    if (nome == QLatin1String("hora_saida")) return velmo::RetornaDataServidor().time().toString(QStringLiteral("hh:mm"));
+    if (nome == QLatin1String("frete")) {
+        // Freight prints only where the company prints it or the freight row is of type 1.
+        abreFrete();
+        Field* tipo = campoDe(tela_.Q_Frete, QStringLiteral("TIPO_FRETE"));
+        const long long tipoFrete = tipo && !tela_.Q_Frete->Eof() ? tipo->AsInteger() : 0;
+        const long long imprimeFrete = tela_.Q_Parametros->FieldByName(QStringLiteral("IMPRIME_FRETE_NOTA")).AsInteger();
+        if (imprimeFrete == 0 && tipoFrete != 1) return QStringLiteral("0,00");
+        return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal());
+    }
+    if (nome == QLatin1String("cnpj_transportadora")) {
+        const QString g = col("CGC_TRANSPORTADORA");
+        return g.size() == 14 ? MascaraCnpj(g) : g;
+    }
+    if (nome == QLatin1String("especie_volumes")) {
+        Field* qtd = campoDe(tela_.Q_Item_Nota, QStringLiteral("QUANTIDADE"));
+        return qtd && qtd->AsDecimal() <= rtl::Decimal(1) ? col("ESPECIE_VOLUMES") : QStringLiteral("DIVERSOS");
+    }
+    if (nome == QLatin1String("peso_liquido_nota")) {
+        Query* p = tela_.Q_PesoNota;
+        p->Close();
+        p->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        p->Open();
+        return rtl::FormatFloat(c.mascara, p->FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal());
+    }
+    throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
+}
+
+bool MotorNotaSaida::condicao(const QString& nome) {
+    Query* n = tela_.Q_Imprime_Nota;
+    if (nome == QLatin1String("selo_fiscal"))
+        return tela_.Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
+    if (nome == QLatin1String("observacoes")) return !n->FieldByName(QStringLiteral("OBSERVACOES")).AsString().trimmed().isEmpty();
+    if (nome == QLatin1String("volumes")) return n->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).AsDecimal() != rtl::Decimal(0);
+    if (nome == QLatin1String("frete_positivo")) return n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
+    if (nome == QLatin1String("total_item_positivo")) {
+        Field* f = campoDe(tela_.Q_Item_Nota, QStringLiteral("TOTAL_ITEM"));
+        return f && f->AsDecimal() > rtl::Decimal(0);
+    }
+    if (nome == QLatin1String("desconto_suframa")) {
+        Field* f = campoDe(tela_.Q_Item_Nota, QStringLiteral("DESCONTO_SUFRAMA"));
+        return f && f->AsDecimal() != rtl::Decimal(0);
+    }
+    if (nome == QLatin1String("destaca_aliquota")) {
+        // SUFRAMA customers within their registration's validity print no ICMS rate.
+        const bool isento = n->FieldByName(QStringLiteral("VALIDA_SUFRAMA")).AsInteger() != 0 &&
+                            !n->FieldByName(QStringLiteral("SUFRAMA")).AsString().trimmed().isEmpty() &&
+                            !n->FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).IsNull() &&
+                            n->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate() <=
+                                n->FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).AsDate();
+        return !isento;
+    }
+    throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
+}
+
+void MotorNotaSaida::abreFrete() {
+    Query* f = tela_.Q_Frete;
+    f->Close();
+    f->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    Field* tipo = campoDe(tela_.Q_Item_Nota, QStringLiteral("TIPO_FRETE"));
+    f->ParamByName(QStringLiteral("tipo_frete")).setValue(tipo ? tipo->Value() : QVariant());
+    f->Open();
+}
+
+Query* MotorNotaSaida::abreFatura() {
+    Query* f = tela_.Q_Fatura;
+    f->Close();
+    f->ParamByName(QStringLiteral("sequencial_nota_saida"))
+        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    f->Open();
+    return f;
+}
+
+void MotorNotaSaida::abreObservacoes() {
+    auto quantidade = [](Query* q) {
+        Field* f = campoDe(q, QStringLiteral("QUANTIDADE"));
+        return f ? f->AsFloat() : 0.0;
+    };
+    Query* o = tela_.Q_Observacao;
+    o->Close();
+    o->ClearSql();
+    o->SetSql(QString::fromUtf8(quantidade(tela_.Q_VerificaMarchant) <= 0 && quantidade(tela_.Q_VerificaDistribuicao) <= 0
+                                    ? invoicing::Q_Observacao_MetodoC_SQL
+                                    : invoicing::Q_ObservacaoMarchant_SQL));
+    o->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    o->Open();
+}
+
+void MotorNotaSaida::imprimeCorpo() {
+    Query* it = tela_.Q_Item_Nota;
+    it->Close();
+    if (layout_.fonteItens == FonteItens::ItemNotaFrig) {
+        it->ClearSql();
+        it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_Frig_SQL));
+    } else if (layout_.metodoETrocaItens && e_->calculo == QLatin1String("METODO_E")) {
+        it->ClearSql();
+        it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_MetodoC_SQL));
+    }
+    it->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    it->Open();
+    for (it->First(); !it->Eof(); it->Next()) {
+        const int linha = e_->linhaCorrente;
+        const bool frig = layout_.fonteItens == FonteItens::ItemNotaFrig;
+        if (!frig || !it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
+            imprimeCampos(layout_.camposItem, false);
+        } else if (ehLinhaTexto(it)) {
+            imprimeCampos(layout_.camposLinhaTexto, false);
+            ImprimeTextoCorpoQuelmar(it->FieldByName(QStringLiteral("DESCRICAO")).AsString(), layout_.colunaTextoLinha);
+        } else {
+            imprimeCampos(layout_.camposOutraLinha, false);
+        }
+        // The body-text helper may have taken more lines; each counts as a row.
+        const int usadas = std::max(1, e_->linhaCorrente - linha);
+        e_->linhaCorrente = linha + usadas;
+        e_->linhasCorpo += usadas;
+        e_->ultimaLinhaCorpo = e_->linhaCorrente - 1;
+        ++e_->linhasItens;
+    }
+    // The item query stays on its last row: the freight type and the species read it.
+    if (it->RecordCount() > 0) it->Last();
+}
+
+void MotorNotaSaida::ImprimeObservacaoQuelmar(const QString& texto, int coluna, int tamanho) {
+    const QString linha = velmo::TextoEmUmaLinha(texto);
+    for (int parte = 0; parte < 3; ++parte) {
+        const QString pedaco = rtl::Copy(linha, parte * tamanho + 1, tamanho);
+        if (pedaco.isEmpty()) continue;
+        imprime(e_->linhaCorrente, coluna, pedaco, 0);
+        e_->ultimaLinhaCorpo = e_->linhaCorrente;
+        ++e_->linhaCorrente;
+        ++e_->linhasCorpo;
+    }
+}
+
+void MotorNotaSaida::ImprimeTextoCorpoQuelmar(const QString& texto, int coluna) {
+    // Prints on the running line; each part after a carriage return takes the next line, and
+    // leaves the running line on its last one (the caller moves past it).
+    const QString t = Rotinas::RemoveAcentos(texto);
+    if (!t.contains(QLatin1Char('\r'))) {
+        imprime(e_->linhaCorrente, coluna, t, 0);
+        return;
+    }
+    const QStringList partes = QString(t).remove(QLatin1Char('\n')).split(QLatin1Char('\r'));
+    const int inicio = e_->linhaCorrente;
+    for (int i = 0; i < partes.size(); ++i) imprime(inicio + i, coluna, partes[i], 0);
+    e_->linhaCorrente = inicio + int(partes.size());
+}
+
+bool MotorNotaSaida::imprimeDeclaracao(const Bloco& b, bool soVerifica) {
+    Query* n = tela_.Q_Imprime_Nota;
+    const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    const double categoria = n->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsFloat();
+    for (const Declaracao& d : b.declaracoes) {
+        if (d.empresa != empresa || (d.categoriaAbaixoDe > 0 && categoria >= d.categoriaAbaixoDe)) continue;
+        if (soVerifica) return true;
+        // The plant's texts may be set per installation; the layout's are the default.
+        QSettings s;
+        const QStringList linhas =
+            s.value(QStringLiteral("ImpressaoNotaSaida/%1/DeclaracaoEmpresa%2").arg(layout_.nome).arg(empresa), d.linhas)
+                .toStringList();
+        for (int i = 0; i < linhas.size(); ++i) imprime(b.linha + i, b.coluna, linhas[i], b.fonte);
+        return true;
+    }
+    return false;
+}
+
+void MotorNotaSaida::verificaLimite() {
+    const bool passouLinhas = layout_.estrategia == Estrategia::FolhaUnicaLimitada && e_->linhasCorpo > layout_.limiteLinhasCorpo;
+    const bool alcancouRodape = layout_.linhaLimiteCorpo > 0 && e_->ultimaLinhaCorpo >= layout_.linhaLimiteCorpo;
+    if (passouLinhas || alcancouRodape) throw CorpoExcedido();
+}
+
+void MotorNotaSaida::executaBloco(const Bloco& b) {
+    Query* n = tela_.Q_Imprime_Nota;
+    switch (b.tipo) {
+        case TipoBloco::Campos: imprimeCampos(b.campos, false); break;
+        case TipoBloco::Corpo: imprimeCorpo(); break;
+        case TipoBloco::Pula:
+            if (b.largura == 0 || e_->linhasCorpo < b.largura) e_->linhaCorrente += b.linha;
+            break;
+        case TipoBloco::FimCorpo:
+            imprimeCampos(b.campos, true);
+            verificaLimite();
+            break;
+        case TipoBloco::ParcelasFluindo: {
+            if (layout_.renumeraTitulos) {
+                // Inside the note's transaction: rolled back with a note that is not marked.
+                Sql t(QString::fromUtf8(invoicing::Q_Atualiza_Titulo_SQL));
+                t.Bind("nota", (long long)e_->numero)
+                    .Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
+                    .Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
+                    .Exec();
+            }
+            Query* f = abreFatura();
+            int linha = b.linha, coluna = 1;
+            for (f->First(); !f->Eof(); f->Next()) {
+                const QString t = f->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral("  ") +
+                                  rtl::DateToStr(f->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate()) + QStringLiteral("  ") +
+                                  rtl::FormatFloat(QStringLiteral("###,###,##0.00"), f->FieldByName(QStringLiteral("VALOR")).AsDecimal());
+                if (coluna + t.size() > b.limiteColuna) {
+                    ++linha;
+                    coluna = 1;
+                }
+                imprime(linha, coluna, t, b.fonte);
+                coluna += int(t.size()) + 10;
+            }
+            break;
+        }
+        case TipoBloco::TextoCorpo: {
+            int linha = e_->linhaCorrente;
+            for (const LinhaPorLinhas& r : b.linhasTexto)
+                if (r.ateLinhas == 0 || e_->linhasItens <= r.ateLinhas) {
+                    linha = r.linha;
+                    break;
+                }
+            const QStringList linhas =
+                QuebraTexto(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_CORPO")).AsString()), b.largura);
+            for (const QString& l : linhas) {
+                imprime(linha, b.coluna, l, b.fonte);
+                e_->ultimaLinhaCorpo = std::max(e_->ultimaLinhaCorpo, linha);
+                ++linha;
+            }
+            e_->linhaCorrente = linha;
+            break;
+        }
+        case TipoBloco::ObservacoesArea:
+        case TipoBloco::ObservacoesCorpo: {
+            abreObservacoes();
+            Query* o = tela_.Q_Observacao;
+            int linha = b.linha;
+            for (o->First(); !o->Eof(); o->Next()) {
+                const QString texto = o->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+                if (b.tipo == TipoBloco::ObservacoesCorpo) {
+                    ImprimeObservacaoQuelmar(texto, b.coluna, b.largura);
+                    continue;
+                }
+                for (const QString& l : QuebraTexto(velmo::TextoEmUmaLinha(texto), b.largura)) {
+                    if (linha > b.ultimaLinha) break;  // the area is full: the rest is dropped
+                    imprime(linha++, b.coluna, l, b.fonte);
+                }
+            }
+            break;
+        }
+        case TipoBloco::Declaracao: imprimeDeclaracao(b, false); break;
+        case TipoBloco::Vencimentos: {
+            Sql tipo(QString::fromUtf8(invoicing::Tipo_Cobranca_Pedido_SQL));
+            tipo.Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger());
+            if (tipo.Value().toString() != QLatin1String("CO")) break;
+            Query* f = abreFatura();
+            QString t = QStringLiteral("Venc. ");
+            for (f->First(); !f->Eof(); f->Next())
+                t += rtl::DateToStr(f->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate()) + QStringLiteral("  ");
+            // Above the declaration when the note has one, else in its place.
+            bool comDeclaracao = false;
+            for (const Bloco& d : layout_.blocos)
+                if (d.tipo == TipoBloco::Declaracao) comDeclaracao = imprimeDeclaracao(d, true);
+            imprime(comDeclaracao ? b.linha : b.linhaAlternativa, b.coluna, t, b.fonte);
+            break;
+        }
+    }
+}
+
+}  // namespace printing

@@ -1,0 +1,93 @@
+#pragma once
+// The outgoing-invoice print engine: prints the notes selected on the invoiced-notes screen
+// (key 0 of the selection table and the screen's list, both bound) in one layout, one note per
+// form, numbering and marking them as the layout says.
+//
+// Each note runs in a transaction of its own: the lock of the note-number table, the number,
+// the titles' renumbering, the print and the marking, then the commit. A note that is not
+// marked (preview, already printed, refused by the layout's limit, or a failure) is rolled back,
+// so nothing of it is stored and the lock is gone before the preview or the message shows. A
+// transaction the session had open is committed before the first note, as the marking blocks
+// have always done.
+//
+// Raises what fails (the job is closed first); the layout's own refusals show their message
+// and end with a silent abort (rtl::EAbort).
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+#include "printing/LayoutNotaSaida.h"
+
+namespace invoicing {
+class TF_Nota_Faturada;
+}
+namespace platform::db {
+class Database;
+class Query;
+}
+
+namespace printing {
+
+// The message of a body that does not fit its form.
+extern const char kMensagemLimiteItens[];
+// The warning of a note whose invoicing type has no printer port.
+extern const char kMensagemSemPorta[];
+
+// The text forms shared by the layouts.
+QString FormataCfop(const QString& codigo);
+QString MascaraCnpj(const QString& cgc);
+QString MascaraCpf(const QString& cgc);
+// `largura` characters a line, broken on blanks and tabs; a longer word is cut.
+QStringList QuebraTexto(const QString& texto, int largura);
+// The text followed by blanks up to the width; a longer text unchanged.
+QString PreencheEspacosQuelmar(const QString& texto, int largura);
+
+class MotorNotaSaida {
+public:
+    MotorNotaSaida(invoicing::TF_Nota_Faturada& tela, const LayoutNotaSaida& layout);
+    ~MotorNotaSaida();
+    MotorNotaSaida(const MotorNotaSaida&) = delete;
+    MotorNotaSaida& operator=(const MotorNotaSaida&) = delete;
+
+    void Executa();
+
+    // Per printed note, the milliseconds the note-number lock was held (0: no lock taken).
+    const std::vector<double>& TemposBloqueioMs() const { return temposBloqueio_; }
+
+    // Quelmar's body helpers, on the layout's printer at the running line.
+    void ImprimeObservacaoQuelmar(const QString& texto, int coluna, int tamanho);
+    void ImprimeTextoCorpoQuelmar(const QString& texto, int coluna);
+
+private:
+    struct Estado;
+    void preparaPagina();
+    void definePorta();
+    void abreConsultaNotas();
+    void imprimeNota();
+    void numera();
+    void marca();
+    void executaBloco(const Bloco& b);
+    void imprimeCorpo();
+    void imprimeCampos(const std::vector<Campo>& campos, bool contaLinhas);
+    void imprimeCampo(const Campo& c);
+    QString textoDoCampo(const Campo& c);
+    QString valorNomeado(const QString& nome, const Campo& c);
+    bool condicao(const QString& nome);
+    void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
+    void verificaLimite();
+    bool imprimeDeclaracao(const Bloco& b, bool so_verifica);
+    void abreObservacoes();
+    platform::db::Query* abreFatura();
+    void abreFrete();
+
+    invoicing::TF_Nota_Faturada& tela_;
+    const LayoutNotaSaida& layout_;
+    platform::print::DotMatrixPrinter* imp_ = nullptr;
+    platform::db::Database* db_ = nullptr;
+    Estado* e_ = nullptr;
+    std::vector<double> temposBloqueio_;
+};
+
+}  // namespace printing

@@ -1,0 +1,13 @@
+#pragma once
+// The texts of the outgoing-invoice print engine.
+namespace printing {
+
+// The selection the engine appends to the screen's note query: key 0 and the screen's list,
+// the list bound as an array.
+extern const char Selecao_Notas_SQL[];
+// The next form number of the company from the note-number table, under its lock.
+extern const char Numero_Formulario_SQL[];
+extern const char Inscricao_Formatada_SQL[];
+extern const char Porta_Tipo_Faturamento_SQL[];
+
+}  // namespace printing

@@ -1,0 +1,24 @@
+#include "printing/U_ImpressaoNotaSaida.h"
+
+#include "invoicing/U_Nota_Faturada.h"
+#include "platform/rtl/Errors.h"
+#include "printing/MotorNotaSaida.h"
+
+namespace printing {
+
+namespace {
+
+void executa(VariavelNotaFaturada* tela, const LayoutNotaSaida& layout) {
+    // The host may call the export before the screen exists.
+    if (!tela || !tela->Assigned())
+        throw rtl::Exception(QStringLiteral("A tela de notas faturadas não está aberta: não há notas para imprimir."));
+    MotorNotaSaida(**tela, layout).Executa();
+}
+
+}  // namespace
+
+void ImpressaoNotaSaidaNurvesta(VariavelNotaFaturada* tela) { executa(tela, LayoutNurvesta()); }
+void ImpressaoNotaSaidaNurvestaNorte(VariavelNotaFaturada* tela) { executa(tela, LayoutNurvestaNorte()); }
+void ImpressaoNotaSaidaQuelmar(VariavelNotaFaturada* tela) { executa(tela, LayoutQuelmar()); }
+
+}  // namespace printing
