@@ -24,6 +24,8 @@ namespace loads {
 
 class ItensSemLeitor;
 class FreteRomaneio;
+class RemessaArmazem;
+class RemessasRomaneio;
 
 using platform::db::Query;
 using platform::ui::CheckBox;
@@ -112,10 +114,15 @@ public:
     int paginaLembrada = 0;
     // The freight of the load (its tab, grids and buttons).
     FreteRomaneio* Frete = nullptr;
+    // The warehouse's return file; the remittances, certificates, lot formation and pallets.
+    RemessaArmazem* Armazem = nullptr;
+    RemessasRomaneio* Remessas = nullptr;
 
 private:
     friend class ItensSemLeitor;
     friend class FreteRomaneio;
+    friend class RemessaArmazem;
+    friend class RemessasRomaneio;
     billing::TF_Faturamento& fat() const;
     platform::db::DataSet& rom() const;
     platform::db::Field& campo(const char* nome) const;
