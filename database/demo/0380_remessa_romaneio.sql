@@ -65,10 +65,10 @@ INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie,
        serie, nome_dest, data_emissao)
 SELECT 4201, 1, 'D', 1, NULL, 'NF', '1', 'Supermercado Bom Preço Ltda', d.dia FROM demo_remessa_dia d;
-INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_pedido_remessa,
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido_remessa,
        codigo_cliente, sequencial_categoria_pedido, especie, serie, data_saida, data_emissao, situacao, origem,
        id_nota_fiscal)
-SELECT 4201, 1, 4201, 4201, 1, 4203, 'NF', '1', d.dia, d.dia, 'G', 'A', 4201 FROM demo_remessa_dia d;
+SELECT 4201, 1, 4201, 1, 4203, 'NF', '1', d.dia, d.dia, 'G', 'A', 4201 FROM demo_remessa_dia d;
 
 -- The lot-formation note that sent 800 kg of the export cut to the port 20 days ago.
 INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, remessa_formacao_lote)

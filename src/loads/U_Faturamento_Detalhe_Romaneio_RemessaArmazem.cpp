@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,7 +79,7 @@ RemessaArmazem::RemessaArmazem(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
     DataSource* ds = billing::F_Faturamento ? billing::F_Faturamento->ds_Romaneio : nullptr;
     auto* v = new QVBoxLayout(aba);
     v->setContentsMargins(4, 4, 4, 4);
-    auto* topo = new QHBoxLayout;
+    auto* topo = new QGridLayout;
     v->addLayout(topo);
     auto edit = [aba, ds](const char* nome, const char* campo, bool leitura) {
         auto* e = new DBEdit(aba, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
@@ -90,24 +90,31 @@ RemessaArmazem::RemessaArmazem(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
         }
         return e;
     };
-    topo->addWidget(new Label(aba, QStringLiteral("lblArmazem"), QStringLiteral("Armazém")));
-    topo->addWidget(DBEditArmazem = edit("DBEditArmazem", "DESC_ARMAZEM", true), 2);
-    topo->addWidget(new Label(aba, QStringLiteral("lblNotaRetorno"), QStringLiteral("Nota Retorno")));
-    topo->addWidget(DBEditNotaRetorno = edit("DBEditNotaRetorno", "SEQUENCIAL_NOTA_ENTRADA", false), 1);
+    auto rotulo = [aba](const char* nome, const char* texto) {
+        auto* l = new Label(aba, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        l->setMinimumWidth(l->sizeHint().width());
+        return l;
+    };
+    topo->addWidget(rotulo("lblArmazem", "Armazém"), 0, 0);
+    topo->addWidget(DBEditArmazem = edit("DBEditArmazem", "DESC_ARMAZEM", true), 0, 1, 1, 6);
+    topo->addWidget(rotulo("lblNotaRetorno", "Nota Retorno"), 1, 0);
+    topo->addWidget(DBEditNotaRetorno = edit("DBEditNotaRetorno", "SEQUENCIAL_NOTA_ENTRADA", false), 1, 1);
     SpeedButton1 = new SpeedButton(aba, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
     SpeedButton1->setFixedWidth(28);
-    topo->addWidget(SpeedButton1);
-    topo->addWidget(new Label(aba, QStringLiteral("lblNumeroNota"), QStringLiteral("Número")));
-    topo->addWidget(DBEditNumeroNota = edit("DBEditNumeroNota", "NOTA_ENTRADA", true), 1);
-    topo->addWidget(new Label(aba, QStringLiteral("lblDataEmissao"), QStringLiteral("Emissão")));
-    topo->addWidget(DBEditDataEmissao = edit("DBEditDataEmissao", "DATA_EMISSAO", true), 1);
+    topo->addWidget(SpeedButton1, 1, 2);
+    topo->addWidget(rotulo("lblNumeroNota", "Número"), 1, 3);
+    topo->addWidget(DBEditNumeroNota = edit("DBEditNumeroNota", "NOTA_ENTRADA", true), 1, 4);
+    topo->addWidget(rotulo("lblDataEmissao", "Emissão"), 1, 5);
+    topo->addWidget(DBEditDataEmissao = edit("DBEditDataEmissao", "DATA_EMISSAO", true), 1, 6);
+    DBEditDataEmissao->setMinimumWidth(DBEditDataEmissao->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16);
     t_.B_importar->setParent(aba);
     t_.B_importar->setText(kArmImportar);
-    t_.B_importar->setFixedWidth(130);
-    topo->addWidget(t_.B_importar);
+    t_.B_importar->setFixedWidth(150);
+    topo->addWidget(t_.B_importar, 1, 7);
     B_Detalhes = new SpeedButton(aba, QStringLiteral("B_Detalhes"), QStringLiteral("&Detalhes"));
     B_Detalhes->setFixedWidth(90);
-    topo->addWidget(B_Detalhes);
+    topo->addWidget(B_Detalhes, 1, 8);
+    topo->setColumnStretch(9, 1);
 
     pgcArmazem = new PageControl(aba, QStringLiteral("pgcArmazem"));
     v->addWidget(pgcArmazem, 1);
