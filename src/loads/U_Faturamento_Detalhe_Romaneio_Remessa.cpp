@@ -196,6 +196,12 @@ void RemessasRomaneio::gravaCache(DataSet& d) {
 void RemessasRomaneio::AoExibir(bool certificados) {
     t_.TabSheet3->SetTabVisible(certificados);
     if (certificados) {
+        // The export parameters' mask of the certificate number, as the edit takes it.
+        platform::db::Query& exportacao = *t_.Q_ParametrosExportacao;
+        const QString mascara = exportacao.Active() && !exportacao.IsEmpty()
+                                    ? exportacao.FieldByName(QStringLiteral("MASCARA_CERTIFICADO_SANITARIO")).AsString()
+                                    : QString();
+        DBGrid2->Columns()[0].EditMask = mascara.isEmpty() ? QString() : TF_Faturamento_Detalhe_Romaneio::MascaraEdicao(mascara);
         Q_Certificado->Close();
         Q_Certificado->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(romaneio());
         Q_Certificado->Open();

@@ -303,6 +303,10 @@ TEST_F(DetalheRemessa, UndoingTheImportEmptiesTheFileAndFreesTheReturnNote) {
         t.B_importar->Press();
         ASSERT_EQ(t.B_importar->text(), kRemDesfazer);
         EXPECT_FALSE(t.Armazem->DBEditNotaRetorno->isEnabled());
+        // The details list the boxes of the load's orders.
+        script.ExpectModal("F_Faturamento_Detalhe_Romaneio_Remessa", [](Form& d) { static_cast<velmo::TF_Single_Form5&>(d).B_Sair->Press(); });
+        EXPECT_TRUE(t.Armazem->B_Detalhes->Press());
+        EXPECT_TRUE(script.Done());
         t.B_importar->Press();
         EXPECT_EQ(t.B_importar->text(), kRemImportar);
         EXPECT_TRUE(t.Armazem->DBEditNotaRetorno->isEnabled());
@@ -514,4 +518,23 @@ TEST_F(DetalheRemessa, ALotNoteThatIsNotAuthorisedOrNotForLotFormationIsNotFound
                  "UPDATE velmo_mat.natureza_operacao SET remessa_formacao_lote = 1 WHERE codigo_natureza_operacao = 5504");
     }
     EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.item_pedido_exportacao"), "0");
+}
+
+TEST_F(DetalheRemessa, TheReturnNoteSearchListsTheWarehousesFreeNotesAndTheExitCopiesItsData) {
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, codigo_fornecedor) "
+             "VALUES (4202, 1, 88150, TIMESTAMP '2026-12-10 00:00:00', 4201)");
+    abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+        t.PageControl1->SetActivePage(t.TabExpedicaoArmazem);
+        script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            p.B_Localiza->Press();
+            EXPECT_EQ(p.Query->RecordCount(), 1) << "the note of this load is taken";
+            p.B_OK->Press();
+        });
+        t.Armazem->SpeedButton1->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.Armazem->DBEditNotaRetorno->Text(), QStringLiteral("4202"));
+        EXPECT_EQ(t.Armazem->DBEditNumeroNota->Text(), QStringLiteral("88150"));
+        EXPECT_TRUE(t.Armazem->DBEditDataEmissao->Text().startsWith(QStringLiteral("10/12/2026"))) << t.Armazem->DBEditDataEmissao->Text().toStdString();
+    });
 }
