@@ -16,6 +16,9 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio_Itens.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_RemessaArmazem.h"
+#include "loads/U_FaturamentoRemessaFormacaoLote.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_SQL.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Transporte.h"
 #include "loads/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
@@ -371,6 +374,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     Frete = new FreteRomaneio(*this);
     Transporte = new TransporteRomaneio(*this, tbsValePedagio);
     PagamentoFrete = new PagamentoFreteRomaneio(*this, tbsPagamentoFrete);
+    Armazem = new RemessaArmazem(*this);
+    Remessas = new RemessasRomaneio(*this);
 }
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio() {
@@ -458,6 +463,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaSituacaoEncerramento(const QString
     btnEncerrar->setText(fechado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
     b_FecharFrete->setEnabled(!fechado);
     btnControlePallet->setEnabled(!fechado);
+    if (Remessas) Remessas->AtualizaBotaoFecharRemessa();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::HabilitaCamposNotasEmitidas() {
@@ -606,14 +612,13 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         Panel5->setVisible(false);
     }
     const bool csn = parametro("UTILIZA_CONTROLE_CSN") == 1 && !f.frete;
-    TabSheet3->SetTabVisible(false);  // the certificates come with their own topic
     LabelCarregamento->setVisible(csn);
     DBEditCarregamento->setVisible(csn);
     const bool selo = parametro("UTILIZA_SELO_FISCAL") == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Label44, DBEdit16, DBEdit19, Label45, DBEdit20}) w->setVisible(selo);
     Itens->AtualizaHistCreditoCliente();
     lkTransportadora->Check();
-    TabExpedicaoArmazem->SetTabVisible(false);
+    Armazem->AoExibir();
     if (f.Q_Parametros->Active() && f.Q_Parametros->FieldByName(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")).AsInteger() == 1 && comPesagem)
         for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, btn_pesagem, PLACA_VEICULO, DBCB_UF}) {
             w->setEnabled(false);
@@ -638,8 +643,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
     Itens->MostraAba();
     TabSheet2->SetTabVisible(false);
     TabFreteAutomatico->SetTabVisible(false);
-    tabRemessaFormacaoLote->SetTabVisible(false);
-    tabRemessaContaOrdem->SetTabVisible(false);
+    Remessas->AoExibir(csn);
     if (f.frete) Frete->AoExibir();
     AjustaAlturaTela();
     if (tbsTransporte->TabVisible()) {
@@ -814,8 +818,8 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* sender) {
             }
     }
     fat().grava_romaneio = true;
+    Remessas->AntesDeGravar();
     Itens->AntesDeGravar();
-    // Certificates and remittances come with their own topics.
     TF_DetailGrid2::B_GravaClick(sender);
 }
 
@@ -857,6 +861,7 @@ void TF_Faturamento_Detalhe_Romaneio::PageControl1Change(QObject*) {
         Q_TipoCarga->Close();
         Q_TipoCarga->Open();
     }
+    if (PageControl1->ActivePage() == tabRemessaContaOrdem) Remessas->AoEntrarRemessaContaOrdem();
 }
 
 // ---- registration ------------------------------------------------------------------------
@@ -867,6 +872,7 @@ void RegistraDetalheRomaneio() {
     def.Takes<velmo::telas::AlteraRegistro, TF_Faturamento_Detalhe_Romaneio>(&TF_Faturamento_Detalhe_Romaneio::EditaRegistro);
     ScreenRegistry::Register(std::move(def));
     RegistraDialogosDetalheRomaneio();
+    RegistraRemessaFormacaoLote();
 }
 
 }  // namespace loads

@@ -26,6 +26,8 @@ class ItensSemLeitor;
 class FreteRomaneio;
 class TransporteRomaneio;
 class PagamentoFreteRomaneio;
+class RemessaArmazem;
+class RemessasRomaneio;
 
 using platform::db::Query;
 using platform::ui::CheckBox;
@@ -120,12 +122,17 @@ public:
     // The toll vouchers, CT-e order, postal codes and plate mask; the freight payment.
     TransporteRomaneio* Transporte = nullptr;
     PagamentoFreteRomaneio* PagamentoFrete = nullptr;
+    // The warehouse's return file; the remittances, certificates, lot formation and pallets.
+    RemessaArmazem* Armazem = nullptr;
+    RemessasRomaneio* Remessas = nullptr;
 
 private:
     friend class ItensSemLeitor;
     friend class FreteRomaneio;
     friend class TransporteRomaneio;
     friend class PagamentoFreteRomaneio;
+    friend class RemessaArmazem;
+    friend class RemessasRomaneio;
     billing::TF_Faturamento& fat() const;
     platform::db::DataSet& rom() const;
     platform::db::Field& campo(const char* nome) const;
