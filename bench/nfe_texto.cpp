@@ -47,10 +47,10 @@ SELECT 2 * (9900000 + g * 100 + i) + k, 9900000 + g * 100 + i, 12.5
 INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
                                         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
 SELECT 990000 + g, 990000 + g, 1, 1, 5101, 7500, 12, 900 FROM generate_series(1, 200) g;
-INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, codigo_empresa_local, data_vencimento, valor,
+INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa_local, data_vencimento, valor,
                                       titulo_adiantamento)
 SELECT 990000 + g, g || '/1', 9903, '2027-01-14', 7500, 0 FROM generate_series(1, 200) g;
-INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
 SELECT 990000 + g, 990000 + g, 9903 FROM generate_series(1, 200) g;
 ANALYZE;)SQL", "nfe_texto");
 

@@ -31,13 +31,6 @@ ALTER TABLE velmo_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS codigo_indice        numeric(5),
   ADD COLUMN IF NOT EXISTS percentual_desconto  numeric(7,4) NOT NULL DEFAULT 0;
 
-CREATE TABLE IF NOT EXISTS velmo_fin.valor_indice (
-  codigo_indice numeric(5) NOT NULL REFERENCES velmo_fin.indice,
-  data_indice   timestamp(0) NOT NULL,
-  valor         numeric(18,8) NOT NULL CHECK (valor > 0),
-  PRIMARY KEY (codigo_indice, data_indice)
-);
-
 ALTER TABLE velmo_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS observacao varchar(500);
 

@@ -327,7 +327,7 @@ const char Q_Titulo_SQL[] =
     " t AS ("
     "  SELECT t.*, COALESCE(velmo_fin.valor_indice(t.codigo_indice, n.data_emissao), 1) AS fator"
     "    FROM velmo_fin.titulo_receber t CROSS JOIN n"
-    "   WHERE t.id_titulo_receber IN (SELECT r.id_titulo_receber FROM velmo_fin.relacionamento_titulo_receber r"
+    "   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber FROM velmo_fin.relacionamento_titulo_receber r"
     "                                  WHERE r.sequencial_nota_saida = n.sequencial_nota_saida)),"
     " s AS (SELECT round(COALESCE(sum(t.valor * t.fator), 0), 2) AS vorig,"
     "              round(round(COALESCE(sum(t.valor * t.fator), 0), 2) * COALESCE(sum(t.percentual_desconto), 0) / 100, 2)"
@@ -343,7 +343,7 @@ const char Q_Titulo_SQL[] =
     " LEFT JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao"
     " LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca "
     "WHERE COALESCE(tc.composicao, ' ') <> 'R' "
-    "ORDER BY t.data_vencimento, t.numero_titulo, t.id_titulo_receber";
+    "ORDER BY t.data_vencimento, t.numero_titulo, t.sequencial_titulo_receber";
 
 // The additional-text rows of an outgoing note (:SEQUENCIAL_NOTA of :CODIGO_EMPRESA, kind :TPNF),
 // each source active only for its kinds.

@@ -103,18 +103,18 @@ TEST_F(ConsultasNFe, TitlesCarryTheIndexFactorAndTheSumsOfAllTitles) {
     executaSql(
         "UPDATE velmo_mat.nota_saida SET data_emissao = '2026-12-15' WHERE sequencial_nota_saida = 9811;"
         "INSERT INTO velmo_fin.indice (codigo_indice, descricao) VALUES (981, 'DOLAR');"
-        "INSERT INTO velmo_fin.valor_indice (codigo_indice, data_indice, valor) VALUES"
+        "INSERT INTO velmo_fin.indice_valor (codigo_indice, data, valor) VALUES"
         " (981, '2026-12-01', 2), (981, '2026-12-20', 3);"
         "INSERT INTO velmo_fin.tipo_comissao (id_tipo_comissao, descricao, composicao) VALUES (981, 'REPASSE', 'R');"
         "INSERT INTO velmo_fin.representante (codigo_representante, razao_social, id_tipo_comissao) VALUES (981, 'REP', 981);"
         "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, impressao_vencimento_fat)"
         " VALUES (981, 'BOLETO', 'O');"
-        "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, codigo_empresa_local, data_vencimento,"
+        "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa_local, data_vencimento,"
         " data_vencimento_original, valor, titulo_adiantamento, codigo_indice, percentual_desconto, id_especie_cobranca,"
         " codigo_representante) VALUES"
         " (9811, '77/1', 981, '2027-01-20', '2027-01-14', 100, 0, 981, 5, 981, NULL),"
         " (9812, '77/2', 981, '2027-02-14', NULL, 50, 0, NULL, 0, NULL, 981);"
-        "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
+        "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)"
         " VALUES (9811, 9811, 981), (9812, 9811, 981);");
     const auto titulos = [this](const char* ajuste) {
         if (*ajuste) executaSql(ajuste);
@@ -137,7 +137,7 @@ TEST_F(ConsultasNFe, TitlesCarryTheIndexFactorAndTheSumsOfAllTitles) {
     }
     // Without discounts the discount is a blank and the net equals the original.
     t = titulos("UPDATE velmo_fin.titulo_receber SET percentual_desconto = 0, codigo_representante = NULL,"
-                " codigo_indice = NULL WHERE id_titulo_receber IN (9811, 9812)");
+                " codigo_indice = NULL WHERE sequencial_titulo_receber IN (9811, 9812)");
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0]["VDesc"], " ");
     EXPECT_EQ(t[1]["VLiq"], "150.00");
@@ -161,7 +161,7 @@ TEST_F(ConsultasNFe, FieldFormsOfTheDatabase) {
         {"sem fone", "SELECT velmo_mat.fone_nfe(NULL)", " "},
         {"cnpj", "SELECT velmo.formata_cnpj('00000000000191')", "00.000.000/0001-91"},
         {"cpf", "SELECT velmo.formata_cnpj('12345678909')", "123.456.789-09"},
-        {"indice sem valor", "SELECT COALESCE(CAST(velmo_fin.valor_indice(1, '2026-01-01') AS text), 'nulo')", "nulo"},
+        {"moeda nacional", "SELECT CAST(velmo_fin.valor_indice(1, '2026-01-01') AS text)", "1"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);

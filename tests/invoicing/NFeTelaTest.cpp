@@ -97,9 +97,9 @@ INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_sai
   codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao)
  SELECT 44100 + g, 4402, 1, 1, 7101, 1000 + g, 0, 0, 'ISENCAO EXPORTACAO ' || lpad(CAST(g AS text), 3, '0')
    FROM generate_series(1, 45) g;
-INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, codigo_empresa_local, codigo_cliente,
+INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa_local, codigo_cliente,
   data_vencimento, valor, titulo_adiantamento) VALUES (4401, '1234/1', 4401, 4401, '2027-01-14', 270, 0);
-INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
  VALUES (4401, 4401, 4401);
 UPDATE velmo.config_velmo SET recupera_ipi = 1;
 SET velmo.sysdate_fixed = '2026-12-15 09:30:45';

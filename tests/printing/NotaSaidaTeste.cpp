@@ -134,10 +134,10 @@ void NotaSaidaTeste::criaNota(const Nota& n) {
                .arg(s, QString::number(n.itens), QString::number(n.gruposObservacao));
     for (int t = 1; t <= n.titulos; ++t)
         sql += QStringLiteral(
-                   "INSERT INTO velmo_fin.titulo_receber (id_titulo_receber, numero_titulo, titulo_adiantamento,"
+                   "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento,"
                    " codigo_empresa_local, data_vencimento, valor) VALUES (%1 * 10 + %2, '%3-%2', 0, %4,"
                    " DATE '2027-01-01' + 30 * %2, 426.92);"
-                   "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_titulo_receber, sequencial_nota_saida,"
+                   "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida,"
                    " sequencial_pedido) VALUES (%1 * 10 + %2, %1, %1);")
                    .arg(s, QString::number(t), QString::number(n.numero), QString::number(n.empresa));
     executaSql(sql.toStdString());
