@@ -1,5 +1,7 @@
 #include "frame/C_DetailGrid2.h"
 
+#include <QTableView>
+
 #include <QContextMenuEvent>
 
 #include "frame/C_EntryGrid2.h"
@@ -118,7 +120,11 @@ void TDetailGrid::FormKeyPress(QObject*, QChar& key) {
     QWidget* active = ActiveControl();
     for (QWidget* w = active; w; w = w->parentWidget())
         if (auto* g = dynamic_cast<platform::ui::Grid*>(w)) {
+            // Enter in a cell's editor is this move and no more: the move writes the cell, and the
+            // editor, gone when the post reads the rows again, must not take the key after it.
+            const bool editor = g->View() && g->View()->indexWidget(g->View()->currentIndex());
             g->SelectNextColumn();
+            if (editor) key = QChar(0);
             return;
         }
     if (active && dynamic_cast<Memo*>(active)) return;

@@ -656,6 +656,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         PageControl1->SetActivePage(tbsTransporte);
     }
     if (TabPedidoSemLeitor->TabVisible()) PageControl1->SetActivePage(TabPedidoSemLeitor);
+    else if (TabPedidoSemLeitorDastrova->TabVisible()) PageControl1->SetActivePage(TabPedidoSemLeitorDastrova);
     HabilitaCamposNotasEmitidas();
     lkTransportadora->Check();
     if (DBEdit2->isEnabled() && DBEdit2->isVisibleTo(this)) SetActiveControl(DBEdit2);
@@ -826,6 +827,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* sender) {
 void TF_Faturamento_Detalhe_Romaneio::FormClose(QObject* sender, CloseAction& action) {
     TF_DetailGrid2::FormClose(sender, action);
     if (Itens->Q_Item_Pedido->Editing()) Itens->Q_Item_Pedido->Post();
+    if (Frete->Q_PedidoFrete->Editing()) Frete->Q_PedidoFrete->Post();
     PLACA_VEICULO->SetEditMask(QString());
 }
 

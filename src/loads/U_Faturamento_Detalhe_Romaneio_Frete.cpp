@@ -261,6 +261,18 @@ FreteRomaneio::FreteRomaneio(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(&t
         };
     };
     cxGrid1->OnValidate = porCliente(true);
+    // The shares are worked out from the load as saved: entering the grid saves it first, and
+    // leaving it writes what is still typed.
+    cxGrid1->OnEnter = [this](QObject*) {
+        if (!t_.rom().Editing()) return;
+        t_.Grava();
+        t_.rom().Edit();
+    };
+    cxGrid1->OnExit = [this](QObject*) {
+        Q_PedidoFrete->CheckBrowseMode();
+        reabre(Q_PedidoFrete);
+        visibilidadeColunas(cxGrid1);
+    };
     grdFreteAutomatico->OnValidate = porCliente(false);
 
     t_.b_CalcularFrete->OnClick = [this](QObject* s) { b_CalcularFreteClick(s); };
@@ -580,6 +592,8 @@ void FreteRomaneio::aposPostManual() {
     }
     const Decimal total = Q_PedidoFrete->IsEmpty() ? Decimal() : Q_PedidoFrete->FieldByName(QStringLiteral("DESPESA_ADICIONAL_TOTAL")).AsDecimal();
     if (Field* pedido = t_.rom().FindField(QStringLiteral("DESPESA_ADICIONAL_PEDIDO")); pedido && pedido->AsDecimal() != total) {
+        // Also when the row was saved just before (the screen closing): the load takes the orders' total.
+        if (!t_.rom().Editing()) t_.rom().Edit();
         pedido->SetAsDecimal(total);
         campo("DESPESA_ADICIONAL_FRETE").SetAsDecimal(total);
         AtualizaFrete();

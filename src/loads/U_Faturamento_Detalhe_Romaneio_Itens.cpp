@@ -9,6 +9,7 @@
 #include "billing/U_Faturamento.h"
 #include "frame/U_VELMO.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Itens_SQL.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Pesos.h"
 #include "platform/db/Database.h"
@@ -140,6 +141,8 @@ ItensSemLeitor::ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
     g->addWidget(tela.Label20, 6, 0);
     lblObservacao = new Label(tela.GroupBox4, QStringLiteral("lblObservacao"));
     g->addWidget(lblObservacao, 7, 0, 1, 3);
+    lblSituacao = new Label(tela.GroupBox4, QStringLiteral("lblSituacao"));
+    g->addWidget(lblSituacao, 8, 0, 1, 3);
 
     // ---- the other branches' tab ----
     Q_ItensSemLeitorDastrova = query("Q_ItensSemLeitorDastrova", Q_ItensSemLeitorDastrova_SQL);
@@ -168,7 +171,10 @@ ItensSemLeitor::ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
         {.Caption = "Peso Bruto", .FieldName = "PESO_BRUTO", .Width = 90, .Editing = true,
          .Alignment = Qt::AlignRight | Qt::AlignVCenter, .Decimals = 3},
     });
-    AddHiddenColumns(grdDastrova, {"SEQUENCIAL_ITEM_PEDIDO"});
+    AddHiddenColumns(grdDastrova, {"SEQUENCIAL_ITEM_PEDIDO", "TIPO_UNIDADE_MEDIDA"});
+    grdDastrova->OnGetText = [this](const Grid& gr, int record, int coluna, const QString& texto) {
+        return coluna == gr.ColumnIndex(QStringLiteral("QUANTIDADE_PEDIDO")) ? QuantidadePedidoGetText(record, texto) : texto;
+    };
     abaOutros->addWidget(grdDastrova, 1);
     lblTotaisDastrova = new Label(tela.TabPedidoSemLeitorDastrova, QStringLiteral("lblTotaisDastrova"));
     abaOutros->addWidget(lblTotaisDastrova);
@@ -226,12 +232,15 @@ void ItensSemLeitor::AtualizaTotalItens() {
 bool ItensSemLeitor::aberto() const { return tela_.btnEncerrar->text() != kReabrir; }
 
 void ItensSemLeitor::AtualizaEdicaoColunas() {
-    const bool semFalta = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() &&
-                          Q_Item_Pedido->FieldByName(QStringLiteral("CANCELADO")).AsInteger() != 1;
+    const bool comItem = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
+    auto f = [this](const char* n) { return Q_Item_Pedido->FieldByName(QString::fromLatin1(n)).AsInteger(); };
+    const bool semFalta = comItem && f("CANCELADO") != 1;
+    // An item of an indirect export already in its export lot keeps what was declared for it.
+    const bool exportado = comItem && f("VENDA_EXPORTACAO_INDIRETA") == 1 && f("ITEM_EXPORTACAO") == 1;
+    const bool edita = aberto() && !exportado && !tela_.CheckBox1->Checked();
     auto& g = *grdFamiliaGrupoDBTableView1;
-    for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO"})
-        g.SetColumnEditing(g.ColumnIndex(QString::fromLatin1(c)), semFalta && aberto() && !tela_.CheckBox1->Checked());
-    g.SetColumnEditing(g.ColumnIndex(QStringLiteral("CANCELADO")), aberto() && !tela_.CheckBox1->Checked());
+    for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO"}) g.SetColumnEditing(g.ColumnIndex(QString::fromLatin1(c)), semFalta && edita);
+    g.SetColumnEditing(g.ColumnIndex(QStringLiteral("CANCELADO")), edita);
     g.ReadOnly = !aberto() || tela_.CheckBox1->Checked();
 }
 
@@ -302,6 +311,7 @@ void ItensSemLeitor::ExibeLimitesCliente() {
         lblRede[i]->clear();
     }
     lblObservacao->clear();
+    lblSituacao->clear();
     if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty()) return;
     const bool rede = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() &&
                       !Q_Item_Pedido->FieldByName(QStringLiteral("CGC_MATRIZ")).AsString().trimmed().isEmpty() &&
@@ -315,6 +325,8 @@ void ItensSemLeitor::ExibeLimitesCliente() {
         (rede ? lblRede : lblCliente)[i]->setText(texto);
     }
     lblObservacao->setText(Q_Credito_Cliente->FieldByName(QStringLiteral("OBSERVACAO_ATUALIZACAO")).AsString());
+    const QString situacao = Q_Credito_Cliente->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString().trimmed();
+    if (!situacao.isEmpty()) lblSituacao->setText(QStringLiteral("Situação: ") + situacao);
 }
 
 void ItensSemLeitor::leCredito(bool sempre) {
@@ -463,6 +475,14 @@ void ItensSemLeitor::ReabreItensSemLeitorDastrova() {
                                QStringLiteral(" KG  ") + rtl::FormatFloat(QStringLiteral(",0.00"), t.Fields(3).AsFloat()));
 }
 
+QString ItensSemLeitor::QuantidadePedidoGetText(int record, const QString& texto) const {
+    auto* d = Q_ItensSemLeitorDastrova;
+    if (!d->Active() || record < 0 || record >= d->RecordCount()) return texto;
+    const int quantidade = d->FieldByName(QStringLiteral("QUANTIDADE_PEDIDO")).Index();
+    const bool peso = grdDastrova->Value(record, QStringLiteral("TIPO_UNIDADE_MEDIDA")).toString() == QLatin1String("P");
+    return d->Fields(quantidade).DisplayTextOf(d->RecordRaw(record, quantidade), peso ? QStringLiteral(",0.000") : QStringLiteral(",0"));
+}
+
 void ItensSemLeitor::AtualizaItensSemLeitorDastrova() {
     if (!tela_.TabPedidoSemLeitorDastrova->TabVisible()) return;
     ReabreItensSemLeitorDastrova();
@@ -518,6 +538,8 @@ void ItensSemLeitor::btnEncerrarClick(QObject*) {
     // Whatever the answer, the screen shows the load's state afterwards.
     rtl::ScopeExit depois([this] {
         tela_.AtualizaSituacaoEncerramento(tela_.campo("NUMERO_LACRE").AsString());
+        // An open load's freight buttons follow the freight's own rules, not only the seal.
+        if (tela_.campo("NUMERO_LACRE").AsString().trimmed().isEmpty()) atualizaBotoesFrete();
         AtualizaEdicaoColunas();
     });
     if (aberto()) fecha();
@@ -555,7 +577,7 @@ void ItensSemLeitor::fecha() {
     } else {
         f.frete = false;
     }
-    // The freight buttons follow the flag with the freight topic.
+    atualizaBotoesFrete();
     if (f.grava_romaneio && f.frete && tela_.campo("DATA_FECHAMENTO_FRETE").IsNull()) {
         MessageDlg(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
                    MsgDlgType::mtWarning, mbOK);
@@ -640,6 +662,11 @@ void ItensSemLeitor::reabre() {
         d.Post();
     }
     gravaRomaneio();
+}
+
+void ItensSemLeitor::atualizaBotoesFrete() {
+    // Only a detail opened on the freight shows its buttons; elsewhere they stay as the show left them.
+    if (tela_.Frete && tela_.TBS_frete->TabVisible()) tela_.Frete->HabilitaBotoesFrete();
 }
 
 void ItensSemLeitor::gravaRomaneio() {

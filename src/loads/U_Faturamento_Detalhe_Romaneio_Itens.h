@@ -28,7 +28,7 @@ public:
     platform::ui::Label *lblValorTotal, *lblPesoTotal;
     // The credit box: limit, tolerance, debit, pending orders, balance and per-order limit, for the
     // customer and for its chain.
-    platform::ui::Label *lblObservacao, *lblCliente[6], *lblRede[6];
+    platform::ui::Label *lblObservacao, *lblSituacao, *lblCliente[6], *lblRede[6];
     // The two texts the credit query takes before each opening.
     QString Q_CreditoCliente, Q_CreditoClienteRPL;
 
@@ -49,6 +49,8 @@ public:
     platform::ui::Label* lblTotaisDastrova;
     void AtualizaItensSemLeitorDastrova();
     void ReabreItensSemLeitorDastrova();
+    // The ordered quantity with the decimals of its unit: whole units, kilos to the gram.
+    QString QuantidadePedidoGetText(int record, const QString& texto) const;
     // What the save does first: pending item edits posted, the other branches' items written again.
     void AntesDeGravar();
 
@@ -82,6 +84,7 @@ private:
     void fecha();
     void reabre();
     void gravaRomaneio();
+    void atualizaBotoesFrete();
 
     TF_Faturamento_Detalhe_Romaneio& tela_;
     bool importando_ = false;

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
 #include <functional>
 #include <string>
 
@@ -16,6 +21,7 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "platform/ui/Screens.h"
 
 using namespace platform::ui;
@@ -65,6 +71,13 @@ protected:
         std::string v = PQntuples(r) && !PQgetisnull(r, 0, 0) ? PQgetvalue(r, 0, 0) : "";
         PQclear(r);
         return v;
+    }
+    // Manual freight of 0.10 per kg on load 1, for a user who may close the freight.
+    void freteManual() {
+        sql(parametros::vendas("calcula_frete_automatico", 0, demo::Empresa));
+        permissao(1);
+        pesos();
+        sql("UPDATE velmo_ven.romaneio SET valor_frete_tabela = 0.10 WHERE sequencial_romaneio = 1");
     }
     // Load 1 weighs 5,000 kg per order on a vehicle of 20,000 kg.
     void pesos() {
@@ -415,10 +428,7 @@ TEST_F(FreteTela, TollVoucherAndFreightValuesDialogsOpenOnTheirRows) {
 }
 
 TEST_F(FreteTela, AnAdditionalExpenseTypedInTheManualGridRecalculatesTheShares) {
-    sql(parametros::vendas("calcula_frete_automatico", 0, demo::Empresa));
-    permissao(1);
-    pesos();
-    sql("UPDATE velmo_ven.romaneio SET valor_frete_tabela = 0.10 WHERE sequencial_romaneio = 1");
+    freteManual();
     abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
         Grid& g = *t.Frete->cxGrid1;
         t.PageControl1->SetActivePage(t.TabSheet2);
@@ -431,4 +441,91 @@ TEST_F(FreteTela, AnAdditionalExpenseTypedInTheManualGridRecalculatesTheShares) 
     });
     EXPECT_EQ(gravado("SELECT despesa_adicional_frete || '|' || valor_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"),
               "10.00|2010.0100");
+}
+
+TEST_F(FreteTela, TheManualGridSavesTheLoadOnEntryAndWritesWhatIsLeftTypedOnLeavingOrClosing) {
+    freteManual();
+    sql("UPDATE velmo_ven.romaneio SET valor_seguro = NULL WHERE sequencial_romaneio = 1");
+    abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
+        loads::FreteRomaneio& fr = *t.Frete;
+        platform::db::DataSet& carga = *F_Faturamento->Q_Romaneio;
+        platform::db::DataSet& pedidos = *fr.Q_PedidoFrete;
+        t.PageControl1->SetActivePage(t.TabSheet2);
+        carga.FieldByName("VALOR_SEGURO").SetAsDecimal(rtl::Decimal(12));
+        ASSERT_TRUE(t.SetActiveControl(fr.cxGrid1));
+        EXPECT_EQ(gravado("SELECT valor_seguro FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), "12.00");
+        EXPECT_TRUE(carga.Editing());
+        // A change still pending in the grid's row is written when the grid is left ...
+        ASSERT_TRUE(pedidos.Locate("SEQUENCIAL_PEDIDO", 101));
+        pedidos.Edit();
+        pedidos.FieldByName("DESPESA_ADICIONAL").SetAsDecimal(rtl::Decimal(10));
+        ASSERT_TRUE(t.SetActiveControl(nullptr));
+        EXPECT_FALSE(pedidos.Editing());
+        EXPECT_EQ(gravado("SELECT despesa_adicional || '|' || valor_frete_pagar FROM velmo_ven.pedido WHERE sequencial_pedido = 101"),
+                  "10.00|676.67");
+        ASSERT_TRUE(pedidos.Locate("SEQUENCIAL_PEDIDO", 101));
+        EXPECT_EQ(fr.cxGrid1->ViewText(pedidos.RecNo() - 1, QStringLiteral("FRETE_PEDIDO")), QStringLiteral("676,67"));
+        // ... and when the screen closes with it.
+        ASSERT_TRUE(pedidos.Locate("SEQUENCIAL_PEDIDO", 102));
+        pedidos.Edit();
+        pedidos.FieldByName("DESPESA_ADICIONAL").SetAsDecimal(rtl::Decimal(5));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(gravado("SELECT despesa_adicional || '|' || valor_frete_pagar FROM velmo_ven.pedido WHERE sequencial_pedido = 102"),
+              "5.00|671.67");
+    EXPECT_EQ(gravado("SELECT despesa_adicional_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), "15.00");
+}
+
+TEST_F(FreteTela, ReopeningTheLoadLeavesTheFreightButtonsAsTheFreightAllows) {
+    sql(parametros::vendas("calcula_frete_automatico", 0, demo::Empresa));
+    struct Caso {
+        const char* nome;
+        int permite;
+        bool fechar;
+    } casos[] = {{"without the permission", 0, false}, {"with the permission", 1, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        permissao(c.permite);
+        sql("UPDATE velmo_ven.romaneio SET numero_lacre = 'L-1', codigo_modalidade_frete = 0, data_fechamento_frete = NULL "
+            "WHERE sequencial_romaneio = 1");
+        abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            // A stale remittance button is set right again: the load has no remittance notes.
+            t.Remessas->b_FecharRemessa->setEnabled(true);
+            EXPECT_FALSE(t.b_FecharFrete->isEnabled());
+            script.Expect("MessageDlg", QStringLiteral("Deseja reabrir o romaneio?"), int(mrYes));
+            t.btnEncerrar->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Fechar Romaneio"));
+            EXPECT_EQ(t.b_FecharFrete->isEnabled(), c.fechar);
+            EXPECT_EQ(t.b_FecharFrete->text(), QStringLiteral("Fechar Frete"));
+            EXPECT_FALSE(t.Remessas->b_FecharRemessa->isEnabled());
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(gravado("SELECT COALESCE(numero_lacre, '') FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), "");
+    }
+}
+
+TEST_F(FreteTela, EnterInACellEditorOfTheManualGridWritesTheExpenseAndMovesOn) {
+    freteManual();
+    abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
+        Grid& g = *t.Frete->cxGrid1;
+        t.PageControl1->SetActivePage(t.TabSheet2);
+        ASSERT_TRUE(t.SetActiveControl(&g));
+        ASSERT_TRUE(t.Frete->Q_PedidoFrete->Locate("SEQUENCIAL_PEDIDO", 101));
+        const int coluna = g.ColumnIndex(QStringLiteral("DESPESA_ADICIONAL"));
+        const QModelIndex cel = g.View()->model()->index(t.Frete->Q_PedidoFrete->RecNo() - 1, coluna);
+        g.View()->setCurrentIndex(cel);
+        g.View()->edit(cel);
+        auto* editor = g.View()->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        editor->setText(QStringLiteral("10"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+        EXPECT_EQ(gravado("SELECT despesa_adicional || '|' || valor_frete_pagar FROM velmo_ven.pedido WHERE sequencial_pedido = 101"),
+                  "10.00|676.67");
+        EXPECT_EQ(g.View()->indexWidget(g.View()->currentIndex()), nullptr);
+        t.B_Grava->Press();
+    });
 }

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
@@ -14,6 +15,8 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_Dialogos.h"
+#include "loads/U_Faturamento_Detalhe_Romaneio_RemessaArmazem.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Itens.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Screens.h"
@@ -112,6 +115,8 @@ TEST_F(DetalheItens, TheTabShowsTheLoadsBulkItemsByOrderWithTheCreditBox) {
         EXPECT_TRUE(g.ColumnEditable(g.ColumnIndex("QUANTIDADE_PESO")));
         EXPECT_TRUE(t.CheckBox1->isVisibleTo(&t));
         EXPECT_FALSE(i.lblCliente[0]->text().isEmpty());
+        EXPECT_EQ(i.lblSituacao->text(), QStringLiteral("Situação: LIBERADO"));
+        EXPECT_TRUE(i.lblSituacao->isVisibleTo(&t));
         EXPECT_TRUE(i.lblValorTotal->text().startsWith(QStringLiteral("Valor Total: ")));
     });
 }
@@ -338,4 +343,87 @@ TEST_F(DetalheItens, TheOtherBranchesTabWritesTheTypedGrossWeightLessThePackagin
         EXPECT_TRUE(g.EditCell(r, "PESO_BRUTO", QStringLiteral("120")));
         EXPECT_EQ(item("quantidade_peso") + "/" + item("quantidade_peso_bruto") + "/" + item("quantidade_expedido"), "70.000/120.000/100.000");
     });
+}
+
+TEST_F(DetalheItens, AnIndirectExportItemAlreadyInItsExportLotCannotBeEdited) {
+    struct Caso {
+        const char* nome;
+        int indireta;
+        bool editavel;
+    } casos[] = {{"an indirect export", 1, false}, {"a sale of the category's own", 0, true}};
+    adminSql("INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, "
+             "quantidade_exportada) SELECT 4001, sequencial_pedido, sequencial_produto, 100 FROM velmo_ven.item_pedido "
+             "WHERE sequencial_item_pedido = 1081");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_ven.categoria_pedido SET venda_exportacao_indireta = " + std::to_string(c.indireta) +
+                 " WHERE sequencial_categoria_pedido = 1");
+        abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            ItensSemLeitor& i = *t.Itens;
+            auto& g = *i.grdFamiliaGrupoDBTableView1;
+            // Each item decides as it becomes the current one; the other order's items have no export lot.
+            for (const auto& [id, editavel] : {std::pair{kItem, c.editavel}, std::pair{1091, true}}) {
+                ASSERT_TRUE(i.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", id));
+                for (const char* coluna : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_PESO"})
+                    EXPECT_EQ(g.ColumnEditable(g.ColumnIndex(coluna)), editavel) << id << " " << coluna;
+            }
+        });
+    }
+}
+
+TEST_F(DetalheItens, TheOtherBranchesTabShowsOrderedQuantitiesWithTheirUnitsDecimals) {
+    adminSql("UPDATE velmo_fis.empresa SET ramo_atividade = 'OUTR' WHERE codigo_empresa = 1;"
+             "UPDATE velmo_ven.item_pedido SET quantidade = 100.25 WHERE sequencial_item_pedido = 1081;"
+             "UPDATE velmo_ven.item_pedido SET tipo_unidade_medida = 'U', quantidade = 7 WHERE sequencial_item_pedido = 1082");
+    abre([](TF_Faturamento_Detalhe_Romaneio& t) {
+        auto& g = *t.Itens->grdDastrova;
+        EXPECT_EQ(t.PageControl1->ActivePage(), t.TabPedidoSemLeitorDastrova);
+        ASSERT_TRUE(g.isVisibleTo(&t));
+        std::map<long long, QString> pedida;
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            pedida[g.ViewValue(r, "SEQUENCIAL_ITEM_PEDIDO").toLongLong()] = g.ViewText(r, "QUANTIDADE_PEDIDO");
+        EXPECT_EQ(pedida[kItem], QStringLiteral("100,250"));  // kilos to the gram
+        EXPECT_EQ(pedida[1082], QStringLiteral("7"));         // whole pieces
+    });
+}
+
+TEST_F(DetalheItens, ThePalletAndDetailsButtonsOpenTheirDialogsOnTheLoad) {
+    adminSql("UPDATE velmo_ven.parametros SET ativar_controle_pallet = 1;"
+             "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, quantidade, "
+             "numero_caixa) VALUES (4001, 1091, '0000123400000000010040010000260301', 10, 2, '00001234001'), "
+             "(4002, 1091, '0000123400000000010040150000260301', 15, 3, '00001234002')");
+    abre([this](TF_Faturamento_Detalhe_Romaneio& t) {
+        ASSERT_TRUE(t.btnControlePallet->isVisibleTo(&t));
+        script.ExpectModal("F_ControlePallet", [&t](Form& d) {
+            auto& p = static_cast<loads::TF_ControlePallet&>(d);
+            EXPECT_EQ(p.Owner(), &t);
+            auto& g = *p.grdPedidos;
+            ASSERT_EQ(g.ViewRowCount(), 2);
+            const int r = g.ViewValue(0, "SEQUENCIAL_PEDIDO").toLongLong() == 109 ? 0 : 1;
+            EXPECT_TRUE(g.EditCell(r, QStringLiteral("QUANTIDADE_PALLET"), QStringLiteral("2")));
+            p.SpeedButton1->Press();
+        });
+        t.btnControlePallet->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.DBEdit5->Text(), QStringLiteral("2"));
+        // The warehouse tab's details: the load's boxes, their bar codes and the weight per unit.
+        t.TabExpedicaoArmazem->SetTabVisible(true);
+        t.PageControl1->SetActivePage(t.TabExpedicaoArmazem);
+        script.ExpectModal("F_Faturamento_Detalhe_Romaneio_Remessa", [](Form& d) {
+            auto& r = static_cast<loads::TF_Faturamento_Detalhe_Romaneio_Remessa&>(d);
+            EXPECT_EQ(r.Q_Item_Pedido_Lote->RecordCount(), 2);
+            QStringList codigos;
+            for (int k = 0; k < r.grdCaixas->ViewRowCount(); ++k)
+                if (!r.grdCaixas->IsGroupRow(k)) codigos << r.grdCaixas->ViewText(k, QStringLiteral("ID_LOTE"));
+            EXPECT_EQ(codigos, QStringList({QStringLiteral("0000123400000000010040150000260301"),
+                                            QStringLiteral("0000123400000000010040010000260301")}));
+            EXPECT_EQ(r.lblPesoTotal->text() + "|" + r.lblQuantidade->text() + "|" + r.lblMedia->text(),
+                      QStringLiteral("25,000|5|5,000"));
+            r.B_Sair->Press();
+        });
+        t.Armazem->B_DetalhesClick(nullptr);
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(romaneio("quantidade_pallet") + "|" + valor("SELECT quantidade_pallet FROM velmo_ven.pedido WHERE sequencial_pedido = 109"),
+              "2|2");
 }

@@ -142,22 +142,25 @@ TEST_F(FreteDb, UnloadingAndDeliveryCharges) {
 TEST_F(FreteDb, ManualShareOfEachOrder) {
     struct Caso {
         const char* nome;
+        const char* taxa;
         int p102, p103;
         const char* frete101;
         const char* totalRomaneio;
     } casos[] = {
-        {"a load within the capacity spreads the capacity's freight", 5000, 5000, "676.67", "2010.01"},
-        {"an overloaded load pays the rate on the order's weight", 10000, 10000, "510.00", "2510.00"},
+        {"a load within the capacity spreads the capacity's freight", "0.1000", 5000, 5000, "676.67", "2010.01"},
+        {"an overloaded load pays the rate on the order's weight", "0.1000", 10000, 10000, "510.00", "2510.00"},
+        {"a rate of four decimals is kept whole on the orders", "0.0850", 5000, 5000, "576.67", "1710.01"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executaSql("SAVEPOINT caso");
         pesos(20000, 5000, c.p102, c.p103);
-        executaSql("UPDATE velmo_ven.romaneio SET valor_frete_tabela = 0.10 WHERE sequencial_romaneio = 1;"
+        executaSql(std::string("UPDATE velmo_ven.romaneio SET valor_frete_tabela = ") + c.taxa + " WHERE sequencial_romaneio = 1;"
                    "UPDATE velmo_ven.pedido SET despesa_adicional = CASE sequencial_pedido WHEN 101 THEN 10 ELSE 0 END"
                    " WHERE sequencial_romaneio = 1");
         executaSql("CALL velmo_ven.pkg_romaneio__calcular_frete_manual(1)");
-        EXPECT_EQ(valorSql("SELECT valor_frete_pagar FROM velmo_ven.pedido WHERE sequencial_pedido = 101"), c.frete101);
+        EXPECT_EQ(valorSql("SELECT valor_frete_pagar || '/' || valor_frete FROM velmo_ven.pedido WHERE sequencial_pedido = 101"),
+                  std::string(c.frete101) + "/" + c.taxa);
         EXPECT_EQ(valorSql("SELECT valor_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"),
                   std::string(c.totalRomaneio) + "00");
         Sql depois(QString::fromUtf8(loads::Q_PedidoFrete_SQL));
@@ -178,7 +181,7 @@ TEST_F(FreteDb, AutomaticCalculationSpreadsByWeightAndRefusesWhatItMayNot) {
     executaSql("CALL velmo_ven.pkg_romaneio__calcular_frete_automatico(1)");
     EXPECT_EQ(valorSql("SELECT string_agg(valor_frete_pagar || '/' || valor_frete, ' ' ORDER BY sequencial_pedido)"
                        " FROM velmo_ven.pedido WHERE sequencial_romaneio = 1"),
-              "510.00/510.00 510.00/0.00 510.00/0.00");
+              "510.00/510.0000 510.00/0.0000 510.00/0.0000");
     EXPECT_EQ(valorSql("SELECT valor_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), "1530.0000");
     EXPECT_EQ(erro("UPDATE velmo_ven.preco_frete_destino_item SET tipo_valor = 'K';"
                    "CALL velmo_ven.pkg_romaneio__calcular_frete_automatico(1)"),

@@ -787,6 +787,7 @@ QString Grid::cellText(int record, int col) const {
         auto* ds = DataSet();
         int fi = fieldOf_[size_t(col)];
         texts_[k] = ds && fi >= 0 ? ds->Fields(fi).DisplayTextOf(ds->RecordRaw(record, fi)) : QString();
+        if (OnGetText) texts_[k] = OnGetText(*this, record, col, texts_[k]);
         have_[k] |= 2;
     }
     return texts_[k];
@@ -891,6 +892,14 @@ void Grid::updateFooter() {
 int Grid::SelectedColumn() const { return view_->currentIndex().isValid() ? view_->currentIndex().column() : 0; }
 
 void Grid::SetSelectedColumn(int col) {
+    // A cell still in its editor is written before the view moves: its post may read the rows
+    // again, and the view must not then step over an index of rows that are gone.
+    const QModelIndex atual = view_->currentIndex();
+    if (QWidget* editor = atual.isValid() ? view_->indexWidget(atual) : nullptr) {
+        QAbstractItemDelegate* delegado = view_->itemDelegate();
+        emit delegado->commitData(editor);
+        if (view_->indexWidget(atual) == editor) emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
     int row = std::max(0, FocusedViewRow());
     syncing_ = true;
     view_->setCurrentIndex(proxy_->index(row, col));

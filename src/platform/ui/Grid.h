@@ -162,6 +162,9 @@ public:
     // cell with a hint in another row than the last one hinted; a cell without one, or leaving
     // the view, hides it and forgets the row.
     std::function<QString(Grid&, int record, int column)> OnCellHint;
+    // The text a cell shows, when it depends on more than its own field's format (a quantity
+    // whose decimals follow the row's unit); `text` is what the field's format gives.
+    std::function<QString(const Grid&, int record, int column, const QString& text)> OnGetText;
     void HoverCell(int viewRow, int column, const QPoint& globalPos);
     void HoverLeave();
     // A click on a column title (the user's click on the header runs it through the dispatcher).

@@ -168,6 +168,28 @@ TEST_F(GridTest, AStoreColumnRefusesATotalAboveTheQuantityKeepingTheOldValue) {
     EXPECT_EQ(t->State(), DataSetState::Browse);
 }
 
+// Enter moving on from a cell still in its editor writes the cell first, also when the post
+// reads the rows again (the view then stands on the fresh rows, not on indexes that are gone).
+TEST_F(GridTest, MovingOnFromAnOpenEditorWritesTheCellEvenWhenThePostReadsTheRowsAgain) {
+    add(1, "A", "10");
+    add(2, "B", "20");
+    t->First();
+    auto* g = grid();
+    form->Show();
+    t->AfterPost = [g](DataSet&) { g->Reload(); };
+    const QModelIndex loja1 = g->View()->model()->index(0, g->ColumnIndex("QUANTIDADE_1"));
+    g->View()->setCurrentIndex(loja1);
+    g->View()->edit(loja1);
+    auto* editor = g->View()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("4"));
+    g->SetSelectedColumn(g->ColumnIndex("QUANTIDADE_2"));
+    QApplication::processEvents();
+    EXPECT_EQ(g->SelectedColumn(), g->ColumnIndex("QUANTIDADE_2"));
+    EXPECT_EQ(g->ViewText(0, QStringLiteral("QUANTIDADE_1")), QStringLiteral("4"));
+    EXPECT_EQ(t->State(), DataSetState::Browse);
+}
+
 // The items grid's decision as a screen declares it: letters black, a cancelled item red, an
 // item cut to nothing green, an item under its minimum price red; the selected row white on
 // dark blue.
