@@ -72,12 +72,8 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
     Query* n = tela_.Q_Imprime_Nota;
     const QVariant sequencial = n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
     // The summary and the price list are for taxed customers in the country.
-    const bool tributado = [&] {
-        return b.tipo != TipoBloco::ResumoIcms && b.tipo != TipoBloco::PautaFiscal
-                   ? true
-                   : !suframaValida() && !coluna(n, "UF_CLIENTE").trimmed().isEmpty();
-    }();
-    if (!tributado) return;
+    const bool soTributado = b.tipo == TipoBloco::ResumoIcms || b.tipo == TipoBloco::PautaFiscal;
+    if (soTributado && (suframaValida() || coluna(n, "UF_CLIENTE").trimmed().isEmpty())) return;
 
     switch (b.tipo) {
         case TipoBloco::Extenso: {

@@ -207,9 +207,14 @@ TEST_F(Dromesk, FolhaUnicaOrcamentoDeLinhas) {
     Nota cabe;
     cabe.itens = 18;
     nota(cabe);
+    // The first item is billed by the box: its quantity also in the billed-quantity column.
+    executaSql("UPDATE velmo_ven.item_saida_produto SET unidade_medida_faturamento = 'CX' WHERE id_item_saida_produto = 460101");
     confirmaSetup(script);
     roda(printing::ImpressaoNotaSaidaDromesk, {cabe.seq});
     EXPECT_EQ(em(rd(), 33, 1), QStringLiteral("101"));
+    EXPECT_EQ(em(rd(), 33, 60), QStringLiteral("002"));
+    EXPECT_EQ(em(rd(), 33, 97), QStringLiteral("002"));
+    EXPECT_EQ(em(rd(), 34, 97), QStringLiteral("21,00"));
     EXPECT_EQ(em(rd(), 50, 1), QStringLiteral("118"));
     EXPECT_EQ(em(rd(), 51, 1), QString());
     EXPECT_EQ(situacao(cabe.seq), "I");
