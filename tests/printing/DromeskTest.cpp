@@ -432,3 +432,26 @@ TEST_F(Dromesk, PreviaNaoGravaNada) {
     EXPECT_EQ(valor("SELECT string_agg(numero_titulo, ',' ORDER BY numero_titulo) FROM velmo_fin.titulo_receber"),
               "5000-1,5000-2");
 }
+
+// With the screen's numbering, the notes of one call take its number and the next ones, whatever
+// form each goes to, and the screen is left at the number after them.
+TEST_F(Dromesk, NumeracaoDaTelaAtravessaOsFormularios) {
+    int seq = 4901;
+    for (int e : {1, 4, 5}) {
+        Nota n;
+        n.seq = n.numero = seq++;
+        n.empresa = e;
+        n.titulos = 1;
+        nota(n);
+        confirmaSetup(script);
+    }
+    tela->controla_formulario = 1;
+    tela->numero_nota_inicial = 800;
+    roda(printing::ImpressaoNotaSaidaDromesk, {4901, 4902, 4903});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valor("SELECT string_agg(situacao || nota_saida, ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida"),
+              "I800,I801,I802");
+    EXPECT_EQ(valor("SELECT string_agg(numero_titulo, ',' ORDER BY numero_titulo) FROM velmo_fin.titulo_receber"),
+              "800-1,801-1,802-1");
+    EXPECT_EQ(tela->numero_nota_inicial, 803);
+}
