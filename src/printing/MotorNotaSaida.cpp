@@ -555,14 +555,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
             verificaLimite();
             break;
         case TipoBloco::ParcelasFluindo: {
-            if (layout_.renumeraTitulos) {
-                // Inside the note's transaction: rolled back with a note that is not marked.
-                Sql t(QString::fromUtf8(invoicing::Q_Atualiza_Titulo_SQL));
-                t.Bind("nota", (long long)e_->numero)
-                    .Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
-                    .Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
-                    .Exec();
-            }
+            if (layout_.renumeraTitulos) renumeraTitulos();
             Query* f = abreFatura();
             int linha = b.linha, coluna = 1;
             for (f->First(); !f->Eof(); f->Next()) {
