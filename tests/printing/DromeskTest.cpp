@@ -174,8 +174,12 @@ TEST_F(Dromesk, OrcamentoDeLinhasDoCorpo) {
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(situacao(n.seq), "I");
         EXPECT_FALSE(em(rd(), 21 + c.itens, 6).isEmpty());
-        if (c.linhaFrete) EXPECT_TRUE(em(rd(), c.linhaFrete, 16).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
-        if (c.linhaVazia) EXPECT_EQ(em(rd(), c.linhaVazia, 16), QString());
+        if (c.linhaFrete) {
+            EXPECT_TRUE(em(rd(), c.linhaFrete, 16).startsWith(QStringLiteral("VENDA SOB. CLAUSULA CIF.")));
+        }
+        if (c.linhaVazia) {
+            EXPECT_EQ(em(rd(), c.linhaVazia, 16), QString());
+        }
     }
 
     Nota antes;
