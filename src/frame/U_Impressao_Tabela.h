@@ -20,12 +20,12 @@
     N(ex_impressao_nota_saida_dastrova, A, NotaSaida) \
     N(ex_ImpressaoNotaSaidaDastrovaNovo, A, NotaSaida) \
     N(ex_impressao_nota_saida_mirvosa, A, NotaSaida) \
-    N(ex_impressao_nota_saida_dromesk, A, NotaSaida) \
-    N(ex_impressao_nota_saida_dromesk_continuo, A, NotaSaida) \
-    N(ex_impressao_nota_saida_dromesk_drelvan, A, NotaSaida) \
-    N(ex_impressao_nota_saida_fostrel, A, NotaSaida) \
-    N(ex_impressao_nota_saida_dromesk_meskor, A, NotaSaida) \
-    N(ex_impressao_nota_saida_dromesk_poltrava, A, NotaSaida) \
+    X(ex_impressao_nota_saida_dromesk, A, NotaSaida, printing::ImpressaoNotaSaidaDromesk) \
+    X(ex_impressao_nota_saida_dromesk_continuo, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskContinuo) \
+    X(ex_impressao_nota_saida_dromesk_drelvan, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskDrelvan) \
+    X(ex_impressao_nota_saida_fostrel, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskFostrel) \
+    X(ex_impressao_nota_saida_dromesk_meskor, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskMeskor) \
+    X(ex_impressao_nota_saida_dromesk_poltrava, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskPoltrava) \
     /* Outgoing service invoice, stand-alone layout */ \
     N(ex_impressao_nota_saida_avulsa_servico_Sorvents, B, NotaSaidaAvulsaServico) \
     /* Outgoing invoices */ \

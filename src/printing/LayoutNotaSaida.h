@@ -31,6 +31,7 @@ enum class Origem {
     Nota,   // a column of the note query
     Item,   // a column of the item source's current row
     Valor,  // a named value (MotorNotaSaida.cpp: valoresNomeados)
+    Linha,  // a column of the row a block is walking (summary, titles, NCM pairs)
 };
 
 enum class Alinhamento {
@@ -64,6 +65,7 @@ struct Campo {
     Campo& item(const QString& coluna) { origem = Origem::Item; dado = coluna; return *this; }
     Campo& valor(const QString& nome) { origem = Origem::Valor; dado = nome; return *this; }
     Campo& fixo(const QString& texto) { origem = Origem::Fixo; dado = texto; return *this; }
+    Campo& daLinha(const QString& coluna) { origem = Origem::Linha; dado = coluna; return *this; }
     Campo& antes(const QString& texto) { prefixo = texto; return *this; }
     Campo& mascarado(const QString& m) { mascara = m; return *this; }
     Campo& alinhado(Alinhamento a, int l) { alinhamento = a; largura = l; return *this; }
@@ -88,6 +90,26 @@ enum class TipoBloco {
     ObservacoesCorpo,     // observation rows in chunks of `largura`, one body row each
     Declaracao,           // the plant's declaration lines, by company and order category
     Vencimentos,          // "Venc. " and the due dates, for charge species of type "CO"
+    // The named blocks of the single-sheet forms with a line budget (MotorNotaSaidaBlocos.cpp).
+    Extenso,              // the amount in words, `largura` a line from `linha`, at most `limite` lines
+    Titulos,              // the order's titles renumbered, then one per slot of `posicoes`
+    OrigemMercadoria,     // "MERCADORIA PRODUZIDA POR " the producer " SIF " the plant's SIF
+    ResumoIcms,           // the note's ICMS lines from below `linha`, fields from the summary row
+    PautaFiscal,          // products sold below the fiscal price schedule, in blocks of lines
+    GradeNcm,             // code-NCM pairs, `colunas` a line, from below `linha`, at most `limite`
+    Motorista,            // "Motorista: " and the load's driver, cut to `largura`
+    ListaItens,           // the body rows again from below `linha`; product rows print `campos`
+};
+
+// An instalment slot; with `relativa`, lines below the amount in words' last line.
+struct PosicaoTitulo {
+    int linha, numero, vencimento, valor;
+};
+
+// A plant whose goods name another producer than the company's own name.
+struct Produtor {
+    int empresa;
+    QString nome;
 };
 
 // The line the body text starts on, by the number of item rows: the first rule whose
@@ -115,6 +137,15 @@ struct Bloco {
     int limiteColuna = 0;
     std::vector<LinhaPorLinhas> linhasTexto;
     std::vector<Declaracao> declaracoes;
+    // Named blocks' settings.
+    int limite = 0;
+    std::vector<PosicaoTitulo> posicoes;
+    bool relativa = false;
+    std::vector<Produtor> produtores;
+    std::vector<int> colunas;
+    // The fiscal-price list: the product column is `coluna`, its price `colunaPreco`; when a block
+    // is full the list goes on at `linhaRetorno` down to `ultimaLinhaRetorno`, `passo` to the right.
+    int colunaPreco = 0, passo = 0, linhaRetorno = 0, ultimaLinhaRetorno = 0;
 };
 
 struct LayoutNotaSaida {
@@ -145,6 +176,17 @@ struct LayoutNotaSaida {
     std::vector<Campo> camposOutraLinha;
     std::vector<Campo> camposLinhaTexto;
     int colunaTextoLinha = 0;
+    // Body-text rows are the rows with OBSERVACAO_CORPO, whose text they print; the body-text
+    // row's fields go on its last line. Without it: the template's kinds 4 to 6, fields first.
+    bool textoPorObservacaoCorpo = false;
+    // The text that takes the next form number (Numero_Formulario_SQL when empty).
+    const char* sqlNumeracao = nullptr;
+    // Notes of these companies print on another layout in the same call.
+    struct PorEmpresa {
+        int empresa;
+        const LayoutNotaSaida& (*layout)();
+    };
+    std::vector<PorEmpresa> layoutsPorEmpresa;
     // In print order.
     std::vector<Bloco> blocos;
 };
@@ -170,5 +212,14 @@ LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, c
 const LayoutNotaSaida& LayoutNurvesta();
 const LayoutNotaSaida& LayoutNurvestaNorte();
 const LayoutNotaSaida& LayoutQuelmar();
+// The Dromesk forms: the plants Drelvan (company 4) and Meskor (5), and the single sheet of the
+// firm's other companies, which sends the notes of 4 and 5 to their plants' forms.
+const LayoutNotaSaida& LayoutDrelvan();
+const LayoutNotaSaida& LayoutMeskor();
+const LayoutNotaSaida& LayoutDromesk();
+// The firm's continuous forms: for now only the notes of 4 and 5, on their plants' forms.
+const LayoutNotaSaida& LayoutDromeskContinuo();
+const LayoutNotaSaida& LayoutFostrel();
+const LayoutNotaSaida& LayoutPoltrava();
 
 }  // namespace printing

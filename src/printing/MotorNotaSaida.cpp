@@ -17,6 +17,7 @@
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/MotorNotaSaida_SQL.h"
+#include "printing/MotorNotaSaidaEstado.h"
 
 namespace printing {
 
@@ -67,20 +68,6 @@ QStringList QuebraTexto(const QString& texto, int largura) {
 QString PreencheEspacosQuelmar(const QString& texto, int largura) {
     return texto.size() >= largura ? texto : texto + QString(largura - texto.size(), QLatin1Char(' '));
 }
-
-struct MotorNotaSaida::Estado {
-    QString calculo;
-    int linhaCorrente = 0;
-    int linhasCorpo = 0;       // body rows counted for the limit
-    int linhasItens = 0;       // item-source rows printed
-    int ultimaLinhaCorpo = 0;  // the lowest line the body printed on
-    double numero = 0;         // the number the form carries
-    bool impresso = false;     // the note was in state "I"
-    bool previa = false;
-    bool transacao = false;
-    QElapsedTimer bloqueio;
-    bool bloqueado = false;
-};
 
 namespace {
 
@@ -152,13 +139,15 @@ void MotorNotaSaida::abreConsultaNotas() {
     Query* q = tela_.Q_Imprime_Nota;
     q->Close();
     q->ClearSql();
-    q->SetSql(tela_.sql_impressao + QString::fromUtf8(Selecao_Notas_SQL));
+    q->SetSql(tela_.sql_impressao + QString::fromUtf8(soNota_ ? Selecao_Nota_Unica_SQL : Selecao_Notas_SQL));
     q->ParamByName(QStringLiteral("lista_notas")).setAsString(QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}'));
+    if (soNota_) q->ParamByName(QStringLiteral("nota_unica")).setValue(soNota_);
     q->Open();
     q->First();
 }
 
 void MotorNotaSaida::Executa() {
+    if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
     if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_.PrintDialog1.Execute()) return;
     preparaPagina();
@@ -256,7 +245,7 @@ void MotorNotaSaida::numera() {
     }
     e_->bloqueio.start();
     e_->bloqueado = true;
-    Sql n(QString::fromUtf8(Numero_Formulario_SQL));
+    Sql n(QString::fromUtf8(layout_.sqlNumeracao ? layout_.sqlNumeracao : Numero_Formulario_SQL));
     n.Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Bind("salta", layout_.regraSalto ? 1 : 0);
     tela_.numero_nota_inicial = n.Value().toDouble();
     e_->numero = tela_.numero_nota_inicial;
@@ -316,6 +305,7 @@ QString MotorNotaSaida::textoDoCampo(const Campo& c) {
         case Origem::Nota: t = textoDeCampo(tela_.Q_Imprime_Nota->FindField(c.dado), c.mascara); break;
         case Origem::Item: t = textoDeCampo(campoDe(tela_.Q_Item_Nota, c.dado), c.mascara); break;
         case Origem::Valor: t = valorNomeado(c.dado, c); break;
+        case Origem::Linha: t = textoDeCampo(campoDe(e_->linhaBloco, c.dado), c.mascara); break;
     }
     if (c.corteTamanho > 0) t = rtl::Copy(t, c.corteInicio > 0 ? c.corteInicio : 1, c.corteTamanho);
     t = alinha(t, c.alinhamento, c.largura);
@@ -350,6 +340,8 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         const long long numero = (long long)e_->numero;
         return rtl::FormatFloat(QStringLiteral("000000"), layout_.seisDigitos && numero > 999999 ? numero % 1000000 : numero);
     }
+    if (nome == QLatin1String("romaneio_numero"))
+        return col("SEQUENCIAL_ROMANEIO") + QLatin1Char('/') + rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
     if (nome == QLatin1String("natureza_codigo_descricao"))
         return col("CODIGO_NATUREZA_OPERACAO") + QLatin1Char('-') + rtl::Copy(col("DESCRICAO_NATUREZA_OPERACAO"), 1, 25);
     if (nome == QLatin1String("cfop")) return FormataCfop(col("CODIGO_NATUREZA_OPERACAO"));
@@ -419,6 +411,7 @@ bool MotorNotaSaida::condicao(const QString& nome) {
                                 n->FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).AsDate();
         return !isento;
     }
+    if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -475,7 +468,14 @@ void MotorNotaSaida::imprimeCorpo() {
         const bool frig = layout_.fonteItens == FonteItens::ItemNotaFrig;
         if (!frig || !it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
             imprimeCampos(layout_.camposItem, false);
-        } else if (ehLinhaTexto(it)) {
+        } else if (layout_.textoPorObservacaoCorpo && !it->FieldByName(QStringLiteral("OBSERVACAO_CORPO")).IsNull()) {
+            ImprimeTextoCorpoQuelmar(it->FieldByName(QStringLiteral("OBSERVACAO_CORPO")).AsString(), layout_.colunaTextoLinha);
+            // The row's value goes on the text's last line.
+            const int seguinte = e_->linhaCorrente;
+            e_->linhaCorrente = std::max(linha, seguinte - 1);
+            imprimeCampos(layout_.camposLinhaTexto, false);
+            e_->linhaCorrente = seguinte;
+        } else if (!layout_.textoPorObservacaoCorpo && ehLinhaTexto(it)) {
             imprimeCampos(layout_.camposLinhaTexto, false);
             ImprimeTextoCorpoQuelmar(it->FieldByName(QStringLiteral("DESCRICAO")).AsString(), layout_.colunaTextoLinha);
         } else {
@@ -555,14 +555,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
             verificaLimite();
             break;
         case TipoBloco::ParcelasFluindo: {
-            if (layout_.renumeraTitulos) {
-                // Inside the note's transaction: rolled back with a note that is not marked.
-                Sql t(QString::fromUtf8(invoicing::Q_Atualiza_Titulo_SQL));
-                t.Bind("nota", (long long)e_->numero)
-                    .Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
-                    .Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
-                    .Exec();
-            }
+            if (layout_.renumeraTitulos) renumeraTitulos();
             Query* f = abreFatura();
             int linha = b.linha, coluna = 1;
             for (f->First(); !f->Eof(); f->Next()) {
@@ -629,6 +622,14 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
             imprime(comDeclaracao ? b.linha : b.linhaAlternativa, b.coluna, t, b.fonte);
             break;
         }
+        case TipoBloco::Extenso:
+        case TipoBloco::Titulos:
+        case TipoBloco::OrigemMercadoria:
+        case TipoBloco::ResumoIcms:
+        case TipoBloco::PautaFiscal:
+        case TipoBloco::GradeNcm:
+        case TipoBloco::Motorista:
+        case TipoBloco::ListaItens: executaBlocoNomeado(b); break;
     }
 }
 

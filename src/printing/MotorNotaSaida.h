@@ -52,6 +52,9 @@ public:
     MotorNotaSaida& operator=(const MotorNotaSaida&) = delete;
 
     void Executa();
+    // Prints only this note of the selection (the call that sends each note to its company's
+    // layout runs one engine per note).
+    void SoNota(long long sequencial) { soNota_ = sequencial; }
 
     // Per printed note, the milliseconds the note-number lock was held (0: no lock taken).
     const std::vector<double>& TemposBloqueioMs() const { return temposBloqueio_; }
@@ -81,6 +84,12 @@ private:
     void abreObservacoes();
     platform::db::Query* abreFatura();
     void abreFrete();
+    // The named blocks and conditions of the single-sheet forms (MotorNotaSaidaBlocos.cpp).
+    void executaBlocoNomeado(const Bloco& b);
+    bool condicaoNomeada(const QString& nome, bool& resultado);
+    bool suframaValida();
+    void renumeraTitulos();
+    void executaPorEmpresa();
 
     invoicing::TF_Nota_Faturada& tela_;
     const LayoutNotaSaida& layout_;
@@ -88,6 +97,7 @@ private:
     platform::db::Database* db_ = nullptr;
     Estado* e_ = nullptr;
     std::vector<double> temposBloqueio_;
+    long long soNota_ = 0;
 };
 
 }  // namespace printing

@@ -8,6 +8,12 @@ const char Selecao_Notas_SQL[] =
     " AND (NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 0)"
     " OR NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(:lista_notas AS numeric[])))"
     " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
+// One note of the selection: the call that prints each note on its company's layout.
+const char Selecao_Nota_Unica_SQL[] =
+    " AND (NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 0)"
+    " OR NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ANY (CAST(:lista_notas AS numeric[])))"
+    " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = CAST(:nota_unica AS numeric)"
+    " ORDER BY NOTA_SAIDA.NOTA_SAIDA";
 const char Numero_Formulario_SQL[] =
     "SELECT velmo_mat.proximo_numero_nota(CAST(:empresa AS numeric), NULL, NULL, 1, true, CAST(:salta AS integer) = 1) "
     "AS proxima_nota";
@@ -15,11 +21,47 @@ const char Inscricao_Formatada_SQL[] =
     "SELECT velmo.formata_rg_inscricao(CAST(:inscricao AS varchar), CAST(:tipo_pessoa AS varchar), "
     "CAST(:uf AS varchar)) AS inscricao_estadual_cliente FROM velmo.dual";
 
+const char Numero_Formulario_Meskor_SQL[] =
+    "SELECT /*PRG#7926*/ velmo_mat.proximo_numero_nota(CAST(:empresa AS numeric), NULL, NULL, 1, true, "
+    "CAST(:salta AS integer) = 1) AS proxima_nota";
+
+// The plant whose goods the note carries: its inspection number and name.
+const char Origem_Mercadoria_SQL[] =
+    "SELECT /*PRG#7780*/ e.sif, e.razao_social AS razao_social_empresa FROM velmo_fis.empresa e "
+    "WHERE e.codigo_empresa = CAST(:empresa AS numeric)";
+// The schedule price of every item of the note, in the body's order, in one reading: the
+// products' price in the configuration's fiscal schedule, when above 0.
+const char Pauta_Fiscal_SQL[] =
+    "SELECT /*PRG#7780*/ pr.codigo_produto, i.valor_unitario, t.preco "
+    "FROM velmo_ven.item_saida_produto i "
+    "JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_ven.item_tabela_preco t ON t.sequencial_produto = i.sequencial_produto AND t.preco > 0 "
+    " AND t.sequencial_tabela_preco = (SELECT c.tabela_pauta FROM velmo.config_velmo c WHERE c.id = 1) "
+    "WHERE i.sequencial_nota_saida = CAST(:seq_nota AS numeric) "
+    "ORDER BY pr.codigo_produto, i.id_item_saida_produto";
+// The distinct fiscal classifications of the note's products, each with its NCM.
+const char Ncm_Nota_SQL[] =
+    "SELECT /*PRG#7780*/ DISTINCT cf.codigo_classificacao_fiscal, "
+    "CAST(cf.codigo_classificacao_fiscal AS varchar(10)) AS codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal "
+    "FROM velmo_fis.classificacao_fiscal cf "
+    "JOIN velmo_ven.produto p ON p.codigo_classificacao_fiscal = cf.codigo_classificacao_fiscal "
+    "JOIN velmo_ven.item_saida_produto ns ON ns.sequencial_produto = p.sequencial_produto "
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY cf.codigo_classificacao_fiscal, 3";
+const char Motorista_Romaneio_SQL[] =
+    "SELECT /*PRG#7780*/ r.sequencial_romaneio, r.codigo_motorista, f.nome AS nome_motorista "
+    "FROM velmo_ven.romaneio r JOIN velmo_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista "
+    "WHERE r.sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
+
 const char Porta_Tipo_Faturamento_SQL[] =
     "SELECT porta_impressora FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = CAST(:id AS numeric)";
 
 VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Formulario_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Porta_Tipo_Faturamento_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Inscricao_Formatada_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Formulario_Meskor_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Origem_Mercadoria_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Pauta_Fiscal_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Ncm_Nota_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Motorista_Romaneio_SQL);
 
 }  // namespace printing

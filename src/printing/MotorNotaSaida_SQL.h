@@ -6,7 +6,14 @@ namespace printing {
 // the list bound as an array.
 extern const char Selecao_Notas_SQL[];
 // The next form number of the company from the note-number table, under its lock.
+extern const char Selecao_Nota_Unica_SQL[];
 extern const char Numero_Formulario_SQL[];
+extern const char Numero_Formulario_Meskor_SQL[];
+// The named blocks' readings.
+extern const char Origem_Mercadoria_SQL[];
+extern const char Pauta_Fiscal_SQL[];
+extern const char Ncm_Nota_SQL[];
+extern const char Motorista_Romaneio_SQL[];
 extern const char Inscricao_Formatada_SQL[];
 extern const char Porta_Tipo_Faturamento_SQL[];
 

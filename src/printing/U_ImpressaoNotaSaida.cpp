@@ -20,5 +20,11 @@ void executa(VariavelNotaFaturada* tela, const LayoutNotaSaida& layout) {
 void ImpressaoNotaSaidaNurvesta(VariavelNotaFaturada* tela) { executa(tela, LayoutNurvesta()); }
 void ImpressaoNotaSaidaNurvestaNorte(VariavelNotaFaturada* tela) { executa(tela, LayoutNurvestaNorte()); }
 void ImpressaoNotaSaidaQuelmar(VariavelNotaFaturada* tela) { executa(tela, LayoutQuelmar()); }
+void ImpressaoNotaSaidaDromeskDrelvan(VariavelNotaFaturada* tela) { executa(tela, LayoutDrelvan()); }
+void ImpressaoNotaSaidaDromeskMeskor(VariavelNotaFaturada* tela) { executa(tela, LayoutMeskor()); }
+void ImpressaoNotaSaidaDromesk(VariavelNotaFaturada* tela) { executa(tela, LayoutDromesk()); }
+void ImpressaoNotaSaidaDromeskContinuo(VariavelNotaFaturada* tela) { executa(tela, LayoutDromeskContinuo()); }
+void ImpressaoNotaSaidaDromeskFostrel(VariavelNotaFaturada* tela) { executa(tela, LayoutFostrel()); }
+void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela) { executa(tela, LayoutPoltrava()); }
 
 }  // namespace printing

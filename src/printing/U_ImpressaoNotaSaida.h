@@ -16,5 +16,13 @@ using VariavelNotaFaturada = platform::ui::GlobalForm<invoicing::TF_Nota_Faturad
 void ImpressaoNotaSaidaNurvesta(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaNurvestaNorte(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaQuelmar(VariavelNotaFaturada* tela);
+// The Dromesk plants' forms, and the firm's routines, which print the notes of companies 4 and 5
+// on those forms and every other note on their own.
+void ImpressaoNotaSaidaDromeskDrelvan(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDromeskMeskor(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDromesk(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDromeskContinuo(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDromeskFostrel(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela);
 
 }  // namespace printing

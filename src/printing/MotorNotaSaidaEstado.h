@@ -1,0 +1,30 @@
+#pragma once
+// The working values of one note, shared by the engine's units.
+#include <QElapsedTimer>
+#include <QString>
+
+#include "printing/MotorNotaSaida.h"
+
+namespace platform::db {
+class Query;
+}
+
+namespace printing {
+
+struct MotorNotaSaida::Estado {
+    QString calculo;
+    int linhaCorrente = 0;
+    int linhasCorpo = 0;       // body rows counted for the limit
+    int linhasItens = 0;       // item-source rows printed
+    int ultimaLinhaCorpo = 0;  // the lowest line the body printed on
+    double numero = 0;         // the number the form carries
+    bool impresso = false;     // the note was in state "I"
+    bool previa = false;
+    bool transacao = false;
+    QElapsedTimer bloqueio;
+    bool bloqueado = false;
+    int linhaExtenso = 0;                   // the line of the amount in words' last piece
+    platform::db::Query* linhaBloco = nullptr;  // the row a named block is walking
+};
+
+}  // namespace printing
