@@ -203,6 +203,16 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(Form* owner) : TF_DetailGrid2(owner) {
     MenuItem3 = new MenuItem(PopupMenu_Extrato, QStringLiteral("MenuItem3"), QStringLiteral("Exclui"),
                              QKeySequence(Qt::CTRL | Qt::Key_Delete));
     for (MenuItem* m : {MenuItem1, MenuItem2, MenuItem3}) PopupMenu_Extrato->addAction(m);
+    // In the grid its menu's keys come before the form's.
+    DBGrid3->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers mods) {
+        const QKeySequence tecla(QKeyCombination(mods, Qt::Key(key)));
+        for (MenuItem* m : {MenuItem1, MenuItem2, MenuItem3})
+            if (m->shortcut().matches(tecla) == QKeySequence::ExactMatch) {
+                key = 0;
+                m->Click();
+                return;
+            }
+    };
     DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu_Extrato->popup(DBGrid3->mapToGlobal(p)); });

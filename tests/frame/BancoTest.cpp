@@ -383,6 +383,11 @@ TEST_F(CadastroBanco, AStatementTextNeedsItsDescriptionAndCreditAndDebitCodesOfT
         d.b_adiciona->Press();
         EXPECT_EQ(conta(textos), 2);
         EXPECT_EQ(d.DBGrid3->ViewRowCount(), 2);
+        // The grid's menu keys: Ctrl+Delete asks to delete the current text.
+        ASSERT_TRUE(d.SetActiveControl(d.DBGrid3));
+        script.Expect("MessageDlg", "Deseja excluir registro?", int(mrNo));
+        d.PressKey(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(conta(textos), 2);
         d.B_Sair->Press();
     });
     EXPECT_EQ(db().scalar("SELECT codigo_historico_bancario_deb || '/' || coalesce(CAST(codigo_historico_bancario AS varchar), '-') "
