@@ -5,6 +5,7 @@
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "frame/U_Banco.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -34,6 +35,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     orders::RegistraDigitacaoPedido();
     invoicing::RegistraFaturamentoNotaSaida();
     receivables::RegistraTituloReceberNovo();
+    velmo::RegistraBanco();
     velmo::executa_faturamento(modal);
 }
 

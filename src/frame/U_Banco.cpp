@@ -1,7 +1,9 @@
 #include "frame/U_Banco.h"
 
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Screens.h"
 
 namespace velmo {
 
@@ -9,53 +11,9 @@ using namespace platform::ui;
 
 platform::ui::GlobalForm<TF_Banco> F_Banco;
 
-TF_Banco_Detalhe::TF_Banco_Detalhe(Form* owner) : TF_DetailGrid2(owner) {
-    setObjectName(QStringLiteral("F_Banco_Detalhe"));
-    setWindowTitle(QStringLiteral("Banco"));
-    // The caption the language dispatcher applies (the base's is a placeholder).
-    AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
-    DS_Banco = new DataSource(this, QStringLiteral("DS_Banco"));
-    const struct {
-        const char* rotulo;
-        const char* nome;
-        const char* campo;
-        int largura;
-    } campos[] = {{"Código", "DBE_Codigo", "CODIGO_BANCO", 60},
-                  {"Nome", "DBE_Nome", "NOME", 300},
-                  {"Nome Reduzido", "DBE_Nome_Reduzido", "NOME_REDUZIDO", 160},
-                  {"Site", "DBE_Site", "SITE", 300}};
-    DBEdit* edits[4];
-    int y = 8;
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new Label(Panel_Client, QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(campos[i].rotulo));
-        l->move(8, y + 3);
-        edits[i] = new DBEdit(Panel_Client, QString::fromUtf8(campos[i].nome), DS_Banco, QString::fromUtf8(campos[i].campo));
-        edits[i]->setGeometry(110, y, campos[i].largura, 22);
-        y += 28;
-    }
-    DBE_Codigo = edits[0];
-    DBE_Nome = edits[1];
-    DBE_Nome_Reduzido = edits[2];
-    DBE_Site = edits[3];
-    DBE_Nome->SetCharCase(CharCase::Upper);
-    DBC_Ativo = new DBCheckBox(Panel_Client, QStringLiteral("DBC_Ativo"), QStringLiteral("Ativo"), DS_Banco, QStringLiteral("ATIVO"));
-    DBC_Ativo->move(110, y);
-    FirstTabField = DBE_Codigo;
-}
-
-void TF_Banco_Detalhe::Novo() {
-    TF_DetailGrid2::Novo();
-    if (MainTable) MainTable->FieldByName(QStringLiteral("ATIVO")).SetAsString(QStringLiteral("1"));
-}
-
-void TF_Banco_Detalhe::FormShow(QObject* sender) {
-    DS_Banco->SetDataSet(MainTable);
-    TF_DetailGrid2::FormShow(sender);
-}
-
 TF_Banco::TF_Banco(Form* owner) : TF_EntryGrid2(owner) {
     setObjectName(QStringLiteral("F_Banco"));
-    setWindowTitle(QStringLiteral("Bancos"));
+    setWindowTitle(QStringLiteral("Banco"));
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     Q_Banco = new platform::db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
@@ -65,45 +23,87 @@ TF_Banco::TF_Banco(Form* owner) : TF_EntryGrid2(owner) {
     UPD_Banco.ModifySQL = QString::fromUtf8(UPD_Banco_Modify_SQL);
     UPD_Banco.DeleteSQL = QString::fromUtf8(UPD_Banco_Delete_SQL);
     Q_Banco->UpdateObject = &UPD_Banco;
-    MainTable = Q_Banco;
+    Q_Banco->AfterInsert = [this](platform::db::DataSet& ds) { Q_BancoAfterInsert(ds); };
+    Q_Banco->BeforePost = [this](platform::db::DataSet& ds) { Q_BancoBeforePost(ds); };
     DS_Banco = new DataSource(this, QStringLiteral("DS_Banco"), Q_Banco);
     DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_Banco);
+    DBGrid1->ReadOnly = true;
     Panel::SetAlign(DBGrid1, Align::Client);
     AddColumns(DBGrid1, {
         {.Caption = "Código", .FieldName = "CODIGO_BANCO", .Width = 60},
-        {.Caption = "Nome", .FieldName = "NOME", .Width = 260},
-        {.Caption = "Nome Reduzido", .FieldName = "NOME_REDUZIDO", .Width = 140},
-        {.Caption = "Ativo", .FieldName = "ATIVO", .Width = 50},
+        {.Caption = "Nome", .FieldName = "NOME", .Width = 300},
+        {.Caption = "Home Page", .FieldName = "HOME_PAGE", .Width = 260},
     });
     DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { OnCliqueTitulo(g, c); };
     DBGrid1->OnDblClick = [this](QObject*) { B_Altera->Click(); };
+    resize(700, 460);
 }
 
-TF_Banco_Detalhe* TF_Banco::detalhe() {
-    if (!F_Banco_Detalhe) F_Banco_Detalhe = Form::Create<TF_Banco_Detalhe>(this);
-    return F_Banco_Detalhe;
+void TF_Banco::FormCreate(QObject* sender) {
+    TF_EntryGrid2::FormCreate(sender);
+    MainTable = Q_Banco;
+    F_Banco_Detalhe = Form::Create<TF_Banco_Detalhe>(this);
+}
+
+void TF_Banco::FormDestroy(QObject* sender) {
+    TF_EntryGrid2::FormDestroy(sender);
+    if (F_Banco_Detalhe) F_Banco_Detalhe->Free();
+    F_Banco_Detalhe = nullptr;
+}
+
+void TF_Banco::Q_BancoAfterInsert(platform::db::DataSet& ds) {
+    ds.FieldByName(QStringLiteral("BANCO_CORRESPONDENTE")).SetAsInteger(0);
+    ds.FieldByName(QStringLiteral("TIPO_NUMERACAO_BOLETO")).SetAsString(QStringLiteral("B"));
+    ds.FieldByName(QStringLiteral("NUMERO_DOCUMENTO_BOLETO")).SetAsString(QStringLiteral("T"));
+    // Every cheque position but the due date's starts at 0.
+    for (const char* campo :
+         {"IMPRESSAO_OITAVOS", "QUANTIDADE_LINHAS", "LARGURA", "QUANTIDADE_CHEQUES", "LINHA_VALOR", "COLUNA_VALOR",
+          "LINHA_EXTENSO1", "COLUNA_EXTENSO1", "LINHA_EXTENSO2", "COLUNA_EXTENSO2", "LINHA_NOMINAL", "COLUNA_NOMINAL",
+          "LINHA_DATA", "COLUNA_DATA", "LINHA_ANO", "COLUNA_ANO", "COLUNA_VALOR_CHEQUE2", "COLUNA_EXTENSO1_CHEQUE2",
+          "COLUNA_EXTENSO2_CHEQUE2", "COLUNA_NOMINAL_CHEQUE2", "COLUNA_DATA_CHEQUE2", "COLUNA_ANO_CHEQUE2",
+          "COLUNA_VALOR_CHEQUE3", "COLUNA_EXTENSO1_CHEQUE3", "COLUNA_EXTENSO2_CHEQUE3", "COLUNA_NOMINAL_CHEQUE3",
+          "COLUNA_DATA_CHEQUE3", "COLUNA_ANO_CHEQUE3"})
+        ds.FieldByName(QString::fromUtf8(campo)).SetAsInteger(0);
+    ds.FieldByName(QStringLiteral("ANO_QUANTIDADE_CASAS")).SetAsInteger(4);
+    ds.FieldByName(QStringLiteral("DESCRICAO_VENCIMENTO")).SetAsString(QStringLiteral("BOM PARA "));
+    ds.FieldByName(QStringLiteral("LEIAUTE_PAGFOR")).SetAsString(QStringLiteral("CNAB 240"));
+    ds.FieldByName(QStringLiteral("NUMERO_INICIAL_REMESSA_PAGFOR")).SetAsInteger(1);
+}
+
+void TF_Banco::Q_BancoBeforePost(platform::db::DataSet& ds) {
+    auto& f = ds.FieldByName(QStringLiteral("NUMERO_INICIAL_REMESSA_PAGFOR"));
+    if (f.AsInteger() < 1) f.SetAsInteger(1);
 }
 
 void TF_Banco::B_NovoClick(QObject* sender) {
     TF_EntryGrid2::B_NovoClick(sender);
-    detalhe()->NovoRegistro(MainTable);
+    F_Banco_Detalhe->NovoRegistro(MainTable);
 }
 
 void TF_Banco::B_AlteraClick(QObject* sender) {
     TF_EntryGrid2::B_AlteraClick(sender);
     if (MainTable->IsEmpty()) return;
-    detalhe()->AlteraRegistro(MainTable);
+    F_Banco_Detalhe->AlteraRegistro(MainTable);
 }
 
 void TF_Banco::B_ExcluiClick(QObject* sender) {
     TF_EntryGrid2::B_ExcluiClick(sender);
     if (MainTable->IsEmpty()) return;
-    detalhe()->ExcluiRegistro(MainTable);
+    F_Banco_Detalhe->ExcluiRegistro(MainTable);
 }
 
 void TF_Banco::B_PrintClick(QObject* sender) {
     Grid = DBGrid1;
     TF_EntryGrid2::B_PrintClick(sender);
+}
+
+void RegistraBanco() {
+    ScreenRegistry::Register({telas::kBanco, [](Form* dono) {
+                                  auto* f = Form::Create<TF_Banco>(dono);
+                                  F_Banco = f;
+                                  return f;
+                              },
+                              ModalRule::Modal, {}});
 }
 
 }  // namespace velmo

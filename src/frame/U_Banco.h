@@ -1,22 +1,12 @@
 #pragma once
-// The bank list and its record screen: the reference pair of the list/record protocol. The
-// list hands its own query to the record screen, which edits that very row.
-#include "frame/C_DetailGrid2.h"
+// The bank list and its record screen: the list hands its own query to the record screen,
+// which edits that very row; the update statements address a bank by its old code, so the
+// code itself can change.
 #include "frame/C_EntryGrid2.h"
+#include "frame/U_Banco_Detalhe.h"
 #include "platform/ui/DataControls.h"
 
 namespace velmo {
-
-class TF_Banco_Detalhe : public TF_DetailGrid2 {
-    Q_OBJECT
-public:
-    explicit TF_Banco_Detalhe(Form* owner = nullptr);
-    platform::ui::DataSource* DS_Banco;
-    platform::ui::DBEdit *DBE_Codigo, *DBE_Nome, *DBE_Nome_Reduzido, *DBE_Site;
-    platform::ui::DBCheckBox* DBC_Ativo;
-    void Novo() override;
-    void FormShow(QObject* sender) override;
-};
 
 class TF_Banco : public TF_EntryGrid2 {
     Q_OBJECT
@@ -29,15 +19,21 @@ public:
     // The one record screen this list reuses for every row.
     TF_Banco_Detalhe* F_Banco_Detalhe = nullptr;
 
+    void FormCreate(QObject* sender) override;
+    void FormDestroy(QObject* sender) override;
     void B_NovoClick(QObject* sender) override;
     void B_AlteraClick(QObject* sender) override;
     void B_ExcluiClick(QObject* sender) override;
     void B_PrintClick(QObject* sender) override;
-
-private:
-    TF_Banco_Detalhe* detalhe();
+    // The defaults of a new bank.
+    void Q_BancoAfterInsert(platform::db::DataSet& ds);
+    // The first remittance number is never below 1.
+    void Q_BancoBeforePost(platform::db::DataSet& ds);
 };
 
 extern platform::ui::GlobalForm<TF_Banco> F_Banco;
+
+// Registers the bank list under telas::kBanco.
+void RegistraBanco();
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/U_Banco_SQL.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/DataSet.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr MsgDlgType kAviso = MsgDlgType::mtWarning;
 constexpr MsgDlgType kErro = MsgDlgType::mtError;
+constexpr MsgDlgType kInformacao = MsgDlgType::mtInformation;
 
 const std::vector<Cadastro> kCadastros = {
     {"transportadora", TransportadoraDescricao_SQL, TransportadoraPesquisa_SQL, 1, 2, 1, 3,
@@ -40,6 +42,10 @@ const std::vector<Cadastro> kCadastros = {
      "Cliente bloqueado ou não pertence a este Agente!", kErro, nullptr, kErro, {"CODIGO_REPRESENTANTE"}},
     {"cliente_agentes_cliente", ClienteAgentesClienteDescricao_SQL, ClienteAgentesClientePesquisa_SQL, 2, 1, 2, 3,
      "Cliente bloqueado!", kErro, nullptr, kErro, {"CODIGO_CLIENTE_PEDIDO"}},
+    {"historico_bancario_credito", HistoricoCreditoDescricao_SQL, HistoricoCreditoPesquisa_SQL, 1, 2, 1, 3,
+     "Histórico Bancário Inexistente.", kInformacao, "Histórico Bancário não é do tipo 'Crédito'.", kInformacao},
+    {"historico_bancario_debito", HistoricoDebitoDescricao_SQL, HistoricoDebitoPesquisa_SQL, 1, 2, 1, 3,
+     "Histórico Bancário Inexistente.", kInformacao, "Histórico Bancário não é do tipo 'Débito'.", kInformacao},
 };
 
 void vincula(const Cadastro& c, const ValorVinculo& vinculo, platform::db::Query& q) {

@@ -30,6 +30,7 @@ inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
 inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
+inline constexpr char kBanco[] = "TF_Banco";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {

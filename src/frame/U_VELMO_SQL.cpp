@@ -90,14 +90,61 @@ const char LocksConsultivos_SQL[] =
 
 // U_Banco
 const char Q_Banco_SQL[] =
-    "SELECT b.codigo_banco, b.nome, b.nome_reduzido, b.site, b.ativo\n"
-    "FROM velmo_fin.banco b";
+    "/*PRG# 3466*/ SELECT * FROM (\n"
+    "SELECT b.*, cc.numero_conta, cc.nome nome_conta_corrente\n"
+    "FROM velmo_fin.banco b\n"
+    "LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = b.sequencial_conta_corrente\n"
+    "ORDER BY b.codigo_banco) X";
 const char UPD_Banco_Insert_SQL[] =
-    "INSERT INTO velmo_fin.banco (codigo_banco, nome, nome_reduzido, site, ativo) "
-    "VALUES (:CODIGO_BANCO, :NOME, :NOME_REDUZIDO, :SITE, :ATIVO)";
+    "INSERT INTO velmo_fin.banco ("
+    "codigo_banco, nome, home_page, banco_correspondente, remessa_pagamento_eletronico, "
+    "retorno_pagamento_eletronico, leiaute_pagfor, codigo_ispb, versao_leiaute_arquivo_pagfor, densidade_gravacao_pagfor, "
+    "numero_inicial_remessa_pagfor, tipo_numeracao_boleto, numero_documento_boleto, quantidade_linhas, largura, "
+    "impressao_oitavos, quantidade_cheques, digito_impressora_cheque, linha_valor, coluna_valor, "
+    "linha_extenso1, coluna_extenso1, linha_extenso2, coluna_extenso2, linha_nominal, "
+    "coluna_nominal, linha_data, coluna_data, linha_ano, coluna_ano, "
+    "ano_quantidade_casas, linha_vencimento, coluna_vencimento, descricao_vencimento, coluna_valor_cheque2, "
+    "coluna_extenso1_cheque2, coluna_extenso2_cheque2, coluna_nominal_cheque2, coluna_data_cheque2, coluna_ano_cheque2, "
+    "coluna_valor_cheque3, coluna_extenso1_cheque3, coluna_extenso2_cheque3, coluna_nominal_cheque3, coluna_data_cheque3, "
+    "coluna_ano_cheque3, taxa, endereco, cidade, cep, "
+    "sequencial_conta_garantida, incide_fluxo, sequencial_conta_cobranca"
+    ") VALUES ("
+    ":CODIGO_BANCO, :NOME, :HOME_PAGE, :BANCO_CORRESPONDENTE, "
+    ":REMESSA_PAGAMENTO_ELETRONICO, :RETORNO_PAGAMENTO_ELETRONICO, :LEIAUTE_PAGFOR, :CODIGO_ISPB, "
+    ":VERSAO_LEIAUTE_ARQUIVO_PAGFOR, :DENSIDADE_GRAVACAO_PAGFOR, COALESCE(CAST(:NUMERO_INICIAL_REMESSA_PAGFOR AS numeric), 1), :TIPO_NUMERACAO_BOLETO, "
+    ":NUMERO_DOCUMENTO_BOLETO, :QUANTIDADE_LINHAS, :LARGURA, :IMPRESSAO_OITAVOS, "
+    ":QUANTIDADE_CHEQUES, :DIGITO_IMPRESSORA_CHEQUE, :LINHA_VALOR, :COLUNA_VALOR, "
+    ":LINHA_EXTENSO1, :COLUNA_EXTENSO1, :LINHA_EXTENSO2, :COLUNA_EXTENSO2, "
+    ":LINHA_NOMINAL, :COLUNA_NOMINAL, :LINHA_DATA, :COLUNA_DATA, "
+    ":LINHA_ANO, :COLUNA_ANO, :ANO_QUANTIDADE_CASAS, :LINHA_VENCIMENTO, "
+    ":COLUNA_VENCIMENTO, :DESCRICAO_VENCIMENTO, :COLUNA_VALOR_CHEQUE2, :COLUNA_EXTENSO1_CHEQUE2, "
+    ":COLUNA_EXTENSO2_CHEQUE2, :COLUNA_NOMINAL_CHEQUE2, :COLUNA_DATA_CHEQUE2, :COLUNA_ANO_CHEQUE2, "
+    ":COLUNA_VALOR_CHEQUE3, :COLUNA_EXTENSO1_CHEQUE3, :COLUNA_EXTENSO2_CHEQUE3, :COLUNA_NOMINAL_CHEQUE3, "
+    ":COLUNA_DATA_CHEQUE3, :COLUNA_ANO_CHEQUE3, :TAXA, :ENDERECO, "
+    ":CIDADE, :CEP, :SEQUENCIAL_CONTA_GARANTIDA, :INCIDE_FLUXO, "
+    ":SEQUENCIAL_CONTA_COBRANCA"
+    ")";
 const char UPD_Banco_Modify_SQL[] =
-    "UPDATE velmo_fin.banco SET codigo_banco = :CODIGO_BANCO, nome = :NOME, nome_reduzido = :NOME_REDUZIDO, "
-    "site = :SITE, ativo = :ATIVO WHERE codigo_banco = :OLD_CODIGO_BANCO";
+    "UPDATE velmo_fin.banco SET "
+    "codigo_banco = :CODIGO_BANCO, nome = :NOME, home_page = :HOME_PAGE, "
+    "banco_correspondente = :BANCO_CORRESPONDENTE, remessa_pagamento_eletronico = :REMESSA_PAGAMENTO_ELETRONICO, retorno_pagamento_eletronico = :RETORNO_PAGAMENTO_ELETRONICO, "
+    "leiaute_pagfor = :LEIAUTE_PAGFOR, codigo_ispb = :CODIGO_ISPB, versao_leiaute_arquivo_pagfor = :VERSAO_LEIAUTE_ARQUIVO_PAGFOR, "
+    "densidade_gravacao_pagfor = :DENSIDADE_GRAVACAO_PAGFOR, numero_inicial_remessa_pagfor = COALESCE(CAST(:NUMERO_INICIAL_REMESSA_PAGFOR AS numeric), 1), tipo_numeracao_boleto = :TIPO_NUMERACAO_BOLETO, "
+    "numero_documento_boleto = :NUMERO_DOCUMENTO_BOLETO, quantidade_linhas = :QUANTIDADE_LINHAS, largura = :LARGURA, "
+    "impressao_oitavos = :IMPRESSAO_OITAVOS, quantidade_cheques = :QUANTIDADE_CHEQUES, digito_impressora_cheque = :DIGITO_IMPRESSORA_CHEQUE, "
+    "linha_valor = :LINHA_VALOR, coluna_valor = :COLUNA_VALOR, linha_extenso1 = :LINHA_EXTENSO1, "
+    "coluna_extenso1 = :COLUNA_EXTENSO1, linha_extenso2 = :LINHA_EXTENSO2, coluna_extenso2 = :COLUNA_EXTENSO2, "
+    "linha_nominal = :LINHA_NOMINAL, coluna_nominal = :COLUNA_NOMINAL, linha_data = :LINHA_DATA, "
+    "coluna_data = :COLUNA_DATA, linha_ano = :LINHA_ANO, coluna_ano = :COLUNA_ANO, "
+    "ano_quantidade_casas = :ANO_QUANTIDADE_CASAS, linha_vencimento = :LINHA_VENCIMENTO, coluna_vencimento = :COLUNA_VENCIMENTO, "
+    "descricao_vencimento = :DESCRICAO_VENCIMENTO, coluna_valor_cheque2 = :COLUNA_VALOR_CHEQUE2, coluna_extenso1_cheque2 = :COLUNA_EXTENSO1_CHEQUE2, "
+    "coluna_extenso2_cheque2 = :COLUNA_EXTENSO2_CHEQUE2, coluna_nominal_cheque2 = :COLUNA_NOMINAL_CHEQUE2, coluna_data_cheque2 = :COLUNA_DATA_CHEQUE2, "
+    "coluna_ano_cheque2 = :COLUNA_ANO_CHEQUE2, coluna_valor_cheque3 = :COLUNA_VALOR_CHEQUE3, coluna_extenso1_cheque3 = :COLUNA_EXTENSO1_CHEQUE3, "
+    "coluna_extenso2_cheque3 = :COLUNA_EXTENSO2_CHEQUE3, coluna_nominal_cheque3 = :COLUNA_NOMINAL_CHEQUE3, coluna_data_cheque3 = :COLUNA_DATA_CHEQUE3, "
+    "coluna_ano_cheque3 = :COLUNA_ANO_CHEQUE3, taxa = :TAXA, endereco = :ENDERECO, "
+    "cidade = :CIDADE, cep = :CEP, sequencial_conta_garantida = :SEQUENCIAL_CONTA_GARANTIDA, "
+    "incide_fluxo = :INCIDE_FLUXO, sequencial_conta_cobranca = :SEQUENCIAL_CONTA_COBRANCA"
+    " WHERE codigo_banco = :OLD_CODIGO_BANCO";
 const char UPD_Banco_Delete_SQL[] = "DELETE FROM velmo_fin.banco WHERE codigo_banco = :OLD_CODIGO_BANCO";
 
 // U_Biblioteca

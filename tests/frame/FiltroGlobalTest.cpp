@@ -78,7 +78,7 @@ PGconn* FiltroLista::daBinario = nullptr;
 TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejectsABadCriterion) {
     ScopedDialogScript s(script);
     auto* l = Form::Create<TF_Banco>(nullptr);
-    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE b.codigo_banco BETWEEN 920 AND 929");
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE codigo_banco BETWEEN 920 AND 929");
     l->Show();
     EXPECT_EQ(l->MainTable->RecordCount(), 3);
     // a title click is remembered as the next filter's ordering
@@ -150,7 +150,7 @@ const char* const CriterioQueMudaASessao =
 TEST_F(FiltroLista, ATypedCriterionLeavesNoSettingOrLockOnTheSession) {
     ScopedDialogScript s(script);
     auto* l = Form::Create<TF_Banco>(nullptr);
-    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE b.codigo_banco BETWEEN 920 AND 929");
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE codigo_banco BETWEEN 920 AND 929");
     l->Show();
     const QString caminho = db().scalar("SELECT current_setting('search_path')").toString();
     const char* locks = "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()";
@@ -189,7 +189,7 @@ TEST_F(FiltroLista, ATypedCriterionLeavesNoSettingOrLockOnTheSession) {
 TEST_F(FiltroLista, ATypedCriterionThatRunsTooLongIsCancelledAtTheTimeOut) {
     ScopedDialogScript s(script);
     auto* l = Form::Create<TF_Banco>(nullptr);
-    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE b.codigo_banco BETWEEN 920 AND 929");
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE codigo_banco BETWEEN 920 AND 929");
     l->Show();
     const QString antes = l->MainTable->SqlText();
     qputenv("VELMO_FILTER_TIMEOUT", "300ms");

@@ -35,7 +35,8 @@ protected:
         usaConexao(db().handle());
         db().exec("DELETE FROM velmo_fin.titulo_receber WHERE codigo_banco BETWEEN 900 AND 999");
         db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 900 AND 999");
-        db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, ativo) VALUES (901, 'BANCO A', '1'), (902, 'BANCO B', '1')");
+        db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, home_page, ativo) VALUES (901, 'BANCO A', 'www.a.com.br', '1'), "
+                  "(902, 'BANCO B', NULL, '1')");
         direitos(0, 0, 0);
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
     }
@@ -66,6 +67,11 @@ protected:
         });
     }
     static TF_Banco_Detalhe& det(Form& f) { return static_cast<TF_Banco_Detalhe&>(f); }
+    // The name typed as a clerk does: the focus goes to it first (leaving the code).
+    static void digitaNome(TF_Banco_Detalhe& d, const QString& nome) {
+        d.SetActiveControl(d.DBEdit2);
+        d.DBEdit2->TypeText(nome);
+    }
     DialogScript script;
     TF_Banco* lista = nullptr;
 };
@@ -77,9 +83,9 @@ TEST_F(ListaRegistro, NewChangeAndDeleteWriteTheListsOwnRows) {
     EXPECT_TRUE(l->B_Novo->isEnabled());
     EXPECT_EQ(l->MainTable->RecordCount(), 2);
     script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
-        EXPECT_EQ(det(f).MainTable->FieldByName("ATIVO").AsString(), "1");
-        det(f).DBE_Codigo->TypeText("903");
-        det(f).DBE_Nome->TypeText("banco c");
+        EXPECT_EQ(det(f).MainTable->FieldByName("LEIAUTE_PAGFOR").AsString(), "CNAB 240");
+        det(f).DBEdit1->TypeText("903");
+        digitaNome(det(f), "BANCO C");
         det(f).B_Grava->Press();
     });
     l->B_Novo->Press();
@@ -89,8 +95,8 @@ TEST_F(ListaRegistro, NewChangeAndDeleteWriteTheListsOwnRows) {
 
     ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
     script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
-        EXPECT_EQ(det(f).DBE_Nome->text(), "BANCO A");
-        det(f).DBE_Nome->TypeText("BANCO ALTERADO");
+        EXPECT_EQ(det(f).DBEdit2->text(), "BANCO A");
+        digitaNome(det(f), "BANCO ALTERADO");
         det(f).Grava1->Click();
     });
     l->Altera1->Click();
@@ -133,10 +139,10 @@ TEST_F(ListaRegistro, PrintPreviewsTheListingOfTheGridWithTheScreensTitle) {
     EXPECT_FALSE(F_Listagem.Assigned());
     EXPECT_FALSE(F_Preview.Assigned());
     ASSERT_GE(v.textos.size(), 4);
-    EXPECT_EQ(v.textos[0], "Listagem Bancos");
-    EXPECT_EQ(v.textos[1], "Código Nome Nome Reduzido Ativo");
-    EXPECT_TRUE(v.textos.contains("901 BANCO A 1")) << v.textos.join('|').toStdString();
-    EXPECT_TRUE(v.textos.contains("902 BANCO B 1")) << v.textos.join('|').toStdString();
+    EXPECT_EQ(v.textos[0], "Listagem Banco");
+    EXPECT_EQ(v.textos[1], "Código Nome Home Page");
+    EXPECT_TRUE(v.textos.contains("901 BANCO A www.a.com.br")) << v.textos.join('|').toStdString();
+    EXPECT_TRUE(v.textos.contains("902 BANCO B")) << v.textos.join('|').toStdString();
 
     // The menu item does the same.
     script.ExpectModal("F_Preview", [&](Form& f) { static_cast<TF_Preview&>(f).B_Sair->Press(); });
@@ -204,8 +210,8 @@ TEST_F(ListaRegistro, WithoutTheUpdateRightTheRecordOpensReadOnlyAndANewRecordRe
         EXPECT_FALSE(d.Novo1->isEnabled());
         EXPECT_TRUE(d.B_Sair->isEnabled());
         EXPECT_TRUE(d.Sair1->isEnabled());
-        EXPECT_TRUE(d.DBE_Nome->isEnabled());  // data edits stay enabled
-        d.DBE_Nome->TypeText("NAO GRAVA");
+        EXPECT_TRUE(d.DBEdit2->isEnabled());  // data edits stay enabled
+        digitaNome(d, "NAO GRAVA");
         d.B_Sair->Press();  // no question without the right
     });
     l->B_Altera->Press();
@@ -242,7 +248,7 @@ TEST_F(ListaRegistro, ViewingSwitchesSavingOffAndGivesItBack) {
         EXPECT_FALSE(det(f).B_Grava->isEnabled());
         EXPECT_FALSE(det(f).Grava1->isEnabled());
         EXPECT_FALSE(det(f).B_Novo->isEnabled());
-        EXPECT_EQ(det(f).DBE_Nome->text(), "BANCO A");
+        EXPECT_EQ(det(f).DBEdit2->text(), "BANCO A");
         det(f).B_Sair->Press();
     });
     ASSERT_TRUE(l->MainTable->Locate("CODIGO_BANCO", 901));
@@ -257,18 +263,18 @@ TEST_F(ListaRegistro, AFailingSaveRollsBackAndLeavesTheTypedRowInEdit) {
     QString memo;
     script.ExpectModal("F_Banco_Detalhe", [&](Form& f) {
         auto& d = det(f);
-        d.DBE_Codigo->TypeText("901");  // a code that exists: the database refuses the row
-        d.DBE_Nome->TypeText("BANCO D");
+        d.DBEdit1->TypeText("901");  // a code that exists: the database refuses the row
+        digitaNome(d, "BANCO D");
         esperaErro(&memo);
         EXPECT_FALSE(d.B_Grava->Press());
         EXPECT_EQ(d.ModalResult(), int(mrNone));  // still open
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-        EXPECT_EQ(d.DBE_Codigo->text(), "901");
-        EXPECT_EQ(d.DBE_Nome->text(), "BANCO D");
+        EXPECT_EQ(d.DBEdit1->text(), "901");
+        EXPECT_EQ(d.DBEdit2->text(), "BANCO D");
         EXPECT_FALSE(db().inTransaction());
         EXPECT_EQ(linhas(), 2);
         EXPECT_EQ(nome(901), "BANCO A");
-        d.DBE_Codigo->TypeText("904");
+        d.DBEdit1->TypeText("904");
         d.B_Grava->Press();
     });
     l->B_Novo->Press();
@@ -298,7 +304,7 @@ TEST_F(ListaRegistro, TheCloseQuestionsThreeAnswers) {
     l->B_Altera->Press();
     // Cancel keeps the screen open; No then drops the change.
     script.ExpectModal("F_Banco_Detalhe", [&](Form& f) {
-        det(f).DBE_Nome->TypeText("TALVEZ");
+        digitaNome(det(f), "TALVEZ");
         det(f).B_Sair->Press();
         EXPECT_EQ(f.ModalResult(), int(mrNone));
         EXPECT_TRUE(f.isVisible());
@@ -312,7 +318,7 @@ TEST_F(ListaRegistro, TheCloseQuestionsThreeAnswers) {
     EXPECT_FALSE(l->MainTable->UpdatesPending());
     // Yes saves.
     script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
-        det(f).DBE_Nome->TypeText("SIM");
+        digitaNome(det(f), "SIM");
         det(f).B_Sair->Press();
     });
     script.Expect("MessageDlg", pergunta, int(mrYes));
@@ -341,8 +347,8 @@ TEST_F(ListaRegistro, AtualizaValueFieldsRereadsTheRowOrLeavesItWhenItsKeyIsGone
     EXPECT_EQ(l->MainTable->State(), platform::db::DataSetState::Browse);
     // The fresh values are the stored ones: a later change writes from them.
     script.ExpectModal("F_Banco_Detalhe", [](Form& f) {
-        EXPECT_EQ(det(f).DBE_Nome->text(), "RELIDO");
-        det(f).DBE_Nome->TypeText("DEPOIS");
+        EXPECT_EQ(det(f).DBEdit2->text(), "RELIDO");
+        digitaNome(det(f), "DEPOIS");
         det(f).B_Grava->Press();
     });
     l->B_Altera->Press();

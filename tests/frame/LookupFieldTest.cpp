@@ -95,6 +95,8 @@ TEST_F(CampoCadastro, EachRegisterDescribesADemoCodeAndAnEmptyCodeClearsIt) {
         {"cliente_agente", "2", "Boi Nobre"},
         {"cliente_agentes_cliente", "3", "Casa de Carnes Irmãos Ferreira Ltda"},
         {"entidade", "2", "Boi Nobre"},
+        {"historico_bancario_credito", "101", "DEPÓSITO EM CONTA"},
+        {"historico_bancario_debito", "201", "TARIFA BANCÁRIA"},
     };
     ASSERT_EQ(std::size(casos), velmo::Cadastros().size());
     for (const Caso& c : casos) {
@@ -137,6 +139,9 @@ TEST_F(CampoCadastro, AnUnknownOrInactiveCodeIsRefusedWithTheRegistersMessageAnd
         {"cliente_agente", "5", "Cliente bloqueado ou não pertence a este Agente!", "error"},  // the other agent's
         {"cliente_agentes_cliente", "4", "Cliente bloqueado!", "error"},
         {"entidade", "999", "Entidade não encontrada. Por favor, verifique!", "error"},
+        {"historico_bancario_credito", "999", "Histórico Bancário Inexistente.", "information"},
+        {"historico_bancario_credito", "201", "Histórico Bancário não é do tipo 'Crédito'.", "information"},
+        {"historico_bancario_debito", "101", "Histórico Bancário não é do tipo 'Débito'.", "information"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.codigo);
