@@ -449,14 +449,18 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
     }
     std::vector<Caixa> caixas;
     caixas.reserve(registros.size());
-    for (int r : registros) {
-        Caixa c;
-        c.id = m.grade->Value(r, QStringLiteral("ID_ITEM_PEDIDO_LOTE")).toLongLong();
-        c.item = m.grade->Value(r, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).toLongLong();
-        c.produtoExpedido = m.grade->Value(r, QStringLiteral("PRODUTO_EXPEDIDO")).toLongLong();
-        c.numero = m.grade->Value(r, QStringLiteral("NUMERO_CAIXA")).toString();
-        c.produto = m.grade->Value(r, QStringLiteral("PRODUTO")).toString();
-        caixas.push_back(c);
+    {
+        platform::db::ControlsOff quieto(*m.fonte, platform::db::ControlsOff::KeepRecord);
+        for (int r : registros) {
+            m.fonte->SetRecNo(r + 1);
+            Caixa c;
+            c.id = m.fonte->FieldByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).AsInteger();
+            c.item = m.fonte->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsInteger();
+            c.produtoExpedido = m.fonte->FieldByName(QStringLiteral("PRODUTO_EXPEDIDO")).AsInteger();
+            c.numero = m.fonte->FieldByName(QStringLiteral("NUMERO_CAIXA")).AsString();
+            c.produto = m.fonte->FieldByName(QStringLiteral("PRODUTO")).AsString();
+            caixas.push_back(c);
+        }
     }
 
     Database& local = Database::byName(kBaseLocal);
