@@ -478,7 +478,6 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
             QSet<long long> itensOrigem, itensDestino;
             QList<long long> ordemOrigem, ordemDestino;
             for (const Caixa& c : caixas) {
-                m.fonte->Locate(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), c.id);
                 auto achado = alvoPorProduto.find(c.produtoExpedido);
                 if (achado == alvoPorProduto.end()) {
                     const QVariant alvo = consulta(Q_Item_Pedido_Destino_SQL, m.sitePara)
