@@ -217,6 +217,24 @@ void TF_ExportacaoProdutosExpedidos::HabilitarBotoesTransferencia() {
 
 // --- order and item fields -------------------------------------------------------------------
 
+QString TF_ExportacaoProdutosExpedidos::localizaPedido(const char* sql, long long pedido, Label* cliente,
+                                                       const QString& recusa, velmo::TNumEdit* campo) {
+    for (const QString& site : {kLocal, kRemoto}) {
+        auto s = consulta(sql, site);
+        if (!s) continue;
+        s->Bind("sequencial_pedido", pedido);
+        if (sql == Q_PedidoOrigem_SQL) s->Bind("cancelamento", executandoCancelamentoNFe || executandoDevolucao ? 1 : 0);
+        auto& q = s->Open();
+        if (q.IsEmpty()) continue;
+        cliente->setText(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+        return site;
+    }
+    cliente->clear();
+    erro(recusa);
+    if (isVisible()) campo->setFocus();
+    rtl::Abort();
+}
+
 void TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit(QObject*) {
     const long long pedido = numero(nedtPedOrigem);
     if (pedido == 0) {
@@ -224,22 +242,8 @@ void TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit(QObject*) {
     } else if (pedido != (long long)pedidoOrigemAntigo) {
         Q_Origem->Close();
         link_PedidoOrigem.clear();
-        const int cancelamento = executandoCancelamentoNFe || executandoDevolucao ? 1 : 0;
-        for (const QString& site : {kLocal, kRemoto}) {
-            auto s = consulta(Q_PedidoOrigem_SQL, site);
-            if (!s) continue;
-            auto& q = s->Bind("sequencial_pedido", pedido).Bind("cancelamento", cancelamento).Open();
-            if (q.IsEmpty()) continue;
-            lblClienteOrigem->setText(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-            link_PedidoOrigem = site;
-            break;
-        }
-        if (link_PedidoOrigem.isEmpty()) {
-            lblClienteOrigem->clear();
-            erro(QStringLiteral("Pedido Inexistente ou já Faturado!"));
-            if (isVisible()) nedtPedOrigem->setFocus();
-            rtl::Abort();
-        }
+        link_PedidoOrigem = localizaPedido(Q_PedidoOrigem_SQL, pedido, lblClienteOrigem,
+                                           QStringLiteral("Pedido Inexistente ou já Faturado!"), nedtPedOrigem);
     }
     pedidoOrigemAntigo = (double)pedido;
 }
@@ -251,21 +255,8 @@ void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(QObject*) {
     } else if (pedido != (long long)pedidoDestinoAntigo) {
         Q_Destino->Close();
         link_PedidoDestino.clear();
-        for (const QString& site : {kLocal, kRemoto}) {
-            auto s = consulta(Q_PedidoDestino_SQL, site);
-            if (!s) continue;
-            auto& q = s->Bind("sequencial_pedido", pedido).Open();
-            if (q.IsEmpty()) continue;
-            lblClienteDestino->setText(q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
-            link_PedidoDestino = site;
-            break;
-        }
-        if (link_PedidoDestino.isEmpty()) {
-            lblClienteDestino->clear();
-            erro(QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"));
-            if (isVisible()) nedtPedDestino->setFocus();
-            rtl::Abort();
-        }
+        link_PedidoDestino = localizaPedido(Q_PedidoDestino_SQL, pedido, lblClienteDestino,
+                                            QStringLiteral("Pedido Inexistente, Cancelado ou já Faturado!"), nedtPedDestino);
     }
     if (pedido == numero(nedtPedOrigem)) {
         erro(QStringLiteral("Pedido de Origem e Destino iguais, verifique!"));
@@ -302,35 +293,33 @@ void TF_ExportacaoProdutosExpedidos::reabre(Query& lista) {
     lista.Open();
 }
 
+TF_ExportacaoProdutosExpedidos::ItemAchado TF_ExportacaoProdutosExpedidos::localizaItem(
+    long long pedido, velmo::TNumEdit* campo, const QString& link, const char* sqlLocal, Label* rotulo) {
+    const long long produto = numero(campo);
+    for (const QString& s : {kLocal, kRemoto}) {
+        if (s == kLocal && link == kRemoto) continue;
+        auto c = consulta(s == kLocal ? sqlLocal : Q_ItemPedido_SQL, s);
+        if (!c) continue;
+        auto& q = c->Bind("sequencial_pedido", pedido).Bind("codigo_produto", produto).Open();
+        if (q.IsEmpty()) continue;
+        return {s, q.Fields(0).AsString(), q.Fields(1).AsFloat()};
+    }
+    rotulo->clear();
+    erro(QStringLiteral("Item Pedido inexistente!"));
+    if (isVisible()) campo->setFocus();
+    rtl::Abort();
+}
+
 void TF_ExportacaoProdutosExpedidos::Edt_ItemOrigemExit(QObject*) {
     const long long pedido = numero(nedtPedOrigem);
     if (pedido == 0) return;
     const long long produto = numero(Edt_ItemOrigem);
-    QString site;
-    QString descricao;
-    double item = 0;
-    for (const QString& s : {kLocal, kRemoto}) {
-        if (s == kLocal && link_PedidoOrigem == kRemoto) continue;
-        auto c = consulta(Q_ItemPedido_SQL, s);
-        if (!c) continue;
-        auto& q = c->Bind("sequencial_pedido", pedido).Bind("codigo_produto", produto).Open();
-        if (q.IsEmpty()) continue;
-        site = s;
-        descricao = q.Fields(0).AsString();
-        item = q.Fields(1).AsFloat();
-        break;
-    }
-    if (site.isEmpty()) {
-        lblItemOrigem->clear();
-        erro(QStringLiteral("Item Pedido inexistente!"));
-        if (isVisible()) Edt_ItemOrigem->setFocus();
-        rtl::Abort();
-    }
+    const ItemAchado achado = localizaItem(pedido, Edt_ItemOrigem, link_PedidoOrigem, Q_ItemPedido_SQL, lblItemOrigem);
     if (produto != 0) {
-        lblItemOrigem->setText(descricao);
-        nSeqItemPedidoOrigem = item;
+        lblItemOrigem->setText(achado.descricao);
+        nSeqItemPedidoOrigem = achado.item;
     } else {
-        const int tipo = consulta(Q_ComposicaoSimilar_SQL, site)->Bind("sequencial_pedido", pedido).Value().toInt();
+        const int tipo = consulta(Q_ComposicaoSimilar_SQL, achado.site)->Bind("sequencial_pedido", pedido).Value().toInt();
         if (tipo != 0) {
             lblItemOrigem->clear();
             erro(tipo == 1 ? QStringLiteral("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!")
@@ -341,7 +330,7 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemOrigemExit(QObject*) {
         lblItemOrigem->setText(QStringLiteral("<Todos>"));
         nSeqItemPedidoOrigem = 0;
     }
-    abreLista(*Q_Origem, site, pedido, produto);
+    abreLista(*Q_Origem, achado.site, pedido, produto);
     if (isVisible()) nedtPedDestino->setFocus();
 }
 
@@ -349,29 +338,11 @@ void TF_ExportacaoProdutosExpedidos::Edt_ItemDestinoExit(QObject*) {
     const long long pedido = numero(nedtPedDestino);
     if (pedido == 0) return;
     const long long produto = numero(Edt_ItemDestino);
-    QString site;
-    QString descricao;
-    double item = 0;
-    for (const QString& s : {kLocal, kRemoto}) {
-        if (s == kLocal && link_PedidoDestino == kRemoto) continue;
-        auto c = consulta(s == kLocal ? Q_ItemPedidoDestino_SQL : Q_ItemPedido_SQL, s);
-        if (!c) continue;
-        auto& q = c->Bind("sequencial_pedido", pedido).Bind("codigo_produto", produto).Open();
-        if (q.IsEmpty()) continue;
-        site = s;
-        descricao = q.Fields(0).AsString();
-        item = q.Fields(1).AsFloat();
-        break;
-    }
-    if (site.isEmpty()) {
-        lblItemDestino->clear();
-        erro(QStringLiteral("Item Pedido inexistente!"));
-        if (isVisible()) Edt_ItemDestino->setFocus();
-        rtl::Abort();
-    }
-    lblItemDestino->setText(produto != 0 ? descricao : QStringLiteral("<Todos>"));
-    nSeqItemPedidoDestino = produto != 0 ? item : 0;
-    abreLista(*Q_Destino, site, pedido, produto);
+    // This database takes a destination order without items yet (any product, item 0).
+    const ItemAchado achado = localizaItem(pedido, Edt_ItemDestino, link_PedidoDestino, Q_ItemPedidoDestino_SQL, lblItemDestino);
+    lblItemDestino->setText(produto != 0 ? achado.descricao : QStringLiteral("<Todos>"));
+    nSeqItemPedidoDestino = produto != 0 ? achado.item : 0;
+    abreLista(*Q_Destino, achado.site, pedido, produto);
 }
 
 // --- the four buttons ------------------------------------------------------------------------

@@ -66,6 +66,17 @@ public:
 
 private:
     struct Movimento;
+    struct ItemAchado {
+        QString site, descricao;
+        double item = 0;
+    };
+    // The order's site (this database first, then the master) with its customer in the label;
+    // refused with the message when neither has it.
+    QString localizaPedido(const char* sql, long long pedido, platform::ui::Label* cliente, const QString& recusa,
+                           velmo::TNumEdit* campo);
+    // The item of the field's product code on the order's site; refused with "Item Pedido inexistente!".
+    ItemAchado localizaItem(long long pedido, velmo::TNumEdit* campo, const QString& link, const char* sqlLocal,
+                            platform::ui::Label* rotulo);
     void TransferirCaixasSelecionadas(const Movimento& m);
     bool RemoverControleEtiquetaInverso(const QString& caixa, long long pedidoA, long long pedidoB);
     void escreveCaixa(platform::db::TransacaoEntreSites& t, const QString& de, const QString& para, long long caixa,

@@ -11,6 +11,7 @@
 #include "invoicing/U_eDocNFeCancelamento_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace invoicing {
@@ -378,37 +379,32 @@ void TF_eDocNFeCancelamento::edtPedidoDestinoExit(QObject*) {
 
 // --- transfers and their undo ----------------------------------------------------------------
 
-bool TF_eDocNFeCancelamento::transfere(double origem, double destino) {
-    auto* tela = Form::Create<TF_ExportacaoProdutosExpedidos>(this);
+namespace cancelamento_nfe {
+
+// A fresh box-transfer screen for one call, released right after it (also after an error).
+template <class F>
+auto comTelaDeTransferencia(Form* dono, F&& chamada) {
+    auto* tela = Form::Create<TF_ExportacaoProdutosExpedidos>(dono);
     F_ExportacaoProdutosExpedidos = tela;
-    bool finalizada = false;
-    try {
-        tela->SetarPedidoOrigemDestino(origem, destino);
-        finalizada = tela->vFinalizadaTransferencia;
-    } catch (...) {
+    const rtl::ScopeExit libera([tela] {
         F_ExportacaoProdutosExpedidos.Clear();
         tela->Free();
-        throw;
-    }
-    F_ExportacaoProdutosExpedidos.Clear();
-    tela->Free();
-    return finalizada;
+    });
+    return chamada(*tela);
+}
+
+}  // namespace cancelamento_nfe
+
+bool TF_eDocNFeCancelamento::transfere(double origem, double destino) {
+    return comTelaDeTransferencia(this, [&](TF_ExportacaoProdutosExpedidos& t) {
+        t.SetarPedidoOrigemDestino(origem, destino);
+        return t.vFinalizadaTransferencia;
+    });
 }
 
 bool TF_eDocNFeCancelamento::DesfazTransferenciaPedido(double origem, double destino) {
-    auto* tela = Form::Create<TF_ExportacaoProdutosExpedidos>(this);
-    F_ExportacaoProdutosExpedidos = tela;
-    bool feito = false;
-    try {
-        feito = tela->DesfazerTransferenciaPedidoOrigemDestino(origem, destino);
-    } catch (...) {
-        F_ExportacaoProdutosExpedidos.Clear();
-        tela->Free();
-        throw;
-    }
-    F_ExportacaoProdutosExpedidos.Clear();
-    tela->Free();
-    return feito;
+    return comTelaDeTransferencia(
+        this, [&](TF_ExportacaoProdutosExpedidos& t) { return t.DesfazerTransferenciaPedidoOrigemDestino(origem, destino); });
 }
 
 bool TF_eDocNFeCancelamento::DesfazTransferenciasExpedicao() {
