@@ -128,10 +128,26 @@ TF_eDocNFeCancelamento::TF_eDocNFeCancelamento(Form* AOwner, platform::db::DataS
     v->addWidget(pnlRealizaTransferencia);
     v->addStretch(0);
 
-    grdDocumentos->OnValidate = [this](Grid&, const GridCell& cell, QVariant&, QString&) {
+    // A value typed into the column of the current reason and accepted runs the row's checks
+    // once the row has taken it, as Enter in the grid's editor does.
+    grdDocumentos->OnValidate = [this](Grid&, const GridCell& cell, QVariant&, QString& erro) {
+        if (!erro.isEmpty()) return;
         const QString f = grdDocumentos->Columns()[cell.Column].FieldName;
-        if (f == QLatin1String("SEQUENCIAL_PEDIDO_DESTINO")) destinoAnteriorGrade_ = campo("SEQUENCIAL_PEDIDO_DESTINO");
+        const bool doMotivo = rdbNovoFaturamento->isChecked() ? f == QLatin1String("SEQUENCIAL_PEDIDO_DESTINO")
+                                                               : f == QLatin1String("ID_RECEPCAO_PRODUTO");
+        if (!doMotivo) return;
+        destinoAnteriorGrade_ = campo("SEQUENCIAL_PEDIDO_DESTINO");
+        edicaoPendente_ = true;
     };
+    if (vQ_NFeSelecionada) {
+        afterPostPainel_ = vQ_NFeSelecionada->AfterPost;
+        vQ_NFeSelecionada->AfterPost = [this](platform::db::DataSet& d) {
+            if (afterPostPainel_) afterPostPainel_(d);
+            if (!edicaoPendente_) return;
+            edicaoPendente_ = false;
+            grdDocumentosEnter();
+        };
+    }
     B_OK->OnClick = [this](QObject* s) { B_OKClick(s); };
     connect(rdbDesistenciaVenda, &QRadioButton::clicked, this, [this] { Dispatch(this, [this] { rdbDesistenciaVendaClick(rdbDesistenciaVenda); }); });
     connect(rdbNovoFaturamento, &QRadioButton::clicked, this, [this] { Dispatch(this, [this] { rdbNovoFaturamentoClick(rdbNovoFaturamento); }); });
@@ -570,6 +586,7 @@ void TF_eDocNFeCancelamento::B_OKClick(QObject*) {
 
 void TF_eDocNFeCancelamento::FormDestroy(QObject* sender) {
     TF_Single_Form5::FormDestroy(sender);
+    if (vQ_NFeSelecionada) vQ_NFeSelecionada->AfterPost = afterPostPainel_;
     filtraNotas(false);
     ColetaInformacoesCancelamento();
     vReimprime = 0;

@@ -104,6 +104,9 @@ private:
     bool vConfirma = false;
     // The destination the row held before the editor's change (Enter in the grid).
     QVariant destinoAnteriorGrade_;
+    bool edicaoPendente_ = false;
+    // The panel's own handler of its selection's posts, chained while the dialog lives.
+    platform::db::DataSet::Event afterPostPainel_;
 };
 
 extern platform::ui::GlobalForm<TF_eDocNFeCancelamento> F_eDocNFeCancelamento;

@@ -257,3 +257,34 @@ TEST_F(NFeCancelamento, TheDestinationOrderIsChecked) {
         notas = parametros = nullptr;
     }
 }
+
+TEST_F(NFeCancelamento, WithSeveralReaderNotesEachNeedsAClosedReception) {
+    executaSql(parametros::vendas({{"exige_recepcao_cancelamento", 1}, {"realiza_recepcao_auto", 0}}, 1));
+    // Note 9900 (document 100) of order 9801 came back in reception 1, closed with an item;
+    // reception 2 is still open.
+    executaSql("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido)"
+               " VALUES (9900, 100, 1, 9801);"
+               "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao,"
+               " data_encerramento, sequencial_nota_saida) VALUES (1, 1, 'N', velmo.sysdate(), velmo.sysdate(), 9900),"
+               " (2, 1, 'N', velmo.sysdate(), NULL, 9900);"
+               "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto)"
+               " VALUES (1, 1, 9801), (2, 2, 9801);");
+    auto& d = abre({3, 2});
+    ASSERT_TRUE(d.VariosDocumentosComLeitor());
+    d.MemoJustificativaCancelamento->SetText(QStringLiteral("Cliente desistiu da compra"));
+    script.Expect("MessageDlg",
+                  QStringLiteral("Documento Nº 100, não será possível cancelar a Nota porque a Recepção Física informada não foi "
+                                 "Encerrado! Por favor, verifique!"),
+                  int(mrOk));
+    d.grdDocumentos->FocusViewRow(0);
+    d.grdDocumentos->EditCell(0, QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("2"));
+    EXPECT_TRUE(script.Done());
+    d.grdDocumentos->FocusViewRow(0);
+    d.grdDocumentos->EditCell(0, QStringLiteral("ID_RECEPCAO_PRODUTO"), QStringLiteral("1"));
+    script.Expect("MessageDlg",
+                  QStringLiteral("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
+                                 "encerrada para Documento Nº 101,\r e a mesma se encontra sem preenchimento! Por favor, verifique!"),
+                  int(mrOk));
+    EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
+    EXPECT_TRUE(recebidos.empty());
+}
