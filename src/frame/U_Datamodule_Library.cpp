@@ -73,6 +73,18 @@ void AplicaLimitesSessao(platform::db::Database& db) {
              {QStringLiteral("ocioso"), LimiteTempo("VELMO_IDLE_TIMEOUT", "10min")}});
 }
 
+platform::db::Database* TDataModule_Library::Master() {
+    if (!master_) {
+        const QString dsn = QString::fromUtf8(qgetenv("VELMO_MASTER_DSN")).trimmed();
+        if (dsn.isEmpty()) return nullptr;
+        master_ = std::make_unique<platform::db::Database>(QStringLiteral("MASTER"));
+        master_->params = {QStringLiteral("CONNINFO=") + dsn, QStringLiteral("DEFAULT COMPANY=1")};
+        master_->afterConnect = [this](platform::db::Database& db) { Database1AfterConnect(db); };
+    }
+    if (!master_->connected()) master_->open();
+    return master_.get();
+}
+
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     Sql(QString::fromUtf8(SetEmpresa_SQL)).Bind("empresa", (double)codigo_empresa).Exec();
 }

@@ -23,6 +23,13 @@ public:
     void DataModuleCreate(QObject* sender);
     void Database1AfterConnect(platform::db::Database& db);
     void SetEmpresa(double codigo_empresa);
+    // The master site, a second connection named "MASTER", opened at first use from the
+    // installation's setting VELMO_MASTER_DSN (a libpq conninfo) with the same session set-up
+    // as the shared one; null when the installation has no master.
+    platform::db::Database* Master();
+
+private:
+    std::unique_ptr<platform::db::Database> master_;
 };
 
 extern TDataModule_Library* DataModule_Library;

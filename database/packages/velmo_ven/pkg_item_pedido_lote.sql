@@ -28,3 +28,11 @@ BEGIN
           HAVING count(*) > 0) l
    WHERE i.sequencial_item_pedido = p_sequencial_item_pedido;
 END $$;
+
+-- After a box changed item: the box is released for billing on its new item and its movement
+-- date is now.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(p_id_item_pedido_lote numeric)
+RETURNS void LANGUAGE sql AS $$
+  UPDATE velmo_ven.item_pedido_lote SET liberado = 1, data_movimentacao = velmo.sysdate()
+   WHERE id_item_pedido_lote = p_id_item_pedido_lote
+$$;

@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <map>
 
@@ -291,6 +293,27 @@ void Database::commitWork() {
     commit();
     simple("BEGIN");
 }
+
+namespace {
+QByteArray comandoPreparada(const char* comando, const QString& gid) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_]{1,190}$"));
+    if (!valido.match(gid).hasMatch()) throw DbError(QStringLiteral("Identificador de transação inválido: ") + gid);
+    return QByteArray(comando) + " '" + gid.toLatin1() + "'";
+}
+}  // namespace
+
+void Database::prepare(const QString& gid) {
+    if (!inTransaction()) throw DbError(QStringLiteral("Não há transação ativa para preparar"));
+    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+        simple("ROLLBACK");
+        throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("25P02"));
+    }
+    simple(comandoPreparada("PREPARE TRANSACTION", gid).constData());
+}
+
+void Database::commitPrepared(const QString& gid) { simple(comandoPreparada("COMMIT PREPARED", gid).constData()); }
+
+void Database::rollbackPrepared(const QString& gid) { simple(comandoPreparada("ROLLBACK PREPARED", gid).constData()); }
 
 Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
                      const int* lengths, bool logIt) {

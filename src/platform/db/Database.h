@@ -103,6 +103,12 @@ public:
     // transaction that was open goes on in a new one, so its later writes and its final
     // Commit or Rollback act as before.
     void commitWork();
+    // Two-phase commit: prepare stores the open transaction under gid (letters, digits and "_")
+    // and leaves the session free; commitPrepared or rollbackPrepared then ends it. A prepare
+    // that fails rolls the transaction back.
+    void prepare(const QString& gid);
+    void commitPrepared(const QString& gid);
+    void rollbackPrepared(const QString& gid);
 
     // One statement with :name parameters.
     Result exec(const QString& sql, const Params& params = {});

@@ -21,3 +21,30 @@ void EmTransacao(Database& db, F&& trabalho) {
 }
 
 }  // namespace platform::db
+
+namespace platform::db {
+
+// Work on the shared connection that may also write on a second site (another database reached
+// through a connection of its own). The local transaction starts with the object unless one is
+// open; the other site's starts at its first use (Remoto). Confirma commits both in one
+// two-phase commit (both prepare, then both commit what they prepared), or only the local one
+// when the other site was not used; Desfaz rolls back both. A failing prepare rolls both back
+// and raises.
+class TransacaoEntreSites {
+public:
+    explicit TransacaoEntreSites(Database& local);
+    ~TransacaoEntreSites();
+    TransacaoEntreSites(const TransacaoEntreSites&) = delete;
+    TransacaoEntreSites& operator=(const TransacaoEntreSites&) = delete;
+
+    Database& Local() { return local_; }
+    Database& Remoto(Database& outro);
+    void Confirma();
+    void Desfaz();
+
+private:
+    Database& local_;
+    Database* remoto_ = nullptr;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,38 @@
+#include "invoicing/U_ExportacaoProdutosExpedidos_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace invoicing {
+
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_PedidoOrigem_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_PedidoDestino_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_ItemPedido_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_ItemPedidoDestino_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_ComposicaoSimilar_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_Pedido_Normal_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_SIF_Caixas_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_Item_Pedido_Destino_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_SituacaoPedido_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_CategoriaConsistencia_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Exclui_Consistencia_Caixa_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Move_Caixa_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Atualiza_Consist_Caixa_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Habilita_Replicacao_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Desabilita_Replicacao_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Le_Caixa_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Insere_Copia_Caixa_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Exclui_Caixa_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Atualiza_Itens_Origem_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Itens_Destino_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Marca_Itens_Expedidos_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Atualiza_Itens_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_ControleEtiqueta_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Exclui_ControleEtiqueta_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Insere_ControleEtiqueta_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_PedidoPossuiCaixas_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Q_ProdutosPedido_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Pesquisa_PedidoOrigem_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Pesquisa_PedidoDestino_SQL);
+VELMO_SQL_CATALOG(ExportacaoProdutosExpedidos, Pesquisa_ItemPedido_SQL);
+
+}  // namespace invoicing
