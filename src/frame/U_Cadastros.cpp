@@ -40,6 +40,8 @@ const std::vector<Cadastro> kCadastros = {
      "Cliente bloqueado ou não pertence a este Agente!", kErro, nullptr, kErro, {"CODIGO_REPRESENTANTE"}},
     {"cliente_agentes_cliente", ClienteAgentesClienteDescricao_SQL, ClienteAgentesClientePesquisa_SQL, 2, 1, 2, 3,
      "Cliente bloqueado!", kErro, nullptr, kErro, {"CODIGO_CLIENTE_PEDIDO"}},
+    // A code that is no CT-e issuer is not refused: the name stays empty and the emitter unset.
+    {"emitente_cte", EmitenteCTeDescricao_SQL, EmitenteCTePesquisa_SQL, 5, 1, 2, 3, "", kErro},
 };
 
 void vincula(const Cadastro& c, const ValorVinculo& vinculo, platform::db::Query& q) {
