@@ -1,17 +1,14 @@
--- Demo data of the e-document dialogs: the companies the library's login may use, two carriers
--- that issue CT-e (the first one is company 1's own, by its CNPJ) with ranges already voided,
--- and two invoice layouts.
+-- Demo data of the e-document dialogs: the companies the library's login may use, company 1's own
+-- carrier (by its CNPJ), which issues CT-e, with ranges already voided, and two invoice layouts.
 INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
   SELECT 'VELMO_LOGIN', codigo_empresa FROM velmo_fis.empresa WHERE codigo_empresa IN (1, 2, 3)
   ON CONFLICT DO NOTHING;
 
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa, cpf_cnpj) VALUES
-  (6001, 6001, 'Vale do Iguaçu Transportes', 'Vale Transportes', 1, '12.345.678/0001-95'),
-  (6002, 6002, 'Expresso Oeste Cargas Ltda', 'Oeste Cargas', 1, '43.567.890/0001-10');
+  (6001, 6001, 'Vale do Iguaçu Transportes', 'Vale Transportes', 1, '12.345.678/0001-95');
 INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade,
                                       gerar_conhecimento_transporte, mdfe_gerar, gera_mdfe_automatico) VALUES
-  (6001, 'Vale do Iguaçu Transportes', '12.345.678/0001-95', 6001, 1, 0, 0),
-  (6002, 'Expresso Oeste Cargas Ltda', '43.567.890/0001-10', 6002, 1, 0, 0);
+  (6001, 'Vale do Iguaçu Transportes', '12.345.678/0001-95', 6001, 1, 0, 0);
 
 SELECT setval('velmo_fis.sq_cte_inutilizacao', 6002);
 INSERT INTO velmo_fis.cte_inutilizacao (id_cte_inutilizacao, serie, numero_inicial, numero_final, data_criacao,

@@ -40,8 +40,6 @@ const std::vector<Cadastro> kCadastros = {
      "Cliente bloqueado ou não pertence a este Agente!", kErro, nullptr, kErro, {"CODIGO_REPRESENTANTE"}},
     {"cliente_agentes_cliente", ClienteAgentesClienteDescricao_SQL, ClienteAgentesClientePesquisa_SQL, 2, 1, 2, 3,
      "Cliente bloqueado!", kErro, nullptr, kErro, {"CODIGO_CLIENTE_PEDIDO"}},
-    // A code that is no CT-e issuer is not refused: the name stays empty and the emitter unset.
-    {"emitente_cte", EmitenteCTeDescricao_SQL, EmitenteCTePesquisa_SQL, 5, 1, 2, 3, "", kErro},
 };
 
 void vincula(const Cadastro& c, const ValorVinculo& vinculo, platform::db::Query& q) {
@@ -100,8 +98,9 @@ const Cadastro& CadastroPorChave(const char* chave) {
     throw rtl::Exception(QStringLiteral("Cadastro \"%1\" não existe no catálogo.").arg(QString::fromUtf8(chave)));
 }
 
-LookupSource FonteCadastro(const char* chave, ValorVinculo vinculo) {
-    const Cadastro& c = CadastroPorChave(chave);
+LookupSource FonteCadastro(const char* chave, ValorVinculo vinculo) { return FonteCadastro(CadastroPorChave(chave), vinculo); }
+
+LookupSource FonteCadastro(const Cadastro& c, ValorVinculo vinculo) {
     LookupSource s;
     s.key = QString::fromUtf8(c.chave);
     s.describe = [&c, vinculo](long long codigo) { return descreve(c, vinculo, codigo); };

@@ -191,8 +191,6 @@ extern const char BancoPesquisa_SQL[];
 // The entities: the trade name of one (:CODIGO) and the search over all of them.
 extern const char EntidadeDescricao_SQL[];
 extern const char EntidadePesquisa_SQL[];
-extern const char EmitenteCTeDescricao_SQL[];
-extern const char EmitenteCTePesquisa_SQL[];
 // The name of a customer (CODIGO), whether its entity is active, and its trade name.
 extern const char ClienteDescricao_SQL[];
 // The customers with trade name and CNPJ/CPF.

@@ -5,6 +5,7 @@
 
 #include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_Inutilizacao_CTe_Retorno.h"
 #include "invoicing/U_Inutilizacao_CTe_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -31,13 +32,14 @@ QString ultimoProtocolo, ultimoRetorno;
 
 QString textoInut(const char* t) { return QString::fromUtf8(t); }
 
+// A code that issues no CT-e is not refused: the name stays empty and the emitter unset.
+const velmo::Cadastro kEmitente{"emitente_cte", EmitenteCTeDescricao_SQL, EmitenteCTePesquisa_SQL, 5, 1, 2, 3, "",
+                                MsgDlgType::mtError};
+
 [[noreturn]] void recusa(const QString& mensagem, MsgDlgType tipo = MsgDlgType::mtError) {
     MessageDlg(mensagem, tipo, mbOK);
     rtl::Abort();
 }
-
-// Delphi's Copy(s, Pos(',', s) + 1): everything after the first comma, or all of it.
-QString depoisDaVirgula(const QString& s) { return s.mid(s.indexOf(u',') + 1); }
 
 }  // namespace inutilizacao_cte
 
@@ -90,7 +92,7 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(Form* owner) : TF_DetailGrid5(owner) {
     cbEmpresa->KeyField = QStringLiteral("CODIGO_EMPRESA");
     cbEmpresa->ListField = QStringLiteral("RAZAO_SOCIAL");
     cbEmpresa->OnClick = [this](QObject*) { cbEmpresaCloseUp(); };
-    Emitente = new LookupField(Panel_Client, QStringLiteral("Emitente"), velmo::FonteCadastro("emitente_cte"));
+    Emitente = new LookupField(Panel_Client, QStringLiteral("Emitente"), velmo::FonteCadastro(kEmitente));
     Emitente->NameParts(QStringLiteral("Edit_Emitente"), QStringLiteral("B_Emitente"), QStringLiteral("Label_Emitente"));
     Emitente->ZeroIsEmpty = true;
     Emitente->OnAccept = [this](LookupField& f) { emitenteAceito(f); };
@@ -274,21 +276,14 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoServidor(const QVariant& inicial, con
 }
 
 void TF_Inutilizacao_CTe::validaException(const QString& retorno) {
-    const QString maiusculo = retorno.toUpper();
-    if (!retorno.contains(QLatin1String("EXCEPTION")) && !maiusculo.contains(QLatin1String("REJEICAO")) &&
-        maiusculo.contains(QLatin1String("|102|")))
-        return;
-    throw rtl::Exception(depoisDaVirgula(depoisDaVirgula(retorno)));
+    const RetornoInutilizacao r = LeRetornoInutilizacao(retorno);
+    if (!r.aceito) throw rtl::Exception(r.motivoRecusa);
 }
 
 void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const QString& retorno) {
-    QString r = retorno.trimmed();
-    r.replace(u'|', u' ').replace(u';', u' ');
-    const qsizetype b = r.indexOf(u' ');
-    setarProtocolo(b < 0 ? QString() : r.left(b));
-    r = r.mid(b + 1);
-    r = r.mid(r.indexOf(u' ') + 1);
-    setarRetorno(r);
+    const RetornoInutilizacao r = LeRetornoInutilizacao(retorno);
+    setarProtocolo(r.protocolo);
+    setarRetorno(r.retorno);
 
     auto& q = *Q_inutilizacaoCTe;
     campo("NUMERO_PROTOCOLO").SetValue(ultimoProtocolo);

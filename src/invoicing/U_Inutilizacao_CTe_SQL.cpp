@@ -10,5 +10,7 @@ VELMO_SQL_CATALOG(InutilizacaoCTe, Q_Empresa_Inutilizacao_SQL);
 VELMO_SQL_CATALOG(InutilizacaoCTe, Q_EmitentePadrao_SQL);
 VELMO_SQL_CATALOG(InutilizacaoCTe, Q_Inutilizacoes_SQL);
 VELMO_SQL_CATALOG(InutilizacaoCTe, Q_ParametrosInutilizacao_SQL);
+VELMO_SQL_CATALOG(InutilizacaoCTe, EmitenteCTeDescricao_SQL);
+VELMO_SQL_CATALOG(InutilizacaoCTe, EmitenteCTePesquisa_SQL);
 
 }  // namespace invoicing

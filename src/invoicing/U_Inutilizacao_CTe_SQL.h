@@ -37,6 +37,16 @@ inline constexpr char Q_Inutilizacoes_SQL[] =
     "WHERE i.id_entidade_emit = :id_entidade_emit AND i.numero_protocolo IS NOT NULL "
     "ORDER BY i.data_criacao DESC, i.id_cte_inutilizacao DESC";
 
+// The carrier entities that issue CT-e, by entity code, for the emitter field and its search.
+inline constexpr char EmitenteCTeDescricao_SQL[] =
+    "SELECT e.nome AS descricao, 1 AS ativo, e.id_entidade FROM velmo_ven.entidade e WHERE e.codigo_entidade = :codigo "
+    "AND EXISTS (SELECT 1 FROM velmo_ven.transportadora t WHERE t.id_entidade = e.id_entidade "
+    "AND t.gerar_conhecimento_transporte = 1) ORDER BY e.id_entidade LIMIT 1";
+inline constexpr char EmitenteCTePesquisa_SQL[] =
+    "SELECT e.codigo_entidade AS \"Emitente\", e.nome AS \"Razão Social\" FROM velmo_ven.entidade e "
+    "WHERE EXISTS (SELECT 1 FROM velmo_ven.transportadora t WHERE t.id_entidade = e.id_entidade "
+    "AND t.gerar_conhecimento_transporte = 1) ORDER BY e.nome";
+
 // The document server's account of the company and the emitter's CNPJ digits.
 inline constexpr char Q_ParametrosInutilizacao_SQL[] =
     "SELECT to_char(velmo.sysdate(), 'YY') AS ano, p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, "

@@ -43,6 +43,11 @@ protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
         parametros(1, "127.0.0.1", porta(servidor), "M");
+        // A second carrier that issues CT-e, of no company.
+        executaSql("INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj)"
+                   " VALUES (6002, 6002, 'Expresso Oeste Cargas Ltda', 1, '43.567.890/0001-11');"
+                   "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade,"
+                   " gerar_conhecimento_transporte) VALUES (6002, 'Expresso Oeste Cargas Ltda', 6002, 1)");
     }
     void parametros(int empresa, const std::string& host, int porta, const std::string& mensageiro) {
         executaSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha,"
