@@ -104,8 +104,9 @@ const Cadastro& CadastroPorChave(const char* chave) {
     throw rtl::Exception(QStringLiteral("Cadastro \"%1\" não existe no catálogo.").arg(QString::fromUtf8(chave)));
 }
 
-LookupSource FonteCadastro(const char* chave, ValorVinculo vinculo) {
-    const Cadastro& c = CadastroPorChave(chave);
+LookupSource FonteCadastro(const char* chave, ValorVinculo vinculo) { return FonteCadastro(CadastroPorChave(chave), vinculo); }
+
+LookupSource FonteCadastro(const Cadastro& c, ValorVinculo vinculo) {
     LookupSource s;
     s.key = QString::fromUtf8(c.chave);
     s.describe = [&c, vinculo](long long codigo) { return descreve(c, vinculo, codigo); };

@@ -36,5 +36,7 @@ const std::vector<Cadastro>& Cadastros();
 const Cadastro& CadastroPorChave(const char* chave);
 // What a lookup field needs of a register; `vinculo` gives the values of its extra parameters.
 platform::ui::LookupSource FonteCadastro(const char* chave, ValorVinculo vinculo = {});
+// The same for a register of one screen's own, outside the catalogue (it must outlive the source).
+platform::ui::LookupSource FonteCadastro(const Cadastro& cadastro, ValorVinculo vinculo = {});
 
 }  // namespace velmo

@@ -100,6 +100,8 @@ public:
     virtual ~ListaTitulosReceber() = default;
     virtual void NovoTitulo(const NovoTituloReceber& titulo) = 0;
     virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
+    // The same title shown read-only: every edit disabled, only the exit enabled.
+    virtual void ConsultaTitulo(const AlteraTituloReceber& titulo) = 0;
 };
 
 }  // namespace velmo::telas

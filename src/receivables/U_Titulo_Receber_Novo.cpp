@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Controles.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo_SQL.h"
@@ -118,6 +119,18 @@ void TF_Titulo_Receber_Novo::AlteraTitulo(const velmo::telas::AlteraTituloRecebe
     Detalhe->B_Novo->setVisible(false);
     Detalhe->Novo1->setVisible(false);
     if (!Q_Titulo_Receber->IsEmpty()) Detalhe->AlteraRegistro(Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) {
+    AbreTitulos(titulo.empresa.toLongLong(), titulo.chave, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    velmo::HabilitaControles(Detalhe, false);
+    Detalhe->B_Sair->setEnabled(true);
+    Detalhe->Novo1->setVisible(false);
+    Detalhe->b_parcela->setVisible(false);
+    Detalhe->Grava1->setVisible(false);
+    Detalhe->AdrockDBRadioGroup1->ReadOnly = true;
+    Detalhe->b_del_instrucao->setEnabled(false);
+    B_Altera->Click();
 }
 
 TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_Titulo_Receber_Novo* lista)

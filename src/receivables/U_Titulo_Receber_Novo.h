@@ -38,6 +38,7 @@ public:
 
     void NovoTitulo(const velmo::telas::NovoTituloReceber& titulo) override;
     void AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
+    void ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
 
 private:
     void Q_Titulo_ReceberAfterInsert(platform::db::DataSet& ds);

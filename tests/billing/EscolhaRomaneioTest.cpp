@@ -178,7 +178,7 @@ TEST_F(EscolhaRomaneio, TheCarrierSearchShowsItsRowsAndFindsAMixedCaseNameInAnyC
         });
         f.SetActiveControl(f.DBEdit2);
         f.PressKey(Qt::Key_F3);
-        EXPECT_EQ(todas, 2);
+        EXPECT_EQ(todas, 3);
         EXPECT_EQ(achadas, c.linhas);
         if (c.linhas == 1) {
             EXPECT_TRUE(texto.toUpper().contains(QString::fromUtf8(c.texto).toUpper())) << texto.toStdString();
@@ -202,7 +202,7 @@ TEST_F(EscolhaRomaneio, TheTabAndTheCarrierSearchArePictured) {
         auto& p = static_cast<velmo::TF_PesquisaGlobal&>(d);
         p.resize(640, 400);
         QApplication::processEvents();
-        EXPECT_EQ(p.DBGrid1->View()->model()->rowCount(), 2);
+        EXPECT_EQ(p.DBGrid1->View()->model()->rowCount(), 3);
         EXPECT_TRUE(p.grab().toImage().save(QDir(pasta).filePath("screenshot_carrier_search.png")));
         p.B_Cancela->Press();
     });

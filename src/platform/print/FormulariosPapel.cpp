@@ -1,0 +1,71 @@
+#include "platform/print/FormulariosPapel.h"
+
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QUrl>
+
+#include <cmath>
+
+#include "platform/print/DotMatrixPrinter.h"
+
+namespace platform::print {
+
+namespace formularios_papel {
+
+// Printer and form names may hold the settings' separators.
+QString chave(const QString& nome) { return QString::fromLatin1(QUrl::toPercentEncoding(nome)); }
+QString nomeDaChave(const QString& chave) { return QUrl::fromPercentEncoding(chave.toLatin1()); }
+QString grupoFormularios(const QString& impressora) {
+    return QStringLiteral("Impressao/Formularios/") + chave(impressora);
+}
+QString chaveSelecionado(const QString& impressora) {
+    return QStringLiteral("Impressao/FormularioSelecionado/") + chave(impressora);
+}
+
+}  // namespace formularios_papel
+
+using namespace formularios_papel;
+
+QString ImpressoraAtual() {
+    const QString configurada = QSettings().value(QStringLiteral("Impressao/Impressora")).toString().trimmed();
+    return configurada.isEmpty() ? QPrinterInfo::defaultPrinterName() : configurada;
+}
+
+QList<FormularioPapel> FormulariosDaImpressora(const QString& impressora) {
+    QSettings s;
+    s.beginGroup(grupoFormularios(impressora));
+    QList<FormularioPapel> r;
+    for (const QString& k : s.childKeys()) {
+        const QStringList medida = s.value(k).toString().split(u'x');
+        if (medida.size() != 2) continue;
+        r.append({nomeDaChave(k), medida[0].toInt(), medida[1].toInt()});
+    }
+    return r;
+}
+
+QString FormularioSelecionado(const QString& impressora) { return QSettings().value(chaveSelecionado(impressora)).toString(); }
+
+void DefineFormularioPersonalizado(const QString& nome, double larguraCm, double alturaCm) {
+    const QString impressora = ImpressoraAtual();
+    if (impressora.isEmpty()) return;
+    QSettings s;
+    // A form of that name goes first, so the new one replaces it.
+    s.remove(grupoFormularios(impressora) + u'/' + chave(nome));
+    s.setValue(grupoFormularios(impressora) + u'/' + chave(nome),
+               QStringLiteral("%1x%2").arg(std::lround(larguraCm * 10000)).arg(std::lround(alturaCm * 10000)));
+    s.setValue(chaveSelecionado(impressora), nome);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw ErroImpressao(QStringLiteral("Não foi possível gravar o formulário \"%1\" da impressora.").arg(nome));
+}
+
+void SelecionaFormulario(const QString& nome) {
+    const QString impressora = ImpressoraAtual();
+    if (impressora.isEmpty()) throw ErroImpressao(QStringLiteral("OpenPrinter() failed."));
+    QSettings s;
+    s.setValue(chaveSelecionado(impressora), nome);
+    s.sync();
+    if (s.status() != QSettings::NoError) throw ErroImpressao(QStringLiteral("Falha no WinSpool.SetPrinter()."));
+}
+
+}  // namespace platform::print
