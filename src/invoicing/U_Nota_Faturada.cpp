@@ -4,6 +4,7 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada_SQL.h"
+#include "invoicing/U_Nota_Faturada_Impressao_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -148,6 +149,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", "");
     Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", "");
     Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", "");
+    Q_ConferePedido = consulta(this, "Q_ConferePedido", Q_ConferePedido_SQL);
+    Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", Q_ConfereTitulo_SQL);
+    montaDocumentoSemValidade();
+    OrdemEntrega = new billing::OrdemCarregamento(this);
     MainTable = Q_Nota_Fiscal;
 
     B_Desfazer = botao(ToolBar1, "B_Desfazer", "&Desfazer",
@@ -262,14 +267,15 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     b_Selecionar->OnClick = [this](QObject* s) { b_SelecionarClick(s); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     b_Adiciona->OnClick = [this](QObject* s) { b_AdicionaClick(s); };
-    // The actions of the other Parts are not in this build yet.
     b_modifica->OnClick = [this](QObject* s) { b_modificaClick(s); };
     b_excluir->OnClick = [this](QObject* s) { b_excluirClick(s); };
     b_Cancelar->OnClick = [this](QObject* s) { b_CancelarClick(s); };
     B_Desfazer->OnClick = [this](QObject* s) { B_DesfazerClick(s); };
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
-    for (SpeedButton* b : {b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_volumes, b_Exportacao_Frete,
-                           b_ordem_entrega, b_receituario})
+    b_imprime_nota->OnClick = [this](QObject* s) { b_imprime_notaClick(s); };
+    b_imprime_duplicata->OnClick = [this](QObject* s) { b_imprime_duplicataClick(s); };
+    b_ordem_entrega->OnClick = [this](QObject* s) { b_ordem_entregaClick(s); };
+    for (SpeedButton* b : {b_imprime_boleto, b_volumes, b_Exportacao_Frete, b_receituario})
         b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
     Q_Nota_Fiscal->AfterDelete = [this](DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
