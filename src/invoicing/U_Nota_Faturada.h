@@ -136,6 +136,13 @@ public:
     void b_imprime_notaClick(QObject* sender);
     void b_imprime_duplicataClick(QObject* sender);
     void b_ordem_entregaClick(QObject* sender);
+    // The volume counts of the listed notes, in their own screen on this list.
+    void b_volumesClick(QObject* sender);
+    // The prescriptions of the ticked notes: issued for an agronomist where a note has none yet,
+    // listed in their own screen, and printed from there on the pre-printed form.
+    void b_receituarioClick(QObject* sender);
+    void Imprime_Receituario();
+    platform::db::Query* Q_Receituario;
     // The order's notes and the sum of its receivable titles (the value check of a reprint).
     platform::db::Query *Q_ConferePedido, *Q_ConfereTitulo;
     // The document without fiscal validity of the notes under key 0 whose category asks for it.

@@ -13,6 +13,10 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoicing/U_Numero_Nota.h"
+#include "invoicing/U_Nota_Faturada_Volumes.h"
+#include "invoicing/U_Receituarios.h"
+#include "frame/Rotinas.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -404,6 +408,141 @@ void TF_Nota_Faturada::b_ordem_entregaClick(QObject*) {
         rtl::Abort();
     }
     OrdemEntrega->Visualiza();
+}
+
+void TF_Nota_Faturada::b_volumesClick(QObject*) {
+    if (F_Nota_Faturada_Volumes) F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+}
+
+void TF_Nota_Faturada::b_receituarioClick(QObject*) {
+    auto* lista = F_Receituarios.get();
+    if (lista) lista->Q_ReceituarioB->Close();
+    velmo::LimpaClausulaIn(1);
+    const std::vector<int> sel =
+        selecaoComAtual(*DBGrid1, *Q_Nota_Fiscal, QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"));
+    {
+        Sql semCultura(QString::fromUtf8(Produtos_Sem_Cultura_SQL));
+        auto& q = semCultura.Bind("sequencial_nota_saida", Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value())
+                      .Open();
+        QStringList produtos;
+        for (q.First(); !q.Eof(); q.Next()) produtos << q.Fields(0).AsString();
+        if (!produtos.isEmpty())
+            MessageDlg(QStringLiteral("As receitas para os produtos ") + produtos.join(QLatin1Char(',')) +
+                           QStringLiteral(" não foram geradas porque não possuem culturas no cadastro de pedidos !"),
+                       MsgDlgType::mtInformation, mbOK);
+    }
+    QVariant agronomo;
+    {
+        platform::db::ControlsOff off{*Q_Nota_Fiscal, platform::db::ControlsOff::KeepRecord};
+        for (int rec : sel) {
+            Q_Nota_Fiscal->SetRecNo(rec + 1);
+            if (canceladaOuDenegada(Q_Nota_Fiscal->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString())) continue;
+            const QVariant nota = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
+            if (Sql(QString::fromUtf8(Nota_Tem_Receituario_SQL)).Bind("sequencial_nota_saida", nota).Value().toInt() > 0) {
+                velmo::InsereClausulaIn(1, nota);
+                continue;
+            }
+            // The agronomist chosen serves the rest of the action.
+            if (agronomo.isNull()) {
+                if (auto* p = velmo::F_PesquisaGlobal.get()) {
+                    p->Query->SetSql(QString::fromUtf8(Pesquisa_Agronomo_SQL));
+                    p->ResultField = 2;
+                    p->WordSearch = true;
+                    agronomo = p->Open();
+                }
+            }
+            if (agronomo.isNull()) continue;
+            velmo::InsereClausulaIn(1, nota);
+            Sql(QString::fromUtf8(Imprime_Receituario_SQL)).Bind("id_agronomo", agronomo).Bind("sequencial_nota_saida", nota).Value();
+        }
+    }
+    if (!lista) return;
+    lista->Q_ReceituarioB->Open();
+    lista->ShowModal();
+}
+
+namespace {
+
+// The lines of a text as the form prints them: each of its lines, one a print line, or cut in
+// two of 125 characters when it has more; at most `maximo` of its lines.
+QStringList linhasDoTexto(const QString& texto, int maximo) {
+    QString t = texto;
+    t.remove(QLatin1Char('\r'));
+    QStringList saida;
+    const QStringList linhas = t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n'));
+    for (int i = 0; i < linhas.size() && i < maximo; ++i) {
+        const QString l = Rotinas::TiraAcentos(linhas[i]);
+        if (l.size() < 126) {
+            saida << l;
+        } else {
+            saida << l.left(125) << l.mid(125, 125);
+        }
+    }
+    return saida;
+}
+
+}  // namespace
+
+void TF_Nota_Faturada::Imprime_Receituario() {
+    using platform::print::Fonte::comp17;
+    Q_Receituario->Close();
+    Q_Receituario->Open();
+    auto& p = *RDReceituario;
+    p.TamanhoQteLinhas = 66;
+    p.TamanhoQteColunas = 166;
+    p.FonteTamanhoPadrao = platform::print::TamanhoFonte::S12cpp;
+    p.Abrir();
+    if (!p.Setup()) {
+        p.Fechar();
+        rtl::Abort();
+    }
+    const auto campo = [this](const char* nome) -> platform::db::Field& {
+        return Q_Receituario->FieldByName(QString::fromLatin1(nome));
+    };
+    const auto imp = [&p, &campo](int linha, int coluna, const char* nome) { p.Imp(linha, coluna, campo(nome).AsString()); };
+    const auto imp17 = [&p, &campo](int linha, int coluna, const char* nome) {
+        p.ImpF(linha, coluna, campo(nome).AsString(), comp17);
+    };
+    try {
+        for (Q_Receituario->First(); !Q_Receituario->Eof(); Q_Receituario->Next()) {
+            if (Q_Receituario->RecNo() > 1) p.Novapagina();
+            p.Imp(5, 49, RetRec(rtl::FormatFloat(QStringLiteral("0"), campo("NUMERO_RECEITA").AsDecimal()), 8));
+            p.Imp(5, 70, RetRec(rtl::FormatFloat(QStringLiteral("0"), campo("NUMERO_ART").AsDecimal()), 12));
+            imp(8, 5, "RAZAO_SOCIAL_CLIENTE");
+            imp(10, 60, "NOTA_SAIDA");
+            imp(11, 5, "NOME_PROPRIEDADE");
+            imp(14, 5, "DESCRICAO_CULTURA");
+            imp(14, 30, "DIAGNOSTICO");
+            imp17(18, 5, "NOME_COMERCIAL");
+            p.ImpF(18, 30, RetRec(rtl::FormatFloat(QStringLiteral(",0.00####"), campo("AREA").AsDecimal()), 12), comp17);
+            imp17(18, 40, "DESCRICAO_UNIDADE_AREA");
+            imp(18, 50, "DOSAGEM_APLICACAO");
+            p.Imp(18, 78, RetRec(campo("NUMERO_APLICACAO").AsString(), 3));
+            imp17(21, 5, "FORMULACAO");
+            imp(21, 30, "MODALIDADE_APLICACAO");
+            p.Imp(21, 71, rtl::FormatFloat(QStringLiteral(",0.0000"), campo("TOTAL_ADQUIRIR").AsDecimal()));
+            imp(21, 90, "MEDIDA_ADQUIRIR");
+            imp17(24, 5, "CONCENTRACAO");
+            imp(24, 30, "EPOCA_APLICACAO");
+            imp(24, 71, "INTERVALO_SEGURANCA");
+            int linha = 26;
+            for (const QString& l : linhasDoTexto(campo("MANEJO").AsString(), 11)) p.ImpF(linha++, 5, l, comp17);
+            linha = 37;
+            for (const QString& l : linhasDoTexto(campo("RECOMENDACAO").AsString(), 13)) p.ImpF(linha++, 5, l, comp17);
+            imp(52, 26, "NOME_AGRONOMO");
+            imp(54, 12, "ENDERECO_AGRONOMO");
+            imp(56, 7, "DATA_EMISSAO");
+            imp(56, 32, "CPF_AGRONOMO");
+            imp(56, 60, "CREA_AGRONOMO");
+            imp(56, 82, "VISTO_AGRONOMO");
+        }
+    } catch (...) {
+        if (p.Aberto()) p.Fechar();
+        Q_Receituario->Close();
+        throw;
+    }
+    p.Fechar();
+    Q_Receituario->Close();
 }
 
 }  // namespace invoicing

@@ -70,6 +70,61 @@ const char Marca_Doc_Impresso_SQL[] =
     "AND EXISTS (SELECT 1 FROM velmo_ven.categoria_pedido cp WHERE cp.sequencial_categoria_pedido = n.sequencial_categoria_pedido "
     "            AND cp.gera_doc_sem_validade_fiscal = 1)";
 
+#define VELMO_RECEITUARIO_SELECT                                                                                        \
+    "SELECT /*PRG#4492*/ e.numero_receita, aa.numero_art, c.razao_social AS razao_social_cliente, "                     \
+    "'Nota Fiscal Nr. ' || n.nota_saida AS nota_saida, "                                                                \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL "                                                                    \
+    "     THEN COALESCE(pr.nome, '') || ' / ' || COALESCE(pr.endereco, '') || ' - ' || COALESCE(pr.cidade, '') END "      \
+    "  AS nome_propriedade, cu.descricao AS descricao_cultura, pg.nome_comum AS diagnostico, p.descricao AS nome_comercial, " \
+    "round(q.quantidade / r.dosagem, 6) AS area, r.unidade_medida_area, r.descricao_unidade_area, "                    \
+    "replace(to_char(r.dosagem, 'FM999999990.000'), '.', ',') || ' ' || COALESCE(r.unidade_dosagem, '') || '/' "      \
+    "  || COALESCE(r.unidade_medida_area, '') AS dosagem_aplicacao, "                                                   \
+    "r.numero_aplicacao, r.formulacao, r.modalidade_aplicacao, "                                                        \
+    "COALESCE(p.codigo_material, '') || ' - ' || COALESCE(p.descricao, '') AS produto, q.quantidade AS total_adquirir, " \
+    "p.unidade_medida AS medida_adquirir, r.concentracao, r.epoca_aplicacao, r.intervalo_seguranca, r.manejo, "        \
+    "r.recomendacao, ag.nome AS nome_agronomo, ag.endereco AS endereco_agronomo, ag.cpf AS cpf_agronomo, "              \
+    "ag.crea AS crea_agronomo, ag.visto AS visto_agronomo, to_char(n.data_emissao, 'DD/MM/YYYY') AS data_emissao, "     \
+    "n.sequencial_nota_saida, e.id_emissao_receituario "                                                                \
+    "FROM velmo_agr.emissao_receituario e "                                                                             \
+    "JOIN velmo_agr.receituario r ON r.id_receituario = e.id_receituario "                                             \
+    "JOIN velmo_agr.praga pg ON pg.id_praga = r.id_praga "                                                              \
+    "JOIN velmo_agr.agronomo_art aa ON aa.id_agronomo_art = e.id_agronomo_art "                                        \
+    "JOIN velmo_agr.agronomo ag ON ag.id_agronomo = aa.id_agronomo "                                                    \
+    "JOIN velmo_ven.item_saida_produto i ON i.id_item_saida_produto = e.id_item_saida_produto "                         \
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "                                \
+    "JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "                                          \
+    "CROSS JOIN LATERAL (SELECT CASE WHEN COALESCE(p.quantidade_caixa, 0) = 0 THEN i.quantidade "                      \
+    "                                WHEN p.metodo_conversao = 'E' THEN i.quantidade / p.quantidade_caixa "             \
+    "                                ELSE i.quantidade * p.quantidade_caixa END AS quantidade) q "                      \
+    "LEFT JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido "                       \
+    "LEFT JOIN velmo_agr.cultura cu ON cu.id_cultura = ip.id_cultura "                                                  \
+    "LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "                    \
+    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+const char Q_ReceituarioB_SQL[] = VELMO_RECEITUARIO_SELECT
+    "WHERE n.sequencial_nota_saida IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 1) "
+    "ORDER BY n.nota_saida, e.numero_receita";
+const char Q_Receituario_SQL[] = VELMO_RECEITUARIO_SELECT
+    "WHERE e.id_emissao_receituario IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 0) "
+    "ORDER BY n.nota_saida, e.numero_receita";
+#undef VELMO_RECEITUARIO_SELECT
+const char Produtos_Sem_Cultura_SQL[] =
+    "SELECT /*PRG#4492*/ DISTINCT COALESCE((SELECT min(u.codigo_material) FROM velmo_ven.produto u "
+    "                                        WHERE u.codigo_material = p.codigo_material AND u.quantidade_caixa = 1), "
+    "                                       p.codigo_material) AS produto "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido "
+    "WHERE i.sequencial_nota_saida = :sequencial_nota_saida AND ip.id_cultura IS NULL ORDER BY 1";
+const char Nota_Tem_Receituario_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) FROM velmo_agr.emissao_receituario e "
+    "JOIN velmo_ven.item_saida_produto i ON i.id_item_saida_produto = e.id_item_saida_produto "
+    "WHERE i.sequencial_nota_saida = :sequencial_nota_saida";
+const char Pesquisa_Agronomo_SQL[] =
+    "SELECT /*PRG#4492*/ DISTINCT a.nome AS \"Nome\", a.id_agronomo AS \"Código\", a.cpf AS \"CPF\" "
+    "FROM velmo_agr.agronomo a JOIN velmo_agr.agronomo_art aa ON aa.id_agronomo = a.id_agronomo "
+    "WHERE aa.encerrado = 0 AND upper(a.nome) LIKE :WordSearch ORDER BY 1";
+const char Imprime_Receituario_SQL[] =
+    "SELECT /*PRG#4492*/ velmo_agr.pkg_emissao_receituario__imprime_receituario(:id_agronomo, :sequencial_nota_saida)";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_ConferePedido_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_ConfereTitulo_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Proposta_NFe_SQL);
@@ -80,5 +135,11 @@ VELMO_SQL_CATALOG(NotaFaturada, Q_Doc_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Tit_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Doc_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Marca_Doc_Impresso_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_ReceituarioB_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Receituario_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Produtos_Sem_Cultura_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Nota_Tem_Receituario_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Pesquisa_Agronomo_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Imprime_Receituario_SQL);
 
 }  // namespace invoicing

@@ -19,4 +19,14 @@ extern const char Q_Tit_SQL[];
 extern const char Q_Item_Doc_SQL[];
 extern const char Marca_Doc_Impresso_SQL[];
 
+// Prescriptions: the issued ones of the notes under key 1 (the list) and those under key 0 (to
+// print), the products of a note whose ordered item has no crop, whether a note has any, the
+// agronomists with an open record, and the issue of a note's prescriptions.
+extern const char Q_ReceituarioB_SQL[];
+extern const char Q_Receituario_SQL[];
+extern const char Produtos_Sem_Cultura_SQL[];
+extern const char Nota_Tem_Receituario_SQL[];
+extern const char Pesquisa_Agronomo_SQL[];
+extern const char Imprime_Receituario_SQL[];
+
 }  // namespace invoicing

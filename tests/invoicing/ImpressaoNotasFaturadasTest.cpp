@@ -13,6 +13,11 @@
 #include "invoicing/NotasDaCargaFaturada.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Numero_Nota.h"
+#include "invoicing/U_Nota_Faturada_Volumes.h"
+#include "invoicing/U_Receituarios.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/print/DotMatrixDialogs.h"
+#include <QFile>
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Application.h"
 #include "platform/db/Sql.h"
@@ -90,13 +95,14 @@ const velmo::RotinaImpressao kRotinas41[] = {
      velmo::TipoDocumento::Duplicata},
 };
 
-class ImpressaoNotas : public billingtest::BibliotecaFaturamento {
+template <class Base>
+class ImpressaoNotasEm : public Base {
 protected:
     void SetUp() override {
-        BibliotecaFaturamento::SetUp();
-        executaSql(kImpFixture);
-        executaSql(parametros::sistema("imprime_nota_saida", "ex_impressao_nota_saida_imp41"));
-        executaSql(parametros::sistema("imprime_duplicata", "ex_impressao_duplicata_imp41"));
+        Base::SetUp();
+        this->executaSql(kImpFixture);
+        this->executaSql(parametros::sistema("imprime_nota_saida", "ex_impressao_nota_saida_imp41"));
+        this->executaSql(parametros::sistema("imprime_duplicata", "ex_impressao_duplicata_imp41"));
         velmo::RegistraRotinasImpressao(kRotinas41, std::size(kRotinas41));
         gNota = {};
         gDuplicata = {};
@@ -114,7 +120,7 @@ protected:
     void seleciona(const std::vector<long long>& notas) { notasteste::SelecionaNotas(notas); }
     // The number dialog answered: checks the proposal, types the number, presses a button.
     void numero(double proposta, double digitado, bool ok = true) {
-        script.ExpectModal("F_Numero_Nota", [=](Form& f) {
+        this->script.ExpectModal("F_Numero_Nota", [=](Form& f) {
             auto& d = static_cast<invoicing::TF_Numero_Nota&>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Formulário Inicial"));
             EXPECT_EQ(d.CurrencyEdit1->Value(), proposta);
@@ -128,9 +134,13 @@ protected:
         Dispatch(F_Nota_Faturada->b_imprime_nota, [] { F_Nota_Faturada->b_imprime_nota->Click(); });
     }
     void clica(SpeedButton* b) { Dispatch(b, [b] { b->Click(); }); }
-    double sql(const std::string& s) { return std::stod(valorSql(s)); }
+    double sql(const std::string& s) { return std::stod(this->valorSql(s)); }
     int linhasNaGrade() { return F_Nota_Faturada->DBGrid1->ViewRowCount(); }
 };
+
+// Work that commits (a saving screen) runs on a clone of its own.
+using ImpressaoNotas = ImpressaoNotasEm<billingtest::BibliotecaFaturamento>;
+using ImpressaoNotasGravadas = ImpressaoNotasEm<billingtest::BibliotecaClonada>;
 
 }  // namespace
 
@@ -379,4 +389,184 @@ TEST_F(ImpressaoNotas, TheDeliveryOrderOfTheLoad) {
     script.Expect("MessageDlg", QStringLiteral("Não há ordens de entrega a serem impressas !"), int(mrOk));
     clica(F_Nota_Faturada->b_ordem_entrega);
     EXPECT_TRUE(script.Done());
+}
+
+TEST_F(ImpressaoNotasGravadas, VolumesAreSavedThroughTheListsUpdateObject) {
+    seleciona({98702});
+    const int linhas = linhasNaGrade();
+    script.ExpectModal("F_Nota_Faturada_Volumes", [linhas](Form& f) {
+        auto& v = static_cast<invoicing::TF_Nota_Faturada_Volumes&>(f);
+        EXPECT_EQ(v.Caption(), QStringLiteral("Alterar Volumes Nota Fiscal Saída"));
+        EXPECT_EQ(v.DBGrid1->ViewRowCount(), linhas);
+        EXPECT_FALSE(v.B_Novo->isVisibleTo(&v));
+        auto& q = *F_Nota_Faturada->Q_Nota_Fiscal;
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_SAIDA", 98701));
+        q.Edit();
+        q.FieldByName("QUANTIDADE_VOLUMES").SetValue(12);
+        q.Post();
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_SAIDA", 98702));
+        q.Edit();
+        q.FieldByName("QUANTIDADE_VOLUMES").SetValue(3);
+        v.B_Grava->Click();
+    });
+    clica(F_Nota_Faturada->b_volumes);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(quantidade_volumes AS text), ',' ORDER BY sequencial_nota_saida)"
+                       " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida IN (98701, 98702)"),
+              "12,3");
+}
+
+namespace {
+
+// Prescriptions: crop 9870 with a rule for the load's first product (dose 2 per hectare) whose
+// handling text has 11 lines of 130 characters; notes 98701 and 98705 each have an item of that
+// product for the crop, 98701 also an item without crop. Agronomist 9870 has an open record,
+// 9871 only a closed one.
+std::string fixtureReceituario() {
+    std::string manejo;
+    for (int i = 1; i <= 11; ++i) {
+        std::string l = "LINHA " + std::to_string(i) + " ";
+        while (l.size() < 130) l += char('A' + (l.size() % 26));
+        manejo += (i > 1 ? "\n" : "") + l;
+    }
+    return "INSERT INTO velmo_agr.cultura VALUES (9870, 'Soja');"
+           "INSERT INTO velmo_agr.praga (id_praga, nome_comum) VALUES (9870, 'Ferrugem asiática');"
+           "INSERT INTO velmo_agr.agronomo VALUES (9870, 'Carlos Agrônomo', 'Rua das Flores 10', '123.456.789-01', 'CREA 9870', 'V-1'),"
+           " (9871, 'Carla Antiga', NULL, NULL, NULL, NULL);"
+           "INSERT INTO velmo_agr.agronomo_art VALUES (9870, 9870, 555123, 0), (9871, 9871, 555124, 1);"
+           "INSERT INTO velmo_agr.receituario (id_receituario, sequencial_produto, id_cultura, id_praga, formulacao,"
+           " modalidade_aplicacao, unidade_medida_area, descricao_unidade_area, dosagem, unidade_dosagem, concentracao,"
+           " epoca_aplicacao, intervalo_seguranca, numero_aplicacao, manejo, recomendacao)"
+           " SELECT 9870, min(sequencial_produto), 9870, 9870, 'Suspensão', 'Terrestre', 'ha', 'hectare', 2, 'L', '250 g/L',"
+           " 'Início da floração', '30 dias', 2, '" + manejo + "', 'Não aplicar com vento.'"
+           " FROM velmo_ven.produto;"
+           "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, id_cultura)"
+           " SELECT v.k, v.pe, (SELECT min(sequencial_produto) FROM velmo_ven.produto), v.cu"
+           " FROM (VALUES (987011, 98701, 9870), (987012, 98701, NULL), (987051, 98705, 9870)) v (k, pe, cu);"
+           "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+           " quantidade, sequencial_item_pedido)"
+           " SELECT k, k / 10, (SELECT min(sequencial_produto) FROM velmo_ven.produto), 10, k"
+           " FROM (VALUES (987011), (987012), (987051)) v (k);";
+}
+
+QString gabaritoReceituario(const QString& atual) {
+    const QString caminho = QStringLiteral(VELMO_SOURCE_DIR "/tests/golden/receituario/pagina.txt");
+    QFile f(caminho);
+    if (qEnvironmentVariableIntValue("VELMO_UPDATE_GOLDEN") == 1 && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(atual.toUtf8());
+    f.close();
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<sem gabarito>");
+}
+
+}  // namespace
+
+class Receituario : public ImpressaoNotas {
+protected:
+    void SetUp() override {
+        ImpressaoNotas::SetUp();
+        executaSql(fixtureReceituario());
+    }
+    void agronomo(const char* palavra) {
+        script.ExpectModal("F_PesquisaGlobal", [palavra](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            p.Word_Search->setText(QString::fromUtf8(palavra));
+            p.B_Pesquisa->Click();
+            EXPECT_EQ(p.Query->RecordCount(), 1);  // the closed record is not offered
+            p.B_OK->Click();
+        });
+    }
+    std::string emitidas() {
+        return valorSql("SELECT count(*) || ':' || COALESCE(string_agg(DISTINCT CAST(i.sequencial_nota_saida AS text), ','), '')"
+                        " FROM velmo_agr.emissao_receituario e JOIN velmo_ven.item_saida_produto i"
+                        " ON i.id_item_saida_produto = e.id_item_saida_produto");
+    }
+};
+
+TEST_F(Receituario, TwoNotesAskForTheAgronomistOnceAndPrintTheirPages) {
+    seleciona({98701, 98705});
+    const QString produto = QString::fromStdString(valorSql(
+        "SELECT p.codigo_material FROM velmo_ven.produto p WHERE p.sequencial_produto = (SELECT min(sequencial_produto) FROM velmo_ven.produto)"));
+    script.Expect("MessageDlg",
+                  QStringLiteral("As receitas para os produtos ") + produto +
+                      QStringLiteral(" não foram geradas porque não possuem culturas no cadastro de pedidos !"),
+                  int(mrOk));
+    agronomo("carlos");
+    QString dump;
+    script.ExpectModal("F_Receituarios", [&](Form& f) {
+        auto& r = static_cast<invoicing::TF_Receituarios&>(f);
+        EXPECT_EQ(r.DBGrid1->ViewRowCount(), 2);
+        EXPECT_EQ(r.DBGrid1->ViewText(0, "DESCRICAO_CULTURA"), QStringLiteral("Soja"));
+        clica(r.btSelecionaTodos);
+        // Shown in the printer's preview, and closed there.
+        script.ExpectModal(QStringLiteral("SetupImpressora"), [](Form& s) {
+            auto& d = static_cast<platform::print::SetupImpressoraMatricial&>(s);
+            d.CB_Preview->SetChecked(true);
+            d.B_OK->Click();
+        });
+        script.ExpectModal(QStringLiteral("PreviewImpressora"), [](Form& s) {
+            static_cast<platform::print::PreviewImpressoraMatricial&>(s).B_Sair->Click();
+        });
+        clica(r.b_imprimir);
+        dump = F_Nota_Faturada->RDReceituario->Dump();
+        r.Close();
+    });
+    clica(F_Nota_Faturada->b_receituario);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(emitidas(), "2:98701,98705");
+    auto& p = *F_Nota_Faturada->RDReceituario;
+    ASSERT_EQ(p.Paginas().size(), 2u);
+    // The handling text: 11 lines of 130 characters on 22 print lines from line 26.
+    int linhasManejo = 0;
+    for (const auto& c : p.Paginas()[0].chamadas)
+        if (c.linha >= 26 && c.linha <= 47 && c.coluna == 5 && !c.texto.startsWith(QLatin1String("Nao"))) ++linhasManejo;
+    EXPECT_EQ(linhasManejo, 22);
+    const QString pagina1 = dump.left(dump.indexOf(QStringLiteral("== pagina 2/2")));
+    EXPECT_EQ(pagina1.toStdString(), gabaritoReceituario(pagina1).toStdString());
+
+    // Again: both notes have their prescriptions, nobody is asked.
+    script.Expect("MessageDlg",
+                  QStringLiteral("As receitas para os produtos ") + produto +
+                      QStringLiteral(" não foram geradas porque não possuem culturas no cadastro de pedidos !"),
+                  int(mrOk));
+    script.ExpectModal("F_Receituarios", [](Form& f) {
+        EXPECT_EQ(static_cast<invoicing::TF_Receituarios&>(f).DBGrid1->ViewRowCount(), 2);
+        f.Close();
+    });
+    clica(F_Nota_Faturada->b_receituario);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(emitidas(), "2:98701,98705");
+}
+
+TEST_F(Receituario, ANoteWithCropsOnlyAndACancelledSetupPrintNothing) {
+    seleciona({98705});
+    agronomo("carlos");
+    script.ExpectModal("F_Receituarios", [&](Form& f) {
+        auto& r = static_cast<invoicing::TF_Receituarios&>(f);
+        r.DBGrid1->View()->clearSelection();
+        script.Expect("MessageDlg", QStringLiteral("ATENÇÃO: É necessário selecionar o(s) receituario(s) !"), int(mrOk));
+        clica(r.b_imprimir);
+        clica(r.btSelecionaTodos);
+        script.ExpectModal(QStringLiteral("SetupImpressora"), [](Form& s) {
+            static_cast<platform::print::SetupImpressoraMatricial&>(s).B_Cancelar->Click();
+        });
+        clica(r.b_imprimir);
+        r.Close();
+    });
+    clica(F_Nota_Faturada->b_receituario);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(emitidas(), "1:98705");
+    EXPECT_TRUE(F_Nota_Faturada->RDReceituario->Paginas().empty());
+    EXPECT_FALSE(F_Nota_Faturada->RDReceituario->Aberto());
+}
+
+TEST_F(Receituario, ACancelledSearchIssuesNothing) {
+    seleciona({98705});
+    script.ExpectModal("F_PesquisaGlobal", [](Form& f) { static_cast<velmo::TF_PesquisaGlobal&>(f).B_Cancela->Click(); });
+    script.ExpectModal("F_Receituarios", [](Form& f) {
+        EXPECT_EQ(static_cast<invoicing::TF_Receituarios&>(f).DBGrid1->ViewRowCount(), 0);
+        f.Close();
+    });
+    clica(F_Nota_Faturada->b_receituario);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(emitidas(), "0:");
 }
