@@ -280,8 +280,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     b_ordem_entrega->OnClick = [this](QObject* s) { b_ordem_entregaClick(s); };
     b_volumes->OnClick = [this](QObject* s) { b_volumesClick(s); };
     b_receituario->OnClick = [this](QObject* s) { b_receituarioClick(s); };
-    for (SpeedButton* b : {b_imprime_boleto, b_Exportacao_Frete})
-        b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    b_imprime_boleto->OnClick = [this](QObject* s) { b_imprime_boletoClick(s); };
+    // The freight-bill dialogs are not in this build.
+    b_Exportacao_Frete->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
     Q_Nota_Fiscal->AfterDelete = [this](DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
     Q_Nota_Fiscal->AfterScroll = [this](DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };

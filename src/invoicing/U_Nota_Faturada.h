@@ -138,6 +138,8 @@ public:
     void b_ordem_entregaClick(QObject* sender);
     // The volume counts of the listed notes, in their own screen on this list.
     void b_volumesClick(QObject* sender);
+    // The slips of the load's notes, in the slip screen.
+    void b_imprime_boletoClick(QObject* sender);
     // The prescriptions of the ticked notes: issued for an agronomist where a note has none yet,
     // listed in their own screen, and printed from there on the pre-printed form.
     void b_receituarioClick(QObject* sender);

@@ -15,6 +15,7 @@
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Receituarios.h"
+#include "slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/db/Sql.h"
@@ -543,6 +544,31 @@ void TF_Nota_Faturada::Imprime_Receituario() {
     }
     p.Fechar();
     Q_Receituario->Close();
+}
+
+void TF_Nota_Faturada::b_imprime_boletoClick(QObject*) {
+    using slips::F_Nota_Faturada_Detalhe_Impressao;
+    clausula_in.clear();
+    F_Nota_Faturada_Detalhe_Impressao = Form::Create<slips::TF_Nota_Faturada_Detalhe_Impressao>(nullptr);
+    QPointer<slips::TF_Nota_Faturada_Detalhe_Impressao> tela(F_Nota_Faturada_Detalhe_Impressao.get());
+    rtl::ScopeExit libera{[&tela] {
+        if (tela) tela->Free();
+    }};
+    tela->Empresa = Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    tela->Q_Nota->Close();
+    if (CargaMarchantAtual()) tela->Q_Nota->SetSql(tela->Q_NotaMarchant->SqlText());
+    const QVariant carga = Q_Nota_Fiscal->ParamByName(QStringLiteral("romaneio")).value();
+    tela->Q_Nota->ParamByName(QStringLiteral("romaneio")).setValue(carga);
+    tela->Q_Nota->Open();
+    tela->Q_Indice->Close();
+    tela->Q_Indice->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(carga);
+    tela->Q_Indice->ParamByName(QStringLiteral("nota")).setAsString(QStringLiteral("F"));
+    tela->Q_Indice->ParamByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(0);
+    tela->Q_Indice->Open();
+    const bool indice = !tela->Q_Indice->IsEmpty();
+    tela->AdrockDateTimeEdit1->setEnabled(indice);
+    if (indice) tela->AdrockDateTimeEdit1->SetDate(velmo::RetornaDataServidor().date());
+    tela->ShowModal();
 }
 
 }  // namespace invoicing

@@ -80,7 +80,7 @@ const char Marca_Doc_Impresso_SQL[] =
     "replace(to_char(r.dosagem, 'FM999999990.000'), '.', ',') || ' ' || COALESCE(r.unidade_dosagem, '') || '/' "      \
     "  || COALESCE(r.unidade_medida_area, '') AS dosagem_aplicacao, "                                                   \
     "r.numero_aplicacao, r.formulacao, r.modalidade_aplicacao, "                                                        \
-    "COALESCE(p.codigo_material, '') || ' - ' || COALESCE(p.descricao, '') AS produto, q.quantidade AS total_adquirir, " \
+    "to_char(p.codigo_produto, '99999999') || ' - ' || COALESCE(p.descricao, '') AS produto, q.quantidade AS total_adquirir, " \
     "p.unidade_medida AS medida_adquirir, r.concentracao, r.epoca_aplicacao, r.intervalo_seguranca, r.manejo, "        \
     "r.recomendacao, ag.nome AS nome_agronomo, ag.endereco AS endereco_agronomo, ag.cpf AS cpf_agronomo, "              \
     "ag.crea AS crea_agronomo, ag.visto AS visto_agronomo, to_char(n.data_emissao, 'DD/MM/YYYY') AS data_emissao, "     \
@@ -108,9 +108,9 @@ const char Q_Receituario_SQL[] = VELMO_RECEITUARIO_SELECT
     "ORDER BY n.nota_saida, e.numero_receita";
 #undef VELMO_RECEITUARIO_SELECT
 const char Produtos_Sem_Cultura_SQL[] =
-    "SELECT /*PRG#4492*/ DISTINCT COALESCE((SELECT min(u.codigo_material) FROM velmo_ven.produto u "
+    "SELECT /*PRG#4492*/ DISTINCT COALESCE((SELECT min(u.codigo_produto) FROM velmo_ven.produto u "
     "                                        WHERE u.codigo_material = p.codigo_material AND u.quantidade_caixa = 1), "
-    "                                       p.codigo_material) AS produto "
+    "                                       p.codigo_produto) AS produto "
     "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
     "JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido "
     "WHERE i.sequencial_nota_saida = :sequencial_nota_saida AND ip.id_cultura IS NULL ORDER BY 1";

@@ -15,6 +15,7 @@
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Receituarios.h"
+#include "slips/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/print/DotMatrixDialogs.h"
 #include <QFile>
@@ -485,12 +486,12 @@ protected:
 TEST_F(Receituario, TwoNotesAskForTheAgronomistOnceAndPrintTheirPages) {
     seleciona({98701, 98705});
     const QString produto = QString::fromStdString(valorSql(
-        "SELECT p.codigo_material FROM velmo_ven.produto p WHERE p.sequencial_produto = (SELECT min(sequencial_produto) FROM velmo_ven.produto)"));
+        "SELECT p.codigo_produto FROM velmo_ven.produto p WHERE p.sequencial_produto = (SELECT min(sequencial_produto) FROM velmo_ven.produto)"));
     script.Expect("MessageDlg",
                   QStringLiteral("As receitas para os produtos ") + produto +
                       QStringLiteral(" não foram geradas porque não possuem culturas no cadastro de pedidos !"),
                   int(mrOk));
-    agronomo("carlos");
+    agronomo("agr");
     QString dump;
     script.ExpectModal("F_Receituarios", [&](Form& f) {
         auto& r = static_cast<invoicing::TF_Receituarios&>(f);
@@ -539,7 +540,7 @@ TEST_F(Receituario, TwoNotesAskForTheAgronomistOnceAndPrintTheirPages) {
 
 TEST_F(Receituario, ANoteWithCropsOnlyAndACancelledSetupPrintNothing) {
     seleciona({98705});
-    agronomo("carlos");
+    agronomo("agr");
     script.ExpectModal("F_Receituarios", [&](Form& f) {
         auto& r = static_cast<invoicing::TF_Receituarios&>(f);
         r.DBGrid1->View()->clearSelection();
@@ -569,4 +570,37 @@ TEST_F(Receituario, ACancelledSearchIssuesNothing) {
     clica(F_Nota_Faturada->b_receituario);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(emitidas(), "0:");
+}
+
+TEST_F(ImpressaoNotas, SlipsOpenTheSlipScreenOnTheLoadsNotes) {
+    executaSql("INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9870, 'Boleto', 'CO');"
+               "UPDATE velmo_ven.pedido SET id_especie_cobranca = 9870 WHERE sequencial_pedido IN (98701, 98703);");
+    seleciona({98702});
+    F_Nota_Faturada->clausula_in = QStringLiteral("1,2");
+    for (bool indice : {false, true}) {
+        SCOPED_TRACE(indice);
+        if (indice) executaSql("UPDATE velmo_fin.titulo_receber SET codigo_indice = 1 WHERE sequencial_titulo_receber = 98701");
+        // The load's notes charged by slip, the cancelled 98703 not among them.
+        const QString esperadas = QString::fromStdString(valorSql(
+            "SELECT string_agg(CAST(n.nota_saida AS text), ',' ORDER BY n.nota_saida) FROM velmo_mat.nota_saida n"
+            " JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido"
+            " JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca"
+            " WHERE n.sequencial_romaneio = 9 AND ec.tipo = 'CO' AND n.situacao NOT IN ('C', 'R')"));
+        ASSERT_TRUE(esperadas.split(',').contains("98701"));
+        script.ExpectModal("F_Nota_Faturada_Detalhe_Impressao", [this, indice, esperadas](Form& f) {
+            auto& b = static_cast<slips::TF_Nota_Faturada_Detalhe_Impressao&>(f);
+            EXPECT_EQ(b.Empresa, 2);  // the current note's company
+            ASSERT_TRUE(b.Q_Nota->Active());
+            QStringList notas;
+            for (int r = 0; r < b.DBGrid1->ViewRowCount(); ++r) notas << b.DBGrid1->ViewText(r, "NOTA_SAIDA");
+            EXPECT_EQ(notas.join(','), esperadas);
+            EXPECT_EQ(b.AdrockDateTimeEdit1->isEnabled(), indice);
+            if (indice) EXPECT_EQ(b.AdrockDateTimeEdit1->Date(), hojeNoServidor());
+            f.Close();
+        });
+        clica(F_Nota_Faturada->b_imprime_boleto);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(F_Nota_Faturada->clausula_in.isEmpty());
+        EXPECT_FALSE(slips::F_Nota_Faturada_Detalhe_Impressao.Assigned());
+    }
 }
