@@ -112,7 +112,10 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     criaQueriesFaturar();
     montaTela();
     montaRomaneio();
-    montaOrdemCarregamento();
+    OrdemEntrega = new OrdemCarregamento(this);
+    Q_Ordem_Carregamento = OrdemEntrega->Q_Ordem_Carregamento;
+    RP_Ordem_Carregamento = OrdemEntrega->RP_Ordem_Carregamento;
+    ppImage1 = OrdemEntrega->ppImage1;
     montaAgrupar();
     montaExpedicao();
 
@@ -1282,11 +1285,7 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
             MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), MsgDlgType::mtInformation, mbOK);
             rtl::Abort();
         }
-        Q_Ordem_Carregamento->Close();
-        rtl::ScopeExit fecha{[this] { Q_Ordem_Carregamento->Close(); }};
-        Q_Ordem_Carregamento->Open();
-        ppImage1Tag = 0;
-        velmo::VisualizaRelatorio(*RP_Ordem_Carregamento);
+        OrdemEntrega->Visualiza();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "billing/U_Faturamento_OrdemCarregamento.h"
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/Report.h"
@@ -307,12 +308,10 @@ public:
     void montaRomaneio();
 
     // The delivery orders of the notes under selection key 0, a group (and a page) per load.
+    OrdemCarregamento* OrdemEntrega = nullptr;
     Query* Q_Ordem_Carregamento = nullptr;
     platform::print::Relatorio* RP_Ordem_Carregamento = nullptr;
     platform::print::ElementoRelatorio* ppImage1 = nullptr;
-    int ppImage1Tag = 0;
-    void RP_Ordem_CarregamentoBeforePrint();
-    void montaOrdemCarregamento();
     void montaAgrupar();
 
 private:

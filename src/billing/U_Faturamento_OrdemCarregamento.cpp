@@ -1,11 +1,13 @@
-// The delivery orders of the billing screen: per item of the chosen notes, the company, the
-// load, the customer and the delivery place, the carrier and the driver; a page per load.
-#include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_OrdemCarregamento.h"
+
 #include "billing/U_Faturamento_SQL.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "platform/rtl/ScopeExit.h"
 
 namespace billing {
 
+using platform::db::Query;
 using platform::print::BandaRelatorio;
 using platform::print::ElementoRelatorio;
 using platform::print::TipoBanda;
@@ -37,7 +39,8 @@ void linha(BandaRelatorio& b, double left, double top, double width) {
 
 }  // namespace
 
-void TF_Faturamento::montaOrdemCarregamento() {
+OrdemCarregamento::OrdemCarregamento(QObject* owner) : QObject(owner) {
+    setObjectName(QStringLiteral("OrdemCarregamento"));
     Q_Ordem_Carregamento = new Query(this, QStringLiteral("Data_Base"));
     Q_Ordem_Carregamento->setObjectName(QStringLiteral("Q_Ordem_Carregamento"));
     Q_Ordem_Carregamento->SetSql(QString::fromUtf8(Q_Ordem_Carregamento_SQL));
@@ -121,7 +124,15 @@ void TF_Faturamento::montaOrdemCarregamento() {
     campo(rodape, 540, 128, 178, "CNPJ: ", "CNPJ_CLIENTE");
 }
 
-void TF_Faturamento::RP_Ordem_CarregamentoBeforePrint() {
+void OrdemCarregamento::Visualiza() {
+    Q_Ordem_Carregamento->Close();
+    rtl::ScopeExit fecha{[this] { Q_Ordem_Carregamento->Close(); }};
+    Q_Ordem_Carregamento->Open();
+    ppImage1Tag = 0;
+    velmo::VisualizaRelatorio(*RP_Ordem_Carregamento);
+}
+
+void OrdemCarregamento::RP_Ordem_CarregamentoBeforePrint() {
     // The logo is read once per run of the report, whatever the pages are generated for.
     if (!ppImage1 || !ppImage1->visivel || ppImage1Tag != 0) return;
     try {

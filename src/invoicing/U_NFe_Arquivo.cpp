@@ -27,12 +27,12 @@ QList<Campos> LinhasCampos(platform::db::DataSet& ds) {
     return linhas;
 }
 
+QString MensagemQuantidade(int count) {
+    return QStringLiteral("Foram selecionadas %1 notas; gere o arquivo NF-e de no máximo %2 notas por vez.").arg(count).arg(kMaxNotas);
+}
+
 void VerificaQuantidade(int count) {
-    if (count > kMaxNotas)
-        throw rtl::Exception(
-            QStringLiteral("Foram selecionadas %1 notas; gere o arquivo NF-e de no máximo %2 notas por vez.")
-                .arg(count)
-                .arg(kMaxNotas));
+    if (count > kMaxNotas) throw rtl::Exception(MensagemQuantidade(count));
 }
 
 bool TipoEntrada(const QString& tpnf) {

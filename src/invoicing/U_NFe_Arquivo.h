@@ -24,6 +24,8 @@ constexpr int kMaxNotas = 200;
 
 // Refuses (rtl::Exception) a call of more notes than a file holds, before anything is written.
 void VerificaQuantidade(int count);
+// The refusal of a list of more notes than one hand-off takes.
+QString MensagemQuantidade(int count);
 
 // Kinds whose notes are incoming notes, archived apart.
 bool TipoEntrada(const QString& tpnf);

@@ -4,6 +4,9 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada_SQL.h"
+#include "invoicing/U_Nota_Faturada_Volumes.h"
+#include "invoicing/U_Receituarios.h"
+#include "invoicing/U_Nota_Faturada_Impressao_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -148,6 +151,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", "");
     Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", "");
     Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", "");
+    Q_ConferePedido = consulta(this, "Q_ConferePedido", Q_ConferePedido_SQL);
+    Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", Q_ConfereTitulo_SQL);
+    Q_Receituario = consulta(this, "Q_Receituario", Q_Receituario_SQL);
+    montaDocumentoSemValidade();
+    OrdemEntrega = new billing::OrdemCarregamento(this);
     MainTable = Q_Nota_Fiscal;
 
     B_Desfazer = botao(ToolBar1, "B_Desfazer", "&Desfazer",
@@ -222,7 +230,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 75},
         {.Caption = "Saída", .FieldName = "DATA_SAIDA", .Width = 75},
     });
-    AddHiddenColumns(DBGrid1, {"SITUACAO", "SEQUENCIAL_NOTA_SAIDA", "OBSERVACOES_CORPO"});
+    AddHiddenColumns(DBGrid1, {"SITUACAO", "SEQUENCIAL_NOTA_SAIDA", "OBSERVACOES_CORPO", "GERA_DOC_SEM_VALIDADE_FISCAL"});
     DBGrid1->SetMultiSelect(true);
     DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { OnCliqueTitulo(g, c); };
     DBGrid1->OnCellStyle = [](platform::ui::Grid& g, const GridCell& c) {
@@ -262,15 +270,19 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     b_Selecionar->OnClick = [this](QObject* s) { b_SelecionarClick(s); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     b_Adiciona->OnClick = [this](QObject* s) { b_AdicionaClick(s); };
-    // The actions of the other Parts are not in this build yet.
     b_modifica->OnClick = [this](QObject* s) { b_modificaClick(s); };
     b_excluir->OnClick = [this](QObject* s) { b_excluirClick(s); };
     b_Cancelar->OnClick = [this](QObject* s) { b_CancelarClick(s); };
     B_Desfazer->OnClick = [this](QObject* s) { B_DesfazerClick(s); };
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
-    for (SpeedButton* b : {b_imprime_nota, b_imprime_boleto, b_imprime_duplicata, b_volumes, b_Exportacao_Frete,
-                           b_ordem_entrega, b_receituario})
-        b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    b_imprime_nota->OnClick = [this](QObject* s) { b_imprime_notaClick(s); };
+    b_imprime_duplicata->OnClick = [this](QObject* s) { b_imprime_duplicataClick(s); };
+    b_ordem_entrega->OnClick = [this](QObject* s) { b_ordem_entregaClick(s); };
+    b_volumes->OnClick = [this](QObject* s) { b_volumesClick(s); };
+    b_receituario->OnClick = [this](QObject* s) { b_receituarioClick(s); };
+    b_imprime_boleto->OnClick = [this](QObject* s) { b_imprime_boletoClick(s); };
+    // The freight-bill dialogs are not in this build.
+    b_Exportacao_Frete->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
     Q_Nota_Fiscal->AfterDelete = [this](DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
     Q_Nota_Fiscal->AfterScroll = [this](DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
@@ -308,6 +320,8 @@ void TF_Nota_Faturada::FormCreate(QObject* sender) {
     TF_EntryGrid2::FormCreate(sender);
     MainTable = Q_Nota_Fiscal;
     sql_impressao = Q_Imprime_Nota->SqlText();
+    F_Nota_Faturada_Volumes = Form::Create<TF_Nota_Faturada_Volumes>(this, DS_Nota_Fiscal);
+    F_Receituarios = Form::Create<TF_Receituarios>(this);
     if (Form* d = ScreenRegistry::Create(QString::fromLatin1(velmo::telas::kFaturamentoNotaSaida), this))
         F_Faturamento_Nota_Saida = qobject_cast<velmo::TDetailGrid*>(d);
 }

@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QString>
 
+#include "billing/U_Faturamento_OrdemCarregamento.h"
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/print/Report.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -129,6 +131,32 @@ public:
     void SpeedButton2Click(QObject* sender);
     void Q_Nota_FiscalBeforeDelete(platform::db::DataSet& ds);
     void Q_Nota_FiscalAfterDelete(platform::db::DataSet& ds);
+    // Printing the ticked notes: the invoices (numbered, handed to the NF-e emitter or to the
+    // configured routine), their duplicates and the load's delivery order.
+    void b_imprime_notaClick(QObject* sender);
+    void b_imprime_duplicataClick(QObject* sender);
+    void b_ordem_entregaClick(QObject* sender);
+    // The volume counts of the listed notes, in their own screen on this list.
+    void b_volumesClick(QObject* sender);
+    // The slips of the load's notes, in the slip screen.
+    void b_imprime_boletoClick(QObject* sender);
+    // The prescriptions of the ticked notes: issued for an agronomist where a note has none yet,
+    // listed in their own screen, and printed from there on the pre-printed form.
+    void b_receituarioClick(QObject* sender);
+    void Imprime_Receituario();
+    platform::db::Query* Q_Receituario;
+    // The order's notes and the sum of its receivable titles (the value check of a reprint).
+    platform::db::Query *Q_ConferePedido, *Q_ConfereTitulo;
+    // The document without fiscal validity of the notes under key 0 whose category asks for it.
+    platform::db::Query *Q_Doc, *Q_Tit, *Q_Item;
+    platform::print::Relatorio* ppReport_Doc = nullptr;
+    platform::print::ElementoRelatorio* ppImage2 = nullptr;
+    int ppImage2Tag = 0;
+    void ppReport_DocBeforePrint();
+    void ppHeaderBand2BeforePrint();
+    void ppReport_DocPrintingComplete();
+    // The load's delivery order, the report the billing screen prints too.
+    billing::OrdemCarregamento* OrdemEntrega = nullptr;
     // The billing screen's current load has butcher-dealer orders or is distributed ("C").
     bool CargaMarchantAtual() const;
     double RomaneioAtual() const { return romaneio(); }
@@ -143,6 +171,11 @@ private:
     QVariant pedidoAntesDaInclusao_;
     double romaneio() const;
     QString auditoria(const QString& acao) const;
+    // A value that the order's titles do not add up to: asks (or, locked, only tells) and
+    // aborts unless the user goes on.
+    void ConfereValorTitulos(const QVariant& pedido);
+    void MostraDocumentoSemValidade();
+    void montaDocumentoSemValidade();
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Faturada> F_Nota_Faturada;

@@ -44,17 +44,7 @@ protected:
         notasteste::MostraNotasDaCargaFaturada();
     }
     // The rows of these notes picked in the grid, the first of them current.
-    void seleciona(const std::vector<long long>& notas) {
-        auto& g = *F_Nota_Faturada->DBGrid1;
-        ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", *notas.begin()));
-        g.View()->clearSelection();
-        for (long long n : notas)
-            for (int r = 0; r < g.ViewRowCount(); ++r)
-                if (g.Value(g.RecordOfViewRow(r), "SEQUENCIAL_NOTA_SAIDA").toLongLong() == n)
-                    g.View()->selectionModel()->select(g.View()->model()->index(r, 0),
-                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        ASSERT_EQ(g.SelectedRecords().size(), notas.size());
-    }
+    void seleciona(const std::vector<long long>& notas) { notasteste::SelecionaNotas(notas); }
     std::string obs(long long nota) {
         return valorSql("SELECT coalesce(observacoes_corpo, '<nulo>') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " +
                         std::to_string(nota));

@@ -1,5 +1,7 @@
 #include "platform/ui/Form.h"
 
+#include <QPointer>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -208,9 +210,13 @@ void Form::Free() {
     if (destroying_) return;
     destroying_ = true;
     if (loop_) loop_->quit();
-    // Forms owned by this one go first.
+    // Forms owned by this one go first; each one freed leaves the list of children, so the
+    // walk goes over a copy, skipping any that an earlier one took with it.
+    std::vector<QPointer<Form>> donos;
     for (QObject* c : children())
-        if (auto* f = qobject_cast<Form*>(c)) f->Free();
+        if (auto* f = qobject_cast<Form*>(c)) donos.emplace_back(f);
+    for (const QPointer<Form>& f : donos)
+        if (f) f->Free();
     Dispatch(this, [this] { if (OnDestroy) OnDestroy(this); });
     delete this;
 }

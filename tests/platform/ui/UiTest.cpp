@@ -1,6 +1,8 @@
 // The form framework's own semantics, driven through its calls (never real input).
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -52,6 +54,14 @@ TEST(Ui, GlobalHoldersClearThemselvesAndOwnersFreeTheirForms) {
     EXPECT_TRUE(holder.Assigned());
     owner->Free();
     EXPECT_FALSE(holder.Assigned());
+}
+
+TEST(Ui, AnOwnerFreesEveryFormItOwns) {
+    auto* owner = Form::Create<Form>(nullptr);
+    std::vector<QPointer<Form>> donos;
+    for (int i = 0; i < 4; ++i) donos.emplace_back(Form::Create<Form>(owner));
+    owner->Free();
+    for (const auto& f : donos) EXPECT_TRUE(f.isNull());
 }
 
 TEST(Ui, TheScriptAnswersRecordsAndFlagsUnexpectedDialogs) {
