@@ -11,6 +11,8 @@
 
 namespace orders {
 
+class TF_DigitacaoPedidoDetalheProduto;
+
 using platform::ui::CheckBox;
 using platform::ui::DBEdit;
 using platform::ui::DBMemo;
@@ -228,6 +230,9 @@ private:
     void Q_Item_PedidoBeforeDelete(platform::db::DataSet&);
     void Q_Item_PedidoAfterDelete(platform::db::DataSet&);
     void Q_Item_PedidoAfterOpen(platform::db::DataSet&);
+    // Changing or deleting the current item on the entry screen: the button's click detached
+    // meanwhile, the header saved first, the items reopened at the end.
+    void acaoItem(SpeedButton* botao, bool alteracao, const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& acao);
     // Frees or locks the representative and customer by the order's items.
     void TravaPartesPorItens();
     // Builds the header's typed fields, their tabs' contents and datasets, and wires their handlers.

@@ -458,13 +458,14 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(QObject*) {
     tela->NovoRegistro(Q_Item_Pedido);
 }
 
-void TF_DigitacaoPedidoDetalhe::B_AlteraClick(QObject*) {
+void TF_DigitacaoPedidoDetalhe::acaoItem(SpeedButton* botao, bool alteracao,
+                                         const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& acao) {
     if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
         realiza_consulta = 1;
         return;
     }
     realiza_consulta = 0;
-    itenspedido::CliqueDesligado desligado(B_Altera);
+    itenspedido::CliqueDesligado desligado(botao);
     auto* tela = Form::Create<TF_DigitacaoPedidoDetalheProduto>(this);
     rtl::ScopeExit fim{[this, tela] {
         Q_Peso->Close();
@@ -472,43 +473,27 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick(QObject*) {
         tela->Free();
         F_DigitacaoPedidoDetalheProduto.Clear();
     }};
-    if (!B_Altera->isEnabled()) return;
+    if (!botao->isEnabled()) return;
     const QVariant atual = Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value();
     if (MainTable->Editing()) {
-        modifica_item = true;
-        if (alterarPedido()) Grava();
+        if (alteracao) modifica_item = true;
+        // A change of an order that may no longer be altered drops the header's changes.
+        if (!alteracao || alterarPedido()) Grava();
         else MainTable->Cancel();
         if (!MainTable->Editing()) MainTable->Edit();
     }
     // The header's save may have reopened the items: stay on the item that was chosen.
     if (Q_Item_Pedido->Active()) Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), atual);
     rtl::ScopeExit reabre{[this] { ReabreItensPedido(); }};
-    tela->AlteraRegistro(Q_Item_Pedido);
+    acao(*tela);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_AlteraClick(QObject*) {
+    acaoItem(B_Altera, true, [this](TF_DigitacaoPedidoDetalheProduto& tela) { tela.AlteraRegistro(Q_Item_Pedido); });
 }
 
 void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(QObject*) {
-    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
-        realiza_consulta = 1;
-        return;
-    }
-    realiza_consulta = 0;
-    itenspedido::CliqueDesligado desligado(B_Exclui);
-    auto* tela = Form::Create<TF_DigitacaoPedidoDetalheProduto>(this);
-    rtl::ScopeExit fim{[this, tela] {
-        Q_Peso->Close();
-        Q_Peso->Open();
-        tela->Free();
-        F_DigitacaoPedidoDetalheProduto.Clear();
-    }};
-    if (!B_Exclui->isEnabled()) return;
-    const QVariant atual = Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value();
-    if (MainTable->Editing()) {
-        Grava();
-        if (!MainTable->Editing()) MainTable->Edit();
-    }
-    if (Q_Item_Pedido->Active()) Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), atual);
-    rtl::ScopeExit reabre{[this] { ReabreItensPedido(); }};
-    tela->ExcluiRegistro(Q_Item_Pedido, true, 0);
+    acaoItem(B_Exclui, false, [this](TF_DigitacaoPedidoDetalheProduto& tela) { tela.ExcluiRegistro(Q_Item_Pedido, true, 0); });
 }
 
 }  // namespace orders
