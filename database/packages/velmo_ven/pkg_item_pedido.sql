@@ -25,3 +25,14 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT count(*)::numeric FROM velmo_ven.item_pedido i
    WHERE i.sequencial_pedido = p_sequencial_pedido AND COALESCE(i.valor_unitario, 0) = 0
 $$;
+
+-- The average weight of one unit of a product in stock on a day: the latest balance of the
+-- warehouse (its weight over its units), else the product's net weight; null without either.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_item_pedido__peso_medio(
+  p_sequencial_produto numeric, p_codigo_empresa numeric, p_data timestamp, p_codigo_almoxarifado numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT round(se.peso / se.quantidade, 4) FROM velmo_mat.saldo_estoque se
+                    WHERE se.codigo_almoxarifado = p_codigo_almoxarifado AND se.codigo_material = p.codigo_material
+                      AND se.data <= p_data AND se.quantidade > 0 ORDER BY se.data DESC LIMIT 1), p.peso_liquido)
+    FROM velmo_ven.produto p WHERE p.sequencial_produto = p_sequencial_produto
+$$;

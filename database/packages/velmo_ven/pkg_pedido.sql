@@ -116,3 +116,13 @@ BEGIN
   END IF;
   UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $$;
+
+-- The commission proposed for a product on an order: the order's representative's commission
+-- on the product's line; null when the line has none for it. The table is part of the call.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__comissao(
+  p_sequencial_pedido numeric, p_sequencial_produto numeric, p_sequencial_tabela_preco numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT l.comissao FROM velmo_ven.pedido pe, velmo_ven.produto p, velmo_ven.linha_representante l
+   WHERE pe.sequencial_pedido = p_sequencial_pedido AND p.sequencial_produto = p_sequencial_produto
+     AND l.sequencial_linha = p.sequencial_linha AND l.codigo_representante = pe.codigo_representante
+$$;

@@ -198,6 +198,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     CheckBox1->OnClick = [this](QObject* s) { CheckBox1Click(s); };
     FirstTabField = DBEdit1;
     CriaCamposCabecalho();
+    CriaGradeItens();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;

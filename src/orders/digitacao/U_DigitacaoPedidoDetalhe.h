@@ -7,8 +7,11 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 
 namespace orders {
+
+class TF_DigitacaoPedidoDetalheProduto;
 
 using platform::ui::CheckBox;
 using platform::ui::DBEdit;
@@ -93,6 +96,43 @@ public:
     int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0, qtd_item_expedido = 0;
     bool vValidarCotaEstoqueComercial = false, vRepresentanteDigitando = false;
 
+    // ---- items (the "&Produtos" tab) ----
+    // The order's items, edited in place by the item entry screen; cached updates written by
+    // UpdQ_Item_Pedido. Every item action ends by reopening it for the order.
+    platform::db::Query *Q_Item_Pedido, *Q_Peso, *Q_ItemComissao, *Q_PPL_TABELA_PRECO;
+    platform::db::UpdateSql UpdQ_Item_Pedido;
+    platform::ui::DataSource *DSQ_Item_Pedido, *DSQ_Peso, *DSQ_ItemComissao;
+    platform::ui::Grid* cxGridItens;
+    Panel *Panel2, *pnlMensagemGrid, *gbAdicionaItensBO;
+    SpeedButton *B_AdicionaItens, *b_Composicao;
+    Label* lblPesoPedido;
+    platform::ui::PopupMenu* PopupMenu5;
+    double old_sequencial_produto = 0;
+    int sequencial_linha = 0;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    QString vTipoRepresentante;
+    // Reopens the items and the order's weight for the header's order.
+    virtual void ReabreItensPedido();
+    // Number of items of an order (0 without any).
+    double QuantidadeItensPedido(double seqPedido);
+    // Whether the order may still be altered (items, the item screen's tabs and tool bar).
+    bool alterarPedido();
+    bool PossuiPedidosDistribuidos();
+    void B_AdicionaClick(QObject* sender);
+    void B_AlteraClick(QObject* sender);
+    void B_ExcluiClick(QObject* sender);
+    void Q_Item_PedidoAfterScroll(platform::db::DataSet&);
+    // Opens Q_PPL_TABELA_PRECO for one product of the order.
+    void AbrePrecoTabela(double tabela, double produto, double empresa, double cliente, double condicao, double linha, double regiao,
+                         double representante, double especie, double secao, double peso, double quantidadePrevista, double item,
+                         double campanha, const QDateTime& data);
+    // How a row of the items grid is drawn: red for a cancelled item, green for one cut to
+    // nothing, white on dark blue when selected; red when its unit price is under its minimum
+    // (only when `marcaPrecoMinimo`). `abaixoDoMinimo` tells whether that happened.
+    static platform::ui::GridRowStyle EstiloItem(const QString& rotulo, const QString& quantidade, const QString& quantidadeCorte,
+                                                 const QString& unitario, const QString& precoMinimo, bool selecionada,
+                                                 bool marcaPrecoMinimo, bool* abaixoDoMinimo = nullptr);
+
     // Rounds to two decimals as the order's totals do: a third decimal of 5 or more adds one hundredth.
     static double Truncar(double Valor);
     // Whether the registry query applies to orders of the category (the company asks for it and
@@ -168,13 +208,12 @@ public:
 
 protected:
     // Steps of the show that later screens of the order fill; here they do nothing.
-    virtual void ValidaIndiceDolar() {}
+    virtual void ValidaIndiceDolar();
     virtual void CarregaCreditoCliente() {}
     virtual void ConfiguraPainelCreditoRede() {}
     // The postal code and city checks of the customer and its entity (the save's header checks).
     virtual void VerificaEnderecoCliente() {}
     virtual void AjustaAlturaPaineis() {}
-    virtual void ReabreItensPedido() {}
     virtual void AplicaSituacaoPedido() {}
     virtual void AtualizaEstadoFechamento() {}
     virtual void HabilitaObservacoesPedidoFilho() {}
@@ -184,6 +223,18 @@ protected:
     virtual bool VerificaOrdemTransferencia() { return false; }
 
 private:
+    // Builds the items grid, its buttons, datasets and handlers.
+    void CriaGradeItens();
+    void Q_Item_PedidoBeforeInsert(platform::db::DataSet&);
+    void Q_Item_PedidoAfterInsert(platform::db::DataSet&);
+    void Q_Item_PedidoBeforeDelete(platform::db::DataSet&);
+    void Q_Item_PedidoAfterDelete(platform::db::DataSet&);
+    void Q_Item_PedidoAfterOpen(platform::db::DataSet&);
+    // Changing or deleting the current item on the entry screen: the button's click detached
+    // meanwhile, the header saved first, the items reopened at the end.
+    void acaoItem(SpeedButton* botao, bool alteracao, const std::function<void(TF_DigitacaoPedidoDetalheProduto&)>& acao);
+    // Frees or locks the representative and customer by the order's items.
+    void TravaPartesPorItens();
     // Builds the header's typed fields, their tabs' contents and datasets, and wires their handlers.
     void CriaCamposCabecalho();
     // The items button when every ready flag of a new order holds.

@@ -1152,7 +1152,7 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
         ClickNewRow();
         return true;
     }
-    if (o == view_->viewport() && e->type() == QEvent::MouseMove && OnCellHint) {
+    if (o == view_->viewport() && e->type() == QEvent::MouseMove && (OnCellHint || hasColumnHints())) {
         auto* m = static_cast<QMouseEvent*>(e);
         const QModelIndex i = view_->indexAt(m->position().toPoint());
         if (i.isValid()) HoverCell(i.row(), i.column(), m->globalPosition().toPoint());
@@ -1295,7 +1295,8 @@ void Grid::ClickNewRow() {
 
 void Grid::HoverCell(int viewRow, int column, const QPoint& globalPos) {
     const int rec = RecordOfViewRow(viewRow);
-    const QString hint = OnCellHint && rec >= 0 ? OnCellHint(*this, rec, column) : QString();
+    QString hint = OnCellHint && rec >= 0 ? OnCellHint(*this, rec, column) : QString();
+    if (hint.isEmpty() && rec >= 0 && column >= 0 && column < int(columns_.size())) hint = columns_[size_t(column)].Hint;
     if (hint.isEmpty()) {
         HoverLeave();
         return;
@@ -1304,6 +1305,12 @@ void Grid::HoverCell(int viewRow, int column, const QPoint& globalPos) {
     hintedRow_ = rec;
     QToolTip::hideText();
     QToolTip::showText(globalPos, hint, view_->viewport());
+}
+
+bool Grid::hasColumnHints() const {
+    for (const GridColumn& c : columns_)
+        if (!c.Hint.isEmpty()) return true;
+    return false;
 }
 
 void Grid::HoverLeave() {

@@ -47,6 +47,8 @@ struct GridColumn {
     // against the register when typed.
     std::shared_ptr<const LookupSource> Lookup{};
     int Band = 0;  // the band it stands in, when the grid has bands
+    // The hint over the column's data cells (when OnCellHint gives none), shown as OnCellHint's.
+    QString Hint{};
 };
 
 // A band: a caption over a run of columns; a fixed band stays at its side while the others scroll.
@@ -158,7 +160,7 @@ public:
     bool EnterMovesToNextCell = false;
     Notify OnFocusedRecordChanged;
     Notify OnFocusedColumnChanged;
-    // The hint of a cell under the mouse; empty: none. It is shown when the mouse reaches a
+    // The hint of a cell under the mouse (else its column's Hint); empty: none. It is shown when the mouse reaches a
     // cell with a hint in another row than the last one hinted; a cell without one, or leaving
     // the view, hides it and forgets the row.
     std::function<QString(Grid&, int record, int column)> OnCellHint;
@@ -260,6 +262,7 @@ private:
     bool spanned_ = false;
     double summaryOver(const GridSummary& s, const std::vector<int>* records) const;
     void updateFooter();
+    bool hasColumnHints() const;
     void syncCurrent();
     int shownWidth(size_t col) const;
     bool commitCell(int record, int col, const QString& text);

@@ -1,0 +1,48 @@
+-- The prices of a product in a price table for one order, as every price reader of the orders
+-- uses them: one row, always (a product outside the table comes back with venda_liberada 0 and
+-- zero prices). Table, minimum, maximum and promotional prices come from the table's item
+-- (for a "CO" table, the item of the order's payment condition); the agreement price from the
+-- customer's agreement valid on the date; the released price from the customer's release for
+-- that table still valid on the date; the FIFO price from the campaign of the product. A table
+-- derived from a base table also gives the product's key and price in the base table.
+-- Region, representative, species, section, weight, forecast quantity and item are part of the
+-- call and do not change the prices here.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_tabela_preco__ppl_tabela_preco(
+  p_seq_tabela_preco numeric, p_seq_produto numeric, p_codigo_empresa numeric, p_codigo_cliente numeric,
+  p_seq_condicao_pagamento numeric, p_data timestamp, p_sequencial_linha numeric, p_sequencial_regiao_venda numeric,
+  p_codigo_representante numeric, p_seq_especie_cobranca numeric, p_id_secao_comercial numeric, p_peso numeric,
+  p_quantidade_prevista numeric, p_sequencial_item_pedido numeric, p_id_campanha_fifo numeric)
+RETURNS TABLE (venda_liberada numeric, preco_fifo numeric, preco_tabela numeric, preco_minimo numeric,
+               preco_minimo_tabela numeric, preco_liberado numeric, preco_acordo numeric, preco_promocao numeric,
+               preco_maximo numeric, tabela_preco_base numeric, numero_tabela_base varchar, sequencial_produto_base numeric,
+               preco_base numeric, peso_minimo_negociado numeric)
+LANGUAGE sql STABLE AS $$
+  WITH t AS (SELECT tp.sequencial_tabela_preco, tp.tipo_preco, COALESCE(tp.tabela_preco_base, 0) tabela_preco_base
+               FROM velmo_ven.tabela_preco tp WHERE tp.sequencial_tabela_preco = p_seq_tabela_preco),
+       i AS (SELECT ip.* FROM velmo_ven.item_preco ip, t
+              WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_preco AND ip.sequencial_produto = p_seq_produto
+                AND (COALESCE(t.tipo_preco, 'UN') <> 'CO' OR ip.sequencial_condicao_pagamento = p_seq_condicao_pagamento)
+              ORDER BY ip.sequencial_condicao_pagamento NULLS LAST LIMIT 1),
+       b AS (SELECT bt.sequencial_tabela_preco, bt.numero_tabela,
+                    (SELECT bi.sequencial_produto FROM velmo_ven.item_preco bi
+                      WHERE bi.sequencial_tabela_preco = bt.sequencial_tabela_preco AND bi.sequencial_produto = p_seq_produto LIMIT 1) produto,
+                    (SELECT bi.preco FROM velmo_ven.item_preco bi
+                      WHERE bi.sequencial_tabela_preco = bt.sequencial_tabela_preco AND bi.sequencial_produto = p_seq_produto LIMIT 1) preco
+               FROM velmo_ven.tabela_preco bt, t WHERE bt.sequencial_tabela_preco = t.tabela_preco_base)
+  SELECT CAST(CASE WHEN i.sequencial_produto IS NULL THEN 0 ELSE i.venda_liberada END AS numeric),
+         COALESCE((SELECT c.preco FROM velmo_ven.campanha_fifo c
+                    WHERE c.id_campanha_fifo = p_id_campanha_fifo AND c.sequencial_produto = p_seq_produto), 0),
+         COALESCE(i.preco, 0), COALESCE(i.preco_minimo, 0), COALESCE(i.preco_minimo_tabela, i.preco, 0),
+         COALESCE((SELECT l.preco FROM velmo_ven.preco_liberado_cliente l
+                    WHERE l.codigo_cliente = p_codigo_cliente AND l.sequencial_produto = p_seq_produto
+                      AND l.sequencial_tabela_preco = p_seq_tabela_preco
+                      AND (l.data_validade IS NULL OR l.data_validade >= date_trunc('day', p_data))), 0),
+         COALESCE((SELECT a.preco FROM velmo_ven.acordo_comercial_preco a
+                    WHERE a.codigo_cliente = p_codigo_cliente AND a.sequencial_produto = p_seq_produto
+                      AND a.data_inicial <= p_data AND (a.data_final IS NULL OR a.data_final >= date_trunc('day', p_data))
+                    ORDER BY a.data_inicial DESC LIMIT 1), 0),
+         COALESCE(i.preco_promocao, 0), COALESCE(i.preco_maximo, 0),
+         COALESCE((SELECT t.tabela_preco_base FROM t), 0), (SELECT b.numero_tabela FROM b),
+         (SELECT b.produto FROM b), COALESCE((SELECT b.preco FROM b), 0), COALESCE(i.peso_minimo_negociado, 0)
+    FROM (SELECT 1) um LEFT JOIN i ON true
+$$;
