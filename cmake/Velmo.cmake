@@ -1,13 +1,25 @@
 # One static library per source folder; the shared library links them all.
 set(VELMO_PCH_HEADERS <QString> <QVariant> <QDate> <QDateTime> <QByteArray> <QStringList> <vector> <string> <memory> <functional>)
 
+# One precompiled header for every library and one for every test binary, reused by each target: a
+# copy per target cost some 150 MB of disk and a compile each.
+file(WRITE ${CMAKE_BINARY_DIR}/velmo_pch.cpp "// holds the shared precompiled header\n")
+add_library(velmo_pch OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
+target_link_libraries(velmo_pch PRIVATE Qt6::Core)
+target_compile_options(velmo_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
+target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})
+add_library(velmo_test_pch OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
+target_link_libraries(velmo_test_pch PRIVATE Qt6::Core GTest::gtest)
+target_compile_options(velmo_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
+target_precompile_headers(velmo_test_pch PRIVATE ${VELMO_PCH_HEADERS} <gtest/gtest.h>)
+
 function(velmo_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  target_precompile_headers(${name} PRIVATE ${VELMO_PCH_HEADERS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
+  target_precompile_headers(${name} REUSE_FROM velmo_pch)
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${name})
 endfunction()
 
@@ -20,8 +32,8 @@ function(velmo_test name)
   add_executable(${name} ${A_SOURCES})
   # Every binary checks the layout of each screen its tests show (tests/fixtures/LayoutCheck).
   target_link_libraries(${name} PRIVATE velmo_test_fixtures velmo_test_layout ${A_DEPS} GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  target_precompile_headers(${name} PRIVATE ${VELMO_PCH_HEADERS} <gtest/gtest.h>)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch)
+  target_precompile_headers(${name} REUSE_FROM velmo_test_pch)
   if(A_SHARDS)
     math(EXPR last "${A_SHARDS} - 1")
     foreach(i RANGE ${last})
