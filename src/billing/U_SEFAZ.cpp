@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include "billing/U_CEP.h"
+#include "billing/U_SEFAZ_Retorno.h"
 #include "billing/U_SEFAZ_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/ScopeExit.h"
@@ -47,51 +47,10 @@ int timeoutMs() {
     return ok && v > 0 ? v : 12000;
 }
 
-QString soDigitos(const QString& s) {
-    QString out;
-    for (QChar c : s)
-        if (c.isDigit()) out += c;
-    return out;
-}
-
 QString comHifen(const QString& cep) { return cep.isEmpty() || cep.size() < 6 ? cep : cep.left(5) + u'-' + cep.mid(5); }
 
-// HTML character entities of the authority's texts, named and numeric.
-QString decodificaHtml(const QString& s) {
-    if (!s.contains(u'&')) return s;
-    static const QRegularExpression ent(QStringLiteral("&(#x[0-9A-Fa-f]+|#[0-9]+|[A-Za-z]+);"));
-    static const QHash<QString, QString> nomes{{QStringLiteral("amp"), QStringLiteral("&")},
-                                               {QStringLiteral("lt"), QStringLiteral("<")},
-                                               {QStringLiteral("gt"), QStringLiteral(">")},
-                                               {QStringLiteral("quot"), QStringLiteral("\"")},
-                                               {QStringLiteral("apos"), QStringLiteral("'")},
-                                               {QStringLiteral("nbsp"), QStringLiteral(" ")}};
-    QString out;
-    qsizetype last = 0;
-    auto it = ent.globalMatch(s);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += s.mid(last, m.capturedStart() - last);
-        const QString e = m.captured(1);
-        QString troca = m.captured(0);
-        bool ok = false;
-        if (e.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)) {
-            const uint cp = e.mid(2).toUInt(&ok, 16);
-            if (ok && cp > 0 && cp <= 0x10FFFF) troca = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-        } else if (e.startsWith(u'#')) {
-            const uint cp = e.mid(1).toUInt(&ok, 10);
-            if (ok && cp > 0 && cp <= 0x10FFFF) troca = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-        } else if (nomes.contains(e)) {
-            troca = nomes.value(e);
-        }
-        out += troca;
-        last = m.capturedEnd();
-    }
-    return out + s.mid(last);
-}
-
 QString cidadeDoCodigo(const QString& cMun, const QString& uf) {
-    if (cMun.isEmpty() || soDigitos(cMun) != cMun || cMun.size() > 7) return {};
+    if (cMun.isEmpty() || sefaz::SoDigitos(cMun) != cMun || cMun.size() > 7) return {};
     return Sql(QString::fromUtf8(kSefaz_Cidade)).Bind("IBGE", cMun).Bind("UF", uf).Text();
 }
 
@@ -152,14 +111,7 @@ QString TF_SEFAZ::NomeDocumento() const {
     return {};
 }
 
-QString TF_SEFAZ::GetValueTag(const QString& sTag, const QString& sXML) {
-    const QString abre = u'<' + sTag + u'>';
-    const qsizetype i = sXML.indexOf(abre);
-    const qsizetype f = sXML.indexOf(QStringLiteral("</") + sTag + u'>');
-    if (i < 0 || f < 0) return {};
-    const qsizetype inicio = i + abre.size();
-    return f >= inicio ? sXML.mid(inicio, f - inicio) : QString();
-}
+QString TF_SEFAZ::GetValueTag(const QString& sTag, const QString& sXML) { return sefaz::ValorTag(sTag, sXML); }
 
 bool TF_SEFAZ::FindString(const QString& sSubString, const QString& sString) { return sString.contains(sSubString); }
 
@@ -172,30 +124,6 @@ void TF_SEFAZ::Inicializa(double codigoEmpresa) {
 void TF_SEFAZ::progresso(const QString& texto) {
     LProgresso->setText(texto);
     if (isVisible()) QApplication::processEvents();
-}
-
-// The registration's fields from one infCad element (or the whole answer's first one).
-void TF_SEFAZ::leCadastro(const QString& elemento, const QString& uf, TXMLCadastro& c, bool soDigitosCep) {
-    c.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), elemento);
-    c.Nome = decodificaHtml(GetValueTag(QStringLiteral("xNome"), elemento));
-    c.Fantasia = decodificaHtml(GetValueTag(QStringLiteral("xFant"), elemento));
-    c.CNPJ = GetValueTag(QStringLiteral("CNPJ"), elemento);
-    c.IE = GetValueTag(QStringLiteral("IE"), elemento);
-    c.UF = GetValueTag(QStringLiteral("UF"), elemento);
-    c.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), elemento);
-    c.CNAE = GetValueTag(QStringLiteral("CNAE"), elemento);
-    if (!soDigitosCep && !elemento.contains(QLatin1String("<ender>"))) return;
-    const QString complemento = decodificaHtml(GetValueTag(QStringLiteral("xCpl"), elemento));
-    c.Endereco = decodificaHtml(GetValueTag(QStringLiteral("xLgr"), elemento));
-    if (!complemento.isEmpty()) c.Endereco += QStringLiteral(", ") + complemento;
-    c.Numero = GetValueTag(QStringLiteral("nro"), elemento);
-    c.Bairro = decodificaHtml(GetValueTag(QStringLiteral("xBairro"), elemento));
-    const QString cep = GetValueTag(QStringLiteral("CEP"), elemento);
-    c.CEP = soDigitosCep ? soDigitos(cep) : comHifen(cep);
-    c.Cidade.clear();
-    if (elemento.contains(QLatin1String("<xMun>"))) c.Cidade = decodificaHtml(GetValueTag(QStringLiteral("xMun"), elemento));
-    if ((c.Cidade.isEmpty() || c.Cidade == QLatin1String("-")) && elemento.contains(QLatin1String("<cMun>")))
-        c.Cidade = cidadeDoCodigo(GetValueTag(QStringLiteral("cMun"), elemento), uf);
 }
 
 // The answer for the CNPJ and state: the day's cached one, or a fresh one (kept when it is
@@ -216,7 +144,7 @@ QString TF_SEFAZ::buscaResposta(const QString& cnpj, const QString& uf, TXMLCada
                          u':' + porta;
 
     const QString cache = Sql(QString::fromUtf8(kSefaz_CacheLe)).Bind("CNPJ", cnpj).Bind("UF", uf).Text();
-    if (!GetValueTag(QStringLiteral("cStat"), cache).isEmpty()) return cache;
+    if (!sefaz::ValorTag(QStringLiteral("cStat"), cache).isEmpty()) return cache;
 
     if (mensageiro == QLatin1String("N")) {
         lido.MotivoRetorno = QStringLiteral("Consulta de cadastro pelo componente fiscal não disponível nesta versão.");
@@ -235,7 +163,7 @@ QString TF_SEFAZ::buscaResposta(const QString& cnpj, const QString& uf, TXMLCada
                       {"Authorization", "Basic " + conta.toBase64()}};
     }
     const QString resposta = QString::fromUtf8(platform::net::send(rq).body);
-    if (resposta.size() <= 4000 && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty())
+    if (resposta.size() <= 4000 && !sefaz::ValorTag(QStringLiteral("cStat"), resposta).isEmpty())
         Sql(QString::fromUtf8(kSefaz_CacheGrava)).Bind("CNPJ", cnpj).Bind("UF", uf).Bind("XML", resposta).Exec();
     return resposta;
 }
@@ -251,20 +179,7 @@ void TF_SEFAZ::leRetorno(const QString& cnpj, const QString& uf, TXMLCadastro& l
         return;
     }
     lido.XML = resposta;
-    if (resposta.isEmpty()) return;
-    if (resposta.contains(QLatin1String("EXCEPTION"), Qt::CaseInsensitive) ||
-        resposta.contains(QLatin1String("EspdManNFeException"), Qt::CaseInsensitive)) {
-        QString motivo = resposta;
-        motivo.remove(QStringLiteral("EspdManNFeException"), Qt::CaseInsensitive);
-        motivo.remove(QStringLiteral("EXCEPTION"), Qt::CaseInsensitive);
-        motivo.remove(u'|');
-        motivo.remove(u';');
-        lido.MotivoRetorno = motivo;
-        return;
-    }
-    lido.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), resposta);
-    lido.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), resposta);
-    leCadastro(GetValueTag(QStringLiteral("infCad"), resposta), uf, lido, true);
+    if (!resposta.isEmpty()) sefaz::LeRetorno(resposta, uf, lido, cidadeDoCodigo);
 }
 
 void TF_SEFAZ::mostraCadastro() {
@@ -307,22 +222,15 @@ int TF_SEFAZ::ConsultaCNPJ(double codigoEmpresa, const QString& cnpj, const QStr
 
     // Several registrations of one CNPJ, one per state registration: the first enabled one, or
     // the customer's own, decides.
-    const QString ieCliente = Sql(QString::fromUtf8(kSefaz_InscricaoCliente)).Bind("CNPJ", soDigitos(cnpj)).Text();
-    QString texto = XMLCadastro.XML;
+    const QString ieCliente = Sql(QString::fromUtf8(kSefaz_InscricaoCliente)).Bind("CNPJ", sefaz::SoDigitos(cnpj)).Text();
     int resultado = -1;
     bool algum = false;
-    const QString abre = QStringLiteral("<infCad>"), fecha = QStringLiteral("</infCad>");
-    for (;;) {
-        const qsizetype i = texto.indexOf(abre);
-        const qsizetype f = texto.indexOf(fecha, i < 0 ? 0 : i);
-        if (i < 0 || f < 0) break;
-        const QString elemento = texto.mid(i, f + fecha.size() - i);
-        leCadastro(elemento, uf, XMLCadastro, false);
+    for (const QString& elemento : sefaz::ElementosCadastro(XMLCadastro.XML)) {
+        sefaz::LeCadastro(elemento, uf, XMLCadastro, false, cidadeDoCodigo);
         mostraCadastro();
         algum = true;
         resultado = XMLCadastro.SituacaoCadastro == QLatin1String("1") ? 0 : 1;
-        if (resultado == 0 || (!ieCliente.isEmpty() && soDigitos(XMLCadastro.IE) == ieCliente)) break;
-        texto.remove(i, elemento.size());
+        if (resultado == 0 || (!ieCliente.isEmpty() && sefaz::SoDigitos(XMLCadastro.IE) == ieCliente)) break;
     }
     // An answer of several registrations that holds none is no usable registration.
     if (!algum) XMLCadastro.SituacaoRetorno.clear();
@@ -348,7 +256,7 @@ void TF_SEFAZ::cxButton1Click(QObject*) {
     Resultado = ConsultaCNPJ(CodigoEmpresa, Documento, cmbUF->currentText());
     if (Resultado < 2 && !XMLCadastro.CEP.isEmpty()) {
         progresso(QStringLiteral("Validando CEP..."));
-        const EnderecoCep e = ConsultaCep ? ConsultaCep(soDigitos(XMLCadastro.CEP)) : EnderecoCep{};
+        const EnderecoCep e = ConsultaCep ? ConsultaCep(sefaz::SoDigitos(XMLCadastro.CEP)) : EnderecoCep{};
         if (e.resultado == -1) {
             progresso(QStringLiteral("CEP não encontrado!"));
             R_endereco2->setText(QStringLiteral("CEP não encontrado!"));

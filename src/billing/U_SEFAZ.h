@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "billing/U_SEFAZ_Retorno.h"
 #include "platform/ui/Form.h"
 
 class QRadioButton;
@@ -23,15 +24,6 @@ class Panel;
 namespace billing {
 
 enum class TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
-
-// The registration as read from the answer.
-struct TXMLCadastro {
-    QString XML;
-    QString SituacaoRetorno;   // cStat: "111" one found, "112" several, otherwise none usable
-    QString MotivoRetorno;     // xMotivo, or the error text
-    QString SituacaoCadastro;  // cSit: "1" enabled
-    QString Nome, Fantasia, CNPJ, IE, Endereco, Numero, Bairro, Cidade, CEP, UF, RegimeApuracao, CNAE;
-};
 
 // The address of a postal code, as the postal-code lookup gives it.
 struct EnderecoCep {
@@ -86,7 +78,6 @@ private:
     void progresso(const QString& texto);
     void leRetorno(const QString& cnpj, const QString& uf, TXMLCadastro& lido);
     QString buscaResposta(const QString& cnpj, const QString& uf, TXMLCadastro& lido);
-    void leCadastro(const QString& elemento, const QString& uf, TXMLCadastro& c, bool soDigitosCep);
     void mostraCadastro();
 };
 

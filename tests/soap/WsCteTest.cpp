@@ -290,6 +290,18 @@ TEST(WsCte, TheLoadsCTeAreAskedByTheGoldenRequestAndReadWhole) {
     EXPECT_EQ(&reboques[0].message().get(u"Motoristas").array()[0].message().cls(), &registry().cls(cte::module(), "Motorista4"));
 }
 
+// Found by fuzzing: a nil item of the page stopped the reading with an error the caller did not expect.
+TEST(WsCte, ANilCTeOfThePageIsSkipped) {
+    std::string answer = FakeSoap::golden("cte_cargas_resposta.xml");
+    answer = substituted(answer, "<b:CTe>", "<b:CTe i:nil=\"true\"/><b:CTe>");
+    const Value r = readResponse(cte::module(), cte::ICTeDef(), operation("BuscarCTesPorCarga"), QByteArray::fromStdString(answer));
+    ASSERT_EQ(r.message().get(u"Objeto").message().get(u"Itens").array().size(), 4u);
+    const cte::RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2 pagina{r.message()};
+    const std::vector<cte::CTe4> ctes = pagina.Itens();
+    ASSERT_EQ(ctes.size(), 3u);
+    EXPECT_EQ(ctes[0].Numero(), 1234);
+}
+
 TEST(WsCte, EnvelopesComeAsTheServiceSentThem) {
     const std::string vazio =
         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><EnviarCTeResponse xmlns=\"http://tempuri.org/\">"

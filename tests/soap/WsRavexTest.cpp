@@ -168,6 +168,18 @@ TEST(WsRavex, ANewTripWritesItsAlwaysWrittenMembersAndNoneOfItsOptionalOnes) {
     EXPECT_EQ(stored, 18);  // the always-written members of a trip
 }
 
+// Found by fuzzing: a trip left nil went without its always-written members, and what a peer
+// read back of it wrote differently.
+TEST(WsRavex, ANilTripGoesAsAnEmptyTripWithItsAlwaysWrittenMembers) {
+    const InterfaceDef& intf = ravex::SiviraFullWebServiceSoapDef();
+    const QByteArray nil = writeRequest(ravex::module(), intf, ravexOp("ImportarViagem"), {"u", "s", Value()});
+    EXPECT_EQ(nil, writeRequest(ravex::module(), intf, ravexOp("ImportarViagem"), {"u", "s", ravex::newMessage("Viagem")}));
+    const QByteArray semRetorno = writeResponse(ravex::module(), intf, ravexOp("Autenticar"), Value());
+    EXPECT_TRUE(semRetorno.contains("<AutenticarResult><Id>0</Id></AutenticarResult>")) << semRetorno.toStdString();
+    const Value lido = readResponse(ravex::module(), intf, ravexOp("Autenticar"), semRetorno);
+    EXPECT_EQ(writeResponse(ravex::module(), intf, ravexOp("Autenticar"), lido), semRetorno);
+}
+
 TEST(WsRavex, ImportAndCancelSendTheGoldenRequestsAndTheLogHidesTheAccount) {
     const std::string ns = kRavexNs;
     FakeSoap peer;

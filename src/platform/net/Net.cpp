@@ -26,8 +26,27 @@ struct ListDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
 
+// What one answer may hold: VELMO_HTTP_MAX_MB megabytes (256 when unset), so that a server that
+// never stops sending cannot take the station's memory.
+qsizetype maxBodyBytes() {
+    bool ok = false;
+    const int mb = qEnvironmentVariableIntValue("VELMO_HTTP_MAX_MB", &ok);
+    return qsizetype(ok && mb > 0 ? mb : 256) * 1024 * 1024;
+}
+
+struct Body {
+    QByteArray* data;
+    qsizetype limit;
+    bool over = false;
+};
+
 size_t collectBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<QByteArray*>(user)->append(data, qsizetype(size * n));
+    auto* b = static_cast<Body*>(user);
+    if (qsizetype(size * n) > b->limit - b->data->size()) {
+        b->over = true;
+        return 0;  // curl stops the transfer
+    }
+    b->data->append(data, qsizetype(size * n));
     return size * n;
 }
 
@@ -131,7 +150,8 @@ HttpResponse send(const HttpRequest& request) {
     if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    Body body{&response.body, maxBodyBytes()};
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
     if (request.method == "GET") {
@@ -149,6 +169,11 @@ HttpResponse send(const HttpRequest& request) {
     headers.reset(list);
     if (list) curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
     CURLcode rc = curl_easy_perform(c);
+    if (rc != CURLE_OK && body.over)
+        throw NetError(QStringLiteral("Falha na comunicação com %1: a resposta do servidor passa de %2 MB")
+                           .arg(QUrl(request.url).host())
+                           .arg(body.limit / (1024 * 1024)),
+                       rc);
     if (rc != CURLE_OK) throw NetError(QStringLiteral("Falha na comunicação com ") + QUrl(request.url).host() + QStringLiteral(": ") + failureText(rc, errbuf), rc);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     return response;

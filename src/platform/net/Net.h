@@ -40,7 +40,8 @@ struct HttpResponse {
 
 // Sends the request; an answer with any status is returned (the caller judges it), a failed
 // connection, time-out or TLS failure raises NetError. HTTPS peers are verified against the
-// certificates of the file named by the setting VELMO_CA_FILE, or the system's when unset.
+// certificates of the file named by the setting VELMO_CA_FILE, or the system's when unset. An
+// answer longer than the setting VELMO_HTTP_MAX_MB megabytes (256 when unset) raises NetError too.
 HttpResponse send(const HttpRequest& request);
 
 // A text in a URL or form value.

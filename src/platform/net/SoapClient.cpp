@@ -48,6 +48,19 @@ QString httpsBase(const char* setting, const QString& service) {
     return base;
 }
 
+QString wsdlAddress(const QByteArray& wsdl, const QString& service, const QString& port, const QString& host) {
+    pugi::xml_document doc;
+    if (!doc.load_buffer(wsdl.constData(), size_t(wsdl.size())))
+        throw NetError(QStringLiteral("A descrição do serviço (WSDL) em %1 não é um XML válido").arg(host));
+    pugi::xml_node svc = childNamed(doc.document_element(), "service", service);
+    pugi::xml_node prt = childNamed(svc, "port", port);
+    pugi::xml_node adr = childNamed(prt, "address", QString());
+    const QString location = QString::fromUtf8(adr.attribute("location").value());
+    if (location.isEmpty())
+        throw NetError(QStringLiteral("A descrição do serviço (WSDL) não traz o endereço do serviço %1, porta %2").arg(service, port));
+    return location;
+}
+
 QString HttpRio::address() {
     if (wsdlLocation.isEmpty()) {
         if (url.isEmpty()) throw NetError(QStringLiteral("Endereço do serviço não informado"));
@@ -62,15 +75,7 @@ QString HttpRio::address() {
     if (rs.status != 200)
         throw NetError(QStringLiteral("A descrição do serviço (WSDL) em %1 não pôde ser lida: código HTTP %2").arg(hostOf(wsdlLocation)).arg(rs.status), 0,
                        rs.status);
-    pugi::xml_document doc;
-    if (!doc.load_buffer(rs.body.constData(), size_t(rs.body.size())))
-        throw NetError(QStringLiteral("A descrição do serviço (WSDL) em %1 não é um XML válido").arg(hostOf(wsdlLocation)));
-    pugi::xml_node svc = childNamed(doc.document_element(), "service", service);
-    pugi::xml_node prt = childNamed(svc, "port", port);
-    pugi::xml_node adr = childNamed(prt, "address", QString());
-    const QString location = QString::fromUtf8(adr.attribute("location").value());
-    if (location.isEmpty())
-        throw NetError(QStringLiteral("A descrição do serviço (WSDL) não traz o endereço do serviço %1, porta %2").arg(service, port));
+    const QString location = wsdlAddress(rs.body, service, port, hostOf(wsdlLocation));
     wsdlFrom_ = wsdlLocation;
     wsdlAddress_ = location;
     return location;

@@ -44,6 +44,10 @@ private:
     QString log_;
 };
 
+// The soap:address location of the named service and port in a service description; NetError
+// naming the description's host when it is no XML or holds no such address.
+QString wsdlAddress(const QByteArray& wsdl, const QString& service, const QString& port, const QString& host);
+
 // The https base address a service's host setting holds, without trailing slashes. NetError
 // naming the service ("de consulta de CEP") and the setting when it is empty or not https.
 QString httpsBase(const char* setting, const QString& service);

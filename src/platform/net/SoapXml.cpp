@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 #include <sstream>
@@ -239,8 +240,11 @@ private:
             const ClassDef& c = reg_.cls(*s.mod, s.type);
             const Module* cm = &reg_.moduleOf(c);
             if (rpc_) w_.attr("xsi:type", w_.qualified(c.ns, c.xmlName));
-            if (v.isNil()) return;
-            const Message& msg = v.message();
+            // Nil where no nil is written is the class's empty value: its always-written members too.
+            const bool always = std::any_of(c.members.begin(), c.members.end(), [](const Member& m) { return (m.flags & Always) != 0; });
+            if (v.isNil() && !always) return;
+            const Message empty(c);
+            const Message& msg = v.isNil() ? empty : v.message();
             if (!rpc_ && anyQualified(c)) w_.ensure(s.contentNs ? s.contentNs : c.ns);
             int i = 0;
             for (const Member& m : c.members) {
@@ -582,7 +586,22 @@ struct Parsed {
     pugi::xml_node body;
 };
 
+// XML has no NUL character; the parser would take one from a character reference and cut the
+// text there, so that a value read would silently lose its end.
+bool hasNul(const QByteArray& xml) {
+    if (xml.contains('\0')) return true;
+    for (qsizetype i = xml.indexOf("&#"); i >= 0; i = xml.indexOf("&#", i + 2)) {
+        qsizetype j = i + 2;
+        if (j < xml.size() && (xml[j] == 'x' || xml[j] == 'X')) ++j;
+        const qsizetype digits = j;
+        while (j < xml.size() && xml[j] == '0') ++j;
+        if (j > digits && j < xml.size() && xml[j] == ';') return true;
+    }
+    return false;
+}
+
 void parseEnvelope(Parsed& p, const QByteArray& xml, Version v) {
+    if (hasNul(xml)) unreadable(QStringLiteral("o conteúdo traz o caractere nulo, que o XML não admite"));
     pugi::xml_parse_result r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!r) unreadable(QStringLiteral("o conteúdo não é um XML válido (%1, posição %2)").arg(qs(r.description())).arg(qint64(r.offset)));
     pugi::xml_node env = p.doc.document_element();

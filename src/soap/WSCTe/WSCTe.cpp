@@ -48,7 +48,8 @@ std::vector<CTe4> RetornoOfPaginacaoOfCTepIzbOyUQ51p1vPsU2::Itens() const {
     std::vector<CTe4> itens;
     const Value& pagina = envelope.get(u"Objeto");
     if (pagina.isNil()) return itens;
-    for (const Value& cte : pagina.message().get(u"Itens").array()) itens.push_back({cte.message()});
+    for (const Value& cte : pagina.message().get(u"Itens").array())
+        if (!cte.isNil()) itens.push_back({cte.message()});
     return itens;
 }
 

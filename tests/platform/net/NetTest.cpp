@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "fixtures/Ajuste.h"
 #include "fixtures/FakeSmtp.h"
 #include "platform/net/Net.h"
 
@@ -85,6 +86,9 @@ TEST(Http, RequestsCarryHeadersAndBodyAndStatusComesBack) {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         rs.set_content("tarde", "text/plain");
     });
+    srv.Get("/grande", [](const httplib::Request&, httplib::Response& rs) {
+        rs.set_content(std::string(3 * 1024 * 1024, 'x'), "text/plain");
+    });
     int port = srv.bind_to_any_port("127.0.0.1");
     std::thread t([&] { srv.listen_after_bind(); });
     while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -104,6 +108,22 @@ TEST(Http, RequestsCarryHeadersAndBodyAndStatusComesBack) {
     slow.timeoutMs = 200;
     EXPECT_THROW(send(slow), NetError);
     EXPECT_EQ(urlEncode("a b&c=ç"), "a%20b%26c%3D%C3%A7");
+
+    // An answer beyond the bound stops the transfer instead of filling the memory.
+    {
+        fixtures::Ajuste limite("VELMO_HTTP_MAX_MB", "1");
+        HttpRequest grande;
+        grande.url = QStringLiteral("http://127.0.0.1:%1/grande").arg(port);
+        try {
+            send(grande);
+            ADD_FAILURE() << "read";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.message(), "Falha na comunicação com 127.0.0.1: a resposta do servidor passa de 1 MB");
+        }
+    }
+    HttpRequest grande;
+    grande.url = QStringLiteral("http://127.0.0.1:%1/grande").arg(port);
+    EXPECT_EQ(send(grande).body.size(), 3 * 1024 * 1024);
     srv.stop();
     t.join();
 }

@@ -107,6 +107,11 @@ TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
         {"date-time without seconds", ">2024-03-05T10:20:30.1234567-03:00<", ">2024-03-05T10:20-03:00<",
          "Resposta do serviço inválida: o elemento Conta.Abertura tem o valor '2024-03-05T10:20-03:00', que não é uma data e hora"},
         {"not XML", "</soap:Envelope>", "", "Resposta do serviço inválida: o conteúdo não é um XML válido"},
+        // Found by fuzzing: the parser cut the text at the NUL of the reference.
+        {"a NUL reference in a text", ">José da Silva", ">Jo&#0;sé da Silva",
+         "Resposta do serviço inválida: o conteúdo traz o caractere nulo, que o XML não admite"},
+        {"a NUL hexadecimal reference before an XML subtree", "<NS1:Anexo>", "<NS1:Anexo>&#x000;",
+         "Resposta do serviço inválida: o conteúdo traz o caractere nulo, que o XML não admite"},
     };
     const Operation& gravar = op(soapteste::contas11(), "GravarConta");
     const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
