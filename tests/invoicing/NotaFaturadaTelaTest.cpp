@@ -16,6 +16,8 @@
 #include "platform/ui/Controls.h"
 
 using invoicing::F_Nota_Faturada;
+using platform::ui::mrOk;
+using platform::ui::mrYes;
 
 namespace {
 
