@@ -116,3 +116,15 @@ BEGIN
   END IF;
   UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = p_sequencial_nota_saida;
 END $$;
+
+-- The due dates that a payment condition gives an order delivered on p_data_entrega (today when
+-- not known): one "dd/mm/yyyy" per instalment, in instalment order, separated by " - ".
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__vencimento_titulos(p_data_entrega timestamp,
+                                                                   p_sequencial_condicao_pagamento numeric,
+                                                                   p_codigo_empresa numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(to_char(CAST(COALESCE(p_data_entrega, velmo.sysdate()) AS date) + CAST(p.dias AS integer), 'DD/MM/YYYY'),
+                    ' - ' ORDER BY p.parcela)
+    FROM velmo_ven.parcela_condicao_pagamento p
+   WHERE p.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
+$$;
