@@ -44,3 +44,14 @@ CREATE INDEX IF NOT EXISTS limite_solicitacao_data ON velmo_fin.limite_solicitac
 
 ALTER TABLE velmo_ven.item_pedido
   ADD COLUMN IF NOT EXISTS limite_credito_cliente numeric(15,2);
+
+-- What the header checks at save read that the schema lacked: the category's return of goods
+-- processed for another party and its entry-consistency flag, the platform grouping switch.
+ALTER TABLE velmo_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS retorno_benef_terceiro    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS gera_consistencia_entrada numeric(1) DEFAULT 0;
+ALTER TABLE velmo.config_velmo
+  ADD COLUMN IF NOT EXISTS utiliza_pedido_plataforma varchar(1) DEFAULT '0';
+-- A condition allowed for a customer situation may be limited to one company (null: every one).
+ALTER TABLE velmo_fin.condicao_situacao
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(5);

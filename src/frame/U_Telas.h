@@ -30,6 +30,7 @@ inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
 inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
+inline constexpr char kSolicitaLimiteCredito[] = "TF_Solicita_Alteracao_Limite_Credito";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -99,6 +100,13 @@ public:
     virtual ~ListaTitulosReceber() = default;
     virtual void NovoTitulo(const NovoTituloReceber& titulo) = 0;
     virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
+};
+
+// A new credit-limit request for this customer with this origin ("PD" from the order detail),
+// shown on the request detail; the request list itself is not shown.
+struct SolicitaLimiteCredito {
+    double codigoCliente = 0;
+    QString origem;
 };
 
 }  // namespace velmo::telas
