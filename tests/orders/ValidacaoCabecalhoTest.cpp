@@ -202,3 +202,31 @@ TEST_F(ValidacaoCabecalho, SwitchingTheChainDistributionOffAsksBeforeDeletingIts
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(linhas(), "0");
 }
+
+TEST_F(ValidacaoCabecalho, ACategoryChangeListsTheItemsWithoutAnIcmsGroupForItAndTheDestination) {
+    // Customer 1 is of PR (destination 1); its order's item of product 1 is of ICMS group 900.
+    executaSql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 1;"
+               "INSERT INTO velmo_ven.grupo_icms (codigo_grupo_icms, descricao) VALUES (900, 'Carnes');"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 900 WHERE sequencial_produto = 1;"
+               "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, expedido, "
+               "  quantidade_peso, valor_unitario, tipo_unidade_medida) VALUES (97012, 9701, 1, 1, 0, 1, 0, 'P');"
+               "INSERT INTO velmo_ven.categoria_pedido_representante VALUES (2, 1, 0) ON CONFLICT DO NOTHING;");
+    const QString produto = QString::fromStdString(valorSql("SELECT codigo_produto || ' ' || substr(descricao, 1, 20) FROM velmo_ven.produto "
+                                                            "WHERE sequencial_produto = 1"));
+    for (bool temGrupo : {false, true}) {
+        SCOPED_TRACE(temGrupo ? "with the group's row" : "without it");
+        if (temGrupo)
+            executaSql("INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino, "
+                       "codigo_situacao_tributaria) VALUES (900, 2, 1, '000')");
+        auto& d = abre();
+        campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(2);
+        if (!temGrupo)
+            script.Expect("MessageBox",
+                          QStringLiteral("Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria 2 e "
+                                         "destino 1\rGrupo ICMS: 900\rProdutos: \r") + produto,
+                          int(mrOk));
+        EXPECT_EQ(valida(d), temGrupo);
+        EXPECT_TRUE(script.Done());
+        fecha();
+    }
+}
