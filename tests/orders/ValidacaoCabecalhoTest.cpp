@@ -111,6 +111,13 @@ TEST_F(ValidacaoCabecalho, EachCheckRefusesWithItsTextOrLetsTheSaveGoOn) {
         {"a condition the situation does not allow",
          "DELETE FROM velmo_fin.condicao_situacao WHERE sequencial_situacao_cliente = 1 AND sequencial_condicao_pagamento = 2",
          nullptr, "Esta Condição de Pagamento não é autorizada para este Cliente!", nullptr},
+        {"a species of neither the customer nor the representative",
+         "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (4, 'Cheque', 'CH')",
+         valor("ID_ESPECIE_COBRANCA", 4),
+         "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", nullptr},
+        {"a species the condition does not allow",
+         "INSERT INTO velmo_fin.especie_cobranca_condicao (sequencial_condicao_pagamento, id_especie_cobranca) VALUES (2, 3)",
+         nullptr, "Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!", nullptr},
         {"filter 3 checks as 2: the customer's category passes",
          "UPDATE velmo_ven.parametros SET filtro_categoria_pedido = 3 WHERE codigo_empresa = 1;"
          "DELETE FROM velmo_ven.categoria_pedido_representante WHERE sequencial_categoria_pedido = 1 AND codigo_representante = 1;"

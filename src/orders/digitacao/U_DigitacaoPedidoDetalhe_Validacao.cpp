@@ -201,6 +201,33 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
             .IsEmpty())
         recusaValidacao(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"),
                         MsgDlgType::mtWarning);
+    // 21. The species must be the customer's (when it has its own) or the representative's, and
+    // allowed with the condition.
+    if (parametro("BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
+        const QVariant condicao = f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
+        if (especie_pagamento_cliente != 0) {
+            if (ConsultaValidacao(Q_EspecieCliente_SQL, {{"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
+                                                         {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
+                                                         {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}})
+                    .Open()
+                    .IsEmpty()) {
+                MessageDlg(QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida para a Condição de Pagamento!"),
+                           MsgDlgType::mtError, mbOK);
+                DBEdit11->setEnabled(true);
+                DBEdit11->setReadOnly(false);
+                SetColor(DBEdit11, QColor(Qt::white));
+                SetActiveControl(DBEdit11);
+                rtl::Abort();
+            }
+        } else if (ConsultaValidacao(Q_EspecieRepresentante_SQL, {{"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
+                                                                  {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
+                                                                  {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}})
+                       .Open()
+                       .IsEmpty()) {
+            recusaValidacao(QStringLiteral("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"),
+                            MsgDlgType::mtError);
+        }
+    }
     // 23. The category must be the agent's or the customer's, as the company filters it.
     {
         const int filtro = velmo::RetornaValorCampo(QStringLiteral("VELMO_VEN.PARAMETROS"), QStringLiteral("FILTRO_CATEGORIA_PEDIDO"),

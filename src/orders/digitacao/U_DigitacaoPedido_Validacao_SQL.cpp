@@ -99,6 +99,19 @@ const char Q_CondicaoTabelaPreco_SQL[] =
     "SELECT 1 FROM VELMO_VEN.TABELA_PRECO TP "
     " WHERE TP.TIPO_PRECO = 'UN' AND CAST(TP.NUMERO_TABELA AS varchar) = CAST(:NUMERO_TABELA AS varchar)";
 
+// The species, the customer's (or the representative's), allowed with the payment condition.
+const char Q_EspecieCliente_SQL[] =
+    "SELECT 1 FROM VELMO_FIN.ESPECIE_COBRANCA_CLIENTE E "
+    " WHERE E.ID_ESPECIE_COBRANCA = CAST(:ID_ESPECIE_COBRANCA AS numeric) AND E.CODIGO_CLIENTE = CAST(:CODIGO_CLIENTE AS numeric) "
+    "   AND VELMO_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, "
+    "       CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric)) = 1";
+const char Q_EspecieRepresentante_SQL[] =
+    "SELECT 1 FROM VELMO_FIN.ESPECIE_COBRANCA_REPRES E "
+    " WHERE E.ID_ESPECIE_COBRANCA = CAST(:ID_ESPECIE_COBRANCA AS numeric) "
+    "   AND E.CODIGO_REPRESENTANTE = CAST(:CODIGO_REPRESENTANTE AS numeric) "
+    "   AND VELMO_FIN.PKG_ESPECIE_COBRANCA__ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, "
+    "       CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric)) = 1";
+
 // FILTRO 0: the representative's categories; 1: the customer's; 2 or 3: either.
 const char Q_CategoriaPermitida_SQL[] =
     "SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO, COALESCE(CP.RETORNO_BENEF_TERCEIRO, 0) RETORNO_BENEF_TERCEIRO "
@@ -156,6 +169,8 @@ VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_TabelaPrecoBloqueada_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_TabelaPrecoPermitida_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_CondicaoSituacaoCliente_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_CondicaoTabelaPreco_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_EspecieCliente_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_EspecieRepresentante_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_CategoriaPermitida_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_SecoesCliente_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_SecaoCliente_SQL);

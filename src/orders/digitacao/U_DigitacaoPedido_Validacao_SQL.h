@@ -15,6 +15,8 @@ extern const char Q_TabelaPrecoBloqueada_SQL[];
 extern const char Q_TabelaPrecoPermitida_SQL[];
 extern const char Q_CondicaoSituacaoCliente_SQL[];
 extern const char Q_CondicaoTabelaPreco_SQL[];
+extern const char Q_EspecieCliente_SQL[];
+extern const char Q_EspecieRepresentante_SQL[];
 extern const char Q_CategoriaPermitida_SQL[];
 extern const char Q_SecoesCliente_SQL[];
 extern const char Q_SecaoCliente_SQL[];
