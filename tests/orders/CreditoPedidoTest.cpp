@@ -188,3 +188,11 @@ TEST_F(CreditoPedido, TheOccurrenceRowIsWrittenInTheCallersTransaction) {
                        "  FROM velmo_fin.ocorrencia_cliente WHERE codigo_cliente = 1 ORDER BY sequencial_ocorrencia_cliente DESC LIMIT 1"),
               "O/0/Pedido habilitado pelo usuário/true");
 }
+
+TEST_F(CreditoPedido, TheCreditRequestNeedsACustomer) {
+    auto& d = abre();
+    browser->MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE").Clear();
+    script.Expect("MessageDlg", QStringLiteral("É Necessário Selecionar um Cliente Para Solicitar Crédito"), int(mrOk));
+    EXPECT_THROW(d.B_SolicitaCreditoClick(d.B_SolicitaCredito), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+}
