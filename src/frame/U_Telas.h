@@ -31,6 +31,7 @@ inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
 inline constexpr char kBanco[] = "TF_Banco";
+inline constexpr char kSolicitaLimiteCredito[] = "TF_Solicita_Alteracao_Limite_Credito";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -102,6 +103,13 @@ public:
     virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
     // The same title shown read-only: every edit disabled, only the exit enabled.
     virtual void ConsultaTitulo(const AlteraTituloReceber& titulo) = 0;
+};
+
+// A new credit-limit request for this customer with this origin ("PD" from the order detail),
+// shown on the request detail; the request list itself is not shown.
+struct SolicitaLimiteCredito {
+    double codigoCliente = 0;
+    QString origem;
 };
 
 }  // namespace velmo::telas

@@ -12,6 +12,7 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Itens_SQL.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio_Pesos.h"
+#include "orders/U_CreditoCliente.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -35,8 +36,6 @@ QString sqlItens(const char* sql) { return QString::fromUtf8(sql); }
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 const QString kReabrir = QStringLiteral("&Reabrir Romaneio");
 const QString kFechar = QStringLiteral("&Fechar Romaneio");
-constexpr int kTentativasHistorico = 3;
-
 platform::db::Database& banco() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
 void recusa(const QString& texto) {
@@ -64,9 +63,10 @@ ItensSemLeitor::ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
     Upd_Item_Pedido.ModifySQL = sqlItens(Upd_Item_Pedido_Modify_SQL);
     Q_Item_Pedido->UpdateObject = &Upd_Item_Pedido;
     Q_TotalItem = query("Q_TotalItem", Q_TotalItem_SQL);
-    Q_CreditoCliente = sqlItens(Q_CreditoCliente_SQL);
-    Q_CreditoClienteRPL = sqlItens(Q_CreditoClienteRPL_SQL);
-    Q_Credito_Cliente = query("Q_Credito_Cliente", Q_CreditoCliente_SQL);
+    Credito = new orders::CreditoCliente(this, {.cartaoIsento = false, .limitePedidoDaRede = false, .diaPelaRede = false,
+                                                .diaEsgotadoRecusa = false});
+    Credito->carrega = [this] { AtualizaHistCreditoCliente(); };
+    Q_Credito_Cliente = Credito->Q_Credito_Cliente;
     DS_Item_Pedido = new DataSource(this, QStringLiteral("DS_Item_Pedido"), Q_Item_Pedido);
 
     Q_Item_Pedido->AfterOpen = [this](DataSet& d) {
@@ -251,57 +251,29 @@ void ItensSemLeitor::Q_Item_PedidoAfterScroll(DataSet& d) {
 
 // ---- credit ------------------------------------------------------------------------------
 
+orders::PedidoCredito ItensSemLeitor::pedidoCredito() const {
+    orders::PedidoCredito p;
+    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return p;
+    auto f = [this](const char* n) { return Q_Item_Pedido->FieldByName(QString::fromLatin1(n)).Value(); };
+    p.codigoCliente = f("CODIGO_CLIENTE");
+    p.codigoEmpresa = f("CODIGO_EMPRESA");
+    p.sequencialPedido = f("SEQUENCIAL_PEDIDO");
+    p.sequencialCategoria = f("SEQUENCIAL_CATEGORIA_PEDIDO");
+    p.dataEmissao = Q_Item_Pedido->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
+    return p;
+}
+
 void ItensSemLeitor::AtualizaHistCreditoCliente() {
     Q_Credito_Cliente->Close();
-    const QVariant cliente = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()
-                                 ? Q_Item_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()
-                                 : QVariant();
+    const orders::PedidoCredito pedido = pedidoCredito();
     {
         Sql existe(sqlItens(Q_ExisteCliente_SQL));
-        if (cliente.isNull() || existe.Bind("CODIGO_CLIENTE", cliente).Value().toLongLong() == 0) {
+        if (pedido.codigoCliente.isNull() || existe.Bind("CODIGO_CLIENTE", pedido.codigoCliente).Value().toLongLong() == 0) {
             ExibeLimitesCliente();
             return;
         }
     }
-    const bool rpl = tela_.vUtilizaLimiteCreditoRpl.toInt() == 1;
-    Q_Credito_Cliente->SetSql(rpl ? Q_CreditoClienteRPL : Q_CreditoCliente);
-    if (rpl && !tela_.vExecutouAtualizacaoLimiteCredCliente && !cliente.toString().trimmed().isEmpty()) {
-        // A failed attempt is tried again after a second; the history may be busy on the server.
-        auto& db = banco();
-        QString falha;
-        for (int tentativa = 0; tentativa < kTentativasHistorico; ++tentativa) {
-            const bool propria = !db.inTransaction();
-            if (propria) db.startTransaction();
-            bool atualizou = false;
-            bool errou = false;
-            try {
-                Sql s(sqlItens(Q_AtualizaHistCredito_SQL));
-                atualizou = s.Bind("P_CODIGO_CLIENTE", cliente)
-                                .Bind("P_EMPRESA_LOCAL", Q_Item_Pedido->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value())
-                                .Value()
-                                .toInt() == 1;
-                falha.clear();
-            } catch (const std::exception& e) {
-                errou = true;
-                falha = QString::fromUtf8(e.what());
-            }
-            if (propria) db.commit();
-            else db.commitWork();
-            if (atualizou) break;
-            if (errou) rtl::Sleep(1000);
-        }
-        tela_.vExecutouAtualizacaoLimiteCredCliente = true;
-        if (!falha.isEmpty())
-            MessageDlg(QStringLiteral("Não foi possível atualizar o histórico de crédito do cliente %1. "
-                                      "Os valores mostrados podem estar desatualizados.").arg(cliente.toString()),
-                       MsgDlgType::mtWarning, mbOK);
-    }
-    Q_Credito_Cliente->ParamByName(QStringLiteral("CODIGO_CLIENTE")).setValue(cliente);
-    if (auto* p = Q_Credito_Cliente->ParamsList().find(QStringLiteral("SEQUENCIAL_PEDIDO")))
-        p->setValue(Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
-    Q_Credito_Cliente->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))
-        .setValue(Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).Value());
-    Q_Credito_Cliente->Open();
+    Credito->Abre(pedido, tela_.vUtilizaLimiteCreditoRpl.toInt() == 1, tela_.vExecutouAtualizacaoLimiteCredCliente);
     ExibeLimitesCliente();
 }
 
@@ -329,52 +301,20 @@ void ItensSemLeitor::ExibeLimitesCliente() {
     if (!situacao.isEmpty()) lblSituacao->setText(QStringLiteral("Situação: ") + situacao);
 }
 
-void ItensSemLeitor::leCredito(bool sempre) {
-    // A credit that cannot be read is not taken as no limit: the change is refused.
-    try {
-        if (sempre || !Q_Credito_Cliente->Active()) AtualizaHistCreditoCliente();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        recusa(QStringLiteral("Não foi possível ler o limite de crédito do cliente! A alteração não foi gravada."));
-    }
-}
-
 bool ItensSemLeitor::UltrapassouLimiteCredito(double valorPendente) {
-    leCredito(tela_.vUtilizaLimiteCreditoRpl.toInt() != 1);
-    if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty()) return false;
-    const double disponivel = Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_DISPONIVEL")).AsFloat();
-    Sql categoria(sqlItens(Q_Categoria_SQL));
-    const int bloqueia = categoria.Bind("SEQUENCIAL_CATEGORIA_PEDIDO",
-                                        Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).Value())
-                             .Value()
-                             .toInt();
-    return bloqueia == 1 && Q_Credito_Cliente->FieldByName(QStringLiteral("BLOQUEIO_LIMITE_CLIENTE")).AsInteger() == 1 &&
-           valorPendente > disponivel;
+    return Credito->UltrapassouLimiteCredito(pedidoCredito(), rtl::Decimal::fromDouble(valorPendente),
+                                             tela_.vUtilizaLimiteCreditoRpl.toInt() == 1);
 }
 
-double ItensSemLeitor::limitePedido() {
-    leCredito(false);
-    if (!Q_Credito_Cliente->Active() || Q_Credito_Cliente->IsEmpty()) return 0;
-    return Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).AsFloat();
-}
-
+// The order's total already holds the change.
 bool ItensSemLeitor::UltrapassouLimitePedido(double) {
-    const double limite = limitePedido();
-    if (!(limite > 0)) return false;
-    return limite < Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO")).AsFloat();
+    return Credito->UltrapassouLimitePedido(
+        pedidoCredito(), Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO")).AsDecimal(), rtl::Decimal());
 }
 
 bool ItensSemLeitor::UltrapassouLimiteDia(double valorPendente) {
-    Sql dia(sqlItens(Q_Pedidos_Dia_SQL));
-    const double totalDia = dia.Bind("CODIGO_CLIENTE", Q_Item_Pedido->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value())
-                                .Bind("P_SEQUENCIAL_PEDIDO", Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value())
-                                .Value()
-                                .toDouble();
-    const double limite = limitePedido();
-    const double restante = limite - totalDia;
-    if (!(restante > 0)) return false;
-    return restante < Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat() + valorPendente;
+    return Credito->UltrapassouLimiteDia(pedidoCredito(), Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal(),
+                                         rtl::Decimal::fromDouble(valorPendente));
 }
 
 double ItensSemLeitor::Arredonda(double valor) { return std::round(valor * 100) / 100; }

@@ -9,6 +9,11 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
+namespace orders {
+class CreditoCliente;
+struct PedidoCredito;
+}
+
 namespace loads {
 
 class TF_Faturamento_Detalhe_Romaneio;
@@ -21,7 +26,11 @@ public:
     // Builds the item tab and the credit box into the screen's TabPedidoSemLeitor and GroupBox4.
     explicit ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela);
 
-    Query *Q_Item_Pedido, *Q_Credito_Cliente, *Q_TotalItem;
+    Query *Q_Item_Pedido, *Q_TotalItem;
+    // The customer's credit and limit tests, as the order detail has them, without the card
+    // exemption and the chain limit; Q_Credito_Cliente is its query.
+    orders::CreditoCliente* Credito;
+    Query* Q_Credito_Cliente;
     platform::db::UpdateSql Upd_Item_Pedido;
     platform::ui::DataSource* DS_Item_Pedido;
     platform::ui::Grid* grdFamiliaGrupoDBTableView1;
@@ -29,8 +38,6 @@ public:
     // The credit box: limit, tolerance, debit, pending orders, balance and per-order limit, for the
     // customer and for its chain.
     platform::ui::Label *lblObservacao, *lblSituacao, *lblCliente[6], *lblRede[6];
-    // The two texts the credit query takes before each opening.
-    QString Q_CreditoCliente, Q_CreditoClienteRPL;
 
     // At show: opens the items, shows the check box and the button when there are any; later the
     // credit-history update and the tab.
@@ -74,9 +81,8 @@ private:
     bool UltrapassouLimiteCredito(double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);
     bool UltrapassouLimiteDia(double valorPendente);
-    double limitePedido();
-    // Refreshes the credit data (always, or when not read yet); a failure refuses the post.
-    void leCredito(bool sempre);
+    // The current item's order as the credit tests read it.
+    orders::PedidoCredito pedidoCredito() const;
     void RecalculaTotalPedido();
     void CalculaPesoBrutoItem();
     static double Arredonda(double valor);

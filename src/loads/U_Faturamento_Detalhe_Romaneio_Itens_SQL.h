@@ -12,20 +12,10 @@ extern const char Upd_Item_Pedido_Modify_SQL[];
 extern const char Q_TotalItem_SQL[];
 // The value of all items of one order (SEQUENCIAL_PEDIDO), as the item list values them.
 extern const char Q_TotalPedido_SQL[];
-// The credit position of a customer (CODIGO_CLIENTE) for a category (SEQUENCIAL_CATEGORIA_PEDIDO):
-// computed now, or the latest replicated history row less the order viewed (SEQUENCIAL_PEDIDO).
-extern const char Q_CreditoCliente_SQL[];
-extern const char Q_CreditoClienteRPL_SQL[];
 // Whether a customer (CODIGO_CLIENTE) exists.
 extern const char Q_ExisteCliente_SQL[];
-// Whether a category (SEQUENCIAL_CATEGORIA_PEDIDO) blocks by limit.
-extern const char Q_Categoria_SQL[];
-// The value of a customer's (CODIGO_CLIENTE) other orders issued on the day of one (P_SEQUENCIAL_PEDIDO).
-extern const char Q_Pedidos_Dia_SQL[];
 // The gross weight of a product (SEQUENCIAL_PRODUTO) for a weight (PESO) and boxes (CAIXAS).
 extern const char Q_PesoBrutoProduto_SQL[];
-// The credit-history update of a customer (P_CODIGO_CLIENTE) for a company (P_EMPRESA_LOCAL).
-extern const char Q_AtualizaHistCredito_SQL[];
 // Whether some order of a load (SEQUENCIAL_ROMANEIO) is billed.
 extern const char Q_RomaneioFaturado_SQL[];
 // The load's open orders (SEQUENCIAL_ROMANEIO), for the box import.

@@ -33,6 +33,9 @@ protected:
         db().exec("CALL velmo.pkg_velmo__set_empresa(3)");
         // The demo order is delivered tomorrow: within the company's limit.
         adminSql("UPDATE velmo_ven.parametros SET dias_maximo_entrega = 30 WHERE codigo_empresa = 3");
+        // The order's customer, blocked in the demo, is released: a blocked customer's order is not saved.
+        adminSql("INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) "
+                 "VALUES (nextval('velmo_fin.sq_historico_bloqueio_cliente'), 4, velmo.sysdate(), 'L')");
     }
     void TearDown() override {
         ScreenRegistry::Unregister(QString::fromLatin1(velmo::telas::kDigitacaoPedido));

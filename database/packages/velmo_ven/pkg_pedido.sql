@@ -126,3 +126,15 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
    WHERE pe.sequencial_pedido = p_sequencial_pedido AND p.sequencial_produto = p_sequencial_produto
      AND l.sequencial_linha = p.sequencial_linha AND l.codigo_representante = pe.codigo_representante
 $$;
+
+-- The due dates that a payment condition gives an order delivered on p_data_entrega (today when
+-- not known): one "dd/mm/yyyy" per instalment, in instalment order, separated by " - ".
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__vencimento_titulos(p_data_entrega timestamp,
+                                                                   p_sequencial_condicao_pagamento numeric,
+                                                                   p_codigo_empresa numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(to_char(CAST(COALESCE(p_data_entrega, velmo.sysdate()) AS date) + CAST(p.dias AS integer), 'DD/MM/YYYY'),
+                    ' - ' ORDER BY p.parcela)
+    FROM velmo_ven.parcela_condicao_pagamento p
+   WHERE p.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
+$$;

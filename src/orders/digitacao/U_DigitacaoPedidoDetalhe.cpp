@@ -199,6 +199,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     FirstTabField = DBEdit1;
     CriaCamposCabecalho();
     CriaGradeItens();
+    CriaPainelCredito();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -310,6 +311,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     }
     vExecutouAtualizacaoLimiteCredCliente = false;
     CarregaCreditoCliente();
+    ConfiguraPainelCreditoRede();
     ReabreItensPedido();
     sair = false;
     CheckBox1->setChecked(!MainTable->FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
@@ -362,9 +364,11 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente() {
     pnlVencimentos->setFixedHeight(B_SolicitaCredito->isVisibleTo(this) ? 35 : std::max(0, 35 - B_SolicitaCredito->height()));
-    pnlSituacao->setFixedHeight(116);
-    gbSituacaoCliente->setFixedHeight(168 + (pnlSituacaoPagamento->isVisibleTo(this) ? pnlSituacaoPagamento->height() : 0) +
-                                      (pnlVencimentos->isVisibleTo(this) ? pnlVencimentos->height() : 0));
+    // The figures' rows need their own height in this font; the box grows with what it shows.
+    pnlSituacao->setFixedHeight(std::max(116, pnlSituacao->sizeHint().height()));
+    gbSituacaoCliente->setFixedHeight(std::max(168 + (pnlSituacaoPagamento->isVisibleTo(this) ? pnlSituacaoPagamento->height() : 0) +
+                                                   (pnlVencimentos->isVisibleTo(this) ? pnlVencimentos->height() : 0),
+                                               gbSituacaoCliente->sizeHint().height()));
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega() {

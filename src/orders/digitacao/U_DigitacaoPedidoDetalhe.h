@@ -12,6 +12,8 @@
 namespace orders {
 
 class TF_DigitacaoPedidoDetalheProduto;
+class CreditoCliente;
+struct PedidoCredito;
 
 using platform::ui::CheckBox;
 using platform::ui::DBEdit;
@@ -71,6 +73,31 @@ public:
     GroupBox *gbSituacaoCliente, *gbConsultaSefaz;
     Panel *pnlSituacao, *pnlVencimentos, *pnlSituacaoPagamento, *Panel5;
     SpeedButton* B_SolicitaCredito;
+    // ---- the customer's credit (U_DigitacaoPedidoDetalhe_Credito) ----
+    CreditoCliente* Credito;
+    platform::db::Query *Q_Credito_Cliente, *Q_LogoAnaliseCredito, *Q_ValidaBotaoSolicitaCredito;
+    platform::ui::DataSource* DsQ_Credito_Cliente;
+    DBEdit *dbLimitePedidoC, *dbLimiteCreditoC, *dbTolLimiteCreditoC, *dbDebitoC, *dbPedPendenteC, *dbSaldoC;
+    DBEdit *dbLimitePedidoR, *dbLimiteCreditoR, *dbTolLimiteCreditoR, *dbDebitoR, *dbPedPendenteR, *dbSaldoR;
+    DBEdit *dbSituacaoCliente, *dbVencimentos;
+    DBMemo* dbObsAtualizacaoLimiteCredito;
+    SpeedButton* btnAtualizaLimiteCredito;
+    Panel* pnlLogoAnaliseCredito;
+    Label* imgFoto;
+    // The tests of the value that the change under way adds to the order (the items' and the
+    // header's checks call them); a limit that cannot be read refuses with its message.
+    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
+    bool UltrapassouLimitePedido(double valorPendente);
+    bool UltrapassouLimiteDia(double valorPendente);
+    // One customer occurrence row, in the caller's transaction.
+    void GravaOcorrenciaCliente(const QString& historico, double codigoCliente);
+    // Reloads the customer row and the credit panel for the header's customer.
+    virtual void CarregaCreditoCliente();
+    // The chain's column or the customer's, as the customer belongs to a chain.
+    virtual void ConfiguraPainelCreditoRede();
+    void Q_Credito_ClienteAfterOpen();
+    void btnAtualizaLimiteCreditoClick(QObject* sender);
+    void B_SolicitaCreditoClick(QObject* sender);
     Label* txtSituacaoConsultaSefaz;
     SpeedButton* btnHabilitaPedido;
     Panel* pnObervacao;
@@ -139,7 +166,7 @@ public:
     // the category does not skip it).
     bool ativaConsultaSEFAZ(double categoria);
     // The header checks at save; a refusal shows its message and aborts silently.
-    virtual void ValidaCabecalhoPedido() {}
+    virtual void ValidaCabecalhoPedido();
     // The OnCommit hook: the observations go with the header's save.
     void GravaObservacoesPedido(bool exclusao);
 
@@ -209,10 +236,8 @@ public:
 protected:
     // Steps of the show that later screens of the order fill; here they do nothing.
     virtual void ValidaIndiceDolar();
-    virtual void CarregaCreditoCliente() {}
-    virtual void ConfiguraPainelCreditoRede() {}
     // The postal code and city checks of the customer and its entity (the save's header checks).
-    virtual void VerificaEnderecoCliente() {}
+    virtual void VerificaEnderecoCliente();
     virtual void AjustaAlturaPaineis() {}
     virtual void AplicaSituacaoPedido() {}
     virtual void AtualizaEstadoFechamento() {}
@@ -237,6 +262,9 @@ private:
     void TravaPartesPorItens();
     // Builds the header's typed fields, their tabs' contents and datasets, and wires their handlers.
     void CriaCamposCabecalho();
+    // Builds the credit panel into gbSituacaoCliente.
+    void CriaPainelCredito();
+    PedidoCredito pedidoCredito() const;
     // The items button when every ready flag of a new order holds.
     void EntradaAutomaticaItens();
     bool cabecalhoAlterado() const;

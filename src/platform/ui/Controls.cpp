@@ -33,6 +33,15 @@ void SetColor(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
+void SetFontColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+QColor FontColorOf(const QWidget* w) { return w->palette().color(QPalette::Text); }
+
 // --- Panel -----------------------------------------------------------------------------
 
 Panel::Panel(QWidget* parent, const QString& name) : QFrame(parent) {

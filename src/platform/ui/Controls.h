@@ -33,6 +33,9 @@ QColor clBtnFace();
 // Background colour of a widget (palette base or window role).
 QColor ColorOf(const QWidget* w);
 void SetColor(QWidget* w, const QColor& c);
+// Text colour of a widget (the font's colour of the component library).
+void SetFontColor(QWidget* w, const QColor& c);
+QColor FontColorOf(const QWidget* w);
 
 // A panel (TPanel); children may be aligned (Top, Bottom, Client ...) as the component library
 // does: aligned children are laid out on every resize, the others keep their positions.
