@@ -46,6 +46,8 @@ public:
             "UPDATE velmo.config_velmo SET forma_faturamento = 'P';"
             "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco) VALUES "
             "  (9201, 9201, 'Tabela Atacado', 1, 'UN');"
+            "INSERT INTO velmo_ven.tabela_preco_representante (codigo_representante, sequencial_tabela_preco) VALUES (9101, 9201);"
+            "INSERT INTO velmo_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante) VALUES (1, 9101);"
             "INSERT INTO velmo_ven.linha_produto VALUES (9301, 'Cortes'), (9302, 'Miúdos');"
             "INSERT INTO velmo_ven.linha_representante (sequencial_linha, codigo_representante, comissao) VALUES (9301, 9101, 2);"
             "UPDATE velmo_ven.produto SET sequencial_linha = 9301, tipo_unidade_expedicao = 'P', forma_expedicao_padrao = 'L', "
