@@ -5,14 +5,13 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "BenchDb.h"
+#include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
@@ -77,21 +76,9 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    QCoreApplication::setOrganizationName(QStringLiteral("velmo-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("dromesk-impressao"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
-    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), pasta.filePath(QStringLiteral("epson.prn")));
-
-    bench::OwnDatabase banco("velmo_bench_dromesk_impressao", "dromesk_impressao");
-    PGconn* conn = bench::connect(banco.dsn(), "dromesk_impressao");
-    bench::mustRun(conn, kFill, "dromesk_impressao");
-    bench::mustRun(conn, "CALL velmo.pkg_velmo__set_empresa(4)", "dromesk_impressao");
-    platform::db::Database db(QStringLiteral("Data_Base"));
-    db.setHandle(conn);
-
-    invoicing::TF_Nota_Faturada tela;
-    tela.sql_impressao = tela.Q_Imprime_Nota->SqlText();
+    bench::PalcoImpressao palco("dromesk_impressao", kFill, 4);
+    platform::db::Database& db = palco.db;
+    invoicing::TF_Nota_Faturada& tela = palco.tela;
     tela.RDprint->MostrarProgresso = false;
     platform::ui::DialogScript script;
     platform::ui::ScopedDialogScript usa(script);
@@ -115,8 +102,6 @@ int main(int argc, char** argv) {
         std::printf("20 notas de %2d itens: %.1f ms (%.2f ms/nota), %.1f comandos/nota\n", itens, ms, ms / 20,
                     comandos[indice - 1]);
     }
-    db.close();
-    PQfinish(conn);
     std::printf("dromesk_impressao: %.1f comandos/nota com 5 itens, %.1f com 20 itens (Drelvan)\n", comandos[0], comandos[1]);
     return 0;
 }

@@ -5,8 +5,6 @@
 #include <libpq-fe.h>
 
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "BenchDb.h"
+#include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
@@ -63,21 +62,10 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir pasta;
-    QCoreApplication::setOrganizationName(QStringLiteral("velmo-bench"));
-    QCoreApplication::setApplicationName(QStringLiteral("nota-saida-impressao"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
-    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), pasta.filePath(QStringLiteral("epson.prn")));
-
-    bench::OwnDatabase banco("velmo_bench_nota_saida_impressao", "nota_saida_impressao");
-    PGconn* conn = bench::connect(banco.dsn(), "nota_saida_impressao");
-    bench::mustRun(conn, kFill, "nota_saida_impressao");
-    bench::mustRun(conn, "CALL velmo.pkg_velmo__set_empresa(1)", "nota_saida_impressao");
-    platform::db::Database db(QStringLiteral("Data_Base"));
-    db.setHandle(conn);
-
-    invoicing::TF_Nota_Faturada tela;
-    tela.sql_impressao = tela.Q_Imprime_Nota->SqlText();
+    bench::PalcoImpressao palco("nota_saida_impressao", kFill, 1);
+    PGconn* conn = palco.conn;
+    platform::db::Database& db = palco.db;
+    invoicing::TF_Nota_Faturada& tela = palco.tela;
     tela.RDprint4->MostrarProgresso = false;
     platform::ui::DialogScript script;
     platform::ui::ScopedDialogScript usa(script);
@@ -112,8 +100,6 @@ int main(int argc, char** argv) {
                     (long long)dump.size(), (long long)tela.RDprint4->EscP().size(), comandosPorNota, bloqueioPorNota);
         primeira += quantidade;
     }
-    db.close();
-    PQfinish(conn);
     std::printf("nota_saida_impressao: %.2f ms/nota, %.1f comandos/nota, bloqueio %.2f ms/nota (200 notas de 20 itens)\n",
                 msPorNota, comandosPorNota, bloqueioPorNota);
     return 0;
