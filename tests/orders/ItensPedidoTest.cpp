@@ -12,6 +12,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/LayoutCheck.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -576,6 +577,140 @@ TEST_F(ItensPedido, TheCommissionRightRefusesLoweringOrRaisingByMode) {
             t.B_Sair->Click();
         });
     }
+}
+
+TEST_F(ItensPedido, AnItemsOwnPriceTableIsCheckedAgainstTheOrder) {
+    // Table 9202 is the representative's too; each case sets its kind and rows.
+    sql("UPDATE velmo.config_velmo SET multi_tabela_app_pedido = 1;"
+        "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco) VALUES "
+        "  (9202, 9202, 'Tabela Varejo', 1, 'UN'), (9203, 9203, 'Tabela do Cliente', 1, 'UN');"
+        "INSERT INTO velmo_ven.tabela_preco_representante (codigo_representante, sequencial_tabela_preco) VALUES (9101, 9202);"
+        "INSERT INTO velmo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_minimo) VALUES (9202, 1, 12, 11)");
+    auto& d = abre();
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* aviso;  // null: accepted
+        bool depoisDeEscolher = false;  // the rows change after the choice, as before a later save
+    };
+    const Caso casos[] = {
+        {"one price for any condition", "", nullptr},
+        {"by condition, without the order's", "UPDATE velmo_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 9202",
+         "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"},
+        {"by condition, with the order's",
+         "UPDATE velmo_ven.tabela_preco SET tipo_preco = 'CA' WHERE sequencial_tabela_preco = 9202;"
+         "INSERT INTO velmo_ven.tabela_preco_condicao VALUES (9202, 1)",
+         nullptr},
+        {"by item price of the order's condition",
+         "UPDATE velmo_ven.tabela_preco SET tipo_preco = 'CO' WHERE sequencial_tabela_preco = 9202;"
+         "UPDATE velmo_ven.item_preco SET sequencial_condicao_pagamento = 1 WHERE sequencial_tabela_preco = 9202",
+         nullptr},
+        {"by item price of another condition", "UPDATE velmo_ven.tabela_preco SET tipo_preco = 'CO' WHERE sequencial_tabela_preco = 9202",
+         "Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"},
+        {"released, then blocked",
+         "INSERT INTO velmo_ven.ocorrencia_tabela_preco (sequencial_tabela_preco, data, situacao) VALUES (9202, '2026-01-01', 'L'), "
+         " (9202, '2026-02-01', 'B')",
+         "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"blocked, then released",
+         "INSERT INTO velmo_ven.ocorrencia_tabela_preco (sequencial_tabela_preco, data, situacao) VALUES (9202, '2026-01-01', 'B'), "
+         " (9202, '2026-02-01', 'L')",
+         nullptr},
+        {"the customer has tables of its own", "INSERT INTO velmo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco) VALUES (1, 9203)",
+         "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caso(c.depoisDeEscolher ? "" : c.sql);
+        entrada(d, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            EXPECT_TRUE(t.pnlTabelaPreco->isVisibleTo(&t));
+            EXPECT_TRUE(t.cmbTabelaPreco->isEnabled());
+            // A new item starts on the order's table.
+            EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).AsInteger(), 9201);
+            EXPECT_EQ(t.cmbTabelaPreco->currentText(), QStringLiteral("Tabela Atacado"));
+            t.MainTable->FieldByName(QStringLiteral("CODIGO_PRODUTO")).SetValue(1001);
+            if (c.aviso && !c.depoisDeEscolher) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), mrOk);
+            t.cmbTabelaPreco->ChooseKey(9202);
+            EXPECT_TRUE(script.Done());
+            // Another table: the product must be entered again.
+            EXPECT_EQ(t.vSequencialTabelaPreco, 9202);
+            EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull());
+            if (c.depoisDeEscolher) {
+                for (const QString& st : QString::fromUtf8(c.sql).split(u';')) db().exec(st);
+                script.Expect("MessageDlg", QString::fromUtf8(c.aviso), mrOk);
+                EXPECT_THROW(t.validaTabelaPrecoItem(), rtl::EAbort);
+            }
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        });
+        fimCaso();
+    }
+}
+
+TEST_F(ItensPedido, TheBillingCriteriaSearchAndCheckTheirCodes) {
+    sql("UPDATE velmo_ven.parametros SET habilita_criterio_faturamento = 1 WHERE codigo_empresa = 1;"
+        "INSERT INTO velmo_mat.unidade_medida (unidade_medida, descricao) SELECT 'CX', 'CAIXA' "
+        " WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.unidade_medida WHERE unidade_medida = 'CX');"
+        "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES ('MAT2', 'CX', 20)");
+    auto& d = abre();
+    entrada(d, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+        EXPECT_TRUE(t.TabSheet3->TabVisible());
+        // F3 in the product edit searches the table's products and returns the code.
+        script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            for (p.Query->First(); !p.Query->Eof() && p.Query->Fields(1).AsInteger() != 1002;) p.Query->Next();
+            p.B_OK->Click();
+        });
+        int f3 = Qt::Key_F3;
+        t.Codigo_Produto->OnKeyDown(t.Codigo_Produto, f3, Qt::NoModifier);
+        EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsInteger(), 1002);
+        // The billing product by its search; then its units.
+        script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            for (p.Query->First(); !p.Query->Eof() && p.Query->Fields(1).AsInteger() != 1002;) p.Query->Next();
+            p.B_OK->Click();
+        });
+        t.b_DescFaturamento->Click();
+        EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).AsInteger(), 1002);
+        EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("NOME_PRODUTO_FATURAMENTO")).AsString(),
+                  texto("SELECT descricao FROM velmo_ven.produto WHERE codigo_produto = 1002"));
+        QStringList unidades;
+        script.ExpectModal("F_PesquisaGlobal5", [&unidades](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) unidades << p.Query->Fields(1).AsString();
+            p.Query->First();
+            p.B_OK->Click();
+        });
+        t.btnUnidade->Click();
+        EXPECT_EQ(unidades, QStringList{QStringLiteral("CX")});
+        EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).AsString(), QStringLiteral("CAIXA"));
+        // A unit outside the conversions is refused and its description cleared.
+        t.MainTable->FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).SetAsString(QStringLiteral("KG"));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+                                     "cadastro de produto."),
+                      mrOk);
+        EXPECT_THROW(t.DBEdit6Exit(t.DBEdit6), rtl::EAbort);
+        EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).IsNull());
+        t.MainTable->FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).Clear();
+        t.DBEdit6Exit(t.DBEdit6);
+        t.MainTable->Cancel();
+        t.B_Sair->Click();
+    });
+}
+
+TEST_F(ItensPedido, TheCommissionTabListsTheOrdersEntries) {
+    item(1, 1, "P", "2", "10");
+    sql("INSERT INTO velmo_fin.especie_comissao (id_especie_comissao, nome) VALUES (9901, 'Venda');"
+        "INSERT INTO velmo_fin.conta_corrente_agente (id_conta_corrente_agente, sequencial_pedido, id_especie_comissao, data_criacao, data, "
+        "  operacao, documento, valor_base, aliquota_comissao, valor) VALUES "
+        "  (1, 9500, 9901, '2026-03-01', '2026-03-02', 'C', '9500', 1000, 2, 20), (2, 9500, 9901, '2026-03-05', '2026-03-06', 'D', '9500', 250, 2, 5)");
+    auto& d = abre();
+    EXPECT_TRUE(d.tabComissao->TabVisible());
+    d.PageControl1->SetActivePage(d.tabComissao);
+    d.PageControl1Change(d.PageControl1);
+    EXPECT_EQ(d.cxGridComissao->ViewRowCount(), 2);
+    EXPECT_EQ(d.Q_ItemComissao->FieldByName(QStringLiteral("VALOR_COMISSAO_TOTAL")).AsDecimal(), Decimal::fromString(QStringLiteral("15")));
+    EXPECT_TRUE(layout::OkAt(d, QSize(1180, 760)));
 }
 
 TEST(PrecoItemPedido, UnitsOfAWeighedItem) {

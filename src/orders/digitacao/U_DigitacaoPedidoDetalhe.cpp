@@ -348,9 +348,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     NotaDevolucao_Ok = !devolucao;
     VerificaOrdemTransferencia();
     AtualizaEstadoFechamento();
-    // Chain distribution, commission and the credit request belong to later screens of the order.
+    // Chain distribution belongs to a later screen of the order.
     tabDistribuicaoRede->SetTabVisible(false);
-    tabComissao->SetTabVisible(false);
     AplicaSituacaoPedido();
     if (Tab_LocalEntrega->TabVisible()) PageControl1->SetActivePage(Tab_LocalEntrega);
     PageControl1->SetActivePage(Tab_Produto);
@@ -393,6 +392,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(QObject*) {
     const bool livre = !MainTable || MainTable->FieldByName(QStringLiteral("DATA_FATURAMENTO")).IsNull();
     memoObservacaoPedido->setEnabled(livre);
     memoObservacaoCorpoNota->setEnabled(livre);
+    if (PageControl1->ActivePage() == tabComissao) AbreComissaoPedido();
     HabilitaObservacoesPedidoFilho();
 }
 

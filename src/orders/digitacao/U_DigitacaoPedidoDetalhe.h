@@ -133,6 +133,12 @@ public:
     Panel *Panel2, *pnlMensagemGrid, *gbAdicionaItensBO;
     SpeedButton *B_AdicionaItens, *b_Composicao;
     Label* lblPesoPedido;
+    GroupBox* gbQtdeNegociadaMixProduto;
+    DBEdit *edtQuantidadePrevista, *DBText9;
+    SpeedButton* btnCalcular;
+    platform::ui::Grid* cxGridComissao;
+    // Reopens the commission entries of the order ("Comissão" tab).
+    void AbreComissaoPedido();
     platform::ui::PopupMenu* PopupMenu5;
     double old_sequencial_produto = 0;
     int sequencial_linha = 0;
@@ -250,6 +256,7 @@ protected:
 private:
     // Builds the items grid, its buttons, datasets and handlers.
     void CriaGradeItens();
+    void CriaGradeComissao();
     void Q_Item_PedidoBeforeInsert(platform::db::DataSet&);
     void Q_Item_PedidoAfterInsert(platform::db::DataSet&);
     void Q_Item_PedidoBeforeDelete(platform::db::DataSet&);

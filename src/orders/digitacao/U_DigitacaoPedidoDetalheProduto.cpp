@@ -261,6 +261,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(Form* owner) 
             Q_Disponibilidade->Open();
         }
     };
+    CriaTabelaPrecoEFaturamento();
     FirstTabField = Codigo_Produto;
 }
 
@@ -286,8 +287,11 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
     lblTipoVenda->setVisible(detalhe.vProducaoSobEncomenda);
     rgTipoVenda->setVisible(detalhe.vProducaoSobEncomenda);
     vMultiTabelaAppPedido = velmo::RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
-    vSequencialTabelaPreco = vMultiTabelaAppPedido && !item("SEQUENCIAL_TABELA_PRECO").IsNull() ? item("SEQUENCIAL_TABELA_PRECO").AsFloat()
-                                                                                              : pedido("SEQUENCIAL_TABELA_PRECO").AsFloat();
+    pnlTabelaPreco->setVisible(vMultiTabelaAppPedido);
+    if (vMultiTabelaAppPedido) PreparaTabelasPreco(novo);
+    else Q_TabelaPreco->Close();
+    const Field* daLista = vMultiTabelaAppPedido && !Q_TabelaPreco->IsEmpty() ? &Q_TabelaPreco->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")) : nullptr;
+    vSequencialTabelaPreco = daLista && !daLista->IsNull() ? daLista->AsFloat() : pedido("SEQUENCIAL_TABELA_PRECO").AsFloat();
     const QVariant empresa = pedido("CODIGO_EMPRESA").Value();
     Codigo_Almoxarifado = itemproduto::Comando(Q_AlmoxarifadoPadrao_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toDouble();
     Old_produto = item("CODIGO_PRODUTO").AsString();
@@ -509,7 +513,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick(QObject*) {
     p->Query->ParamByName(QStringLiteral("sequencial_tabela_preco")).setValue(vSequencialTabelaPreco);
     if (co) p->Query->ParamByName(QStringLiteral("sequencial_condicao_pagamento")).setValue(pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").Value());
     if (nota > 0) p->Query->ParamByName(QStringLiteral("NOTA_DEVOLUCAO")).setValue(nota);
-    const QVariant escolhido = p->Open(texto, 1, 0, 2, velmo::pgWordSearch);
+    const QVariant escolhido = p->Open(texto, 2, 1, 3, velmo::pgWordSearch);
     if (escolhido.isNull() || escolhido.toString().isEmpty()) return;
     item("CODIGO_PRODUTO").SetValue(escolhido);
     Codigo_ProdutoExit(Codigo_Produto);
@@ -655,8 +659,6 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double Value) {
     }
     return true;
 }
-
-bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() { return true; }
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela) {
     itemproduto::Comando s(Q_PermiteAlterarPreco_SQL, {{"sequencial", tabela}});

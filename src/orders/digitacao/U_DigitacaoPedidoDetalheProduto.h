@@ -78,6 +78,19 @@ public:
     void DBEdit5Exit(QObject* sender);
     void DBEdit1Exit(QObject* sender);
     void AdrockDBRadioGroup2Click(QObject* sender);
+    // ---- the item's own price table and the billing criteria ----
+    platform::ui::DBLookupComboBox* cmbTabelaPreco;
+    platform::db::Query* Q_TabelaPreco;
+    platform::ui::DataSource* dsTabelaPreco;
+    SpeedButton *b_DescFaturamento, *btnUnidade;
+    void cmbTabelaPrecoCloseUp(QObject* sender);
+    void cmbTabelaPrecoExit(QObject* sender);
+    void b_DescFaturamentoClick(QObject* sender);
+    void btnUnidadeClick(QObject* sender);
+    void DBEdit4Exit(QObject* sender);
+    // A billing unit outside the product's conversions is refused with its warning.
+    void DBEdit6Exit(QObject* sender);
+    void FormKeyPress(QObject* sender, QChar& key) override;
     bool PermiteAlterarFormaExpedicao();
     void HabilitaFormaExpedicao();
 
@@ -90,6 +103,11 @@ private:
     void defineTipoMedida(const QString& tipo);
     void reabreDisponibilidade();
     void mostraComissao();
+    void CriaTabelaPrecoEFaturamento();
+    // The list of the combo for the order (positioned on the order's table for a new item).
+    void PreparaTabelasPreco(bool novo);
+    void trocaTabelaPreco(bool fechouLista);
+    QVariant produtoDaUnidadeFaturamento() const;
 };
 
 extern platform::ui::GlobalForm<TF_DigitacaoPedidoDetalheProduto> F_DigitacaoPedidoDetalheProduto;

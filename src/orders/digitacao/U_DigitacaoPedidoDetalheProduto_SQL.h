@@ -31,5 +31,14 @@ extern const char Q_UsuarioFormaExpedicao_SQL[];
 extern const char Q_Estoque_venda_SQL[];
 extern const char Q_Disponibilidade_SQL[];
 extern const char Q_CriterioFaturamento_SQL[];
+extern const char Q_TabelaPreco_Inicio[];
+extern const char Q_TabelaPreco_Fim[];
+extern const char Q_TabelaPreco_Negociada[];
+extern const char Q_TabelaItemCondicao_SQL[];
+extern const char Q_TabelaItemSituacao_SQL[];
+extern const char Q_TabelaItemDono_SQL[];
+extern const char Pesq_ProdutoFaturamento_SQL[];
+extern const char Pesq_UnidadeFaturamento_SQL[];
+extern const char Q_UnidadeFaturamento_SQL[];
 
 }  // namespace orders

@@ -39,6 +39,42 @@ struct CliqueDesligado {
 }  // namespace itenspedido
 
 
+void TF_DigitacaoPedidoDetalhe::CriaGradeComissao() {
+    auto* l = new QVBoxLayout(tabComissao);
+    cxGridComissao = new Grid(tabComissao, QStringLiteral("cxGridComissao"), DSQ_ItemComissao);
+    cxGridComissao->ReadOnly = true;
+    cxGridComissao->ShowFooter = true;
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    AddColumns(cxGridComissao, {
+        {.Caption = QStringLiteral("Data Criação"), .FieldName = QStringLiteral("DATA_CRIACAO"), .Width = 90},
+        {.Caption = QStringLiteral("Data Liberação"), .FieldName = QStringLiteral("DATA_LIBERACAO"), .Width = 90},
+        {.Caption = QStringLiteral("Espécie"), .FieldName = QStringLiteral("NOME"), .Width = 160},
+        {.Caption = QStringLiteral("Operação"), .FieldName = QStringLiteral("OPERACAO"), .Width = 60},
+        {.Caption = QStringLiteral("Documento"), .FieldName = QStringLiteral("DOCUMENTO"), .Width = 90},
+        {.Caption = QStringLiteral("Título Liberação"), .FieldName = QStringLiteral("SEQUENCIAL_TITULO_LIBERACAO"), .Width = 90},
+        {.Caption = QStringLiteral("Valor Base"), .FieldName = QStringLiteral("VALOR_BASE"), .Width = 90, .Alignment = direita},
+        {.Caption = QStringLiteral("Aliquota (%)"), .FieldName = QStringLiteral("ALIQUOTA_COMISSAO"), .Width = 70, .Alignment = direita},
+        {.Caption = QStringLiteral("Valor Comissão"), .FieldName = QStringLiteral("VALOR_COMISSAO"), .Width = 90, .Alignment = direita},
+    });
+    l->addWidget(cxGridComissao);
+    auto* total = new QHBoxLayout;
+    total->addStretch();
+    total->addWidget(new Label(tabComissao, QStringLiteral("lblComissaoTotal"), QStringLiteral("Total Comissão")));
+    auto* valor = new DBEdit(tabComissao, QStringLiteral("DBTextComissaoTotal"), DSQ_ItemComissao, QStringLiteral("VALOR_COMISSAO_TOTAL"));
+    valor->setReadOnly(true);
+    valor->setFocusPolicy(Qt::NoFocus);
+    total->addWidget(valor);
+    l->addLayout(total);
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreComissaoPedido() {
+    // The order's key comes from the current item: an order without items lists nothing.
+    Q_ItemComissao->Close();
+    Q_ItemComissao->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+        .setValue(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() ? Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value() : QVariant());
+    Q_ItemComissao->Open();
+}
+
 void TF_DigitacaoPedidoDetalhe::CriaGradeItens() {
     Q_Item_Pedido = new Query(this);
     Q_Item_Pedido->setObjectName(QStringLiteral("Q_Item_Pedido"));
@@ -85,6 +121,22 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeItens() {
     // The tab: the grid and its message on the left, the item buttons on the right.
     auto* produtos = static_cast<QHBoxLayout*>(Tab_Produto->layout());
     auto* esquerda = new QVBoxLayout;
+    // The forecast of an order priced by the mix of its products.
+    gbQtdeNegociadaMixProduto = new GroupBox(Tab_Produto, QStringLiteral("gbQtdeNegociadaMixProduto"),
+                                             QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
+    auto* mix = new QHBoxLayout(gbQtdeNegociadaMixProduto);
+    mix->addWidget(new Label(gbQtdeNegociadaMixProduto, QStringLiteral("lblQuantidadePrevista"), QStringLiteral("Quantidade Prevista")));
+    DataSource* cabecalho = F_DigitacaoPedido.Assigned() ? F_DigitacaoPedido->DS_MainTable : nullptr;
+    mix->addWidget(edtQuantidadePrevista = new DBEdit(gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"), cabecalho,
+                                                      QStringLiteral("QUANTIDADE_PREVISTA")));
+    mix->addWidget(new Label(gbQtdeNegociadaMixProduto, QStringLiteral("lblRestante"), QStringLiteral("Restante")));
+    mix->addWidget(DBText9 = new DBEdit(gbQtdeNegociadaMixProduto, QStringLiteral("DBText9"), cabecalho, QStringLiteral("RESTANTE_MIX_PRODUTO")));
+    DBText9->setReadOnly(true);
+    DBText9->setFocusPolicy(Qt::NoFocus);
+    mix->addWidget(btnCalcular = new SpeedButton(gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"), QStringLiteral("&Calcular")));
+    mix->addStretch();
+    gbQtdeNegociadaMixProduto->setVisible(false);
+    esquerda->addWidget(gbQtdeNegociadaMixProduto);
     cxGridItens = new Grid(Tab_Produto, QStringLiteral("cxGridItens"), DSQ_Item_Pedido);
     cxGridItens->ReadOnly = true;
     cxGridItens->ShowFooter = true;
@@ -135,6 +187,7 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeItens() {
         return s;
     };
     cxGridItens->OnDblClick = [this](QObject* s) { B_AlteraClick(s); };
+    CriaGradeComissao();
     esquerda->addWidget(cxGridItens, 1);
     pnlMensagemGrid = new Panel(Tab_Produto, QStringLiteral("pnlMensagemGrid"));
     auto* mensagem = new QHBoxLayout(pnlMensagemGrid);
@@ -431,7 +484,7 @@ void TF_DigitacaoPedidoDetalhe::TravaPartesPorItens() {
 
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(QObject*) {
     if (F_DigitacaoPedido.Assigned() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto) {
-        const QString prevista = campo("QUANTIDADE_PREVISTA").trimmed();
+        const QString prevista = edtQuantidadePrevista->text().trimmed();
         if (prevista.isEmpty() || prevista == QLatin1String("0")) {
             MessageDlg(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), MsgDlgType::mtInformation, mbOK);
             return;
