@@ -10,6 +10,7 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -33,6 +34,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     loads::RegistraDetalheRomaneio();
     invoicing::RegistraNotaFaturada();
     orders::RegistraDigitacaoPedido();
+    orders::RegistraSolicitaLimiteCredito();
     invoicing::RegistraFaturamentoNotaSaida();
     receivables::RegistraTituloReceberNovo();
     velmo::RegistraBanco();

@@ -8,6 +8,7 @@
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/U_CreditoCliente.h"
+#include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "platform/rtl/Abort.h"
@@ -195,4 +196,22 @@ TEST_F(CreditoPedido, TheCreditRequestNeedsACustomer) {
     script.Expect("MessageDlg", QStringLiteral("É Necessário Selecionar um Cliente Para Solicitar Crédito"), int(mrOk));
     EXPECT_THROW(d.B_SolicitaCreditoClick(d.B_SolicitaCredito), rtl::EAbort);
     EXPECT_TRUE(script.Done());
+}
+
+TEST_F(CreditoPedido, TheCreditRequestOpensTheRequestForTheOrdersCustomer) {
+    orders::RegistraSolicitaLimiteCredito();
+    const std::string antes = valorSql("SELECT count(*) FROM velmo_fin.limite_solicitacao");
+    auto& d = abre();
+    script.ExpectModal("F_Solicita_Alteracao_Limite_Credito_Detalhe", [](Form& f) {
+        auto& s = static_cast<orders::TF_Solicita_Alteracao_Limite_Credito_Detalhe&>(f);
+        EXPECT_EQ(s.DBE_Codigo->text(), QStringLiteral("1"));
+        EXPECT_FALSE(s.DBE_Codigo->isEnabled());
+        EXPECT_EQ(s.DBT_Origem->text(), QStringLiteral("Pedido Desktop"));
+        s.B_Sair->Press();
+    });
+    // Leaving without saving: the question of unsaved changes, answered No.
+    script.Expect("MessageDlg", QString(), int(mrNo));
+    d.B_SolicitaCreditoClick(d.B_SolicitaCredito);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.limite_solicitacao"), antes);
 }

@@ -78,6 +78,19 @@ TEST_F(ValidacaoCabecalho, EachCheckRefusesWithItsTextOrLetsTheSaveGoOn) {
     auto valor = [](const char* c, QVariant v) { return [c, v](ValidacaoCabecalho& t) { t.campo(c).SetValue(v); }; };
     const std::string sufixo = "UPDATE velmo_ven.categoria_pedido SET valida_suframa = 1 WHERE sequencial_categoria_pedido = 1;"
                                "UPDATE velmo_fin.cliente SET suframa = '200400401' WHERE codigo_cliente = 1;";
+    const std::string filtroR = "UPDATE velmo_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1;"
+                                "UPDATE velmo_rh.funcionario SET visualizar_regioes = 1 WHERE codigo_funcionario = 9801;";
+    const std::string filtroE = "UPDATE velmo_ven.parametros SET filtro_digitacao_pedido = 'E' WHERE codigo_empresa = 1;"
+                                "INSERT INTO velmo_ven.equipe_venda (codigo_equipe_venda, descricao, id_equipe_venda) "
+                                "  VALUES ('EQ96', 'Equipe Oeste', 96);";
+    const std::string terceiro = "UPDATE velmo_ven.categoria_pedido SET retorno_benef_terceiro = 1 WHERE sequencial_categoria_pedido = 1;";
+    // Customer 1's chain head is customer 2; the generic agreement, the customer's own with its
+    // representative (the most specific) and the chain head's.
+    const std::string acordos =
+        "UPDATE velmo_fin.cliente SET cgc_matriz = '45.678.123/0001-14' WHERE codigo_cliente = 1;"
+        "INSERT INTO velmo_ven.condicao_desconto (codigo_empresa, codigo_cliente, codigo_representante, desconto_financeiro, "
+        "  desconto_instrucao, desconto_financeiro_acrescido, desconto_instrucao_acrescido, incluir_rede) VALUES "
+        "  (NULL, NULL, NULL, 1, 0, 0, 0, 0), (1, 1, NULL, 2, 0, 0, 0, 0), (1, 1, 1, 0, 2.5, 0, 1, 0), (1, 2, NULL, 0, 4, 1, 0, 1);";
     const Caso casos[] = {
         {"the order as it is passes", "", nullptr, nullptr,
          [](ValidacaoCabecalho& t) {
@@ -144,6 +157,71 @@ TEST_F(ValidacaoCabecalho, EachCheckRefusesWithItsTextOrLetsTheSaveGoOn) {
         {"freight charged with modality 1",
          "", [](ValidacaoCabecalho& t) { t.campo("COBRAR_FRETE_VENDA").SetValue(1); t.campo("CODIGO_MODALIDADE_FRETE").SetValue(1); },
          "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ", nullptr},
+        // The region filter: the user's regions, the region's species and the agent serving it.
+        {"filter R: a region not the user's",
+         filtroR + "UPDATE velmo_rh.funcionario SET visualizar_pedidos = 0 WHERE codigo_funcionario = 9801;"
+                   "INSERT INTO velmo_fin.regiao_usuario VALUES (1, upper(session_user))",
+         valor("SEQUENCIAL_REGIAO_VENDA", 2), "Região de Venda não permitida para o usuário! ", nullptr},
+        {"filter R: a species the region does not take",
+         filtroR + "INSERT INTO velmo_fin.regiao_especie_cobranca VALUES (1, 2)", nullptr,
+         "Espécie de Cobrança não permitida para esta Região de Venda! ", nullptr},
+        {"filter R: an agent who does not serve the region", filtroR, nullptr,
+         "Este agente não é permitido para a região do cliente!", nullptr},
+        {"filter R: a user who sees every order but not every region",
+         filtroR + "INSERT INTO velmo_fin.regiao_representante VALUES (1, 1);"
+                   "UPDATE velmo_rh.funcionario SET visualizar_regioes = 0 WHERE codigo_funcionario = 9801",
+         nullptr, "Região de Venda não permitida para o usuário!\rUsuário sem permissão de visualizar todas as regiões de venda", nullptr},
+        {"filter R: the user's region, its species and its agent pass",
+         filtroR + "INSERT INTO velmo_fin.regiao_representante VALUES (1, 1);"
+                   "INSERT INTO velmo_fin.regiao_especie_cobranca VALUES (1, 1);"
+                   "INSERT INTO velmo_fin.regiao_usuario VALUES (1, upper(session_user));"
+                   "UPDATE velmo_rh.funcionario SET visualizar_regioes = 0 WHERE codigo_funcionario = 9801",
+         nullptr, nullptr, nullptr},
+        // The sales-team filter.
+        {"filter E: no team", filtroE, nullptr, "Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique.", nullptr},
+        {"filter E: a team the user is not in", filtroE, valor("CODIGO_EQUIPE_VENDA", QStringLiteral("EQ96")),
+         "não possui permissão de cadastro de pedidos\rna Equipe de Venda informada ou a equipe de venda não existe.", nullptr},
+        {"filter E: a representative outside the team",
+         filtroE + "INSERT INTO velmo_ven.equipe_venda_usuario (codigo_equipe_venda, usuario) VALUES ('EQ96', upper(session_user))",
+         valor("CODIGO_EQUIPE_VENDA", QStringLiteral("EQ96")),
+         "Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !", nullptr},
+        {"filter E: the user's team with its member writes the team",
+         filtroE + "INSERT INTO velmo_ven.equipe_venda_usuario (codigo_equipe_venda, usuario) VALUES ('EQ96', upper(session_user));"
+                   "INSERT INTO velmo_ven.equipe_venda_membro VALUES ('EQ96', 1)",
+         valor("CODIGO_EQUIPE_VENDA", QStringLiteral("EQ96")), nullptr,
+         [](ValidacaoCabecalho& t) {
+             EXPECT_EQ(t.campo("ID_EQUIPE_VENDA").AsInteger(), 96);
+             EXPECT_EQ(t.campo("DESCRICAO_EQUIPE_VENDA").AsString(), QStringLiteral("Equipe Oeste"));
+         }},
+        // The customer's entity among the agent's customers, and a third party's warehouse.
+        {"another agent's customer's entity", "", valor("CODIGO_ENTIDADE_CLIENTE", 8),
+         "Este Cliente não pertence ao Agente informado! ", nullptr},
+        {"a third party's goods without its warehouse", terceiro, nullptr,
+         "Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro 1 - Supermercado Bom Preço Ltda", nullptr},
+        {"a third party's goods with its warehouse pass",
+         terceiro + "INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, tipo_almoxarifado, "
+                    "  id_entidade_relacionada) VALUES (9601, 1, 'Terceiro Bom Preço', 'ET', 1)",
+         nullptr, nullptr, nullptr},
+        // The commercial agreement, read again when a key changes.
+        {"agreements: the customer's own, most specific, before the chain's", acordos, valor("ID_ESPECIE_COBRANCA", 3), nullptr,
+         [](ValidacaoCabecalho& t) {
+             EXPECT_DOUBLE_EQ(t.campo("CONDICAO_DESCONTO_VALOR").AsFloat(), 2.5);
+             EXPECT_EQ(t.campo("CONDICAO_DESCONTO_ACRESCER").AsString(), QStringLiteral("1"));
+         }},
+        {"agreements: without its own, the chain head's",
+         acordos + "DELETE FROM velmo_ven.condicao_desconto WHERE codigo_cliente = 1 OR codigo_cliente IS NULL",
+         valor("ID_ESPECIE_COBRANCA", 3), nullptr,
+         [](ValidacaoCabecalho& t) {
+             EXPECT_DOUBLE_EQ(t.campo("CONDICAO_DESCONTO_VALOR").AsFloat(), 4);
+             EXPECT_EQ(t.campo("CONDICAO_DESCONTO_ACRESCER").AsString(), QStringLiteral("0"));
+         }},
+        {"agreements: none clears the discount",
+         "UPDATE velmo_ven.pedido SET condicao_desconto_valor = 7, condicao_desconto_acrescer = '1' WHERE sequencial_pedido = 9701",
+         valor("ID_ESPECIE_COBRANCA", 3), nullptr,
+         [](ValidacaoCabecalho& t) {
+             EXPECT_TRUE(t.campo("CONDICAO_DESCONTO_VALOR").IsNull());
+             EXPECT_TRUE(t.campo("CONDICAO_DESCONTO_ACRESCER").IsNull());
+         }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -1,6 +1,7 @@
 // The customer's credit on the order detail: the panel with the customer's and the chain's
 // figures, its refresh from the replicated history, the supplier's logo, the credit request, and
 // the three limit tests that the header and item checks call.
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "orders/U_CreditoCliente.h"
+#include "orders/U_PainelCredito.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe_Credito_SQL.h"
@@ -32,15 +34,6 @@ const char* const kCamposValorCredito[] = {"VALOR_LIMITE_PEDIDO_REDE", "VALOR_LI
                                            "VALOR_DEBITO_FINANCEIRO", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_PEDIDOS_PENDENTES",
                                            "VALOR_DEBITO_PED_EXIBICAO"};
 
-// A figure of the panel: the field's display text, under its DisplayFormat.
-class TextoCredito : public DBEdit {
-public:
-    TextoCredito(QWidget* parent, DataSource* src, const QString& field) : DBEdit(parent, QString(), src, field) { setReadOnly(true); }
-
-protected:
-    QString fieldText(platform::db::Field& f) override { return f.DisplayText(); }
-};
-
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::CriaPainelCredito() {
@@ -55,60 +48,21 @@ void TF_DigitacaoPedidoDetalhe::CriaPainelCredito() {
     Q_ValidaBotaoSolicitaCredito->setObjectName(QStringLiteral("Q_ValidaBotaoSolicitaCredito"));
     Q_ValidaBotaoSolicitaCredito->SetSql(QString::fromUtf8(Q_ValidaBotaoSolicitaCredito_SQL));
 
-    auto* grade = new QGridLayout(pnlSituacao);
-    grade->setContentsMargins(2, 0, 2, 0);
-    grade->setVerticalSpacing(1);
-    grade->addWidget(new Label(pnlSituacao, QStringLiteral("lblCreditoCliente"), QStringLiteral("Cliente")), 0, 1, Qt::AlignRight);
-    grade->addWidget(new Label(pnlSituacao, QStringLiteral("lblCreditoRede"), QStringLiteral("Rede")), 0, 2, Qt::AlignRight);
-    struct Linha {
-        const char *rotulo, *campoC, *campoR;
-        DBEdit **c, **r;
-        bool vermelho;
-    };
-    const Linha linhas[] = {
-        {"Limite p/ Pedido", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE", &dbLimitePedidoC, &dbLimitePedidoR, false},
-        {"Limite Crédito", "VALOR_CREDITO_TOTAL", "VALOR_CREDITO_TOTAL", &dbLimiteCreditoC, &dbLimiteCreditoR, false},
-        {"Tolerância Categ.", "VALOR_TOLERANCIA_CTG", "VALOR_TOLERANCIA_CTG", &dbTolLimiteCreditoC, &dbTolLimiteCreditoR, false},
-        {"Débito", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_FINANCEIRO", &dbDebitoC, &dbDebitoR, true},
-        {"Pedidos Pendentes", "VALOR_DEBITO_PED_EXIBICAO", "VALOR_DEBITO_PED_EXIBICAO", &dbPedPendenteC, &dbPedPendenteR, true},
-        {"Saldo", "VALOR_DISPONIVEL_EXIBICAO", "VALOR_DISPONIVEL_EXIBICAO", &dbSaldoC, &dbSaldoR, false},
-    };
-    const QString sufixo[] = {QStringLiteral("C"), QStringLiteral("R")};
-    int l = 1;
-    for (const Linha& li : linhas) {
-        auto* rotulo = new Label(pnlSituacao, QStringLiteral("lbl") + QString::fromLatin1(li.campoC) + QString::number(l),
-                                 QString::fromUtf8(li.rotulo));
-        if (li.vermelho) SetFontColor(rotulo, Qt::red);
-        grade->addWidget(rotulo, l, 0);
-        DBEdit** alvos[] = {li.c, li.r};
-        const char* campos[] = {li.campoC, li.campoR};
-        for (int k = 0; k < 2; ++k) {
-            auto* e = new TextoCredito(pnlSituacao, DsQ_Credito_Cliente, QString::fromLatin1(campos[k]));
-            *alvos[k] = e;
-            e->setReadOnly(true);
-            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            QFont f = e->font();
-            f.setBold(true);
-            e->setFont(f);
-            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999.999,99")) + 10);
-            SetColor(e, clBtnFace());
-            grade->addWidget(e, l, k + 1);
-        }
-        ++l;
-    }
-    dbLimitePedidoC->setObjectName(QStringLiteral("dbLimitePedidoC"));
-    dbLimitePedidoR->setObjectName(QStringLiteral("dbLimitePedidoR"));
-    dbLimiteCreditoC->setObjectName(QStringLiteral("dbLimiteCreditoC"));
-    dbLimiteCreditoR->setObjectName(QStringLiteral("dbLimiteCreditoR"));
-    dbTolLimiteCreditoC->setObjectName(QStringLiteral("dbTolLimiteCreditoC"));
-    dbTolLimiteCreditoR->setObjectName(QStringLiteral("dbTolLimiteCreditoR"));
-    dbDebitoC->setObjectName(QStringLiteral("dbDebitoC"));
-    dbDebitoR->setObjectName(QStringLiteral("dbDebitoR"));
-    dbPedPendenteC->setObjectName(QStringLiteral("dbPedPendenteC"));
-    dbPedPendenteR->setObjectName(QStringLiteral("dbPedPendenteR"));
-    dbSaldoC->setObjectName(QStringLiteral("dbSaldoC"));
-    dbSaldoR->setObjectName(QStringLiteral("dbSaldoR"));
-    for (DBEdit* e : {dbDebitoC, dbDebitoR, dbPedPendenteC, dbPedPendenteR}) SetFontColor(e, Qt::red);
+    PainelCredito painel = MontaPainelCredito(pnlSituacao, DsQ_Credito_Cliente);
+    dbLimitePedidoC = painel.limitePedidoC;
+    dbLimitePedidoR = painel.limitePedidoR;
+    dbLimiteCreditoC = painel.limiteCreditoC;
+    dbLimiteCreditoR = painel.limiteCreditoR;
+    dbTolLimiteCreditoC = painel.toleranciaC;
+    dbTolLimiteCreditoR = painel.toleranciaR;
+    dbDebitoC = painel.debitoC;
+    dbDebitoR = painel.debitoR;
+    dbPedPendenteC = painel.pendentesC;
+    dbPedPendenteR = painel.pendentesR;
+    dbSaldoC = painel.saldoC;
+    dbSaldoR = painel.saldoR;
+    QGridLayout* grade = painel.grade;
+    const int l = painel.proximaLinha;
     grade->addWidget(new Label(pnlSituacao, QStringLiteral("lblSituacaoCliente"), QStringLiteral("Situação Cliente")), l, 0);
     dbSituacaoCliente = new DBEdit(pnlSituacao, QStringLiteral("dbSituacaoCliente"), DsQ_Credito_Cliente, QStringLiteral("DESCRICAO_SITUACAO"));
     dbSituacaoCliente->setReadOnly(true);
@@ -143,6 +97,19 @@ void TF_DigitacaoPedidoDetalhe::CriaPainelCredito() {
     logo->addWidget(imgFoto);
     pnlLogoAnaliseCredito->setVisible(false);
     caixa->insertWidget(caixa->indexOf(atualizacao) + 1, pnlLogoAnaliseCredito);
+
+    // The chain distribution's tick stands above the item buttons, on the header's flag.
+    {
+        DataSource* cabecalho = F_DigitacaoPedido.Assigned() ? F_DigitacaoPedido->DS_MainTable : nullptr;
+        auto* distribuicao = new DBCheckBox(Tab_Produto, QStringLiteral("ckbDistribuicaoRede"), QStringLiteral("Distribuição Rede"),
+                                            cabecalho, QStringLiteral("DISTRIBUICAO_REDE"));
+        distribuicao->setEnabled(false);
+        QWidget* painelBotoes = B_Adiciona->parentWidget();
+        if (auto* botoes = painelBotoes ? qobject_cast<QBoxLayout*>(painelBotoes->layout()) : nullptr) {
+            distribuicao->setParent(painelBotoes);
+            botoes->insertWidget(botoes->indexOf(B_Adiciona), distribuicao);
+        }
+    }
 
     btnAtualizaLimiteCredito->OnClick = [this](QObject* s) { btnAtualizaLimiteCreditoClick(s); };
     B_SolicitaCredito->OnClick = [this](QObject* s) { B_SolicitaCreditoClick(s); };

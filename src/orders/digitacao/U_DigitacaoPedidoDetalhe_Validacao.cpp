@@ -5,6 +5,7 @@
 #include "frame/U_VELMO.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "orders/digitacao/U_DigitacaoPedido_Validacao_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -119,8 +120,54 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                             MsgDlgType::mtWarning);
         browser.geraRegistroNumeroReservado();
     }
-    // 10. Outside the sales-team filter the team's key is cleared.
-    if (browser.vFiltro_digitacao_pedido != QLatin1String("E")) f("ID_EQUIPE_VENDA").Clear();
+    auto permissao = [&browser](const char* n) {
+        auto* q = browser.Q_VerificaPermissao;
+        auto* c = q && q->Active() && !q->IsEmpty() ? q->FindField(QString::fromLatin1(n)) : nullptr;
+        return c ? c->AsInteger() : 0;
+    };
+    const int visualizarPedidos = permissao("VISUALIZAR_PEDIDOS");
+    const bool filtroRegiao = browser.vFiltro_digitacao_pedido == QLatin1String("R");
+    // 9. The region must be one the user may sell in.
+    if (filtroRegiao && ConsultaValidacao(Q_RegiaoPermitida_SQL, {{"SEQUENCIAL_REGIAO_VENDA", f("SEQUENCIAL_REGIAO_VENDA").Value()},
+                                                                  {"VISUALIZAR", visualizarPedidos}})
+                            .Open()
+                            .IsEmpty())
+        recusaValidacao(QStringLiteral("Região de Venda não permitida para o usuário! "), MsgDlgType::mtError);
+    // 10. The sales team: the user's, with the representative among its members; outside the
+    // team filter the team's key is cleared.
+    if (browser.vFiltro_digitacao_pedido != QLatin1String("E")) {
+        f("ID_EQUIPE_VENDA").Clear();
+    } else {
+        const QString equipe = f("CODIGO_EQUIPE_VENDA").AsString().trimmed();
+        if (equipe.isEmpty())
+            recusaValidacao(QStringLiteral("Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique."),
+                            MsgDlgType::mtInformation);
+        ConsultaValidacao time(Q_EquipeVendaUsuario_SQL, {{"CODIGO_EQUIPE_VENDA", equipe}});
+        auto& t = time.Open();
+        if (t.IsEmpty()) {
+            MessageDlg(QStringLiteral("O usuário \"") + velmo::RetornaUsuario() +
+                           QStringLiteral("\" não possui permissão de cadastro de pedidos\rna Equipe de Venda informada ou a equipe de "
+                                          "venda não existe.\r\rInforme uma Equipe de Venda válida!"),
+                       MsgDlgType::mtInformation, mbOK);
+            try {
+                SetActiveControl(dbEquipeVenda);
+            } catch (...) {
+            }
+            rtl::Abort();
+        }
+        f("ID_EQUIPE_VENDA").SetValue(t.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value());
+        f("DESCRICAO_EQUIPE_VENDA").SetValue(t.FieldByName(QStringLiteral("DESCRICAO")).Value());
+        if (ConsultaValidacao(Q_RepresentanteEquipe_SQL, {{"CODIGO_ENTIDADE_REPRESENTANTE", f("CODIGO_ENTIDADE_REPRESENTANTE").Value()},
+                                                          {"USUARIO", velmo::RetornaUsuario()},
+                                                          {"EQUIPE", equipe}})
+                .Open()
+                .IsEmpty()) {
+            MessageDlg(QStringLiteral("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"),
+                       MsgDlgType::mtWarning, mbOK);
+            if (!SetActiveControl(DBEdit1)) SetActiveControl(PageControl1);
+            rtl::Abort();
+        }
+    }
     // 11.
     browser.codigo_agente = f("CODIGO_REPRESENTANTE").AsFloat();
     // 12. Another open order of the customer for the same delivery day: asked at every save.
@@ -228,7 +275,36 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                             MsgDlgType::mtError);
         }
     }
+    // 22. The region's payment species, and the representative serving the user's region.
+    if (filtroRegiao) {
+        const QVariant regiao = f("SEQUENCIAL_REGIAO_VENDA").Value();
+        if (!ConsultaValidacao(Q_EspecieRegiao_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao}, {"ID_ESPECIE_COBRANCA", 0}}).Open().IsEmpty() &&
+            ConsultaValidacao(Q_EspecieRegiao_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao},
+                                                    {"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").AsFloat()}})
+                .Open()
+                .IsEmpty())
+            recusaValidacao(QStringLiteral("Espécie de Cobrança não permitida para esta Região de Venda! "), MsgDlgType::mtError);
+        const bool servida = !ConsultaValidacao(Q_AgenteRegiaoVenda_SQL,
+                                                {{"CODIGO_ENTIDADE_REPRESENTANTE", f("CODIGO_ENTIDADE_REPRESENTANTE").Value()},
+                                                 {"SEQUENCIAL_REGIAO_VENDA", regiao},
+                                                 {"VISUALIZAR", visualizarPedidos}})
+                                  .Open()
+                                  .IsEmpty();
+        if (visualizarPedidos != 0) {
+            if (!servida)
+                recusaValidacao(QStringLiteral("Este agente não é permitido para a região do cliente!"), MsgDlgType::mtInformation);
+            if (permissao("VISUALIZAR_REGIOES") == 0 &&
+                ConsultaValidacao(Q_RegiaoDoUsuario_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao}}).Open().IsEmpty())
+                recusaValidacao(QStringLiteral("Região de Venda não permitida para o usuário!\rUsuário sem permissão de visualizar todas as "
+                                               "regiões de venda"),
+                                MsgDlgType::mtInformation);
+        } else if (!servida) {
+            recusaValidacao(QStringLiteral("Este não é um agente válido ou \rRegião de Venda não permitida para o usuário! "),
+                            MsgDlgType::mtInformation);
+        }
+    }
     // 23. The category must be the agent's or the customer's, as the company filters it.
+    bool retornoBeneficiamento = false;
     {
         const int filtro = velmo::RetornaValorCampo(QStringLiteral("VELMO_VEN.PARAMETROS"), QStringLiteral("FILTRO_CATEGORIA_PEDIDO"),
                                                     QStringLiteral("CODIGO_EMPRESA"), QString(), empresaNavegador)
@@ -239,13 +315,32 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                                                                    {"FILTRO", filtro},
                                                                    {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                                    {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
-            if (categoria.Open().IsEmpty()) {
+            auto& permitida = categoria.Open();
+            if (permitida.IsEmpty()) {
                 const char* textos[] = {
                     "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!",
                     "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!",
                     "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!"};
                 recusaValidacao(QString::fromUtf8(textos[std::min(filtro, 2)]), MsgDlgType::mtInformation);
             }
+            retornoBeneficiamento = permitida.FieldByName(QStringLiteral("RETORNO_BENEF_TERCEIRO")).AsInteger() == 1;
+        }
+    }
+    // 24. The customer must be the agent's; goods processed for a third party need its warehouse.
+    {
+        ConsultaValidacao clienteAgente(Q_ClienteDoAgente_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
+                                                                {"CODIGO_ENTIDADE_CLIENTE", f("CODIGO_ENTIDADE_CLIENTE").Value()}});
+        auto& c = clienteAgente.Open();
+        if (c.IsEmpty()) recusaValidacao(QStringLiteral("Este Cliente não pertence ao Agente informado! "), MsgDlgType::mtInformation);
+        if (retornoBeneficiamento) {
+            const QVariant entidade = c.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value();
+            if (velmo::RetornaValorCampo(QStringLiteral("VELMO_MAT.V_ALMOXARIFADO"), QStringLiteral("ID_ENTIDADE_RELACIONADA"),
+                                         QStringLiteral("ID_ENTIDADE_RELACIONADA"), QString(), entidade)
+                    .isNull())
+                recusaValidacao(QStringLiteral("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro ") +
+                                    c.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() + QStringLiteral(" - ") +
+                                    c.FieldByName(QStringLiteral("NOME")).AsString(),
+                                MsgDlgType::mtError);
         }
     }
     // 25. A category change of an order in expedition keeps the entry-consistency setting.
@@ -366,6 +461,24 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     if (browser.vFiltro_digitacao_pedido == QLatin1String("E") && f("ORIGEM").AsString() == QLatin1String("R") &&
         f("CODIGO_EQUIPE_VENDA").IsNull())
         recusaValidacao(QStringLiteral("Atenção! Informe a Equipe de Venda!"), MsgDlgType::mtWarning);
+    // 38. The commercial agreement's discount, read again when one of its keys changed.
+    if (inserindo || alterou("CODIGO_EMPRESA") || alterou("CODIGO_CLIENTE") || alterou("CODIGO_REPRESENTANTE") ||
+        alterou("ID_ESPECIE_COBRANCA") || alterou("SEQUENCIAL_CONDICAO_PAGAMENTO") || alterou("ID_SECAO_COMERCIAL")) {
+        ConsultaValidacao acordo(Q_AcordoComercial_SQL, {{"codigo_empresa", f("CODIGO_EMPRESA").Value()},
+                                                         {"codigo_cliente", f("CODIGO_CLIENTE").Value()},
+                                                         {"codigo_representante", f("CODIGO_REPRESENTANTE").Value()},
+                                                         {"seq_especie_cobranca", f("ID_ESPECIE_COBRANCA").Value()},
+                                                         {"seq_condicao_pagamento", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
+                                                         {"id_secao_comercial", f("ID_SECAO_COMERCIAL").AsFloat()}});
+        auto& a = acordo.Open();
+        if (a.IsEmpty()) {
+            f("CONDICAO_DESCONTO_VALOR").Clear();
+            f("CONDICAO_DESCONTO_ACRESCER").Clear();
+        } else {
+            f("CONDICAO_DESCONTO_VALOR").SetValue(a.FieldByName(QStringLiteral("CONDICAO_DESCONTO_VALOR")).Value());
+            f("CONDICAO_DESCONTO_ACRESCER").SetValue(a.FieldByName(QStringLiteral("CONDICAO_DESCONTO_ACRESCER")).Value());
+        }
+    }
     // 39. A category that needs the return note.
     if (f("NOTA_DEVOLUCAO").IsNull() && pnlNotaDevolucao->isVisible()) {
         MessageDlg(QStringLiteral("Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!"),

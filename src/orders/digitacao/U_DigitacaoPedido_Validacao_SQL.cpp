@@ -157,6 +157,74 @@ const char Del_DistribuicaoRedePedido_SQL[] =
     "DELETE FROM VELMO_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO IN "
     " (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric))";
 
+const char Q_RegiaoPermitida_SQL[] =
+    "SELECT /*PRG# 0263*/ RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME FROM VELMO_FIN.REGIAO_VENDA RV "
+    " WHERE RV.SEQUENCIAL_REGIAO_VENDA = CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric) "
+    "   AND (CAST(:VISUALIZAR AS numeric) <> 0 OR EXISTS (SELECT 1 FROM VELMO_FIN.REGIAO_USUARIO RU "
+    "         WHERE RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND RU.USUARIO = upper(session_user)))";
+
+const char Q_EquipeVendaUsuario_SQL[] =
+    "SELECT EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO FROM VELMO_VEN.EQUIPE_VENDA EQP "
+    "  JOIN VELMO_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.CODIGO_EQUIPE_VENDA = EQP.CODIGO_EQUIPE_VENDA "
+    " WHERE EQP.CODIGO_EQUIPE_VENDA = CAST(:CODIGO_EQUIPE_VENDA AS varchar) AND EQP_U.USUARIO = upper(session_user)";
+
+const char Q_EspecieRegiao_SQL[] =
+    "SELECT /*PRG# 0263*/ r.id_especie_cobranca FROM velmo_fin.regiao_especie_cobranca r "
+    " WHERE r.sequencial_regiao_venda = CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric) "
+    "   AND (CAST(:ID_ESPECIE_COBRANCA AS numeric) = 0 OR r.id_especie_cobranca = CAST(:ID_ESPECIE_COBRANCA AS numeric))";
+
+const char Q_AgenteRegiaoVenda_SQL[] =
+    "SELECT R.CODIGO_REPRESENTANTE FROM VELMO_FIN.REPRESENTANTE R "
+    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE "
+    "  JOIN VELMO_FIN.REGIAO_REPRESENTANTE RR ON RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE "
+    "  JOIN VELMO_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA "
+    " WHERE E.CODIGO_ENTIDADE = CAST(:CODIGO_ENTIDADE_REPRESENTANTE AS numeric) "
+    "   AND RV.SEQUENCIAL_REGIAO_VENDA = CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric) "
+    "   AND (CAST(:VISUALIZAR AS numeric) <> 0 OR EXISTS (SELECT 1 FROM VELMO_FIN.REGIAO_USUARIO RU "
+    "         WHERE RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND RU.USUARIO = upper(session_user)))";
+
+const char Q_RegiaoDoUsuario_SQL[] =
+    "SELECT 1 FROM velmo_fin.regiao_usuario ru "
+    " WHERE ru.sequencial_regiao_venda = CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric) AND ru.usuario = TRIM(upper(session_user))";
+
+const char Q_ClienteDoAgente_SQL[] =
+    "SELECT E.CODIGO_ENTIDADE, E.FANTASIA, E.NOME, E.CPF_CNPJ FROM VELMO_FIN.CLIENTE C "
+    "  JOIN VELMO_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE "
+    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE "
+    " WHERE CR.CODIGO_REPRESENTANTE = CAST(:CODIGO_REPRESENTANTE AS numeric) "
+    "   AND E.CODIGO_ENTIDADE = CAST(:CODIGO_ENTIDADE_CLIENTE AS numeric) "
+    " ORDER BY E.FANTASIA";
+
+// Each key of an agreement is empty (any) or the header's; a section of 0 on the header takes any.
+#define ACORDO_CHAVES                                                                                              \
+    "   AND (D.CODIGO_EMPRESA IS NULL OR D.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)) "                    \
+    "   AND (D.CODIGO_REPRESENTANTE IS NULL OR D.CODIGO_REPRESENTANTE = CAST(:codigo_representante AS numeric)) "  \
+    "   AND (D.ID_ESPECIE_COBRANCA IS NULL OR D.ID_ESPECIE_COBRANCA = CAST(:seq_especie_cobranca AS numeric)) "    \
+    "   AND (D.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL "                                                             \
+    "        OR D.SEQUENCIAL_CONDICAO_PAGAMENTO = CAST(:seq_condicao_pagamento AS numeric)) "                      \
+    "   AND (CAST(:id_secao_comercial AS numeric) = 0 OR COALESCE(D.ID_SECAO_COMERCIAL, 0) = CAST(:id_secao_comercial AS numeric)) "
+#define ACORDO_COLUNAS                                                                                             \
+    "D.CODIGO_EMPRESA, D.CODIGO_CLIENTE, D.CODIGO_REPRESENTANTE, D.ID_ESPECIE_COBRANCA, D.SEQUENCIAL_CONDICAO_PAGAMENTO, " \
+    "CASE WHEN COALESCE(D.DESCONTO_FINANCEIRO, 0) > 0 THEN D.DESCONTO_FINANCEIRO ELSE COALESCE(D.DESCONTO_INSTRUCAO, 0) END " \
+    "  CONDICAO_DESCONTO_VALOR, "                                                                                  \
+    "CAST(CASE WHEN COALESCE(D.DESCONTO_FINANCEIRO, 0) > 0 THEN COALESCE(D.DESCONTO_FINANCEIRO_ACRESCIDO, 0) "      \
+    "          ELSE COALESCE(D.DESCONTO_INSTRUCAO_ACRESCIDO, 0) END AS varchar(1)) CONDICAO_DESCONTO_ACRESCER "
+
+const char Q_AcordoComercial_SQL[] =
+    "SELECT X.CONDICAO_DESCONTO_VALOR, X.CONDICAO_DESCONTO_ACRESCER FROM ( "
+    "SELECT 0 REDE, " ACORDO_COLUNAS
+    "  FROM VELMO_VEN.CONDICAO_DESCONTO D "
+    " WHERE (D.CODIGO_CLIENTE IS NULL OR D.CODIGO_CLIENTE = CAST(:codigo_cliente AS numeric)) " ACORDO_CHAVES
+    "UNION ALL "
+    "SELECT 1 REDE, " ACORDO_COLUNAS
+    "  FROM VELMO_VEN.CONDICAO_DESCONTO D "
+    "  JOIN VELMO_FIN.CLIENTE M ON M.CODIGO_CLIENTE = D.CODIGO_CLIENTE "
+    " WHERE D.INCLUIR_REDE = 1 "
+    "   AND M.CGC = (SELECT C.CGC_MATRIZ FROM VELMO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = CAST(:codigo_cliente AS numeric)) "
+    ACORDO_CHAVES
+    ") X ORDER BY X.REDE, X.CODIGO_EMPRESA DESC NULLS LAST, X.CODIGO_CLIENTE DESC NULLS LAST, "
+    "  X.CODIGO_REPRESENTANTE DESC NULLS LAST, X.ID_ESPECIE_COBRANCA DESC NULLS LAST, X.SEQUENCIAL_CONDICAO_PAGAMENTO DESC NULLS LAST";
+
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_ItensSemGrupoIcms_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_EnderecoEntidadeCliente_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_EnderecoCliente_SQL);
@@ -179,5 +247,12 @@ VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_PedidoAgrupado_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_PedidoFaturadoTransmitido_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_Porto_SQL);
 VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Del_DistribuicaoRedePedido_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_RegiaoPermitida_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_EquipeVendaUsuario_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_EspecieRegiao_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_AgenteRegiaoVenda_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_RegiaoDoUsuario_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_ClienteDoAgente_SQL);
+VELMO_SQL_CATALOG(DigitacaoPedidoValidacao, Q_AcordoComercial_SQL);
 
 }  // namespace orders

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace platform::ui {
@@ -308,6 +310,16 @@ Memo::Memo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
     setObjectName(name);
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
+            // What goes past the limit is not taken, as the edit control refuses it.
+            QTextCursor c = textCursor();
+            const int pos = c.position();
+            setPlainText(toPlainText().left(maxLength_));
+            c = textCursor();
+            c.setPosition(std::min(pos, maxLength_));
+            setTextCursor(c);
+            return;
+        }
         if (OnChange) Dispatch(this, [this] { OnChange(this); });
     });
 }

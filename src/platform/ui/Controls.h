@@ -191,6 +191,11 @@ public:
     QString Text() const { return toPlainText(); }
     void SetText(const QString& t) { setPlainText(t); }
     QStringList Lines() const;
+    // At most n characters (0: no limit).
+    void SetMaxLength(int n) { maxLength_ = n; }
+
+private:
+    int maxLength_ = 0;
 };
 
 // TCheckBox: setting Checked from code fires the click handler.
