@@ -11,6 +11,7 @@
 //   X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal)
 // and the header that declares it goes into the includes below.
 #include "printing/U_ImpressaoNotaSaida.h"
+#include "slips/U_ImpressaoBoleto.h"
 
 #define VELMO_TABELA_IMPRESSAO(X, N) \
     /* Outgoing invoices */ \
@@ -128,8 +129,8 @@
     N(ex_impressao_guia_transito_avulso_zimoran, A, GuiaTransito) \
     N(ex_impressao_guia_transito_hoxen_alimentos, A, GuiaTransito) \
     /* Bank slips */ \
-    N(ex_impressao_boleto_weskal, C, Boleto) \
-    N(ex_imprime_boletos_nota_saida_banco_do_brasil, C, Boleto) \
-    N(ex_imprime_boletos_nota_saida_bradesco, C, Boleto) \
-    N(ex_imprime_boletos_nota_saida_credinosp, C, Boleto) \
-    N(ex_imprime_boletos_nota_saida_real, C, Boleto)
+    X(ex_impressao_boleto_weskal, C, Boleto, slips::ImpressaoBoletoWeskal) \
+    X(ex_imprime_boletos_nota_saida_banco_do_brasil, C, Boleto, slips::ImprimeBoletosNotaSaidaBancoDoBrasil) \
+    X(ex_imprime_boletos_nota_saida_bradesco, C, Boleto, slips::ImprimeBoletosNotaSaidaBradesco) \
+    X(ex_imprime_boletos_nota_saida_credinosp, C, Boleto, slips::ImprimeBoletosNotaSaidaCredinosp) \
+    X(ex_imprime_boletos_nota_saida_real, C, Boleto, slips::ImprimeBoletosNotaSaidaReal)

@@ -1,11 +1,14 @@
 #pragma once
-// TF_Nota_Faturada_Detalhe_Impressao: the slips of the notes of a billed load, as the
-// invoiced-notes screen opens it. The opener sets the company, chooses the note text (the
-// butcher-dealer one for distributed loads), opens the notes and the index titles, and enables
-// the date edit when there are titles under an index. This build lists the notes; generating
-// and printing their slips is not in it.
+// TF_Nota_Faturada_Detalhe_Impressao: the slips of the notes of a billed load. The opener sets
+// the company, chooses the note text (the butcher-dealer one for distributed loads), opens the
+// notes and the index titles, and enables the base date when there are titles under an index.
+// The user ticks notes, chooses the bank and the first slip number and prints on the bank's
+// pre-printed forms through the routine named in the bank's row; the bank in CurrencyEdit1
+// decides the routine, and with 0 the ticked notes must all be of one bank.
 #include "frame/C_Single_Form.h"
+#include "frame/NumEdit.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
@@ -16,13 +19,39 @@ class TF_Nota_Faturada_Detalhe_Impressao : public velmo::TF_Single_Form {
 public:
     explicit TF_Nota_Faturada_Detalhe_Impressao(Form* owner = nullptr);
     double Empresa = 0;
+    QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa, RamoAtividade;
+    // The design text of Q_Impressao_Boleto; every print starts from it.
+    QString sql_impressao_boleto;
+    // The bank whose routine prints.
+    double banco = 0;
+    // IMPRIME_BOLETO_LASER of the company, read when the dialog is shown (0 without a row).
+    int ImprimeBoletoLaser = 0;
+
     // Q_Nota (parameter romaneio) and its butcher-dealer text; Q_Indice (sequencial_romaneio,
     // nota, sequencial_nota_saida: 0 for every note of the load).
     platform::db::Query *Q_Nota, *Q_NotaMarchant, *Q_Indice;
+    // Handed, closed and with its parameters set, to the bank's routine.
+    platform::db::Query* Q_Impressao_Boleto;
+    platform::db::Query* Q_SequenciaBoleto;
     platform::ui::DataSource* DS_Nota;
     platform::ui::DBGrid* DBGrid1;
-    platform::ui::Label* Label1;
+    platform::ui::CheckBox* CheckBox1;
+    platform::ui::Label *Label1, *Label2, *Label3, *Label4, *Label5;
+    velmo::TNumEdit *CurrencyEdit1, *boleto_1, *boleto_2;
+    platform::ui::SpeedButton* b_banco;
     platform::ui::DateEdit* AdrockDateTimeEdit1;
+    platform::ui::SpeedButton *b_imprime, *B_ImpressaoLaser;
+    platform::print::DotMatrixPrinter* RDprint;
+
+    void FormShow(QObject* sender) override;
+    void Q_NotaAfterOpen(platform::db::DataSet& ds);
+    void CheckBox1Click(QObject* sender);
+    void CurrencyEdit1Exit(QObject* sender);
+    void b_bancoClick(QObject* sender);
+    void b_imprimeClick(QObject* sender);
+
+private:
+    void marcaTodas();
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Faturada_Detalhe_Impressao> F_Nota_Faturada_Detalhe_Impressao;

@@ -1,12 +1,24 @@
 #pragma once
-// The texts of the slip screen of the invoiced notes.
+// The texts of the slip dialog of the invoiced notes.
 namespace slips {
 
-// The load's notes charged by slip, not cancelled or denied (:romaneio); the butcher-dealer text
-// takes the notes of the load's orders wherever they were billed.
+// One row per bank and note of the load :romaneio whose open titles are charged by slip; the
+// butcher-dealer text takes the customer from the note and adds the note's order category.
 extern const char Q_NotaBoleto_SQL[];
 extern const char Q_NotaBoletoMarchant_SQL[];
 // The titles under an index of the load's notes (every note for :sequencial_nota_saida 0).
 extern const char Q_IndiceBoleto_SQL[];
+// The open slip titles of bank :banco (any for 0) with the columns the slip routines read; the
+// dialog appends the note filter and the order.
+extern const char Q_Impressao_Boleto_SQL[];
+extern const char Impressao_Boleto_FiltroNotas_SQL[];
+extern const char Impressao_Boleto_Ordem_SQL[];
+// The newest title with an 11-character bank number, and that number plus 1.
+extern const char Q_SequenciaBoleto_SQL[];
+extern const char Boleto_ProximoNumero_SQL[];
+extern const char Boleto_CalculoFaturamento_SQL[];
+extern const char Boleto_ImprimeLaser_SQL[];
+extern const char Boleto_ProcedureBanco_SQL[];
+extern const char Boleto_PesquisaBanco_SQL[];
 
 }  // namespace slips

@@ -574,18 +574,22 @@ TEST_F(Receituario, ACancelledSearchIssuesNothing) {
 
 TEST_F(ImpressaoNotas, SlipsOpenTheSlipScreenOnTheLoadsNotes) {
     executaSql("INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9870, 'Boleto', 'CO');"
-               "UPDATE velmo_ven.pedido SET id_especie_cobranca = 9870 WHERE sequencial_pedido IN (98701, 98703);");
+               "UPDATE velmo_ven.pedido SET id_especie_cobranca = 9870 WHERE sequencial_pedido IN (98701, 98703);"
+               "UPDATE velmo_fin.titulo_receber SET codigo_cliente = (SELECT codigo_cliente FROM velmo_mat.nota_saida"
+               " WHERE sequencial_nota_saida = 98701) WHERE sequencial_titulo_receber = 98701;");
     seleciona({98702});
     F_Nota_Faturada->clausula_in = QStringLiteral("1,2");
     for (bool indice : {false, true}) {
         SCOPED_TRACE(indice);
         if (indice) executaSql("UPDATE velmo_fin.titulo_receber SET codigo_indice = 1 WHERE sequencial_titulo_receber = 98701");
-        // The load's notes charged by slip, the cancelled 98703 not among them.
+        // The load's notes with open titles of orders charged by slip.
         const QString esperadas = QString::fromStdString(valorSql(
-            "SELECT string_agg(CAST(n.nota_saida AS text), ',' ORDER BY n.nota_saida) FROM velmo_mat.nota_saida n"
-            " JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido"
+            "SELECT string_agg(DISTINCT CAST(n.nota_saida AS text), ',') FROM velmo_fin.relacionamento_titulo_receber rt"
+            " JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber"
+            " JOIN velmo_ven.pedido p ON p.sequencial_pedido = rt.sequencial_pedido"
+            " JOIN velmo_mat.nota_saida n ON n.sequencial_pedido = p.sequencial_pedido"
             " JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca"
-            " WHERE n.sequencial_romaneio = 9 AND ec.tipo = 'CO' AND n.situacao NOT IN ('C', 'R')"));
+            " WHERE n.sequencial_romaneio = 9 AND ec.tipo = 'CO' AND t.data_baixa IS NULL"));
         ASSERT_TRUE(esperadas.split(',').contains("98701"));
         script.ExpectModal("F_Nota_Faturada_Detalhe_Impressao", [this, indice, esperadas](Form& f) {
             auto& b = static_cast<slips::TF_Nota_Faturada_Detalhe_Impressao&>(f);

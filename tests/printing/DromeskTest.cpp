@@ -22,8 +22,12 @@ using namespace notateste;
 
 namespace dromeskteste {
 
-#define DMK_LINHA(nome, forma, tipo, rotina)                                                        \
-    velmo::RotinaImpressao{#nome, velmo::FormaArgumentos::forma,                                   \
+// Only the rows of form A (the screen's variable); the slip rows take other arguments.
+#define DMK_LINHA(nome, forma, tipo, rotina) DMK_LINHA_##forma(nome, tipo, rotina)
+#define DMK_LINHA_B(nome, tipo, rotina)
+#define DMK_LINHA_C(nome, tipo, rotina)
+#define DMK_LINHA_A(nome, tipo, rotina)                                                           \
+    velmo::RotinaImpressao{#nome, velmo::FormaArgumentos::A,                                       \
                            reinterpret_cast<void (*)()>(+[](void* a) { velmo::impressao::chamaA(&rotina, a); }), \
                            velmo::TipoDocumento::tipo},
 #define DMK_SEM_ROTINA(nome, forma, tipo)

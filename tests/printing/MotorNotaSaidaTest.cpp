@@ -27,8 +27,12 @@ using printing::LayoutQuelmar;
 namespace {
 
 // The export table's built rows, registered as the library registers them.
-#define MNS_LINHA(nome, forma, tipo, rotina)                                                        \
-    velmo::RotinaImpressao{#nome, velmo::FormaArgumentos::forma,                                   \
+// Only the rows of form A (the screen's variable); the slip rows take other arguments.
+#define MNS_LINHA(nome, forma, tipo, rotina) MNS_LINHA_##forma(nome, tipo, rotina)
+#define MNS_LINHA_B(nome, tipo, rotina)
+#define MNS_LINHA_C(nome, tipo, rotina)
+#define MNS_LINHA_A(nome, tipo, rotina)                                                           \
+    velmo::RotinaImpressao{#nome, velmo::FormaArgumentos::A,                                       \
                            reinterpret_cast<void (*)()>(+[](void* a) { velmo::impressao::chamaA(&rotina, a); }), \
                            velmo::TipoDocumento::tipo},
 #define MNS_SEM_ROTINA(nome, forma, tipo)

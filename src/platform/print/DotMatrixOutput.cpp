@@ -172,6 +172,7 @@ void DotMatrixPrinter::enviar() {
         gravaNoDispositivo(destino, bytes);
     else
         enviaParaFila(destino, bytes);
+    enviado_ = true;
 }
 
 // --- drawing ------------------------------------------------------------------------------------------

@@ -140,6 +140,7 @@ void DotMatrixPrinter::Abrir() {
     paginas_.clear();
     folhaIniciada_ = false;
     cancelado_ = false;
+    enviado_ = false;
     aberto_ = true;
     abrirProgresso();
 }
@@ -229,6 +230,14 @@ void DotMatrixPrinter::Novapagina() {
 
 void DotMatrixPrinter::Cancelar() {
     if (aberto_) cancelado_ = true;
+}
+
+void DotMatrixPrinter::Abandonar() {
+    if (!aberto_) return;
+    cancelado_ = true;
+    aberto_ = false;
+    fimDoTrabalho();
+    cancelado_ = false;
 }
 
 void DotMatrixPrinter::Fechar() {

@@ -126,8 +126,12 @@ public:
     void Fechar();
     // The cancel of the progress window: drops the job; the next operation aborts silently.
     void Cancelar();
+    // Drops the open job at once: nothing of it prints, and no abort follows.
+    void Abandonar();
 
     bool Aberto() const { return aberto_; }
+    // Whether the last job's pages went to the printer (from Fechar or the preview's button).
+    bool Enviado() const { return enviado_; }
     bool Cancelado() const { return cancelado_; }
     // The pages of the current or last job.
     const std::vector<Pagina>& Paginas() const { return paginas_; }
@@ -164,6 +168,7 @@ private:
 
     bool aberto_ = false;
     bool cancelado_ = false;
+    bool enviado_ = false;
     bool folhaIniciada_ = false;
     std::vector<Pagina> paginas_;
     QString dumpTrabalhos_;

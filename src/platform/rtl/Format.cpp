@@ -392,6 +392,19 @@ QString FloatToStr(double value, const FormatSettings& fs) {
     return general(fromDouble(value), fs);
 }
 
+QString FormataNumero(const Decimal& value, int casas, const FormatSettings& fs) {
+    QString mascara = QStringLiteral(",0");
+    if (casas > 0) mascara += QLatin1Char('.') + QString(casas, QLatin1Char('0'));
+    return FormatFloat(mascara, value, fs);
+}
+
+QString FormataMoeda(const Decimal& value, const FormatSettings& fs) {
+    const QString n = FormataNumero(value.abs(), 2, fs);
+    // A value that rounds to zero carries no sign.
+    const bool negativo = value < Decimal() && n != FormataNumero(Decimal(), 2, fs);
+    return (negativo ? QStringLiteral("-R$ ") : QStringLiteral("R$ ")) + n;
+}
+
 QString FloatToStr(const Decimal& value, const FormatSettings& fs) {
     QString t = value.normalized().toString();
     if (fs.decimalSeparator != u'.') t.replace(u'.', fs.decimalSeparator);

@@ -50,6 +50,10 @@ QString FormatFloat(const QString& mask, int value, const FormatSettings& fs = F
 QString FloatToStr(double value, const FormatSettings& fs = FormatSettings::brasil());
 // Every digit of the decimal, trailing zeros removed: 1234.5000 gives "1234,5".
 QString FloatToStr(const Decimal& value, const FormatSettings& fs = FormatSettings::brasil());
+// The locale's number format: digit grouping and `casas` decimals ("1.234,56"; with 0, "1.235").
+QString FormataNumero(const Decimal& value, int casas = 2, const FormatSettings& fs = FormatSettings::brasil());
+// The locale's currency format, two decimals: "R$ 1.234,56", "-R$ 1.234,56".
+QString FormataMoeda(const Decimal& value, const FormatSettings& fs = FormatSettings::brasil());
 
 // Reading numbers: blanks around allowed, optional sign, digits with the decimal separator
 // and an optional exponent; no thousands separators. Failures raise EConvertError.
