@@ -264,3 +264,232 @@ TEST_F(LancamentoItem, EachRuleRefusesWithItsOwnText) {
         fimCaso();
     }
 }
+
+TEST_F(LancamentoItem, TheChangeOfTheOrderIsRoundedBeforeTheCreditTestsAndThePriceTruncated) {
+    item(1, 1, "P", "1", "10");
+    sql("UPDATE velmo_fin.cliente SET bloqueio_limite_cliente = 1, tipo_limite_pedido = 'P', limite_pedido = 0, cgc_matriz = NULL "
+        " WHERE codigo_cliente = 1;"
+        "UPDATE velmo_ven.categoria_pedido SET bloqueio_por_limite = 1, tolerancia = 0 WHERE sequencial_categoria_pedido = 1;"
+        "UPDATE velmo_fin.cliente SET limite_credito = velmo_fin.pkg_cliente__valor_debito(1) + velmo_fin.pkg_cliente__pedidos_pendentes(1, 0, 0) "
+        " WHERE codigo_cliente = 1");
+    auto& d = abre();
+    const QString total = cabecalho("VALOR_TOTAL").AsNumericText();
+    struct Caso {
+        const char *nome, *valorTotal;
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{"+0.004 is no change", "10.004", false}, Caso{"+0.01 is tested", "10.01", true}}) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+        QString r;
+        entrada(
+            d,
+            [&](TF_DigitacaoPedidoDetalheProduto& t) {
+                t.MainTable->FieldByName(QStringLiteral("VALOR_TOTAL")).SetAsNumeric(QString::fromLatin1(c.valorTotal));
+                if (c.recusa) script.Expect("MessageBox", QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"), IDOK);
+                r = posta(t);
+            },
+            false);
+        EXPECT_EQ(r, c.recusa ? QStringLiteral("abort") : QString());
+        EXPECT_EQ(cabecalho("VALOR_TOTAL").AsNumericText(), total);
+    }
+    // A new item: its unit price cut to four decimals, its total added to the order's.
+    sql("UPDATE velmo_fin.cliente SET limite_credito = limite_credito + 1000 WHERE codigo_cliente = 1");
+    entrada(d, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+        digita(t, 1001, "2", "12.34567");
+        EXPECT_EQ(posta(t), QString());
+    });
+    EXPECT_EQ(texto("SELECT valor_unitario FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500 AND sequencial_item_pedido <> 1"),
+              QStringLiteral("12.3456"));
+    EXPECT_EQ(cabecalho("VALOR_TOTAL").AsDecimal(), Decimal::fromString(total) + Decimal::fromString(QStringLiteral("24.69")));
+    EXPECT_EQ(d.cxGridItens->ViewRowCount(), 2);
+}
+
+TEST_F(LancamentoItem, ThePricePoliciesOfTheTable) {
+    auto& d = abre();
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* unitario;
+        int campanha;
+        bool acrescer;
+        const char* mensagem;      // the refusal, or null
+        const char* valorTabela;   // VALOR_UNITARIO_TABELA of the stored item, when it posted
+    };
+    const char* tabela = "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1;"
+                         "UPDATE velmo_ven.item_preco SET preco_minimo_tabela = 9.5 WHERE sequencial_tabela_preco = 9201";
+    const Caso casos[] = {
+        {"below the table allowed", "UPDATE velmo_ven.parametros SET item_pedido_abaixo_tabela = 1 WHERE codigo_empresa = 1;"
+         "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1;"
+         "UPDATE velmo_ven.item_preco SET preco_minimo_tabela = 9.5 WHERE sequencial_tabela_preco = 9201", "1", 0, false, nullptr, "9.5000"},
+        {"the campaign's floor", "INSERT INTO velmo_ven.campanha_fifo VALUES (77, 'Fifo', 1, 9.5)", "9", 77, false,
+         "Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 9,5000 ) !", nullptr},
+        {"nothing else refuses a campaign item", "INSERT INTO velmo_ven.campanha_fifo VALUES (77, 'Fifo', 1, 5);"
+         "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1", "6", 77, false, nullptr, "10.0000"},
+        {"equal to the minimum after rounding", tabela, "8.99995", 0, false, nullptr, "9.5000"},
+        {"lower in the fourth decimal", tabela, "8.9999", 0, false, "Valor unitário não pode ser menor que 9,0000 !", nullptr},
+        {"at the base table's price", "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1;"
+         "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco) VALUES "
+         "  (9202, 9202, 'Base', 1, 'UN');"
+         "INSERT INTO velmo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9202, 1, 12);"
+         "UPDATE velmo_ven.item_preco SET preco = 15 WHERE sequencial_tabela_preco = 9201 AND sequencial_produto = 1;"
+         "UPDATE velmo_ven.tabela_preco SET tabela_preco_base = 9202 WHERE sequencial_tabela_preco = 9201", "12", 0, false, nullptr, "15.0000"},
+        {"under the base: the table price", "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1;"
+         "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco) VALUES "
+         "  (9202, 9202, 'Base', 1, 'UN');"
+         "INSERT INTO velmo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9202, 1, 12);"
+         "UPDATE velmo_ven.item_preco SET preco = 15 WHERE sequencial_tabela_preco = 9201 AND sequencial_produto = 1;"
+         "UPDATE velmo_ven.tabela_preco SET tabela_preco_base = 9202 WHERE sequencial_tabela_preco = 9201", "11", 0, false,
+         "Valor unitário não pode ser menor que 15,0000 !", nullptr},
+        {"a product missing in the base", "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1;"
+         "INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, numero_tabela, descricao, codigo_empresa, tipo_preco) VALUES "
+         "  (9202, 9202, 'Base', 1, 'UN');"
+         "UPDATE velmo_ven.tabela_preco SET tabela_preco_base = 9202 WHERE sequencial_tabela_preco = 9201", "12", 0, false,
+         "O Produto 1001 não está informado na Tabela Base 9202 .Verifique!", nullptr},
+        {"discount added: the release is the floor, not the agreement",
+         "INSERT INTO velmo_ven.acordo_comercial_preco VALUES (1, 1, '2020-01-01', NULL, 9.8);"
+         "INSERT INTO velmo_ven.preco_liberado_cliente VALUES (1, 1, 9201, NULL, 9.5)", "9.6", 0, true, nullptr, nullptr},
+        {"discount added: under the release", "INSERT INTO velmo_ven.acordo_comercial_preco VALUES (1, 1, '2020-01-01', NULL, 9.8);"
+         "INSERT INTO velmo_ven.preco_liberado_cliente VALUES (1, 1, 9201, NULL, 9.5)", "9.4", 0, true,
+         "Valor unitário não pode ser menor que 9,5000 !", nullptr},
+        {"commission composed \"O\" with \"T\": the table's value", "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1, "
+         " valor_unitario_tabela_preco = 'T';"
+         "UPDATE velmo_ven.item_preco SET preco_minimo_tabela = 9.5 WHERE sequencial_tabela_preco = 9201;"
+         "UPDATE velmo_fin.tipo_comissao SET composicao = 'O' WHERE id_tipo_comissao = 1", "10", 0, false, nullptr, "10.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caso(c.sql);
+        browser->Q_Parametros->Close();
+        browser->Q_Parametros->Open();
+        cabecalho("CONDICAO_DESCONTO_ACRESCER").SetValue(c.acrescer ? 1 : 0);
+        QString r;
+        entrada(d, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            digita(t, 1001, "2", c.unitario);
+            if (c.campanha) t.MainTable->FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).SetValue(c.campanha);
+            if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
+            try {
+                t.MainTable->Post();
+            } catch (const rtl::EAbort&) {
+                r = QStringLiteral("abort");
+                // The campaign's refusal makes the user type quantity and price again.
+                if (c.campanha && c.mensagem) {
+                    EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("QUANTIDADE")).IsNull());
+                    EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("VALOR_UNITARIO")).IsNull());
+                }
+                t.MainTable->Cancel();
+            }
+            t.B_Sair->Click();
+        });
+        EXPECT_EQ(r, c.mensagem ? QStringLiteral("abort") : QString());
+        if (!c.mensagem && c.valorTabela)
+            EXPECT_EQ(texto("SELECT valor_unitario_tabela FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500"), QString::fromLatin1(c.valorTabela));
+        cabecalho("CONDICAO_DESCONTO_ACRESCER").Clear();
+        fimCaso();
+    }
+}
+
+TEST_F(LancamentoItem, TheMaximumPriceRefusesOrSendsForApproval) {
+    auto& d = abre();
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        const char* unitario;
+        const char* mensagem;
+        bool posta;
+    };
+    const Caso casos[] = {
+        {"equal after rounding", "", "10.00004", nullptr, true},
+        {"within a positive release", "INSERT INTO velmo_ven.preco_liberado_cliente VALUES (1, 1, 9201, NULL, 12)", "11", nullptr, true},
+        {"over it, the category needs approval with METODO_O",
+         "UPDATE velmo_ven.categoria_pedido SET necessita_aprovacao = 'S' WHERE sequencial_categoria_pedido = 1;"
+         "UPDATE velmo.config_velmo SET calculo_faturamento = 'METODO_O'", "10.5",
+         "O valor máximo permitido é de R$ 10,0000. O Pedido será enviado para Aprovação!", true},
+        {"over it, approval without METODO_O",
+         "UPDATE velmo_ven.categoria_pedido SET necessita_aprovacao = 'S' WHERE sequencial_categoria_pedido = 1", "10.5",
+         "O valor máximo permitido é de R$ 10,0000", false},
+        {"over it", "", "10.5", "O valor máximo permitido é de R$ 10,0000", false},
+    };
+    sql("UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1;"
+        "UPDATE velmo_ven.item_preco SET preco_maximo = 10 WHERE sequencial_tabela_preco = 9201");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        caso(c.sql);
+        QString r;
+        entrada(d, [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            digita(t, 1001, "1", c.unitario);
+            if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
+            r = posta(t);
+        });
+        EXPECT_EQ(r, c.posta ? QString() : QStringLiteral("abort"));
+        if (c.mensagem) EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.mensagem));
+        fimCaso();
+    }
+}
+
+TEST_F(LancamentoItem, TheShortfallIsToldAndADistributedOrdersItemsShareTheirStores) {
+    sql("UPDATE velmo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1;"
+        "UPDATE velmo_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 9500");
+    item(1, 2, "U", "50", "10");
+    // The commercial stock of the entry screen's warehouse: 60 kg of product 1 and 40 units of
+    // product 2 free besides what order 9500 holds.
+    auto livre = [&](int produto, const char* coluna, int quer) {
+        sql(QStringLiteral("UPDATE velmo_mat.saldo_estoque s SET %2 = s.%2 + %3 - (SELECT l.%2 FROM velmo_mat.pkg_saldo_estoque__saldo_livre(1, "
+                           "  s.codigo_almoxarifado, s.codigo_material, CAST(date_trunc('day', velmo.sysdate()) AS timestamp), NULL) l "
+                           "  WHERE l.sequencial_produto = %1) "
+                           " WHERE s.codigo_almoxarifado = (SELECT almoxarifado_padrao FROM velmo_ven.parametros WHERE codigo_empresa = 1) "
+                           "   AND s.codigo_material = (SELECT codigo_material FROM velmo_ven.produto WHERE sequencial_produto = %1) "
+                           "   AND s.data = (SELECT max(x.data) FROM velmo_mat.saldo_estoque x WHERE x.codigo_almoxarifado = s.codigo_almoxarifado "
+                           "                  AND x.codigo_material = s.codigo_material)")
+                .arg(produto)
+                .arg(QString::fromLatin1(coluna))
+                .arg(quer));
+    };
+    sql("INSERT INTO velmo_mat.saldo_estoque (codigo_almoxarifado, codigo_material, data, quantidade, peso) "
+        "SELECT p.almoxarifado_padrao, m.m, date_trunc('day', velmo.sysdate()), 0, 0 FROM velmo_ven.parametros p, "
+        " (VALUES ('MAT1'), ('MAT2')) m(m) WHERE p.codigo_empresa = 1 ON CONFLICT DO NOTHING");
+    livre(1, "peso", 60);
+    livre(2, "quantidade", 40);
+    auto& d = abre();
+    d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1);
+    const QString aviso = QStringLiteral("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!");
+    struct Caso {
+        const char* nome;
+        bool alterar;
+        const char *quantidade, *modo;
+        bool informa;
+    };
+    const Caso casos[] = {
+        {"100 kg with 60 free", false, "100", "L", true},
+        {"50 to 80 units with 40 free", true, "80", "L", false},
+        {"50 to 100 units with 40 free", true, "100", "L", true},
+        {"mode B never", false, "100", "B", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.alterar) {
+            sql("UPDATE velmo_ven.item_pedido SET quantidade = 50 WHERE sequencial_item_pedido = 1");
+            d.ReabreItensPedido();
+            ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+        }
+        d.modifica_item = c.alterar;
+        entrada(
+            d,
+            [&](TF_DigitacaoPedidoDetalheProduto& t) {
+                digita(t, c.alterar ? 0 : 1001, c.quantidade, "10");
+                t.MainTable->FieldByName(QStringLiteral("MODO_EMBARQUE")).SetAsString(QString::fromLatin1(c.modo));
+                if (c.informa) script.Expect("MessageDlg", aviso, mrOk);
+                EXPECT_EQ(posta(t), QString());
+            },
+            !c.alterar);
+        if (!c.informa) EXPECT_TRUE(script.shown.empty() || script.shown.back().text != aviso);
+        script.shown.clear();
+        if (!c.alterar) sql("UPDATE velmo_ven.pedido_distribuicao_rede SET codigo_cliente_1 = 1, codigo_cliente_2 = 2 WHERE sequencial_pedido = 9500");
+    }
+    // The first new item got a row without stores; the later ones the stores of the first.
+    EXPECT_EQ(texto("SELECT string_agg(COALESCE(CAST(codigo_cliente_1 AS text), '-') || '/' || COALESCE(CAST(codigo_cliente_2 AS text), '-'), ' ' "
+                    "ORDER BY sequencial_item_pedido) FROM velmo_ven.pedido_distribuicao_rede WHERE sequencial_pedido = 9500"),
+              QStringLiteral("1/2 1/2 1/2"));
+    EXPECT_EQ(texto("SELECT count(DISTINCT id_pedido_distribuicao_rede) FROM velmo_ven.pedido_distribuicao_rede WHERE sequencial_pedido = 9500"),
+              QStringLiteral("3"));
+}

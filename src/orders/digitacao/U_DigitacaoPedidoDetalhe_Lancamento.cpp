@@ -409,9 +409,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoTabelaItem(double tabela, double quan
                                                                                 {"SEQUENCIAL_CONDICAO_PAGAMENTO", cab("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
                                                                                 {"CODIGO_CLIENTE", cab("CODIGO_CLIENTE").Value()},
                                                                                 {"SEQUENCIAL_REGIAO_VENDA", cab("SEQUENCIAL_REGIAO_VENDA").Value()}})
-                                                       .query()
-                                                       .Fields(0)
-                                                       .Raw());
+                                                       .Value());
         else
             item("VALOR_UNITARIO_TABELA").SetAsDecimal(ppl("PRECO_MINIMO_TABELA"));
     }
@@ -422,7 +420,10 @@ bool TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(const Decimal& unitario, const
     Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).setValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).Value());
     Q_Categoria->Open();
     necessitaAprovacao = !Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsString() == QLatin1String("S");
-    if (unitario.isZero() || r4(unitario) <= r4(maximo) || Q_Item_Pedido->FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat() != 0) return true;
+    // A table without a maximum price (0) limits nothing.
+    if (unitario.isZero() || maximo.sign() <= 0 || r4(unitario) <= r4(maximo) ||
+        Q_Item_Pedido->FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat() != 0)
+        return true;
     const Decimal limite = liberado.sign() > 0 ? liberado : maximo;
     if (r4(unitario) <= r4(limite)) return true;
     const QString valor = QStringLiteral("R$ ") + rtl::FormatFloat(QStringLiteral("#,##0.0000"), limite);
