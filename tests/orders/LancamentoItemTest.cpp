@@ -20,6 +20,10 @@
 #include "orders/digitacao/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/digitacao/U_MotivoSintegra.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
 
 using namespace platform::ui;
 using orders::TF_DigitacaoPedido;
@@ -492,4 +496,231 @@ TEST_F(LancamentoItem, TheShortfallIsToldAndADistributedOrdersItemsShareTheirSto
               QStringLiteral("1/2 1/2 1/2"));
     EXPECT_EQ(texto("SELECT count(DISTINCT id_pedido_distribuicao_rede) FROM velmo_ven.pedido_distribuicao_rede WHERE sequencial_pedido = 9500"),
               QStringLiteral("3"));
+}
+
+TEST_F(LancamentoItem, AnOrderTheRegistryCouldNotClearIsReleasedByAConfirmedUserWithAReason) {
+    const QString papel = QStringLiteral("lanc_conf_%1").arg(getpid());
+    PQclear(PQexec(admin, QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel).toUtf8().constData()));
+    PQclear(PQexec(admin, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'segredo1'").arg(papel).toUtf8().constData()));
+    rtl::ScopeExit semPapel{[&] { PQclear(PQexec(admin, QStringLiteral("DROP ROLE IF EXISTS %1").arg(papel).toUtf8().constData())); }};
+    // A server that trusts every local login cannot tell a wrong password.
+    const std::string sonda = sessaoClone + " user=" + papel.toStdString() + " password=errada";
+    PGconn* p = PQconnectdb(sonda.c_str());
+    const bool confia = PQstatus(p) == CONNECTION_OK;
+    PQfinish(p);
+    auto& base = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    const QStringList antes = base.params;
+    base.params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(sessaoClone)};
+    rtl::ScopeExit volta{[&] { base.params = antes; }};
+    sql(QStringLiteral("UPDATE velmo_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE codigo_funcionario = 9801;"
+                       "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, libera_pedido_sem_sintegra) VALUES (9802, upper('%1'), 'Supervisor', 0);"
+                       "UPDATE velmo_ven.pedido SET situacao_sintegra = 'N' WHERE sequencial_pedido = 9500")
+            .arg(papel));
+    auto& d = abre();
+    EXPECT_TRUE(d.btnHabilitaPedido->isEnabled());
+    auto situacao = [&] { return texto("SELECT situacao_sintegra FROM velmo_ven.pedido WHERE sequencial_pedido = 9500"); };
+    auto ocorrencias = [&] {
+        return texto("SELECT COALESCE(string_agg(tipo_consulta || ':' || historico || ':' || usuario, ' '), '-') FROM velmo_fin.ocorrencia_cliente "
+                     " WHERE codigo_cliente = 1");
+    };
+    const QString semOcorrencia = ocorrencias();
+    auto confirma = [&](const char* senha) {
+        script.ExpectModal(QStringLiteral("F_Login_Confirmacao"), [&, senha](Form& f) {
+            auto& l = static_cast<velmo::TF_Login_Confirmacao&>(f);
+            l.Usuario->TypeText(papel);
+            l.Senha->TypeText(QString::fromLatin1(senha));
+            l.B_OK->Press();
+            if (!l.conectou) l.B_Cancela->Press();
+        });
+    };
+    // A wrong password changes nothing.
+    if (!confia) {
+        confirma("errada");
+        script.steps.insert(script.steps.begin() + 1, DialogScript::Step{"MessageDlg", "Senha e usuário não combinam !", int(mrOk), {}});
+        d.btnHabilitaPedido->Click();
+        EXPECT_EQ(situacao(), QStringLiteral("N"));
+    }
+    // The confirming user lacks the right.
+    confirma("segredo1");
+    script.Expect("MessageDlg", QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mrOk);
+    d.btnHabilitaPedido->Click();
+    EXPECT_EQ(situacao(), QStringLiteral("N"));
+    EXPECT_EQ(ocorrencias(), semOcorrencia);
+    sql("UPDATE velmo_rh.funcionario SET libera_pedido_sem_sintegra = 1 WHERE codigo_funcionario = 9802");
+    // An empty reason is refused; cancelled, the header is still saved and stays "N".
+    confirma("segredo1");
+    script.ExpectModal(QStringLiteral("F_MotivoSintegra"), [&](Form& f) {
+        auto& m = static_cast<orders::TF_MotivoSintegra&>(f);
+        script.steps.push_front(DialogScript::Step{"MessageDlg", "Informe um Motivo!", int(mrOk), {}});
+        m.B_Sair->Click();
+        EXPECT_FALSE(m.ok);
+        m.SpeedButton1->Click();
+    });
+    d.btnHabilitaPedido->Click();
+    EXPECT_EQ(situacao(), QStringLiteral("N"));
+    EXPECT_TRUE(d.btnHabilitaPedido->isEnabled());
+    EXPECT_EQ(ocorrencias(), semOcorrencia);
+    // Confirmed with a reason: "F", the occurrence with the reason and who confirmed.
+    confirma("segredo1");
+    script.ExpectModal(QStringLiteral("F_MotivoSintegra"), [&](Form& f) {
+        auto& m = static_cast<orders::TF_MotivoSintegra&>(f);
+        m.Memo1->setPlainText(QStringLiteral("Cliente conhecido"));
+        m.B_Sair->Click();
+    });
+    d.btnHabilitaPedido->Click();
+    EXPECT_EQ(situacao(), QStringLiteral("F"));
+    EXPECT_EQ(d.txtSituacaoConsultaSefaz->text(), QStringLiteral("HABILITADO PELO USUÁRIO"));
+    EXPECT_FALSE(d.btnHabilitaPedido->isEnabled());
+    EXPECT_TRUE(ocorrencias().endsWith(QStringLiteral("O:Cliente conhecido:") + papel.toUpper()));
+}
+
+TEST_F(LancamentoItem, ATransferOrdersOrderOnlyShows) {
+    sql("INSERT INTO velmo_pcp.ordem_transferencia (id_ordem_transferencia, transf_sequencial_pedido) VALUES (1, 9500)");
+    script.Expect("MessageDlg", QStringLiteral("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido "
+                                               "visualizar os dados"),
+                  mrOk);
+    auto& d = abre();
+    EXPECT_TRUE(d.v_gerado_automatico_ordem_transferencia);
+    EXPECT_TRUE(d.DBEdit3->isReadOnly());
+    EXPECT_FALSE(d.B_Adiciona->isEnabled());
+    EXPECT_TRUE(d.B_Sair->isEnabled());
+}
+
+TEST_F(LancamentoItem, CuttingAnItem) {
+    item(1, 1, "P", "10", "10");
+    item(2, 2, "U", "8", "10");
+    sql("UPDATE velmo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1;"
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso) VALUES (1, 1, 1, 1)");
+    auto& d = abre();
+    ASSERT_TRUE(d.btnCortarProdutoPedido->isVisible());
+    // A box of it in expedition: nothing opens.
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+    script.Expect("MessageDlg", QStringLiteral("ATENÇÃO: O produto 1001 - Alcatra Bovina Resfriada encontra-se em expedição! Não será possível "
+                                               "realizar o corte de produtos."),
+                  mrOk);
+    d.btnCortarProdutoPedido->setEnabled(true);
+    d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+    auto corta = [&](double quantidade, const char* justificativa, const char* mensagem) {
+        ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+        d.btnCortarProdutoPedido->setEnabled(true);
+        script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [=, this](Form& f) {
+            auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
+            EXPECT_EQ(c.edtQuantidade->text(), QStringLiteral("8"));
+            c.nedtQtdeCortar->SetValue(quantidade);
+            c.mmJustificativa->setPlainText(QString::fromUtf8(justificativa));
+            if (mensagem) script.steps.push_front(DialogScript::Step{"MessageDlg", QString::fromUtf8(mensagem), int(mrOk), {}});
+            c.btnCortarProduto->Click();
+            if (mensagem) c.B_Sair->Click();
+        });
+        d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+    };
+    auto linha = [&] {
+        return texto("SELECT quantidade || ' ' || COALESCE(quantidade_corte, 0) || ' ' || expedido || ' ' || COALESCE(justificativa_corte, '-') "
+                     "FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 2");
+    };
+    corta(0, "Falta", "A quantidade à cortar deve ser maior que zero!");
+    corta(3, "", "A Justificativa deve ser preenchida!");
+    corta(9, "Falta", "Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item do pedido!");
+    EXPECT_EQ(linha(), QStringLiteral("8.000 0 0 -"));
+    corta(3, "Falta de estoque", nullptr);
+    EXPECT_EQ(linha(), QStringLiteral("5.000 3.000 0 Falta de estoque"));
+    // The rest (8 less 3) cut: nothing left to ship; the grid shows the row in green.
+    sql("UPDATE velmo_ven.item_pedido SET quantidade = 8 WHERE sequencial_item_pedido = 2");
+    d.ReabreItensPedido();
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+    d.btnCortarProdutoPedido->setEnabled(true);
+    script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [](Form& f) {
+        auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
+        c.nedtQtdeCortar->SetValue(5);
+        c.mmJustificativa->setPlainText(QStringLiteral("Cliente desistiu"));
+        c.btnCortarProduto->Click();
+    });
+    d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+    EXPECT_EQ(linha(), QStringLiteral("3.000 8.000 0 Cliente desistiu"));
+    sql("UPDATE velmo_ven.item_pedido SET quantidade = 0, quantidade_corte = 3, expedido = 0 WHERE sequencial_item_pedido = 2");
+    d.ReabreItensPedido();
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+    sql("UPDATE velmo_ven.item_pedido SET quantidade = 5, quantidade_corte = 3 WHERE sequencial_item_pedido = 2");
+    d.ReabreItensPedido();
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+    d.btnCortarProdutoPedido->setEnabled(true);
+    script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [](Form& f) {
+        auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
+        c.nedtQtdeCortar->SetValue(5);
+        c.mmJustificativa->setPlainText(QStringLiteral("Resto"));
+        c.btnCortarProduto->Click();
+    });
+    d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+    EXPECT_EQ(linha(), QStringLiteral("0.000 8.000 1 Resto"));
+    EXPECT_EQ(d.cxGridItens->CellStyle(1, 0, false).Text, QColor(Qt::darkGreen));
+}
+
+TEST_F(LancamentoItem, TheCutsListRecoversWhatStockAllowsAndDiscards) {
+    // Order 9501 of customer 1 had 10 boxes of product 2 cut; 9500 holds 5 boxes of it; the
+    // warehouse 0 frees 6 boxes of it besides order 9500's.
+    sql("UPDATE velmo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1;"
+        "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, "
+        "  sequencial_categoria_pedido, id_especie_cobranca, sequencial_regiao_venda, situacao, expedido, fechado, reentrega, "
+        "  data_emissao, codigo_modalidade_frete, sequencial_tabela_preco, sequencial_condicao_pagamento) "
+        "  VALUES (9501, 9501, 1, 1, 9101, 1, 1, 1, 'A', 0, 0, 0, velmo.sysdate(), 0, 9201, 1);"
+        "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida, quantidade, "
+        "  quantidade_original, valor_unitario, modo_embarque, expedido, quantidade_corte, data_corte, usuario_corte, justificativa_corte) "
+        "  VALUES (11, 9501, 2, 'U', 0, 10, 10, 'L', 1, 10, velmo.sysdate(), 'VENDAS', 'Falta'),"
+        "         (12, 9501, 1, 'U', 0, 4, 10, 'L', 1, 4, velmo.sysdate(), 'VENDAS', 'Falta')");
+    item(1, 2, "U", "5", "10");
+    sql("INSERT INTO velmo_mat.saldo_estoque (codigo_almoxarifado, codigo_material, data, quantidade, peso) "
+        "  VALUES (0, 'MAT2', date_trunc('day', velmo.sysdate()), 11, 1000), (0, 'MAT1', date_trunc('day', velmo.sysdate()), 100, 1000)");
+    auto& d = abre();
+    ASSERT_TRUE(d.btnListaCortesProdutos->isVisible());
+    auto lista = [&](const std::function<void(orders::TF_DigitacaoPedidoListaCortesProdutos&)>& faz) {
+        d.btnListaCortesProdutos->setEnabled(true);
+        script.ExpectModal(QStringLiteral("F_DigitacaoPedidoListaCortesProdutos"),
+                           [&](Form& f) { faz(static_cast<orders::TF_DigitacaoPedidoListaCortesProdutos&>(f)); });
+        d.btnListaCortesProdutosClick(d.btnListaCortesProdutos);
+    };
+    auto resgate = [&](int item) {
+        return texto(QStringLiteral("SELECT COALESCE(CAST(quantidade_resgatada AS text), '-') FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = %1")
+                         .arg(item));
+    };
+    lista([&](orders::TF_DigitacaoPedidoListaCortesProdutos& l) {
+        auto* g = l.grdPendentes;
+        ASSERT_EQ(g->ViewRowCount(), 2);
+        EXPECT_EQ(g->ViewText(1, QStringLiteral("QTDE_CORTE")), QStringLiteral("10"));
+        EXPECT_EQ(g->ViewText(1, QStringLiteral("DISPONIVEL_CAIXA")), QStringLiteral("6"));
+        EXPECT_TRUE(layout::OkAt(l, QSize(1180, 560)));
+        // Nothing ticked.
+        script.steps.push_front(DialogScript::Step{"MessageDlg", "Não há itens selecionados para recuperar!", int(mrOk), {}});
+        l.btnRecuperar->Click();
+        g->SetChecked(1, QStringLiteral("FLAG"), true);
+        l.btnRecuperar->Click();
+    });
+    EXPECT_EQ(texto("SELECT quantidade FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1"), QStringLiteral("11.000"));
+    EXPECT_EQ(resgate(11), QStringLiteral("6.000"));
+    EXPECT_EQ(texto("SELECT CAST(velmo.pkg_rpl__replication_mode() AS text)"), QStringLiteral("false"));
+    // 4 more boxes later clear the row; the other cut is discarded.
+    sql("UPDATE velmo_mat.saldo_estoque SET quantidade = quantidade + 4 WHERE codigo_almoxarifado = 0 AND codigo_material = 'MAT2'");
+    lista([&](orders::TF_DigitacaoPedidoListaCortesProdutos& l) {
+        auto* g = l.grdPendentes;
+        ASSERT_EQ(g->ViewRowCount(), 2);
+        EXPECT_EQ(g->ViewText(1, QStringLiteral("DISPONIVEL_CAIXA")), QStringLiteral("4"));
+        g->SetChecked(0, QStringLiteral("FLAG"), true);
+        script.steps.push_front(DialogScript::Step{"MessageDlg", "Os itens selecionados serão descartados", int(mrYes), {}});
+        l.btnDescartar->Click();
+        ASSERT_EQ(g->ViewRowCount(), 1);
+        EXPECT_EQ(l.grdDescartados->ViewRowCount(), 1);
+        l.btnSelecionarTodos->Click();
+        l.btnRecuperar->Click();
+    });
+    EXPECT_EQ(texto("SELECT quantidade FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1"), QStringLiteral("15.000"));
+    EXPECT_EQ(resgate(11), QStringLiteral("10.000"));
+    EXPECT_EQ(resgate(12), QStringLiteral("-"));
+    lista([&](orders::TF_DigitacaoPedidoListaCortesProdutos& l) {
+        EXPECT_EQ(l.grdPendentes->ViewRowCount(), 0);
+        EXPECT_FALSE(l.btnRecuperar->isEnabled());
+        l.rdgTipoFiltro->SetItemIndex(1);
+        l.rdgTipoFiltroClick(l.rdgTipoFiltro);
+        EXPECT_EQ(l.grdDescartados->ViewRowCount(), 0);  // "Meu Pedido": the cuts were of order 9501
+        l.B_Sair->Click();
+    });
+    EXPECT_EQ(d.cxGridItens->ViewRowCount(), 1);
 }

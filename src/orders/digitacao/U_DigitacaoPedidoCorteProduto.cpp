@@ -19,6 +19,7 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(Form* owner) : TF
     setObjectName(QStringLiteral("F_DigitacaoPedidoCorteProduto"));
     setWindowTitle(QStringLiteral("Cortar Produto do Pedido"));
     resize(560, 330);
+    ToolBar1->ButtonWidth = 110;
     btnCortarProduto = ToolBar1->AddButton(QStringLiteral("btnCortarProduto"), QStringLiteral("&Cortar Produto"), QStringLiteral("Cortar Produto"));
     PopupMenu3->AddItem(QStringLiteral("CortarProduto1"), QStringLiteral("Cortar Produto"))->OnClick = [this](QObject* s) { btnCortarProdutoClick(s); };
     DataSource* fonte = F_DigitacaoPedidoDetalhe.Assigned() ? F_DigitacaoPedidoDetalhe->DSQ_Item_Pedido : nullptr;
