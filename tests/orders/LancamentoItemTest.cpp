@@ -600,12 +600,13 @@ TEST_F(LancamentoItem, CuttingAnItem) {
                   mrOk);
     d.btnCortarProdutoPedido->setEnabled(true);
     d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
-    auto corta = [&](double quantidade, const char* justificativa, const char* mensagem) {
+    auto corta = [&](double quantidade, const char* justificativa, const char* mensagem, const char* mostrada = "8") {
         ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
         d.btnCortarProdutoPedido->setEnabled(true);
         script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [=, this](Form& f) {
             auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
-            EXPECT_EQ(c.edtQuantidade->text(), QStringLiteral("8"));
+            EXPECT_EQ(c.edtQuantidade->text(), QString::fromLatin1(mostrada));
+            EXPECT_TRUE(layout::OkAt(c, QSize(560, 330)));
             c.nedtQtdeCortar->SetValue(quantidade);
             c.mmJustificativa->setPlainText(QString::fromUtf8(justificativa));
             if (mensagem) script.steps.push_front(DialogScript::Step{"MessageDlg", QString::fromUtf8(mensagem), int(mrOk), {}});
@@ -624,33 +625,8 @@ TEST_F(LancamentoItem, CuttingAnItem) {
     EXPECT_EQ(linha(), QStringLiteral("8.000 0 0 -"));
     corta(3, "Falta de estoque", nullptr);
     EXPECT_EQ(linha(), QStringLiteral("5.000 3.000 0 Falta de estoque"));
-    // The rest (8 less 3) cut: nothing left to ship; the grid shows the row in green.
-    sql("UPDATE velmo_ven.item_pedido SET quantidade = 8 WHERE sequencial_item_pedido = 2");
-    d.ReabreItensPedido();
-    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
-    d.btnCortarProdutoPedido->setEnabled(true);
-    script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [](Form& f) {
-        auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
-        c.nedtQtdeCortar->SetValue(5);
-        c.mmJustificativa->setPlainText(QStringLiteral("Cliente desistiu"));
-        c.btnCortarProduto->Click();
-    });
-    d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
-    EXPECT_EQ(linha(), QStringLiteral("3.000 8.000 0 Cliente desistiu"));
-    sql("UPDATE velmo_ven.item_pedido SET quantidade = 0, quantidade_corte = 3, expedido = 0 WHERE sequencial_item_pedido = 2");
-    d.ReabreItensPedido();
-    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
-    sql("UPDATE velmo_ven.item_pedido SET quantidade = 5, quantidade_corte = 3 WHERE sequencial_item_pedido = 2");
-    d.ReabreItensPedido();
-    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
-    d.btnCortarProdutoPedido->setEnabled(true);
-    script.ExpectModal(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [](Form& f) {
-        auto& c = static_cast<orders::TF_DigitacaoPedidoCorteProduto&>(f);
-        c.nedtQtdeCortar->SetValue(5);
-        c.mmJustificativa->setPlainText(QStringLiteral("Resto"));
-        c.btnCortarProduto->Click();
-    });
-    d.btnCortarProdutoPedidoClick(d.btnCortarProdutoPedido);
+    // Exactly the rest of the original (8 less 3): nothing left to ship, the row drawn green.
+    corta(5, "Resto", nullptr, "5");
     EXPECT_EQ(linha(), QStringLiteral("0.000 8.000 1 Resto"));
     EXPECT_EQ(d.cxGridItens->CellStyle(1, 0, false).Text, QColor(Qt::darkGreen));
 }
