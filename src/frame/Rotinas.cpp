@@ -226,6 +226,8 @@ rtl::Decimal TextoParaValor(const QString& texto, const rtl::Decimal& padrao) {
 
 rtl::Decimal Arredonda(int decimais, const rtl::Decimal& valor) { return valor.roundHalfEven(decimais); }
 
+rtl::Decimal TruncaValor(int decimais, const rtl::Decimal& valor) { return valor.round(decimais, rtl::Rounding::Truncate); }
+
 double Arredonda(int decimais, double valor) {
     return rtl::Decimal::fromDouble(valor).roundHalfEven(decimais).toDouble();
 }

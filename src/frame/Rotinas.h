@@ -52,6 +52,8 @@ rtl::Decimal TextoParaValor(const QString& texto, const rtl::Decimal& padrao);
 // the value's decimal text (15 significant digits), not on its binary neighbour.
 rtl::Decimal Arredonda(int decimais, const rtl::Decimal& valor);
 double Arredonda(int decimais, double valor);
+// Cut to `decimais` places toward zero.
+rtl::Decimal TruncaValor(int decimais, const rtl::Decimal& valor);
 
 // ---- check digits ----
 // Weights 2, 3, … up to `pesoMaximo`, then 2 again, from the rightmost digit. With

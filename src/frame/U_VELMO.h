@@ -68,6 +68,8 @@ void LimpaClausulaIn(int chave);
 // One row under the key: numbers in NUMERO, dates in DATA, texts in CARACTER; any other type
 // raises "Tipo de dado inválido!".
 void InsereClausulaIn(int chave, const QVariant& valor);
+// Many numbers under the key in one statement.
+void InsereClausulaInNumeros(int chave, const QList<long long>& valores);
 
 // Whether a list screen was created in this load of the library; the audit log is written only
 // then. The list screens set it when they are created.

@@ -150,6 +150,8 @@ extern const char FormataNumeroTituloReceber_SQL[];
 // U_VELMO_Selecao
 // Clears the selection rows of a key (Chave).
 extern const char LimpaClausulaIn_SQL[];
+// :NUMEROS is the numbers' text separated by commas.
+extern const char InsereClausulaInNumeros_SQL[];
 // An audit row of the session's user (form, action, log).
 extern const char GravaLog_SQL[];
 // The preferences of the session's user on a form (FORM, PREFERENCIA), changed or added.

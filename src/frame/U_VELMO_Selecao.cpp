@@ -66,6 +66,14 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
         .Exec();
 }
 
+void InsereClausulaInNumeros(int chave, const QList<long long>& valores) {
+    if (valores.isEmpty()) return;
+    QStringList textos;
+    textos.reserve(valores.size());
+    for (long long v : valores) textos << QString::number(v);
+    Sql(QString::fromUtf8(InsereClausulaInNumeros_SQL)).Bind("CHAVE", (long long)chave).Bind("NUMEROS", textos.join(u',')).Exec();
+}
+
 void DefineTelaListaCriada(bool criada) { telaListaCriada = criada; }
 bool TelaListaCriada() { return telaListaCriada; }
 

@@ -165,8 +165,8 @@ bool CreditoCliente::UltrapassouLimiteDia(const PedidoCredito& p, const Decimal&
     return restante < totalPedido + valorPendente;
 }
 
-void CreditoCliente::GravaOcorrenciaCliente(const QString& historico, double codigoCliente) {
-    Sql(textoCredito(Ins_OcorrenciaCliente_SQL)).Bind("CODIGO_CLIENTE", codigoCliente).Bind("HISTORICO", historico).Exec();
+void CreditoCliente::GravaOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario) {
+    Sql(textoCredito(Ins_OcorrenciaCliente_SQL)).Bind("CODIGO_CLIENTE", codigoCliente).Bind("HISTORICO", historico).Bind("USUARIO", usuario).Exec();
 }
 
 }  // namespace orders

@@ -67,7 +67,8 @@ public:
     rtl::Decimal LimitePedido();
 
     // One customer occurrence row, in the caller's transaction.
-    static void GravaOcorrenciaCliente(const QString& historico, double codigoCliente);
+    // `usuario` is who answers for it (empty: the session's user).
+    static void GravaOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario = QString());
 
 private:
     // Runs the loader when `sempre` or the figures are closed; a read error refuses the change

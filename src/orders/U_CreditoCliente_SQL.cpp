@@ -103,7 +103,7 @@ const char Ins_OcorrenciaCliente_SQL[] =
     "INSERT INTO VELMO_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, "
     "       TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO) "
     "VALUES (nextval('velmo_fin.sq_ocorrencia_cliente'), CAST(:CODIGO_CLIENTE AS numeric), velmo.sysdate(), 'O', 0, "
-    "        CAST(:HISTORICO AS varchar), velmo.sysdate(), upper(session_user))";
+    "        CAST(:HISTORICO AS varchar), velmo.sysdate(), COALESCE(CAST(:USUARIO AS varchar), upper(session_user)))";
 
 #undef VALOR_ITEM_CREDITO
 #undef UNIDADE_PRODUTO

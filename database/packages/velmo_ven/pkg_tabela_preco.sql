@@ -46,3 +46,17 @@ LANGUAGE sql STABLE AS $$
          (SELECT b.produto FROM b), COALESCE((SELECT b.preco FROM b), 0), COALESCE(i.peso_minimo_negociado, 0)
     FROM (SELECT 1) um LEFT JOIN i ON true
 $$;
+
+-- The table price of a product in a table for an order: the product's price in the table (for a
+-- "CO" table, the price of the order's payment condition); 0 when the product is not in it.
+-- Line, customer and region are part of the call and do not change the price here.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_tabela_preco__valor_unitario_tabela(
+  p_sequencial_tabela_preco numeric, p_sequencial_produto numeric, p_sequencial_linha numeric,
+  p_sequencial_condicao_pagamento numeric, p_codigo_cliente numeric, p_sequencial_regiao_venda numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT ip.preco
+                     FROM velmo_ven.item_preco ip JOIN velmo_ven.tabela_preco tp ON tp.sequencial_tabela_preco = ip.sequencial_tabela_preco
+                    WHERE ip.sequencial_tabela_preco = p_sequencial_tabela_preco AND ip.sequencial_produto = p_sequencial_produto
+                      AND (COALESCE(tp.tipo_preco, 'UN') <> 'CO' OR ip.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento)
+                    ORDER BY ip.sequencial_condicao_pagamento NULLS LAST LIMIT 1), 0)
+$$;

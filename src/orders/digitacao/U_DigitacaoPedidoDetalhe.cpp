@@ -199,6 +199,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     FirstTabField = DBEdit1;
     CriaCamposCabecalho();
     CriaGradeItens();
+    LigaLancamentoItens();
     CriaPainelCredito();
 }
 
@@ -283,6 +284,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     vFiltro_digitacao_pedido = browser.vFiltro_digitacao_pedido;
     vFiltroCategoriaVenda = int(par->FieldByName(QStringLiteral("FILTRO_CATEGORIA_PEDIDO")).AsInteger());
     v_codigo_pais_empresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble();
+    CarregaLimitesLancamento();
     Panel_EquipeVenda->setVisible(false);
     const bool porEquipe = vFiltro_digitacao_pedido == QLatin1String("E");
     for (QWidget* w : std::initializer_list<QWidget*>{dbEquipeVenda, b_EquipeVenda, edtDescricaoEquipe,
@@ -346,7 +348,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     const bool devolucao = alteraPedido() && !campo("NOTA_DEVOLUCAO").isEmpty();
     pnlNotaDevolucao->setVisible(devolucao);
     NotaDevolucao_Ok = !devolucao;
-    VerificaOrdemTransferencia();
+    VerificaOrdemTransferencia(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
+    BloqueiaPedidoTransferencia();
     AtualizaEstadoFechamento();
     // Chain distribution belongs to a later screen of the order.
     tabDistribuicaoRede->SetTabVisible(false);

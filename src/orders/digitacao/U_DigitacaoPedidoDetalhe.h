@@ -9,6 +9,10 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
+namespace rtl {
+class Decimal;
+}
+
 namespace orders {
 
 class TF_DigitacaoPedidoDetalheProduto;
@@ -68,6 +72,32 @@ public:
     DBMemo* DBMemo6;
     platform::db::Query *Q_Cliente, *Q_LocalEntrega, *Q_ModalidadePadrao, *Q_Categoria;
     platform::ui::DataSource *DS_LocalEntrega, *DS_ModalidadePadrao;
+
+    // ---- item posting (U_DigitacaoPedidoDetalhe_Lancamento) ----
+    // The posting rules of an item, in their order; a refusal shows its message, focuses the entry
+    // screen and aborts silently (a changed expedition mode with lots raises). The header's total
+    // takes the item's change only once every rule passed.
+    void Q_Item_PedidoBeforePost(platform::db::DataSet&);
+    // Writes the posted item, refreshes the weight, the payment condition and the credit, tells of
+    // a stock shortfall and gives a distributed order's new item the order's stores.
+    void Q_Item_PedidoAfterPost(platform::db::DataSet&);
+    // The item's price against its table t for the factor quantity q; refuses like the rules. The
+    // campaign floor read is left in `precoFifo` (0 without one).
+    void ValidaPrecoTabelaItem(double tabela, double quantidadeFator, rtl::Decimal& precoFifo);
+    // The unit price against the maximum (or the released price, when positive); false refuses.
+    bool ValidaPrecoMaximo(const rtl::Decimal& unitario, const rtl::Decimal& tabela, const rtl::Decimal& liberado,
+                           const rtl::Decimal& maximo);
+    // True when the item may be cut (no box of it in expedition); else tells why.
+    bool ValidaItemEmExpedicao(const QString& produto, double item);
+    void btnListaCortesProdutosClick(QObject* sender);
+    void btnCortarProdutoPedidoClick(QObject* sender);
+    // Releases an order the taxpayer registry could not clear, with a confirmed user and a reason.
+    void btnHabilitaPedidoClick(QObject* sender);
+    void VerificaOrdemTransferencia(double pedido);
+    void BloqueiaPedidoTransferencia();
+    bool necessitaAprovacao = false;
+    // The company's limits of items per order and per note, read when the screen is shown.
+    void CarregaLimitesLancamento();
 
     // ---- right side and observations ----
     GroupBox *gbSituacaoCliente, *gbConsultaSefaz;
@@ -251,7 +281,6 @@ protected:
     virtual void ValidaFecharAutomatico() {}
     virtual bool PedidoFilhoDistribuicaoRede() { return false; }
     virtual bool PermiteAlterarPedidoCliente() { return false; }
-    virtual bool VerificaOrdemTransferencia() { return false; }
 
 private:
     // Builds the items grid, its buttons, datasets and handlers.
@@ -269,6 +298,8 @@ private:
     void TravaPartesPorItens();
     // Builds the header's typed fields, their tabs' contents and datasets, and wires their handlers.
     void CriaCamposCabecalho();
+    // Wires the posting events, the cut buttons and the release button.
+    void LigaLancamentoItens();
     // Builds the credit panel into gbSituacaoCliente.
     void CriaPainelCredito();
     PedidoCredito pedidoCredito() const;

@@ -1,12 +1,13 @@
 #include "orders/digitacao/U_PrecoItemPedido.h"
 
+#include "frame/Rotinas.h"
 #include "platform/rtl/Format.h"
 
 namespace orders::precoitem {
 
 using rtl::Decimal;
 
-Decimal ArredondaValor(int casas, const Decimal& valor) { return valor.roundHalfEven(casas); }
+Decimal ArredondaValor(int casas, const Decimal& valor) { return Rotinas::Arredonda(casas, valor); }
 
 long long UnidadesMedias(const Decimal& quilos, const Decimal& pesoUnidade) {
     if (quilos.sign() <= 0 || pesoUnidade.sign() <= 0) return 0;
