@@ -705,8 +705,8 @@ QVariant palavrasCom(Pesquisa* p, const char* sql, const std::vector<std::pair<c
 
 }  // namespace
 
-QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros) {
-    return palavrasCom(F_PesquisaGlobal2.get(), sql, parametros, 1, 2, 3);
+QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado) {
+    return palavrasCom(F_PesquisaGlobal2.get(), sql, parametros, resultado, 2, 3);
 }
 
 QVariant PesquisaPalavras5(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,

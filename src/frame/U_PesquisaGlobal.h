@@ -163,9 +163,10 @@ private:
 
 extern platform::ui::GlobalForm<TF_PesquisaGlobal> F_PesquisaGlobal;
 extern platform::ui::GlobalForm<TF_PesquisaGlobal2> F_PesquisaGlobal2;
-// The word search of F_PesquisaGlobal2 over a text whose parameters are bound here: the first
-// column of the row chosen; null when cancelled or without the search dialog.
-QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros);
+// The word search of F_PesquisaGlobal2 over a text whose parameters are bound here: the result
+// column (1-based, the first by default) of the row chosen; null when cancelled or without the
+// search dialog.
+QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado = 1);
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 // The word search of F_PesquisaGlobal5 over a text whose parameters are bound here: the result
 // column of the row chosen; null when cancelled or without the search dialog.

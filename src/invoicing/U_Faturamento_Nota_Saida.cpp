@@ -7,6 +7,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "frame/C_EntryGrid2.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
@@ -141,8 +142,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
             Label25->setText(d.FieldByName(QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE")).AsString());
         }
         // A note with titles does not generate them again.
-        for (QWidget* w : {static_cast<QWidget*>(b_gerar_titulos), static_cast<QWidget*>(Edit1),
-                           static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
+        for (QWidget* w : std::initializer_list<QWidget*>{b_gerar_titulos, Edit1, Edit2, Edit3, b_especie, b_agente, b_condicao})
             w->setEnabled(!tem);
     };
 
@@ -175,13 +175,29 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
     g->addWidget(DBEdit2 = edit(Panel_Cabecalho, "DBEdit2", "ESPECIE"), 0, 3);
     g->addWidget(rotulo(Panel_Cabecalho, "Label3", QStringLiteral("Série")), 0, 4);
     g->addWidget(DBEdit3 = edit(Panel_Cabecalho, "DBEdit3", "SERIE"), 0, 5);
+    // A code edit with its search button beside it.
+    auto comBotao = [](QWidget* pai, QWidget* campo, SpeedButton*& b, const char* nome) {
+        auto* caixa = new QWidget(pai);
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        campo->setParent(caixa);
+        h->addWidget(campo, 1);
+        b = new SpeedButton(caixa, QString::fromLatin1(nome), QStringLiteral("..."));
+        b->setFixedWidth(24);
+        h->addWidget(b);
+        return caixa;
+    };
     g->addWidget(rotulo(Panel_Cabecalho, "Label4", QStringLiteral("Pedido")), 1, 0);
-    g->addWidget(DBEdit4 = edit(Panel_Cabecalho, "DBEdit4", "NUMERO_PEDIDO"), 1, 1);
+    DBEdit4 = edit(Panel_Cabecalho, "DBEdit4", "NUMERO_PEDIDO");
+    g->addWidget(comBotao(Panel_Cabecalho, DBEdit4, b_pedido, "b_pedido"), 1, 1);
     g->addWidget(rotulo(Panel_Cabecalho, "Label5", QStringLiteral("Cliente")), 1, 2);
-    g->addWidget(DBEdit5 = edit(Panel_Cabecalho, "DBEdit5", "CODIGO_CLIENTE"), 1, 3);
+    DBEdit5 = edit(Panel_Cabecalho, "DBEdit5", "CODIGO_CLIENTE");
+    g->addWidget(comBotao(Panel_Cabecalho, DBEdit5, b_cliente, "b_cliente"), 1, 3);
     g->addWidget(Label_Razao_Social = rotulo(Panel_Cabecalho, "Label_Razao_Social", QString()), 1, 4, 1, 2);
     g->addWidget(rotulo(Panel_Cabecalho, "Label6", QStringLiteral("Categoria Nota")), 2, 0);
-    g->addWidget(DBEdit11 = edit(Panel_Cabecalho, "DBEdit11", "SEQUENCIAL_CATEGORIA_PEDIDO"), 2, 1);
+    DBEdit11 = edit(Panel_Cabecalho, "DBEdit11", "SEQUENCIAL_CATEGORIA_PEDIDO");
+    g->addWidget(comBotao(Panel_Cabecalho, DBEdit11, b_categoria, "b_categoria"), 2, 1);
     g->addWidget(Label_Categoria = rotulo(Panel_Cabecalho, "Label_Categoria", QString()), 2, 2, 1, 4);
     g->addWidget(rotulo(Panel_Cabecalho, "Label7", QStringLiteral("Emissão")), 3, 0);
     g->addWidget(DBEdit_Emissao = edit(Panel_Cabecalho, "DBEdit_Emissao", "DATA_EMISSAO"), 3, 1);
@@ -245,7 +261,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
     {
         auto* t = new QGridLayout(TS_Transporte);
         t->addWidget(rotulo(TS_Transporte, "Label9", QStringLiteral("Transportadora")), 0, 0);
-        t->addWidget(DBEdit12 = edit(TS_Transporte, "DBEdit12", "SEQUENCIAL_TRANSPORTADORA"), 0, 1);
+        DBEdit12 = edit(TS_Transporte, "DBEdit12", "SEQUENCIAL_TRANSPORTADORA");
+        t->addWidget(comBotao(TS_Transporte, DBEdit12, b_transportadora, "b_transportadora"), 0, 1);
         t->addWidget(Label_Transportadora = rotulo(TS_Transporte, "Label_Transportadora", QString()), 0, 2, 1, 2);
         t->addWidget(rotulo(TS_Transporte, "Label10", QStringLiteral("Valor Frete")), 1, 0);
         t->addWidget(DBEdit_Frete = edit(TS_Transporte, "DBEdit_Frete", "VALOR_FRETE"), 1, 1);
@@ -317,19 +334,22 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
         auto* gt = new QGridLayout;
         v->addLayout(gt);
         const struct {
-            const char *rotulo, *nome, *nomeRotulo;
+            const char *rotulo, *nome, *nomeRotulo, *nomeBotao;
             Edit** e;
             Label** l;
-        } codigos[] = {{"Espécie Cobrança", "Edit1", "Label24", &Edit1, &Label24},
-                       {"Agente Venda", "Edit2", "Label25", &Edit2, &Label25},
-                       {"Condição Pagamento", "Edit3", "Label27", &Edit3, &Label27}};
+            SpeedButton** b;
+        } codigos[] = {{"Espécie Cobrança", "Edit1", "Label24", "b_especie", &Edit1, &Label24, &b_especie},
+                       {"Agente Venda", "Edit2", "Label25", "b_agente", &Edit2, &Label25, &b_agente},
+                       {"Condição Pagamento", "Edit3", "Label27", "b_condicao", &Edit3, &Label27, &b_condicao}};
         int r = 0;
         for (const auto& c : codigos) {
             gt->addWidget(new Label(TS_Titulos, QString(), QString::fromUtf8(c.rotulo)), r, 0);
-            gt->addWidget(*c.e = new Edit(TS_Titulos, QString::fromLatin1(c.nome)), r, 1);
+            *c.e = new Edit(TS_Titulos, QString::fromLatin1(c.nome));
+            gt->addWidget(comBotao(TS_Titulos, *c.e, *c.b, c.nomeBotao), r, 1);
             gt->addWidget(*c.l = new Label(TS_Titulos, QString::fromLatin1(c.nomeRotulo)), r, 2);
             ++r;
         }
+        gt->setColumnStretch(2, 1);
         auto* bt = new QHBoxLayout;
         bt->addWidget(b_gerar_titulos = botao(TS_Titulos, "b_gerar_titulos", QStringLiteral("G&erar Títulos ")));
         bt->addWidget(b_adicionar_titulos = botao(TS_Titulos, "b_adicionar_titulos", QStringLiteral("Adiciona&r Títulos")));
@@ -350,7 +370,63 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
     DBGrid4->OnDblClick = [this](QObject* s) { b_modificar_titulosClick(s); };
     DBEdit4->OnExit = [this](QObject* s) { DBEdit4Exit(s); };
     DBEdit5->OnExit = [this](QObject* s) { DBEdit5Exit(s); };
+    DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
+    DBEdit12->OnExit = [this](QObject* s) { DBEdit12Exit(s); };
+    Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
+    Edit2->OnExit = [this](QObject* s) { Edit2Exit(s); };
     Edit3->OnExit = [this](QObject* s) { Edit3Exit(s); };
+    b_pedido->OnClick = [this](QObject* s) { b_pedidoClick(s); };
+    b_cliente->OnClick = [this](QObject* s) { b_clienteClick(s); };
+    b_categoria->OnClick = [this](QObject* s) { b_categoriaClick(s); };
+    b_transportadora->OnClick = [this](QObject* s) { b_transportadoraClick(s); };
+    b_especie->OnClick = [this](QObject* s) { b_especieClick(s); };
+    b_agente->OnClick = [this](QObject* s) { b_agenteClick(s); };
+    b_condicao->OnClick = [this](QObject* s) { b_condicaoClick(s); };
+    const std::pair<CustomEdit*, SpeedButton*> pesquisas[] = {{DBEdit4, b_pedido},         {DBEdit5, b_cliente},
+                                                              {DBEdit11, b_categoria},     {DBEdit12, b_transportadora},
+                                                              {Edit1, b_especie},          {Edit2, b_agente},
+                                                              {Edit3, b_condicao}};
+    for (auto [e, b] : pesquisas)
+        e->OnKeyDown = [b](QObject*, int& key, Qt::KeyboardModifiers) {
+            if (key != Qt::Key_F3) return;
+            key = 0;
+            if (b->isEnabled()) b->Click();
+        };
+
+    // Grid menus: an entry clicks its button only while the button is enabled.
+    const auto seHabilitado = [](SpeedButton* b) {
+        return [b](QObject*) {
+            if (b->isEnabled()) b->Click();
+        };
+    };
+    PopupMenu_Itens = new PopupMenu(this, QStringLiteral("PopupMenu_Itens"));
+    Adiciona2 = PopupMenu_Itens->AddItem(QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), {}, false);
+    Modifica2 = PopupMenu_Itens->AddItem(QStringLiteral("Modifica2"), QStringLiteral("Modifica"), {}, false);
+    Exclui2 = PopupMenu_Itens->AddItem(QStringLiteral("Exclui2"), QStringLiteral("Exclui"), {}, false);
+    Adiciona2->OnClick = seHabilitado(b_adiciona);
+    Modifica2->OnClick = seHabilitado(b_modifica);
+    Exclui2->OnClick = seHabilitado(b_exclui);
+    AttachPopupMenu(DBGrid1, PopupMenu_Itens);
+    PopupMenu_Desconto = new PopupMenu(this, QStringLiteral("PopupMenu_Desconto"));
+    Adiciona3 = PopupMenu_Desconto->AddItem(QStringLiteral("Adiciona3"), QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert), false);
+    Modifica3 = PopupMenu_Desconto->AddItem(QStringLiteral("Modifica3"), QStringLiteral("Modifica"), QKeySequence(Qt::Key_Return), false);
+    Exclui3 = PopupMenu_Desconto->AddItem(QStringLiteral("Exclui3"), QStringLiteral("Exclui"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
+    Adiciona3->OnClick = seHabilitado(b_adiciona_desconto);
+    Modifica3->OnClick = [this](QObject* s) { b_modifica_descontoClick(s); };
+    Exclui3->OnClick = seHabilitado(b_exclui_desconto);
+    AttachPopupMenu(DBGrid3, PopupMenu_Desconto);
+    PopupMenu_Titulos = new PopupMenu(this, QStringLiteral("PopupMenu_Titulos"));
+    GerarTitulos1 = PopupMenu_Titulos->AddItem(QStringLiteral("GerarTitulos1"), QStringLiteral("Gerar Títulos"),
+                                               QKeySequence(Qt::CTRL | Qt::Key_G), false);
+    AdicionarTitulos1 = PopupMenu_Titulos->AddItem(QStringLiteral("AdicionarTitulos1"), QStringLiteral("Adicionar Títulos"),
+                                                   QKeySequence(Qt::Key_Insert), false);
+    ModificarTitulos1 = PopupMenu_Titulos->AddItem(QStringLiteral("ModificarTitulos1"), QStringLiteral("Modificar Títulos"),
+                                                   QKeySequence(Qt::Key_Return), false);
+    GerarTitulos1->OnClick = seHabilitado(b_gerar_titulos);
+    AdicionarTitulos1->OnClick = seHabilitado(b_adicionar_titulos);
+    ModificarTitulos1->OnClick = seHabilitado(b_modificar_titulos);
+    AttachPopupMenu(DBGrid4, PopupMenu_Titulos);
     PageControl1->OnChange = [this](QObject*) {
         if (Q_Total_Desconto->Active()) {
             Q_Total_Desconto->Close();
@@ -392,8 +468,8 @@ bool TF_Faturamento_Nota_Saida::cargaMarchant() const {
 
 std::vector<QWidget*> TF_Faturamento_Nota_Saida::travados() const {
     return {DBEdit_Frete, DBEdit_Aliquota_Frete, b_adiciona, b_modifica, b_exclui, Panel_Itens, DBEdit1, DBEdit_Emissao,
-            DBEdit_Saida, DBEdit4, DBEdit5, DBEdit11, Panel_Desconto, b_adiciona_desconto, b_modifica_desconto,
-            b_exclui_desconto};
+            DBEdit_Saida, DBEdit4, b_pedido, DBEdit5, b_cliente, DBEdit11, b_categoria, Panel_Desconto, b_adiciona_desconto,
+            b_modifica_desconto, b_exclui_desconto};
 }
 
 void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes() {
@@ -435,6 +511,7 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject* sender) {
         Edit3Exit(Edit3);
     }
     numero_pedido = campo("NUMERO_PEDIDO").Value();
+    mostraDescricoes();
     PageControl1->SetActivePage(TS_Itens);
     if (cargaMarchant()) {
         Query* dist = lista_->Q_Distribuido;
@@ -469,13 +546,13 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     auto imposto = [&chave](int tipo, const QVariant& tributacao) {
         Sql s(textoNota(Imposto_Nota_SQL));
         s.Bind("sequencial_nota_saida", chave).Bind("tipo_imposto", tipo).Bind("tipo_tributacao", tributacao);
-        return s.Value().toDouble();
+        return s.Open().Fields(0).AsDecimal();
     };
     ParametrosTotais p;
     p.metodoC = metodoC_;
     p.calculoFaturamento = calculo_faturamento;
-    p.frete = campo("VALOR_FRETE").AsFloat();
-    p.ipi = (metodoC_ || calculo_faturamento == QLatin1String("METODO_D")) ? imposto(2, QVariant()) : 0;
+    p.frete = campo("VALOR_FRETE").AsDecimal();
+    if (metodoC_ || calculo_faturamento == QLatin1String("METODO_D")) p.ipi = imposto(2, QVariant());
     if (metodoC_) {
         p.icmsSubstituicao = imposto(1, 5);
         Sql fixo(textoNota(Frete_Valor_Fixo_SQL));
@@ -486,26 +563,28 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais() {
     Q_Totais->Close();
     Q_Totais->SetSql(textoNota(metodoC_ ? Q_Totais_MetodoC_SQL : Q_Totais_SQL));
     Q_Totais->ParamByName(QStringLiteral("sequencial_nota_saida")).setValue(chave);
-    Q_Totais->ParamByName(QStringLiteral("valor_frete")).setAsFloat(v.valorFrete);
-    Q_Totais->ParamByName(QStringLiteral("valor_ipi")).setAsFloat(v.valorIpi);
-    if (metodoC_) Q_Totais->ParamByName(QStringLiteral("icms_substituicao")).setAsFloat(v.icmsSubstituicao);
+    Q_Totais->ParamByName(QStringLiteral("valor_frete")).setAsDecimal(v.valorFrete);
+    Q_Totais->ParamByName(QStringLiteral("valor_ipi")).setAsDecimal(v.valorIpi);
+    if (metodoC_) Q_Totais->ParamByName(QStringLiteral("icms_substituicao")).setAsDecimal(v.icmsSubstituicao);
     Q_Totais->Open();
-    double quantidade = 0;
+    rtl::Decimal quantidade;
     if (Q_Item_Saida->Active())
         for (Q_Item_Saida->First(); !Q_Item_Saida->Eof(); Q_Item_Saida->Next())
-            quantidade += Q_Item_Saida->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+            quantidade += Q_Item_Saida->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
     for (Query* q : {Q_Desconto_Nota, Q_Total_Desconto}) {
         q->Close();
         q->Open();
     }
-    const auto moeda = [](double x) { return rtl::FormatFloat(QStringLiteral(",0.00"), x); };
-    Label_Total_Produtos->setText(moeda(Q_Totais->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat()));
-    Label_Total_Descontos->setText(moeda(Q_Totais->FieldByName(QStringLiteral("TOTAL_DESCONTOS")).AsFloat()));
-    Label_Total_Nota->setText(moeda(Q_Totais->FieldByName(QStringLiteral("TOTAL_NOTA")).AsFloat()));
+    const auto moeda = [this](const char* f) {
+        return rtl::FormatFloat(QStringLiteral(",0.00"), Q_Totais->FieldByName(QString::fromLatin1(f)).AsDecimal());
+    };
+    Label_Total_Produtos->setText(moeda("TOTAL_PRODUTOS"));
+    Label_Total_Descontos->setText(moeda("TOTAL_DESCONTOS"));
+    Label_Total_Nota->setText(moeda("TOTAL_NOTA"));
     if (!nota().Editing()) nota().Edit();
-    campo("VALOR_TOTAL").SetValue(Q_Totais->FieldByName(QStringLiteral("TOTAL_NOTA")).Value());
-    campo("TOTAL_PRODUTOS").SetValue(Q_Totais->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).Value());
-    campo("QUANTIDADE_VOLUMES").SetValue(quantidade);
+    campo("VALOR_TOTAL").SetAsDecimal(Q_Totais->FieldByName(QStringLiteral("TOTAL_NOTA")).AsDecimal());
+    campo("TOTAL_PRODUTOS").SetAsDecimal(Q_Totais->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsDecimal());
+    campo("QUANTIDADE_VOLUMES").SetAsDecimal(quantidade);
 }
 
 void TF_Faturamento_Nota_Saida::auditoriaItem(const QString& acao, const QString& tipo) {
@@ -552,7 +631,7 @@ void TF_Faturamento_Nota_Saida::b_modificaClick(QObject*) {
 void TF_Faturamento_Nota_Saida::b_excluiClick(QObject*) {
     if (Q_Item_Saida->IsEmpty()) return;
     auditoriaItem(QStringLiteral("(Exclusão - Itens NF [Antes])"), QStringLiteral("delete"));
-    id_item_excluido = Q_Item_Saida->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsFloat();
+    id_item_excluido = Q_Item_Saida->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsInteger();
     F_Item->ExcluiRegistro(Q_Item_Saida);
     Atualiza_Totais();
     if (calculo_faturamento == QLatin1String("METODO_B")) passoPeso();
@@ -761,7 +840,9 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(QObject*) {
     if (numero.isEmpty()) {
         campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(0);
         campo("DESCRICAO_CATEGORIA").SetValue(QString());
+        Label_Categoria->setText(campo("DESCRICAO_CATEGORIA").AsString());
         DBEdit11->setEnabled(true);
+        b_categoria->setEnabled(true);
         return;
     }
     if (metodoC_) {
@@ -785,12 +866,16 @@ void TF_Faturamento_Nota_Saida::DBEdit4Exit(QObject*) {
         campo("SEQUENCIAL_PEDIDO").SetValue(0);
         campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(0);
         campo("DESCRICAO_CATEGORIA").SetValue(QString());
+        Label_Categoria->setText(campo("DESCRICAO_CATEGORIA").AsString());
         DBEdit11->setEnabled(true);
+        b_categoria->setEnabled(true);
     } else {
         campo("SEQUENCIAL_PEDIDO").SetValue(r.Fields(0).Value());
         campo("SEQUENCIAL_CATEGORIA_PEDIDO").SetValue(r.Fields(1).Value());
         campo("DESCRICAO_CATEGORIA").SetValue(r.Fields(2).Value());
+        Label_Categoria->setText(campo("DESCRICAO_CATEGORIA").AsString());
         DBEdit11->setEnabled(false);
+        b_categoria->setEnabled(false);
     }
 }
 
@@ -808,6 +893,113 @@ void TF_Faturamento_Nota_Saida::DBEdit5Exit(QObject*) {
                                                     QStringLiteral("codigo_cliente"), QString(), codigo);
     campo("RAZAO_SOCIAL").SetValue(razao);
     Label_Razao_Social->setText(razao.toString());
+}
+
+void TF_Faturamento_Nota_Saida::DBEdit11Exit(QObject*) {
+    const QString codigo = DBEdit11->text().trimmed();
+    const QVariant descricao =
+        codigo.isEmpty() ? QVariant()
+                         : velmo::RetornaValorCampo(QStringLiteral("velmo_ven.categoria_pedido"), QStringLiteral("descricao"),
+                                                    QStringLiteral("sequencial_categoria_pedido"), QString(), codigo);
+    if (nota().Editing()) campo("DESCRICAO_CATEGORIA").SetValue(descricao);
+    Label_Categoria->setText(descricao.toString());
+}
+
+void TF_Faturamento_Nota_Saida::DBEdit12Exit(QObject*) {
+    const QString codigo = DBEdit12->text().trimmed();
+    const QVariant razao =
+        codigo.isEmpty() ? QVariant()
+                         : velmo::RetornaValorCampo(QStringLiteral("velmo_ven.transportadora"), QStringLiteral("razao_social"),
+                                                    QStringLiteral("sequencial_transportadora"), QString(), codigo);
+    if (nota().Editing()) campo("RAZAO_SOCIAL_TRANSPORTADORA").SetValue(razao);
+    Label_Transportadora->setText(razao.toString());
+}
+
+void TF_Faturamento_Nota_Saida::Edit1Exit(QObject*) {
+    const QString codigo = Edit1->text().trimmed();
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) return;
+    Label24->setText(velmo::RetornaValorCampo(QStringLiteral("velmo_fin.especie_cobranca"), QStringLiteral("descricao"),
+                                              QStringLiteral("id_especie_cobranca"), QString(), codigo)
+                         .toString());
+}
+
+void TF_Faturamento_Nota_Saida::Edit2Exit(QObject*) {
+    const QString codigo = Edit2->text().trimmed();
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) return;
+    Label25->setText(velmo::RetornaValorCampo(QStringLiteral("velmo_fin.representante"), QStringLiteral("razao_social"),
+                                              QStringLiteral("codigo_representante"), QString(), codigo)
+                         .toString());
+}
+
+void TF_Faturamento_Nota_Saida::escolheCodigo(const QVariant& codigo, const char* nomeCampo, DBEdit* e,
+                                               void (TF_Faturamento_Nota_Saida::*saida)(QObject*)) {
+    if (!codigo.isValid() || codigo.isNull()) return;
+    if (!nota().Editing()) nota().Edit();
+    campo(nomeCampo).SetValue(codigo);
+    SetActiveControl(e);
+    (this->*saida)(e);
+}
+
+void TF_Faturamento_Nota_Saida::b_pedidoClick(QObject*) {
+    auto* fat = billing::F_Faturamento.get();
+    const QVariant romaneio = fat && fat->Q_Romaneio->Active() && !fat->Q_Romaneio->IsEmpty()
+                                  ? fat->Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()
+                                  : campo("SEQUENCIAL_ROMANEIO").Value();
+    escolheCodigo(velmo::PesquisaPalavras(Pesquisa_Pedido_Romaneio_SQL, {{"romaneio", romaneio}}), "NUMERO_PEDIDO", DBEdit4,
+                  &TF_Faturamento_Nota_Saida::DBEdit4Exit);
+}
+
+void TF_Faturamento_Nota_Saida::b_clienteClick(QObject*) {
+    QVariant representante;
+    if (calculo_faturamento != QLatin1String("METODO_C") && campo("SEQUENCIAL_PEDIDO").AsInteger() > 0) {
+        Sql r(textoNota(Representante_Pedido_Nota_SQL));
+        r.Bind("sequencial_pedido", campo("SEQUENCIAL_PEDIDO").Value());
+        representante = r.Value();
+    }
+    escolheCodigo(velmo::PesquisaPalavras(Pesquisa_Cliente_Nota_SQL, {{"representante", representante}}, 3), "CODIGO_CLIENTE",
+                  DBEdit5, &TF_Faturamento_Nota_Saida::DBEdit5Exit);
+}
+
+void TF_Faturamento_Nota_Saida::b_categoriaClick(QObject*) {
+    const QVariant codigo = velmo::PesquisaPalavras(Pesquisa_Categoria_Nota_SQL, {});
+    if (!codigo.isValid() || codigo.isNull()) return;
+    escolheCodigo(codigo, "SEQUENCIAL_CATEGORIA_PEDIDO", DBEdit11, &TF_Faturamento_Nota_Saida::DBEdit11Exit);
+    // A category chosen goes on to its first item.
+    b_adicionaClick(b_categoria);
+}
+
+void TF_Faturamento_Nota_Saida::b_transportadoraClick(QObject*) {
+    escolheCodigo(velmo::PesquisaPalavras(Pesquisa_Transportadora_Nota_SQL, {}), "SEQUENCIAL_TRANSPORTADORA", DBEdit12,
+                  &TF_Faturamento_Nota_Saida::DBEdit12Exit);
+}
+
+namespace {
+// A searched code typed into a plain edit, then its exit step.
+void codigoNoEdit(Form& tela, Edit* e, const QVariant& codigo) {
+    if (!codigo.isValid() || codigo.isNull()) return;
+    e->setText(codigo.toString());
+    tela.SetActiveControl(e);
+    if (e->OnExit) e->OnExit(e);
+}
+}  // namespace
+
+void TF_Faturamento_Nota_Saida::b_especieClick(QObject*) {
+    codigoNoEdit(*this, Edit1, velmo::PesquisaPalavras(Pesquisa_Especie_Cobranca_SQL, {}));
+}
+
+void TF_Faturamento_Nota_Saida::b_agenteClick(QObject*) {
+    codigoNoEdit(*this, Edit2, velmo::PesquisaPalavras(Pesquisa_Agente_Venda_SQL, {}));
+}
+
+void TF_Faturamento_Nota_Saida::b_condicaoClick(QObject*) {
+    codigoNoEdit(*this, Edit3,
+                 velmo::PesquisaPalavras(Pesquisa_Condicao_Cliente_SQL, {{"codigo_cliente", campo("CODIGO_CLIENTE").Value()}}));
+}
+
+void TF_Faturamento_Nota_Saida::mostraDescricoes() {
+    Label_Razao_Social->setText(campo("RAZAO_SOCIAL").AsString());
+    Label_Categoria->setText(campo("DESCRICAO_CATEGORIA").AsString());
+    Label_Transportadora->setText(campo("RAZAO_SOCIAL_TRANSPORTADORA").AsString());
 }
 
 void TF_Faturamento_Nota_Saida::Edit3Exit(QObject*) {
@@ -832,7 +1024,7 @@ void TF_Faturamento_Nota_Saida::FormClose(QObject* sender, CloseAction& action) 
     total->ParamByName(QStringLiteral("romaneio")).setValue(campo("SEQUENCIAL_ROMANEIO").Value());
     total->Open();
     lista_->Label4->setText(
-        rtl::FormatFloat(QStringLiteral("###,###,##0.00"), total->FieldByName(QStringLiteral("TOTAL")).AsFloat()));
+        rtl::FormatFloat(QStringLiteral("###,###,##0.00"), total->FieldByName(QStringLiteral("TOTAL")).AsDecimal()));
 }
 
 void RegistraFaturamentoNotaSaida() {

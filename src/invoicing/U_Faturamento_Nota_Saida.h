@@ -55,6 +55,12 @@ public:
     Label *Label_Total_Produtos, *Label_Total_Descontos, *Label_Total_Nota;
     Edit *Edit1, *Edit2, *Edit3;
     Label *Label24, *Label25, *Label27;
+    // The lookups of the code fields (F3 in a field presses its button).
+    SpeedButton *b_pedido, *b_cliente, *b_categoria, *b_transportadora, *b_especie, *b_agente, *b_condicao;
+    // The items', discounts' and titles' grid menus.
+    platform::ui::PopupMenu *PopupMenu_Itens, *PopupMenu_Desconto, *PopupMenu_Titulos;
+    platform::ui::MenuItem *Adiciona2, *Modifica2, *Exclui2, *Adiciona3, *Modifica3, *Exclui3, *GerarTitulos1,
+        *AdicionarTitulos1, *ModificarTitulos1;
 
     void FormShow(QObject* sender) override;
     void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
@@ -75,14 +81,25 @@ public:
     void b_modificar_titulosClick(QObject*);
     void DBEdit4Exit(QObject*);
     void DBEdit5Exit(QObject*);
+    void DBEdit11Exit(QObject*);
+    void DBEdit12Exit(QObject*);
+    void Edit1Exit(QObject*);
+    void Edit2Exit(QObject*);
     void Edit3Exit(QObject*);
+    void b_pedidoClick(QObject*);
+    void b_clienteClick(QObject*);
+    void b_categoriaClick(QObject*);
+    void b_transportadoraClick(QObject*);
+    void b_especieClick(QObject*);
+    void b_agenteClick(QObject*);
+    void b_condicaoClick(QObject*);
 
     // True when the company of the note is of branch FRIG or SOAP.
     bool MetodoC() const { return metodoC_; }
     QString calculo_faturamento;
     int plano_contas_unificado = 0;
     QVariant numero_pedido;
-    double id_item_excluido = 0;
+    qint64 id_item_excluido = 0;
     QString ultimo_log;
 
     TF_Faturamento_Nota_Saida_Item* F_Item = nullptr;
@@ -103,6 +120,9 @@ private:
     void Q_Desconto_NotaBeforePost(platform::db::DataSet& ds);
     void Q_Desconto_NotaAfterPost(platform::db::DataSet& ds);
     bool cargaMarchant() const;
+    // A searched code goes into the note's field, then the field's exit step runs.
+    void escolheCodigo(const QVariant& codigo, const char* nomeCampo, DBEdit* e, void (TF_Faturamento_Nota_Saida::*saida)(QObject*));
+    void mostraDescricoes();
     // What DesabilitaAlteracoes locks.
     std::vector<QWidget*> travados() const;
     // The receivable-title list, for one action, released after it.

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Regras.h"
@@ -47,9 +48,9 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(Form* owner, TF_F
     Q_Item_Lote->UpdateObject = &Upd_Item_Lote;
     DS_Item_Lote = new DataSource(this, QStringLiteral("DS_Item_Lote"), Q_Item_Lote);
     Q_Item_Lote->AfterOpen = [](DataSet& d) { d.FieldByName(QStringLiteral("PESO")).DisplayFormat = QStringLiteral(",0.000"); };
-    Q_Item_Lote->BeforeEdit = [this](DataSet& d) { pesoAntes_ = d.FieldByName(QStringLiteral("PESO")).AsFloat(); };
-    Q_Item_Lote->BeforeInsert = [this](DataSet&) { pesoAntes_ = 0; };
-    Q_Item_Lote->BeforePost = [this](DataSet& d) { ajustaPesoLiquido(pesoAntes_, d.FieldByName(QStringLiteral("PESO")).AsFloat()); };
+    Q_Item_Lote->BeforeEdit = [this](DataSet& d) { pesoAntes_ = d.FieldByName(QStringLiteral("PESO")).AsDecimal(); };
+    Q_Item_Lote->BeforeInsert = [this](DataSet&) { pesoAntes_ = rtl::Decimal(); };
+    Q_Item_Lote->BeforePost = [this](DataSet& d) { ajustaPesoLiquido(pesoAntes_, d.FieldByName(QStringLiteral("PESO")).AsDecimal()); };
     Q_Item_Lote->AfterPost = [this](DataSet&) { gravaPesagens(); };
 
     auto* v = new QVBoxLayout(Panel_Client);
@@ -60,7 +61,16 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(Form* owner, TF_F
         return new DBEdit(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
     };
     g->addWidget(new Label(Panel_Client, QStringLiteral("Label1"), QStringLiteral("Produto")), 0, 0);
-    g->addWidget(DBEdit1 = edit(Panel_Client, "DBEdit1", "CODIGO_PRODUTO"), 0, 1);
+    {
+        auto* caixa = new QWidget(Panel_Client);
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        h->addWidget(DBEdit1 = edit(caixa, "DBEdit1", "CODIGO_PRODUTO"), 1);
+        h->addWidget(b_produto = new SpeedButton(caixa, QStringLiteral("b_produto"), QStringLiteral("...")));
+        b_produto->setFixedWidth(24);
+        g->addWidget(caixa, 0, 1);
+    }
     g->addWidget(Label_Descricao = new Label(Panel_Client, QStringLiteral("Label_Descricao")), 0, 2, 1, 2);
     g->addWidget(new Label(Panel_Client, QStringLiteral("Label2"), QStringLiteral("Quantidade")), 1, 0);
     g->addWidget(DBEdit3 = edit(Panel_Client, "DBEdit3", "QUANTIDADE"), 1, 1);
@@ -97,11 +107,25 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(Form* owner, TF_F
 
     for (DBEdit* e : {DBEdit3, DBEdit4, DBEdit5}) e->OnExit = [this](QObject*) { Valor_Total(); };
     AdrockDBRadioGroup1->OnClick = [this](QObject*) { Valor_Total(); };
-    DBEdit1->OnExit = [this](QObject*) {
-        Label_Descricao->setText(velmo::RetornaValorCampo(QStringLiteral("velmo_ven.produto"), QStringLiteral("descricao"),
-                                                          QStringLiteral("codigo_produto"), QString(), DBEdit1->text().trimmed())
-                                     .toString());
+    DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
+    DBEdit1->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F3) return;
+        key = 0;
+        if (b_produto->isEnabled()) b_produto->Click();
     };
+    b_produto->OnClick = [this](QObject* s) { b_produtoClick(s); };
+    PopupMenu_Pesagens = new PopupMenu(this, QStringLiteral("PopupMenu_Pesagens"));
+    Adiciona2 = PopupMenu_Pesagens->AddItem(QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), {}, false);
+    Modifica2 = PopupMenu_Pesagens->AddItem(QStringLiteral("Modifica2"), QStringLiteral("Modifica"), {}, false);
+    Exclui2 = PopupMenu_Pesagens->AddItem(QStringLiteral("Exclui2"), QStringLiteral("Exclui"), {}, false);
+    Modifica2->setVisible(false);
+    Adiciona2->OnClick = [this](QObject*) {
+        if (b_adiciona->isEnabled()) b_adiciona->Click();
+    };
+    Exclui2->OnClick = [this](QObject*) {
+        if (b_exclui->isEnabled()) b_exclui->Click();
+    };
+    AttachPopupMenu(DBGrid1, PopupMenu_Pesagens);
     b_adiciona->OnClick = [this](QObject* s) { b_adicionaClick(s); };
     b_modifica->OnClick = [this](QObject* s) { b_modificaClick(s); };
     b_exclui->OnClick = [this](QObject* s) { b_excluiClick(s); };
@@ -128,14 +152,35 @@ void TF_Faturamento_Nota_Saida_Item::FormShow(QObject* sender) {
     resize(width(), ramoFrig ? 218 : 420);
     const bool novo = item().State() == platform::db::DataSetState::Insert;
     DBEdit1->setEnabled(novo);
+    b_produto->setEnabled(novo);
     FirstTabField = novo ? static_cast<QWidget*>(DBEdit1) : static_cast<QWidget*>(DBEdit3);
     TF_DetailGrid2::FormShow(sender);
     Q_Item_Lote->Close();
     Q_Item_Lote->ParamByName(QStringLiteral("id_item_saida_produto")).setValue(item().FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).Value());
     Q_Item_Lote->Open();
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit5, Label_Desconto, Label_Desconto_Pc}) w->setVisible(false);
+    Label_Descricao->setText(item().FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString());
     Label_Valor_Total->setText(item().FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText());
     Label_Pauta->setText(item().FieldByName(QStringLiteral("VALOR_UNITARIO_PAUTA")).DisplayText());
+}
+
+void TF_Faturamento_Nota_Saida_Item::DBEdit1Exit(QObject*) {
+    Label_Descricao->setText(velmo::RetornaValorCampo(QStringLiteral("velmo_ven.produto"), QStringLiteral("descricao"),
+                                                      QStringLiteral("codigo_produto"), QString(), DBEdit1->text().trimmed())
+                                 .toString());
+}
+
+void TF_Faturamento_Nota_Saida_Item::b_produtoClick(QObject*) {
+    // Outside method C a note with an order sells only that order's products.
+    QVariant pedido;
+    if (nota_->calculo_faturamento != QLatin1String("METODO_C") && notaCampo("SEQUENCIAL_PEDIDO").AsInteger() > 0)
+        pedido = notaCampo("SEQUENCIAL_PEDIDO").Value();
+    const QVariant codigo = velmo::PesquisaPalavras(Pesquisa_Produto_Nota_SQL, {{"sequencial_pedido", pedido}}, 2);
+    if (!codigo.isValid() || codigo.isNull()) return;
+    if (!item().Editing()) item().Edit();
+    item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).SetValue(codigo);
+    SetActiveControl(DBEdit1);
+    DBEdit1Exit(DBEdit1);
 }
 
 void TF_Faturamento_Nota_Saida_Item::Valor_Total() {
@@ -145,11 +190,11 @@ void TF_Faturamento_Nota_Saida_Item::Valor_Total() {
     v.frig = frig();
     v.porPeso = d.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString() == QLatin1String("P") ||
                 AdrockDBRadioGroup1->ItemIndex() == 0;
-    v.quantidade = d.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-    v.peso = d.FieldByName(QStringLiteral("PESO")).AsFloat();
-    v.valorUnitario = d.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat();
-    v.desconto = d.FieldByName(QStringLiteral("DESCONTO")).AsFloat();
-    d.FieldByName(QStringLiteral("VALOR_TOTAL")).SetValue(valorTotalItem(v));
+    v.quantidade = d.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
+    v.peso = d.FieldByName(QStringLiteral("PESO")).AsDecimal();
+    v.valorUnitario = d.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal();
+    v.desconto = d.FieldByName(QStringLiteral("DESCONTO")).AsDecimal();
+    d.FieldByName(QStringLiteral("VALOR_TOTAL")).SetAsDecimal(valorTotalItem(v));
     Label_Valor_Total->setText(d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText());
 }
 
@@ -161,18 +206,19 @@ void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens() {
     Pesagens p;
     p.porUnidade = AdrockDBRadioGroup1->ItemIndex() == 1;
     p.quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger();
-    p.peso = q.FieldByName(QStringLiteral("PESO")).AsFloat();
-    const QString erro = divergenciaPesagens(p, item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+    p.peso = q.FieldByName(QStringLiteral("PESO")).AsDecimal();
+    const QString erro = divergenciaPesagens(p, item().FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal());
     if (erro.isEmpty()) return;
     MessageDlg(erro, MsgDlgType::mtError, mbOK);
     if (!item().Editing()) item().Edit();
     rtl::Abort();
 }
 
-void TF_Faturamento_Nota_Saida_Item::ajustaPesoLiquido(double antes, double depois) {
+void TF_Faturamento_Nota_Saida_Item::ajustaPesoLiquido(const rtl::Decimal& antes, const rtl::Decimal& depois) {
     auto& n = *nota_->Lista()->Q_Nota_Fiscal;
     if (!n.Editing()) n.Edit();
-    n.FieldByName(QStringLiteral("PESO_LIQUIDO")).SetValue(pesoLiquidoAjustado(n.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsFloat(), antes, depois));
+    Field& liquido = n.FieldByName(QStringLiteral("PESO_LIQUIDO"));
+    liquido.SetAsDecimal(pesoLiquidoAjustado(liquido.AsDecimal(), antes, depois));
 }
 
 void TF_Faturamento_Nota_Saida_Item::gravaPesagens() { GravaCache(*Q_Item_Lote); }
@@ -201,7 +247,7 @@ void TF_Faturamento_Nota_Saida_Item::b_modificaClick(QObject*) {
 void TF_Faturamento_Nota_Saida_Item::b_excluiClick(QObject*) {
     if (Q_Item_Lote->IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-    const double peso = Q_Item_Lote->FieldByName(QStringLiteral("PESO")).AsFloat();
+    const rtl::Decimal peso = Q_Item_Lote->FieldByName(QStringLiteral("PESO")).AsDecimal();
     Q_Item_Lote->Delete();
     try {
         gravaPesagens();
@@ -209,7 +255,7 @@ void TF_Faturamento_Nota_Saida_Item::b_excluiClick(QObject*) {
         Q_Item_Lote->CancelUpdates();
         throw;
     }
-    ajustaPesoLiquido(peso, 0);
+    ajustaPesoLiquido(peso, rtl::Decimal());
 }
 
 void TF_Faturamento_Nota_Saida_Item::B_NovoClick(QObject* sender) {

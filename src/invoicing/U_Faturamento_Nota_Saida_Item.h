@@ -4,6 +4,7 @@
 // each post and each one posted, changed or deleted moves the note's net weight by its change.
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
@@ -26,6 +27,11 @@ public:
     platform::ui::GroupBox* GroupBox_Pesagens;
     platform::ui::DBGrid* DBGrid1;
     platform::ui::SpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    // The product search (F3 in the product code presses it).
+    platform::ui::SpeedButton* b_produto;
+    // The weighings grid's menu; its "Modifica" stays hidden.
+    platform::ui::PopupMenu* PopupMenu_Pesagens;
+    platform::ui::MenuItem *Adiciona2, *Modifica2, *Exclui2;
 
     void FormShow(QObject* sender) override;
     void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
@@ -36,16 +42,18 @@ public:
     void b_adicionaClick(QObject*);
     void b_modificaClick(QObject*);
     void b_excluiClick(QObject*);
+    void b_produtoClick(QObject*);
+    void DBEdit1Exit(QObject*);
 
 private:
     platform::db::DataSet& item() const;
     platform::db::Field& notaCampo(const char* nome) const;
     bool frig() const;
-    void ajustaPesoLiquido(double antes, double depois);
+    void ajustaPesoLiquido(const rtl::Decimal& antes, const rtl::Decimal& depois);
     void gravaPesagens();
     void postaPesagem();
     TF_Faturamento_Nota_Saida* nota_;
-    double pesoAntes_ = 0;
+    rtl::Decimal pesoAntes_;
 };
 
 extern platform::ui::GlobalForm<TF_Faturamento_Nota_Saida_Item> F_Faturamento_Nota_Saida_Item;

@@ -1,8 +1,5 @@
 #include "invoicing/U_Faturamento_Nota_Saida_Regras.h"
 
-#include <cfenv>
-#include <cmath>
-
 #include "platform/rtl/Format.h"
 
 namespace invoicing {
@@ -14,23 +11,19 @@ QString tipoDesconto(const QString& descricao) {
     return QStringLiteral("TR");
 }
 
-double valorTotalItem(const ValoresItem& v) {
-    const double base = (v.frig && v.porPeso) ? v.peso : v.quantidade;
-    const double valor = base * v.valorUnitario * (1 - v.desconto / 100);
-    // nearbyint rounds in the current mode, which is to nearest with halves to even.
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double centavos = std::nearbyint(valor * 100);
-    std::fesetround(modo);
-    return centavos / 100;
+rtl::Decimal valorTotalItem(const ValoresItem& v) {
+    const rtl::Decimal& base = (v.frig && v.porPeso) ? v.peso : v.quantidade;
+    // Divided by 100 exactly (two more digits), then to the cent with halves to even.
+    const rtl::Decimal cem = base * v.valorUnitario * (rtl::Decimal(100) - v.desconto);
+    return cem.divide(100, cem.scale() + 2).roundHalfEven(2);
 }
 
-QString divergenciaPesagens(const Pesagens& p, double quantidadeItem) {
+QString divergenciaPesagens(const Pesagens& p, const rtl::Decimal& quantidadeItem) {
     if (p.quantidade == 0) return {};
     QString n, q;
     if (p.porUnidade) {
         n = rtl::FormatFloat(QStringLiteral(",0"), p.quantidade);
-        q = rtl::FormatFloat(QStringLiteral(",0"), static_cast<long long>(std::trunc(quantidadeItem)));
+        q = rtl::FormatFloat(QStringLiteral(",0"), static_cast<long long>(quantidadeItem.toInt64()));
     } else {
         n = rtl::FormatFloat(QStringLiteral(",0.000"), p.peso);
         q = rtl::FormatFloat(QStringLiteral(",0.000"), quantidadeItem);
@@ -39,7 +32,7 @@ QString divergenciaPesagens(const Pesagens& p, double quantidadeItem) {
     return QStringLiteral("O total de pesagens ( %1 ), não confere com a quantidade do item ( %2 ) !").arg(n, q);
 }
 
-double pesoLiquidoAjustado(double pesoLiquido, double antes, double depois) {
+rtl::Decimal pesoLiquidoAjustado(const rtl::Decimal& pesoLiquido, const rtl::Decimal& antes, const rtl::Decimal& depois) {
     return pesoLiquido + depois - antes;
 }
 

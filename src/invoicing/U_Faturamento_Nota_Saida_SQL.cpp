@@ -219,6 +219,45 @@ const char Gera_Titulo_SQL[] =
     "CALL velmo_ven.pkg_nota_saida__gera_titulo(:sequencial_nota_saida, :agente, :especie, :condicao)";
 const char Tributacao_SQL[] = "CALL velmo_ven.pkg_nota_saida__tributacao(:sequencial_nota_saida)";
 
+const char Pesquisa_Pedido_Romaneio_SQL[] =
+    "SELECT /*PRG#4492*/ p.numero_pedido AS \"Número\", p.data_emissao AS \"Data Emissão\", p.codigo_cliente AS \"Cliente\", "
+    "c.razao_social AS \"Razão Social\" FROM velmo_ven.pedido p "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
+    "WHERE p.sequencial_romaneio = :romaneio ORDER BY 1";
+const char Pesquisa_Cliente_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ c.nome_fantazia AS \"Fantasia\", c.razao_social AS \"Razão Social\", c.codigo_cliente AS \"Código\" "
+    "FROM velmo_fin.cliente c "
+    "WHERE NOT COALESCE((SELECT h.tipo = 'B' FROM velmo_fin.historico_bloqueio_cliente h "
+    "  WHERE h.codigo_cliente = c.codigo_cliente ORDER BY h.data DESC, h.id_historico_bloqueio DESC LIMIT 1), false) "
+    "AND (CAST(:representante AS numeric) IS NULL OR EXISTS (SELECT 1 FROM velmo_fin.cliente_representante cr "
+    "  WHERE cr.codigo_cliente = c.codigo_cliente AND cr.codigo_representante = CAST(:representante AS numeric))) "
+    "ORDER BY 2";
+const char Pesquisa_Categoria_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ cp.sequencial_categoria_pedido AS \"Código\", cp.descricao AS \"Descrição\" "
+    "FROM velmo_ven.categoria_pedido cp ORDER BY 2";
+const char Pesquisa_Transportadora_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ t.sequencial_transportadora AS \"Código\", t.razao_social AS \"Razão Social\" "
+    "FROM velmo_ven.transportadora t ORDER BY 2";
+const char Pesquisa_Especie_Cobranca_SQL[] =
+    "SELECT /*PRG#4492*/ ec.id_especie_cobranca AS \"Código\", ec.descricao AS \"Descrição\" "
+    "FROM velmo_fin.especie_cobranca ec ORDER BY 2";
+const char Pesquisa_Agente_Venda_SQL[] =
+    "SELECT /*PRG#4492*/ r.codigo_representante AS \"Código\", r.razao_social AS \"Nome\" "
+    "FROM velmo_fin.representante r ORDER BY 2";
+const char Pesquisa_Condicao_Cliente_SQL[] =
+    "SELECT /*PRG#4492*/ DISTINCT cp.codigo_condicao_pagamento AS \"Código\", cp.descricao AS \"Descrição\" "
+    "FROM velmo_ven.condicao_pagamento cp "
+    "JOIN velmo_fin.condicao_situacao cs ON cs.sequencial_condicao_pagamento = cp.sequencial_condicao_pagamento "
+    "JOIN velmo_fin.cliente c ON c.sequencial_situacao_cliente = cs.sequencial_situacao_cliente "
+    "WHERE c.codigo_cliente = :codigo_cliente ORDER BY 2";
+const char Pesquisa_Produto_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ pr.descricao AS \"Descrição\", pr.codigo_produto AS \"Código\" FROM velmo_ven.produto pr "
+    "WHERE CAST(:sequencial_pedido AS numeric) IS NULL OR EXISTS (SELECT 1 FROM velmo_ven.item_pedido ip "
+    "  WHERE ip.sequencial_pedido = CAST(:sequencial_pedido AS numeric) AND ip.sequencial_produto = pr.sequencial_produto) "
+    "ORDER BY 1";
+const char Representante_Pedido_Nota_SQL[] =
+    "SELECT /*PRG#4492*/ p.codigo_representante FROM velmo_ven.pedido p WHERE p.sequencial_pedido = :sequencial_pedido";
+
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Q_Item_Saida_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Q_Item_Saida_MetodoC_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Q_Totais_SQL);
@@ -253,5 +292,15 @@ VELMO_SQL_CATALOG(FaturamentoNotaSaida, Upd_Item_Lote_Delete_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Calcula_Peso_B_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Gera_Titulo_SQL);
 VELMO_SQL_CATALOG(FaturamentoNotaSaida, Tributacao_SQL);
+
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Pedido_Romaneio_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Cliente_Nota_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Categoria_Nota_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Transportadora_Nota_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Especie_Cobranca_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Agente_Venda_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Condicao_Cliente_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Pesquisa_Produto_Nota_SQL);
+VELMO_SQL_CATALOG(FaturamentoNotaSaida, Representante_Pedido_Nota_SQL);
 
 }  // namespace invoicing

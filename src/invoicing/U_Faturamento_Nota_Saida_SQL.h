@@ -50,4 +50,21 @@ extern const char Calcula_Peso_B_SQL[];
 extern const char Gera_Titulo_SQL[];
 extern const char Tributacao_SQL[];
 
+// The header's and titles' searches (quoted aliases are the columns' titles) and what leaving a
+// code field reads.
+extern const char Pesquisa_Pedido_Romaneio_SQL[];
+// Customers not blocked by their latest history row; :representante, when given, keeps those
+// linked to that representative.
+extern const char Pesquisa_Cliente_Nota_SQL[];
+extern const char Pesquisa_Categoria_Nota_SQL[];
+extern const char Pesquisa_Transportadora_Nota_SQL[];
+extern const char Pesquisa_Especie_Cobranca_SQL[];
+extern const char Pesquisa_Agente_Venda_SQL[];
+// Payment conditions allowed for the customer's situation.
+extern const char Pesquisa_Condicao_Cliente_SQL[];
+// Products by description; :sequencial_pedido, when given, keeps those of that order's items.
+extern const char Pesquisa_Produto_Nota_SQL[];
+// The note's order's representative (null without order).
+extern const char Representante_Pedido_Nota_SQL[];
+
 }  // namespace invoicing

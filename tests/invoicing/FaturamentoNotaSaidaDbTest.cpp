@@ -46,10 +46,10 @@ protected:
         executaSql(kNota);
     }
     static QString S(const char* t) { return QString::fromUtf8(t); }
-    double imposto(int tipo, const QVariant& tributacao) {
+    rtl::Decimal imposto(int tipo, const QVariant& tributacao) {
         Sql s(S(invoicing::Imposto_Nota_SQL));
         s.Bind("sequencial_nota_saida", 9711).Bind("tipo_imposto", tipo).Bind("tipo_tributacao", tributacao);
-        return s.Value().toDouble();
+        return s.Open().Fields(0).AsDecimal();
     }
 };
 
@@ -97,7 +97,7 @@ TEST_F(NotaSaidaDetalheDb, TotalsPerMethod) {
         bool metodoC;
         const char* calculo;
         int freteFixo;
-        double produtos, descontos, nota;
+        int produtos, descontos, nota;
     } casos[] = {
         // 20 + 15 products, 3 discounts; IPI 3 and no freight.
         {"METODO_D inclui o IPI e nao o frete", false, "METODO_D", 0, 35, 3, 35},
@@ -118,12 +118,14 @@ TEST_F(NotaSaidaDetalheDb, TotalsPerMethod) {
                                       .ipi = imposto(2, QVariant()), .icmsSubstituicao = imposto(1, 5)};
         const invoicing::ValoresTotais v = invoicing::parametrosTotais(p);
         Sql t(S(c.metodoC ? invoicing::Q_Totais_MetodoC_SQL : invoicing::Q_Totais_SQL));
-        t.Bind("sequencial_nota_saida", 9711).Bind("valor_frete", v.valorFrete).Bind("valor_ipi", v.valorIpi);
-        if (c.metodoC) t.Bind("icms_substituicao", v.icmsSubstituicao);
+        t.Bind("sequencial_nota_saida", 9711);
+        t.Param(QStringLiteral("valor_frete")).setAsDecimal(v.valorFrete);
+        t.Param(QStringLiteral("valor_ipi")).setAsDecimal(v.valorIpi);
+        if (c.metodoC) t.Param(QStringLiteral("icms_substituicao")).setAsDecimal(v.icmsSubstituicao);
         auto& q = t.Open();
-        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), c.produtos);
-        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("TOTAL_DESCONTOS")).AsFloat(), c.descontos);
-        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("TOTAL_NOTA")).AsFloat(), c.nota);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsDecimal(), rtl::Decimal(c.produtos));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TOTAL_DESCONTOS")).AsDecimal(), rtl::Decimal(c.descontos));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TOTAL_NOTA")).AsDecimal(), rtl::Decimal(c.nota));
     }
 }
 
@@ -190,7 +192,7 @@ TEST_F(NotaSaidaDetalheDb, StoredWeighingsCheckTheItem) {
     s.Bind("id_item_saida_produto", 9712);
     auto& q = s.Open();
     const invoicing::Pesagens p{.porUnidade = true, .quantidade = q.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger(),
-                                .peso = q.FieldByName(QStringLiteral("PESO")).AsFloat()};
+                                .peso = q.FieldByName(QStringLiteral("PESO")).AsDecimal()};
     EXPECT_EQ(invoicing::divergenciaPesagens(p, 2), QString());
     EXPECT_EQ(invoicing::divergenciaPesagens(p, 3),
               QStringLiteral("O total de pesagens ( 2 ), não confere com a quantidade do item ( 3 ) !"));

@@ -6,6 +6,11 @@
 #include "invoicing/U_Faturamento_Nota_Saida_Regras.h"
 
 using namespace invoicing;
+using rtl::Decimal;
+
+namespace {
+Decimal D(const char* t) { return Decimal::fromString(QString::fromLatin1(t)); }
+}  // namespace
 
 TEST(FaturamentoNotaSaidaRegras, DiscountTypeFollowsTheDescription) {
     const struct {
@@ -22,18 +27,20 @@ TEST(FaturamentoNotaSaidaRegras, ItemValueByWeightOrQuantityHalvesToTheEvenCent)
     const struct {
         const char* caso;
         ValoresItem v;
-        double esperado;
+        const char* esperado;
     } casos[] = {
-        {"FRIG por peso", {.frig = true, .porPeso = true, .quantidade = 3, .peso = 10.5, .valorUnitario = 2}, 21.00},
-        {"FRIG por unidade", {.frig = true, .porPeso = false, .quantidade = 3, .peso = 10.5, .valorUnitario = 2}, 6.00},
-        {"outro ramo ignora o peso", {.frig = false, .porPeso = true, .quantidade = 3, .peso = 10.5, .valorUnitario = 2}, 6.00},
-        {"desconto", {.quantidade = 4, .valorUnitario = 10, .desconto = 12.5}, 35.00},
-        {"0,125 vai a 0,12", {.quantidade = 1, .valorUnitario = 0.125}, 0.12},
-        {"0,135 vai a 0,14", {.quantidade = 1, .valorUnitario = 0.135}, 0.14},
+        {"FRIG por peso", {.frig = true, .porPeso = true, .quantidade = 3, .peso = D("10.5"), .valorUnitario = 2}, "21.00"},
+        {"FRIG por unidade", {.frig = true, .porPeso = false, .quantidade = 3, .peso = D("10.5"), .valorUnitario = 2}, "6.00"},
+        {"outro ramo ignora o peso", {.frig = false, .porPeso = true, .quantidade = 3, .peso = D("10.5"), .valorUnitario = 2}, "6.00"},
+        {"desconto", {.quantidade = 4, .valorUnitario = 10, .desconto = D("12.5")}, "35.00"},
+        {"0,125 vai a 0,12", {.quantidade = 1, .valorUnitario = D("0.125")}, "0.12"},
+        {"0,135 vai a 0,14", {.quantidade = 1, .valorUnitario = D("0.135")}, "0.14"},
+        {"meio centavo com desconto", {.quantidade = 1, .valorUnitario = D("0.25"), .desconto = 50}, "0.12"},
+        {"0,145 por peso vai a 0,14", {.frig = true, .porPeso = true, .peso = D("0.029"), .valorUnitario = 5}, "0.14"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        EXPECT_DOUBLE_EQ(valorTotalItem(c.v), c.esperado);
+        EXPECT_EQ(valorTotalItem(c.v).toString().toStdString(), c.esperado);
     }
 }
 
@@ -41,14 +48,14 @@ TEST(FaturamentoNotaSaidaRegras, WeighingsAgainstTheItemsQuantity) {
     const struct {
         const char* caso;
         Pesagens p;
-        double quantidade;
+        Decimal quantidade;
         const char* mensagem;
     } casos[] = {
         {"tres pesagens para tres unidades", {.porUnidade = true, .quantidade = 3, .peso = 30}, 3, ""},
         {"tres pesagens para quatro unidades", {.porUnidade = true, .quantidade = 3, .peso = 30}, 4,
          "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !"},
-        {"peso igual", {.porUnidade = false, .quantidade = 2, .peso = 15.5}, 15.5, ""},
-        {"peso diferente", {.porUnidade = false, .quantidade = 2, .peso = 15.5}, 1234.5,
+        {"peso igual", {.porUnidade = false, .quantidade = 2, .peso = D("15.5")}, D("15.500"), ""},
+        {"peso diferente", {.porUnidade = false, .quantidade = 2, .peso = D("15.5")}, D("1234.5"),
          "O total de pesagens ( 15,500 ), não confere com a quantidade do item ( 1.234,500 ) !"},
         {"sem pesagens", {.porUnidade = true, .quantidade = 0, .peso = 0}, 7, ""},
     };
@@ -59,13 +66,13 @@ TEST(FaturamentoNotaSaidaRegras, WeighingsAgainstTheItemsQuantity) {
 }
 
 TEST(FaturamentoNotaSaidaRegras, AWeighingAddedChangedAndDeletedLeavesTheNetWeight) {
-    double liquido = 100;
+    Decimal liquido = D("100.250");
     liquido = pesoLiquidoAjustado(liquido, 0, 10);
-    EXPECT_DOUBLE_EQ(liquido, 110);
+    EXPECT_EQ(liquido, D("110.25"));
     liquido = pesoLiquidoAjustado(liquido, 10, 12);
-    EXPECT_DOUBLE_EQ(liquido, 112);
+    EXPECT_EQ(liquido, D("112.25"));
     liquido = pesoLiquidoAjustado(liquido, 12, 0);
-    EXPECT_DOUBLE_EQ(liquido, 100);
+    EXPECT_EQ(liquido.toString(), QStringLiteral("100.250"));
 }
 
 TEST(FaturamentoNotaSaidaRegras, HandAddedTitleNumberIsTheNoteAndTheNextCount) {
@@ -76,7 +83,7 @@ TEST(FaturamentoNotaSaidaRegras, TotalsParametersPerMethod) {
     const struct {
         const char* caso;
         ParametrosTotais p;
-        double frete, ipi, st;
+        int frete, ipi, st;
     } casos[] = {
         {"METODO_D: IPI sem frete", {.calculoFaturamento = "METODO_D", .frete = 5, .ipi = 3, .icmsSubstituicao = 4}, 0, 3, 0},
         {"padrao: frete sem IPI", {.calculoFaturamento = "METODO_B", .frete = 5, .ipi = 3, .icmsSubstituicao = 4}, 5, 0, 0},
@@ -88,8 +95,8 @@ TEST(FaturamentoNotaSaidaRegras, TotalsParametersPerMethod) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const ValoresTotais t = parametrosTotais(c.p);
-        EXPECT_DOUBLE_EQ(t.valorFrete, c.frete);
-        EXPECT_DOUBLE_EQ(t.valorIpi, c.ipi);
-        EXPECT_DOUBLE_EQ(t.icmsSubstituicao, c.st);
+        EXPECT_EQ(t.valorFrete, Decimal(c.frete));
+        EXPECT_EQ(t.valorIpi, Decimal(c.ipi));
+        EXPECT_EQ(t.icmsSubstituicao, Decimal(c.st));
     }
 }

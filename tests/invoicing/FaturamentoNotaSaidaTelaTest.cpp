@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
@@ -120,6 +122,8 @@ TEST_F(DetalheNota, TheItemDialogChecksItsWeighingsOnNewAndOnClose) {
             auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Detalhes Item"));
             EXPECT_FALSE(d.DBEdit1->isEnabled());  // an existing item keeps its product
+            EXPECT_FALSE(d.b_produto->isEnabled());
+            EXPECT_FALSE(d.Modifica2->isVisible());
             // The demo company is a FRIG plant: the weight is typed, the weighings are out of view.
             EXPECT_TRUE(d.DBEdit2->isEnabled());
             EXPECT_EQ(d.height(), 218);
@@ -276,6 +280,152 @@ TEST_F(DetalheNota, AltKeysSwitchTabsAndAnItemTitleSortsTheItems) {
             " JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto WHERE i.sequencial_nota_saida = " + nota);
         EXPECT_EQ(descricoes.join('|').toStdString(), ordenadas);
         EXPECT_NE(t.Q_Item_Saida->SqlText().indexOf(QStringLiteral("ORDER BY")), -1);
+        t.B_Sair->Press();
+    });
+}
+
+namespace {
+
+// Picks the row of this code in the search dialog shown by the next step, checking it lists rows.
+void escolheNaPesquisa(DialogScript& script, const QString& coluna, const QString& codigo, QStringList* vistos = nullptr) {
+    script.ExpectModal("F_PesquisaGlobal2", [=](Form& d) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(d);
+        ASSERT_GT(p.DBGrid1->ViewRowCount(), 0);
+        if (vistos)
+            for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) *vistos << p.DBGrid1->ViewText(r, coluna);
+        QStringList linhas;
+        for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) linhas << p.DBGrid1->ViewText(r, coluna);
+        ASSERT_TRUE(p.Query->Locate(coluna, codigo)) << codigo.toStdString() << " not in " << linhas.join(',').toStdString();
+        p.B_OK->Press();
+    });
+}
+
+}  // namespace
+
+TEST_F(DetalheNota, F3InACodeFieldSearchesAndShowsTheChosenCodesDescription) {
+    // Every condition allowed for the note's customer's situation.
+    executaSql("UPDATE velmo_fin.cliente c SET sequencial_situacao_cliente = COALESCE(c.sequencial_situacao_cliente, 1)"
+               " FROM velmo_mat.nota_saida n WHERE n.codigo_cliente = c.codigo_cliente AND n.sequencial_nota_saida = " + nota);
+    executaSql("INSERT INTO velmo_fin.condicao_situacao (codigo_empresa, principal, sequencial_condicao_pagamento,"
+               " sequencial_situacao_cliente) SELECT 1, 1, cp.sequencial_condicao_pagamento, c.sequencial_situacao_cliente"
+               " FROM velmo_ven.condicao_pagamento cp, velmo_mat.nota_saida n JOIN velmo_fin.cliente c"
+               " ON c.codigo_cliente = n.codigo_cliente WHERE n.sequencial_nota_saida = " + nota +
+               " AND c.sequencial_situacao_cliente IS NOT NULL ON CONFLICT DO NOTHING");
+    const struct {
+        const char *caso, *codigoSql, *descricaoSql;
+        std::function<CustomEdit*(TF_Faturamento_Nota_Saida&)> campo;
+        std::function<QString(TF_Faturamento_Nota_Saida&)> descricao;
+        TabSheet* TF_Faturamento_Nota_Saida::*aba;
+    } casos[] = {
+        {"transportadora", "SELECT min(sequencial_transportadora) FROM velmo_ven.transportadora",
+         "SELECT razao_social FROM velmo_ven.transportadora WHERE sequencial_transportadora = '",
+         [](auto& t) { return t.DBEdit12; }, [](auto& t) { return t.Label_Transportadora->text(); },
+         &TF_Faturamento_Nota_Saida::TS_Transporte},
+        {"especie de cobranca", "SELECT min(id_especie_cobranca) FROM velmo_fin.especie_cobranca",
+         "SELECT descricao FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = '",
+         [](auto& t) { return t.Edit1; }, [](auto& t) { return t.Label24->text(); }, &TF_Faturamento_Nota_Saida::TS_Titulos},
+        {"agente de vendas", "SELECT min(codigo_representante) FROM velmo_fin.representante",
+         "SELECT razao_social FROM velmo_fin.representante WHERE codigo_representante = '",
+         [](auto& t) { return t.Edit2; }, [](auto& t) { return t.Label25->text(); }, &TF_Faturamento_Nota_Saida::TS_Titulos},
+        {"condicao do cliente", "SELECT min(codigo_condicao_pagamento) FROM velmo_ven.condicao_pagamento",
+         "SELECT descricao FROM velmo_ven.condicao_pagamento WHERE codigo_condicao_pagamento = '",
+         [](auto& t) { return t.Edit3; }, [](auto& t) { return t.Label27->text(); }, &TF_Faturamento_Nota_Saida::TS_Titulos},
+    };
+    modifica([&](TF_Faturamento_Nota_Saida& t) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            const std::string codigo = valorSql(c.codigoSql);
+            ASSERT_FALSE(codigo.empty());
+            t.PageControl1->SetActivePage(t.*c.aba);
+            CustomEdit* e = c.campo(t);
+            ASSERT_TRUE(e->isEnabled());
+            t.SetActiveControl(e);
+            escolheNaPesquisa(script, QStringLiteral("Código"), QString::fromStdString(codigo));
+            t.PressKey(Qt::Key_F3);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(e->text().toStdString(), codigo);
+            EXPECT_EQ(c.descricao(t).toStdString(), valorSql(std::string(c.descricaoSql) + codigo + "'"));
+            EXPECT_TRUE(layout::Ok(t));
+        }
+        // The note's locked order field opens no search.
+        t.SetActiveControl(t.DBEdit4);
+        t.PressKey(Qt::Key_F3);
+        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
+        t.B_Sair->Press();
+    });
+}
+
+TEST_F(DetalheNota, AnUnlockedNoteSearchesTheLoadsOrdersAndTheUnblockedCustomers) {
+    executaSql("UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = " +
+               std::to_string(demo::RomaneioFaturado));
+    // Two customers: one blocked by its latest row, one blocked before and unblocked since.
+    const char* semHistorico = " FROM velmo_fin.cliente c WHERE NOT EXISTS (SELECT 1 FROM velmo_fin.historico_bloqueio_cliente h"
+                               " WHERE h.codigo_cliente = c.codigo_cliente)";
+    const std::string bloqueado = valorSql(std::string("SELECT min(c.codigo_cliente)") + semHistorico);
+    const std::string liberado = valorSql(std::string("SELECT max(c.codigo_cliente)") + semHistorico);
+    ASSERT_NE(bloqueado, liberado);
+    // Both linked to the representative of the note's order; a third customer is not.
+    const std::string representante = valorSql("SELECT p.codigo_representante FROM velmo_ven.pedido p JOIN velmo_mat.nota_saida n"
+                                               " ON n.sequencial_pedido = p.sequencial_pedido WHERE n.sequencial_nota_saida = " + nota);
+    for (const std::string& c : {bloqueado, liberado})
+        executaSql("INSERT INTO velmo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (" + c + ", " +
+                   representante + ") ON CONFLICT DO NOTHING");
+    const std::string deOutro = valorSql("SELECT min(c.codigo_cliente) FROM velmo_fin.cliente c WHERE NOT EXISTS (SELECT 1 FROM"
+                                         " velmo_fin.cliente_representante cr WHERE cr.codigo_cliente = c.codigo_cliente AND"
+                                         " cr.codigo_representante = " + representante + ")");
+    executaSql("INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES"
+               " (98461, " + bloqueado + ", '2026-01-02', 'D'), (98462, " + bloqueado + ", '2026-01-05', 'B'),"
+               " (98463, " + liberado + ", '2026-01-05', 'B'), (98464, " + liberado + ", '2026-01-05', 'D')");
+    auto& fat = *billing::F_Faturamento;
+    fat.B_Localiza->Press();
+    ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
+    F_Nota_Faturada->Show();
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", QString::fromStdString(nota)));
+    modifica([&](TF_Faturamento_Nota_Saida& t) {
+        ASSERT_TRUE(t.DBEdit5->isEnabled());
+        ASSERT_TRUE(t.b_cliente->isEnabled());
+        // The customer's search: the order's representative's customers, the blocked left out.
+        QStringList clientes;
+        escolheNaPesquisa(script, QStringLiteral("Código"), QString::fromStdString(liberado), &clientes);
+        t.SetActiveControl(t.DBEdit5);
+        t.PressKey(Qt::Key_F3);
+        EXPECT_FALSE(clientes.contains(QString::fromStdString(bloqueado))) << clientes.join(',').toStdString();
+        EXPECT_TRUE(clientes.contains(QString::fromStdString(liberado)));
+        if (!deOutro.empty()) EXPECT_FALSE(clientes.contains(QString::fromStdString(deOutro)));
+        EXPECT_EQ(F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("CODIGO_CLIENTE").AsString().toStdString(), liberado);
+        EXPECT_EQ(t.Label_Razao_Social->text().toStdString(),
+                  valorSql("SELECT razao_social FROM velmo_fin.cliente WHERE codigo_cliente = " + liberado));
+        // The orders' search lists the load's orders only.
+        QStringList pedidos;
+        const std::string numero = F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("NUMERO_PEDIDO").AsString().toStdString();
+        escolheNaPesquisa(script, QStringLiteral("Número"), QString::fromStdString(numero), &pedidos);
+        t.b_pedido->Press();
+        pedidos.sort();
+        EXPECT_EQ(pedidos.join(',').toStdString(),
+                  valorSql("SELECT string_agg(CAST(numero_pedido AS text), ',' ORDER BY CAST(numero_pedido AS text))"
+                           " FROM velmo_ven.pedido WHERE sequencial_romaneio = " + std::to_string(demo::RomaneioFaturado)));
+        EXPECT_TRUE(script.Done());
+        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
+        t.B_Sair->Press();
+    });
+}
+
+TEST_F(DetalheNota, GridMenusActOnlyThroughTheirEnabledButtons) {
+    modifica([&](TF_Faturamento_Nota_Saida& t) {
+        // Items and discounts are locked on this note: their menus do nothing but the discounts' change.
+        t.Adiciona2->Click();
+        t.Exclui2->Click();
+        t.Adiciona3->Click();
+        t.Exclui3->Click();
+        EXPECT_TRUE(script.Done());
+        // Ctrl+G in the titles grid generates, whose checks speak.
+        t.PageControl1->SetActivePage(t.TS_Titulos);
+        t.Edit1->setText("1");
+        t.Edit2->setText("");
+        t.SetActiveControl(t.DBGrid4);
+        script.Expect("MessageDlg", QStringLiteral("Agente de Vendas deve ser informado!"), int(mrOk));
+        t.PressKey(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(script.Done());
         t.B_Sair->Press();
     });
 }

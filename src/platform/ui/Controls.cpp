@@ -257,11 +257,36 @@ void MenuItem::Click() {
 
 PopupMenu::PopupMenu(QWidget* parent, const QString& name) : QMenu(parent) { setObjectName(name); }
 
-MenuItem* PopupMenu::AddItem(const QString& name, const QString& caption, const QKeySequence& shortcut) {
+MenuItem* PopupMenu::AddItem(const QString& name, const QString& caption, const QKeySequence& shortcut, bool formShortcut) {
     auto* m = new MenuItem(this, name, caption, shortcut);
     addAction(m);
+    if (!formShortcut) return m;
     if (auto* f = qobject_cast<Form*>(parentWidget() ? parentWidget()->window() : nullptr)) f->RegisterShortcut(m);
     return m;
+}
+
+void AttachPopupMenu(QWidget* control, PopupMenu* menu) {
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, menu,
+                     [control, menu](const QPoint& p) { menu->popup(control->mapToGlobal(p)); });
+    auto* c = dynamic_cast<Control*>(control);
+    if (!c) return;
+    auto previous = c->OnKeyDown;
+    c->OnKeyDown = [menu, previous](QObject* sender, int& key, Qt::KeyboardModifiers mods) {
+        if (previous) {
+            previous(sender, key, mods);
+            if (key == 0) return;
+        }
+        const QKeySequence tecla(QKeyCombination(mods, Qt::Key(key)));
+        for (QAction* a : menu->actions()) {
+            auto* item = qobject_cast<MenuItem*>(a);
+            if (!item || !item->isEnabled() || !item->isVisible() || item->shortcut().isEmpty()) continue;
+            if (item->shortcut().matches(tecla) != QKeySequence::ExactMatch) continue;
+            key = 0;
+            item->Click();
+            return;
+        }
+    };
 }
 
 // --- Edits -----------------------------------------------------------------------------

@@ -145,8 +145,14 @@ class PopupMenu : public QMenu, public Control {
     Q_OBJECT
 public:
     explicit PopupMenu(QWidget* parent, const QString& name = {});
-    MenuItem* AddItem(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    // `formShortcut` false: the item's key acts only where the menu is attached (AttachPopupMenu).
+    MenuItem* AddItem(const QString& name, const QString& caption, const QKeySequence& shortcut = {},
+                      bool formShortcut = true);
 };
+
+// A control's own pop-up menu: shown on a right click; while the control has the focus the keys
+// of the menu's enabled, visible items act before the form's.
+void AttachPopupMenu(QWidget* control, PopupMenu* menu);
 
 // Any single-line edit (TCustomEdit).
 class CustomEdit : public QLineEdit, public Control {
