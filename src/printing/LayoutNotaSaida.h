@@ -23,8 +23,9 @@ enum class Marcacao { NotaC, Nota };
 // template of item, discount and body-text rows.
 enum class FonteItens { ItemNota, ItemNotaFrig };
 // Single sheet: the body may not reach `linhaLimiteCorpo`; with a row limit also no more than
-// `limiteLinhasCorpo` body rows.
-enum class Estrategia { FolhaUnica, FolhaUnicaLimitada };
+// `limiteLinhasCorpo` body rows. Carried pages: the body runs over as many sheets as it needs,
+// its running total carried from sheet to sheet (`transporte`).
+enum class Estrategia { FolhaUnica, FolhaUnicaLimitada, PaginasTransportadas };
 
 enum class Origem {
     Fixo,   // the text itself
@@ -130,6 +131,7 @@ struct Declaracao {
 struct Bloco {
     QString id;
     TipoBloco tipo = TipoBloco::Campos;
+    QString condicao;  // a named condition the block runs under; empty: always
     std::vector<Campo> campos;
     int linha = 0, ultimaLinha = 0, coluna = 0, linhaAlternativa = 0;
     unsigned fonte = 0;
@@ -146,6 +148,23 @@ struct Bloco {
     // The fiscal-price list: the product column is `coluna`, its price `colunaPreco`; when a block
     // is full the list goes on at `linhaRetorno` down to `ultimaLinhaRetorno`, `passo` to the right.
     int colunaPreco = 0, passo = 0, linhaRetorno = 0, ultimaLinhaRetorno = 0;
+};
+
+// Carried pages. Every body row (a product, text or observation row, each further line of a
+// row's text, each observation slice, the freight line) moves the cursor down one line and counts
+// on the sheet; a row that finds the sheet full prints the carry line with the running total, the
+// value boxes of the lower part as asterisks, a new page with the header again (which sets the
+// cursor to the first body line) and the brought-forward line, and then itself. The running
+// total adds the item value of product and text rows.
+struct Transporte {
+    int linhasPorFolha = 0;       // the rows a sheet holds
+    QString aTransportar;         // the carry line's text, the total after it
+    QString deTransporte;         // the brought-forward line's text, the total after it
+    int coluna = 0;               // of both lines
+    QString mascara;              // of the total
+    int linhasAposTransporte = 2; // the row count a continued sheet starts with
+    QString blocoCabecalho;       // the block printed again on every sheet
+    std::vector<Campo> asteriscos;  // the boxes of a full sheet, at their fixed lines
 };
 
 struct LayoutNotaSaida {
@@ -170,6 +189,7 @@ struct LayoutNotaSaida {
     int primeiraLinhaCorpo = 0;
     int linhaLimiteCorpo = 0;      // the first line the body may not reach
     int limiteLinhasCorpo = 0;
+    Transporte transporte;
     // Body rows (running line): a product row; for the template's other rows, a row without
     // product, and a body-text row whose text prints by code at `colunaTextoLinha`.
     std::vector<Campo> camposItem;
@@ -202,7 +222,12 @@ struct Diferenca {
     int corteTamanho = -1;
     Origem origem = Origem::Fixo;
     QString dado;  // with `dado`, the new source
+    int largura = -1;  // with `largura`, the new alignment
+    Alinhamento alinhamento = Alinhamento::Nenhum;
 };
+
+// The field `id` of block `bloco` moved to a line and column (-1: unchanged).
+Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
 
 // The reference layout with its differences applied; an id that matches nothing raises, so a
 // difference table cannot silently miss.
@@ -217,7 +242,8 @@ const LayoutNotaSaida& LayoutQuelmar();
 const LayoutNotaSaida& LayoutDrelvan();
 const LayoutNotaSaida& LayoutMeskor();
 const LayoutNotaSaida& LayoutDromesk();
-// The firm's continuous forms: for now only the notes of 4 and 5, on their plants' forms.
+// The firm's continuous forms, whose body runs over several sheets; the notes of 4 and 5 go to
+// their plants' forms.
 const LayoutNotaSaida& LayoutDromeskContinuo();
 const LayoutNotaSaida& LayoutFostrel();
 const LayoutNotaSaida& LayoutPoltrava();

@@ -277,7 +277,8 @@ void MotorNotaSaida::marca() {
 
 void MotorNotaSaida::imprimeNota() {
     e_->linhaCorrente = layout_.primeiraLinhaCorpo;
-    e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = 0;
+    e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = e_->linhasFolha = 0;
+    e_->transportado = rtl::Decimal(0);
     e_->previa = imp_->OpcoesPreview.Preview;
     db_->startTransaction();
     e_->transacao = true;
@@ -368,6 +369,17 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         const long long imprimeFrete = tela_.Q_Parametros->FieldByName(QStringLiteral("IMPRIME_FRETE_NOTA")).AsInteger();
         if (imprimeFrete == 0 && tipoFrete != 1) return QStringLiteral("0,00");
         return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal());
+    }
+    if (nome == QLatin1String("numero_nota_inicial"))
+        return rtl::FormatFloat(QStringLiteral("000000"), (long long)tela_.numero_nota_inicial);
+    if (nome == QLatin1String("icms_frete") || nome == QLatin1String("aliquota_frete")) {
+        // The freight rate of the note's freight row (none: 0).
+        abreFrete();
+        Field* a = campoDe(tela_.Q_Frete, QStringLiteral("ALIQUOTA_ICMS"));
+        const rtl::Decimal aliquota = a && !tela_.Q_Frete->Eof() ? a->AsDecimal() : rtl::Decimal(0);
+        if (nome == QLatin1String("aliquota_frete")) return rtl::FormatFloat(c.mascara, aliquota);
+        return rtl::FormatFloat(c.mascara,
+                                (n->FieldByName(QStringLiteral("FRETE")).AsDecimal() * aliquota).divide(rtl::Decimal(100), 6));
     }
     if (nome == QLatin1String("cnpj_transportadora")) {
         const QString g = col("CGC_TRANSPORTADORA");
@@ -544,13 +556,27 @@ void MotorNotaSaida::verificaLimite() {
 
 void MotorNotaSaida::executaBloco(const Bloco& b) {
     Query* n = tela_.Q_Imprime_Nota;
+    if (!b.condicao.isEmpty() && !condicao(b.condicao)) return;
     switch (b.tipo) {
-        case TipoBloco::Campos: imprimeCampos(b.campos, false); break;
-        case TipoBloco::Corpo: imprimeCorpo(); break;
+        case TipoBloco::Campos:
+            imprimeCampos(b.campos, false);
+            if (transporta() && b.id == layout_.transporte.blocoCabecalho) {
+                // The header sets the cursor to the first body line of its sheet.
+                e_->linhaCorrente = layout_.primeiraLinhaCorpo;
+                e_->linhasFolha = 0;
+            }
+            break;
+        case TipoBloco::Corpo: transporta() ? imprimeCorpoTransportado() : imprimeCorpo(); break;
         case TipoBloco::Pula:
             if (b.largura == 0 || e_->linhasCorpo < b.largura) e_->linhaCorrente += b.linha;
             break;
         case TipoBloco::FimCorpo:
+            if (transporta()) {
+                // One more body row, its fields on the cursor's line.
+                proximaLinhaCorpo();
+                imprimeCampos(b.campos, false);
+                break;
+            }
             imprimeCampos(b.campos, true);
             verificaLimite();
             break;
@@ -590,6 +616,10 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         }
         case TipoBloco::ObservacoesArea:
         case TipoBloco::ObservacoesCorpo: {
+            if (b.tipo == TipoBloco::ObservacoesCorpo && transporta()) {
+                imprimeObservacoesTransportadas(b);
+                break;
+            }
             abreObservacoes();
             Query* o = tela_.Q_Observacao;
             int linha = b.linha;

@@ -73,6 +73,12 @@ private:
     void marca();
     void executaBloco(const Bloco& b);
     void imprimeCorpo();
+    // Carried pages (MotorNotaSaidaTransporte.cpp).
+    bool transporta() const;
+    void imprimeCorpoTransportado();
+    void proximaLinhaCorpo();
+    void transportaFolha();
+    void imprimeObservacoesTransportadas(const Bloco& b);
     void imprimeCampos(const std::vector<Campo>& campos, bool contaLinhas);
     void imprimeCampo(const Campo& c);
     QString textoDoCampo(const Campo& c);

@@ -54,6 +54,19 @@ bool MotorNotaSaida::condicaoNomeada(const QString& nome, bool& resultado) {
         resultado = suframaValida();
         return true;
     }
+    if (nome == QLatin1String("frete_ms") || nome == QLatin1String("frete_fora_ms")) {
+        // The freight line by the state of the note's company.
+        Query* n = tela_.Q_Imprime_Nota;
+        resultado = false;
+        if (!(n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0))) return true;
+        Sql u(QString::fromUtf8(Uf_Empresa_Nota_SQL));
+        const bool ms = u.Bind("nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
+                            .Value()
+                            .toString()
+                            .trimmed() == QLatin1String("MS");
+        resultado = nome == QLatin1String("frete_ms") ? ms : !ms;
+        return true;
+    }
     return false;
 }
 
@@ -80,7 +93,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             tela_.Extenso1.Value = n->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
             tela_.extenso = tela_.Extenso1.Text().toUpper();
             e_->linhaExtenso = b.linha;
-            for (int i = 0; i < b.limite; ++i) {
+            for (int i = 0; b.limite == 0 || i < b.limite; ++i) {
                 const QString parte = rtl::Copy(tela_.extenso, i * b.largura + 1, b.largura);
                 if (parte.isEmpty()) break;
                 e_->linhaExtenso = b.linha + i;
@@ -179,7 +192,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             Sql q(QString::fromUtf8(Ncm_Nota_SQL));
             Query& r = q.Bind("seq_nota", sequencial).Open();
             const int porLinha = int(b.colunas.size());
-            for (int i = 0; !r.Eof() && i < b.limite; r.Next(), ++i)
+            for (int i = 0; !r.Eof() && (b.limite == 0 || i < b.limite); r.Next(), ++i)
                 imprime(b.linha + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
                         coluna(&r, "CODIGO_CLASSIFICACAO") + QLatin1Char('-') + coluna(&r, "CLASSIFICACAO_FISCAL"), b.fonte);
             break;
@@ -226,11 +239,6 @@ void MotorNotaSaida::executaPorEmpresa() {
             if (p.empresa == empresa) return p.layout();
         return layout_;
     };
-    for (const auto& [sequencial, empresa] : notas)
-        if (layoutDe(empresa).blocos.empty())
-            throw rtl::Exception(QStringLiteral("O leiaute %1 ainda não imprime as notas da empresa %2: nenhuma nota foi impressa.")
-                                     .arg(layout_.nome)
-                                     .arg(empresa));
     for (const auto& [sequencial, empresa] : notas) {
         MotorNotaSaida motor(tela_, layoutDe(empresa));
         motor.SoNota(sequencial);

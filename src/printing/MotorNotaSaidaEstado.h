@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "platform/rtl/Decimal.h"
 #include "printing/MotorNotaSaida.h"
 
 namespace platform::db {
@@ -25,6 +26,9 @@ struct MotorNotaSaida::Estado {
     bool bloqueado = false;
     int linhaExtenso = 0;                   // the line of the amount in words' last piece
     platform::db::Query* linhaBloco = nullptr;  // the row a named block is walking
+    // Carried pages: the rows on the current sheet and the running total of the item values.
+    int linhasFolha = 0;
+    rtl::Decimal transportado;
 };
 
 }  // namespace printing
