@@ -555,6 +555,23 @@ TEST_F(Dromesk, TransporteSomaSoProdutosETextos) {
     EXPECT_EQ(rd()->Paginas().size(), 2u);
 }
 
+// Each slice of an observation is a row with its own check: 23 items and an observation of 300
+// characters put the third slice on the second sheet, below the brought-forward line.
+TEST_F(Dromesk, CadaPedacoDaObservacaoPassaPelaVerificacao) {
+    executaSql("UPDATE velmo_ven.grupo_icms SET observacao = rpad('OBSERVACAO', 300, 'X') WHERE codigo_grupo_icms = 4601");
+    Nota n;
+    n.itens = 23;
+    n.gruposObservacao = 1;
+    nota(n);
+    confirmaSetup(script);
+    roda(printing::ImpressaoNotaSaidaDromeskContinuo, {n.seq});
+    EXPECT_EQ(naFolha(rd(), 1, 51, 14).size(), 143);
+    EXPECT_EQ(naFolha(rd(), 1, 52, 14).size(), 143);
+    EXPECT_TRUE(naFolha(rd(), 1, 53, 10).startsWith(dromeskteste::kATransportar));
+    EXPECT_TRUE(naFolha(rd(), 2, 28, 10).startsWith(QStringLiteral("DE TRANSPORTE....")));
+    EXPECT_EQ(naFolha(rd(), 2, 29, 14), QStringLiteral("XXXXXXXXXXXXXX"));
+}
+
 // Continuo's freight line by the company's state; Poltrava's CIF sentence; Fostrel none. Ten
 // titles: Fostrel prints nine in two columns, Continuo four, Poltrava six. Six fiscal classifications on
 // Continuo: four on line 76, two on 77; Poltrava one a line.
