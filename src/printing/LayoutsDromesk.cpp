@@ -80,7 +80,10 @@ Bloco origem(int linha, int coluna, int largura) {
     return b;
 }
 
-Bloco resumo(int linha, const int (&colunas)[5], int larguraObservacao) {
+}  // namespace leiautesdromesk
+
+Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao) {
+    using leiautesdromesk::novoBloco;
     const QString m = QStringLiteral("#,###,##0.00");
     Bloco b = novoBloco(QStringLiteral("resumo_icms"), TipoBloco::ResumoIcms, {
         C("cfop", 0, colunas[0]).daLinha("CODIGO_NATUREZA_OPERACAO").alinhado(Alinhamento::Direita, 7).naLinhaCorrente(),
@@ -92,6 +95,10 @@ Bloco resumo(int linha, const int (&colunas)[5], int larguraObservacao) {
     b.linha = linha;
     return b;
 }
+
+namespace leiautesdromesk {
+
+const auto resumo = &BlocoResumoIcms;
 
 Bloco pauta(int linha, int ultima, int retorno, int ultimaRetorno, int coluna, int passo) {
     Bloco b = novoBloco(QStringLiteral("pauta_fiscal"), TipoBloco::PautaFiscal);
@@ -445,7 +452,7 @@ LayoutNotaSaida continuo() {
     t.coluna = 10;
     t.mascara = QStringLiteral("##,###,##0.00");
     t.blocoCabecalho = QStringLiteral("cabecalho");
-    t.asteriscos = asteriscos({{57, 19, nullptr}, {57, 50, nullptr}, {57, 85, nullptr}, {57, 115, nullptr}, {57, 145, nullptr},
+    t.peDeFolha = asteriscos({{57, 19, nullptr}, {57, 50, nullptr}, {57, 85, nullptr}, {57, 115, nullptr}, {57, 145, nullptr},
                                {59, 19, nullptr}, {59, 50, nullptr}, {59, 85, nullptr}, {59, 115, nullptr}, {59, 145, nullptr},
                                {63, 2, nullptr}, {63, 99, "*"}, {63, 107, nullptr}, {63, 133, nullptr},
                                {65, 2, nullptr}, {65, 96, nullptr}, {65, 126, "**"}, {65, 133, nullptr},
@@ -555,7 +562,7 @@ LayoutNotaSaida fostrel() {
                {11, 23, 55, 117, 145}, 67, 23);
     LayoutNotaSaida l = Deriva(LayoutDromeskContinuo(), QStringLiteral("Fostrel"), d);
     l.transporte.linhasPorFolha = 24;
-    l.transporte.asteriscos = asteriscos({{53, 18, nullptr}, {53, 45, nullptr}, {53, 80, nullptr}, {53, 110, nullptr},
+    l.transporte.peDeFolha = asteriscos({{53, 18, nullptr}, {53, 45, nullptr}, {53, 80, nullptr}, {53, 110, nullptr},
                                           {53, 145, nullptr}, {56, 19, nullptr}, {56, 45, nullptr}, {56, 80, nullptr},
                                           {56, 110, nullptr}, {56, 145, nullptr}, {60, 2, nullptr}, {60, 92, "*"},
                                           {60, 98, nullptr}, {60, 133, nullptr}, {62, 3, nullptr}, {62, 80, nullptr},
@@ -595,7 +602,7 @@ LayoutNotaSaida poltrava() {
                {11, 23, 55, 125, 149}, 65, 3);
     LayoutNotaSaida l = Deriva(LayoutDromeskContinuo(), QStringLiteral("Poltrava"), d);
     l.primeiraLinhaCorpo = 26;
-    l.transporte.asteriscos = asteriscos({{52, 19, nullptr}, {52, 50, nullptr}, {52, 85, nullptr}, {52, 115, nullptr},
+    l.transporte.peDeFolha = asteriscos({{52, 19, nullptr}, {52, 50, nullptr}, {52, 85, nullptr}, {52, 115, nullptr},
                                           {52, 145, nullptr}, {54, 19, nullptr}, {54, 50, nullptr}, {54, 85, nullptr},
                                           {54, 115, nullptr}, {54, 145, nullptr}, {58, 2, nullptr}, {58, 99, "*"},
                                           {58, 107, nullptr}, {58, 133, nullptr}, {60, 3, nullptr}, {60, 96, nullptr},

@@ -87,7 +87,8 @@ private:
     void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
     void verificaLimite();
     bool imprimeDeclaracao(const Bloco& b, bool so_verifica);
-    void abreObservacoes();
+    // The observation source; `soMetodoC` takes the method-C text whatever the marchant checks say.
+    void abreObservacoes(bool soMetodoC = false);
     platform::db::Query* abreFatura();
     void abreFrete();
     // The named blocks and conditions of the single-sheet forms (MotorNotaSaidaBlocos.cpp).

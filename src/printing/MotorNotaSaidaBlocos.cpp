@@ -86,7 +86,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
     const QVariant sequencial = n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
     // The summary and the price list are for taxed customers in the country.
     const bool soTributado = b.tipo == TipoBloco::ResumoIcms || b.tipo == TipoBloco::PautaFiscal;
-    if (soTributado && (suframaValida() || coluna(n, "UF_CLIENTE").trimmed().isEmpty())) return;
+    if (soTributado && ((!b.todosClientes && suframaValida()) || coluna(n, "UF_CLIENTE").trimmed().isEmpty())) return;
 
     switch (b.tipo) {
         case TipoBloco::Extenso: {
@@ -156,7 +156,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
                 imprimeCampos(b.campos, false);
             }
             e_->linhaBloco = nullptr;
-            e_->linhaCorrente = corrente;
+            e_->linhaCorrente = b.deixaCursor ? linha + 1 : corrente;
             break;
         }
         case TipoBloco::PautaFiscal: {
@@ -192,8 +192,10 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             Sql q(QString::fromUtf8(Ncm_Nota_SQL));
             Query& r = q.Bind("seq_nota", sequencial).Open();
             const int porLinha = int(b.colunas.size());
+            // A relative list starts on the line below the running line.
+            const int base = b.relativa ? e_->linhaCorrente : b.linha;
             for (int i = 0; !r.Eof() && (b.limite == 0 || i < b.limite); r.Next(), ++i)
-                imprime(b.linha + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
+                imprime(base + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
                         coluna(&r, "CODIGO_CLASSIFICACAO") + QLatin1Char('-') + coluna(&r, "CLASSIFICACAO_FISCAL"), b.fonte);
             break;
         }
@@ -203,6 +205,15 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             if (!r.Eof())
                 imprime(b.linha, b.coluna, rtl::Copy(QStringLiteral("Motorista: ") + coluna(&r, "NOME_MOTORISTA"), 1, b.largura),
                         b.fonte);
+            break;
+        }
+        case TipoBloco::ObservacaoPedido: {
+            Sql o(QString::fromUtf8(Observacao_Pedido_SQL));
+            Query& r = o.Bind("sequencial", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
+            if (r.Eof()) break;
+            const QString texto = velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(coluna(&r, "OBSERVACAO")));
+            for (int i = 0; i < b.limite; ++i)
+                imprime(b.linha + i, b.coluna, rtl::Copy(texto, i * b.largura + 1, b.largura), b.fonte);
             break;
         }
         case TipoBloco::ListaItens: {

@@ -29,6 +29,13 @@ struct MotorNotaSaida::Estado {
     // Carried pages: the rows on the current sheet and the running total of the item values.
     int linhasFolha = 0;
     rtl::Decimal transportado;
+    // With the check before the row: the body's rows as estimated (each line break of a body
+    // text adds one), the sheets they make, the sheet being printed, a brought-forward line due.
+    int linhasEstimadas = 0;
+    int folhas = 1;
+    int folha = 1;
+    bool transportePendente = false;
+    bool trazido = false;
 };
 
 }  // namespace printing

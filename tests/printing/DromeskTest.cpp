@@ -458,20 +458,10 @@ TEST_F(Dromesk, NumeracaoDaTelaAtravessaOsFormularios) {
 
 namespace dromeskteste {
 
-// Every text printed at a line and column of a page (from 1) of the last job, joined by "|".
-QString naFolha(const platform::print::DotMatrixPrinter* p, std::size_t folha, int linha, int coluna) {
-    QStringList t;
-    if (p->Paginas().size() < folha) return {};
-    for (const auto& c : p->Paginas()[folha - 1].chamadas)
-        if (c.linha == linha && c.coluna == coluna) t << c.texto;
-    return t.join(QLatin1Char('|')).trimmed();
-}
-
 const QString kATransportar = QStringLiteral("A TRANSPORTAR....");
 
 }  // namespace dromeskteste
 
-using dromeskteste::naFolha;
 
 // The rows a sheet holds, where the carry and brought-forward lines go and where the body goes
 // on; the value boxes of a full sheet are asterisks, the totals print on the last sheet, the
