@@ -20,7 +20,7 @@
     X(ex_impressao_nota_saida_nurvestanorte, A, NotaSaida, printing::ImpressaoNotaSaidaNurvestaNorte) \
     N(ex_impressao_nota_saida_dastrova, A, NotaSaida) \
     N(ex_ImpressaoNotaSaidaDastrovaNovo, A, NotaSaida) \
-    N(ex_impressao_nota_saida_mirvosa, A, NotaSaida) \
+    X(ex_impressao_nota_saida_mirvosa, A, NotaSaida, printing::ImpressaoNotaSaidaMirvosa) \
     X(ex_impressao_nota_saida_dromesk, A, NotaSaida, printing::ImpressaoNotaSaidaDromesk) \
     X(ex_impressao_nota_saida_dromesk_continuo, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskContinuo) \
     X(ex_impressao_nota_saida_dromesk_drelvan, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskDrelvan) \

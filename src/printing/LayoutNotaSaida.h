@@ -17,14 +17,16 @@ enum class Componente { RDprint, RDprint1, RDprint4 };
 enum class EscopoTrabalho { Execucao, PorNota };
 // PrintDialog1 not confirmed prints nothing; SetupPara stops the run on a cancel, Setup does not.
 enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
-// NotaC: not while previewing, not for a note already printed; Nota: every printed note.
-enum class Marcacao { NotaC, Nota };
+// NotaC: not while previewing, not for a note already printed; Nota: every printed note;
+// SituacaoSerie: every printed note gets state "I" and its series, its number untouched.
+enum class Marcacao { NotaC, Nota, SituacaoSerie };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
 // template of item, discount and body-text rows.
 enum class FonteItens { ItemNota, ItemNotaFrig };
 // Single sheet: the body may not reach `linhaLimiteCorpo`; with a row limit also no more than
-// `limiteLinhasCorpo` body rows.
-enum class Estrategia { FolhaUnica, FolhaUnicaLimitada };
+// `limiteLinhasCorpo` body rows. Carried pages: the body runs over as many sheets as it needs,
+// its running total carried from sheet to sheet (`transporte`).
+enum class Estrategia { FolhaUnica, FolhaUnicaLimitada, PaginasTransportadas };
 
 enum class Origem {
     Fixo,   // the text itself
@@ -99,6 +101,9 @@ enum class TipoBloco {
     GradeNcm,             // code-NCM pairs, `colunas` a line, from below `linha`, at most `limite`
     Motorista,            // "Motorista: " and the load's driver, cut to `largura`
     ListaItens,           // the body rows again from below `linha`; product rows print `campos`
+    Cursor,               // the running line to `linha`
+    ObservacoesLinha,     // from the running line, each method-C observation in three pieces of `largura`
+    ObservacaoPedido,     // the order's note observation, `largura` a line from `linha`, `limite` lines
 };
 
 // An instalment slot; with `relativa`, lines below the amount in words' last line.
@@ -130,6 +135,9 @@ struct Declaracao {
 struct Bloco {
     QString id;
     TipoBloco tipo = TipoBloco::Campos;
+    QString condicao;  // a named condition the block runs under; empty: always
+    bool deixaCursor = false;    // the cursor goes to the line below the block's last line
+    bool todosClientes = false;  // the ICMS summary also for SUFRAMA customers
     std::vector<Campo> campos;
     int linha = 0, ultimaLinha = 0, coluna = 0, linhaAlternativa = 0;
     unsigned fonte = 0;
@@ -148,6 +156,32 @@ struct Bloco {
     int colunaPreco = 0, passo = 0, linhaRetorno = 0, ultimaLinhaRetorno = 0;
 };
 
+// Carried pages. Every body row (a product, text or observation row, each further line of a
+// row's text, each observation slice, the freight line) moves the cursor down one line and counts
+// on the sheet; a row that finds the sheet full prints the carry line with the running total, the
+// foot of a full sheet (the value boxes as asterisks), a new page with the header again (which
+// sets the cursor to the first body line) and the brought-forward line, and then itself. The
+// running total adds the rows' item values.
+//
+// With `verificaAntes` the check runs before the row moves the cursor, and only once the body's
+// rows are more than a sheet holds: the carry line goes one line below the last row, and the
+// brought-forward line waits for the first row with a running total above 0; once one printed, a
+// continued sheet holds a row less.
+struct Transporte {
+    int linhasPorFolha = 0;       // the rows a sheet holds
+    bool verificaAntes = false;
+    QString aTransportar;         // the carry line's text, the total after it
+    QString deTransporte;         // the brought-forward line's text, the total after it
+    int coluna = 0;               // of the carry line
+    QString mascara;              // of its total
+    int colunaDe = 0;             // of the brought-forward line (0: `coluna`)
+    QString mascaraDe;            // of its total (empty: `mascara`)
+    int linhasAposTransporte = 2; // the row count a continued sheet starts with
+    QString blocoCabecalho;       // the block printed again on every sheet
+    std::vector<Campo> cabecalho; // with fields, these print on a continued sheet instead
+    std::vector<Campo> peDeFolha; // the foot of a full sheet, at its fixed lines
+};
+
 struct LayoutNotaSaida {
     QString nome;
     Componente componente = Componente::RDprint;
@@ -164,12 +198,14 @@ struct LayoutNotaSaida {
     bool seisDigitos = false;      // a longer number prints its last six digits
     bool renumeraTitulos = false;  // the order's titles take the number before the instalments
     bool portaPorTipoFaturamento = false;  // each note prints on the port of its invoicing type
+    bool semNumeracao = false;     // the form prints the note's stored number
     FonteItens fonteItens = FonteItens::ItemNota;
     bool metodoETrocaItens = false;  // "METODO_E" reads the method-C item template
     Estrategia estrategia = Estrategia::FolhaUnica;
     int primeiraLinhaCorpo = 0;
     int linhaLimiteCorpo = 0;      // the first line the body may not reach
     int limiteLinhasCorpo = 0;
+    Transporte transporte;
     // Body rows (running line): a product row; for the template's other rows, a row without
     // product, and a body-text row whose text prints by code at `colunaTextoLinha`.
     std::vector<Campo> camposItem;
@@ -202,7 +238,16 @@ struct Diferenca {
     int corteTamanho = -1;
     Origem origem = Origem::Fixo;
     QString dado;  // with `dado`, the new source
+    int largura = -1;  // with `largura`, the new alignment
+    Alinhamento alinhamento = Alinhamento::Nenhum;
 };
+
+// The ICMS summary: a row a line below `linha`, CFOP, base, observation (left-aligned in
+// `larguraObservacao`), ICMS and rate at the columns given.
+Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao);
+
+// The field `id` of block `bloco` moved to a line and column (-1: unchanged).
+Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
 
 // The reference layout with its differences applied; an id that matches nothing raises, so a
 // difference table cannot silently miss.
@@ -217,9 +262,12 @@ const LayoutNotaSaida& LayoutQuelmar();
 const LayoutNotaSaida& LayoutDrelvan();
 const LayoutNotaSaida& LayoutMeskor();
 const LayoutNotaSaida& LayoutDromesk();
-// The firm's continuous forms: for now only the notes of 4 and 5, on their plants' forms.
+// The firm's continuous forms, whose body runs over several sheets; the notes of 4 and 5 go to
+// their plants' forms.
 const LayoutNotaSaida& LayoutDromeskContinuo();
 const LayoutNotaSaida& LayoutFostrel();
 const LayoutNotaSaida& LayoutPoltrava();
+// Mirvosa's form: the stored number, the body over as many sheets as it needs.
+const LayoutNotaSaida& LayoutMirvosa();
 
 }  // namespace printing

@@ -1,6 +1,9 @@
 // The Dromesk outgoing-invoice layouts. Drelvan (company 4) is the reference of the plants'
 // forms and Meskor (company 5) is Drelvan with its differences; the single sheet of the firm's
 // other companies has its own table and sends the notes of 4 and 5 to their plants' forms.
+#include <functional>
+#include <tuple>
+
 #include "printing/LayoutNotaSaida.h"
 #include "printing/MotorNotaSaida_SQL.h"
 
@@ -77,7 +80,10 @@ Bloco origem(int linha, int coluna, int largura) {
     return b;
 }
 
-Bloco resumo(int linha, const int (&colunas)[5], int larguraObservacao) {
+}  // namespace leiautesdromesk
+
+Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao) {
+    using leiautesdromesk::novoBloco;
     const QString m = QStringLiteral("#,###,##0.00");
     Bloco b = novoBloco(QStringLiteral("resumo_icms"), TipoBloco::ResumoIcms, {
         C("cfop", 0, colunas[0]).daLinha("CODIGO_NATUREZA_OPERACAO").alinhado(Alinhamento::Direita, 7).naLinhaCorrente(),
@@ -89,6 +95,10 @@ Bloco resumo(int linha, const int (&colunas)[5], int larguraObservacao) {
     b.linha = linha;
     return b;
 }
+
+namespace leiautesdromesk {
+
+const auto resumo = &BlocoResumoIcms;
 
 Bloco pauta(int linha, int ultima, int retorno, int ultimaRetorno, int coluna, int passo) {
     Bloco b = novoBloco(QStringLiteral("pauta_fiscal"), TipoBloco::PautaFiscal);
@@ -237,14 +247,7 @@ LayoutNotaSaida drelvan() {
 }
 
 LayoutNotaSaida meskor() {
-    auto dif = [](const char* bloco, const char* id, int linha, int coluna) {
-        Diferenca d;
-        d.bloco = QString::fromLatin1(bloco);
-        d.id = QString::fromLatin1(id);
-        d.linha = linha;
-        d.coluna = coluna;
-        return d;
-    };
+    const auto dif = &Posicao;
     std::vector<Diferenca> d = {
         dif("cabecalho", "marca_saida", 2, 85), dif("cabecalho", "numero", 2, 120), dif("cabecalho", "natureza", 7, 5),
         dif("cabecalho", "cfop", 7, 47), dif("cabecalho", "nome", 10, 5), dif("cabecalho", "cnpj_cpf", 11, 88),
@@ -389,11 +392,244 @@ LayoutNotaSaida dromesk() {
     return l;
 }
 
-// The continuous forms of the firm: the notes of 4 and 5 go to their plants' forms; the routine's
-// own pages are not built yet, so a call with notes of other companies is refused before printing.
-LayoutNotaSaida continuo(const char* nome) {
-    LayoutNotaSaida l = base(nome, 88, 165);
+// The asterisk boxes of a full sheet: "********" at each place unless another text is named.
+std::vector<Campo> asteriscos(std::initializer_list<std::tuple<int, int, const char*>> caixas) {
+    std::vector<Campo> c;
+    int i = 0;
+    for (const auto& [linha, coluna, texto] : caixas)
+        c.push_back(C(QStringLiteral("caixa%1").arg(++i), linha, coluna).fixo(QString::fromLatin1(texto ? texto : "********")));
+    return c;
+}
+
+// A column and an AlinhaDireita width.
+Diferenca aDireita(const char* bloco, const char* id, int linha, int coluna, int largura) {
+    Diferenca d = Posicao(bloco, id, linha, coluna);
+    d.largura = largura;
+    d.alinhamento = Alinhamento::Direita;
+    return d;
+}
+
+// The firm's continuous forms: the body over as many sheets as it needs. Continuo is the single
+// sheet with its differences, Fostrel and Poltrava are Continuo with theirs. The notes of 4 and 5
+// go to their plants' forms.
+LayoutNotaSaida continuo() {
+    std::vector<Diferenca> d = {
+        Posicao("cabecalho", "marca_saida", 3, 102), Posicao("cabecalho", "numero", 4, 147), Posicao("cabecalho", "natureza", 10, 3),
+        Posicao("cabecalho", "cfop", 10, 55), Posicao("cabecalho", "nome", 13, 3), Posicao("cabecalho", "cnpj_cpf", 13, 104),
+        Posicao("cabecalho", "data_emissao", 13, 150), Posicao("cabecalho", "endereco", 15, 3), Posicao("cabecalho", "bairro", 15, 90),
+        Posicao("cabecalho", "cep", 15, 119), Posicao("cabecalho", "data_saida", 15, 150), Posicao("cabecalho", "cidade", 17, 3),
+        Posicao("cabecalho", "fone", 17, 64), Posicao("cabecalho", "uf", 17, 93), Posicao("cabecalho", "inscricao", 17, 103),
+        Posicao("cabecalho", "hora_saida", 17, 150),
+        Posicao("itens", "codigo", -1, 2), Posicao("itens", "descricao", -1, 14), aDireita("itens", "quantidade", -1, 61, 8),
+        Posicao("itens", "classificacao", -1, 71), Posicao("itens", "cst", -1, 79), Posicao("itens", "unidade", -1, 89),
+        aDireita("itens", "peso", -1, 100, 10), aDireita("itens", "quantidade_faturada", -1, 100, 8),
+        aDireita("itens", "valor_unitario", -1, 120, 10), aDireita("itens", "total", -1, 140, 10),
+        Posicao("itens", "aliquota", -1, 153), Posicao("outras", "descricao", -1, 14), aDireita("outras", "total", -1, 140, 10),
+        aDireita("texto", "desconto_suframa", -1, 140, 10),
+        Posicao("rodape", "transportadora", 63, 3), Posicao("rodape", "tipo_frete", 63, 99), Posicao("rodape", "placa", 63, 107),
+        Posicao("rodape", "cnpj_transportadora", 63, 133), Posicao("rodape", "endereco_transportadora", 65, 3),
+        Posicao("rodape", "cidade_transportadora", 65, 96), Posicao("rodape", "uf_transportadora", 65, 126),
+        Posicao("rodape", "inscricao_transportadora", 65, 133), Posicao("rodape", "volumes", 67, 11), Posicao("rodape", "especie", 67, 23),
+        Posicao("rodape", "marca", 67, 55), aDireita("rodape", "peso_bruto", 67, 125, 10),
+        aDireita("rodape", "peso_liquido", 67, 149, 10), Posicao("suframa", "suframa", 73, 3),
+        Posicao("canhoto", "cliente_canhoto", 85, 40), Posicao("canhoto", "valor_canhoto", 85, 108),
+    };
+    for (const char* id : {"base_icms", "icms", "base_st", "icms_st", "total_produtos"}) d.push_back(Posicao("rodape", id, 57, -1));
+    Diferenca cliente = Posicao("canhoto", "cliente_canhoto", -1, -1);
+    cliente.corteTamanho = 60;
+    d.push_back(cliente);
+
+    LayoutNotaSaida l = Deriva(LayoutDromesk(), QStringLiteral("DromeskContinuo"), d);
+    l.linhas = 88;
+    l.colunas = 165;
+    l.estrategia = Estrategia::PaginasTransportadas;
+    l.limiteLinhasCorpo = 0;
+    l.primeiraLinhaCorpo = 27;
+    Transporte& t = l.transporte;
+    t.linhasPorFolha = 25;
+    t.aTransportar = QStringLiteral("A TRANSPORTAR....           ");
+    t.deTransporte = QStringLiteral("DE TRANSPORTE....           ");
+    t.coluna = 10;
+    t.mascara = QStringLiteral("##,###,##0.00");
+    t.blocoCabecalho = QStringLiteral("cabecalho");
+    t.peDeFolha = asteriscos({{57, 19, nullptr}, {57, 50, nullptr}, {57, 85, nullptr}, {57, 115, nullptr}, {57, 145, nullptr},
+                               {59, 19, nullptr}, {59, 50, nullptr}, {59, 85, nullptr}, {59, 115, nullptr}, {59, 145, nullptr},
+                               {63, 2, nullptr}, {63, 99, "*"}, {63, 107, nullptr}, {63, 133, nullptr},
+                               {65, 2, nullptr}, {65, 96, nullptr}, {65, 126, "**"}, {65, 133, nullptr},
+                               {67, 5, nullptr}, {67, 23, nullptr}, {67, 128, nullptr}, {67, 151, nullptr}});
+
+    std::vector<Bloco> blocos;
+    for (Bloco& b : l.blocos) {
+        // No blank line before the freight line: the sheets take any number of rows.
+        if (b.id == QLatin1String("antes_do_frete")) continue;
+        if (b.id == QLatin1String("cabecalho"))
+            b.campos.push_back(C("numero_pe", 85, 147).valor("numero_nota").comFonte(F::expandido));
+        if (b.id == QLatin1String("extenso")) {
+            // The whole amount in words, however many lines it takes.
+            b.linha = 20;
+            b.coluna = 17;
+            b.limite = 0;
+        }
+        if (b.id == QLatin1String("titulos")) {
+            b.relativa = false;
+            b.posicoes.clear();
+            for (int linha = 21; linha <= 24; ++linha) b.posicoes.push_back({linha, 107, 130, 149});
+        }
+        if (b.id == QLatin1String("observacoes_corpo")) b.coluna = 14;
+        if (b.id == QLatin1String("origem")) b.coluna = 3;
+        if (b.id == QLatin1String("resumo_icms")) b = resumo(71, {87, 93, 110, 125, 143}, 22);
+        if (b.id == QLatin1String("pauta_fiscal")) {
+            b.coluna = 3;
+            b.colunaPreco = 11;
+        }
+        if (b.id == QLatin1String("ncm")) {
+            b.linha = 75;
+            b.colunas = {88, 104, 120, 136};
+            b.limite = 0;
+        }
+        if (b.id == QLatin1String("fim_corpo")) {
+            b.id = QStringLiteral("frete_cif");
+            b.condicao = QStringLiteral("frete_fora_ms");
+            blocos.push_back(b);
+            // A company in Mato Grosso do Sul prints the freight's ICMS instead.
+            Bloco ms = novoBloco(QStringLiteral("frete_ms"), TipoBloco::FimCorpo, {
+                C("rotulo_base", 0, 11).fixo(QStringLiteral("Base Cálculo FRETE:")).naLinhaCorrente(),
+                C("base", 0, 30).nota("FRETE").mascarado("#,###,##0.00").alinhado(Alinhamento::Direita, 9).naLinhaCorrente(),
+                C("rotulo_icms", 0, 42).fixo(QStringLiteral("Valor ICMS Frete:")).naLinhaCorrente(),
+                C("icms", 0, 58).valor("icms_frete").mascarado("##,##0.00").alinhado(Alinhamento::Direita, 9).naLinhaCorrente(),
+                C("rotulo_aliquota", 0, 67).fixo(QStringLiteral(" Aliq:")).naLinhaCorrente(),
+                C("aliquota", 0, 74).valor("aliquota_frete").mascarado("##0.00").naLinhaCorrente(),
+            });
+            ms.condicao = QStringLiteral("frete_ms");
+            blocos.push_back(ms);
+            continue;
+        }
+        blocos.push_back(b);
+    }
+    l.blocos = std::move(blocos);
     l.layoutsPorEmpresa = {{4, &LayoutDrelvan}, {5, &LayoutMeskor}};
+    return l;
+}
+
+// The blocks of a derived continuous form: those named `fora` dropped, the others changed by `muda`.
+void ajustaBlocos(LayoutNotaSaida& l, std::initializer_list<const char*> fora, const std::function<void(Bloco&)>& muda) {
+    std::vector<Bloco> blocos;
+    for (Bloco& b : l.blocos) {
+        bool tira = false;
+        for (const char* f : fora) tira = tira || b.id == QLatin1String(f);
+        if (tira) continue;
+        muda(b);
+        blocos.push_back(b);
+    }
+    l.blocos = std::move(blocos);
+}
+
+void mudaRodape(std::vector<Diferenca>& d, int totais1, int totais2, const int (&colunas1)[5], const int (&colunas2)[5],
+                int transporte1, const int (&ct1)[4], int transporte2, const int (&ct2)[4], int volumes,
+                const int (&cv)[5], int pedido, int colunaPedido) {
+    const char* t1[] = {"base_icms", "icms", "base_st", "icms_st", "total_produtos"};
+    const char* t2[] = {"frete", "seguro", "despesas", "ipi", "valor_total"};
+    for (int i = 0; i < 5; ++i) d.push_back(Posicao("rodape", t1[i], totais1, colunas1[i]));
+    for (int i = 0; i < 5; ++i) d.push_back(Posicao("rodape", t2[i], totais2, colunas2[i]));
+    const char* x1[] = {"transportadora", "tipo_frete", "placa", "cnpj_transportadora"};
+    const char* x2[] = {"endereco_transportadora", "cidade_transportadora", "uf_transportadora", "inscricao_transportadora"};
+    for (int i = 0; i < 4; ++i) d.push_back(Posicao("rodape", x1[i], transporte1, ct1[i]));
+    for (int i = 0; i < 4; ++i) d.push_back(Posicao("rodape", x2[i], transporte2, ct2[i]));
+    const char* v[] = {"volumes", "especie", "marca", "peso_bruto", "peso_liquido"};
+    for (int i = 0; i < 5; ++i) d.push_back(Posicao("rodape", v[i], volumes, cv[i]));
+    d.push_back(Posicao("rodape", "pedido", pedido, colunaPedido));
+}
+
+LayoutNotaSaida fostrel() {
+    std::vector<Diferenca> d = {
+        Posicao("cabecalho", "marca_saida", 3, 104), Posicao("cabecalho", "numero", 1, 147), Posicao("cabecalho", "numero_pe", 81, 147),
+        Posicao("cabecalho", "natureza", 9, 2), Posicao("cabecalho", "cfop", 9, 48), Posicao("cabecalho", "nome", 13, 3),
+        Posicao("cabecalho", "cnpj_cpf", 13, 104), Posicao("cabecalho", "data_emissao", 13, 150), Posicao("cabecalho", "endereco", 16, 3),
+        Posicao("cabecalho", "bairro", 16, 90), Posicao("cabecalho", "cep", 16, 119), Posicao("cabecalho", "data_saida", 16, 150),
+        Posicao("cabecalho", "cidade", 19, 3), Posicao("cabecalho", "fone", 19, 66), Posicao("cabecalho", "uf", 19, 95),
+        Posicao("cabecalho", "inscricao", 19, 103), Posicao("cabecalho", "hora_saida", 19, 150),
+        Posicao("itens", "codigo", -1, 1), Posicao("itens", "descricao", -1, 10), Posicao("itens", "quantidade", -1, 53),
+        Posicao("itens", "classificacao", -1, 64), Posicao("itens", "cst", -1, 70), Posicao("itens", "unidade", -1, 75),
+        Posicao("itens", "peso", -1, 79), Posicao("itens", "quantidade_faturada", -1, 79), Posicao("itens", "valor_unitario", -1, 88),
+        Posicao("itens", "total", -1, 110), Posicao("itens", "aliquota", -1, 132), Posicao("outras", "descricao", -1, 10),
+        Posicao("canhoto", "cliente_canhoto", 84, 2), Posicao("canhoto", "valor_canhoto", 84, 68),
+        Posicao("suframa", "suframa", 69, 3),
+    };
+    Diferenca comp20 = Posicao("cabecalho", "natureza", -1, -1);
+    comp20.fonte = int(F::comp20);
+    d.push_back(comp20);
+    mudaRodape(d, 53, 56, {18, 45, 80, 110, 145}, {19, 45, 80, 110, 145}, 60, {3, 92, 98, 133}, 62, {3, 80, 119, 133}, 65,
+               {11, 23, 55, 117, 145}, 67, 23);
+    LayoutNotaSaida l = Deriva(LayoutDromeskContinuo(), QStringLiteral("Fostrel"), d);
+    l.transporte.linhasPorFolha = 24;
+    l.transporte.peDeFolha = asteriscos({{53, 18, nullptr}, {53, 45, nullptr}, {53, 80, nullptr}, {53, 110, nullptr},
+                                          {53, 145, nullptr}, {56, 19, nullptr}, {56, 45, nullptr}, {56, 80, nullptr},
+                                          {56, 110, nullptr}, {56, 145, nullptr}, {60, 2, nullptr}, {60, 92, "*"},
+                                          {60, 98, nullptr}, {60, 133, nullptr}, {62, 3, nullptr}, {62, 80, nullptr},
+                                          {62, 119, "**"}, {62, 133, nullptr}, {65, 5, nullptr}, {65, 23, nullptr},
+                                          {65, 117, nullptr}, {65, 145, nullptr}});
+    // No amount in words, no freight line, no fiscal-price list; nine titles in two columns.
+    ajustaBlocos(l, {"extenso", "frete_cif", "frete_ms", "pauta_fiscal"}, [](Bloco& b) {
+        if (b.id == QLatin1String("titulos")) {
+            b.posicoes.clear();
+            for (int linha = 22; linha <= 25; ++linha) b.posicoes.push_back({linha, 22, 34, 50});
+            for (int linha = 22; linha <= 26; ++linha) b.posicoes.push_back({linha, 60, 75, 85});
+        }
+        if (b.id == QLatin1String("observacoes_corpo")) b.coluna = 10;
+        if (b.id == QLatin1String("origem")) b.linha = 68;
+        if (b.id == QLatin1String("resumo_icms")) b = resumo(70, {3, 10, 26, 44, 60}, 22);
+        if (b.id == QLatin1String("ncm")) {
+            b.linha = 72;
+            b.colunas = {3};
+        }
+        if (b.id == QLatin1String("motorista")) b.linha = 76;
+    });
+    return l;
+}
+
+LayoutNotaSaida poltrava() {
+    std::vector<Diferenca> d = {
+        Posicao("cabecalho", "marca_saida", 2, 102), Posicao("cabecalho", "numero", 3, 145), Posicao("cabecalho", "numero_pe", 83, 145),
+        Posicao("cabecalho", "natureza", 9, 3), Posicao("cabecalho", "cfop", 9, 55), Posicao("cabecalho", "nome", 12, 3),
+        Posicao("cabecalho", "cnpj_cpf", 12, 104), Posicao("cabecalho", "data_emissao", 12, 150), Posicao("cabecalho", "endereco", 14, 3),
+        Posicao("cabecalho", "bairro", 14, 90), Posicao("cabecalho", "cep", 14, 119), Posicao("cabecalho", "data_saida", 14, 150),
+        Posicao("cabecalho", "cidade", 16, 3), Posicao("cabecalho", "fone", 16, 64), Posicao("cabecalho", "uf", 16, 93),
+        Posicao("cabecalho", "inscricao", 16, 103), Posicao("cabecalho", "hora_saida", 16, 150),
+        Posicao("canhoto", "cliente_canhoto", 84, 40), Posicao("canhoto", "valor_canhoto", 84, 108),
+        Posicao("suframa", "suframa", 67, 3),
+    };
+    mudaRodape(d, 52, 54, {19, 50, 85, 115, 145}, {19, 50, 85, 115, 145}, 58, {3, 99, 107, 133}, 60, {3, 96, 126, 133}, 62,
+               {11, 23, 55, 125, 149}, 65, 3);
+    LayoutNotaSaida l = Deriva(LayoutDromeskContinuo(), QStringLiteral("Poltrava"), d);
+    l.primeiraLinhaCorpo = 26;
+    l.transporte.peDeFolha = asteriscos({{52, 19, nullptr}, {52, 50, nullptr}, {52, 85, nullptr}, {52, 115, nullptr},
+                                          {52, 145, nullptr}, {54, 19, nullptr}, {54, 50, nullptr}, {54, 85, nullptr},
+                                          {54, 115, nullptr}, {54, 145, nullptr}, {58, 2, nullptr}, {58, 99, "*"},
+                                          {58, 107, nullptr}, {58, 133, nullptr}, {60, 3, nullptr}, {60, 96, nullptr},
+                                          {60, 126, "**"}, {60, 133, nullptr}, {62, 5, nullptr}, {62, 23, nullptr},
+                                          {62, 125, nullptr}, {62, 149, nullptr}});
+    // The CIF sentence whatever the company's state; no fiscal-price list; six titles.
+    ajustaBlocos(l, {"frete_ms", "pauta_fiscal"}, [](Bloco& b) {
+        if (b.id == QLatin1String("extenso")) b.linha = 19;
+        if (b.id == QLatin1String("titulos")) {
+            b.posicoes.clear();
+            for (int linha = 19; linha <= 24; ++linha) b.posicoes.push_back({linha, 107, 130, 149});
+        }
+        if (b.id == QLatin1String("frete_cif")) b.condicao = QStringLiteral("frete_positivo");
+        if (b.id == QLatin1String("origem")) {
+            b.linha = 66;
+            b.produtores.push_back({9, QStringLiteral("TAMSORIL IND. COM. ALIM. LTDA.")});
+        }
+        if (b.id == QLatin1String("resumo_icms")) b = resumo(68, {3, 12, 26, 46, 65}, 22);
+        if (b.id == QLatin1String("ncm")) {
+            b.linha = 69;
+            b.colunas = {3};
+        }
+        if (b.id == QLatin1String("motorista")) b.linha = 75;
+    });
+    // The form's number again beside the stub.
+    l.blocos.push_back(novoBloco(QStringLiteral("numero_formulario"), TipoBloco::Campos,
+                                 {C("numero_formulario", 69, 108).valor("numero_nota_inicial")}));
     return l;
 }
 
@@ -412,15 +648,15 @@ const LayoutNotaSaida& LayoutDromesk() {
     return l;
 }
 const LayoutNotaSaida& LayoutDromeskContinuo() {
-    static const LayoutNotaSaida l = leiautesdromesk::continuo("DromeskContinuo");
+    static const LayoutNotaSaida l = leiautesdromesk::continuo();
     return l;
 }
 const LayoutNotaSaida& LayoutFostrel() {
-    static const LayoutNotaSaida l = leiautesdromesk::continuo("Fostrel");
+    static const LayoutNotaSaida l = leiautesdromesk::fostrel();
     return l;
 }
 const LayoutNotaSaida& LayoutPoltrava() {
-    static const LayoutNotaSaida l = leiautesdromesk::continuo("Poltrava");
+    static const LayoutNotaSaida l = leiautesdromesk::poltrava();
     return l;
 }
 

@@ -148,14 +148,7 @@ LayoutNotaSaida nurvesta() {
 }
 
 LayoutNotaSaida nurvestaNorte() {
-    auto dif = [](const char* bloco, const char* id, int linha, int coluna) {
-        Diferenca d;
-        d.bloco = QString::fromLatin1(bloco);
-        d.id = QString::fromLatin1(id);
-        d.linha = linha;
-        d.coluna = coluna;
-        return d;
-    };
+    const auto dif = &Posicao;
     std::vector<Diferenca> d;
     // Everything in the page's default pitch, but the observation area and the due dates.
     Diferenca imp;
@@ -371,9 +364,22 @@ void aplica(Campo& c, const Diferenca& d) {
         c.origem = d.origem;
         c.dado = d.dado;
     }
+    if (d.largura >= 0) {
+        c.largura = d.largura;
+        c.alinhamento = d.alinhamento;
+    }
 }
 
 }  // namespace
+
+Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna) {
+    Diferenca d;
+    d.bloco = QString::fromLatin1(bloco);
+    d.id = QString::fromLatin1(id);
+    d.linha = linha;
+    d.coluna = coluna;
+    return d;
+}
 
 LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, const std::vector<Diferenca>& diferencas) {
     LayoutNotaSaida l = referencia;

@@ -234,6 +234,11 @@ void MotorNotaSaida::numera() {
     Query* q = tela_.Q_Imprime_Nota;
     e_->impresso = q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
     e_->bloqueado = false;
+    if (layout_.semNumeracao) {
+        tela_.numero_nota_inicial = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+        e_->numero = tela_.numero_nota_inicial;
+        return;
+    }
     if (layout_.marcacao == Marcacao::NotaC && e_->impresso) {
         // A reprint carries the number the note was stored with, never one nobody stores.
         e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
@@ -253,8 +258,11 @@ void MotorNotaSaida::numera() {
 
 void MotorNotaSaida::marca() {
     Query* q = tela_.Q_Imprime_Nota;
-    const bool marcar = layout_.marcacao == Marcacao::Nota || (!e_->previa && !e_->impresso);
-    if (marcar) {
+    const bool marcar = layout_.marcacao != Marcacao::NotaC || (!e_->previa && !e_->impresso);
+    if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
+        Sql m(QString::fromUtf8(Marca_Nota_Serie_SQL));
+        m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
+    } else if (marcar) {
         const bool notaC = layout_.marcacao == Marcacao::NotaC;
         Sql m(QString::fromUtf8(notaC ? invoicing::Q_Atualiza_NotaC_SQL : invoicing::Q_Atualiza_Nota_SQL));
         m.Bind("nota", (long long)e_->numero)
@@ -272,12 +280,13 @@ void MotorNotaSaida::marca() {
     else
         db_->rollback();  // nothing of an unmarked note stays, and the lock goes with it
     temposBloqueio_.push_back(e_->bloqueado ? double(e_->bloqueio.nsecsElapsed()) / 1e6 : 0.0);
-    if (marcar && tela_.controla_formulario > 0) tela_.numero_nota_inicial += 1;
+    if (marcar && tela_.controla_formulario > 0 && !layout_.semNumeracao) tela_.numero_nota_inicial += 1;
 }
 
 void MotorNotaSaida::imprimeNota() {
     e_->linhaCorrente = layout_.primeiraLinhaCorpo;
-    e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = 0;
+    e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = e_->linhasFolha = 0;
+    e_->transportado = rtl::Decimal(0);
     e_->previa = imp_->OpcoesPreview.Preview;
     db_->startTransaction();
     e_->transacao = true;
@@ -369,6 +378,40 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         if (imprimeFrete == 0 && tipoFrete != 1) return QStringLiteral("0,00");
         return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal());
     }
+    if (nome == QLatin1String("folha_continua") || nome == QLatin1String("folha_final")) {
+        const QString folhas = rtl::FormatFloat(QStringLiteral("00"), (long long)e_->folhas);
+        if (nome == QLatin1String("folha_final")) return QStringLiteral("Folha ") + folhas + QStringLiteral(" / ") + folhas;
+        return QStringLiteral("Folha ") + rtl::FormatFloat(QStringLiteral("00"), (long long)e_->folha) + QStringLiteral(" / ") +
+               folhas + QStringLiteral(" - Continua...");
+    }
+    if (nome == QLatin1String("descricao_kg")) {
+        // A kilogram item names its pieces after the description.
+        Query* it = tela_.Q_Item_Nota;
+        QString t = rtl::Copy(it->FieldByName(QStringLiteral("DESCRICAO")).AsString(), 1, 40);
+        if (it->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString() == QLatin1String("KG"))
+            t += QStringLiteral(" - ") +
+                 rtl::FormatFloat(QStringLiteral("00#.###"), it->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal());
+        return t;
+    }
+    if (nome == QLatin1String("cgc_transportadora_pessoa")) {
+        QString g = col("CGC_TRANSPORTADORA"), formatado;
+        const QString tipo = col("TIPO_PESSOA_TRANSP");
+        if (g == QLatin1String(".")) return g;
+        if (tipo == QLatin1String("J")) return velmo::FormataCNPJ(g, formatado);
+        if (tipo == QLatin1String("F")) return velmo::FormataCPF(g, formatado);
+        return g;
+    }
+    if (nome == QLatin1String("numero_nota_inicial"))
+        return rtl::FormatFloat(QStringLiteral("000000"), (long long)tela_.numero_nota_inicial);
+    if (nome == QLatin1String("icms_frete") || nome == QLatin1String("aliquota_frete")) {
+        // The freight rate of the note's freight row (none: 0).
+        abreFrete();
+        Field* a = campoDe(tela_.Q_Frete, QStringLiteral("ALIQUOTA_ICMS"));
+        const rtl::Decimal aliquota = a && !tela_.Q_Frete->Eof() ? a->AsDecimal() : rtl::Decimal(0);
+        if (nome == QLatin1String("aliquota_frete")) return rtl::FormatFloat(c.mascara, aliquota);
+        return rtl::FormatFloat(c.mascara,
+                                (n->FieldByName(QStringLiteral("FRETE")).AsDecimal() * aliquota).divide(rtl::Decimal(100), 6));
+    }
     if (nome == QLatin1String("cnpj_transportadora")) {
         const QString g = col("CGC_TRANSPORTADORA");
         return g.size() == 14 ? MascaraCnpj(g) : g;
@@ -411,6 +454,22 @@ bool MotorNotaSaida::condicao(const QString& nome) {
                                 n->FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).AsDate();
         return !isento;
     }
+    if (nome == QLatin1String("unidade_kg") || nome == QLatin1String("quantidade_sem_kg")) {
+        Field* u = campoDe(tela_.Q_Item_Nota, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+        const bool kg = u && u->AsString() == QLatin1String("KG");
+        if (nome == QLatin1String("unidade_kg")) return kg;
+        Field* q = campoDe(tela_.Q_Item_Nota, QStringLiteral("QUANTIDADE"));
+        return !kg && q && q->AsDecimal() != rtl::Decimal(0);
+    }
+    if (nome == QLatin1String("varias_folhas")) return e_->folhas > 1;
+    if (nome == QLatin1String("produtos_diferem_base"))
+        return n->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsDecimal() !=
+               n->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal();
+    if (nome == QLatin1String("uf_cliente_vazia"))
+        return n->FieldByName(QStringLiteral("UF_CLIENTE")).AsString().trimmed().isEmpty();
+    if (nome == QLatin1String("resumo_icms"))
+        return !n->FieldByName(QStringLiteral("UF_CLIENTE")).AsString().trimmed().isEmpty() &&
+               tela_.Q_Parametros->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() == rtl::Decimal(0);
     if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
@@ -434,7 +493,7 @@ Query* MotorNotaSaida::abreFatura() {
     return f;
 }
 
-void MotorNotaSaida::abreObservacoes() {
+void MotorNotaSaida::abreObservacoes(bool soMetodoC) {
     auto quantidade = [](Query* q) {
         Field* f = campoDe(q, QStringLiteral("QUANTIDADE"));
         return f ? f->AsFloat() : 0.0;
@@ -442,9 +501,9 @@ void MotorNotaSaida::abreObservacoes() {
     Query* o = tela_.Q_Observacao;
     o->Close();
     o->ClearSql();
-    o->SetSql(QString::fromUtf8(quantidade(tela_.Q_VerificaMarchant) <= 0 && quantidade(tela_.Q_VerificaDistribuicao) <= 0
-                                    ? invoicing::Q_Observacao_MetodoC_SQL
-                                    : invoicing::Q_ObservacaoMarchant_SQL));
+    const bool metodoC =
+        soMetodoC || (quantidade(tela_.Q_VerificaMarchant) <= 0 && quantidade(tela_.Q_VerificaDistribuicao) <= 0);
+    o->SetSql(QString::fromUtf8(metodoC ? invoicing::Q_Observacao_MetodoC_SQL : invoicing::Q_ObservacaoMarchant_SQL));
     o->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
         .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     o->Open();
@@ -544,13 +603,27 @@ void MotorNotaSaida::verificaLimite() {
 
 void MotorNotaSaida::executaBloco(const Bloco& b) {
     Query* n = tela_.Q_Imprime_Nota;
+    if (!b.condicao.isEmpty() && !condicao(b.condicao)) return;
     switch (b.tipo) {
-        case TipoBloco::Campos: imprimeCampos(b.campos, false); break;
-        case TipoBloco::Corpo: imprimeCorpo(); break;
+        case TipoBloco::Campos:
+            imprimeCampos(b.campos, false);
+            if (transporta() && b.id == layout_.transporte.blocoCabecalho) {
+                // The header sets the cursor to the first body line of its sheet.
+                e_->linhaCorrente = layout_.primeiraLinhaCorpo;
+                e_->linhasFolha = 0;
+            }
+            break;
+        case TipoBloco::Corpo: transporta() ? imprimeCorpoTransportado() : imprimeCorpo(); break;
         case TipoBloco::Pula:
             if (b.largura == 0 || e_->linhasCorpo < b.largura) e_->linhaCorrente += b.linha;
             break;
         case TipoBloco::FimCorpo:
+            if (transporta()) {
+                // One more body row, its fields on the cursor's line.
+                proximaLinhaCorpo();
+                imprimeCampos(b.campos, false);
+                break;
+            }
             imprimeCampos(b.campos, true);
             verificaLimite();
             break;
@@ -590,6 +663,10 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         }
         case TipoBloco::ObservacoesArea:
         case TipoBloco::ObservacoesCorpo: {
+            if (b.tipo == TipoBloco::ObservacoesCorpo && transporta()) {
+                imprimeObservacoesTransportadas(b);
+                break;
+            }
             abreObservacoes();
             Query* o = tela_.Q_Observacao;
             int linha = b.linha;
@@ -604,6 +681,14 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
                     imprime(linha++, b.coluna, l, b.fonte);
                 }
             }
+            break;
+        }
+        case TipoBloco::Cursor: e_->linhaCorrente = b.linha; break;
+        case TipoBloco::ObservacoesLinha: {
+            abreObservacoes(true);
+            Query* o = tela_.Q_Observacao;
+            for (o->First(); !o->Eof(); o->Next())
+                ImprimeObservacaoQuelmar(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), b.coluna, b.largura);
             break;
         }
         case TipoBloco::Declaracao: imprimeDeclaracao(b, false); break;
@@ -629,6 +714,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::PautaFiscal:
         case TipoBloco::GradeNcm:
         case TipoBloco::Motorista:
+        case TipoBloco::ObservacaoPedido:
         case TipoBloco::ListaItens: executaBlocoNomeado(b); break;
     }
 }

@@ -73,6 +73,12 @@ private:
     void marca();
     void executaBloco(const Bloco& b);
     void imprimeCorpo();
+    // Carried pages (MotorNotaSaidaTransporte.cpp).
+    bool transporta() const;
+    void imprimeCorpoTransportado();
+    void proximaLinhaCorpo();
+    void transportaFolha();
+    void imprimeObservacoesTransportadas(const Bloco& b);
     void imprimeCampos(const std::vector<Campo>& campos, bool contaLinhas);
     void imprimeCampo(const Campo& c);
     QString textoDoCampo(const Campo& c);
@@ -81,7 +87,8 @@ private:
     void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
     void verificaLimite();
     bool imprimeDeclaracao(const Bloco& b, bool so_verifica);
-    void abreObservacoes();
+    // The observation source; `soMetodoC` takes the method-C text whatever the marchant checks say.
+    void abreObservacoes(bool soMetodoC = false);
     platform::db::Query* abreFatura();
     void abreFrete();
     // The named blocks and conditions of the single-sheet forms (MotorNotaSaidaBlocos.cpp).

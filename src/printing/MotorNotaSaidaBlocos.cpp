@@ -54,6 +54,19 @@ bool MotorNotaSaida::condicaoNomeada(const QString& nome, bool& resultado) {
         resultado = suframaValida();
         return true;
     }
+    if (nome == QLatin1String("frete_ms") || nome == QLatin1String("frete_fora_ms")) {
+        // The freight line by the state of the note's company.
+        Query* n = tela_.Q_Imprime_Nota;
+        resultado = false;
+        if (!(n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0))) return true;
+        Sql u(QString::fromUtf8(Uf_Empresa_Nota_SQL));
+        const bool ms = u.Bind("nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
+                            .Value()
+                            .toString()
+                            .trimmed() == QLatin1String("MS");
+        resultado = nome == QLatin1String("frete_ms") ? ms : !ms;
+        return true;
+    }
     return false;
 }
 
@@ -73,14 +86,14 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
     const QVariant sequencial = n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
     // The summary and the price list are for taxed customers in the country.
     const bool soTributado = b.tipo == TipoBloco::ResumoIcms || b.tipo == TipoBloco::PautaFiscal;
-    if (soTributado && (suframaValida() || coluna(n, "UF_CLIENTE").trimmed().isEmpty())) return;
+    if (soTributado && ((!b.todosClientes && suframaValida()) || coluna(n, "UF_CLIENTE").trimmed().isEmpty())) return;
 
     switch (b.tipo) {
         case TipoBloco::Extenso: {
             tela_.Extenso1.Value = n->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
             tela_.extenso = tela_.Extenso1.Text().toUpper();
             e_->linhaExtenso = b.linha;
-            for (int i = 0; i < b.limite; ++i) {
+            for (int i = 0; b.limite == 0 || i < b.limite; ++i) {
                 const QString parte = rtl::Copy(tela_.extenso, i * b.largura + 1, b.largura);
                 if (parte.isEmpty()) break;
                 e_->linhaExtenso = b.linha + i;
@@ -143,7 +156,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
                 imprimeCampos(b.campos, false);
             }
             e_->linhaBloco = nullptr;
-            e_->linhaCorrente = corrente;
+            e_->linhaCorrente = b.deixaCursor ? linha + 1 : corrente;
             break;
         }
         case TipoBloco::PautaFiscal: {
@@ -179,8 +192,10 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             Sql q(QString::fromUtf8(Ncm_Nota_SQL));
             Query& r = q.Bind("seq_nota", sequencial).Open();
             const int porLinha = int(b.colunas.size());
-            for (int i = 0; !r.Eof() && i < b.limite; r.Next(), ++i)
-                imprime(b.linha + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
+            // A relative list starts on the line below the running line.
+            const int base = b.relativa ? e_->linhaCorrente : b.linha;
+            for (int i = 0; !r.Eof() && (b.limite == 0 || i < b.limite); r.Next(), ++i)
+                imprime(base + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
                         coluna(&r, "CODIGO_CLASSIFICACAO") + QLatin1Char('-') + coluna(&r, "CLASSIFICACAO_FISCAL"), b.fonte);
             break;
         }
@@ -190,6 +205,15 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             if (!r.Eof())
                 imprime(b.linha, b.coluna, rtl::Copy(QStringLiteral("Motorista: ") + coluna(&r, "NOME_MOTORISTA"), 1, b.largura),
                         b.fonte);
+            break;
+        }
+        case TipoBloco::ObservacaoPedido: {
+            Sql o(QString::fromUtf8(Observacao_Pedido_SQL));
+            Query& r = o.Bind("sequencial", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
+            if (r.Eof()) break;
+            const QString texto = velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(coluna(&r, "OBSERVACAO")));
+            for (int i = 0; i < b.limite; ++i)
+                imprime(b.linha + i, b.coluna, rtl::Copy(texto, i * b.largura + 1, b.largura), b.fonte);
             break;
         }
         case TipoBloco::ListaItens: {
@@ -226,11 +250,6 @@ void MotorNotaSaida::executaPorEmpresa() {
             if (p.empresa == empresa) return p.layout();
         return layout_;
     };
-    for (const auto& [sequencial, empresa] : notas)
-        if (layoutDe(empresa).blocos.empty())
-            throw rtl::Exception(QStringLiteral("O leiaute %1 ainda não imprime as notas da empresa %2: nenhuma nota foi impressa.")
-                                     .arg(layout_.nome)
-                                     .arg(empresa));
     for (const auto& [sequencial, empresa] : notas) {
         MotorNotaSaida motor(tela_, layoutDe(empresa));
         motor.SoNota(sequencial);

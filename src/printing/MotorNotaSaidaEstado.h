@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "platform/rtl/Decimal.h"
 #include "printing/MotorNotaSaida.h"
 
 namespace platform::db {
@@ -25,6 +26,16 @@ struct MotorNotaSaida::Estado {
     bool bloqueado = false;
     int linhaExtenso = 0;                   // the line of the amount in words' last piece
     platform::db::Query* linhaBloco = nullptr;  // the row a named block is walking
+    // Carried pages: the rows on the current sheet and the running total of the item values.
+    int linhasFolha = 0;
+    rtl::Decimal transportado;
+    // With the check before the row: the body's rows as estimated (each line break of a body
+    // text adds one), the sheets they make, the sheet being printed, a brought-forward line due.
+    int linhasEstimadas = 0;
+    int folhas = 1;
+    int folha = 1;
+    bool transportePendente = false;
+    bool trazido = false;
 };
 
 }  // namespace printing

@@ -52,6 +52,19 @@ const char Motorista_Romaneio_SQL[] =
     "FROM velmo_ven.romaneio r JOIN velmo_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista "
     "WHERE r.sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
 
+// The state of the note's company (the freight line of the continuous form).
+const char Uf_Empresa_Nota_SQL[] =
+    " SELECT /*PRG#6197*/ e.uf FROM velmo_mat.nota_saida ns JOIN velmo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa"
+    "  WHERE ns.sequencial_nota_saida = CAST(:nota_saida AS numeric)";
+
+// A note printed with its stored number: its state and series, the order's print date.
+const char Marca_Nota_Serie_SQL[] =
+    "CALL /*PRG#7592*/ velmo_mat.marca_nota_impressa_serie(CAST(:sequencial_nota_saida AS numeric))";
+// The order's note observation, without carriage returns.
+const char Observacao_Pedido_SQL[] =
+    " select /*PRG#7592*/ REPLACE(observacao_nota, CHR(13), '') observacao from velmo_ven.pedido "
+    "  where sequencial_pedido = CAST(:sequencial AS numeric) ";
+
 const char Porta_Tipo_Faturamento_SQL[] =
     "SELECT porta_impressora FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = CAST(:id AS numeric)";
 
@@ -63,5 +76,8 @@ VELMO_SQL_CATALOG(MotorNotaSaida, Origem_Mercadoria_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Pauta_Fiscal_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Ncm_Nota_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Motorista_Romaneio_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Uf_Empresa_Nota_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Marca_Nota_Serie_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Observacao_Pedido_SQL);
 
 }  // namespace printing

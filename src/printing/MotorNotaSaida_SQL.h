@@ -14,6 +14,9 @@ extern const char Origem_Mercadoria_SQL[];
 extern const char Pauta_Fiscal_SQL[];
 extern const char Ncm_Nota_SQL[];
 extern const char Motorista_Romaneio_SQL[];
+extern const char Uf_Empresa_Nota_SQL[];
+extern const char Marca_Nota_Serie_SQL[];
+extern const char Observacao_Pedido_SQL[];
 extern const char Inscricao_Formatada_SQL[];
 extern const char Porta_Tipo_Faturamento_SQL[];
 

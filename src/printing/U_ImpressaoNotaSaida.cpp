@@ -26,5 +26,6 @@ void ImpressaoNotaSaidaDromesk(VariavelNotaFaturada* tela) { executa(tela, Layou
 void ImpressaoNotaSaidaDromeskContinuo(VariavelNotaFaturada* tela) { executa(tela, LayoutDromeskContinuo()); }
 void ImpressaoNotaSaidaDromeskFostrel(VariavelNotaFaturada* tela) { executa(tela, LayoutFostrel()); }
 void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela) { executa(tela, LayoutPoltrava()); }
+void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela) { executa(tela, LayoutMirvosa()); }
 
 }  // namespace printing

@@ -24,5 +24,6 @@ void ImpressaoNotaSaidaDromesk(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDromeskContinuo(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDromeskFostrel(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela);
 
 }  // namespace printing

@@ -368,8 +368,7 @@ TEST_F(Dromesk, FolhaUnicaExtensoObservacaoENcm) {
 }
 
 // Notes of several companies in one call: each on its company's form, each with its own
-// origin line, and the call ends normally. The continuous routines print the plants' notes and
-// refuse, before printing, notes of the forms they do not have yet.
+// origin line, and the call ends normally; the continuous routines likewise.
 TEST_F(Dromesk, CadaNotaNoFormularioDaSuaEmpresa) {
     const int empresas[] = {1, 4, 5, 2, 6};
     int seq = 4801;
@@ -410,15 +409,12 @@ TEST_F(Dromesk, CadaNotaNoFormularioDaSuaEmpresa) {
     roda(printing::ImpressaoNotaSaidaDromeskContinuo, {4806});
     EXPECT_EQ(situacao(4806), "I");
     EXPECT_EQ(rd()->Paginas().size(), 1u);
-    try {
-        roda(printing::ImpressaoNotaSaidaDromeskPoltrava, {4807});
-        ADD_FAILURE() << "a note without its form was printed";
-    } catch (const rtl::Exception& e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("O leiaute Poltrava ainda não imprime as notas da empresa 1: nenhuma nota foi impressa."));
-    }
+    EXPECT_EQ(rd()->TamanhoQteLinhas, 96);
+    confirmaSetup(script);
+    roda(printing::ImpressaoNotaSaidaDromeskPoltrava, {4807});
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(situacao(4807), "G");
+    EXPECT_EQ(situacao(4807), "I");
+    EXPECT_EQ(rd()->TamanhoQteLinhas, 88);
 }
 
 // A preview marks nothing, advances no number and leaves the titles as they were.
@@ -462,4 +458,194 @@ TEST_F(Dromesk, NumeracaoDaTelaAtravessaOsFormularios) {
     EXPECT_EQ(valor("SELECT string_agg(numero_titulo, ',' ORDER BY numero_titulo) FROM velmo_fin.titulo_receber"),
               "800-1,801-1,802-1");
     EXPECT_EQ(tela->numero_nota_inicial, 803);
+}
+
+namespace dromeskteste {
+
+const QString kATransportar = QStringLiteral("A TRANSPORTAR....");
+
+}  // namespace dromeskteste
+
+
+// The rows a sheet holds, where the carry and brought-forward lines go and where the body goes
+// on; the value boxes of a full sheet are asterisks, the totals print on the last sheet, the
+// header on every sheet.
+TEST_F(Dromesk, ContinuosLevamOCorpoDeFolhaEmFolha) {
+    using Rotina = void (*)(printing::VariavelNotaFaturada*);
+    struct Marca {
+        std::size_t folha;
+        int linha, coluna;
+        QString texto;  // "*": anything but empty; "=1": as on the first sheet
+    };
+    const struct {
+        const char* caso;
+        Rotina rotina;
+        int itens;
+        std::size_t folhas;
+        std::vector<Marca> marcas;
+    } casos[] = {
+        {"Continuo, 25 linhas numa folha", printing::ImpressaoNotaSaidaDromeskContinuo, 25, 1,
+         {{1, 28, 2, "*"}, {1, 52, 2, "*"}, {1, 53, 10, ""}, {1, 57, 145, "*"}}},
+        {"Continuo, 26 linhas", printing::ImpressaoNotaSaidaDromeskContinuo, 26, 2,
+         {{1, 52, 2, "*"}, {1, 53, 10, "A TRANSPORTAR....           926,10"}, {1, 57, 19, "********"}, {1, 63, 99, "*"},
+          {1, 65, 126, "**"}, {1, 67, 151, "********"}, {2, 28, 10, "DE TRANSPORTE....           926,10"}, {2, 28, 2, ""},
+          {2, 29, 2, "*"}, {2, 30, 2, ""}, {2, 57, 145, "1.234,50"}, {2, 4, 147, "=1"}, {2, 85, 147, "=1"}, {2, 13, 3, "=1"}, {2, 17, 150, "=1"}}},
+        {"Continuo, a 50a linha abre a terceira folha", printing::ImpressaoNotaSaidaDromeskContinuo, 50, 3,
+         {{2, 52, 2, "*"}, {2, 53, 10, "*"}, {3, 28, 10, "*"}, {3, 29, 2, "*"}}},
+        {"Fostrel, a 25a linha abre a segunda folha", printing::ImpressaoNotaSaidaDromeskFostrel, 25, 2,
+         {{1, 51, 1, "*"}, {1, 52, 10, "*"}, {1, 53, 18, "********"}, {2, 28, 10, "*"}, {2, 29, 1, "*"}, {2, 1, 147, "=1"}}},
+        {"Poltrava, primeira linha na 27", printing::ImpressaoNotaSaidaDromeskPoltrava, 26, 2,
+         {{1, 26, 2, ""}, {1, 27, 2, "*"}, {1, 52, 10, "*"}, {1, 52, 19, "********"}, {2, 27, 10, "*"}, {2, 28, 2, "*"}}},
+    };
+    int seq = 4901;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Nota n;
+        n.seq = n.numero = seq++;
+        n.itens = c.itens;
+        nota(n);
+        confirmaSetup(script);
+        roda(c.rotina, {n.seq});
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(rd()->Paginas().size(), c.folhas);
+        for (const Marca& m : c.marcas) {
+            const QString t = naFolha(rd(), m.folha, m.linha, m.coluna);
+            if (m.texto == QLatin1String("*"))
+                EXPECT_FALSE(t.isEmpty()) << m.folha << "/" << m.linha << "/" << m.coluna;
+            else if (m.texto == QLatin1String("=1"))
+                EXPECT_EQ(t.toStdString(), naFolha(rd(), 1, m.linha, m.coluna).toStdString()) << m.linha << "/" << m.coluna;
+            else
+                EXPECT_EQ(t.toStdString(), m.texto.toStdString()) << m.folha << "/" << m.linha << "/" << m.coluna;
+        }
+        if (c.folhas > 1) {
+            EXPECT_TRUE(naFolha(rd(), 1, c.rotina == printing::ImpressaoNotaSaidaDromeskContinuo ? 53 : 52, 10)
+                            .startsWith(dromeskteste::kATransportar));
+        }
+        EXPECT_EQ(situacao(n.seq), "I");
+    }
+}
+
+// The carried total counts product and text rows: twenty products of 5,00 and four of 0,00,
+// then the SUFRAMA discount row of 86,42 as the 25th row, carry 100,00.
+TEST_F(Dromesk, TransporteSomaSoProdutosETextos) {
+    executaSql("INSERT INTO velmo_mat.nota_saida_sequencia VALUES (1, 4999)");
+    Nota n;
+    n.cliente = 4604;
+    n.dataEmissao = "2026-12-14";
+    n.itens = 24;
+    n.gruposObservacao = 1;
+    nota(n);
+    executaSql("UPDATE velmo_ven.item_saida_produto SET quantidade = 1,"
+               " valor_unitario = CASE WHEN id_item_saida_produto % 100 > 20 THEN 0 ELSE 5 END;"
+               "INSERT INTO velmo_mat.desconto_nota_saida VALUES (4601, 4601, 'SF', 7, 86.42)");
+    confirmaSetup(script);
+    roda(printing::ImpressaoNotaSaidaDromeskContinuo, {n.seq});
+    EXPECT_EQ(naFolha(rd(), 1, 52, 11), QStringLiteral("Desconto Referente ICMS Suframa"));
+    EXPECT_EQ(naFolha(rd(), 1, 52, 140), QStringLiteral("86,42"));
+    EXPECT_EQ(naFolha(rd(), 1, 53, 10), QStringLiteral("A TRANSPORTAR....           100,00"));
+    EXPECT_EQ(naFolha(rd(), 2, 28, 10), QStringLiteral("DE TRANSPORTE....           100,00"));
+    // The ICMS group's observation goes on below the brought-forward line.
+    EXPECT_TRUE(naFolha(rd(), 2, 29, 14).startsWith(QStringLiteral("PRIMEIRA OBSERVACAO DO GRUPO")));
+    EXPECT_EQ(rd()->Paginas().size(), 2u);
+}
+
+// Each slice of an observation is a row with its own check: 23 items and an observation of 300
+// characters put the third slice on the second sheet, below the brought-forward line.
+TEST_F(Dromesk, CadaPedacoDaObservacaoPassaPelaVerificacao) {
+    executaSql("UPDATE velmo_ven.grupo_icms SET observacao = rpad('OBSERVACAO', 300, 'X') WHERE codigo_grupo_icms = 4601");
+    Nota n;
+    n.itens = 23;
+    n.gruposObservacao = 1;
+    nota(n);
+    confirmaSetup(script);
+    roda(printing::ImpressaoNotaSaidaDromeskContinuo, {n.seq});
+    EXPECT_EQ(naFolha(rd(), 1, 51, 14).size(), 143);
+    EXPECT_EQ(naFolha(rd(), 1, 52, 14).size(), 143);
+    EXPECT_TRUE(naFolha(rd(), 1, 53, 10).startsWith(dromeskteste::kATransportar));
+    EXPECT_TRUE(naFolha(rd(), 2, 28, 10).startsWith(QStringLiteral("DE TRANSPORTE....")));
+    EXPECT_EQ(naFolha(rd(), 2, 29, 14), QStringLiteral("XXXXXXXXXXXXXX"));
+}
+
+// Continuo's freight line by the company's state; Poltrava's CIF sentence; Fostrel none. Ten
+// titles: Fostrel prints nine in two columns, Continuo four, Poltrava six. Six fiscal classifications on
+// Continuo: four on line 76, two on 77; Poltrava one a line.
+TEST_F(Dromesk, FreteTitulosENcmDosContinuos) {
+    executaSql("UPDATE velmo_fis.empresa SET uf = 'MS' WHERE codigo_empresa = 1;"
+               "INSERT INTO velmo_ven.preco_frete VALUES (1, 4601, 1, 10);"
+               "INSERT INTO velmo_mat.nota_saida_sequencia VALUES (1, 4999)");
+    using Rotina = void (*)(printing::VariavelNotaFaturada*);
+    const struct {
+        const char* caso;
+        Rotina rotina;
+        int titulos;  // of the ten, in the titles' order (1, 10, 2, 3 ...)
+        std::vector<std::tuple<int, int, const char*>> marcas;
+    } casos[] = {
+        {"Continuo em MS", printing::ImpressaoNotaSaidaDromeskContinuo, 4,
+         {{34, 11, "Base Calculo FRETE:"}, {34, 30, "1.000,00"}, {34, 42, "Valor ICMS Frete:"}, {34, 58, "120,00"},
+          {34, 67, "Aliq:"}, {34, 74, "12,00"}, {21, 107, "5000-1"}, {24, 107, "5000-3"}, {25, 107, ""},
+          {76, 88, "4601-02013001"}, {76, 136, "4604-02013004"}, {77, 104, "4606-02013006"}, {77, 120, ""}}},
+        {"Poltrava", printing::ImpressaoNotaSaidaDromeskPoltrava, 6,
+         {{33, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 1.000,00"},
+          {19, 107, "5000-1"}, {24, 107, "5000-5"}, {70, 3, "4601-02013001"}, {75, 3, "4606-02013006"}}},
+        {"Fostrel", printing::ImpressaoNotaSaidaDromeskFostrel, 9,
+         {{34, 11, ""}, {34, 10, ""}, {22, 22, "5000-1"}, {25, 22, "5000-3"}, {22, 60, "5000-4"}, {26, 60, "5000-8"},
+          {26, 22, ""}, {27, 60, ""}, {73, 3, "4601-02013001"}}},
+    };
+    int seq = 4901, numero = 5000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Nota n;
+        n.seq = n.numero = seq++;
+        n.itens = 6;
+        n.frete = 1000;
+        n.titulos = 10;
+        nota(n);
+        executaSql("UPDATE velmo_mat.nota_saida SET aliquota_frete = 12 WHERE sequencial_nota_saida = " + std::to_string(n.seq));
+        confirmaSetup(script);
+        roda(c.rotina, {n.seq});
+        EXPECT_TRUE(script.Done());
+        // The note takes the next form number, and its titles with it.
+        const QString titulo = QString::number(numero++) + QLatin1Char('-');
+        for (const auto& [linha, coluna, texto] : c.marcas)
+            EXPECT_EQ(em(rd(), linha, coluna).toStdString(), QString::fromLatin1(texto).replace(QStringLiteral("5000-"), titulo).toStdString())
+                << linha << "/" << coluna;
+        int titulos = 0;
+        for (const auto& chamada : rd()->Paginas()[0].chamadas) titulos += chamada.texto.startsWith(titulo) ? 1 : 0;
+        EXPECT_EQ(titulos, c.titulos);
+    }
+}
+
+// A note of three sheets on each continuous form.
+TEST_F(Dromesk, GabaritosDosContinuos) {
+    const struct {
+        const char* gabarito;
+        void (*rotina)(printing::VariavelNotaFaturada*);
+    } casos[] = {
+        {"continuo.dump", printing::ImpressaoNotaSaidaDromeskContinuo},
+        {"fostrel.dump", printing::ImpressaoNotaSaidaDromeskFostrel},
+        {"poltrava.dump", printing::ImpressaoNotaSaidaDromeskPoltrava},
+    };
+    int seq = 4901;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        tela = std::make_unique<invoicing::TF_Nota_Faturada>();
+        tela->sql_impressao = tela->Q_Imprime_Nota->SqlText();
+        tela->RDprint->MostrarProgresso = false;
+        Nota n;
+        n.seq = seq++;
+        n.numero = 7000 + n.seq;
+        n.itens = 46;
+        n.frete = 45.8;
+        n.corpo = "MERCADORIA TRANSPORTADA SOB REFRIGERAÇÃO\r\nENTRE ZERO E QUATRO GRAUS";
+        n.gruposObservacao = 1;
+        n.titulos = 3;
+        nota(n);
+        executaSql("INSERT INTO velmo_mat.desconto_nota_saida VALUES (" + std::to_string(n.seq) + ", " + std::to_string(n.seq) +
+                   ", 'PR', 2, 25.5)");
+        confirmaSetup(script);
+        roda(c.rotina, {n.seq});
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(rd()->Paginas().size(), 3u);
+        confereGabarito(QString::fromLatin1(c.gabarito), tela->RDprint->DumpTrabalhos());
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/print/DotMatrixDialogs.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "printing/LayoutNotaSaida.h"
 #include "printing/MotorNotaSaida.h"
 #include "frame/U_VELMO.h"
@@ -175,6 +176,14 @@ void fechaPrevia(platform::ui::DialogScript& s) {
     s.ExpectModal(QStringLiteral("PreviewImpressora"), [](platform::ui::Form& f) {
         static_cast<platform::print::PreviewImpressoraMatricial&>(f).B_Sair->Press();
     });
+}
+
+QString naFolha(const platform::print::DotMatrixPrinter* p, std::size_t folha, int linha, int coluna) {
+    QStringList t;
+    if (p->Paginas().size() < folha) return {};
+    for (const auto& c : p->Paginas()[folha - 1].chamadas)
+        if (c.linha == linha && c.coluna == coluna) t << c.texto;
+    return t.join(QLatin1Char('|')).trimmed();
 }
 
 void confereGabarito(const QString& nome, const QString& atual) {

@@ -21,6 +21,9 @@ class TF_Nota_Faturada;
 namespace printing {
 struct LayoutNotaSaida;
 }
+namespace platform::print {
+class DotMatrixPrinter;
+}
 
 namespace notateste {
 
@@ -73,6 +76,10 @@ private:
 void confirmaImpressao(platform::ui::DialogScript& s);
 void confirmaSetup(platform::ui::DialogScript& s, bool previa = false);
 void fechaPrevia(platform::ui::DialogScript& s);
+
+// Every text printed at a line and column of a sheet (from 1) of the printer's last job, joined
+// by "|".
+QString naFolha(const platform::print::DotMatrixPrinter* p, std::size_t folha, int linha, int coluna);
 
 // Compares with tests/golden/nota_saida/<nome>; VELMO_UPDATE_GOLDEN=1 rewrites the file.
 void confereGabarito(const QString& nome, const QString& atual);

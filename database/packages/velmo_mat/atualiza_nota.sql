@@ -95,3 +95,18 @@ BEGIN
   END IF;
   RETURN 0;
 END $$;
+
+-- A note printed with its stored number: state "I" and the series (the company's when it numbers
+-- by its own series, else "1"), and the order's print date. The number and the titles stay.
+CREATE OR REPLACE PROCEDURE velmo_mat.marca_nota_impressa_serie(p_sequencial_nota_saida numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_mat.nota_saida n
+     SET situacao = 'I',
+         serie = COALESCE((SELECT CASE WHEN p.controla_numeracao_nota <> 0 THEN p.serie ELSE '1' END
+                             FROM velmo_ven.parametros p WHERE p.codigo_empresa = n.codigo_empresa), '1')
+   WHERE n.sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE velmo_ven.pedido SET data_impressao_nota = velmo.sysdate()
+   WHERE sequencial_pedido = (SELECT n.sequencial_pedido FROM velmo_mat.nota_saida n
+                               WHERE n.sequencial_nota_saida = p_sequencial_nota_saida);
+END $$;
