@@ -149,3 +149,48 @@ TEST_F(LiberacaoPreco, TheListShowsTheCompanysReleasesLatestFirst) {
     lista->SpeedButton1->Press();
     EXPECT_TRUE(script.Done());
 }
+
+TEST_F(LiberacaoPreco, TheOrdersPriceTakesTheReleaseThatHoldsForIt) {
+    // Customer 2 heads customer 1's chain; the order: table 9001, product 1, company 1, customer 1,
+    // condition 2, representative 1, item 97001, today.
+    executaSql("DELETE FROM velmo_ven.liberacao_preco; DELETE FROM velmo_ven.preco_liberado_cliente;"
+               "UPDATE velmo_fin.cliente SET cgc_matriz = '45.678.123/0001-14' WHERE codigo_cliente = 1;");
+    auto libera = [this](int id, const std::string& colunas, const std::string& valores) {
+        executaSql("INSERT INTO velmo_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_representante, "
+                   "  sequencial_tabela_preco, sequencial_produto, " + colunas + ") VALUES (" + std::to_string(id) +
+                   ", 1, 1, 9001, 1, " + valores + ")");
+    };
+    const std::string hoje = "date_trunc('day', velmo.sysdate())";
+    auto preco = [this] {
+        return valorSql("SELECT preco_liberado FROM velmo_ven.pkg_tabela_preco__ppl_tabela_preco(9001, 1, 1, 1, 2, velmo.sysdate(), "
+                        "  NULL, NULL, 1, 1, NULL, 0, 0, 97001, NULL)");
+    };
+    struct Caso {
+        const char* nome;
+        int id;
+        std::string colunas, valores;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"another customer's release", 96101, "data_vencimento, codigo_cliente, preco_liberado", hoje + ", 3, 80", "0"},
+        {"the chain head's release for the chain", 96102, "data_vencimento, codigo_cliente, preco_liberado, rede", hoje + ", 2, 85, 1",
+         "85.0000"},
+        {"a release of another condition", 96103, "data_vencimento, codigo_cliente, preco_liberado, sequencial_condicao_pagamento",
+         hoje + ", 1, 70, 3", "85.0000"},
+        {"the item's own release beats a general one", 96104, "data_vencimento, codigo_cliente, preco_liberado, sequencial_item_pedido",
+         hoje + ", 1, 90, 97001", "90.0000"},
+        {"a period that ended yesterday", 96105,
+         "data_vencimento, data_vencimento_final, codigo_cliente, preco_liberado, sequencial_item_pedido",
+         hoje + " - interval '5 days', " + hoje + " - interval '1 day', 1, 60, 97001", "90.0000"},
+        {"a period that holds today, later than the day's", 96106,
+         "data_vencimento, data_vencimento_final, codigo_cliente, preco_liberado, sequencial_item_pedido",
+         hoje + ", " + hoje + " + interval '30 days', 1, 88, 97001", "88.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        libera(c.id, c.colunas, c.valores);
+        EXPECT_EQ(preco(), c.esperado);
+    }
+    executaSql("UPDATE velmo_ven.parametros SET liberar_preco_acordo_qtde_neg = 1 WHERE codigo_empresa = 1");
+    EXPECT_EQ(preco(), "0") << "a company that keeps releases out of negotiated orders";
+}
