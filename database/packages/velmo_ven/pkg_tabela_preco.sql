@@ -2,11 +2,12 @@
 -- uses them: one row, always (a product outside the table comes back with venda_liberada 0 and
 -- zero prices). Table, minimum, maximum and promotional prices come from the table's item
 -- (for a "CO" table, the item of the order's payment condition); the agreement price from the
--- customer's agreement valid on the date; the released price from the customer's release for
--- that table still valid on the date; the FIFO price from the campaign of the product. A table
--- derived from a base table also gives the product's key and price in the base table.
--- Region, representative, species, section, weight, forecast quantity and item are part of the
--- call and do not change the prices here.
+-- customer's agreement valid on the date; the released price from the release of the table,
+-- product, company and representative for the customer (or its chain) valid on the date, of the
+-- order's condition or none and of the item or none, the item's own first (else the customer's
+-- earlier release); the FIFO price from the campaign of the product. A table derived from a base
+-- table also gives the product's key and price in the base table. Region, species, section,
+-- weight and forecast quantity are part of the call and do not change the prices here.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_tabela_preco__ppl_tabela_preco(
   p_seq_tabela_preco numeric, p_seq_produto numeric, p_codigo_empresa numeric, p_codigo_cliente numeric,
   p_seq_condicao_pagamento numeric, p_data timestamp, p_sequencial_linha numeric, p_sequencial_regiao_venda numeric,
@@ -33,7 +34,24 @@ LANGUAGE sql STABLE AS $$
          COALESCE((SELECT c.preco FROM velmo_ven.campanha_fifo c
                     WHERE c.id_campanha_fifo = p_id_campanha_fifo AND c.sequencial_produto = p_seq_produto), 0),
          COALESCE(i.preco, 0), COALESCE(i.preco_minimo, 0), COALESCE(i.preco_minimo_tabela, i.preco, 0),
-         COALESCE((SELECT l.preco FROM velmo_ven.preco_liberado_cliente l
+         COALESCE((SELECT l.preco_liberado FROM velmo_ven.liberacao_preco l
+                    WHERE l.sequencial_tabela_preco = p_seq_tabela_preco AND l.sequencial_produto = p_seq_produto
+                      AND l.codigo_empresa = p_codigo_empresa AND l.codigo_representante = p_codigo_representante
+                      AND (l.codigo_cliente = p_codigo_cliente
+                           OR (COALESCE(l.rede, 0) = 1 AND EXISTS (
+                                 SELECT 1 FROM velmo_fin.cliente lc, velmo_fin.cliente oc
+                                  WHERE lc.codigo_cliente = l.codigo_cliente AND oc.codigo_cliente = p_codigo_cliente
+                                    AND (lc.cgc = oc.cgc OR lc.cgc = oc.cgc_matriz OR lc.cgc_matriz = oc.cgc
+                                         OR lc.cgc_matriz = oc.cgc_matriz))))
+                      AND date_trunc('day', p_data) BETWEEN date_trunc('day', l.data_vencimento)
+                                                        AND date_trunc('day', COALESCE(l.data_vencimento_final, l.data_vencimento))
+                      AND (l.sequencial_condicao_pagamento IS NULL OR l.sequencial_condicao_pagamento = p_seq_condicao_pagamento)
+                      AND (l.sequencial_item_pedido IS NULL OR l.sequencial_item_pedido = p_sequencial_item_pedido)
+                      AND COALESCE((SELECT pa.liberar_preco_acordo_qtde_neg FROM velmo_ven.parametros pa
+                                     WHERE pa.codigo_empresa = p_codigo_empresa), 0) = 0
+                    -- the item's own release before a general one, then the latest
+                    ORDER BY (l.sequencial_item_pedido IS NULL), l.data_vencimento DESC, l.id_liberacao_preco DESC LIMIT 1),
+                  (SELECT l.preco FROM velmo_ven.preco_liberado_cliente l
                     WHERE l.codigo_cliente = p_codigo_cliente AND l.sequencial_produto = p_seq_produto
                       AND l.sequencial_tabela_preco = p_seq_tabela_preco
                       AND (l.data_validade IS NULL OR l.data_validade >= date_trunc('day', p_data))), 0),
