@@ -1,5 +1,8 @@
 #include "platform/ui/Controls.h"
 
+#include <QSignalBlocker>
+#include <QTextCursor>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QChildEvent>
@@ -308,6 +311,11 @@ Memo::Memo(QWidget* parent, const QString& name) : QPlainTextEdit(parent) {
     setObjectName(name);
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (MaxLength > 0 && toPlainText().size() > MaxLength) {
+            const QSignalBlocker quieto(this);
+            setPlainText(toPlainText().left(MaxLength));
+            moveCursor(QTextCursor::End);
+        }
         if (OnChange) Dispatch(this, [this] { OnChange(this); });
     });
 }

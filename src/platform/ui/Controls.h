@@ -191,6 +191,8 @@ public:
     QString Text() const { return toPlainText(); }
     void SetText(const QString& t) { setPlainText(t); }
     QStringList Lines() const;
+    // At most this many characters (0: no limit); what is typed or pasted beyond is cut.
+    int MaxLength = 0;
 };
 
 // TCheckBox: setting Checked from code fires the click handler.
