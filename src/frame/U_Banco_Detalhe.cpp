@@ -9,9 +9,12 @@
 #include "frame/U_Banco_SQL.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "frame/U_TipoCodBar.h"
+#include "frame/U_TipoCodBar_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Grid.h"
 
 namespace velmo {
@@ -168,6 +171,61 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(Form* owner) : TF_DetailGrid2(owner) {
     DBEdit_DigitoImpressora = posicao("DBEdit_DigitoImpressora", "Digito Impressora", "DIGITO_IMPRESSORA_CHEQUE", 406);
     DBEdit_QuantidadeCheques = posicao("DBEdit_QuantidadeCheques", "Quantidade Cheques", "QUANTIDADE_CHEQUES", 604);
 
+    // Bar-code types.
+    Q_TipoCodBar = new platform::db::Query(this);
+    Q_TipoCodBar->setObjectName(QStringLiteral("Q_TipoCodBar"));
+    Q_TipoCodBar->SetSql(QString::fromUtf8(Q_TipoCodBar_SQL));
+    Q_TipoCodBar->CachedUpdates = true;
+    UPD_TipoCodBar.InsertSQL = QString::fromUtf8(UPD_TipoCodBar_Insert_SQL);
+    UPD_TipoCodBar.ModifySQL = QString::fromUtf8(UPD_TipoCodBar_Modify_SQL);
+    UPD_TipoCodBar.DeleteSQL = QString::fromUtf8(UPD_TipoCodBar_Delete_SQL);
+    Q_TipoCodBar->UpdateObject = &UPD_TipoCodBar;
+    DS_TipoCodBar = new DataSource(this, QStringLiteral("DS_TipoCodBar"), Q_TipoCodBar);
+    QWidget* area = nullptr;
+    Panel* barraTipos = banco_detalhe::barraComGrade(TabTiposCodBarra, QStringLiteral("Panel_TiposCodBarra"), area);
+    bt_AdicionaTpCodBar = banco_detalhe::botaoBarra(barraTipos, "bt_AdicionaTpCodBar", "Adiciona", 4);
+    bt_ModificaTpCodBar = banco_detalhe::botaoBarra(barraTipos, "bt_ModificaTpCodBar", "Modifica", 98);
+    bt_ExcluirTpCodBar = banco_detalhe::botaoBarra(barraTipos, "bt_ExcluirTpCodBar", "Exclui", 192);
+    b_copiaTpCodBar = banco_detalhe::botaoBarra(barraTipos, "b_copiaTpCodBar", "&Copia", 286);
+    Shape_Padrao = new Panel(barraTipos, QStringLiteral("Shape_Padrao"));
+    Shape_Padrao->setGeometry(400, 11, 12, 12);
+    Shape_Padrao->setAutoFillBackground(true);
+    SetColor(Shape_Padrao, QColor(Qt::darkBlue));
+    Label_Padrao = new Label(barraTipos, QStringLiteral("Label_Padrao"), QStringLiteral("Código de Barra Padrão"));
+    Label_Padrao->setGeometry(418, 8, 180, 18);
+    DBGrid1 = new DBGrid(TabTiposCodBarra, QStringLiteral("DBGrid1"), DS_TipoCodBar);
+    DBGrid1->ReadOnly = true;
+    area->layout()->addWidget(DBGrid1);
+    AddColumns(DBGrid1, {
+        {.Caption = "Código", .FieldName = "ID_TIPO_CODBAR", .Width = 80},
+        {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 400},
+        {.Caption = "Padrão", .FieldName = "CODIGO_BARRA_PADRAO", .Width = 60, .Visible = false},
+    });
+    DBGrid1->OnCellStyle = [this](Grid&, const GridCell& c) { return DBGrid1DrawColumnCell(c); };
+    PopupMenu_TpCodBar = new PopupMenu(this, QStringLiteral("PopupMenu_TpCodBar"));
+    Adiciona2 = new MenuItem(PopupMenu_TpCodBar, QStringLiteral("Adiciona2"), QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
+    Modifica2 = new MenuItem(PopupMenu_TpCodBar, QStringLiteral("Modifica2"), QStringLiteral("Modifica"),
+                             QKeySequence(Qt::ALT | Qt::Key_Return));
+    Exclui2 = new MenuItem(PopupMenu_TpCodBar, QStringLiteral("Exclui2"), QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Cpia1 = new MenuItem(PopupMenu_TpCodBar, QStringLiteral("Cpia1"), QStringLiteral("Cópia"));
+    PopupMenu_TpCodBar->addAction(Adiciona2);
+    PopupMenu_TpCodBar->addAction(Modifica2);
+    PopupMenu_TpCodBar->addAction(Exclui2);
+    PopupMenu_TpCodBar->addSeparator();
+    PopupMenu_TpCodBar->addAction(Cpia1);
+    DBGrid1->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers mods) {
+        const QKeySequence tecla(QKeyCombination(mods, Qt::Key(key)));
+        for (MenuItem* m : {Adiciona2, Modifica2, Exclui2})
+            if (m->shortcut().matches(tecla) == QKeySequence::ExactMatch) {
+                key = 0;
+                m->Click();
+                return;
+            }
+    };
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu_TpCodBar->popup(DBGrid1->mapToGlobal(p)); });
+
     // Statement texts.
     Q_HistConcBanco = new platform::db::Query(this);
     Q_HistConcBanco->setObjectName(QStringLiteral("Q_HistConcBanco"));
@@ -178,7 +236,6 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(Form* owner) : TF_DetailGrid2(owner) {
     UPD_HistConcBanco.DeleteSQL = QString::fromUtf8(UPD_HistConcBanco_Delete_SQL);
     Q_HistConcBanco->UpdateObject = &UPD_HistConcBanco;
     DS_HistConcBanco = new DataSource(this, QStringLiteral("DS_HistConcBanco"), Q_HistConcBanco);
-    QWidget* area = nullptr;
     Panel* barraExtrato = banco_detalhe::barraComGrade(TabExtrato, QStringLiteral("Panel_Extrato"), area);
     b_adiciona = banco_detalhe::botaoBarra(barraExtrato, "b_adiciona", "&Adiciona", 4);
     b_modifica = banco_detalhe::botaoBarra(barraExtrato, "b_modifica", "&Modifica", 98);
@@ -259,6 +316,18 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(Form* owner) : TF_DetailGrid2(owner) {
     MenuItem2->OnClick = [this](QObject* s) { MenuItem2Click(s); };
     MenuItem3->OnClick = [this](QObject* s) { MenuItem3Click(s); };
     DBGrid3->OnDblClick = [this](QObject*) { b_modifica->Click(); };
+    bt_AdicionaTpCodBar->OnClick = [this](QObject* s) { bt_AdicionaTpCodBarClick(s); };
+    bt_ModificaTpCodBar->OnClick = [this](QObject* s) { bt_ModificaTpCodBarClick(s); };
+    bt_ExcluirTpCodBar->OnClick = [this](QObject* s) { bt_ExcluirTpCodBarClick(s); };
+    b_copiaTpCodBar->OnClick = [this](QObject* s) { b_copiaTpCodBarClick(s); };
+    Adiciona2->OnClick = [this](QObject* s) { Adiciona2Click(s); };
+    Modifica2->OnClick = [this](QObject* s) { Modifica2Click(s); };
+    Exclui2->OnClick = [this](QObject* s) { Exclui2Click(s); };
+    Cpia1->OnClick = [this](QObject* s) { Cpia1Click(s); };
+    DBGrid1->OnDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
+    DBGrid1->OnTitleClick = [this](Grid& g, int c) { DBGrid1TitleClik(g, c); };
+    Q_TipoCodBar->AfterInsert = [this](platform::db::DataSet& ds) { Q_TipoCodBarAfterInsert(ds); };
+    Q_TipoCodBar->BeforePost = [this](platform::db::DataSet& ds) { Q_TipoCodBarBeforePost(ds); };
     DBGrid3->OnTitleClick = [](Grid& g, int c) { OrdenaPorColuna(g, c); };
     OnDestroy = [this](QObject* s) { FormDestroy(s); };
 
@@ -294,11 +363,14 @@ void TF_Banco_Detalhe::FormCreate(QObject* sender) {
     TF_DetailGrid2::FormCreate(sender);
     F_Banco_Detalhe_Extrato_Bancario = Form::Create<TF_Banco_Detalhe_Extrato_Bancario>(this);
     velmo::F_Banco_Detalhe_Extrato_Bancario = F_Banco_Detalhe_Extrato_Bancario;
+    F_TipoCodBar = Form::Create<TF_TipoCodBar>(this);
 }
 
 void TF_Banco_Detalhe::FormDestroy(QObject*) {
     if (F_Banco_Detalhe_Extrato_Bancario) F_Banco_Detalhe_Extrato_Bancario->Free();
     F_Banco_Detalhe_Extrato_Bancario = nullptr;
+    if (F_TipoCodBar) F_TipoCodBar->Free();
+    F_TipoCodBar = nullptr;
 }
 
 QVariant TF_Banco_Detalhe::codigoBanco() const {
@@ -308,7 +380,7 @@ QVariant TF_Banco_Detalhe::codigoBanco() const {
 
 void TF_Banco_Detalhe::reabreDetalhes() {
     const QVariant codigo = codigoBanco();
-    for (platform::db::Query* q : {Q_ProdutoFinanceiro, Q_HistConcBanco}) {
+    for (platform::db::Query* q : {Q_ProdutoFinanceiro, Q_HistConcBanco, Q_TipoCodBar}) {
         q->Close();
         q->ParamByName(QStringLiteral("CODIGO_BANCO")).setValue(codigo);
         q->Open();
@@ -409,6 +481,109 @@ void TF_Banco_Detalhe::b_excluiClick(QObject*) {
     gravaBancoEmEdicao();
     if (Q_HistConcBanco->IsEmpty()) return;
     F_Banco_Detalhe_Extrato_Bancario->ExcluiRegistro(Q_HistConcBanco);
+}
+
+// ---- bar-code types ------------------------------------------------------------------------
+
+bool TF_Banco_Detalhe::ExisteOutroTipoCodBarPadrao(const QVariant& banco, const QVariant& idTipoCodBar) {
+    return platform::db::Sql(QString::fromUtf8(ExisteOutroTipoCodBarPadrao_SQL))
+               .Bind("CODIGO_BANCO", banco)
+               .Bind("ID_TIPO_CODBAR", idTipoCodBar)
+               .Value()
+               .toLongLong() > 0;
+}
+
+void TF_Banco_Detalhe::abreTipoCodBar(bool novo, SpeedButton* botao) {
+    gravaBancoEmEdicao();
+    if (!botao->isEnabled() || !botao->isVisibleTo(this)) return;
+    if (novo) F_TipoCodBar->NovoRegistro(Q_TipoCodBar);
+    else if (Q_TipoCodBar->Active() && !Q_TipoCodBar->IsEmpty()) F_TipoCodBar->AlteraRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::bt_AdicionaTpCodBarClick(QObject*) { abreTipoCodBar(true, bt_AdicionaTpCodBar); }
+void TF_Banco_Detalhe::bt_ModificaTpCodBarClick(QObject*) { abreTipoCodBar(false, bt_ModificaTpCodBar); }
+
+void TF_Banco_Detalhe::bt_ExcluirTpCodBarClick(QObject*) {
+    if (!bt_ExcluirTpCodBar->isEnabled() || !bt_ExcluirTpCodBar->isVisibleTo(this)) return;
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!"), QStringLiteral(".:: Advertência ::."),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const QVariant tipo = Q_TipoCodBar->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value();
+    const long long pecas = RetornaValorCampo(QStringLiteral("VELMO_FIN.CONFIG_BOLETO"), QStringLiteral("COUNT(1)"),
+                                              QStringLiteral("ID_TIPO_CODBAR"), QString(), tipo)
+                                .toLongLong();
+    if (pecas > 0) {
+        if (MessageBox(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"),
+                       QStringLiteral(".:: Confirmação ::."), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        platform::db::Sql(QString::fromUtf8(ExcluiConfigBoletoDoTipo_SQL)).Bind("ID_TIPO_CODBAR", tipo).Exec();
+    }
+    F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
+    if (MainTable && MainTable->State() == DataSetState::Browse) MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::b_copiaTpCodBarClick(QObject*) {
+    if (!Q_TipoCodBar->Active() || Q_TipoCodBar->IsEmpty()) {
+        MessageBox(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"), QStringLiteral(".:: Advertência ::."),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const QVariant atual = Q_TipoCodBar->FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value();
+    auto* copia = Form::Create<TF_Copia_Config_Boleto>(this);
+    rtl::ScopeExit libera{[copia] { copia->Free(); }};
+    copia->codigoBancoOrigem = codigoBanco().toDouble();
+    copia->idTipoCodBarOrigem = atual.toDouble();
+    copia->edtBancoOrigem->setText(codigoBanco().toString() + QStringLiteral(" - ") +
+                                   MainTable->FieldByName(QStringLiteral("NOME")).AsString());
+    copia->edtTipoCodBar->setText(atual.toString() + QStringLiteral(" - ") +
+                                  Q_TipoCodBar->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    copia->ShowModal();
+    Q_TipoCodBar->Close();
+    Q_TipoCodBar->ParamByName(QStringLiteral("CODIGO_BANCO")).setValue(codigoBanco());
+    Q_TipoCodBar->Open();
+    Q_TipoCodBar->Locate(QStringLiteral("ID_TIPO_CODBAR"), atual);
+}
+
+void TF_Banco_Detalhe::Adiciona2Click(QObject*) {
+    if (bt_AdicionaTpCodBar->isEnabled()) bt_AdicionaTpCodBar->Click();
+}
+void TF_Banco_Detalhe::Modifica2Click(QObject*) {
+    if (bt_ModificaTpCodBar->isEnabled()) bt_ModificaTpCodBar->Click();
+}
+void TF_Banco_Detalhe::Exclui2Click(QObject*) {
+    if (bt_ExcluirTpCodBar->isEnabled()) bt_ExcluirTpCodBar->Click();
+}
+void TF_Banco_Detalhe::Cpia1Click(QObject*) {
+    if (b_copiaTpCodBar->isEnabled()) b_copiaTpCodBar->Click();
+}
+
+void TF_Banco_Detalhe::DBGrid1TitleClik(Grid& grid, int column) { OrdenaPorColuna(grid, column); }
+
+GridCellStyle TF_Banco_Detalhe::DBGrid1DrawColumnCell(const GridCell& cell) {
+    GridCellStyle estilo;
+    if (cell.Selected) estilo.Text = QColor(Qt::white);
+    else if (DBGrid1->Value(cell.Record, QStringLiteral("CODIGO_BARRA_PADRAO")).toInt() == 1) estilo.Text = QColor(Qt::blue);
+    else estilo.Text = QColor(Qt::black);
+    return estilo;
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(platform::db::DataSet& ds) {
+    ds.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).SetAsInteger(RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_TIPO_CODBAR")));
+    ds.FieldByName(QStringLiteral("CODIGO_BANCO")).SetValue(codigoBanco());
+    ds.FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO")).SetAsInteger(0);
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(platform::db::DataSet& ds) {
+    const bool padrao = F_TipoCodBar && F_TipoCodBar->DBCheckBox1->Checked();
+    if (padrao && ExisteOutroTipoCodBarPadrao(ds.FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
+                                              ds.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value())) {
+        MessageBox(QStringLiteral("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."),
+                   QStringLiteral(".:: Informação ::."), MB_OK | MB_ICONINFORMATION);
+        rtl::Abort();
+    }
+    if (padrao) ds.FieldByName(QStringLiteral("CODIGO_BARRA_PADRAO")).SetAsInteger(1);
 }
 
 }  // namespace velmo

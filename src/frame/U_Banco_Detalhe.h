@@ -5,10 +5,12 @@
 // correspondent flag.
 #include "frame/C_DetailGrid2.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 
 namespace velmo {
 
 class TF_Banco_Detalhe_Extrato_Bancario;
+class TF_TipoCodBar;
 
 class TF_Banco_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -29,6 +31,17 @@ public:
     platform::ui::Panel* Panel_Cheque;
     platform::ui::SpeedButton *b_valor, *b_extenso1, *b_extenso2, *b_nominal, *b_cidade, *b_ano, *btVencimento;
     platform::ui::DBSpinEdit *DBEdit_QuantidadeLinhas, *DBEdit_Largura, *DBEdit_DigitoImpressora, *DBEdit_QuantidadeCheques;
+    // "Tipos de Códigos de Barra": the default type's row in blue, as the legend says.
+    platform::db::Query* Q_TipoCodBar;
+    platform::db::UpdateSql UPD_TipoCodBar;
+    platform::ui::DataSource* DS_TipoCodBar;
+    platform::ui::DBGrid* DBGrid1;
+    platform::ui::SpeedButton *bt_AdicionaTpCodBar, *bt_ModificaTpCodBar, *bt_ExcluirTpCodBar, *b_copiaTpCodBar;
+    platform::ui::PopupMenu* PopupMenu_TpCodBar;
+    platform::ui::MenuItem *Adiciona2, *Modifica2, *Exclui2, *Cpia1;
+    platform::ui::Panel* Shape_Padrao;
+    platform::ui::Label* Label_Padrao;
+    TF_TipoCodBar* F_TipoCodBar = nullptr;
     // "Extrato Bancário".
     platform::db::Query* Q_HistConcBanco;
     platform::db::UpdateSql UPD_HistConcBanco;
@@ -65,6 +78,20 @@ public:
     void b_adicionaClick(QObject* sender);
     void b_modificaClick(QObject* sender);
     void b_excluiClick(QObject* sender);
+    void bt_AdicionaTpCodBarClick(QObject* sender);
+    void bt_ModificaTpCodBarClick(QObject* sender);
+    void bt_ExcluirTpCodBarClick(QObject* sender);
+    void b_copiaTpCodBarClick(QObject* sender);
+    // The menu items act only through an enabled button.
+    void Adiciona2Click(QObject*);
+    void Modifica2Click(QObject*);
+    void Exclui2Click(QObject*);
+    void Cpia1Click(QObject*);
+    void DBGrid1DblClick(QObject* sender) { Modifica2Click(sender); }
+    void DBGrid1TitleClik(platform::ui::Grid& grid, int column);
+    platform::ui::GridCellStyle DBGrid1DrawColumnCell(const platform::ui::GridCell& cell);
+    void Q_TipoCodBarAfterInsert(platform::db::DataSet& ds);
+    void Q_TipoCodBarBeforePost(platform::db::DataSet& ds);
     void MenuItem1Click(QObject*) { b_adiciona->Click(); }
     void MenuItem2Click(QObject*) { b_modifica->Click(); }
     void MenuItem3Click(QObject*) { b_exclui->Click(); }
@@ -73,6 +100,10 @@ private:
     // Whether an approval row stands on one of the bank's accounts or on an account whose
     // correspondent is one of them.
     bool BancoPossuiHomologacao(const QVariant& codigoBanco);
+    // Whether another type of the bank than `idTipoCodBar` is its default.
+    bool ExisteOutroTipoCodBarPadrao(const QVariant& codigoBanco, const QVariant& idTipoCodBar);
+    // Opens the type screen for a new type or the current one.
+    void abreTipoCodBar(bool novo, platform::ui::SpeedButton* botao);
     // false: code and name read-only, correspondent flag disabled.
     void HabilitaCamposBanco(bool habilita);
     // A bank being typed is saved before its dependent rows change, and stays in edit.

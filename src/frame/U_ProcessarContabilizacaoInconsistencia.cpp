@@ -69,26 +69,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cabecalho.adiciona(elemento(ElementoRelatorio::Linha, 0, 66, largura, {}));
     auto& colunas = Relatorio->adicionaBanda(TipoBanda::CabecalhoColunas, QStringLiteral("ppColumnHeader"), 18);
     auto& detalhe = Relatorio->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 15);
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double largura;
-    };
-    const Coluna cols[] = {{"Empresa", "CODIGO_EMPRESA", 50}, {"Data", "DATA", 65},         {"Chave", "CHAVE", 90},
-                           {"Espécie", "ESPECIE", 50},        {"Documento", "DOCUMENTO", 75}, {"Descrição", "DESCRICAO", 0}};
-    double left = 0;
-    for (const Coluna& c : cols) {
-        const double w = c.largura > 0 ? c.largura : largura - left;
-        colunas.adiciona(elemento(ElementoRelatorio::Rotulo, left, 2, w - 4, QString::fromUtf8(c.titulo), 8, true));
-        ElementoRelatorio dado = elemento(ElementoRelatorio::Campo, left, 0, w - 4, {});
-        dado.campo = QString::fromLatin1(c.campo);
-        detalhe.adiciona(dado);
-        left += w;
-    }
-    auto& rodape = Relatorio->adicionaBanda(TipoBanda::RodapePagina, QStringLiteral("ppFooterBand1"), 20);
-    ElementoRelatorio pagina = elemento(ElementoRelatorio::NumeroPagina, largura - 100, 4, 100, QStringLiteral("Página: "));
-    pagina.alinhamento = Qt::AlignRight;
-    rodape.adiciona(pagina);
+    platform::print::AdicionaColunas(colunas, detalhe, largura,
+                                     {{"Empresa", "CODIGO_EMPRESA", 50}, {"Data", "DATA", 65}, {"Chave", "CHAVE", 90},
+                                      {"Espécie", "ESPECIE", 50}, {"Documento", "DOCUMENTO", 75}, {"Descrição", "DESCRICAO", 0}});
+    platform::print::AdicionaRodapeNumeroPagina(*Relatorio);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {

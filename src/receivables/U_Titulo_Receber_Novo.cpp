@@ -1,6 +1,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
@@ -8,6 +9,8 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
 
 namespace receivables {
 
@@ -162,9 +165,74 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     AdrockDBRadioGroup1->SetItems({QStringLiteral("Faturamento"), QStringLiteral("Manual")});
     AdrockDBRadioGroup1->Values = {QStringLiteral("F"), QStringLiteral("M")};
     g->addWidget(AdrockDBRadioGroup1, r++, 0, 1, 2);
+    Q_Instrucao = new Query(this, QStringLiteral("Data_Base"));
+    Q_Instrucao->setObjectName(QStringLiteral("Q_Instrucao"));
+    Q_Instrucao->SetSql(S(Q_Instrucao_SQL));
+    Q_Instrucao->CachedUpdates = true;
+    Upd_Instrucao.InsertSQL = S(Upd_Instrucao_Insert_SQL);
+    Upd_Instrucao.ModifySQL = S(Upd_Instrucao_Modify_SQL);
+    Upd_Instrucao.DeleteSQL = S(Upd_Instrucao_Delete_SQL);
+    Q_Instrucao->UpdateObject = &Upd_Instrucao;
+    Q_Instrucao->AfterInsert = [this](DataSet& d) { Q_InstrucaoAfterInsert(d); };
+    DSQ_Instrucao_Titulo = new DataSource(this, QStringLiteral("DSQ_Instrucao_Titulo"), Q_Instrucao);
+    DBGrid_Instrucao = new DBGrid(Panel_Client, QStringLiteral("DBGrid_Instrucao"), DSQ_Instrucao_Titulo);
+    DBGrid_Instrucao->ReadOnly = true;
+    AddColumns(DBGrid_Instrucao, {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
+                                  {.Caption = "Instrução", .FieldName = "CODIGO_INSTRUCAO_COBRANCA", .Width = 70},
+                                  {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 200},
+                                  {.Caption = "Complemento", .FieldName = "COMPLEMENTO", .Width = 100}});
+    g->addWidget(DBGrid_Instrucao, r++, 0, 1, 2);
+    auto* botoes = new QHBoxLayout();
+    b_add_instrucao = new SpeedButton(Panel_Client, QStringLiteral("b_add_instrucao"), QStringLiteral("Adicionar Instrução"));
     b_del_instrucao = new SpeedButton(Panel_Client, QStringLiteral("b_del_instrucao"), QStringLiteral("Excluir Instrução"));
-    g->addWidget(b_del_instrucao, r, 0, 1, 2);
+    botoes->addWidget(b_add_instrucao);
+    botoes->addWidget(b_del_instrucao);
+    botoes->addStretch();
+    g->addLayout(botoes, r, 0, 1, 2);
     FirstTabField = DBEdit_Numero;
+    resize(560, 520);
+    F_Titulo_Receber_Novo_Detalhe_Instrucao = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this, this);
+    b_add_instrucao->OnClick = [this](QObject* s) { b_add_instrucaoClick(s); };
+    DBGrid_Instrucao->OnDblClick = [this](QObject* s) { DBGrid_InstrucaoDblClick(s); };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject* sender) {
+    TF_DetailGrid2::FormCreate(sender);
+    // The instructions go with the title, in its transaction, once the title row is written.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao && Q_Instrucao->Active() && Q_Instrucao->UpdatesPending()) Q_Instrucao->ApplyUpdates();
+    };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::abreInstrucoes() {
+    Q_Instrucao->Close();
+    Q_Instrucao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
+        .setValue(MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value() : QVariant());
+    Q_Instrucao->Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
+    TF_DetailGrid2::FormShow(sender);
+    abreInstrucoes();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
+    if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(DataSet& d) {
+    const QDateTime agora = velmo::RetornaDataServidor();
+    d.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).SetValue(velmo::RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_INSTRUCAO_TITULO")));
+    d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
+        .SetValue(MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value() : QVariant());
+    d.FieldByName(QStringLiteral("DATA")).SetValue(agora.date());
+    d.FieldByName(QStringLiteral("USUARIO")).SetAsString(velmo::RetornaUsuario());
+    d.FieldByName(QStringLiteral("DATA_CRIACAO")).SetValue(agora);
 }
 
 void RegistraTituloReceberNovo() {

@@ -45,6 +45,8 @@ private:
     velmo::telas::NovoTituloReceber novo_;
 };
 
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+
 class TF_Titulo_Receber_Novo_Detalhe : public velmo::TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -54,6 +56,23 @@ public:
     platform::ui::DBRadioGroup* AdrockDBRadioGroup1;
     platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Emissao, *DBEdit_Vencimento, *DBEdit_Valor, *DBEdit_Especie,
         *DBEdit_Representante;
+    // The title's collection instructions: a new one is written whole, an existing one only
+    // gets its observation. Those added to a title not stored yet are written with it.
+    platform::db::Query* Q_Instrucao;
+    platform::db::UpdateSql Upd_Instrucao;
+    platform::ui::DataSource* DSQ_Instrucao_Titulo;
+    platform::ui::DBGrid* DBGrid_Instrucao;
+    platform::ui::SpeedButton* b_add_instrucao;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void b_add_instrucaoClick(QObject* sender);
+    void DBGrid_InstrucaoDblClick(QObject* sender);
+    void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
+
+private:
+    void abreInstrucoes();
 };
 
 extern platform::ui::GlobalForm<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;

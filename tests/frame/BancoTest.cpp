@@ -6,7 +6,7 @@
 
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
-#include "fixtures/TesteBanco.h"
+#include "frame/CadastroBancoTeste.h"
 #include "frame/U_Banco.h"
 #include "frame/U_Banco_Detalhe_Cheque.h"
 #include "frame/U_Banco_Detalhe_Extrato_Bancario.h"
@@ -23,20 +23,11 @@ using namespace velmo;
 
 namespace banco_teste {
 
-PGconn* g_conexao = nullptr;
-
-class CadastroBanco : public testdb::TesteBanco {
+class CadastroBanco : public cadastro_banco::BibliotecaCadastro {
 protected:
     // The screens commit what they save: each test rewrites its banks 960 to 969.
-    CadastroBanco() : TesteBanco(false) {}
     void SetUp() override {
-        if (!DataModule_Library || !DataModule_Library->Database1->connected()) {
-            g_conexao = testdb::connect();
-            InicializaBiblioteca();
-            PQclear(PQexec(g_conexao, parametros::sessao({{"*BDE*LANGUAGE", "1", 1}, {"*BDE*DEFAULT COMPANY", "1", 2}}).sql.c_str()));
-            velmo::DBSync(g_conexao);
-        }
-        usaConexao(db().handle());
+        iniciaBiblioteca();
         limpa();
         db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome, home_page) VALUES (961, 'BANCO LIVRE', 'www.livre.com.br'), "
                   "(962, 'BANCO HOMOLOGADO', NULL), (963, 'BANCO CORRESPONDENTE', NULL), (964, 'BANCO DA CONTA', NULL)");
@@ -60,14 +51,8 @@ protected:
         db().exec("INSERT INTO velmo_fin.historico_conciliacao_extrato (id_histor_conciliacao_extrato, codigo_banco, "
                   "historico_correspondente, codigo_historico_bancario, codigo_historico_bancario_deb) VALUES "
                   "(nextval('velmo_fin.sq_histor_conciliacao_extrato'), 961, 'DEP DINHEIRO', 9601, 9602)");
-        script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
     }
-    void TearDown() override {
-        EXPECT_TRUE(script.Done()) << "dialogs left in the script";
-        if (lista) lista->Free();
-        limpa();
-        TesteBanco::TearDown();
-    }
+    void limpaDados() override { limpa(); }
     static void limpa() {
         db().exec("DELETE FROM velmo_fin.historico_conciliacao_extrato WHERE codigo_banco BETWEEN 960 AND 969");
         db().exec("DELETE FROM velmo_fin.banco_produto_financeiro WHERE codigo_banco BETWEEN 960 AND 969");
@@ -77,7 +62,6 @@ protected:
         db().exec("DELETE FROM velmo_fin.agencia WHERE sequencial_agencia BETWEEN 9600 AND 9699");
         db().exec("DELETE FROM velmo_fin.banco WHERE codigo_banco BETWEEN 960 AND 969");
     }
-    static platform::db::Database& db() { return platform::db::Database::byName("Data_Base"); }
     static QVariant valor(const QString& coluna, int banco) {
         return db().scalar("SELECT CAST(" + coluna + " AS varchar) FROM velmo_fin.banco WHERE codigo_banco = :c", {{"c", banco}});
     }
@@ -102,8 +86,6 @@ protected:
         d.SetActiveControl(e);
         e->TypeText(texto);
     }
-    DialogScript script;
-    TF_Banco* lista = nullptr;
 };
 
 TEST_F(CadastroBanco, ANewBankShowsItsDefaultsAndStoresThem) {

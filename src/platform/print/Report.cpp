@@ -632,4 +632,30 @@ bool Relatorio::Print() {
     return true;
 }
 
+void AdicionaColunas(BandaRelatorio& cabecalho, BandaRelatorio& detalhe, double larguraBanda,
+                     std::initializer_list<ColunaRelatorio> colunas, double tamanhoFonte) {
+    double left = 0;
+    for (const ColunaRelatorio& c : colunas) {
+        const double w = c.largura > 0 ? c.largura : larguraBanda - left;
+        ElementoRelatorio titulo = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, left, 2, w - 4, QString::fromUtf8(c.titulo));
+        titulo.tamanhoFonte = tamanhoFonte;
+        titulo.negrito = true;
+        cabecalho.adiciona(titulo);
+        ElementoRelatorio dado = ElementoRelatorio::Em(ElementoRelatorio::Campo, left, 0, w - 4);
+        dado.campo = QString::fromLatin1(c.campo);
+        dado.tamanhoFonte = tamanhoFonte;
+        detalhe.adiciona(dado);
+        left += w;
+    }
+}
+
+void AdicionaRodapeNumeroPagina(Relatorio& relatorio, double tamanhoFonte) {
+    const double largura = relatorio.LarguraBanda();
+    auto& rodape = relatorio.adicionaBanda(TipoBanda::RodapePagina, QStringLiteral("ppFooterBand1"), 20);
+    ElementoRelatorio pagina = ElementoRelatorio::Em(ElementoRelatorio::NumeroPagina, largura - 100, 4, 100, QStringLiteral("Página: "));
+    pagina.tamanhoFonte = tamanhoFonte;
+    pagina.alinhamento = Qt::AlignRight;
+    rodape.adiciona(pagina);
+}
+
 }  // namespace platform::print

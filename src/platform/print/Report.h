@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -209,5 +210,18 @@ private:
     std::vector<PaginaRelatorio> paginas_;
     bool gerado_ = false;
 };
+
+// A listing's columns, side by side from the left edge: each a bold title in the column-header
+// band and its field in the detail band, in the font size given; a width of 0 takes what is left
+// of the band's width.
+struct ColunaRelatorio {
+    const char* titulo;  // UTF-8
+    const char* campo;
+    double largura;
+};
+void AdicionaColunas(BandaRelatorio& cabecalho, BandaRelatorio& detalhe, double larguraBanda,
+                     std::initializer_list<ColunaRelatorio> colunas, double tamanhoFonte = 8);
+// A page footer with "Página: n" at its right edge.
+void AdicionaRodapeNumeroPagina(Relatorio& relatorio, double tamanhoFonte = 8);
 
 }  // namespace platform::print

@@ -1,5 +1,8 @@
 #include "platform/ui/Controls.h"
 
+#include <QSignalBlocker>
+#include <QTextCursor>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QChildEvent>

@@ -1,0 +1,24 @@
+#pragma once
+// The report of what the slip-approval check of this session found changed in an approved slip
+// configuration: one line per changed setting, with its account, title and collection kind,
+// ordered by the setting. The caller creates the form and releases it after use.
+#include "platform/db/DataSet.h"
+#include "platform/print/Report.h"
+#include "platform/ui/Form.h"
+
+namespace receivables {
+
+class TF_Rel_DivergenciaHomologacao : public platform::ui::Form {
+    Q_OBJECT
+public:
+    explicit TF_Rel_DivergenciaHomologacao(Form* owner = nullptr);
+    platform::db::Query* Q_Divergencia;
+    platform::print::Relatorio* ppRelatorio;
+    platform::print::ElementoRelatorio* ppLbUsuario;
+    platform::print::ElementoRelatorio* ppLbTitulo;
+
+    // Reads the session's divergences again and shows them in the preview.
+    void Pr_ImprimeDivergenciaHomologacao();
+};
+
+}  // namespace receivables

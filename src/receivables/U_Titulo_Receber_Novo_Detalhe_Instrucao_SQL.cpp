@@ -1,0 +1,43 @@
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace receivables {
+
+const char Q_Instrucao_SQL[] =
+    "SELECT it.id_instrucao_titulo sequencial_instrucao_receber, it.codigo_instrucao codigo_instrucao_cobranca,\n"
+    "       it.sequencial_titulo_receber, it.data, it.usuario, it.complemento, it.observacao, it.data_criacao, ic.descricao\n"
+    "FROM velmo_fin.instrucao_titulo it\n"
+    "JOIN velmo_fin.instrucao_cobranca ic ON ic.codigo_instrucao = it.codigo_instrucao\n"
+    "WHERE it.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER\n"
+    "ORDER BY it.id_instrucao_titulo";
+const char Upd_Instrucao_Insert_SQL[] =
+    "INSERT INTO velmo_fin.instrucao_titulo (id_instrucao_titulo, codigo_instrucao, sequencial_titulo_receber, data, usuario, "
+    "complemento, observacao, data_criacao) VALUES (CAST(:SEQUENCIAL_INSTRUCAO_RECEBER AS numeric), "
+    "CAST(:CODIGO_INSTRUCAO_COBRANCA AS numeric), CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric), CAST(:DATA AS timestamp), "
+    "CAST(:USUARIO AS varchar), CAST(:COMPLEMENTO AS varchar), CAST(:OBSERVACAO AS varchar), CAST(:DATA_CRIACAO AS timestamp))";
+const char Upd_Instrucao_Modify_SQL[] =
+    "UPDATE velmo_fin.instrucao_titulo SET observacao = CAST(:OBSERVACAO AS varchar) "
+    "WHERE id_instrucao_titulo = CAST(:OLD_SEQUENCIAL_INSTRUCAO_RECEBER AS numeric)";
+const char Upd_Instrucao_Delete_SQL[] =
+    "DELETE FROM velmo_fin.instrucao_titulo WHERE id_instrucao_titulo = CAST(:OLD_SEQUENCIAL_INSTRUCAO_RECEBER AS numeric)";
+const char InstrucaoCobranca_SQL[] =
+    "SELECT ic.tipo_complemento, ic.descricao, ic.complemento,\n"
+    "       velmo_fin.pkg_instrucao_cobranca__permissao_usuario(ic.codigo_instrucao) permissao\n"
+    "FROM velmo_fin.instrucao_cobranca ic\n"
+    "WHERE ic.codigo_instrucao = CAST(:CODIGO AS numeric) AND ic.visivel_titulo_receber = 1";
+const char PesquisaInstrucaoCobranca_SQL[] =
+    "SELECT ic.descricao \"Descrição\", ic.codigo_instrucao \"Código\"\n"
+    "FROM velmo_fin.Instrucao_Cobranca ic\n"
+    "WHERE upper(ic.descricao) LIKE :WordSearch AND ic.visivel_titulo_receber = 1\n"
+    "  AND velmo_fin.pkg_instrucao_cobranca__permissao_usuario(ic.codigo_instrucao) = 1\n"
+    "ORDER BY ic.descricao";
+
+VELMO_SQL_CATALOG(TituloReceberInstrucao, Q_Instrucao_SQL);
+VELMO_SQL_CATALOG(TituloReceberInstrucao, Upd_Instrucao_Insert_SQL);
+VELMO_SQL_CATALOG(TituloReceberInstrucao, Upd_Instrucao_Modify_SQL);
+VELMO_SQL_CATALOG(TituloReceberInstrucao, Upd_Instrucao_Delete_SQL);
+VELMO_SQL_CATALOG(TituloReceberInstrucao, InstrucaoCobranca_SQL);
+VELMO_SQL_CATALOG(TituloReceberInstrucao, PesquisaInstrucaoCobranca_SQL);
+
+}  // namespace receivables

@@ -1,0 +1,214 @@
+// The collection instructions of a receivable title, driven from the title detail on a clone of
+// the demo: an existing instruction takes only a new observation; a new one takes the server's
+// date on a new title, its complement shaped by the instruction's kind, and only an instruction
+// visible on titles that the user may give, checked when the code is left and again on saving.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/ui/Controls.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+
+using namespace platform::ui;
+using receivables::TF_Titulo_Receber_Novo;
+using receivables::TF_Titulo_Receber_Novo_Detalhe;
+using receivables::TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+
+namespace {
+
+class InstrucaoTitulo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        titulo = valorSql("SELECT min(t.sequencial_titulo_receber) FROM velmo_fin.titulo_receber t WHERE t.codigo_empresa_local = 1 "
+                          "AND NOT EXISTS (SELECT 1 FROM velmo_fin.instrucao_titulo i "
+                          "WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber)");
+        ASSERT_FALSE(titulo.empty());
+        executaSql("INSERT INTO velmo_fin.instrucao_cobranca (codigo_instrucao, descricao, complemento, tipo_complemento, "
+                   "visivel_titulo_receber) VALUES "
+                   "(9901, 'PROTESTAR EM', 1, 'D', 1), (9902, 'CONCEDER ABATIMENTO', 1, 'C', 1), "
+                   "(9903, 'NAO PROTESTAR', 1, 'V', 1), (9904, 'BAIXAR TITULO', 0, NULL, 1), "
+                   "(9905, 'INSTRUCAO OCULTA', 0, NULL, 0), (9906, 'INSTRUCAO RESTRITA', 0, NULL, 1);"
+                   "INSERT INTO velmo_fin.instrucao_cobranca_usuario (codigo_instrucao, usuario) VALUES (9906, 'OUTRO_USUARIO');"
+                   "INSERT INTO velmo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento, data, "
+                   "usuario, observacao, data_criacao) VALUES (" + titulo + ", 9902, '10,00', '2026-01-05', 'FULANO', "
+                   "'obs antiga', '2026-01-05 10:00:00')");
+        lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+    }
+    void TearDown() override {
+        if (lista) lista->Free();
+        BibliotecaClonada::TearDown();
+    }
+    // The title detail on the demo title, with its instruction list.
+    void abreTitulo(const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& drive) {
+        lista->AbreTitulos(1, std::stoll(titulo), "S", "S", "S");
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+            drive(static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f));
+            static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+    void instrucao(const std::function<void(TF_Titulo_Receber_Novo_Detalhe_Instrucao&)>& drive) {
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Instrucao",
+                           [drive](Form& f) { drive(static_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f)); });
+    }
+    static void codigo(TF_Titulo_Receber_Novo_Detalhe_Instrucao& i, const char* c) {
+        i.SetActiveControl(i.DBEdit1);
+        i.DBEdit1->TypeText(QString::fromLatin1(c));
+    }
+    std::string instrucoes() {
+        return valorSql("SELECT string_agg(codigo_instrucao || ':' || coalesce(complemento, '-') || ':' || coalesce(observacao, '-'), ' ' "
+                        "ORDER BY id_instrucao_titulo) FROM velmo_fin.instrucao_titulo WHERE sequencial_titulo_receber = " + titulo);
+    }
+    QString proibida() {
+        return QStringLiteral("Operação não permitida! Usuário: \"%1\", não tem permissão na instrução de cobrança: "
+                              "\"INSTRUCAO RESTRITA\".  Por favor, verifique")
+            .arg(QString::fromStdString(valorSql("SELECT upper(session_user)")));
+    }
+    QDate hoje() { return db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date(); }
+    std::string titulo;
+    TF_Titulo_Receber_Novo* lista = nullptr;
+};
+
+const char kInvalida[] = "A instrução de cobrança informada não é válida.";
+
+TEST_F(InstrucaoTitulo, AnExistingInstructionTakesOnlyANewObservation) {
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        ASSERT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 1);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "DESCRICAO"), "CONCEDER ABATIMENTO");
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            EXPECT_EQ(i.windowTitle(), "Detalhes Instrução");
+            for (QWidget* w : std::initializer_list<QWidget*>{i.DBEdit_Data, i.DBEdit1, i.DBEdit_Complemento, i.DBEdit_Descricao,
+                                                               i.b_instrucao})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(i.DBMemo_Observacao->isEnabled());
+            EXPECT_FALSE(layout::SavePicture(i, "titulo_instrucao.png").isEmpty());
+            EXPECT_FALSE(layout::SavePicture(t, "titulo_receber_detalhe.png").isEmpty());
+            i.SetActiveControl(i.DBMemo_Observacao);
+            i.DBMemo_Observacao->SetText("nova observação " + QString(1100, u'x'));
+            EXPECT_EQ(i.DBMemo_Observacao->Text().size(), 1024);
+            i.DBMemo_Observacao->SetText("nova observação");
+            i.B_Grava->Press();
+        });
+        t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+    });
+    EXPECT_EQ(instrucoes(), "9902:10,00:nova observação");
+}
+
+TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstructionsAreSaved) {
+    const struct {
+        const char* codigo;
+        const char* mensagem;  // refused when leaving the code; "!" the forbidden message
+        const char* mascara;   // the complement's input mask
+        bool habilitado, somenteLeitura;
+        const char* complemento;
+    } casos[] = {
+        {"9901", nullptr, "99/99/0000", true, false, ""},
+        {"9902", nullptr, "", true, false, ""},
+        {"9903", nullptr, "", true, true, "."},
+        {"9904", nullptr, "", false, false, "."},
+        {"9905", kInvalida, nullptr, false, false, nullptr},
+        {"9906", "!", nullptr, false, false, nullptr},
+        {"1234567", kInvalida, nullptr, false, false, nullptr},
+    };
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            // On a stored title the date is today's on the server and not to be changed.
+            EXPECT_FALSE(i.DBEdit_Data->isEnabled());
+            EXPECT_EQ(i.DBEdit_Data->Date(), hoje());
+            EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                codigo(i, c.codigo);
+                if (c.mensagem)
+                    script.Expect("MessageDlg", std::string(c.mensagem) == "!" ? proibida() : QString::fromUtf8(c.mensagem), int(mrOk));
+                i.SetActiveControl(i.DBMemo_Observacao);
+                if (c.mensagem) {
+                    EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+                    EXPECT_EQ(script.shown.back().icon, std::string(c.mensagem) == "!" ? "information" : "error");
+                    continue;
+                }
+                EXPECT_EQ(i.DBEdit_Complemento->inputMask().section(';', 0, 0), QString::fromLatin1(c.mascara));
+                EXPECT_EQ(i.DBEdit_Complemento->isEnabled(), c.habilitado);
+                if (c.habilitado) EXPECT_EQ(i.DBEdit_Complemento->ReadOnly(), c.somenteLeitura);
+                EXPECT_EQ(i.MainTable->FieldByName("COMPLEMENTO").AsString(), QString::fromLatin1(c.complemento));
+                EXPECT_FALSE(i.MainTable->FieldByName("DESCRICAO").AsString().isEmpty());
+            }
+            // Saving checks again, also when the code was never left.
+            for (const char* c : {"9905", "9906"}) {
+                codigo(i, c);
+                script.Expect("MessageDlg", std::string(c) == "9905" ? QString::fromUtf8(kInvalida) : proibida(), int(mrOk));
+                i.B_Grava->Press();
+                EXPECT_TRUE(i.isVisible()) << c;
+            }
+            codigo(i, "9904");
+            i.SetActiveControl(i.DBMemo_Observacao);
+            i.B_Grava->Press();
+        });
+        t.b_add_instrucao->Press();
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 2);
+    });
+    EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga 9904:.:-");
+    EXPECT_EQ(valorSql("SELECT usuario = upper(session_user) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
+                       "WHERE codigo_instrucao = 9904"),
+              "t");
+}
+
+TEST_F(InstrucaoTitulo, TheLookupOffersOnlyVisibleInstructionsTheUserMayGive) {
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+                auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                QStringList codigos;
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) codigos << p.Query->Fields(1).AsString();
+                EXPECT_TRUE(codigos.contains("9901"));
+                EXPECT_FALSE(codigos.contains("9905"));
+                EXPECT_FALSE(codigos.contains("9906"));
+                ASSERT_TRUE(p.Query->Locate("Código", 9901));
+                p.B_OK->Press();
+            });
+            int key = Qt::Key_F3;
+            i.DBEdit1->OnKeyDown(i.DBEdit1, key, Qt::NoModifier);
+            EXPECT_EQ(i.MainTable->FieldByName("CODIGO_INSTRUCAO_COBRANCA").AsInteger(), 9901);
+            EXPECT_EQ(i.DBEdit_Descricao->text(), "PROTESTAR EM");
+            EXPECT_EQ(i.DBEdit_Complemento->inputMask().section(';', 0, 0), "99/99/0000");
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            i.B_Sair->Press();
+        });
+        t.b_add_instrucao->Press();
+    });
+    EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga");
+}
+
+TEST_F(InstrucaoTitulo, ANewInstructionOnANewTitleTakesTheServerDateAndCannotChangeIt) {
+    db().exec("SET velmo.sysdate_offset = '-3 days'");
+    const QDate dia = hoje();
+    ASSERT_EQ(dia, QDate::currentDate().addDays(-3));
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+        auto& t = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 0);
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            EXPECT_FALSE(i.DBEdit_Data->isEnabled());
+            EXPECT_EQ(i.DBEdit_Data->Date(), dia);
+            EXPECT_TRUE(i.DBEdit1->isEnabled());
+            codigo(i, "9903");
+            i.SetActiveControl(i.DBMemo_Observacao);
+            // Kept in the title's list until the title is saved.
+            i.B_Grava->Press();
+            EXPECT_FALSE(i.isVisible());
+        });
+        t.b_add_instrucao->Press();
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 1);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "COMPLEMENTO"), ".");
+        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+        t.B_Sair->Press();
+    });
+    lista->AbreTitulos(1, 0, "N", "N", "N");
+    lista->B_Novo->Press();
+    db().exec("RESET velmo.sysdate_offset");
+    EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9903"), "0");
+}
+
+}  // namespace
