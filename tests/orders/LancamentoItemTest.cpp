@@ -17,6 +17,7 @@
 #include "orders/digitacao/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "orders/digitacao/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/digitacao/U_MotivoSintegra.h"
 #include "platform/rtl/Abort.h"
@@ -699,4 +700,84 @@ TEST_F(LancamentoItem, TheCutsListRecoversWhatStockAllowsAndDiscards) {
         l.B_Sair->Click();
     });
     EXPECT_EQ(d.cxGridItens->ViewRowCount(), 1);
+}
+
+TEST_F(LancamentoItem, TheExpeditionCriteriaOfAnItemInUnitsStayWithinItsQuantity) {
+    item(1, 2, "U", "10", "10");
+    item(2, 1, "P", "10", "10");
+    sql("UPDATE velmo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 9801;"
+        "INSERT INTO velmo_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, quantidade, "
+        "  automatico, criterio) VALUES (901, 1, '2026-01-01', '2026-01-10', 6, 0, 'P'), (902, 1, '2026-01-11', '2026-01-20', 3, 1, 'P')");
+    auto& d = abre();
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+    auto total = [&](int item) {
+        return texto(QStringLiteral("SELECT CAST(COALESCE(sum(quantidade), 0) AS integer) FROM velmo_ven.criterio_expedicao WHERE sequencial_item_pedido = %1").arg(item));
+    };
+    // The dialog for a new criterion (or the current one) with this quantity.
+    auto criterio = [&](orders::CriterioExpedicaoItem& c, bool novo, const char* quantidade, const char* recusa) {
+        script.ExpectModal(QStringLiteral("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [=, this](Form& f) {
+            auto& dlg = static_cast<orders::TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
+            EXPECT_TRUE(dlg.pnlData->isVisibleTo(&dlg));
+            EXPECT_TRUE(layout::OkAt(dlg, QSize(420, 220)));
+            dlg.MainTable->FieldByName(QStringLiteral("QUANTIDADE")).SetAsNumeric(QString::fromLatin1(quantidade));
+            if (recusa) script.steps.push_front(DialogScript::Step{"MessageDlg", QString::fromUtf8(recusa), int(mrOk), {}});
+            dlg.B_Grava->Press();
+            if (recusa) dlg.B_Sair->Press();
+        });
+        if (recusa) script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        if (novo) c.B_AdicionaClick(c.B_Adiciona);
+        else c.B_AlteraClick(c.B_Altera);
+    };
+    entrada(
+        d,
+        [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            auto& c = *t.Criterios;
+            ASSERT_TRUE(t.TabSheet2->TabVisible());
+            EXPECT_EQ(c.DBGrid1->ViewRowCount(), 2);
+            EXPECT_FALSE(c.RBDataProducao->isEnabled());  // the kind is the first criterion's
+            EXPECT_TRUE(c.RBDataProducao->isChecked());
+            criterio(c, true, "2",
+                     "Quantidade do critério(11) deve ser menor ou igual a quantidade do Pedido(10)!!\r\n\r\nObs: Aqui é considerado a "
+                     "quantidade da composição do produto.");
+            EXPECT_EQ(total(1), QStringLiteral("9"));
+            criterio(c, true, "1", nullptr);
+            EXPECT_EQ(total(1), QStringLiteral("10"));
+            // 6 → 7 with 3 and 1 beside it is 11; after deleting the 1 it is 10.
+            ASSERT_TRUE(c.Q_CriterioExpedicao->Locate(QStringLiteral("QUANTIDADE"), 1));
+            script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), mrYes);
+            c.B_ExcluiClick(c.B_Exclui);
+            ASSERT_TRUE(c.Q_CriterioExpedicao->Locate(QStringLiteral("ID_CRITERIO_EXPEDICAO"), 901));
+            criterio(c, false, "7", nullptr);
+            EXPECT_EQ(total(1), QStringLiteral("10"));
+            // The automatic one stays.
+            ASSERT_TRUE(c.Q_CriterioExpedicao->Locate(QStringLiteral("ID_CRITERIO_EXPEDICAO"), 902));
+            for (bool altera : {true, false}) {
+                script.Expect("MessageDlg",
+                              altera ? QStringLiteral("Critério de Expedição incluido automaticamente, não será possível Alterar !")
+                                     : QStringLiteral("Critério de Expedição incluido automaticamente, não será possível Excluir !"),
+                              mrYes);
+                EXPECT_THROW(altera ? c.B_AlteraClick(c.B_Altera) : c.B_ExcluiClick(c.B_Exclui), rtl::EAbort);
+            }
+            // A campaign item takes no criteria by hand.
+            t.MainTable->FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).SetValue(77);
+            script.Expect("MessageDlg", QStringLiteral("Para a campanha FIFO o critério de Expedição será incluido automaticamente!"), mrYes);
+            EXPECT_THROW(c.B_AdicionaClick(c.B_Adiciona), rtl::EAbort);
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        },
+        false);
+    EXPECT_EQ(total(1), QStringLiteral("10"));
+    // An item in kilos is not checked.
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+    entrada(
+        d,
+        [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            auto& c = *t.Criterios;
+            EXPECT_TRUE(c.RBDataProducao->isEnabled());
+            criterio(c, true, "50", nullptr);
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        },
+        false);
+    EXPECT_EQ(total(2), QStringLiteral("50"));
 }
