@@ -21,3 +21,8 @@ CREATE TABLE IF NOT EXISTS velmo_ven.ordem_venda_item (
   sequencial_produto numeric(12) NOT NULL REFERENCES velmo_ven.produto,
   PRIMARY KEY (id_ordem_venda, sequencial_produto)
 );
+
+-- Destination markets may be retired and have a short name.
+ALTER TABLE velmo_pec.destino_abate
+  ADD COLUMN IF NOT EXISTS sigla varchar(10),
+  ADD COLUMN IF NOT EXISTS ativo numeric(1);

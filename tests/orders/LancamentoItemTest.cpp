@@ -781,3 +781,48 @@ TEST_F(LancamentoItem, TheExpeditionCriteriaOfAnItemInUnitsStayWithinItsQuantity
         false);
     EXPECT_EQ(total(2), QStringLiteral("50"));
 }
+
+TEST_F(LancamentoItem, TheCriteriaTabChecksTheMarketAndTheSalesOrderSwitchClearsTheOrder) {
+    item(1, 2, "U", "10", "10");
+    sql("UPDATE velmo_rh.funcionario SET visualiza_criterio_expedicao = 1, permite_desativar_validacao = 1 WHERE codigo_funcionario = 9801;"
+        "UPDATE velmo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 2;"
+        "INSERT INTO velmo_pec.destino_abate (id_destino_abate, descricao, ativo) VALUES (1, 'Mercado Interno', 1), (2, 'China', 0);"
+        "INSERT INTO velmo_ven.ordem_venda VALUES (5, 'Contrato Atacado');"
+        "UPDATE velmo_ven.item_pedido SET id_ordem_venda = 5 WHERE sequencial_item_pedido = 1");
+    auto& d = abre();
+    entrada(
+        d,
+        [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            auto& c = *t.Criterios;
+            auto campo = [&](const char* n) -> platform::db::Field& { return t.MainTable->FieldByName(QString::fromLatin1(n)); };
+            EXPECT_FALSE(c.pnlDestinoAbate->isHidden());
+            struct Caso {
+                int destino;
+                const char *descricao, *aviso;
+            };
+            for (const Caso& k : {Caso{1, "Mercado Interno", nullptr}, Caso{2, "", "Destino Abate não cadastrado ou inativo!"},
+                                  Caso{9, "", "Destino Abate não cadastrado ou inativo!"}}) {
+                SCOPED_TRACE(k.destino);
+                campo("DESCRICAO_DESTINO_ABATE").Clear();
+                campo("ID_DESTINO_ABATE").SetValue(k.destino);
+                if (k.aviso) {
+                    script.Expect("MessageDlg", QString::fromUtf8(k.aviso), mrOk);
+                    EXPECT_THROW(c.dbedtDestinoAbateExit(c.dbedtDestinoAbate), rtl::EAbort);
+                    EXPECT_TRUE(campo("ID_DESTINO_ABATE").IsNull());
+                } else {
+                    c.dbedtDestinoAbateExit(c.dbedtDestinoAbate);
+                }
+                EXPECT_EQ(campo("DESCRICAO_DESTINO_ABATE").AsString(), QString::fromUtf8(k.descricao));
+            }
+            c.DBEdit9Exit(c.DBEdit9);
+            EXPECT_EQ(campo("DESC_ORDEM_VENDA").AsString(), QStringLiteral("Contrato Atacado"));
+            campo("DESATIVAR_CONTRATO").SetValue(1);
+            c.DBCheckBox2Click(c.DBCheckBox2);
+            EXPECT_TRUE(campo("ID_ORDEM_VENDA").IsNull());
+            EXPECT_FALSE(c.DBEdit9->isEnabled());
+            EXPECT_TRUE(layout::OkAt(t, QSize(720, 560)));
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        },
+        false);
+}

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto.h"
@@ -115,6 +116,31 @@ CriterioExpedicaoItem::CriterioExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& t
     DBCheckBox1 = new DBCheckBox(tela.TabSheet2, QStringLiteral("DBCheckBox1"), QStringLiteral("Permite Carregar Produção Dia"), fonte,
                                  QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA"));
     raiz->addWidget(DBCheckBox1);
+    // The sales-order switch stands on this tab.
+    tela.pnlDesativarValidacaoOrdemVenda->setParent(tela.TabSheet2);
+    auto* desativa = new QHBoxLayout(tela.pnlDesativarValidacaoOrdemVenda);
+    DBCheckBox2 = new DBCheckBox(tela.pnlDesativarValidacaoOrdemVenda, QStringLiteral("DBCheckBox2"), QStringLiteral("Desativar Validação da Ordem de Venda"),
+                                 fonte, QStringLiteral("DESATIVAR_CONTRATO"));
+    desativa->addWidget(DBCheckBox2);
+    raiz->addWidget(tela.pnlDesativarValidacaoOrdemVenda);
+    auto campo = [&](QWidget* pai, QHBoxLayout* l, const char* rotulo, const char* nome, const char* f, const char* texto, const char* textoCampo,
+                     DBEdit*& edit, SpeedButton*& botao, DBEdit*& descricao) {
+        l->addWidget(new Label(pai, QString(), QString::fromUtf8(rotulo)));
+        l->addWidget(edit = new DBEdit(pai, QString::fromLatin1(nome), fonte, QString::fromLatin1(f)));
+        l->addWidget(botao = new SpeedButton(pai, QString(), QStringLiteral("...")));
+        l->addWidget(descricao = new DBEdit(pai, QString::fromLatin1(texto), fonte, QString::fromLatin1(textoCampo)), 1);
+        descricao->setReadOnly(true);
+    };
+    pnlDestinoAbate = new Panel(tela.TabSheet2, QStringLiteral("pnlDestinoAbate"));
+    auto* destino = new QHBoxLayout(pnlDestinoAbate);
+    campo(pnlDestinoAbate, destino, "Mercado Destino", "dbedtDestinoAbate", "ID_DESTINO_ABATE", "DBText15", "DESCRICAO_DESTINO_ABATE",
+          dbedtDestinoAbate, btnDestinoAbate, DBText15);
+    btnDestinoAbate->setObjectName(QStringLiteral("btnDestinoAbate"));
+    raiz->addWidget(pnlDestinoAbate);
+    auto* ordem = new QHBoxLayout;
+    campo(tela.TabSheet2, ordem, "Ordem de Venda", "DBEdit9", "ID_ORDEM_VENDA", "DBText9", "DESC_ORDEM_VENDA", DBEdit9, b_OrdemVenda, DBText9);
+    b_OrdemVenda->setObjectName(QStringLiteral("b_OrdemVenda"));
+    raiz->addLayout(ordem);
     auto* grupo = new GroupBox(tela.TabSheet2, QStringLiteral("gbCriterio"), QStringLiteral(" FIFO / FEFO "));
     auto* radios = new QHBoxLayout(grupo);
     RBDataProducao = new QRadioButton(QStringLiteral("Data de Produção"), grupo);
@@ -168,6 +194,15 @@ CriterioExpedicaoItem::CriterioExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& t
     B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](QObject* s) { B_ExcluiClick(s); };
     DBGrid1->OnDblClick = [this](QObject* s) { B_AlteraClick(s); };
+    DBCheckBox2->OnClick = [this](QObject* s) { DBCheckBox2Click(s); };
+    b_OrdemVenda->OnClick = [this](QObject* s) { b_OrdemVendaClick(s); };
+    DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
+    btnDestinoAbate->OnClick = [this](QObject* s) { btnDestinoAbateClick(s); };
+    dbedtDestinoAbate->OnExit = [this](QObject* s) { dbedtDestinoAbateExit(s); };
+    for (auto [edit, botao] : {std::pair<DBEdit*, SpeedButton*>{DBEdit9, b_OrdemVenda}, {dbedtDestinoAbate, btnDestinoAbate}})
+        edit->OnKeyDown = [botao](QObject*, int& k, Qt::KeyboardModifiers) {
+            if (k == Qt::Key_F3 && botao->isEnabled()) botao->Click();
+        };
 }
 
 Field& CriterioExpedicaoItem::item(const char* nome) const { return tela_.MainTable->FieldByName(QString::fromLatin1(nome)); }
@@ -175,6 +210,7 @@ Field& CriterioExpedicaoItem::item(const char* nome) const { return tela_.MainTa
 void CriterioExpedicaoItem::Mostra(bool visivel) {
     tela_.TabSheet2->SetTabVisible(visivel);
     if (!visivel || !tela_.MainTable) return;
+    pnlDestinoAbate->setVisible(item("TIPO_CLASSIFICACAO").AsString() == QLatin1String("CCO"));
     AtualizaCriterioExpedicao();
     AtualizaCriterio();
 }
@@ -302,6 +338,68 @@ void CriterioExpedicaoItem::Q_CriterioExpedicaoBeforePost(DataSet& d) {
                    MsgDlgType::mtWarning, mbOK);
         rtl::Abort();
     }
+}
+
+void CriterioExpedicaoItem::DBCheckBox2Click(QObject*) {
+    if (item("EXPEDIDO").AsInteger() != 0) return;
+    const bool desativada = item("DESATIVAR_CONTRATO").AsInteger() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit9, DBText9, b_OrdemVenda}) w->setEnabled(!desativada);
+    SetColor(DBEdit9, desativada ? clMenu() : clWindow());
+    if (desativada && tela_.MainTable->Editing()) {
+        item("ID_ORDEM_VENDA").Clear();
+        item("DESC_ORDEM_VENDA").Clear();
+    }
+}
+
+void CriterioExpedicaoItem::b_OrdemVendaClick(QObject*) {
+    tela_.SetActiveControl(DBEdit9);
+    auto* p = velmo::F_PesquisaGlobal5.get();
+    if (!p) return;
+    const QString texto = QStringLiteral(
+        "SELECT /*PRG# 271*/ c.id_ordem_venda \"Código\", c.descricao \"Descrição\" FROM VELMO_VEN.ordem_venda c WHERE EXISTS (select 1 from "
+        "VELMO_VEN.ordem_venda_item i where i.id_ordem_venda = c.id_ordem_venda and i.sequencial_produto = CAST(:sequencial_produto AS numeric))");
+    p->Query->Close();
+    p->Query->SetSql(texto);
+    p->Query->ParamByName(QStringLiteral("sequencial_produto")).setValue(tela_.sequencial_produto);
+    const QVariant escolhido = p->Open(texto, 0, 1, 2, velmo::pgWordSearch);
+    if (escolhido.isNull() || escolhido.toString().isEmpty()) return;
+    item("ID_ORDEM_VENDA").SetValue(escolhido);
+    DBEdit9Exit(DBEdit9);
+}
+
+void CriterioExpedicaoItem::DBEdit9Exit(QObject*) {
+    if (!tela_.MainTable->Editing()) return;
+    item("DESC_ORDEM_VENDA").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_VEN.ORDEM_VENDA"), QStringLiteral("DESCRICAO"),
+                                                               QStringLiteral("ID_ORDEM_VENDA"), QString(), item("ID_ORDEM_VENDA").Value()));
+}
+
+void CriterioExpedicaoItem::btnDestinoAbateClick(QObject*) {
+    tela_.SetActiveControl(dbedtDestinoAbate);
+    auto* p = velmo::F_PesquisaGlobal5.get();
+    if (!p) return;
+    const QString texto = QStringLiteral("SELECT /*PRG# 271*/ id_destino_abate \"Código\", descricao \"Descrição\", sigla \"Sigla\" "
+                                         "FROM VELMO_PEC.destino_abate WHERE COALESCE(ATIVO, 1) = 1");
+    p->Query->Close();
+    p->Query->SetSql(texto);
+    const QVariant escolhido = p->Open(texto, 0, 1, 2, velmo::pgWordSearch);
+    if (escolhido.isNull() || escolhido.toString().isEmpty()) return;
+    item("ID_DESTINO_ABATE").SetValue(escolhido);
+    dbedtDestinoAbateExit(dbedtDestinoAbate);
+}
+
+void CriterioExpedicaoItem::dbedtDestinoAbateExit(QObject*) {
+    if (item("ID_DESTINO_ABATE").IsNull()) {
+        item("DESCRICAO_DESTINO_ABATE").Clear();
+        return;
+    }
+    const QVariant descricao = velmo::RetornaValorCampo(QStringLiteral("VELMO_PEC.DESTINO_ABATE"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_DESTINO_ABATE"),
+                                                        QStringLiteral("COALESCE(ATIVO, 1) = 1"), item("ID_DESTINO_ABATE").Value());
+    if (descricao.isNull()) {
+        MessageDlg(QStringLiteral("Destino Abate não cadastrado ou inativo!"), MsgDlgType::mtWarning, mbOK);
+        item("ID_DESTINO_ABATE").Clear();
+        rtl::Abort();
+    }
+    item("DESCRICAO_DESTINO_ABATE").SetValue(descricao);
 }
 
 }  // namespace orders

@@ -35,7 +35,10 @@ class CriterioExpedicaoItem : public QObject {
     Q_OBJECT
 public:
     explicit CriterioExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& tela);
-    platform::ui::DBCheckBox* DBCheckBox1;
+    platform::ui::DBCheckBox *DBCheckBox1, *DBCheckBox2;
+    platform::ui::DBEdit *DBEdit9, *DBText9, *dbedtDestinoAbate, *DBText15;
+    platform::ui::SpeedButton *b_OrdemVenda, *btnDestinoAbate;
+    platform::ui::Panel* pnlDestinoAbate;
     QRadioButton *RBDataProducao, *RbDataValidade;
     platform::ui::Grid* DBGrid1;
     platform::ui::SpeedButton *B_Adiciona, *B_Altera, *B_Exclui;
@@ -56,6 +59,11 @@ public:
     void B_AlteraClick(QObject* sender);
     void B_ExcluiClick(QObject* sender);
     void Q_CriterioExpedicaoBeforePost(platform::db::DataSet& d);
+    void DBCheckBox2Click(QObject* sender);
+    void b_OrdemVendaClick(QObject* sender);
+    void DBEdit9Exit(QObject* sender);
+    void btnDestinoAbateClick(QObject* sender);
+    void dbedtDestinoAbateExit(QObject* sender);
 
 private:
     TF_DigitacaoPedidoDetalheProduto& tela_;
