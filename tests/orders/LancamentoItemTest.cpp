@@ -17,6 +17,7 @@
 #include "orders/digitacao/U_DigitacaoPedidoCorteProduto.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "orders/digitacao/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/digitacao/U_MotivoSintegra.h"
 #include "platform/rtl/Abort.h"
@@ -699,4 +700,129 @@ TEST_F(LancamentoItem, TheCutsListRecoversWhatStockAllowsAndDiscards) {
         l.B_Sair->Click();
     });
     EXPECT_EQ(d.cxGridItens->ViewRowCount(), 1);
+}
+
+TEST_F(LancamentoItem, TheExpeditionCriteriaOfAnItemInUnitsStayWithinItsQuantity) {
+    item(1, 2, "U", "10", "10");
+    item(2, 1, "P", "10", "10");
+    sql("UPDATE velmo_rh.funcionario SET visualiza_criterio_expedicao = 1 WHERE codigo_funcionario = 9801;"
+        "INSERT INTO velmo_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final, quantidade, "
+        "  automatico, criterio) VALUES (901, 1, '2026-01-01', '2026-01-10', 6, 0, 'P'), (902, 1, '2026-01-11', '2026-01-20', 3, 1, 'P')");
+    auto& d = abre();
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 1));
+    auto total = [&](int item) {
+        return texto(QStringLiteral("SELECT CAST(COALESCE(sum(quantidade), 0) AS integer) FROM velmo_ven.criterio_expedicao WHERE sequencial_item_pedido = %1").arg(item));
+    };
+    // The dialog for a new criterion (or the current one) with this quantity.
+    auto criterio = [&](orders::CriterioExpedicaoItem& c, bool novo, const char* quantidade, const char* recusa) {
+        script.ExpectModal(QStringLiteral("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [=, this](Form& f) {
+            auto& dlg = static_cast<orders::TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(f);
+            EXPECT_TRUE(dlg.pnlData->isVisibleTo(&dlg));
+            EXPECT_TRUE(layout::OkAt(dlg, QSize(420, 220)));
+            dlg.MainTable->FieldByName(QStringLiteral("QUANTIDADE")).SetAsNumeric(QString::fromLatin1(quantidade));
+            if (recusa) script.steps.push_front(DialogScript::Step{"MessageDlg", QString::fromUtf8(recusa), int(mrOk), {}});
+            dlg.B_Grava->Press();
+            if (recusa) dlg.B_Sair->Press();
+        });
+        if (recusa) script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        if (novo) c.B_AdicionaClick(c.B_Adiciona);
+        else c.B_AlteraClick(c.B_Altera);
+    };
+    entrada(
+        d,
+        [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            auto& c = *t.Criterios;
+            ASSERT_TRUE(t.TabSheet2->TabVisible());
+            EXPECT_EQ(c.DBGrid1->ViewRowCount(), 2);
+            EXPECT_FALSE(c.RBDataProducao->isEnabled());  // the kind is the first criterion's
+            EXPECT_TRUE(c.RBDataProducao->isChecked());
+            criterio(c, true, "2",
+                     "Quantidade do critério(11) deve ser menor ou igual a quantidade do Pedido(10)!!\r\n\r\nObs: Aqui é considerado a "
+                     "quantidade da composição do produto.");
+            EXPECT_EQ(total(1), QStringLiteral("9"));
+            criterio(c, true, "1", nullptr);
+            EXPECT_EQ(total(1), QStringLiteral("10"));
+            // 6 → 7 with 3 and 1 beside it is 11; after deleting the 1 it is 10.
+            ASSERT_TRUE(c.Q_CriterioExpedicao->Locate(QStringLiteral("QUANTIDADE"), 1));
+            script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), mrYes);
+            c.B_ExcluiClick(c.B_Exclui);
+            ASSERT_TRUE(c.Q_CriterioExpedicao->Locate(QStringLiteral("ID_CRITERIO_EXPEDICAO"), 901));
+            criterio(c, false, "7", nullptr);
+            EXPECT_EQ(total(1), QStringLiteral("10"));
+            // The automatic one stays.
+            ASSERT_TRUE(c.Q_CriterioExpedicao->Locate(QStringLiteral("ID_CRITERIO_EXPEDICAO"), 902));
+            for (bool altera : {true, false}) {
+                script.Expect("MessageDlg",
+                              altera ? QStringLiteral("Critério de Expedição incluido automaticamente, não será possível Alterar !")
+                                     : QStringLiteral("Critério de Expedição incluido automaticamente, não será possível Excluir !"),
+                              mrYes);
+                EXPECT_THROW(altera ? c.B_AlteraClick(c.B_Altera) : c.B_ExcluiClick(c.B_Exclui), rtl::EAbort);
+            }
+            // A campaign item takes no criteria by hand.
+            t.MainTable->FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).SetValue(77);
+            script.Expect("MessageDlg", QStringLiteral("Para a campanha FIFO o critério de Expedição será incluido automaticamente!"), mrYes);
+            EXPECT_THROW(c.B_AdicionaClick(c.B_Adiciona), rtl::EAbort);
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        },
+        false);
+    EXPECT_EQ(total(1), QStringLiteral("10"));
+    // An item in kilos is not checked.
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 2));
+    entrada(
+        d,
+        [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            auto& c = *t.Criterios;
+            EXPECT_TRUE(c.RBDataProducao->isEnabled());
+            criterio(c, true, "50", nullptr);
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        },
+        false);
+    EXPECT_EQ(total(2), QStringLiteral("50"));
+}
+
+TEST_F(LancamentoItem, TheCriteriaTabChecksTheMarketAndTheSalesOrderSwitchClearsTheOrder) {
+    item(1, 2, "U", "10", "10");
+    sql("UPDATE velmo_rh.funcionario SET visualiza_criterio_expedicao = 1, permite_desativar_validacao = 1 WHERE codigo_funcionario = 9801;"
+        "UPDATE velmo_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 2;"
+        "INSERT INTO velmo_pec.destino_abate (id_destino_abate, descricao, ativo) VALUES (1, 'Mercado Interno', 1), (2, 'China', 0);"
+        "INSERT INTO velmo_ven.ordem_venda VALUES (5, 'Contrato Atacado');"
+        "UPDATE velmo_ven.item_pedido SET id_ordem_venda = 5 WHERE sequencial_item_pedido = 1");
+    auto& d = abre();
+    entrada(
+        d,
+        [&](TF_DigitacaoPedidoDetalheProduto& t) {
+            auto& c = *t.Criterios;
+            auto campo = [&](const char* n) -> platform::db::Field& { return t.MainTable->FieldByName(QString::fromLatin1(n)); };
+            EXPECT_FALSE(c.pnlDestinoAbate->isHidden());
+            struct Caso {
+                int destino;
+                const char *descricao, *aviso;
+            };
+            for (const Caso& k : {Caso{1, "Mercado Interno", nullptr}, Caso{2, "", "Destino Abate não cadastrado ou inativo!"},
+                                  Caso{9, "", "Destino Abate não cadastrado ou inativo!"}}) {
+                SCOPED_TRACE(k.destino);
+                campo("DESCRICAO_DESTINO_ABATE").Clear();
+                campo("ID_DESTINO_ABATE").SetValue(k.destino);
+                if (k.aviso) {
+                    script.Expect("MessageDlg", QString::fromUtf8(k.aviso), mrOk);
+                    EXPECT_THROW(c.dbedtDestinoAbateExit(c.dbedtDestinoAbate), rtl::EAbort);
+                    EXPECT_TRUE(campo("ID_DESTINO_ABATE").IsNull());
+                } else {
+                    c.dbedtDestinoAbateExit(c.dbedtDestinoAbate);
+                }
+                EXPECT_EQ(campo("DESCRICAO_DESTINO_ABATE").AsString(), QString::fromUtf8(k.descricao));
+            }
+            c.DBEdit9Exit(c.DBEdit9);
+            EXPECT_EQ(campo("DESC_ORDEM_VENDA").AsString(), QStringLiteral("Contrato Atacado"));
+            campo("DESATIVAR_CONTRATO").SetValue(1);
+            c.DBCheckBox2Click(c.DBCheckBox2);
+            EXPECT_TRUE(campo("ID_ORDEM_VENDA").IsNull());
+            EXPECT_FALSE(c.DBEdit9->isEnabled());
+            EXPECT_TRUE(layout::OkAt(t, QSize(720, 560)));
+            t.MainTable->Cancel();
+            t.B_Sair->Click();
+        },
+        false);
 }

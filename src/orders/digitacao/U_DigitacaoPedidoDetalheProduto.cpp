@@ -10,6 +10,7 @@
 #include "frame/U_VELMO_Controles.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto_SQL.h"
 #include "orders/digitacao/U_PrecoItemPedido.h"
 #include "platform/db/Sql.h"
@@ -262,6 +263,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(Form* owner) 
         }
     };
     CriaTabelaPrecoEFaturamento();
+    Criterios = new CriterioExpedicaoItem(*this);
     FirstTabField = Codigo_Produto;
 }
 
@@ -337,8 +339,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
         mostraComissao();
     }
     pnlDesativarValidacaoOrdemVenda->setVisible(Q_Parametro_Funcionario->FieldByName(QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")).AsInteger() == 1);
-    // The expedition criteria, reservations and export lines are screens of their own, not built here.
-    TabSheet2->SetTabVisible(false);
+    // The reservations and export lines are screens of their own, not built here.
+    Criterios->Mostra(Q_Parametro_Funcionario->FieldByName(QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO")).AsInteger() == 1);
     TabSheetExport->SetTabVisible(false);
     vVisualizaCriterioFat = itemproduto::Comando(Q_CriterioFaturamento_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt();
     TabSheet3->SetTabVisible(vVisualizaCriterioFat == 1);

@@ -16,6 +16,8 @@ using platform::ui::Label;
 using platform::ui::Panel;
 using platform::ui::SpeedButton;
 
+class CriterioExpedicaoItem;
+
 class TF_DigitacaoPedidoDetalheProduto : public velmo::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ public:
     platform::ui::DBMemo* DBMemo1;
     platform::db::Query *Q_Parametro_Funcionario, *Q_Comissao, *Q_Estoque_venda, *Q_Disponibilidade;
     platform::ui::DataSource *DSQ_Estoque_venda, *DS_Disponibilidade;
+    // The "Critério Expedição" tab.
+    CriterioExpedicaoItem* Criterios = nullptr;
 
     // ---- state ----
     double sequencial_produto = 0, vSequencialTabelaPreco = 0, Codigo_Almoxarifado = 0;
