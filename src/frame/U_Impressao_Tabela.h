@@ -18,8 +18,8 @@
     X(ex_ImpressaoNotaSaidaQuelmar, A, NotaSaida, printing::ImpressaoNotaSaidaQuelmar) \
     X(ex_impressao_nota_saida_nurvesta, A, NotaSaida, printing::ImpressaoNotaSaidaNurvesta) \
     X(ex_impressao_nota_saida_nurvestanorte, A, NotaSaida, printing::ImpressaoNotaSaidaNurvestaNorte) \
-    N(ex_impressao_nota_saida_dastrova, A, NotaSaida) \
-    N(ex_ImpressaoNotaSaidaDastrovaNovo, A, NotaSaida) \
+    X(ex_impressao_nota_saida_dastrova, A, NotaSaida, printing::ImpressaoNotaSaidaDastrova) \
+    X(ex_ImpressaoNotaSaidaDastrovaNovo, A, NotaSaida, printing::ImpressaoNotaSaidaDastrovaNovo) \
     X(ex_impressao_nota_saida_mirvosa, A, NotaSaida, printing::ImpressaoNotaSaidaMirvosa) \
     X(ex_impressao_nota_saida_dromesk, A, NotaSaida, printing::ImpressaoNotaSaidaDromesk) \
     X(ex_impressao_nota_saida_dromesk_continuo, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskContinuo) \

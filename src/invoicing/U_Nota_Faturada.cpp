@@ -146,6 +146,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Frete = consulta(this, "Q_Frete", Q_Frete_SQL);
     Q_Resumo = consulta(this, "Q_Resumo", Q_Resumo_SQL);
     Q_PesoNota = consulta(this, "Q_PesoNota", Q_PesoNota_SQL);
+    Q_Item_Nota_Dastrova = consulta(this, "Q_Item_Nota_Dastrova", Q_Item_Nota_Dastrova_SQL);
     Q_VerificaPauta = consulta(this, "Q_VerificaPauta", Q_VerificaPauta_SQL);
     Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", "");
     Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", "");

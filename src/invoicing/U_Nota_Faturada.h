@@ -76,6 +76,7 @@ public:
     // The print routines' working queries; they replace the texts and open them.
     platform::db::Query *Q_Imprime_Nota, *Q_Item_Nota, *Q_Observacao, *Q_Fatura, *Q_Frete, *Q_Resumo, *Q_PesoNota,
         *Q_VerificaPauta;
+    platform::db::Query* Q_Item_Nota_Dastrova = nullptr;
     // The duplicate queries, whose texts come with the duplicate routines; FormShow copies the
     // one of the load into sql_impressao_duplicata.
     platform::db::Query *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_Duplicata_Marchant,

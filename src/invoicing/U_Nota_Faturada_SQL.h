@@ -43,6 +43,8 @@ extern const char Q_Frete_SQL[];
 extern const char Q_Fatura_SQL[];
 extern const char Q_Resumo_SQL[];
 extern const char Q_PesoNota_SQL[];
+// Dastrova's body rows: items, discounts and tax-group texts (column TIPO 1 to 3).
+extern const char Q_Item_Nota_Dastrova_SQL[];
 extern const char Q_VerificaPauta_SQL[];
 
 }  // namespace invoicing

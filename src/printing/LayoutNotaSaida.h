@@ -18,11 +18,13 @@ enum class EscopoTrabalho { Execucao, PorNota };
 // PrintDialog1 not confirmed prints nothing; SetupPara stops the run on a cancel, Setup does not.
 enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
 // NotaC: not while previewing, not for a note already printed; Nota: every printed note;
-// SituacaoSerie: every printed note gets state "I" and its series, its number untouched.
-enum class Marcacao { NotaC, Nota, SituacaoSerie };
+// SituacaoSerie: every printed note gets state "I" and its series, its number untouched;
+// NotaNova: every note not yet printed (a note already "I" prints its stored number, unmarked).
+enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
-// template of item, discount and body-text rows.
-enum class FonteItens { ItemNota, ItemNotaFrig };
+// template of item, discount and body-text rows, or the screen's item, discount and tax-group
+// rows of Q_Item_Nota_Dastrova.
+enum class FonteItens { ItemNota, ItemNotaFrig, ItemNotaDastrova };
 // Single sheet: the body may not reach `linhaLimiteCorpo`; with a row limit also no more than
 // `limiteLinhasCorpo` body rows. Carried pages: the body runs over as many sheets as it needs,
 // its running total carried from sheet to sheet (`transporte`).
@@ -180,6 +182,21 @@ struct Transporte {
     QString blocoCabecalho;       // the block printed again on every sheet
     std::vector<Campo> cabecalho; // with fields, these print on a continued sheet instead
     std::vector<Campo> peDeFolha; // the foot of a full sheet, at its fixed lines
+    // With `porUnidades` the check runs after the row, on row units: an item row is one, a
+    // discount row `unidadesDesconto`, a tax-group row `unidadesObservacao` (and a line more).
+    // The sheets are the rows divided by `linhasPorFolha`; a sheet is full at that many units (one
+    // less once a brought-forward line printed). The carry line goes one line below the row,
+    // and the brought-forward line waits for the next row, when the running total is not 0.
+    bool porUnidades = false;
+    int unidadesDesconto = 1, unidadesObservacao = 1;
+};
+
+// The note query of a layout that reads more than the screen's: the screen's text with its
+// selection goes between `antes` and `depois`; the columns `antes` names first are the ones
+// the layout reads.
+struct ConsultaNotas {
+    const char* antes = nullptr;
+    const char* depois = nullptr;
 };
 
 struct LayoutNotaSaida {
@@ -200,6 +217,9 @@ struct LayoutNotaSaida {
     bool portaPorTipoFaturamento = false;  // each note prints on the port of its invoicing type
     bool semNumeracao = false;     // the form prints the note's stored number
     FonteItens fonteItens = FonteItens::ItemNota;
+    ConsultaNotas consultaNotas;
+    // The plant's fiscal checkpoint code (setting ImpressaoNotaSaida/<nome>/PostoFiscal).
+    QString postoFiscal;
     bool metodoETrocaItens = false;  // "METODO_E" reads the method-C item template
     Estrategia estrategia = Estrategia::FolhaUnica;
     int primeiraLinhaCorpo = 0;
@@ -269,5 +289,9 @@ const LayoutNotaSaida& LayoutFostrel();
 const LayoutNotaSaida& LayoutPoltrava();
 // Mirvosa's form: the stored number, the body over as many sheets as it needs.
 const LayoutNotaSaida& LayoutMirvosa();
+// Dastrova's forms: numbered and marked with the note, twenty row units a sheet, the customer's
+// data from the note's rural property; the later form adds the IPI columns.
+const LayoutNotaSaida& LayoutDastrova();
+const LayoutNotaSaida& LayoutDastrovaNovo();
 
 }  // namespace printing

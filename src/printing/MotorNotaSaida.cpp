@@ -139,7 +139,10 @@ void MotorNotaSaida::abreConsultaNotas() {
     Query* q = tela_.Q_Imprime_Nota;
     q->Close();
     q->ClearSql();
-    q->SetSql(tela_.sql_impressao + QString::fromUtf8(soNota_ ? Selecao_Nota_Unica_SQL : Selecao_Notas_SQL));
+    QString texto = tela_.sql_impressao + QString::fromUtf8(soNota_ ? Selecao_Nota_Unica_SQL : Selecao_Notas_SQL);
+    if (layout_.consultaNotas.antes)
+        texto = QString::fromUtf8(layout_.consultaNotas.antes) + texto + QString::fromUtf8(layout_.consultaNotas.depois);
+    q->SetSql(texto);
     q->ParamByName(QStringLiteral("lista_notas")).setAsString(QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}'));
     if (soNota_) q->ParamByName(QStringLiteral("nota_unica")).setValue(soNota_);
     q->Open();
@@ -239,7 +242,7 @@ void MotorNotaSaida::numera() {
         e_->numero = tela_.numero_nota_inicial;
         return;
     }
-    if (layout_.marcacao == Marcacao::NotaC && e_->impresso) {
+    if ((layout_.marcacao == Marcacao::NotaC || layout_.marcacao == Marcacao::NotaNova) && e_->impresso) {
         // A reprint carries the number the note was stored with, never one nobody stores.
         e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
         return;
@@ -258,7 +261,9 @@ void MotorNotaSaida::numera() {
 
 void MotorNotaSaida::marca() {
     Query* q = tela_.Q_Imprime_Nota;
-    const bool marcar = layout_.marcacao != Marcacao::NotaC || (!e_->previa && !e_->impresso);
+    const bool marcar = layout_.marcacao == Marcacao::NotaC      ? !e_->previa && !e_->impresso
+                        : layout_.marcacao == Marcacao::NotaNova ? !e_->impresso
+                                                                 : true;
     if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
         Sql m(QString::fromUtf8(Marca_Nota_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
@@ -312,7 +317,7 @@ QString MotorNotaSaida::textoDoCampo(const Campo& c) {
     switch (c.origem) {
         case Origem::Fixo: t = c.dado; break;
         case Origem::Nota: t = textoDeCampo(tela_.Q_Imprime_Nota->FindField(c.dado), c.mascara); break;
-        case Origem::Item: t = textoDeCampo(campoDe(tela_.Q_Item_Nota, c.dado), c.mascara); break;
+        case Origem::Item: t = textoDeCampo(campoDe(itens(), c.dado), c.mascara); break;
         case Origem::Valor: t = valorNomeado(c.dado, c); break;
         case Origem::Linha: t = textoDeCampo(campoDe(e_->linhaBloco, c.dado), c.mascara); break;
     }
@@ -348,6 +353,48 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("numero_nota")) {
         const long long numero = (long long)e_->numero;
         return rtl::FormatFloat(QStringLiteral("000000"), layout_.seisDigitos && numero > 999999 ? numero % 1000000 : numero);
+    }
+    if (nome == QLatin1String("numero_nota_digitos")) {
+        // Plain digits; a longer number prints its last six.
+        const QString t = QString::number((long long)e_->numero);
+        return t.size() > 6 ? t.right(6) : t;
+    }
+    if (nome == QLatin1String("identidade_cliente") || nome == QLatin1String("identidade_propriedade")) {
+        // The person type as the customer's row holds it; with the property's CNPJ, a CNPJ.
+        Sql p(QString::fromUtf8(Tipo_Pessoa_Cliente_SQL));
+        const bool juridica = p.Bind("codigo_cliente", n->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger())
+                                  .Value()
+                                  .toString() == QLatin1String("J") ||
+                              (nome == QLatin1String("identidade_propriedade") && !col("CNPJ_PR").trimmed().isEmpty());
+        const QString digitos = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
+        return juridica ? MascaraCnpj(digitos) : MascaraCpf(digitos);
+    }
+    if (nome == QLatin1String("cliente_codigo_razao")) return col("CODIGO_CLIENTE") + QStringLiteral("- ") + col("RAZAO_SOCIAL_CLIENTE");
+    if (nome == QLatin1String("hora_data_saida")) {
+        Field& f = n->FieldByName(QStringLiteral("DATA_SAIDA"));
+        return f.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(f.AsDateTime()), 11, 20);
+    }
+    if (nome == QLatin1String("primeiro_titulo")) {
+        Sql t(QString::fromUtf8(Primeiro_Titulo_Pedido_SQL));
+        auto& r = t.Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
+        if (r.Eof()) return QString();
+        const QString numero = r.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+        const QString digitos = QString::number((long long)e_->numero);
+        return QStringLiteral("Titulo : ") + (digitos.size() > 6 ? digitos.right(6) : digitos) + QLatin1Char('-') +
+               numero.mid(numero.indexOf(QLatin1Char('-')) + 1) + QStringLiteral("  VENC : ") +
+               rtl::DateToStr(r.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate()) + QStringLiteral(" Valor : ") +
+               rtl::FormatFloat(QStringLiteral("###,###,##0.00"), r.FieldByName(QStringLiteral("VALOR")).AsDecimal());
+    }
+    if (nome == QLatin1String("icms_frete_recolher"))
+        return QStringLiteral("ICMS do Frete R$ ") +
+               rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("VALOR_ICMS_FRETE")).AsDecimal()) +
+               QStringLiteral(" , a ser recolhido em conta");
+    if (nome == QLatin1String("observacao_nota_linha")) return velmo::TextoEmUmaLinha(col("OBSERVACAO_NOTA"));
+    if (nome == QLatin1String("posto_fiscal")) {
+        // The checkpoint code may be set per installation; the layout's is the default.
+        QSettings s;
+        return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
+               s.value(QStringLiteral("ImpressaoNotaSaida/%1/PostoFiscal").arg(layout_.nome), layout_.postoFiscal).toString();
     }
     if (nome == QLatin1String("romaneio_numero"))
         return col("SEQUENCIAL_ROMANEIO") + QLatin1Char('/') + rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
@@ -462,6 +509,25 @@ bool MotorNotaSaida::condicao(const QString& nome) {
         return !kg && q && q->AsDecimal() != rtl::Decimal(0);
     }
     if (nome == QLatin1String("varias_folhas")) return e_->folhas > 1;
+    if (nome == QLatin1String("carga_propria") || nome == QLatin1String("carga_de_terceiro"))
+        return (n->FieldByName(QStringLiteral("TIPO_TRANSPORTE")).AsString() == QLatin1String("PR")) ==
+               (nome == QLatin1String("carga_propria"));
+    if (nome == QLatin1String("pedido_cliente")) {
+        const QString p = n->FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString();
+        return p != QLatin1String("S/N") && p != QLatin1String("-");
+    }
+    if (nome == QLatin1String("observacao_nota"))
+        return !n->FieldByName(QStringLiteral("OBSERVACAO_NOTA")).AsString().trimmed().isEmpty();
+    if (nome == QLatin1String("icms_frete_nota")) {
+        Field& f = n->FieldByName(QStringLiteral("VALOR_ICMS_FRETE"));
+        return !f.IsNull() && f.AsDecimal() != rtl::Decimal(0);
+    }
+    if (nome == QLatin1String("aliquota_icms_vazia") || nome == QLatin1String("aliquota_ipi_vazia") ||
+        nome == QLatin1String("aliquota_icms_informada") || nome == QLatin1String("aliquota_ipi_informada")) {
+        Field* f = campoDe(itens(), nome.contains(QLatin1String("icms")) ? QStringLiteral("ALIQUOTA_ICMS") : QStringLiteral("ALIQUOTA_IPI"));
+        const bool vazia = !f || f->IsNull();
+        return nome.endsWith(QLatin1String("vazia")) ? vazia : !vazia;
+    }
     if (nome == QLatin1String("produtos_diferem_base"))
         return n->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsDecimal() !=
                n->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal();
@@ -613,11 +679,23 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
                 e_->linhasFolha = 0;
             }
             break;
-        case TipoBloco::Corpo: transporta() ? imprimeCorpoTransportado() : imprimeCorpo(); break;
+        case TipoBloco::Corpo:
+            if (transporta() && layout_.transporte.porUnidades)
+                imprimeCorpoUnidades();
+            else
+                transporta() ? imprimeCorpoTransportado() : imprimeCorpo();
+            break;
         case TipoBloco::Pula:
             if (b.largura == 0 || e_->linhasCorpo < b.largura) e_->linhaCorrente += b.linha;
             break;
         case TipoBloco::FimCorpo:
+            if (transporta() && layout_.transporte.porUnidades) {
+                // Below the body, on a line of its own; not a row of the sheet.
+                ++e_->linhaCorrente;
+                imprimeCampos(b.campos, false);
+                ++e_->linhaCorrente;
+                break;
+            }
             if (transporta()) {
                 // One more body row, its fields on the cursor's line.
                 proximaLinhaCorpo();

@@ -79,6 +79,8 @@ private:
     void proximaLinhaCorpo();
     void transportaFolha();
     void imprimeObservacoesTransportadas(const Bloco& b);
+    void imprimeCorpoUnidades();
+    platform::db::Query* itens() const;
     void imprimeCampos(const std::vector<Campo>& campos, bool contaLinhas);
     void imprimeCampo(const Campo& c);
     QString textoDoCampo(const Campo& c);

@@ -20,6 +20,10 @@ using platform::db::Query;
 
 bool MotorNotaSaida::transporta() const { return layout_.estrategia == Estrategia::PaginasTransportadas; }
 
+Query* MotorNotaSaida::itens() const {
+    return layout_.fonteItens == FonteItens::ItemNotaDastrova ? tela_.Q_Item_Nota_Dastrova : tela_.Q_Item_Nota;
+}
+
 void MotorNotaSaida::proximaLinhaCorpo() {
     const Transporte& t = layout_.transporte;
     if (!t.verificaAntes) {
@@ -46,7 +50,7 @@ void MotorNotaSaida::proximaLinhaCorpo() {
 void MotorNotaSaida::transportaFolha() {
     const Transporte& t = layout_.transporte;
     const QString total = rtl::FormatFloat(t.mascara, e_->transportado);
-    if (t.verificaAntes) {
+    if (t.verificaAntes || t.porUnidades) {
         // One line below the last row; the brought-forward line waits for the next row.
         e_->transportePendente = true;
         ++e_->linhaCorrente;
@@ -63,7 +67,7 @@ void MotorNotaSaida::transportaFolha() {
         for (const Bloco& b : layout_.blocos)
             if (b.id == t.blocoCabecalho) executaBloco(b);
     }
-    if (t.verificaAntes) return;
+    if (t.verificaAntes || t.porUnidades) return;
     ++e_->linhaCorrente;
     imprime(e_->linhaCorrente, t.colunaDe ? t.colunaDe : t.coluna,
             t.deTransporte + rtl::FormatFloat(t.mascaraDe.isEmpty() ? t.mascara : t.mascaraDe, e_->transportado), 0);
@@ -109,6 +113,65 @@ void MotorNotaSaida::imprimeCorpoTransportado() {
     }
     // The item query stays on its last row: the freight type and the species read it.
     if (it->RecordCount() > 0) it->Last();
+}
+
+void MotorNotaSaida::imprimeCorpoUnidades() {
+    const Transporte& t = layout_.transporte;
+    Query* it = itens();
+    it->Close();
+    it->ParamByName(QStringLiteral("SEQ_NOTA"))
+        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    it->Open();
+    const int linhas = it->RecordCount();
+    const int porFolha = std::max(1, t.linhasPorFolha);
+    const int paginas = (linhas + porFolha - 1) / porFolha;
+    int restantes = paginas;
+    e_->folhas = std::max(1, paginas);
+    e_->folha = 1;
+    e_->transportePendente = e_->trazido = false;
+    int i = 0;
+    for (it->First(); !it->Eof(); it->Next(), ++i) {
+        ++e_->linhaCorrente;
+        if (e_->transportePendente && e_->transportado != rtl::Decimal(0)) {
+            imprime(e_->linhaCorrente, t.colunaDe ? t.colunaDe : t.coluna,
+                    t.deTransporte + rtl::FormatFloat(t.mascaraDe.isEmpty() ? t.mascara : t.mascaraDe, e_->transportado), 0);
+            e_->trazido = true;
+            e_->transportePendente = false;
+            ++e_->linhaCorrente;
+        }
+        ++e_->linhasFolha;
+        switch (int(it->FieldByName(QStringLiteral("TIPO")).AsInteger())) {
+            case 1:
+                imprimeCampos(layout_.camposItem, false);
+                e_->transportado += it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal();
+                break;
+            case 2:
+                imprimeCampos(layout_.camposOutraLinha, false);
+                e_->linhasFolha += t.unidadesDesconto - 1;
+                break;
+            default:
+                imprime(e_->linhaCorrente, layout_.colunaTextoLinha,
+                        velmo::TextoEmUmaLinha(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()), 0);
+                e_->linhasFolha += t.unidadesObservacao - 1;
+                ++e_->linhaCorrente;
+                break;
+        }
+        ++e_->linhasCorpo;
+        ++e_->linhasItens;
+        e_->ultimaLinhaCorpo = e_->linhaCorrente;
+        // Rows counting more than one unit can fill more sheets than the rows make: a row
+        // that follows a full sheet always goes on a new one, never into the blocks below.
+        const bool seguem = i + 1 < linhas;
+        if (e_->linhasFolha < porFolha - (e_->trazido ? 1 : 0) || !(paginas > 1 || seguem)) continue;
+        if (restantes != 0 || seguem) {
+            transportaFolha();
+            --restantes;
+        } else {
+            e_->transportePendente = true;
+            ++e_->linhaCorrente;
+            imprime(e_->linhaCorrente, t.coluna, t.aTransportar + rtl::FormatFloat(t.mascara, e_->transportado), 0);
+        }
+    }
 }
 
 void MotorNotaSaida::imprimeObservacoesTransportadas(const Bloco& b) {

@@ -65,6 +65,36 @@ const char Observacao_Pedido_SQL[] =
     " select /*PRG#7592*/ REPLACE(observacao_nota, CHR(13), '') observacao from velmo_ven.pedido "
     "  where sequencial_pedido = CAST(:sequencial AS numeric) ";
 
+// The customer's person type as its row holds it.
+const char Tipo_Pessoa_Cliente_SQL[] =
+    "select tipo_pessoa from velmo_fin.cliente where codigo_cliente = CAST(:codigo_cliente AS numeric)";
+// The first of the order's titles by due date (the original one where the species prints it).
+const char Primeiro_Titulo_Pedido_SQL[] =
+    "SELECT /*PRG#7781*/ t.numero_titulo, CASE WHEN ec.impressao_vencimento_fat = 'O' "
+    "THEN COALESCE(t.data_vencimento_original, t.data_vencimento) ELSE t.data_vencimento END AS data_vencimento, t.valor "
+    "FROM velmo_fin.relacionamento_titulo_receber r "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+    "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca "
+    "WHERE r.sequencial_pedido = CAST(:sequencial_pedido AS numeric) ORDER BY 2, 1 LIMIT 1";
+// Around the screen's note query: the customer's data from the note's rural property where it
+// has them (none of the registrations for a customer abroad), and the property's CNPJ.
+const char Notas_Propriedade_Antes_SQL[] =
+    "SELECT /*PRG#7781*/ CAST(COALESCE(NULLIF(prd.endereco, ''), nd.endereco_cliente) AS varchar(130)) AS endereco_cliente, "
+    "CAST(COALESCE(NULLIF(prd.bairro, ''), nd.bairro_cliente) AS varchar(60)) AS bairro_cliente, "
+    "CAST(CASE WHEN cld.uf = 'EX' THEN NULL ELSE COALESCE(NULLIF(prd.cgc, ''), nd.cgc_cliente) END AS varchar(20)) AS cgc_cliente, "
+    "CAST(CASE WHEN cld.uf = 'EX' THEN NULL ELSE COALESCE(NULLIF(prd.inscricao_estadual, ''), nd.inscricao_estadual_cliente) END "
+    " AS varchar(20)) AS inscricao_estadual_cliente, "
+    "CAST(CASE WHEN cld.uf = 'EX' THEN NULL ELSE COALESCE(NULLIF(prd.telefone, ''), nd.fone_cliente) END AS varchar(20)) AS fone_cliente, "
+    "CAST(COALESCE(NULLIF(prd.cidade, ''), nd.cidade_cliente) AS varchar(60)) AS cidade_cliente, "
+    "CAST(CASE WHEN cld.uf = 'EX' THEN NULL ELSE COALESCE(NULLIF(prd.cep, ''), nd.cep_cliente) END AS varchar(10)) AS cep_cliente, "
+    "CAST(CASE WHEN cld.uf = 'EX' THEN NULL ELSE COALESCE(NULLIF(prd.uf, ''), nd.uf_cliente) END AS varchar(2)) AS uf_cliente, "
+    "CAST(NULLIF(prd.cgc, '') AS varchar(14)) AS cnpj_pr, nd.* FROM (";
+const char Notas_Propriedade_Depois_SQL[] =
+    ") nd JOIN velmo_mat.nota_saida nsd ON nsd.sequencial_nota_saida = nd.sequencial_nota_saida "
+    "JOIN velmo_fin.cliente cld ON cld.codigo_cliente = nsd.codigo_cliente "
+    "LEFT JOIN velmo_coop.propriedade_rural prd ON prd.id_propriedade_rural = nsd.id_propriedade_rural "
+    "ORDER BY nd.nota_saida";
+
 const char Porta_Tipo_Faturamento_SQL[] =
     "SELECT porta_impressora FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = CAST(:id AS numeric)";
 
@@ -79,5 +109,7 @@ VELMO_SQL_CATALOG(MotorNotaSaida, Motorista_Romaneio_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Uf_Empresa_Nota_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Marca_Nota_Serie_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Observacao_Pedido_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Tipo_Pessoa_Cliente_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Primeiro_Titulo_Pedido_SQL);
 
 }  // namespace printing

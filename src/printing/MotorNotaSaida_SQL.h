@@ -19,5 +19,10 @@ extern const char Marca_Nota_Serie_SQL[];
 extern const char Observacao_Pedido_SQL[];
 extern const char Inscricao_Formatada_SQL[];
 extern const char Porta_Tipo_Faturamento_SQL[];
+extern const char Tipo_Pessoa_Cliente_SQL[];
+extern const char Primeiro_Titulo_Pedido_SQL[];
+// The note query of the forms that read the rural property (LayoutNotaSaida::consultaNotas).
+extern const char Notas_Propriedade_Antes_SQL[];
+extern const char Notas_Propriedade_Depois_SQL[];
 
 }  // namespace printing

@@ -27,5 +27,7 @@ void ImpressaoNotaSaidaDromeskContinuo(VariavelNotaFaturada* tela) { executa(tel
 void ImpressaoNotaSaidaDromeskFostrel(VariavelNotaFaturada* tela) { executa(tela, LayoutFostrel()); }
 void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela) { executa(tela, LayoutPoltrava()); }
 void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela) { executa(tela, LayoutMirvosa()); }
+void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrova()); }
+void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrovaNovo()); }
 
 }  // namespace printing

@@ -25,5 +25,7 @@ void ImpressaoNotaSaidaDromeskContinuo(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDromeskFostrel(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela);
 
 }  // namespace printing
