@@ -1,6 +1,8 @@
 // The library's exports, with C linkage and the names the host calls.
 #include <QApplication>
 
+#include "integrations/U_CieloCheckout.h"
+#include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
@@ -38,6 +40,8 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     invoicing::RegistraFaturamentoNotaSaida();
     receivables::RegistraTituloReceberNovo();
     velmo::RegistraBanco();
+    integrations::RegistraCieloCheckout();
+    integrations::RegistraHistoricoTransacaoPagamento();
     velmo::executa_faturamento(modal);
 }
 

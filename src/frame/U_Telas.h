@@ -32,6 +32,7 @@ inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
 inline constexpr char kBanco[] = "TF_Banco";
 inline constexpr char kSolicitaLimiteCredito[] = "TF_Solicita_Alteracao_Limite_Credito";
+inline constexpr char kHistoricoTransacaoPagamento[] = "TF_HistoricoTransacaoPagamento";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -110,6 +111,11 @@ public:
 struct SolicitaLimiteCredito {
     double codigoCliente = 0;
     QString origem;
+};
+
+// The card transactions of one order (SetSequencialPedido).
+struct HistoricoTransacaoPagamento {
+    double sequencialPedido = 0;
 };
 
 }  // namespace velmo::telas

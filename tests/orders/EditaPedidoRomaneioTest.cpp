@@ -67,7 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(EditaPedido, TheOrderAloneIsEditedInPlaceAndSavedWithItsObservationsAtOnce) {
-    edita([](TF_DigitacaoPedidoDetalhe& d) {
+    edita([this](TF_DigitacaoPedidoDetalhe& d) {
         ASSERT_TRUE(F_DigitacaoPedido.Assigned());
         auto& browser = *F_DigitacaoPedido;
         EXPECT_FALSE(browser.isVisible());
@@ -83,6 +83,8 @@ TEST_F(EditaPedido, TheOrderAloneIsEditedInPlaceAndSavedWithItsObservationsAtOnc
         d.PageControl1->SetActivePage(d.Tab_LocalEntrega);
         d.DBEdit12->TypeText(QStringLiteral("PC-77"));
         d.memoObservacaoExpedicao->SetText(QStringLiteral("Entregar pela doca 2"));
+        // An open order not on a load is offered the closing; kept open here.
+        script.Expect("MessageDlg", QStringLiteral("Fechar o pedido?"), mrNo);
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });

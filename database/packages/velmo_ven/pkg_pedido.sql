@@ -138,3 +138,149 @@ RETURNS varchar LANGUAGE sql STABLE AS $$
     FROM velmo_ven.parcela_condicao_pagamento p
    WHERE p.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
 $$;
+
+-- Whether an order may be closed: null when it may, else the reason (at most 250 characters).
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__validar_pedido(p_sequencial_pedido numeric) RETURNS varchar
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_pedido velmo_ven.pedido%ROWTYPE;
+BEGIN
+  SELECT * INTO v_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido;
+  IF NOT FOUND THEN
+    RETURN 'Pedido ' || p_sequencial_pedido || ' não encontrado.';
+  ELSIF v_pedido.situacao = 'C' THEN
+    RETURN 'O Pedido ' || v_pedido.numero_pedido || ' está cancelado e não pode ser fechado.';
+  ELSIF v_pedido.situacao = 'F' THEN
+    RETURN 'O Pedido ' || v_pedido.numero_pedido || ' está faturado e não pode ser fechado.';
+  ELSIF NOT EXISTS (SELECT 1 FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = p_sequencial_pedido
+                       AND COALESCE(i.rotulo, ' ') <> 'CANCELADO') THEN
+    RETURN 'Atenção! É Necessário informar os itens do pedido.';
+  ELSIF EXISTS (SELECT 1 FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = p_sequencial_pedido
+                   AND COALESCE(i.rotulo, ' ') <> 'CANCELADO' AND COALESCE(i.quantidade, 0) <= 0) THEN
+    RETURN 'O Pedido ' || v_pedido.numero_pedido || ' possui itens sem quantidade.';
+  ELSIF v_pedido.sequencial_tabela_preco IS NULL OR v_pedido.sequencial_condicao_pagamento IS NULL
+        OR v_pedido.id_especie_cobranca IS NULL THEN
+    RETURN 'O Pedido ' || v_pedido.numero_pedido || ' não possui tabela de preço, condição de pagamento ou espécie de cobrança.';
+  END IF;
+  RETURN NULL;
+END $$;
+
+-- The child orders of a chain distribution: once the parent is approved and while it has none,
+-- one child per store of its distribution rows (a copy of the parent for the store, closed and
+-- approved, with the store's quantity of each item); the parent is then cancelled.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_pai   velmo_ven.pedido%ROWTYPE;
+  v_loja  record;
+  v_filho numeric;
+BEGIN
+  SELECT * INTO v_pai FROM velmo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND OR COALESCE(v_pai.distribuicao_rede, 0) <> 1 OR v_pai.situacao <> 'A' OR v_pai.sequencial_pedido_origem IS NOT NULL
+     OR EXISTS (SELECT 1 FROM velmo_ven.pedido f WHERE f.sequencial_pedido_origem = p_sequencial_pedido) THEN
+    RETURN;
+  END IF;
+  FOR v_loja IN
+    SELECT l.codigo_cliente, min(l.coluna) coluna
+      FROM velmo_ven.pedido_distribuicao_rede d
+     CROSS JOIN LATERAL (SELECT CAST(e.value ->> ('codigo_cliente_' || k) AS numeric) codigo_cliente,
+                                CAST(e.value ->> ('quantidade_' || k) AS numeric) quantidade, k coluna
+                           FROM (SELECT to_jsonb(d) AS value) e, generate_series(1, 50) k) l
+     WHERE d.sequencial_pedido = p_sequencial_pedido AND l.codigo_cliente IS NOT NULL AND COALESCE(l.quantidade, 0) > 0
+     GROUP BY l.codigo_cliente ORDER BY 2
+  LOOP
+    v_filho := nextval('velmo_ven.sq_pedido');
+    INSERT INTO velmo_ven.pedido
+    SELECT (jsonb_populate_record(NULL::velmo_ven.pedido, to_jsonb(p) || jsonb_build_object(
+             'sequencial_pedido', v_filho, 'codigo_cliente', v_loja.codigo_cliente, 'sequencial_pedido_origem', p_sequencial_pedido,
+             'distribuicao_rede', 0, 'fechado', 1, 'situacao', 'A', 'sequencial_romaneio', NULL, 'ordem_carregamento', NULL,
+             'data_cancelamento', NULL, 'sequencial_motivo_cancelamento', NULL, 'id_link', NULL, 'url_link', NULL,
+             'order_number_link', NULL, 'cartao_situacao', NULL))).*
+      FROM velmo_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido;
+    INSERT INTO velmo_ven.item_pedido
+    SELECT (jsonb_populate_record(NULL::velmo_ven.item_pedido, to_jsonb(i) || jsonb_build_object(
+             'sequencial_item_pedido', nextval('velmo_ven.sq_item_pedido'), 'sequencial_pedido', v_filho,
+             'quantidade', q.quantidade, 'quantidade_original', q.quantidade))).*
+      FROM velmo_ven.item_pedido i
+      JOIN velmo_ven.pedido_distribuicao_rede d ON d.sequencial_item_pedido = i.sequencial_item_pedido
+     CROSS JOIN LATERAL (SELECT CAST(to_jsonb(d) ->> ('quantidade_' || k) AS numeric) quantidade
+                           FROM generate_series(1, 50) k
+                          WHERE CAST(to_jsonb(d) ->> ('codigo_cliente_' || k) AS numeric) = v_loja.codigo_cliente) q
+     WHERE i.sequencial_pedido = p_sequencial_pedido AND COALESCE(q.quantidade, 0) > 0;
+  END LOOP;
+  IF v_filho IS NOT NULL THEN
+    UPDATE velmo_ven.pedido SET situacao = 'C', data_cancelamento = velmo.sysdate() WHERE sequencial_pedido = p_sequencial_pedido;
+  END IF;
+END $$;
+
+-- Undoes a chain distribution: the parent's child orders and their items.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__desfaz_pedido_distrib_rede(p_sequencial_pedido numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM velmo_ven.item_pedido i USING velmo_ven.pedido f
+   WHERE i.sequencial_pedido = f.sequencial_pedido AND f.sequencial_pedido_origem = p_sequencial_pedido;
+  DELETE FROM velmo_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido;
+END $$;
+
+-- The closing of an order: refused with the validation's text, else closed with its production
+-- state and, for a distribution, its child orders. The caller commits.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__fecha_pedido(p_sequencial_pedido numeric, p_situacao_producao varchar)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_erro varchar(250);
+BEGIN
+  v_erro := velmo_ven.pkg_pedido__validar_pedido(p_sequencial_pedido);
+  IF v_erro IS NOT NULL THEN
+    RAISE EXCEPTION '%', v_erro USING ERRCODE = 'P0001';
+  END IF;
+  UPDATE velmo_ven.pedido SET fechado = 1, revalidar_pedido = 0, situacao_producao = p_situacao_producao
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  CALL velmo_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido);
+END $$;
+
+-- Reopening: a distribution parent goes back to approved and open without its child orders; any
+-- other order is opened. The caller commits.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__reabre_pedido(p_sequencial_pedido numeric, p_distribuicao integer)
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF p_distribuicao = 1 THEN
+    UPDATE velmo_ven.pedido SET situacao = 'A', data_cancelamento = NULL, sequencial_motivo_cancelamento = NULL, fechado = 0,
+           situacao_producao = NULL
+     WHERE sequencial_pedido = p_sequencial_pedido;
+    CALL velmo_ven.pkg_pedido__desfaz_pedido_distrib_rede(p_sequencial_pedido);
+  ELSE
+    UPDATE velmo_ven.pedido SET fechado = 0, situacao_producao = NULL WHERE sequencial_pedido = p_sequencial_pedido;
+  END IF;
+END $$;
+
+-- The amount of an item: shipped items by what was shipped, units of a product weighed in
+-- kilograms by their average weight; a cancelled item counts nothing.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__valor_item(p_sequencial_item_pedido numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN COALESCE(i.rotulo, ' ') = 'CANCELADO' THEN 0 ELSE COALESCE(
+           CASE WHEN i.expedido = 1 THEN
+             CASE WHEN i.tipo_unidade_medida = 'U' AND COALESCE(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG'
+                  THEN COALESCE(NULLIF(i.quantidade_peso, 0), i.quantidade * COALESCE(i.peso_medio_estoque, pr.peso_liquido, 0))
+                  WHEN i.tipo_unidade_medida = 'U' THEN COALESCE(NULLIF(i.quantidade_expedido, 0), i.quantidade)
+                  ELSE COALESCE(NULLIF(i.quantidade_peso, 0), i.quantidade) END * i.valor_unitario
+           ELSE CASE WHEN i.tipo_unidade_medida = 'U' AND COALESCE(pr.codigo_unidade_peso, pr.codigo_unidade_medida) = 'KG'
+                     THEN i.quantidade * COALESCE(i.peso_medio_estoque, pr.peso_liquido, 0)
+                     ELSE COALESCE(i.quantidade, 0) END * i.valor_unitario END, 0) END
+    FROM velmo_ven.item_pedido i JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_item_pedido = p_sequencial_item_pedido
+$$;
+
+-- The amount the card pre-authorisation of an order asks for: the sum of its items' amounts.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__busca_valor_pre_autorizacao(p_sequencial_pedido numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT round(COALESCE(sum(round(velmo_ven.pkg_pedido__valor_item(i.sequencial_item_pedido), 2)), 0), 2)
+    FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = p_sequencial_pedido
+$$;
+
+-- Queues the message that sends the order's payment link to its customer.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__inserir_notificacao_link_pgto(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE sql AS $$
+  INSERT INTO velmo.notificacao (tipo, sequencial_pedido, texto, data)
+  SELECT 'LINK_PAGAMENTO', p.sequencial_pedido, 'Pedido ' || p.numero_pedido || ': ' || p.url_link, velmo.sysdate()
+    FROM velmo_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido AND p.url_link IS NOT NULL
+$$;

@@ -200,6 +200,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     CriaCamposCabecalho();
     CriaGradeItens();
     LigaLancamentoItens();
+    CriaFechamento();
     CriaPainelCredito();
 }
 
@@ -354,6 +355,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     // Chain distribution belongs to a later screen of the order.
     tabDistribuicaoRede->SetTabVisible(false);
     AplicaSituacaoPedido();
+    atualizaCorSituacaoPedido();
     if (Tab_LocalEntrega->TabVisible()) PageControl1->SetActivePage(Tab_LocalEntrega);
     PageControl1->SetActivePage(Tab_Produto);
     pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA") == QLatin1String("CT"));
@@ -402,7 +404,9 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(QObject*) {
 void TF_DigitacaoPedidoDetalhe::FormClose(QObject* sender, CloseAction& action) {
     if (exibeMensagem) TF_DetailGrid5::FormClose(sender, action);
     if (action == CloseAction::caNone) return;
+    saindo_ = true;
     ValidaFecharAutomatico();
+    saindo_ = false;
     sair = true;
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente}) w->setEnabled(true);
 }

@@ -216,6 +216,33 @@ public:
     void B_GravaClick(QObject* sender) override;
     void FormCloseQuery(QObject* sender, bool& canClose);
 
+    // ---- closing, reopening and the situation (U_DigitacaoPedidoDetalhe_Fechamento) ----
+    platform::db::Query* Q_BuscaSituacao;
+    // "&Fechar" closes the order (the screen closes after it), "&Reabrir" reopens it.
+    void B_FecharPedidoClick(QObject* sender);
+    // The database validates and closes the order in one call that commits; its text refuses.
+    void FechaPedido();
+    // The six checks in order, then one call that commits; the first check that fails stops.
+    void ReabrePedido();
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    // An open order already on a load is closed (the stored row decides, not the screen's copy).
+    void ValidaFecharAutomatico();
+    // Controls from the situation; on an error every data control stays locked and it is shown.
+    void AplicaSituacaoPedido();
+    void AtualizaEstadoFechamento();
+    bool PedidoFilhoDistribuicaoRede();
+    bool PermiteAlterarPedidoCliente();
+    void HabilitaObservacoesPedidoFilho();
+    void B_NovoClick(QObject* sender) override;
+    // "Fechar o pedido?" for an order not on a load; Yes closes it.
+    void PerguntaFecharPedido();
+    // A card order (species "CT" integrated with the checkout) gets its payment link; the order is
+    // saved first. A failure raises "Erro ao comunicar com a Cielo " + CR + the client's text.
+    void GeraSuperLinkCartao();
+    void btnSituacaoPagamentoClick(QObject* sender);
+    SpeedButton* btnSituacaoPagamento;
+
     // ---- customer ----
     void DBEdit4Enter(QObject* sender);
     void DBEdit4Exit(QObject* sender);
@@ -275,14 +302,12 @@ protected:
     // The postal code and city checks of the customer and its entity (the save's header checks).
     virtual void VerificaEnderecoCliente();
     virtual void AjustaAlturaPaineis() {}
-    virtual void AplicaSituacaoPedido() {}
-    virtual void AtualizaEstadoFechamento() {}
-    virtual void HabilitaObservacoesPedidoFilho() {}
-    virtual void ValidaFecharAutomatico() {}
-    virtual bool PedidoFilhoDistribuicaoRede() { return false; }
-    virtual bool PermiteAlterarPedidoCliente() { return false; }
 
 private:
+    void CriaFechamento();
+    QColor corSituacao_;
+    // Closing from the button closes the screen afterwards, unless the screen is already closing.
+    bool fecharTela_ = false, saindo_ = false;
     // Builds the items grid, its buttons, datasets and handlers.
     void CriaGradeItens();
     void CriaGradeComissao();

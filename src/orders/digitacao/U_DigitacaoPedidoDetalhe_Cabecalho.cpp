@@ -1533,6 +1533,8 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* sender) {
     try {
         ValidaPedidoMinimoEspecie();
         ValidaPedidoClienteObrigatorio();
+        ValidaFecharAutomatico();
+        PerguntaFecharPedido();
         TF_DetailGrid5::B_GravaClick(sender);
     } catch (...) {
         GravandoPedido = false;
