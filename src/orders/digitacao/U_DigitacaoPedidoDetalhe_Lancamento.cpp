@@ -14,6 +14,8 @@
 #include "orders/digitacao/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheProduto_SQL.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalhe_Fechamento_SQL.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe_Lancamento_SQL.h"
 #include "orders/digitacao/U_MotivoSintegra.h"
 #include "platform/db/Sql.h"
@@ -237,7 +239,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     if (!unidadeFaturamento.isEmpty()) {
         QString produtoFaturamento = item("CODIGO_PRODUTO_FATURAMENTO").AsString().trimmed();
         if (produtoFaturamento.isEmpty()) produtoFaturamento = produto.trimmed();
-        if (Consulta(Q_UnidadeFaturamento_SQL, {{"CODIGO_PRODUTO", produtoFaturamento}, {"CODIGO_UNIDADE_FATURAMENTO", unidadeFaturamento}})
+        if (Consulta(Q_UnidadeFaturamento_SQL, {{"codigo_produto", produtoFaturamento}, {"CODIGO_UNIDADE_FATURAMENTO", unidadeFaturamento}})
                 .Open()
                 .IsEmpty())
             recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "

@@ -33,11 +33,6 @@ const char Q_ExpedicaoItem_SQL[] =
 const char Q_VerificaExpedicao_SQL[] =
     "SELECT /*PRG#270*/ 1 FROM VELMO_VEN.ITEM_PEDIDO_LOTE IL WHERE IL.SEQUENCIAL_ITEM_PEDIDO = CAST(:SEQUENCIAL_ITEM_PEDIDO AS numeric)";
 
-const char Q_UnidadeFaturamento_SQL[] =
-    "SELECT /*PRG #271 */ U.DESCRICAO FROM VELMO_MAT.UNIDADE_MEDIDA U, VELMO_MAT.CONVERSAO_UNIDADE C, VELMO_VEN.PRODUTO P "
-    " WHERE U.UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO AND C.UNIDADE_MEDIDA_CONVERSAO = CAST(:CODIGO_UNIDADE_FATURAMENTO AS varchar) "
-    "   AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = CAST(:CODIGO_PRODUTO AS numeric)";
-
 // A platform order already grouped: a distribution holds its items and a note of it stands.
 const char Q_PedidoAgrupadoPlataforma_SQL[] =
     "SELECT /*PRG #270*/ X.TEM_DISTRIBUICAO, X.TEM_NOTA "
@@ -103,9 +98,6 @@ const char Q_LiberaPedidoSemSintegra_SQL[] =
     "SELECT /*PRG#270*/ COALESCE(F.LIBERA_PEDIDO_SEM_SINTEGRA, 0) FROM VELMO_RH.FUNCIONARIO F "
     " WHERE F.USERNAME = upper(trim(CAST(:USUARIO AS varchar)))";
 
-const char Q_OrdemTransferencia_SQL[] =
-    "SELECT /*PRG#270*/ 1 FROM VELMO_PCP.ORDEM_TRANSFERENCIA O WHERE O.TRANSF_SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)";
-
 #define CATALOGO(n) VELMO_SQL_CATALOG(DigitacaoPedidoLancamento, n)
 CATALOGO(Q_LinhaRepresentanteItem_SQL);
 CATALOGO(Q_ProdutoPesoLiquido_SQL);
@@ -113,7 +105,6 @@ CATALOGO(Q_CALCULA_FATOR_SQL);
 CATALOGO(Q_ItemPrecoTabela_SQL);
 CATALOGO(Q_ExpedicaoItem_SQL);
 CATALOGO(Q_VerificaExpedicao_SQL);
-CATALOGO(Q_UnidadeFaturamento_SQL);
 CATALOGO(Q_PedidoAgrupadoPlataforma_SQL);
 CATALOGO(Q_PedidoGeradoAgrupamento_SQL);
 CATALOGO(Q_SituacaoPedidoItem_SQL);
@@ -124,7 +115,6 @@ CATALOGO(Q_ValorTabela_SQL);
 CATALOGO(Ins_DistribuicaoRedeItem_SQL);
 CATALOGO(Q_ItemEmExpedicao_SQL);
 CATALOGO(Q_LiberaPedidoSemSintegra_SQL);
-CATALOGO(Q_OrdemTransferencia_SQL);
 #undef CATALOGO
 
 }  // namespace orders

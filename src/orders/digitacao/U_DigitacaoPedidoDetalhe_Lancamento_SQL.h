@@ -11,7 +11,6 @@ extern const char Q_CALCULA_FATOR_SQL[];
 extern const char Q_ItemPrecoTabela_SQL[];
 extern const char Q_ExpedicaoItem_SQL[];
 extern const char Q_VerificaExpedicao_SQL[];
-extern const char Q_UnidadeFaturamento_SQL[];
 extern const char Q_PedidoAgrupadoPlataforma_SQL[];
 extern const char Q_PedidoGeradoAgrupamento_SQL[];
 extern const char Q_SituacaoPedidoItem_SQL[];
@@ -23,6 +22,5 @@ extern const char Q_ValorTabela_SQL[];
 extern const char Ins_DistribuicaoRedeItem_SQL[];
 extern const char Q_ItemEmExpedicao_SQL[];
 extern const char Q_LiberaPedidoSemSintegra_SQL[];
-extern const char Q_OrdemTransferencia_SQL[];
 
 }  // namespace orders
