@@ -10,6 +10,7 @@
 // Building a routine turns its N row into an X row, e.g.
 //   X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal)
 // and the header that declares it goes into the includes below.
+#include "printing/U_ImpressaoDuplicata.h"
 #include "printing/U_ImpressaoNotaSaida.h"
 #include "slips/U_ImpressaoBoleto.h"
 
@@ -91,11 +92,11 @@
     N(ex_impressao_nota_avulsa_fimbrel, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_weskal, B, NotaAvulsa) \
     /* Duplicates */ \
-    N(ex_impressao_duplicata_haldrune, A, Duplicata) \
+    X(ex_impressao_duplicata_haldrune, A, Duplicata, printing::ImpressaoDuplicataHaldrune) \
     N(ex_impressao_duplicata_dastrova, A, Duplicata) \
-    N(ex_impressao_duplicata_vandrusel, A, Duplicata) \
+    X(ex_impressao_duplicata_vandrusel, A, Duplicata, printing::ImpressaoDuplicataVandrusel) \
     N(ex_impressao_duplicata_ostravel, A, Duplicata) \
-    N(ex_impressao_duplicata_weskal, A, Duplicata) \
+    X(ex_impressao_duplicata_weskal, A, Duplicata, printing::ImpressaoDuplicataWeskal) \
     /* Sanitary inspection certificates */ \
     N(ex_impressao_certificado_sanitario_nurvesta, A, CertificadoSanitario) \
     N(ex_impressao_certificado_sanitario_nurvestanorte, A, CertificadoSanitario) \

@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_Nota_Faturada_Duplicata_SQL.h"
 #include "invoicing/U_Nota_Faturada_SQL.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
 #include "invoicing/U_Receituarios.h"
@@ -148,10 +149,11 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_PesoNota = consulta(this, "Q_PesoNota", Q_PesoNota_SQL);
     Q_Item_Nota_Dastrova = consulta(this, "Q_Item_Nota_Dastrova", Q_Item_Nota_Dastrova_SQL);
     Q_VerificaPauta = consulta(this, "Q_VerificaPauta", Q_VerificaPauta_SQL);
-    Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", "");
-    Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", "");
-    Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", "");
-    Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", "");
+    // The billing methods and the butcher loads keep their titles on the notes as any other load.
+    Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", Q_Impressao_Duplicata_SQL);
+    Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", Q_Impressao_Duplicata_SQL);
+    Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", Q_Impressao_Duplicata_SQL);
+    Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", Q_DuplicataSemTitulo_SQL);
     Q_ConferePedido = consulta(this, "Q_ConferePedido", Q_ConferePedido_SQL);
     Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", Q_ConfereTitulo_SQL);
     Q_Receituario = consulta(this, "Q_Receituario", Q_Receituario_SQL);

@@ -11,6 +11,7 @@
 #include "invoicing/U_NFe.h"
 #include "invoicing/U_NFe_Arquivo.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Nota_Faturada_Duplicata_SQL.h"
 #include "invoicing/U_Nota_Faturada_Impressao_SQL.h"
 #include "invoicing/U_Numero_Nota.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
@@ -270,6 +271,8 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(QObject*) {
             }
         }
     }
+    velmo::LimpaClausulaIn(2);
+    Sql(QString::fromUtf8(Duplicata_TitulosChave2_SQL)).Exec();
     VerificouCondEspeciais = false;
     velmo::ImprimeOuAvisa(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), [] {
         velmo::ExecutaImpressao(velmo::TipoDocumento::Duplicata, velmo::RetornaConfig(QStringLiteral("imprime_duplicata")).toString(),

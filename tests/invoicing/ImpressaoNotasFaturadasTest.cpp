@@ -58,7 +58,7 @@ const char kImpFixture[] =
 // What a routine saw of its print context when it was called.
 struct Chamada {
     int vezes = 0;
-    QString clausula_in, chave0, chave1;
+    QString clausula_in, chave0, chave1, chave2;
     double numero_nota_inicial = 0;
     bool verificou = true;
 };
@@ -77,6 +77,7 @@ void registra(Chamada& c, void* variavel) {
     c.clausula_in = tela->clausula_in;
     c.chave0 = chaves(0);
     c.chave1 = chaves(1);
+    c.chave2 = chaves(2);
     c.numero_nota_inicial = tela->numero_nota_inicial;
     c.verificou = tela->VerificouCondEspeciais;
 }
@@ -360,6 +361,8 @@ TEST_F(ImpressaoNotas, DuplicatesOfAMixedSelection) {
     EXPECT_EQ(gDuplicata.chave1, QStringLiteral("98701,98702"));
     EXPECT_EQ(gDuplicata.chave0, QStringLiteral("98701"));
     EXPECT_EQ(gDuplicata.clausula_in, QStringLiteral("98702"));
+    // The open titles of the selected notes, for the routine that prints by title.
+    EXPECT_EQ(gDuplicata.chave2, QStringLiteral("98701"));
     EXPECT_FALSE(gDuplicata.verificou);
 
     executaSql(parametros::sistema("imprime_duplicata", "ex_impressao_nota_saida_imp41"));  // not a duplicate routine

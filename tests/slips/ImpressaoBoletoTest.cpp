@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "BoletoPreImpressoFixture.h"
+#include "fixtures/Gabarito.h"
 #include "frame/U_Impressao.h"
 #include "host/HostCore.h"
 #include "platform/db/Sql.h"
@@ -48,17 +49,6 @@ std::unique_ptr<DotMatrixPrinter> impressoraDaTela() {
     return p;
 }
 
-void confereGabaritoBoleto(const QString& nome, const QString& atual) {
-    const QString caminho = QStringLiteral(VELMO_SOURCE_DIR "/tests/golden/boleto/") + nome + QStringLiteral(".dump");
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("VELMO_UPDATE_GOLDEN") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(atual.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "golden file missing: " << caminho.toStdString();
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).toStdString(), atual.toStdString()) << caminho.toStdString();
-}
 
 // The call that printed this text on the only page, as "line:first-last column".
 std::string ondeFicou(const DotMatrixPrinter& p, const QString& texto) {
@@ -89,7 +79,7 @@ TEST_F(ImpressaoBoleto, EachLayoutPrintsItsGoldenPageAndMarksTheTitle) {
         executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL, situacao = NULL");
         auto p = impressoraDaTela();
         imprime(l.rotina, {4721}, *p);
-        confereGabaritoBoleto(QString::fromLatin1(l.nome), p->Dump());
+        gabarito::Confere(QStringLiteral("boleto/") + QString::fromLatin1(l.nome) + QStringLiteral(".dump"), p->Dump().toUtf8());
         EXPECT_EQ(p->EscP(), impresso().right(p->EscP().size()));
         EXPECT_EQ(deOutraConexao("SELECT numero_titulo_banco || situacao FROM velmo_fin.titulo_receber "
                                  "WHERE sequencial_titulo_receber = 4721"),

@@ -164,15 +164,19 @@ void enviaParaFila(const QString& fila, const QByteArray& bytes) {
 void DotMatrixPrinter::enviar() {
     if (Copias < 1) throw ErroImpressao(QStringLiteral("Quantidade de cópias inválida: %1.").arg(Copias));
     if (paginas_.empty()) return;  // a job opened and closed empty prints nothing
-    const QString destino = Destino();
     const QByteArray uma = EscP();
     QByteArray bytes;
     for (int i = 0; i < Copias; ++i) bytes += uma;
+    EnviaBruto(bytes);
+    enviado_ = true;
+}
+
+void DotMatrixPrinter::EnviaBruto(const QByteArray& bytes) const {
+    const QString destino = Destino();
     if (destino.startsWith(QLatin1Char('/')))
         gravaNoDispositivo(destino, bytes);
     else
         enviaParaFila(destino, bytes);
-    enviado_ = true;
 }
 
 // --- drawing ------------------------------------------------------------------------------------------

@@ -146,6 +146,10 @@ public:
     void SalvarPdf(const QString& arquivo) const;
     // The destination the job goes to (a queue or a path), as the settings give it.
     QString Destino() const;
+    // Bytes that are already the printer's (a text file of the form), sent unchanged and in order
+    // to the destination; returns once the queue or device took them, and raises ErroImpressao
+    // with the printer's reason when it refused them.
+    void EnviaBruto(const QByteArray& bytes) const;
 
     // The geometry the dump, the ESC/P and the drawing share.
     int pitchPadrao() const;

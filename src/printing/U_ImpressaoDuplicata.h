@@ -1,0 +1,16 @@
+#pragma once
+// The duplicate routines of the continuous text forms (form A: the address of the variable that
+// holds the invoiced-notes screen). Each writes every duplicate of the call, 36 lines apiece, and
+// the closing line into a temporary file of the user in Windows-1252, sends its bytes unchanged
+// to the screen's duplicate printer and waits for the queue or device to take them. Only then do
+// Haldrune and Weskal mark the titles' duplicates "G" -> "I"; Vandrusel marks nothing. A refused
+// submission raises the printer's reason and marks nothing.
+#include "printing/U_ImpressaoNotaSaida.h"
+
+namespace printing {
+
+void ImpressaoDuplicataHaldrune(VariavelNotaFaturada* tela);
+void ImpressaoDuplicataVandrusel(VariavelNotaFaturada* tela);
+void ImpressaoDuplicataWeskal(VariavelNotaFaturada* tela);
+
+}  // namespace printing
