@@ -528,3 +528,61 @@ TEST(CieloCheckoutJson, TheFirstMemberOfANameIsFoundDepthFirst) {
     EXPECT_EQ(integrations::RetornaCodigoStatus(QStringLiteral("Não Finalizado")), 6);
     EXPECT_EQ(integrations::RetornaCodigoStatus(QStringLiteral("refunded")), 0);
 }
+
+TEST_F(FechamentoPedido, TheCheckoutReadsThePaymentVoidsItAndDeletesTheLink) {
+    item(1, "P", "20", "30");
+    httplib::Server servidor;
+    std::mutex mu;
+    std::vector<std::string> chamadas;
+    auto registra = [&](const char* metodo, std::string resposta) {
+        return [&, metodo, resposta](const httplib::Request& rq, httplib::Response& rs) {
+            std::lock_guard<std::mutex> l(mu);
+            chamadas.push_back(std::string(metodo) + " " + rq.path + (rq.params.empty() ? "" : "?amount=" + rq.get_param_value("amount")) +
+                               " " + rq.get_header_value("Authorization"));
+            rs.set_content(resposta, "application/json");
+        };
+    };
+    servidor.Get("/links/lk-77/payments",
+                 registra("GET", R"({"productId":"p1","orders":[{"orderNumber":"ON-9","payment":{"status":"Paid","price":"60000",)"
+                                 R"("createdDate":"2026-12-01T10:00:00"}}]})"));
+    servidor.Put("/orders/ON-9/void", registra("PUT", R"({"status":5})"));
+    servidor.Delete("/links/lk-77", registra("DELETE", ""));
+    const int porta = servidor.bind_to_any_port("127.0.0.1");
+    std::thread linha([&] { servidor.listen_after_bind(); });
+    for (int i = 0; i < 200 && !servidor.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    sql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, token, validade_token) VALUES "
+        "  (9901, 'Cielo Checkout', 'http://127.0.0.1:" + std::to_string(porta) + "', 'tk-vigente', velmo.sysdate() + interval '1 hour');"
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, caminho) VALUES "
+        "  (9903, 9901, 'ConsultarPagamentoIDLink', '/links'), (9904, 9901, 'CancelarTransacao', '/orders'), "
+        "  (9905, 9901, 'ExcluirLinkPagamento', '/links');"
+        "UPDATE velmo_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1, id_integracao_api = 9901 WHERE id_especie_cobranca = 1;"
+        "UPDATE velmo_ven.pedido SET fechado = 1, id_link = 'lk-77', cartao_situacao = 'P' WHERE sequencial_pedido = 9500");
+    integrations::TCieloCheckoutCliente cielo;
+    QString json;
+    // The payment of the link: paid, so approved; the checkout's order number kept.
+    EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("9500"), json), QStringLiteral("OK"));
+    EXPECT_EQ(integrations::getCamposJsonString(json, QStringLiteral("orderNumber")), QStringLiteral("ON-9"));
+    EXPECT_EQ(gravado("order_number_link || ' ' || situacao || ' ' || cartao_situacao"), QStringLiteral("ON-9 A A"));
+    // The void of the whole amount sent (no invoice titles): without "?amount=".
+    EXPECT_EQ(cielo.CancelarTransacao(QStringLiteral("9500"), json), QStringLiteral("OK"));
+    EXPECT_EQ(gravado("cartao_situacao"), QStringLiteral("C"));
+    EXPECT_EQ(cielo.CancelarTransacao(QStringLiteral("9500"), json), QStringLiteral("A Transação já está cancelado no sistema Cielo, Verifique."));
+    // The link deleted.
+    EXPECT_EQ(cielo.ExcluirLinkPagamento(QStringLiteral("9500"), json), QStringLiteral("OK"));
+    EXPECT_EQ(gravado("COALESCE(id_link, '-') || ' ' || cartao_situacao"), QStringLiteral("- C"));
+    EXPECT_EQ(texto("SELECT string_agg(operacao || status || ':' || COALESCE(CAST(valor AS varchar), '-'), ',' ORDER BY id_historico_transacao_cartao) "
+                    "FROM velmo_ven.historico_transacao_cartao WHERE sequencial_pedido = 9500"),
+              QStringLiteral("P2:600.00,C5:600.00,C5:-"));
+    EXPECT_EQ(chamadas, (std::vector<std::string>{"GET /links/lk-77/payments Bearer tk-vigente", "PUT /orders/ON-9/void Bearer tk-vigente",
+                                                  "DELETE /links/lk-77 Bearer tk-vigente"}));
+    // Refused before any call.
+    EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("9500"), json), QStringLiteral("ID Link Checkout Cielo não localizado, Verifique."));
+    EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("123456"), json), QStringLiteral("Pedido não foi encontrado, Verifique."));
+    // A resource the registry does not enable sends nothing, and then finds no answer.
+    sql("UPDATE velmo_ven.pedido SET id_link = 'lk-77' WHERE sequencial_pedido = 9500;"
+        "UPDATE velmo_mat.integracao_recurso SET habilitado = 0 WHERE id_integracao_recurso = 9903");
+    EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("9500"), json), QStringLiteral("Retorno da API vazio. Por favor verifique."));
+    EXPECT_EQ(chamadas.size(), 3u);
+    servidor.stop();
+    linha.join();
+}
