@@ -5,6 +5,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
+#include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "orders/U_LiberacaoPreco_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -104,6 +105,7 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(Form* owner) : TF_EntryGrid5(owner) {
 
 void TF_LiberacaoPreco::FormCreate(QObject* sender) {
     TF_EntryGrid5::FormCreate(sender);
+    Detalhe = Form::Create<TF_LiberacaoPrecoDetalhe>(nullptr, this);
     Q_Empresa->Open();
     Q_Parametros->Close();
     Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).setValue(Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
@@ -140,13 +142,27 @@ void TF_LiberacaoPreco::DBLookupComboBox1CloseUp(QObject*) {
     Q_Parametros->Open();
 }
 
-void TF_LiberacaoPreco::B_NovoClick(QObject*) {
-    // The release's record screen comes with a later build.
-    ScreenRegistry::NotAvailable();
+void TF_LiberacaoPreco::B_NovoClick(QObject* sender) {
+    if (sender == B_Novo) {
+        Detalhe->NovoRegistro(MainTable);
+        return;
+    }
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    if (sender == B_Exclui) {
+        if (B_Exclui->isEnabled()) Detalhe->ExcluiRegistro(MainTable, true, mrNone);
+        return;
+    }
+    Detalhe->AlteraRegistro(MainTable);
 }
 
 void TF_LiberacaoPreco::SpeedButton1Click(QObject*) {
     ScreenRegistry::NotAvailable();
+}
+
+void TF_LiberacaoPreco::FormDestroy(QObject* sender) {
+    TF_EntryGrid5::FormDestroy(sender);
+    if (Detalhe) Detalhe->Free();
+    Detalhe = nullptr;
 }
 
 void TF_LiberacaoPreco::B_PrintClick(QObject* sender) {
@@ -204,7 +220,7 @@ bool TF_LiberacaoPreco::CondicaoPermitida(const QVariant& cliente, const QVarian
     return !q.Open().IsEmpty();
 }
 
-void TF_LiberacaoPreco::VerificaAlcadaLiberacao() {
+void TF_LiberacaoPreco::VerificaAlcadaLiberacao(bool grava) {
     auto f = [this](const char* n) -> Field& { return MainTable->FieldByName(QString::fromLatin1(n)); };
     const Decimal anterior = f("PRECO_ANTERIOR").AsDecimal();
     const Decimal liberado = f("PRECO_LIBERADO").AsDecimal();
@@ -217,13 +233,19 @@ void TF_LiberacaoPreco::VerificaAlcadaLiberacao() {
                Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).AsInteger() != 0;
     };
     auto liberaFora = [&] {
+        if (!grava) return;
         f("USUARIO_LIBERACAO").SetAsString(velmo::RetornaUsuario());
         f("LIBERADO_PRECO_FORA_ALCADA").SetAsInteger(1);
+    };
+    // The preview only warns.
+    auto recusa = [grava](const QString& mensagem) {
+        if (grava) recusaLiberacao(mensagem, MsgDlgType::mtWarning);
+        MessageDlg(mensagem, MsgDlgType::mtWarning, mbOK);
     };
     Sql faixas(textoLiberacao(Q_FaixasLiberacaoUsuario_SQL));
     auto& fx = faixas.Open();
     if (fx.IsEmpty()) {
-        if (!permiteFora()) recusaLiberacao(QStringLiteral("Usuário não tem permissão para liberação de preço."), MsgDlgType::mtWarning);
+        if (!permiteFora()) return recusa(QStringLiteral("Usuário não tem permissão para liberação de preço."));
         liberaFora();
         return;
     }
@@ -233,7 +255,7 @@ void TF_LiberacaoPreco::VerificaAlcadaLiberacao() {
         const Decimal medida = porValor ? valor : percentual;
         if (medida >= fx.FieldByName(QStringLiteral("PERCENTUAL_MINIMO")).AsDecimal() &&
             medida <= fx.FieldByName(QStringLiteral("PERCENTUAL_MAXIMO")).AsDecimal()) {
-            f("USUARIO_LIBERACAO").SetAsString(velmo::RetornaUsuario());
+            if (grava) f("USUARIO_LIBERACAO").SetAsString(velmo::RetornaUsuario());
             return;
         }
     }
@@ -244,7 +266,7 @@ void TF_LiberacaoPreco::VerificaAlcadaLiberacao() {
     }
     const QString quanto = porValor ? rtl::FormatFloat(QStringLiteral("R$ ##,###,##0.0000"), liberado)
                                     : percentual.normalized().toString().replace(u'.', u',') + QStringLiteral("%");
-    recusaLiberacao(QStringLiteral("Usuário não tem permissão de liberação de preço de ") + quanto, MsgDlgType::mtWarning);
+    recusa(QStringLiteral("Usuário não tem permissão de liberação de preço de ") + quanto);
 }
 
 void TF_LiberacaoPreco::MainTableBeforePost(DataSet& ds) {

@@ -13,6 +13,8 @@
 namespace orders {
 
 // The table price of a product, as the release screens read it.
+class TF_LiberacaoPrecoDetalhe;
+
 struct PrecoTabelaLiberacao {
     bool achou = false;
     rtl::Decimal preco, precoCusto;
@@ -33,7 +35,9 @@ public:
 
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;
+    void FormDestroy(QObject* sender) override;
     void B_LocalizaClick(QObject* sender) override;
+    // New, change and delete by the sender: the record screen's protocol on MainTable.
     void B_NovoClick(QObject* sender) override;
     void B_AlteraClick(QObject* sender) override { B_NovoClick(sender); }
     void B_ExcluiClick(QObject* sender) override { B_NovoClick(sender); }
@@ -47,7 +51,8 @@ public:
     // The user's authority over the release's discount (previous price above the released one):
     // a range of his that holds the discount passes; outside them, or without any, his permission
     // to release outside decides, and marks the release. Refused: the message, then a silent abort.
-    void VerificaAlcadaLiberacao();
+    // Without `grava` it only warns where it would refuse, and writes nothing.
+    void VerificaAlcadaLiberacao(bool grava = true);
     // The company selected in the box.
     QVariant EmpresaSelecionada() const;
     int Parametro(const char* coluna) const;
@@ -57,6 +62,8 @@ public:
                                             const rtl::Decimal& quantidade);
     // Whether the condition is allowed for the customer's situation and fits the table.
     static bool CondicaoPermitida(const QVariant& cliente, const QVariant& tabela, const QVariant& condicao);
+
+    TF_LiberacaoPrecoDetalhe* Detalhe = nullptr;
 };
 
 extern platform::ui::GlobalForm<TF_LiberacaoPreco> F_LiberacaoPreco;

@@ -30,5 +30,23 @@ extern const char Q_PrecoTabelaLiberacao_SQL[];
 // The condition is allowed for the customer's situation and fits the table by its price type
 // (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO).
 extern const char Q_CondicaoLiberacao_SQL[];
+// The allowed conditions themselves (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO; PRINCIPAL 1: only
+// the principal condition of the customer's situation).
+extern const char Q_CondicoesPermitidasLiberacao_SQL[];
+// The entity of a code (CODIGO_ENTIDADE).
+extern const char Q_EntidadeLiberacao_SQL[];
+// The customer's tables, the default first, and the representative's, with their count
+// (CODIGO_CLIENTE or CODIGO_REPRESENTANTE, CODIGO_EMPRESA, DESCENTRALIZADA).
+extern const char Q_TabelasClienteLiberacao_SQL[];
+extern const char Q_TabelasRepresentanteLiberacao_SQL[];
+// The commercial agreement that holds for the release (P_CODIGO_EMPRESA, P_CODIGO_CLIENTE,
+// P_CODIGO_REPRESENTANTE, P_CONDICAO_PAGAMENTO): DESCONTO_FIXO, DESCONTO_ACRESCIDO.
+extern const char Q_AcordoComercialLiberacao_SQL[];
+// The searches of the release's record screen.
+extern const char PesquisaRepresentanteLiberacao_SQL[];
+extern const char PesquisaClienteLiberacao_SQL[];
+extern const char PesquisaTabelaLiberacao_SQL[];
+extern const char PesquisaCondicaoLiberacao_SQL[];
+extern const char PesquisaProdutoLiberacao_SQL[];
 
 }  // namespace orders
