@@ -40,6 +40,16 @@ QString geral(const Decimal& v) {
     rtl::Abort();
 }
 
+// The search dialog on `texto` (word search on its second column, "Contendo"): its first column.
+QVariant pesquisa(const QString& texto, const QVariant& produto = QVariant()) {
+    auto* p = velmo::F_PesquisaGlobal5.get();
+    if (!p) return {};
+    p->Query->Close();
+    p->Query->SetSql(texto);
+    if (produto.isValid()) p->Query->ParamByName(QStringLiteral("sequencial_produto")).setValue(produto);
+    return p->Open(texto, 0, 1, 2, velmo::pgWordSearch);
+}
+
 }  // namespace criterioexpedicao
 
 TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao(Form* owner, DataSource* criterios)
@@ -353,15 +363,10 @@ void CriterioExpedicaoItem::DBCheckBox2Click(QObject*) {
 
 void CriterioExpedicaoItem::b_OrdemVendaClick(QObject*) {
     tela_.SetActiveControl(DBEdit9);
-    auto* p = velmo::F_PesquisaGlobal5.get();
-    if (!p) return;
-    const QString texto = QStringLiteral(
-        "SELECT /*PRG# 271*/ c.id_ordem_venda \"Código\", c.descricao \"Descrição\" FROM VELMO_VEN.ordem_venda c WHERE EXISTS (select 1 from "
-        "VELMO_VEN.ordem_venda_item i where i.id_ordem_venda = c.id_ordem_venda and i.sequencial_produto = CAST(:sequencial_produto AS numeric))");
-    p->Query->Close();
-    p->Query->SetSql(texto);
-    p->Query->ParamByName(QStringLiteral("sequencial_produto")).setValue(tela_.sequencial_produto);
-    const QVariant escolhido = p->Open(texto, 0, 1, 2, velmo::pgWordSearch);
+    const QVariant escolhido = criterioexpedicao::pesquisa(
+        QStringLiteral("SELECT /*PRG# 271*/ c.id_ordem_venda \"Código\", c.descricao \"Descrição\" FROM VELMO_VEN.ordem_venda c WHERE EXISTS (select 1 from "
+                       "VELMO_VEN.ordem_venda_item i where i.id_ordem_venda = c.id_ordem_venda and i.sequencial_produto = CAST(:sequencial_produto AS numeric))"),
+        tela_.sequencial_produto);
     if (escolhido.isNull() || escolhido.toString().isEmpty()) return;
     item("ID_ORDEM_VENDA").SetValue(escolhido);
     DBEdit9Exit(DBEdit9);
@@ -375,13 +380,8 @@ void CriterioExpedicaoItem::DBEdit9Exit(QObject*) {
 
 void CriterioExpedicaoItem::btnDestinoAbateClick(QObject*) {
     tela_.SetActiveControl(dbedtDestinoAbate);
-    auto* p = velmo::F_PesquisaGlobal5.get();
-    if (!p) return;
-    const QString texto = QStringLiteral("SELECT /*PRG# 271*/ id_destino_abate \"Código\", descricao \"Descrição\", sigla \"Sigla\" "
-                                         "FROM VELMO_PEC.destino_abate WHERE COALESCE(ATIVO, 1) = 1");
-    p->Query->Close();
-    p->Query->SetSql(texto);
-    const QVariant escolhido = p->Open(texto, 0, 1, 2, velmo::pgWordSearch);
+    const QVariant escolhido = criterioexpedicao::pesquisa(QStringLiteral("SELECT /*PRG# 271*/ id_destino_abate \"Código\", descricao \"Descrição\", "
+                                                                          "sigla \"Sigla\" FROM VELMO_PEC.destino_abate WHERE COALESCE(ATIVO, 1) = 1"));
     if (escolhido.isNull() || escolhido.toString().isEmpty()) return;
     item("ID_DESTINO_ABATE").SetValue(escolhido);
     dbedtDestinoAbateExit(dbedtDestinoAbate);
