@@ -9,6 +9,7 @@
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "printing/ContextoImpressaoHost.h"
@@ -34,6 +35,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     invoicing::RegistraNotaFaturada();
     orders::RegistraDigitacaoPedido();
     invoicing::RegistraFaturamentoNotaSaida();
+    invoicing::RegistraMotivoDevolucao();
     receivables::RegistraTituloReceberNovo();
     velmo::RegistraBanco();
     velmo::executa_faturamento(modal);
