@@ -11,6 +11,7 @@
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -38,6 +39,7 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     orders::RegistraDigitacaoPedido();
     orders::RegistraSolicitaLimiteCredito();
     invoicing::RegistraFaturamentoNotaSaida();
+    invoicing::RegistraMotivoDevolucao();
     receivables::RegistraTituloReceberNovo();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();

@@ -313,6 +313,18 @@ void Database::prepare(const QString& gid) {
 
 void Database::commitPrepared(const QString& gid) { simple(comandoPreparada("COMMIT PREPARED", gid).constData()); }
 
+namespace {
+QByteArray comandoSavepoint(const char* comando, const QString& nome) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    if (!valido.match(nome).hasMatch()) throw DbError(QStringLiteral("Nome de savepoint inválido: ") + nome);
+    return QByteArray(comando) + ' ' + nome.toLatin1();
+}
+}  // namespace
+
+void Database::savepoint(const QString& name) { simple(comandoSavepoint("SAVEPOINT", name).constData()); }
+void Database::releaseSavepoint(const QString& name) { simple(comandoSavepoint("RELEASE SAVEPOINT", name).constData()); }
+void Database::rollbackToSavepoint(const QString& name) { simple(comandoSavepoint("ROLLBACK TO SAVEPOINT", name).constData()); }
+
 void Database::rollbackPrepared(const QString& gid) { simple(comandoPreparada("ROLLBACK PREPARED", gid).constData()); }
 
 Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,

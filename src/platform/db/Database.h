@@ -109,6 +109,10 @@ public:
     void prepare(const QString& gid);
     void commitPrepared(const QString& gid);
     void rollbackPrepared(const QString& gid);
+    // Savepoints of the open transaction (name: letters, digits and "_").
+    void savepoint(const QString& name);
+    void releaseSavepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);
 
     // One statement with :name parameters.
     Result exec(const QString& sql, const Params& params = {});

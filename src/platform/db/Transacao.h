@@ -20,6 +20,25 @@ void EmTransacao(Database& db, F&& trabalho) {
     }
 }
 
+// Work that is all-or-nothing without ending a caller's transaction: inside one it runs under a
+// savepoint (undone alone when it fails, the caller's earlier work kept open); outside one it
+// runs in a transaction of its own, committed when it ends.
+template <class F>
+void EmSavepoint(Database& db, const QString& nome, F&& trabalho) {
+    if (!db.inTransaction()) return EmTransacao(db, std::forward<F>(trabalho));
+    db.savepoint(nome);
+    try {
+        std::forward<F>(trabalho)();
+    } catch (...) {
+        if (db.inTransaction()) {
+            db.rollbackToSavepoint(nome);
+            db.releaseSavepoint(nome);
+        }
+        throw;
+    }
+    db.releaseSavepoint(nome);
+}
+
 }  // namespace platform::db
 
 namespace platform::db {
