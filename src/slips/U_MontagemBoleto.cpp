@@ -417,6 +417,7 @@ BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontage
                                  saida.DadosAgenciaBoleto, avisoHomologacao};
     ValidaChaveHomologacaoBoleto(fonte);
     PreenchePixBoleto(q, pix, velmo::RetornaDataServidor(), titulo);
+    saida.CaminhoPdf = titulo.GerarPDF(QStringLiteral("X"), ctx.Origem, saida.MensagemInstrucao);
     return saida;
 }
 

@@ -28,6 +28,7 @@ struct ContextoMontagemBoleto {
     platform::db::DataSet* DadosCedente = nullptr;          // the beneficiary company
     QString Metodo_Faturamento, Calculo_Mora;
     int OpcaoValor = 0;
+    QString Origem;  // the run's origin, handed to the PDF
 };
 
 // What the agency look-up gives for the title's account and its correspondent account.
@@ -47,6 +48,8 @@ struct BoletoMontado {
     QString NossoNumero, LinhaDigitavel, LocalPagamento, ObservacaoBoleto, PostoAgencia, DadosAgenciaBoleto;
     QStringList LinhasInstrucao;  // always eight
     QVariant BancoNN, SequencialConta;  // the account whose number range and PIX settings apply
+    QString CaminhoPdf;                 // the slip's PDF in the user's temporary folder
+    QStringList MensagemInstrucao;      // the instruction text as the PDF printed it
 };
 
 AgenciaBoleto LeAgenciaBoleto(const QVariant& contaCorrente, const QVariant& contaCorrespondente);
@@ -79,7 +82,7 @@ QStringList LinhasInstrucaoBoleto(const QString& observacaoSubstituida, const QS
 // once), range warning (avisoFaixa, given the bank and account), the fields, the approval check
 // (its under-review warning once per run through avisoHomologacao) and the PIX settings. The PIX
 // charge at the bank is not made here: a title whose account asks for one is refused by name
-// before its number is taken. The PDF is not written here.
+// before its number is taken. Ends with the slip's PDF.
 BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontagemBoleto& contexto, platform::boleto::Titulo& titulo,
                           const std::function<void(const QVariant&, const QVariant&)>& avisoFaixa, bool* avisoHomologacao);
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <unistd.h>
 
 #include "DadosBoletoFixture.h"
@@ -292,6 +295,9 @@ TEST_F(MontagemBoletoCompleta, TheAssemblyTakesTheNumberReadsAgencyAndObservatio
         EXPECT_EQ(saida.PostoAgencia, "07");
         EXPECT_EQ(saida.LinhasInstrucao.value(0), QStringLiteral("Não receber após o vencimento."));
         EXPECT_EQ(saida.LinhasInstrucao.value(1), QStringLiteral("Obrigado."));
+        EXPECT_TRUE(QFileInfo::exists(saida.CaminhoPdf)) << saida.CaminhoPdf.toStdString();
+        EXPECT_TRUE(QFileInfo(saida.CaminhoPdf).fileName().startsWith("Tit" + saida.NossoNumero));
+        QFile::remove(saida.CaminhoPdf);
     }
     EXPECT_EQ(faixas, QVariantList({"237/4701", "237/4701"}));
     EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.historico_homologacao"), "2");
