@@ -220,8 +220,11 @@ void ValidaChaveHomologacaoBoleto(const FonteHomologacaoBoleto& fonte) {
         const QString homologado = homologacao::ouVazio(h.Homologado);
         if (homologado == QLatin1String("0") || homologado.isEmpty()) {
             GravaChaveHomologacaoBoleto(novaChave);
-            platform::ui::MessageBox(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), QStringLiteral(".:: Advertência ::."),
+            bool* const exibido = fonte.AvisoHomologacaoExibido;
+            if (!exibido || !*exibido)
+                platform::ui::MessageBox(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), QStringLiteral(".:: Advertência ::."),
                                      platform::ui::MB_OK | platform::ui::MB_ICONWARNING);
+            if (exibido) *exibido = true;
         } else {
             ComparaChaveHomologacaoBoleto(configuracao);
         }

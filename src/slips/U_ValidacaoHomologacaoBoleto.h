@@ -31,6 +31,8 @@ struct FonteHomologacaoBoleto {
     platform::db::DataSet* ParametrosFinanceiro = nullptr;
     platform::db::DataSet* Parametros = nullptr;
     QString ObservacaoBoleto, PostoAgencia, DadosAgenciaBoleto;
+    // A run's flag: the under-review warning shows only while it is false, then sets it.
+    bool* AvisoHomologacaoExibido = nullptr;
 };
 
 // The labels of the 58 items of the configuration text, in their order.
