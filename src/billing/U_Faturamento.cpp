@@ -894,17 +894,7 @@ void TF_Faturamento::TMR_PainelTimer(QObject*) { AtualizaPainel(); }
 // ---- searches ----------------------------------------------------------------------------
 
 bool TF_Faturamento::DatasDoPeriodo(int item, const QDate& hoje, QDate& inicial, QDate& final_) {
-    const QDate segunda = hoje.addDays(1 - hoje.dayOfWeek());
-    const QDate primeiro = Rotinas::PrimeiroDiaMes(hoje);
-    switch (item) {
-    case Hoje: inicial = final_ = hoje; return true;
-    case Ontem: inicial = final_ = hoje.addDays(-1); return true;
-    case EstaSemana: inicial = segunda; final_ = hoje; return true;
-    case SemanaPassada: inicial = segunda.addDays(-7); final_ = segunda.addDays(-1); return true;
-    case EsteMes: inicial = primeiro; final_ = hoje; return true;
-    case MesPassado: inicial = primeiro.addMonths(-1); final_ = primeiro.addDays(-1); return true;
-    default: return false;
-    }
+    return Rotinas::DatasDoPeriodo(item, hoje, inicial, final_);
 }
 
 QColor TF_Faturamento::CorTipoRomaneio(const QString& tipo) {

@@ -14,7 +14,9 @@
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
+#include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
+#include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
@@ -29,7 +31,7 @@ VELMO_EXPORT void DBSync(void*, void* handle, void*) { velmo::DBSync(static_cast
 
 // The frame opens the billing screen through the factory of the billing module, which this unit
 // (the only one that sees every module) hands over.
-VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
+static void registraTelas() {
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     billing::RegistraDistribuicaoMarchant();
     billing::RegistraDistribuicaoMarchantPeso();
@@ -44,7 +46,19 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
+    orders::RegistraConsultaPedido();
+}
+
+VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
+    registraTelas();
     velmo::executa_faturamento(modal);
+}
+
+// Shows one of the library's screens that no screen opens (the order browser, for one) by its
+// registered name, modally; 0 when it was shown, 3 when this build has no screen of that name.
+VELMO_EXPORT int velmo_abre_tela(const char* nome) {
+    registraTelas();
+    return velmo::AbreTelaModal(QString::fromUtf8(nome ? nome : "")) ? 0 : 3;
 }
 
 // The print context of the outgoing-invoice exports for a host that prints by note key: the

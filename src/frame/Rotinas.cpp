@@ -113,6 +113,20 @@ QDate PrimeiroDiaMes(const QDate& data) {
     return QDate(data.year(), data.month(), 1);
 }
 
+bool DatasDoPeriodo(int item, const QDate& hoje, QDate& inicial, QDate& final_) {
+    const QDate segunda = hoje.addDays(1 - hoje.dayOfWeek());
+    const QDate primeiro = PrimeiroDiaMes(hoje);
+    switch (item) {
+    case Hoje: inicial = final_ = hoje; return true;
+    case Ontem: inicial = final_ = hoje.addDays(-1); return true;
+    case EstaSemana: inicial = segunda; final_ = hoje; return true;
+    case SemanaPassada: inicial = segunda.addDays(-7); final_ = segunda.addDays(-1); return true;
+    case EsteMes: inicial = primeiro; final_ = hoje; return true;
+    case MesPassado: inicial = primeiro.addMonths(-1); final_ = primeiro.addDays(-1); return true;
+    default: return false;
+    }
+}
+
 QVariant NVL(const QVariant& valor, const QVariant& substituto) { return valor.isNull() ? substituto : valor; }
 
 QString CaminhoModulo() {

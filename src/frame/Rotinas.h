@@ -34,6 +34,11 @@ void DecodificaDataHora(const QDateTime& dataHora, std::uint16_t& ano, std::uint
                         std::uint16_t& hora, std::uint16_t& minuto, std::uint16_t& segundo,
                         std::uint16_t& milissegundo);
 QDate PrimeiroDiaMes(const QDate& data);
+// The list screens' periods, in their combo's order: "Hoje", "Ontem", "Esta Semana", "Semana
+// Passada", "Este Mês", "Mês Passado" (weeks begin on Monday); false for any other item (the
+// custom period, whose dates the screen's edits give).
+enum PeriodoLista { Hoje, Ontem, EstaSemana, SemanaPassada, EsteMes, MesPassado, PeriodoPersonalizado };
+bool DatasDoPeriodo(int item, const QDate& hoje, QDate& inicial, QDate& final_);
 QVariant NVL(const QVariant& valor, const QVariant& substituto);
 // Full path of the file of the library (or program) this code is linked into.
 QString CaminhoModulo();

@@ -12,6 +12,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screens.h"
@@ -114,6 +115,19 @@ void executa_faturamento(unsigned char modal) {
         return;
     }
     ExibeFaturamento(ScreenRegistry::Create(telas::kFaturamento), modal);
+}
+
+bool AbreTelaModal(const QString& nome) {
+    if (!ScreenRegistry::Registered(nome)) {
+        ScreenRegistry::NotAvailable();
+        return false;
+    }
+    QPointer<Form> tela(ScreenRegistry::Create(nome));
+    rtl::ScopeExit libera{[&tela] {
+        if (tela) tela->Free();
+    }};
+    if (tela) Dispatch(tela, [&] { tela->ShowModal(); });
+    return true;
 }
 
 void ExibeFaturamento(Form* tela, unsigned char modal) {

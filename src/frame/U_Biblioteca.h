@@ -29,5 +29,8 @@ void executa_faturamento(unsigned char modal);
 // one, and it is freed afterwards in both cases. Modeless: shown at once, no clock check; the
 // screen lives until the library is released.
 void ExibeFaturamento(platform::ui::Form* tela, unsigned char modal);
+// Creates the screen registered under `nome`, shows it modally and frees it (also on error);
+// false, after the message of a screen this build lacks, when no such name is registered.
+bool AbreTelaModal(const QString& nome);
 
 }  // namespace velmo

@@ -34,6 +34,10 @@ inline constexpr char kMotivoDevolucao[] = "TF_MotivoDevolucao";
 inline constexpr char kBanco[] = "TF_Banco";
 inline constexpr char kSolicitaLimiteCredito[] = "TF_Solicita_Alteracao_Limite_Credito";
 inline constexpr char kHistoricoTransacaoPagamento[] = "TF_HistoricoTransacaoPagamento";
+inline constexpr char kMoverPedido[] = "TF_DigitacaoPedidoMover";
+inline constexpr char kParametroRelatorioPedido[] = "TF_DigitacaoPedidoParametroRelatorio";
+inline constexpr char kConsultaSaldoPedido[] = "TF_DigitacaoPedidoConsultaSaldo";
+inline constexpr char kLiberacaoPreco[] = "TF_LiberacaoPreco";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -75,6 +79,29 @@ struct EditaPedidoRomaneio {
     long long codigoEmpresa = 0;
     long long sequencialPedido = 0;
     QDate dataEmissao;
+};
+
+// Move the current order of this order list to another company of the user's, or (desfazer)
+// move the copy back to its origin; `razaoEmpresa` is the list's company as its combo shows it.
+struct MovePedido {
+    platform::db::DataSet* pedido = nullptr;
+    QString razaoEmpresa;
+    bool desfazer = false;
+};
+
+// Print the orders under key 2 of the selection table; `filtro` narrows the dialog's order
+// query at its marker "/*FILTRO*/"; the company's print model ("B": model B) and its name.
+struct ImprimePedidos {
+    QString filtro;
+    QString modeloImpressao;
+    QString razaoEmpresa;
+};
+
+// The stock allotted for sale on `data` to the region (or team) the order list searches.
+struct ConsultaSaldoPedido {
+    long long codigoEmpresa = 0;
+    QDate data;
+    QString regiaoVenda, equipeVenda;
 };
 
 // Cancel this order (its key) in the order cancellation dialog.

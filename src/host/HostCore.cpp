@@ -96,6 +96,12 @@ bool Library::executaFaturamento(bool modal) {
     return true;
 }
 
+int Library::abreTela(const char* nome) {
+    auto f = reinterpret_cast<int (*)(const char*)>(symbol("velmo_abre_tela"));
+    if (!f) return 3;
+    return f(nome);
+}
+
 int Library::imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves) {
     std::vector<long long> numeros;
     for (const std::string& c : chaves) {

@@ -1,6 +1,7 @@
 // velmo-host: the program that loads the library, hands it its database session and opens the workspace.
 //   velmo-host                      opens the billing workspace
 //   velmo-host print EXPORT KEYS... runs a print export on the given keys
+//   velmo-host tela NOME shows the library's screen of that name modally (TF_DigitacaoPedido)
 #include <QApplication>
 #include <QDir>
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
             } else {
                 rc = velmo.imprimeNotas(argv[2], std::vector<std::string>(argv + 3, argv + argc));
             }
+        } else if (argc >= 3 && std::string(argv[1]) == "tela") {
+            rc = velmo.abreTela(argv[2]);
+            if (rc == 3) std::fprintf(stderr, "velmo-host: the screen %s is not available in this build\n", argv[2]);
         } else if (!velmo.executaFaturamento(true)) {
             std::fprintf(stderr, "velmo-host: the billing workspace is not available in this build\n");
             rc = 3;

@@ -283,4 +283,63 @@ LANGUAGE sql AS $$
   INSERT INTO velmo.notificacao (tipo, sequencial_pedido, texto, data)
   SELECT 'LINK_PAGAMENTO', p.sequencial_pedido, 'Pedido ' || p.numero_pedido || ': ' || p.url_link, velmo.sysdate()
     FROM velmo_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido AND p.url_link IS NOT NULL
+
+-- Cancels the order with the date and reason given (the browser's cancellation dialog).
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__cancelar(p_sequencial_pedido numeric, p_data timestamp,
+                                                           p_sequencial_motivo numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_ven.pedido
+     SET situacao = 'C', data_cancelamento = p_data, sequencial_motivo_cancelamento = p_sequencial_motivo,
+         usuario_cancelamento = upper(session_user)
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', p_sequencial_pedido;
+  END IF;
+END;
+$$;
+
+-- Moves an order to another company: a copy with the same number, its own key, items and
+-- integration rows in the destination (CODIGO_EMPRESA_MOVIDO the origin, SITUACAO_MOVIDO the
+-- situation the source gets back on an undo); the source is cancelled with reason 1. Both
+-- companies must be among the session user's allowed ones.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__mover_pedido_empresa(p_sequencial_pedido_origem numeric,
+                                                                       p_codigo_empresa_destino numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_origem velmo_ven.pedido%ROWTYPE;
+  v_novo   numeric;
+BEGIN
+  SELECT * INTO v_origem FROM velmo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido_origem FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', p_sequencial_pedido_origem;
+  END IF;
+  IF v_origem.codigo_empresa = p_codigo_empresa_destino THEN
+    RAISE EXCEPTION 'Atenção! A empresa de destino deve ser diferente da empresa do pedido.';
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM velmo.empresas_permitidas WHERE usuario = upper(session_user) AND codigo_empresa = v_origem.codigo_empresa)
+     OR NOT EXISTS (SELECT 1 FROM velmo.empresas_permitidas WHERE usuario = upper(session_user) AND codigo_empresa = p_codigo_empresa_destino) THEN
+    RAISE EXCEPTION 'Atenção! Usuário sem permissão para a empresa % ou %.', v_origem.codigo_empresa, p_codigo_empresa_destino;
+  END IF;
+  v_novo := nextval('velmo_ven.sq_pedido');
+  INSERT INTO velmo_ven.pedido
+  SELECT (jsonb_populate_record(NULL::velmo_ven.pedido, to_jsonb(p) || jsonb_build_object(
+            'sequencial_pedido', v_novo, 'codigo_empresa', p_codigo_empresa_destino,
+            'codigo_empresa_movido', p.codigo_empresa, 'situacao_movido', p.situacao,
+            'sequencial_romaneio', NULL, 'impresso', NULL))).*
+    FROM velmo_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido_origem;
+  INSERT INTO velmo_ven.item_pedido
+  SELECT (jsonb_populate_record(NULL::velmo_ven.item_pedido, to_jsonb(i) || jsonb_build_object(
+            'sequencial_item_pedido', nextval('velmo_ven.sq_item_pedido'), 'sequencial_pedido', v_novo))).*
+    FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = p_sequencial_pedido_origem
+   ORDER BY i.sequencial_item_pedido;
+  INSERT INTO velmo_ven.pedido_integracao
+  SELECT (jsonb_populate_record(NULL::velmo_ven.pedido_integracao, to_jsonb(g) || jsonb_build_object(
+            'id_pedido_integracao', nextval('velmo_ven.sq_pedido_integracao'), 'sequencial_pedido', v_novo))).*
+    FROM velmo_ven.pedido_integracao g WHERE g.sequencial_pedido = p_sequencial_pedido_origem;
+  UPDATE velmo_ven.pedido
+     SET situacao = 'C', data_cancelamento = velmo.sysdate(), sequencial_motivo_cancelamento = 1,
+         usuario_cancelamento = upper(session_user)
+   WHERE sequencial_pedido = p_sequencial_pedido_origem;
+END;
 $$;

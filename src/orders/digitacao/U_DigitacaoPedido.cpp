@@ -57,6 +57,7 @@ void emTransacaoPropria(const std::function<void()>& corpo) {
 TF_DigitacaoPedido::TF_DigitacaoPedido(Form* owner) : TF_EntryGrid5(owner) {
     setObjectName(QStringLiteral("F_DigitacaoPedido"));
     setWindowTitle(QStringLiteral("Digitação Pedido Venda"));
+    AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     F_DigitacaoPedido = this;
     MainTable->SetSql(texto(MainTable_SQL));
     UPD_MainTable.InsertSQL = texto(UPD_MainTable_Insert_SQL);
@@ -104,6 +105,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(Form* owner) : TF_EntryGrid5(owner) {
     lblEqpVenda->setVisible(false);
     lbRegiaoVenda->setVisible(false);
     Data = QDate::currentDate();
+    criaLista();
 }
 
 TF_DigitacaoPedido::~TF_DigitacaoPedido() = default;
@@ -134,6 +136,8 @@ void TF_DigitacaoPedido::FormCreate(QObject* sender) {
     utilizaOrdemCarregamento = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).AsInteger();
     vGerarRomaneioPedido = velmo::RetornaConfig(QStringLiteral("gerar_romaneio_pedido")).toInt();
     B_Carregamento->setVisible(vGerarRomaneioPedido != 0);
+    // The production column and group follow the company.
+    Q_EmpresaAfterScroll(*Q_Empresa);
 }
 
 void TF_DigitacaoPedido::FormDestroy(QObject* sender) {

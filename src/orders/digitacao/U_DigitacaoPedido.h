@@ -8,7 +8,11 @@
 
 #include "frame/C_EntryGrid5.h"
 #include "orders/U_DigitacaoPedido_Servicos.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 
 namespace billing {
 class TF_SEFAZ;
@@ -90,6 +94,61 @@ public:
     void FormCreate(QObject* sender) override;
     void FormDestroy(QObject* sender) override;
 
+    // ---- the browser shown as a list ----
+    enum CampoPesquisa { NumeroPedido, Categoria, Romaneio, Cliente, CnpjCliente, EquipeVenda, RegiaoVenda };
+    Query* Q_ItemPedido;
+    DataSource* DS_ItemPedido;
+    platform::ui::Panel *pnFiltro, *pnPesquisaCliente, *pnPesquisaEquipe, *pnPesquisaRegiao, *pnAguardandoLiberacao, *pnBotoes;
+    platform::ui::ComboBox *ComboEmpresa, *ComboPeriodo, *ComboTipoData, *ComboCampo, *ComboOperador;
+    platform::ui::DateEdit *DataInicial, *DataFinal;
+    Label *lblPeriodo, *lblData, *lblCliente;
+    platform::ui::Edit* Word_Search;
+    SpeedButton *btnPesquisaCliente, *btnPesqEquipeVendas, *btnPesqRegiaoVenda;
+    platform::ui::CheckBox* cb_somente_aguardando_liberacao;
+    platform::ui::GroupBox *gbSituacoes, *gbProducao;
+    // In the order the search lists them: Incompleto, Pendente, Expedido, Em Expedição,
+    // Aprovado, Cancelado, Faturado, Reprovado.
+    std::vector<platform::ui::CheckBox*> cbSituacoes;
+    platform::ui::CheckBox* cbTodasSituacoes;
+    std::vector<platform::ui::CheckBox*> cbProducao;  // Planejamento, Produzindo, Finalizado, Estoque
+    platform::ui::CheckBox* cbProducaoEncomenda;
+    platform::ui::Button* cxButton1;
+    platform::ui::Grid* grd_Pedido;
+    platform::ui::Button *btnSelecionarTodos, *btnDesmarcarTodos, *btnInverterSelecao, *btnExportarExcel, *btnExpandir, *btnRetrair;
+    platform::ui::MenuItem *Localiza1, *Estoque1;
+
+    void FormShow(QObject* sender) override;
+    void B_LocalizaClick(QObject* sender) override;
+    void B_PrintClick(QObject* sender) override;
+    void B_Pesquisa_PrincipalClick(QObject* sender);
+    void B_CancelaClick(QObject* sender);
+    void B_CarregamentoClick(QObject* sender);
+    void B_MoverPedidoClick(QObject* sender);
+    void ComboEmpresaCloseUp(QObject* sender);
+    void ComboPeriodoCloseUp(QObject* sender);
+    void ComboCampoCloseUp(QObject* sender);
+    void Word_SearchChange(QObject* sender);
+    void Word_SearchEnter(QObject* sender);
+    void Word_SearchExit(QObject* sender);
+    void Word_SearchKeyDown(QObject* sender, int& key);
+    void btnPesquisaClienteClick(QObject* sender);
+    void btnPesqEquipeVendasClick(QObject* sender);
+    void btnPesqRegiaoVendaClick(QObject* sender);
+    void cbTodasSituacoesClick(QObject* sender);
+    void cbSituacaoClick(QObject* sender);
+    void cbProducaoEncomendaClick(QObject* sender);
+    void cbProducaoClick(QObject* sender);
+    void cxButton1Click(QObject* sender);
+    // The enabling rule of the period, date, release and situation controls.
+    void HabilitaFiltrosPeriodo();
+    // Ticks (1) or unticks (0) "Imprime" on every row the grid shows.
+    void MarcaPedidos(int valor);
+    void InvertePedidos();
+    int ContaPedidosMarcados();
+    void ExportarExcelClick(QObject* sender);
+    // The colour of an order's letters for its situation text (invalid: none).
+    static QColor CorSituacao(const QString& situacaoPed);
+
 private:
     void MainTableAfterInsert(platform::db::DataSet&);
     void MainTableNewRecord(platform::db::DataSet&);
@@ -101,6 +160,17 @@ private:
     void Q_EmpresaAfterScroll(platform::db::DataSet&);
     void reabreLista(double pedido);
     double empresaAtual();
+    void criaLista();
+    void focoPedidoMudou();
+    void MainTableAfterOpenLista(platform::db::DataSet&);
+    void MainTableAfterScrollLista(platform::db::DataSet&);
+    bool pedidoCancelado();
+    bool pesquisaPorChave() const;  // "Número Pedido" or "Romaneio" with a text
+    void posicionaPesquisa(const QVariant& valor);
+    // Runs the search again from a dialog that closed (ChamadaTelaDetalhe meanwhile).
+    void pesquisaDeNovo();
+    void emCadaLinhaDoGrid(const std::function<void(int record)>& f);
+    void marcaLinhas(const std::function<int(int atual)>& novo);
 };
 
 extern platform::ui::GlobalForm<TF_DigitacaoPedido> F_DigitacaoPedido;

@@ -861,17 +861,26 @@ QString Grid::SummaryText(const GridSummary& s) const {
 // Over the given records, or all of them.
 double Grid::summaryOver(const GridSummary& s, const std::vector<int>* records) const {
     if (s.kind == GridSummary::Count) return records ? double(records->size()) : double(records_);
+    auto* dados = DataSet();
+    platform::db::Field* chave = nullptr;
+    if (!s.OncePer.isEmpty() && dados && dados->Active()) chave = dados->FindField(s.OncePer);
+    std::set<QString> vistos;
     const auto each = [&](const std::function<double(int)>& value) {
         double sum = 0;
+        const auto soma = [&](int r) {
+            if (chave && !vistos.insert(chave->ValueOf(dados->RecordRaw(r, chave->Index())).toString()).second) return;
+            sum += value(r);
+        };
         if (records)
-            for (int r : *records) sum += value(r);
+            for (int r : *records) soma(r);
         else
-            for (int r = 0; r < records_; ++r) sum += value(r);
+            for (int r = 0; r < records_; ++r) soma(r);
         return sum;
     };
+    // A field named sums that field, also under a column (a count column under a number).
+    if (!s.Field.isEmpty() && dados && dados->Active())
+        if (auto* f = dados->FindField(s.Field)) return each([&](int r) { return f->ValueOf(dados->RecordRaw(r, f->Index())).toDouble(); });
     if (const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column); c >= 0) return each([&](int r) { return cellValue(r, c).toDouble(); });
-    if (auto* ds = DataSet(); ds && ds->Active())
-        if (auto* f = ds->FindField(s.Field)) return each([&](int r) { return f->ValueOf(ds->RecordRaw(r, f->Index())).toDouble(); });
     return 0;
 }
 

@@ -66,10 +66,12 @@ struct GridSummary {
     int Decimals = 2;     // Sum: digits after the comma (",0.00" → 2)
     QString Suffix{};     // " Pedidos", " KG"
     bool EmptyWhenZero = true;
-    // A sum under no column: the field summed (Column left empty).
+    // The field summed: under no column (Column left empty), or under Column in its place.
     QString Field{};
     // Sum: the whole part padded with zeros to this many digits ("00" → 2).
     int MinDigits = 0;
+    // Sum: each value of this field counts once (a row repeated per note sums its order once).
+    QString OncePer{};
 };
 
 // How a cell is drawn; an empty field (or an invalid colour) keeps the view's own.
