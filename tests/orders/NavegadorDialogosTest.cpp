@@ -36,6 +36,7 @@ struct CheckoutFalso : orders::CheckoutCartao {
         auto i = respostas.find(QString::fromLatin1(nome));
         return i == respostas.end() ? QStringLiteral("OK") : i->second;
     }
+    QString CriarLinkPagamento(const QString&, QString& r) override { return responde("Criar", r); }
     QString ConsultarPagamentoIDLink(const QString&, QString& r) override { return responde("Consultar", r); }
     QString CancelarTransacao(const QString&, QString& r) override { return responde("Cancelar", r); }
     QString ExcluirLinkPagamento(const QString&, QString& r) override { return responde("Excluir", r); }
@@ -50,10 +51,10 @@ protected:
         CheckoutFalso::chamadas.clear();
         CheckoutFalso::respostas.clear();
         CheckoutFalso::json = QStringLiteral("{\"orderNumber\": \"ON-77\"}");
-        orders::DefineFabricaCheckoutCartao([] { return std::make_unique<CheckoutFalso>(); });
+        orders::RegistraCieloCheckout([] { return std::make_unique<CheckoutFalso>(); });
     }
     void TearDown() override {
-        orders::DefineFabricaCheckoutCartao({});
+        orders::RegistraCieloCheckout(nullptr);
         if (tela) tela->Free();
         BibliotecaClonada::TearDown();
     }

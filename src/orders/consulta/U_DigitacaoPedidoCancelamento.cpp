@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "integrations/U_CieloCheckout_Json.h"
 #include "orders/U_CheckoutCartao.h"
 #include "orders/consulta/U_DigitacaoPedidoConsulta_SQL.h"
 #include "orders/consulta/U_DigitacaoPedidoMover.h"
@@ -100,7 +101,7 @@ bool TF_DigitacaoPedidoCancelamento::EstornaPagamentoCartao(const QString& idPed
         QString json;
         if (chama("Erro cancelamento Cielo (ConsultarPagamentoIDLink) ", &CheckoutCartao::ConsultarPagamentoIDLink, json, false) ==
             QLatin1String("OK"))
-            numero = getCamposJsonString(json, QStringLiteral("orderNumber"));
+            numero = integrations::getCamposJsonString(json, QStringLiteral("orderNumber"));
     }
     if (!numero.isEmpty()) {
         QString json;
