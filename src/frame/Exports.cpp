@@ -12,6 +12,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
+#include "orders/relatorios/U_DigitacaoPedidoConsultaSaldo.h"
 #include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -39,6 +40,7 @@ static void registraTelas() {
     receivables::RegistraTituloReceberNovo();
     velmo::RegistraBanco();
     orders::RegistraConsultaPedido();
+    orders::RegistraRelatoriosPedido();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
