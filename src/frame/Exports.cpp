@@ -16,6 +16,7 @@
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
+#include "orders/relatorios/U_DigitacaoPedidoConsultaSaldo.h"
 #include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -47,6 +48,7 @@ static void registraTelas() {
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
     orders::RegistraConsultaPedido();
+    orders::RegistraRelatoriosPedido();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
