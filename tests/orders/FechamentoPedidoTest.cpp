@@ -274,6 +274,8 @@ TEST_F(FechamentoPedido, ReopeningChecksInOrderAndWritesNothingWhenRefused) {
         const char* nome;
         const char* sql;
         const char* mensagem;
+        // Said when the screen opens; the screen is then for viewing only and cannot reopen.
+        const char* aoAbrir = nullptr;
     };
     const Caso casos[] = {
         {"a child on a load",
@@ -294,7 +296,8 @@ TEST_F(FechamentoPedido, ReopeningChecksInOrderAndWritesNothingWhenRefused) {
          "Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de Cartão de Crédito, porque já foi "
          "enviado Requisição de Pré-Autorização para a Operadora do Cartão!"},
         {"from a transfer order", "INSERT INTO velmo_pcp.ordem_transferencia (id_ordem_transferencia, transf_sequencial_pedido) VALUES (9520, 9500)",
-         "Operação não permitida! O Pedido 9500 é proveniente de uma transferência e não pode ser alterado nesta tela."},
+         "Operação não permitida! O Pedido 9500 é proveniente de uma transferência e não pode ser alterado nesta tela.",
+         "Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os dados"},
         {"a sealed load",
          "UPDATE velmo_ven.romaneio SET placa_veiculo = 'ABC1D23', numero_lacre = '7781' WHERE sequencial_romaneio = 1;"
          "UPDATE velmo_ven.pedido SET sequencial_romaneio = 1 WHERE sequencial_pedido = 9500",
@@ -305,10 +308,15 @@ TEST_F(FechamentoPedido, ReopeningChecksInOrderAndWritesNothingWhenRefused) {
         sql("UPDATE velmo_ven.pedido SET fechado = 1 WHERE sequencial_pedido = 9500");
         db().startTransaction();
         for (const QString& st : QString::fromUtf8(c.sql).split(u';', Qt::SkipEmptyParts)) db().exec(st);
+        if (c.aoAbrir) script.Expect("MessageDlg", QString::fromUtf8(c.aoAbrir), mrOk);
         auto& d = abre();
         EXPECT_EQ(d.B_FecharPedido->text(), QStringLiteral("&Reabrir"));
-        script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
-        d.B_FecharPedido->Press();
+        if (c.aoAbrir) {
+            EXPECT_FALSE(d.B_FecharPedido->isEnabled());
+        } else {
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
+            d.B_FecharPedido->Press();
+        }
         EXPECT_EQ(gravado("fechado"), QStringLiteral("1"));
         EXPECT_EQ(d.B_FecharPedido->text(), QStringLiteral("&Reabrir"));
         d.Free();
