@@ -26,7 +26,7 @@ DELETE FROM velmo.empresas_permitidas WHERE usuario = 'VELMO_LOGIN' AND codigo_e
 )SQL";
 
 // The checkout as the dialog sees it: each call recorded, each answer from a table.
-struct CheckoutFalso : orders::CheckoutCartao {
+struct CheckoutDoNavegador : orders::CheckoutCartao {
     static inline std::vector<QString> chamadas;
     static inline std::map<QString, QString> respostas;
     static inline QString json;
@@ -48,10 +48,10 @@ protected:
         BibliotecaClonada::SetUp();
         adminSql(kDados);
         orders::RegistraConsultaPedido();
-        CheckoutFalso::chamadas.clear();
-        CheckoutFalso::respostas.clear();
-        CheckoutFalso::json = QStringLiteral("{\"orderNumber\": \"ON-77\"}");
-        orders::RegistraCieloCheckout([] { return std::make_unique<CheckoutFalso>(); });
+        CheckoutDoNavegador::chamadas.clear();
+        CheckoutDoNavegador::respostas.clear();
+        CheckoutDoNavegador::json = QStringLiteral("{\"orderNumber\": \"ON-77\"}");
+        orders::RegistraCieloCheckout([] { return std::make_unique<CheckoutDoNavegador>(); });
     }
     void TearDown() override {
         orders::RegistraCieloCheckout(nullptr);
@@ -269,23 +269,23 @@ TEST_F(NavegadorDialogos, TheCancellationReasonAndTheCardLinkOnTheCheckout) {
 
     cancela(7002, "CLIENTE DESISTIU DA COMPRA", [] { ADD_FAILURE() << "no checkout error expected"; });
     EXPECT_EQ(situacao(7002), "C");
-    EXPECT_TRUE(CheckoutFalso::chamadas.empty()) << "a species other than card makes no call";
+    EXPECT_TRUE(CheckoutDoNavegador::chamadas.empty()) << "a species other than card makes no call";
 
     adminSql("UPDATE velmo_ven.pedido SET id_especie_cobranca = 9362, id_link = 'L1' WHERE sequencial_pedido = 7003");
     cancela(7003, "PREÇO NÃO APROVADO", [] { ADD_FAILURE(); });
     EXPECT_EQ(situacao(7003), "C") << "a card order the checkout does not handle is cancelled";
-    EXPECT_TRUE(CheckoutFalso::chamadas.empty());
+    EXPECT_TRUE(CheckoutDoNavegador::chamadas.empty());
 
     adminSql("UPDATE velmo_ven.pedido SET id_especie_cobranca = 9361, id_link = 'L6' WHERE sequencial_pedido = 7006");
-    CheckoutFalso::respostas["Cancelar"] = "Transação não encontrada";
+    CheckoutDoNavegador::respostas["Cancelar"] = "Transação não encontrada";
     cancela(7006, "PREÇO NÃO APROVADO", [&] {});
     EXPECT_EQ(situacao(7006), "A") << "a void error stops the cancellation";
-    EXPECT_EQ(CheckoutFalso::chamadas, (std::vector<QString>{"Consultar", "Cancelar"}));
+    EXPECT_EQ(CheckoutDoNavegador::chamadas, (std::vector<QString>{"Consultar", "Cancelar"}));
 
-    CheckoutFalso::chamadas.clear();
-    CheckoutFalso::respostas.clear();
+    CheckoutDoNavegador::chamadas.clear();
+    CheckoutDoNavegador::respostas.clear();
     cancela(7006, "PREÇO NÃO APROVADO", [] { ADD_FAILURE(); });
-    EXPECT_EQ(CheckoutFalso::chamadas, (std::vector<QString>{"Consultar", "Cancelar", "Excluir"}));
+    EXPECT_EQ(CheckoutDoNavegador::chamadas, (std::vector<QString>{"Consultar", "Cancelar", "Excluir"}));
     EXPECT_EQ(situacao(7006), "C");
 }
 
@@ -293,16 +293,16 @@ TEST_F(NavegadorDialogos, TheVoidErrorNamesTheCallAndTheAnswer) {
     adminSql("INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api) VALUES (9361, 'Cartão Link', 'CT', 1);"
              "UPDATE velmo_ven.pedido SET id_especie_cobranca = 9361, id_link = 'L6', order_number_link = 'ON-1' WHERE sequencial_pedido = 7006");
     auto* d = Form::Create<orders::TF_DigitacaoPedidoCancelamento>(nullptr);
-    CheckoutFalso::respostas["Cancelar"] = "Negado";
+    CheckoutDoNavegador::respostas["Cancelar"] = "Negado";
     try {
         d->EstornaPagamentoCartao("7006");
         ADD_FAILURE() << "a refused void went on";
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(e.message(), "Erro cancelamento Cielo (CancelarTransacao) \rNegado");
     }
-    EXPECT_EQ(CheckoutFalso::chamadas, (std::vector<QString>{"Cancelar"})) << "a known order number is not asked for";
-    CheckoutFalso::chamadas.clear();
-    CheckoutFalso::respostas = {{"Excluir", "Link inexistente"}};
+    EXPECT_EQ(CheckoutDoNavegador::chamadas, (std::vector<QString>{"Cancelar"})) << "a known order number is not asked for";
+    CheckoutDoNavegador::chamadas.clear();
+    CheckoutDoNavegador::respostas = {{"Excluir", "Link inexistente"}};
     try {
         d->EstornaPagamentoCartao("7006");
         ADD_FAILURE();

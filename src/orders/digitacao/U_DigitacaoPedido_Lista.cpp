@@ -11,6 +11,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "loads/U_AdicionaPedidoRomaneio.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedido_Lista_SQL.h"
