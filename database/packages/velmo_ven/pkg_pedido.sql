@@ -283,6 +283,7 @@ LANGUAGE sql AS $$
   INSERT INTO velmo.notificacao (tipo, sequencial_pedido, texto, data)
   SELECT 'LINK_PAGAMENTO', p.sequencial_pedido, 'Pedido ' || p.numero_pedido || ': ' || p.url_link, velmo.sysdate()
     FROM velmo_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido AND p.url_link IS NOT NULL
+$$;
 
 -- Cancels the order with the date and reason given (the browser's cancellation dialog).
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_pedido__cancelar(p_sequencial_pedido numeric, p_data timestamp,
