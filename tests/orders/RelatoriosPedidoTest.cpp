@@ -25,6 +25,8 @@ protected:
         BibliotecaFaturamento::SetUp();
         executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_pedidos) "
                    "VALUES (9837, upper(session_user), 'Relatórios', 1)");
+        // The stock screen reads the region's allotments under the region filter.
+        executaSql("UPDATE velmo_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
         regiao = QString::fromStdString(valorSql("SELECT min(sequencial_regiao_venda) FROM velmo_fin.regiao_venda"));
         hoje = hojeNoServidor();
         orders::RegistraRelatoriosPedido();
