@@ -274,7 +274,7 @@ TEST_F(FechamentoPedido, ReopeningChecksInOrderAndWritesNothingWhenRefused) {
         const char* nome;
         const char* sql;
         const char* mensagem;
-        // Said when the screen opens; the screen is then for viewing only and cannot reopen.
+        // Said when the screen opens (the order is then for viewing only).
         const char* aoAbrir = nullptr;
     };
     const Caso casos[] = {
@@ -311,12 +311,8 @@ TEST_F(FechamentoPedido, ReopeningChecksInOrderAndWritesNothingWhenRefused) {
         if (c.aoAbrir) script.Expect("MessageDlg", QString::fromUtf8(c.aoAbrir), mrOk);
         auto& d = abre();
         EXPECT_EQ(d.B_FecharPedido->text(), QStringLiteral("&Reabrir"));
-        if (c.aoAbrir) {
-            EXPECT_FALSE(d.B_FecharPedido->isEnabled());
-        } else {
-            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
-            d.B_FecharPedido->Press();
-        }
+        script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
+        d.B_FecharPedido->Press();
         EXPECT_EQ(gravado("fechado"), QStringLiteral("1"));
         EXPECT_EQ(d.B_FecharPedido->text(), QStringLiteral("&Reabrir"));
         d.Free();
