@@ -266,3 +266,66 @@ TEST_F(RelatoriosImpressao, DotMatrixPagesAndTheRealPrintMarksTheOrders) {
     for (int i = 0; i < t.Report2->TotalPaginas(); ++i) todas += t.Report2->TextosDaPagina(i).join("\n");
     EXPECT_TRUE(todas.contains("37003")) << "the filter is lifted";
 }
+
+TEST_F(RelatoriosPedido, ALongDescriptionShowsItsFirst200Characters) {
+    executaSql("UPDATE velmo_ven.produto SET descricao = repeat('A', 199) || 'B' || repeat('C', 50) WHERE sequencial_produto = 1");
+    const QStringList r = saldo(regiao, "0");
+    const QString linha = r.filter(QStringLiteral("AB")).value(0);
+    EXPECT_TRUE(linha.section(" | ", 0, 0).endsWith(QStringLiteral("AB"))) << linha.toStdString();
+    EXPECT_FALSE(linha.contains(QLatin1Char('C'))) << linha.toStdString();
+}
+
+TEST_F(RelatoriosPedido, TheRatesOfTheItemsInModelB) {
+    // Product 1 (order 7001's first item: 126 at 22,90 = 2.885,40) in a 12% ICMS group for the
+    // customer's destination, its fiscal classification at 5% IPI.
+    executaSql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) SELECT uf, 4 FROM velmo_fin.cliente WHERE codigo_cliente = 2 "
+               "ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 4;"
+               "INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm, aliquota_ipi) VALUES (98370, '02013000', 5);"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 9837, codigo_classificacao_fiscal = 98370 WHERE sequencial_produto = 1;"
+               "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota) "
+               "VALUES (9837, 1, 4, '000', 12)");
+    struct Caso {
+        int recupera, incide;
+        const char* ipi;
+    };
+    // IPI only when the configuration recovers it and the company levies it.
+    for (const Caso c : {Caso{1, 1, "5,00 144,27 3.029,67"}, Caso{0, 1, "0,00 0,00 2.885,40"}, Caso{1, 0, "0,00 0,00 2.885,40"}}) {
+        SCOPED_TRACE(std::to_string(c.recupera) + std::to_string(c.incide));
+        executaSql("UPDATE velmo.config_velmo SET recupera_ipi = " + std::to_string(c.recupera) +
+                   "; UPDATE velmo_fis.empresa SET incide_ipi = " + std::to_string(c.incide) + " WHERE codigo_empresa = 1");
+        if (d) d->Free();
+        auto& b = dialogo("B");
+        script.ExpectModal("F_Preview", [](Form& p) { p.SetModalResult(mrOk); });
+        b.B_Visualiza->Click();
+        b.RepModeloB->Gerar();
+        const QString texto = b.RepModeloB->TextosDaPagina(0).join("\n");
+        // Item 01: quantity, unit price, product total, ICMS %, IPI %, IPI value, item total.
+        const QString linha = texto.section(QStringLiteral("01 1001 "), 1, 1).section(u'\n', 0, 0);
+        EXPECT_TRUE(linha.contains(QStringLiteral("2.885,40 12,00 ") + QString::fromUtf8(c.ipi) + " ")) << texto.toStdString();
+        EXPECT_FALSE(linha.endsWith(u'*')) << "the group row matches";
+    }
+}
+
+TEST_F(RelatoriosPedido, TheSituationIsTheOneTheListShows) {
+    // Order 7003 is closed and pending; below the agent's minimum it is incomplete, unless the
+    // company cuts its orders automatically; 7006 has an item weighed.
+    struct Caso {
+        const char* sql;
+        int pagina;
+        const char* situacao;
+    };
+    for (const Caso c : {Caso{"", 2, "Pendente"}, Caso{"", 4, "Em Expedição"},
+                         Caso{"UPDATE velmo_fin.especie_cobranca_repres SET pedido_minimo = 1000000 WHERE codigo_representante = 1", 2, "Incompleto"},
+                         Caso{"UPDATE velmo_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = 1", 2, "Pendente"}}) {
+        SCOPED_TRACE(c.situacao);
+        if (*c.sql) executaSql(c.sql);
+        if (d) d->Free();
+        auto& t = dialogo();
+        t.RadioGroup2->Choose(TF_DigitacaoPedidoParametroRelatorio::UmPorPagina);
+        script.ExpectModal("F_Preview", [](Form& p) { p.SetModalResult(mrOk); });
+        t.B_Visualiza->Click();
+        t.Report1->Gerar();
+        const QString p = t.Report1->TextosDaPagina(c.pagina).join("\n");
+        EXPECT_TRUE(p.contains(QStringLiteral("Situação: ") + QString::fromUtf8(c.situacao))) << p.toStdString();
+    }
+}

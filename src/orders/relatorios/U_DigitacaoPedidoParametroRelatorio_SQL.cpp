@@ -1,10 +1,11 @@
 #include "orders/relatorios/U_DigitacaoPedidoParametroRelatorio_SQL.h"
 
+#include "orders/digitacao/U_DigitacaoPedido_Situacao_SQL.h"
 #include "platform/db/SqlCatalog.h"
 
 namespace orders {
 
-// The columns and joins of a branch; the situation as the order list names it.
+// The columns and joins of a branch, with what the situation is derived from.
 #define RELATORIO_PEDIDO \
     "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.DATA_ENTREGA, P.DATA_FATURAMENTO, P.ORDEM_CARREGAMENTO, " \
     "       P.SEQUENCIAL_ROMANEIO, P.CODIGO_CLIENTE, P.USUARIO_DIGITACAO, " \
@@ -23,14 +24,9 @@ namespace orders {
     "         CASE WHEN TRIM(P.OBSERVACAO_PEDIDO) <> '' THEN 'PEDIDO: ' || P.OBSERVACAO_PEDIDO END, " \
     "         CASE WHEN TRIM(P.OBSERVACAO) <> '' THEN 'EXPEDIÇÃO: ' || P.OBSERVACAO END, " \
     "         CASE WHEN TRIM(P.OBSERVACAO_NOTA) <> '' THEN 'FATURAMENTO: ' || P.OBSERVACAO_NOTA END) OBSERVACOES_CONCATENADAS, " \
-    "       CASE WHEN P.SITUACAO = 'C' THEN 'Cancelado' WHEN P.SITUACAO = 'F' THEN 'Faturado' WHEN P.SITUACAO = 'R' THEN 'Reprovado' " \
-    "            WHEN COALESCE(P.FECHADO, 0) = 0 OR NOT EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) " \
-    "                 OR P.SITUACAO_SINTEGRA = 'N' THEN 'Incompleto' " \
-    "            WHEN P.SITUACAO = 'E' THEN 'Pendente' " \
-    "            WHEN NOT EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND COALESCE(I.EXPEDIDO, 0) <> 1) THEN 'Expedido' " \
-    "            WHEN EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO " \
-    "                          AND (COALESCE(I.QUANTIDADE_EXPEDIDO, 0) <> 0 OR COALESCE(I.QUANTIDADE_PESO, 0) <> 0)) THEN 'Em Expedição' " \
-    "            ELSE 'Aprovado' END SITUACAO_PED " \
+    "       P.SITUACAO, P.SITUACAO_SINTEGRA, COALESCE(P.FECHADO, 0) FECHADO, COALESCE(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, " \
+    "       IT.VALOR_TOTAL, IT.QUANTIA_ITENS, IT.COUNT_EXPEDIDO, IT.QUANTIDADE_PESO, IT.QUANTIDADE_EXPEDIDO, " \
+    PEDIDO_SITUACAO_MINIMO(P) "PEDIDO_MINIMO, " PEDIDO_SITUACAO_ESPCOB(P) "ESPCOB_CLIENTE, " PEDIDO_SITUACAO_MIX "PEDIDO_MIX " \
     "  FROM VELMO_VEN.PEDIDO P " \
     "  JOIN VELMO_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = P.CODIGO_EMPRESA " \
     "  LEFT JOIN (SELECT * FROM VELMO.CONFIG_VELMO LIMIT 1) CFG ON TRUE " \
@@ -43,10 +39,12 @@ namespace orders {
     "  LEFT JOIN VELMO_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE " \
     "  LEFT JOIN VELMO_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO " \
     "  LEFT JOIN VELMO_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA " \
+    "  LEFT JOIN VELMO_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA " \
+    PEDIDO_SITUACAO_ITENS(P) \
     "  JOIN VELMO_RH.FUNCIONARIO FUN ON FUN.USERNAME = upper(session_user) "
 
 const char Q_PedidosRelatorio_SQL[] =
-    "SELECT /*PRG# 0263*/ X.* FROM ("
+    "SELECT /*PRG# 0263*/ S.*, " PEDIDO_SITUACAO "SITUACAO_PED FROM ("
     // Orders without a sales team, by the user's regions and own orders.
     RELATORIO_PEDIDO
     " WHERE P.ID_EQUIPE_VENDA IS NULL "
@@ -61,7 +59,7 @@ const char Q_PedidosRelatorio_SQL[] =
     "  JOIN VELMO_VEN.EQUIPE_VENDA_USUARIO EVU ON EVU.CODIGO_EQUIPE_VENDA = EV.CODIGO_EQUIPE_VENDA AND EVU.USUARIO = upper(session_user) "
     " WHERE (EVU.VISUALIZA_PEDIDO_EQUIPE = 1 OR P.USUARIO_DIGITACAO = upper(session_user)) "
     "   /*FILTRO*/ "
-    ") X ORDER BY X.SEQUENCIAL_PEDIDO";
+    ") S ORDER BY S.SEQUENCIAL_PEDIDO";
 
 const char Q_ItemPedidoRelatorio_SQL[] =
     "SELECT /*PRG# 0263*/ T.*, "
@@ -97,7 +95,11 @@ const char Q_ItemPedidoRelatorio_SQL[] =
     "                               CASE WHEN COALESCE(I.EXPEDIDO, 0) <> 1 AND PR.CODIGO_UNIDADE_PESO = 'KG' "
     "                                    THEN ROUND((CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN COALESCE(PR.PESO_LIQUIDO, 0) * COALESCE(I.QUANTIDADE, 0) "
     "                                                     ELSE COALESCE(I.QUANTIDADE, 0) END) * I.VALOR_UNITARIO, 2) END VALOR_TOTAL_KG, "
-    "                               0 ALIQ_ICMS, 0 ALIQ_IPI, "
+    "                               COALESCE((SELECT MAX(G.ALIQUOTA) FROM VELMO_VEN.ITEM_GRUPO_ICMS G "
+    "                                          WHERE G.CODIGO_GRUPO_ICMS = PR.CODIGO_GRUPO_ICMS "
+    "                                            AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+    "                                            AND G.DESTINO = UF.CODIGO_REGIAO_UF), 0) ALIQ_ICMS, "
+    "                               CASE WHEN CFG.RECUPERA_IPI = 1 AND EMP.INCIDE_IPI = 1 THEN COALESCE(CF.ALIQUOTA_IPI, 0) ELSE 0 END ALIQ_IPI, "
     "                               CASE WHEN NOT EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_GRUPO_ICMS G "
     "                                                      WHERE G.CODIGO_GRUPO_ICMS = PR.CODIGO_GRUPO_ICMS "
     "                                                        AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
@@ -107,6 +109,9 @@ const char Q_ItemPedidoRelatorio_SQL[] =
     "                          JOIN VELMO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
     "                          LEFT JOIN VELMO_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
     "                          LEFT JOIN VELMO_MAT.ESTADO UF ON UF.UF = CLI.UF "
+    "                          LEFT JOIN VELMO_FIS.CLASSIFICACAO_FISCAL CF ON CF.CODIGO_CLASSIFICACAO_FISCAL = PR.CODIGO_CLASSIFICACAO_FISCAL "
+    "                          JOIN VELMO_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = P.CODIGO_EMPRESA "
+    "                          LEFT JOIN (SELECT * FROM VELMO.CONFIG_VELMO LIMIT 1) CFG ON TRUE "
     "                         WHERE I.SEQUENCIAL_PEDIDO = CAST(:sequencial_pedido AS numeric)) V) U) T "
     " ORDER BY T.SEQUENCIAL_ITEM_PEDIDO";
 
