@@ -19,6 +19,7 @@
 #include "orders/relatorios/U_DigitacaoPedidoConsultaSaldo.h"
 #include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
+#include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
@@ -44,6 +45,7 @@ static void registraTelas() {
     invoicing::RegistraFaturamentoNotaSaida();
     invoicing::RegistraMotivoDevolucao();
     receivables::RegistraTituloReceberNovo();
+    receivables::RegistraInstrucaoRecebimento();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();

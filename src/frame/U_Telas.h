@@ -10,6 +10,7 @@ class QObject;
 // and the intents through which one screen asks another for something.
 namespace platform::db {
 class DataSet;
+class Query;
 }
 
 namespace velmo::telas {
@@ -38,6 +39,9 @@ inline constexpr char kMoverPedido[] = "TF_DigitacaoPedidoMover";
 inline constexpr char kParametroRelatorioPedido[] = "TF_DigitacaoPedidoParametroRelatorio";
 inline constexpr char kConsultaSaldoPedido[] = "TF_DigitacaoPedidoConsultaSaldo";
 inline constexpr char kLiberacaoPreco[] = "TF_LiberacaoPreco";
+inline constexpr char kInstrucaoTitulo[] = "TF_Instrucao_Titulo";
+inline constexpr char kRecebimentoTitulo[] = "TF_Recebimento_Titulo";
+inline constexpr char kDevolucaoDigitacaoPedido[] = "TF_DevolucaoDigitacaoPedido";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -144,6 +148,28 @@ struct SolicitaLimiteCredito {
 // The card transactions of one order (SetSequencialPedido).
 struct HistoricoTransacaoPagamento {
     double sequencialPedido = 0;
+};
+
+// The collection instruction of a goods return: the titles of `sqlTitulos` for the order
+// `sequencialPedido` (its parameter SEQUENCIAL_PEDIDO), the instruction proposed (null: none)
+// with its description, the search and filters locked; `travaSelecao` locks the title choice too.
+struct InstrucaoDevolucao {
+    QString sqlTitulos;
+    QVariant sequencialPedido;
+    QVariant codigoInstrucao;
+    bool travaSelecao = true;
+};
+
+// The settlement of a returned note's titles for this customer, on today's date, the company
+// and settlement kind fixed; `integral`: the whole note came back.
+struct BaixaDevolucao {
+    QVariant codigoCliente;
+    bool integral = false;
+};
+
+// A new return order entered on this header dataset (the goods-return wizard's Q_Pedido).
+struct NovoPedidoDevolucao {
+    platform::db::Query* pedido = nullptr;
 };
 
 }  // namespace velmo::telas

@@ -2,6 +2,9 @@
 
 #include <QGridLayout>
 
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo_SQL.h"
 
 namespace receivables {
@@ -67,6 +70,56 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Global_Form(owner
     g->addWidget(Label2 = new Label(Panel_Client, QStringLiteral("Label2")), 5, 1, 1, 2);
     g->addWidget(new Label(Panel_Client, QString(), QStringLiteral("Mês")), 6, 0);
     g->addWidget(Edit_Mes = new Edit(Panel_Client, QStringLiteral("Edit_Mes")), 6, 1);
+}
+
+namespace {
+const char Q_DescricaoInstrucao_SQL[] =
+    "SELECT descricao FROM velmo_fin.instrucao_cobranca WHERE codigo_instrucao = CAST(:codigo AS numeric)";
+const char Q_RazaoCliente_SQL[] = "SELECT razao_social FROM velmo_fin.cliente WHERE codigo_cliente = CAST(:codigo AS numeric)";
+}  // namespace
+
+void TF_Instrucao_Titulo::InstrucaoDevolucao(const velmo::telas::InstrucaoDevolucao& pedido) {
+    devolucao = true;
+    Q_Titulo->Close();
+    Q_Titulo->SetSql(pedido.sqlTitulos);
+    Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido.sequencialPedido);
+    Q_Titulo->Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, B_Pesquisa}) w->setEnabled(false);
+    if (pedido.travaSelecao)
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, DBLookupComboBox1, b_seleciona}) w->setEnabled(false);
+    if (pedido.codigoInstrucao.isNull()) return;
+    Edit_Instrucao->setText(pedido.codigoInstrucao.toString());
+    Lb_Instrucao->SetCaption(platform::db::Sql(QString::fromUtf8(Q_DescricaoInstrucao_SQL)).Bind("codigo", pedido.codigoInstrucao).Text());
+}
+
+void TF_Recebimento_Titulo::BaixaDevolucao(const velmo::telas::BaixaDevolucao& pedido) {
+    devolucao = true;
+    devolucao_integral = pedido.integral;
+    Q_Local->Close();
+    Q_Local->SetSql(Q_Empresa->SqlText());
+    Q_Local->Open();
+    if (!Q_Empresa->Active()) Q_Empresa->Open();
+    DBLookupComboBox1->SetKeyValue(0);
+    DBLookupComboBox3->SetKeyValue(0);
+    DataBase->setDate(velmo::RetornaDataServidor().date());
+    if (ComboBox1->count() > 2) ComboBox1->setCurrentIndex(2);
+    Edit2->setText(pedido.codigoCliente.toString());
+    Label2->SetCaption(platform::db::Sql(QString::fromUtf8(Q_RazaoCliente_SQL)).Bind("codigo", pedido.codigoCliente).Text());
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox1, DBLookupComboBox3, DataBase, ComboBox1, Edit2, Edit_Mes, b_cliente})
+        w->setEnabled(false);
+}
+
+void RegistraInstrucaoRecebimento() {
+    using platform::ui::ScreenDef;
+    using platform::ui::ScreenRegistry;
+    ScreenRegistry::Register(ScreenDef{velmo::telas::kInstrucaoTitulo,
+                                       [](platform::ui::Form* dono) { return platform::ui::Form::Create<TF_Instrucao_Titulo>(dono); },
+                                       platform::ui::ModalRule::Modal, {}}
+                                 .Takes(&TF_Instrucao_Titulo::InstrucaoDevolucao));
+    ScreenRegistry::Register(ScreenDef{velmo::telas::kRecebimentoTitulo,
+                                       [](platform::ui::Form* dono) { return platform::ui::Form::Create<TF_Recebimento_Titulo>(dono); },
+                                       platform::ui::ModalRule::Modal, {}}
+                                 .Takes(&TF_Recebimento_Titulo::BaixaDevolucao));
 }
 
 }  // namespace receivables

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 
 #include "frame/C_Single_Form.h"
+#include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataControls.h"
@@ -25,6 +26,8 @@ public:
     platform::ui::Label* Lb_Instrucao;
     // Set by the goods-return wizard: the checks read the return's values.
     bool devolucao = false;
+
+    void InstrucaoDevolucao(const velmo::telas::InstrucaoDevolucao& pedido);
 };
 
 class TF_Recebimento_Titulo : public velmo::TF_Global_Form {
@@ -41,9 +44,14 @@ public:
     platform::ui::Edit *Edit2, *Edit_Mes;
     platform::ui::Label* Label2;
     platform::ui::SpeedButton* b_cliente;
+
+    void BaixaDevolucao(const velmo::telas::BaixaDevolucao& pedido);
 };
 
 extern platform::ui::GlobalForm<TF_Instrucao_Titulo> F_Instrucao_Titulo;
 extern platform::ui::GlobalForm<TF_Recebimento_Titulo> F_Recebimento_Titulo;
+
+// Registers both screens under their names, each shown modally on its goods-return intent.
+void RegistraInstrucaoRecebimento();
 
 }  // namespace receivables

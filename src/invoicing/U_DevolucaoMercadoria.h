@@ -1,0 +1,49 @@
+#pragma once
+// What the goods-return wizard needs of the goods-return screen, which the host supplies: the
+// screen sets these values before it shows the wizard modally and reads back the concluded flag
+// and the return's key afterwards. The screen puts itself in F_DevolucaoMercadoria while it
+// exists and clears it when it goes.
+#include <QString>
+#include <QVariant>
+
+namespace platform::db {
+class DataSet;
+}
+
+namespace invoicing {
+
+class TF_DevolucaoMercadoria {
+public:
+    virtual ~TF_DevolucaoMercadoria() = default;
+
+    int tipo_retorno = 0;  // kind of return (AdrockRadioGroup1), TipoRetorno's index
+    int extensao = 0;      // AdrockRadioGroup2: 0 "Parcial", 1 "Integral"
+    bool quebra_peso = false;  // CheckBox1
+    QVariant codigo_empresa;   // DBLookupComboBox1's key: company of the new order and the payable title
+    qint64 sequencial_pedido = 0;      // the returned order
+    qint64 sequencial_nota_saida = 0;  // the note returned
+    // 1: the returned order was distributed into other orders, which hold the note and titles.
+    int pedido_agrupado = 0;
+    QVariant codigo_cliente;
+    // The supplier code under which the customer is paid back, and the amount, for a payable title.
+    QVariant codigo_fornecedor_titulo, valor_titulo;
+    // The returned items (SEQUENCIAL_PRODUTO, QUANTIDADE, DESCONTO, TOTAL_DESCONTO) over
+    // VELMO_VEN.TEMP_ITEM_PEDIDO, open.
+    platform::db::DataSet* Q_WorkItemPedido = nullptr;
+    // VELMO_FIN.PARAMETROS of the company, open (the instruction codes of each kind).
+    platform::db::DataSet* Q_Parametros = nullptr;
+    // The text of the order's open titles (parameter SEQUENCIAL_PEDIDO).
+    QString Q_InstrucaoTitulo_SQL;
+
+    // Written by the wizard.
+    qint64 id_devolucao_pedido = 0;
+    int assistente_concluido = 0;
+    int assistente_aberto = 0;
+
+    // Takes the current item out of the work list.
+    virtual void RetiraItemTrabalho() = 0;
+};
+
+extern TF_DevolucaoMercadoria* F_DevolucaoMercadoria;
+
+}  // namespace invoicing

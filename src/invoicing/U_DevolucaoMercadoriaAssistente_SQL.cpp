@@ -1,0 +1,127 @@
+#include "invoicing/U_DevolucaoMercadoriaAssistente_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace invoicing {
+
+const char Q_PesquisaMotivo_SQL[] =
+    "select /* PRG #5123 */ codigo_motivo_devolucao_venda \"Código\", descricao \"Descrição\" from velmo_ven.motivo_devolucao_venda";
+const char Q_Motivo_SQL[] =
+    "SELECT /* PRG #5123 */ descricao FROM velmo_ven.motivo_devolucao_venda "
+    "WHERE codigo_motivo_devolucao_venda = CAST(:codigo AS numeric)";
+
+#define VELMO_PEDIDO_ABATIMENTO                                                                                              \
+    "p.codigo_cliente = CAST(:codigo_cliente AS numeric) "                                                                   \
+    "AND p.codigo_representante = (SELECT d.codigo_representante FROM velmo_ven.pedido d "                                   \
+    "WHERE d.sequencial_pedido = CAST(:sequencial_pedido AS numeric)) "                                                      \
+    "AND EXISTS (SELECT 1 FROM velmo_fin.relacionamento_titulo_receber r JOIN velmo_fin.titulo_receber t "                  \
+    "ON t.sequencial_titulo_receber = r.sequencial_titulo_receber WHERE r.sequencial_pedido = p.sequencial_pedido "          \
+    "AND t.data_baixa IS NULL)"
+
+const char Q_PesquisaPedidoAbatimento_SQL[] =
+    "SELECT /* PRG #5123 */ p.sequencial_pedido \"Pedido\", p.codigo_empresa \"Empresa\", p.sequencial_romaneio \"Romaneio\", "
+    "p.data_emissao \"Emissão\" FROM velmo_ven.pedido p WHERE " VELMO_PEDIDO_ABATIMENTO;
+const char Q_ValidaPedidoAbatimento_SQL[] =
+    "SELECT /* PRG #5123 */ p.sequencial_pedido FROM velmo_ven.pedido p "
+    "WHERE p.sequencial_pedido = CAST(:pedido_abatimento AS numeric) AND " VELMO_PEDIDO_ABATIMENTO;
+#undef VELMO_PEDIDO_ABATIMENTO
+
+const char Q_PedidoAgrupado_SQL[] =
+    "SELECT /* PRG #5123 */ dp.sequencial_pedido, MIN(ns.sequencial_nota_saida) AS sequencial_nota_saida, "
+    "MIN(ns.nota_saida) AS nota_saida, MIN(ns.valor_total) AS valor_total "
+    "FROM velmo_ven.distribuicao_pedido dp "
+    "JOIN velmo_ven.item_distribuicao_pedido ip ON ip.id_distribuicao_pedido = dp.id_distribuicao_pedido "
+    "JOIN velmo_mat.nota_saida ns ON ns.sequencial_pedido = dp.sequencial_pedido "
+    "WHERE ip.sequencial_pedido = CAST(:sequencial_pedido AS numeric) "
+    "AND EXISTS (SELECT 1 FROM velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = dp.sequencial_pedido) "
+    "GROUP BY dp.sequencial_pedido ORDER BY dp.sequencial_pedido";
+
+const char Q_Verifica_Categoria_SQL[] =
+    "SELECT /* PRG #5123 */ c.descricao, c.operacao_categoria FROM velmo_ven.pedido p "
+    "JOIN velmo_ven.categoria_pedido c ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
+    "WHERE p.sequencial_pedido = CAST(:sequencial_pedido AS numeric)";
+
+const char Ins_DevolucaoPedidoPagar_SQL[] =
+    "INSERT INTO /*PRG #5123*/ velmo_ven.devolucao_pedido_pagar (id_devolucao_pedido_pagar, id_devolucao_pedido, "
+    "sequencial_titulo_pagar) VALUES (nextval('velmo_ven.sq_devolucao_pedido_pagar'), CAST(:id_devolucao_pedido AS numeric), "
+    "CAST(:sequencial_titulo_pagar AS numeric))";
+
+const char Q_Pedido_SQL[] =
+    "SELECT /* PRG #5123 */ p.*, date_trunc('day', p.data_emissao) AS emissao, c.razao_social AS razao_social_cliente, "
+    "cp.descricao AS descricao_categoria, "
+    "(SELECT count(*) FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = p.sequencial_pedido) AS quantia_itens, "
+    "(SELECT count(*) FROM velmo_mat.nota_saida n WHERE n.sequencial_pedido = p.sequencial_pedido) AS nota_saida, "
+    "CASE WHEN EXISTS (SELECT 1 FROM velmo_mat.nota_saida n WHERE n.sequencial_pedido = p.sequencial_pedido) THEN 'FATURADO' "
+    "WHEN p.sequencial_romaneio IS NULL THEN 'ABERTO' ELSE 'EXPEDIDO' END AS condicao_pedido "
+    "FROM velmo_ven.pedido p LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
+    "LEFT JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
+    "WHERE p.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric) AND COALESCE(p.situacao, 'A') <> 'C'";
+
+const char UPD_Pedido_Insert_SQL[] =
+    "INSERT INTO /* PRG #5123 */ velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, data_emissao, "
+    "sequencial_categoria_pedido, codigo_cliente, sequencial_tabela_preco, sequencial_condicao_pagamento, codigo_representante, "
+    "data_chegada, desconto_promocional, desconto_concedido, desconto_duplicata, desconto_especial, pedido_cliente, observacao, "
+    "observacao_nota, usuario_digitacao, forma_pedido, id_especie_cobranca, situacao, mercado, ordem_carregamento, "
+    "sequencial_regiao_venda, data_cancelamento, data_entrega, id_secao_comercial, id_equipe_venda) VALUES ("
+    "CAST(:SEQUENCIAL_PEDIDO AS numeric), CAST(:NUMERO_PEDIDO AS numeric), CAST(:CODIGO_EMPRESA AS numeric), "
+    "CAST(:DATA_EMISSAO AS timestamp), CAST(:SEQUENCIAL_CATEGORIA_PEDIDO AS numeric), CAST(:CODIGO_CLIENTE AS numeric), "
+    "CAST(:SEQUENCIAL_TABELA_PRECO AS numeric), CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric), "
+    "CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:DATA_CHEGADA AS timestamp), "
+    "COALESCE(CAST(:DESCONTO_PROMOCIONAL AS numeric), 0), COALESCE(CAST(:DESCONTO_CONCEDIDO AS numeric), 0), "
+    "COALESCE(CAST(:DESCONTO_DUPLICATA AS numeric), 0), COALESCE(CAST(:DESCONTO_ESPECIAL AS numeric), 0), "
+    "COALESCE(CAST(:PEDIDO_CLIENTE AS varchar), 'S/N'), CAST(:OBSERVACAO AS varchar), CAST(:OBSERVACAO_NOTA AS varchar), "
+    "CAST(:USUARIO_DIGITACAO AS varchar), CAST(:FORMA_PEDIDO AS varchar), CAST(:ID_ESPECIE_COBRANCA AS numeric), "
+    "CAST(:SITUACAO AS varchar), CAST(:MERCADO AS varchar), CAST(:ORDEM_CARREGAMENTO AS numeric), "
+    "CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric), CAST(:DATA_CANCELAMENTO AS timestamp), CAST(:DATA_ENTREGA AS timestamp), "
+    "CAST(:ID_SECAO_COMERCIAL AS numeric), CAST(:ID_EQUIPE_VENDA AS numeric))";
+const char UPD_Pedido_Modify_SQL[] =
+    "UPDATE /* PRG #5123 */ velmo_ven.pedido SET data_emissao = CAST(:DATA_EMISSAO AS timestamp), "
+    "sequencial_categoria_pedido = CAST(:SEQUENCIAL_CATEGORIA_PEDIDO AS numeric), codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric), "
+    "sequencial_tabela_preco = CAST(:SEQUENCIAL_TABELA_PRECO AS numeric), "
+    "sequencial_condicao_pagamento = CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric), "
+    "codigo_representante = CAST(:CODIGO_REPRESENTANTE AS numeric), data_chegada = CAST(:DATA_CHEGADA AS timestamp), "
+    "desconto_promocional = COALESCE(CAST(:DESCONTO_PROMOCIONAL AS numeric), 0), "
+    "desconto_concedido = COALESCE(CAST(:DESCONTO_CONCEDIDO AS numeric), 0), "
+    "desconto_duplicata = COALESCE(CAST(:DESCONTO_DUPLICATA AS numeric), 0), "
+    "desconto_especial = COALESCE(CAST(:DESCONTO_ESPECIAL AS numeric), 0), "
+    "pedido_cliente = COALESCE(CAST(:PEDIDO_CLIENTE AS varchar), 'S/N'), observacao = CAST(:OBSERVACAO AS varchar), "
+    "observacao_nota = CAST(:OBSERVACAO_NOTA AS varchar), usuario_digitacao = CAST(:USUARIO_DIGITACAO AS varchar), "
+    "forma_pedido = CAST(:FORMA_PEDIDO AS varchar), id_especie_cobranca = CAST(:ID_ESPECIE_COBRANCA AS numeric), "
+    "situacao = CAST(:SITUACAO AS varchar), mercado = COALESCE(CAST(:MERCADO AS varchar), 'I'), "
+    "ordem_carregamento = CAST(:ORDEM_CARREGAMENTO AS numeric), sequencial_regiao_venda = CAST(:SEQUENCIAL_REGIAO_VENDA AS numeric), "
+    "data_cancelamento = CAST(:DATA_CANCELAMENTO AS timestamp), data_entrega = CAST(:DATA_ENTREGA AS timestamp), "
+    "id_secao_comercial = CAST(:ID_SECAO_COMERCIAL AS numeric), id_equipe_venda = CAST(:ID_EQUIPE_VENDA AS numeric), "
+    "comissao = COALESCE(CAST(:COMISSAO AS numeric), 0), sequencial_cota = CAST(:SEQUENCIAL_COTA AS numeric), "
+    "sequencial_redespacho = CAST(:SEQUENCIAL_REDESPACHO AS numeric), "
+    "preferencia_faturamento = CAST(:PREFERENCIA_FATURAMENTO AS numeric), valor_frete = CAST(:VALOR_FRETE AS numeric), "
+    "codigo_natureza_operacao = CAST(:CODIGO_NATUREZA_OPERACAO AS numeric), "
+    "codigo_natureza_remessa = CAST(:CODIGO_NATUREZA_REMESSA AS numeric) "
+    "WHERE sequencial_pedido = CAST(:OLD_SEQUENCIAL_PEDIDO AS numeric)";
+const char UPD_Pedido_Delete_SQL[] =
+    "DELETE FROM /* PRG #5123 */ velmo_ven.pedido WHERE sequencial_pedido = CAST(:OLD_SEQUENCIAL_PEDIDO AS numeric)";
+
+const char Q_Parametros_Devolucao_SQL[] =
+    "SELECT codigo_empresa, codigo_instrucao_parcial, codigo_instrucao_integral, codigo_bonificacao, classificacao_sem_envio, "
+    "devolucao_outra_venda_s_envio FROM velmo_fin.parametros WHERE codigo_empresa = CAST(:codigo_empresa AS numeric)";
+const char Q_InstrucaoTitulo_SQL[] =
+    "SELECT t.sequencial_titulo_receber, t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, "
+    "t.valor - COALESCE(t.valor_recebido, 0) AS valor_aberto FROM velmo_fin.titulo_receber t "
+    "WHERE t.data_baixa IS NULL AND t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
+    "FROM velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric)) "
+    "ORDER BY t.data_vencimento, t.numero_titulo";
+
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_PesquisaMotivo_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_Motivo_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_PesquisaPedidoAbatimento_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_ValidaPedidoAbatimento_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_PedidoAgrupado_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_Verifica_Categoria_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Ins_DevolucaoPedidoPagar_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_Pedido_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, UPD_Pedido_Insert_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, UPD_Pedido_Modify_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, UPD_Pedido_Delete_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_Parametros_Devolucao_SQL);
+VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_InstrucaoTitulo_SQL);
+
+}  // namespace invoicing

@@ -1,0 +1,66 @@
+#pragma once
+// The payable-title list and its detail, as far as the goods-return wizard uses them: the list
+// over VELMO_FIN.TITULO_PAGAR of a company (one title or all), and the detail that saves the
+// list's row. A list set for a goods return (utiliza_devolucao 1) gives a new title the return's
+// company, supplier and amount and offers no further new titles. The list owns the detail; the
+// caller frees the list.
+#include <QVariant>
+
+#include "frame/C_DetailGrid2.h"
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+namespace payables {
+
+class TF_Titulo_Pagar_Detalhe;
+
+class TF_Titulo_Pagar : public velmo::TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar(Form* owner = nullptr);
+
+    platform::db::Query *Q_Empresa, *Q_TituloPagar;
+    platform::db::UpdateSql Upd_TituloPagar;
+    platform::ui::DataSource *DS_Empresa, *DS_TituloPagar;
+    platform::ui::DBGrid* DBGrid1;
+    TF_Titulo_Pagar_Detalhe* Detalhe = nullptr;
+
+    // 1: the next new title pays back a goods return with these values.
+    int utiliza_devolucao = 0;
+    QVariant v_EmpresaDevolucao, v_ClienteDevolucao, v_ValorDevolucao;
+    // The key given to the last title inserted into the list (0: none yet).
+    qint64 ChaveNova() const { return chaveNova_; }
+
+    void FormShow(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void B_AlteraClick(QObject* sender) override;
+
+private:
+    void Q_TituloPagarAfterInsert(platform::db::DataSet& ds);
+    void Q_TituloPagarBeforePost(platform::db::DataSet& ds);
+    qint64 chaveNova_ = 0;
+};
+
+class TF_Titulo_Pagar_Detalhe : public velmo::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista);
+
+    // Set by callers that open the detail on a title they prepared.
+    bool AtivaOuDesativa = false;
+    platform::ui::SpeedButton* b_parcela;
+    platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Fornecedor, *DBEdit_Razao, *DBEdit_Emissao, *DBEdit_Vencimento,
+        *DBEdit_Valor, *DBEdit_Observacao;
+
+    void FormShow(QObject* sender) override;
+
+private:
+    TF_Titulo_Pagar* lista_;
+};
+
+extern platform::ui::GlobalForm<TF_Titulo_Pagar> F_Titulo_Pagar;
+extern platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+
+}  // namespace payables
