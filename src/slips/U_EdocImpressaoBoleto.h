@@ -69,6 +69,9 @@ private:
     int enviaApenasSeNaoExistir_ = 0;
 };
 
+// The slip number of the title, taken (and committed) as GeraNossoNumero does.
+QString GeraNossoNumeroTitulo(const QVariant& sequencialTitulo);
+
 // Whether a notice's missing-address line was already written by a service of this session.
 extern bool LogNotificacaoExibido;
 
