@@ -174,6 +174,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     const bool opcao2 = ctx.OpcaoValor == 2;
     const Decimal valor = dec("VALOR");
     const bool dialogo = ctx.Rota == RotaBoleto::DialogoLaser;
+    const bool laser = ctx.Rota != RotaBoleto::Geracao;
 
     // Step 7: payment place.
     if (!campo("LOCAL_PAGAMENTO").IsNull())
@@ -192,7 +193,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
 
     t.Cedente.Nome = txt("NOME_CEDENTE");
     if (t.Cedente.Nome.isEmpty()) t.Cedente.Nome = montagemboleto::texto(ctx.DadosCedente, "CEDENTE");
-    if (!dialogo && (codigoBanco == 604 || (codigoBanco == 594 && !txt("NOME_BENEFICIARIO").isEmpty())))
+    if (!laser && (codigoBanco == 604 || (codigoBanco == 594 && !txt("NOME_BENEFICIARIO").isEmpty())))
         t.Cedente.Nome = txt("NOME_BENEFICIARIO");
     if (num("IMPRIME_ENDERECO_CEDENTE") == 1) t.Cedente.EnderecoCedente = txt("ENDERECO_CEDENTE");
     t.Cedente.IdentificacaoEmpresa = txt("IDENTIFICACAO_EMPRESA_COBRANCA");
@@ -200,8 +201,8 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
 
     // Step 13: beneficiary code by bank.
     const QString codigoCedente = txt("CODIGO_CEDENTE");
-    if (dialogo) {
-        // The dialog knows one beneficiary code for every bank.
+    if (laser) {
+        // The laser prints know one beneficiary code for every bank.
         t.Cedente.CodigoCedente = codigoFormatado(codigoCedente, 9);
         t.Cedente.DigitoCodigoCedente = txt("DIGITO_CEDENTE");
         t.Cedente.CodigoConvenio = txt("CODIGO_EMPRESA_BANCO");
@@ -218,7 +219,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
         t.Cedente.DigitoCodigoCedente = txt("DIGITO_CEDENTE");
         t.Cedente.CodigoConvenio = txt("CODIGO_EMPRESA_BANCO");
     }
-    t.Cedente.Cedente7posicoes = !dialogo && codigoBanco == 104 && codigoCedente.size() == 7;
+    t.Cedente.Cedente7posicoes = !laser && codigoBanco == 104 && codigoCedente.size() == 7;
 
     conta.NumeroConta = txt("CONTA_CORRENTE_DEFAULT");
     conta.DigitoConta = txt("DIGITO_CONTA_CORRENTE_DEFAULT");
@@ -244,10 +245,10 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
         t.Cedente.RazaoSocial = montagemboleto::texto(c, "CEDENTE");
         t.Cedente.NumeroCPFCGC = Rotinas::CNPJNumerico(montagemboleto::texto(c, "CGC"));
         t.Cedente.Endereco.Rua = montagemboleto::texto(c, "ENDERECO");
-        t.Cedente.Endereco.CEP = dialogo ? montagemboleto::texto(c, "CEP").left(8) : montagemboleto::texto(c, "CEP");
+        t.Cedente.Endereco.CEP = laser ? montagemboleto::texto(c, "CEP").left(8) : montagemboleto::texto(c, "CEP");
         t.Cedente.Endereco.Bairro = montagemboleto::texto(c, "BAIRRO");
         t.Cedente.Endereco.Cidade = montagemboleto::texto(c, "CIDADE");
-        t.Cedente.Endereco.Estado = dialogo ? montagemboleto::texto(c, "UF").left(2) : montagemboleto::texto(c, "UF");
+        t.Cedente.Endereco.Estado = laser ? montagemboleto::texto(c, "UF").left(2) : montagemboleto::texto(c, "UF");
     }
     if (conta.Banco.Codigo == QLatin1String("399") && t.CobrancaRegistrada == 0) {
         t.Cedente.Endereco.Rua = txt("ENDERECO_CEDENTE");
@@ -323,25 +324,28 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     const QString multa = rtl::FloatToStr(dec("MULTA"));
     const int empresaLocal = int(num("EMPRESA_LOCAL"));
     if (metodo == QLatin1String("METODO_B") && empresaLocal == 1) {
-        t.Instrucoes << QStringLiteral("  ")
-                     << (valor > Decimal::fromUnits(300, 0) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
-                                                            : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
-                     << QStringLiteral("  ") << QStringLiteral("C.N.P.J./CEDENTE - ") + montagemboleto::texto(ctx.DadosCedente, "CGC")
-                     << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("  ");
+        // The form's own laser print has no protest line.
+        if (ctx.Rota != RotaBoleto::FormularioLaser)
+            t.Instrucoes << (valor > Decimal::fromUnits(300, 0) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                                                                : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
+                         << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + montagemboleto::texto(ctx.DadosCedente, "CGC") << QStringLiteral("  ");
         if (!observacaoUsada) t.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
         t.Instrucoes << QStringLiteral("(") + txt("CODIGO_CLIENTE_REPRESENTANTE") + QStringLiteral(") (NF: ") + txt("NOTA_SAIDA") +
                             QStringLiteral(")");
-    } else if (metodo == QLatin1String("METODO_E") && !observacaoUsada && dialogo) {
-        // The dialog's order of the lines, for every bank.
+    } else if (metodo == QLatin1String("METODO_E") && !observacaoUsada && laser) {
+        // The laser prints' order of the lines, for every bank.
         if (codigoBanco == 453) {
             t.EspecieDocumento = EspecieDocumento::Fatura;
             t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%")
                          << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
         } else if (bancoCorrespondente != QLatin1String("320")) {
             t.EspecieDocumento = EspecieDocumento::Fatura;
-            t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%")
-                         << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento")
-                         << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
+            t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+            // The form's observation may state the protest days itself.
+            if (dialogo || flags.ObservacaoDiasProtesto == 0) t.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+            t.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
         }
     } else if (metodo == QLatin1String("METODO_E") && !observacaoUsada) {
         if (codigoBanco == 453) {
@@ -378,10 +382,10 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
         t.Sacado.NumeroCPFCGC = Rotinas::CNPJNumerico(txt("CNPJ_CLIENTE"));
     }
     t.Sacado.Endereco.Rua = txt("ENDERECO");
-    t.Sacado.Endereco.CEP = dialogo ? txt("CEP").left(8) : txt("CEP");
+    t.Sacado.Endereco.CEP = laser ? txt("CEP").left(8) : txt("CEP");
     t.Sacado.Endereco.Bairro = txt("BAIRRO");
     t.Sacado.Endereco.Cidade = txt("CIDADE");
-    t.Sacado.Endereco.Estado = dialogo ? txt("UF").left(2) : txt("UF");
+    t.Sacado.Endereco.Estado = laser ? txt("UF").left(2) : txt("UF");
 
     const bool abatimento = montagemboleto::texto(ctx.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == QLatin1String("1");
     t.DescontoAbatimento = abatimento && (dialogo || flags.ObservacaoValorAbatimento == 0) ? dec("DESCONTO_ABATIMENTO") : Decimal();

@@ -21,9 +21,10 @@ namespace slips {
 
 class TF_eDocImpressaoBoleto;
 
-// Which route lays the slip out: the slip generation run, or the laser print of the
-// invoiced-notes slip dialog (its own query, fewer fields, its instruction rules).
-enum class RotaBoleto { Geracao, DialogoLaser };
+// Which route lays the slip out: the slip generation run; the laser print of the invoiced-notes
+// slip dialog (its own query, fewer fields, its instruction rules); or the slip generation form's
+// own laser print (the dialog's rules with the fields and flags of the generation run).
+enum class RotaBoleto { Geracao, DialogoLaser, FormularioLaser };
 
 // What the fields read besides the title's row. The parameter rows may be absent (null or empty).
 struct ContextoMontagemBoleto {

@@ -22,6 +22,7 @@
 #include "fixtures/TesteBanco.h"
 #include "platform/boleto/Pix.h"
 #include "frame/U_VELMO.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/db/Sql.h"
@@ -476,6 +477,90 @@ TEST_F(MontagemBoletoCompleta, APixAccountGetsItsChargeAtTheBankAndARebuildRevis
     EXPECT_EQ(nlohmann::json::parse(ultimo.body)["loc"]["id"], saida.PixIdLocation.toLongLong());
     EXPECT_EQ(revisto.PixIdTx, saida.PixIdTx);
     for (const QString& sql : db->log().statements()) EXPECT_EQ(sql.indexOf("segredo-da-conta-4701"), -1);
+}
+
+// The form's laser print: only the titles of the notes under key 9, through the print sink, with
+// the PIX charge when the account's parameters ask for it; the receivables mode gets its refusal
+// raised and sees no dialog.
+TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheNotesUnderKey9AndTheirPixCharge) {
+    ScopedDialogScript s(script);
+    Impressora impressora;
+    velmo::LimpaClausulaIn(9);
+    servico->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        servico->B_ImpressaoLaserClick(nullptr);
+        ADD_FAILURE() << "no error without titles";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), "Não há boletos a serem impressos!");
+    }
+    // Note 4712's first title has no bank.
+    velmo::InsereClausulaIn(9, 4712);
+    try {
+        servico->B_ImpressaoLaserClick(nullptr);
+        ADD_FAILURE() << "no error for a title without bank";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), "O título referente a nota 5002 não esta relacionado a nenhum banco!");
+    }
+    EXPECT_TRUE(script.shown.empty());
+    EXPECT_TRUE(impressora.pdfs.empty());
+
+    velmo::LimpaClausulaIn(9);
+    velmo::InsereClausulaIn(9, 4711);
+    QStringList faixas;
+    servico->AcabouFaixaNN = [&](const QVariant& b, const QVariant& c) { faixas << b.toString() + "/" + c.toString(); };
+    servico->B_ImpressaoLaserClick(nullptr);
+    // Note 4711's titles and the one of its order alone; 4722 is of note 4712 only.
+    ASSERT_EQ(impressora.pdfs.size(), 3);
+    EXPECT_EQ(faixas.size(), 3);
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY 1) FROM velmo_fin.titulo_receber "
+                       "WHERE numero_titulo_banco IS NOT NULL"),
+              "4721 4723 4724");
+    EXPECT_EQ(impressora.texto(0).indexOf("Pague com PIX"), -1);
+
+    fakes::FakePix banco("cliente-4701", "segredo-da-conta-4701");
+    fixtures::Ajuste ca("VELMO_CA_FILE", fakes::FakePix::caFile()), token("VELMO_PIX_TOKEN_URL_237", banco.tokenUrl()),
+        api("VELMO_PIX_API_URL_237", banco.apiUrl());
+    executaSql(("INSERT INTO velmo_fin.parametros_cobranca (codigo_empresa, sequencial_conta_corrente, id_especie_cobranca, qr_code_gerar, "
+                "  qr_code_client_id, qr_code_client_secret, qr_code_caminho_certificado, qr_code_caminho_arq_key, qr_code_chave_pix) "
+                "VALUES (4701, 4701, 4701, 1, 'cliente-4701', 'segredo-da-conta-4701', '" + fakes::FakePix::clientCertFile() + "', '" +
+                fakes::FakePix::clientKeyFile() + "', 'pix@frigorifico.com.br')")
+                   .c_str());
+    impressora.pdfs.clear();
+    servico->Imprimir = 0;
+    servico->B_ImpressaoLaserClick(nullptr);
+    ASSERT_EQ(impressora.pdfs.size(), 3);
+    EXPECT_TRUE(impressora.previas.last());
+    int cobrancas = 0;
+    for (const auto& r : banco.requests()) cobrancas += r.path == "/api/v2/cob" ? 1 : 0;
+    EXPECT_EQ(cobrancas, 3);
+    EXPECT_NE(impressora.texto(0).indexOf("Pague com PIX"), -1);
+}
+
+// Under "METODO_E" the fixed protest line prints unless the account's observation, holding
+// "<dias protesto>", states the days itself.
+TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintLeavesTheProtestLineToAnObservationWithItsDays) {
+    ScopedDialogScript s(script);
+    Impressora impressora;
+    servico->Metodo_Faturamento = QStringLiteral("METODO_E");
+    velmo::LimpaClausulaIn(9);
+    velmo::InsereClausulaIn(9, 4711);
+    const struct {
+        const char* sql;
+        bool linha;
+    } casos[] = {
+        {"UPDATE velmo_fin.conta_corrente SET utiliza_observacao_boleto = 0", true},
+        {"UPDATE velmo_fin.conta_corrente SET utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1, "
+         "observacao_boleto = 'Protesto: <dias protesto>.'",
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        executaSql(c.sql);
+        impressora.pdfs.clear();
+        servico->B_ImpressaoLaserClick(nullptr);
+        ASSERT_EQ(impressora.pdfs.size(), 3);
+        EXPECT_EQ(impressora.texto(0).indexOf("Sujeito a protesto apos 03 dias do vencimento") != -1, c.linha) << impressora.texto(0).toStdString();
+    }
 }
 
 }  // namespace
