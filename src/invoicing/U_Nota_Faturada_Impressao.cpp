@@ -558,6 +558,7 @@ void TF_Nota_Faturada::b_imprime_boletoClick(QObject*) {
         if (tela) tela->Free();
     }};
     tela->Empresa = Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    tela->AcabouFaixaNN = [](const QVariant& banco, const QVariant& conta) { billing::TF_Faturamento::AcabouFaixaNN(banco, conta); };
     tela->Q_Nota->Close();
     if (CargaMarchantAtual()) tela->Q_Nota->SetSql(tela->Q_NotaMarchant->SqlText());
     const QVariant carga = Q_Nota_Fiscal->ParamByName(QStringLiteral("romaneio")).value();

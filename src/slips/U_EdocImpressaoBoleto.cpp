@@ -67,7 +67,10 @@ void TF_eDocImpressaoBoleto::AbreConsultaBoletos(bool avulso, const QString& ori
 }
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumero() {
-    const QVariant titulo = Q_Impressao_Boleto_Laser->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+    return GeraNossoNumeroTitulo(Q_Impressao_Boleto_Laser->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+}
+
+QString GeraNossoNumeroTitulo(const QVariant& titulo) {
     Database& db = dataBase();
     const bool doChamador = db.inTransaction();
     if (!doChamador) db.startTransaction();

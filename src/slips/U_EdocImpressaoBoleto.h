@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 #include "platform/db/DataSet.h"
@@ -62,12 +63,22 @@ public:
                            const QString& linhaDigitavel, const QString& justificativa, const rtl::Decimal& valorBoleto,
                            const QVariant& sequencialTitulo);
 
+    // The hidden "&Impressão": the open titles of the notes under key 9, each with its slip
+    // number and PIX charge, printed (Imprimir 1) or previewed title by title; titles of COM-route
+    // accounts through that route. In the receivables mode the refusals are raised.
+    void B_ImpressaoLaserClick(QObject* sender);
+    // The billing screen's range check of (bank, account), set by the caller; none: no check.
+    std::function<void(const QVariant&, const QVariant&)> AcabouFaixaNN;
+
     // The observation chain of this form over the slip query's current row.
     QString SubstituiObservacao(const QString& texto, int gerarPadrao, int opcaoValor);
 
 private:
     int enviaApenasSeNaoExistir_ = 0;
 };
+
+// The slip number of the title, taken (and committed) as GeraNossoNumero does.
+QString GeraNossoNumeroTitulo(const QVariant& sequencialTitulo);
 
 // Whether a notice's missing-address line was already written by a service of this session.
 extern bool LogNotificacaoExibido;

@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Format.h"
+#include "slips/U_CobreBemX.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "slips/U_MontagemBoleto_SQL.h"
 #include "slips/U_ValidacaoHomologacaoBoleto.h"
@@ -158,9 +159,9 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     auto num = [&](const char* nome) { return campo(nome).AsInteger(); };
     auto dec = [&](const char* nome) { return campo(nome).AsDecimal(); };
 
-    // The COM component route is not part of this service; its titles are refused by name.
+    // Such titles take the COM route; laid out here they would print another bank's slip.
     if (num("UTILIZA_COBREBEMX") == 1)
-        throw ErroBoleto(QStringLiteral("O título %1 é de uma conta que utiliza o componente CobreBemX, que não é suportado na geração de boletos.")
+        throw ErroBoleto(QStringLiteral("O título %1 é de uma conta que imprime pelo componente CobreBemX e não é montado neste boleto.")
                              .arg(txt("NUMERO_TITULO")));
 
     // Properties set only under a condition must not carry over from the run's previous title.
@@ -172,6 +173,8 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     const QString metodo = ctx.Metodo_Faturamento;
     const bool opcao2 = ctx.OpcaoValor == 2;
     const Decimal valor = dec("VALOR");
+    const bool dialogo = ctx.Rota == RotaBoleto::DialogoLaser;
+    const bool laser = ctx.Rota != RotaBoleto::Geracao;
 
     // Step 7: payment place.
     if (!campo("LOCAL_PAGAMENTO").IsNull())
@@ -179,7 +182,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     else
         t.LocalPagamento = codigoBanco == 341 ? QStringLiteral("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ") : txt("CIDADE");
 
-    t.Cedente.LinhaDigitavelRecibPagador = txt("LINHA_DIGITAVEL_RECIB_PAGADOR");
+    if (!dialogo) t.Cedente.LinhaDigitavelRecibPagador = txt("LINHA_DIGITAVEL_RECIB_PAGADOR");
     t.DataVencimento = campo("DATA_VENCIMENTO").AsDate();
     t.DataJuliana = txt("VENCIMENTO_JULIANO");
     t.Parcela = txt("PARCELA");
@@ -190,14 +193,20 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
 
     t.Cedente.Nome = txt("NOME_CEDENTE");
     if (t.Cedente.Nome.isEmpty()) t.Cedente.Nome = montagemboleto::texto(ctx.DadosCedente, "CEDENTE");
-    if (codigoBanco == 604 || (codigoBanco == 594 && !txt("NOME_BENEFICIARIO").isEmpty())) t.Cedente.Nome = txt("NOME_BENEFICIARIO");
+    if (!laser && (codigoBanco == 604 || (codigoBanco == 594 && !txt("NOME_BENEFICIARIO").isEmpty())))
+        t.Cedente.Nome = txt("NOME_BENEFICIARIO");
     if (num("IMPRIME_ENDERECO_CEDENTE") == 1) t.Cedente.EnderecoCedente = txt("ENDERECO_CEDENTE");
     t.Cedente.IdentificacaoEmpresa = txt("IDENTIFICACAO_EMPRESA_COBRANCA");
     t.Cedente.CodigoEmpresaBanco = txt("CODIGO_EMPRESA_BANCO");
 
     // Step 13: beneficiary code by bank.
     const QString codigoCedente = txt("CODIGO_CEDENTE");
-    if (codigoBanco == 707) {
+    if (laser) {
+        // The laser prints know one beneficiary code for every bank.
+        t.Cedente.CodigoCedente = codigoFormatado(codigoCedente, 9);
+        t.Cedente.DigitoCodigoCedente = txt("DIGITO_CEDENTE");
+        t.Cedente.CodigoConvenio = txt("CODIGO_EMPRESA_BANCO");
+    } else if (codigoBanco == 707) {
         t.Cedente.CodigoCedente = codigoFormatado(txt("CODIGO_CEDENTE_DAYCOVAL"), 9);
         t.Cedente.DigitoCodigoCedente = txt("DIGITO_CEDENTE_DAYCOVAL");
         t.Cedente.CodigoConvenio = txt("OPERACAO_DAYCOVAL");
@@ -210,7 +219,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
         t.Cedente.DigitoCodigoCedente = txt("DIGITO_CEDENTE");
         t.Cedente.CodigoConvenio = txt("CODIGO_EMPRESA_BANCO");
     }
-    t.Cedente.Cedente7posicoes = codigoBanco == 104 && codigoCedente.size() == 7;
+    t.Cedente.Cedente7posicoes = !laser && codigoBanco == 104 && codigoCedente.size() == 7;
 
     conta.NumeroConta = txt("CONTA_CORRENTE_DEFAULT");
     conta.DigitoConta = txt("DIGITO_CONTA_CORRENTE_DEFAULT");
@@ -219,10 +228,12 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     conta.UsoBanco = txt("USO_BANCO_COBRANCA");
     conta.ImprimirDigitoBoleto = int(num("IMPRIME_DIGITO_VERIFICADOR"));
     conta.CIP = txt("CIP");
-    conta.NossoNumeroRegraPadrao = int(num("NOSSO_NUMERO_REGRA_PADRAO"));
-    conta.BoletoResponsabilidade = campo("BOLETO_RESPONSABILIDADE").IsNull() ? QStringLiteral("B") : txt("BOLETO_RESPONSABILIDADE");
+    if (!dialogo) {
+        conta.NossoNumeroRegraPadrao = int(num("NOSSO_NUMERO_REGRA_PADRAO"));
+        conta.BoletoResponsabilidade = campo("BOLETO_RESPONSABILIDADE").IsNull() ? QStringLiteral("B") : txt("BOLETO_RESPONSABILIDADE");
+    }
     t.AceiteDocumento = txt("ACEITE_COBRANCA") == QLatin1String("S") ? AceiteDocumento::Sim : AceiteDocumento::Nao;
-    if (codigoBanco == 246 || codigoBanco == 643) t.Cedente.CodigoConvenio = txt("CODIGO_CONVENIO_PAGAMENTO");
+    if (!dialogo && (codigoBanco == 246 || codigoBanco == 643)) t.Cedente.CodigoConvenio = txt("CODIGO_CONVENIO_PAGAMENTO");
     if (codigoBanco == 453) {
         const QString id = txt("IDENTIFICACAO_EMPRESA_COBRANCA");
         conta.TipoContrato = id.mid(4, 2);
@@ -234,10 +245,10 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
         t.Cedente.RazaoSocial = montagemboleto::texto(c, "CEDENTE");
         t.Cedente.NumeroCPFCGC = Rotinas::CNPJNumerico(montagemboleto::texto(c, "CGC"));
         t.Cedente.Endereco.Rua = montagemboleto::texto(c, "ENDERECO");
-        t.Cedente.Endereco.CEP = montagemboleto::texto(c, "CEP");
+        t.Cedente.Endereco.CEP = laser ? montagemboleto::texto(c, "CEP").left(8) : montagemboleto::texto(c, "CEP");
         t.Cedente.Endereco.Bairro = montagemboleto::texto(c, "BAIRRO");
         t.Cedente.Endereco.Cidade = montagemboleto::texto(c, "CIDADE");
-        t.Cedente.Endereco.Estado = montagemboleto::texto(c, "UF");
+        t.Cedente.Endereco.Estado = laser ? montagemboleto::texto(c, "UF").left(2) : montagemboleto::texto(c, "UF");
     }
     if (conta.Banco.Codigo == QLatin1String("399") && t.CobrancaRegistrada == 0) {
         t.Cedente.Endereco.Rua = txt("ENDERECO_CEDENTE");
@@ -251,7 +262,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     conta.DigitoAgenciaCorrespondente = agencia.DigitoAgenciaCorrespondente;
     conta.NumeroContaCorrespondente = agencia.NumeroContaCorrespondente;
     conta.DigitoContaCorrespondente = agencia.DigitoContaCorrespondente;
-    conta.PostoAgencia = agencia.PostoAgencia;
+    if (!dialogo) conta.PostoAgencia = agencia.PostoAgencia;
     saida.PostoAgencia = agencia.PostoAgencia;
     saida.DadosAgenciaBoleto = QStringList{agencia.CodigoAgencia, agencia.DigitoAgencia, agencia.CodigoAgenciaCorrespondente,
                                            agencia.DigitoAgenciaCorrespondente, agencia.NumeroContaCorrespondente,
@@ -259,7 +270,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
                                    .join(QLatin1Char('|'));
 
     t.DataDocumento = campo("DATA_EMISSAO").AsDate();
-    t.NumeroDocumento = velmo::NomeArquivoValido(txt("NUMERO_TITULO"));
+    t.NumeroDocumento = dialogo ? txt("NUMERO_TITULO") : velmo::NomeArquivoValido(txt("NUMERO_TITULO"));
     t.DataProcessamento = QDateTime::currentDateTime();
     t.NossoNumero = nossoNumero;
     saida.NossoNumero = nossoNumero;
@@ -313,14 +324,29 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     const QString multa = rtl::FloatToStr(dec("MULTA"));
     const int empresaLocal = int(num("EMPRESA_LOCAL"));
     if (metodo == QLatin1String("METODO_B") && empresaLocal == 1) {
-        t.Instrucoes << QStringLiteral("  ")
-                     << (valor > Decimal::fromUnits(300, 0) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
-                                                            : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
-                     << QStringLiteral("  ") << QStringLiteral("C.N.P.J./CEDENTE - ") + montagemboleto::texto(ctx.DadosCedente, "CGC")
-                     << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("  ");
+        // The form's own laser print has no protest line.
+        if (ctx.Rota != RotaBoleto::FormularioLaser)
+            t.Instrucoes << (valor > Decimal::fromUnits(300, 0) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
+                                                                : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
+                         << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + montagemboleto::texto(ctx.DadosCedente, "CGC") << QStringLiteral("  ");
         if (!observacaoUsada) t.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
         t.Instrucoes << QStringLiteral("(") + txt("CODIGO_CLIENTE_REPRESENTANTE") + QStringLiteral(") (NF: ") + txt("NOTA_SAIDA") +
                             QStringLiteral(")");
+    } else if (metodo == QLatin1String("METODO_E") && !observacaoUsada && laser) {
+        // The laser prints' order of the lines, for every bank.
+        if (codigoBanco == 453) {
+            t.EspecieDocumento = EspecieDocumento::Fatura;
+            t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%")
+                         << QStringLiteral("Sujeito a protesto apos 05 dias do vencimento");
+        } else if (bancoCorrespondente != QLatin1String("320")) {
+            t.EspecieDocumento = EspecieDocumento::Fatura;
+            t.Instrucoes << QStringLiteral("Apos o vencimento cobrar ") + multa + QStringLiteral("%");
+            // The form's observation may state the protest days itself.
+            if (dialogo || flags.ObservacaoDiasProtesto == 0) t.Instrucoes << QStringLiteral("Sujeito a protesto apos 03 dias do vencimento");
+            t.Instrucoes << QStringLiteral("***Ordem de pagamento nao quita o boleto***");
+        }
     } else if (metodo == QLatin1String("METODO_E") && !observacaoUsada) {
         if (codigoBanco == 453) {
             t.EspecieDocumento = EspecieDocumento::Fatura;
@@ -350,23 +376,24 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     t.Sacado.Nome = txt("NOME_CLIENTE");
     if (txt("TIPO_INSCRICAO") == QLatin1String("F")) {
         t.Sacado.TipoInscricao = TipoInscricao::PessoaFisica;
-        t.Sacado.NumeroCPFCGC = txt("CNPJ_CLIENTE");
+        t.Sacado.NumeroCPFCGC = dialogo ? Rotinas::CNPJNumerico(txt("CNPJ_CLIENTE")) : txt("CNPJ_CLIENTE");
     } else {
         t.Sacado.TipoInscricao = TipoInscricao::PessoaJuridica;
         t.Sacado.NumeroCPFCGC = Rotinas::CNPJNumerico(txt("CNPJ_CLIENTE"));
     }
     t.Sacado.Endereco.Rua = txt("ENDERECO");
-    t.Sacado.Endereco.CEP = txt("CEP");
+    t.Sacado.Endereco.CEP = laser ? txt("CEP").left(8) : txt("CEP");
     t.Sacado.Endereco.Bairro = txt("BAIRRO");
     t.Sacado.Endereco.Cidade = txt("CIDADE");
-    t.Sacado.Endereco.Estado = txt("UF");
+    t.Sacado.Endereco.Estado = laser ? txt("UF").left(2) : txt("UF");
 
     const bool abatimento = montagemboleto::texto(ctx.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == QLatin1String("1");
-    t.DescontoAbatimento = abatimento && flags.ObservacaoValorAbatimento == 0 ? dec("DESCONTO_ABATIMENTO") : Decimal();
+    t.DescontoAbatimento = abatimento && (dialogo || flags.ObservacaoValorAbatimento == 0) ? dec("DESCONTO_ABATIMENTO") : Decimal();
 
     if (!bancoCorrespondente.isEmpty() || num("IMPRIME_SACADOR_AVALISTA") == 1) {
         t.SacadoAvalista.Nome = txt("SACADOR_AVALISTA");
-        t.SacadoAvalista.NumeroCPFCGC = montagemboleto::somenteDigitos(txt("SACADOR_AVALISTA_CNPJ")).rightJustified(14, QLatin1Char('0'));
+        t.SacadoAvalista.NumeroCPFCGC = dialogo ? Rotinas::CNPJNumerico(txt("CNPJ"))
+                                                : montagemboleto::somenteDigitos(txt("SACADOR_AVALISTA_CNPJ")).rightJustified(14, QLatin1Char('0'));
     }
     if (montagemboleto::temLinha(ctx.ParametrosFinanceiro))
         t.ImprimeComprovanteEntrega =
@@ -382,12 +409,6 @@ BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontage
                           const std::function<void(const QVariant&, const QVariant&)>& avisoFaixa, bool* avisoHomologacao) {
     DataSet& q = *servico.Q_Impressao_Boleto_Laser;
     auto valor = [&](const char* c) { return q.FieldByName(QString::fromLatin1(c)).Value(); };
-    // Refused before a slip number is taken for it.
-    if (q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
-        BoletoMontado ignorado;
-        FlagsObservacao f;
-        PreencheTituloBoleto(q, ctx, QString(), {}, {}, {}, f, titulo, ignorado);
-    }
     const QVariant bancoCorrespondente = valor("BANCO_CORRESPONDENTE");
     const QVariant contaCorrespondente = valor("SEQ_CONTA_CORRESPONDENTE");
     const QVariant contaDefault = valor("SEQ_CONTA_CORRENTE_DEFAULT");
@@ -398,13 +419,25 @@ BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontage
     saida.BancoNN = comCorrespondente ? bancoCorrespondente : valor("CODIGO_BANCO");
     saida.SequencialConta = comCorrespondente ? contaCorrespondente : contaDefault;
     const ParametrosPix pix = LeParametrosPix(valor("EMPRESA_LOCAL"), saida.SequencialConta, valor("ID_ESPECIE_COBRANCA"));
-    // Without the charge at the bank a slip of such an account would go out without its PIX.
-    if (pix.Gerar == 1)
-        throw platform::boleto::ErroBoleto(
-            QStringLiteral("O título %1 é de uma conta com cobrança PIX, que ainda não é gerada nesta rotina.")
-                .arg(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()));
-    const QString nossoNumero = servico.GeraNossoNumero();
+    QString nossoNumero = servico.GeraNossoNumero();
     if (avisoFaixa) avisoFaixa(saida.BancoNN, saida.SequencialConta);
+    if (q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
+        if (q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 104) nossoNumero.remove(0, 1);
+        // The component of a fresh title holds no correspondent bank: the title's own bank's text.
+        const ObservacaoBanco obs = LeObservacaoBanco(valor("CODIGO_BANCO"), contaDefault);
+        EntradaCobreBemX entrada{ctx.ParametrosFinanceiro, ctx.Parametros, ctx.Calculo_Mora, ctx.Calculo_Multa, nossoNumero,
+                                 obs.Texto.isNull() ? QString() : servico.SubstituiObservacao(obs.Texto.toString(), obs.GerarPadraoVariaveis, 0)};
+        std::unique_ptr<ContaCorrenteCobreBemX> cobreBemX;
+        try {
+            ImprimeBoletoCobreBemX(q, agencia, entrada, cobreBemX);
+        } catch (const ErroCobreBemX& e) {
+            if (servico.ImpressaoBoletoPelaTelaTituloReceber) throw ErroCobreBemX(e.message().trimmed());
+            throw;
+        }
+        saida.NossoNumero = nossoNumero;
+        saida.ImpressoCobreBemX = true;
+        return saida;
+    }
 
     const ObservacaoBanco observacao = LeObservacaoBanco(comCorrespondente ? bancoCorrespondente : valor("CODIGO_BANCO"), contaDefault);
     const int opcao = ctx.OpcaoValor;
@@ -417,6 +450,13 @@ BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontage
                                  saida.DadosAgenciaBoleto, avisoHomologacao};
     ValidaChaveHomologacaoBoleto(fonte);
     PreenchePixBoleto(q, pix, velmo::RetornaDataServidor(), titulo);
+    if (titulo.EmissaoQrCode.Gerar == 1) {
+        const auto& cobranca = titulo.GerarCobrancaImediataPix();
+        saida.PixCopiaECola = cobranca.QrCode;
+        saida.PixIdLocation = cobranca.idLocation;
+        saida.PixIdTx = cobranca.IdTX;
+        saida.PixChave = titulo.EmissaoQrCode.ChavePIX;
+    }
     saida.CaminhoPdf = titulo.GerarPDF(QStringLiteral("X"), ctx.Origem, saida.MensagemInstrucao);
     return saida;
 }

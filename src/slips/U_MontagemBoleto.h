@@ -21,12 +21,18 @@ namespace slips {
 
 class TF_eDocImpressaoBoleto;
 
+// Which route lays the slip out: the slip generation run; the laser print of the invoiced-notes
+// slip dialog (its own query, fewer fields, its instruction rules); or the slip generation form's
+// own laser print (the dialog's rules with the fields and flags of the generation run).
+enum class RotaBoleto { Geracao, DialogoLaser, FormularioLaser };
+
 // What the fields read besides the title's row. The parameter rows may be absent (null or empty).
 struct ContextoMontagemBoleto {
+    RotaBoleto Rota = RotaBoleto::Geracao;
     platform::db::DataSet* Parametros = nullptr;            // velmo_ven.parametros of the company
     platform::db::DataSet* ParametrosFinanceiro = nullptr;  // velmo_fin.parametros of the company
     platform::db::DataSet* DadosCedente = nullptr;          // the beneficiary company
-    QString Metodo_Faturamento, Calculo_Mora;
+    QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
     int OpcaoValor = 0;
     QString Origem;  // the run's origin, handed to the PDF
 };
@@ -48,7 +54,9 @@ struct BoletoMontado {
     QString NossoNumero, LinhaDigitavel, LocalPagamento, ObservacaoBoleto, PostoAgencia, DadosAgenciaBoleto;
     QStringList LinhasInstrucao;  // always eight
     QVariant BancoNN, SequencialConta;  // the account whose number range and PIX settings apply
+    QString PixCopiaECola, PixIdLocation, PixIdTx, PixChave;  // empty without a PIX charge
     QString CaminhoPdf;                 // the slip's PDF in the user's temporary folder
+    bool ImpressoCobreBemX = false;     // printed through the COM route: no PDF, nothing to store
     QStringList MensagemInstrucao;      // the instruction text as the PDF printed it
 };
 
@@ -68,7 +76,8 @@ void PreenchePixBoleto(platform::db::DataSet& boleto, const ParametrosPix& pix, 
 
 // Fills the component from the row (it is reset to its starting values first, so nothing of an
 // earlier title stays). substitui replaces the placeholders of the observation (text, standard
-// phrases switch) and sets flags. Raises ErroBoleto for an account printed by the COM component.
+// phrases switch) and sets flags. Raises ErroBoleto for an account printed by the COM component
+// (its callers send those titles to the COM route).
 void PreencheTituloBoleto(platform::db::DataSet& boleto, const ContextoMontagemBoleto& contexto, const QString& nossoNumero,
                           const AgenciaBoleto& agencia, const ObservacaoBanco& observacao,
                           const std::function<QString(const QString&, int)>& substitui, FlagsObservacao& flags,
@@ -80,9 +89,11 @@ QStringList LinhasInstrucaoBoleto(const QString& observacaoSubstituida, const QS
 
 // The whole assembly of the title at the service's current row: slip number (committed at
 // once), range warning (avisoFaixa, given the bank and account), the fields, the approval check
-// (its under-review warning once per run through avisoHomologacao) and the PIX settings. The PIX
-// charge at the bank is not made here: a title whose account asks for one is refused by name
-// before its number is taken. Ends with the slip's PDF.
+// (its under-review warning once per run through avisoHomologacao) and, when the account asks
+// for it, the PIX charge at the bank (its failure ends the title; the number stays taken). Ends
+// with the slip's PDF. A title of an account of the COM slip server is printed through that
+// route instead, after its number and range warning, and comes back marked so; the route's
+// stopping failures are ErroCobreBemX (in the receivables mode without the trailing blank).
 BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontagemBoleto& contexto, platform::boleto::Titulo& titulo,
                           const std::function<void(const QVariant&, const QVariant&)>& avisoFaixa, bool* avisoHomologacao);
 

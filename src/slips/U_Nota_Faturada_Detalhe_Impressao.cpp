@@ -9,7 +9,10 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "slips/U_EdocImpressaoBoleto.h"
+#include "slips/U_MontagemBoleto.h"
 #include "slips/U_Nota_Faturada_Detalhe_Impressao_SQL.h"
+#include "slips/U_ObservacaoBoleto.h"
 
 namespace slips {
 
@@ -44,6 +47,8 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(Form* own
     Q_Impressao_Boleto = consulta("Q_Impressao_Boleto", Q_Impressao_Boleto_SQL);
     Q_SequenciaBoleto = consulta("Q_SequenciaBoleto", Q_SequenciaBoleto_SQL);
     sql_impressao_boleto = Q_Impressao_Boleto->SqlText();
+    Q_Impressao_Boleto_Laser = consulta("Q_Impressao_Boleto_Laser", Q_Impressao_Boleto_Laser_Dialogo_SQL);
+    sql_boleto_laser = Q_Impressao_Boleto_Laser->SqlText();
     Q_Nota->AfterOpen = [this](platform::db::DataSet& ds) { Q_NotaAfterOpen(ds); };
 
     b_imprime = ToolBar1->AddButton(QStringLiteral("b_imprime"), QStringLiteral("&Imprimir"));
@@ -113,6 +118,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(Form* own
     b_banco->OnClick = [this](QObject* s) { b_bancoClick(s); };
     LigaPesquisaF3(CurrencyEdit1, b_banco);
     b_imprime->OnClick = [this](QObject* s) { b_imprimeClick(s); };
+    B_ImpressaoLaser->OnClick = [this](QObject* s) { B_ImpressaoLaserClick(s); };
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen(platform::db::DataSet& ds) {
@@ -268,6 +274,116 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(QObject*) {
         } catch (...) {
         }
         throw;
+    }
+    refresca();
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*) {
+    CurrencyEdit1->CommitPendingEdit();
+    banco = CurrencyEdit1->Value();
+    if (banco == 0) {
+        ShowMessage(QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
+        rtl::Abort();
+    }
+    const std::vector<int> marcadas = Q_Nota->Active() ? DBGrid1->SelectedRecords() : std::vector<int>{};
+    if (marcadas.empty()) {
+        MessageBox(QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"), QStringLiteral(".:: Advertência ::."),
+                   MB_ICONWARNING);
+        rtl::Abort();
+    }
+    // Every branch's notes go through the selection table: no key list is spliced into the text.
+    velmo::LimpaClausulaIn(0);
+    std::set<long long> notas;
+    for (int rec : marcadas) notas.insert(DBGrid1->Value(rec, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toLongLong());
+    for (long long n : notas) velmo::InsereClausulaIn(0, n);
+
+    auto& q = *Q_Impressao_Boleto_Laser;
+    q.Close();
+    q.SetSql(sql_boleto_laser + QString::fromUtf8(Impressao_Boleto_Laser_FiltroNotas_SQL) +
+             QString::fromUtf8(Impressao_Boleto_Laser_Ordem_SQL));
+    q.ParamByName(QStringLiteral("BANCO")).setAsInteger((long long)banco);
+    const QDate base = AdrockDateTimeEdit1->Date();
+    if (base.isValid())
+        q.ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(base.startOfDay());
+    else
+        q.ParamByName(QStringLiteral("DATA_BASE")).clear();
+    q.ParamByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
+    q.Open();
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Não há boletos a serem impressos para este banco!"), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+    if (q.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull()) {
+        MessageDlg(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"), MsgDlgType::mtError,
+                   mbOK);
+        rtl::Abort();
+    }
+    auto abre = [](const char* sql, const char* parametro, const QVariant& valor) {
+        auto s = std::make_unique<Sql>(QString::fromUtf8(sql));
+        s->Bind(parametro, valor).Open();
+        return s;
+    };
+    auto campo = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).Value(); };
+    auto financeiro = abre(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
+    const auto refresca = [this] {
+        Q_Nota->Close();
+        Q_Nota->Open();
+    };
+    if (velmo::PermiteImprimirBoletosNota(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())) {
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QVariant bancoCorrespondente = campo("BANCO_CORRESPONDENTE");
+            const bool comCorrespondente = !bancoCorrespondente.isNull() && !bancoCorrespondente.toString().isEmpty();
+            const AgenciaBoleto agencia = LeAgenciaBoleto(campo("SEQ_CONTA_CORRENTE_DEFAULT"), campo("SEQ_CONTA_CORRESPONDENTE"));
+            auto parametros = abre(Q_Parametros_Dialogo_SQL, "codigo_empresa", campo("CODIGO_EMPRESA"));
+            auto cedente = abre(Q_DadosCedente_Dialogo_SQL, "EMPRESA", campo("EMPRESA_LOCAL"));
+            QString numero = GeraNossoNumeroTitulo(campo("SEQUENCIAL_TITULO_RECEBER"));
+            const QVariant bancoNN = comCorrespondente ? bancoCorrespondente : campo("CODIGO_BANCO");
+            const QVariant contaNN = comCorrespondente ? campo("SEQ_CONTA_CORRESPONDENTE") : campo("SEQ_CONTA_CORRENTE_DEFAULT");
+            if (AcabouFaixaNN) AcabouFaixaNN(bancoNN, contaNN);
+
+            ValoresObservacao valores;
+            valores.SequencialTitulo = campo("SEQUENCIAL_TITULO_RECEBER");
+            valores.DescontoAbatimento = q.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsDecimal();
+            valores.ValorMulta = q.FieldByName(QStringLiteral("VALOR_MULTA")).AsDecimal();
+            FlagsObservacao flags;
+            const auto observacao = [&](const QVariant& bancoObservacao, const QVariant& conta) {
+                Sql s(QString::fromUtf8(Q_Observacao_Banco_Dialogo_SQL));
+                const auto& f = s.Bind("BANCO", bancoObservacao).Bind("SEQUENCIAL_CONTA_CORRENTE", conta).Open().FieldByName(
+                    QStringLiteral("OBSERVACAO_BOLETO"));
+                return f.IsNull() ? QVariant() : QVariant(f.AsString());
+            };
+            if (q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
+                if (q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 104) numero.remove(0, 1);
+                // The correspondent bank the slip component still holds from the last laser title.
+                const QString bc = gbBoleto.Cedente.ContaBancaria.BancoCorrespondente;
+                const QVariant texto = observacao(bc.isEmpty() ? campo("CODIGO_BANCO") : QVariant(bc), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+                EntradaCobreBemX entrada{&financeiro->query(), &parametros->query(), Calculo_Mora, Calculo_Multa,
+                                         numero, texto.isNull() ? QString() : ObservacaoDialogo(texto.toString(), valores, flags)};
+                try {
+                    ImprimeBoletoCobreBemX(q, agencia, entrada, CobreBemX);
+                } catch (const ErroCobreBemX& e) {
+                    MessageDlg(e.message(), MsgDlgType::mtError, mbOK);
+                    refresca();
+                    rtl::Abort();
+                }
+                continue;
+            }
+            // The finance parameters are read again for every title, as the delivery receipt may change.
+            auto financeiroTitulo = abre(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
+            ContextoMontagemBoleto ctx;
+            ctx.Rota = RotaBoleto::DialogoLaser;
+            ctx.Parametros = &parametros->query();
+            ctx.ParametrosFinanceiro = &financeiroTitulo->query();
+            ctx.DadosCedente = &cedente->query();
+            ctx.Metodo_Faturamento = Metodo_Faturamento;
+            ctx.Calculo_Mora = Calculo_Mora;
+            ctx.Calculo_Multa = Calculo_Multa;
+            const QVariant texto = observacao(bancoCorrespondente.toString() == QLatin1String("320") ? QVariant(320) : campo("CODIGO_BANCO"), contaNN);
+            BoletoMontado saida;
+            PreencheTituloBoleto(q, ctx, numero, agencia, {texto, 0},
+                                 [&](const QString& t, int) { return ObservacaoDialogo(t, valores, flags); }, flags, gbBoleto, saida);
+            gbBoleto.Imprimir();
+        }
     }
     refresca();
 }

@@ -5,12 +5,17 @@
 // The user ticks notes, chooses the bank and the first slip number and prints on the bank's
 // pre-printed forms through the routine named in the bank's row; the bank in CurrencyEdit1
 // decides the routine, and with 0 the ticked notes must all be of one bank.
+#include <functional>
+#include <memory>
+
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
+#include "platform/boleto/Titulo.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "slips/U_CobreBemX.h"
 
 namespace slips {
 
@@ -43,12 +48,25 @@ public:
     platform::ui::SpeedButton *b_imprime, *B_ImpressaoLaser;
     platform::print::DotMatrixPrinter* RDprint;
 
+    // Laser printing: the titles of the ticked notes and their design text; the one slip
+    // component of every print; the COM route's account object of the last such title.
+    platform::db::Query* Q_Impressao_Boleto_Laser;
+    QString sql_boleto_laser;
+    platform::boleto::Titulo gbBoleto;
+    std::unique_ptr<ContaCorrenteCobreBemX> CobreBemX;
+    // The billing screen's range check of (bank, account), set by the opener; it may show the
+    // range dialog and never stops the print. None set: no check.
+    std::function<void(const QVariant&, const QVariant&)> AcabouFaixaNN;
+
     void FormShow(QObject* sender) override;
     void Q_NotaAfterOpen(platform::db::DataSet& ds);
     void CheckBox1Click(QObject* sender);
     void CurrencyEdit1Exit(QObject* sender);
     void b_bancoClick(QObject* sender);
     void b_imprimeClick(QObject* sender);
+    // Prints the open titles of the ticked notes for the bank chosen, title by title, each with
+    // its slip number (committed as it is taken); titles of COM-route accounts through that route.
+    void B_ImpressaoLaserClick(QObject* sender);
 
 private:
     void marcaTodas();

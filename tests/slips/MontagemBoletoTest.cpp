@@ -1,20 +1,32 @@
 // The slip of one title laid out in the slip component from the slip query's real row: bank,
 // wallet, beneficiary code, amounts, instructions and their eight lines, the reset between
-// titles, the refused COM-component accounts and the whole assembly with its approval check.
+// titles, the COM slip route and the whole assembly with its approval check and PIX charge.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
 #include "DadosBoletoFixture.h"
+#include "fixtures/Ajuste.h"
+#include "fixtures/FakePix.h"
+#include "fixtures/PdfTexto.h"
 #include "fixtures/TesteBanco.h"
+#include "platform/boleto/Pix.h"
 #include "frame/U_VELMO.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/db/Sql.h"
+#include "slips/U_CobreBemX.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "slips/U_MontagemBoleto.h"
 
@@ -217,33 +229,144 @@ TEST_F(MontagemBoleto, NothingOfThePreviousTitleStays) {
     EXPECT_EQ(t.Cedente.EnderecoCedente, "");
 }
 
-TEST_F(MontagemBoletoCompleta, ATitleOfAnAccountThisRunCannotServeIsRefusedBeforeItsNumber) {
+// Every slip the component prints, as the PDF the printer would get.
+struct Impressora {
+    Impressora() {
+        platform::boleto::DefineDestinoImpressao([this](const QByteArray& pdf, bool previa) {
+            pdfs << pdf;
+            previas << previa;
+        });
+    }
+    ~Impressora() { platform::boleto::DefineDestinoImpressao({}); }
+    QString texto(int i) const {
+        QTemporaryFile f;
+        f.open();
+        f.write(pdfs.value(i));
+        f.flush();
+        return testpdf::textoDoPdf(f.fileName());
+    }
+    QList<QByteArray> pdfs;
+    QList<bool> previas;
+};
+
+// The COM route's account and document from the title's row, with the rules of its members.
+TEST_F(MontagemBoleto, TheComRouteFillsTheAccountAndTheDocumentByItsRules) {
+    abre(4721, 0);
+    auto& q = *servico->Q_Impressao_Boleto_Laser;
+    const struct {
+        const char* pasta;
+        const char* imagens;
+    } pastas[] = {{"/srv/velmo/imagens", "/srv/velmo/imagens/"}, {"/srv/velmo/imagens/", "/srv/velmo/imagens/"}};
+    for (const auto& c : pastas) {
+        executaSql((std::string("INSERT INTO velmo_fin.parametros (codigo_empresa, caminho_imagens_cobrebemx) VALUES (4701, '") + c.pasta +
+                    "') ON CONFLICT (codigo_empresa) DO UPDATE SET caminho_imagens_cobrebemx = EXCLUDED.caminho_imagens_cobrebemx")
+                       .c_str());
+        platform::db::Sql p(QStringLiteral("SELECT imprime_comprovante_entrega AS IMPRIME_COMPROVANTE_ENTREGA, "
+                                       "caminho_imagens_cobrebemx AS CAMINHO_IMAGENS_COBREBEMX FROM velmo_fin.parametros"));
+        slips::ContaCorrenteCobreBemX conta;
+        slips::ConfiguraContaCobreBemX(q, {QStringLiteral("1234"), QStringLiteral("5")}, &p.Open(), conta);
+        const auto& impresso = conta.PadroesBoleto.PadroesBoletoImpresso;
+        EXPECT_EQ(impresso.CaminhoImagensCodigoBarras, c.imagens);
+        EXPECT_EQ(impresso.ArquivoLogotipo, QString::fromLatin1(c.imagens) + "BannerCBX.gif");
+        EXPECT_EQ(conta.CodigoAgencia, "1234-5");
+        EXPECT_EQ(conta.NumeroContaCorrente, "12345-6");
+        EXPECT_TRUE(conta.PadroesBoleto.PadroesBoletoEmail.SMTP.Usuario.isEmpty());
+        EXPECT_TRUE(conta.PadroesBoleto.PadroesBoletoEmail.SMTP.Senha.isEmpty());
+    }
+
     const struct {
         const char* sql;
-        const char* mensagem;
-    } casos[] = {
-        {"UPDATE velmo_fin.conta_corrente SET utiliza_cobrebemx = 1",
-         "O título 5001-1 é de uma conta que utiliza o componente CobreBemX, que não é suportado na geração de boletos."},
-        {"UPDATE velmo_fin.conta_corrente SET utiliza_cobrebemx = 0;"
-         "INSERT INTO velmo_fin.parametros_cobranca (codigo_empresa, sequencial_conta_corrente, id_especie_cobranca, qr_code_gerar) "
-         "VALUES (4701, 4701, 4701, 1)",
-         "O título 5001-1 é de uma conta com cobrança PIX, que ainda não é gerada nesta rotina."},
+        const char* numero;
+        const char* leiaute;
+        bool cpf;
+    } documentos[] = {
+        {"UPDATE velmo_fin.banco SET html_boleto_cobrebemx = '<html>recibo</html>' WHERE codigo_banco = 237", "41",
+         "PadraoReciboPersonalizado", false},
+        {"UPDATE velmo_fin.banco SET html_boleto_cobrebemx = NULL; UPDATE velmo_fin.cliente SET tipo_pessoa = 'F', cgc = '123.456.789-09'",
+         "42", "CarnetReciboTopo", true},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.mensagem);
+    for (const auto& c : documentos) {
+        SCOPED_TRACE(c.leiaute);
         executaSql(c.sql);
         abre(4721, 0);
-        Titulo t;
+        slips::ContaCorrenteCobreBemX conta;
+        conta.CodigoBanco = QStringLiteral("237");
+        slips::PreencheDocumentoCobreBemX(q, {nullptr, nullptr, QStringLiteral("METODO_C"), {}, QString::fromLatin1(c.numero), "Obs"}, conta);
+        EXPECT_EQ(conta.PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto, c.leiaute);
+        ASSERT_EQ(conta.DocumentosCobranca.size(), 1);
+        const auto& d = conta.DocumentosCobranca[0];
+        EXPECT_EQ(d.CPFSacado.isEmpty(), !c.cpf);
+        EXPECT_EQ(d.CNPJSacado.isEmpty(), c.cpf);
+        EXPECT_EQ(d.PercentualJurosDiaAtraso, Decimal::fromString(u"0.10"));  // kept under "METODO_C"
+        EXPECT_TRUE(d.CalculaDacNossoNumero);
+        EXPECT_EQ(d.PadroesBoleto.InstrucoesCaixa, "Obs");
+        EXPECT_EQ(d.ControleProcessamentoDocumento.EnviaEmail, 0);
+    }
+}
+
+TEST_F(MontagemBoleto, TheComRouteStopsWithoutImageFolderOrSlipNumber) {
+    abre(4721, 0);
+    auto& q = *servico->Q_Impressao_Boleto_Laser;
+    slips::ContaCorrenteCobreBemX conta;
+    conta.CodigoBanco = QStringLiteral("237");
+    const struct {
+        std::function<void()> chama;
+        const char* mensagem;
+    } casos[] = {
+        {[&] { slips::ConfiguraContaCobreBemX(q, {}, nullptr, conta); },
+         "É necessário informar o caminho das imagens nos Parâmetros Financeiro! "},
+        {[&] { slips::PreencheDocumentoCobreBemX(q, {nullptr, nullptr, {}, {}, QStringLiteral("0000000"), {}}, conta); },
+         "Nosso Número em branco ou Inválido (0000000)"},
+        {[&] { slips::PreencheDocumentoCobreBemX(q, {nullptr, nullptr, {}, {}, QString(), {}}, conta); },
+         "Nosso Número em branco ou Inválido ()"},
+    };
+    for (const auto& c : casos) {
         try {
-            slips::MontaBoleto(*servico, {}, t, {}, nullptr);
-            ADD_FAILURE() << "no error";
-        } catch (const platform::boleto::ErroBoleto& e) {
+            c.chama();
+            ADD_FAILURE() << "no error for " << c.mensagem;
+        } catch (const slips::ErroCobreBemX& e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
         }
-        EXPECT_EQ(valorSql("SELECT COALESCE(CAST(numero_titulo_banco AS varchar), '-') FROM velmo_fin.titulo_receber "
-                           "WHERE sequencial_titulo_receber = 4721"),
-                  "-");
     }
+}
+
+// A title of a COM-route account prints through the route (after its number) and the next
+// title of the run is assembled as usual; the logo of the image folder prints when present.
+TEST_F(MontagemBoletoCompleta, AComRouteTitlePrintsThroughTheRouteAndTheNextTitleFollows) {
+    QTemporaryDir pasta;
+    QImage logo(40, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(pasta.filePath("BannerCBX.gif"), "PNG"));
+    executaSql(("INSERT INTO velmo_fin.parametros (codigo_empresa, caminho_imagens_cobrebemx) VALUES (4701, '" + pasta.path().toStdString() +
+                "');"
+                "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, nome, numero_boleto, utiliza_cobrebemx, "
+                "  sequencial_agencia) VALUES (4702, '777', '1', 'Cobrança COM', 0, 1, 4701);"
+                "UPDATE velmo_fin.titulo_receber SET sequencial_conta_corrente = 4702 WHERE sequencial_titulo_receber = 4721")
+                   .c_str());
+    Impressora impressora;
+    platform::db::Sql p(QStringLiteral("SELECT imprime_comprovante_entrega AS IMPRIME_COMPROVANTE_ENTREGA, "
+                                       "caminho_imagens_cobrebemx AS CAMINHO_IMAGENS_COBREBEMX FROM velmo_fin.parametros"));
+    slips::ContextoMontagemBoleto ctx;
+    ctx.ParametrosFinanceiro = &p.Open();
+    Titulo t;
+    abre(4721, 0);
+    const auto com = slips::MontaBoleto(*servico, ctx, t, {}, nullptr);
+    EXPECT_TRUE(com.ImpressoCobreBemX);
+    EXPECT_TRUE(com.CaminhoPdf.isEmpty());
+    EXPECT_EQ(valorSql("SELECT CAST(numero_titulo_banco AS varchar) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 4721"),
+              com.NossoNumero.toStdString());
+    ASSERT_EQ(impressora.pdfs.size(), 1);
+    EXPECT_FALSE(impressora.previas[0]);
+    EXPECT_NE(impressora.pdfs[0].indexOf("/Image"), -1) << "the logo did not print";
+    const QString texto = impressora.texto(0);
+    EXPECT_NE(texto.indexOf("Mercado Boleto Ltda"), -1) << texto.toStdString();
+
+    abre(4723, 0);
+    const auto laser = slips::MontaBoleto(*servico, ctx, t, {}, nullptr);
+    EXPECT_FALSE(laser.ImpressoCobreBemX);
+    EXPECT_TRUE(QFileInfo::exists(laser.CaminhoPdf));
+    QFile::remove(laser.CaminhoPdf);
+    EXPECT_EQ(impressora.pdfs.size(), 1);
 }
 
 TEST_F(MontagemBoleto, ThePixSettingsExpireByTheDueDateAndReviseTheStoredCharge) {
@@ -304,6 +427,140 @@ TEST_F(MontagemBoletoCompleta, TheAssemblyTakesTheNumberReadsAgencyAndObservatio
     EXPECT_EQ(valorSql("SELECT count(DISTINCT numero_titulo_banco) FROM velmo_fin.titulo_receber "
                        "WHERE sequencial_titulo_receber IN (4721, 4723)"),
               "2");
+}
+
+// The account's PIX parameters make the charge at the bank, whose expiry follows the due date;
+// the slip carries the charge's code, and the slip rebuilt for the title revises that charge.
+TEST_F(MontagemBoletoCompleta, APixAccountGetsItsChargeAtTheBankAndARebuildRevisesIt) {
+    fakes::FakePix banco("cliente-4701", "segredo-da-conta-4701");
+    fixtures::Ajuste ca("VELMO_CA_FILE", fakes::FakePix::caFile()), token("VELMO_PIX_TOKEN_URL_237", banco.tokenUrl()),
+        api("VELMO_PIX_API_URL_237", banco.apiUrl());
+    executaSql(("INSERT INTO velmo_fin.parametros_cobranca (codigo_empresa, sequencial_conta_corrente, id_especie_cobranca, qr_code_gerar, "
+                "  qr_code_client_id, qr_code_client_secret, qr_code_caminho_certificado, qr_code_caminho_arq_key, qr_code_chave_pix) "
+                "VALUES (4701, 4701, 4701, 1, 'cliente-4701', 'segredo-da-conta-4701', '" + fakes::FakePix::clientCertFile() + "', '" +
+                fakes::FakePix::clientKeyFile() + "', 'pix@frigorifico.com.br')")
+                   .c_str());
+    const struct {
+        const char* vencimento;
+        int expiracao;
+    } casos[] = {{"CAST(velmo.sysdate() AS date) - 1", 86400}, {"CAST(velmo.sysdate() AS date)", 172800}};
+    Titulo t;
+    slips::BoletoMontado saida;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        executaSql((std::string("UPDATE velmo_fin.titulo_receber SET data_vencimento = ") + c.vencimento +
+                    " WHERE sequencial_titulo_receber = 4721")
+                       .c_str());
+        abre(4721, 0);
+        saida = slips::MontaBoleto(*servico, {}, t, {}, nullptr);
+        EXPECT_EQ(nlohmann::json::parse(banco.requests().back().body)["calendario"]["expiracao"], c.expiracao);
+        QFile::remove(saida.CaminhoPdf);
+    }
+    EXPECT_TRUE(platform::boleto::CrcBrCodeValido(saida.PixCopiaECola)) << saida.PixCopiaECola.toStdString();
+    EXPECT_EQ(t.QRCodePix.QrCode, saida.PixCopiaECola);
+    EXPECT_FALSE(saida.PixIdTx.isEmpty());
+    EXPECT_EQ(saida.PixChave, "pix@frigorifico.com.br");
+    const auto pedido = nlohmann::json::parse(banco.requests().back().body);
+    EXPECT_EQ(pedido["valor"]["original"], "100.00");
+    EXPECT_EQ(pedido["devedor"]["cnpj"], "12345678000195");
+
+    // The run stores the charge with the title; the next slip of the title revises it.
+    executaSql(("UPDATE velmo_fin.titulo_receber SET qr_code_id_tx = '" + saida.PixIdTx.toStdString() + "', qr_code_id_location = '" +
+                saida.PixIdLocation.toStdString() + "' WHERE sequencial_titulo_receber = 4721")
+                   .c_str());
+    abre(4721, 0);
+    const auto revisto = slips::MontaBoleto(*servico, {}, t, {}, nullptr);
+    QFile::remove(revisto.CaminhoPdf);
+    const auto ultimo = banco.requests().back();
+    EXPECT_EQ(ultimo.method, "PATCH");
+    EXPECT_EQ(ultimo.path, "/api/v2/cob/" + saida.PixIdTx.toStdString());
+    EXPECT_EQ(nlohmann::json::parse(ultimo.body)["loc"]["id"], saida.PixIdLocation.toLongLong());
+    EXPECT_EQ(revisto.PixIdTx, saida.PixIdTx);
+    for (const QString& sql : db->log().statements()) EXPECT_EQ(sql.indexOf("segredo-da-conta-4701"), -1);
+}
+
+// The form's laser print: only the titles of the notes under key 9, through the print sink, with
+// the PIX charge when the account's parameters ask for it; the receivables mode gets its refusal
+// raised and sees no dialog.
+TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheNotesUnderKey9AndTheirPixCharge) {
+    ScopedDialogScript s(script);
+    Impressora impressora;
+    velmo::LimpaClausulaIn(9);
+    servico->ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        servico->B_ImpressaoLaserClick(nullptr);
+        ADD_FAILURE() << "no error without titles";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), "Não há boletos a serem impressos!");
+    }
+    // Note 4712's first title has no bank.
+    velmo::InsereClausulaIn(9, 4712);
+    try {
+        servico->B_ImpressaoLaserClick(nullptr);
+        ADD_FAILURE() << "no error for a title without bank";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), "O título referente a nota 5002 não esta relacionado a nenhum banco!");
+    }
+    EXPECT_TRUE(script.shown.empty());
+    EXPECT_TRUE(impressora.pdfs.empty());
+
+    velmo::LimpaClausulaIn(9);
+    velmo::InsereClausulaIn(9, 4711);
+    QStringList faixas;
+    servico->AcabouFaixaNN = [&](const QVariant& b, const QVariant& c) { faixas << b.toString() + "/" + c.toString(); };
+    servico->B_ImpressaoLaserClick(nullptr);
+    // Note 4711's titles and the one of its order alone; 4722 is of note 4712 only.
+    ASSERT_EQ(impressora.pdfs.size(), 3);
+    EXPECT_EQ(faixas.size(), 3);
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY 1) FROM velmo_fin.titulo_receber "
+                       "WHERE numero_titulo_banco IS NOT NULL"),
+              "4721 4723 4724");
+    EXPECT_EQ(impressora.texto(0).indexOf("Pague com PIX"), -1);
+
+    fakes::FakePix banco("cliente-4701", "segredo-da-conta-4701");
+    fixtures::Ajuste ca("VELMO_CA_FILE", fakes::FakePix::caFile()), token("VELMO_PIX_TOKEN_URL_237", banco.tokenUrl()),
+        api("VELMO_PIX_API_URL_237", banco.apiUrl());
+    executaSql(("INSERT INTO velmo_fin.parametros_cobranca (codigo_empresa, sequencial_conta_corrente, id_especie_cobranca, qr_code_gerar, "
+                "  qr_code_client_id, qr_code_client_secret, qr_code_caminho_certificado, qr_code_caminho_arq_key, qr_code_chave_pix) "
+                "VALUES (4701, 4701, 4701, 1, 'cliente-4701', 'segredo-da-conta-4701', '" + fakes::FakePix::clientCertFile() + "', '" +
+                fakes::FakePix::clientKeyFile() + "', 'pix@frigorifico.com.br')")
+                   .c_str());
+    impressora.pdfs.clear();
+    servico->Imprimir = 0;
+    servico->B_ImpressaoLaserClick(nullptr);
+    ASSERT_EQ(impressora.pdfs.size(), 3);
+    EXPECT_TRUE(impressora.previas.last());
+    int cobrancas = 0;
+    for (const auto& r : banco.requests()) cobrancas += r.path == "/api/v2/cob" ? 1 : 0;
+    EXPECT_EQ(cobrancas, 3);
+    EXPECT_NE(impressora.texto(0).indexOf("Pague com PIX"), -1);
+}
+
+// Under "METODO_E" the fixed protest line prints unless the account's observation, holding
+// "<dias protesto>", states the days itself.
+TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintLeavesTheProtestLineToAnObservationWithItsDays) {
+    ScopedDialogScript s(script);
+    Impressora impressora;
+    servico->Metodo_Faturamento = QStringLiteral("METODO_E");
+    velmo::LimpaClausulaIn(9);
+    velmo::InsereClausulaIn(9, 4711);
+    const struct {
+        const char* sql;
+        bool linha;
+    } casos[] = {
+        {"UPDATE velmo_fin.conta_corrente SET utiliza_observacao_boleto = 0", true},
+        {"UPDATE velmo_fin.conta_corrente SET utiliza_observacao_boleto = 1, gerar_obs_padrao_variaveis = 1, "
+         "observacao_boleto = 'Protesto: <dias protesto>.'",
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        executaSql(c.sql);
+        impressora.pdfs.clear();
+        servico->B_ImpressaoLaserClick(nullptr);
+        ASSERT_EQ(impressora.pdfs.size(), 3);
+        EXPECT_EQ(impressora.texto(0).indexOf("Sujeito a protesto apos 03 dias do vencimento") != -1, c.linha) << impressora.texto(0).toStdString();
+    }
 }
 
 }  // namespace

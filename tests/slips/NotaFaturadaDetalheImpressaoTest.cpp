@@ -6,12 +6,20 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <functional>
+
 #include "BoletoPreImpressoFixture.h"
+#include "fixtures/PdfTexto.h"
+#include "platform/boleto/Titulo.h"
 #include "fixtures/LayoutCheck.h"
 #include "platform/ui/Application.h"
 #include "slips/U_Nota_Faturada_Detalhe_Impressao.h"
 
 using boletoteste::BoletoPreImpresso;
+using platform::boleto::Titulo;
 using platform::ui::Form;
 using platform::ui::mrOk;
 using slips::TF_Nota_Faturada_Detalhe_Impressao;
@@ -190,4 +198,164 @@ TEST_F(NotaFaturadaDetalheImpressao, ARoutineNotExportedIsAnsweredAndTheListIsRe
         EXPECT_EQ(script.shown.back().icon, "warning");
         EXPECT_EQ(grade(d), "237/5001/1.634,56/ 1/5003/50,00/Gerado");
     });
+}
+
+// Laser printing: note 5001 keeps title 4721 only (4723 and the order's 4724 settled), note 5003's title 4725 is of
+// bank 237 too, company 1 exists for the local-company rules, and every slip the component
+// prints is kept as its PDF.
+class ImpressaoLaserDialogo : public NotaFaturadaDetalheImpressao {
+protected:
+    void SetUp() override {
+        NotaFaturadaDetalheImpressao::SetUp();
+        executaSql("INSERT INTO velmo_fin.parametros (codigo_empresa, imprime_boleto_laser) VALUES (4701, 1);"
+                   "UPDATE velmo_fin.titulo_receber SET data_baixa = '2026-11-30' WHERE sequencial_titulo_receber IN (4723, 4724);"
+                   "UPDATE velmo_fin.titulo_receber SET codigo_banco = 237 WHERE sequencial_titulo_receber = 4725;"
+                   "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, cgc, cep) VALUES (1, 'Matriz', '22.333.444/0001-55', '85800-000');"
+                   "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (4701, 4701, 1);");
+        platform::boleto::DefineDestinoImpressao([this](const QByteArray& pdf, bool previa) {
+            pdfs << pdf;
+            EXPECT_FALSE(previa);
+        });
+    }
+    void TearDown() override {
+        platform::boleto::DefineDestinoImpressao({});
+        NotaFaturadaDetalheImpressao::TearDown();
+    }
+    void laser(TF_Nota_Faturada_Detalhe_Impressao& d, double banco, const std::vector<const char*>& notas) {
+        d.CurrencyEdit1->SetValue(banco);
+        marca(d, notas);
+        d.AcabouFaixaNN = [this](const QVariant& b, const QVariant& c) { faixas << b.toString() + "/" + c.toString(); };
+        platform::ui::Dispatch(d.B_ImpressaoLaser, [&d] { d.B_ImpressaoLaser->Click(); });
+    }
+    QString textoPdf(int i) {
+        QTemporaryFile f;
+        EXPECT_TRUE(f.open());
+        f.write(pdfs.value(i));
+        f.flush();
+        return testpdf::textoDoPdf(f.fileName());
+    }
+    QList<QByteArray> pdfs;
+    QStringList faixas;
+};
+
+TEST_F(ImpressaoLaserDialogo, WhatCannotBePrintedIsAnsweredAndNothingPrints) {
+    const std::string antes = titulos();
+    abre([&](TF_Nota_Faturada_Detalhe_Impressao& d) {
+        script.Expect(QStringLiteral("ShowMessage"), QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"), int(mrOk));
+        laser(d, 0, {"5001"});
+        script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Selecione alguma Nota para poder imprimir o boleto!!!"), platform::ui::IDOK);
+        laser(d, 237, {});
+        ASSERT_FALSE(script.shown.empty());
+        EXPECT_EQ(script.shown.back().caption, ".:: Advertência ::.");
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Não há boletos a serem impressos para este banco!"), int(mrOk));
+        laser(d, 341, {"5001"});
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_TRUE(pdfs.empty());
+    EXPECT_EQ(titulos(), antes);
+}
+
+// Each case prints note 5001's title through the dialog: what the slip component was given and
+// what the printed PDF shows.
+TEST_F(ImpressaoLaserDialogo, EachTitlePrintsItsSlipByTheDialogsRules) {
+    const char* const bancos =
+        "INSERT INTO velmo_fin.banco (codigo_banco, nome, sequencial_conta_corrente, tipo_numeracao_boleto, numero_boleto, "
+        "  codigo_empresa_banco, digito_empresa_banco, observacao_boleto) VALUES "
+        "  (107, 'Banco BBM', 4701, 'B', 0, '7654321', '9', NULL), (741, 'Banco Ribeirão Preto', 4701, 'B', 0, '7654321', '9', NULL), "
+        "  (341, 'Itaú', 4701, 'B', 0, '7654321', '9', NULL), "
+        "  (320, 'Correspondente', 4701, 'B', 0, '7654321', '9', 'Pagável no correspondente.');";
+    const struct {
+        const char* caso;
+        const char* sql;
+        double banco;
+        std::function<void(const Titulo&, const QString&)> confere;
+    } casos[] = {
+        {"107 as 237", "UPDATE velmo_fin.titulo_receber SET codigo_banco = 107 WHERE sequencial_titulo_receber = 4721", 107,
+         [](const Titulo& t, const QString& pdf) {
+             EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo, "237");
+             EXPECT_EQ(t.Carteira, "09");
+             EXPECT_NE(pdf.indexOf("237-2"), -1) << pdf.toStdString();
+         }},
+        {"741 with wallet 19", "UPDATE velmo_fin.titulo_receber SET codigo_banco = 741 WHERE sequencial_titulo_receber = 4721", 741,
+         [](const Titulo& t, const QString& pdf) {
+             EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo, "237");
+             EXPECT_EQ(t.Carteira, "19");
+             EXPECT_NE(pdf.indexOf("19/"), -1) << pdf.toStdString();
+         }},
+        {"METODO_B at 300.00",
+         "UPDATE velmo.config_velmo SET calculo_faturamento = 'METODO_B';"
+         "UPDATE velmo_fin.titulo_receber SET valor = 300, codigo_empresa_local = 1 WHERE sequencial_titulo_receber = 4721",
+         237, [](const Titulo& t, const QString& pdf) {
+             EXPECT_EQ(t.Instrucoes.value(1), "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
+             EXPECT_NE(pdf.indexOf("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"), -1) << pdf.toStdString();
+         }},
+        {"METODO_B at 300.01",
+         "UPDATE velmo.config_velmo SET calculo_faturamento = 'METODO_B';"
+         "UPDATE velmo_fin.titulo_receber SET valor = 300.01, codigo_empresa_local = 1 WHERE sequencial_titulo_receber = 4721",
+         237, [](const Titulo& t, const QString&) { EXPECT_EQ(t.Instrucoes.value(1), "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"); }},
+        {"correspondent 320",
+         "UPDATE velmo_fin.titulo_receber SET banco_correspondente = '320' WHERE sequencial_titulo_receber = 4721", 237,
+         [](const Titulo& t, const QString&) {
+             EXPECT_EQ(t.Cedente.RazaoSocial, "Frigorífico Boleto Ltda");
+             EXPECT_EQ(t.Cedente.NumeroCPFCGC, "11222333000181");
+             EXPECT_EQ(t.Instrucoes.value(0), "Pagável no correspondente.");  // no blank line before it
+             EXPECT_EQ(t.SacadoAvalista.NumeroCPFCGC, "11222333000181");
+         }},
+        {"341 without payment place",
+         "UPDATE velmo_fin.titulo_receber SET codigo_banco = 341 WHERE sequencial_titulo_receber = 4721;"
+         "UPDATE velmo_fin.carteira SET carteira_impressao = '109'",
+         341, [](const Titulo& t, const QString& pdf) {
+             EXPECT_EQ(t.LocalPagamento, "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ");
+             EXPECT_NE(pdf.indexOf("PAGUE SOMENTE NO ITAÚ"), -1) << pdf.toStdString();
+         }},
+    };
+    executaSql(bancos);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // Each print commits its numbers: every case starts from the same rows.
+        executaSql("UPDATE velmo.config_velmo SET calculo_faturamento = NULL; UPDATE velmo_fin.carteira SET carteira_impressao = '09';"
+                   "UPDATE velmo_fin.titulo_receber SET codigo_banco = 237, valor = 1234.56, codigo_empresa_local = 4701, "
+                   "  banco_correspondente = NULL WHERE sequencial_titulo_receber = 4721");
+        executaSql(c.sql);
+        pdfs.clear();
+        faixas.clear();
+        abre([&](TF_Nota_Faturada_Detalhe_Impressao& d) {
+            laser(d, c.banco, {"5001"});
+            ASSERT_EQ(pdfs.size(), 1);
+            c.confere(d.gbBoleto, textoPdf(0));
+            EXPECT_EQ(faixas.size(), 1);
+        });
+    }
+}
+
+// The COM-route title between two others prints through the route; the next one through the
+// laser component again. The range check of every title is asked and never stops the print.
+TEST_F(ImpressaoLaserDialogo, AComRouteTitleBetweenTwoOthersPrintsThroughTheRoute) {
+    QTemporaryDir imagens;
+    executaSql(("UPDATE velmo_fin.parametros SET caminho_imagens_cobrebemx = '" + imagens.path().toStdString() + "';"
+                "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, nome, numero_boleto, "
+                "  utiliza_cobrebemx, sequencial_agencia) VALUES (4702, '777', '1', 'Cobrança COM', 0, 1, 4701);"
+                "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (4701, 4702, 1);"
+                "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, codigo_cliente, "
+                "  sequencial_romaneio, valor_total, data_emissao) VALUES (4714, 5002, 4701, 4702, 4701, 4701, 70, '2026-11-02');"
+                "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local, "
+                "  codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, valor, sequencial_conta_corrente) "
+                "  VALUES (4726, '5002-1', 1, 4701, 4701, 237, 4701, '2026-11-02', '2026-12-02', 70, 4702);"
+                "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) "
+                "  VALUES (4726, 4714, 4702);")
+                   .c_str());
+    abre([&](TF_Nota_Faturada_Detalhe_Impressao& d) {
+        laser(d, 237, {"5001", "5002", "5003"});
+        ASSERT_EQ(pdfs.size(), 3);
+        const char* const documentos[] = {"5001-1", "5002-1", "5003-1"};
+        for (int i = 0; i < 3; ++i) EXPECT_NE(textoPdf(i).indexOf(documentos[i]), -1) << textoPdf(i).toStdString();
+        ASSERT_TRUE(d.CobreBemX);
+        EXPECT_EQ(d.CobreBemX->DocumentosCobranca.value(0).NumeroDocumento, "5002-1");
+        EXPECT_EQ(d.CobreBemX->PadroesBoleto.PadroesBoletoImpresso.CaminhoImagensCodigoBarras, imagens.path() + "/");
+        EXPECT_EQ(d.gbBoleto.NumeroDocumento, "5003-1");
+        EXPECT_EQ(faixas, QStringList({"237/4701", "237/4702", "237/4701"}));
+    });
+    EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber IN (4721, 4725, 4726) "
+                       "AND numero_titulo_banco IS NOT NULL"),
+              "3");
 }

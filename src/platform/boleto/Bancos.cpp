@@ -217,19 +217,19 @@ QString livre453(const Titulo& t) {
 QString impresso453(const Titulo& t) { return nn(t, 7) + u'-' + dac453(t); }
 
 const std::array<LeiauteBanco, 13> leiautes{{
-    {"001", livre001, dac001, impresso001},
-    {"033", livre033, dac033, impresso033},
-    {"104", livre104, dac104, impresso104},
-    {"224", livre707, dac707, impresso707},
-    {"237", livre237, dac237, impresso237},
-    {"246", livre643, dac643, impresso643},
-    {"341", livre341, dac341, impresso341},
-    {"399", livre399, dac399, impresso399},
-    {"422", livre422, dac422, impresso422},
-    {"453", livre453, dac453, impresso453},
-    {"643", livre643, dac643, impresso643},
-    {"707", livre707, dac707, impresso707},
-    {"756", livre756, dac756, impresso756},
+    {"001", livre001, dac001, impresso001, 10},
+    {"033", livre033, dac033, impresso033, 12},
+    {"104", livre104, dac104, impresso104, 15},
+    {"224", livre707, dac707, impresso707, 10},
+    {"237", livre237, dac237, impresso237, 11},
+    {"246", livre643, dac643, impresso643, 10},
+    {"341", livre341, dac341, impresso341, 8},
+    {"399", livre399, dac399, impresso399, 10},
+    {"422", livre422, dac422, impresso422, 8},
+    {"453", livre453, dac453, impresso453, 7},
+    {"643", livre643, dac643, impresso643, 10},
+    {"707", livre707, dac707, impresso707, 10},
+    {"756", livre756, dac756, impresso756, 7},
 }};
 
 

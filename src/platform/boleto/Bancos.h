@@ -12,6 +12,8 @@ struct LeiauteBanco {
     QString (*campoLivre)(const Titulo&);
     QString (*dacNossoNumero)(const Titulo&);
     QString (*nossoNumeroImpresso)(const Titulo&);
+    // The digits of the slip number the bank's own sequence takes, before its check digit.
+    int digitosNossoNumero;
 };
 
 // The layout of the slip's bank (107 and 741 lay out as 237); ErroBoleto

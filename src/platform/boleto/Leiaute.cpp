@@ -1,7 +1,9 @@
 // One slip layout for every bank: payer receipt, the optional delivery receipt and the
 // compensation slip, each a table of boxes on an A4 page in millimetres.
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -189,6 +191,15 @@ void desenha(QPainter& p, double dpi, const Dados& d) {
     Pagina g(p, dpi);
     p.setPen(QPen(Qt::black, 0.2 * g.k()));
     cabecalho(g, d, topoRecibo, QStringLiteral("Recibo do Pagador"), false);
+    if (!d.t.ArquivoLogotipo.isEmpty()) {
+        // A logo that is missing or unreadable just does not print.
+        const QImage logo(d.t.ArquivoLogotipo);
+        if (!logo.isNull()) {
+            const QRectF alvo = g.r(esquerda + 32, topoRecibo + 0.5, 50, 8.5);
+            const QSizeF tamanho = QSizeF(logo.size()).scaled(alvo.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRectF(alvo.topLeft(), tamanho), logo);
+        }
+    }
     desenhaCaixas(g, d, Secao::Recibo, topoRecibo);
     g.fonte(8, true);
     g.texto(esquerda, topoRecibo + 56, 145, 5, QStringLiteral("Linha digitável: ") + linhaFormatada(d.linha));
@@ -227,6 +238,36 @@ QString parteDoNome(const QString& s) {
     return r;
 }
 
+DestinoImpressaoBoleto& destinoImpressao() {
+    static DestinoImpressaoBoleto d;
+    return d;
+}
+
+// The slip as one A4 page of the writer; false when the writer's file could not be written.
+bool escrevePdf(QPdfWriter& w, const Dados& d, const QString& titulo) {
+    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    w.setResolution(600);
+    w.setTitle(titulo);
+    QPainter p;
+    if (!p.begin(&w)) return false;
+    desenha(p, w.resolution(), d);
+    return p.end();
+}
+
+QByteArray pdfEmMemoria(const Dados& d, const QString& titulo) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool ok;
+    {
+        QPdfWriter w(&buffer);
+        ok = escrevePdf(w, d, titulo);
+    }
+    if (!ok) throw ErroBoleto(QStringLiteral("Não foi possível iniciar a impressão do boleto."));
+    return bytes;
+}
+
 void imprimeEm(QPrinter& impressora, const Dados& d) {
     QPainter p;
     if (!p.begin(&impressora)) throw ErroBoleto(QStringLiteral("Não foi possível iniciar a impressão do boleto."));
@@ -242,17 +283,12 @@ QString Titulo::GerarPDF(const QString& operacao, const QString& origemGeracao, 
     const QString nome = QStringLiteral("Tit") + parteDoNome(NossoNumero) + parteDoNome(NumeroDocumento) +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QStringLiteral(".pdf");
     const QString caminho = QDir(pasta).filePath(nome);
+    bool ok;
     {
         QPdfWriter w(caminho);
-        w.setPageSize(QPageSize(QPageSize::A4));
-        w.setPageMargins(QMarginsF(0, 0, 0, 0));
-        w.setResolution(600);
-        w.setTitle(QStringLiteral("Boleto ") + NossoNumero);
-        QPainter p;
-        if (!p.begin(&w)) throw ErroBoleto(QStringLiteral("Não foi possível gravar o boleto em %1.").arg(caminho));
-        desenha(p, w.resolution(), d);
-        if (!p.end()) throw ErroBoleto(QStringLiteral("Não foi possível gravar o boleto em %1.").arg(caminho));
+        ok = escrevePdf(w, d, QStringLiteral("Boleto ") + NossoNumero);
     }
+    if (!ok) throw ErroBoleto(QStringLiteral("Não foi possível gravar o boleto em %1.").arg(caminho));
     if (!QFileInfo::exists(caminho)) throw ErroBoleto(QStringLiteral("Não foi possível gravar o boleto em %1.").arg(caminho));
     mensagemInstrucao = d.instrucoes;
     if (operacao == QLatin1String("I")) Imprimir();
@@ -260,8 +296,11 @@ QString Titulo::GerarPDF(const QString& operacao, const QString& origemGeracao, 
     return caminho;
 }
 
+void DefineDestinoImpressao(DestinoImpressaoBoleto destino) { destinoImpressao() = std::move(destino); }
+
 void Titulo::Imprimir() const {
     const Dados d = dadosDe(*this);
+    if (destinoImpressao()) return destinoImpressao()(pdfEmMemoria(d, QStringLiteral("Boleto ") + NossoNumero), false);
     if (QPrinterInfo::defaultPrinter().isNull()) throw ErroBoleto(QStringLiteral("Não há impressora padrão para imprimir o boleto."));
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageSize(QPageSize(QPageSize::A4));
@@ -271,6 +310,7 @@ void Titulo::Imprimir() const {
 
 void Titulo::Visualizar() const {
     const Dados d = dadosDe(*this);
+    if (destinoImpressao()) return destinoImpressao()(pdfEmMemoria(d, QStringLiteral("Boleto ") + NossoNumero), true);
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageSize(QPageSize(QPageSize::A4));
     impressora.setFullPage(true);

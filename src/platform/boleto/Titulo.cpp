@@ -16,6 +16,8 @@ platform::boleto::CodigoBarra Titulo::CodigoBarra() const {
 
 QString Titulo::CalculaDacNossoNumero() const { return LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).dacNossoNumero(*this); }
 
+int Titulo::MascaraNossoNumero() const { return LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).digitosNossoNumero; }
+
 QString Titulo::NossoNumeroImpresso() const { return LeiauteDoBanco(Cedente.ContaBancaria.Banco.Codigo).nossoNumeroImpresso(*this); }
 
 QString Titulo::CodigoBancoImpresso() const {

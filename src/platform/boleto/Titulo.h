@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
 
@@ -85,6 +87,11 @@ struct CodigoBarra {
     QString LinhaDigitavel;  // 47 digits
 };
 
+// Where Imprimir and Visualizar send the slip, as a PDF, instead of the default printer and the
+// preview window (a recorder in tests); none set: the printer and the preview.
+using DestinoImpressaoBoleto = std::function<void(const QByteArray& pdf, bool visualizar)>;
+void DefineDestinoImpressao(DestinoImpressaoBoleto destino);
+
 class Titulo {
 public:
     boleto::TipoOcorrencia TipoOcorrencia = boleto::TipoOcorrencia::RemessaRegistrar;
@@ -104,6 +111,8 @@ public:
     QDate DataVencimento, DataDocumento, DataDesconto, DataAbatimento;
     QDateTime DataProcessamento;
     QString DataJuliana, Parcela, NumeroDocumento, NossoNumero, Carteira;
+    // The beneficiary's logo, drawn in the slip's header when the file exists.
+    QString ArquivoLogotipo;
     rtl::Decimal ValorDocumento, ValorDesconto, ValorAbatimento, ValorMoraJuros, DescontoAbatimento;
     QStringList Instrucoes;
     boleto::EmissaoQrCode EmissaoQrCode;
@@ -117,6 +126,8 @@ public:
     platform::boleto::CodigoBarra CodigoBarra() const;
     // The slip number's check digit by the bank's rule (what the COM route asks the component for).
     QString CalculaDacNossoNumero() const;
+    // The digits of the bank's slip-number sequence, before the check digit.
+    int MascaraNossoNumero() const;
     // The slip number as the slip prints it.
     QString NossoNumeroImpresso() const;
     // The bank's code with its check digit, as "001-9", also for a bank without a slip layout.
@@ -126,6 +137,15 @@ public:
     // time digits + ".pdf" into the user's temporary folder; returns the full path. The
     // instruction text as printed goes to mensagemInstrucao.
     QString GerarPDF(const QString& operacao, const QString& origemGeracao, QStringList& mensagemInstrucao) const;
+    // The PIX immediate charge at the receiving bank, by the bank's published PIX API: a
+    // client-credentials token over mutual TLS with the account's certificate and key files,
+    // then the charge (a revision of the charge of EmissaoQrCode.TXID and idLocation when they
+    // are set). Fills and returns QRCodePix. Each call waits at most EmissaoQrCode.TimeOut ms.
+    // The bank's addresses are the installation's settings VELMO_PIX_TOKEN_URL_<bank> and
+    // VELMO_PIX_API_URL_<bank> (bank code in three digits). ErroBoleto, naming the title, when a
+    // setting or a file is missing or the bank refuses or does not answer; the client secret,
+    // the token and the files' paths never appear in it.
+    const platform::boleto::QRCodePix& GerarCobrancaImediataPix();
     // Prints on the default printer without preview.
     void Imprimir() const;
     // Shows the print preview.

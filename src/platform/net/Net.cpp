@@ -57,15 +57,32 @@ size_t collectHeader(char* data, size_t size, size_t n, void* user) {
     return size * n;
 }
 
-QString failureText(CURLcode code, const char* detail) {
+// A server that wants a client certificate and got none (or one it does not trust) ends the
+// handshake with an alert, which curl reports as a receive or connect error; under TLS 1.3 the
+// client often sees only the connection dropped right after the handshake.
+QString clientCertificateRefused(CURLcode code, const QString& detail, bool httpsWithoutCertificate) {
+    if (code != CURLE_RECV_ERROR && code != CURLE_SSL_CONNECT_ERROR && code != CURLE_SEND_ERROR) return {};
+    if (detail.contains(QLatin1String("certificate required")) || detail.contains(QLatin1String("alert bad certificate")) ||
+        detail.contains(QLatin1String("alert unknown ca")) || detail.contains(QLatin1String("handshake failure")))
+        return QStringLiteral("o servidor recusou a conexão segura (certificado do cliente ausente ou não aceito)");
+    if (httpsWithoutCertificate && code != CURLE_SSL_CONNECT_ERROR)
+        return QStringLiteral("o servidor encerrou a conexão segura (ele pode exigir um certificado do cliente)");
+    return {};
+}
+
+QString failureText(CURLcode code, const char* detail, bool httpsWithoutCertificate = false) {
+    const QString recusa = clientCertificateRefused(code, QString::fromUtf8(detail), httpsWithoutCertificate);
+    if (!recusa.isEmpty()) return recusa;
     QString what;
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST: what = QStringLiteral("servidor não encontrado"); break;
     case CURLE_COULDNT_CONNECT: what = QStringLiteral("não foi possível conectar ao servidor"); break;
-    case CURLE_OPERATION_TIMEDOUT: what = QStringLiteral("o servidor não respondeu no tempo limite"); break;
+    // curl's own English account of the wait adds nothing for the clerk.
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("o servidor não respondeu no tempo limite");
     case CURLE_PEER_FAILED_VERIFICATION: case CURLE_SSL_CACERT_BADFILE: case CURLE_SSL_CONNECT_ERROR:
         what = QStringLiteral("falha na conexão segura (certificado do servidor não confirmado)"); break;
     case CURLE_LOGIN_DENIED: what = QStringLiteral("usuário ou senha recusados pelo servidor"); break;
+    case CURLE_SSL_CERTPROBLEM: return QStringLiteral("o certificado ou a chave privada do cliente não pôde ser lido");
     default: what = QString::fromUtf8(curl_easy_strerror(code)); break;
     }
     QString d = QString::fromUtf8(detail).trimmed();
@@ -148,6 +165,15 @@ HttpResponse send(const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray caFile = qgetenv("VELMO_CA_FILE");
     if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    const QByteArray clientCert = request.clientCertFile.toUtf8(), clientKey = request.clientKeyFile.toUtf8();
+    if (!clientCert.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_SSLCERT, clientCert.constData());
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "PEM");
+    }
+    if (!clientKey.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_SSLKEY, clientKey.constData());
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
+    }
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
     Body body{&response.body, maxBodyBytes()};
@@ -174,7 +200,14 @@ HttpResponse send(const HttpRequest& request) {
                            .arg(QUrl(request.url).host())
                            .arg(body.limit / (1024 * 1024)),
                        rc);
-    if (rc != CURLE_OK) throw NetError(QStringLiteral("Falha na comunicação com ") + QUrl(request.url).host() + QStringLiteral(": ") + failureText(rc, errbuf), rc);
+    if (rc != CURLE_OK) {
+        const bool httpsSemCertificado = request.clientCertFile.isEmpty() && request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+        QString texto = failureText(rc, errbuf, httpsSemCertificado);
+        // curl names the file it could not use; the paths of a client's key stay out of messages.
+        for (const QString& caminho : {request.clientCertFile, request.clientKeyFile})
+            if (!caminho.isEmpty()) texto.replace(caminho, QStringLiteral("(arquivo do certificado)"));
+        throw NetError(QStringLiteral("Falha na comunicação com ") + QUrl(request.url).host() + QStringLiteral(": ") + texto, rc);
+    }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
 }

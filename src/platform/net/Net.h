@@ -29,6 +29,9 @@ struct HttpRequest {
     QByteArray body;
     int connectTimeoutMs = 10000;
     int timeoutMs = 30000;
+    // Mutual TLS: the client's certificate and private key (PEM files). Their paths never
+    // appear in an error.
+    QString clientCertFile, clientKeyFile;
 };
 
 struct HttpResponse {
