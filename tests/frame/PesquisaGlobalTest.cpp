@@ -411,6 +411,7 @@ TEST_F(PesquisaGlobal, ReportVariantReturnsTheMarkedRowsOnlyAmongActiveOnes) {
     });
     std::unique_ptr<QStringList> l(r.Open());
     ASSERT_TRUE(l);
+    l->sort();  // the text has no ORDER BY: the server's row order is not fixed
     EXPECT_EQ(*l, QStringList({"911", "912", "914"}));
     EXPECT_FALSE(r.parametrosPesquisa.utilizaMultiplasSelecao);  // reset after use
 
