@@ -11,6 +11,9 @@
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheProdutoCampanha.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheReserva.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto_SQL.h"
 #include "orders/digitacao/U_PrecoItemPedido.h"
 #include "platform/db/Sql.h"
@@ -264,8 +267,14 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(Form* owner) 
     };
     CriaTabelaPrecoEFaturamento();
     Criterios = new CriterioExpedicaoItem(*this);
+    Reservas = new ReservaItem(*this);
+    Campanha = new CampanhaItem(*this);
+    Exportacao = new ExportacaoItem(*this);
+    PageControl1->OnChange = [this](QObject*) { Exportacao->AtualizaQuantidade(); };
     FirstTabField = Codigo_Produto;
 }
+
+void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva() { Reservas->AtualizaDadosReserva(); }
 
 Field& TF_DigitacaoPedidoDetalheProduto::item(const char* nome) const { return MainTable->FieldByName(QString::fromLatin1(nome)); }
 Field& TF_DigitacaoPedidoDetalheProduto::pedido(const char* nome) const {
@@ -339,9 +348,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
         mostraComissao();
     }
     pnlDesativarValidacaoOrdemVenda->setVisible(Q_Parametro_Funcionario->FieldByName(QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")).AsInteger() == 1);
-    // The reservations and export lines are screens of their own, not built here.
     Criterios->Mostra(Q_Parametro_Funcionario->FieldByName(QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO")).AsInteger() == 1);
-    TabSheetExport->SetTabVisible(false);
+    AtualizaDadosReserva();
     vVisualizaCriterioFat = itemproduto::Comando(Q_CriterioFaturamento_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt();
     TabSheet3->SetTabVisible(vVisualizaCriterioFat == 1);
     lb_descricao_preco->setText(QString());
@@ -365,6 +373,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
     pnlProdutoCliente->setVisible(detalhe.vExigeInfPedidoCompraXML == 1);
     pnlItemPedidoQtdeAuxiliar->setVisible(detalhe.vExigeInfQtdeAuxiliar == 1 && item("MODO_EMBARQUE").AsString() == QLatin1String("B"));
     HabilitaEdicao();
+    Exportacao->ConfiguraExportacao();
     if (item("ID_CAMPANHA_FIFO").AsFloat() > 0) {
         edtI_CamanhaFIFO->setEnabled(false);
         B_Campanha->setEnabled(false);
@@ -423,6 +432,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(QObject* sender) {
         FocaEditAposMensagem();
         return;
     }
+    Exportacao->validaQuantidadeExpIndireta();
     Valor_Total();
     Gravou = true;
     try {
@@ -439,6 +449,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(QObject* sender) {
         if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
         return;
     }
+    Exportacao->validaQuantidadeExpIndireta();
     if (!Codigo_Produto->isEnabled()) Codigo_Produto->setEnabled(true);
     Valor_Total();
     if (item("ID_CAMPANHA_FIFO").AsFloat() == 0) PnlItemPedidoCampanhaFIFO->setVisible(false);
@@ -460,12 +471,26 @@ void TF_DigitacaoPedidoDetalheProduto::GravaENovo() {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(QObject* sender) {
+    saidaRecusada_ = false;
     TF_DetailGrid5::B_SairClick(sender);
+    if (saidaRecusada_) return;
     if (MainTable) MainTable->CancelUpdates();
     Close();
 }
 
+void TF_DigitacaoPedidoDetalheProduto::FormActivate(QObject* sender) {
+    TF_DetailGrid5::FormActivate(sender);
+    Exportacao->ConfiguraExportacao();
+}
+
 void TF_DigitacaoPedidoDetalheProduto::FormClose(QObject* sender, CloseAction& action) {
+    try {
+        Exportacao->validaQuantidadeExpIndireta();
+    } catch (const rtl::EAbort&) {
+        saidaRecusada_ = true;
+        action = CloseAction::caNone;
+        return;
+    }
     TF_DetailGrid5::FormClose(sender, action);
     if (action == CloseAction::caNone || !MainTable || !F_DigitacaoPedidoDetalhe.Assigned()) return;
     TF_DigitacaoPedidoDetalhe& detalhe = *F_DigitacaoPedidoDetalhe;
@@ -551,7 +576,8 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
                     AdrockDBRadioGroup2->setEnabled(false);
                     modo = QStringLiteral("B");
                 } else {
-                    modo = pf("FORMA_EXPEDICAO_PADRAO").AsString() == QLatin1String("L") ? QStringLiteral("L") : QStringLiteral("B");
+                    modo = pf("FORMA_EXPEDICAO_PADRAO").AsString() == QLatin1String("L") && !(TabSheetExport->TabVisible() && !Exportacao->GroupBoxExp->isHidden()) ? QStringLiteral("L")
+                                                                                                                          : QStringLiteral("B");
                 }
                 item("MODO_EMBARQUE").SetAsString(modo);
                 item("PRODUTO_ENCOMENDA").SetValue(detalhe.vProducaoSobEncomenda ? pf("PERMITE_PRODUCAO_ENCOMENDA").AsInteger() : 0);
@@ -631,7 +657,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
             if (!anterior.isEmpty()) item("CODIGO_PRODUTO_CLIENTE").SetAsString(anterior);
         }
     }
-    if (item("CODIGO_PRODUTO").AsString().isEmpty()) PnlItemPedidoCampanhaFIFO->setVisible(false);
+    Campanha->OfereceCampanha();
     HabilitaFormaExpedicao();
 }
 

@@ -17,6 +17,9 @@ using platform::ui::Panel;
 using platform::ui::SpeedButton;
 
 class CriterioExpedicaoItem;
+class ReservaItem;
+class CampanhaItem;
+class ExportacaoItem;
 
 class TF_DigitacaoPedidoDetalheProduto : public velmo::TF_DetailGrid5 {
     Q_OBJECT
@@ -39,6 +42,13 @@ public:
     platform::ui::DataSource *DSQ_Estoque_venda, *DS_Disponibilidade;
     // The "Critério Expedição" tab.
     CriterioExpedicaoItem* Criterios = nullptr;
+    // Its " Reservas " group.
+    ReservaItem* Reservas = nullptr;
+    void AtualizaDadosReserva();
+    // Its FIFO campaign.
+    CampanhaItem* Campanha = nullptr;
+    // Its "Exportação" tab.
+    ExportacaoItem* Exportacao = nullptr;
 
     // ---- state ----
     double sequencial_produto = 0, vSequencialTabelaPreco = 0, Codigo_Almoxarifado = 0;
@@ -66,6 +76,7 @@ public:
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;
     void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
+    void FormActivate(QObject* sender) override;
     void B_GravaClick(QObject* sender) override;
     void B_NovoClick(QObject* sender) override;
     void B_SairClick(QObject* sender) override;
@@ -99,6 +110,9 @@ public:
     void HabilitaFormaExpedicao();
 
 private:
+    friend class CampanhaItem;
+    // A close the export check refused: "&Sair" stops there.
+    bool saidaRecusada_ = false;
     bool novoItem() const;
     bool itemEditando() const;
     platform::db::Field& item(const char* nome) const;

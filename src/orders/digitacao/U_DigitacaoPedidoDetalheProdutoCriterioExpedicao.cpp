@@ -47,7 +47,7 @@ QVariant pesquisa(const QString& texto, const QVariant& produto = QVariant()) {
     p->Query->Close();
     p->Query->SetSql(texto);
     if (produto.isValid()) p->Query->ParamByName(QStringLiteral("sequencial_produto")).setValue(produto);
-    return p->Open(texto, 0, 1, 2, velmo::pgWordSearch);
+    return p->Open(texto, 1, 2, 3, velmo::pgWordSearch);
 }
 
 }  // namespace criterioexpedicao

@@ -1,6 +1,7 @@
 // Closing and reopening an order on the order detail, its situation and colour, what the
 // situation locks, and the rules of the child orders of a chain distribution.
 #include <QCheckBox>
+#include <QLayout>
 
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"

@@ -255,18 +255,45 @@ bool Form::ours(QObject* o) const {
     return w && w->window() == this;
 }
 
+namespace {
+// The control whose exit handler is running, and where that handler sent the focus (the UI
+// runs on one thread; a handler may open another screen, hence the nesting).
+struct Saida {
+    QPointer<QWidget> controle;
+    QPointer<QWidget> destino;
+    bool desviou = false;
+};
+Saida saidaAtual;
+// Where the last leaveActive's exit handler sent the focus, if it did.
+Saida saidaFeita;
+}  // namespace
+
 bool Form::leaveActive() {
+    saidaFeita = Saida{};
     QWidget* cur = active_.data();
     if (!cur) return true;
     auto* c = dynamic_cast<Control*>(cur);
     if (!c) return true;
     if (!Dispatch(cur, [c] { c->CommitPendingEdit(); })) return false;
-    if (c->OnExit) return Dispatch(cur, [c, cur] { c->OnExit(cur); });
-    return true;
+    if (!c->OnExit) return true;
+    const Saida antes = saidaAtual;
+    saidaAtual = Saida{cur, nullptr, false};
+    const bool ok = Dispatch(cur, [c, cur] { c->OnExit(cur); });
+    const Saida feita = saidaAtual;
+    saidaAtual = antes;
+    saidaFeita = ok ? feita : Saida{};
+    return ok;
 }
 
 bool Form::SetActiveControl(QWidget* w) {
     if (w == active_.data()) return true;
+    // Asked by the exit handler of the control being left: the focus goes there once the exit
+    // is done (leaving it again would run the handler again, without end).
+    if (saidaAtual.controle && saidaAtual.controle == active_.data()) {
+        saidaAtual.destino = w;
+        saidaAtual.desviou = true;
+        return true;
+    }
     if (!leaveActive()) {
         if (active_) {
             focusing_ = true;
@@ -275,6 +302,8 @@ bool Form::SetActiveControl(QWidget* w) {
         }
         return false;
     }
+    if (saidaFeita.desviou) w = saidaFeita.destino.data();
+    saidaFeita = Saida{};
     active_ = w;
     if (!w) return true;
     focusing_ = true;
@@ -294,6 +323,17 @@ void Form::onFocusChanged(QWidget* old, QWidget* now) {
     QPointer<QWidget> keep = active_;
     if (!leaveActive()) {
         if (keep) QTimer::singleShot(0, keep.data(), [keep] { if (keep) keep->setFocus(Qt::OtherFocusReason); });
+        return;
+    }
+    if (saidaFeita.desviou) {
+        target = saidaFeita.destino.data();
+        saidaFeita = Saida{};
+        active_ = target;
+        if (!target) return;
+        focusing_ = true;
+        target->setFocus(Qt::OtherFocusReason);
+        focusing_ = false;
+        if (auto* c = dynamic_cast<Control*>(target); c && c->OnEnter) Dispatch(target, [c, target] { c->OnEnter(target); });
         return;
     }
     active_ = target;

@@ -47,6 +47,30 @@ TEST(Ui, ARefusedExitKeepsTheFocusAndHandlersCanBeDetached) {
     f->Free();
 }
 
+TEST(Ui, AnExitHandlerThatSendsTheFocusElsewhereRunsOnceAndTheFocusStaysThere) {
+    auto* f = Form::Create<Form>(nullptr);
+    auto* a = new Edit(f, "EditA");
+    auto* b = new Edit(f, "EditB");
+    auto* c = new Edit(f, "EditC");
+    int saidas = 0, entradas = 0;
+    a->OnExit = [&](QObject*) {
+        ++saidas;
+        EXPECT_TRUE(f->SetActiveControl(c));
+    };
+    c->OnEnter = [&](QObject*) { ++entradas; };
+    EXPECT_TRUE(f->SetActiveControl(a));
+    EXPECT_TRUE(f->SetActiveControl(b));
+    EXPECT_EQ(f->ActiveControl(), c);
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(entradas, 1);
+    // Called by the screen itself while the control is still active, the same holds.
+    EXPECT_TRUE(f->SetActiveControl(a));
+    a->OnExit(a);
+    EXPECT_EQ(f->ActiveControl(), c);
+    EXPECT_EQ(saidas, 3);
+    f->Free();
+}
+
 TEST(Ui, GlobalHoldersClearThemselvesAndOwnersFreeTheirForms) {
     GlobalForm<Form> holder;
     auto* owner = Form::Create<Form>(nullptr);
