@@ -13,6 +13,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -51,6 +52,7 @@ static void registraTelas() {
     integrations::RegistraHistoricoTransacaoPagamento();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
+    invoicing::RegistraCertificadoInspecao();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

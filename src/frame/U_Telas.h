@@ -42,6 +42,7 @@ inline constexpr char kLiberacaoPreco[] = "TF_LiberacaoPreco";
 inline constexpr char kInstrucaoTitulo[] = "TF_Instrucao_Titulo";
 inline constexpr char kRecebimentoTitulo[] = "TF_Recebimento_Titulo";
 inline constexpr char kDevolucaoDigitacaoPedido[] = "TF_DevolucaoDigitacaoPedido";
+inline constexpr char kCertificadoInspecao[] = "TF_Rel_Nota_Avulsa_Certificado_Inspecao";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -106,6 +107,17 @@ struct ConsultaSaldoPedido {
     long long codigoEmpresa = 0;
     QDate data;
     QString regiaoVenda, equipeVenda;
+};
+
+// Print the certificate or transit guide of this note (its key and number) of this company. The
+// panel that opens the screen gives the issuing company's city and name of its selected NF-e
+// when it has one (doPainel); otherwise they are read from the company's row.
+struct ImprimeCertificado {
+    double sequencialNotaSaida = 0;
+    double notaSaida = 0;
+    double codigoEmpresa = 0;
+    bool doPainel = false;
+    QString cidadeEmpresa, nomeEmpresa;
 };
 
 // Cancel this order (its key) in the order cancellation dialog.
