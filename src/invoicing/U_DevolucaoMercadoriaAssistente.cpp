@@ -708,6 +708,11 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(QObject*) {
         t->nedtPedDestino->SetValue(double(destino));
         t->nedtPedDestinoExit(t->nedtPedDestino);
         t->Show();
+        // The box lists come with the item fields: all items of both orders.
+        t->Edt_ItemOrigem->SetValue(0);
+        t->Edt_ItemOrigemExit(t->Edt_ItemOrigem);
+        t->Edt_ItemDestino->SetValue(0);
+        t->Edt_ItemDestinoExit(t->Edt_ItemDestino);
         t->hide();
         t->btnOrigemDestinoTodosClick(t->btnOrigemDestinoTodos);
         return;

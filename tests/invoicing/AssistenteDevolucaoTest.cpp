@@ -412,3 +412,29 @@ TEST_F(AssistenteDevolucao, EveryPageShowsItsTextsAndButtons) {
         EXPECT_TRUE(layout::Ok(w));
     }
 }
+
+TEST_F(AssistenteDevolucao, TheSettlementIsOfTheReturnsCustomerAndFullOnlyForAWholeReturnOrReBilling) {
+    const struct {
+        int tipo, extensao;
+        bool integral;
+    } casos[] = {{0, 1, true}, {1, 1, true}, {0, 0, false}, {3, 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " extensão " << c.extensao);
+        auto& w = abre(c.tipo, c.extensao);
+        w.Notebook1->SetPageIndex(3);
+        script.ExpectModal("F_Recebimento_Titulo", [&c](Form& f) {
+            auto& r = static_cast<receivables::TF_Recebimento_Titulo&>(f);
+            EXPECT_TRUE(r.devolucao);
+            EXPECT_EQ(r.devolucao_integral, c.integral);
+            EXPECT_EQ(r.Edit2->text(), QStringLiteral("947"));
+            EXPECT_EQ(r.Label2->text(), QStringLiteral("Açougue Devolve"));
+            for (QWidget* x : std::initializer_list<QWidget*>{r.DBLookupComboBox1, r.DBLookupComboBox3, r.DataBase, r.ComboBox1,
+                                                               r.Edit2, r.Edit_Mes, r.b_cliente})
+                EXPECT_FALSE(x->isEnabled()) << x->objectName().toStdString();
+            f.SetModalResult(mrOk);
+        });
+        w.B_BaixaTitulo->Press();
+        EXPECT_FALSE(w.SpeedButton12->isEnabled());
+        EXPECT_TRUE(w.SpeedButton10->isEnabled());
+    }
+}
