@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
                    "FROM generate_series(1, " + n + ") g;"
                    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) "
                    "SELECT 900000 + g, 800000 + g, 4701 FROM generate_series(1, " + n + ") g;"
-                   "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, 800000 + g FROM generate_series(1, " + n + ") g; ANALYZE;",
+                   "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, 800000 + g FROM generate_series(1, " + n + ") g;"
+                   // The fixture's title of the order alone would print once per note of the order.
+                   "UPDATE velmo_fin.titulo_receber SET data_baixa = DATE '2026-11-30' WHERE sequencial_titulo_receber < 900000; ANALYZE;",
                    "slip_laser");
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);

@@ -4,7 +4,8 @@
 // notes and the index titles, and enables the base date when there are titles under an index.
 // The user ticks notes, chooses the bank and the first slip number and prints on the bank's
 // pre-printed forms through the routine named in the bank's row; the bank in CurrencyEdit1
-// decides the routine, and with 0 the ticked notes must all be of one bank.
+// decides the routine, and with 0 the ticked notes must all be of one bank. With the company's
+// laser switch on, the slips print on a page printer instead, title by title.
 #include <functional>
 #include <memory>
 
