@@ -19,7 +19,9 @@
 #include "orders/relatorios/U_DigitacaoPedidoConsultaSaldo.h"
 #include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
+#include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "slips/U_EdocImpressaoBoleto.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -44,6 +46,8 @@ static void registraTelas() {
     invoicing::RegistraFaturamentoNotaSaida();
     invoicing::RegistraMotivoDevolucao();
     receivables::RegistraTituloReceberNovo();
+    receivables::RegistraRelDivergenciaHomologacao();
+    slips::RegistraImpressaoBoleto();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
