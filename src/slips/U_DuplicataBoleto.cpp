@@ -78,7 +78,7 @@ const ItemDuplicata kFormulario[] = {
     {345, 114, 115, nullptr, "VALOR_DUPLICATA"},
     {470, 96, 120, "VENCIMENTO", nullptr, true},
     {470, 114, 120, nullptr, "DATA_VENCIMENTO"},
-    {600, 96, 140, "Para uso da Instituição Financeira", nullptr},
+    {600, 96, 140, "Para uso da Instituição Financeira", nullptr, false, true, 34},
     {0, 138, 90, "Desconto de ", nullptr},
     {90, 138, 90, nullptr, "DESCONTO"},
     {185, 138, 30, "até", nullptr},
@@ -127,7 +127,7 @@ std::unique_ptr<platform::print::Relatorio> CriaRelatorioDuplicata(platform::db:
         marca.alinhamento = Qt::AlignRight;
         detalhe.adiciona(marca);
         for (const auto& i : kFormulario) {
-            const auto tipo = !i.campo ? ElementoRelatorio::Rotulo : i.memo ? ElementoRelatorio::Memo : ElementoRelatorio::Campo;
+            const auto tipo = i.memo ? ElementoRelatorio::Memo : !i.campo ? ElementoRelatorio::Rotulo : ElementoRelatorio::Campo;
             ElementoRelatorio e = ElementoRelatorio::Em(tipo, i.left, y0 + 30 + i.top, i.width, i.texto ? QString::fromUtf8(i.texto) : QString());
             if (i.campo) e.campo = QString::fromLatin1(i.campo);
             e.negrito = i.negrito;
@@ -150,7 +150,7 @@ std::unique_ptr<platform::print::Relatorio> CriaRelatorioDuplicata(platform::db:
         detalhe.adiciona(logo);
         // The signature lines and the cut between the copies.
         for (double x : {0.0, 240.0, 520.0})
-            detalhe.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, x, y0 + 30 + 376, x == 0 ? 160 : 220));
+            detalhe.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, x, y0 + 30 + 370, x == 0 ? 160 : 220));
         if (via == 0) detalhe.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 0, metade - 4, rel->LarguraBanda()));
     }
     return rel;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -224,6 +225,7 @@ TEST_F(GeracaoBoleto, AMissingSenderIsLoggedOnceInAPanelAndWarnedOutsideOne) {
     const QStringList linhas = edoc::F_eDoc->mmLog->Lines();
     ASSERT_EQ(linhas.size(), 1);
     EXPECT_EQ(linhas[0], QStringLiteral("É necessário informar o email do remetente(Processo Notificação 1) para a NFe 95001 série 1"));
+    EXPECT_TRUE(edoc::F_eDoc->mmLog->document()->toHtml().contains(QStringLiteral("#ff0000")));  // in red
     edoc::F_eDoc->Free();
 
     // Outside a panel the clerk is told, not left with a notice that never goes.
