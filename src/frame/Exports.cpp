@@ -21,7 +21,9 @@
 #include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "slips/U_EdocImpressaoBoleto.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -47,6 +49,8 @@ static void registraTelas() {
     invoicing::RegistraMotivoDevolucao();
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
+    receivables::RegistraRelDivergenciaHomologacao();
+    slips::RegistraImpressaoBoleto();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();

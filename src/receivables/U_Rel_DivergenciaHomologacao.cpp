@@ -3,6 +3,8 @@
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/SqlCatalog.h"
+#include "platform/rtl/ScopeExit.h"
+#include "slips/U_EdocImpressaoBoleto.h"
 
 namespace receivables {
 
@@ -68,6 +70,18 @@ void TF_Rel_DivergenciaHomologacao::Pr_ImprimeDivergenciaHomologacao() {
     ppLbTitulo->texto = QStringLiteral("Divergências Homologação Boleto");
     ppRelatorio->Titulo = ppLbTitulo->texto;
     velmo::VisualizaRelatorio(*ppRelatorio);
+}
+
+}  // namespace receivables
+
+namespace receivables {
+
+void RegistraRelDivergenciaHomologacao() {
+    slips::RegistraRelatorioDivergencia([] {
+        auto* rel = platform::ui::Form::Create<TF_Rel_DivergenciaHomologacao>(nullptr);
+        rtl::ScopeExit libera{[rel] { rel->Free(); }};
+        rel->Pr_ImprimeDivergenciaHomologacao();
+    });
 }
 
 }  // namespace receivables

@@ -21,4 +21,7 @@ public:
     void Pr_ImprimeDivergenciaHomologacao();
 };
 
+// The slip service prints a run's divergences with this report.
+void RegistraRelDivergenciaHomologacao();
+
 }  // namespace receivables

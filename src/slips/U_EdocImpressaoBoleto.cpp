@@ -11,6 +11,7 @@
 #include "platform/os/Folders.h"
 #include "platform/rtl/Errors.h"
 #include "slips/U_EdocImpressaoBoleto_SQL.h"
+#include "slips/U_GeracaoBoleto.h"
 
 namespace slips {
 
@@ -32,6 +33,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(Form* owner) : Form(owner) {
     Q_Impressao_Boleto_Laser = std::make_unique<platform::db::Query>(this);
     Q_Impressao_Boleto_Laser->setObjectName(QStringLiteral("Q_Impressao_Boleto_Laser"));
     Q_Impressao_Boleto_Laser->SetSql(QString::fromUtf8(Q_Impressao_Boleto_Laser_SQL));
+    CriaQueriesGeracao(*this);
     OnCreate = [this](QObject* s) { FormCreate(s); };
 }
 

@@ -10,12 +10,17 @@
 #include <functional>
 #include <memory>
 
+#include "billing/U_Faturamento_Servicos.h"
+#include "platform/boleto/Titulo.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/Report.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Form.h"
 #include "slips/U_ObservacaoBoleto.h"
 
 namespace slips {
+
+using billing::TOperacaoBoleto;
 
 class TF_eDocImpressaoBoleto : public platform::ui::Form {
     Q_OBJECT
@@ -73,12 +78,69 @@ public:
     // The observation chain of this form over the slip query's current row.
     QString SubstituiObservacao(const QString& texto, int gerarPadrao, int opcaoValor);
 
+    // ---- the run ----
+
+    // Per title, for the approval check and the receivables screen.
+    bool VDivergenciaHomologacao = false;
+    QString V_PostoAgencia, V_DadosAgenciaBoleto, V_ObservacaoBoleto;
+    // The company's rows of a run and the slip component.
+    std::unique_ptr<platform::db::Query> Q_Parametros, Q_ParametrosFinanceiro, Q_DadosCedente;
+    platform::boleto::Titulo gbBoleto;
+    // The standard duplicate report of the notes under selection key 8.
+    std::unique_ptr<platform::db::Query> Q_Duplicata;
+    std::unique_ptr<platform::print::Relatorio> ppRpDuplicata;
+    // The range warning of each new slip's account (the billing screen's check); none: no warning.
+    std::function<void(const QVariant& banco, const QVariant& conta)> AvisoFaixaNossoNumero;
+
+    // The entry of billing and the e-document panels: origin and operation from the operation
+    // and the panel on the screen, value option 0, today, no justification, no rebuild.
+    bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+    // One run over the titles of the selection table (origin "A": the notes under key 9, else the
+    // titles under key 10): each stored slip reused, mailed again ("N") or rebuilt (regerar),
+    // every other title numbered, laid out, stored and mailed; at the end the run's PDFs merged
+    // and opened or printed (never for billing). A failure is raised with
+    // ImpressaoBoletoPelaTelaTituloReceber, else shown in an error box and ended by a silent
+    // abort; titles before it keep their slips and notices. A title whose approved slip settings
+    // changed gets no slip and makes the result false.
+    bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, const QDate& DataBase,
+                     const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+    // Opens (Visualizar) or prints the title's stored slip; false when it has none or that fails.
+    bool ImprimeBoletoGerado(double SequencialTitulo, bool Visualizar);
+    // Merges the PDFs, in list order, into "Merge.pdf" and opens or prints it by the user's mode;
+    // false when anything on the way fails.
+    bool ImprimeBoletosGerados(const QStringList& Boletos);
+
+    // ---- the e-mail notice ----
+
+    // Queues the notice of one title with the PDF (empty: its newest stored slip). True when it
+    // was queued or none was due; false when the queue refused it or an address is missing.
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, const QString& Caminho, bool Enviar);
+    bool GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {
+        return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
+    }
+    // The entity's finance addresses joined by ";"; empty when it has none.
+    QString RetornaEmailsEntidade(const QVariant& idEntidade);
+
 private:
     int enviaApenasSeNaoExistir_ = 0;
+    [[noreturn]] void falhaGeracao(const QString& mensagem);
+    void abreParametrosGeracao();
+    // The new slip of the current row; empty when its approved settings changed.
+    QString constroiBoleto(const QString& origem, int opcaoValor, const QString& justificativa, bool envia,
+                           bool& resultado, bool& imprime, bool* avisoHomologacao);
+    QString avisaEnderecoAusente(double titulo, bool semRemetente, bool semDestinatario);
 };
 
 // The slip number of the title, taken (and committed) as GeraNossoNumero does.
 QString GeraNossoNumeroTitulo(const QVariant& sequencialTitulo);
+
+extern platform::ui::GlobalForm<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
+
+// The report of the session's approval divergences (the receivables' report screen, which
+// registers itself); none: nothing is printed.
+void RegistraRelatorioDivergencia(std::function<void()> imprime);
+// Hands the slip service and the document-server panel to the billing run.
+void RegistraImpressaoBoleto();
 
 // Whether a notice's missing-address line was already written by a service of this session.
 extern bool LogNotificacaoExibido;

@@ -83,6 +83,8 @@ LANGUAGE plpgsql AS $$
 DECLARE
   n       record;
   v_title numeric;
+  v_conta numeric;
+  v_banco numeric;
 BEGIN
   UPDATE velmo_mat.nota_saida ns
      SET total_produtos = t.produtos,
@@ -100,10 +102,17 @@ BEGIN
   RETURNING ns.* INTO n;
   IF n.valor_total > 0 THEN
     v_title := nextval('velmo_fin.sq_titulo_receber');
+    -- The slip's bank and account: the company's account that serves the collection kind.
+    SELECT cc.sequencial_conta_corrente, ag.codigo_banco INTO v_conta, v_banco
+      FROM velmo_fin.conta_corrente_especie ce
+      JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = ce.sequencial_conta_corrente
+      JOIN velmo_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+     WHERE ce.id_especie_cobranca = p_especie_cobranca AND cc.codigo_empresa = n.codigo_empresa
+     ORDER BY cc.sequencial_conta_corrente LIMIT 1;
     INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
-           codigo_cliente, id_especie_cobranca, data_emissao, data_vencimento, valor)
+           codigo_cliente, id_especie_cobranca, data_emissao, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
     VALUES (v_title, n.nota_saida || '-1', 1, n.codigo_empresa, n.codigo_cliente, p_especie_cobranca,
-            n.data_emissao, n.data_emissao, n.valor_total);
+            n.data_emissao, n.data_emissao, n.valor_total, v_banco, v_conta);
     INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
     VALUES (v_title, p_nota, p_pedido);
   END IF;

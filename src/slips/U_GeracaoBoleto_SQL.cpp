@@ -1,0 +1,71 @@
+#include "slips/U_GeracaoBoleto_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace slips {
+
+const char Q_Parametros_SQL[] =
+    "SELECT valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto FROM velmo_ven.parametros "
+    "WHERE codigo_empresa = CAST(:codigo_empresa AS numeric)";
+const char Q_ParametrosFinanceiro_SQL[] =
+    "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX FROM VELMO_FIN.PARAMETROS "
+    "WHERE CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)";
+const char Q_DadosCedente_SQL[] =
+    "SELECT e.razao_social AS CEDENTE, e.cgc AS CGC, e.endereco AS ENDERECO, e.cep AS CEP, e.bairro AS BAIRRO, "
+    "ci.descricao AS CIDADE, COALESCE(ci.uf, e.uf) AS UF "
+    "FROM velmo_fis.empresa e LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = e.codigo_cidade "
+    "WHERE e.codigo_empresa = CASE WHEN (SELECT max(calculo_faturamento) FROM velmo.config_velmo) = 'METODO_E' "
+    "  THEN CASE CAST(:EMPRESA AS numeric) WHEN 1 THEN 3 WHEN 2 THEN 4 ELSE CAST(:EMPRESA AS numeric) END "
+    "  ELSE CAST(:EMPRESA AS numeric) END";
+const char ModoEmissaoDocumento_SQL[] =
+    "select MODO_EMISSAO_DOCUMENTO_EDOC   \n"
+    "  from velmo_rh.funcionario f        \n"
+    " where upper(trim(f.username)) = upper(trim(session_user)) ";
+
+const char EmpresaEnviaEmailBoleto_SQL[] =
+    "SELECT 1\n"
+    "  FROM VELMO_FIN.TITULO_RECEBER TR,\n"
+    "       VELMO_FIN.PARAMETROS P\n"
+    " WHERE TR.CODIGO_EMPRESA_LOCAL      = P.CODIGO_EMPRESA\n"
+    "   AND P.ENVIAR_EMAIL_BOLETO        = 1\n"
+    "   AND TR.SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)";
+const char qryDadosEmail_SQL[] =
+    "SELECT P.ENVIAR_EMAIL_BOLETO, P.ID_AUTO_TEXTO, ATXT.ASSUNTO, ATXT.MENSAGEM, PN.REMETENTE_DEFAULT, CL.ID_ENTIDADE, "
+    "CL.RAZAO_SOCIAL, CL.CGC AS CLIENTE_CNPJ, ATXT.ID_PROCESSO_NOTIFICACAO, TR.CODIGO_EMPRESA_LOCAL AS CODIGO_EMPRESA, TR.SEQUENCIAL_TITULO_RECEBER, "
+    "E.CGC AS EMPRESA_CNPJ, E.RAZAO_SOCIAL AS EMPRESA_RAZAO_SOCIAL, E.ENDERECO AS EMPRESA_ENDERECO, E.CEP AS EMPRESA_CEP, "
+    "COALESCE(CI.UF, E.UF) AS EMPRESA_UF, CI.DESCRICAO AS EMPRESA_CIDADE, NS.NOTA_SAIDA, TR.DATA_VENCIMENTO "
+    "FROM VELMO_FIN.TITULO_RECEBER TR "
+    "JOIN VELMO_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = TR.CODIGO_CLIENTE "
+    "JOIN VELMO_FIN.PARAMETROS P ON P.CODIGO_EMPRESA = TR.CODIGO_EMPRESA_LOCAL AND P.ENVIAR_EMAIL_BOLETO = 1 "
+    "JOIN VELMO_FIS.EMPRESA E ON E.CODIGO_EMPRESA = TR.CODIGO_EMPRESA_LOCAL "
+    "LEFT JOIN VELMO_FIN.CIDADE CI ON CI.ID_CIDADE = E.CODIGO_CIDADE "
+    "LEFT JOIN VELMO.AUTO_TEXTO ATXT ON ATXT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO "
+    "LEFT JOIN VELMO.PROCESSO_NOTIFICACAO PN ON PN.ID_PROCESSO_NOTIFICACAO = ATXT.ID_PROCESSO_NOTIFICACAO "
+    "LEFT JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RTR ON RTR.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER "
+    "  AND RTR.SEQUENCIAL_NOTA_SAIDA IS NOT NULL "
+    "LEFT JOIN VELMO_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = RTR.SEQUENCIAL_NOTA_SAIDA "
+    "WHERE TR.SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric) "
+    "ORDER BY NS.NOTA_SAIDA";
+const char qryEntidade_SQL[] =
+    "SELECT e.codigo_entidade, e.nome, ee.email, ee.tipo_mail FROM velmo_ven.entidade e "
+    "JOIN velmo_ven.entidade_email ee ON ee.id_entidade = e.id_entidade AND ee.tipo_mail = 'FI' "
+    "WHERE e.id_entidade = CAST(:id_entidade AS numeric) ORDER BY ee.id_entidade_email";
+const char NotaFiscalTitulo_SQL[] =
+    "SELECT NF.NUMERO_DOCUMENTO, NF.SERIE FROM VELMO_NFE.NOTA_FISCAL NF "
+    "JOIN VELMO_MAT.NOTA_SAIDA NS ON NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL "
+    "JOIN VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER RTR ON RTR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA "
+    "WHERE RTR.SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric) "
+    "AND NS.SITUACAO = 'I' AND NF.SITUACAO = 'A' ORDER BY NF.NUMERO_DOCUMENTO LIMIT 1";
+
+#define CATALOGO(n) VELMO_SQL_CATALOG(GeracaoBoleto, n)
+CATALOGO(Q_Parametros_SQL);
+CATALOGO(Q_ParametrosFinanceiro_SQL);
+CATALOGO(Q_DadosCedente_SQL);
+CATALOGO(ModoEmissaoDocumento_SQL);
+CATALOGO(EmpresaEnviaEmailBoleto_SQL);
+CATALOGO(qryDadosEmail_SQL);
+CATALOGO(qryEntidade_SQL);
+CATALOGO(NotaFiscalTitulo_SQL);
+#undef CATALOGO
+
+}  // namespace slips
