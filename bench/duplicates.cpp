@@ -1,7 +1,7 @@
-// The duplicate routines of the text forms (Haldrune, Vandrusel, Weskal) over 500 duplicates each:
-// milliseconds and statements per duplicate (select, file, send, mark). The printed forms of
-// Dastrova and Ostravel are not built. Needs the test cluster (scripts/pg start test) or
-// VELMO_BENCH_DSN.
+// The duplicate routines over 500 duplicates each: milliseconds and statements per duplicate. The
+// text forms (Haldrune, Vandrusel, Weskal) select, write one file, send it and mark; the printed
+// forms (Dastrova, Ostravel) open one job per duplicate with its own queries and set-up, answered
+// at once. Needs the test cluster (scripts/pg start test) or VELMO_BENCH_DSN.
 #include <QApplication>
 
 #include <chrono>
@@ -10,6 +10,9 @@
 
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
+#include "platform/print/DotMatrixDialogs.h"
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/ui/Dialogs.h"
 #include "printing/U_ImpressaoDuplicata.h"
 
 using Clock = std::chrono::steady_clock;
@@ -73,7 +76,47 @@ int main(int argc, char** argv) {
         std::printf("%-10s 500 duplicatas: %.1f ms (%.3f ms/duplicata), %.2f comandos/duplicata\n", f.nome, ms, porDuplicata,
                     stmts);
     }
+
+    // The printed forms: every set-up confirmed, the special conditions answered once.
+    tela.RDPrintDup->MostrarProgresso = false;
+    platform::ui::DialogScript script;
+    platform::ui::ScopedDialogScript usaScript(script);
+    const struct {
+        const char* nome;
+        void (*rotina)(printing::VariavelNotaFaturada*);
+        int chave;
+    } impressas[] = {{"Dastrova", &printing::ImpressaoDuplicataDastrova, 2}, {"Ostravel", &printing::ImpressaoDuplicataOstravel, 1}};
+    for (const auto& f : impressas) {
+        bench::mustRun(palco.conn, "UPDATE velmo_fin.titulo_receber SET situacao_duplicata = 'G'", "duplicates");
+        velmo::LimpaClausulaIn(f.chave);
+        if (f.chave == 2)
+            bench::mustRun(palco.conn,
+                           "INSERT INTO velmo.clausula_in (chave, numero) SELECT 2, sequencial_titulo_receber FROM velmo_fin.titulo_receber",
+                           "duplicates");
+        else
+            for (long long n = 1; n <= 100; ++n) velmo::InsereClausulaIn(1, n);
+        tela.VerificouCondEspeciais = false;
+        if (f.chave == 2) script.Expect(QStringLiteral("InputBox"), {}, QStringLiteral("5,00%"));
+        for (int i = 0; i < 500; ++i)
+            script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& d) {
+                static_cast<platform::print::SetupImpressoraMatricial&>(d).B_OK->Press();
+            });
+        const long long antes = db.log().count();
+        const auto t0 = Clock::now();
+        f.rotina(&variavel);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const double porDuplicata = ms / 500, stmts = double(db.log().count() - antes) / 500;
+        if (!script.Done() || !script.failures.empty()) {
+            std::fprintf(stderr, "%s: the dialogs did not go as expected\n", f.nome);
+            return 1;
+        }
+        pior = std::max(pior, porDuplicata);
+        comandos = std::max(comandos, stmts);
+        std::printf("%-10s 500 duplicatas: %.1f ms (%.3f ms/duplicata), %.2f comandos/duplicata\n", f.nome, ms, porDuplicata,
+                    stmts);
+    }
     variavel = nullptr;
-    std::printf("duplicates: %.3f ms/duplicata, %.2f comandos/duplicata at most (500 duplicates, text forms)\n", pior, comandos);
+    std::printf("duplicates: %.3f ms/duplicata, %.2f comandos/duplicata at most (500 duplicates of each of 5 forms)\n", pior,
+                comandos);
     return 0;
 }

@@ -93,9 +93,9 @@
     N(ex_impressao_nota_avulsa_weskal, B, NotaAvulsa) \
     /* Duplicates */ \
     X(ex_impressao_duplicata_haldrune, A, Duplicata, printing::ImpressaoDuplicataHaldrune) \
-    N(ex_impressao_duplicata_dastrova, A, Duplicata) \
+    X(ex_impressao_duplicata_dastrova, A, Duplicata, printing::ImpressaoDuplicataDastrova) \
     X(ex_impressao_duplicata_vandrusel, A, Duplicata, printing::ImpressaoDuplicataVandrusel) \
-    N(ex_impressao_duplicata_ostravel, A, Duplicata) \
+    X(ex_impressao_duplicata_ostravel, A, Duplicata, printing::ImpressaoDuplicataOstravel) \
     X(ex_impressao_duplicata_weskal, A, Duplicata, printing::ImpressaoDuplicataWeskal) \
     /* Sanitary inspection certificates */ \
     N(ex_impressao_certificado_sanitario_nurvesta, A, CertificadoSanitario) \

@@ -154,6 +154,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", Q_Impressao_Duplicata_SQL);
     Q_Duplicata_Marchant = consulta(this, "Q_Duplicata_Marchant", Q_Impressao_Duplicata_SQL);
     Q_DuplicataSemTitulo = consulta(this, "Q_DuplicataSemTitulo", Q_DuplicataSemTitulo_SQL);
+    Q_Impressao_Duplicata_Ostravel = consulta(this, "Q_Impressao_Duplicata_Ostravel", Q_Impressao_Duplicata_Ostravel_SQL);
+    Q_Titulo_Observacao = consulta(this, "Q_Titulo_Observacao", Q_Titulo_Observacao_SQL);
     Q_ConferePedido = consulta(this, "Q_ConferePedido", Q_ConferePedido_SQL);
     Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", Q_ConfereTitulo_SQL);
     Q_Receituario = consulta(this, "Q_Receituario", Q_Receituario_SQL);

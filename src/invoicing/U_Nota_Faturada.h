@@ -81,6 +81,8 @@ public:
     // one of the load into sql_impressao_duplicata.
     platform::db::Query *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_Duplicata_Marchant,
         *Q_DuplicataSemTitulo;
+    // Ostravel's titles of the notes under key 1, and a title's remark rows (Dastrova).
+    platform::db::Query *Q_Impressao_Duplicata_Ostravel, *Q_Titulo_Observacao;
     platform::db::UpdateSql Upd_Nota_Fiscal;
     platform::ui::DataSource* DS_Nota_Fiscal;
     platform::ui::DBGrid* DBGrid1;

@@ -12,6 +12,7 @@
 #include "platform/rtl/Charset.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "printing/MotorDuplicata.h"
 #include "printing/MotorDuplicataTexto_SQL.h"
 #include "printing/U_ImpressaoDuplicata.h"
 
@@ -183,21 +184,14 @@ void seleciona(invoicing::TF_Nota_Faturada& tela, const Layout& l) {
         return;
     }
     abreTextoDaTela(tela);
-    if (!q.IsEmpty() || !tela.Q_Nota_Fiscal->Active() || tela.Q_Nota_Fiscal->IsEmpty()) return;
     // A butcher load bills its notes without titles: their duplicates come from the notes.
-    auto& m = *tela.Q_VerificaMarchant;
-    m.Close();
-    m.ParamByName(QStringLiteral("sequencial_romaneio")).setValue(tela.Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
-    m.Open();
-    if (m.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() <= 0) return;
+    if (!q.IsEmpty() || !CargaSemTitulos(tela)) return;
     tela.sql_impressao_duplicata = tela.Q_DuplicataSemTitulo->SqlText();
     abreTextoDaTela(tela);
 }
 
 void executa(VariavelNotaFaturada* variavel, const Layout& l) {
-    if (!variavel || !variavel->Assigned())
-        throw rtl::Exception(QStringLiteral("A tela de notas faturadas não está aberta: não há duplicatas para imprimir."));
-    invoicing::TF_Nota_Faturada& tela = **variavel;
+    invoicing::TF_Nota_Faturada& tela = TelaDasDuplicatas(variavel);
     seleciona(tela, l);
     auto& q = *tela.Q_Impressao_Duplicata;
     QString texto;
@@ -228,6 +222,21 @@ void executa(VariavelNotaFaturada* variavel, const Layout& l) {
 }  // namespace duplicata_texto
 
 }  // namespace
+
+invoicing::TF_Nota_Faturada& TelaDasDuplicatas(VariavelNotaFaturada* variavel) {
+    if (!variavel || !variavel->Assigned())
+        throw rtl::Exception(QStringLiteral("A tela de notas faturadas não está aberta: não há duplicatas para imprimir."));
+    return **variavel;
+}
+
+bool CargaSemTitulos(invoicing::TF_Nota_Faturada& tela) {
+    if (!tela.Q_Nota_Fiscal->Active() || tela.Q_Nota_Fiscal->IsEmpty()) return false;
+    auto& m = *tela.Q_VerificaMarchant;
+    m.Close();
+    m.ParamByName(QStringLiteral("sequencial_romaneio")).setValue(tela.Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+    m.Open();
+    return m.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger() > 0;
+}
 
 void ImpressaoDuplicataHaldrune(VariavelNotaFaturada* tela) { duplicata_texto::executa(tela, duplicata_texto::haldrune()); }
 void ImpressaoDuplicataVandrusel(VariavelNotaFaturada* tela) { duplicata_texto::executa(tela, duplicata_texto::vandrusel()); }

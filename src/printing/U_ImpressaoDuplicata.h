@@ -13,4 +13,13 @@ void ImpressaoDuplicataHaldrune(VariavelNotaFaturada* tela);
 void ImpressaoDuplicataVandrusel(VariavelNotaFaturada* tela);
 void ImpressaoDuplicataWeskal(VariavelNotaFaturada* tela);
 
+// The duplicate routines of the forms printed at fixed places of the screen's duplicate printer,
+// one job per duplicate. Dastrova asks the special conditions once per print action, prints the
+// open titles under key 2 with their remark rows and marks a title "G" -> "I" once its job went
+// to the printer; a cancelled set-up skips that duplicate. Ostravel prints the titles of the
+// notes under key 1 (or the notes of a butcher load without titles) at their price index's
+// value, asks the set-up before composing each and marks nothing.
+void ImpressaoDuplicataDastrova(VariavelNotaFaturada* tela);
+void ImpressaoDuplicataOstravel(VariavelNotaFaturada* tela);
+
 }  // namespace printing

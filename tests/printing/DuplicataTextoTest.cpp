@@ -101,13 +101,8 @@ TEST_F(DuplicataTexto, WithoutRowsOnlyTheClosingLineIsSent) {
 TEST_F(DuplicataTexto, AButcherLoadWithoutTitlesPrintsFromTheNotesAndMarksNothing) {
     Nota n;
     criaNota(n);
-    executaSql("INSERT INTO velmo_fin.tipo_comissao (id_tipo_comissao, descricao, composicao) VALUES (4601, 'MARCHANT', 'R');"
-               "UPDATE velmo_fin.representante SET id_tipo_comissao = 4601 WHERE codigo_representante = 4601;"
-               "UPDATE velmo_ven.pedido SET sequencial_condicao_pagamento = 4601 WHERE sequencial_pedido = 4601;"
-               "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (4601, upper(session_user), 'Faturista')");
-    tela->Q_Nota_Fiscal->ParamByName(QStringLiteral("romaneio")).setAsInteger(4601);
-    tela->Q_Nota_Fiscal->Open();
-    ASSERT_FALSE(tela->Q_Nota_Fiscal->IsEmpty());
+    executaSql("UPDATE velmo_ven.pedido SET sequencial_condicao_pagamento = 4601 WHERE sequencial_pedido = 4601");
+    abreCargaMarchant();
     const QByteArray bytes = imprime(&printing::ImpressaoDuplicataHaldrune);
     // One duplicate per instalment, each the note's total, the note's number as title number.
     EXPECT_EQ(bytes.count("\x1b\x0f"), 3);

@@ -147,6 +147,15 @@ void NotaSaidaTeste::criaNota(const Nota& n) {
                    "' WHERE sequencial_transportadora = 4601");
 }
 
+void NotaSaidaTeste::abreCargaMarchant() {
+    executaSql("INSERT INTO velmo_fin.tipo_comissao (id_tipo_comissao, descricao, composicao) VALUES (4601, 'MARCHANT', 'R');"
+               "UPDATE velmo_fin.representante SET id_tipo_comissao = 4601 WHERE codigo_representante = 4601;"
+               "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (4601, upper(session_user), 'Faturista')");
+    tela->Q_Nota_Fiscal->ParamByName(QStringLiteral("romaneio")).setAsInteger(4601);
+    tela->Q_Nota_Fiscal->Open();
+    ASSERT_FALSE(tela->Q_Nota_Fiscal->IsEmpty());
+}
+
 void NotaSaidaTeste::imprime(const printing::LayoutNotaSaida& layout, std::initializer_list<int> notas) {
     velmo::LimpaClausulaIn(0);
     for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);

@@ -54,6 +54,9 @@ protected:
     void TearDown() override;
 
     void criaNota(const Nota& n);
+    // Load 4601 with a butcher-dealer order (commission type composed "R"), the screen's note
+    // list open on it.
+    void abreCargaMarchant();
     // Selects the notes under key 0 and runs the layout; the script answers its dialogs.
     void imprime(const printing::LayoutNotaSaida& layout, std::initializer_list<int> notas);
     // The dump of every job of the layout's printer since the screen was made.
