@@ -13,6 +13,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -49,6 +50,7 @@ static void registraTelas() {
     integrations::RegistraHistoricoTransacaoPagamento();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
+    orders::RegistraLiberacaoPreco();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

@@ -38,6 +38,8 @@ inline constexpr char kMoverPedido[] = "TF_DigitacaoPedidoMover";
 inline constexpr char kParametroRelatorioPedido[] = "TF_DigitacaoPedidoParametroRelatorio";
 inline constexpr char kConsultaSaldoPedido[] = "TF_DigitacaoPedidoConsultaSaldo";
 inline constexpr char kLiberacaoPreco[] = "TF_LiberacaoPreco";
+inline constexpr char kLiberacaoPrecoProduto[] = "TF_LiberacaoPrecoProduto";
+inline constexpr char kLiberacaoPrecoProdutoPadrao[] = "TF_LiberacaoPrecoProdutoPadrao";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
