@@ -50,8 +50,7 @@ public:
         BibliotecaClonada::TearDown();
     }
     TF_DigitacaoPedidoDetalhe& abre() {
-        const QDate hoje = db().scalar(QStringLiteral("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))")).toDateTime().date();
-        browser = pedidoteste::abreNavegador(9700, hoje);
+        browser = pedidoteste::abreNavegador(9700, hojeNoServidor());
         browser->MainTable->Edit();
         auto* d = Form::Create<TF_DigitacaoPedidoDetalhe>(browser);
         d->MainTable = browser->MainTable;
@@ -164,6 +163,24 @@ TEST_F(PrecoMinimoPedido, TheItemsReleaseIsPreferredAndANewOneCarriesTheForecast
     d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
     script.Expect("MessageDlg", QStringLiteral("Não é permitido lançar Liberação de Preço enquanto a quantidade restante for maior que zero"),
                   int(mrOk));
+    d.btnLiberarPrecoVendaClick(d.btnLiberarPrecoVenda);
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(PrecoMinimoPedido, ANewReleaseOfATableNegotiatedByItemCarriesTheItemsQuantity) {
+    executaSql("UPDATE velmo_ven.tabela_preco SET tipo_qtde_negociada = 'I' WHERE sequencial_tabela_preco = 9701;"
+               "UPDATE velmo_ven.pedido SET quantidade_prevista = 700 WHERE sequencial_pedido = 9700;"
+               "UPDATE velmo_ven.item_pedido SET quantidade = 300 WHERE sequencial_item_pedido = 97002");
+    auto& d = abre();
+    d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 97002);
+    const QString fator = d.Q_Item_Pedido->FieldByName("QUANTIDADE_ITEM_FATOR").AsDecimal().normalized().toString();
+    EXPECT_NE(fator, QStringLiteral("700")) << "not the forecast";
+    script.ExpectModal("F_LiberacaoPrecoDetalhe", [fator](Form& f) {
+        auto& l = static_cast<orders::TF_LiberacaoPrecoDetalhe&>(f);
+        EXPECT_EQ(orders::F_LiberacaoPreco->MainTable->FieldByName("PESO_MINIMO_LIBERACAO").AsDecimal().normalized().toString(), fator);
+        l.B_Sair->Press();
+    });
+    script.Expect("MessageDlg", QStringLiteral("Deseja gravar"), int(mrNo));
     d.btnLiberarPrecoVendaClick(d.btnLiberarPrecoVenda);
     EXPECT_TRUE(script.Done());
 }
