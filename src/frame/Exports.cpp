@@ -14,6 +14,7 @@
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -57,6 +58,7 @@ static void registraTelas() {
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
     invoicing::RegistraCertificadoInspecao();
+    orders::RegistraLiberacaoPreco();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

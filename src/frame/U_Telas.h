@@ -43,6 +43,8 @@ inline constexpr char kInstrucaoTitulo[] = "TF_Instrucao_Titulo";
 inline constexpr char kRecebimentoTitulo[] = "TF_Recebimento_Titulo";
 inline constexpr char kDevolucaoDigitacaoPedido[] = "TF_DevolucaoDigitacaoPedido";
 inline constexpr char kCertificadoInspecao[] = "TF_Rel_Nota_Avulsa_Certificado_Inspecao";
+inline constexpr char kLiberacaoPrecoProduto[] = "TF_LiberacaoPrecoProduto";
+inline constexpr char kLiberacaoPrecoProdutoPadrao[] = "TF_LiberacaoPrecoProdutoPadrao";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {

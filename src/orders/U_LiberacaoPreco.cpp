@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Rotinas.h"
+#include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
 #include "orders/U_LiberacaoPreco_SQL.h"
@@ -156,7 +157,9 @@ void TF_LiberacaoPreco::B_NovoClick(QObject* sender) {
 }
 
 void TF_LiberacaoPreco::SpeedButton1Click(QObject*) {
-    ScreenRegistry::NotAvailable();
+    ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kLiberacaoPrecoProduto), this);
+    MainTable->Close();
+    MainTable->Open();
 }
 
 void TF_LiberacaoPreco::FormDestroy(QObject* sender) {
@@ -220,53 +223,47 @@ bool TF_LiberacaoPreco::CondicaoPermitida(const QVariant& cliente, const QVarian
     return !q.Open().IsEmpty();
 }
 
-void TF_LiberacaoPreco::VerificaAlcadaLiberacao(bool grava) {
-    auto f = [this](const char* n) -> Field& { return MainTable->FieldByName(QString::fromLatin1(n)); };
-    const Decimal anterior = f("PRECO_ANTERIOR").AsDecimal();
-    const Decimal liberado = f("PRECO_LIBERADO").AsDecimal();
+AlcadaLiberacao TF_LiberacaoPreco::Alcada(const Decimal& anterior, const Decimal& liberado, const std::function<bool()>& permiteFora) {
     const Decimal percentual = Rotinas::Arredonda(2, ((anterior - liberado) * Decimal(100)).divide(anterior, 10));
     const Decimal valor = Rotinas::Arredonda(2, anterior - liberado);
-    auto permiteFora = [this] {
-        Q_PermissaoUsuario->Close();
-        Q_PermissaoUsuario->Open();
-        return !Q_PermissaoUsuario->IsEmpty() &&
-               Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).AsInteger() != 0;
-    };
-    auto liberaFora = [&] {
-        if (!grava) return;
-        f("USUARIO_LIBERACAO").SetAsString(velmo::RetornaUsuario());
-        f("LIBERADO_PRECO_FORA_ALCADA").SetAsInteger(1);
-    };
-    // The preview only warns.
-    auto recusa = [grava](const QString& mensagem) {
-        if (grava) recusaLiberacao(mensagem, MsgDlgType::mtWarning);
-        MessageDlg(mensagem, MsgDlgType::mtWarning, mbOK);
-    };
     Sql faixas(textoLiberacao(Q_FaixasLiberacaoUsuario_SQL));
     auto& fx = faixas.Open();
     if (fx.IsEmpty()) {
-        if (!permiteFora()) return recusa(QStringLiteral("Usuário não tem permissão para liberação de preço."));
-        liberaFora();
-        return;
+        if (!permiteFora()) return {AlcadaLiberacao::Recusada, QStringLiteral("Usuário não tem permissão para liberação de preço.")};
+        return {AlcadaLiberacao::ForaDaFaixa, {}};
     }
     bool porValor = false;
     for (fx.First(); !fx.Eof(); fx.Next()) {
         porValor = fx.FieldByName(QStringLiteral("TIPO_FAIXA")).AsString() == QLatin1String("V");
         const Decimal medida = porValor ? valor : percentual;
         if (medida >= fx.FieldByName(QStringLiteral("PERCENTUAL_MINIMO")).AsDecimal() &&
-            medida <= fx.FieldByName(QStringLiteral("PERCENTUAL_MAXIMO")).AsDecimal()) {
-            if (grava) f("USUARIO_LIBERACAO").SetAsString(velmo::RetornaUsuario());
-            return;
-        }
+            medida <= fx.FieldByName(QStringLiteral("PERCENTUAL_MAXIMO")).AsDecimal())
+            return {AlcadaLiberacao::NaFaixa, {}};
     }
     // The last range did not hold the discount either.
-    if (permiteFora()) {
-        liberaFora();
-        return;
-    }
+    if (permiteFora()) return {AlcadaLiberacao::ForaDaFaixa, {}};
     const QString quanto = porValor ? rtl::FormatFloat(QStringLiteral("R$ ##,###,##0.0000"), liberado)
                                     : percentual.normalized().toString().replace(u'.', u',') + QStringLiteral("%");
-    recusa(QStringLiteral("Usuário não tem permissão de liberação de preço de ") + quanto);
+    return {AlcadaLiberacao::Recusada, QStringLiteral("Usuário não tem permissão de liberação de preço de ") + quanto};
+}
+
+void TF_LiberacaoPreco::VerificaAlcadaLiberacao(bool grava) {
+    auto f = [this](const char* n) -> Field& { return MainTable->FieldByName(QString::fromLatin1(n)); };
+    const AlcadaLiberacao a = Alcada(f("PRECO_ANTERIOR").AsDecimal(), f("PRECO_LIBERADO").AsDecimal(), [this] {
+        Q_PermissaoUsuario->Close();
+        Q_PermissaoUsuario->Open();
+        return !Q_PermissaoUsuario->IsEmpty() &&
+               Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).AsInteger() != 0;
+    });
+    if (a.resultado == AlcadaLiberacao::Recusada) {
+        // The preview only warns.
+        if (grava) recusaLiberacao(a.recusa, MsgDlgType::mtWarning);
+        MessageDlg(a.recusa, MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    if (!grava) return;
+    f("USUARIO_LIBERACAO").SetAsString(velmo::RetornaUsuario());
+    if (a.resultado == AlcadaLiberacao::ForaDaFaixa) f("LIBERADO_PRECO_FORA_ALCADA").SetAsInteger(1);
 }
 
 void TF_LiberacaoPreco::MainTableBeforePost(DataSet& ds) {

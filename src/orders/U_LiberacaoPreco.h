@@ -5,16 +5,26 @@
 // user's authority when the price is below the table's, the table of the company, the previous
 // prices read again from the table, the condition allowed and the forecast quantity of a table
 // priced by quantity. A refused release shows its message and stays in edit.
+#include <functional>
+
 #include "frame/C_EntryGrid5.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 
 namespace orders {
 
-// The table price of a product, as the release screens read it.
 class TF_LiberacaoPrecoDetalhe;
 
+// What the user's authority says of a discount: inside one of his ranges, outside them (or
+// without any) under his permission to release outside, or refused with its text.
+struct AlcadaLiberacao {
+    enum Resultado { NaFaixa, ForaDaFaixa, Recusada } resultado;
+    QString recusa;
+};
+
+// The table price of a product, as the release screens read it.
 struct PrecoTabelaLiberacao {
     bool achou = false;
     rtl::Decimal preco, precoCusto;
@@ -53,6 +63,9 @@ public:
     // to release outside decides, and marks the release. Refused: the message, then a silent abort.
     // Without `grava` it only warns where it would refuse, and writes nothing.
     void VerificaAlcadaLiberacao(bool grava = true);
+    // The authority over the discount from `anterior` to `liberado`: the user's ranges in order,
+    // each of its own kind (value or percentage); `permiteFora` reads his permission when needed.
+    static AlcadaLiberacao Alcada(const rtl::Decimal& anterior, const rtl::Decimal& liberado, const std::function<bool()>& permiteFora);
     // The company selected in the box.
     QVariant EmpresaSelecionada() const;
     int Parametro(const char* coluna) const;
@@ -67,5 +80,13 @@ public:
 };
 
 extern platform::ui::GlobalForm<TF_LiberacaoPreco> F_LiberacaoPreco;
+
+// What the release screens share to build themselves and to refuse.
+namespace liberacao_preco {
+QString textoLiberacao(const char* s);
+// The message with one OK button, then a silent abort.
+[[noreturn]] void recusaLiberacao(const QString& mensagem, platform::ui::MsgDlgType tipo);
+platform::db::Query* consultaLiberacao(QObject* dono, const char* nome, const char* sql);
+}  // namespace liberacao_preco
 
 }  // namespace orders

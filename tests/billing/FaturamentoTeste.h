@@ -25,6 +25,11 @@
 
 namespace billingtest {
 
+// The server's day, as the screens take it.
+inline QDate diaDoServidor(platform::db::Database& db) {
+    return db.scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
+}
+
 // The library started on a fresh connection, the billing screen registered, and everything the
 // test writes inside one transaction that TearDown rolls back (settings made with SET go with it).
 // With the demo data (the default) company 1 is the current one.
@@ -54,10 +59,7 @@ protected:
         platform::ui::DialogService::Instance().SetScript(&script);
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
-    // The server's day, as the screen takes it.
-    QDate hojeNoServidor() {
-        return db().scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime().date();
-    }
+    QDate hojeNoServidor() { return diaDoServidor(db()); }
 
     platform::ui::DialogScript script;
 };
@@ -106,6 +108,7 @@ protected:
         ASSERT_TRUE(st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) << sql << ": " << m;
     }
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    QDate hojeNoServidor() { return diaDoServidor(db()); }
 
     std::string nome;
     std::string sessaoClone;  // the clone's conninfo as the login role, for a second station

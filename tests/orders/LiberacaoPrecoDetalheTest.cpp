@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "orders/LiberacaoPrecoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "orders/U_LiberacaoPreco.h"
 #include "orders/U_LiberacaoPrecoDetalhe.h"
@@ -23,9 +24,7 @@ class LiberacaoPrecoDetalhe : public billingtest::BibliotecaClonada {
 public:
     void SetUp() override {
         BibliotecaClonada::SetUp();
-        executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) SELECT 9801, upper(session_user), 'Liberador' "
-                   "  WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE username = upper(session_user));"
-                   "UPDATE velmo_rh.funcionario SET permite_prec_fora_fx_liberacao = 0 WHERE username = upper(session_user);"
+        executaSql(LIBERADOR_SEM_FORA_DA_FAIXA
                    "INSERT INTO velmo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_custo) "
                    "  VALUES (9001, 1, 100, 60) ON CONFLICT (sequencial_tabela_preco, sequencial_produto) "
                    "  DO UPDATE SET preco = 100, preco_custo = 60;"

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "orders/LiberacaoPrecoTeste.h"
 #include "orders/U_LiberacaoPreco.h"
+#include "orders/U_LiberacaoPrecoProduto.h"
 #include "platform/rtl/Abort.h"
 
 using namespace platform::ui;
@@ -17,9 +19,7 @@ class LiberacaoPreco : public billingtest::BibliotecaFaturamento {
 public:
     void SetUp() override {
         BibliotecaFaturamento::SetUp();
-        executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) SELECT 9801, upper(session_user), 'Liberador' "
-                   "  WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE username = upper(session_user));"
-                   "UPDATE velmo_rh.funcionario SET permite_prec_fora_fx_liberacao = 0 WHERE username = upper(session_user);"
+        executaSql(LIBERADOR_SEM_FORA_DA_FAIXA
                    "INSERT INTO velmo_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco, preco_custo) "
                    "  VALUES (9001, 1, 100, 60) ON CONFLICT (sequencial_tabela_preco, sequencial_produto) "
                    "  DO UPDATE SET preco = 100, preco_custo = 60;"
@@ -144,10 +144,16 @@ TEST_F(LiberacaoPreco, TheListShowsTheCompanysReleasesLatestFirst) {
     EXPECT_EQ(g->ViewText(0, "PRECO_LIBERADO"), QStringLiteral("95,5000"));
     EXPECT_EQ(g->ViewText(0, "CLIENTE"), QStringLiteral("Boi Nobre"));
     EXPECT_EQ(g->ViewText(1, "PRECO_ANTERIOR"), QStringLiteral("100,0000"));
-    // The release's own record screen and the spreadsheet are not in this build.
-    script.Expect("MessageDlg", QStringLiteral("Tela não disponível nesta versão."), int(mrOk));
+    // "Planilha de Liberação" opens the spreadsheet; the list reads its releases again afterwards.
+    orders::RegistraLiberacaoPreco();
+    script.ExpectModal("F_LiberacaoPrecoProduto", [this](Form& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Planilha de Liberação"));
+        executaSql("DELETE FROM velmo_ven.liberacao_preco WHERE id_liberacao_preco = 96002");
+        static_cast<orders::TF_LiberacaoPrecoProduto&>(f).B_Sair->Press();
+    });
     lista->SpeedButton1->Press();
     EXPECT_TRUE(script.Done());
+    EXPECT_EQ(g->ViewRowCount(), 1);
 }
 
 TEST_F(LiberacaoPreco, TheOrdersPriceTakesTheReleaseThatHoldsForIt) {

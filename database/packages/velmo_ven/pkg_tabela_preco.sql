@@ -6,8 +6,9 @@
 -- product, company and representative for the customer (or its chain) valid on the date, of the
 -- order's condition or none and of the item or none, the item's own first (else the customer's
 -- earlier release); the FIFO price from the campaign of the product. A table derived from a base
--- table also gives the product's key and price in the base table. Region, species, section,
--- weight and forecast quantity are part of the call and do not change the prices here.
+-- table also gives the product's key and price in the base table. On a table priced by the
+-- quantity sold, the minimum price follows the item's quantity band of the forecast quantity.
+-- Region, species, section and weight are part of the call and do not change the prices here.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_tabela_preco__ppl_tabela_preco(
   p_seq_tabela_preco numeric, p_seq_produto numeric, p_codigo_empresa numeric, p_codigo_cliente numeric,
   p_seq_condicao_pagamento numeric, p_data timestamp, p_sequencial_linha numeric, p_sequencial_regiao_venda numeric,
@@ -18,7 +19,8 @@ RETURNS TABLE (venda_liberada numeric, preco_fifo numeric, preco_tabela numeric,
                preco_maximo numeric, tabela_preco_base numeric, numero_tabela_base varchar, sequencial_produto_base numeric,
                preco_base numeric, peso_minimo_negociado numeric)
 LANGUAGE sql STABLE AS $$
-  WITH t AS (SELECT tp.sequencial_tabela_preco, tp.tipo_preco, COALESCE(tp.tabela_preco_base, 0) tabela_preco_base
+  WITH t AS (SELECT tp.sequencial_tabela_preco, tp.tipo_preco, COALESCE(tp.tabela_preco_base, 0) tabela_preco_base,
+                    COALESCE(tp.variacao_unidade_vendida, 0) variacao_unidade_vendida
                FROM velmo_ven.tabela_preco tp WHERE tp.sequencial_tabela_preco = p_seq_tabela_preco),
        i AS (SELECT ip.* FROM velmo_ven.item_preco ip, t
               WHERE ip.sequencial_tabela_preco = t.sequencial_tabela_preco AND ip.sequencial_produto = p_seq_produto
@@ -33,7 +35,17 @@ LANGUAGE sql STABLE AS $$
   SELECT CAST(CASE WHEN i.sequencial_produto IS NULL THEN 0 ELSE i.venda_liberada END AS numeric),
          COALESCE((SELECT c.preco FROM velmo_ven.campanha_fifo c
                     WHERE c.id_campanha_fifo = p_id_campanha_fifo AND c.sequencial_produto = p_seq_produto), 0),
-         COALESCE(i.preco, 0), COALESCE(i.preco_minimo, 0), COALESCE(i.preco_minimo_tabela, i.preco, 0),
+         COALESCE(i.preco, 0),
+         -- a table priced by the quantity sold moves the minimum by the band the forecast falls in
+         COALESCE(i.preco_minimo, 0)
+           + CASE WHEN COALESCE((SELECT t.variacao_unidade_vendida FROM t), 0) <> 1 OR i.sequencial_produto IS NULL THEN 0
+                  WHEN COALESCE(p_quantidade_prevista, 0) <= i.faixa1 OR i.faixa2 IS NULL THEN COALESCE(i.vlr_desconto_faixa, 0)
+                  WHEN p_quantidade_prevista <= i.faixa2 OR i.faixa3 IS NULL THEN COALESCE(i.vlr_desconto_faixa2, 0)
+                  WHEN p_quantidade_prevista <= i.faixa3 OR i.faixa4 IS NULL THEN COALESCE(i.vlr_desconto_faixa3, 0)
+                  WHEN p_quantidade_prevista <= i.faixa4 OR i.faixa5 IS NULL THEN COALESCE(i.vlr_desconto_faixa4, 0)
+                  WHEN p_quantidade_prevista <= i.faixa5 OR i.faixa6 IS NULL THEN COALESCE(i.vlr_desconto_faixa5, 0)
+                  ELSE COALESCE(i.vlr_desconto_faixa6, 0) END,
+         COALESCE(i.preco_minimo_tabela, i.preco, 0),
          COALESCE((SELECT l.preco_liberado FROM velmo_ven.liberacao_preco l
                     WHERE l.sequencial_tabela_preco = p_seq_tabela_preco AND l.sequencial_produto = p_seq_produto
                       AND l.codigo_empresa = p_codigo_empresa AND l.codigo_representante = p_codigo_representante
@@ -77,4 +89,18 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                     WHERE ip.sequencial_tabela_preco = p_sequencial_tabela_preco AND ip.sequencial_produto = p_sequencial_produto
                       AND (COALESCE(tp.tipo_preco, 'UN') <> 'CO' OR ip.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento)
                     ORDER BY ip.sequencial_condicao_pagamento NULLS LAST LIMIT 1), 0)
+$$;
+
+-- The minimum price of a product in a table for a customer on a day, as the price function gives
+-- it for no forecast quantity; 0 when the product is not in the table. The representative may be
+-- left out.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_tabela_preco__preco_minimo(
+  p_seq_tabela_preco numeric, p_seq_produto numeric, p_codigo_empresa numeric, p_codigo_cliente numeric,
+  p_seq_condicao_pagamento numeric, p_data timestamp, p_sequencial_linha numeric, p_sequencial_regiao_venda numeric,
+  p_codigo_representante numeric DEFAULT NULL)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT COALESCE((SELECT t.preco_minimo
+                     FROM velmo_ven.pkg_tabela_preco__ppl_tabela_preco(p_seq_tabela_preco, p_seq_produto, p_codigo_empresa,
+                            p_codigo_cliente, p_seq_condicao_pagamento, p_data, p_sequencial_linha, p_sequencial_regiao_venda,
+                            p_codigo_representante, NULL, NULL, 0, 0, NULL, NULL) t), 0)
 $$;

@@ -243,6 +243,7 @@ void TF_DigitacaoPedidoDetalhe::FormCreate(QObject* sender) {
     v_gerado_automatico_ordem_transferencia = false;
     TF_DetailGrid5::FormCreate(sender);
     promocional_ate = especial_ate = financeiro_ate = 0;
+    CriaLiberacaoPreco();
 }
 
 void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {

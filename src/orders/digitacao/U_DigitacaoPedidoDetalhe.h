@@ -174,6 +174,15 @@ public:
     int sequencial_linha = 0;
     bool vPERMITE_LIBERAR_PRECO_VENDA = false;
     QString vTipoRepresentante;
+    // ---- minimum prices and the price release of an item (U_DigitacaoPedidoDetalhe_PrecoMinimo) ----
+    // The "Preço Mínimo" cells for the quantity that applies, in one statement; shown only.
+    void CalculaPrecoMinimoItens();
+    void edtQuantidadePrevistaExit(QObject* sender);
+    // Every item at its minimum price for the order's total, by its own table and line.
+    void btnCalcularClick(QObject* sender);
+    void btnLiberarPrecoVendaClick(QObject* sender);
+    // The hidden release list of this screen and the handlers of the three controls.
+    void CriaLiberacaoPreco();
     // Reopens the items and the order's weight for the header's order.
     virtual void ReabreItensPedido();
     // Number of items of an order (0 without any).

@@ -285,8 +285,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(DataSet& d) {
                                       d.FieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).AsDecimal().roundHalfEven(0);
         MainTable->FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).SetAsDecimal(restante.sign() < 0 ? rtl::Decimal() : restante);
     }
-    // The minimum price of the rows comes with the price release of the order.
     pnlMensagemGrid->setVisible(false);
+    CalculaPrecoMinimoItens();
     Q_Item_PedidoAfterScroll(d);
 }
 

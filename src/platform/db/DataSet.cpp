@@ -362,6 +362,24 @@ std::vector<QVariant> DataSet::rowValues(const Row& r) const {
     return v;
 }
 
+void DataSet::SetShownValue(int record, int field, const QVariant& v) {
+    if (!Active() || record < 0 || field < 0 || field >= int(fields_.size())) return;
+    int row = -1, seen = 0;
+    for (int i = 0; i < int(rows_.size()); ++i)
+        if (accepted(i) && seen++ == record) {
+            row = i;
+            break;
+        }
+    if (row < 0) return;
+    const QVariant valor = fields_[size_t(field)]->coerce(v);
+    Row& r = rows_[size_t(row)];
+    if (!r.cur) r.cur = std::make_unique<std::vector<QVariant>>(rowValues(r));
+    (*r.cur)[size_t(field)] = valor;
+    if (r.old) (*r.old)[size_t(field)] = valor;
+    if (row == cur_ && Editing()) editBuf_[size_t(field)] = valor;
+    notifyChanged();
+}
+
 QVariant DataSet::valueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editBuf_[size_t(field)];

@@ -232,6 +232,10 @@ public:
     // moving to it: grids read their rows so, firing no scroll events. The record being edited
     // gives what is typed.
     QVariant RecordRaw(int record, int field) const;
+    // A value a record shows without it being a change of the record (a figure worked out for
+    // display): the state, the cached changes and the update statements ignore it, and the
+    // next open forgets it. The controls refresh.
+    void SetShownValue(int record, int field, const QVariant& v);
 
     // internal, for Field
     QVariant valueAt(int field) const;

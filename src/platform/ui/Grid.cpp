@@ -486,7 +486,8 @@ bool Grid::commitCell(int record, int col, const QString& text) {
                 if (c.Decimals >= 0) numeric = TypedNumber(texto);
             }
         }
-        ds->SetRecNo(record + 1);
+        // The record being edited or appended takes the value as it is: moving to it would post it half typed.
+        if (!ds->Editing() || ds->RecNo() != record + 1) ds->SetRecNo(record + 1);
         if (ds->State() == DataSetState::Browse) ds->Edit();
         auto& f = ds->FieldByName(c.FieldName);
         if (c.Decimals >= 0) {
@@ -664,7 +665,8 @@ void Grid::refresh() {
         updateFooter();
         return;
     }
-    if (ds && ds->Active() && ds->State() != DataSetState::Browse) return;
+    // A row just inserted or appended shows at once, read from the record being typed.
+    if (ds && ds->Active() && ds->State() != DataSetState::Browse && ds->State() != DataSetState::Insert) return;
     Reload();
 }
 

@@ -483,7 +483,16 @@ TEST_F(GridTest, AHintOnlyWhenTheRowChangesTheFocusedColumnAndTheNewRecordLine) 
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), g->NewRow()->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g->NewRow(), &press);
     EXPECT_EQ(t->State(), DataSetState::Insert);
+    // The new record is a row of the grid at once, and a cell typed into it lands there.
+    ASSERT_EQ(g->ViewRowCount(), 5);
+    ASSERT_TRUE(g->EditCell(4, QStringLiteral("QUANTIDADE_1"), QStringLiteral("2")));
+    EXPECT_EQ(t->RecordCount(), 5);
+    EXPECT_EQ(g->ViewText(4, QStringLiteral("QUANTIDADE_1")), QStringLiteral("2"));
+    // Given up, it leaves the grid.
+    QApplication::sendEvent(g->NewRow(), &press);
+    ASSERT_EQ(g->ViewRowCount(), 6);
     t->Cancel();
+    EXPECT_EQ(g->ViewRowCount(), 5);
 }
 
 

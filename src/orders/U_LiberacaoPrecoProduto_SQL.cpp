@@ -1,0 +1,149 @@
+#include "orders/U_LiberacaoPrecoProduto_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace orders {
+
+#define ORDEM_PRODUTO "CAST(substr(velmo.so_numero(CAST(PR.CODIGO_PRODUTO AS text)), 1, 50) AS numeric)"
+
+// A release of the key whose validity holds the chosen period.
+#define LIBERACAO_DA_CHAVE                                                                                             \
+    " LP.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) AND LP.CODIGO_REPRESENTANTE = CAST(:REPRESENTANTE AS numeric) "    \
+    " AND LP.CODIGO_CLIENTE = CAST(:CLIENTE AS numeric) AND LP.SEQUENCIAL_TABELA_PRECO = CAST(:TABELA_PRECO AS numeric) " \
+    " AND COALESCE(LP.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = COALESCE(CAST(:CONDICAO_PAGAMENTO AS numeric), 0) "         \
+    " AND CAST(:DATA_VENCIMENTO AS timestamp) BETWEEN date_trunc('day', LP.DATA_VENCIMENTO) "                         \
+    "     AND date_trunc('day', COALESCE(LP.DATA_VENCIMENTO_FINAL, LP.DATA_VENCIMENTO)) "                                \
+    " AND CAST(:DATA_VENCIMENTO_FINAL AS timestamp) BETWEEN date_trunc('day', LP.DATA_VENCIMENTO) "                   \
+    "     AND date_trunc('day', COALESCE(LP.DATA_VENCIMENTO_FINAL, LP.DATA_VENCIMENTO)) "
+
+#define PRODUTO_PADRAO(p) "EXISTS (SELECT 1 FROM VELMO_VEN.LIBERACAO_PRECO_PRODUTO PP WHERE PP.SEQUENCIAL_PRODUTO = " p ")"
+
+const char Q_ProdutosLiberacao_SQL[] =
+    "SELECT /*PRG #6575*/ X.* FROM ("
+    " SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, " ORDEM_PRODUTO " ORDEM, PR.DESCRICAO, "
+    "        MIN(LP.PRECO_ANTERIOR) PRECO_ANTERIOR, MIN(LP.PRECO_LIBERADO) PRECO_LIBERADO, MAX(LP.ALTERA_COMISSAO) ALTERA_COMISSAO, "
+    "        MAX(LP.COMISSAO) COMISSAO, MAX(LP.PESO_MINIMO_LIBERACAO) PESO_MINIMO_LIBERACAO, "
+    "        LP.SEQUENCIAL_CONDICAO_PAGAMENTO, COALESCE(LP.VENDA_LIBERADA, 0) VENDA_LIBERADA, "
+    "        CASE WHEN " PRODUTO_PADRAO("PR.SEQUENCIAL_PRODUTO") " THEN 1 ELSE 0 END PADRAO "
+    "   FROM VELMO_VEN.LIBERACAO_PRECO LP JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LP.SEQUENCIAL_PRODUTO "
+    "  WHERE " LIBERACAO_DA_CHAVE
+    "  GROUP BY PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, LP.SEQUENCIAL_CONDICAO_PAGAMENTO, COALESCE(LP.VENDA_LIBERADA, 0) "
+    " UNION ALL "
+    " SELECT PR.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, " ORDEM_PRODUTO ", PR.DESCRICAO, "
+    "        velmo_ven.pkg_tabela_preco__preco_minimo(CAST(:TABELA_PRECO AS numeric), PR.SEQUENCIAL_PRODUTO, CAST(:EMPRESA AS numeric), "
+    "          CAST(:CLIENTE AS numeric), CAST(:CONDICAO_PAGAMENTO AS numeric), CAST(:DATA_VENCIMENTO AS timestamp), PR.SEQUENCIAL_LINHA, "
+    "          (SELECT C.SEQUENCIAL_REGIAO_VENDA FROM VELMO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = CAST(:CLIENTE AS numeric)), "
+    "          CAST(:REPRESENTANTE AS numeric)), "
+    "        0, 0, 0, 0, 0, 0, 1 "
+    "   FROM VELMO_VEN.PRODUTO PR "
+    "  WHERE " PRODUTO_PADRAO("PR.SEQUENCIAL_PRODUTO")
+    "    AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.LIBERACAO_PRECO LP WHERE LP.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO AND "
+    LIBERACAO_DA_CHAVE ")"
+    ") X ORDER BY X.ORDEM, X.SEQUENCIAL_PRODUTO";
+
+const char Q_AtualizaLiberacaoProduto_SQL[] =
+    "SELECT velmo_ven.pkg_liberacao_preco__grava_planilha(CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_CLIENTE AS numeric), "
+    "  CAST(:CODIGO_REPRESENTANTE AS numeric), CAST(:SEQUENCIAL_TABELA_PRECO AS numeric), CAST(:SEQUENCIAL_CONDICAO_PAGAMENTO AS numeric), "
+    "  CAST(:SEQUENCIAL_PRODUTO AS numeric), CAST(:PRECO_ANTERIOR AS numeric), CAST(:PRECO_LIBERADO AS numeric), "
+    "  CAST(:PESO_MINIMO_LIBERACAO AS numeric), CAST(:DATA_VENCIMENTO AS timestamp), CAST(:DATA_VENCIMENTO_FINAL AS timestamp), "
+    "  CAST(:COMISSAO AS numeric), CAST(:ALTERA_COMISSAO AS numeric), CAST(:REDE AS numeric), CAST(:VENDA_LIBERADA AS numeric), "
+    "  CAST(:LIBERADO_PRECO_FORA_ALCADA AS numeric))";
+
+const char Q_ExcluiLiberacaoProduto_SQL[] =
+    "DELETE /*PRG #6575*/ FROM VELMO_VEN.LIBERACAO_PRECO LP "
+    " WHERE LP.SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric) AND " LIBERACAO_DA_CHAVE;
+
+const char Q_ProdutoLiberacao_SQL[] =
+    "SELECT PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO, "
+    "       velmo_ven.pkg_tabela_preco__preco_minimo(CAST(:TABELA_PRECO AS numeric), PR.SEQUENCIAL_PRODUTO, CAST(:EMPRESA AS numeric), "
+    "         CAST(:CLIENTE AS numeric), CAST(:CONDICAO_PAGAMENTO AS numeric), CAST(:DATA AS timestamp), PR.SEQUENCIAL_LINHA, "
+    "         (SELECT C.SEQUENCIAL_REGIAO_VENDA FROM VELMO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = CAST(:CLIENTE AS numeric))) PRECO_ANTERIOR "
+    "  FROM VELMO_VEN.PRODUTO PR WHERE PR.CODIGO_PRODUTO = CAST(:CODIGO_PRODUTO AS numeric)";
+
+const char Q_ParametrosLiberacaoProduto_SQL[] =
+    "SELECT COALESCE(LIBERAR_PRECO_ACORDO_QTDE_NEG, 0) LIBERAR_PRECO_ACORDO_QTDE_NEG FROM VELMO_VEN.PARAMETROS "
+    " WHERE CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)";
+
+const char Q_EmpresaLiberacaoProduto_SQL[] =
+    "SELECT X.CODIGO_EMPRESA, X.RAZAO_SOCIAL FROM ("
+    " SELECT E.CODIGO_EMPRESA, '(' || to_char(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL "
+    "   FROM VELMO_FIS.EMPRESA E WHERE VELMO.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 "
+    " UNION ALL SELECT 0, '<Todas>') X ORDER BY X.RAZAO_SOCIAL";
+
+#define REPRESENTANTES_DO_CLIENTE                                                                              \
+    "  FROM VELMO_FIN.CLIENTE_REPRESENTANTE CR "                                                                 \
+    "  JOIN VELMO_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE "                      \
+    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE "                                              \
+    " WHERE CR.CODIGO_CLIENTE = CAST(:CODIGO_CLIENTE AS numeric) AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL "
+
+const char Q_RepresentantesCliente_SQL[] =
+    "SELECT E.CODIGO_ENTIDADE " REPRESENTANTES_DO_CLIENTE " ORDER BY E.CODIGO_ENTIDADE DESC";
+
+const char PesquisaRepresentanteCliente_SQL[] =
+    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\" "
+    REPRESENTANTES_DO_CLIENTE " ORDER BY 2";
+
+const char PesquisaClienteRepresentado_SQL[] =
+    "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\" "
+    "  FROM VELMO_FIN.CLIENTE_REPRESENTANTE CR JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE "
+    "  JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE "
+    " WHERE CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL ORDER BY 2";
+
+#define TABELAS_DO_REPRESENTANTE                                                                                   \
+    "  FROM VELMO_VEN.TABELA_PRECO_REPRESENTANTE R "                                                                \
+    "  JOIN VELMO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = R.SEQUENCIAL_TABELA_PRECO "                   \
+    " WHERE R.CODIGO_REPRESENTANTE = CAST(:CODIGO_REPRESENTANTE AS numeric) AND COALESCE(T.CANCELADO, 0) <> 1 "    \
+    "   AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR T.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)) "
+
+const char Q_TabelasRepresentanteEmpresa_SQL[] =
+    "SELECT T.NUMERO_TABELA, T.DESCRICAO " TABELAS_DO_REPRESENTANTE " ORDER BY T.NUMERO_TABELA";
+
+const char PesquisaTabelaRepresentanteEmpresa_SQL[] =
+    "SELECT T.NUMERO_TABELA \"Número Tabela\", T.DESCRICAO \"Descrição\" " TABELAS_DO_REPRESENTANTE " ORDER BY 1";
+
+const char Q_CondicoesSituacaoCliente_SQL[] =
+    "SELECT CP.CODIGO_CONDICAO_PAGAMENTO FROM VELMO_FIN.CLIENTE C "
+    "  JOIN VELMO_FIN.CONDICAO_SITUACAO S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE "
+    "  JOIN VELMO_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO "
+    " WHERE C.CODIGO_CLIENTE = CAST(:CODIGO_CLIENTE AS numeric) "
+    " ORDER BY COALESCE(S.PRINCIPAL, 0) DESC, CP.CODIGO_CONDICAO_PAGAMENTO";
+
+const char PesquisaProdutoNaoPadrao_SQL[] =
+    "SELECT PR.CODIGO_PRODUTO \"Código\", PR.DESCRICAO \"Descrição\" FROM VELMO_VEN.PRODUTO PR "
+    " WHERE NOT " PRODUTO_PADRAO("PR.SEQUENCIAL_PRODUTO") " ORDER BY 2";
+
+const char ProdutoLiberacaoDescricao_SQL[] =
+    "SELECT PR.DESCRICAO, 1 ATIVO, PR.SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO PR WHERE PR.CODIGO_PRODUTO = CAST(:CODIGO AS numeric)";
+
+const char Q_ProdutosPadrao_SQL[] =
+    "SELECT PP.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, " ORDEM_PRODUTO " ORDEM "
+    "  FROM VELMO_VEN.LIBERACAO_PRECO_PRODUTO PP JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = PP.SEQUENCIAL_PRODUTO "
+    " ORDER BY 4, 1";
+
+const char Q_IncluiProdutoPadrao_SQL[] =
+    "INSERT INTO VELMO_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) "
+    "SELECT nextval('velmo_ven.sq_liberacao_preco_produto'), PR.SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO PR "
+    " WHERE PR.CODIGO_PRODUTO = CAST(CAST(:CODIGO_PRODUTO AS varchar) AS numeric)";
+
+const char Q_ExcluiProdutoPadrao_SQL[] =
+    "DELETE FROM VELMO_VEN.LIBERACAO_PRECO_PRODUTO WHERE SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric)";
+
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_ProdutosLiberacao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_AtualizaLiberacaoProduto_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_ExcluiLiberacaoProduto_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_ProdutoLiberacao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_ParametrosLiberacaoProduto_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_EmpresaLiberacaoProduto_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_RepresentantesCliente_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_TabelasRepresentanteEmpresa_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_CondicoesSituacaoCliente_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, PesquisaRepresentanteCliente_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, PesquisaClienteRepresentado_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, PesquisaTabelaRepresentanteEmpresa_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, PesquisaProdutoNaoPadrao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, ProdutoLiberacaoDescricao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_ProdutosPadrao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_IncluiProdutoPadrao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPrecoProduto, Q_ExcluiProdutoPadrao_SQL);
+
+}  // namespace orders
