@@ -24,7 +24,7 @@ const char kPedido[] = R"SQL(
 INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_pedidos, alterar_pedidos)
 VALUES (99810, upper(session_user), 'Bench', 1, 1) ON CONFLICT DO NOTHING;
 INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc_matriz)
-SELECT 99900 + k, 'Loja Bench ' || to_char(k, 'FM00'), 'BENCH ' || k, '22.222.222/0001-22' FROM generate_series(1, 50) k;
+SELECT 99900 + k, 'Loja Bench ' || to_char(k, 'FM00'), 'BENCH ' || k, '22.222.222/0001-91' FROM generate_series(1, 50) k;
 INSERT INTO velmo_ven.pedido
 SELECT (jsonb_populate_record(NULL::velmo_ven.pedido, to_jsonb(p) || jsonb_build_object('sequencial_pedido', 99810, 'numero_pedido', 99810))).*
   FROM velmo_ven.pedido p WHERE p.sequencial_pedido = 4810;

@@ -1,14 +1,16 @@
--- A chain order in the main job: customer 4's twin 4810 is a store of the chain 22.222.222/0001-22
+-- A chain order in the main job: customer 4's twin 4810 is a store of the chain 22.222.222/0001-91
 -- (stores 4811 to 4814, 4814 blocked); its open order 24810 goes to three stores, with quantities
 -- typed for the first items.
 INSERT INTO velmo_fin.cliente
 SELECT (jsonb_populate_record(NULL::velmo_fin.cliente, to_jsonb(c) || jsonb_build_object(
          'codigo_cliente', 4810 + k, 'razao_social', l.razao, 'nome_fantazia', l.fantasia,
-         'cgc', '22.222.222/000' || (k + 1) || '-' || to_char(10 + k, 'FM00'), 'cgc_matriz', '22.222.222/0001-22'))).*
+         'cgc', l.cgc, 'cgc_matriz', '22.222.222/0001-91'))).*
   FROM velmo_fin.cliente c,
-       (VALUES (0, 'Rede Rio Supermercados Ltda', 'MERCADO RIO'), (1, 'Rede Rio Centro Ltda', 'RIO CENTRO'),
-               (2, 'Rede Rio Praia Ltda', 'RIO PRAIA'), (3, 'Rede Rio Serra Ltda', 'RIO SERRA'),
-               (4, 'Rede Rio Porto Ltda', 'RIO PORTO')) l(k, razao, fantasia)
+       (VALUES (0, 'Rede Rio Supermercados Ltda', 'MERCADO RIO', '22.222.222/0002-72'),
+               (1, 'Rede Rio Centro Ltda', 'RIO CENTRO', '22.222.222/0003-53'),
+               (2, 'Rede Rio Praia Ltda', 'RIO PRAIA', '22.222.222/0004-34'),
+               (3, 'Rede Rio Serra Ltda', 'RIO SERRA', '22.222.222/0005-15'),
+               (4, 'Rede Rio Porto Ltda', 'RIO PORTO', '22.222.222/0006-04')) l(k, razao, fantasia, cgc)
  WHERE c.codigo_cliente = 4;
 INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)
 SELECT nextval('velmo_fin.sq_historico_bloqueio_cliente'), 4814, velmo.sysdate(), 'B'
