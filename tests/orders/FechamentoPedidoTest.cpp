@@ -5,6 +5,8 @@
 #include <httplib.h>
 #include <libpq-fe.h>
 
+#include <QTableView>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "platform/rtl/Abort.h"
 
 using namespace platform::ui;
@@ -589,4 +592,272 @@ TEST_F(FechamentoPedido, TheCheckoutReadsThePaymentVoidsItAndDeletesTheLink) {
     EXPECT_EQ(chamadas.size(), 3u);
     servidor.stop();
     linha.join();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chain-store distribution: order 9500's customer 1 is a store of the chain 11.111.111/0001-11,
+// whose other stores are 9601 to 9603 (9603 blocked since its latest entry).
+
+namespace {
+
+class DistribuicaoRede : public FechamentoPedido {
+public:
+    void SetUp() override {
+        FechamentoPedido::SetUp();
+        sql("UPDATE velmo_fin.cliente SET cgc_matriz = '11.111.111/0001-11' WHERE codigo_cliente = 1;"
+            "INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, nome_fantazia, cgc, cgc_matriz) VALUES "
+            "  (9601, 'Central Supermercados Ltda', 'SUPERMERCADO CENTRAL', '11.111.111/0002-01', '11.111.111/0001-11'),"
+            "  (9602, 'Norte Supermercados Ltda', 'LOJA NORTE', '11.111.111/0003-01', '11.111.111/0001-11'),"
+            "  (9603, 'Sul Supermercados Ltda', 'LOJA SUL', '11.111.111/0004-01', '11.111.111/0001-11');"
+            "INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES "
+            "  (96011, 9601, velmo.sysdate() - interval '2 days', 'B'), (96012, 9601, velmo.sysdate() - interval '1 day', 'L'),"
+            "  (96031, 9603, velmo.sysdate() - interval '1 day', 'L'), (96032, 9603, velmo.sysdate() - interval '1 day', 'B');"
+            "UPDATE velmo_ven.pedido SET distribuicao_rede = 1 WHERE sequencial_pedido = 9500");
+    }
+    // Store code and quantity of column k for item `seq` ("-" for null).
+    QString celula(int seq, int k) {
+        return db().scalar(QStringLiteral("SELECT COALESCE(CAST(codigo_cliente_%2 AS varchar), '-') || ':' || COALESCE(CAST(quantidade_%2 AS varchar), '-') "
+                                          "FROM velmo_ven.pedido_distribuicao_rede WHERE sequencial_item_pedido = %1")
+                               .arg(seq)
+                               .arg(k))
+            .toString();
+    }
+    // The dialog shown by "Destinos", driven by `conduz`.
+    void destinos(TF_DigitacaoPedidoDetalhe& d, std::function<void(orders::TF_DigitacaoPedidoDetalhesRedeLojas&)> conduz) {
+        script.ExpectModal("F_DigitacaoPedidoDetalhesRedeLojas",
+                           [conduz](Form& f) { conduz(static_cast<orders::TF_DigitacaoPedidoDetalhesRedeLojas&>(f)); });
+        d.PageControl1->setCurrentWidget(d.tabDistribuicaoRede);
+        ASSERT_TRUE(d.btnDestinos->Press());
+    }
+    static int linhaDaLoja(orders::TF_DigitacaoPedidoDetalhesRedeLojas& l, int loja) {
+        for (int r = 0; r < l.cxGridRedesLojas->ViewRowCount(); ++r)
+            if (l.cxGridRedesLojas->ViewValue(r, QStringLiteral("CODIGO_CLIENTE")).toInt() == loja) return r;
+        return -1;
+    }
+    static int bandaLojas(Grid& g) {
+        int largura = 0;
+        for (size_t c = 0; c < g.Columns().size(); ++c)
+            if (g.Columns()[c].Band == 1 && !g.View()->isColumnHidden(int(c))) largura += g.Columns()[c].Width;
+        return largura;
+    }
+};
+
+}  // namespace
+
+TEST_F(DistribuicaoRede, TheGridShowsOneCaptionedColumnPerStoreOfAtLeast100Pixels) {
+    item(1, "U", "10", "5");
+    item(2, "P", "30", "7");
+    struct Caso {
+        const char* nome;
+        const char* lojas;  // the first item's row; the second item has none until the rebuild
+        int colunas;
+    };
+    const Caso casos[] = {
+        {"no store", "", 0},
+        {"stores in columns 1 and 3", "codigo_cliente_1 = 9601, codigo_cliente_3 = 9602, quantidade_1 = 4", 2},
+        {"fifty stores", "", 50},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("DELETE FROM velmo_ven.pedido_distribuicao_rede WHERE sequencial_pedido = 9500;"
+            "INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido) VALUES (9500, 1)");
+        if (*c.lojas) sql(std::string("UPDATE velmo_ven.pedido_distribuicao_rede SET ") + c.lojas + " WHERE sequencial_item_pedido = 1");
+        if (c.colunas == 50)
+            for (int k = 1; k <= 50; ++k) sql(QStringLiteral("UPDATE velmo_ven.pedido_distribuicao_rede SET codigo_cliente_%1 = 9602 WHERE sequencial_item_pedido = 1").arg(k).toStdString());
+        auto& d = abre();
+        EXPECT_TRUE(d.tabDistribuicaoRede->TabVisible());
+        d.PageControl1->setCurrentWidget(d.tabDistribuicaoRede);
+        Grid& g = *d.cxGridDistribuicaoRede;
+        EXPECT_EQ(g.ViewRowCount(), 2);
+        EXPECT_EQ(g.Bands()[1].Visible, c.colunas > 0);
+        EXPECT_EQ(bandaLojas(g), 100 * c.colunas);
+        // The item without a row got one, with the order's stores and empty quantities.
+        EXPECT_EQ(celula(2, 1), c.colunas == 2 ? QStringLiteral("9601:-") : c.colunas == 50 ? QStringLiteral("9602:-") : QStringLiteral("-:-"));
+        EXPECT_EQ(celula(2, 3), c.colunas ? QStringLiteral("9602:-") : QStringLiteral("-:-"));
+        if (c.colunas == 2) {
+            EXPECT_EQ(g.Columns()[size_t(g.ColumnIndex("QUANTIDADE_1"))].Caption, QStringLiteral("9601\rSUPERMERCAD"));
+            EXPECT_EQ(g.Columns()[size_t(g.ColumnIndex("QUANTIDADE_3"))].Caption, QStringLiteral("9602\rLOJA NORTE"));
+            EXPECT_TRUE(g.View()->isColumnHidden(g.ColumnIndex("QUANTIDADE_2")));
+            EXPECT_EQ(g.ViewText(0, QStringLiteral("TOTAL_DISTRIBUIDO")), QStringLiteral("4,000"));
+            EXPECT_EQ(g.ViewText(0, QStringLiteral("TIPO_UNIDADE_MEDIDA")), QStringLiteral("UN"));
+            EXPECT_EQ(g.ViewText(1, QStringLiteral("TIPO_UNIDADE_MEDIDA")), QStringLiteral("KG"));
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 760)));
+            EXPECT_FALSE(layout::SavePicture(d, "pedido_distribuicao_rede.png").isEmpty());
+        }
+    }
+}
+
+TEST_F(DistribuicaoRede, AStoreColumnRefusesATotalAboveTheItemsQuantity) {
+    item(1, "U", "10", "5");
+    sql("INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido, codigo_cliente_1, quantidade_1, "
+        "  codigo_cliente_2, quantidade_2, codigo_cliente_3) VALUES (9500, 1, 9601, 4, 9602, 4, 9603)");
+    const QString excedeu = QStringLiteral(
+        "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.");
+    struct Caso {
+        const char* nome;
+        const char* quantidade;  // the item's, before typing
+        const char* coluna;
+        const char* digitado;
+        bool aceito;
+        const char* gravado;  // column 1, 2 and 3 afterwards
+    };
+    const Caso casos[] = {
+        {"the total equals the quantity", "10", "QUANTIDADE_3", "2", true, "9601:4.000 9602:4.000 9603:2.000"},
+        {"the total passes the quantity", "10", "QUANTIDADE_3", "3", false, "9601:4.000 9602:4.000 9603:-"},
+        {"an empty cell counts nothing", "10", "QUANTIDADE_1", "", true, "9601:- 9602:4.000 9603:-"},
+        {"already above: a lowered value still above", "6", "QUANTIDADE_1", "3", false, "9601:4.000 9602:4.000 9603:-"},
+        {"already above: lowered to the quantity", "6", "QUANTIDADE_1", "2", true, "9601:2.000 9602:4.000 9603:-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(std::string("UPDATE velmo_ven.item_pedido SET quantidade = ") + c.quantidade + " WHERE sequencial_item_pedido = 1;"
+            "UPDATE velmo_ven.pedido_distribuicao_rede SET quantidade_1 = 4, quantidade_2 = 4, quantidade_3 = NULL");
+        auto& d = abre();
+        d.PageControl1->setCurrentWidget(d.tabDistribuicaoRede);
+        if (!c.aceito) script.Expect("MessageDlg", excedeu, mrOk);
+        EXPECT_EQ(d.cxGridDistribuicaoRede->EditCell(0, QString::fromLatin1(c.coluna), QString::fromLatin1(c.digitado)), c.aceito);
+        EXPECT_EQ(celula(1, 1) + u' ' + celula(1, 2) + u' ' + celula(1, 3), QString::fromLatin1(c.gravado));
+        EXPECT_FALSE(d.Q_ItemDistribuicaoRede->Editing());
+    }
+    // The total the check uses: the typed value in its column, the row's others as they are (2 and 4).
+    auto& d = abre();
+    d.PageControl1->setCurrentWidget(d.tabDistribuicaoRede);
+    EXPECT_DOUBLE_EQ(d.calculaTotalDistribuido(QStringLiteral(""), 1), 4.0);
+    EXPECT_DOUBLE_EQ(d.calculaTotalDistribuido(QStringLiteral("1.5"), 3), 7.5);
+}
+
+TEST_F(DistribuicaoRede, TheTickShowsTheTabAndUntickingKeepsTheRows) {
+    item(1, "U", "10", "5");
+    sql("UPDATE velmo_ven.pedido SET distribuicao_rede = 0 WHERE sequencial_pedido = 9500;"
+        "INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido, codigo_cliente_1, quantidade_1) "
+        "  VALUES (9500, 1, 9601, 4)");
+    auto& d = abre();
+    auto* rede = d.findChild<platform::ui::DBCheckBox*>(QStringLiteral("ckbDistribuicaoRede"));
+    ASSERT_NE(rede, nullptr);
+    EXPECT_FALSE(d.tabDistribuicaoRede->TabVisible());
+    ASSERT_TRUE(rede->isEnabled());
+    rede->Press();
+    EXPECT_TRUE(d.tabDistribuicaoRede->TabVisible());
+    EXPECT_EQ(cabecalho("DISTRIBUICAO_REDE").AsInteger(), 1);
+    EXPECT_TRUE(d.Q_ItemDistribuicaoRede->Active());
+    rede->Press();
+    EXPECT_FALSE(d.tabDistribuicaoRede->TabVisible());
+    EXPECT_EQ(cabecalho("DISTRIBUICAO_REDE").AsInteger(), 0);
+    EXPECT_EQ(celula(1, 1), QStringLiteral("9601:4.000"));
+    // A closed order's store columns take nothing.
+    sql("UPDATE velmo_ven.pedido SET distribuicao_rede = 1, fechado = 1 WHERE sequencial_pedido = 9500");
+    auto& fechado = abre();
+    fechado.PageControl1->setCurrentWidget(fechado.tabDistribuicaoRede);
+    EXPECT_EQ(fechado.cxGridDistribuicaoRede->ViewRowCount(), 1);
+    EXPECT_FALSE(fechado.cxGridDistribuicaoRede->EditCell(0, QStringLiteral("QUANTIDADE_1"), QStringLiteral("1")));
+    EXPECT_EQ(celula(1, 1), QStringLiteral("9601:4.000"));
+}
+
+TEST_F(DistribuicaoRede, TheDialogListsTheChainRefusesTheBlockedAndWritesNothingOnSair) {
+    item(1, "U", "10", "5");
+    sql("INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido, codigo_cliente_2, quantidade_2) "
+        "  VALUES (9500, 1, 9602, 4)");
+    struct Caso {
+        const char* nome;
+        const char* cliente;  // how customer 1 names its chain
+        int lojas;            // a customer naming the head office is one of its stores
+    };
+    for (const Caso& c : {Caso{"head-office registration", "cgc = '99.999.999/0001-99'", 4},
+                          Caso{"own registration", "cgc = '11.111.111/0001-11', cgc_matriz = NULL", 3}}) {
+        SCOPED_TRACE(c.nome);
+        sql(std::string("UPDATE velmo_fin.cliente SET ") + c.cliente + " WHERE codigo_cliente = 1");
+        auto& d = abre();
+        destinos(d, [this, &c](orders::TF_DigitacaoPedidoDetalhesRedeLojas& l) {
+            Grid& g = *l.cxGridRedesLojas;
+            ASSERT_EQ(g.ViewRowCount(), c.lojas);
+            // The chosen store first; the blocked one in red.
+            EXPECT_EQ(linhaDaLoja(l, 9602), 0);
+            const int central = linhaDaLoja(l, 9601), sul = linhaDaLoja(l, 9603);
+            EXPECT_LT(central, sul);
+            EXPECT_EQ(g.ViewText(central, QStringLiteral("DESCRICAO_SIT_CLIENTE")), QStringLiteral("Desbloqueado"));
+            EXPECT_EQ(g.ViewText(sul, QStringLiteral("DESCRICAO_SIT_CLIENTE")), QStringLiteral("Bloqueado"));
+            EXPECT_EQ(g.CellStyle(g.RecordOfViewRow(sul), g.ColumnIndex("RAZAO_SOCIAL")).Text.value_or(QColor()).name(), QStringLiteral("#ff0000"));
+            EXPECT_EQ(g.CellStyle(g.RecordOfViewRow(central), g.ColumnIndex("RAZAO_SOCIAL")).Text.value_or(QColor()).name(), QStringLiteral("#000000"));
+            EXPECT_EQ(l.qtdeAdicionada, 1);
+            EXPECT_FALSE(layout::SavePicture(l, "pedido_redes_lojas.png").isEmpty());
+            script.Expect("MessageDlg", QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."), mrOk);
+            g.SetChecked(sul, QStringLiteral("SELECIONADO"), true);
+            EXPECT_EQ(g.ViewValue(sul, QStringLiteral("SELECIONADO")).toInt(), 0);
+            g.SetChecked(central, QStringLiteral("SELECIONADO"), true);
+            g.SetChecked(0, QStringLiteral("SELECIONADO"), false);
+            EXPECT_EQ(l.qtdeAdicionada, 1);
+            l.B_Sair->Press();
+        });
+        EXPECT_EQ(celula(1, 1) + u' ' + celula(1, 2), QStringLiteral("-:- 9602:4.000"));
+    }
+}
+
+TEST_F(DistribuicaoRede, ConfirmingGivesEachNewStoreTheLowestFreeColumnUpToFifty) {
+    item(1, "U", "10", "5");
+    item(2, "U", "20", "5");
+    sql("INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, cgc_matriz) "
+        "  SELECT 9700 + k, 'Loja ' || to_char(k, 'FM00'), '11.111.111/0001-11' FROM generate_series(1, 48) k;"
+        "INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido, codigo_cliente_1, quantidade_1, "
+        "  codigo_cliente_2, quantidade_2) VALUES (9500, 1, 9601, 4, 9602, 3)");
+    auto& d = abre();
+    // 9601 leaves column 1, which the first of 48 new stores takes without 9601's quantity.
+    destinos(d, [this](orders::TF_DigitacaoPedidoDetalhesRedeLojas& l) {
+        Grid& g = *l.cxGridRedesLojas;
+        g.SetChecked(linhaDaLoja(l, 9601), QStringLiteral("SELECIONADO"), false);
+        for (int k = 1; k <= 48; ++k) g.SetChecked(linhaDaLoja(l, 9700 + k), QStringLiteral("SELECIONADO"), true);
+        EXPECT_EQ(l.qtdeAdicionada, 49);
+        g.SetChecked(linhaDaLoja(l, 9601), QStringLiteral("SELECIONADO"), true);
+        EXPECT_EQ(l.qtdeAdicionada, 50);
+        g.SetChecked(linhaDaLoja(l, 9601), QStringLiteral("SELECIONADO"), false);
+        EXPECT_EQ(l.qtdeAdicionada, 49);
+        l.B_Adicionar->Press();
+    });
+    EXPECT_EQ(celula(1, 1), QStringLiteral("9701:-"));
+    EXPECT_EQ(celula(1, 2), QStringLiteral("9602:3.000"));
+    EXPECT_EQ(celula(2, 3), QStringLiteral("9702:-"));
+    EXPECT_EQ(texto("SELECT count(DISTINCT l) || '/' || count(l) FROM velmo_ven.pedido_distribuicao_rede d, "
+                    "  unnest(velmo_ven.pkg_distribuicao_rede__lojas(9500)) l WHERE d.sequencial_item_pedido = 1"),
+              QStringLiteral("49/49"));
+    // The grid rebuilt after the dialog: one column per store.
+    EXPECT_EQ(bandaLojas(*d.cxGridDistribuicaoRede), 100 * 49);
+    // With 49 chosen, the 50th is allowed and the 51st refused.
+    sql("INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social, cgc_matriz) VALUES "
+        "  (9801, 'Loja 50', '11.111.111/0001-11'), (9802, 'Loja 51', '11.111.111/0001-11')");
+    destinos(d, [this](orders::TF_DigitacaoPedidoDetalhesRedeLojas& l) {
+        Grid& g = *l.cxGridRedesLojas;
+        g.SetChecked(linhaDaLoja(l, 9801), QStringLiteral("SELECIONADO"), true);
+        script.Expect("MessageDlg", QStringLiteral("ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor verifique."), mrOk);
+        g.SetChecked(linhaDaLoja(l, 9802), QStringLiteral("SELECIONADO"), true);
+        EXPECT_EQ(g.ViewValue(linhaDaLoja(l, 9802), QStringLiteral("SELECIONADO")).toInt(), 0);
+        EXPECT_EQ(l.qtdeAdicionada, 50);
+        l.B_Adicionar->Press();
+    });
+    EXPECT_EQ(texto("SELECT count(l) FROM unnest(velmo_ven.pkg_distribuicao_rede__lojas(9500)) l"), QStringLiteral("50"));
+    EXPECT_EQ(bandaLojas(*d.cxGridDistribuicaoRede), 5000);
+}
+
+TEST_F(DistribuicaoRede, ARemovedStoreKeepsItsQuantitiesAndClearingEveryStoreAsksFirst) {
+    item(1, "U", "10", "5");
+    sql("INSERT INTO velmo_ven.pedido_distribuicao_rede (sequencial_pedido, sequencial_item_pedido, codigo_cliente_1, quantidade_1, "
+        "  codigo_cliente_2, quantidade_2) VALUES (9500, 1, 9601, 4, 9602, 3)");
+    const QString pergunta = QStringLiteral("As lojas e quantidades da distribuição serão excluídas. Confirma?");
+    auto& d = abre();
+    destinos(d, [](orders::TF_DigitacaoPedidoDetalhesRedeLojas& l) {
+        l.cxGridRedesLojas->SetChecked(linhaDaLoja(l, 9602), QStringLiteral("SELECIONADO"), false);
+        l.B_Adicionar->Press();
+    });
+    EXPECT_EQ(celula(1, 1) + u' ' + celula(1, 2), QStringLiteral("9601:4.000 -:3.000"));
+    EXPECT_TRUE(d.cxGridDistribuicaoRede->View()->isColumnHidden(d.cxGridDistribuicaoRede->ColumnIndex("QUANTIDADE_2")));
+    destinos(d, [&](orders::TF_DigitacaoPedidoDetalhesRedeLojas& l) {
+        l.cxGridRedesLojas->SetChecked(linhaDaLoja(l, 9601), QStringLiteral("SELECIONADO"), false);
+        script.Expect("MessageDlg", pergunta, mrNo);
+        l.B_Adicionar->Press();
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(celula(1, 1), QStringLiteral("9601:4.000"));
+        script.Expect("MessageDlg", pergunta, mrYes);
+        l.B_Adicionar->Press();
+    });
+    // The rebuild gives the item an empty row again.
+    EXPECT_EQ(celula(1, 1) + u' ' + celula(1, 2), QStringLiteral("-:- -:-"));
+    EXPECT_FALSE(d.cxGridDistribuicaoRede->Bands()[1].Visible);
 }

@@ -202,6 +202,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     LigaLancamentoItens();
     CriaFechamento();
     CriaPainelCredito();
+    CriaDistribuicaoRede();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() = default;
@@ -353,8 +354,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     VerificaOrdemTransferencia(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
     BloqueiaPedidoTransferencia();
     AtualizaEstadoFechamento();
-    // Chain distribution belongs to a later screen of the order.
-    tabDistribuicaoRede->SetTabVisible(false);
+    MostraDistribuicaoRede();
     AplicaSituacaoPedido();
     atualizaCorSituacaoPedido();
     if (Tab_LocalEntrega->TabVisible()) PageControl1->SetActivePage(Tab_LocalEntrega);
@@ -399,6 +399,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(QObject*) {
     memoObservacaoPedido->setEnabled(livre);
     memoObservacaoCorpoNota->setEnabled(livre);
     if (PageControl1->ActivePage() == tabComissao) AbreComissaoPedido();
+    if (PageControl1->ActivePage() == tabDistribuicaoRede) MontaGradeDistribuicaoRede();
     HabilitaObservacoesPedidoFilho();
 }
 

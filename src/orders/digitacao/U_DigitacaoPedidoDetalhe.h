@@ -252,6 +252,29 @@ public:
     void btnSituacaoPagamentoClick(QObject* sender);
     SpeedButton* btnSituacaoPagamento;
 
+    // ---- chain-store distribution (U_DigitacaoPedidoDetalhe_DistribuicaoRede) ----
+    // The order's items with the quantity of each chosen store (cached updates; each posted cell
+    // writes its row's 50 quantities through UPD_ItemDistribuicaoRede).
+    platform::db::Query* Q_ItemDistribuicaoRede;
+    platform::db::UpdateSql UPD_ItemDistribuicaoRede;
+    platform::ui::DataSource* DS_ItemDistribuicaoRede;
+    platform::ui::Grid* cxGridDistribuicaoRede;
+    SpeedButton* btnDestinos;
+    void ckbDistribuicaoRedeClick(QObject* sender);
+    void btnDestinosClick(QObject* sender);
+    // The rows completed, the store columns shown with their captions, the band sized to them.
+    void MontaGradeDistribuicaoRede();
+    // One call: every item its row, every row the order's stores; commits.
+    void GeraLinhasDistribuicaoRede();
+    // Store column k (1 to 50): refuses a value that takes the item's total above its quantity.
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADEPropertiesValidate(int coluna, QVariant& valor, QString& erro);
+    // The current row's distributed total with novoValor in column `coluna` (an empty text is 0).
+    double calculaTotalDistribuido(const QVariant& novoValor, int coluna);
+    void Q_ItemDistribuicaoRedeBeforePost(platform::db::DataSet&);
+    void Q_ItemDistribuicaoRedeAfterPost(platform::db::DataSet&);
+    void Q_ItemDistribuicaoRedeAfterOpen(platform::db::DataSet&);
+    void cxGridDistribuicaoRedeExit(QObject* sender);
+
     // ---- customer ----
     void DBEdit4Enter(QObject* sender);
     void DBEdit4Exit(QObject* sender);
@@ -314,6 +337,12 @@ protected:
 
 private:
     void CriaFechamento();
+    void CriaDistribuicaoRede();
+    // At the show: the tab and the grid's rows for a distributed order.
+    void MostraDistribuicaoRede();
+    // The store columns follow the situation: editable only for an open order.
+    void AplicaSituacaoDistribuicaoRede(bool editavel);
+    void AbreItemDistribuicaoRede();
     QColor corSituacao_;
     // Closing from the button closes the screen afterwards, unless the screen is already closing.
     bool fecharTela_ = false, saindo_ = false;

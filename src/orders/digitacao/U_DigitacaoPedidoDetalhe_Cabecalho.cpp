@@ -1531,6 +1531,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoClienteObrigatorio() {
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* sender) {
     GravandoPedido = true;
     try {
+        cxGridDistribuicaoRedeExit(cxGridDistribuicaoRede);
         ValidaPedidoMinimoEspecie();
         ValidaPedidoClienteObrigatorio();
         ValidaFecharAutomatico();

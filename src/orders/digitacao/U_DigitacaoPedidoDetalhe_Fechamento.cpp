@@ -240,6 +240,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaSituacaoPedido() {
             }
         }
         HabilitaObservacoesPedidoFilho();
+        AplicaSituacaoDistribuicaoRede(editavel);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -303,6 +304,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(QObject* sender) {
 void TF_DigitacaoPedidoDetalhe::FechaPedido() {
     auto& m = *MainTable;
     auto* browser = F_DigitacaoPedido.get();
+    cxGridDistribuicaoRedeExit(cxGridDistribuicaoRede);
     if (m.Editing()) {
         if (!CheckBox1->isChecked()) m.FieldByName(QStringLiteral("DATA_ENTREGA")).Clear();
         Grava();

@@ -100,8 +100,12 @@ public:
         return f;
     }
     QVariant headerData(int s, Qt::Orientation o, int role) const override {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && size_t(s) < g_->columns_.size())
-            return g_->columns_[size_t(s)].Caption;
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && size_t(s) < g_->columns_.size()) {
+            // A carriage return in a caption breaks the title, as the header draws only line feeds so.
+            QString titulo = g_->columns_[size_t(s)].Caption;
+            titulo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            return titulo;
+        }
         return {};
     }
     void reset() { beginResetModel(); endResetModel(); }
@@ -1283,9 +1287,22 @@ void Grid::SetBandVisible(int band, bool v) {
 
 void Grid::SetBandWidth(int band, int width) {
     std::vector<int> shown;
+    int total = 0;
     for (size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].Band == band && !view_->isColumnHidden(int(c))) shown.push_back(int(c));
-    for (int c : shown) SetColumnWidth(c, width / int(shown.size()));
+        if (columns_[c].Band == band && !view_->isColumnHidden(int(c))) {
+            shown.push_back(int(c));
+            total += columns_[c].Width;
+        }
+    // The columns keep their proportions; columns of one width share the band equally.
+    int dado = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int c = shown[i];
+        const int w = i + 1 == shown.size() ? width - dado
+                      : total > 0          ? int((long long)columns_[size_t(c)].Width * width / total)
+                                           : width / int(shown.size());
+        SetColumnWidth(c, w);
+        dado += w;
+    }
     bandHeader_->update();
 }
 

@@ -386,7 +386,7 @@ TEST_F(GridTest, BandsCaptionsAndWidthsSetByCodeAsTheStoreColumnsAreBuilt) {
     EXPECT_EQ(g->View()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
 
     // The grid is built again: every store column hidden, then those with a store shown with a
-    // two-line caption, the band 80 pixels a column, the automatic width off.
+    // two-line caption (the header breaks the title at its carriage return), the band 80 pixels a column, the automatic width off.
     g->SetBandVisible(distribuicao, false);
     EXPECT_TRUE(g->View()->isColumnHidden(g->ColumnIndex("QUANTIDADE_1")));
     EXPECT_FALSE(g->View()->isColumnHidden(g->ColumnIndex("ITEM")));
@@ -403,7 +403,7 @@ TEST_F(GridTest, BandsCaptionsAndWidthsSetByCodeAsTheStoreColumnsAreBuilt) {
         int largura;
         const char* titulo;
     };
-    for (const Caso& c : {Caso{"ITEM", true, 50, "Item"}, Caso{"QUANTIDADE_1", true, 80, "1234\rSUPERMERCAD"},
+    for (const Caso& c : {Caso{"ITEM", true, 50, "Item"}, Caso{"QUANTIDADE_1", true, 80, "1234\nSUPERMERCAD"},
                           Caso{"QUANTIDADE_2", false, 80, "Loja 2"}}) {
         SCOPED_TRACE(c.coluna);
         const int col = g->ColumnIndex(c.coluna);
