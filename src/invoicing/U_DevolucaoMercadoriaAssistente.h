@@ -52,7 +52,7 @@ public:
     // The "&Cancelar" of each page (page 6's is SpeedButton13).
     platform::ui::SpeedButton* Cancelar[12] = {};
 
-    // The return order's header (Part of the return order entry).
+    // The return order's header, which the return order entry edits.
     platform::db::Query* Q_Pedido;
     platform::db::UpdateSql UPD_Pedido;
     platform::ui::DataSource* DS_Pedido;

@@ -17,7 +17,12 @@ protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
         adminSql(kDevolucao);
-        tela.tipo_retorno = 7;
+        inicia(7);
+    }
+    // A wizard of this kind past its update, on page 0.
+    void inicia(int tipo) {
+        if (wiz) wiz->Free();
+        tela.tipo_retorno = tipo;
         tela.abre();
         wiz = Form::Create<TF_DevolucaoMercadoriaAssistente>(nullptr);
         wiz->Show();
@@ -32,6 +37,14 @@ protected:
         if (wiz) wiz->Free();
         tela.fecha();
         BibliotecaClonada::TearDown();
+    }
+    // The title detail shown next saves a title due on 31/12/2030.
+    void gravaTitulo() {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [](Form& f) {
+            auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            d.DBEdit_Vencimento->TypeText(QStringLiteral("31/12/2030"));
+            d.B_Grava->Press();
+        });
     }
     std::string links() {
         return valorSql("SELECT COALESCE(string_agg(p.sequencial_titulo_pagar || '/' || t.valor || '/' || t.codigo_fornecedor"
@@ -101,4 +114,33 @@ TEST_F(DevolucaoTituloPagar, ATitleWithoutDueDateOrOfAnUnknownSupplierIsRefusedI
         EXPECT_EQ(links(), "");
         EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor IN (947, 99999)"), "0");
     }
+}
+
+TEST_F(DevolucaoTituloPagar, ClassificationAndReBillingLinkTheirTitleAndLockTheWayBack) {
+    // Classification: page 9's "&Título Pagar".
+    inicia(6);
+    wiz->SpeedButton2->Press();
+    ASSERT_EQ(wiz->PageIndex(), 9);
+    gravaTitulo();
+    wiz->SpeedButton37->Press();
+    EXPECT_NE(links(), "");
+    EXPECT_FALSE(wiz->SpeedButton33->isEnabled());
+    EXPECT_FALSE(wiz->SpeedButton35->isEnabled());
+    EXPECT_TRUE(wiz->SpeedButton34->isEnabled());
+    EXPECT_FALSE(wiz->SpeedButton25->isEnabled());
+    wiz->SpeedButton34->Press();
+    EXPECT_EQ(tela.assistente_concluido, 1);
+
+    // Re-billing: page 11's choice "Título a Pagar", then "&Concluir" ends the open wizard too.
+    inicia(1);
+    wiz->Notebook1->SetPageIndex(11);
+    wiz->cxRadioGroup1->Choose(1);
+    gravaTitulo();
+    wiz->SpeedButton42->Press();
+    EXPECT_NE(links(), "");
+    EXPECT_EQ(wiz->SpeedButton42->Caption(), QStringLiteral("&Concluir"));
+    EXPECT_FALSE(wiz->SpeedButton43->isEnabled());
+    wiz->SpeedButton42->Press();
+    EXPECT_EQ(tela.assistente_concluido, 1);
+    EXPECT_EQ(tela.assistente_aberto, 0);
 }
