@@ -7,10 +7,19 @@ ALTER TABLE velmo_mat.item_entrada
   ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(7,3),
   ADD COLUMN IF NOT EXISTS codigo_unidade_medida    varchar(6);
 
+-- The items of a stand-alone (service) note: the material an export note ships, or the described
+-- product a certificate or transit guide lists.
 CREATE TABLE IF NOT EXISTS velmo_mat.item_nota_servico (
   sequencial_item_nota_servico numeric(12) PRIMARY KEY,
-  sequencial_nota_saida        numeric(12) NOT NULL REFERENCES velmo_mat.nota_saida,
-  codigo_material              varchar(20) REFERENCES velmo_mat.material
+  sequencial_nota_saida        numeric(12) NOT NULL REFERENCES velmo_mat.nota_saida ON DELETE CASCADE,
+  codigo_material              varchar(20) REFERENCES velmo_mat.material,
+  codigo_produto               numeric(12),
+  descricao                    varchar(250),
+  unidade                      varchar(6),
+  quantidade                   numeric(15,3),
+  peso                         numeric(15,3),
+  valor_unitario               numeric(15,4),
+  valor_total                  numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_nota_servico_nota ON velmo_mat.item_nota_servico (sequencial_nota_saida);
 CREATE TABLE IF NOT EXISTS velmo_mat.item_nota_exportacao (
