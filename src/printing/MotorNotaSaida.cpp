@@ -172,6 +172,7 @@ void MotorNotaSaida::abreConsultaNotas() {
 }
 
 void MotorNotaSaida::Executa() {
+    if (dono_) return executaAvulsaServico();
     if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
     if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_->PrintDialog1.Execute()) return;
@@ -430,6 +431,10 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         const QString digitos = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
         return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
     }
+    if (nome == QLatin1String("identidade_cnpj_cliente")) {
+        const QString digitos = Rotinas::SomenteNumeros(col("CNPJ_CLIENTE"));
+        return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
+    }
     if (nome == QLatin1String("inscricao_exterior"))
         return tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");
     if (nome == QLatin1String("inscricao_formatada")) {
@@ -503,6 +508,10 @@ bool MotorNotaSaida::condicao(const QString& nome) {
     Query* n = fonte_->Notas();
     if (nome == QLatin1String("selo_fiscal"))
         return fonte_->Parametros()->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
+    if (nome == QLatin1String("quantidade_informada")) {
+        Field* f = campoDe(itens(), QStringLiteral("QUANTIDADE"));
+        return f && f->AsDecimal() != rtl::Decimal(0);
+    }
     if (nome == QLatin1String("observacoes")) return !n->FieldByName(QStringLiteral("OBSERVACOES")).AsString().trimmed().isEmpty();
     if (nome == QLatin1String("volumes")) return n->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).AsDecimal() != rtl::Decimal(0);
     if (nome == QLatin1String("frete_positivo")) return n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
