@@ -29,7 +29,7 @@
     X(ex_impressao_nota_saida_dromesk_meskor, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskMeskor) \
     X(ex_impressao_nota_saida_dromesk_poltrava, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskPoltrava) \
     /* Outgoing service invoice, stand-alone layout */ \
-    N(ex_impressao_nota_saida_avulsa_servico_Sorvents, B, NotaSaidaAvulsaServico) \
+    X(ex_impressao_nota_saida_avulsa_servico_Sorvents, B, NotaSaidaAvulsaServico, printing::ImpressaoNotaSaidaAvulsaServicoSorvents) \
     /* Outgoing invoices */ \
     N(ex_impressao_nota_saida_palvint, A, NotaSaida) \
     N(ex_impressao_nota_saida_palvintcp, A, NotaSaida) \

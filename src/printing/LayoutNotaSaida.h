@@ -293,5 +293,7 @@ const LayoutNotaSaida& LayoutMirvosa();
 // data from the note's rural property; the later form adds the IPI columns.
 const LayoutNotaSaida& LayoutDastrova();
 const LayoutNotaSaida& LayoutDastrovaNovo();
+// Sorvents' stand-alone service invoice (form B: the stand-alone-invoice screen's queries).
+const LayoutNotaSaida& LayoutSorvents();
 
 }  // namespace printing

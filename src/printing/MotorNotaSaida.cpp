@@ -104,8 +104,27 @@ bool ehLinhaTexto(Query* q) {
 
 }  // namespace
 
+namespace {
+
+class FonteNotaFaturada : public FonteNotaSaida {
+public:
+    explicit FonteNotaFaturada(invoicing::TF_Nota_Faturada& t) : t_(t) {}
+    Query* Notas() override { return t_.Q_Imprime_Nota; }
+    Query* Itens() override { return t_.Q_Item_Nota; }
+    Query* Parametros() override { return t_.Q_Parametros; }
+    Query* Frete() override { return t_.Q_Frete; }
+    double& NumeroNotaInicial() override { return t_.numero_nota_inicial; }
+    double ControlaFormulario() const override { return t_.controla_formulario; }
+
+private:
+    invoicing::TF_Nota_Faturada& t_;
+};
+
+}  // namespace
+
 MotorNotaSaida::MotorNotaSaida(invoicing::TF_Nota_Faturada& tela, const LayoutNotaSaida& layout)
-    : tela_(tela), layout_(layout), e_(new Estado) {
+    : tela_(&tela), layout_(layout), e_(new Estado) {
+    fonte_ = fontePropria_ = new FonteNotaFaturada(tela);
     switch (layout.componente) {
         case Componente::RDprint: imp_ = tela.RDprint; break;
         case Componente::RDprint1: imp_ = tela.RDprint1; break;
@@ -114,7 +133,10 @@ MotorNotaSaida::MotorNotaSaida(invoicing::TF_Nota_Faturada& tela, const LayoutNo
     db_ = &platform::db::Database::byName(QStringLiteral("Data_Base"));
 }
 
-MotorNotaSaida::~MotorNotaSaida() { delete e_; }
+MotorNotaSaida::~MotorNotaSaida() {
+    delete fontePropria_;
+    delete e_;
+}
 
 void MotorNotaSaida::preparaPagina() {
     imp_->TamanhoQteLinhas = layout_.linhas;
@@ -127,19 +149,19 @@ void MotorNotaSaida::preparaPagina() {
 void MotorNotaSaida::abreConsultaNotas() {
     // The screen's list of keys, bound: a text that is not a list of numbers is refused.
     QStringList chaves;
-    for (const QString& parte : tela_.clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& parte : tela_->clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         parte.trimmed().toLongLong(&ok);
         if (!ok)
-            throw rtl::Exception(QStringLiteral("A lista de notas a imprimir é inválida: \"%1\".").arg(tela_.clausula_in));
+            throw rtl::Exception(QStringLiteral("A lista de notas a imprimir é inválida: \"%1\".").arg(tela_->clausula_in));
         chaves << parte.trimmed();
     }
-    if (tela_.sql_impressao.trimmed().isEmpty())
+    if (tela_->sql_impressao.trimmed().isEmpty())
         throw rtl::Exception(QStringLiteral("A consulta das notas a imprimir não foi preparada pela tela de notas faturadas."));
-    Query* q = tela_.Q_Imprime_Nota;
+    Query* q = fonte_->Notas();
     q->Close();
     q->ClearSql();
-    QString texto = tela_.sql_impressao + QString::fromUtf8(soNota_ ? Selecao_Nota_Unica_SQL : Selecao_Notas_SQL);
+    QString texto = tela_->sql_impressao + QString::fromUtf8(soNota_ ? Selecao_Nota_Unica_SQL : Selecao_Notas_SQL);
     if (layout_.consultaNotas.antes)
         texto = QString::fromUtf8(layout_.consultaNotas.antes) + texto + QString::fromUtf8(layout_.consultaNotas.depois);
     q->SetSql(texto);
@@ -150,9 +172,10 @@ void MotorNotaSaida::abreConsultaNotas() {
 }
 
 void MotorNotaSaida::Executa() {
+    if (dono_) return executaAvulsaServico();
     if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
-    if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_.PrintDialog1.Execute()) return;
+    if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_->PrintDialog1.Execute()) return;
     preparaPagina();
     const bool porNota = layout_.escopo == EscopoTrabalho::PorNota;
     auto abreTrabalho = [&] {
@@ -171,7 +194,7 @@ void MotorNotaSaida::Executa() {
         // The marking blocks have always ended the session's transaction; so does the run.
         if (db_->inTransaction()) db_->commit();
         abreConsultaNotas();
-        Query* q = tela_.Q_Imprime_Nota;
+        Query* q = fonte_->Notas();
         while (!q->Eof()) {
             if (layout_.portaPorTipoFaturamento) definePorta();
             if (porNota) abreTrabalho();
@@ -217,7 +240,7 @@ void MotorNotaSaida::Executa() {
 }
 
 void MotorNotaSaida::definePorta() {
-    Query* q = tela_.Q_Imprime_Nota;
+    Query* q = fonte_->Notas();
     const QString especie = q->FieldByName(QStringLiteral("ESPECIE")).AsString();
     const double categoria = q->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsFloat();
     const int tipo = especie == QLatin1String("NS") && categoria == 99    ? 4
@@ -234,12 +257,12 @@ void MotorNotaSaida::definePorta() {
 }
 
 void MotorNotaSaida::numera() {
-    Query* q = tela_.Q_Imprime_Nota;
+    Query* q = fonte_->Notas();
     e_->impresso = q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
     e_->bloqueado = false;
     if (layout_.semNumeracao) {
-        tela_.numero_nota_inicial = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
-        e_->numero = tela_.numero_nota_inicial;
+        fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+        e_->numero = fonte_->NumeroNotaInicial();
         return;
     }
     if ((layout_.marcacao == Marcacao::NotaC || layout_.marcacao == Marcacao::NotaNova) && e_->impresso) {
@@ -247,20 +270,20 @@ void MotorNotaSaida::numera() {
         e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
         return;
     }
-    if (tela_.controla_formulario > 0) {
-        e_->numero = tela_.numero_nota_inicial;
+    if (fonte_->ControlaFormulario() > 0) {
+        e_->numero = fonte_->NumeroNotaInicial();
         return;
     }
     e_->bloqueio.start();
     e_->bloqueado = true;
     Sql n(QString::fromUtf8(layout_.sqlNumeracao ? layout_.sqlNumeracao : Numero_Formulario_SQL));
     n.Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Bind("salta", layout_.regraSalto ? 1 : 0);
-    tela_.numero_nota_inicial = n.Value().toDouble();
-    e_->numero = tela_.numero_nota_inicial;
+    fonte_->NumeroNotaInicial() = n.Value().toDouble();
+    e_->numero = fonte_->NumeroNotaInicial();
 }
 
 void MotorNotaSaida::marca() {
-    Query* q = tela_.Q_Imprime_Nota;
+    Query* q = fonte_->Notas();
     const bool marcar = layout_.marcacao == Marcacao::NotaC      ? !e_->previa && !e_->impresso
                         : layout_.marcacao == Marcacao::NotaNova ? !e_->impresso
                                                                  : true;
@@ -285,7 +308,7 @@ void MotorNotaSaida::marca() {
     else
         db_->rollback();  // nothing of an unmarked note stays, and the lock goes with it
     temposBloqueio_.push_back(e_->bloqueado ? double(e_->bloqueio.nsecsElapsed()) / 1e6 : 0.0);
-    if (marcar && tela_.controla_formulario > 0 && !layout_.semNumeracao) tela_.numero_nota_inicial += 1;
+    if (marcar && fonte_->ControlaFormulario() > 0 && !layout_.semNumeracao) fonte_->NumeroNotaInicial() += 1;
 }
 
 void MotorNotaSaida::imprimeNota() {
@@ -296,7 +319,7 @@ void MotorNotaSaida::imprimeNota() {
     db_->startTransaction();
     e_->transacao = true;
     numera();
-    Query* par = tela_.Q_Parametros;
+    Query* par = fonte_->Parametros();
     par->Close();
     par->ParamByName(QStringLiteral("codigo_empresa")).setValue(velmo::RetornaEmpresa());
     par->Open();
@@ -316,7 +339,7 @@ QString MotorNotaSaida::textoDoCampo(const Campo& c) {
     QString t;
     switch (c.origem) {
         case Origem::Fixo: t = c.dado; break;
-        case Origem::Nota: t = textoDeCampo(tela_.Q_Imprime_Nota->FindField(c.dado), c.mascara); break;
+        case Origem::Nota: t = textoDeCampo(fonte_->Notas()->FindField(c.dado), c.mascara); break;
         case Origem::Item: t = textoDeCampo(campoDe(itens(), c.dado), c.mascara); break;
         case Origem::Valor: t = valorNomeado(c.dado, c); break;
         case Origem::Linha: t = textoDeCampo(campoDe(e_->linhaBloco, c.dado), c.mascara); break;
@@ -347,7 +370,7 @@ void MotorNotaSaida::imprimeCampos(const std::vector<Campo>& campos, bool contaL
 }
 
 QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
-    Query* n = tela_.Q_Imprime_Nota;
+    Query* n = fonte_->Notas();
     auto col = [&](const char* x) { return n->FieldByName(QLatin1String(x)).AsString(); };
     const QString tipoPessoa = col("TIPO_PESSOA");
     if (nome == QLatin1String("numero_nota")) {
@@ -408,6 +431,10 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         const QString digitos = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
         return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
     }
+    if (nome == QLatin1String("identidade_cnpj_cliente")) {
+        const QString digitos = Rotinas::SomenteNumeros(col("CNPJ_CLIENTE"));
+        return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
+    }
     if (nome == QLatin1String("inscricao_exterior"))
         return tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");
     if (nome == QLatin1String("inscricao_formatada")) {
@@ -419,9 +446,9 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("frete")) {
         // Freight prints only where the company prints it or the freight row is of type 1.
         abreFrete();
-        Field* tipo = campoDe(tela_.Q_Frete, QStringLiteral("TIPO_FRETE"));
-        const long long tipoFrete = tipo && !tela_.Q_Frete->Eof() ? tipo->AsInteger() : 0;
-        const long long imprimeFrete = tela_.Q_Parametros->FieldByName(QStringLiteral("IMPRIME_FRETE_NOTA")).AsInteger();
+        Field* tipo = campoDe(fonte_->Frete(), QStringLiteral("TIPO_FRETE"));
+        const long long tipoFrete = tipo && !fonte_->Frete()->Eof() ? tipo->AsInteger() : 0;
+        const long long imprimeFrete = fonte_->Parametros()->FieldByName(QStringLiteral("IMPRIME_FRETE_NOTA")).AsInteger();
         if (imprimeFrete == 0 && tipoFrete != 1) return QStringLiteral("0,00");
         return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal());
     }
@@ -433,7 +460,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     }
     if (nome == QLatin1String("descricao_kg")) {
         // A kilogram item names its pieces after the description.
-        Query* it = tela_.Q_Item_Nota;
+        Query* it = fonte_->Itens();
         QString t = rtl::Copy(it->FieldByName(QStringLiteral("DESCRICAO")).AsString(), 1, 40);
         if (it->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString() == QLatin1String("KG"))
             t += QStringLiteral(" - ") +
@@ -449,12 +476,12 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         return g;
     }
     if (nome == QLatin1String("numero_nota_inicial"))
-        return rtl::FormatFloat(QStringLiteral("000000"), (long long)tela_.numero_nota_inicial);
+        return rtl::FormatFloat(QStringLiteral("000000"), (long long)fonte_->NumeroNotaInicial());
     if (nome == QLatin1String("icms_frete") || nome == QLatin1String("aliquota_frete")) {
         // The freight rate of the note's freight row (none: 0).
         abreFrete();
-        Field* a = campoDe(tela_.Q_Frete, QStringLiteral("ALIQUOTA_ICMS"));
-        const rtl::Decimal aliquota = a && !tela_.Q_Frete->Eof() ? a->AsDecimal() : rtl::Decimal(0);
+        Field* a = campoDe(fonte_->Frete(), QStringLiteral("ALIQUOTA_ICMS"));
+        const rtl::Decimal aliquota = a && !fonte_->Frete()->Eof() ? a->AsDecimal() : rtl::Decimal(0);
         if (nome == QLatin1String("aliquota_frete")) return rtl::FormatFloat(c.mascara, aliquota);
         return rtl::FormatFloat(c.mascara,
                                 (n->FieldByName(QStringLiteral("FRETE")).AsDecimal() * aliquota).divide(rtl::Decimal(100), 6));
@@ -464,11 +491,11 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         return g.size() == 14 ? MascaraCnpj(g) : g;
     }
     if (nome == QLatin1String("especie_volumes")) {
-        Field* qtd = campoDe(tela_.Q_Item_Nota, QStringLiteral("QUANTIDADE"));
+        Field* qtd = campoDe(fonte_->Itens(), QStringLiteral("QUANTIDADE"));
         return qtd && qtd->AsDecimal() <= rtl::Decimal(1) ? col("ESPECIE_VOLUMES") : QStringLiteral("DIVERSOS");
     }
     if (nome == QLatin1String("peso_liquido_nota")) {
-        Query* p = tela_.Q_PesoNota;
+        Query* p = tela_->Q_PesoNota;
         p->Close();
         p->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
         p->Open();
@@ -478,18 +505,22 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
 }
 
 bool MotorNotaSaida::condicao(const QString& nome) {
-    Query* n = tela_.Q_Imprime_Nota;
+    Query* n = fonte_->Notas();
     if (nome == QLatin1String("selo_fiscal"))
-        return tela_.Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
+        return fonte_->Parametros()->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
+    if (nome == QLatin1String("quantidade_informada")) {
+        Field* f = campoDe(itens(), QStringLiteral("QUANTIDADE"));
+        return f && f->AsDecimal() != rtl::Decimal(0);
+    }
     if (nome == QLatin1String("observacoes")) return !n->FieldByName(QStringLiteral("OBSERVACOES")).AsString().trimmed().isEmpty();
     if (nome == QLatin1String("volumes")) return n->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).AsDecimal() != rtl::Decimal(0);
     if (nome == QLatin1String("frete_positivo")) return n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
     if (nome == QLatin1String("total_item_positivo")) {
-        Field* f = campoDe(tela_.Q_Item_Nota, QStringLiteral("TOTAL_ITEM"));
+        Field* f = campoDe(fonte_->Itens(), QStringLiteral("TOTAL_ITEM"));
         return f && f->AsDecimal() > rtl::Decimal(0);
     }
     if (nome == QLatin1String("desconto_suframa")) {
-        Field* f = campoDe(tela_.Q_Item_Nota, QStringLiteral("DESCONTO_SUFRAMA"));
+        Field* f = campoDe(fonte_->Itens(), QStringLiteral("DESCONTO_SUFRAMA"));
         return f && f->AsDecimal() != rtl::Decimal(0);
     }
     if (nome == QLatin1String("destaca_aliquota")) {
@@ -502,10 +533,10 @@ bool MotorNotaSaida::condicao(const QString& nome) {
         return !isento;
     }
     if (nome == QLatin1String("unidade_kg") || nome == QLatin1String("quantidade_sem_kg")) {
-        Field* u = campoDe(tela_.Q_Item_Nota, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+        Field* u = campoDe(fonte_->Itens(), QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
         const bool kg = u && u->AsString() == QLatin1String("KG");
         if (nome == QLatin1String("unidade_kg")) return kg;
-        Field* q = campoDe(tela_.Q_Item_Nota, QStringLiteral("QUANTIDADE"));
+        Field* q = campoDe(fonte_->Itens(), QStringLiteral("QUANTIDADE"));
         return !kg && q && q->AsDecimal() != rtl::Decimal(0);
     }
     if (nome == QLatin1String("varias_folhas")) return e_->folhas > 1;
@@ -535,26 +566,26 @@ bool MotorNotaSaida::condicao(const QString& nome) {
         return n->FieldByName(QStringLiteral("UF_CLIENTE")).AsString().trimmed().isEmpty();
     if (nome == QLatin1String("resumo_icms"))
         return !n->FieldByName(QStringLiteral("UF_CLIENTE")).AsString().trimmed().isEmpty() &&
-               tela_.Q_Parametros->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() == rtl::Decimal(0);
+               fonte_->Parametros()->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() == rtl::Decimal(0);
     if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
 void MotorNotaSaida::abreFrete() {
-    Query* f = tela_.Q_Frete;
+    Query* f = fonte_->Frete();
     f->Close();
     f->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
-    Field* tipo = campoDe(tela_.Q_Item_Nota, QStringLiteral("TIPO_FRETE"));
+        .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    Field* tipo = campoDe(fonte_->Itens(), QStringLiteral("TIPO_FRETE"));
     f->ParamByName(QStringLiteral("tipo_frete")).setValue(tipo ? tipo->Value() : QVariant());
     f->Open();
 }
 
 Query* MotorNotaSaida::abreFatura() {
-    Query* f = tela_.Q_Fatura;
+    Query* f = tela_->Q_Fatura;
     f->Close();
     f->ParamByName(QStringLiteral("sequencial_nota_saida"))
-        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     f->Open();
     return f;
 }
@@ -564,19 +595,19 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC) {
         Field* f = campoDe(q, QStringLiteral("QUANTIDADE"));
         return f ? f->AsFloat() : 0.0;
     };
-    Query* o = tela_.Q_Observacao;
+    Query* o = tela_->Q_Observacao;
     o->Close();
     o->ClearSql();
     const bool metodoC =
-        soMetodoC || (quantidade(tela_.Q_VerificaMarchant) <= 0 && quantidade(tela_.Q_VerificaDistribuicao) <= 0);
+        soMetodoC || (quantidade(tela_->Q_VerificaMarchant) <= 0 && quantidade(tela_->Q_VerificaDistribuicao) <= 0);
     o->SetSql(QString::fromUtf8(metodoC ? invoicing::Q_Observacao_MetodoC_SQL : invoicing::Q_ObservacaoMarchant_SQL));
     o->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     o->Open();
 }
 
 void MotorNotaSaida::imprimeCorpo() {
-    Query* it = tela_.Q_Item_Nota;
+    Query* it = fonte_->Itens();
     it->Close();
     if (layout_.fonteItens == FonteItens::ItemNotaFrig) {
         it->ClearSql();
@@ -586,7 +617,7 @@ void MotorNotaSaida::imprimeCorpo() {
         it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_MetodoC_SQL));
     }
     it->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     it->Open();
     for (it->First(); !it->Eof(); it->Next()) {
         const int linha = e_->linhaCorrente;
@@ -644,7 +675,7 @@ void MotorNotaSaida::ImprimeTextoCorpoQuelmar(const QString& texto, int coluna) 
 }
 
 bool MotorNotaSaida::imprimeDeclaracao(const Bloco& b, bool soVerifica) {
-    Query* n = tela_.Q_Imprime_Nota;
+    Query* n = fonte_->Notas();
     const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     const double categoria = n->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsFloat();
     for (const Declaracao& d : b.declaracoes) {
@@ -668,7 +699,7 @@ void MotorNotaSaida::verificaLimite() {
 }
 
 void MotorNotaSaida::executaBloco(const Bloco& b) {
-    Query* n = tela_.Q_Imprime_Nota;
+    Query* n = fonte_->Notas();
     if (!b.condicao.isEmpty() && !condicao(b.condicao)) return;
     switch (b.tipo) {
         case TipoBloco::Campos:
@@ -746,7 +777,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
                 break;
             }
             abreObservacoes();
-            Query* o = tela_.Q_Observacao;
+            Query* o = tela_->Q_Observacao;
             int linha = b.linha;
             for (o->First(); !o->Eof(); o->Next()) {
                 const QString texto = o->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
@@ -764,7 +795,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::Cursor: e_->linhaCorrente = b.linha; break;
         case TipoBloco::ObservacoesLinha: {
             abreObservacoes(true);
-            Query* o = tela_.Q_Observacao;
+            Query* o = tela_->Q_Observacao;
             for (o->First(); !o->Eof(); o->Next())
                 ImprimeObservacaoQuelmar(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), b.coluna, b.largura);
             break;

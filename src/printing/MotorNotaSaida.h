@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "printing/FonteNotaSaida.h"
 #include "printing/LayoutNotaSaida.h"
 
 namespace invoicing {
@@ -47,6 +48,9 @@ QString PreencheEspacosQuelmar(const QString& texto, int largura);
 class MotorNotaSaida {
 public:
     MotorNotaSaida(invoicing::TF_Nota_Faturada& tela, const LayoutNotaSaida& layout);
+    // Form B: the owner screen's queries, printed on the printer handed over.
+    MotorNotaSaida(ConsultasNotaAvulsa& dono, platform::print::DotMatrixPrinter& impressora,
+                   const LayoutNotaSaida& layout);
     ~MotorNotaSaida();
     MotorNotaSaida(const MotorNotaSaida&) = delete;
     MotorNotaSaida& operator=(const MotorNotaSaida&) = delete;
@@ -100,7 +104,17 @@ private:
     void renumeraTitulos();
     void executaPorEmpresa();
 
-    invoicing::TF_Nota_Faturada& tela_;
+    // The service invoice of the stand-alone-invoice screen (MotorNotaSaidaAvulsa.cpp).
+    void executaAvulsaServico();
+    void imprimeNotaAvulsa();
+    void regraCabecalhoAvulsa();
+    void imprimeTextoCorpoAvulsa(const QString& texto);
+    void marcaNfeAvulsa();
+
+    invoicing::TF_Nota_Faturada* tela_ = nullptr;  // null on form B
+    ConsultasNotaAvulsa* dono_ = nullptr;
+    FonteNotaSaida* fonte_ = nullptr;
+    FonteNotaSaida* fontePropria_ = nullptr;
     const LayoutNotaSaida& layout_;
     platform::print::DotMatrixPrinter* imp_ = nullptr;
     platform::db::Database* db_ = nullptr;

@@ -40,12 +40,12 @@ bool MotorNotaSaida::suframaValida() {
 bool MotorNotaSaida::condicaoNomeada(const QString& nome, bool& resultado) {
     using blocosnota::campoAtivo;
     if (nome == QLatin1String("quantidade_nao_zero")) {
-        Field* f = campoAtivo(tela_.Q_Item_Nota, "QUANTIDADE");
+        Field* f = campoAtivo(fonte_->Itens(), "QUANTIDADE");
         resultado = f && !f->IsNull() && f->AsDecimal() != rtl::Decimal(0);
         return true;
     }
     if (nome == QLatin1String("sem_unidade_faturamento") || nome == QLatin1String("com_unidade_faturamento")) {
-        Field* f = campoAtivo(tela_.Q_Item_Nota, "CODIGO_UNIDADE_MEDIDA_FATURAM");
+        Field* f = campoAtivo(fonte_->Itens(), "CODIGO_UNIDADE_MEDIDA_FATURAM");
         const bool sem = !f || f->AsString().trimmed().isEmpty();
         resultado = nome == QLatin1String("sem_unidade_faturamento") ? sem : !sem;
         return true;
@@ -56,7 +56,7 @@ bool MotorNotaSaida::condicaoNomeada(const QString& nome, bool& resultado) {
     }
     if (nome == QLatin1String("frete_ms") || nome == QLatin1String("frete_fora_ms")) {
         // The freight line by the state of the note's company.
-        Query* n = tela_.Q_Imprime_Nota;
+        Query* n = fonte_->Notas();
         resultado = false;
         if (!(n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0))) return true;
         Sql u(QString::fromUtf8(Uf_Empresa_Nota_SQL));
@@ -72,7 +72,7 @@ bool MotorNotaSaida::condicaoNomeada(const QString& nome, bool& resultado) {
 
 void MotorNotaSaida::renumeraTitulos() {
     // Inside the note's transaction: rolled back with a note that is not marked.
-    Query* n = tela_.Q_Imprime_Nota;
+    Query* n = fonte_->Notas();
     Sql t(QString::fromUtf8(invoicing::Q_Atualiza_Titulo_SQL));
     t.Bind("nota", (long long)e_->numero)
         .Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
@@ -82,7 +82,7 @@ void MotorNotaSaida::renumeraTitulos() {
 
 void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
     using blocosnota::coluna;
-    Query* n = tela_.Q_Imprime_Nota;
+    Query* n = fonte_->Notas();
     const QVariant sequencial = n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
     // The summary and the price list are for taxed customers in the country.
     const bool soTributado = b.tipo == TipoBloco::ResumoIcms || b.tipo == TipoBloco::PautaFiscal;
@@ -90,11 +90,11 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
 
     switch (b.tipo) {
         case TipoBloco::Extenso: {
-            tela_.Extenso1.Value = n->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
-            tela_.extenso = tela_.Extenso1.Text().toUpper();
+            tela_->Extenso1.Value = n->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
+            tela_->extenso = tela_->Extenso1.Text().toUpper();
             e_->linhaExtenso = b.linha;
             for (int i = 0; b.limite == 0 || i < b.limite; ++i) {
-                const QString parte = rtl::Copy(tela_.extenso, i * b.largura + 1, b.largura);
+                const QString parte = rtl::Copy(tela_->extenso, i * b.largura + 1, b.largura);
                 if (parte.isEmpty()) break;
                 e_->linhaExtenso = b.linha + i;
                 imprime(e_->linhaExtenso, b.coluna, Rotinas::RemoveAcentos(parte), b.fonte);
@@ -143,8 +143,8 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             break;
         }
         case TipoBloco::ResumoIcms: {
-            if (tela_.Q_Parametros->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() != rtl::Decimal(0)) break;
-            Query* r = tela_.Q_Resumo;
+            if (fonte_->Parametros()->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() != rtl::Decimal(0)) break;
+            Query* r = tela_->Q_Resumo;
             r->Close();
             r->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(sequencial);
             r->Open();
@@ -218,7 +218,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
         }
         case TipoBloco::ListaItens: {
             // One line per body row; rows without a product leave theirs empty.
-            Query* it = tela_.Q_Item_Nota;
+            Query* it = fonte_->Itens();
             const int corrente = e_->linhaCorrente;
             int linha = b.linha;
             for (it->First(); !it->Eof(); it->Next()) {
@@ -239,7 +239,7 @@ void MotorNotaSaida::executaPorEmpresa() {
     // Each selected note prints on its own company's layout, in the order of the note numbers;
     // one engine per note, so each note is numbered, printed and marked as its layout says.
     abreConsultaNotas();
-    Query* q = tela_.Q_Imprime_Nota;
+    Query* q = fonte_->Notas();
     std::vector<std::pair<long long, int>> notas;
     for (; !q->Eof(); q->Next())
         notas.emplace_back(q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger(),
@@ -251,7 +251,7 @@ void MotorNotaSaida::executaPorEmpresa() {
         return layout_;
     };
     for (const auto& [sequencial, empresa] : notas) {
-        MotorNotaSaida motor(tela_, layoutDe(empresa));
+        MotorNotaSaida motor(*tela_, layoutDe(empresa));
         motor.SoNota(sequencial);
         motor.Executa();
         temposBloqueio_.insert(temposBloqueio_.end(), motor.TemposBloqueioMs().begin(), motor.TemposBloqueioMs().end());

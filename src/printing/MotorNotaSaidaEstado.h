@@ -36,6 +36,7 @@ struct MotorNotaSaida::Estado {
     int folha = 1;
     bool transportePendente = false;
     bool trazido = false;
+    bool cabecalhoImpresso = false;  // the stand-alone form: this note's header is on a sheet
 };
 
 }  // namespace printing

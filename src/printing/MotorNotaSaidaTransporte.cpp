@@ -21,7 +21,7 @@ using platform::db::Query;
 bool MotorNotaSaida::transporta() const { return layout_.estrategia == Estrategia::PaginasTransportadas; }
 
 Query* MotorNotaSaida::itens() const {
-    return layout_.fonteItens == FonteItens::ItemNotaDastrova ? tela_.Q_Item_Nota_Dastrova : tela_.Q_Item_Nota;
+    return layout_.fonteItens == FonteItens::ItemNotaDastrova ? tela_->Q_Item_Nota_Dastrova : fonte_->Itens();
 }
 
 void MotorNotaSaida::proximaLinhaCorpo() {
@@ -76,12 +76,12 @@ void MotorNotaSaida::transportaFolha() {
 }
 
 void MotorNotaSaida::imprimeCorpoTransportado() {
-    Query* it = tela_.Q_Item_Nota;
+    Query* it = fonte_->Itens();
     it->Close();
     it->ClearSql();
     it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_Frig_SQL));
     it->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
-        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     it->Open();
     const int porFolha = std::max(1, layout_.transporte.linhasPorFolha);
     e_->linhasEstimadas = it->RecordCount();
@@ -120,7 +120,7 @@ void MotorNotaSaida::imprimeCorpoUnidades() {
     Query* it = itens();
     it->Close();
     it->ParamByName(QStringLiteral("SEQ_NOTA"))
-        .setValue(tela_.Q_Imprime_Nota->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     it->Open();
     const int linhas = it->RecordCount();
     const int porFolha = std::max(1, t.linhasPorFolha);
@@ -177,7 +177,7 @@ void MotorNotaSaida::imprimeCorpoUnidades() {
 void MotorNotaSaida::imprimeObservacoesTransportadas(const Bloco& b) {
     // Every slice of every observation, each a row of its sheet.
     abreObservacoes();
-    Query* o = tela_.Q_Observacao;
+    Query* o = tela_->Q_Observacao;
     for (o->First(); !o->Eof(); o->Next()) {
         QString resto = velmo::TextoEmUmaLinha(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
         while (!resto.trimmed().isEmpty()) {

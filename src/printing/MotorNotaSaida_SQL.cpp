@@ -112,4 +112,12 @@ VELMO_SQL_CATALOG(MotorNotaSaida, Observacao_Pedido_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Tipo_Pessoa_Cliente_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Primeiro_Titulo_Pedido_SQL);
 
+// The column of SET may not carry the table's alias here.
+const char Marca_Nfe_Avulsa_SQL[] =
+    " UPDATE velmo_nfe.nota_fiscal t"
+    "    SET situacao = 'A' "
+    "  WHERE t.id_nota_fiscal in (  SELECT s.id_nota_fiscal "
+    "                                 FROM velmo_mat.nota_saida s  "
+    "                                WHERE s.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) ) ";
+
 }  // namespace printing

@@ -21,6 +21,8 @@ extern const char Inscricao_Formatada_SQL[];
 extern const char Porta_Tipo_Faturamento_SQL[];
 extern const char Tipo_Pessoa_Cliente_SQL[];
 extern const char Primeiro_Titulo_Pedido_SQL[];
+// The stand-alone service invoice's NF-e row, once printed.
+extern const char Marca_Nfe_Avulsa_SQL[];
 // The note query of the forms that read the rural property (LayoutNotaSaida::consultaNotas).
 extern const char Notas_Propriedade_Antes_SQL[];
 extern const char Notas_Propriedade_Depois_SQL[];

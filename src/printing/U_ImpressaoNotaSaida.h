@@ -8,6 +8,10 @@ class GlobalForm;
 namespace invoicing {
 class TF_Nota_Faturada;
 }
+namespace platform::print {
+class DotMatrixPrinter;
+}
+class QObject;
 
 namespace printing {
 
@@ -27,5 +31,7 @@ void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela);
+// Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
+void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 
 }  // namespace printing

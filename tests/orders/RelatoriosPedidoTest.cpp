@@ -329,3 +329,23 @@ TEST_F(RelatoriosPedido, TheSituationIsTheOneTheListShows) {
         EXPECT_TRUE(p.contains(QStringLiteral("Situação: ") + QString::fromUtf8(c.situacao))) << p.toStdString();
     }
 }
+
+namespace {
+
+// Registrations are stored with or without their punctuation; the header shows them masked once.
+TEST_F(RelatoriosPedido, TheRegistrationsShowMaskedOnceHoweverStored) {
+    executaSql("UPDATE velmo_fis.empresa SET cgc = '12.345.678/0001-95' WHERE codigo_empresa = 1;"
+               "UPDATE velmo_ven.entidade SET cpf_cnpj = '98765432000110' WHERE id_entidade = "
+               "(SELECT c.id_entidade FROM velmo_ven.pedido p JOIN velmo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente"
+               "  WHERE p.sequencial_pedido = 7001)");
+    auto& t = dialogo();
+    t.RadioGroup2->Choose(TF_DigitacaoPedidoParametroRelatorio::UmPorPagina);
+    script.ExpectModal("F_Preview", [](Form& p) { p.SetModalResult(mrOk); });
+    t.B_Visualiza->Click();
+    t.Report1->Gerar();
+    const QString p = t.Report1->TextosDaPagina(0).join("\n");
+    EXPECT_TRUE(p.contains(QStringLiteral("12.345.678/0001-95"))) << p.toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("98.765.432/0001-10"))) << p.toStdString();
+}
+
+}  // namespace
