@@ -6,6 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "slips/UDeDadosParaJSON_SQL.h"
@@ -112,15 +113,18 @@ Json membros(DataSet& ds, const MapaCampos& mapa) {
     return o;
 }
 
-// A look-up of a placeholder by title; a database error leaves the text as it was.
+// A look-up of a placeholder by title; a database error leaves the text as it was. Under a
+// savepoint, so a failed look-up does not abort the caller's open transaction.
 void substitui(QString& texto, const char* marca, const char* sql, const QVariant& titulo, int coluna = 0) {
     const QString m = QString::fromLatin1(marca);
     if (!texto.contains(m)) return;
     try {
-        platform::db::Sql s(QString::fromUtf8(sql));
-        s.Param(QStringLiteral("sequencial_titulo_receber")).setValue(titulo);
-        auto& q = s.Open();
-        texto.replace(m, q.IsEmpty() ? QString() : q.Fields(coluna).AsString());
+        platform::db::EmSavepoint(platform::db::Database::byName(QStringLiteral("Data_Base")), QStringLiteral("velmo_obs_boleto"), [&] {
+            platform::db::Sql s(QString::fromUtf8(sql));
+            s.Param(QStringLiteral("sequencial_titulo_receber")).setValue(titulo);
+            auto& q = s.Open();
+            texto.replace(m, q.IsEmpty() ? QString() : q.Fields(coluna).AsString());
+        });
     } catch (const platform::db::DbError&) {
     }
 }
