@@ -54,31 +54,6 @@ QString seguro(const QString& endereco) {
     return u.toString();
 }
 
-QString texto(const Json& v) {
-    if (v.is_string()) return QString::fromStdString(v.get<std::string>());
-    if (v.is_null()) return {};
-    return QString::fromStdString(v.dump());
-}
-
-Json objeto(const QString& resposta) {
-    Json j = Json::parse(resposta.toStdString(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
-        throw rtl::Exception(QStringLiteral("A resposta do serviço de boletos não pôde ser lida: \"%1\"").arg(resposta.left(200)));
-    return j;
-}
-
-const Json* membro(const Json& o, const char* nome) {
-    if (!o.is_object()) return nullptr;
-    auto it = o.find(nome);
-    return it == o.end() ? nullptr : &*it;
-}
-
-const Json& dadosArray(const Json& o) {
-    const Json* d = membro(o, "_dados");
-    if (!d || !d->is_array()) throw rtl::Exception(QStringLiteral("Atenção boleto não processado! Objeto _dados não encontrado"));
-    return *d;
-}
-
 QString campo(DataSet& ds, const char* nome) {
     Field* f = ds.FindField(QString::fromLatin1(nome));
     return f ? f->AsString() : QString();
@@ -275,30 +250,20 @@ void IncluiBoletosPlugBoleto(platform::db::DataSet* titulos, platform::db::DataS
             const QString resposta = TextoResposta(http->Post(servicos.IncluiServicoBoleto(), log.json_envio));
             log.json_retorno = resposta;
             if (http->ResponseCode == 200) {
-                const Json r = plugboleto::objeto(resposta);
-                const Json* dados = plugboleto::membro(r, "_dados");
-                const Json* sucesso = dados ? plugboleto::membro(*dados, "_sucesso") : nullptr;
+                const TRespostaInclusaoPlugBoleto r = LeRespostaInclusaoPlugBoleto(resposta);
                 const QVariant conta = titulos->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value();
-                if (sucesso && sucesso->is_array() && !sucesso->empty()) {
-                    const Json* id = plugboleto::membro(sucesso->front(), "idintegracao");
+                if (r.resultado == TRespostaInclusaoPlugBoleto::Incluido) {
                     const QString linha = QStringLiteral("Boleto com título nosso número %1 foi incluído.").arg(nnb);
                     sucessos << linha;
-                    AtualizaIntegracaoTitulo(log.sequencial_ttulo_receber, id ? plugboleto::texto(*id) : QString(),
+                    AtualizaIntegracaoTitulo(log.sequencial_ttulo_receber, r.idIntegracao,
                                              RetornaTipoRemessaConta(conta));
                     log.resultado = QStringLiteral("Sucesso");
                     log.mensagem = linha;
                 } else {
-                    const Json* falha = dados ? plugboleto::membro(*dados, "_falha") : nullptr;
-                    if (!falha || !falha->is_array() || falha->empty())
+                    if (r.resultado == TRespostaInclusaoPlugBoleto::Indefinido)
                         throw rtl::Exception(QStringLiteral("A resposta do serviço de boletos para o boleto %1 não diz se ele foi incluído.").arg(nnb));
-                    const Json& f0 = falha->front();
-                    const Json* fd = plugboleto::membro(f0, "_dados");
-                    const Json* id = fd ? plugboleto::membro(*fd, "idintegracao") : nullptr;
-                    const Json* erro = plugboleto::membro(f0, "_erro");
-                    const Json* lista = erro ? plugboleto::membro(*erro, "erros") : nullptr;
-                    QString textoFalha = lista ? QString::fromStdString(lista->dump()) : QString();
-                    textoFalha.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
-                    const QString ident = id ? plugboleto::texto(*id) : QString();
+                    const QString& textoFalha = r.falha;
+                    const QString& ident = r.idIntegracao;
                     // The service already holds a slip for this title: link it.
                     if (!ident.isEmpty())
                         AtualizaIntegracaoTitulo(log.sequencial_ttulo_receber, ident, RetornaTipoRemessaConta(conta));
@@ -356,19 +321,10 @@ void DescartaBoletoPlugBoleto(platform::db::DataSet* dados, const QString& idInt
     DefineAmbientePlugBoleto(dados, servicos);
     plugboleto::Json corpo = plugboleto::Json::array();
     corpo.push_back(idIntegracao.toStdString());
-    plugboleto::objeto(TextoResposta(http->Post(servicos.DescartaServicoBoleto(), QString::fromStdString(corpo.dump()))));
+    ConfereRespostaDescartePlugBoleto(TextoResposta(http->Post(servicos.DescartaServicoBoleto(), QString::fromStdString(corpo.dump()))));
     platform::db::Sql s(QString::fromLatin1(PlugBoleto_LimpaIntegracao_SQL));
     s.Param(QStringLiteral("id_integracao")).setValue(idIntegracao);
     s.Exec();
-}
-
-QString RetornaProtocoloImpressao(const QString& resposta) {
-    const plugboleto::Json r = plugboleto::objeto(resposta);
-    const plugboleto::Json* dados = plugboleto::membro(r, "_dados");
-    if (!dados) throw rtl::Exception(QStringLiteral("Atenção boleto não processado! Objeto _dados não encontrado"));
-    const plugboleto::Json* p = plugboleto::membro(*dados, "protocolo");
-    if (!p) throw rtl::Exception(QStringLiteral("Atenção boleto não processado! Protocolo de impressão não encontrado"));
-    return plugboleto::texto(*p);
 }
 
 // --- PDFs ---
@@ -401,7 +357,6 @@ void GravaBoletoPDF(const TDadosBoleto& dados, const QString& origem, const QStr
 
 void GeraPDFBoletoPlugBoleto(platform::db::DataSet* titulos, const QString& origem, const QString& contexto,
                              const QString& justificativa) {
-    using plugboleto::Json;
     if (!titulos) return;
     auto http = CriaHttpPlugBoleto(titulos);
     TServicosPlugBoleto servicos;
@@ -416,18 +371,14 @@ void GeraPDFBoletoPlugBoleto(platform::db::DataSet* titulos, const QString& orig
         try {
             log.json_envio = servicos.ConsultaBoleto() + QStringLiteral("?IdIntegracao=") + platform::net::urlEncode(id);
             log.json_retorno = TextoResposta(http->Get(log.json_envio));
-            const Json consulta = plugboleto::objeto(log.json_retorno);
-            const Json& dados = plugboleto::dadosArray(consulta);
-            if (!dados.empty()) {
-                const Json* situacao = plugboleto::membro(dados.front(), "situacao");
-                QString estado = situacao ? plugboleto::texto(*situacao) : QString();
+            const QList<TBoletoConsultadoPlugBoleto> dados = LeConsultaPlugBoleto(log.json_retorno);
+            if (!dados.isEmpty()) {
+                QString estado = dados.front().situacao.value_or(QString());
                 const QString pedido = MontaJSONImpressao(titulos, MapaCamposImpressao(), {id});
                 log.json_retorno = TextoResposta(http->Post(servicos.SolicitandoPDF(), pedido));
                 // The state is read from the answer's members, never from its text (a customer's
                 // name may hold any word).
-                const Json resposta = plugboleto::objeto(log.json_retorno);
-                if (const Json* d = plugboleto::membro(resposta, "_dados"))
-                    if (const Json* s = plugboleto::membro(*d, "situacao")) estado = plugboleto::texto(*s);
+                if (const std::optional<QString> s = LeSituacaoImpressaoPlugBoleto(log.json_retorno)) estado = *s;
                 if (estado == QLatin1String("FALHA")) {
                     DescartaBoletoPlugBoleto(titulos, id);
                     plugboleto::avisa(QStringLiteral("Atenção! Boleto em situação de Falha, por favor, verifique os dados do título."));
@@ -459,7 +410,6 @@ void GeraPDFBoletoPlugBoleto(platform::db::DataSet* titulos, const QString& orig
 }
 
 void ImprimeBoletosPlugBoleto(platform::db::DataSet* titulos, const QString& modo, QTextEdit* memo, const QString& pasta) {
-    using plugboleto::Json;
     if (!titulos) return;
     const QString arquivo = (pasta.isEmpty() ? platform::os::tempFolder() : pasta) + QStringLiteral("QUORVANEPlugBoleto.pdf");
     titulos->Close();
@@ -474,13 +424,12 @@ void ImprimeBoletosPlugBoleto(platform::db::DataSet* titulos, const QString& mod
     }
     QByteArray pdf;
     try {
-        const Json consulta =
-            plugboleto::objeto(TextoResposta(http->Get(servicos.ConsultaBoleto() + QStringLiteral("?IdIntegracao=") + ids.join(QLatin1Char(',')))));
-        const Json& dados = plugboleto::dadosArray(consulta);
-        if (memo && dados.empty()) AdicionaLinhaMemo(memo, QStringLiteral("Não foi possível solicitar os Boletos"), 255);
+        const QList<TBoletoConsultadoPlugBoleto> dados = LeConsultaPlugBoleto(
+            TextoResposta(http->Get(servicos.ConsultaBoleto() + QStringLiteral("?IdIntegracao=") + ids.join(QLatin1Char(',')))));
+        if (memo && dados.isEmpty()) AdicionaLinhaMemo(memo, QStringLiteral("Não foi possível solicitar os Boletos"), 255);
         QStringList lista;
-        for (const Json& d : dados)
-            if (const Json* id = plugboleto::membro(d, "idintegracao")) lista << plugboleto::texto(*id);
+        for (const TBoletoConsultadoPlugBoleto& d : dados)
+            if (d.idIntegracao) lista << *d.idIntegracao;
         const QString resposta = TextoResposta(http->Post(servicos.SolicitandoPDF(), MontaJSONImpressao(titulos, MapaCamposImpressao(), lista)));
         const QString protocolo = RetornaProtocoloImpressao(resposta);
         rtl::Sleep(100);

@@ -17,6 +17,7 @@
 
 #include "platform/net/Net.h"
 #include "platform/rtl/Errors.h"
+#include "slips/U_PlugBoletoRespostas.h"
 
 class QTextEdit;
 
@@ -101,8 +102,6 @@ void AtualizaIntegracaoTitulo(qint64 titulo, const QString& idIntegracao, const 
 QString RetornaTipoRemessaConta(const QVariant& conta);
 // Discards the slip at the service and, once it is discarded, unlinks the title that held it.
 void DescartaBoletoPlugBoleto(platform::db::DataSet* dados, const QString& idIntegracao);
-// "_dados"."protocolo" of a print answer.
-QString RetornaProtocoloImpressao(const QString& resposta);
 // One paragraph in the colour given (a BGR colour value; 0 plain black, others bold).
 void AdicionaLinhaMemo(QTextEdit* memo, const QString& texto, int cor);
 
