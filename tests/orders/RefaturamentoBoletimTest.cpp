@@ -4,6 +4,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_VELMO.h"
+#include "orders/digitacao/U_DigitacaoPedidoBoletimItens.h"
 #include "orders/digitacao/U_DigitacaoPedidoRefaturamento.h"
 #include "platform/rtl/Errors.h"
 
@@ -157,4 +158,103 @@ TEST_F(RefaturamentoBoletim, AFailureIsRaisedWithItsPrefixAndTheDatabasesText) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Problemas ao Gerar o Romaneio! \r"))) << e.what();
     }
     EXPECT_EQ(texto(QStringLiteral("SELECT count(*) FROM velmo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = 9603")), QStringLiteral("0"));
+}
+
+namespace refaturamentoteste {
+
+// Bulletin 1 (company 1) of order 9600 re-billed by the open order 9602 of customer 1, order 9601
+// still without items. Its lines:
+// product 1 in kilos from sold item 9600 (shipped by hand), product 2 from a unit item loaded by
+// reader, product 3 without a sold item, product 4 destined to another customer.
+class ItensBoletim : public RefaturamentoBoletim {
+public:
+    void SetUp() override {
+        RefaturamentoBoletim::SetUp();
+        sql("UPDATE velmo_ven.boletim_ocorrencia_dev SET codigo_empresa = 1, operacao = 'DEV' WHERE id_boletim_ocorrencia_dev = 1;"
+            "INSERT INTO velmo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao) VALUES (9901, 'Avaria');"
+            "UPDATE velmo_ven.item_pedido SET quantidade_faturamento = 4, unidade_medida_faturamento = 'CX', valor_unitario_tabela = 11 "
+            " WHERE sequencial_item_pedido = 9600;"
+            "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida, "
+            "  quantidade, valor_unitario, modo_embarque, expedido) VALUES (9610, 9600, 2, 'U', 5, 3, 'L', 1);"
+            "INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto, sequencial_item_pedido, "
+            "  codigo_motivo_devolucao_venda, quantidade, peso, valor_unitario, codigo_unidade_medida, cliente_destino_refaturamento) VALUES "
+            "  (1, 1, 9600, 9901, 2.5, 12, 10, NULL, NULL), (1, 2, 9610, 9901, 2.4, 6, 3, 'UN', 1), (1, 3, NULL, 9901, 1, 7, 5, 'KG', NULL),"
+            "  (1, 4, NULL, 9901, 1, 1, 1, NULL, 2);"
+            "DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (9601, 9602)");
+    }
+    QString itens() {
+        return texto(QStringLiteral(
+            "SELECT string_agg(sequencial_produto || chr(58) || CAST(quantidade AS float8) || ' ' || COALESCE(CAST(CAST(valor_unitario AS float8) AS text), '-') || ' ' || tipo_unidade_medida || ' ' || "
+            "  modo_embarque || ' ' || trava_qtde_item_refaturado || ' ' || CAST(quantidade_expedido AS float8) || ' ' || CAST(quantidade_peso AS float8) || ' ' || "
+            "  expedido || ' ' || COALESCE(CAST(CAST(quantidade_faturamento AS float8) AS text), '-'), ', ' ORDER BY sequencial_produto) "
+            "FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9602 AND sequencial_item_pedido <> 9602"));
+    }
+    QString expedido() { return texto(QStringLiteral("SELECT expedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9602")); }
+    std::vector<rtl::Decimal> valores;
+    std::function<bool(const rtl::Decimal&)> aceita = [this](const rtl::Decimal& v) { valores.push_back(v); return true; };
+};
+
+}  // namespace refaturamentoteste
+
+using refaturamentoteste::ItensBoletim;
+
+TEST_F(ItensBoletim, TheProductsStillToReBillBecomeItemsShippedOrToBeLoadedAgain) {
+    struct Caso {
+        int rastreabilidade;
+        const char *itens, *expedido;
+    };
+    // Kilos take the weight, units the quantity; 2.5 shipped becomes 3 and 2.4 becomes 2; the
+    // billing quantity is the weight for "KG" (or no unit), the quantity otherwise, empty without one.
+    for (const Caso& c : {Caso{0, "1:12 10 P B 0 3 12 1 12, 2:2.4 3 U B 0 2 6 1 -, 3:7 - P B 0 1 7 1 -", "1"},
+                          Caso{1, "1:12 10 P B 0 3 12 1 12, 2:2.4 3 U L 1 0 0 1 -, 3:7 - P L 1 0 0 1 -", "0"}}) {
+        SCOPED_TRACE(c.rastreabilidade);
+        sql(QStringLiteral("DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9602; UPDATE velmo_ven.pedido SET expedido = 0 "
+                           "WHERE sequencial_pedido = 9602; UPDATE velmo_ven.parametros SET rastreabilidade_refaturamento = %1 WHERE codigo_empresa = 1")
+                .arg(c.rastreabilidade));
+        valores.clear();
+        EXPECT_EQ(orders::IncluiProdutosBoletim(9602, 1, 1, aceita), 3);
+        EXPECT_EQ(itens().toStdString(), c.itens);
+        EXPECT_EQ(expedido(), QString::fromLatin1(c.expedido));
+        ASSERT_EQ(valores.size(), 3u);
+        EXPECT_EQ(valores[0], rtl::Decimal(120));
+    }
+    // A second run adds nothing: the order has the products already.
+    EXPECT_EQ(orders::IncluiProdutosBoletim(9602, 1, 1, aceita), 0);
+}
+
+TEST_F(ItensBoletim, WhatIsAlreadyReBilledOrRefusedIsNotAdded) {
+    // Order 9601 re-bills all of product 1; product 2 has weight but no quantity left.
+    sql("INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida, "
+        "  quantidade, valor_unitario, modo_embarque, expedido) VALUES (9620, 9601, 1, 'P', 12, 10, 'B', 1);"
+        "UPDATE velmo_ven.boletim_ocorrencia_dev_item SET quantidade = 0 WHERE sequencial_produto = 2");
+    EXPECT_EQ(orders::IncluiProdutosBoletim(9602, 1, 1, aceita), 1);
+    EXPECT_EQ(itens().section(u':', 0, 0), QStringLiteral("3"));
+    // A refused limit stops at that product; what was written stays.
+    sql("DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido IN (9601, 9602); UPDATE velmo_ven.boletim_ocorrencia_dev_item SET quantidade = 1");
+    int vezes = 0;
+    EXPECT_EQ(orders::IncluiProdutosBoletim(9602, 1, 1, [&](const rtl::Decimal&) { return ++vezes < 2; }), 1);
+    EXPECT_EQ(itens().section(u':', 0, 0), QStringLiteral("1"));
+}
+
+TEST_F(ItensBoletim, AFailedLoadIsUndoneAndTheClerkReadsPortuguese) {
+    sql("UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 9601");
+    struct Caso {
+        const char* erro;
+        QString esperada;
+    };
+    const QString inicio = QStringLiteral("Não foi possível incluir o pedido. \r");
+    for (const Caso& c : {Caso{"Problemas ao Gerar o Romaneio! \rnull value in column \"codigo_empresa\" violates not-null constraint",
+                               inicio + QStringLiteral("Problemas ao Gerar o Romaneio!\rCampo obrigatório não informado!")},
+                          Caso{"Problemas ao Relacionar o Pedido com o Romaneio! \rdeadlock detected",
+                               inicio + QStringLiteral("Problemas ao Relacionar o Pedido com o Romaneio!")},
+                          Caso{"deadlock detected", inicio + QStringLiteral("O banco de dados recusou a operação.")}}) {
+        SCOPED_TRACE(c.erro);
+        orders::GeraRomaneioRefaturamento(contexto, 9603, 1);
+        const QString m = QString::fromUtf8(c.erro).startsWith(u'P')
+                              ? orders::FalhaRefaturamento(contexto, 9603, rtl::Exception(QString::fromUtf8(c.erro)))
+                              : orders::FalhaRefaturamento(contexto, 9603, platform::db::DbError(QString::fromUtf8(c.erro)));
+        EXPECT_EQ(m, c.esperada);
+        EXPECT_EQ(texto(QStringLiteral("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 9603")), QStringLiteral("0"));
+        pedido(9603);
+    }
 }

@@ -39,3 +39,30 @@ BEGIN
   DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido;
   DELETE FROM velmo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido;
 END $$;
+
+-- What of a bulletin's product is still to be billed again: its returned quantity and weight
+-- (lines destined to the customer or to nobody in particular) less the share already on the
+-- bulletin's other re-billing orders, and the gross weight of the rest.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_boletim_pedido_refaturado__quantidaderefaturamento(
+  p_id_boletim_ocorrencia numeric, p_sequencial_produto numeric, p_sequencial_pedido_refatura numeric,
+  p_cliente_destino numeric,
+  OUT p_quantidade_refaturar numeric, OUT p_peso_refaturar numeric, OUT p_qtde_peso_bruto_refatura numeric)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_quantidade numeric; v_peso numeric; v_parte numeric;
+BEGIN
+  SELECT COALESCE(sum(b.quantidade), 0), COALESCE(sum(b.peso), 0) INTO v_quantidade, v_peso
+    FROM velmo_ven.boletim_ocorrencia_dev_item b
+   WHERE b.id_boletim_ocorrencia_dev = p_id_boletim_ocorrencia AND b.sequencial_produto = p_sequencial_produto
+     AND (p_cliente_destino IS NULL OR COALESCE(b.cliente_destino_refaturamento, p_cliente_destino) = p_cliente_destino);
+  SELECT COALESCE(sum(CASE WHEN i.tipo_unidade_medida = 'P' THEN i.quantidade / NULLIF(v_peso, 0)
+                           ELSE i.quantidade / NULLIF(v_quantidade, 0) END), 0) INTO v_parte
+    FROM velmo_ven.boletim_pedido_refaturado r
+    JOIN velmo_ven.item_pedido i ON i.sequencial_pedido = r.sequencial_pedido
+   WHERE r.id_boletim_ocorrencia_dev = p_id_boletim_ocorrencia AND i.sequencial_produto = p_sequencial_produto
+     AND r.sequencial_pedido <> COALESCE(p_sequencial_pedido_refatura, 0);
+  v_parte := LEAST(GREATEST(v_parte, 0), 1);
+  p_quantidade_refaturar := round(v_quantidade * (1 - v_parte), 3);
+  p_peso_refaturar := round(v_peso * (1 - v_parte), 3);
+  p_qtde_peso_bruto_refatura := velmo_ven.peso_bruto_produto(p_sequencial_produto, p_peso_refaturar, 0, p_quantidade_refaturar);
+END $$;

@@ -6,6 +6,7 @@
 #include "orders/digitacao/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalheReserva_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
