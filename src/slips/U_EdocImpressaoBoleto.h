@@ -125,9 +125,10 @@ private:
     int enviaApenasSeNaoExistir_ = 0;
     [[noreturn]] void falhaGeracao(const QString& mensagem);
     void abreParametrosGeracao();
-    // The new slip of the current row; empty when its approved settings changed.
+    // The new slip of the current row; empty when its approved settings changed or when the
+    // account's COM component printed it itself (impressoComponente).
     QString constroiBoleto(const QString& origem, int opcaoValor, const QString& justificativa, bool envia,
-                           bool& resultado, bool& imprime, bool* avisoHomologacao);
+                           bool& resultado, bool& imprime, bool* avisoHomologacao, bool& impressoComponente);
     QString avisaEnderecoAusente(double titulo, bool semRemetente, bool semDestinatario);
 };
 

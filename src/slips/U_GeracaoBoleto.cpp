@@ -16,6 +16,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "slips/U_CobreBemX.h"
 #include "slips/U_DuplicataBoleto.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "slips/U_GeracaoBoleto_SQL.h"
@@ -143,7 +144,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         const bool reconstroi = regerar && campo("SUPPLIER_CODIGO_AUTORIZACAO").AsString().trimmed().isEmpty();
 
         QString caminho;
-        bool constroi = reconstroi;
+        bool constroi = reconstroi, impressoComponente = false;
         if (!reconstroi) {
             caminho = carregarBoleto(titulo);
             if (caminho.isEmpty()) {
@@ -156,10 +157,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             }
         }
         if (constroi) {
-            caminho = constroiBoleto(Origem, OpcaoValor, Justificativa, envia, resultado, imprime, &avisoHomologacao);
+            caminho = constroiBoleto(Origem, OpcaoValor, Justificativa, envia, resultado, imprime, &avisoHomologacao,
+                                     impressoComponente);
             divergencia = divergencia || VDivergenciaHomologacao;
         }
         if (lista && !caminho.isEmpty()) boletos << caminho;
+        // The COM component's printing ends the titles of the run, as in the laser printing; the
+        // slips built before it are still opened or printed, and the caller goes on with its work.
+        if (impressoComponente) break;
     }
     if (imprime && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos);
     // A title refused for its changed settings fails the run, whatever was printed.
@@ -167,7 +172,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 }
 
 QString TF_eDocImpressaoBoleto::constroiBoleto(const QString& origem, int opcaoValor, const QString& justificativa, bool envia,
-                                               bool& resultado, bool& imprime, bool* avisoHomologacao) {
+                                               bool& resultado, bool& imprime, bool* avisoHomologacao,
+                                               bool& impressoComponente) {
     auto& q = *Q_Impressao_Boleto_Laser;
     const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
     ContextoMontagemBoleto ctx;
@@ -183,6 +189,13 @@ QString TF_eDocImpressaoBoleto::constroiBoleto(const QString& origem, int opcaoV
         m = MontaBoleto(*this, ctx, gbBoleto, AvisoFaixaNossoNumero, avisoHomologacao);
     } catch (const platform::boleto::ErroBoleto& e) {
         falhaGeracao(e.message());
+    } catch (const ErroCobreBemX& e) {
+        falhaGeracao(e.message());
+    }
+    if (m.ImpressoCobreBemX) {
+        // Printed by the component itself: no PDF to store, mail or merge.
+        impressoComponente = true;
+        return QString();
     }
     V_PostoAgencia = m.PostoAgencia;
     V_DadosAgenciaBoleto = m.DadosAgenciaBoleto;

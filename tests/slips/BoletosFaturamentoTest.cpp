@@ -94,13 +94,15 @@ TEST_F(BoletosFaturamento, EveryTitleOfTheLoadGetsItsSlipAndEveryNoteItsTypingLi
     EXPECT_FALSE(db().inTransaction());
 }
 
-TEST_F(BoletosFaturamento, ASlipThatCannotBeMadeShowsTheRunsMessageAndBillsNothing) {
+TEST_F(BoletosFaturamento, ASlipThatCannotBeMadeShowsTheRunsMessageAndStoresNoSlip) {
+    // An account printing through the COM component, without its image folder.
     executaSql("UPDATE velmo_fin.conta_corrente SET utiliza_cobrebemx = 1 WHERE sequencial_conta_corrente = 4701");
     script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
-    script.Expect("MessageDlg", "que utiliza o componente CobreBemX, que não é suportado na geração de boletos.", int(mrOk));
+    script.Expect("MessageDlg", "É necessário informar o caminho das imagens nos Parâmetros Financeiro! ", int(mrOk));
     EXPECT_EQ(fatura(), QString());  // the message was the run's; nothing else follows
     EXPECT_EQ(script.shown.back().icon, "error");
-    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1"), "0");
+    // The slip number was taken, which keeps the notes billed before it.
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1"), "3");
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto"), "0");
     EXPECT_FALSE(db().inTransaction());
 }

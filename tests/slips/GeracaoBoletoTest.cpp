@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <functional>
@@ -13,11 +14,15 @@
 #include <unistd.h>
 
 #include "DadosBoletoFixture.h"
+#include "fixtures/Ajuste.h"
+#include "fixtures/FakePix.h"
 #include "edoc/U_PainelEDoc.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/TesteBanco.h"
 #include "integrations/U_Notify.h"
 #include "frame/U_VELMO.h"
+#include "platform/boleto/Pix.h"
+#include "platform/boleto/Titulo.h"
 #include "platform/db/Database.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
@@ -386,6 +391,87 @@ TEST_F(GeracaoBoleto, ThePanelOnItsServicePageMakesTheRunManualAndStandAlone) {
     EXPECT_TRUE(servico->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, false));
     EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY 1) FROM velmo_fin.titulo_receber_boleto"),
               "4721M,4723A,4724A");
+}
+
+// A title of an account printing through the COM component is printed by it alone: no slip
+// stored, mailed or merged for it, and the run ends there with the slips built before it opened.
+TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndEndsTheRun) {
+    executaSql(kNotificacao);
+    executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, modo_emissao_documento_edoc) "
+               "VALUES (4701, upper(session_user), 'Faturista', 'V');"
+               "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, digito, nome, numero_boleto, "
+               "  utiliza_cobrebemx, sequencial_agencia) VALUES (4702, '777', '1', 'Cobrança COM', 0, 1, 4701);"
+               "UPDATE velmo_fin.titulo_receber SET sequencial_conta_corrente = 4702 WHERE sequencial_titulo_receber = 4723");
+    QTemporaryDir pasta;
+    executaSql(("UPDATE velmo_fin.parametros SET caminho_imagens_cobrebemx = '" + pasta.path().toStdString() + "'").c_str());
+    QList<bool> previas;
+    platform::boleto::DefineDestinoImpressao([&](const QByteArray&, bool previa) { previas << previa; });
+    titulos({4721, 4723, 4724});
+    {
+        ScopedDialogScript s(script);
+        EXPECT_TRUE(gera("N", false, true));
+    }
+    EXPECT_EQ(previas, QList<bool>({false}));
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ',') FROM velmo_fin.titulo_receber_boleto"),
+              "4721");
+    EXPECT_EQ(valorSql("SELECT string_agg(chave, ',') FROM velmo.notificacao"), "4721");
+    EXPECT_EQ(contagem("velmo.notificacao_anexo", "arquivo IS NOT NULL"), "1");
+    // The COM title keeps its number; the title after it is left for a next run.
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4723 AND numero_titulo_banco IS NOT NULL "
+                                                   "AND linha_digitavel_boleto IS NULL"),
+              "1");
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4724 AND numero_titulo_banco IS NOT NULL"), "0");
+    EXPECT_EQ(abertos, QStringList({"xdg-open Merge.pdf"}));
+
+    // The component's refusals are the run's failures, in both of its modes; nothing printed.
+    executaSql("UPDATE velmo_fin.parametros SET caminho_imagens_cobrebemx = NULL");
+    titulos({4723});
+    const QString semPasta = QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ");
+    script.Expect("MessageDlg", semPasta, int(platform::ui::mrOk));
+    {
+        ScopedDialogScript s(script);
+        EXPECT_THROW(gera("I", false, false), rtl::EAbort);
+        EXPECT_EQ(script.shown.back().text, semPasta);
+    }
+    servico->ImpressaoBoletoPelaTelaTituloReceber = true;
+    EXPECT_EQ(erroDe([&] { gera("I", false, false); }), semPasta.trimmed());
+    platform::boleto::DefineDestinoImpressao({});
+    EXPECT_EQ(previas.size(), 1);
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto"), "1");
+}
+
+// The PIX charge the bank returned goes with the slip and the title, and the title's next slip
+// revises that charge.
+TEST_F(GeracaoBoleto, APixAccountsSlipStoresTheChargeTheBankReturned) {
+    fakes::FakePix banco("cliente-4701", "segredo-da-conta-4701");
+    fixtures::Ajuste ca("VELMO_CA_FILE", fakes::FakePix::caFile()), token("VELMO_PIX_TOKEN_URL_237", banco.tokenUrl()),
+        api("VELMO_PIX_API_URL_237", banco.apiUrl());
+    executaSql(("INSERT INTO velmo_fin.parametros_cobranca (codigo_empresa, sequencial_conta_corrente, id_especie_cobranca, qr_code_gerar, "
+                "  qr_code_client_id, qr_code_client_secret, qr_code_caminho_certificado, qr_code_caminho_arq_key, qr_code_chave_pix) "
+                "VALUES (4701, 4701, 4701, 1, 'cliente-4701', 'segredo-da-conta-4701', '" + fakes::FakePix::clientCertFile() + "', '" +
+                fakes::FakePix::clientKeyFile() + "', 'pix@frigorifico.com.br')")
+                   .c_str());
+    titulos({4721});
+    ScopedDialogScript s(script);
+    servico->Faturamento = 1;
+    EXPECT_TRUE(gera("I", false, false));
+    ASSERT_EQ(banco.requests().back().method, "POST");
+    const std::string pix = "concat_ws('|', qr_code_id_tx, qr_code_id_location, qr_code_copia_cola, qr_code_chave_pix)";
+    const std::string titulo = valorSql("SELECT " + pix + " FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 4721");
+    EXPECT_EQ(valorSql("SELECT " + pix + " FROM velmo_fin.titulo_receber_boleto"), titulo);
+    const QStringList campos = QString::fromStdString(titulo).split(u'|');
+    ASSERT_EQ(campos.size(), 4) << titulo;
+    EXPECT_TRUE(campos[0].startsWith("velmotx")) << titulo;
+    EXPECT_GT(campos[1].toLongLong(), 0) << titulo;
+    EXPECT_TRUE(campos[2].contains("127.0.0.1/qr/v2/" + campos[0])) << titulo;
+    EXPECT_TRUE(platform::boleto::CrcBrCodeValido(campos[2])) << titulo;
+    EXPECT_EQ(campos[3], "pix@frigorifico.com.br");
+
+    EXPECT_TRUE(gera("I", true, false));
+    EXPECT_EQ(banco.requests().back().method, "PATCH");
+    EXPECT_EQ(banco.requests().back().path, "/api/v2/cob/" + campos[0].toStdString());
+    EXPECT_EQ(valorSql("SELECT " + pix + " FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 4721"), titulo);
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto", pix + " = '" + titulo + "'"), "2");
 }
 
 TEST_F(GeracaoBoleto, TheComposerWritesANotificationWholeOrNotAtAll) {
