@@ -11,6 +11,7 @@
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -48,6 +49,7 @@ static void registraTelas() {
     orders::RegistraSolicitaLimiteCredito();
     invoicing::RegistraFaturamentoNotaSaida();
     invoicing::RegistraMotivoDevolucao();
+    invoicing::RegistraDevolucaoDigitacaoPedido();
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();

@@ -35,6 +35,9 @@ public:
     // The text of the order's open titles (parameter SEQUENCIAL_PEDIDO).
     QString Q_InstrucaoTitulo_SQL;
 
+    // The returned note's load: the new return order's load takes its vehicle, seal and carrier.
+    QVariant placa_veiculo, numero_lacre, sequencial_transportadora;
+
     // Written by the wizard.
     qint64 id_devolucao_pedido = 0;
     int assistente_concluido = 0;
