@@ -161,8 +161,10 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
                                      impressoComponente);
             divergencia = divergencia || VDivergenciaHomologacao;
         }
-        // A title the COM component printed has no slip to list; the titles after it still get theirs.
         if (lista && !caminho.isEmpty()) boletos << caminho;
+        // The COM component's printing ends the titles of the run, as in the laser printing; the
+        // slips built before it are still opened or printed, and the caller goes on with its work.
+        if (impressoComponente) break;
     }
     if (imprime && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos);
     // A title refused for its changed settings fails the run, whatever was printed.

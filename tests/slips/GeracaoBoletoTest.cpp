@@ -394,8 +394,8 @@ TEST_F(GeracaoBoleto, ThePanelOnItsServicePageMakesTheRunManualAndStandAlone) {
 }
 
 // A title of an account printing through the COM component is printed by it alone: no slip
-// stored, mailed or merged for it, and the titles after it get their slips as usual.
-TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndTheNextTitlesFollow) {
+// stored, mailed or merged for it, and the run ends there with the slips built before it opened.
+TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndEndsTheRun) {
     executaSql(kNotificacao);
     executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, modo_emissao_documento_edoc) "
                "VALUES (4701, upper(session_user), 'Faturista', 'V');"
@@ -412,16 +412,15 @@ TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndTheNextTitles
         EXPECT_TRUE(gera("N", false, true));
     }
     EXPECT_EQ(previas, QList<bool>({false}));
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ',' ORDER BY sequencial_titulo_receber) "
-                       "FROM velmo_fin.titulo_receber_boleto"),
-              "4721,4724");
-    EXPECT_EQ(valorSql("SELECT string_agg(chave, ',' ORDER BY chave) FROM velmo.notificacao"), "4721,4724");
-    EXPECT_EQ(contagem("velmo.notificacao_anexo", "arquivo IS NOT NULL"), "2");
-    // The COM title keeps its number and has no stored slip; the title after it got its slip.
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ',') FROM velmo_fin.titulo_receber_boleto"),
+              "4721");
+    EXPECT_EQ(valorSql("SELECT string_agg(chave, ',') FROM velmo.notificacao"), "4721");
+    EXPECT_EQ(contagem("velmo.notificacao_anexo", "arquivo IS NOT NULL"), "1");
+    // The COM title keeps its number; the title after it is left for a next run.
     EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4723 AND numero_titulo_banco IS NOT NULL "
                                                    "AND linha_digitavel_boleto IS NULL"),
               "1");
-    EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4724 AND numero_titulo_banco IS NOT NULL"), "1");
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4724 AND numero_titulo_banco IS NOT NULL"), "0");
     EXPECT_EQ(abertos, QStringList({"xdg-open Merge.pdf"}));
 
     // The component's refusals are the run's failures, in both of its modes; nothing printed.
@@ -438,7 +437,7 @@ TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndTheNextTitles
     EXPECT_EQ(erroDe([&] { gera("I", false, false); }), semPasta.trimmed());
     platform::boleto::DefineDestinoImpressao({});
     EXPECT_EQ(previas.size(), 1);
-    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto"), "2");
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto"), "1");
 }
 
 // The PIX charge the bank returned goes with the slip and the title, and the title's next slip
