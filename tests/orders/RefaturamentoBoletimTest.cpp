@@ -3,40 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_VELMO.h"
+#include "orders/BoletimTeste.h"
+#include "orders/LancamentoItemTeste.h"
 #include "orders/digitacao/U_DigitacaoPedidoBoletimItens.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheBoletim.h"
 #include "orders/digitacao/U_DigitacaoPedidoRefaturamento.h"
 #include "platform/rtl/Errors.h"
 
-using platform::db::FieldType;
-using platform::db::MemTable;
-
 namespace refaturamentoteste {
 
-// What a bulletin screen gives the routines: its row, its load's transport and its marker.
-class BoletimSimples : public orders::ContextoBoletim {
-public:
-    BoletimSimples() {
-        for (const char* c : {"ID_BOLETIM_OCORRENCIA_DEV", "PENDENTE_REFATURAMENTO"}) boletim.AddFieldDef(QString::fromLatin1(c), FieldType::Numeric);
-        boletim.AddFieldDef(QStringLiteral("DESC_RAFATURAMENTO"), FieldType::String, 10);
-        for (const char* c : {"PLACA_VEICULO", "UF_PLACA", "PLACA_CARRETA", "PLACA_CARRETA2", "NUMERO_LACRE"})
-            transporte.AddFieldDef(QString::fromLatin1(c), FieldType::String, 20);
-        for (const char* c : {"CODIGO_VEICULO", "SEQUENCIAL_TRANSPORTADORA"}) transporte.AddFieldDef(QString::fromLatin1(c), FieldType::Numeric);
-        for (const char* c : {"CODIGO_EMPRESA", "SEQUENCIAL_REGIAO_VENDA"}) pedido.AddFieldDef(QString::fromLatin1(c), FieldType::Numeric);
-        pedido.AddFieldDef(QStringLiteral("DATA_EMISSAO"), FieldType::DateTime);
-        for (MemTable* t : {&boletim, &transporte, &pedido}) {
-            t->Open();
-            t->Append();
-        }
-        boletim.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).SetValue(1);
-        Pedido = &pedido;
-    }
-    platform::db::DataSet& Boletim() override { return boletim; }
-    platform::db::DataSet& Transporte() override { return transporte; }
-    bool MarcadorRefaturamentoVisivel() const override { return marcador; }
-    MemTable boletim, transporte, pedido;
-    bool marcador = false;
-};
+using boletimteste::BoletimSimples;
 
 class RefaturamentoBoletim : public billingtest::BibliotecaClonada {
 public:
@@ -120,7 +98,7 @@ TEST_F(RefaturamentoBoletim, AnOpenReBillingReusesItsLoadABilledOneOrOneWithACan
     EXPECT_EQ(orders::RetornaRomaneioRefaturamento(1), novo.toLongLong());
 }
 
-TEST_F(RefaturamentoBoletim, TheUndoRemovesTheOrderItsItemsAndRelationAndLeavesTheLoad) {
+TEST_F(RefaturamentoBoletim, TheUndoRemovesTheOrderItsItemsRelationAndTheLoadNoOtherOrderIsOn) {
     sql("UPDATE velmo_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = 9601");
     orders::GeraRomaneioRefaturamento(contexto, 9603, 1);
     const QString novo = texto(QStringLiteral("SELECT sequencial_romaneio FROM velmo_ven.pedido WHERE sequencial_pedido = 9603"));
@@ -132,10 +110,10 @@ TEST_F(RefaturamentoBoletim, TheUndoRemovesTheOrderItsItemsAndRelationAndLeavesT
                                    "(SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = %1) || ' ' || "
                                    "(SELECT pendente_refaturamento FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 1)")
                         .arg(novo)),
-              QStringLiteral("0 0 0 1 0"));
+              QStringLiteral("0 0 0 0 0"));
     // The bulletin row shows its state again: asked and no longer pending.
     EXPECT_EQ(contexto.boletim.FieldByName(QStringLiteral("DESC_RAFATURAMENTO")).AsString(), QStringLiteral("SIM"));
-    // With the marker shown the bulletin stays pending.
+    // With the marker shown the bulletin stays pending; the load 9601 is still on stays.
     sql("UPDATE velmo_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = 9601;"
         "UPDATE velmo_ven.boletim_ocorrencia_dev SET pendente_refaturamento = 1 WHERE id_boletim_ocorrencia_dev = 1");
     orders::GeraRomaneioRefaturamento(contexto, 9602, 1);
@@ -257,4 +235,219 @@ TEST_F(ItensBoletim, AFailedLoadIsUndoneAndTheClerkReadsPortuguese) {
         EXPECT_EQ(texto(QStringLiteral("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 9603")), QStringLiteral("0"));
         pedido(9603);
     }
+}
+
+namespace refaturamentoteste {
+
+// The order detail in the bulletin's re-billing, on the item fixture's open order 9500 of
+// customer 1: bulletin 1 of the billed order 9600 brought back product 1 in kilos (sold item
+// shipped by hand), product 2 in units (sold item loaded by reader) and product 3 without a sold
+// item, so without a price. Product 9 is made of products 1, 2 and 3.
+class BoletimTela : public lancamentoteste::LancamentoItem {
+public:
+    void SetUp() override {
+        LancamentoItem::SetUp();
+        sql("INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante, "
+            "  situacao, expedido, fechado, reentrega, data_emissao) VALUES (9600, 9600, 1, 1, 9101, 'F', 1, 1, 0, velmo.sysdate());"
+            "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida, "
+            "  quantidade, valor_unitario, modo_embarque, expedido) VALUES (9600, 9600, 1, 'P', 12, 10, 'B', 1), (9610, 9600, 2, 'U', 5, 3, 'L', 1);"
+            "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, refaturamento, pendente_refaturamento, "
+            "  codigo_empresa, operacao) VALUES (1, 9600, 1, 1, 1, 'DEV');"
+            "INSERT INTO velmo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao) VALUES (9901, 'Avaria');"
+            "INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto, sequencial_item_pedido, "
+            "  codigo_motivo_devolucao_venda, quantidade, peso, valor_unitario, codigo_unidade_medida, cliente_destino_refaturamento) VALUES "
+            "  (1, 1, 9600, 9901, 2.5, 12, 10, NULL, NULL), (1, 2, 9610, 9901, 2.4, 6, 3, 'UN', 1), (1, 3, NULL, 9901, 1, 7, 5, 'KG', NULL);"
+            "INSERT INTO velmo_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_filho, quantidade) VALUES "
+            "  (9901, 9, 1, 1), (9902, 9, 2, 1), (9903, 9, 3, 2)");
+        contexto.transporte.FieldByName(QStringLiteral("PLACA_VEICULO")).SetValue(QStringLiteral("ABC1234"));
+    }
+    void TearDown() override {
+        adminSql("ALTER TABLE velmo_ven.item_pedido DROP CONSTRAINT IF EXISTS teste_falha_item");
+        LancamentoItem::TearDown();
+    }
+    // The screen on order 9500, in the bulletin mode unless told otherwise.
+    TF_DigitacaoPedidoDetalhe& abreBoletim(bool modo = true) {
+        if (orders::F_DigitacaoPedidoDetalhe.Assigned()) orders::F_DigitacaoPedidoDetalhe->Free();
+        if (browser) browser->Free();
+        browser = pedidoteste::abreNavegador(lancamentoteste::PedidoLancamento, hojeNoServidor());
+        if (modo) browser->origem = QStringLiteral("BO");
+        browser->MainTable->Edit();
+        auto* d = Form::Create<TF_DigitacaoPedidoDetalhe>(browser);
+        d->MainTable = browser->MainTable;
+        d->Show();
+        if (modo) orders::LigaBoletim(*d, contexto);
+        return *d;
+    }
+    // The order's items: product, quantity, price, kind, mode, shipped.
+    QString itens() {
+        return texto(
+            "SELECT string_agg(sequencial_produto || chr(58) || CAST(quantidade AS float8) || ' ' || COALESCE(CAST(CAST(valor_unitario AS float8) AS text), '-') "
+            "  || ' ' || tipo_unidade_medida || ' ' || modo_embarque || ' ' || COALESCE(CAST(expedido AS text), '-'), ', ' ORDER BY sequencial_produto, quantidade) "
+            "FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500");
+    }
+    QString pedido(const char* coluna) {
+        return texto(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_ven.pedido WHERE sequencial_pedido = 9500").arg(QString::fromLatin1(coluna)));
+    }
+    // A check that makes the database refuse one product's item on order 9500.
+    void recusaProduto(int produto) {
+        adminSql("ALTER TABLE velmo_ven.item_pedido ADD CONSTRAINT teste_falha_item CHECK (sequencial_pedido <> 9500 OR sequencial_produto <> " +
+                 std::to_string(produto) + ") NOT VALID");
+    }
+    BoletimSimples contexto;
+};
+
+}  // namespace refaturamentoteste
+
+using refaturamentoteste::BoletimTela;
+
+TEST_F(BoletimTela, TheModeShowsItsPanelAndAddsTheProductsStillToReBillOnANewLoad) {
+    item(9501, 3, "P", "1", "5");  // product 3 is on the order already
+    auto& d = abreBoletim();
+    EXPECT_TRUE(d.gbAdicionaItensBO->isVisible());
+    EXPECT_TRUE(d.B_AdicionaItens->isEnabled());
+    EXPECT_TRUE(d.b_Composicao->isEnabled());
+    for (const char* entrada : {"IncluirProdutoBoletim2", "IncluirProdutoComposicao2"}) {
+        auto* e = d.PopupMenu5->findChild<platform::ui::MenuItem*>(QString::fromLatin1(entrada));
+        ASSERT_TRUE(e) << entrada;
+        EXPECT_TRUE(e->isVisible()) << entrada;
+    }
+    EXPECT_TRUE(d.cxGridItens->Columns()[size_t(d.cxGridItens->ColumnIndex(QStringLiteral("QUANTIDADE_EXPEDIDO")))].Visible);
+    d.B_AdicionaItens->Press();
+    // Kilos take the weight, units the quantity; without traceability everything counts as shipped.
+    EXPECT_EQ(itens().toStdString(), "1:12 10 P B 1, 2:2.4 3 U B 1, 3:1 5 P L 0");
+    EXPECT_EQ(pedido("expedido"), QStringLiteral("1"));
+    const QString carga = pedido("sequencial_romaneio");
+    EXPECT_EQ(texto(QStringLiteral("SELECT placa_veiculo FROM velmo_ven.romaneio WHERE sequencial_romaneio = %1").arg(carga)), QStringLiteral("ABC 1234"));
+    EXPECT_EQ(d.cxGridItens->ViewRowCount(), 3);
+    EXPECT_EQ(contexto.Pedido, d.MainTable);
+    EXPECT_TRUE(layout::OkAt(d, QSize(1180, 760)));
+    // Again: the open order keeps its load, the relation stays one row, nothing is added twice.
+    d.B_AdicionaItens->Press();
+    EXPECT_EQ(pedido("sequencial_romaneio"), carga);
+    EXPECT_EQ(texto("SELECT count(*) FROM velmo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = 9500"), QStringLiteral("1"));
+    EXPECT_EQ(d.cxGridItens->ViewRowCount(), 3);
+    // Outside the mode the panel, its entries and the column are hidden.
+    auto& fora = abreBoletim(false);
+    EXPECT_FALSE(fora.gbAdicionaItensBO->isVisible());
+    EXPECT_FALSE(fora.cxGridItens->Columns()[size_t(fora.cxGridItens->ColumnIndex(QStringLiteral("QUANTIDADE_EXPEDIDO")))].Visible);
+    EXPECT_FALSE(fora.PopupMenu5->findChild<platform::ui::MenuItem*>(QStringLiteral("IncluirProdutoBoletim2")));
+}
+
+TEST_F(BoletimTela, ARefusedOrFailedProductStopsTheRestIsShownAndTheOrderIsNotShipped) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char *dialogo, *mensagem;
+        int resposta;
+    };
+    const Caso casos[] = {
+        {"the database refuses product 2", [this] { recusaProduto(2); }, "MessageDlg", "Não foi possível incluir os produtos. \r", mrOk},
+        {"the credit limit refuses product 2",
+         [this] {
+             adminSql("ALTER TABLE velmo_ven.item_pedido DROP CONSTRAINT IF EXISTS teste_falha_item");
+             sql("UPDATE velmo_fin.cliente SET bloqueio_limite_cliente = 1, tipo_limite_pedido = 'P', limite_pedido = 0, cgc_matriz = NULL "
+                 " WHERE codigo_cliente = 1;"
+                 "UPDATE velmo_ven.categoria_pedido SET bloqueio_por_limite = 1, tolerancia = 0 WHERE sequencial_categoria_pedido = 1;"
+                 "UPDATE velmo_fin.cliente SET limite_credito = velmo_fin.pkg_cliente__valor_debito(1) + "
+                 "  velmo_fin.pkg_cliente__pedidos_pendentes(1, 0, 0) + 121 WHERE codigo_cliente = 1");
+         },
+         "MessageBox", "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", IDOK},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("DELETE FROM velmo_ven.boletim_pedido_refaturado; DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500;"
+            "UPDATE velmo_ven.pedido SET expedido = 0, sequencial_romaneio = NULL WHERE sequencial_pedido = 9500");
+        c.prepara();
+        auto& d = abreBoletim();
+        script.Expect(QString::fromLatin1(c.dialogo), QString::fromUtf8(c.mensagem), c.resposta);
+        d.B_AdicionaItens->Press();
+        EXPECT_EQ(itens().toStdString(), "1:12 10 P B 1");
+        EXPECT_EQ(pedido("expedido"), QStringLiteral("0"));
+        EXPECT_EQ(d.cxGridItens->ViewRowCount(), 1);
+    }
+}
+
+TEST_F(BoletimTela, TheCompositionReplacesTheItemByItsComponentsOrChangesNothing) {
+    item(9501, 9, "U", "2", "10");
+    item(9502, 1, "P", "1", "10");
+    auto& d = abreBoletim();
+    const rtl::Decimal total = cabecalho("VALOR_TOTAL").AsDecimal();
+    const std::string antes = "1:1 10 P L 0, 9:2 10 U L 0";
+    // A product without composition: told so, the item stays.
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 9502));
+    script.Expect("MessageDlg", QStringLiteral("Este produto não possui composição!"), mrOk);
+    d.b_Composicao->Press();
+    EXPECT_EQ(itens().toStdString(), antes);
+    // One component refused: the error is shown and the item is not replaced.
+    recusaProduto(3);
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 9501));
+    script.Expect("MessageDlg", QStringLiteral("Não foi possível incluir os produtos. \r"), mrOk);
+    d.b_Composicao->Press();
+    EXPECT_EQ(itens().toStdString(), antes);
+    EXPECT_EQ(cabecalho("VALOR_TOTAL").AsDecimal(), total);
+    EXPECT_EQ(d.cxGridItens->ViewRowCount(), 2);
+    // Three components: three items at 0 shipped by hand, with the replaced item's kind.
+    adminSql("ALTER TABLE velmo_ven.item_pedido DROP CONSTRAINT teste_falha_item");
+    ASSERT_TRUE(d.Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 9501));
+    d.b_Composicao->Press();
+    EXPECT_EQ(itens().toStdString(), "1:0 0 U B 0, 1:1 10 P L 0, 2:0 0 U B 0, 3:0 0 U B 0");
+    EXPECT_EQ(texto("SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 9501"), QStringLiteral("0"));
+    EXPECT_EQ(cabecalho("VALOR_TOTAL").AsDecimal(), total - rtl::Decimal(20));
+    EXPECT_EQ(d.cxGridItens->ViewRowCount(), 4);
+}
+
+TEST_F(BoletimTela, ClosingInTheModeLeavesTheLastBulletinPendingWhileGoodsShippedByHandAreOnIt) {
+    sql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, refaturamento, pendente_refaturamento) "
+        "  VALUES (2, 9600, 1, 0);"
+        "INSERT INTO velmo_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (1, 9500), (2, 9500)");
+    item(9501, 1, "P", "2", "10");
+    struct Caso {
+        const char* nome;
+        bool modo;
+        const char *embarque, *pendentes;
+    };
+    for (const Caso& c : {Caso{"in the mode, shipped by hand", true, "B", "0 1"}, Caso{"in the mode, to be loaded", true, "L", "0 0"},
+                          Caso{"outside the mode", false, "B", "0 0"}}) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("UPDATE velmo_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 9500;"
+                           "UPDATE velmo_ven.boletim_ocorrencia_dev SET pendente_refaturamento = 0 WHERE id_boletim_ocorrencia_dev IN (1, 2);"
+                           "UPDATE velmo_ven.item_pedido SET modo_embarque = '%1' WHERE sequencial_item_pedido = 9501")
+                .arg(QString::fromLatin1(c.embarque)));
+        auto& d = abreBoletim(c.modo);
+        d.B_FecharPedido->Press();
+        EXPECT_EQ(pedido("fechado"), QStringLiteral("1"));
+        EXPECT_EQ(texto("SELECT string_agg(CAST(pendente_refaturamento AS text), ' ' ORDER BY id_boletim_ocorrencia_dev) "
+                        "FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (1, 2)"),
+                  QString::fromLatin1(c.pendentes));
+    }
+}
+
+TEST_F(BoletimTela, LeavingWithAnItemWithoutPriceAsksAndYesDeletesTheOrderWithItsLoad) {
+    {
+        // Every item priced: the screen closes without a question, the order stays.
+        item(9501, 1, "P", "2", "10");
+        auto& d = abreBoletim();
+        d.B_Sair->Press();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(pedido("sequencial_pedido"), QStringLiteral("9500"));
+        sql("DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500");
+    }
+    auto& d = abreBoletim();
+    d.B_AdicionaItens->Press();  // product 3 comes without a price
+    const QString carga = pedido("sequencial_romaneio");
+    ASSERT_FALSE(carga.isEmpty());
+    const QString pergunta = QStringLiteral("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?");
+    script.Expect("MessageDlg", pergunta, mrNo);
+    d.B_Sair->Press();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(itens().count(u','), 2);
+    script.Expect("MessageDlg", pergunta, mrYes);
+    d.B_Sair->Press();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(texto(QStringLiteral("SELECT (SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 9500) || ' ' || "
+                                   "(SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500) || ' ' || "
+                                   "(SELECT count(*) FROM velmo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = 9500) || ' ' || "
+                                   "(SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = %1)")
+                        .arg(carga)),
+              QStringLiteral("0 0 0 0"));
 }

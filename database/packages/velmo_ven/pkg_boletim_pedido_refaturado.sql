@@ -1,5 +1,5 @@
 -- The re-billing of a return bulletin on the database: the bulletin-order-load relation, the
--- order put on its load, and the undo of a re-billing that failed.
+-- order put on its load, the deletion of a re-billing order and the undo of a re-billing that failed.
 
 -- The relation of a bulletin, a load and an order, written once.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_boletim_pedido_refaturado__relaciona(
@@ -25,8 +25,32 @@ BEGIN
    WHERE sequencial_pedido = p_sequencial_pedido;
 END $$;
 
--- Removes a re-billing order with its items and relations. The bulletin is left pending again
--- only when asked.
+-- Deletes a re-billing order with its relations and items, and the re-billing loads it was on
+-- that no other order or relation holds any more (a load something else still refers to stays).
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_boletim_pedido_refaturado__exclui_pedido(p_sequencial_pedido numeric)
+RETURNS void LANGUAGE plpgsql VOLATILE AS $$
+DECLARE
+  v_romaneios numeric[];
+  v_romaneio numeric;
+BEGIN
+  SELECT array_agg(DISTINCT sequencial_romaneio) INTO v_romaneios
+    FROM velmo_ven.boletim_pedido_refaturado
+   WHERE sequencial_pedido = p_sequencial_pedido AND sequencial_romaneio IS NOT NULL;
+  DELETE FROM velmo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = p_sequencial_pedido;
+  DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido;
+  DELETE FROM velmo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido;
+  FOREACH v_romaneio IN ARRAY COALESCE(v_romaneios, '{}') LOOP
+    CONTINUE WHEN EXISTS (SELECT 1 FROM velmo_ven.pedido WHERE sequencial_romaneio = v_romaneio)
+               OR EXISTS (SELECT 1 FROM velmo_ven.boletim_pedido_refaturado WHERE sequencial_romaneio = v_romaneio);
+    BEGIN
+      DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = v_romaneio;
+    EXCEPTION WHEN foreign_key_violation THEN
+      NULL;
+    END;
+  END LOOP;
+END $$;
+
+-- Undoes a re-billing that failed. The bulletin is left pending again only when asked.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_boletim_pedido_refaturado__desfaz(
   p_sequencial_pedido numeric, p_id_boletim numeric, p_limpa_pendente numeric)
 RETURNS void LANGUAGE plpgsql VOLATILE AS $$
@@ -34,10 +58,8 @@ BEGIN
   IF p_limpa_pendente = 1 THEN
     UPDATE velmo_ven.boletim_ocorrencia_dev SET pendente_refaturamento = 0 WHERE id_boletim_ocorrencia_dev = p_id_boletim;
   END IF;
-  DELETE FROM velmo_ven.boletim_pedido_refaturado WHERE sequencial_pedido = p_sequencial_pedido;
   UPDATE velmo_ven.item_pedido SET expedido = 0, quantidade_expedido = 0, quantidade_peso = 0 WHERE sequencial_pedido = p_sequencial_pedido;
-  DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = p_sequencial_pedido;
-  DELETE FROM velmo_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido;
+  PERFORM velmo_ven.pkg_boletim_pedido_refaturado__exclui_pedido(p_sequencial_pedido);
 END $$;
 
 -- What of a bulletin's product is still to be billed again: its returned quantity and weight

@@ -27,6 +27,7 @@ int IncluiProdutosBoletim(long long pedido, long long boletim, const QVariant& c
     Sql linhas(QString::fromUtf8(Q_boletim_ocorrencia_dev_item_SQL));
     auto& q = linhas.Bind("id_boletim_ocorrencia_dev", boletim).Bind("cliente_refaturamento", cliente).Open();
     int incluidos = 0;
+    bool todos = true;
     for (q.First(); !q.Eof(); q.Next()) {
         const QVariant produto = valor(q, "SEQUENCIAL_PRODUTO");
         if (Sql(QString::fromUtf8(Q_ItemProdutoPedido_SQL)).Bind("sequencial_produto", produto).Bind("sequencial_pedido", pedido).Value().toLongLong() > 0)
@@ -43,7 +44,10 @@ int IncluiProdutosBoletim(long long pedido, long long boletim, const QVariant& c
         const bool emKg = q.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString() == QLatin1String("P");
         const rtl::Decimal itemQuantidade = emKg ? peso : quantidade;
         const rtl::Decimal unitario = q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal();
-        if (!aceita(precoitem::ArredondaValor(2, itemQuantidade * unitario))) break;
+        if (!aceita(precoitem::ArredondaValor(2, itemQuantidade * unitario))) {
+            todos = false;
+            break;
+        }
         // With traceability the goods are loaded again unless the sold item went out by hand.
         const bool recarrega = q.FieldByName(QStringLiteral("RASTREABILIDADE_REFATURAMENTO")).AsInteger() != 0 &&
                                q.FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString() != QLatin1String("B");
@@ -72,18 +76,21 @@ int IncluiProdutosBoletim(long long pedido, long long boletim, const QVariant& c
         });
         ++incluidos;
     }
+    // An order missing some of the bulletin's goods is not shipped.
     q.First();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("RASTREABILIDADE_REFATURAMENTO")).AsInteger() == 0)
+    if (todos && (q.IsEmpty() || q.FieldByName(QStringLiteral("RASTREABILIDADE_REFATURAMENTO")).AsInteger() == 0))
         platform::db::EmTransacao(base, [&] { Sql(QString::fromUtf8(Upd_PedidoExpedido_SQL)).Bind("SEQUENCIAL_PEDIDO", pedido).Exec(); });
     return incluidos;
 }
 
-QString FalhaRefaturamentoItens(const std::exception& erro) {
+QString MotivoFalha(const std::exception& erro) {
     const QString texto = QString::fromUtf8(erro.what());
     QString motivo = velmo::TraduzMensagem(texto);
     if (dynamic_cast<const platform::db::DbError*>(&erro) && motivo == texto) motivo = QStringLiteral("O banco de dados recusou a operação.");
-    return QStringLiteral("Não foi possível incluir os produtos. \r") + motivo;
+    return motivo;
 }
+
+QString FalhaRefaturamentoItens(const std::exception& erro) { return QStringLiteral("Não foi possível incluir os produtos. \r") + MotivoFalha(erro); }
 
 QString FalhaRefaturamento(ContextoBoletim& contexto, long long pedido, const std::exception& erro) {
     QString texto = QString::fromUtf8(erro.what());

@@ -63,9 +63,17 @@ const char Ins_ItemComposicao_SQL[] =
     "INSERT /*PRG# 8339*/ INTO VELMO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
     "       VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE, PERMITE_CARREGAR_PRODUCAO_DIA) "
     "SELECT nextval('velmo_ven.sq_item_pedido'), CAST(:SEQUENCIAL_PEDIDO AS numeric), C.SEQUENCIAL_PRODUTO_FILHO, 0, 0, "
-    "       CAST(:TIPO_UNIDADE_MEDIDA AS varchar), 'B', P.PERMITE_CARREGAR_PRODUCAO_DIA "
+    "       I.TIPO_UNIDADE_MEDIDA, 'B', P.PERMITE_CARREGAR_PRODUCAO_DIA "
     "  FROM VELMO_VEN.COMPOSICAO C JOIN VELMO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO_FILHO "
-    " WHERE C.SEQUENCIAL_PRODUTO = CAST(:SEQUENCIAL_PRODUTO AS numeric)";
+    "  JOIN VELMO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = CAST(:SEQUENCIAL_ITEM_PEDIDO AS numeric) "
+    " WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO";
+
+const char Upd_BoletimPendente_SQL[] =
+    "update velmo_ven.boletim_ocorrencia_dev set pendente_refaturamento = 1 "
+    " WHERE id_boletim_ocorrencia_dev = (SELECT max(r.id_boletim_ocorrencia_dev) FROM velmo_ven.boletim_pedido_refaturado r "
+    "                                     WHERE r.sequencial_pedido = CAST(:sequencial_pedido AS numeric)) "
+    "   AND EXISTS (SELECT 1 FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = CAST(:sequencial_pedido AS numeric) "
+    "                  AND i.modo_embarque = 'B')";
 
 #define CATALOGO(n) VELMO_SQL_CATALOG(DigitacaoPedidoBoletimItens, n)
 CATALOGO(Q_boletim_ocorrencia_dev_item_SQL);
@@ -75,6 +83,7 @@ CATALOGO(Ins_ItemRefaturado_SQL);
 CATALOGO(Upd_PedidoExpedido_SQL);
 CATALOGO(Q_Composicao_SQL);
 CATALOGO(Ins_ItemComposicao_SQL);
+CATALOGO(Upd_BoletimPendente_SQL);
 #undef CATALOGO
 
 }  // namespace orders

@@ -9,4 +9,5 @@ extern const char Upd_PedidoExpedido_SQL[];
 namespace orders {
 extern const char Q_Composicao_SQL[];
 extern const char Ins_ItemComposicao_SQL[];
+extern const char Upd_BoletimPendente_SQL[];
 }  // namespace orders

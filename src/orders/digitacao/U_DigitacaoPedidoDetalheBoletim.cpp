@@ -1,5 +1,8 @@
 #include "orders/digitacao/U_DigitacaoPedidoDetalheBoletim.h"
 
+#include <utility>
+
+#include "frame/U_VELMO_Controles.h"
 #include "orders/digitacao/U_DigitacaoPedidoBoletimItens.h"
 #include "orders/digitacao/U_DigitacaoPedidoBoletimItens_SQL.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
@@ -7,7 +10,9 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 
 namespace orders {
 
@@ -69,6 +74,46 @@ using detalheboletim::pedidoDe;
 void LigaBoletim(TF_DigitacaoPedidoDetalhe& tela, ContextoBoletim& contexto) {
     tela.B_AdicionaItens->OnClick = [&tela, &contexto](QObject*) { AdicionaItensBoletim(tela, contexto); };
     tela.b_Composicao->OnClick = [&tela, &contexto](QObject*) { ComposicaoItemBoletim(tela, contexto); };
+    const std::pair<const char*, SpeedButton*> entradas[] = {{"IncluirProdutoBoletim2", tela.B_AdicionaItens},
+                                                             {"IncluirProdutoComposicao2", tela.b_Composicao}};
+    const QString titulos[] = {QStringLiteral("Incluir Produto do Boletim Ocorrência"), QStringLiteral("Incluir Produto Composição")};
+    for (int k = 0; k < 2; ++k) {
+        const QString nome = QString::fromLatin1(entradas[k].first);
+        auto* item = tela.PopupMenu5->findChild<MenuItem*>(nome);
+        if (!item) item = tela.PopupMenu5->AddItem(nome, titulos[k]);
+        SpeedButton* botao = entradas[k].second;
+        item->setVisible(true);
+        item->OnClick = [botao](QObject* s) { botao->OnClick(s); };
+    }
+    tela.gbAdicionaItensBO->setVisible(true);
+    velmo::HabilitaControles(tela.gbAdicionaItensBO, tela.MainTable->Editing() && cab(tela, "SITUACAO_PED").AsString() != QLatin1String("Faturado"));
+    tela.cxGridItens->SetColumnVisible(tela.cxGridItens->ColumnIndex(QStringLiteral("QUANTIDADE_EXPEDIDO")), true);
+}
+
+void BoletimPendenteAoFechar(long long pedido) { Sql(QString::fromUtf8(Upd_BoletimPendente_SQL)).Bind("sequencial_pedido", pedido).Exec(); }
+
+bool SaidaPedidoBoletim(TF_DigitacaoPedidoDetalhe& t) {
+    auto* itens = t.Q_Item_Pedido;
+    if (!itens->Active()) t.ReabreItensPedido();
+    if (itens->Editing()) itens->Cancel();
+    bool zerado = false;
+    for (itens->First(); !itens->Eof() && !zerado; itens->Next())
+        zerado = itens->FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().sign() <= 0;
+    if (!zerado) return true;
+    if (MessageDlg(QStringLiteral("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return false;
+    try {
+        ExcluiPedidoRefaturado(pedidoDe(t));
+    } catch (const std::exception& e) {
+        MessageDlg(QStringLiteral("Não foi possível excluir o pedido. \r") + MotivoFalha(e), MsgDlgType::mtError, mbOK);
+        return false;
+    }
+    // The order is gone: nothing of it is left to save.
+    if (t.MainTable->Editing()) t.MainTable->Cancel();
+    t.MainTable->CancelUpdates();
+    t.exibeMensagem = false;
+    return true;
 }
 
 void AdicionaItensBoletim(TF_DigitacaoPedidoDetalhe& t, ContextoBoletim& contexto) {
@@ -125,13 +170,13 @@ void ComposicaoItemBoletim(TF_DigitacaoPedidoDetalhe& t, ContextoBoletim& contex
         MessageDlg(QStringLiteral("Este produto não possui composição!"), MsgDlgType::mtInformation, mbOK);
         return;
     }
-    // The components take the replaced item's unit kind; the item goes only with its components in.
+    // The components take the replaced item's stored unit kind (the grid shows it as "UN"/"KG"); the
+    // item goes only with its components in.
     try {
         platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
             Sql(QString::fromUtf8(Ins_ItemComposicao_SQL))
                 .Bind("SEQUENCIAL_PEDIDO", pedidoDe(t))
-                .Bind("TIPO_UNIDADE_MEDIDA", itens->FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).Value())
-                .Bind("SEQUENCIAL_PRODUTO", produto)
+                .Bind("SEQUENCIAL_ITEM_PEDIDO", item)
                 .Exec();
             Sql(QString::fromUtf8(Del_ItemPedidoExportacao_SQL)).Bind("sequencial_item_pedido", item).Exec();
             Sql(QString::fromUtf8(Del_ItemDistribuicaoRede_SQL)).Bind("SEQUENCIAL_ITEM_PEDIDO", item).Exec();

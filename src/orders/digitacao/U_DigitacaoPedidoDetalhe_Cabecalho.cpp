@@ -11,6 +11,7 @@
 #include "frame/U_VELMO_SQL.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheBoletim.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -1546,7 +1547,8 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(QObject* sender) {
 
 void TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*, bool& canClose) {
     sair = GravandoPedido = true;
-    if (MainTable && MainTable->Active() && MainTable->FieldByName(QStringLiteral("FECHADO")).AsInteger() != 1) {
+    const bool aberto = MainTable && MainTable->Active() && MainTable->FieldByName(QStringLiteral("FECHADO")).AsInteger() != 1;
+    if (aberto) {
         try {
             ValidaPedidoMinimoEspecie();
             ValidaPedidoClienteObrigatorio();
@@ -1556,6 +1558,7 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*, bool& canClose) {
     }
     GravandoPedido = false;
     canClose = permiteFechar;
+    if (canClose && aberto && F_DigitacaoPedido.Assigned() && F_DigitacaoPedido->origem == QLatin1String("BO")) canClose = SaidaPedidoBoletim(*this);
 }
 
 // ---------------------------------------------------------------------------------------------

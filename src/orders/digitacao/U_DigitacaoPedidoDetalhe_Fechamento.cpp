@@ -3,12 +3,15 @@
 #include <QCheckBox>
 #include <QLayout>
 
+#include <functional>
+
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "orders/U_CieloCheckout_Servico.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
+#include "orders/digitacao/U_DigitacaoPedidoDetalheBoletim.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe_Fechamento_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -40,10 +43,21 @@ struct Comando : Sql {
     rtl::Abort();
 }
 
-// The block commits by itself (a caller's transaction goes on in a new one).
-void executaBloco(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> vinculos) {
-    Comando(texto, vinculos).Exec();
-    platform::db::Database::byName(QStringLiteral("Data_Base")).commitWork();
+// The block commits by itself (a caller's transaction goes on in a new one); `junto` is written
+// in the same transaction.
+void executaBloco(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> vinculos,
+                  const std::function<void()>& junto = {}) {
+    auto& base = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    const bool aberta = base.inTransaction();
+    if (junto && !aberta) base.startTransaction();
+    try {
+        Comando(texto, vinculos).Exec();
+        if (junto) junto();
+    } catch (...) {
+        if (junto && !aberta && base.inTransaction()) base.rollback();
+        throw;
+    }
+    base.commitWork();
 }
 
 // The controls the situation locked carry this mark, so unlocking gives back exactly those and
@@ -322,8 +336,12 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
                                                     "Prevista para realizar o Fechamento do Pedido!"),
                                      MsgDlgType::mtError);
         const bool encomenda = vProducaoSobEncomenda && Q_Item_Pedido->FieldByName(QStringLiteral("TOTAL_PRODUTO_ENCOMENDA")).AsDecimal().sign() > 0;
-        fechamentopedido::executaBloco(Bloco_FechaPedido_SQL, {{"SEQUENCIAL_PEDIDO", m.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()},
-                                                               {"SITUACAO_PRODUCAO", encomenda ? QStringLiteral("PL") : QStringLiteral("ES")}});
+        const long long pedido = m.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value().toLongLong();
+        std::function<void()> boletim;
+        if (gbAdicionaItensBO->isVisibleTo(this)) boletim = [pedido] { BoletimPendenteAoFechar(pedido); };
+        fechamentopedido::executaBloco(Bloco_FechaPedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido},
+                                                               {"SITUACAO_PRODUCAO", encomenda ? QStringLiteral("PL") : QStringLiteral("ES")}},
+                                       boletim);
         if (mix) m.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).SetAsDecimal(totalItens.roundHalfEven(0));
         Grava();
         m.Edit();

@@ -155,7 +155,7 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeItens() {
          .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.Caption = QStringLiteral("Total"), .FieldName = QStringLiteral("VALOR_TOTAL"), .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.Caption = QStringLiteral("Qtde Original"), .FieldName = QStringLiteral("QUANTIDADE_ORIGINAL"), .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = QStringLiteral("Unidade"), .FieldName = QStringLiteral("QUANTIDADE_EXPEDIDO"), .Width = 70, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = QStringLiteral("Unidade"), .FieldName = QStringLiteral("QUANTIDADE_EXPEDIDO"), .Width = 70, .Visible = false, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.FieldName = QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), .Visible = false},
         {.FieldName = QStringLiteral("SEQUENCIAL_PRODUTO"), .Visible = false},
         {.FieldName = QStringLiteral("TOTAL_QUANTIDADE_ITEM"), .Visible = false},

@@ -98,6 +98,11 @@ void DesfazRefaturamento(ContextoBoletim& tela, long long pedido) {
     AtualizaSituacaoRefaturamento(tela);
 }
 
+void ExcluiPedidoRefaturado(long long pedido) {
+    platform::db::EmTransacao(refaturamento::base(),
+                              [&] { Sql(QString::fromUtf8(Exec_ExcluiPedidoRefaturado_SQL)).Bind("sequencial_pedido", pedido).Open(); });
+}
+
 void AtualizaSituacaoRefaturamento(ContextoBoletim& tela) {
     DataSet& b = tela.Boletim();
     Sql s(QString::fromUtf8(Q_SituacaoRefaturamento_SQL));

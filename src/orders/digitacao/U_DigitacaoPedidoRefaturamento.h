@@ -35,6 +35,9 @@ void GeraRomaneioRefaturamento(ContextoBoletim& tela, long long pedido, long lon
 void RelacionaPedidoRefaturado(long long romaneio, long long pedido, long long boletim);
 // Commits, then refreshes the bulletin's state.
 void DesfazRefaturamento(ContextoBoletim& tela, long long pedido);
+// Deletes the re-billing order with its items and relations, and the load it was put on when no
+// other order is on it; commits.
+void ExcluiPedidoRefaturado(long long pedido);
 void AtualizaSituacaoRefaturamento(ContextoBoletim& tela);
 
 }  // namespace orders

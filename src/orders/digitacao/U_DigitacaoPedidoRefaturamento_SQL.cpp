@@ -36,6 +36,9 @@ const char Q_SituacaoRefaturamento_SQL[] =
     "       CASE WHEN refaturamento = 1 AND pendente_refaturamento = 0 THEN 'SIM' ELSE 'NÃO' END desc_rafaturamento "
     "  FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = CAST(:id_boletim AS numeric)";
 
+const char Exec_ExcluiPedidoRefaturado_SQL[] =
+    "SELECT /*PRG#270*/ velmo_ven.pkg_boletim_pedido_refaturado__exclui_pedido(CAST(:sequencial_pedido AS numeric))";
+
 #define CATALOGO(n) VELMO_SQL_CATALOG(DigitacaoPedidoRefaturamento, n)
 CATALOGO(Q_RomaneioRefaturamento_SQL);
 CATALOGO(Ins_RomaneioRefaturamento_SQL);
@@ -43,6 +46,7 @@ CATALOGO(Exec_LigaRomaneioRefaturamento_SQL);
 CATALOGO(Exec_RelacionaPedidoRefaturado_SQL);
 CATALOGO(Exec_DesfazRefaturamento_SQL);
 CATALOGO(Q_SituacaoRefaturamento_SQL);
+CATALOGO(Exec_ExcluiPedidoRefaturado_SQL);
 #undef CATALOGO
 
 }  // namespace orders

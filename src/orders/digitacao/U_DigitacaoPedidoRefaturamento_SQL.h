@@ -9,5 +9,6 @@ extern const char Exec_LigaRomaneioRefaturamento_SQL[];
 extern const char Exec_RelacionaPedidoRefaturado_SQL[];
 extern const char Exec_DesfazRefaturamento_SQL[];
 extern const char Q_SituacaoRefaturamento_SQL[];
+extern const char Exec_ExcluiPedidoRefaturado_SQL[];
 
 }  // namespace orders
