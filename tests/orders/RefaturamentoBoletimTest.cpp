@@ -451,3 +451,26 @@ TEST_F(BoletimTela, LeavingWithAnItemWithoutPriceAsksAndYesDeletesTheOrderWithIt
                         .arg(carga)),
               QStringLiteral("0 0 0 0"));
 }
+
+TEST_F(BoletimTela, ACustomerBlockedAtTheTaxAuthorityGetsNothingAndOneNotConsultedOnlyOnYes) {
+    struct Caso {
+        const char *sintegra, *mensagem;
+        int resposta;
+        int itens;
+        const char* depois;
+    };
+    const QString naoConsultado = QStringLiteral("Não foi possível consultar o Cliente na Sefaz.\rDeseja continuar a digitação do pedido?");
+    for (const Caso& c : {Caso{"B", "Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz.", mrOk, 0, "B"},
+                          Caso{"N", nullptr, IDNO, 0, "N"}, Caso{"N", nullptr, IDYES, 3, "F"}}) {
+        SCOPED_TRACE(std::string(c.sintegra) + " " + std::to_string(c.resposta));
+        sql(QStringLiteral("DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500;"
+                           "UPDATE velmo_ven.pedido SET situacao_sintegra = '%1' WHERE sequencial_pedido = 9500")
+                .arg(QString::fromLatin1(c.sintegra)));
+        auto& d = abreBoletim();
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), c.resposta);
+        else script.Expect("MessageBox", naoConsultado, c.resposta);
+        d.B_AdicionaItens->Press();
+        EXPECT_EQ(texto("SELECT count(*) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9500").toInt(), c.itens);
+        EXPECT_EQ(cabecalho("SITUACAO_SINTEGRA").AsString(), QString::fromLatin1(c.depois));
+    }
+}
