@@ -277,4 +277,17 @@ TEST_F(DevolucaoPedidoItens, CompositionReplacesTheKitByItsParts) {
     EXPECT_EQ(t->DBGrid1->ViewRowCount(), 4);
     EXPECT_TRUE(t->MainTable->Editing());
     EXPECT_TRUE(layout::Ok(*t));
+
+    // An item the database keeps (a shipped box holds it) stays, and the user is told in Portuguese.
+    executaSql("INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto)"
+               " SELECT 98901, sequencial_item_pedido, sequencial_produto FROM velmo_ven.item_pedido WHERE sequencial_produto = 9893"
+               " AND sequencial_pedido = " + std::to_string(p));
+    t->Itens->Reabre();
+    t->Q_Item_Pedido->Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), 9893);
+    EXPECT_EQ(t->Q_Item_Pedido->FieldByName(QStringLiteral("EXPEDIDO")).AsInteger(), 1);
+    script.Expect("MessageDlg", "Não foi possível excluir o item: o banco de dados recusou a operação.", int(mrOk));
+    t->Itens->SpeedButton4->Press();
+    EXPECT_EQ(item(p, 9893, "quantidade"), "0.000");
+    EXPECT_EQ(t->DBGrid1->ViewRowCount(), 4);
+    EXPECT_FALSE(t->b_adiciona->isEnabled());
 }
