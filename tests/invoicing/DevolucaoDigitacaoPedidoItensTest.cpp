@@ -235,6 +235,17 @@ TEST_F(DevolucaoPedidoItens, PriceRulesAtTwoDecimalsAndTheItemLimit) {
     t->LimiteItensPedido = 2;
     EXPECT_EQ(digitaUnitario("21").toStdString(), "");
     EXPECT_EQ(item(p, 9471, "valor_unitario"), "21.0000");
+
+    // A table priced by condition is read with the configured cash condition when there is one.
+    executaSql("UPDATE velmo_ven.tabela_preco SET tipo_preco = 'CO', tabela_preco_base = NULL WHERE sequencial_tabela_preco = 9881;"
+               "UPDATE velmo_ven.item_preco SET preco_minimo = 12.34, sequencial_condicao_pagamento = 9889"
+               " WHERE sequencial_tabela_preco = 9881 AND sequencial_produto = 9471;"
+               "UPDATE velmo.config_velmo SET utiliza_tabela_preco = 1");
+    EXPECT_EQ(digitaUnitario("12,33").toStdString(), "");  // the order's condition has no price here
+    executaSql("UPDATE velmo.config_velmo SET condicao_pagamento_vista = 9889");
+    const QString piso = QString::fromUtf8(kMinimo) + QStringLiteral("12,34 !");
+    EXPECT_EQ(digitaUnitario("12,32", piso).toStdString(), piso.toStdString());
+    EXPECT_EQ(item(p, 9471, "valor_unitario"), "12.3300");
 }
 
 TEST_F(DevolucaoPedidoItens, TheTablePriceByKindAndCommission) {
