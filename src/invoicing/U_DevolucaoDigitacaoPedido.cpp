@@ -7,6 +7,8 @@
 
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
+#include "invoicing/U_DevolucaoDigitacaoPedidoItens.h"
+#include "invoicing/U_DevolucaoDigitacaoPedidoItens_SQL.h"
 #include "invoicing/U_DevolucaoDigitacaoPedido_SQL.h"
 #include "invoicing/U_DevolucaoMercadoria.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
@@ -69,7 +71,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(Form* owner) : TF_Detai
     Q_Credito_Cliente = novaQuery("Q_Credito_Cliente", Q_Credito_Cliente_SQL);
     Q_Peso = novaQuery("Q_Peso", Q_Peso_SQL);
     Q_VerificaPermissao = novaQuery("Q_VerificaPermissao", Q_VerificaPermissaoDevolucao_SQL);
-    Q_Item_Pedido = novaQuery("Q_Item_Pedido", Q_ItensDevolucaoPedido_SQL);
+    Q_Item_Pedido = novaQuery("Q_Item_Pedido", Q_Item_PedidoDevolucao_SQL);
     DS_Item_Pedido = new DataSource(this, QStringLiteral("DS_Item_Pedido"), Q_Item_Pedido);
 
     auto* v = new QVBoxLayout(Panel_Client);
@@ -141,12 +143,6 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(Form* owner) : TF_Detai
     TabProdutos = PageControl1->AddPage(QStringLiteral("TabProdutos"), QStringLiteral("&Produtos"));
     auto* vp = new QVBoxLayout(TabProdutos);
     DBGrid1 = new DBGrid(TabProdutos, QStringLiteral("DBGrid1"), DS_Item_Pedido);
-    DBGrid1->ReadOnly = true;
-    AddColumns(DBGrid1, {{.Caption = "Código", .FieldName = "CODIGO_PRODUTO", .Width = 70},
-                         {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 260},
-                         {.Caption = "Quantidade", .FieldName = "QUANTIDADE", .Width = 80},
-                         {.Caption = "Unidade", .FieldName = "TIPO_UNIDADE_MEDIDA", .Width = 60},
-                         {.Caption = "Valor Unitário", .FieldName = "VALOR_UNITARIO", .Width = 90}});
     vp->addWidget(DBGrid1, 1);
     auto* totais = new QHBoxLayout();
     totais->addWidget(new Label(TabProdutos, QString(), QStringLiteral("Valor Total Pedido")));
@@ -201,6 +197,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(Form* owner) : TF_Detai
     b_devolucao->setVisible(false);
     b_devolucao->setEnabled(false);
     CheckBox_DataEntrega->OnClick = [this](QObject* s) { CheckBox_DataEntregaClick(s); };
+    Itens = new ItensDevolucaoPedido(*this);
     FirstTabField = DBEdit2;
     resize(900, 680);
 }
@@ -280,7 +277,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow(QObject* sender) {
     PageControl1->SetActivePage(TabProdutos);
     b_devolucao->setVisible(Historico_Pedido);
     b_devolucao->setEnabled(Historico_Pedido);
-    (void)criterioFaturamento;  // the billing-unit columns belong to the item grid
+    Itens->MostraColunasFaturamento(criterioFaturamento == 1);
 
     // The representative the user is.
     ConsultaRetorno representante(Q_RepresentanteUsuario_SQL, {{"USUARIO", velmo::RetornaUsuario()}});
@@ -330,15 +327,7 @@ void TF_DevolucaoDigitacaoPedido::abreSituacaoCliente() {
     Label_Debito->SetCaption(valor("LIMITE_DEBITO"));
     Label_Saldo->SetCaption(valor("SALDO"));
     Label_LimitePedido->SetCaption(valor("LIMITE_PEDIDO"));
-    Q_Item_Pedido->Close();
-    Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(f("SEQUENCIAL_PEDIDO"));
-    Q_Item_Pedido->Open();
-    Q_Peso->Close();
-    Q_Peso->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(f("SEQUENCIAL_PEDIDO"));
-    Q_Peso->Open();
-    Label_PesoTotal->SetCaption(rtl::FormatFloat(QStringLiteral(",0.0"), Q_Peso->FieldByName(QStringLiteral("PESO")).AsFloat()));
-    Label_ValorTotal->SetCaption(
-        rtl::FormatFloat(QStringLiteral(",0.00"), MainTable->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat()));
+    Itens->Reabre();
 }
 
 // 5. The discounts tab.

@@ -15,6 +15,7 @@
 namespace invoicing {
 
 class TF_DevolucaoMercadoriaAssistente;
+class ItensDevolucaoPedido;
 
 class TF_DevolucaoDigitacaoPedido : public velmo::TF_DetailGrid2 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 
     platform::db::Query *Q_Cliente, *Q_Credito_Cliente, *Q_Peso, *Q_VerificaPermissao, *Q_Item_Pedido;
     platform::ui::DataSource* DS_Item_Pedido;
+    ItensDevolucaoPedido* Itens = nullptr;  // the items tab
 
     int vFiltroCategoriaVenda = 0;
     QString vFiltro_digitacao_pedido;

@@ -66,11 +66,6 @@ const char Q_Peso_SQL[] =
     "ELSE COALESCE(pr.peso_liquido, 0) * i.quantidade END), 0) AS peso FROM velmo_ven.item_pedido i "
     "LEFT JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
     "WHERE i.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric)";
-const char Q_ItensDevolucaoPedido_SQL[] =
-    "SELECT /* PRG #5122 */ i.sequencial_item_pedido, i.sequencial_produto, pr.codigo_produto, pr.descricao, i.quantidade, "
-    "i.tipo_unidade_medida, i.valor_unitario FROM velmo_ven.item_pedido i "
-    "LEFT JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
-    "WHERE i.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric) ORDER BY i.sequencial_item_pedido";
 // A missing price counts as zero: such an item would be billed for nothing.
 const char Q_PrecosZerados_SQL[] =
     "SELECT /* PRG #5122 */ count(*) AS itens, count(*) FILTER (WHERE COALESCE(i.valor_unitario, 0) <= 0) AS zerados "
@@ -109,7 +104,6 @@ VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Q_EspecieDoCliente_SQL);
 VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Q_EspecieDoRepresentante_SQL);
 VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Q_Credito_Cliente_SQL);
 VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Q_Peso_SQL);
-VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Q_ItensDevolucaoPedido_SQL);
 VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Q_PrecosZerados_SQL);
 VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Del_DevolucaoRefaturado_SQL);
 VELMO_SQL_CATALOG(DevolucaoDigitacaoPedido, Del_OcorrenciaDevolucao_SQL);

@@ -16,7 +16,6 @@ extern const char Q_EspecieDoCliente_SQL[];
 extern const char Q_EspecieDoRepresentante_SQL[];
 extern const char Q_Credito_Cliente_SQL[];
 extern const char Q_Peso_SQL[];
-extern const char Q_ItensDevolucaoPedido_SQL[];
 extern const char Q_PrecosZerados_SQL[];
 extern const char Del_DevolucaoRefaturado_SQL[];
 extern const char Del_OcorrenciaDevolucao_SQL[];
