@@ -212,6 +212,40 @@ const char Q_NFItem_EntradaSuprimento_SQL[] =
     "SELECT /*PRG #8110*/ i.sequencial_item_entrada, "
     NFE_ITEM_CAMPOS;
 
+// Kind "A": the service items of the stand-alone note (:SEQUENCIAL_NOTA) in their order; an item
+// without a product code goes by its operation code, weighed items (unit "KG") by their weight.
+const char Q_NFItem_Avulsa_SQL[] =
+    "WITH s AS ("
+    " SELECT s.*, n.codigo_empresa, COALESCE(velmo_fis.valor_icms(n.sequencial_nota_saida), 0) AS icms_nota,"
+    "  COALESCE(s.codigo_natureza_operacao, trunc(velmo_fis.maior_natureza_saida(n.sequencial_nota_saida))) AS cfop,"
+    "  upper(COALESCE(NULLIF(trim(s.unidade), ''), 'UN')) AS unidade_nfe"
+    "  FROM velmo_mat.item_nota_servico s"
+    "  JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = s.sequencial_nota_saida"
+    " WHERE s.sequencial_nota_saida = :SEQUENCIAL_NOTA),"
+    " i AS ("
+    " SELECT s.sequencial_item_nota_servico, s.sequencial_item_nota_servico AS ordem, p.sequencial_produto,"
+    "  s.codigo_empresa, s.icms_nota, s.cfop AS codigo_natureza_operacao,"
+    "  COALESCE(CAST(s.codigo_produto AS text), trim(s.codigo_material),"
+    "           'CFOP' || lpad(COALESCE(CAST(s.cfop AS text), ''), 4, '0')) AS cprod,"
+    "  COALESCE(cf.codigo_ncm, cm.codigo_ncm) AS ncm,"
+    "  left(COALESCE(s.descricao, p.descricao_faturamento, m.descricao, '') || ' (' || CAST(s.quantidade AS text) || ')',"
+    "       120) AS xprod,"
+    "  s.unidade_nfe AS ucom, CASE WHEN s.unidade_nfe = 'KG' THEN 'P' ELSE 'U' END AS tipo_unidade_medida,"
+    "  s.quantidade, COALESCE(s.peso, s.quantidade) AS peso,"
+    "  CASE WHEN s.unidade_nfe = 'KG' THEN COALESCE(s.peso, s.quantidade) ELSE s.quantidade END AS qcom,"
+    "  CASE WHEN s.unidade_nfe = 'KG' THEN COALESCE(s.peso, s.quantidade) ELSE s.quantidade END AS base_quantidade,"
+    "  s.valor_unitario, CAST(NULL AS numeric) AS desconto,"
+    NFE_ITEM_IMPOSTOS("s") ","
+    NFE_ITEM_SITUACOES("s")
+    " FROM s"
+    " LEFT JOIN LATERAL (SELECT p.* FROM velmo_ven.produto p WHERE p.codigo_produto = s.codigo_produto"
+    "                     ORDER BY p.sequencial_produto LIMIT 1) p ON true"
+    " LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal"
+    " LEFT JOIN velmo_mat.material m ON m.codigo_material = s.codigo_material"
+    " LEFT JOIN velmo_fis.classificacao_fiscal cm ON cm.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal) "
+    "SELECT /*PRG #8110*/ i.sequencial_item_nota_servico, "
+    NFE_ITEM_CAMPOS;
+
 const char Q_Resumo_NotaSaida_SQL[] =
     "SELECT /*PRG #8110*/ n.sequencial_nota_saida,"
     " 'Nota: ' || lpad(COALESCE(CAST(n.nota_saida AS text), ''), 9, '0') AS nota,"
@@ -355,8 +389,8 @@ const char Q_RelatorioFatura_SQL[] =
     "            WHEN c.tipo_pessoa = 'J' THEN 'X04|' || lpad(velmo.so_numero(COALESCE(c.cgc, '')), 14, '0')"         \
     "            ELSE 'X05|' || lpad(velmo.so_numero(COALESCE(c.cgc, '')), 11, '0') END AS cpf_cnpj) x) tr "
 
-// The totals of an outgoing note `n` from its own taxation (record W02).
-#define NFE_TOTAIS_SAIDA \
+// The totals of an outgoing note `n` from its own taxation, its discount `desconto` (record W02).
+#define NFE_TOTAIS_SAIDA(desconto) \
     " CAST(round(COALESCE(velmo_fis.base_icms(n.sequencial_nota_saida), 0), 2) AS text) AS vBC_ICMS,"                 \
     " CAST(round(COALESCE(velmo_fis.valor_icms(n.sequencial_nota_saida), 0), 2) AS text) AS vICMS,"                   \
     " CAST(round(COALESCE(velmo_fis.base_icms_substituicao(n.sequencial_nota_saida), 0), 2) AS text) AS vBCST_ICMS,"  \
@@ -364,7 +398,7 @@ const char Q_RelatorioFatura_SQL[] =
     " CAST(round(COALESCE(n.total_produtos, 0), 2) AS text) AS vProd,"                                                \
     " CASE WHEN pa.exibe_valor_frete_nfe = 0 THEN ' ' ELSE CAST(round(COALESCE(n.valor_frete, 0), 2) AS text) END"    \
     "   AS vFrete, ' ' AS vSeg,"                                                                                      \
-    " CAST(round(COALESCE(n.desconto_valor, 0), 2) AS text) AS vDesc, ' ' AS vII,"                                    \
+    " CAST(round(COALESCE(" desconto ", 0), 2) AS text) AS vDesc, ' ' AS vII,"                                    \
     " CAST(round(COALESCE(velmo_fis.valor_ipi(n.sequencial_nota_saida), 0), 2) AS text) AS vIPI,"                     \
     " CAST(round(velmo_fis.imposto_debitado(n.sequencial_nota_saida, 3), 2) AS text) AS vPIS,"                        \
     " CAST(round(velmo_fis.imposto_debitado(n.sequencial_nota_saida, 4), 2) AS text) AS vCOFINS,"                     \
@@ -398,6 +432,31 @@ const char Q_RelatorioFatura_SQL[] =
     " COALESCE(to_char(n.data_emissao, 'YYYY-MM-DD'), ' ') AS dEmi,"                                         \
     " COALESCE(to_char(n.data_entrada, 'YYYY-MM-DD'), ' ') AS dSaiEnt,"
 
+// The identification of an outgoing note `n` (record B but natOp, indPag, mod, tpNF and finNFe).
+#define NFE_IDENTIFICACAO_SAIDA \
+    " lpad(CAST(n.sequencial_nota_saida AS text), 9, '0') AS cNF,"                  \
+    " COALESCE(NULLIF(velmo.so_numero(COALESCE(n.serie, '')), ''), '1') AS serie,"  \
+    " CAST(n.nota_saida AS text) AS nNF,"                                           \
+    " COALESCE(to_char(n.data_emissao, 'YYYY-MM-DD'), ' ') AS dEmi,"                \
+    " COALESCE(to_char(n.data_saida, 'YYYY-MM-DD'), ' ') AS dSaiEnt,"
+
+// The nature of an outgoing note whose items are not outgoing items: theirs when they have one,
+// else the name of the note's highest tax-row nature.
+#define NFE_NATUREZA_SAIDA \
+    " velmo_mat.campo_nfe(left(COALESCE(velmo_ven.concatena_cfop_saida(n.sequencial_nota_saida),"              \
+    "   (SELECT no.descricao FROM velmo_mat.natureza_operacao no"                                              \
+    "     WHERE no.codigo_natureza_operacao = trunc(velmo_fis.maior_natureza_saida(n.sequencial_nota_saida))"  \
+    "     ORDER BY no.tipo_natureza DESC LIMIT 1)), 60)) AS natOp,"
+
+// The outgoing notes under key 1 as `n`, with their access key and environment.
+#define NFE_NOTAS_SAIDA_PEDIDAS \
+    "WITH n AS ("                                                                                       \
+    " SELECT n.*, velmo_mat.chave_acesso_nfe(n.sequencial_nota_saida, 'S') AS chave,"                   \
+    "  COALESCE(pa.identificacao_ambiente_nfe, 2) AS ambiente"                                          \
+    "  FROM velmo_mat.nota_saida n"                                                                     \
+    "  JOIN velmo_ven.parametros pa ON pa.codigo_empresa = n.codigo_empresa"                            \
+    " WHERE n.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1)) "
+
 // Net and gross weights of the note `n` in the company's decimals; blanks when `exibe` is 0.
 #define NFE_PESOS(exibe) \
     " CASE WHEN " exibe " = 0 THEN ' '"                                                                                          \
@@ -411,23 +470,14 @@ const char Q_RelatorioFatura_SQL[] =
 // load, without output tax rows, whose company postal code has no city and, in production, of
 // categories that make documents without fiscal validity are left out.
 const char Q_NF_Faturamento_SQL[] =
-    "WITH n AS ("
-    " SELECT n.*, velmo_mat.chave_acesso_nfe(n.sequencial_nota_saida, 'S') AS chave,"
-    "  COALESCE(pa.identificacao_ambiente_nfe, 2) AS ambiente"
-    "  FROM velmo_mat.nota_saida n"
-    "  JOIN velmo_ven.parametros pa ON pa.codigo_empresa = n.codigo_empresa"
-    " WHERE n.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1)) "
+    NFE_NOTAS_SAIDA_PEDIDAS
     "SELECT /*PRG #8110*/ n.sequencial_nota_saida AS SEQUENCIAL_NOTA, n.codigo_empresa AS CODIGO_EMPRESA,"
     " n.id_nota_fiscal AS ID_NOTA_FISCAL, n.sequencial_romaneio AS SEQUENCIAL_ROMANEIO,"
     " pe.sequencial_local_entrega AS SEQUENCIAL_LOCAL_ENTREGA,"
     NFE_EMITENTE
-    " lpad(CAST(n.sequencial_nota_saida AS text), 9, '0') AS cNF,"
     " velmo_mat.campo_nfe(left(velmo_ven.concatena_cfop_saida(n.sequencial_nota_saida), 60)) AS natOp,"
     " COALESCE(CAST(cp.tipo_condicao AS text), '0') AS indPag, '55' AS mod, '1' AS tpNF, '1' AS finNFe,"
-    " COALESCE(NULLIF(velmo.so_numero(COALESCE(n.serie, '')), ''), '1') AS serie,"
-    " CAST(n.nota_saida AS text) AS nNF,"
-    " COALESCE(to_char(n.data_emissao, 'YYYY-MM-DD'), ' ') AS dEmi,"
-    " COALESCE(to_char(n.data_saida, 'YYYY-MM-DD'), ' ') AS dSaiEnt,"
+    NFE_IDENTIFICACAO_SAIDA
     NFE_DESTINATARIO_CLIENTE("velmo.completar_ie(pr.inscricao_estadual, pr.uf, 'J')")
     " CASE WHEN c.tipo_pessoa = 'E' THEN ' '"
     "      ELSE lpad(velmo.so_numero(COALESCE(c.cgc, '')), CASE WHEN c.tipo_pessoa = 'J' THEN 14 ELSE 11 END, '0')"
@@ -438,7 +488,7 @@ const char Q_NF_Faturamento_SQL[] =
     "   AS cMunentr,"
     " CASE WHEN c.tipo_pessoa = 'E' THEN 'Exterior' ELSE velmo_mat.campo_nfe(initcap(cl.descricao)) END AS xMunentr,"
     " CASE WHEN c.tipo_pessoa = 'E' THEN 'EX' ELSE velmo_mat.campo_nfe(cl.uf) END AS UFentr,"
-    NFE_TOTAIS_SAIDA
+    NFE_TOTAIS_SAIDA("n.desconto_valor")
     " CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modFrete,"
     " tr.xnome AS xNome_TRANS, tr.ie AS IE_TRANS, tr.xender AS xEnder_TRANS, tr.xmun AS xMun_TRANS,"
     " tr.uf AS UF_TRANS, tr.cpf_cnpj AS CPF_CNPJ_TRANS,"
@@ -535,22 +585,27 @@ const char Q_NF_DevolucaoSaida_SQL[] =
     NFE_TRANSPORTADOR("false")
     "ORDER BY n.nota_entrada, n.sequencial_nota_entrada";
 
+// An outgoing note `ns` of the company as a referenced note: its access key, or its state, month,
+// issuer, model, series and number; and the text the additional information quotes it with.
+#define NFE_REFERENCIA_SAIDA \
+    " COALESCE(NULLIF(trim(nf.chave_acesso), ''), ' ') AS refNFe,"                           \
+    " lpad(COALESCE(CAST(velmo.codigo_uf_ibge(e.uf) AS text), ''), 2, '0') AS cUF,"          \
+    " COALESCE(to_char(ns.data_emissao, 'YYMM'), ' ') AS AAMM,"                              \
+    " lpad(velmo.so_numero(COALESCE(e.cgc, '')), 14, '0') AS CNPJ, '01' AS mod,"             \
+    " COALESCE(NULLIF(velmo.so_numero(COALESCE(ns.serie, '')), ''), '1') AS serie,"          \
+    " CAST(ns.nota_saida AS text) AS nNF,"                                                   \
+    " ' Nota fiscal Nro. ' || COALESCE(CAST(ns.nota_saida AS text), '') || ' emitida em: '"  \
+    "   || COALESCE(to_char(ns.data_emissao, 'DD/MM/YYYY'), '') AS observacao"               \
+    "  FROM velmo_mat.nota_saida ns"                                                         \
+    "  JOIN velmo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa"                     \
+    "  LEFT JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal"
+
 // Kind "DS": the outgoing notes the customer return of the incoming note (:SEQUENCIAL_NOTA) takes
 // goods back from, each with its access key or, without one, its state, month, issuer, model,
 // series and number, and the text the additional information quotes it with.
 const char Q_NF_ReferenciadasDevSaida_SQL[] =
     "SELECT /*PRG #8110*/ 'D' AS TIPO, ns.sequencial_nota_saida,"
-    " COALESCE(NULLIF(trim(nf.chave_acesso), ''), ' ') AS refNFe,"
-    " lpad(COALESCE(CAST(velmo.codigo_uf_ibge(e.uf) AS text), ''), 2, '0') AS cUF,"
-    " COALESCE(to_char(ns.data_emissao, 'YYMM'), ' ') AS AAMM,"
-    " lpad(velmo.so_numero(COALESCE(e.cgc, '')), 14, '0') AS CNPJ, '01' AS mod,"
-    " COALESCE(NULLIF(velmo.so_numero(COALESCE(ns.serie, '')), ''), '1') AS serie,"
-    " CAST(ns.nota_saida AS text) AS nNF,"
-    " ' Nota fiscal Nro. ' || COALESCE(CAST(ns.nota_saida AS text), '') || ' emitida em: '"
-    "   || COALESCE(to_char(ns.data_emissao, 'DD/MM/YYYY'), '') AS observacao"
-    "  FROM velmo_mat.nota_saida ns"
-    "  JOIN velmo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa"
-    "  LEFT JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal"
+    NFE_REFERENCIA_SAIDA
     " WHERE ns.sequencial_nota_saida IN ("
     "   SELECT di.sequencial_nota_saida FROM velmo_ven.devolucao_cliente d"
     "     JOIN velmo_ven.devolucao_cliente_item di ON di.id_devolucao_cliente = d.id_devolucao_cliente"
@@ -593,19 +648,11 @@ const char Q_NF_DevolucaoEntrada_SQL[] =
     "SELECT /*PRG #8110*/ n.sequencial_nota_saida AS SEQUENCIAL_NOTA, n.codigo_empresa AS CODIGO_EMPRESA,"
     " n.id_nota_fiscal AS ID_NOTA_FISCAL,"
     NFE_EMITENTE
-    " lpad(CAST(n.sequencial_nota_saida AS text), 9, '0') AS cNF,"
-    // The return's items are not outgoing items: without their natures, the note's highest one.
-    " velmo_mat.campo_nfe(left(COALESCE(velmo_ven.concatena_cfop_saida(n.sequencial_nota_saida),"
-    "   (SELECT no.descricao FROM velmo_mat.natureza_operacao no"
-    "     WHERE no.codigo_natureza_operacao = trunc(velmo_fis.maior_natureza_saida(n.sequencial_nota_saida))"
-    "     ORDER BY no.tipo_natureza DESC LIMIT 1)), 60)) AS natOp,"
+    NFE_NATUREZA_SAIDA
     " '0' AS indPag, '55' AS mod, '1' AS tpNF, '1' AS finNFe,"
-    " COALESCE(NULLIF(velmo.so_numero(COALESCE(n.serie, '')), ''), '1') AS serie,"
-    " CAST(n.nota_saida AS text) AS nNF,"
-    " COALESCE(to_char(n.data_emissao, 'YYYY-MM-DD'), ' ') AS dEmi,"
-    " COALESCE(to_char(n.data_saida, 'YYYY-MM-DD'), ' ') AS dSaiEnt,"
+    NFE_IDENTIFICACAO_SAIDA
     NFE_DESTINATARIO_CLIENTE("velmo.completar_ie(pr.inscricao_estadual, pr.uf, 'J')")
-    NFE_TOTAIS_SAIDA
+    NFE_TOTAIS_SAIDA("n.desconto_valor")
     " CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modFrete,"
     " tr.xnome AS xNome_TRANS, tr.ie AS IE_TRANS, tr.xender AS xEnder_TRANS, tr.xmun AS xMun_TRANS,"
     " tr.uf AS UF_TRANS, tr.cpf_cnpj AS CPF_CNPJ_TRANS,"
@@ -717,6 +764,52 @@ const char Q_Resumo_NotaEntrada_SQL[] =
     "  LEFT JOIN velmo_mat.vw_fornecedor_destinatario f ON f.codigo_fornecedor = en.codigo_fornecedor"
     " WHERE en.sequencial_nota_entrada = :SEQUENCIAL_NOTA";
 
+// Kind "A": the stand-alone outgoing notes under key 1, in note-number order: finality 2 for a
+// complementary note's category, the note's own payment condition, the customer or, for a note
+// of a rural property, its producer as recipient in Brazil, the note's own vehicle.
+const char Q_NF_Avulsa_SQL[] =
+    NFE_NOTAS_SAIDA_PEDIDAS
+    "SELECT /*PRG #8110*/ n.sequencial_nota_saida AS SEQUENCIAL_NOTA, n.codigo_empresa AS CODIGO_EMPRESA,"
+    " n.id_nota_fiscal AS ID_NOTA_FISCAL,"
+    NFE_EMITENTE
+    NFE_NATUREZA_SAIDA
+    " COALESCE(CAST(cp.tipo_condicao AS text), '0') AS indPag, '55' AS mod, '1' AS tpNF,"
+    " CASE WHEN cat.nota_complemento = 1 THEN '2' ELSE '1' END AS finNFe,"
+    NFE_IDENTIFICACAO_SAIDA
+    NFE_DESTINATARIO_CLIENTE("velmo.completar_ie(pr.inscricao_produtor, pr.uf, 'P')")
+    NFE_TOTAIS_SAIDA("(SELECT sum(d.valor) FROM velmo_mat.nota_saida_desconto d"
+                     "  WHERE d.sequencial_nota_saida = n.sequencial_nota_saida)")
+    " CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modFrete,"
+    " tr.xnome AS xNome_TRANS, tr.ie AS IE_TRANS, tr.xender AS xEnder_TRANS, tr.xmun AS xMun_TRANS,"
+    " tr.uf AS UF_TRANS, tr.cpf_cnpj AS CPF_CNPJ_TRANS,"
+    " velmo_mat.campo_nfe(translate(n.placa_veiculo, '- .', '')) AS placa, velmo_mat.campo_nfe(n.uf_placa) AS UF_placa,"
+    " ' ' AS RNTC, ' ' AS nVol, CAST(round(COALESCE(n.quantidade_volumes, n.volumes, 0)) AS text) AS qVol,"
+    " velmo_mat.campo_nfe(n.especie_volumes) AS esp, velmo_mat.campo_nfe(n.marca) AS marca,"
+    NFE_PESOS("pa.exibe_peso_nfe_saida")
+    " velmo_mat.campo_nfe(left(translate(COALESCE(n.observacoes, ''), E'\\r\\n', ''), 255)) AS infAdFisco,"
+    " translate(CASE WHEN COALESCE(n.valor_frete, 0) > 0 AND pa.exibe_valor_frete_nfe = 1"
+    "                THEN 'Vlr frete: ' || velmo_mat.valor_texto_nfe(n.valor_frete) || '. ' ELSE '' END"
+    "           || COALESCE(trim(n.observacoes_corpo), '') || '. ' || COALESCE(trim(n.observacoes_adicionais), '')"
+    "           || '. ', E'\\r\\n\\t', '') AS infCpl "
+    "FROM n"
+    NFE_JUNCOES_EMITENTE
+    " JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente"
+    " LEFT JOIN velmo_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido"
+    " LEFT JOIN velmo_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento"
+    " LEFT JOIN velmo_fin.cidade cd ON cd.id_cidade = c.codigo_cidade"
+    // The recipient of a stand-alone note is always in Brazil.
+    " CROSS JOIN (SELECT 1058 AS codigo_pais, CAST('BRASIL' AS varchar) AS nome) pc"
+    " LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural"
+    NFE_TRANSPORTADOR("false")
+    "ORDER BY n.nota_saida, n.sequencial_nota_saida";
+
+// Kind "A": the note the stand-alone note (:SEQUENCIAL_NOTA) complements.
+const char Q_NF_ReferenciadasAvulsa_SQL[] =
+    "SELECT /*PRG #8110*/ 'C' AS TIPO, ns.sequencial_nota_saida,"
+    NFE_REFERENCIA_SAIDA
+    " WHERE ns.sequencial_nota_saida = (SELECT a.sequencial_nota_complementada FROM velmo_mat.nota_saida a"
+    "                                    WHERE a.sequencial_nota_saida = :SEQUENCIAL_NOTA)";
+
 // Kinds "F" and "A": the note's receivable titles (:SEQUENCIAL_NOTA), each row repeating the sums
 // over all of them; titles of representatives paid by composition "R" are not listed.
 const char Q_Titulo_SQL[] =
@@ -810,7 +903,10 @@ const TextosTipo* TextosDoTipo(const QString& tpnf) {
                                              Q_Resumo_DevolucaoEntrada_SQL};
     static const TextosTipo entradaSuprimento{Q_NF_EntradaSuprimento_SQL, Q_NFItem_EntradaSuprimento_SQL, nullptr,
                                               nullptr, Q_Resumo_NotaEntrada_SQL};
+    static const TextosTipo avulsa{Q_NF_Avulsa_SQL, Q_NFItem_Avulsa_SQL, Q_NF_ReferenciadasAvulsa_SQL, Q_Titulo_SQL,
+                                   Q_Resumo_NotaSaida_SQL};
     if (tpnf == QLatin1String("F")) return &faturamento;
+    if (tpnf == QLatin1String("A")) return &avulsa;
     if (tpnf == QLatin1String("ES")) return &entradaSuprimento;
     if (tpnf == QLatin1String("DE")) return &devolucaoEntrada;
     if (tpnf == QLatin1String("DS")) return &devolucaoSaida;
@@ -837,5 +933,8 @@ VELMO_SQL_CATALOG(NFe, Q_Resumo_DevolucaoEntrada_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NF_EntradaSuprimento_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NFItem_EntradaSuprimento_SQL);
 VELMO_SQL_CATALOG(NFe, Q_Resumo_NotaEntrada_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NF_Avulsa_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NFItem_Avulsa_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NF_ReferenciadasAvulsa_SQL);
 
 }  // namespace invoicing::nfe

@@ -43,6 +43,11 @@ extern const char Q_Resumo_DevolucaoEntrada_SQL[];
 extern const char Q_NF_EntradaSuprimento_SQL[];
 extern const char Q_NFItem_EntradaSuprimento_SQL[];
 extern const char Q_Resumo_NotaEntrada_SQL[];
+// Kind "A": the stand-alone outgoing notes under key 1, their service items and the note one
+// complements.
+extern const char Q_NF_Avulsa_SQL[];
+extern const char Q_NFItem_Avulsa_SQL[];
+extern const char Q_NF_ReferenciadasAvulsa_SQL[];
 // The company's hand-off parameters (:CODIGO_EMPRESA).
 extern const char Q_Parametros_NFe_SQL[];
 

@@ -3,13 +3,10 @@
 // the returned weight, and the outgoing notes returned are referenced.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "NFeHandOff.h"
 
-using nfe_teste::HandOffNFe;
 using nfe_teste::NFeGolden;
-using nfe_teste::NFeLe;
+using nfe_teste::Registros;
 
 namespace {
 
@@ -48,41 +45,22 @@ INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
  (44512, 4451, 4403, 4401, 'P', 1, 1, 10, 0, 1201, '000', 10, 12, 1.2, '001', 10, 1.65, 0.16, '001', 10, 7.6, 0.76);
 )SQL";
 
-class HandOffDevolucaoCliente : public HandOffNFe {
-protected:
-    void SetUp() override {
-        HandOffNFe::SetUp();
-        executaSql(kDevolucaoCliente);
-    }
-    std::string arquivadasEntrada() {
-        return valorSql("SELECT COALESCE(string_agg(CAST(sequencial_nota_entrada AS text), ',' ORDER BY 1), '')"
-                        "  FROM velmo_mat.arquivo_texto_nfe_entrada");
-    }
-};
+using HandOffDevolucaoCliente = nfe_teste::HandOffCom<kDevolucaoCliente>;
 
 }  // namespace
 
 TEST_F(HandOffDevolucaoCliente, TheReturnsNoteGivesItsFileAndArchiveAndTheOtherIsListed) {
-    const QString nome = "NFe_321-321_" + usuario + "_15122026093045.txt";
-    script.Expect("MessageDlg", "Arquivo " + nome + " gerado com sucesso!\rSalvo em: " + pasta.path(), int(mrOk));
-    esperaSemTexto({"Nota: 000000322"});
-    gera({4451, 4452}, -1, 1, "DS");
-    ASSERT_EQ(arquivos(), QStringList{nome});
-    const QByteArray arquivo = NFeLe(pasta.filePath(nome));
+    const QByteArray arquivo =
+        geraArquivo({4451, 4452}, "DS", "NFe_321-321_" + usuario + "_15122026093045.txt", {"Nota: 000000322"});
     EXPECT_EQ(arquivo, NFeGolden("devolucao_cliente_321.txt"));
-    EXPECT_EQ(arquivadasEntrada(), "4451");
-    EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 4451"),
-              arquivo.toStdString());
+    EXPECT_EQ(valorSql("SELECT string_agg(nfe, ',') FROM velmo_mat.arquivo_texto_nfe_entrada"), arquivo.toStdString());
     EXPECT_EQ(arquivadas(), "");  // nothing archived among the outgoing notes
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.clausula_in WHERE chave = 2"), "0");
 }
 
 TEST_F(HandOffDevolucaoCliente, ReturnedWeightReferencesAndTheReturnsTransport) {
-    script.Expect("MessageDlg", "gerado com sucesso!", int(mrOk));
-    gera({4451}, -1, 1, "DS");
-    ASSERT_EQ(arquivos().size(), 1);
-    const QStringList linhas = QString::fromLatin1(NFeLe(pasta.filePath(arquivos()[0]))).split('\r');
-    const auto linha = [&](const char* id) { return linhas.filter(QRegularExpression(QString("^") + id + "\\|")); };
+    const QByteArray arquivo = geraArquivo({4451}, "DS");
+    const auto linha = [&](const char* id) { return Registros(arquivo, id); };
     // An incoming note of the company's own, from its access key of kind "E".
     const std::string chave = valorSql("SELECT velmo_mat.chave_acesso_nfe(4451, 'E')");
     ASSERT_EQ(chave.size(), 44u);

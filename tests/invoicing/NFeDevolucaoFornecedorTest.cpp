@@ -3,13 +3,10 @@
 // carry the note's highest operation code, and the incoming notes returned are referenced.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "NFeHandOff.h"
 
-using nfe_teste::HandOffNFe;
 using nfe_teste::NFeGolden;
-using nfe_teste::NFeLe;
+using nfe_teste::Registros;
 
 namespace {
 
@@ -54,23 +51,13 @@ INSERT INTO velmo_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devol
   situacao_pis, situacao_cofins) VALUES (44612, 4461, 4462, 'SAL-25', 'U', 10, 250, 15, 0, '090', '007', '007');
 )SQL";
 
-class HandOffDevolucaoFornecedor : public HandOffNFe {
-protected:
-    void SetUp() override {
-        HandOffNFe::SetUp();
-        executaSql(kDevolucaoFornecedor);
-    }
-};
+using HandOffDevolucaoFornecedor = nfe_teste::HandOffCom<kDevolucaoFornecedor>;
 
 }  // namespace
 
 TEST_F(HandOffDevolucaoFornecedor, TheReturnNoteGivesItsFileAndArchiveAndTheOtherIsListed) {
-    const QString nome = "NFe_1240-1240_" + usuario + "_15122026093045.txt";
-    script.Expect("MessageDlg", "Arquivo " + nome + " gerado com sucesso!\rSalvo em: " + pasta.path(), int(mrOk));
-    esperaSemTexto({"Nota: 000001241"});
-    gera({4461, 4462}, -1, 1, "DE");
-    ASSERT_EQ(arquivos(), QStringList{nome});
-    const QByteArray arquivo = NFeLe(pasta.filePath(nome));
+    const QByteArray arquivo =
+        geraArquivo({4461, 4462}, "DE", "NFe_1240-1240_" + usuario + "_15122026093045.txt", {"Nota: 000001241"});
     EXPECT_EQ(arquivo, NFeGolden("devolucao_fornecedor_1240.txt"));
     EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 4461"),
               arquivo.toStdString());
@@ -78,11 +65,8 @@ TEST_F(HandOffDevolucaoFornecedor, TheReturnNoteGivesItsFileAndArchiveAndTheOthe
 }
 
 TEST_F(HandOffDevolucaoFornecedor, SupplierAsRecipientAndCarrierHighestOperationCodeAndReferences) {
-    script.Expect("MessageDlg", "gerado com sucesso!", int(mrOk));
-    gera({4461}, -1, 1, "DE");
-    ASSERT_EQ(arquivos().size(), 1);
-    const QStringList linhas = QString::fromLatin1(NFeLe(pasta.filePath(arquivos()[0]))).split('\r');
-    const auto linha = [&](const char* id) { return linhas.filter(QRegularExpression(QString("^") + id + "\\|")); };
+    const QByteArray arquivo = geraArquivo({4461}, "DE");
+    const auto linha = [&](const char* id) { return Registros(arquivo, id); };
     EXPECT_TRUE(linha("B").value(0).startsWith(
         "B|35|000004461|DEVOLUCAO DE COMPRA PARA COMERCIALIZACAO|0|55|1|1240|2026-12-15|2026-12-15|1|"))
         << linha("B").value(0).toStdString();

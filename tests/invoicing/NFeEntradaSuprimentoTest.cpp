@@ -3,13 +3,10 @@
 // address for a rural property), the carrier always itself, the items those of the note.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 #include "NFeHandOff.h"
 
-using nfe_teste::HandOffNFe;
 using nfe_teste::NFeGolden;
-using nfe_teste::NFeLe;
+using nfe_teste::Registros;
 
 namespace {
 
@@ -45,61 +42,40 @@ INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
  (44712, 4471, 'EMB-01', 100, 250, 2.5, 1101, 'SACOS PARA RACAO 50KG', '040', '000', 250, 5, 12.5, '007', '007');
 )SQL";
 
-class HandOffEntradaSuprimento : public HandOffNFe {
-protected:
-    void SetUp() override {
-        HandOffNFe::SetUp();
-        executaSql(kEntradaSuprimento);
-    }
-    QStringList linhas() {
-        script.Expect("MessageDlg", "gerado com sucesso!", int(mrOk));
-        gera({4471}, -1, 1, "ES");
-        const QStringList a = arquivos();
-        const QStringList l = a.size() == 1 ? QString::fromLatin1(NFeLe(pasta.filePath(a[0]))).split('\r') : QStringList();
-        for (const QString& f : a) QFile::remove(pasta.filePath(f));
-        return l;
-    }
-};
-
-QString Linha(const QStringList& linhas, const char* id) {
-    return linhas.filter(QRegularExpression(QString("^") + id + "\\|")).value(0);
-}
+using HandOffEntradaSuprimento = nfe_teste::HandOffCom<kEntradaSuprimento>;
 
 }  // namespace
 
 TEST_F(HandOffEntradaSuprimento, TheNoteGivesItsFileAndItsIncomingArchive) {
-    const QString nome = "NFe_555-555_" + usuario + "_15122026093045.txt";
-    script.Expect("MessageDlg", "Arquivo " + nome + " gerado com sucesso!\rSalvo em: " + pasta.path(), int(mrOk));
-    gera({4471}, -1, 1, "ES");
-    ASSERT_EQ(arquivos(), QStringList{nome});
-    const QByteArray arquivo = NFeLe(pasta.filePath(nome));
+    const QByteArray arquivo = geraArquivo({4471}, "ES", "NFe_555-555_" + usuario + "_15122026093045.txt");
     EXPECT_EQ(arquivo, NFeGolden("entrada_suprimento_555.txt"));
     EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 4471"),
               arquivo.toStdString());
 }
 
 TEST_F(HandOffEntradaSuprimento, ProducerCarrierItselfCreditedIpiAndTheWeightsSwitch) {
-    QStringList l = linhas();
+    QByteArray l = geraArquivo({4471}, "ES");
     ASSERT_FALSE(l.isEmpty());
-    EXPECT_EQ(Linha(l, "E"), "E|JOAO DA SILVA|000123456789| |");
-    EXPECT_EQ(Linha(l, "E03"), "E03|12345678909|");
-    EXPECT_EQ(Linha(l, "E05"),
+    const auto r = [&l](const char* id) { return Registros(l, id).value(0); };
+    EXPECT_EQ(r("E"), "E|JOAO DA SILVA|000123456789| |");
+    EXPECT_EQ(r("E03"), "E03|12345678909|");
+    EXPECT_EQ(r("E05"),
               "E05|ESTRADA DO SITIO KM 4|SN| |Sem bairro|3509502|Campinas|SP|13109000|1058|BRASIL|9998765432|");
     // A carrier without CNPJ digits stays the carrier, whatever the freight.
-    EXPECT_EQ(Linha(l, "X"), "X|0|");
-    EXPECT_EQ(Linha(l, "X03"), "X03|FROTA PROPRIA| | | | |");
-    EXPECT_EQ(Linha(l, "X04"), "X04|00000000000000|");
-    EXPECT_EQ(Linha(l, "X26"), "X26|120|GRANEL| | |12000.000|12500.000|");
-    EXPECT_TRUE(Linha(l, "W02").contains("|0.00| |12.50|0.00|0.00|0.00|1262.50|")) << Linha(l, "W02").toStdString();
-    const QStringList itens = l.filter(QRegularExpression("^I\\|"));
+    EXPECT_EQ(r("X"), "X|0|");
+    EXPECT_EQ(r("X03"), "X03|FROTA PROPRIA| | | | |");
+    EXPECT_EQ(r("X04"), "X04|00000000000000|");
+    EXPECT_EQ(r("X26"), "X26|120|GRANEL| | |12000.000|12500.000|");
+    EXPECT_TRUE(r("W02").contains("|0.00| |12.50|0.00|0.00|0.00|1262.50|")) << r("W02").toStdString();
+    const QStringList itens = Registros(l, "I");
     ASSERT_EQ(itens.size(), 2);
     EXPECT_TRUE(itens[0].startsWith("I|LENHA| |LENHA DE EUCALIPTO|02013000| | |1101|M3|20.0000|50.0000|1000.00|"));
     EXPECT_TRUE(itens[1].startsWith("I|EMB-01| |SACOS PARA RACAO 50KG|02013000| | |1101|UN|100.0000|2.5000|250.00|"));
-    EXPECT_EQ(Linha(l, "Z"), "Z| |PRODUTOR RURAL. ENTREGA NA FAZENDA|");
-    EXPECT_TRUE(Linha(l, "B13").isEmpty());
-    EXPECT_TRUE(Linha(l, "Y").isEmpty());
+    EXPECT_EQ(r("Z"), "Z| |PRODUTOR RURAL. ENTREGA NA FAZENDA|");
+    EXPECT_TRUE(r("B13").isEmpty());
+    EXPECT_TRUE(r("Y").isEmpty());
 
     executaSql("UPDATE velmo_ven.parametros SET exibe_peso_nfe_entrada = 0 WHERE codigo_empresa = 4401");
-    l = linhas();
-    EXPECT_EQ(Linha(l, "X26"), "X26|120|GRANEL| | | | |");
+    l = geraArquivo({4471}, "ES");
+    EXPECT_EQ(r("X26"), "X26|120|GRANEL| | | | |");
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -132,6 +133,24 @@ protected:
         invoicing::F_NFe->gerarNFe(nronf, n, tpnf, nfini, funcao);
     }
     QStringList arquivos() { return QDir(pasta.path()).entryList(QDir::Files); }
+    // The one file a hand-off of kind `tpnf` writes, after its success message (naming the file
+    // when `nome` is given) and the list of the notes `semTexto` left without text, when any; the
+    // folder is left empty for the next one.
+    QByteArray geraArquivo(std::initializer_list<qint64> notas, const QString& tpnf, const QString& nome = {},
+                           const QStringList& semTexto = {}) {
+        script.Expect("MessageDlg",
+                      nome.isEmpty() ? QStringLiteral("gerado com sucesso!")
+                                     : "Arquivo " + nome + " gerado com sucesso!\rSalvo em: " + pasta.path(),
+                      int(mrOk));
+        if (!semTexto.isEmpty()) esperaSemTexto(semTexto);
+        gera(notas, -1, 1, tpnf);
+        const QStringList a = arquivos();
+        EXPECT_EQ(a.size(), 1);
+        if (!nome.isEmpty()) EXPECT_EQ(a.value(0), nome);
+        const QByteArray conteudo = a.size() == 1 ? NFeLe(pasta.filePath(a[0])) : QByteArray();
+        for (const QString& f : a) QFile::remove(pasta.filePath(f));
+        return conteudo;
+    }
     std::string arquivadas() {
         return valorSql("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY 1), '')"
                         "  FROM velmo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida BETWEEN 4401 AND 4403");
@@ -151,5 +170,19 @@ protected:
     QString usuario;
 };
 
+// The hand-off fixture with the rows of one kind's notes on top.
+template <const char* Notas>
+class HandOffCom : public HandOffNFe {
+protected:
+    void SetUp() override {
+        HandOffNFe::SetUp();
+        executaSql(Notas);
+    }
+};
+
+// The lines of a file with the record identifier `id`.
+inline QStringList Registros(const QByteArray& arquivo, const char* id) {
+    return QString::fromLatin1(arquivo).split('\r').filter(QRegularExpression(QStringLiteral("^%1\\|").arg(id)));
+}
 
 }  // namespace nfe_teste
