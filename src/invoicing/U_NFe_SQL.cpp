@@ -246,6 +246,43 @@ const char Q_NFItem_Avulsa_SQL[] =
     "SELECT /*PRG #8110*/ i.sequencial_item_nota_servico, "
     NFE_ITEM_CAMPOS;
 
+// Kind "EC": the members' milk of the incoming note (:SEQUENCIAL_NOTA), each reception item followed
+// by its composition rows, all exempt: ICMS 40, PIS and COFINS 07.
+const char Q_NFItem_Cooperados_SQL[] =
+    "WITH x AS ("
+    " SELECT r.id_item_recebimento AS id_recebimento, 0 AS id_composicao, r.codigo_material, r.quantidade,"
+    "  r.valor_unitario, r.codigo_natureza_operacao, r.sequencial_nota_entrada"
+    "  FROM velmo_coop.item_recebimento r WHERE r.sequencial_nota_entrada = :SEQUENCIAL_NOTA"
+    " UNION ALL"
+    " SELECT r.id_item_recebimento, k.id_item_recebimento_composicao, k.codigo_material, k.quantidade,"
+    "  k.valor_unitario, r.codigo_natureza_operacao, r.sequencial_nota_entrada"
+    "  FROM velmo_coop.item_recebimento r"
+    "  JOIN velmo_coop.item_recebimento_composicao k ON k.id_item_recebimento = r.id_item_recebimento"
+    " WHERE r.sequencial_nota_entrada = :SEQUENCIAL_NOTA),"
+    " i AS ("
+    " SELECT x.id_recebimento, x.id_composicao, x.id_recebimento * 1000000000000 + x.id_composicao AS ordem,"
+    "  CAST(NULL AS numeric) AS sequencial_produto, en.codigo_empresa, 0 AS icms_nota,"
+    "  trim(x.codigo_material) AS cprod, cm.codigo_ncm AS ncm,"
+    "  left(COALESCE(m.descricao, x.codigo_material), 120) AS xprod, m.unidade_medida AS ucom,"
+    "  trunc(x.codigo_natureza_operacao) AS codigo_natureza_operacao, 'U' AS tipo_unidade_medida,"
+    "  x.quantidade, x.quantidade AS peso, x.quantidade AS qcom, x.quantidade AS base_quantidade,"
+    "  COALESCE(x.valor_unitario, 0) AS valor_unitario, CAST(NULL AS numeric) AS desconto,"
+    "  CAST(NULL AS numeric) AS modalidade_base_icms, CAST(NULL AS numeric) AS base_icms,"
+    "  CAST(NULL AS numeric) AS aliquota_icms, CAST(NULL AS numeric) AS valor_icms,"
+    "  CAST(NULL AS numeric) AS reducao_base_icms, CAST(NULL AS numeric) AS modalidade_base_st,"
+    "  CAST(NULL AS numeric) AS base_icms_st, CAST(NULL AS numeric) AS aliquota_icms_st,"
+    "  CAST(NULL AS numeric) AS valor_icms_st, CAST(NULL AS numeric) AS base_ipi, CAST(NULL AS numeric) AS aliquota_ipi,"
+    "  CAST(NULL AS numeric) AS valor_ipi, CAST(NULL AS numeric) AS base_pis, CAST(NULL AS numeric) AS percentual_pis,"
+    "  CAST(NULL AS numeric) AS valor_pis, CAST(NULL AS numeric) AS base_cofins,"
+    "  CAST(NULL AS numeric) AS percentual_cofins, CAST(NULL AS numeric) AS valor_cofins,"
+    "  '40' AS cst_icms, '52' AS cst_ipi2, '07' AS cst_pis2, '07' AS cst_cofins2"
+    " FROM x"
+    " JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = x.sequencial_nota_entrada"
+    " LEFT JOIN velmo_mat.material m ON m.codigo_material = x.codigo_material"
+    " LEFT JOIN velmo_fis.classificacao_fiscal cm ON cm.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal) "
+    "SELECT /*PRG #8110*/ i.id_recebimento, i.id_composicao, "
+    NFE_ITEM_CAMPOS;
+
 const char Q_Resumo_NotaSaida_SQL[] =
     "SELECT /*PRG #8110*/ n.sequencial_nota_saida,"
     " 'Nota: ' || lpad(COALESCE(CAST(n.nota_saida AS text), ''), 9, '0') AS nota,"
@@ -711,47 +748,65 @@ const char Q_Resumo_DevolucaoEntrada_SQL[] =
     "    n.codigo_fornecedor)"
     " WHERE n.sequencial_nota_saida = :SEQUENCIAL_NOTA";
 
-// Kind "ES": the incoming notes of supplies under key 1 that the company issues itself, in
-// note-number order: the supplier (the producer's registration for a rural property) is the
-// recipient, the carrier always itself. Notes whose company postal code has no city are left out.
-const char Q_NF_EntradaSuprimento_SQL[] =
-    "WITH n AS ("
-    " SELECT en.sequencial_nota_entrada, en.nota_entrada, en.codigo_empresa, en.serie, en.data_emissao,"
-    "  en.data_entrada, en.id_nota_fiscal, en.total_produtos, en.desconto_valor, en.despesas_acessorias,"
-    "  en.valor_total, en.valor_frete, en.observacoes, en.observacoes_adicionais, en.codigo_fornecedor,"
-    "  en.id_propriedade_rural, en.sequencial_transportadora, en.tipo_frete, en.especie_volumes, en.marca,"
-    "  en.peso_liquido, en.peso_bruto, md.codigo AS modelo,"
-    "  velmo_mat.chave_acesso_nfe(en.sequencial_nota_entrada, 'E') AS chave,"
-    "  COALESCE(pa.identificacao_ambiente_nfe, 2) AS ambiente"
-    "  FROM velmo_mat.nota_entrada en"
-    "  JOIN velmo_ven.parametros pa ON pa.codigo_empresa = en.codigo_empresa"
-    "  LEFT JOIN velmo_fis.modelo_documento_efd md ON md.id_modelo_documento_efd = en.id_modelo_documento_efd"
-    " WHERE en.sequencial_nota_entrada IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1)) "
-    "SELECT /*PRG #8110*/ n.sequencial_nota_entrada AS SEQUENCIAL_NOTA, n.codigo_empresa AS CODIGO_EMPRESA,"
-    " n.id_nota_fiscal AS ID_NOTA_FISCAL,"
-    NFE_EMITENTE
-    NFE_IDENTIFICACAO_ENTRADA
-    " COALESCE(NULLIF(trim(n.modelo), ''), '55') AS mod,"
-    NFE_DESTINATARIO_CLIENTE("velmo.completar_ie(pr.inscricao_produtor, pr.uf, 'P')")
-    NFE_TOTAIS_ENTRADA
-    " CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modFrete,"
-    " tr.xnome AS xNome_TRANS, tr.ie AS IE_TRANS, tr.xender AS xEnder_TRANS, tr.xmun AS xMun_TRANS,"
-    " tr.uf AS UF_TRANS, tr.cpf_cnpj AS CPF_CNPJ_TRANS,"
-    " ' ' AS placa, ' ' AS UF_placa, ' ' AS RNTC, ' ' AS nVol,"
-    " CAST(round(COALESCE((SELECT sum(ie.quantidade) FROM velmo_mat.item_entrada ie"
-    "                       WHERE ie.sequencial_nota_entrada = n.sequencial_nota_entrada), 0)) AS text) AS qVol,"
-    " velmo_mat.campo_nfe(n.especie_volumes) AS esp, velmo_mat.campo_nfe(n.marca) AS marca,"
-    NFE_PESOS("pa.exibe_peso_nfe_entrada")
-    " ' ' AS infAdFisco,"
-    " translate(COALESCE(trim(n.observacoes_adicionais), '') || '. ' || left(COALESCE(n.observacoes, ''), 255),"
-    "           E'\\r\\n', '') AS infCpl "
-    "FROM n"
-    NFE_JUNCOES_EMITENTE
-    " JOIN velmo_mat.vw_fornecedor_destinatario c ON c.codigo_fornecedor = n.codigo_fornecedor"
-    NFE_JUNCOES_CLIENTE
-    " LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural"
-    NFE_TRANSPORTADOR("true")
-    "ORDER BY n.nota_entrada, n.sequencial_nota_entrada";
+// Kinds "ES" and "EC": the incoming notes under key 1 that the company issues itself, in
+// note-number order. The supplier `c` (joined by `destinatario`; the producer's registration for
+// a rural property) is the recipient, the carrier always itself; `volumes` counts the volumes.
+// Notes whose company postal code has no city are left out.
+#define NFE_CABECALHO_ENTRADA(destinatario, volumes) \
+    "WITH n AS ("                                                                                                 \
+    " SELECT en.sequencial_nota_entrada, en.nota_entrada, en.codigo_empresa, en.serie, en.data_emissao,"          \
+    "  en.data_entrada, en.id_nota_fiscal, en.total_produtos, en.desconto_valor, en.despesas_acessorias,"         \
+    "  en.valor_total, en.valor_frete, en.observacoes, en.observacoes_adicionais, en.codigo_fornecedor,"          \
+    "  en.id_propriedade_rural, en.sequencial_transportadora, en.tipo_frete, en.especie_volumes, en.marca,"       \
+    "  en.peso_liquido, en.peso_bruto, md.codigo AS modelo,"                                                      \
+    "  velmo_mat.chave_acesso_nfe(en.sequencial_nota_entrada, 'E') AS chave,"                                     \
+    "  COALESCE(pa.identificacao_ambiente_nfe, 2) AS ambiente"                                                    \
+    "  FROM velmo_mat.nota_entrada en"                                                                            \
+    "  JOIN velmo_ven.parametros pa ON pa.codigo_empresa = en.codigo_empresa"                                     \
+    "  LEFT JOIN velmo_fis.modelo_documento_efd md ON md.id_modelo_documento_efd = en.id_modelo_documento_efd"    \
+    " WHERE en.sequencial_nota_entrada IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1)) "         \
+    "SELECT /*PRG #8110*/ n.sequencial_nota_entrada AS SEQUENCIAL_NOTA, n.codigo_empresa AS CODIGO_EMPRESA,"      \
+    " n.id_nota_fiscal AS ID_NOTA_FISCAL,"                                                                        \
+    NFE_EMITENTE                                                                                                  \
+    NFE_IDENTIFICACAO_ENTRADA                                                                                     \
+    " COALESCE(NULLIF(trim(n.modelo), ''), '55') AS mod,"                                                         \
+    NFE_DESTINATARIO_CLIENTE("velmo.completar_ie(pr.inscricao_produtor, pr.uf, 'P')")                             \
+    NFE_TOTAIS_ENTRADA                                                                                            \
+    " CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modFrete,"                                            \
+    " tr.xnome AS xNome_TRANS, tr.ie AS IE_TRANS, tr.xender AS xEnder_TRANS, tr.xmun AS xMun_TRANS,"              \
+    " tr.uf AS UF_TRANS, tr.cpf_cnpj AS CPF_CNPJ_TRANS,"                                                          \
+    " ' ' AS placa, ' ' AS UF_placa, ' ' AS RNTC, ' ' AS nVol,"                                                   \
+    " CAST(round(COALESCE(" volumes ", 0)) AS text) AS qVol,"                                                     \
+    " velmo_mat.campo_nfe(n.especie_volumes) AS esp, velmo_mat.campo_nfe(n.marca) AS marca,"                      \
+    NFE_PESOS("pa.exibe_peso_nfe_entrada")                                                                        \
+    " ' ' AS infAdFisco,"                                                                                         \
+    " translate(COALESCE(trim(n.observacoes_adicionais), '') || '. ' || left(COALESCE(n.observacoes, ''), 255),"  \
+    "           E'\\r\\n', '') AS infCpl "                                                                        \
+    "FROM n"                                                                                                      \
+    NFE_JUNCOES_EMITENTE                                                                                          \
+    destinatario                                                                                                  \
+    NFE_JUNCOES_CLIENTE                                                                                           \
+    " LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural"              \
+    NFE_TRANSPORTADOR("true")                                                                                     \
+    "ORDER BY n.nota_entrada, n.sequencial_nota_entrada"
+
+// Kind "ES": the incoming notes of supplies, their volumes the sum of the items' quantities.
+const char Q_NF_EntradaSuprimento_SQL[] = NFE_CABECALHO_ENTRADA(
+    " JOIN velmo_mat.vw_fornecedor_destinatario c ON c.codigo_fornecedor = n.codigo_fornecedor",
+    "(SELECT sum(ie.quantidade) FROM velmo_mat.item_entrada ie WHERE ie.sequencial_nota_entrada = n.sequencial_nota_entrada)");
+
+// Kind "EC": the incoming notes of the cooperative members' milk: a member whose property has a
+// CNPJ is a legal person by it; the volumes are the litres received.
+const char Q_NF_Cooperados_SQL[] = NFE_CABECALHO_ENTRADA(
+    " JOIN LATERAL (SELECT f.codigo_fornecedor, f.razao_social, f.id_entidade,"
+    "   CASE WHEN velmo.so_numero(COALESCE(pc.cgc, '')) <> '' THEN 'J' ELSE f.tipo_pessoa END AS tipo_pessoa,"
+    "   f.inscricao_estadual, f.suframa,"
+    "   CASE WHEN velmo.so_numero(COALESCE(pc.cgc, '')) <> '' THEN pc.cgc ELSE f.cgc END AS cgc,"
+    "   f.endereco, f.numero, f.bairro, f.codigo_cidade, f.uf, f.cep, f.telefone"
+    "   FROM velmo_mat.vw_fornecedor_destinatario f"
+    "   LEFT JOIN velmo_coop.propriedade_rural pc ON pc.id_propriedade_rural = n.id_propriedade_rural"
+    "  WHERE f.codigo_fornecedor = n.codigo_fornecedor) c ON true",
+    "(SELECT sum(r.quantidade) FROM velmo_coop.item_recebimento r WHERE r.sequencial_nota_entrada = n.sequencial_nota_entrada)");
 
 // Kinds "ES", "FE" and "EC": the number, series and supplier of one incoming note (:SEQUENCIAL_NOTA).
 const char Q_Resumo_NotaEntrada_SQL[] =
@@ -905,7 +960,10 @@ const TextosTipo* TextosDoTipo(const QString& tpnf) {
                                               nullptr, Q_Resumo_NotaEntrada_SQL};
     static const TextosTipo avulsa{Q_NF_Avulsa_SQL, Q_NFItem_Avulsa_SQL, Q_NF_ReferenciadasAvulsa_SQL, Q_Titulo_SQL,
                                    Q_Resumo_NotaSaida_SQL};
+    static const TextosTipo cooperados{Q_NF_Cooperados_SQL, Q_NFItem_Cooperados_SQL, nullptr, nullptr,
+                                       Q_Resumo_NotaEntrada_SQL};
     if (tpnf == QLatin1String("F")) return &faturamento;
+    if (tpnf == QLatin1String("EC")) return &cooperados;
     if (tpnf == QLatin1String("A")) return &avulsa;
     if (tpnf == QLatin1String("ES")) return &entradaSuprimento;
     if (tpnf == QLatin1String("DE")) return &devolucaoEntrada;
@@ -936,5 +994,7 @@ VELMO_SQL_CATALOG(NFe, Q_Resumo_NotaEntrada_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NF_Avulsa_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NFItem_Avulsa_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NF_ReferenciadasAvulsa_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NF_Cooperados_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NFItem_Cooperados_SQL);
 
 }  // namespace invoicing::nfe

@@ -48,6 +48,9 @@ extern const char Q_Resumo_NotaEntrada_SQL[];
 extern const char Q_NF_Avulsa_SQL[];
 extern const char Q_NFItem_Avulsa_SQL[];
 extern const char Q_NF_ReferenciadasAvulsa_SQL[];
+// Kind "EC": the incoming notes of the cooperative members' milk under key 1 and their items.
+extern const char Q_NF_Cooperados_SQL[];
+extern const char Q_NFItem_Cooperados_SQL[];
 // The company's hand-off parameters (:CODIGO_EMPRESA).
 extern const char Q_Parametros_NFe_SQL[];
 

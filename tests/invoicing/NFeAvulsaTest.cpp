@@ -46,10 +46,7 @@ using HandOffAvulsa = nfe_teste::HandOffCom<kNotaAvulsa>;
 }  // namespace
 
 TEST_F(HandOffAvulsa, TheComplementaryNoteGivesItsFileAndArchive) {
-    const QByteArray arquivo = geraArquivo({4481}, "A", "NFe_1250-1250_" + usuario + "_15122026093045.txt");
-    EXPECT_EQ(arquivo, NFeGolden("avulsa_1250.txt"));
-    EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 4481"),
-              arquivo.toStdString());
+    confereDourado({4481}, "A", "NFe_1250-1250_" + usuario + "_15122026093045.txt", "avulsa_1250.txt", 4481);
 }
 
 TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheNote) {
@@ -60,8 +57,9 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
         bool referencia;
     } casos[] = {
         {"nota complementar", "", "2", true},
-        {"nota comum", "UPDATE velmo_ven.categoria_pedido SET nota_complemento = 0 WHERE sequencial_categoria_pedido = 4481;"
-                       "UPDATE velmo_mat.nota_saida SET sequencial_nota_complementada = NULL WHERE sequencial_nota_saida = 4481",
+        {"nota comum",
+         "UPDATE velmo_ven.categoria_pedido SET nota_complemento = 0 WHERE sequencial_categoria_pedido = 4481;"
+         "UPDATE velmo_mat.nota_saida SET sequencial_nota_complementada = NULL WHERE sequencial_nota_saida = 4481",
          "1", false},
     };
     for (const auto& k : casos) {
@@ -80,8 +78,8 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
                   "E05|RODOVIA SP 340 KM 12|SN| |Sem bairro|3509502|Campinas|SP|13800000|1058|BRASIL| |");
         const QStringList itens = linha("I");
         ASSERT_EQ(itens.size(), 2);
-        EXPECT_EQ(itens[0], "I|1001| |DIFERENCA DE PRECO CONTRA FILE (2.000)|02013000| | |5101|KG|25.0000|3.0000|75.00| |KG|"
-                            "25.0000|3.0000| | | |");
+        EXPECT_EQ(itens[0], "I|1001| |DIFERENCA DE PRECO CONTRA FILE (2.000)|02013000| | |5101|KG|25.0000|3.0000|75.00| "
+                            "|KG|25.0000|3.0000| | | |");
         EXPECT_EQ(itens[1], "I|CFOP5101| |FRETE COMPLEMENTAR (1.000)|00000000| | |5101|UN|1.0000|10.0000|10.00| |UN|"
                             "1.0000|10.0000| | | |");
         EXPECT_EQ(linha("W02").value(0), "W02|85.00|10.20|0.00|0.00|85.00|30.00| |10.00| |0.00|0.00|0.00|0.00|105.00|");
@@ -91,7 +89,8 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
         EXPECT_EQ(linha("Y02"), QStringList{"Y02|1250|105.00| |105.00|"});
         EXPECT_EQ(linha("Y07"), QStringList{"Y07|1250/1|2027-01-15|105.00|"});
         const QString z = linha("Z").value(0);
-        EXPECT_TRUE(z.startsWith("Z| |Vlr frete: 30,00. COMPLEMENTODE PRECO. REF. NOTA 1234. Nat. Op.: 5101 ")) << z.toStdString();
+        EXPECT_TRUE(z.startsWith("Z| |Vlr frete: 30,00. COMPLEMENTODE PRECO. REF. NOTA 1234. Nat. Op.: 5101 "))
+            << z.toStdString();
         EXPECT_EQ(z.endsWith("; Nota Complementar referente a: Nota fiscal Nro. 1234 emitida em: 15/12/2026|"),
                   k.referencia)
             << z.toStdString();

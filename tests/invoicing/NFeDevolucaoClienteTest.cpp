@@ -50,10 +50,8 @@ using HandOffDevolucaoCliente = nfe_teste::HandOffCom<kDevolucaoCliente>;
 }  // namespace
 
 TEST_F(HandOffDevolucaoCliente, TheReturnsNoteGivesItsFileAndArchiveAndTheOtherIsListed) {
-    const QByteArray arquivo =
-        geraArquivo({4451, 4452}, "DS", "NFe_321-321_" + usuario + "_15122026093045.txt", {"Nota: 000000322"});
-    EXPECT_EQ(arquivo, NFeGolden("devolucao_cliente_321.txt"));
-    EXPECT_EQ(valorSql("SELECT string_agg(nfe, ',') FROM velmo_mat.arquivo_texto_nfe_entrada"), arquivo.toStdString());
+    confereDourado({4451, 4452}, "DS", "NFe_321-321_" + usuario + "_15122026093045.txt", "devolucao_cliente_321.txt",
+                   4451, {"Nota: 000000322"});
     EXPECT_EQ(arquivadas(), "");  // nothing archived among the outgoing notes
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.clausula_in WHERE chave = 2"), "0");
 }

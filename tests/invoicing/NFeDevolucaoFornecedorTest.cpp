@@ -56,11 +56,8 @@ using HandOffDevolucaoFornecedor = nfe_teste::HandOffCom<kDevolucaoFornecedor>;
 }  // namespace
 
 TEST_F(HandOffDevolucaoFornecedor, TheReturnNoteGivesItsFileAndArchiveAndTheOtherIsListed) {
-    const QByteArray arquivo =
-        geraArquivo({4461, 4462}, "DE", "NFe_1240-1240_" + usuario + "_15122026093045.txt", {"Nota: 000001241"});
-    EXPECT_EQ(arquivo, NFeGolden("devolucao_fornecedor_1240.txt"));
-    EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida = 4461"),
-              arquivo.toStdString());
+    confereDourado({4461, 4462}, "DE", "NFe_1240-1240_" + usuario + "_15122026093045.txt",
+                   "devolucao_fornecedor_1240.txt", 4461, {"Nota: 000001241"});
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.arquivo_texto_nfe_entrada"), "0");
 }
 

@@ -47,10 +47,8 @@ using HandOffEntradaSuprimento = nfe_teste::HandOffCom<kEntradaSuprimento>;
 }  // namespace
 
 TEST_F(HandOffEntradaSuprimento, TheNoteGivesItsFileAndItsIncomingArchive) {
-    const QByteArray arquivo = geraArquivo({4471}, "ES", "NFe_555-555_" + usuario + "_15122026093045.txt");
-    EXPECT_EQ(arquivo, NFeGolden("entrada_suprimento_555.txt"));
-    EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat.arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = 4471"),
-              arquivo.toStdString());
+    confereDourado({4471}, "ES", "NFe_555-555_" + usuario + "_15122026093045.txt", "entrada_suprimento_555.txt",
+                   4471);
 }
 
 TEST_F(HandOffEntradaSuprimento, ProducerCarrierItselfCreditedIpiAndTheWeightsSwitch) {

@@ -12,6 +12,7 @@
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_NFe_Msg.h"
 #include "invoicing/U_NFe.h"
+#include "invoicing/U_NFe_Arquivo.h"
 #include "platform/rtl/ScopeExit.h"
 
 namespace nfe_teste {
@@ -133,6 +134,17 @@ protected:
         invoicing::F_NFe->gerarNFe(nronf, n, tpnf, nfini, funcao);
     }
     QStringList arquivos() { return QDir(pasta.path()).entryList(QDir::Files); }
+    // The hand-off of `notas` writes the file `nome` byte for byte as the golden file `golden`,
+    // and archives it as the text of the note `chave` in the kind's archive table.
+    void confereDourado(std::initializer_list<qint64> notas, const QString& tpnf, const QString& nome,
+                        const QString& golden, qint64 chave, const QStringList& semTexto = {}) {
+        const QByteArray arquivo = geraArquivo(notas, tpnf, nome, semTexto);
+        EXPECT_EQ(arquivo, NFeGolden(golden));
+        const std::string tabela = invoicing::nfe::TipoEntrada(tpnf)
+                                       ? "arquivo_texto_nfe_entrada WHERE sequencial_nota_entrada = "
+                                       : "arquivo_texto_nfe WHERE sequencial_nota_saida = ";
+        EXPECT_EQ(valorSql("SELECT nfe FROM velmo_mat." + tabela + std::to_string(chave)), arquivo.toStdString());
+    }
     // The one file a hand-off of kind `tpnf` writes, after its success message (naming the file
     // when `nome` is given) and the list of the notes `semTexto` left without text, when any; the
     // folder is left empty for the next one.
