@@ -15,7 +15,8 @@ BEGIN
   RETURN CAST(CASE WHEN resto < 2 THEN 0 ELSE 11 - resto END AS varchar);
 END $$;
 
--- Kind "S": an outgoing note by its sequential key; null when the note does not exist.
+-- Kind "S": an outgoing note by its sequential key; kinds "E" and "EG": an incoming note the
+-- company issues itself (a customer's return, a purchase). Null when the note does not exist.
 CREATE OR REPLACE FUNCTION velmo_mat.chave_acesso_nfe(p_sequencial numeric, p_tipo varchar) RETURNS varchar
 LANGUAGE sql STABLE AS $$
   SELECT CAST(k || velmo_mat.digito_chave_nfe(k) AS varchar)
@@ -24,10 +25,16 @@ LANGUAGE sql STABLE AS $$
                  || lpad(velmo.so_numero(COALESCE(e.cgc, '')), 14, '0')
                  || '55'
                  || lpad(COALESCE(NULLIF(velmo.so_numero(n.serie), ''), '1'), 3, '0')
-                 || lpad(CAST(n.nota_saida AS text), 9, '0')
+                 || lpad(CAST(n.numero AS text), 9, '0')
                  || '1'
-                 || lpad(right(CAST(n.sequencial_nota_saida AS text), 8), 8, '0') AS k
-            FROM velmo_mat.nota_saida n
-            JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
-           WHERE p_tipo = 'S' AND n.sequencial_nota_saida = p_sequencial) c
+                 || lpad(right(CAST(n.sequencial AS text), 8), 8, '0') AS k
+            FROM (SELECT s.codigo_empresa, s.data_emissao, s.serie, s.nota_saida AS numero,
+                         s.sequencial_nota_saida AS sequencial
+                    FROM velmo_mat.nota_saida s
+                   WHERE p_tipo = 'S' AND s.sequencial_nota_saida = p_sequencial
+                  UNION ALL
+                  SELECT en.codigo_empresa, en.data_emissao, en.serie, en.nota_entrada, en.sequencial_nota_entrada
+                    FROM velmo_mat.nota_entrada en
+                   WHERE p_tipo IN ('E', 'EG') AND en.sequencial_nota_entrada = p_sequencial) n
+            JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa) c
 $$;
