@@ -10,6 +10,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_cabecalho", kQuem, kPedidos, 3);
     auto& db = lib.db();
-    const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99601")).toDateTime().date();
+    const QDate emissao = bench::emissaoPedido(db, 99601);
     const int vezes = 10;
     int rc = 0;
     double ultimo = 0;
@@ -67,10 +68,7 @@ int main(int argc, char** argv) {
         browser->MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(3);
         browser->MainTable->Open();
         auto* m = browser->MainTable;
-        m->Edit();
-        auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-        d->MainTable = m;
-        d->Show();
+        auto* d = bench::abreDetalhePedido(browser, true);
         long long comandos = 0;
         double tempo = 0;
         for (int v = 0; v < vezes; ++v) {

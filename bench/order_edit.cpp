@@ -17,6 +17,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Telas.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     auto& db = lib.db();
     auto& script = lib.script;
 
-    const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99501")).toDateTime().date();
+    const QDate emissao = bench::emissaoPedido(db, 99501);
 
 
     const int vezes = 10;
