@@ -47,8 +47,6 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(Form* owner) : TF_EntryGrid2(owner) {
                                  {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
                                  {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
     Grid = DBGrid1;
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     DBGrid1->OnDblClick = [this](QObject*) { B_Altera->Click(); };
     resize(760, 460);
     Detalhe = Form::Create<TF_Titulo_Pagar_Detalhe>(this, this);

@@ -40,8 +40,6 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
                                  {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
                                  {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
     Grid = DBGrid1;
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
 }
 
