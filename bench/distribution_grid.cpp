@@ -9,6 +9,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
@@ -42,11 +43,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_distribuicao", kQuem, kPedido, 1);
     auto& db = lib.db();
-    const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99810")).toDateTime().date();
-    auto* browser = pedidoteste::abreNavegador(99810, emissao);
-    auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-    d->MainTable = browser->MainTable;
-    d->Show();
+    auto* browser = pedidoteste::abreNavegador(99810, bench::emissaoPedido(db, 99810));
+    auto* d = bench::abreDetalhePedido(browser, false);
     const int vezes = 5;
     long long confirmacao = 0, reconstrucao = 0;
     double tConfirmacao = 0, tReconstrucao = 0;

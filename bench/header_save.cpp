@@ -10,6 +10,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -24,28 +25,13 @@ namespace {
 const char kQuem[] = "header_save";
 
 // Orders 99601, 99602 and 99603 of company 3 with 1, 20 and 200 items, copied from demo order 205
-// (its customer released from its block, category 2 allowed for its representative).
-const char kPedidos[] = R"SQL(
+// after these rows (its customer released from its block, category 2 allowed for its representative).
+const char kPreparo[] = R"SQL(
 INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_pedidos, alterar_pedidos)
 VALUES (99601, upper(session_user), 'Bench', 1, 1) ON CONFLICT DO NOTHING;
 INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo)
 VALUES (nextval('velmo_fin.sq_historico_bloqueio_cliente'), 4, velmo.sysdate(), 'L');
 INSERT INTO velmo_ven.categoria_pedido_representante VALUES (2, 1, 0) ON CONFLICT DO NOTHING;
-CREATE TEMP TABLE p AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido = 205;
-CREATE TEMP TABLE i AS SELECT * FROM velmo_ven.item_pedido WHERE sequencial_pedido = 205 ORDER BY sequencial_item_pedido LIMIT 1;
-DO $$
-DECLARE itens int[] := ARRAY[1, 20, 200];
-BEGIN
-  FOR c IN 1..3 LOOP
-    UPDATE p SET sequencial_pedido = 99600 + c, numero_pedido = 99600 + c;
-    INSERT INTO velmo_ven.pedido SELECT * FROM p;
-    FOR n IN 1..itens[c] LOOP
-      UPDATE i SET sequencial_item_pedido = (99600 + c) * 1000 + n, sequencial_pedido = 99600 + c;
-      INSERT INTO velmo_ven.item_pedido SELECT * FROM i;
-    END LOOP;
-  END LOOP;
-END $$;
-ANALYZE;
 )SQL";
 
 }  // namespace
@@ -53,9 +39,9 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_cabecalho", kQuem, kPedidos, 3);
+    bench::Biblioteca lib("velmo_bench_cabecalho", kQuem, std::string(kPreparo) + bench::copiasPedido205(99600) + "ANALYZE;\n", 3);
     auto& db = lib.db();
-    const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99601")).toDateTime().date();
+    const QDate emissao = bench::emissaoPedido(db, 99601);
     const int vezes = 10;
     int rc = 0;
     double ultimo = 0;
@@ -67,10 +53,7 @@ int main(int argc, char** argv) {
         browser->MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(3);
         browser->MainTable->Open();
         auto* m = browser->MainTable;
-        m->Edit();
-        auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-        d->MainTable = m;
-        d->Show();
+        auto* d = bench::abreDetalhePedido(browser, true);
         long long comandos = 0;
         double tempo = 0;
         for (int v = 0; v < vezes; ++v) {

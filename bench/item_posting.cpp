@@ -9,6 +9,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -63,17 +64,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_lancamento", kQuem, kPedidos, 1);
     auto& db = lib.db();
-    const QDate hoje = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99701")).toDateTime().date();
+    const QDate hoje = bench::emissaoPedido(db, 99701);
     int rc = 0;
     double ultimoPost = 0;
     const int vezes = 5;
     for (int c = 1; c <= 3; ++c) {
         const int ordem = c == 1 ? 1 : c == 2 ? 50 : 200;
         auto* browser = pedidoteste::abreNavegador(99700 + c, hoje);
-        browser->MainTable->Edit();
-        auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-        d->MainTable = browser->MainTable;
-        d->Show();
+        auto* d = bench::abreDetalhePedido(browser, true);
         auto* q = d->Q_Item_Pedido;
         long long comandos = 0;
         double tempo = 0;
@@ -108,10 +106,7 @@ int main(int argc, char** argv) {
     for (int c = 0; c < 2; ++c) {
         const int cortes = c == 0 ? 10 : 100;
         auto* browser = pedidoteste::abreNavegador(99701, hoje);
-        browser->MainTable->Edit();
-        auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-        d->MainTable = browser->MainTable;
-        d->Show();
+        auto* d = bench::abreDetalhePedido(browser, true);
         // Only this run's order of cuts is pending.
         db.exec(QStringLiteral("UPDATE velmo_ven.item_pedido SET data_descarte = CASE WHEN sequencial_pedido = %1 THEN NULL ELSE velmo.sysdate() END, "
                                " usuario_descarte = CASE WHEN sequencial_pedido = %1 THEN NULL ELSE 'BENCH' END WHERE quantidade_corte > 0")

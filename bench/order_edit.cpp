@@ -17,6 +17,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Telas.h"
@@ -34,25 +35,10 @@ namespace {
 const char kQuem[] = "order_edit";
 
 // Orders 99501, 99502 and 99503 of company 3 with 1, 20 and 200 items, copied from demo order
-// 205 and its first item; the session user is an employee who sees every order.
-const char kPedidos[] = R"SQL(
+// 205 and its first item after these rows: the session user is an employee who sees every order.
+const char kPreparo[] = R"SQL(
 INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_pedidos, alterar_pedidos)
 VALUES (99501, upper(session_user), 'Bench', 1, 1) ON CONFLICT DO NOTHING;
-CREATE TEMP TABLE p AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido = 205;
-CREATE TEMP TABLE i AS SELECT * FROM velmo_ven.item_pedido WHERE sequencial_pedido = 205 ORDER BY sequencial_item_pedido LIMIT 1;
-DO $$
-DECLARE itens int[] := ARRAY[1, 20, 200];
-BEGIN
-  FOR c IN 1..3 LOOP
-    UPDATE p SET sequencial_pedido = 99500 + c, numero_pedido = 99500 + c;
-    INSERT INTO velmo_ven.pedido SELECT * FROM p;
-    FOR n IN 1..itens[c] LOOP
-      UPDATE i SET sequencial_item_pedido = (99500 + c) * 1000 + n, sequencial_pedido = 99500 + c;
-      INSERT INTO velmo_ven.item_pedido SELECT * FROM i;
-    END LOOP;
-  END LOOP;
-END $$;
-ANALYZE;
 )SQL";
 
 }  // namespace
@@ -60,12 +46,12 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_pedido", kQuem, kPedidos, 3);
+    bench::Biblioteca lib("velmo_bench_pedido", kQuem, std::string(kPreparo) + bench::copiasPedido205(99500) + "ANALYZE;\n", 3);
     orders::RegistraDigitacaoPedido();
     auto& db = lib.db();
     auto& script = lib.script;
 
-    const QDate emissao = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99501")).toDateTime().date();
+    const QDate emissao = bench::emissaoPedido(db, 99501);
 
 
     const int vezes = 10;

@@ -10,6 +10,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "frame/U_VELMO.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_itens", kQuem, kPedidos, 1);
     auto& db = lib.db();
-    const QDate hoje = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99601")).toDateTime().date();
+    const QDate hoje = bench::emissaoPedido(db, 99601);
 
     const int vezes = 10;
     int rc = 0;
@@ -63,9 +64,7 @@ int main(int argc, char** argv) {
         const long long pedido = 99600 + c;
         const int itens = c == 1 ? 10 : c == 2 ? 100 : 1000;
         auto* browser = pedidoteste::abreNavegador(int(pedido), hoje);
-        browser->MainTable->Edit();
-        auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-        d->MainTable = browser->MainTable;
+        auto* d = bench::abreDetalhePedido(browser, true, false);
         long long comandos = 0, comandosBare = 0;
         double tempo = 0, tempoBare = 0;
         for (int v = 0; v < vezes; ++v) {

@@ -9,6 +9,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PedidoBench.h"
 #include "orders/NavegadorPedidoTeste.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -74,12 +75,8 @@ int main(int argc, char** argv) {
                 gravadas, porLinha, linhas ? tempo * 1000 / linhas : 0);
     planilha->Free();
 
-    const QDate hoje = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99801")).toDateTime().date();
-    auto* browser = pedidoteste::abreNavegador(99801, hoje);
-    browser->MainTable->Edit();
-    auto* d = platform::ui::Form::Create<orders::TF_DigitacaoPedidoDetalhe>(browser);
-    d->MainTable = browser->MainTable;
-    d->Show();
+    auto* browser = pedidoteste::abreNavegador(99801, bench::emissaoPedido(db, 99801));
+    auto* d = bench::abreDetalhePedido(browser, true);
     const int itens = d->Q_Item_Pedido->RecordCount();
     const int vezes = 5;
     antes = db.log().count();

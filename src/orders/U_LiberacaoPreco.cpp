@@ -42,6 +42,26 @@ Query* consultaLiberacao(QObject* dono, const char* nome, const char* sql) {
     return q;
 }
 
+DBLookupComboBox* caixaEmpresaLiberacao(QWidget* pai, const char* nome, DataSource* empresas) {
+    auto* caixa = new DBLookupComboBox(pai, QString::fromLatin1(nome));
+    caixa->ListSource = empresas;
+    caixa->KeyField = QStringLiteral("CODIGO_EMPRESA");
+    caixa->ListField = QStringLiteral("RAZAO_SOCIAL");
+    return caixa;
+}
+
+void reabreParametrosLiberacao(Query& parametros, const QVariant& empresa) {
+    parametros.Close();
+    parametros.ParamByName(QStringLiteral("codigo_empresa")).setValue(empresa);
+    parametros.Open();
+}
+
+bool permiteForaDaFaixaLiberacao(Query& permissao) {
+    permissao.Close();
+    permissao.Open();
+    return !permissao.IsEmpty() && permissao.FieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).AsInteger() != 0;
+}
+
 }  // namespace liberacao_preco
 
 using namespace liberacao_preco;
@@ -70,10 +90,7 @@ TF_LiberacaoPreco::TF_LiberacaoPreco(Form* owner) : TF_EntryGrid5(owner) {
     auto* topo = new QHBoxLayout(Panel1);
     topo->setContentsMargins(2, 2, 2, 2);
     topo->addWidget(new Label(Panel1, QStringLiteral("Label1"), QStringLiteral("Empresa")));
-    DBLookupComboBox1 = new DBLookupComboBox(Panel1, QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->ListSource = DS_Empresa;
-    DBLookupComboBox1->KeyField = QStringLiteral("CODIGO_EMPRESA");
-    DBLookupComboBox1->ListField = QStringLiteral("RAZAO_SOCIAL");
+    DBLookupComboBox1 = caixaEmpresaLiberacao(Panel1, "DBLookupComboBox1", DS_Empresa);
     DBLookupComboBox1->setMinimumWidth(DBLookupComboBox1->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 34);
     DBLookupComboBox1->OnChange = [this](QObject* s) { DBLookupComboBox1CloseUp(s); };
     topo->addWidget(DBLookupComboBox1);
@@ -108,9 +125,7 @@ void TF_LiberacaoPreco::FormCreate(QObject* sender) {
     TF_EntryGrid5::FormCreate(sender);
     Detalhe = Form::Create<TF_LiberacaoPrecoDetalhe>(nullptr, this);
     Q_Empresa->Open();
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).setValue(Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    Q_Parametros->Open();
+    reabreParametrosLiberacao(*Q_Parametros, Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
 }
 
 void TF_LiberacaoPreco::FormShow(QObject* sender) {
@@ -138,9 +153,7 @@ void TF_LiberacaoPreco::B_LocalizaClick(QObject* sender) {
 void TF_LiberacaoPreco::DBLookupComboBox1CloseUp(QObject*) {
     if (!isVisible()) return;
     B_LocalizaClick(DBLookupComboBox1);
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).setValue(EmpresaSelecionada());
-    Q_Parametros->Open();
+    reabreParametrosLiberacao(*Q_Parametros, EmpresaSelecionada());
 }
 
 void TF_LiberacaoPreco::B_NovoClick(QObject* sender) {
@@ -249,12 +262,7 @@ AlcadaLiberacao TF_LiberacaoPreco::Alcada(const Decimal& anterior, const Decimal
 
 void TF_LiberacaoPreco::VerificaAlcadaLiberacao(bool grava) {
     auto f = [this](const char* n) -> Field& { return MainTable->FieldByName(QString::fromLatin1(n)); };
-    const AlcadaLiberacao a = Alcada(f("PRECO_ANTERIOR").AsDecimal(), f("PRECO_LIBERADO").AsDecimal(), [this] {
-        Q_PermissaoUsuario->Close();
-        Q_PermissaoUsuario->Open();
-        return !Q_PermissaoUsuario->IsEmpty() &&
-               Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).AsInteger() != 0;
-    });
+    const AlcadaLiberacao a = Alcada(f("PRECO_ANTERIOR").AsDecimal(), f("PRECO_LIBERADO").AsDecimal(), [this] { return permiteForaDaFaixaLiberacao(*Q_PermissaoUsuario); });
     if (a.resultado == AlcadaLiberacao::Recusada) {
         // The preview only warns.
         if (grava) recusaLiberacao(a.recusa, MsgDlgType::mtWarning);

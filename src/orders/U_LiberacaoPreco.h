@@ -87,6 +87,12 @@ QString textoLiberacao(const char* s);
 // The message with one OK button, then a silent abort.
 [[noreturn]] void recusaLiberacao(const QString& mensagem, platform::ui::MsgDlgType tipo);
 platform::db::Query* consultaLiberacao(QObject* dono, const char* nome, const char* sql);
+// The company box: the companies of the source by code, shown by their names.
+platform::ui::DBLookupComboBox* caixaEmpresaLiberacao(QWidget* pai, const char* nome, platform::ui::DataSource* empresas);
+// The chosen company's sales parameters, read again.
+void reabreParametrosLiberacao(platform::db::Query& parametros, const QVariant& empresa);
+// Whether the user may release a price outside the ranges of the discount (read again).
+bool permiteForaDaFaixaLiberacao(platform::db::Query& permissao);
 }  // namespace liberacao_preco
 
 }  // namespace orders

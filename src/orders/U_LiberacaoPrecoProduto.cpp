@@ -23,7 +23,6 @@ using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::Field;
-using platform::db::Query;
 using platform::db::Sql;
 using rtl::Decimal;
 
@@ -88,10 +87,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(Form* owner) : TF_Single_Form
     const int m = fontMetrics().horizontalAdvance(QStringLiteral("M"));
     int linha = 0;
     g->addWidget(new Label(Panel_Client, QStringLiteral("lblEmpresa"), QStringLiteral("Empresa")), linha, 0);
-    dblEmpresa = new DBLookupComboBox(Panel_Client, QStringLiteral("dblEmpresa"));
-    dblEmpresa->ListSource = dsEmpresa;
-    dblEmpresa->KeyField = QStringLiteral("CODIGO_EMPRESA");
-    dblEmpresa->ListField = QStringLiteral("RAZAO_SOCIAL");
+    dblEmpresa = liberacao_preco::caixaEmpresaLiberacao(Panel_Client, "dblEmpresa", dsEmpresa);
     dblEmpresa->setMinimumWidth(m * 30);
     g->addWidget(dblEmpresa, linha++, 1, 1, 3);
     // One look-up line: caption, code, search button and the name.
@@ -468,9 +464,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforeOpen(DataSet&) {
     Q_Produtos->ParamByName(QStringLiteral("CONDICAO_PAGAMENTO")).setValue(v_sequencial_condicao_pagamento);
     Q_Produtos->ParamByName(QStringLiteral("DATA_VENCIMENTO")).setValue(dia(AdrockDateTimeEdit1));
     Q_Produtos->ParamByName(QStringLiteral("DATA_VENCIMENTO_FINAL")).setValue(dia(AdrockDateTimeEdit2));
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).setValue(EmpresaSelecionada());
-    Q_Parametros->Open();
+    liberacao_preco::reabreParametrosLiberacao(*Q_Parametros, EmpresaSelecionada());
 }
 
 void TF_LiberacaoPrecoProduto::Q_ProdutosAfterOpen(DataSet& ds) {
@@ -553,12 +547,7 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(DataSet& ds) {
     int foraAlcada = 0;
     const Decimal anterior = campo("PRECO_ANTERIOR").AsDecimal();
     if (anterior > liberado) {
-        const AlcadaLiberacao a = TF_LiberacaoPreco::Alcada(anterior, liberado, [this] {
-            Q_PermissaoUsuario->Close();
-            Q_PermissaoUsuario->Open();
-            return !Q_PermissaoUsuario->IsEmpty() &&
-                   Q_PermissaoUsuario->FieldByName(QStringLiteral("PERMITE_PREC_FORA_FX_LIBERACAO")).AsInteger() != 0;
-        });
+        const AlcadaLiberacao a = TF_LiberacaoPreco::Alcada(anterior, liberado, [this] { return liberacao_preco::permiteForaDaFaixaLiberacao(*Q_PermissaoUsuario); });
         if (a.resultado == AlcadaLiberacao::Recusada) recusa(a.recusa, MsgDlgType::mtWarning);
         foraAlcada = a.resultado == AlcadaLiberacao::ForaDaFaixa ? 1 : 0;
     }

@@ -1,8 +1,8 @@
 #include "payables/U_Titulo_Pagar.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
@@ -13,7 +13,6 @@ namespace payables {
 
 using namespace platform::ui;
 using platform::db::DataSet;
-using platform::db::Query;
 
 platform::ui::GlobalForm<TF_Titulo_Pagar> F_Titulo_Pagar;
 platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
@@ -31,35 +30,23 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(Form* owner) : TF_EntryGrid2(owner) {
     setWindowTitle(QStringLiteral("Títulos a Pagar"));
     F_Titulo_Pagar = this;
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
-    Q_Empresa = new Query(this, QStringLiteral("Data_Base"));
-    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->SetSql(textoPagar(Q_Empresa_SQL));
-    Q_TituloPagar = new Query(this, QStringLiteral("Data_Base"));
-    Q_TituloPagar->setObjectName(QStringLiteral("Q_TituloPagar"));
-    Q_TituloPagar->SetSql(textoPagar(Q_TituloPagar_SQL));
-    Q_TituloPagar->CachedUpdates = true;
-    Upd_TituloPagar.InsertSQL = textoPagar(Upd_TituloPagar_Insert_SQL);
-    Upd_TituloPagar.ModifySQL = textoPagar(Upd_TituloPagar_Modify_SQL);
-    Upd_TituloPagar.DeleteSQL = textoPagar(Upd_TituloPagar_Delete_SQL);
-    Q_TituloPagar->UpdateObject = &Upd_TituloPagar;
+    Q_Empresa = velmo::CriaConsulta(this, "Q_Empresa", Q_Empresa_SQL);
+    Q_TituloPagar = velmo::CriaConsulta(this, "Q_TituloPagar", Q_TituloPagar_SQL);
+    velmo::LigaAtualizacao(*Q_TituloPagar, Upd_TituloPagar, Upd_TituloPagar_Insert_SQL, Upd_TituloPagar_Modify_SQL,
+                           Upd_TituloPagar_Delete_SQL);
     Q_TituloPagar->AfterInsert = [this](DataSet& d) { Q_TituloPagarAfterInsert(d); };
     Q_TituloPagar->BeforePost = [this](DataSet& d) { Q_TituloPagarBeforePost(d); };
     MainTable = Q_TituloPagar;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     DS_TituloPagar = new DataSource(this, QStringLiteral("DS_TituloPagar"), Q_TituloPagar);
 
-    auto* v = new QVBoxLayout(Panel_Client);
-    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_TituloPagar);
-    DBGrid1->ReadOnly = true;
-    AddColumns(DBGrid1, {{.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 100},
-                         {.Caption = "Fornecedor", .FieldName = "RAZAO_SOCIAL", .Width = 220},
-                         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-                         {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
-                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
-    v->addWidget(DBGrid1);
+    DBGrid1 = velmo::GradeLista(Panel_Client, DS_TituloPagar,
+                                {{.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 100},
+                                 {.Caption = "Fornecedor", .FieldName = "RAZAO_SOCIAL", .Width = 220},
+                                 {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+                                 {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
+                                 {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
     Grid = DBGrid1;
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     DBGrid1->OnDblClick = [this](QObject*) { B_Altera->Click(); };
     resize(760, 460);
     Detalhe = Form::Create<TF_Titulo_Pagar_Detalhe>(this, this);
@@ -115,22 +102,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("&Parcelas"));
     auto* g = new QGridLayout(Panel_Client);
     g->setContentsMargins(8, 8, 8, 8);
-    const struct {
-        const char *rotulo, *nome, *campo;
-        DBEdit** e;
-    } campos[] = {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
-                  {"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
-                  {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
-                  {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
-                  {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
-                  {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
-                  {"Observação", "DBEdit_Observacao", "OBSERVACAO", &DBEdit_Observacao}};
-    int r = 0;
-    for (const auto& c : campos) {
-        g->addWidget(new Label(Panel_Client, QString(), QString::fromUtf8(c.rotulo)), r, 0);
-        g->addWidget(*c.e = new DBEdit(Panel_Client, QString::fromLatin1(c.nome), ds, QString::fromLatin1(c.campo)), r, 1);
-        ++r;
-    }
+    const int r = velmo::MontaCamposDetalhe(*g, Panel_Client, ds,
+                                            {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
+                                             {"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
+                                             {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
+                                             {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
+                                             {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
+                                             {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
+                                             {"Observação", "DBEdit_Observacao", "OBSERVACAO", &DBEdit_Observacao}});
     DBEdit_Razao->SetReadOnly(true);
     DBEdit_Razao->setFocusPolicy(Qt::NoFocus);
     g->setColumnStretch(1, 1);

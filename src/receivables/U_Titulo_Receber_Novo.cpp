@@ -2,8 +2,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -16,47 +16,30 @@ namespace receivables {
 
 using namespace platform::ui;
 using platform::db::DataSet;
-using platform::db::Query;
 
 platform::ui::GlobalForm<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
 platform::ui::GlobalForm<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
-
-namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-}  // namespace
 
 TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owner) {
     setObjectName(QStringLiteral("F_Titulo_Receber_Novo"));
     setWindowTitle(QStringLiteral("Títulos a Receber"));
     resize(800, 480);
     F_Titulo_Receber_Novo = this;
-    Q_Empresa = new Query(this, QStringLiteral("Data_Base"));
-    Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->SetSql(S(Q_Empresa_SQL));
-    Q_Titulo_Receber = new Query(this, QStringLiteral("Data_Base"));
-    Q_Titulo_Receber->setObjectName(QStringLiteral("Q_Titulo_Receber"));
-    Q_Titulo_Receber->SetSql(S(Q_Titulo_Receber_SQL));
-    Q_Titulo_Receber->CachedUpdates = true;
-    Upd_Titulo_Receber.InsertSQL = S(Upd_Titulo_Receber_Insert_SQL);
-    Upd_Titulo_Receber.ModifySQL = S(Upd_Titulo_Receber_Modify_SQL);
-    Upd_Titulo_Receber.DeleteSQL = S(Upd_Titulo_Receber_Delete_SQL);
-    Q_Titulo_Receber->UpdateObject = &Upd_Titulo_Receber;
+    Q_Empresa = velmo::CriaConsulta(this, "Q_Empresa", Q_Empresa_SQL);
+    Q_Titulo_Receber = velmo::CriaConsulta(this, "Q_Titulo_Receber", Q_Titulo_Receber_SQL);
+    velmo::LigaAtualizacao(*Q_Titulo_Receber, Upd_Titulo_Receber, Upd_Titulo_Receber_Insert_SQL, Upd_Titulo_Receber_Modify_SQL,
+                           Upd_Titulo_Receber_Delete_SQL);
     Q_Titulo_Receber->AfterInsert = [this](DataSet& d) { Q_Titulo_ReceberAfterInsert(d); };
     MainTable = Q_Titulo_Receber;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     DS_Titulo_Receber = new DataSource(this, QStringLiteral("DS_Titulo_Receber"), Q_Titulo_Receber);
 
-    auto* v = new QVBoxLayout(Panel_Client);
-    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_Titulo_Receber);
-    DBGrid1->ReadOnly = true;
-    AddColumns(DBGrid1, {{.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 100},
-                         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-                         {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
-                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
-    v->addWidget(DBGrid1);
+    DBGrid1 = velmo::GradeLista(Panel_Client, DS_Titulo_Receber,
+                                {{.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 100},
+                                 {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+                                 {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
+                                 {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
     Grid = DBGrid1;
-    B_Altera->OnClick = [this](QObject* s) { B_AlteraClick(s); };
-    B_Novo->OnClick = [this](QObject* s) { B_NovoClick(s); };
     Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
 }
 
@@ -145,34 +128,20 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     DataSource* ds = lista->DS_Titulo_Receber;
     b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("&Parcelas"));
     auto* g = new QGridLayout(Panel_Client);
-    const struct {
-        const char *rotulo, *nome, *campo;
-        DBEdit** e;
-    } campos[] = {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
-                  {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
-                  {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
-                  {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
-                  {"Espécie Cobrança", "DBEdit_Especie", "ID_ESPECIE_COBRANCA", &DBEdit_Especie},
-                  {"Agente Venda", "DBEdit_Representante", "CODIGO_REPRESENTANTE", &DBEdit_Representante}};
-    int r = 0;
-    for (const auto& c : campos) {
-        g->addWidget(new Label(Panel_Client, QString(), QString::fromUtf8(c.rotulo)), r, 0);
-        g->addWidget(*c.e = new DBEdit(Panel_Client, QString::fromLatin1(c.nome), ds, QString::fromLatin1(c.campo)), r, 1);
-        ++r;
-    }
+    int r = velmo::MontaCamposDetalhe(*g, Panel_Client, ds,
+                                      {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
+                                       {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
+                                       {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
+                                       {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
+                                       {"Espécie Cobrança", "DBEdit_Especie", "ID_ESPECIE_COBRANCA", &DBEdit_Especie},
+                                       {"Agente Venda", "DBEdit_Representante", "CODIGO_REPRESENTANTE", &DBEdit_Representante}});
     AdrockDBRadioGroup1 = new DBRadioGroup(Panel_Client, QStringLiteral("AdrockDBRadioGroup1"), QStringLiteral("Origem"), ds,
                                            QStringLiteral("ORIGEM"));
     AdrockDBRadioGroup1->SetItems({QStringLiteral("Faturamento"), QStringLiteral("Manual")});
     AdrockDBRadioGroup1->Values = {QStringLiteral("F"), QStringLiteral("M")};
     g->addWidget(AdrockDBRadioGroup1, r++, 0, 1, 2);
-    Q_Instrucao = new Query(this, QStringLiteral("Data_Base"));
-    Q_Instrucao->setObjectName(QStringLiteral("Q_Instrucao"));
-    Q_Instrucao->SetSql(S(Q_Instrucao_SQL));
-    Q_Instrucao->CachedUpdates = true;
-    Upd_Instrucao.InsertSQL = S(Upd_Instrucao_Insert_SQL);
-    Upd_Instrucao.ModifySQL = S(Upd_Instrucao_Modify_SQL);
-    Upd_Instrucao.DeleteSQL = S(Upd_Instrucao_Delete_SQL);
-    Q_Instrucao->UpdateObject = &Upd_Instrucao;
+    Q_Instrucao = velmo::CriaConsulta(this, "Q_Instrucao", Q_Instrucao_SQL);
+    velmo::LigaAtualizacao(*Q_Instrucao, Upd_Instrucao, Upd_Instrucao_Insert_SQL, Upd_Instrucao_Modify_SQL, Upd_Instrucao_Delete_SQL);
     Q_Instrucao->AfterInsert = [this](DataSet& d) { Q_InstrucaoAfterInsert(d); };
     DSQ_Instrucao_Titulo = new DataSource(this, QStringLiteral("DSQ_Instrucao_Titulo"), Q_Instrucao);
     DBGrid_Instrucao = new DBGrid(Panel_Client, QStringLiteral("DBGrid_Instrucao"), DSQ_Instrucao_Titulo);

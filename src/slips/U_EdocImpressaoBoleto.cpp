@@ -60,8 +60,9 @@ void TF_eDocImpressaoBoleto::AbreConsultaBoletos(bool avulso, const QString& ori
     velmo::HabilitaBlocoSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
     const bool automatico = origem == QLatin1String("A");
     velmo::HabilitaBlocoSQL(q, {automatico ? QStringLiteral("CRITERIO-01") : QStringLiteral("CRITERIO-00")}, true);
+    // A title of several notes comes first with its lowest note in both orders.
     q.AddSql(automatico ? QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber ")
-                        : QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
+                        : QStringLiteral(" ORDER BY t.sequencial_titulo_receber, t.nota_saida "));
     q.ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(dataBase);
     q.ParamByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(opcaoValor);
     q.Open();

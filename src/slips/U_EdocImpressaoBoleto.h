@@ -126,9 +126,9 @@ private:
     [[noreturn]] void falhaGeracao(const QString& mensagem);
     void abreParametrosGeracao();
     // The new slip of the current row; empty when its approved settings changed or when the
-    // account's COM component printed it itself (impressoComponente).
+    // account's COM component printed it itself.
     QString constroiBoleto(const QString& origem, int opcaoValor, const QString& justificativa, bool envia,
-                           bool& resultado, bool& imprime, bool* avisoHomologacao, bool& impressoComponente);
+                           bool& resultado, bool& imprime, bool* avisoHomologacao);
     QString avisaEnderecoAusente(double titulo, bool semRemetente, bool semDestinatario);
 };
 

@@ -34,14 +34,9 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*) {
                QStringLiteral(" não esta relacionado a nenhum banco!"));
     if (q.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
         recusa(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
-    auto abre = [](const char* sql, const char* parametro, const QVariant& valor) {
-        auto s = std::make_unique<Sql>(QString::fromUtf8(sql));
-        s->Bind(parametro, valor).Open();
-        return s;
-    };
-    auto parametros = abre(Q_Parametros_Dialogo_SQL, "codigo_empresa", campo("CODIGO_EMPRESA"));
-    auto cedente = abre(Q_DadosCedente_Dialogo_SQL, "EMPRESA", campo("EMPRESA_LOCAL"));
-    auto financeiro = abre(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
+    auto parametros = AbreConsultaLaser(Q_Parametros_Dialogo_SQL, "codigo_empresa", campo("CODIGO_EMPRESA"));
+    auto cedente = AbreConsultaLaser(Q_DadosCedente_Dialogo_SQL, "EMPRESA", campo("EMPRESA_LOCAL"));
+    auto financeiro = AbreConsultaLaser(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
     std::unique_ptr<ContaCorrenteCobreBemX> cobreBemX;
     platform::boleto::Titulo titulo;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -66,15 +61,9 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*) {
             // The next titles still print: ending here would leave them without slip, unsaid.
             continue;
         }
-        auto financeiroTitulo = abre(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
-        ContextoMontagemBoleto ctx;
-        ctx.Rota = RotaBoleto::FormularioLaser;
-        ctx.Parametros = &parametros->query();
-        ctx.ParametrosFinanceiro = &financeiroTitulo->query();
-        ctx.DadosCedente = &cedente->query();
-        ctx.Metodo_Faturamento = Metodo_Faturamento;
-        ctx.Calculo_Mora = Calculo_Mora;
-        ctx.Calculo_Multa = Calculo_Multa;
+        std::unique_ptr<Sql> financeiroTitulo;
+        const ContextoMontagemBoleto ctx = ContextoLaser(RotaBoleto::FormularioLaser, q, parametros->query(), cedente->query(),
+                                                         financeiroTitulo, Metodo_Faturamento, Calculo_Mora, Calculo_Multa);
         const ObservacaoBanco observacao = LeObservacaoBanco(bancoNN, campo("SEQ_CONTA_CORRENTE_DEFAULT"));
         BoletoMontado saida;
         PreencheTituloBoleto(

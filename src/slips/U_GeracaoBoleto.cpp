@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 
 #include "billing/U_Faturamento.h"
 #include "edoc/U_PainelEDoc.h"
@@ -120,8 +121,13 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 
     bool avisoHomologacao = false, divergencia = false;
     const bool automatico = Origem == QLatin1String("A");
+    // The query lists a title once per note it is related to: its first row (its lowest note)
+    // makes its slip, the others are passed over.
+    QSet<qlonglong> feitos;
     for (q.First(); !q.Eof(); q.Next()) {
         const QVariant chave = campo("SEQUENCIAL_TITULO_RECEBER").Value();
+        if (feitos.contains(chave.toLongLong())) continue;
+        feitos.insert(chave.toLongLong());
         const double titulo = chave.toDouble();
         if (campo("SITUACAO_APROVACAO").AsString() != QLatin1String("A") && !SomenteLinhaDigitavel)
             falhaGeracao(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída "
@@ -144,7 +150,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         const bool reconstroi = regerar && campo("SUPPLIER_CODIGO_AUTORIZACAO").AsString().trimmed().isEmpty();
 
         QString caminho;
-        bool constroi = reconstroi, impressoComponente = false;
+        bool constroi = reconstroi;
         if (!reconstroi) {
             caminho = carregarBoleto(titulo);
             if (caminho.isEmpty()) {
@@ -157,14 +163,11 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             }
         }
         if (constroi) {
-            caminho = constroiBoleto(Origem, OpcaoValor, Justificativa, envia, resultado, imprime, &avisoHomologacao,
-                                     impressoComponente);
+            caminho = constroiBoleto(Origem, OpcaoValor, Justificativa, envia, resultado, imprime, &avisoHomologacao);
             divergencia = divergencia || VDivergenciaHomologacao;
         }
+        // A title the COM component printed has no slip to list; the titles after it still get theirs.
         if (lista && !caminho.isEmpty()) boletos << caminho;
-        // The COM component's printing ends the titles of the run, as in the laser printing; the
-        // slips built before it are still opened or printed, and the caller goes on with its work.
-        if (impressoComponente) break;
     }
     if (imprime && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos);
     // A title refused for its changed settings fails the run, whatever was printed.
@@ -172,8 +175,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 }
 
 QString TF_eDocImpressaoBoleto::constroiBoleto(const QString& origem, int opcaoValor, const QString& justificativa, bool envia,
-                                               bool& resultado, bool& imprime, bool* avisoHomologacao,
-                                               bool& impressoComponente) {
+                                               bool& resultado, bool& imprime, bool* avisoHomologacao) {
     auto& q = *Q_Impressao_Boleto_Laser;
     const QVariant chave = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
     ContextoMontagemBoleto ctx;
@@ -194,7 +196,6 @@ QString TF_eDocImpressaoBoleto::constroiBoleto(const QString& origem, int opcaoV
     }
     if (m.ImpressoCobreBemX) {
         // Printed by the component itself: no PDF to store, mail or merge.
-        impressoComponente = true;
         return QString();
     }
     V_PostoAgencia = m.PostoAgencia;

@@ -11,6 +11,7 @@
 #include "slips/U_CobreBemX.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "slips/U_MontagemBoleto_SQL.h"
+#include "slips/U_Nota_Faturada_Detalhe_Impressao_SQL.h"
 #include "slips/U_ValidacaoHomologacaoBoleto.h"
 
 namespace slips {
@@ -459,6 +460,28 @@ BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontage
     }
     saida.CaminhoPdf = titulo.GerarPDF(QStringLiteral("X"), ctx.Origem, saida.MensagemInstrucao);
     return saida;
+}
+
+std::unique_ptr<platform::db::Sql> AbreConsultaLaser(const char* sql, const char* parametro, const QVariant& valor) {
+    auto s = std::make_unique<platform::db::Sql>(QString::fromUtf8(sql));
+    s->Bind(parametro, valor).Open();
+    return s;
+}
+
+ContextoMontagemBoleto ContextoLaser(RotaBoleto rota, platform::db::DataSet& boleto, platform::db::DataSet& parametros,
+                                     platform::db::DataSet& cedente, std::unique_ptr<platform::db::Sql>& financeiro,
+                                     const QString& metodoFaturamento, const QString& calculoMora, const QString& calculoMulta) {
+    financeiro = AbreConsultaLaser(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA",
+                                   boleto.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    ContextoMontagemBoleto ctx;
+    ctx.Rota = rota;
+    ctx.Parametros = &parametros;
+    ctx.ParametrosFinanceiro = &financeiro->query();
+    ctx.DadosCedente = &cedente;
+    ctx.Metodo_Faturamento = metodoFaturamento;
+    ctx.Calculo_Mora = calculoMora;
+    ctx.Calculo_Multa = calculoMulta;
+    return ctx;
 }
 
 }  // namespace slips

@@ -9,12 +9,14 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 #include "platform/boleto/Titulo.h"
 #include "slips/U_ObservacaoBoleto.h"
 
 namespace platform::db {
 class DataSet;
+class Sql;
 }
 
 namespace slips {
@@ -82,6 +84,17 @@ void PreencheTituloBoleto(platform::db::DataSet& boleto, const ContextoMontagemB
                           const AgenciaBoleto& agencia, const ObservacaoBanco& observacao,
                           const std::function<QString(const QString&, int)>& substitui, FlagsObservacao& flags,
                           platform::boleto::Titulo& titulo, BoletoMontado& saida);
+
+// A statement of the laser prints' parameter texts, opened on its one parameter.
+std::unique_ptr<platform::db::Sql> AbreConsultaLaser(const char* sql, const char* parametro, const QVariant& valor);
+
+// The laser prints' context of the slip query's current row (boleto): the route, the parameter
+// and payee rows and the form's methods. The finance parameters of the title's company are read
+// again for each title (its delivery receipt may have changed them) into financeiro, which the
+// caller keeps while the slip is laid out.
+ContextoMontagemBoleto ContextoLaser(RotaBoleto rota, platform::db::DataSet& boleto, platform::db::DataSet& parametros,
+                                     platform::db::DataSet& cedente, std::unique_ptr<platform::db::Sql>& financeiro,
+                                     const QString& metodoFaturamento, const QString& calculoMora, const QString& calculoMulta);
 
 // The eight instruction lines: the observation cut at its full stops when it has text, else the
 // first eight instructions; each up to 70 characters.

@@ -318,13 +318,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*) {
                    mbOK);
         rtl::Abort();
     }
-    auto abre = [](const char* sql, const char* parametro, const QVariant& valor) {
-        auto s = std::make_unique<Sql>(QString::fromUtf8(sql));
-        s->Bind(parametro, valor).Open();
-        return s;
-    };
     auto campo = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).Value(); };
-    auto financeiro = abre(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
+    auto financeiro = AbreConsultaLaser(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
     const auto refresca = [this] {
         Q_Nota->Close();
         Q_Nota->Open();
@@ -334,8 +329,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*) {
             const QVariant bancoCorrespondente = campo("BANCO_CORRESPONDENTE");
             const bool comCorrespondente = !bancoCorrespondente.isNull() && !bancoCorrespondente.toString().isEmpty();
             const AgenciaBoleto agencia = LeAgenciaBoleto(campo("SEQ_CONTA_CORRENTE_DEFAULT"), campo("SEQ_CONTA_CORRESPONDENTE"));
-            auto parametros = abre(Q_Parametros_Dialogo_SQL, "codigo_empresa", campo("CODIGO_EMPRESA"));
-            auto cedente = abre(Q_DadosCedente_Dialogo_SQL, "EMPRESA", campo("EMPRESA_LOCAL"));
+            auto parametros = AbreConsultaLaser(Q_Parametros_Dialogo_SQL, "codigo_empresa", campo("CODIGO_EMPRESA"));
+            auto cedente = AbreConsultaLaser(Q_DadosCedente_Dialogo_SQL, "EMPRESA", campo("EMPRESA_LOCAL"));
             QString numero = GeraNossoNumeroTitulo(campo("SEQUENCIAL_TITULO_RECEBER"));
             const QVariant bancoNN = comCorrespondente ? bancoCorrespondente : campo("CODIGO_BANCO");
             const QVariant contaNN = comCorrespondente ? campo("SEQ_CONTA_CORRESPONDENTE") : campo("SEQ_CONTA_CORRENTE_DEFAULT");
@@ -368,16 +363,9 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*) {
                 }
                 continue;
             }
-            // The finance parameters are read again for every title, as the delivery receipt may change.
-            auto financeiroTitulo = abre(Q_ParametrosFinanceiro_Dialogo_SQL, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA"));
-            ContextoMontagemBoleto ctx;
-            ctx.Rota = RotaBoleto::DialogoLaser;
-            ctx.Parametros = &parametros->query();
-            ctx.ParametrosFinanceiro = &financeiroTitulo->query();
-            ctx.DadosCedente = &cedente->query();
-            ctx.Metodo_Faturamento = Metodo_Faturamento;
-            ctx.Calculo_Mora = Calculo_Mora;
-            ctx.Calculo_Multa = Calculo_Multa;
+            std::unique_ptr<Sql> financeiroTitulo;
+            const ContextoMontagemBoleto ctx = ContextoLaser(RotaBoleto::DialogoLaser, q, parametros->query(), cedente->query(),
+                                                             financeiroTitulo, Metodo_Faturamento, Calculo_Mora, Calculo_Multa);
             const QVariant texto = observacao(bancoCorrespondente.toString() == QLatin1String("320") ? QVariant(320) : campo("CODIGO_BANCO"), contaNN);
             BoletoMontado saida;
             PreencheTituloBoleto(q, ctx, numero, agencia, {texto, 0},

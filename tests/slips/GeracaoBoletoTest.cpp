@@ -24,6 +24,7 @@
 #include "platform/boleto/Pix.h"
 #include "platform/boleto/Titulo.h"
 #include "platform/db/Database.h"
+#include "platform/os/PdfMerge.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -393,9 +394,9 @@ TEST_F(GeracaoBoleto, ThePanelOnItsServicePageMakesTheRunManualAndStandAlone) {
               "4721M,4723A,4724A");
 }
 
-// A title of an account printing through the COM component is printed by it alone: no slip
-// stored, mailed or merged for it, and the run ends there with the slips built before it opened.
-TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndEndsTheRun) {
+// A title of an account printing through the COM component is printed by it alone, once though
+// it has two notes: no slip stored, mailed or merged for it, and the titles after it get theirs.
+TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentOnceAndTheNextTitlesFollow) {
     executaSql(kNotificacao);
     executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, modo_emissao_documento_edoc) "
                "VALUES (4701, upper(session_user), 'Faturista', 'V');"
@@ -412,16 +413,18 @@ TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndEndsTheRun) {
         EXPECT_TRUE(gera("N", false, true));
     }
     EXPECT_EQ(previas, QList<bool>({false}));
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ',') FROM velmo_fin.titulo_receber_boleto"),
-              "4721");
-    EXPECT_EQ(valorSql("SELECT string_agg(chave, ',') FROM velmo.notificacao"), "4721");
-    EXPECT_EQ(contagem("velmo.notificacao_anexo", "arquivo IS NOT NULL"), "1");
-    // The COM title keeps its number; the title after it is left for a next run.
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ',' ORDER BY sequencial_titulo_receber) "
+                       "FROM velmo_fin.titulo_receber_boleto"),
+              "4721,4724");
+    EXPECT_EQ(valorSql("SELECT string_agg(chave, ',' ORDER BY chave) FROM velmo.notificacao"), "4721,4724");
+    EXPECT_EQ(contagem("velmo.notificacao_anexo", "arquivo IS NOT NULL"), "2");
+    // The COM title keeps its number and has no stored slip; the title after it got its slip.
     EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4723 AND numero_titulo_banco IS NOT NULL "
                                                    "AND linha_digitavel_boleto IS NULL"),
               "1");
-    EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4724 AND numero_titulo_banco IS NOT NULL"), "0");
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber", "sequencial_titulo_receber = 4724 AND numero_titulo_banco IS NOT NULL"), "1");
     EXPECT_EQ(abertos, QStringList({"xdg-open Merge.pdf"}));
+    EXPECT_EQ(platform::os::pdfPageCount(velmo::RetornaDiretorioTemp() + QStringLiteral("Merge.pdf")), 2);
 
     // The component's refusals are the run's failures, in both of its modes; nothing printed.
     executaSql("UPDATE velmo_fin.parametros SET caminho_imagens_cobrebemx = NULL");
@@ -437,7 +440,45 @@ TEST_F(GeracaoBoleto, AComAccountsTitlePrintsThroughTheComponentAndEndsTheRun) {
     EXPECT_EQ(erroDe([&] { gera("I", false, false); }), semPasta.trimmed());
     platform::boleto::DefineDestinoImpressao({});
     EXPECT_EQ(previas.size(), 1);
-    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto"), "1");
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto"), "2");
+}
+
+// The query lists a title once per note: a title of two notes gets one slip, made on its lowest
+// note, one notice and one page of the merge, and the titles after it follow, in the manual
+// order (by title) and in the automatic one (by note, where its rows stand apart).
+TEST_F(GeracaoBoleto, ATitleOfTwoNotesGetsOneSlipAndTheTitlesAfterItTheirs) {
+    executaSql(kNotificacao);
+    executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, modo_emissao_documento_edoc) "
+               "VALUES (4701, upper(session_user), 'Faturista', 'V');"
+               // The document number is the note's: the slip's file name tells which note made it.
+               "UPDATE velmo_fin.banco SET numero_documento_boleto = 'N';"
+               "UPDATE velmo_fin.titulo_receber SET data_baixa = '2026-11-20' WHERE sequencial_titulo_receber = 4722");
+    titulos({4721, 4723, 4724});
+    velmo::LimpaClausulaIn(9);
+    velmo::InsereClausulaIn(9, 4711);
+    velmo::InsereClausulaIn(9, 4712);
+    const struct {
+        const char* nome;
+        const char* origem;
+    } casos[] = {{"manual, the titles under key 10", "M"}, {"automatic, the notes under key 9", "A"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("DELETE FROM velmo.notificacao_anexo; DELETE FROM velmo.notificacao; DELETE FROM velmo_fin.titulo_receber_boleto");
+        abertos.clear();
+        {
+            ScopedDialogScript s(script);
+            EXPECT_TRUE(servico->GerarBoleto(QString::fromLatin1(c.origem), QStringLiteral("N"), 0, QDate(2026, 12, 11), QString(),
+                                             false, true, false));
+        }
+        EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ',' ORDER BY sequencial_titulo_receber) "
+                           "FROM velmo_fin.titulo_receber_boleto"),
+                  "4721,4723,4724");
+        EXPECT_EQ(valorSql("SELECT string_agg(chave, ',' ORDER BY chave) FROM velmo.notificacao"), "4721,4723,4724");
+        EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto", "sequencial_titulo_receber = 4723 AND position('5001' IN nome_arquivo) > 0"),
+                  "1");
+        EXPECT_EQ(abertos, QStringList({"xdg-open Merge.pdf"}));
+        EXPECT_EQ(platform::os::pdfPageCount(velmo::RetornaDiretorioTemp() + QStringLiteral("Merge.pdf")), 3);
+    }
 }
 
 // The PIX charge the bank returned goes with the slip and the title, and the title's next slip
