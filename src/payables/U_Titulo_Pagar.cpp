@@ -128,7 +128,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     int r = 0;
     for (const auto& c : campos) {
         g->addWidget(new Label(Panel_Client, QString(), QString::fromUtf8(c.rotulo)), r, 0);
-        g->addWidget(*c.e = new DBEdit(Panel_Client, QString::fromLatin1(c.nome), ds, QString::fromLatin1(c.campo)), r, 1);
+        const QString nome = QString::fromLatin1(c.nome), campo = QString::fromLatin1(c.campo);
+        // Dates without the time, the amount with its cents.
+        *c.e = campo.startsWith(QLatin1String("DATA_")) ? new DBDateEdit(Panel_Client, nome, ds, campo)
+               : campo == QLatin1String("VALOR")        ? new DBCurrencyEdit(Panel_Client, nome, ds, campo)
+                                                        : new DBEdit(Panel_Client, nome, ds, campo);
+        g->addWidget(*c.e, r, 1);
         ++r;
     }
     DBEdit_Razao->SetReadOnly(true);
