@@ -37,7 +37,12 @@ int MontaCamposDetalhe(QGridLayout& g, QWidget* pai, platform::ui::DataSource* d
     int r = 0;
     for (const auto& c : campos) {
         g.addWidget(new platform::ui::Label(pai, QString(), QString::fromUtf8(c.rotulo)), r, 0);
-        g.addWidget(*c.edit = new platform::ui::DBEdit(pai, QString::fromLatin1(c.nome), ds, QString::fromLatin1(c.campo)), r, 1);
+        const QString nome = QString::fromLatin1(c.nome), campo = QString::fromLatin1(c.campo);
+        // Dates without the time, amounts with their cents.
+        *c.edit = campo.startsWith(QLatin1String("DATA_")) ? new platform::ui::DBDateEdit(pai, nome, ds, campo)
+                  : campo == QLatin1String("VALOR")        ? new platform::ui::DBCurrencyEdit(pai, nome, ds, campo)
+                                                           : new platform::ui::DBEdit(pai, nome, ds, campo);
+        g.addWidget(*c.edit, r, 1);
         ++r;
     }
     return r;

@@ -77,6 +77,9 @@ TEST_F(DevolucaoTituloPagar, TheSavedTitlePaysTheReturnBackAndTheWizardConcludes
         EXPECT_FALSE(d.b_parcela->isEnabled());
         EXPECT_EQ(d.DBEdit_Fornecedor->text(), QStringLiteral("947"));
         EXPECT_EQ(d.DBEdit_Razao->text(), QStringLiteral("Açougue Devolve"));
+        // The amount with its cents, the emission as a date.
+        EXPECT_EQ(d.DBEdit_Valor->text(), QStringLiteral("35,50"));
+        EXPECT_EQ(d.DBEdit_Emissao->text(), d.MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDate().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_TRUE(layout::Ok(d));
         chave = d.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString();
         d.DBEdit_Numero->TypeText(QStringLiteral("DEV-9470"));

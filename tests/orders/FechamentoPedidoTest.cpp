@@ -682,6 +682,8 @@ TEST_F(DistribuicaoRede, TheGridShowsOneCaptionedColumnPerStoreOfAtLeast100Pixel
             EXPECT_EQ(g.ViewText(0, QStringLiteral("TIPO_UNIDADE_MEDIDA")), QStringLiteral("UN"));
             EXPECT_EQ(g.ViewText(1, QStringLiteral("TIPO_UNIDADE_MEDIDA")), QStringLiteral("KG"));
             EXPECT_TRUE(layout::OkAt(d, QSize(1280, 760)));
+            // The tabs take the window's width below the header and the customer's situation.
+            EXPECT_GT(d.PageControl1->width(), d.width() * 9 / 10);
             EXPECT_FALSE(layout::SavePicture(d, "pedido_distribuicao_rede.png").isEmpty());
         }
     }
@@ -779,6 +781,9 @@ TEST_F(DistribuicaoRede, TheDialogListsTheChainRefusesTheBlockedAndWritesNothing
             EXPECT_EQ(g.CellStyle(g.RecordOfViewRow(sul), g.ColumnIndex("RAZAO_SOCIAL")).Text.value_or(QColor()).name(), QStringLiteral("#ff0000"));
             EXPECT_EQ(g.CellStyle(g.RecordOfViewRow(central), g.ColumnIndex("RAZAO_SOCIAL")).Text.value_or(QColor()).name(), QStringLiteral("#000000"));
             EXPECT_EQ(l.qtdeAdicionada, 1);
+            // The tick column stays narrow and the names show whole.
+            EXPECT_LT(g.View()->columnWidth(g.ColumnIndex("SELECIONADO")), g.View()->columnWidth(g.ColumnIndex("NOME_FANTAZIA")) / 5);
+            EXPECT_TRUE(layout::Ok(l));
             EXPECT_FALSE(layout::SavePicture(l, "pedido_redes_lojas.png").isEmpty());
             script.Expect("MessageDlg", QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."), mrOk);
             g.SetChecked(sul, QStringLiteral("SELECIONADO"), true);

@@ -63,7 +63,8 @@ TEST_F(VisualizaTitulo, OpensTheTitleReadOnlyAndReenablesTheTimer) {
     script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&numero](Form& f) {
         auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
         EXPECT_EQ(d.DBEdit_Numero->Text().toStdString(), numero);
-        for (DBEdit* e : {d.DBEdit_Numero, d.DBEdit_Emissao, d.DBEdit_Vencimento, d.DBEdit_Valor}) EXPECT_TRUE(e->isReadOnly());
+        // Plain edits turn read-only; the date and amount edits are disabled.
+        for (DBEdit* e : {d.DBEdit_Numero, d.DBEdit_Emissao, d.DBEdit_Vencimento, d.DBEdit_Valor}) EXPECT_TRUE(e->isReadOnly() || !e->isEnabled());
         EXPECT_FALSE(d.B_Grava->isEnabled());
         EXPECT_FALSE(d.B_Novo->isEnabled());
         EXPECT_TRUE(d.B_Sair->isEnabled());

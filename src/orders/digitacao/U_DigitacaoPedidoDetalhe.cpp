@@ -38,9 +38,12 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
 
     B_FecharPedido = ToolBar1->AddButton(QStringLiteral("B_FecharPedido"), QStringLiteral("&Fechar"), QStringLiteral("Fechar Pedido"));
 
-    auto* cliente = new QHBoxLayout(Panel_Client);
+    // The header beside the customer's situation; the tabs and the observations take the whole
+    // width below them, so the items grid shows its columns without scrolling.
+    auto* cliente = new QGridLayout(Panel_Client);
     auto* esquerda = new QVBoxLayout;
-    cliente->addLayout(esquerda, 1);
+    cliente->addLayout(esquerda, 0, 0);
+    cliente->setColumnStretch(0, 1);
 
     Panel_Abaixo_DbEdits = new Panel(Panel_Client, QStringLiteral("Panel_Abaixo_DbEdits"));
     auto* grade = new QGridLayout(Panel_Abaixo_DbEdits);
@@ -150,7 +153,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
     tabDistribuicaoRede = PageControl1->AddPage(QStringLiteral("tabDistribuicaoRede"), QStringLiteral("Distribuição Rede"));
     tabComissao = PageControl1->AddPage(QStringLiteral("tabComissao"), QStringLiteral("Comissão"));
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
-    esquerda->addWidget(PageControl1, 1);
+    cliente->addWidget(PageControl1, 1, 0, 1, 2);
+    cliente->setRowStretch(1, 1);
 
     pnObervacao = new Panel(Panel_Client, QStringLiteral("pnObervacao"));
     auto* obs = new QHBoxLayout(pnObervacao);
@@ -170,10 +174,12 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(Form* owner) : TF_DetailGri
         l->addWidget(*c.memoOut);
         obs->addWidget(*c.caixa);
     }
-    esquerda->addWidget(pnObervacao);
+    // A few lines each: the items need the height more.
+    pnObervacao->setMaximumHeight(fontMetrics().height() * 6 + 40);
+    cliente->addWidget(pnObervacao, 2, 0, 1, 2);
 
     auto* direita = new QVBoxLayout;
-    cliente->addLayout(direita);
+    cliente->addLayout(direita, 0, 1);
     gbSituacaoCliente = new GroupBox(Panel_Client, QStringLiteral("gbSituacaoCliente"), QStringLiteral("Situação Cliente"));
     auto* situacao = new QVBoxLayout(gbSituacaoCliente);
     pnlSituacao = new Panel(gbSituacaoCliente, QStringLiteral("pnlSituacao"));

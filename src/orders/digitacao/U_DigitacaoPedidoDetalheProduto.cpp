@@ -413,6 +413,7 @@ void TF_DigitacaoPedidoDetalheProduto::reabreDisponibilidade() {
             {"p_sequencial_regiao_venda", pedido("SEQUENCIAL_REGIAO_VENDA").Value()},
             {"p_sequencial_setor_venda", QVariant()}, {"p_data", pedido("DATA_EMISSAO").Value()},
             {"p_id_campanha_fifo", item("ID_CAMPANHA_FIFO").Value()}});
+    platform::db::ControlsOff formato(*Q_Disponibilidade);
     for (const char* f : {"DISPONIVEL", "DISPONIVEL_PESO"}) Q_Disponibilidade->FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral(",0.000");
 }
 
@@ -897,6 +898,8 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas(double codigoProduto) {
     itemproduto::reabre(Q_Estoque_venda, Q_Estoque_venda_SQL,
            {{"CODIGO_EMPRESA", pedido("CODIGO_EMPRESA").Value()}, {"CODIGO_ALMOXARIFADO", QString::number(qlonglong(Codigo_Almoxarifado))},
             {"CODIGO_PRODUTO", QString::number(qlonglong(codigoProduto))}, {"DATA_EMBARQUE", embarque}});
+    // The stock edits show the quantities under the format once the controls come back.
+    platform::db::ControlsOff formato(*Q_Estoque_venda);
     for (const char* f : {"DISPONIVEL_CAIXA", "DISPONIVEL_PESO"}) Q_Estoque_venda->FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral(",0.000");
 }
 

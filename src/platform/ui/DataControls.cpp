@@ -119,7 +119,9 @@ DBEdit::DBEdit(QWidget* parent, const QString& name, DataSource* src, const QStr
     if (src) SetDataSource(src);
 }
 
-QString DBEdit::fieldText(Field& f) { return f.AsString(); }
+// A read-only edit only shows its value, under the field's display format where it has one; an edit
+// that takes typing keeps the plain text, which reads back as typed.
+QString DBEdit::fieldText(Field& f) { return isReadOnly() && !f.DisplayFormat.isEmpty() ? f.DisplayText() : f.AsString(); }
 
 void DBEdit::refresh() {
     if (modified_) {
@@ -240,6 +242,16 @@ QString TypedNumber(const QString& typed) {
     if (!num.match(t).hasMatch() || t == QLatin1String("-") || t == QLatin1String("."))
         throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido").arg(typed).toStdString());
     return t;
+}
+
+DBCurrencyEdit::DBCurrencyEdit(QWidget* parent, const QString& name, DataSource* src, const QString& field)
+    : DBNumberEdit(parent, name, src, field) {
+    refresh();  // the base showed the plain text while it was being built
+}
+
+QString DBCurrencyEdit::fieldText(Field& f) {
+    if (f.IsNull()) return {};
+    return f.DisplayText(f.DisplayFormat.isEmpty() ? QStringLiteral(",0.00") : QString());
 }
 
 void DBNumberEdit::writeField(Field& f, const QString& text) {

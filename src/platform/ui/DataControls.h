@@ -143,7 +143,15 @@ protected:
     void writeField(platform::db::Field& f, const QString& text) override;
 };
 class DBCalcEdit : public DBNumberEdit { Q_OBJECT public: using DBNumberEdit::DBNumberEdit; };
-class DBCurrencyEdit : public DBNumberEdit { Q_OBJECT public: using DBNumberEdit::DBNumberEdit; };
+// Shows its amount with two decimals ("35,50") unless the field has a display format of its own.
+class DBCurrencyEdit : public DBNumberEdit {
+    Q_OBJECT
+public:
+    explicit DBCurrencyEdit(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+
+protected:
+    QString fieldText(platform::db::Field& f) override;
+};
 class DBSpinEdit : public DBNumberEdit { Q_OBJECT public: using DBNumberEdit::DBNumberEdit; };
 
 // TDBMemo.

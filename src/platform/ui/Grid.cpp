@@ -564,6 +564,7 @@ void Grid::SetColumnCaption(int col, const QString& caption) {
 void Grid::SetColumnVisible(int col, bool v) {
     columns_[size_t(col)].Visible = v;
     view_->setColumnHidden(col, !columnShown(col));
+    if (autoWidth_) fitColumns();
     bandHeader_->update();
     if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }
@@ -574,9 +575,31 @@ void Grid::SetColumnWidth(int col, int width) {
 }
 
 void Grid::SetAutoWidth(bool on) {
-    view_->horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
-    if (!on)
-        for (size_t i = 0; i < columns_.size(); ++i) view_->setColumnWidth(int(i), columns_[i].Width);
+    autoWidth_ = on;
+    if (on) {
+        fitColumns();
+        return;
+    }
+    for (size_t i = 0; i < columns_.size(); ++i) view_->setColumnWidth(int(i), columns_[i].Width);
+}
+
+// Qt's own stretch gives every column the same width: a 28-pixel tick column would take as much
+// room as a name. The designed widths are kept as the proportions instead.
+void Grid::fitColumns() {
+    const int room = view_->viewport()->width();
+    int total = 0;
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (!view_->isColumnHidden(int(i))) total += std::max(columns_[i].Width, 1);
+    if (room <= 0 || total <= 0) return;
+    int used = 0, last = -1;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        if (view_->isColumnHidden(int(i))) continue;
+        const int w = std::max(columns_[i].Width, 1) * room / total;
+        view_->setColumnWidth(int(i), w);
+        used += w;
+        last = int(i);
+    }
+    if (last >= 0) view_->setColumnWidth(last, view_->columnWidth(last) + room - used);
 }
 
 void Grid::SetHeaderLines(int lines) {
@@ -1182,6 +1205,7 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     }
+    if (o == view_->viewport() && e->type() == QEvent::Resize && autoWidth_) fitColumns();
     if (o == view_->viewport() && e->type() == QEvent::Resize && (fixed_[0] || fixed_[1])) PlaceFixedBands();
     if (o == view_->viewport() && detail_) {
         if (e->type() == QEvent::Resize) placeDetails();
@@ -1281,6 +1305,7 @@ void Grid::SetBandVisible(int band, bool v) {
     bands_[size_t(band)].Visible = v;
     for (size_t c = 0; c < columns_.size(); ++c)
         if (columns_[c].Band == band) view_->setColumnHidden(int(c), !columnShown(int(c)));
+    if (autoWidth_) fitColumns();
     bandHeader_->update();
     if (fixed_[0] || fixed_[1]) PlaceFixedBands();
 }

@@ -120,7 +120,7 @@ public:
     void SetColumnCaption(int col, const QString& caption);
     void SetColumnVisible(int col, bool v);
     void SetColumnWidth(int col, int width);
-    // Automatic width: the columns share the grid's width.
+    // Automatic width: the shown columns share the grid's width in the proportions of their widths.
     void SetAutoWidth(bool on);
     // Header lines (two-line captions break at "\n" or "\r").
     void SetHeaderLines(int lines);
@@ -262,6 +262,8 @@ private:
     void applySpans();
     QString groupLine(int group) const;
     bool spanned_ = false;
+    bool autoWidth_ = false;
+    void fitColumns();
     double summaryOver(const GridSummary& s, const std::vector<int>* records) const;
     void updateFooter();
     bool hasColumnHints() const;

@@ -263,6 +263,21 @@ TEST_F(DataControls, NumericEditsTakeTheBrazilianFormAndRefuseWhatIsNotANumber) 
             delete e;
         }
     }
+    // What they show: the currency edit its cents; a read-only edit the field's display format.
+    t->First();
+    t->Edit();
+    t->FieldByName("SALDO").SetAsNumeric(QStringLiteral("1234.5"));
+    t->Post();
+    auto* moeda = new DBCurrencyEdit(form, QStringLiteral("DBCurrencyEdit2"), ds, QStringLiteral("SALDO"));
+    EXPECT_EQ(moeda->text(), QStringLiteral("1.234,50"));
+    t->FieldByName("SALDO").DisplayFormat = QStringLiteral(",0.000");
+    auto* so = new DBEdit(form, QStringLiteral("DBEdit_Saldo"));
+    so->setReadOnly(true);
+    so->DataField = QStringLiteral("SALDO");
+    so->SetDataSource(ds);
+    EXPECT_EQ(so->text(), QStringLiteral("1.234,500"));
+    auto* editavel = new DBEdit(form, QStringLiteral("DBEdit_Editavel"), ds, QStringLiteral("SALDO"));
+    EXPECT_EQ(editavel->text(), QStringLiteral("1234,5"));
 }
 
 TEST_F(DataControls, AMemoWritesItsLinesWhenLeftOrOnTheNilCommit) {

@@ -383,7 +383,12 @@ TEST_F(GridTest, BandsCaptionsAndWidthsSetByCodeAsTheStoreColumnsAreBuilt) {
     g->SetAutoWidth(true);
     form->Show();
     QApplication::processEvents();
-    EXPECT_EQ(g->View()->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+    // The shown columns fill the grid in the proportions of their widths (50 against 100).
+    int cheio = 0;
+    for (int c = 0; c < int(g->Columns().size()); ++c)
+        if (!g->View()->isColumnHidden(c)) cheio += g->View()->columnWidth(c);
+    EXPECT_EQ(cheio, g->View()->viewport()->width());
+    EXPECT_NEAR(g->View()->columnWidth(g->ColumnIndex("ROTULO")), 2 * g->View()->columnWidth(g->ColumnIndex("ITEM")), 2);
 
     // The grid is built again: every store column hidden, then those with a store shown with a
     // two-line caption (the header breaks the title at its carriage return), the band 80 pixels a column, the automatic width off.
