@@ -12,6 +12,7 @@
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
+#include "invoicing/U_AprovacaoTituloPagarDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -50,6 +51,7 @@ static void registraTelas() {
     invoicing::RegistraFaturamentoNotaSaida();
     invoicing::RegistraMotivoDevolucao();
     invoicing::RegistraDevolucaoDigitacaoPedido();
+    invoicing::RegistraAprovacaoTituloPagarDetalhe();
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();

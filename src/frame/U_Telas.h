@@ -32,6 +32,7 @@ inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
 inline constexpr char kMotivoDevolucao[] = "TF_MotivoDevolucao";
+inline constexpr char kDetalheDevolucao[] = "TF_AprovacaoTituloPagarDetalhe";
 inline constexpr char kBanco[] = "TF_Banco";
 inline constexpr char kSolicitaLimiteCredito[] = "TF_Solicita_Alteracao_Limite_Credito";
 inline constexpr char kHistoricoTransacaoPagamento[] = "TF_HistoricoTransacaoPagamento";

@@ -9,6 +9,7 @@
 #include "frame/U_VELMO_SQL.h"
 #include "invoicing/U_DevolucaoDigitacaoPedidoItens.h"
 #include "invoicing/U_DevolucaoDigitacaoPedidoItens_SQL.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido_Comum.h"
 #include "invoicing/U_DevolucaoDigitacaoPedido_SQL.h"
 #include "invoicing/U_DevolucaoMercadoria.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
@@ -28,28 +29,13 @@ using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::Sql;
+using namespace retorno;
 
 platform::ui::GlobalForm<TF_DevolucaoDigitacaoPedido> F_DevolucaoDigitacaoPedido;
 
 namespace {
 
 QString textoRetorno(const char* t) { return QString::fromUtf8(t); }
-
-struct ConsultaRetorno : Sql {
-    ConsultaRetorno(const char* sql, std::initializer_list<std::pair<const char*, QVariant>> vinculos) : Sql(textoRetorno(sql)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
-[[noreturn]] void recusaRetorno(const QString& mensagem, MsgDlgType tipo) {
-    MessageDlg(mensagem, tipo, mbOK);
-    rtl::Abort();
-}
-
-void pintaRetorno(QWidget* w, bool habilitado) {
-    w->setEnabled(habilitado);
-    SetColor(w, habilitado ? clWindow() : clMenu());
-}
 
 }  // namespace
 
@@ -198,6 +184,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(Form* owner) : TF_Detai
     b_devolucao->setEnabled(false);
     CheckBox_DataEntrega->OnClick = [this](QObject* s) { CheckBox_DataEntregaClick(s); };
     Itens = new ItensDevolucaoPedido(*this);
+    LigaCampos();
     FirstTabField = DBEdit2;
     resize(900, 680);
 }
@@ -405,27 +392,8 @@ void TF_DevolucaoDigitacaoPedido::Q_PedidoBeforePost(DataSet& d) {
     // 1.
     f("FORMA_PEDIDO").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.REPRESENTANTE"), QStringLiteral("VENDA_PADRAO"),
                                                         QStringLiteral("CODIGO_REPRESENTANTE"), QString(), representante));
-    // 2.
-    if (inserindo && !ConsultaRetorno(Q_PedidoMesmaData_SQL, {{"CODIGO_CLIENTE", cliente},
-                                                       {"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()},
-                                                       {"DATA", velmo::RetornaDataServidor()}})
-                           .Open()
-                           .IsEmpty() &&
-        MessageDlg(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), MsgDlgType::mtConfirmation,
-                   mbYes | mbNo) != mrYes)
-        rtl::Abort();
-    // 3.
-    {
-        ConsultaRetorno bloqueio(orders::Q_UltimoBloqueioCliente_SQL, {{"CODIGO_CLIENTE", cliente}});
-        auto& b = bloqueio.Open();
-        if (!b.IsEmpty() && b.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("B"))
-            recusaRetorno(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), MsgDlgType::mtError);
-    }
-    // 4.
-    if (ConsultaRetorno(orders::Q_ClienteDoRepresentante_SQL, {{"CODIGO_CLIENTE", cliente}, {"CODIGO_REPRESENTANTE", representante}})
-            .Open()
-            .IsEmpty())
-        recusaRetorno(QStringLiteral("Esse Cliente não é desse Representante!"), MsgDlgType::mtError);
+    // 2. to 4.
+    verificaCliente(cliente, representante, inserindo);
     // 5.
     if (f("SEQUENCIAL_REGIAO_VENDA").IsNull() || f("SEQUENCIAL_REGIAO_VENDA").AsFloat() == 0) {
         const QVariant regiao = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),

@@ -57,6 +57,9 @@ public:
     bool sair = false;
     bool efetivado = false;
     bool Historico_Pedido = false;
+    // The receivable title "&Devolução" shows, given by the screen that sets Historico_Pedido;
+    // when null, the goods-return screen's.
+    QVariant sequencial_titulo_receber;
 
     // From the wizard: the new order on its header.
     void NovoPedido(const velmo::telas::NovoPedidoDevolucao& pedido);
@@ -69,6 +72,29 @@ public:
     void Q_PedidoAfterInsert(platform::db::DataSet& d);
     void Q_PedidoBeforePost(platform::db::DataSet& d);
 
+    // The header fields' search buttons and exit checks.
+    void SpeedButton1Click(QObject* sender);
+    void DBEdit2Exit(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void DBEdit7Exit(QObject* sender);
+    void b_representanteClick(QObject* sender);
+    void DBEdit1Exit(QObject* sender);
+    void b_ClienteClick(QObject* sender);
+    void DBEdit4Exit(QObject* sender);
+    void B_CategoriaClick(QObject* sender);
+    void DBEdit3Exit(QObject* sender);
+    void B_TabelaPrecoClick(QObject* sender);
+    void DBEdit5Exit(QObject* sender);
+    void B_CondicaoPagamentoClick(QObject* sender);
+    void DBEdit6Exit(QObject* sender);
+    void B_EspeciePagamentoClick(QObject* sender);
+    void DBEdit11Exit(QObject* sender);
+    void b_secaoClick(QObject* sender);
+    void DBEdit9Exit(QObject* sender);
+    void b_EquipeVendaClick(QObject* sender);
+    void dbEquipeVendaExit(QObject* sender);
+    void b_devolucaoClick(QObject* sender);
+
 private:
     TF_DevolucaoMercadoriaAssistente* assistente() const;
     QVariant empresa() const;
@@ -76,6 +102,14 @@ private:
     void abreSituacaoCliente();
     void configuraDescontos();
     void fecha();
+    void LigaCampos();
+    platform::db::Field& campo(const char* nome) const;
+    int visualizarPedidos() const;
+    // An exit check runs for a field with a value, on a changed order, while the screen stays.
+    bool verificaSaida(const char* coluna) const;
+    void escolhe(platform::ui::DBEdit* edit, const char* coluna, const QVariant& escolhido,
+                 void (TF_DevolucaoDigitacaoPedido::*saida)(QObject*));
+    void verificaCliente(const QVariant& cliente, const QVariant& representante, bool perguntaMesmoDia);
     platform::db::Query* pedido_ = nullptr;
 };
 

@@ -37,6 +37,8 @@ public:
 
     // The returned note's load: the new return order's load takes its vehicle, seal and carrier.
     QVariant placa_veiculo, numero_lacre, sequencial_transportadora;
+    // The receivable title of the returned sale, which the return detail shows.
+    QVariant sequencial_titulo_receber;
 
     // Written by the wizard.
     qint64 id_devolucao_pedido = 0;

@@ -26,7 +26,7 @@ namespace {
 
 const QString kSemProdutos = QStringLiteral("Não há produtos para imprimir!");
 
-platform::db::Query* consulta(QObject* dono, const char* nome, const char* sql) {
+platform::db::Query* consultaCertificado(QObject* dono, const char* nome, const char* sql) {
     auto* q = new platform::db::Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
     q->SetSql(QString::fromUtf8(sql));
@@ -96,10 +96,10 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     l->setColumnStretch(3, 1);
     corpo->setGeometry(0, 32, 620, 408);
 
-    Q_Relatorio = consulta(this, "Q_Relatorio", Q_RelatorioCertificado_SQL);
-    Q_RelatorioVintrel = consulta(this, "Q_RelatorioVintrel", Q_RelatorioVintrel_SQL);
-    Q_Verifica_Imprime_Dados = consulta(this, "Q_Verifica_Imprime_Dados", Q_Verifica_Imprime_Dados_SQL);
-    Q_Parametro_Impressao = consulta(this, "Q_Parametro_Impressao", Q_Parametro_Impressao_SQL);
+    Q_Relatorio = consultaCertificado(this, "Q_Relatorio", Q_RelatorioCertificado_SQL);
+    Q_RelatorioVintrel = consultaCertificado(this, "Q_RelatorioVintrel", Q_RelatorioVintrel_SQL);
+    Q_Verifica_Imprime_Dados = consultaCertificado(this, "Q_Verifica_Imprime_Dados", Q_Verifica_Imprime_Dados_SQL);
+    Q_Parametro_Impressao = consultaCertificado(this, "Q_Parametro_Impressao", Q_Parametro_Impressao_SQL);
 
     RDprint1 = new platform::print::DotMatrixPrinter(this);
     RDprint1->setObjectName(QStringLiteral("RDprint1"));

@@ -11,9 +11,12 @@ using namespace platform::ui;
 
 void VisualizaTituloReceber(TelaTitulosReceber& tela) {
     auto religa = qScopeGuard([&tela] { tela.Timer().SetEnabled(true); });
-    const QVariant empresa = tela.Empresa().FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
-    const QVariant chave = tela.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
-    Form* f = ScreenRegistry::Create(QString::fromLatin1(velmo::telas::kTituloReceberNovo), tela.Tela());
+    VisualizaTituloReceber(tela.Tela(), tela.Empresa().FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),
+                           tela.Titulo().FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+}
+
+void VisualizaTituloReceber(Form* dono, const QVariant& empresa, const QVariant& chave) {
+    Form* f = ScreenRegistry::Create(QString::fromLatin1(velmo::telas::kTituloReceberNovo), dono);
     auto* lista = dynamic_cast<velmo::telas::ListaTitulosReceber*>(f);
     if (!lista) {
         if (f) f->Free();

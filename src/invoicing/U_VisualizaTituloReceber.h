@@ -23,5 +23,7 @@ public:
 };
 
 void VisualizaTituloReceber(TelaTitulosReceber& tela);
+// The same for one title of a company, the title screen owned by `dono`.
+void VisualizaTituloReceber(platform::ui::Form* dono, const QVariant& empresa, const QVariant& chave);
 
 }  // namespace invoicing
