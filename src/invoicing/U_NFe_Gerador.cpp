@@ -33,6 +33,28 @@ QList<Campos> Linhas(const char* texto, const std::function<void(Sql&)>& paramet
     return LinhasCampos(q.Open());
 }
 
+// Kind "FE": the total of the purchase's producer notes and the payments of the note's settlement.
+QString TextoProdutorGado(const Campos& c) {
+    return Etapa(QStringLiteral(" - Erro ao selecionar as informações adicionais da nota: "), [&] {
+        const auto chave = [](const QString& v) {
+            return v.trimmed().isEmpty() ? QVariant() : QVariant(v.toLongLong());
+        };
+        const QList<Campos> total = Linhas(Q_TotalNFP_SQL, [&](Sql& q) {
+            q.Bind("ID_ORDEM_COMPRA_GADO", chave(c["ID_ORDEM_COMPRA_GADO"]));
+            q.Bind("ID_PROPRIEDADE_RURAL", chave(c["ID_PROPRIEDADE_RURAL"]));
+        });
+        QString texto = QStringLiteral("Total NFP.: ") + (total.isEmpty() ? QString() : total[0]["total"]) + ';';
+        const QList<Campos> pagamentos =
+            Linhas(Q_NPR_SQL, [&](Sql& q) { q.Bind("ID_ACERTO", chave(c["ID_ACERTO"])); });
+        if (!pagamentos.isEmpty()) {
+            texto += QStringLiteral(" Desdobramento da(s) NPR(s).:");
+            for (const Campos& p : pagamentos)
+                texto += QStringLiteral(" Vlr.: ") + p["valor"] + QStringLiteral(" Venc.: ") + p["vencimento"] + ';';
+        }
+        return texto;
+    });
+}
+
 }  // namespace
 
 QList<Campos> LeCabecalhos(const TextosTipo& textos) {
@@ -60,7 +82,8 @@ NotaLida LeNota(const TextosTipo& textos, const QString& tpnf, const Campos& c) 
                                       [&] { return Linhas(textos.referenciadas, nota); });
     QStringList linhas;
     for (const Campos& a : adicionais) linhas << a["texto"];
-    n.texto.textoAdicional = TextoAdicional(tpnf, linhas, {}, n.texto.referenciadas);
+    const QString extra = tpnf == QLatin1String("FE") ? TextoProdutorGado(c) : QString();
+    n.texto.textoAdicional = TextoAdicional(tpnf, linhas, extra, n.texto.referenciadas);
     n.texto.itens = Etapa(QStringLiteral(" - Erro ao selecionar os dados do(s) item(ns) da nota: "),
                           [&] { return Linhas(textos.itens, nota); });
     if (textos.titulos)

@@ -103,6 +103,19 @@ namespace invoicing::nfe {
     "  " a ".valor_ipi, " a ".situacao_pis, " a ".base_pis, " a ".percentual_pis, " a ".valor_pis,"            \
     "  " a ".situacao_cofins, " a ".base_cofins, " a ".percentual_cofins, " a ".valor_cofins "
 
+// The CTE `i` of NFE_ITEM_CAMPOS over a union `x` of item sources (column fonte, key `id`, the
+// note's operation code cfop): in source order, each item by its quantity when counted in units or
+// in a unit of its own, else by its weight.
+#define NFE_ITENS_POR_FONTE(id)                                                                               \
+    " i AS ("                                                                                                 \
+    " SELECT x.*, x.fonte * 1000000000000 + x." id " AS ordem, trunc(x.cfop) AS codigo_natureza_operacao,"    \
+    "  CASE WHEN x.tipo_unidade_medida = 'U' OR x.codigo_unidade_medida IS NOT NULL THEN x.quantidade"        \
+    "       ELSE x.peso END AS qcom,"                                                                         \
+    "  CASE WHEN x.tipo_unidade_medida = 'U' OR x.codigo_unidade_medida IS NOT NULL THEN x.quantidade"        \
+    "       ELSE x.peso END AS base_quantidade,"                                                              \
+    NFE_ITEM_SITUACOES("x")                                                                                   \
+    " FROM x) "
+
 // Weighed items carry the sum of their weighings, so every item is one group and the groups add
 // up to the note.
 const char Q_NFItem_Faturamento_SQL[] =
@@ -177,15 +190,7 @@ const char Q_NFItem_DevolucaoEntrada_SQL[] =
     " JOIN d ON d.id_nota_devolucao = im.id_nota_devolucao"
     " JOIN velmo_mat.material m ON m.codigo_material = im.codigo_material"
     " LEFT JOIN velmo_fis.classificacao_fiscal cm ON cm.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal),"
-    " i AS ("
-    " SELECT x.*, x.fonte * 1000000000000 + x.id_item_nota_devolucao AS ordem,"
-    "  trunc(x.cfop) AS codigo_natureza_operacao,"
-    "  CASE WHEN x.tipo_unidade_medida = 'U' OR x.codigo_unidade_medida IS NOT NULL THEN x.quantidade"
-    "       ELSE x.peso END AS qcom,"
-    "  CASE WHEN x.tipo_unidade_medida = 'U' OR x.codigo_unidade_medida IS NOT NULL THEN x.quantidade"
-    "       ELSE x.peso END AS base_quantidade,"
-    NFE_ITEM_SITUACOES("x")
-    " FROM x) "
+    NFE_ITENS_POR_FONTE("id_item_nota_devolucao")
     "SELECT /*PRG #8110*/ i.fonte, i.id_item_nota_devolucao, "
     NFE_ITEM_CAMPOS;
 
@@ -356,8 +361,9 @@ const char Q_RelatorioFatura_SQL[] =
 
 // A customer (or a supplier in a customer's shape) as recipient: `c`, a rural property `pr` (its
 // address and the registration `iePropriedade` in place of the customer's), and what
-// NFE_JUNCOES_CLIENTE joins to the customer.
-#define NFE_DESTINATARIO_CLIENTE(iePropriedade) \
+// NFE_JUNCOES_CLIENTE joins to the customer; `exterior` names the city of a foreign one.
+#define NFE_DESTINATARIO_CLIENTE(iePropriedade) NFE_DESTINATARIO(iePropriedade, "'Exterior'")
+#define NFE_DESTINATARIO(iePropriedade, exterior) \
     " velmo_mat.campo_nfe(c.razao_social) AS xNomedest,"                                                                     \
     " CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN " iePropriedade                                                     \
     "      ELSE velmo.completar_ie(c.inscricao_estadual, c.uf, c.tipo_pessoa) END AS IEdest,"                                \
@@ -373,7 +379,7 @@ const char Q_RelatorioFatura_SQL[] =
     "   AS xBairrodest,"                                                                                                     \
     " CASE WHEN c.tipo_pessoa = 'E' THEN '9999999' ELSE COALESCE(CAST(cd.codigo_municipio_ibge AS text), ' ') END"           \
     "   AS cMundest,"                                                                                                        \
-    " CASE WHEN c.tipo_pessoa = 'E' THEN 'Exterior' ELSE velmo_mat.campo_nfe(initcap(cd.descricao)) END AS xMundest,"        \
+    " CASE WHEN c.tipo_pessoa = 'E' THEN " exterior " ELSE velmo_mat.campo_nfe(initcap(cd.descricao)) END AS xMundest,"    \
     " CASE WHEN c.tipo_pessoa = 'E' THEN 'EX'"                                                                               \
     "      ELSE velmo_mat.campo_nfe(CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.uf ELSE c.uf END) END AS UFdest,"  \
     " velmo_mat.campo_nfe(replace(CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.cep ELSE c.cep END, '-', ''))"       \
@@ -461,9 +467,13 @@ const char Q_RelatorioFatura_SQL[] =
 
 // The identification of an incoming note `n` the company issues itself (record B but mod).
 #define NFE_IDENTIFICACAO_ENTRADA \
-    " lpad(CAST(n.sequencial_nota_entrada AS text), 9, '0') AS cNF,"                                         \
     " velmo_mat.campo_nfe(left(velmo_mat.concatena_cfop_entrada(n.sequencial_nota_entrada), 60)) AS natOp,"  \
-    " '0' AS indPag, '0' AS tpNF, '1' AS finNFe,"                                                            \
+    " '0' AS indPag,"                                                                                        \
+    NFE_NUMERACAO_ENTRADA
+
+// The key, number, series, dates, direction and finality of an incoming note `n` (record B).
+#define NFE_NUMERACAO_ENTRADA \
+    " lpad(CAST(n.sequencial_nota_entrada AS text), 9, '0') AS cNF, '0' AS tpNF, '1' AS finNFe,"             \
     " COALESCE(NULLIF(velmo.so_numero(COALESCE(n.serie, '')), ''), '1') AS serie,"                           \
     " CAST(n.nota_entrada AS text) AS nNF,"                                                                  \
     " COALESCE(to_char(n.data_emissao, 'YYYY-MM-DD'), ' ') AS dEmi,"                                         \
@@ -808,6 +818,184 @@ const char Q_NF_Cooperados_SQL[] = NFE_CABECALHO_ENTRADA(
     "  WHERE f.codigo_fornecedor = n.codigo_fornecedor) c ON true",
     "(SELECT sum(r.quantidade) FROM velmo_coop.item_recebimento r WHERE r.sequencial_nota_entrada = n.sequencial_nota_entrada)");
 
+// The settlements of the incoming note `en` (lateral `ac`): the first one and its purchase order,
+// the carrier when every settlement's reception names the same one, indPag from their payment
+// forms (0 when each one's days add up to 0, 1 when each one's are positive, 2 when there is none
+// or they disagree), the deductions summed, how many slaughter batches they pay and whether all
+// are whole; the purchase orders' weighings (`ps`), the first one with a plate (`pl`) and the
+// producer notes (`np`).
+#define NFE_ACERTOS_GADO \
+    " CROSS JOIN LATERAL (SELECT min(a.id_acerto) AS id_acerto, min(a.id_ordem_compra_gado) AS id_ordem_compra_gado,"  \
+    "   CASE WHEN count(DISTINCT r.sequencial_transportadora) = 1 AND count(r.sequencial_transportadora) = count(*)"   \
+    "        THEN min(r.sequencial_transportadora) END AS sequencial_transportadora,"                                   \
+    "   CASE WHEN count(*) = 0 OR count(fp.dias) < count(*) THEN '2' WHEN bool_and(fp.dias = 0) THEN '0'"              \
+    "        WHEN bool_and(fp.dias > 0) THEN '1' ELSE '2' END AS ind_pag,"                                               \
+    "   sum(a.valor_desconto) AS valor_desconto, min(a.descricao_funrural) AS descricao_funrural,"                      \
+    "   max(a.aliquota_funrural) AS aliquota_funrural, sum(a.valor_funrural) AS valor_funrural,"                        \
+    "   sum(a.valor_icms_origem) AS valor_icms_origem, sum(a.valor_adiantamento) AS valor_adiantamento,"                \
+    "   sum(a.valor_irrf) AS valor_irrf, sum(a.valor_inss) AS valor_inss, sum(a.valor_csll) AS valor_csll,"             \
+    "   COALESCE(sum(lt.lotes), 0) AS lotes, COALESCE(bool_and(lt.inteiros), true) AS lotes_inteiros"                   \
+    "   FROM velmo_pec.acerto_nota_fiscal an"                                                                           \
+    "   JOIN velmo_pec.acerto a ON a.id_acerto = an.id_acerto"                                                          \
+    "   LEFT JOIN velmo_pec.recebimento_gado r ON r.id_recebimento_gado = a.id_recebimento_gado"                        \
+    "   LEFT JOIN LATERAL (SELECT sum(f.dias) AS dias FROM velmo_pec.acerto_forma_pagamento f"                          \
+    "                       WHERE f.id_acerto = a.id_acerto) fp ON true"                                                \
+    "   LEFT JOIN LATERAL (SELECT count(*) AS lotes, bool_and(l.integral = 1) AS inteiros FROM velmo_pec.acerto_lote l" \
+    "                       WHERE l.id_acerto = a.id_acerto) lt ON true"                                                \
+    "  WHERE an.sequencial_nota_entrada = en.sequencial_nota_entrada) ac"                                               \
+    " LEFT JOIN LATERAL (SELECT sum(p.peso_liquido) AS peso_liquido, sum(p.peso_bruto) AS peso_bruto"                   \
+    "   FROM velmo_pec.pesagem p WHERE COALESCE(p.cancelado, 0) = 0 AND p.id_ordem_compra_gado IN ("                   \
+    "     SELECT a.id_ordem_compra_gado FROM velmo_pec.acerto_nota_fiscal an JOIN velmo_pec.acerto a ON a.id_acerto = an.id_acerto" \
+    "      WHERE an.sequencial_nota_entrada = en.sequencial_nota_entrada)) ps ON true"                                 \
+    " LEFT JOIN LATERAL (SELECT p.placa, p.uf_placa"                                                                    \
+    "   FROM velmo_pec.pesagem p WHERE COALESCE(p.cancelado, 0) = 0 AND trim(COALESCE(p.placa, '')) <> ''"             \
+    "    AND p.id_ordem_compra_gado IN ("                                                                               \
+    "     SELECT a.id_ordem_compra_gado FROM velmo_pec.acerto_nota_fiscal an JOIN velmo_pec.acerto a ON a.id_acerto = an.id_acerto" \
+    "      WHERE an.sequencial_nota_entrada = en.sequencial_nota_entrada)"                                              \
+    "   ORDER BY p.data_criacao, p.id_pesagem LIMIT 1) pl ON true"                                                     \
+    " LEFT JOIN LATERAL (SELECT count(*) AS notas, min(nf.numero_nota_fiscal_produtor) AS menor,"                       \
+    "   max(nf.numero_nota_fiscal_produtor) AS maior, max(nf.data_emissao) AS ultima"                                   \
+    "   FROM velmo_pec.nota_fiscal_produtor nf"                                                                         \
+    "   JOIN velmo_pec.recebimento_gado r ON r.id_recebimento_gado = nf.id_recebimento_gado"                           \
+    "  WHERE r.id_ordem_compra_gado = ac.id_ordem_compra_gado) np ON true"
+
+// A positive deduction of the settlements in the complementary text: its caption, amount and ". ".
+#define NFE_DEDUCAO(rotulo, valor) \
+    " || CASE WHEN COALESCE(" valor ", 0) > 0 THEN '" rotulo "' || velmo_mat.valor_texto_nfe(" valor ") || '. ' ELSE '' END"
+
+// Kind "FE": the incoming notes of cattle purchases under key 1, in note-number order: the rural
+// producer as recipient (by the CNPJ of their entity when it has one, else the CPF; a foreign
+// supplier by its own address), the carriage and weights of the purchase orders, the species group
+// as the kind of volumes, the settlements' deductions and the producer notes in the complementary
+// text. Notes whose company postal code has no city are left out.
+const char Q_NF_FaturamentoEntrada_SQL[] =
+    "WITH n AS ("
+    " SELECT en.sequencial_nota_entrada, en.nota_entrada, en.codigo_empresa, en.serie, en.data_emissao,"
+    "  en.data_entrada, en.id_nota_fiscal, en.total_produtos, en.desconto_valor, en.despesas_acessorias,"
+    "  en.valor_total, en.valor_frete, en.observacoes, en.observacoes_adicionais, en.codigo_fornecedor,"
+    "  en.id_propriedade_rural, en.tipo_frete, en.quantidade_volumes, en.marca, ac.*,"
+    "  ps.peso_liquido, ps.peso_bruto, pl.placa, pl.uf_placa, np.notas, np.menor, np.maior, np.ultima,"
+    "  (SELECT max(g.descricao) FROM velmo_pec.item_especie_nota ie"
+    "     JOIN velmo_pec.especie_gado eg ON eg.id_especie_gado = ie.id_especie_gado"
+    "     JOIN velmo_pec.grupo_especie g ON g.id_grupo_especie = eg.id_grupo_especie"
+    "    WHERE ie.sequencial_nota_entrada = en.sequencial_nota_entrada) AS grupo_especie,"
+    "  trunc(velmo_fis.maior_natureza_entrada(en.sequencial_nota_entrada)) AS natureza,"
+    "  velmo_mat.chave_acesso_nfe(en.sequencial_nota_entrada, 'EG') AS chave,"
+    "  COALESCE(pa.identificacao_ambiente_nfe, 2) AS ambiente"
+    "  FROM velmo_mat.nota_entrada en"
+    "  JOIN velmo_ven.parametros pa ON pa.codigo_empresa = en.codigo_empresa"
+    NFE_ACERTOS_GADO
+    " WHERE en.sequencial_nota_entrada IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1)) "
+    "SELECT /*PRG #8110*/ n.sequencial_nota_entrada AS SEQUENCIAL_NOTA, n.codigo_empresa AS CODIGO_EMPRESA,"
+    " n.id_nota_fiscal AS ID_NOTA_FISCAL, n.id_acerto AS ID_ACERTO, n.id_ordem_compra_gado AS ID_ORDEM_COMPRA_GADO,"
+    " n.id_propriedade_rural AS ID_PROPRIEDADE_RURAL,"
+    NFE_EMITENTE
+    " velmo_mat.campo_nfe(left(CASE WHEN n.natureza IS NULL THEN ''"
+    "   ELSE lpad(CAST(n.natureza AS text), 4, '0') || ' ' || COALESCE(trim(no.descricao), '') END, 60)) AS natOp,"
+    " n.ind_pag AS indPag, '55' AS mod,"
+    NFE_NUMERACAO_ENTRADA
+    NFE_DESTINATARIO("velmo.completar_ie(pr.inscricao_produtor, pr.uf, 'P')", "'EXTERIOR'")
+    NFE_TOTAIS_ENTRADA
+    " CASE WHEN n.tipo_frete = 'C' THEN '0' ELSE '1' END AS modFrete,"
+    " tr.xnome AS xNome_TRANS, tr.ie AS IE_TRANS, tr.xender AS xEnder_TRANS, tr.xmun AS xMun_TRANS,"
+    " tr.uf AS UF_TRANS, tr.cpf_cnpj AS CPF_CNPJ_TRANS,"
+    " velmo_mat.campo_nfe(translate(n.placa, '- .', '')) AS placa, velmo_mat.campo_nfe(n.uf_placa) AS UF_placa,"
+    " ' ' AS RNTC, ' ' AS nVol, CAST(round(COALESCE(n.quantidade_volumes, 0)) AS text) AS qVol,"
+    " velmo_mat.campo_nfe(n.grupo_especie) AS esp, velmo_mat.campo_nfe(n.marca) AS marca,"
+    NFE_PESOS("pa.exibe_peso_nfe_saida")
+    " velmo_mat.campo_nfe(left(translate(COALESCE(n.observacoes, ''), E'\\r\\n', ''), 255)) AS infAdFisco,"
+    " translate(''"
+    NFE_DEDUCAO("Desconto: ", "n.valor_desconto")
+    "  || CASE WHEN COALESCE(n.valor_funrural, 0) > 0"
+    "          THEN COALESCE(NULLIF(trim(n.descricao_funrural), ''), 'FUNRURAL') || ' '"
+    "               || velmo_mat.valor_texto_nfe(n.aliquota_funrural) || '% : ' || velmo_mat.valor_texto_nfe(n.valor_funrural)"
+    "               || '. ' ELSE '' END"
+    NFE_DEDUCAO("ICMS rec. na origem: ", "n.valor_icms_origem")
+    NFE_DEDUCAO("Adiantamento: ", "n.valor_adiantamento")
+    NFE_DEDUCAO("IRRF: ", "n.valor_irrf")
+    NFE_DEDUCAO("INSS: ", "n.valor_inss")
+    NFE_DEDUCAO("CSLL: ", "n.valor_csll")
+    "  || CASE WHEN COALESCE(n.notas, 0) > 0"
+    "          THEN 'NFP n. ' || CAST(n.menor AS text)"
+    "               || CASE WHEN n.notas = 2 THEN ' e ' || CAST(n.maior AS text)"
+    "                       WHEN n.notas > 2 THEN ' a ' || CAST(n.maior AS text) ELSE '' END"
+    "               || ' de ' || COALESCE(to_char(n.ultima, 'DD/MM/YYYY'), '')"
+    "               || CASE WHEN n.lotes = 1 AND NOT n.lotes_inteiros THEN ' ENTRADA PARCIAL' ELSE '' END || '; '"
+    "          ELSE '' END"
+    "  || COALESCE(trim(n.observacoes_adicionais), '') || '. ', E'\\r\\n', '') AS infCpl "
+    "FROM n"
+    NFE_JUNCOES_EMITENTE
+    " LEFT JOIN LATERAL (SELECT no.descricao FROM velmo_mat.natureza_operacao no"
+    "   WHERE no.codigo_natureza_operacao = n.natureza ORDER BY (no.tipo_natureza = 'E') DESC LIMIT 1) no ON true"
+    " JOIN LATERAL (SELECT f.codigo_fornecedor, f.razao_social, f.id_entidade,"
+    "   CASE WHEN f.tipo_pessoa = 'E' THEN 'E' WHEN velmo.so_numero(COALESCE(pe.cgc, '')) <> '' THEN 'J' ELSE 'F' END"
+    "     AS tipo_pessoa,"
+    "   f.inscricao_estadual, f.suframa,"
+    "   CASE WHEN velmo.so_numero(COALESCE(pe.cgc, '')) <> '' THEN pe.cgc ELSE pe.cpf_cnpj END AS cgc,"
+    "   f.endereco, f.numero, f.bairro, f.codigo_cidade, f.uf, f.cep, f.telefone"
+    "   FROM velmo_mat.vw_fornecedor_destinatario f"
+    "   LEFT JOIN velmo_ven.entidade pe ON pe.id_entidade = f.id_entidade"
+    "  WHERE f.codigo_fornecedor = n.codigo_fornecedor) c ON true"
+    NFE_JUNCOES_CLIENTE
+    // A foreign supplier keeps its own address.
+    " LEFT JOIN velmo_coop.propriedade_rural pr"
+    "   ON pr.id_propriedade_rural = n.id_propriedade_rural AND c.tipo_pessoa <> 'E'"
+    NFE_TRANSPORTADOR("true")
+    "ORDER BY n.nota_entrada, n.sequencial_nota_entrada";
+
+// Kind "FE": the cattle of the incoming note (:SEQUENCIAL_NOTA), by species and then by description,
+// all under the highest operation code of the note's tax rows.
+const char Q_NFItem_FaturamentoEntrada_SQL[] =
+    "WITH d AS ("
+    " SELECT en.sequencial_nota_entrada, en.codigo_empresa, f.uf,"
+    "  velmo_fis.maior_natureza_entrada(en.sequencial_nota_entrada) AS cfop,"
+    "  COALESCE(velmo_mat.f_valor_icms(en.sequencial_nota_entrada), 0) AS icms_nota"
+    "  FROM velmo_mat.nota_entrada en"
+    "  LEFT JOIN velmo_mat.vw_fornecedor_destinatario f ON f.codigo_fornecedor = en.codigo_fornecedor"
+    " WHERE en.sequencial_nota_entrada = :SEQUENCIAL_NOTA),"
+    " x AS ("
+    " SELECT 1 AS fonte, ie.id_item_especie_nota AS id_item, ie.sequencial_produto, d.codigo_empresa, d.cfop,"
+    "  d.icms_nota,"
+    NFE_ITEM_PRODUTO("ie.quantidade", "ie.codigo_unidade_medida", "d.uf")
+    "  ie.codigo_unidade_medida, ie.tipo_unidade_medida, ie.quantidade, ie.peso, ie.valor_unitario,"
+    "  CAST(NULL AS numeric) AS desconto,"
+    NFE_ITEM_IMPOSTOS("ie")
+    " FROM velmo_pec.item_especie_nota ie"
+    " JOIN d ON d.sequencial_nota_entrada = ie.sequencial_nota_entrada"
+    NFE_JUNCOES_PRODUTO("ie")
+    " UNION ALL"
+    " SELECT 2, id.id_item_descricao_nota, id.sequencial_produto, d.codigo_empresa, d.cfop, d.icms_nota,"
+    "  trim(CAST(p.codigo_produto AS text)), cf.codigo_ncm,"
+    "  COALESCE(NULLIF(trim(id.descricao), ''), p.descricao_faturamento, '') || ' (' || CAST(id.quantidade AS text) || ')',"
+    "  COALESCE(id.codigo_unidade_medida, p.unidade_medida),"
+    "  id.codigo_unidade_medida, id.tipo_unidade_medida, id.quantidade, id.peso, id.valor_unitario,"
+    "  CAST(NULL AS numeric),"
+    NFE_ITEM_IMPOSTOS("id")
+    " FROM velmo_pec.item_descricao_nota id"
+    " JOIN d ON d.sequencial_nota_entrada = id.sequencial_nota_entrada"
+    NFE_JUNCOES_PRODUTO("id") "),"
+    NFE_ITENS_POR_FONTE("id_item")
+    "SELECT /*PRG #8110*/ i.fonte, i.id_item, "
+    NFE_ITEM_CAMPOS;
+
+// Kind "FE": the total of the producer notes of the cattle purchase order (:ID_ORDEM_COMPRA_GADO) of
+// the note's rural property (:ID_PROPRIEDADE_RURAL; all of them when the note names none).
+const char Q_TotalNFP_SQL[] =
+    "SELECT /*PRG #8110*/ velmo_mat.valor_texto_nfe(COALESCE(sum(nf.valor_total), 0)) AS total"
+    "  FROM velmo_pec.nota_fiscal_produtor nf"
+    "  JOIN velmo_pec.recebimento_gado r ON r.id_recebimento_gado = nf.id_recebimento_gado"
+    " WHERE r.id_ordem_compra_gado = :ID_ORDEM_COMPRA_GADO"
+    "   AND (CAST(:ID_PROPRIEDADE_RURAL AS numeric) IS NULL"
+    "        OR nf.id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL AS numeric))";
+
+// Kind "FE": the payments of the note's settlement (:ID_ACERTO) in due-date order.
+const char Q_NPR_SQL[] =
+    "SELECT /*PRG #8110*/ velmo_mat.valor_texto_nfe(f.valor) AS valor,"
+    " COALESCE(to_char(f.data_vencimento, 'DD/MM/YYYY'), '') AS vencimento"
+    "  FROM velmo_pec.acerto_forma_pagamento f"
+    " WHERE f.id_acerto = :ID_ACERTO"
+    " ORDER BY f.data_vencimento, f.id_acerto_forma_pagamento";
+
 // Kinds "ES", "FE" and "EC": the number, series and supplier of one incoming note (:SEQUENCIAL_NOTA).
 const char Q_Resumo_NotaEntrada_SQL[] =
     "SELECT /*PRG #8110*/ en.sequencial_nota_entrada,"
@@ -963,7 +1151,10 @@ const TextosTipo* TextosDoTipo(const QString& tpnf) {
     static const TextosTipo cooperados{Q_NF_Cooperados_SQL, Q_NFItem_Cooperados_SQL, nullptr, nullptr,
                                        Q_Resumo_NotaEntrada_SQL};
     if (tpnf == QLatin1String("F")) return &faturamento;
+    static const TextosTipo faturamentoEntrada{Q_NF_FaturamentoEntrada_SQL, Q_NFItem_FaturamentoEntrada_SQL, nullptr,
+                                               nullptr, Q_Resumo_NotaEntrada_SQL};
     if (tpnf == QLatin1String("EC")) return &cooperados;
+    if (tpnf == QLatin1String("FE")) return &faturamentoEntrada;
     if (tpnf == QLatin1String("A")) return &avulsa;
     if (tpnf == QLatin1String("ES")) return &entradaSuprimento;
     if (tpnf == QLatin1String("DE")) return &devolucaoEntrada;
@@ -996,5 +1187,9 @@ VELMO_SQL_CATALOG(NFe, Q_NFItem_Avulsa_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NF_ReferenciadasAvulsa_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NF_Cooperados_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NFItem_Cooperados_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NF_FaturamentoEntrada_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NFItem_FaturamentoEntrada_SQL);
+VELMO_SQL_CATALOG(NFe, Q_TotalNFP_SQL);
+VELMO_SQL_CATALOG(NFe, Q_NPR_SQL);
 
 }  // namespace invoicing::nfe

@@ -51,6 +51,13 @@ extern const char Q_NF_ReferenciadasAvulsa_SQL[];
 // Kind "EC": the incoming notes of the cooperative members' milk under key 1 and their items.
 extern const char Q_NF_Cooperados_SQL[];
 extern const char Q_NFItem_Cooperados_SQL[];
+// Kind "FE": the incoming notes of cattle purchases under key 1 and their items; the total of the
+// purchase's producer notes (:ID_ORDEM_COMPRA_GADO, :ID_PROPRIEDADE_RURAL) and the payments of the
+// note's settlement (:ID_ACERTO) the additional text adds.
+extern const char Q_NF_FaturamentoEntrada_SQL[];
+extern const char Q_NFItem_FaturamentoEntrada_SQL[];
+extern const char Q_TotalNFP_SQL[];
+extern const char Q_NPR_SQL[];
 // The company's hand-off parameters (:CODIGO_EMPRESA).
 extern const char Q_Parametros_NFe_SQL[];
 

@@ -31,3 +31,9 @@ CREATE OR REPLACE FUNCTION velmo_fis.maior_natureza_saida(p_nota numeric) RETURN
 LANGUAGE sql STABLE AS $$
   SELECT max(t.codigo_natureza_operacao) FROM velmo_fis.tributacao_saida t WHERE t.sequencial_nota_saida = p_nota
 $$;
+
+-- The highest operation code of an incoming note's tax rows.
+CREATE OR REPLACE FUNCTION velmo_fis.maior_natureza_entrada(p_nota numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT max(t.codigo_natureza_operacao) FROM velmo_fis.tributacao_entrada t WHERE t.sequencial_nota_entrada = p_nota
+$$;
