@@ -97,3 +97,11 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 }
+
+TEST_F(HandOffAvulsa, WebEmitterShowsTheServiceItemsAndTheTitle) {
+    const QList<QStringList> paginas = conferenciaWeb({4481}, "A");
+    ASSERT_EQ(paginas.size(), 1);
+    const QString pagina = paginas[0].join('\n');
+    for (const char* texto : {"No. 1250", "DIFERENCA DE PRECO", "FRETE COMPLEMENTAR", "1250/1"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(texto))) << texto << "\n" << pagina.toStdString();
+}

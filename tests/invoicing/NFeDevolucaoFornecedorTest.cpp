@@ -91,3 +91,12 @@ TEST_F(HandOffDevolucaoFornecedor, SupplierAsRecipientAndCarrierHighestOperation
     EXPECT_TRUE(linha("Y").isEmpty());
     EXPECT_EQ(linha("Z").value(0), "Z| |ANIMAIS DEVOLVIDOS. CONFORME ACORDO.|");
 }
+
+TEST_F(HandOffDevolucaoFornecedor, WebEmitterShowsTheReturnWithTheSupplierAndBothKindsOfItems) {
+    const QList<QStringList> paginas = conferenciaWeb({4461}, "DE");
+    ASSERT_EQ(paginas.size(), 1);
+    const QString pagina = paginas[0].join('\n');
+    for (const char* texto : {"No. 1240", "PECUARIA BOA VISTA LTDA", "BOI GORDO", "SAL MINERAL 25KG"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(texto))) << texto << "\n" << pagina.toStdString();
+    EXPECT_LT(pagina.indexOf("BOI GORDO"), pagina.indexOf("SAL MINERAL 25KG"));
+}

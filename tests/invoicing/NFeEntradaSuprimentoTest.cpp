@@ -77,3 +77,13 @@ TEST_F(HandOffEntradaSuprimento, ProducerCarrierItselfCreditedIpiAndTheWeightsSw
     l = geraArquivo({4471}, "ES");
     EXPECT_EQ(r("X26"), "X26|120|GRANEL| | | | |");
 }
+
+TEST_F(HandOffEntradaSuprimento, WebEmitterShowsTheIncomingNoteWithItsSupplierAndItems) {
+    const QList<QStringList> paginas = conferenciaWeb({4471}, "ES");
+    ASSERT_EQ(paginas.size(), 1);
+    const QString pagina = paginas[0].join('\n');
+    for (const char* texto : {"No. 555", "JOAO DA SILVA", "LENHA DE EUCALIPTO", "SACOS PARA RACAO 50KG"})
+        EXPECT_TRUE(pagina.contains(QString::fromUtf8(texto))) << texto << "\n" << pagina.toStdString();
+    EXPECT_EQ(valorSql("SELECT tipo_documento FROM velmo_nfe.vw_nfe2 WHERE id_nota = 4471"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.vw_fatura2 WHERE id_nota = 4471"), "0");
+}

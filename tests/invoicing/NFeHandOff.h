@@ -11,6 +11,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_NFe_Msg.h"
+#include "frame/U_Preview.h"
 #include "invoicing/U_NFe.h"
 #include "invoicing/U_NFe_Arquivo.h"
 #include "platform/rtl/ScopeExit.h"
@@ -162,6 +163,22 @@ protected:
         const QByteArray conteudo = a.size() == 1 ? NFeLe(pasta.filePath(a[0])) : QByteArray();
         for (const QString& f : a) QFile::remove(pasta.filePath(f));
         return conteudo;
+    }
+    // The conference report's pages of a web emitter's hand-off of `notas` of kind `tpnf`; the
+    // question to open the emitter is asked and answered No.
+    QList<QStringList> conferenciaWeb(std::initializer_list<qint64> notas, const QString& tpnf) {
+        executaSql("UPDATE velmo_ven.parametros SET tipo_emissor = 1, imprime_danfe_conferencia = 1"
+                   " WHERE codigo_empresa = 4401");
+        QList<QStringList> paginas;
+        script.ExpectModal("F_Preview", [&paginas](Form& f) {
+            const auto& r = *invoicing::F_NFe->Relatorio;
+            for (int i = 0; i < r.TotalPaginas(); ++i) paginas << r.TextosDaPagina(i);
+            static_cast<velmo::TF_Preview&>(f).B_Sair->Press();
+        });
+        script.Expect("MessageDlg", "NF-e(s) gerada(s) com sucesso!\rDeseja transmit", int(mrNo));
+        gera(notas, -1, 1, tpnf);
+        EXPECT_TRUE(arquivos().isEmpty());
+        return paginas;
     }
     std::string arquivadas() {
         return valorSql("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY 1), '')"
