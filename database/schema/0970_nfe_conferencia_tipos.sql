@@ -2,10 +2,12 @@
 -- not only the billed ones: the supplier return notes (outgoing, the supplier as recipient), the
 -- incoming notes the company issues itself (customer returns, supplies, members' milk, cattle
 -- purchases) with their sender, and each kind's items from the rows its text reads. Every column
--- keeps its name and type; the billed notes read as before. The tax functions of the packages are
--- not there yet when the schema is built, so the incoming totals are summed here.
+-- keeps its name and type. The document type is the NF-e's: 1 outgoing, 0 incoming (the report
+-- prints "Saída: 1" / "Entrada: 2"); the outgoing notes had 0 and printed as incoming. The tax
+-- functions of the packages are not there yet when the schema is built, so the incoming totals
+-- are summed here.
 CREATE OR REPLACE VIEW velmo_nfe.vw_nfe2 AS
-  SELECT nf.id_nota_fiscal AS id_nota, nf.id_nota_fiscal, 0 AS tipo_documento,
+  SELECT nf.id_nota_fiscal AS id_nota, nf.id_nota_fiscal, 1 AS tipo_documento,
          nf.numero_documento, nf.serie, nf.chave_acesso,
          e.razao_social AS razao_social_emitente, e.cgc AS cgc_emitente, e.uf AS uf_emitente,
          COALESCE(nf.nome_dest, c.razao_social) AS nome_destinatario, c.uf AS uf_destinatario,
@@ -47,7 +49,7 @@ CREATE OR REPLACE VIEW velmo_nfe.vw_nfe2 AS
    WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.nota_devolucao d WHERE d.sequencial_nota_saida = n.sequencial_nota_saida)
   UNION ALL
   -- A return to a supplier: the supplier is the recipient; carrier, volumes and weights are the return's.
-  SELECT nf.id_nota_fiscal, nf.id_nota_fiscal, 0, nf.numero_documento, nf.serie, nf.chave_acesso,
+  SELECT nf.id_nota_fiscal, nf.id_nota_fiscal, 1, nf.numero_documento, nf.serie, nf.chave_acesso,
          e.razao_social, e.cgc, e.uf,
          CAST(COALESCE(nf.nome_dest, f.razao_social) AS varchar(100)), f.uf,
          to_char(COALESCE(nf.data_emissao, s.data_emissao), 'YYYY-MM-DD'), to_char(s.data_saida, 'YYYY-MM-DD'),

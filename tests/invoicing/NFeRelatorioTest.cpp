@@ -48,6 +48,9 @@ TEST_F(RelatorioConferencia, OnePagePerRecordWithItsOwnBillsAndItems) {
     if (r.BeforePrint) r.BeforePrint(r);
     r.Gerar();
     ASSERT_EQ(r.TotalPaginas(), 3);
+    // Outgoing notes print as "Saída: 1".
+    ASSERT_EQ(d.notas.RecordCount(), 3);
+    for (d.notas.First(); !d.notas.Eof(); d.notas.Next()) EXPECT_EQ(d.notas.FieldByName("TIPO_NOTA").AsInteger(), 1);
     const struct {
         const char* nota;
         QStringList presentes;
