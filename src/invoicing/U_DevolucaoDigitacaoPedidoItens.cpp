@@ -8,6 +8,7 @@
 
 #include "frame/U_VELMO.h"
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
+#include "invoicing/U_DevolucaoDigitacaoPedido_Comum.h"
 #include "invoicing/U_DevolucaoDigitacaoPedidoItens_SQL.h"
 #include "invoicing/U_DevolucaoMercadoria.h"
 #include "invoicing/U_DevolucaoPedido.h"
@@ -31,16 +32,8 @@ using rtl::Decimal;
 
 namespace {
 
-struct ConsultaItens : Sql {
-    ConsultaItens(const char* sql, std::initializer_list<std::pair<const char*, QVariant>> vinculos) : Sql(QString::fromUtf8(sql)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
-[[noreturn]] void recusaItem(const QString& mensagem, MsgDlgType tipo) {
-    MessageDlg(mensagem, tipo, mbOK);
-    rtl::Abort();
-}
+using retorno::ConsultaRetorno;
+using retorno::recusaRetorno;
 
 // Prices are compared at two decimals, an exact half going to the even cent.
 Decimal r2(const Decimal& v) { return v.roundHalfEven(2); }
@@ -60,7 +53,7 @@ int AdicionaItensDevolvidos(qint64 sequencialPedido, DataSet& trabalho, bool ref
     while (!trabalho.Eof()) {
         QVariant unidadeFaturamento = daLista(trabalho, "UNIDADE_MEDIDA_FATURAMENTO");
         if (unidadeFaturamento.toString().trimmed().isEmpty()) unidadeFaturamento = QVariant();
-        adicionados += int(ConsultaItens(Ins_ItemDevolvido_SQL,
+        adicionados += int(ConsultaRetorno(Ins_ItemDevolvido_SQL,
                                          {{"SEQUENCIAL_PEDIDO", sequencialPedido},
                                           {"SEQUENCIAL_PRODUTO", daLista(trabalho, "SEQUENCIAL_PRODUTO")},
                                           {"TIPO_UNIDADE_MEDIDA", daLista(trabalho, "TIPO_UNIDADE_MEDIDA")},
@@ -195,11 +188,11 @@ void ItensDevolucaoPedido::b_adicionaClick(QObject*) {
     if (!t_.b_adiciona->isEnabled() || t_.b_adiciona->isHidden() || !t_.MainTable) return;
     auto* tela = F_DevolucaoMercadoria;
     if (!tela || !tela->Q_WorkItemPedido) return;
-    gravaCabecalho([&](bool gravou) {
+    gravaCabecalho([&](bool) {
         const qint64 pedido = t_.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
-        if (gravou)
-            ConsultaItens(Ins_DevolucaoPedidoRefaturado_SQL, {{"ID_DEVOLUCAO_PEDIDO", tela->id_devolucao_pedido}, {"SEQUENCIAL_PEDIDO", pedido}})
-                .Exec();
+        // The link is written once, whether the header was saved now or before.
+        ConsultaRetorno(Ins_DevolucaoPedidoRefaturado_SQL, {{"ID_DEVOLUCAO_PEDIDO", tela->id_devolucao_pedido}, {"SEQUENCIAL_PEDIDO", pedido}})
+            .Exec();
         AdicionaItensDevolvidos(pedido, *tela->Q_WorkItemPedido, refaturamento());
     });
     Reabre();
@@ -254,7 +247,7 @@ void ItensDevolucaoPedido::Q_Item_PedidoBeforePost(DataSet& d) {
     auto item = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
     auto cab = [this](const char* n) -> Field& { return t_.MainTable->FieldByName(QString::fromLatin1(n)); };
     auto piso = [](const Decimal& v) {
-        recusaItem(QStringLiteral("Valor unitário não pode ser menor que ") + rtl::FormatFloat(QStringLiteral("0.00"), v) + QStringLiteral(" !"),
+        recusaRetorno(QStringLiteral("Valor unitário não pode ser menor que ") + rtl::FormatFloat(QStringLiteral("0.00"), v) + QStringLiteral(" !"),
                    MsgDlgType::mtWarning);
     };
     // 1. A refused row shows its unit as it was typed.
@@ -263,16 +256,16 @@ void ItensDevolucaoPedido::Q_Item_PedidoBeforePost(DataSet& d) {
     unidade.SetAsString(mostrada == QLatin1String("KG") ? QStringLiteral("P") : mostrada == QLatin1String("UN") ? QStringLiteral("U") : mostrada);
     try {
         // 2.
-        if (ConsultaItens(orders::Q_QuantidadeItensPedido_SQL, {{"PEDIDO", item("SEQUENCIAL_PEDIDO").Value()}}).Value().toInt() ==
+        if (ConsultaRetorno(orders::Q_QuantidadeItensPedido_SQL, {{"PEDIDO", item("SEQUENCIAL_PEDIDO").Value()}}).Value().toInt() ==
             t_.LimiteItensPedido)
-            recusaItem(QStringLiteral("Quantidade de itens maior que a quantidade permitida."), MsgDlgType::mtWarning);
+            recusaRetorno(QStringLiteral("Quantidade de itens maior que a quantidade permitida."), MsgDlgType::mtWarning);
         // 3.
         const QVariant tabela = cab("SEQUENCIAL_TABELA_PRECO").Value();
-        if (ConsultaItens(Q_ProdutoNaTabelaDevolucao_SQL, {{"SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO").Value()},
+        if (ConsultaRetorno(Q_ProdutoNaTabelaDevolucao_SQL, {{"SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO").Value()},
                                                           {"SEQUENCIAL_TABELA_PRECO", tabela}})
                 .Open()
                 .IsEmpty())
-            recusaItem(QStringLiteral("Este produto não pertence à esta tabela! "), MsgDlgType::mtError);
+            recusaRetorno(QStringLiteral("Este produto não pertence à esta tabela! "), MsgDlgType::mtError);
         // 4.
         const QVariant tabelaMantida = item("VALOR_UNITARIO_TABELA").Value();
         // 5.
@@ -285,7 +278,7 @@ void ItensDevolucaoPedido::Q_Item_PedidoBeforePost(DataSet& d) {
         }
         if (usaTabela == 1) {
             QVariant condicao = cab("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
-            ConsultaItens dadosTabela(Q_TabelaPrecoDevolucao_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela}});
+            ConsultaRetorno dadosTabela(Q_TabelaPrecoDevolucao_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela}});
             auto& dt = dadosTabela.Open();
             const QString tipoPreco = dt.IsEmpty() ? QString() : dt.FieldByName(QStringLiteral("TIPO_PRECO")).AsString();
             const QVariant vista = velmo::RetornaConfig(QStringLiteral("CONDICAO_PAGAMENTO_VISTA"));
@@ -316,7 +309,7 @@ void ItensDevolucaoPedido::Q_Item_PedidoBeforePost(DataSet& d) {
             const Decimal unitario = r2(item("VALOR_UNITARIO").AsDecimal());
             if (ppl("TABELA_PRECO_BASE").sign() != 0) {
                 if (p->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO_BASE")).IsNull())
-                    recusaItem(QStringLiteral("O Produto ") + item("CODIGO_PRODUTO").AsString() + QStringLiteral(" não está informado na Tabela Base ") +
+                    recusaRetorno(QStringLiteral("O Produto ") + item("CODIGO_PRODUTO").AsString() + QStringLiteral(" não está informado na Tabela Base ") +
                                    p->FieldByName(QStringLiteral("NUMERO_TABELA_BASE")).AsString() + QStringLiteral(" .Verifique!"),
                                MsgDlgType::mtWarning);
                 if (r2(ppl("PRECO_BASE")) > unitario) {
@@ -343,13 +336,13 @@ void ItensDevolucaoPedido::Q_Item_PedidoBeforePost(DataSet& d) {
             return;
         }
         // 7.
-        if (ConsultaItens(orders::Q_TipoComissao_SQL, {{"codigo_representante", cab("CODIGO_REPRESENTANTE").Value()}}).Text() ==
+        if (ConsultaRetorno(orders::Q_TipoComissao_SQL, {{"codigo_representante", cab("CODIGO_REPRESENTANTE").Value()}}).Text() ==
             QLatin1String("O")) {
             if (velmo::RetornaConfig(QStringLiteral("VALOR_UNITARIO_TABELA_PRECO")).toString() != QLatin1String("T"))
                 item("VALOR_UNITARIO_TABELA").SetAsDecimal(precoMinimo);
             else
                 item("VALOR_UNITARIO_TABELA")
-                    .SetValue(ConsultaItens(orders::Q_ValorTabela_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela},
+                    .SetValue(ConsultaRetorno(orders::Q_ValorTabela_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela},
                                                                         {"SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO").Value()},
                                                                         {"SEQUENCIAL_LINHA", t_.sequencial_linha},
                                                                         {"SEQUENCIAL_CONDICAO_PAGAMENTO", cab("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
@@ -371,7 +364,7 @@ void ItensDevolucaoPedido::Q_Item_PedidoAfterPost(DataSet& d) {
         platform::db::EmTransacao(baseItens(), [q] { q->ApplyUpdates(); });
     } catch (const platform::db::DbError&) {
         // The row stays in the cache as typed.
-        recusaItem(QStringLiteral("Não foi possível gravar o item. Verifique a quantidade e os valores digitados."), MsgDlgType::mtError);
+        recusaRetorno(QStringLiteral("Não foi possível gravar o item. Verifique a quantidade e os valores digitados."), MsgDlgType::mtError);
     }
     q->CommitUpdates();
     Reabre();
@@ -392,7 +385,7 @@ void ItensDevolucaoPedido::excluiAgora(const std::function<void()>& tambem, cons
     } catch (const platform::db::DbError&) {
         q->CancelUpdates();
         Reabre();
-        recusaItem(falha, MsgDlgType::mtError);
+        recusaRetorno(falha, MsgDlgType::mtError);
     }
     q->CommitUpdates();
     Reabre();
@@ -415,7 +408,7 @@ void ItensDevolucaoPedido::b_ComposicaoClick(QObject*) {
     const QVariant chave = q->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value();
     const QVariant produto = q->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value();
     gravaCabecalho([](bool) {});
-    if (ConsultaItens(Q_ComposicaoDevolucao_SQL, {{"SEQUENCIAL_PRODUTO", produto}}).Open().IsEmpty()) {
+    if (ConsultaRetorno(Q_ComposicaoDevolucao_SQL, {{"SEQUENCIAL_PRODUTO", produto}}).Open().IsEmpty()) {
         MessageDlg(QStringLiteral("Este produto não possui composição!"), MsgDlgType::mtInformation, mbOK);
         return;
     }
@@ -428,7 +421,7 @@ void ItensDevolucaoPedido::b_ComposicaoClick(QObject*) {
     q->Delete();
     excluiAgora(
         [&] {
-            ConsultaItens(Ins_ComponentesDevolucao_SQL, {{"SEQUENCIAL_PEDIDO", t_.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()},
+            ConsultaRetorno(Ins_ComponentesDevolucao_SQL, {{"SEQUENCIAL_PEDIDO", t_.MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()},
                                                         {"SEQUENCIAL_PRODUTO", produto},
                                                         {"TIPO_UNIDADE_MEDIDA", unidade}})
                 .Exec();

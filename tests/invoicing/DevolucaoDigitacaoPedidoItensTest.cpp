@@ -65,7 +65,8 @@ protected:
         if (!esperada.isEmpty()) script.Expect("MessageDlg", esperada, int(mrOk));
         const bool gravou = t->DBGrid1->EditCell(linhaDoProduto(94701), QStringLiteral("VALOR_UNITARIO"), QString::fromLatin1(valor));
         if (!gravou && t->Q_Item_Pedido->Editing()) t->Q_Item_Pedido->Cancel();
-        return gravou ? QString() : esperada;
+        if (gravou) return QString();
+        return esperada.isEmpty() ? QStringLiteral("(recusado sem mensagem)") : esperada;
     }
 };
 
