@@ -1,5 +1,5 @@
 #pragma once
-// The print routines, by name. The export table (U_Impressao_Tabela.h) lists every routine once;
+// The print routines, by name. The export table (library/U_Impressao_Tabela.h) lists every routine once;
 // the library exports each with C linkage under its name and registers the same functions here,
 // so a screen that prints by a configured name finds the library's own routine, never another
 // module's symbol.

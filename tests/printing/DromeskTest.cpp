@@ -7,7 +7,7 @@
 
 #include "NotaSaidaTeste.h"
 #include "frame/U_Impressao.h"
-#include "frame/U_Impressao_Tabela.h"
+#include "library/U_Impressao_Tabela.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"

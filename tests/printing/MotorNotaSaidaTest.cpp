@@ -8,7 +8,7 @@
 
 #include "NotaSaidaTeste.h"
 #include "frame/U_Impressao.h"
-#include "frame/U_Impressao_Tabela.h"
+#include "library/U_Impressao_Tabela.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Nota_Faturada_SQL.h"
 #include "platform/rtl/Abort.h"

@@ -19,7 +19,7 @@
 #include "DadosBoletoFixture.h"
 #include "fixtures/TesteBanco.h"
 #include "frame/U_Impressao.h"
-#include "frame/U_Impressao_Tabela.h"
+#include "library/U_Impressao_Tabela.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"

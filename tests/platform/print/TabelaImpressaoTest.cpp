@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/U_Impressao.h"
-#include "frame/U_Impressao_Tabela.h"
+#include "library/U_Impressao_Tabela.h"
 
 using velmo::FormaArgumentos;
 

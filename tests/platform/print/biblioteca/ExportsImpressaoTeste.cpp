@@ -14,7 +14,7 @@ inline void ImpressaoTeste(QObject* dono, platform::print::DotMatrixPrinter* imp
 }  // namespace exportsteste
 
 #define VELMO_TABELA_IMPRESSAO_EXTRA(X) X(ex_impressao_teste_avulsa, B, NotaAvulsa, exportsteste::ImpressaoTeste)
-#include "frame/ExportsImpressao.cpp"
+#include "library/ExportsImpressao.cpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The print exports, with C linkage, generated from the export table, and their registration in
 // the table the library's own screens look names up in. Compiled into the shared library only.
 #include "frame/U_Impressao.h"
-#include "frame/U_Impressao_Tabela.h"
+#include "library/U_Impressao_Tabela.h"
 
 // A build of the library for tests may add rows of its own.
 #ifndef VELMO_TABELA_IMPRESSAO_EXTRA
