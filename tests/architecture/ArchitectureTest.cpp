@@ -1,0 +1,369 @@
+// The rules every unit of src/ keeps, read off the sources:
+//  - transactions are begun, committed and rolled back only by the platform's transaction
+//    helpers and the connection itself (src/platform/db): no BEGIN, COMMIT or ROLLBACK text and
+//    no call of the connection's startTransaction, commit or rollback anywhere else;
+//  - SQL text lives in the modules' _SQL catalogues (and database/), not in screens and services;
+//  - src/platform includes nothing of the subsystems, and src/frame, the base every subsystem
+//    stands on, includes no subsystem either (the export table and the start-up registrations,
+//    which see every subsystem, are src/library's).
+// Each rule has an allow-list of the units that break it today, each with its reason. A new break
+// fails with its file, line and text; an entry that no longer breaks its rule is reported, to be
+// taken off the list.
+// The README's settings table is checked here too: every setting the code reads from the
+// environment or the user's settings store has its row.
+#include <fnmatch.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTop = VELMO_SOURCE_DIR;
+
+struct Literal {
+    std::string text;
+    int line;
+};
+
+// One source file: its code with comments and the contents of literals blanked (lines kept),
+// its string literals, and its quoted includes.
+struct Unit {
+    std::string path;  // relative to the top, e.g. "src/frame/U_Erro.cpp"
+    std::string code;
+    std::vector<Literal> literals;
+    std::vector<std::pair<std::string, int>> includes;
+};
+
+bool isIdent(char c) { return isalnum((unsigned char)c) || c == '_'; }
+
+Unit lex(const std::string& path, const std::string& s) {
+    Unit u;
+    u.path = path;
+    u.code.reserve(s.size());
+    int line = 1;
+    size_t i = 0;
+    const size_t n = s.size();
+    auto put = [&](char c) {
+        u.code += c == '\n' ? '\n' : c;
+        if (c == '\n') ++line;
+    };
+    while (i < n) {
+        const char c = s[i];
+        if (c == '/' && i + 1 < n && s[i + 1] == '/') {
+            while (i < n && s[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            i += 2;
+            while (i + 1 < n && !(s[i] == '*' && s[i + 1] == '/')) {
+                if (s[i] == '\n') put('\n');
+                ++i;
+            }
+            i += 2;
+        } else if (c == 'R' && i + 1 < n && s[i + 1] == '"' && (i == 0 || !isIdent(s[i - 1]) || std::string("uUL8").find(s[i - 1]) != std::string::npos)) {
+            // raw literal R"delim( ... )delim"
+            size_t open = s.find('(', i + 2);
+            if (open == std::string::npos) break;
+            const std::string end = ")" + s.substr(i + 2, open - i - 2) + "\"";
+            size_t close = s.find(end, open + 1);
+            if (close == std::string::npos) close = n;
+            Literal l{s.substr(open + 1, close - open - 1), line};
+            u.code += "R\"\"";
+            for (char k : l.text)
+                if (k == '\n') put('\n');
+            u.literals.push_back(std::move(l));
+            i = close + end.size();
+        } else if (c == '"') {
+            Literal l{{}, line};
+            ++i;
+            while (i < n && s[i] != '"') {
+                if (s[i] == '\\' && i + 1 < n) {
+                    l.text += s[i];
+                    ++i;
+                }
+                if (s[i] == '\n') put('\n');
+                l.text += s[i];
+                ++i;
+            }
+            ++i;
+            u.code += "\"\"";
+            u.literals.push_back(std::move(l));
+        } else if (c == '\'' && !(i > 0 && isdigit((unsigned char)s[i - 1]))) {
+            u.code += "' '";
+            ++i;
+            while (i < n && s[i] != '\'') {
+                if (s[i] == '\\') ++i;
+                ++i;
+            }
+            ++i;
+        } else {
+            put(c);
+            ++i;
+        }
+    }
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::istringstream in(s);
+    std::string text;
+    for (int k = 1; std::getline(in, text); ++k) {
+        std::smatch m;
+        if (std::regex_search(text, m, include)) u.includes.emplace_back(m[1].str(), k);
+    }
+    return u;
+}
+
+const std::vector<Unit>& sources() {
+    static const std::vector<Unit> units = [] {
+        std::vector<Unit> out;
+        for (const auto& e : fs::recursive_directory_iterator(kTop / "src")) {
+            const auto ext = e.path().extension();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream f(e.path());
+            std::stringstream t;
+            t << f.rdbuf();
+            out.push_back(lex(fs::relative(e.path(), kTop).string(), t.str()));
+        }
+        std::sort(out.begin(), out.end(), [](const Unit& a, const Unit& b) { return a.path < b.path; });
+        return out;
+    }();
+    return units;
+}
+
+bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+
+int lineAt(const std::string& code, size_t pos) { return 1 + int(std::count(code.begin(), code.begin() + long(pos), '\n')); }
+
+// An allow-list: a file (or a folder, ending in "/") and why it may break the rule.
+using AllowList = std::map<std::string, std::string>;
+
+const std::string* allowed(const AllowList& list, const std::string& path) {
+    for (const auto& [p, why] : list)
+        if (path == p || (p.back() == '/' && startsWith(path, p))) return &why;
+    return nullptr;
+}
+
+// Fails with every break outside the allow-list; reports the entries that no longer break.
+void check(const char* rule, const AllowList& list, const std::vector<std::pair<std::string, std::string>>& breaks) {
+    std::set<std::string> used;
+    std::ostringstream fails;
+    for (const auto& [where, what] : breaks) {
+        const std::string file = where.substr(0, where.find(':'));
+        if (allowed(list, file)) {
+            for (const auto& [p, why] : list)
+                if (file == p || (p.back() == '/' && startsWith(file, p))) used.insert(p);
+            continue;
+        }
+        fails << "  " << where << ": " << what << "\n";
+    }
+    for (const auto& [p, why] : list)
+        if (!used.count(p)) std::cout << "[" << rule << "] " << p << " no longer breaks the rule: take it off the allow-list\n";
+    EXPECT_TRUE(fails.str().empty()) << rule << ":\n" << fails.str();
+}
+
+std::string cut(std::string s) {
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s.size() > 90 ? s.substr(0, 90) + "..." : s;
+}
+
+// The platform's transaction helpers (Transacao.h) and the connection they drive.
+const std::string kTransactionHome = "src/platform/db/";
+
+// Units that begin, commit or roll back on their own today: the screens' and services' saves
+// were written as their blocks read, around the connection's calls; each moves onto
+// platform::db::EmTransacao / EmSavepoint when its module is next reworked.
+const char* const kOwnTransaction = "its saves begin, commit and roll back the shared connection themselves";
+const char* const kPrintJob = "a print job numbers and marks its notes or titles in a transaction the job ends";
+const AllowList kTransactionCalls = {
+    {"src/platform/ui/DataControls.cpp", "DataLink::commit writes an edit into its field; no transaction"},
+    {"src/billing/U_DistribuicaoMarchantBase.cpp", kOwnTransaction},
+    {"src/billing/U_Faturamento_Agrupar_Romaneios.cpp", kOwnTransaction},
+    {"src/billing/U_Faturamento_Detalhe.cpp", kOwnTransaction},
+    {"src/billing/U_Faturamento_Expedicao.cpp", kOwnTransaction},
+    {"src/billing/U_Faturamento_Faturar.cpp", kOwnTransaction},
+    {"src/billing/U_Faturamento_Romaneio.cpp", kOwnTransaction},
+    {"src/billing/U_Gera_Nota_Saida.cpp", kOwnTransaction},
+    {"src/billing/U_VerificaPeso.cpp", kOwnTransaction},
+    {"src/frame/C_DetailGrid2.cpp", kOwnTransaction},
+    {"src/frame/U_TipoCodBar.cpp", kOwnTransaction},
+    {"src/frame/U_VELMO_Selecao.cpp", kOwnTransaction},
+    {"src/integrations/U_CieloCheckout.cpp", kOwnTransaction},
+    {"src/invoicing/U_Faturamento_Nota_Saida.cpp", kOwnTransaction},
+    {"src/invoicing/U_LayoutNotaFiscal.cpp", kOwnTransaction},
+    {"src/invoicing/U_NFe_Arquivo.cpp", kOwnTransaction},
+    {"src/invoicing/U_Nota_Faturada.cpp", kOwnTransaction},
+    {"src/loads/U_AdicionaPedidoRomaneio.cpp", kOwnTransaction},
+    {"src/loads/U_FaturamentoRemessaFormacaoLote.cpp", kOwnTransaction},
+    {"src/loads/U_Faturamento_Detalhe_Romaneio.cpp", kOwnTransaction},
+    {"src/loads/U_Faturamento_Detalhe_RomaneioPagamentoFrete.cpp", kOwnTransaction},
+    {"src/loads/U_Faturamento_Detalhe_Romaneio_Itens.cpp", kOwnTransaction},
+    {"src/loads/U_Faturamento_Detalhe_Romaneio_Pesos.cpp", kOwnTransaction},
+    {"src/loads/U_Faturamento_Detalhe_Romaneio_Remessa.cpp", kOwnTransaction},
+    {"src/loads/U_Faturamento_Detalhe_Romaneio_RemessaArmazem.cpp", kOwnTransaction},
+    {"src/orders/U_CreditoCliente.cpp", kOwnTransaction},
+    {"src/orders/U_LiberacaoPrecoProduto.cpp", kOwnTransaction},
+    {"src/orders/consulta/U_DigitacaoPedidoCancelamento.cpp", kOwnTransaction},
+    {"src/orders/consulta/U_DigitacaoPedidoMover.cpp", kOwnTransaction},
+    {"src/orders/digitacao/U_DigitacaoPedido.cpp", kOwnTransaction},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalhe_Cabecalho.cpp", kOwnTransaction},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalhe_DistribuicaoRede.cpp", kOwnTransaction},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalhe_Fechamento.cpp", kOwnTransaction},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalhesRedeLojas.cpp", kOwnTransaction},
+    {"src/orders/relatorios/U_DigitacaoPedidoParametroRelatorio.cpp", kOwnTransaction},
+    {"src/printing/MotorNotaSaida.cpp", kPrintJob},
+    {"src/printing/MotorNotaSaidaAvulsa.cpp", kPrintJob},
+    {"src/slips/U_EdocImpressaoBoleto.cpp", kPrintJob},
+    {"src/slips/U_ImpressaoBoleto.cpp", kPrintJob},
+};
+
+const AllowList kTransactionText = {
+    {"src/frame/U_FiltroGlobal.cpp", "a typed filter runs in a read-only transaction of its own that is always rolled back"},
+};
+
+// SQL that is not in a catalogue today: one-off statements through the statement helper and the
+// text builders of the search and sort markers; each goes into its module's _SQL unit when the
+// module is next reworked.
+const AllowList kSqlText = {
+    {"src/host/", "the host stands in for the product's host, which writes the session rows itself"},
+    {"src/frame/U_Marcadores.cpp", "wraps a catalogue's text in the search and sort markers"},
+    {"src/frame/C_EntryGrid2.cpp", "wraps a catalogue's text in the filter of the entry grid"},
+    {"src/frame/U_VELMO.cpp", "the configuration helpers read a checked column of a checked table"},
+    {"src/frame/U_VELMO_Fiscal.cpp", "one-off statements of the fiscal helpers"},
+    {"src/frame/U_VELMO_Selecao.cpp", "fills the selection table for a checked column"},
+    {"src/frame/U_Datamodule_Library.cpp", "the session's time-outs, set once at start-up"},
+    {"src/frame/U_FiltroGlobal.cpp", "tests a typed criterion through a checked function"},
+    {"src/slips/U_DuplicataBoleto.cpp", "one-off statement of the slip's duplicate"},
+    {"src/slips/U_ValidacaoHomologacaoBoleto.cpp", "the statements of the slip-approval check"},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.cpp", "the searches of the expedition criteria"},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalheProduto.cpp", "the product search of the item entry"},
+    {"src/orders/digitacao/U_DigitacaoPedidoDetalheBoletim.cpp", "one-off statement of the bulletin mode"},
+    {"src/invoicing/U_Faturamento_Nota_Saida.cpp", "one-off statements of the note detail"},
+    {"src/invoicing/U_NFe_Arquivo.cpp", "the archive call of the NF-e text"},
+    {"src/receivables/U_Instrucao_Titulo.cpp", "the look-ups of the instruction screen"},
+    {"src/receivables/U_Rel_DivergenciaHomologacao.cpp", "the divergence report's query"},
+    {"src/billing/U_Faturamento.cpp", "one-off statement of the trip-monitoring mark"},
+    {"src/loads/U_AdicionaPedidoRomaneio.cpp", "one-off statements and the selection filter of the add-order screen"},
+    {"src/loads/U_Faturamento_Detalhe_Romaneio_Itens.cpp", "one-off statement of the package weight"},
+};
+
+bool isCatalogue(const std::string& path) {
+    const auto stem = fs::path(path).stem().string();
+    return stem.size() > 4 && stem.compare(stem.size() - 4, 4, "_SQL") == 0;
+}
+
+}  // namespace
+
+TEST(Architecture, TransactionsOnlyThroughThePlatformHelpers) {
+    static const std::regex calls(R"((\.|->)\s*(startTransaction|StartTransaction|commit|Commit|rollback|Rollback|commitWork|savepoint|rollbackToSavepoint|releaseSavepoint|prepare|commitPrepared|rollbackPrepared)\s*\()");
+    static const std::regex text(
+        R"(^\s*(begin|commit|rollback|start\s+transaction|savepoint|release\s+savepoint|prepare\s+transaction)\b|\b(commit|rollback)\b|;\s*(begin|savepoint|release)\b)",
+        std::regex::icase);
+    std::vector<std::pair<std::string, std::string>> callBreaks, textBreaks;
+    for (const Unit& u : sources()) {
+        if (startsWith(u.path, kTransactionHome)) continue;
+        for (auto it = std::sregex_iterator(u.code.begin(), u.code.end(), calls); it != std::sregex_iterator(); ++it)
+            callBreaks.emplace_back(u.path + ":" + std::to_string(lineAt(u.code, size_t(it->position()))), it->str());
+        for (const Literal& l : u.literals)
+            if (std::regex_search(l.text, text)) textBreaks.emplace_back(u.path + ":" + std::to_string(l.line), "\"" + cut(l.text) + "\"");
+    }
+    check("transaction calls outside the platform's helpers", kTransactionCalls, callBreaks);
+    check("transaction control in SQL text outside the platform's helpers", kTransactionText, textBreaks);
+}
+
+TEST(Architecture, SqlTextOnlyInTheCatalogues) {
+    static const std::regex sql(
+        R"((^|[^\w])(select\s+(\*|distinct\b|count\s*\(|[\w."]+\s*(,|\(|\bfrom\b|\bas\b|$))|insert\s+into\s|delete\s+from\s|update\s+[\w."]+\s+set\s|call\s+\w+\.\w+\s*\(|from\s+velmo\w*\.))",
+        std::regex::icase);
+    std::vector<std::pair<std::string, std::string>> breaks;
+    for (const Unit& u : sources()) {
+        if (isCatalogue(u.path)) continue;
+        for (const Literal& l : u.literals)
+            if (std::regex_search(l.text, sql)) breaks.emplace_back(u.path + ":" + std::to_string(l.line), "\"" + cut(l.text) + "\"");
+    }
+    check("SQL text outside the _SQL catalogues", kSqlText, breaks);
+}
+
+TEST(Architecture, PlatformAndFrameIncludeNoSubsystem) {
+    std::set<std::string> tops;
+    for (const auto& e : fs::directory_iterator(kTop / "src"))
+        if (e.is_directory()) tops.insert(e.path().filename().string());
+    ASSERT_TRUE(tops.count("platform") && tops.count("frame") && tops.count("library"));
+    std::vector<std::pair<std::string, std::string>> platformBreaks, frameBreaks;
+    for (const Unit& u : sources()) {
+        const bool platform = startsWith(u.path, "src/platform/"), frame = startsWith(u.path, "src/frame/");
+        if (!platform && !frame) continue;
+        for (const auto& [inc, line] : u.includes) {
+            const std::string top = inc.substr(0, inc.find('/'));
+            if (inc.find('/') == std::string::npos || !tops.count(top) || top == "platform") continue;
+            if (frame && top == "frame") continue;
+            (platform ? platformBreaks : frameBreaks).emplace_back(u.path + ":" + std::to_string(line), "#include \"" + inc + "\"");
+        }
+    }
+    check("src/platform includes a subsystem", {}, platformBreaks);
+    check("src/frame includes a subsystem", {}, frameBreaks);
+}
+
+namespace {
+
+// The names of the README's settings table (the first column's `names`, "<...>" for a part
+// that varies), as patterns.
+std::vector<std::string> readmeSettings() {
+    std::ifstream f(kTop / "README.md");
+    std::string line;
+    bool in = false;
+    std::vector<std::string> names;
+    static const std::regex name("`([^`]+)`");
+    while (std::getline(f, line)) {
+        if (startsWith(line, "## ")) in = line.find("Settings") != std::string::npos;
+        if (!in || !startsWith(line, "|")) continue;
+        const std::string first = line.substr(1, line.find('|', 1) - 1);
+        for (auto it = std::sregex_iterator(first.begin(), first.end(), name); it != std::sregex_iterator(); ++it)
+            names.push_back(std::regex_replace((*it)[1].str(), std::regex("<[^>]*>"), "X"));
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST(Readme, EverySettingTheCodeReadsHasItsRow) {
+    const auto table = readmeSettings();
+    ASSERT_FALSE(table.empty()) << "README.md has no settings table under a \"## Settings\" heading";
+    // Read from the environment: the name given to getenv and the Qt readers, and every literal
+    // that is a whole VELMO_ name (the helpers that take the name as an argument).
+    static const std::regex env(R"re(\b(getenv|qgetenv|qEnvironmentVariable\w*)\s*\(\s*"([^"]+)")re");
+    static const std::regex velmo(R"(^VELMO_[A-Z0-9_]*(%[0-9][A-Z0-9_%]*)?$)");
+    // Read from the user's settings store: the keys of QSettings, "Group/Key" literals.
+    static const std::regex chave(R"(^[A-Z][A-Za-z0-9]+/[A-Za-z0-9%/]*$)");
+    std::map<std::string, std::string> code;  // pattern -> where
+    for (const Unit& u : sources()) {
+        std::ifstream f(kTop / u.path);
+        std::stringstream t;
+        t << f.rdbuf();
+        const std::string raw = t.str();
+        for (auto it = std::sregex_iterator(raw.begin(), raw.end(), env); it != std::sregex_iterator(); ++it)
+            code.emplace((*it)[2].str(), u.path);
+        const bool settings = raw.find("QSettings") != std::string::npos;
+        for (const Literal& l : u.literals) {
+            if (std::regex_match(l.text, velmo) || (settings && std::regex_match(l.text, chave)))
+                code.emplace(l.text, u.path + ":" + std::to_string(l.line));
+        }
+    }
+    std::ostringstream missing;
+    for (const auto& [found, where] : code) {
+        // "%1" parts and a name that ends open ("Impressao/Formularios/") match any text.
+        std::string pattern = std::regex_replace(found, std::regex("%[0-9]"), "*");
+        if (pattern.back() == '/' || pattern.back() == '_') pattern += '*';
+        const bool listed = std::any_of(table.begin(), table.end(), [&](const std::string& row) {
+            return fnmatch(pattern.c_str(), row.c_str(), 0) == 0;
+        });
+        if (!listed) missing << "  " << found << " (" << where << ")\n";
+    }
+    EXPECT_TRUE(missing.str().empty()) << "settings the code reads that README.md's settings table lacks:\n" << missing.str();
+}
