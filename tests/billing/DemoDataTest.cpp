@@ -18,15 +18,15 @@
 
 using namespace platform::db;
 
-// The demo files applied to this binary's database inside a transaction that each test rolls
-// back, so the other tests never see them.
+// The demo data (the process's demo database, which the demo files were run on) inside a
+// transaction that each test rolls back, so the other tests never see its changes.
 class DemoData : public testdb::TesteBanco {
 protected:
     void SetUp() override {
         TesteBanco::SetUp();
+        aplicaDemo();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
-        aplicaDemo();
         hoje = db->scalar("SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0))").toDateTime();
     }
     void TearDown() override {

@@ -46,15 +46,14 @@ protected:
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
     void inicia(bool demo) {
+        // The demo rows are the process's demo database's (testdb::useDemo), not applied per test.
+        if (demo) testdb::useDemo();
         conecta();
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         velmo::RegistraFaturamento(&billing::CriaFaturamento);
         iniciaTransacao();
-        if (demo) {
-            aplicaDemo();
-            db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
-        }
+        if (demo) db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", demo::Empresa}});
         script.onFailure = [](const QString& why) { ADD_FAILURE() << why.toStdString(); };
         platform::ui::DialogService::Instance().SetScript(&script);
     }

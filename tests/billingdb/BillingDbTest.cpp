@@ -49,9 +49,9 @@ class BillingDemo : public testdb::TesteBanco {
 protected:
     void SetUp() override {
         TesteBanco::SetUp();
+        aplicaDemo();
         db = std::make_unique<Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
-        aplicaDemo();
     }
     void TearDown() override {
         desfaz();

@@ -21,11 +21,11 @@ namespace {
 class CampoCadastro : public ::testing::Test {
 protected:
     void SetUp() override {
+        testdb::useDemo();
         conn = testdb::connect();
         velmo::InicializaBiblioteca();
         velmo::DBSync(conn);
         db().startTransaction();
-        ASSERT_EQ(testdb::applyDemo(conn), "");
         // Rows the demo lacks, and inactive ones.
         db().exec("INSERT INTO velmo_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao) VALUES (81, 8, 'Zona Norte')");
         db().exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (987, 'BANCO DO CADASTRO')");

@@ -19,8 +19,10 @@ namespace {
 class FreteDb : public testdb::TesteBancoComDatabase {
 protected:
     void SetUp() override {
-        TesteBancoComDatabase::SetUp();
+        TesteBanco::SetUp();
         aplicaDemo();
+        db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
+        db->setHandle(conn);
     }
     // Load 1's three orders weigh these gross kilos (one weighed item each) on a vehicle of this capacity.
     void pesos(int capacidade, int p101, int p102, int p103) {
