@@ -2,6 +2,7 @@
 // prints, for each, the statements the add sent and its time per order (flat is the aim).
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
+// Goal: statements and time per order flat from 10 to 1,000 orders.
 #include <libpq-fe.h>
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // Opens the load detail on a load of 5 orders and on one of 50 orders (500 items), on the demo
 // data, and prints the statements one show sends and its time to shown: the count should not
 // grow with the orders. Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: the statements of one show the same for 5 and for 50 orders.
 #include <libpq-fe.h>
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // rebuilt, and the store dialog's confirmation of 50 new stores. Statements and time of each,
 // which should not grow with the stores or the items. Needs the test cluster (scripts/pg start
 // test) and its template database.
+// Goal: statements and time that do not grow with the stores or the items.
 #include <QApplication>
 
 #include <chrono>

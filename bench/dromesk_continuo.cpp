@@ -3,6 +3,7 @@
 // renumbered, printed and marked): sheets per second and statements per note for each size; the
 // statements per note stay the same whatever the number of rows.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
+// Goal: statements per note the same for 20 and for 200 rows.
 #include <libpq-fe.h>
 
 #include <QApplication>

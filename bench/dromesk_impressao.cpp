@@ -2,6 +2,7 @@
 // note numbered, its titles renumbered, printed and marked): statements and milliseconds per
 // note for each size; the statements per note stay the same whatever the number of items.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
+// Goal: statements per note the same for 5 and for 20 items.
 #include <libpq-fe.h>
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The header checks of a save after a category change, for orders of 1, 20 and 200 items of the
 // demo data (copies of order 205): statements and time per save, which should not grow with the
 // items. Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: statements and time per save that do not grow with the items.
 #include <libpq-fe.h>
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 // per line (the figure: a constant count per import, whatever the file's length). Needs the test
 // cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN naming a
 // database with the schema.
+// Goal: a constant count of statements per import, whatever the file's length.
 #include <libpq-fe.h>
 
 #include <QCoreApplication>

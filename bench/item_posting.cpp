@@ -2,6 +2,7 @@
 // through the item posting rules and the write after the post, and recovers 10 and 100 ticked
 // cuts of the cuts list: statements and time per post (aim: flat) and statements per recovery
 // (aim: constant). Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: statements and time per post flat; statements per recovery constant.
 #include <QApplication>
 
 #include <chrono>

@@ -3,6 +3,7 @@
 // and archive row, then the file. Prints the time and the statements per note, which should stay
 // the same for both sizes. Needs the test cluster and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
+// Goal: statements per note the same for 10 and for 200 notes.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 

@@ -3,6 +3,7 @@
 // boxes are linked in one statement, so the count does not grow with them) and boxes per second.
 // Each save is removed again, which frees its boxes. Needs the test cluster (scripts/pg start
 // test) and its template database, or VELMO_BENCH_DSN naming a database with the schema.
+// Goal: statements per save the same for 10 and for 1,000 boxes.
 #include <libpq-fe.h>
 
 #include <QApplication>

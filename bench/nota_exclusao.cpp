@@ -3,6 +3,7 @@
 // and the statements each delete sends (titles, load rows and boxes go set-based, so the count
 // stays the same whatever the size). Needs the test cluster (scripts/pg start test) and its
 // template database.
+// Goal: statements per delete the same whatever the titles and boxes.
 #include <libpq-fe.h>
 
 #include <QApplication>

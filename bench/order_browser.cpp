@@ -2,6 +2,7 @@
 // month: the search's time and statements beside the same SQL run bare; then "Selecionar Todos"
 // on 1,000 listed orders, in statements per row (a tick is not written: 0 is the aim).
 // Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: no statement per ticked row.
 #include <libpq-fe.h>
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // order edit does, on the demo data, and prints the statements and the time of one opening
 // beside the narrowed order query run bare: the statements should not grow with the items.
 // Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: the statements of one opening the same for 1, 20 and 200 items.
 #include <libpq-fe.h>
 
 #include <QApplication>

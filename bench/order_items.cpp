@@ -3,6 +3,7 @@
 // prints the statements and the time of one opening beside the item query run bare: the
 // statements should not grow with the items.
 // Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: the statements of one opening the same for 10, 100 and 1,000 items.
 #include <QApplication>
 
 #include <chrono>

@@ -1,6 +1,7 @@
 // Registration of 100 and 200 titles at a stand-in of the online slip service that answers after
 // 20 ms: milliseconds per title beyond that latency and the statements per title (constant).
 // Needs the test cluster (scripts/pg start test) or VELMO_BENCH_DSN.
+// Goal: statements per title constant.
 #include <libpq-fe.h>
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // table) and refreshes the minimum prices of an order of 200 items: statements and time per saved
 // row, and statements per refresh (aim: one, not one per item). Needs the test cluster
 // (scripts/pg start test) and its template database.
+// Goal: one statement per refresh, not one per item.
 #include <QApplication>
 
 #include <chrono>

@@ -2,6 +2,7 @@
 // "&Reservar", and return bulletins of 20 and 200 lines added to their re-billing orders by the
 // order detail's bulletin action. Statements and time per box and per line (aim: constant).
 // Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: statements and time per box and per line constant.
 #include <QApplication>
 
 #include <chrono>
