@@ -31,6 +31,9 @@ endfunction()
 function(velmo_test name)
   cmake_parse_arguments(A "" "SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  # Tests declare no Q_OBJECT: the moc pass and its compile (the shared header each time) cost
+  # seconds per binary for nothing. A test that needs moc turns it on for its binary.
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   # Every binary checks the layout of each screen its tests show (tests/fixtures/LayoutCheck).
   target_link_libraries(${name} PRIVATE velmo_test_fixtures velmo_test_layout ${A_DEPS} GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch -O1)
