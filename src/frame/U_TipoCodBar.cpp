@@ -9,6 +9,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_TipoCodBar_SQL.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -62,14 +63,30 @@ using tipo_codbar::S;
 
 bool NomeCampoValido(const QString& nome) {
     if (nome.isEmpty()) return false;
-    try {
-        return !Sql(S(NomeCampoValido_SQL)).Bind("NOME_CAMPO", nome).Value().isNull();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (...) {
-        return false;
-    }
+    return !Sql(S(NomeCampoValido_SQL)).Bind("NOME_CAMPO", nome).Value().isNull();
 }
+
+namespace tipo_codbar {
+
+// The column check with what the clerk is told: "Nome de Campo Inválido!" for a name that is no
+// column, the database's own message when the check itself failed.
+bool confereNomeCampo(const QString& nome) {
+    QString mensagem = QStringLiteral("Nome de Campo Inválido!");
+    try {
+        if (NomeCampoValido(nome)) return true;
+    } catch (const platform::db::DbError& e) {
+        mensagem = e.message();
+        // The translation reads the database too; a session still lost keeps the message as raised.
+        try {
+            mensagem = TraduzMensagem(mensagem);
+        } catch (const platform::db::DbError&) {
+        }
+    }
+    MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+    return false;
+}
+
+}  // namespace tipo_codbar
 
 // ---- the type screen ------------------------------------------------------------------------
 
@@ -180,8 +197,7 @@ void TF_TipoCodBar::Q_Config_BoletoAfterInsert(platform::db::DataSet& ds) {
 }
 
 void TF_TipoCodBar::Q_Config_BoletoBeforePost(platform::db::DataSet& ds) {
-    if (NomeCampoValido(ds.FieldByName(QStringLiteral("NOME_CAMPO")).AsString())) return;
-    MessageDlg(QStringLiteral("Nome de Campo Inválido!"), MsgDlgType::mtError, mbOK);
+    if (tipo_codbar::confereNomeCampo(ds.FieldByName(QStringLiteral("NOME_CAMPO")).AsString())) return;
     rtl::Abort();
 }
 
@@ -232,10 +248,7 @@ void TF_Config_Boleto::DBEdit2Exit(QObject*) {
     if (!MainTable || !MainTable->Active()) return;
     const QString nome = MainTable->FieldByName(QStringLiteral("NOME_CAMPO")).AsString();
     if (nome.isEmpty()) return;
-    if (!NomeCampoValido(nome)) {
-        MessageDlg(QStringLiteral("Nome de Campo Inválido!"), MsgDlgType::mtError, mbOK);
-        return;
-    }
+    if (!tipo_codbar::confereNomeCampo(nome)) return;
     platform::db::Field& descricao = MainTable->FieldByName(QStringLiteral("DESCRICAO"));
     if (MainTable->State() == DataSetState::Insert && descricao.AsString().isEmpty()) descricao.SetAsString(nome);
 }

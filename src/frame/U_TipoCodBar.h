@@ -57,7 +57,8 @@ public:
     void DBEdit2KeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
 };
 
-// Whether `nome` is a column of the payable payment-modality row; a failing check is false.
+// Whether `nome` is a column of the payable payment-modality row. A failing check (a lost
+// connection or any other database error) says nothing of the column: it is raised as it is.
 bool NomeCampoValido(const QString& nome);
 
 class TF_Copia_Config_Boleto : public TFilter {

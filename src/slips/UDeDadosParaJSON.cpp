@@ -9,7 +9,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
-#include "slips/UDeDadosParaJSON_SQL.h"
+#include "slips/U_ObservacaoBoleto.h"
 
 namespace slips {
 
@@ -113,36 +113,16 @@ Json membros(DataSet& ds, const MapaCampos& mapa) {
     return o;
 }
 
-// A look-up of a placeholder by title; a database error leaves the text as it was. Under a
-// savepoint, so a failed look-up does not abort the caller's open transaction.
-void substitui(QString& texto, const char* marca, const char* sql, const QVariant& titulo, int coluna = 0) {
-    const QString m = QString::fromLatin1(marca);
-    if (!texto.contains(m)) return;
-    try {
-        platform::db::EmSavepoint(platform::db::Database::byName(QStringLiteral("Data_Base")), QStringLiteral("velmo_obs_boleto"), [&] {
-            platform::db::Sql s(QString::fromUtf8(sql));
-            s.Param(QStringLiteral("sequencial_titulo_receber")).setValue(titulo);
-            auto& q = s.Open();
-            texto.replace(m, q.IsEmpty() ? QString() : q.Fields(coluna).AsString());
-        });
-    } catch (const platform::db::DbError&) {
-    }
-}
-
 QString expandeObservacao(DataSet& titulos, QString texto) {
     const QVariant titulo = titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
     const rtl::Decimal abatimento = titulos.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsDecimal();
     const rtl::Decimal multa = titulos.FieldByName(QStringLiteral("VALOR_MULTA")).AsDecimal();
     const rtl::Decimal protesto = titulos.FieldByName(QStringLiteral("DIAS_PROTESTO")).AsDecimal();
-    substitui(texto, "<numero nota>", DadosJSON_NumeroNota_SQL, titulo);
-    substitui(texto, "<numero pedido>", DadosJSON_NumeroPedido_SQL, titulo);
-    substitui(texto, "<codigo cliente>", DadosJSON_Titulo_SQL, titulo, 0);
-    substitui(texto, "<codigo agente>", DadosJSON_Titulo_SQL, titulo, 1);
-    texto.replace(QStringLiteral("<valor abatimento>"),
-                  abatimento > rtl::Decimal() ? QStringLiteral(" Conceder Abatimento de R$") +
-                                                    rtl::FormatFloat(QStringLiteral(",0.00"), abatimento) +
-                                                    QStringLiteral(" sobre o Valor do Título")
-                                              : QString());
+    // The same look-ups as the printed slip: both name the same note and order.
+    texto = SubstituiNumeroNota(texto, titulo);
+    texto = SubstituiNumeroPedido(texto, titulo);
+    texto = SubstituiCodigoClienteAgente(texto, titulo);
+    texto.replace(QStringLiteral("<valor abatimento>"), abatimento > rtl::Decimal() ? FraseAbatimento(abatimento) : QString());
     texto.replace(QStringLiteral("<valor_multa>"), rtl::FormatFloat(QStringLiteral("####0.00"), multa));
     texto.replace(QStringLiteral("<dias protesto>"),
                   protesto > rtl::Decimal() ? QStringLiteral("Sujeito a Protesto após ") + protesto.normalized().toString() +

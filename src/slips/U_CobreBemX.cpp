@@ -4,6 +4,10 @@
 #include <QRegularExpression>
 
 #include "platform/boleto/Titulo.h"
+#include "frame/U_VELMO.h"
+#include "platform/rtl/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "slips/CampoOpcional.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "slips/U_CobreBemX_SQL.h"
@@ -18,12 +22,6 @@ using rtl::Decimal;
 namespace cobrebemx {
 
 QString linha(DataSet& ds, const char* coluna) { return ds.FieldByName(QString::fromLatin1(coluna)).AsString(); }
-
-QString deParametro(DataSet* ds, const char* coluna) {
-    if (!ds || !ds->Active() || ds->IsEmpty()) return {};
-    const auto& f = ds->FieldByName(QString::fromLatin1(coluna));
-    return f.IsNull() ? QString() : f.AsString();
-}
 
 // "1234-5" or "1234" into number and digit.
 void separaDigito(const QString& texto, QString& numero, QString& digito) {
@@ -48,36 +46,87 @@ int ContaCorrenteCobreBemX::MascaraNossoNumero() const {
 
 void ContaCorrenteCobreBemX::ImprimeBoletosSemPreview() const {
     using namespace platform::boleto;
+    const bool personalizado = PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto == QLatin1String("PadraoReciboPersonalizado");
     for (const auto& d : DocumentosCobranca) {
-        Titulo t;
-        auto& conta = t.Cedente.ContaBancaria;
-        conta.Banco.Codigo = CodigoBanco == QLatin1String("107") || CodigoBanco == QLatin1String("741") ? QStringLiteral("237") : CodigoBanco;
-        cobrebemx::separaDigito(CodigoAgencia, conta.CodigoAgencia, conta.DigitoAgencia);
-        cobrebemx::separaDigito(NumeroContaCorrente, conta.NumeroConta, conta.DigitoConta);
-        t.Cedente.CodigoCedente = CodigoCedente;
-        t.Cedente.Nome = NomeCedente;
-        t.Carteira = Carteira;
+        // The slip the assembly's fill gave (its bar code among it); the document's members on top.
+        Titulo t = d.Titulo;
         t.ArquivoLogotipo = PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo;
-        t.NumeroDocumento = d.NumeroDocumento;
         t.Sacado.Nome = d.NomeSacado;
         t.Sacado.TipoInscricao = d.CPFSacado.isEmpty() ? TipoInscricao::PessoaJuridica : TipoInscricao::PessoaFisica;
         t.Sacado.NumeroCPFCGC = d.CPFSacado.isEmpty() ? d.CNPJSacado : d.CPFSacado;
         t.Sacado.Endereco = {d.EnderecoSacado, {}, d.BairroSacado, d.CidadeSacado, d.EstadoSacado, d.CepSacado};
         t.DataDocumento = cobrebemx::data(d.DataDocumento);
-        t.DataVencimento = cobrebemx::data(d.DataVencimento);
         t.DataProcessamento = QDateTime(cobrebemx::data(d.DataProcessamento), QTime(0, 0));
-        t.ValorDocumento = d.ValorDocumento;
         // The slip shows the daily amount; a percentage is of the document's value.
         t.ValorMoraJuros = d.PercentualJurosDiaAtraso.isZero()
                                ? d.ValorJurosDiaAtraso
                                : (d.PercentualJurosDiaAtraso * d.ValorDocumento).divide(Decimal::fromUnits(100, 0), 2);
         t.ValorDesconto = d.ValorDesconto;
+        t.ValorAbatimento = Decimal();
+        t.DescontoAbatimento = Decimal();
+        t.Instrucoes.clear();
         for (const QString& l : d.PadroesBoleto.InstrucoesCaixa.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
             t.Instrucoes << l;
-        // Without the digit to compute, the number given already ends with it.
-        t.NossoNumero = d.CalculaDacNossoNumero || d.NossoNumero.size() < 2 ? d.NossoNumero : d.NossoNumero.chopped(1);
+        // The slip number stays the fill's (for bank 104 with its first digit): the bar code is the
+        // assembly's.
+        t.ReciboPersonalizado.clear();
+        if (personalizado) {
+            const QString recibo = ReciboPersonalizadoCobreBemX(PadroesBoleto.PadroesBoletoImpresso.HTMLReciboPersonalizado, t, d);
+            if (ReciboPersonalizadoCabe(recibo)) {
+                t.ReciboPersonalizado = recibo;
+            } else {
+                platform::ui::MessageDlg(
+                    QStringLiteral("O modelo HTML do recibo do banco %1 não pôde ser montado (sem texto ou maior que o espaço do recibo); "
+                                   "o boleto do documento %2 foi impresso no leiaute padrão.")
+                        .arg(CodigoBanco, d.NumeroDocumento),
+                    platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
+            }
+        }
         t.Imprimir();
     }
+}
+
+QString ReciboPersonalizadoCobreBemX(const QString& modelo, const Titulo& t, const DocumentoCobrancaCobreBemX& d) {
+    if (!modelo.contains(QStringLiteral("{{"))) return modelo;
+    const auto& conta = t.Cedente.ContaBancaria;
+    QString agencia = conta.CodigoAgencia;
+    if (!conta.DigitoAgencia.trimmed().isEmpty()) agencia += u'-' + conta.DigitoAgencia.trimmed();
+    QString cedente = t.Cedente.CodigoCedente;
+    if (!t.Cedente.DigitoCodigoCedente.trimmed().isEmpty()) cedente += u'-' + t.Cedente.DigitoCodigoCedente.trimmed();
+    const QString linha = t.CodigoBarra().LinhaDigitavel;
+    const QString linhaFormatada = linha.mid(0, 5) + u'.' + linha.mid(5, 5) + u' ' + linha.mid(10, 5) + u'.' + linha.mid(15, 6) + u' ' +
+                                   linha.mid(21, 5) + u'.' + linha.mid(26, 6) + u' ' + linha.mid(32, 1) + u' ' + linha.mid(33);
+    const auto valor = [](const Decimal& v) { return rtl::FormatFloat(QStringLiteral(",0.00"), v); };
+    const std::pair<const char*, QString> membros[] = {
+        {"CodigoBanco", t.CodigoBancoImpresso()},
+        {"LinhaDigitavel", linhaFormatada},
+        {"LocalPagamento", t.LocalPagamento},
+        {"NomeCedente", t.Cedente.Nome},
+        {"AgenciaCodigoCedente", agencia + u'/' + cedente},
+        {"Carteira", t.Carteira},
+        {"NossoNumero", t.NossoNumeroImpresso()},
+        {"NumeroDocumento", t.NumeroDocumento},
+        {"DataDocumento", d.DataDocumento},
+        {"DataVencimento", d.DataVencimento},
+        {"DataProcessamento", d.DataProcessamento},
+        {"ValorDocumento", valor(d.ValorDocumento)},
+        {"ValorDesconto", valor(d.ValorDesconto)},
+        {"NomeSacado", d.NomeSacado},
+        {"CPFCNPJSacado", d.CPFSacado.isEmpty() ? d.CNPJSacado : d.CPFSacado},
+        {"EnderecoSacado", d.EnderecoSacado},
+        {"BairroSacado", d.BairroSacado},
+        {"CidadeSacado", d.CidadeSacado},
+        {"EstadoSacado", d.EstadoSacado},
+        {"CepSacado", d.CepSacado},
+        {"InstrucoesCaixa", d.PadroesBoleto.InstrucoesCaixa},
+    };
+    QString r = modelo;
+    for (const auto& [nome, texto] : membros) {
+        QString html = texto.toHtmlEscaped();
+        html.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("<br>"));
+        r.replace(QStringLiteral("{{") + QString::fromLatin1(nome) + QStringLiteral("}}"), html);
+    }
+    return r;
 }
 
 QString RetornaHTMLBoletoCobreBemX(const QVariant& banco) {
@@ -91,7 +140,7 @@ QString RetornaHTMLBoletoCobreBemX(const QVariant& banco) {
 
 void ConfiguraContaCobreBemX(DataSet& row, const AgenciaBoleto& agencia, DataSet* parametrosFinanceiro, ContaCorrenteCobreBemX& conta) {
     using cobrebemx::linha;
-    QString pasta = cobrebemx::deParametro(parametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX");
+    QString pasta = TextoOpcional(parametrosFinanceiro, "CAMINHO_IMAGENS_COBREBEMX");
     if (pasta.isEmpty()) throw ErroCobreBemX(QStringLiteral("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
     conta.CodigoAgencia = agencia.CodigoAgencia;
     if (!agencia.DigitoAgencia.trimmed().isEmpty()) conta.CodigoAgencia += u'-' + agencia.DigitoAgencia;
@@ -122,7 +171,7 @@ void ConfiguraContaCobreBemX(DataSet& row, const AgenciaBoleto& agencia, DataSet
     impresso.MargemSuperior = 3;
 }
 
-void PreencheDocumentoCobreBemX(DataSet& row, const EntradaCobreBemX& e, ContaCorrenteCobreBemX& conta) {
+void PreencheDocumentoCobreBemX(DataSet& row, const AgenciaBoleto& agencia, const EntradaCobreBemX& e, ContaCorrenteCobreBemX& conta) {
     using cobrebemx::linha;
     auto dec = [&](const char* c) { return row.FieldByName(QString::fromLatin1(c)).AsDecimal(); };
     conta.DocumentosCobranca.clear();
@@ -152,7 +201,7 @@ void PreencheDocumentoCobreBemX(DataSet& row, const EntradaCobreBemX& e, ContaCo
     else d.ValorJurosDiaAtraso = dec("MORA_DIARIA");
     if (e.Calculo_Multa == QLatin1String("METODO_A")) d.PercentualMultaAtraso = dec("MULTA");
     else d.valorMultaAtraso = dec("MULTA");
-    d.ValorDesconto = cobrebemx::deParametro(e.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == QLatin1String("1") ? dec("DESCONTO_ABATIMENTO") : Decimal();
+    d.ValorDesconto = TextoOpcional(e.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == QLatin1String("1") ? dec("DESCONTO_ABATIMENTO") : Decimal();
     d.ValorOutrosAcrescimos = Decimal();
     d.PadroesBoleto.Demonstrativo = QString();
     d.PadroesBoleto.InstrucoesCaixa = e.InstrucoesCaixa;
@@ -164,6 +213,18 @@ void PreencheDocumentoCobreBemX(DataSet& row, const EntradaCobreBemX& e, ContaCo
     const qlonglong valor = d.NossoNumero.trimmed().toLongLong(&numero);
     if (d.NossoNumero.isEmpty() || !numero || valor == 0)
         throw ErroCobreBemX(QStringLiteral("Nosso Número em branco ou Inválido (") + d.NossoNumero + u')');
+    // The slip itself: the slip assembly's one fill of the title (the document's own members
+    // are laid over it when it prints).
+    ContextoMontagemBoleto ctx = e.Contexto;
+    ctx.CobreBemX = true;
+    if (!ctx.Parametros) ctx.Parametros = e.Parametros;
+    if (!ctx.ParametrosFinanceiro) ctx.ParametrosFinanceiro = e.ParametrosFinanceiro;
+    if (ctx.Calculo_Mora.isEmpty()) ctx.Calculo_Mora = e.Calculo_Mora;
+    FlagsObservacao flags;
+    BoletoMontado saida;
+    PreencheTituloBoleto(row, ctx, e.NossoNumeroMontagem.isEmpty() ? e.NossoNumero : e.NossoNumeroMontagem, agencia, ObservacaoBanco{}, {}, flags, d.Titulo, saida);
+    PreenchePixBoleto(row, e.Pix, velmo::RetornaDataServidor(), d.Titulo);
+    if (d.Titulo.EmissaoQrCode.Gerar == 1) d.Titulo.GerarCobrancaImediataPix();
     conta.DocumentosCobranca.append(d);
 }
 
@@ -171,7 +232,7 @@ void ImprimeBoletoCobreBemX(DataSet& row, const AgenciaBoleto& agencia, const En
                             std::unique_ptr<ContaCorrenteCobreBemX>& cobreBemX) {
     cobreBemX = std::make_unique<ContaCorrenteCobreBemX>();
     ConfiguraContaCobreBemX(row, agencia, e.ParametrosFinanceiro, *cobreBemX);
-    PreencheDocumentoCobreBemX(row, e, *cobreBemX);
+    PreencheDocumentoCobreBemX(row, agencia, e, *cobreBemX);
     cobreBemX->ImprimeBoletosSemPreview();
 }
 

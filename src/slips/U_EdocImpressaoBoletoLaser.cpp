@@ -3,6 +3,7 @@
 // charge, printed or previewed one by one.
 #include <memory>
 
+#include "edoc/U_PainelEDoc.h"
 #include "frame/U_VELMO.h"
 #include "platform/boleto/Titulo.h"
 #include "platform/db/Sql.h"
@@ -24,8 +25,11 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*) {
         MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
         rtl::Abort();
     };
-    // No e-document panel of this library shows an NF-e page: always the laser text.
-    AbreConsultaBoletos(false, QStringLiteral("A"), 0, velmo::RetornaDataServidor());
+    // The stand-alone text while an e-document panel has its NF-e page in front, whether or not
+    // the panel is on the screen: the document server's panel first, else the in-process one.
+    const auto paginaNFe = [](const edoc::TPainelEDoc* p) { return p && p->PaginaVisivel(p->TabSheetNFe); };
+    const bool avulso = paginaNFe(edoc::F_eDoc.get()) || paginaNFe(edoc::F_eDoc_Nativo.get());
+    AbreConsultaBoletos(avulso, QStringLiteral("A"), 0, velmo::RetornaDataServidor());
     auto& q = *Q_Impressao_Boleto_Laser;
     auto campo = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).Value(); };
     if (q.IsEmpty()) recusa(QStringLiteral("Não há boletos a serem impressos!"));
@@ -49,10 +53,15 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(QObject*) {
         const ParametrosPix pix = LeParametrosPix(campo("EMPRESA_LOCAL"), contaNN, campo("ID_ESPECIE_COBRANCA"));
         if (AcabouFaixaNN) AcabouFaixaNN(bancoNN, contaNN);
         if (q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
+            const QString numeroMontagem = numero;
             if (q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 104) numero.remove(0, 1);
             const ObservacaoBanco obs = LeObservacaoBanco(campo("CODIGO_BANCO"), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+            std::unique_ptr<Sql> financeiroTitulo;
+            const ContextoMontagemBoleto ctx = ContextoLaser(RotaBoleto::FormularioLaser, q, parametros->query(), cedente->query(),
+                                                             financeiroTitulo, Metodo_Faturamento, Calculo_Mora, Calculo_Multa);
             EntradaCobreBemX entrada{&financeiro->query(), &parametros->query(), Calculo_Mora, Calculo_Multa, numero,
-                                     obs.Texto.isNull() ? QString() : SubstituiObservacao(obs.Texto.toString(), obs.GerarPadraoVariaveis, 0)};
+                                     obs.Texto.isNull() ? QString() : SubstituiObservacao(obs.Texto.toString(), obs.GerarPadraoVariaveis, 0),
+                                     numeroMontagem, ctx, pix};
             try {
                 ImprimeBoletoCobreBemX(q, agencia, entrada, cobreBemX);
             } catch (const ErroCobreBemX& e) {

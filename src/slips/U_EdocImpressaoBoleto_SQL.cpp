@@ -234,17 +234,18 @@ const char AtualizaSerasaPefinItem_SQL[] =
     "linha_instrucao_8 = :L8, local_pagamento = :LOCAL_PAGAMENTO "
     "WHERE id_serasa_pefin_item = CAST(:ID_SERASA_PEFIN_ITEM AS numeric)";
 
-// The look-ups of the observation placeholders: the first related note and order.
+// The look-ups of the observation placeholders: the first related note and order (the lowest
+// numbers).
 const char NumeroNota_SQL[] =
     "SELECT /*PRG# 9070*/ n.nota_saida FROM velmo_fin.relacionamento_titulo_receber r "
     "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
     "WHERE r.sequencial_titulo_receber = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric) "
-    "ORDER BY r.id_relacionamento_titulo_receber LIMIT 1";
+    "ORDER BY n.nota_saida, r.id_relacionamento_titulo_receber LIMIT 1";
 const char NumeroPedido_SQL[] =
     "SELECT /*PRG# 9070*/ p.numero_pedido FROM velmo_fin.relacionamento_titulo_receber r "
     "JOIN velmo_ven.pedido p ON p.sequencial_pedido = r.sequencial_pedido "
     "WHERE r.sequencial_titulo_receber = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric) "
-    "ORDER BY r.id_relacionamento_titulo_receber LIMIT 1";
+    "ORDER BY p.numero_pedido, r.id_relacionamento_titulo_receber LIMIT 1";
 const char CodigoClienteAgente_SQL[] =
     "SELECT /*PRG# 9070*/ codigo_cliente, codigo_representante FROM velmo_fin.titulo_receber "
     "WHERE sequencial_titulo_receber = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)";

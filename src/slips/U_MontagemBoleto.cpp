@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Format.h"
+#include "slips/CampoOpcional.h"
 #include "slips/U_CobreBemX.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "slips/U_MontagemBoleto_SQL.h"
@@ -22,13 +23,6 @@ using platform::db::Sql;
 using rtl::Decimal;
 
 namespace montagemboleto {
-
-QString texto(DataSet* ds, const char* coluna) {
-    if (!ds || !ds->Active() || ds->IsEmpty()) return {};
-    return ds->FieldByName(QString::fromLatin1(coluna)).AsString();
-}
-
-bool temLinha(DataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
 
 // A beneficiary code read as a number (0 when null or not a number), zero-padded.
 QString codigoFormatado(const QString& codigo, int digitos) {
@@ -161,7 +155,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     auto dec = [&](const char* nome) { return campo(nome).AsDecimal(); };
 
     // Such titles take the COM route; laid out here they would print another bank's slip.
-    if (num("UTILIZA_COBREBEMX") == 1)
+    if (num("UTILIZA_COBREBEMX") == 1 && !ctx.CobreBemX)
         throw ErroBoleto(QStringLiteral("O título %1 é de uma conta que imprime pelo componente CobreBemX e não é montado neste boleto.")
                              .arg(txt("NUMERO_TITULO")));
 
@@ -193,7 +187,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     conta.Banco.Codigo = (codigoBanco == 107 || codigoBanco == 741) ? QStringLiteral("237") : QString::number(codigoBanco);
 
     t.Cedente.Nome = txt("NOME_CEDENTE");
-    if (t.Cedente.Nome.isEmpty()) t.Cedente.Nome = montagemboleto::texto(ctx.DadosCedente, "CEDENTE");
+    if (t.Cedente.Nome.isEmpty()) t.Cedente.Nome = TextoOpcional(ctx.DadosCedente, "CEDENTE");
     if (!laser && (codigoBanco == 604 || (codigoBanco == 594 && !txt("NOME_BENEFICIARIO").isEmpty())))
         t.Cedente.Nome = txt("NOME_BENEFICIARIO");
     if (num("IMPRIME_ENDERECO_CEDENTE") == 1) t.Cedente.EnderecoCedente = txt("ENDERECO_CEDENTE");
@@ -243,13 +237,13 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     }
     if (bancoCorrespondente == QLatin1String("320")) {
         DataSet* c = ctx.DadosCedente;
-        t.Cedente.RazaoSocial = montagemboleto::texto(c, "CEDENTE");
-        t.Cedente.NumeroCPFCGC = Rotinas::CNPJNumerico(montagemboleto::texto(c, "CGC"));
-        t.Cedente.Endereco.Rua = montagemboleto::texto(c, "ENDERECO");
-        t.Cedente.Endereco.CEP = laser ? montagemboleto::texto(c, "CEP").left(8) : montagemboleto::texto(c, "CEP");
-        t.Cedente.Endereco.Bairro = montagemboleto::texto(c, "BAIRRO");
-        t.Cedente.Endereco.Cidade = montagemboleto::texto(c, "CIDADE");
-        t.Cedente.Endereco.Estado = laser ? montagemboleto::texto(c, "UF").left(2) : montagemboleto::texto(c, "UF");
+        t.Cedente.RazaoSocial = TextoOpcional(c, "CEDENTE");
+        t.Cedente.NumeroCPFCGC = Rotinas::CNPJNumerico(TextoOpcional(c, "CGC"));
+        t.Cedente.Endereco.Rua = TextoOpcional(c, "ENDERECO");
+        t.Cedente.Endereco.CEP = laser ? TextoOpcional(c, "CEP").left(8) : TextoOpcional(c, "CEP");
+        t.Cedente.Endereco.Bairro = TextoOpcional(c, "BAIRRO");
+        t.Cedente.Endereco.Cidade = TextoOpcional(c, "CIDADE");
+        t.Cedente.Endereco.Estado = laser ? TextoOpcional(c, "UF").left(2) : TextoOpcional(c, "UF");
     }
     if (conta.Banco.Codigo == QLatin1String("399") && t.CobrancaRegistrada == 0) {
         t.Cedente.Endereco.Rua = txt("ENDERECO_CEDENTE");
@@ -331,7 +325,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
             t.Instrucoes << (valor > Decimal::fromUnits(300, 0) ? QStringLiteral("PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO")
                                                                 : QStringLiteral("PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"))
                          << QStringLiteral("  ");
-        t.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + montagemboleto::texto(ctx.DadosCedente, "CGC") << QStringLiteral("  ");
+        t.Instrucoes << QStringLiteral("C.N.P.J./CEDENTE - ") + TextoOpcional(ctx.DadosCedente, "CGC") << QStringLiteral("  ");
         if (!observacaoUsada) t.Instrucoes << QStringLiteral("  ") << QStringLiteral("  ");
         t.Instrucoes << QStringLiteral("(") + txt("CODIGO_CLIENTE_REPRESENTANTE") + QStringLiteral(") (NF: ") + txt("NOTA_SAIDA") +
                             QStringLiteral(")");
@@ -388,7 +382,7 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
     t.Sacado.Endereco.Cidade = txt("CIDADE");
     t.Sacado.Endereco.Estado = laser ? txt("UF").left(2) : txt("UF");
 
-    const bool abatimento = montagemboleto::texto(ctx.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == QLatin1String("1");
+    const bool abatimento = TextoOpcional(ctx.Parametros, "DESCONTO_ABATIMENTO_BOLETO") == QLatin1String("1");
     t.DescontoAbatimento = abatimento && (dialogo || flags.ObservacaoValorAbatimento == 0) ? dec("DESCONTO_ABATIMENTO") : Decimal();
 
     if (!bancoCorrespondente.isEmpty() || num("IMPRIME_SACADOR_AVALISTA") == 1) {
@@ -396,9 +390,9 @@ void PreencheTituloBoleto(DataSet& boleto, const ContextoMontagemBoleto& ctx, co
         t.SacadoAvalista.NumeroCPFCGC = dialogo ? Rotinas::CNPJNumerico(txt("CNPJ"))
                                                 : montagemboleto::somenteDigitos(txt("SACADOR_AVALISTA_CNPJ")).rightJustified(14, QLatin1Char('0'));
     }
-    if (montagemboleto::temLinha(ctx.ParametrosFinanceiro))
+    if (TemLinha(ctx.ParametrosFinanceiro))
         t.ImprimeComprovanteEntrega =
-            montagemboleto::texto(ctx.ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == QLatin1String("1") ? Opcao::Sim : Opcao::Nao;
+            TextoOpcional(ctx.ParametrosFinanceiro, "IMPRIME_COMPROVANTE_ENTREGA") == QLatin1String("1") ? Opcao::Sim : Opcao::Nao;
 
     saida.LinhaDigitavel = t.CodigoBarra().LinhaDigitavel;
     saida.LocalPagamento = t.LocalPagamento.left(70);
@@ -423,11 +417,13 @@ BoletoMontado MontaBoleto(TF_eDocImpressaoBoleto& servico, const ContextoMontage
     QString nossoNumero = servico.GeraNossoNumero();
     if (avisoFaixa) avisoFaixa(saida.BancoNN, saida.SequencialConta);
     if (q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
+        const QString nossoNumeroMontagem = nossoNumero;
         if (q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 104) nossoNumero.remove(0, 1);
         // The component of a fresh title holds no correspondent bank: the title's own bank's text.
         const ObservacaoBanco obs = LeObservacaoBanco(valor("CODIGO_BANCO"), contaDefault);
         EntradaCobreBemX entrada{ctx.ParametrosFinanceiro, ctx.Parametros, ctx.Calculo_Mora, ctx.Calculo_Multa, nossoNumero,
-                                 obs.Texto.isNull() ? QString() : servico.SubstituiObservacao(obs.Texto.toString(), obs.GerarPadraoVariaveis, 0)};
+                                 obs.Texto.isNull() ? QString() : servico.SubstituiObservacao(obs.Texto.toString(), obs.GerarPadraoVariaveis, 0),
+                                 nossoNumeroMontagem, ctx, pix};
         std::unique_ptr<ContaCorrenteCobreBemX> cobreBemX;
         try {
             ImprimeBoletoCobreBemX(q, agencia, entrada, cobreBemX);

@@ -37,6 +37,8 @@ struct ContextoMontagemBoleto {
     QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
     int OpcaoValor = 0;
     QString Origem;  // the run's origin, handed to the PDF
+    // The slip of a COM-route document: an account of the COM slip server is laid out, not refused.
+    bool CobreBemX = false;
 };
 
 // What the agency look-up gives for the title's account and its correspondent account.
@@ -76,10 +78,12 @@ ParametrosPix LeParametrosPix(const QVariant& empresa, const QVariant& conta, co
 // due date, truncated toward zero, + 2) days after it is made.
 void PreenchePixBoleto(platform::db::DataSet& boleto, const ParametrosPix& pix, const QDateTime& agora, platform::boleto::Titulo& titulo);
 
-// Fills the component from the row (it is reset to its starting values first, so nothing of an
-// earlier title stays). substitui replaces the placeholders of the observation (text, standard
-// phrases switch) and sets flags. Raises ErroBoleto for an account printed by the COM component
-// (its callers send those titles to the COM route).
+// The one "document → title" fill: the slip component from the title's row, for the slip
+// assembly, the laser prints and the COM route's documents alike (it is reset to its starting
+// values first, so nothing of an earlier title stays). substitui replaces the placeholders of
+// the observation (text, standard phrases switch) and sets flags. Outside the COM route's own
+// documents (contexto.CobreBemX) it raises ErroBoleto for an account printed by the COM
+// component: its callers send those titles to the COM route.
 void PreencheTituloBoleto(platform::db::DataSet& boleto, const ContextoMontagemBoleto& contexto, const QString& nossoNumero,
                           const AgenciaBoleto& agencia, const ObservacaoBanco& observacao,
                           const std::function<QString(const QString&, int)>& substitui, FlagsObservacao& flags,

@@ -348,12 +348,17 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(QObject*) {
                 return f.IsNull() ? QVariant() : QVariant(f.AsString());
             };
             if (q.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsInteger() == 1) {
+                const QString numeroMontagem = numero;
                 if (q.FieldByName(QStringLiteral("CODIGO_BANCO")).AsInteger() == 104) numero.remove(0, 1);
                 // The correspondent bank the slip component still holds from the last laser title.
                 const QString bc = gbBoleto.Cedente.ContaBancaria.BancoCorrespondente;
                 const QVariant texto = observacao(bc.isEmpty() ? campo("CODIGO_BANCO") : QVariant(bc), campo("SEQ_CONTA_CORRENTE_DEFAULT"));
-                EntradaCobreBemX entrada{&financeiro->query(), &parametros->query(), Calculo_Mora, Calculo_Multa,
-                                         numero, texto.isNull() ? QString() : ObservacaoDialogo(texto.toString(), valores, flags)};
+                std::unique_ptr<Sql> financeiroTitulo;
+                const ContextoMontagemBoleto ctx = ContextoLaser(RotaBoleto::DialogoLaser, q, parametros->query(), cedente->query(),
+                                                                 financeiroTitulo, Metodo_Faturamento, Calculo_Mora, Calculo_Multa);
+                EntradaCobreBemX entrada{&financeiro->query(), &parametros->query(), Calculo_Mora, Calculo_Multa, numero,
+                                         texto.isNull() ? QString() : ObservacaoDialogo(texto.toString(), valores, flags),
+                                         numeroMontagem, ctx, {}};
                 try {
                     ImprimeBoletoCobreBemX(q, agencia, entrada, CobreBemX);
                 } catch (const ErroCobreBemX& e) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Format.h"
 #include "slips/U_EdocImpressaoBoleto_SQL.h"
 
@@ -23,10 +25,15 @@ QString substitui(const QString& texto, const QString& marcador, const std::func
     }
 }
 
+// Under a savepoint: a failed look-up must not abort the caller's open transaction.
 QString consulta(const char* sql, const QVariant& titulo, const char* coluna) {
-    platform::db::Sql s(QString::fromUtf8(sql));
-    auto& q = s.Bind("SEQUENCIAL_TITULO_RECEBER", titulo).Open();
-    return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(coluna)).AsString();
+    QString valor;
+    platform::db::EmSavepoint(platform::db::Database::byName(QStringLiteral("Data_Base")), QStringLiteral("velmo_obs_boleto"), [&] {
+        platform::db::Sql s(QString::fromUtf8(sql));
+        auto& q = s.Bind("SEQUENCIAL_TITULO_RECEBER", titulo).Open();
+        valor = q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(coluna)).AsString();
+    });
+    return valor;
 }
 
 QString doisDecimais(const Decimal& v) { return rtl::FormatFloat(QStringLiteral("####0.00"), v); }
@@ -36,11 +43,6 @@ QString data(const QString& texto) {
     return rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), rtl::StrToDate(texto.trimmed()));
 }
 
-QString fraseAbatimento(const Decimal& v) {
-    return QStringLiteral(" Conceder Abatimento de R$") + rtl::FormatFloat(QStringLiteral(",0.00"), v) +
-           QStringLiteral(" sobre o Valor do Título");
-}
-
 QString comunsInicio(QString t, const ValoresObservacao& v) {
     t = SubstituiNumeroNota(t, v.SequencialTitulo);
     t = SubstituiNumeroPedido(t, v.SequencialTitulo);
@@ -48,6 +50,11 @@ QString comunsInicio(QString t, const ValoresObservacao& v) {
 }
 
 }  // namespace
+
+QString FraseAbatimento(const Decimal& v) {
+    return QStringLiteral(" Conceder Abatimento de R$") + rtl::FormatFloat(QStringLiteral(",0.00"), v) +
+           QStringLiteral(" sobre o Valor do Título");
+}
 
 QString SubstituiNumeroNota(const QString& texto, const QVariant& sequencialTitulo) {
     return substitui(texto, QStringLiteral("<numero nota>"), [&] { return consulta(NumeroNota_SQL, sequencialTitulo, "NOTA_SAIDA"); });
@@ -69,7 +76,7 @@ QString ObservacaoDialogo(const QString& texto, const ValoresObservacao& v, Flag
     QString t = comunsInicio(texto, v);
     flags.ObservacaoValorAbatimento = t.contains(QStringLiteral("<valor abatimento>")) ? 1 : 0;
     t = substitui(t, QStringLiteral("<valor abatimento>"),
-                  [&] { return v.DescontoAbatimento > Decimal() ? fraseAbatimento(v.DescontoAbatimento) : QString(); });
+                  [&] { return v.DescontoAbatimento > Decimal() ? FraseAbatimento(v.DescontoAbatimento) : QString(); });
     return substitui(t, QStringLiteral("<valor_multa>"), [&] { return rtl::FloatToStr(v.ValorMulta); });
 }
 
@@ -79,7 +86,7 @@ QString ObservacaoBoleto(const QString& texto, const ValoresObservacao& v, int g
     flags.ObservacaoValorAbatimento = t.contains(QStringLiteral("<valor abatimento>")) ? 1 : 0;
     t = substitui(t, QStringLiteral("<valor abatimento>"), [&] {
         if (gerarPadrao != 1) return rtl::FormatFloat(QStringLiteral(",0.00"), v.DescontoAbatimento);
-        return v.DescontoAbatimento > Decimal() && opcaoValor == 0 ? fraseAbatimento(v.DescontoAbatimento) : QString();
+        return v.DescontoAbatimento > Decimal() && opcaoValor == 0 ? FraseAbatimento(v.DescontoAbatimento) : QString();
     });
     t = substitui(t, QStringLiteral("<valor_multa>"), [&] { return doisDecimais(v.ValorMulta); });
     flags.ObservacaoDiasProtesto = t.contains(QStringLiteral("<dias protesto>")) ? 1 : 0;

@@ -25,10 +25,15 @@ struct FlagsObservacao {
     int ObservacaoDiasProtesto = 0;
 };
 
-// The look-ups (program number of the caller's query in the comment of each text).
+// The look-ups of every slip route, the printed slips and the slips registered online alike:
+// the title's first note is its lowest note number (the one the slip query lists it with
+// first), its first order the lowest order number; no related note or order gives "".
 QString SubstituiNumeroNota(const QString& texto, const QVariant& sequencialTitulo);
 QString SubstituiNumeroPedido(const QString& texto, const QVariant& sequencialTitulo);
 QString SubstituiCodigoClienteAgente(const QString& texto, const QVariant& sequencialTitulo);
+
+// " Conceder Abatimento de R$" + the amount + " sobre o Valor do Título".
+QString FraseAbatimento(const rtl::Decimal& valor);
 
 // The invoiced-notes slip dialog: note, order, customer and agent, rebate, "<valor_multa>".
 QString ObservacaoDialogo(const QString& texto, const ValoresObservacao& v, FlagsObservacao& flags);

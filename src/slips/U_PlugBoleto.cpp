@@ -1,5 +1,7 @@
 #include "slips/U_PlugBoleto.h"
 
+#include "slips/CampoOpcional.h"
+
 #include <QColor>
 #include <QFile>
 #include <QStringDecoder>
@@ -52,11 +54,6 @@ QString seguro(const QString& endereco) {
     QUrl u(endereco);
     if (u.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0) u.setScheme(QStringLiteral("https"));
     return u.toString();
-}
-
-QString campo(DataSet& ds, const char* nome) {
-    Field* f = ds.FindField(QString::fromLatin1(nome));
-    return f ? f->AsString() : QString();
 }
 
 bool semIdentificador(DataSet& ds) {
@@ -244,7 +241,7 @@ void IncluiBoletosPlugBoleto(platform::db::DataSet* titulos, platform::db::DataS
         }
         tLogBoleto log;
         log.sequencial_ttulo_receber = titulos->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger();
-        const QString nnb = plugboleto::campo(*titulos, "NUMERO_TITULO_BANCO");
+        const QString nnb = TextoOpcional(titulos, "NUMERO_TITULO_BANCO");
         try {
             log.json_envio = QStringLiteral("[") + QString::fromStdString(boleto.dump()) + QStringLiteral("]");
             const QString resposta = TextoResposta(http->Post(servicos.IncluiServicoBoleto(), log.json_envio));

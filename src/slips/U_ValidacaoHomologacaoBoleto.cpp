@@ -1,5 +1,7 @@
 #include "slips/U_ValidacaoHomologacaoBoleto.h"
 
+#include "slips/CampoOpcional.h"
+
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/DataSet.h"
@@ -60,11 +62,6 @@ const char* const kColunasBoleto[] = {
 const char* const kColunasFaixa[] = {"NOSSO_NUMERO_INI", "NOSSO_NUMERO_FIM", "PREFIXO_BOLETO", "QUANTIDADE_RESTA_MSG",
                                      "FLAG_MENSAGEM"};
 
-QString texto(DataSet* ds, const char* coluna) {
-    if (!ds || !ds->Active() || ds->IsEmpty()) return {};
-    return ds->FieldByName(QString::fromLatin1(coluna)).AsString();
-}
-
 QString ouVazio(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 }  // namespace homologacao
@@ -100,11 +97,11 @@ const QStringList& CamposHomologacao() {
 QString MontaChaveHomologacaoBoleto(DataSet& boleto, DataSet* financeiro, DataSet* parametros, const QString& observacao,
                                     const QString& postoAgencia, const QString& dadosAgencia) {
     QStringList itens;
-    for (const char* c : homologacao::kColunasBoleto) itens << homologacao::texto(&boleto, c);
-    itens << homologacao::texto(financeiro, "IMPRIME_COMPROVANTE_ENTREGA") << observacao << postoAgencia
-          << homologacao::texto(&boleto, "SEQ_CONTA_CORRESPONDENTE") << homologacao::texto(&boleto, "BANCO_CORRESPONDENTE")
-          << dadosAgencia << homologacao::texto(parametros, "DESCONTO_ABATIMENTO_BOLETO");
-    for (const char* c : homologacao::kColunasFaixa) itens << homologacao::texto(&boleto, c);
+    for (const char* c : homologacao::kColunasBoleto) itens << TextoOpcional(&boleto, c);
+    itens << TextoOpcional(financeiro, "IMPRIME_COMPROVANTE_ENTREGA") << observacao << postoAgencia
+          << TextoOpcional(&boleto, "SEQ_CONTA_CORRESPONDENTE") << TextoOpcional(&boleto, "BANCO_CORRESPONDENTE")
+          << dadosAgencia << TextoOpcional(parametros, "DESCONTO_ABATIMENTO_BOLETO");
+    for (const char* c : homologacao::kColunasFaixa) itens << TextoOpcional(&boleto, c);
     return itens.join(u'|');
 }
 

@@ -273,3 +273,38 @@ TEST_F(TiposCodBar, PiecesTakeTheNextOrderOfTheirKindAndOnlyAColumnOfTheModality
 }
 
 }  // namespace tipo_codbar_teste
+
+namespace tipo_codbar_teste {
+
+// The session lost while the column is checked: the clerk reads what became of the connection,
+// not that the column is invalid, and the same column checks out once the session is back.
+TEST_F(TiposCodBar, ALostConnectionDuringTheColumnCheckIsSaidAsSuch) {
+    ScopedDialogScript s(script);
+    db().exec("INSERT INTO velmo_fin.tipo_codbar (id_tipo_codbar, codigo_banco, descricao, codigo_barra_padrao) VALUES "
+              "(9714, 971, 'QUEDA', 0)");
+    altera([&](TF_Banco_Detalhe& d) {
+        vaiPara(d, 9714);
+        script.ExpectModal("F_TipoCodBar", [&](Form& f) {
+            auto& t = static_cast<TF_TipoCodBar&>(f);
+            script.ExpectModal("F_Config_Boleto", [&](Form& p) {
+                auto& cb = static_cast<TF_Config_Boleto&>(p);
+                cb.DBEdit2->TypeText(QStringLiteral("CARTEIRA"));
+                const std::string pid = db().scalar("SELECT pg_backend_pid()").toString().toStdString();
+                comoAdministrador("SELECT pg_terminate_backend(" + pid + ", 5000)");
+                script.Expect("MessageDlg", "A conexão com o banco de dados foi perdida", int(mrOk));
+                cb.SetActiveControl(cb.DBEdit4);
+                ASSERT_FALSE(script.shown.empty());
+                EXPECT_EQ(script.shown.back().icon, "error");
+                EXPECT_EQ(script.shown.back().text.indexOf("Nome de Campo Inválido"), -1) << script.shown.back().text.toStdString();
+                EXPECT_NE(script.shown.back().text.indexOf("A conexão foi refeita."), -1) << script.shown.back().text.toStdString();
+                cb.B_Grava->Press();
+            });
+            t.bt_Adiciona->Press();
+            t.B_Sair->Press();
+        });
+        d.bt_ModificaTpCodBar->Press();
+    });
+    EXPECT_EQ(texto("SELECT string_agg(nome_campo, ' ') FROM velmo_fin.config_boleto WHERE id_tipo_codbar = 9714"), "CARTEIRA");
+}
+
+}  // namespace tipo_codbar_teste

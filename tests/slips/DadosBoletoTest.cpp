@@ -16,7 +16,10 @@
 #include "platform/os/Folders.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/ui/Form.h"
+#include "slips/UDeDadosParaJSON.h"
 #include "slips/U_EdocImpressaoBoleto.h"
+
+#include <nlohmann/json.hpp>
 
 using platform::ui::Form;
 using rtl::Decimal;
@@ -326,6 +329,31 @@ TEST_F(DadosBoleto, ObservationPlaceholdersOfBothChains) {
     EXPECT_EQ(servico->SubstituiObservacao("Multa <valor multa>, protesto <data protesto>. <dias protesto>", 1, 0),
               "Multa 2,00, protesto 06/12/2026. Sujeito a Protesto após 5 dias do Vencimento");
     EXPECT_EQ(servico->Observacao.ObservacaoDiasProtesto, 1);
+}
+
+// A title of two notes names one note on the printed slip, in its customer line and on the slip
+// registered online: its lowest note, also when the other note was linked to it first.
+TEST_F(DadosBoleto, ATitleOfTwoNotesPrintsAndRegistersTheSameNote) {
+    executaSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 4723;"
+               "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente) VALUES (4702, 800, 4701, 4701);"
+               "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) "
+               "  VALUES (4723, 4712, 4701), (4723, 4711, 4702)");
+    const QString obs = QStringLiteral("NF <numero nota> PED <numero pedido>.");
+    abre(false, "M", {4723});
+    ASSERT_TRUE(posiciona(4723));
+    EXPECT_EQ(q().FieldByName("NOTA_SAIDA").AsString(), "5001");
+    EXPECT_EQ(servico->SubstituiObservacao(obs, 0, 0), "NF 5001 PED 800.");
+    slips::ValoresObservacao v;
+    v.SequencialTitulo = 4723;
+    slips::FlagsObservacao flags;
+    EXPECT_EQ(slips::ObservacaoDialogo(obs, v, flags), "NF 5001 PED 800.");
+
+    platform::db::Query observacao;
+    observacao.SetSql(QStringLiteral("SELECT CAST('NF <numero nota> PED <numero pedido>.' AS varchar(200)) AS observacao_boleto"));
+    abre(false, "M", {4723});
+    const auto docs = nlohmann::ordered_json::parse(slips::MontaJSONTitulos(&q(), slips::MapaCamposBoleto(), &observacao).toStdString());
+    ASSERT_FALSE(docs.empty());
+    for (const auto& d : docs) EXPECT_EQ(d["TituloMensagem01"], "NF 5001 PED 800.");
 }
 
 TEST_F(DadosBoleto, DatabaseTextsOfSlipsAndDuplicates) {

@@ -142,6 +142,11 @@ TEST_F(GeracaoBoleto, NewSlipsAreStoredAndOpenedMergedAndStoredOnesAreReusedOrMa
               "2");
     EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto", "origem = 'M' AND valor_boleto IN (100, 400) AND boleto_impresso IS NOT NULL"),
               "2");
+    // The printed instruction text is stored with its eight lines joined by CR LF, no bare CR or LF.
+    EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto",
+                       "array_length(string_to_array(mensagem_completa, E'\\r\\n'), 1) = 8 "
+                       "AND mensagem_completa !~ E'[^\\r]\\n' AND mensagem_completa !~ E'\\r([^\\n]|$)'"),
+              "2");
     EXPECT_EQ(contagem("velmo.notificacao"), "0");  // not asked to mail
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_EQ(abertos[0], "xdg-open Merge.pdf");

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "DadosBoletoFixture.h"
+#include "edoc/U_PainelEDoc.h"
 #include "fixtures/Ajuste.h"
 #include "fixtures/FakePix.h"
 #include "fixtures/PdfTexto.h"
@@ -291,7 +292,7 @@ TEST_F(MontagemBoleto, TheComRouteFillsTheAccountAndTheDocumentByItsRules) {
         abre(4721, 0);
         slips::ContaCorrenteCobreBemX conta;
         conta.CodigoBanco = QStringLiteral("237");
-        slips::PreencheDocumentoCobreBemX(q, {nullptr, nullptr, QStringLiteral("METODO_C"), {}, QString::fromLatin1(c.numero), "Obs"}, conta);
+        slips::PreencheDocumentoCobreBemX(q, {}, {nullptr, nullptr, QStringLiteral("METODO_C"), {}, QString::fromLatin1(c.numero), "Obs"}, conta);
         EXPECT_EQ(conta.PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto, c.leiaute);
         ASSERT_EQ(conta.DocumentosCobranca.size(), 1);
         const auto& d = conta.DocumentosCobranca[0];
@@ -315,9 +316,9 @@ TEST_F(MontagemBoleto, TheComRouteStopsWithoutImageFolderOrSlipNumber) {
     } casos[] = {
         {[&] { slips::ConfiguraContaCobreBemX(q, {}, nullptr, conta); },
          "É necessário informar o caminho das imagens nos Parâmetros Financeiro! "},
-        {[&] { slips::PreencheDocumentoCobreBemX(q, {nullptr, nullptr, {}, {}, QStringLiteral("0000000"), {}}, conta); },
+        {[&] { slips::PreencheDocumentoCobreBemX(q, {}, {nullptr, nullptr, {}, {}, QStringLiteral("0000000"), {}}, conta); },
          "Nosso Número em branco ou Inválido (0000000)"},
-        {[&] { slips::PreencheDocumentoCobreBemX(q, {nullptr, nullptr, {}, {}, QString(), {}}, conta); },
+        {[&] { slips::PreencheDocumentoCobreBemX(q, {}, {nullptr, nullptr, {}, {}, QString(), {}}, conta); },
          "Nosso Número em branco ou Inválido ()"},
     };
     for (const auto& c : casos) {
@@ -328,6 +329,77 @@ TEST_F(MontagemBoleto, TheComRouteStopsWithoutImageFolderOrSlipNumber) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.mensagem));
         }
     }
+}
+
+// A COM-route slip of a bank 001 or 756 account carries the bar code the slip assembly gives the
+// same title, and the bank's HTML receipt template prints with its placeholders filled (read
+// back from the PDF); a template without text prints the standard receipt, and the clerk is told.
+TEST_F(MontagemBoleto, TheComRoutesSlipHasTheAssemblysBarCodeAndTheTemplatesTexts) {
+    executaSql("INSERT INTO velmo_fin.parametros (codigo_empresa, caminho_imagens_cobrebemx) VALUES (4701, '/srv/velmo/imagens');"
+               "INSERT INTO velmo_fin.banco (codigo_banco, nome, sequencial_conta_corrente, tipo_numeracao_boleto, numero_boleto, "
+               "  codigo_empresa_banco, digito_empresa_banco, html_boleto_cobrebemx) VALUES "
+               "  (1, 'Banco do Brasil', 4701, 'B', 0, '1234567', '0', "
+               "   '<p>Recibo BB de {{NomeSacado}}</p><p>Documento {{NumeroDocumento}} vence {{DataVencimento}}</p>'), "
+               "  (756, 'Sicoob', 4701, 'B', 0, '123456', '7', "
+               "   '<p>Recibo Sicoob de {{NomeSacado}}</p><p>Documento {{NumeroDocumento}} vence {{DataVencimento}}</p>');"
+               "UPDATE velmo_fin.conta_corrente SET codigo_cedente = '123456', digito_cedente = '7', codigo_empresa_banco = '1234567' WHERE sequencial_conta_corrente = 4701");
+    platform::db::Sql p(QStringLiteral("SELECT imprime_comprovante_entrega AS IMPRIME_COMPROVANTE_ENTREGA, "
+                                       "caminho_imagens_cobrebemx AS CAMINHO_IMAGENS_COBREBEMX FROM velmo_fin.parametros"));
+    auto& financeiro = p.Open();
+    const slips::AgenciaBoleto agencia{QStringLiteral("1234"), QStringLiteral("5")};
+    const auto formatada = [](const QString& l) {
+        return l.mid(0, 5) + u'.' + l.mid(5, 5) + u' ' + l.mid(10, 5) + u'.' + l.mid(15, 6) + u' ' + l.mid(21, 5) + u'.' + l.mid(26, 6) +
+               u' ' + l.mid(32, 1) + u' ' + l.mid(33);
+    };
+    for (const char* banco : {"1", "756"}) {
+        SCOPED_TRACE(banco);
+        executaSql((std::string("UPDATE velmo_fin.titulo_receber SET codigo_banco = ") + banco +
+                    " WHERE sequencial_titulo_receber = 4721; UPDATE velmo_fin.conta_corrente SET utiliza_cobrebemx = 0")
+                       .c_str());
+        // The assembly's slip of the title, as an account of the slip component.
+        Titulo montado;
+        slips::BoletoMontado saida;
+        slips::FlagsObservacao flags;
+        abre(4721, 0);
+        slips::ContextoMontagemBoleto ctx;
+        ctx.ParametrosFinanceiro = &financeiro;
+        slips::PreencheTituloBoleto(*servico->Q_Impressao_Boleto_Laser, ctx, QStringLiteral("41"), agencia, {}, {}, flags, montado, saida);
+        const auto barra = montado.CodigoBarra();
+        ASSERT_EQ(barra.Codigo.size(), 44);
+        EXPECT_EQ(barra.Codigo.left(3), QString::fromLatin1(banco).rightJustified(3, u'0'));
+
+        // The same title of a COM-route account.
+        executaSql("UPDATE velmo_fin.conta_corrente SET utiliza_cobrebemx = 1");
+        abre(4721, 0);
+        Impressora impressora;
+        std::unique_ptr<slips::ContaCorrenteCobreBemX> cobreBemX;
+        slips::EntradaCobreBemX entrada{&financeiro, nullptr, {}, {}, QStringLiteral("41"), QStringLiteral("Não receber após o vencimento.")};
+        entrada.Contexto = ctx;
+        slips::ImprimeBoletoCobreBemX(*servico->Q_Impressao_Boleto_Laser, agencia, entrada, cobreBemX);
+        ASSERT_EQ(cobreBemX->DocumentosCobranca.size(), 1);
+        EXPECT_EQ(cobreBemX->DocumentosCobranca[0].Titulo.CodigoBarra().Codigo, barra.Codigo);
+        ASSERT_EQ(impressora.pdfs.size(), 1);
+        const QString texto = impressora.texto(0);
+        EXPECT_NE(texto.indexOf(formatada(barra.LinhaDigitavel)), -1) << texto.toStdString();
+        EXPECT_NE(texto.indexOf(QStringLiteral("de Mercado Boleto Ltda")), -1) << texto.toStdString();
+        EXPECT_NE(texto.indexOf(QStringLiteral("Documento 5001-1 vence 01/12/2026")), -1) << texto.toStdString();
+        EXPECT_NE(texto.indexOf(QStringLiteral("Não receber após o vencimento.")), -1) << texto.toStdString();
+    }
+
+    // A template without text: the standard receipt, said to the clerk.
+    executaSql("UPDATE velmo_fin.banco SET html_boleto_cobrebemx = '<p>   </p>' WHERE codigo_banco = 756");
+    abre(4721, 0);
+    script.Expect("MessageDlg",
+                  "O modelo HTML do recibo do banco 756 não pôde ser montado (sem texto ou maior que o espaço do recibo); "
+                  "o boleto do documento 5001-1 foi impresso no leiaute padrão.",
+                  int(platform::ui::mrOk));
+    ScopedDialogScript s(script);
+    Impressora impressora;
+    std::unique_ptr<slips::ContaCorrenteCobreBemX> cobreBemX;
+    slips::EntradaCobreBemX entrada{&financeiro, nullptr, {}, {}, QStringLiteral("41"), {}};
+    slips::ImprimeBoletoCobreBemX(*servico->Q_Impressao_Boleto_Laser, agencia, entrada, cobreBemX);
+    ASSERT_EQ(impressora.pdfs.size(), 1);
+    EXPECT_EQ(impressora.texto(0).indexOf(QStringLiteral("Recibo Sicoob")), -1);
 }
 
 // A title of a COM-route account prints through the route (after its number) and the next
@@ -534,6 +606,34 @@ TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheNotesUnderKey9AndTheirP
     for (const auto& r : banco.requests()) cobrancas += r.path == "/api/v2/cob" ? 1 : 0;
     EXPECT_EQ(cobrancas, 3);
     EXPECT_NE(impressora.texto(0).indexOf("Pague com PIX"), -1);
+}
+
+// The form's laser print reads the stand-alone text while an e-document panel has its NF-e page
+// in front, also when the panel is not on the screen; its NFS-e page does not count.
+TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheStandAloneTextOnAPanelsNfePage) {
+    ScopedDialogScript s(script);
+    Impressora impressora;
+    velmo::LimpaClausulaIn(9);
+    velmo::InsereClausulaIn(9, 4711);
+    auto* painel = Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
+    edoc::F_eDoc_Nativo = painel;
+    const auto titulos = [&] {
+        const QString t = QString::fromStdString(valorSql(
+            "SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY 1) FROM velmo_fin.titulo_receber "
+            "WHERE numero_titulo_banco IS NOT NULL"));
+        executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL");
+        return t;
+    };
+    painel->pcDocumentos->SetActivePage(painel->TabSheetNFe);
+    ASSERT_FALSE(painel->Exibindo());
+    servico->B_ImpressaoLaserClick(nullptr);
+    // The stand-alone text: the titles of the note itself, not the one of its order alone.
+    EXPECT_EQ(titulos(), "4721 4723");
+    EXPECT_EQ(impressora.pdfs.size(), 2);
+    painel->pcDocumentos->SetActivePage(painel->TabSheetNFSe);
+    servico->B_ImpressaoLaserClick(nullptr);
+    EXPECT_EQ(titulos(), "4721 4723 4724");
+    painel->Free();
 }
 
 // Under "METODO_E" the fixed protest line prints unless the account's observation, holding

@@ -77,27 +77,32 @@ QString dac237(const Titulo& t) {
 }
 QString impresso237(const Titulo& t) { return carteira(t, 2) + u'/' + nn(t, 11) + u'-' + dac237(t); }
 
-// ---- 341 Itaú: the wallets that check only wallet and number, and those with another layout.
+// ---- 341 Itaú: the wallets that check only wallet and number, and the wallets whose free
+// field carries the document number ("seu número") and the bank's client code instead of agency
+// and account.
 bool carteiraSoNumero341(const QString& c) {
     static const QStringList l{"126", "131", "146", "150", "168"};
     return l.contains(c);
 }
-QString carteira341(const Titulo& t) {
-    const QString c = carteira(t, 3);
-    static const QStringList outroLeiaute{"106", "107", "122", "142", "143", "195", "196", "198"};
-    if (outroLeiaute.contains(c))
-        throw ErroBoleto(QStringLiteral("Leiaute de boleto não disponível para a carteira %1 do banco 341.").arg(c));
-    return c;
+bool carteiraSeuNumero341(const QString& c) {
+    static const QStringList l{"106", "107", "122", "142", "143", "195", "196", "198"};
+    return l.contains(c);
 }
 QString dac341(const Titulo& t) {
-    const QString c = carteira341(t);
+    const QString c = carteira(t, 3);
     return d(Modulo10(carteiraSoNumero341(c) ? c + nn(t, 8) : agencia(t, 4) + conta(t, 5) + c + nn(t, 8)));
 }
 QString livre341(const Titulo& t) {
+    const QString c = carteira(t, 3);
+    if (carteiraSeuNumero341(c)) {
+        const QString l = c + nn(t, 8) + Campo(t.NumeroDocumento, 7, QStringLiteral("Número do Documento")) +
+                          Campo(t.Cedente.CodigoCedente, 5, QStringLiteral("Código do Cliente"));
+        return l + d(Modulo10(l)) + u'0';
+    }
     const QString ag = agencia(t, 4), ct = conta(t, 5);
-    return carteira341(t) + nn(t, 8) + dac341(t) + ag + ct + d(Modulo10(ag + ct)) + QStringLiteral("000");
+    return c + nn(t, 8) + dac341(t) + ag + ct + d(Modulo10(ag + ct)) + QStringLiteral("000");
 }
-QString impresso341(const Titulo& t) { return carteira341(t) + u'/' + nn(t, 8) + u'-' + dac341(t); }
+QString impresso341(const Titulo& t) { return carteira(t, 3) + u'/' + nn(t, 8) + u'-' + dac341(t); }
 
 // ---- 104 Caixa: 17-digit number, the first two being the kind (1 registered, 2 not) and 4
 // (the beneficiary issues).
@@ -146,8 +151,8 @@ QString livre756(const Titulo& t) {
 QString impresso756(const Titulo& t) { return nn(t, 7) + u'-' + dac756(t); }
 
 // ---- 399 HSBC: CNR (not registered; two digits and the due date tied to the number) and CSB.
-int dv399(QStringView s) {
-    const int r = RestoModulo11(s);
+int dv399(QStringView s, int pesoMaximo = 9) {
+    const int r = RestoModulo11(s, pesoMaximo);
     return r <= 1 ? 0 : 11 - r;
 }
 bool cnr399(const Titulo& t) { return t.CobrancaRegistrada != 1; }
@@ -157,7 +162,8 @@ QString juliana399(const Titulo& t) {
     return QStringLiteral("%1%2").arg(t.DataVencimento.dayOfYear(), 3, 10, QChar(u'0')).arg(t.DataVencimento.year() % 10);
 }
 QString dac399(const Titulo& t) {
-    if (!cnr399(t)) return d(dv399(nn(t, 10)));
+    // Registered collection: weights 2 to 7; the CNR digits keep 2 to 9.
+    if (!cnr399(t)) return d(dv399(nn(t, 10), 7));
     const QString n = nn(t, 13);
     const QString primeiro = n + d(dv399(n)) + QString::number(t.TipoIdentificadorBoleto);
     qint64 soma = primeiro.toLongLong() + cedente(t, 7).toLongLong();

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 
 #include <functional>
 #include <vector>
@@ -131,6 +133,21 @@ const std::vector<Caixa>& caixas() {
     return c;
 }
 
+// Where a receipt of the beneficiary's own is drawn: below the receipt's header, above its typing
+// line.
+constexpr double reciboX = 0, reciboY = 10, reciboW = 190, reciboH = 45;
+
+// The receipt's HTML laid out for the painter's device, as wide as its place.
+void preparaRecibo(QTextDocument& doc, const QString& html, QPaintDevice* dispositivo, double k) {
+    doc.documentLayout()->setPaintDevice(dispositivo);
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPointSizeF(8);
+    doc.setDefaultFont(f);
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    doc.setTextWidth(reciboW * k);
+}
+
 // The instruction box of the compensation slip: its eight lines.
 constexpr double instrX = 0, instrY = 46, instrW = 140, instrH = 36;
 
@@ -200,7 +217,17 @@ void desenha(QPainter& p, double dpi, const Dados& d) {
             p.drawImage(QRectF(alvo.topLeft(), tamanho), logo);
         }
     }
-    desenhaCaixas(g, d, Secao::Recibo, topoRecibo);
+    if (d.t.ReciboPersonalizado.isEmpty()) {
+        desenhaCaixas(g, d, Secao::Recibo, topoRecibo);
+    } else {
+        QTextDocument doc;
+        preparaRecibo(doc, d.t.ReciboPersonalizado, p.device(), g.k());
+        p.save();
+        const QRectF area = g.r(esquerda + reciboX, topoRecibo + reciboY, reciboW, reciboH);
+        p.translate(area.topLeft());
+        doc.drawContents(&p, QRectF(QPointF(0, 0), area.size()));
+        p.restore();
+    }
     g.fonte(8, true);
     g.texto(esquerda, topoRecibo + 56, 145, 5, QStringLiteral("Linha digitável: ") + linhaFormatada(d.linha));
     if (!d.t.QRCodePix.QrCode.isEmpty()) {
@@ -276,6 +303,18 @@ void imprimeEm(QPrinter& impressora, const Dados& d) {
 }
 
 }  // namespace
+
+bool ReciboPersonalizadoCabe(const QString& html) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter w(&buffer);
+    w.setResolution(600);
+    const double k = w.resolution() / 25.4;
+    QTextDocument doc;
+    preparaRecibo(doc, html, &w, k);
+    return !doc.toPlainText().trimmed().isEmpty() && doc.size().height() <= reciboH * k;
+}
 
 QString Titulo::GerarPDF(const QString& operacao, const QString& origemGeracao, QStringList& mensagemInstrucao) const {
     const Dados d = dadosDe(*this);

@@ -87,6 +87,10 @@ struct CodigoBarra {
     QString LinhaDigitavel;  // 47 digits
 };
 
+// Whether the HTML of a payer receipt of the beneficiary's own can be drawn in the receipt's
+// place: it shows some text and fits the receipt's height.
+bool ReciboPersonalizadoCabe(const QString& html);
+
 // Where Imprimir and Visualizar send the slip, as a PDF, instead of the default printer and the
 // preview window (a recorder in tests); none set: the printer and the preview.
 using DestinoImpressaoBoleto = std::function<void(const QByteArray& pdf, bool visualizar)>;
@@ -113,6 +117,10 @@ public:
     QString DataJuliana, Parcela, NumeroDocumento, NossoNumero, Carteira;
     // The beneficiary's logo, drawn in the slip's header when the file exists.
     QString ArquivoLogotipo;
+    // A payer receipt of the beneficiary's own, as HTML (Qt's rich-text subset), drawn in place
+    // of the standard receipt's boxes; empty: the standard receipt. The compensation slip, its
+    // bar code and typing line are always the standard ones.
+    QString ReciboPersonalizado;
     rtl::Decimal ValorDocumento, ValorDesconto, ValorAbatimento, ValorMoraJuros, DescontoAbatimento;
     QStringList Instrucoes;
     boleto::EmissaoQrCode EmissaoQrCode;

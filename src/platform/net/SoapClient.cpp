@@ -113,6 +113,10 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     } catch (SoapFault& f) {
         f.httpStatus = rs.status;
         throw;
+    } catch (const RespostaIlegivel& e) {
+        log_ += QStringLiteral("\nXML ilegível: ") + e.detalhe;
+        if (rs.status != 200) throw httpFailure();
+        throw;
     } catch (const NetError&) {
         if (rs.status != 200) throw httpFailure();
         throw;

@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <QDebug>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -603,7 +605,12 @@ bool hasNul(const QByteArray& xml) {
 void parseEnvelope(Parsed& p, const QByteArray& xml, Version v) {
     if (hasNul(xml)) unreadable(QStringLiteral("o conteúdo traz o caractere nulo, que o XML não admite"));
     pugi::xml_parse_result r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!r) unreadable(QStringLiteral("o conteúdo não é um XML válido (%1, posição %2)").arg(qs(r.description())).arg(qint64(r.offset)));
+    if (!r) {
+        const QString detalhe = QStringLiteral("%1 (offset %2)").arg(qs(r.description())).arg(qint64(r.offset));
+        qWarning().noquote() << "SOAP: resposta ilegível:" << detalhe;
+        throw RespostaIlegivel(QStringLiteral("Resposta do serviço inválida: o conteúdo não é um XML válido (posição %1)").arg(qint64(r.offset)),
+                               detalhe);
+    }
     pugi::xml_node env = p.doc.document_element();
     const char* want = v == Version::Soap12 ? kEnv12 : kEnv11;
     if (!is(env, want, "Envelope")) {
@@ -633,6 +640,8 @@ QString faultMessage(const QString& code, const QString& text) {
 }
 
 }  // namespace
+
+RespostaIlegivel::RespostaIlegivel(const QString& m, const QString& d) : NetError(m), detalhe(d) {}
 
 SoapFault::SoapFault(const QString& c, const QString& t, const QString& d, long status)
     : NetError(faultMessage(c, t), 0, status), code(c), text(t), detail(d) {}

@@ -22,6 +22,14 @@ public:
     QString detail;  // the detail element's content, as XML text
 };
 
+// An answer that is no XML. The message is the clerk's; `detalhe` is the XML parser's own account
+// (in English), which goes to the exchange log only.
+class RespostaIlegivel : public NetError {
+public:
+    RespostaIlegivel(const QString& message, const QString& detalhe);
+    QString detalhe;
+};
+
 // The namespaces and content type of a SOAP version.
 const char* envelopeNamespace(Version v);
 QByteArray contentType(Version v, const QString& action);

@@ -146,8 +146,15 @@ TEST(ExemplosBancos, BankSpecificPropertiesReachTheirLayout) {
              t.Cedente.ContaBancaria.DigitoContrato = QStringLiteral("8");
              t.NossoNumero = QStringLiteral("1234567");
          }, "0045461234567812345674000", "1234567-4", ""},
-        {"Itaú carteira de outro leiaute", "341", [](Titulo& t) { t.Carteira = QStringLiteral("198"); }, "", "",
-         "Leiaute de boleto não disponível para a carteira 198 do banco 341."},
+        {"Itaú carteira 198: seu número e código do cliente", "341", [](Titulo& t) {
+             t.Carteira = QStringLiteral("198");
+             t.NumeroDocumento = QStringLiteral("1234567");
+             t.Cedente.CodigoCedente = QStringLiteral("000012345");
+         }, "1980000012312345671234560", "198/00000123-5", ""},
+        {"Itaú carteira 198 com código do cliente que não cabe", "341", [](Titulo& t) {
+             t.Carteira = QStringLiteral("198");
+             t.NumeroDocumento = QStringLiteral("1");
+         }, "", "", "O campo Código do Cliente (1234567) tem mais de 5 dígitos."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -166,4 +173,80 @@ TEST(ExemplosBancos, BankSpecificPropertiesReachTheirLayout) {
             }
         }
     }
+}
+
+// Worked examples of whole slips: bar code and typing line as published. Each names the manual
+// whose layout it follows and where the worked figures were published.
+TEST(ExemplosBancos, WorkedExamplesGiveTheBarCodeAndTypingLineExactly) {
+    struct {
+        const char* caso;
+        const char* banco;
+        const char* agencia;
+        const char* conta;
+        const char* carteira;
+        const char* cedente;
+        const char* documento;
+        const char* nossoNumero;
+        int registrada;
+        QDate vencimento;
+        const char* valor;
+        const char* codigo;
+        const char* linha;
+    } exemplos[] = {
+        // Itaú, "Cobrança Itaú – Especificações técnicas do boleto" (free field of the wallets
+        // 106, 107, 122, 142, 143, 195, 196 and 198: wallet, number, "seu número", client code,
+        // modulus-10 digit, zero); worked figures of the brcobranca project's published vectors.
+        {"Itaú carteira 196 (seu número e código do cliente)", "341", "0810", "53678", "196", "12345", "1234567", "258281", 1,
+         QDate(2004, 9, 5), "135.00", "34191252500000135001960025828112345671234550",
+         "34191.96005 25828.112349 56712.345505 1 25250000013500"},
+        {"Itaú carteira 196, seu número de 6", "341", "0810", "53678", "196", "12345", "123456", "258281", 1,
+         QDate(2004, 9, 5), "135.00", "34192252500000135001960025828101234561234550",
+         "34191.96005 25828.101235 45612.345509 2 25250000013500"},
+        {"Itaú carteira 196, código do cliente de 4", "341", "0810", "53678", "196", "1234", "123456", "258281", 1,
+         QDate(2004, 9, 5), "135.00", "34192252500000135001960025828101234560123440",
+         "34191.96005 25828.101235 45601.234409 2 25250000013500"},
+        // Same manual, an ordinary wallet after the due-date factor restarted at 1000.
+        {"Itaú carteira 109", "341", "1248", "02124", "109", "", "", "00010152", 1, QDate(2029, 5, 20), "6757.87",
+         "34194254800006757871090001015271248021246000", "34191.09008 01015.271248 80212.460002 4 25480000675787"},
+        // Same manual, every other wallet (digit over agency, account, wallet and number).
+        {"Itaú carteira 175", "341", "0810", "53678", "175", "", "", "258281", 1, QDate(2008, 2, 2), "135.00",
+         "34191377000000135001750025828170810536789000", "34191.75009 25828.170818 05367.890000 1 37700000013500"},
+        // HSBC, "Cobrança Registrada CSB – Leiaute do código de barras" (slip number of 10
+        // digits, modulus 11 with weights 2 to 7); worked figures of the pyboleto project's
+        // published vectors of a registered HSBC slip.
+        {"HSBC CSB", "399", "0141", "5000252", "CSB", "", "", "1716057195", 1, QDate(2010, 11, 6), "335.85",
+         "39991477800000335851716057195001415000252001", "39991.71600 57195.001417 50002.520018 1 47780000033585"},
+    };
+    for (const auto& e : exemplos) {
+        SCOPED_TRACE(e.caso);
+        Titulo t;
+        t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(e.banco);
+        t.Cedente.ContaBancaria.CodigoAgencia = QString::fromLatin1(e.agencia);
+        t.Cedente.ContaBancaria.NumeroConta = QString::fromLatin1(e.conta);
+        t.Carteira = QString::fromLatin1(e.carteira);
+        t.Cedente.CodigoCedente = QString::fromLatin1(e.cedente);
+        t.NumeroDocumento = QString::fromLatin1(e.documento);
+        t.NossoNumero = QString::fromLatin1(e.nossoNumero);
+        t.CobrancaRegistrada = e.registrada;
+        t.DataVencimento = e.vencimento;
+        t.ValorDocumento = rtl::Decimal::fromString(QString::fromLatin1(e.valor));
+        const CodigoBarra c = t.CodigoBarra();
+        EXPECT_EQ(c.Codigo, QString::fromLatin1(e.codigo));
+        QString linha = QString::fromLatin1(e.linha);
+        linha.remove(u'.').remove(u' ');
+        EXPECT_EQ(c.LinhaDigitavel, linha);
+    }
+}
+
+// HSBC registered collection: the slip number's digit by weights 2 to 7; weights 2 to 9 would
+// give 7 for the worked example above.
+TEST(ExemplosBancos, HsbcRegisteredSlipNumberDigitUsesWeightsTwoToSeven) {
+    Titulo t = tituloDeExemplo("399");
+    t.CobrancaRegistrada = 1;
+    t.NossoNumero = QStringLiteral("1716057195");
+    EXPECT_EQ(t.CalculaDacNossoNumero(), QStringLiteral("0"));
+    EXPECT_EQ(t.NossoNumeroImpresso(), QStringLiteral("1716057195-0"));
+    // 0000000123: 3×2 + 2×3 + 1×4 = 16, rest 5, digit 6 under either set of weights.
+    t.NossoNumero = QStringLiteral("123");
+    EXPECT_EQ(t.CalculaDacNossoNumero(), QStringLiteral("6"));
 }

@@ -127,6 +127,18 @@ TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(k.message))) << e.what();
         }
     }
+    // The parser's own account of bad XML is English: it stays out of the message.
+    try {
+        QByteArray bad = good;
+        bad.replace("</soap:Envelope>", "");
+        readRequest(soapteste::modulo, soapteste::contas11(), gravar, bad);
+        FAIL() << "read";
+    } catch (const RespostaIlegivel& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Resposta do serviço inválida: o conteúdo não é um XML válido (posição ")))
+            << e.what();
+        EXPECT_EQ(e.message().indexOf(e.detalhe.left(8)), -1) << e.what();
+        EXPECT_FALSE(e.detalhe.isEmpty());
+    }
     // Elements the table does not know are skipped.
     QByteArray extra = good;
     extra.replace("<NS1:Agencia>", "<NS1:Desconhecido><x>1</x></NS1:Desconhecido><NS1:Agencia>");
@@ -240,6 +252,23 @@ TEST(SoapLog, TheLogShowsNeitherThePasswordNorTheHeaderToken) {
     EXPECT_EQ(log.indexOf("tk-9f8e7d"), -1) << log.toStdString();
     EXPECT_NE(log.indexOf("faturamento"), -1) << log.toStdString();
     EXPECT_NE(log.indexOf("sessao-77"), -1) << log.toStdString();
+}
+
+// An answer that is no XML: the clerk reads a Portuguese message, the parser's detail is in the
+// exchange's log.
+TEST(SoapLog, AnAnswerThatIsNoXmlKeepsTheParsersDetailInTheLog) {
+    FakeSoap peer;
+    peer.route("/contas", "urn:velmo:teste:servico/IContas/Autenticar", {200, "<soap:Envelope><quebrado></soap:Envelope>"});
+    HttpRio rio;
+    rio.url = QString::fromStdString(peer.url("/contas"));
+    try {
+        rio.call(soapteste::modulo, soapteste::contas11(), op(soapteste::contas11(), "Autenticar"), {"faturamento", "s3nh@-forte"});
+        FAIL() << "read";
+    } catch (const RespostaIlegivel& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Resposta do serviço inválida: o conteúdo não é um XML válido (posição "))) << e.what();
+        EXPECT_EQ(e.message().indexOf(QStringLiteral("mismatch")), -1) << e.what();
+        EXPECT_NE(rio.log().indexOf(e.detalhe), -1) << rio.log().toStdString();
+    }
 }
 
 TEST(SoapRegistry, AnAliasFindsItsClassAndAByteArrayGoesAsOneBase64Text) {
