@@ -503,12 +503,7 @@ void TF_DigitacaoPedido::pesquisaDeNovo() {
 void TF_DigitacaoPedido::ComboEmpresaCloseUp(QObject*) {
     if (ComboEmpresa->ItemIndex() >= 0 && !Q_Empresa->IsEmpty()) Q_Empresa->SetRecNo(ComboEmpresa->ItemIndex() + 1);
     B_Localiza->Click();
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtual());
-    Q_Parametros->Open();
-    vFiltro_digitacao_pedido = Q_Parametros->FieldByName(QStringLiteral("FILTRO_DIGITACAO_PEDIDO")).AsString();
-    validarTipoFreteRomaneio = Q_Parametros->FieldByName(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).AsInteger();
-    utilizaOrdemCarregamento = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).AsInteger();
+    LeParametrosVenda();
 }
 
 void TF_DigitacaoPedido::ComboPeriodoCloseUp(QObject*) {
