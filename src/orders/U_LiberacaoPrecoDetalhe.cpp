@@ -317,9 +317,8 @@ void TF_LiberacaoPrecoDetalhe::DBEdit3Exit(QObject*) {
         if (rep.isNull()) Recusa(QStringLiteral("Representante não cadastrado!"), MsgDlgType::mtWarning, DBEdit3);
         campo("REPRESENTANTE").SetValue(e.FieldByName(QStringLiteral("FANTASIA")).Value());
         if (velmo::EntidadeAtiva(id.toLongLong()) == 0) {
-            MessageDlg(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
-                       MsgDlgType::mtError, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError);
         }
     }
     SugereTabelaCondicao();
@@ -343,9 +342,8 @@ void TF_LiberacaoPrecoDetalhe::DBEdit1Exit(QObject*) {
         if (cli.isNull()) Recusa(QStringLiteral("Cliente não cadastrado!"), MsgDlgType::mtWarning, DBEdit1);
         campo("CLIENTE").SetAsString(e.FieldByName(QStringLiteral("FANTASIA")).AsString());
         if (codigo.AsFloat() != 0 && velmo::EntidadeAtiva(id.toLongLong()) == 0) {
-            MessageDlg(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
-                       MsgDlgType::mtError, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError);
         }
     }
     SugereTabelaCondicao();

@@ -59,8 +59,7 @@ void TF_DigitacaoPedidoCancelamento::btnConfirmarClick(QObject*) {
     if (i >= 0) Q_Motivo->SetRecNo(i + 1);
     const long long motivo = i < 0 ? 0 : Q_Motivo->FieldByName(QStringLiteral("SEQUENCIAL_MOTIVO_CANCELAMENTO")).AsInteger();
     if (motivo == 0) {
-        MessageDlg(QStringLiteral("É Necessário Informar o Motivo de Cancelamento!"), MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("É Necessário Informar o Motivo de Cancelamento!"), MsgDlgType::mtWarning);
     }
     if (EstornaPagamentoCartao(QString::number(qint64(pedido)))) {
         // The cancellation is committed at once, with whatever the caller's transaction holds.

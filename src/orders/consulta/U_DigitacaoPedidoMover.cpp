@@ -119,8 +119,7 @@ void TF_DigitacaoPedidoMover::B_ConfirmarClick(QObject*) {
 void TF_DigitacaoPedidoMover::move() {
     const long long destino = EmpresaEscolhida();
     if (destino == 0) {
-        MessageDlg(QStringLiteral("Informe a Empresa Destino!"), MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Informe a Empresa Destino!"), MsgDlgType::mtWarning);
     }
     if (MessageDlg(QStringLiteral("O Pedido ") + campo("NUMERO_PEDIDO") + QStringLiteral(" será cancelado na Empresa ") + campo("CODIGO_EMPRESA") +
                        QStringLiteral(" e será movido para a Empresa ") + QString::number(destino) + QStringLiteral(". Confirma a operação?"),
@@ -142,10 +141,9 @@ void TF_DigitacaoPedidoMover::desfaz() {
                    MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     if (pedido_->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat() > 0) {
-        MessageDlg(QStringLiteral("Atenção! O pedido ") + numero + QStringLiteral(" está adicionado ao Romaneio ") + campo("SEQUENCIAL_ROMANEIO") +
-                       QStringLiteral(". Para que seja possível desfazer a transferência de empresa, remova o pedido da carga."),
-                   MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Atenção! O pedido ") + numero + QStringLiteral(" está adicionado ao Romaneio ") + campo("SEQUENCIAL_ROMANEIO") +
+                   QStringLiteral(". Para que seja possível desfazer a transferência de empresa, remova o pedido da carga."),
+               MsgDlgType::mtWarning);
     }
     try {
         // Undoing commits by itself, all or nothing; a caller's pending work becomes permanent with it.

@@ -377,11 +377,10 @@ void TF_DigitacaoPedido::validaDataEntrega() {
         limite = emissao.addDays(dias);
     }
     if (entrega > limite || emissao > entrega) {
-        MessageDlg(QStringLiteral("Data de Entrega ultrapassou o limite permitido de %1 dias%2! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de Parametro Comercial!")
-                       .arg(dias)
-                       .arg(uteis ? QStringLiteral(" úteis") : QString()),
-                   MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Data de Entrega ultrapassou o limite permitido de %1 dias%2! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de Parametro Comercial!")
+                   .arg(dias)
+                   .arg(uteis ? QStringLiteral(" úteis") : QString()),
+               MsgDlgType::mtError);
     }
 }
 

@@ -557,8 +557,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
             item("CODIGO_PRODUTO").Clear();
             item("NOME").Clear();
             if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
-            MessageDlg(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), MsgDlgType::mtWarning);
         }
         if (novoItem() && New_produto != Old_produto && nota <= 0) {
             Sql padroes(Q_ProdutoPadroes_SQL, {{"codigo_produto", codigo}});

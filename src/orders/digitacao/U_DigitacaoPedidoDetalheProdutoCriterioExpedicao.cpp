@@ -336,10 +336,9 @@ void CriterioExpedicaoItem::Q_CriterioExpedicaoBeforePost(DataSet& d) {
     const Decimal ja = q.IsEmpty() ? Decimal() : q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
     const Decimal total = ja - (situacao_alteracao == 1 ? Decimal(peso_anterior) : Decimal()) + f("QUANTIDADE").AsDecimal();
     if (total > quantidade_pedido) {
-        MessageDlg(QStringLiteral("Quantidade do critério(") + criterioexpedicao::geral(total) + QStringLiteral(") deve ser menor ou igual a quantidade do Pedido(") +
-                       criterioexpedicao::geral(quantidade_pedido) + QStringLiteral(")!!\r\n\r\nObs: Aqui é considerado a quantidade da composição do produto."),
-                   MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Quantidade do critério(") + criterioexpedicao::geral(total) + QStringLiteral(") deve ser menor ou igual a quantidade do Pedido(") +
+                   criterioexpedicao::geral(quantidade_pedido) + QStringLiteral(")!!\r\n\r\nObs: Aqui é considerado a quantidade da composição do produto."),
+               MsgDlgType::mtWarning);
     }
 }
 

@@ -356,15 +356,13 @@ void TF_DigitacaoPedidoDetalhe::AbrePrecoTabela(double tabela, double produto, d
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(DataSet&) {
     if (campo("SITUACAO_SINTEGRA") == QLatin1String("B")) {
-        MessageDlg(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"), MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"), MsgDlgType::mtError);
     }
     if (F_DigitacaoPedido.Assigned() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto &&
         MainTable->FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat() <= 0) {
-        MessageDlg(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de "
-                                  "Produtos) e não foi informado a Quantidade Prevista!"),
-                   MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de "
+                              "Produtos) e não foi informado a Quantidade Prevista!"),
+               MsgDlgType::mtError);
     }
 }
 
