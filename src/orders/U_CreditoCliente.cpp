@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/SessaoCurta.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Dialogs.h"
@@ -80,20 +81,18 @@ void CreditoCliente::atualizaHistorico(const PedidoCredito& p) {
         Database& db = curta ? curta->db() : principal;
         const QString base = curta ? curta->nome() : kBaseCredito;
         for (int tentativa = 0; tentativa < kTentativasHistorico; ++tentativa) {
-            if (!db.inTransaction()) db.startTransaction();
             bool atualizou = false;
             bool errou = false;
             try {
-                Sql s(textoCredito(Q_AtualizaHistCredito_SQL), base);
-                atualizou = s.Bind("P_CODIGO_CLIENTE", p.codigoCliente).Bind("P_EMPRESA_LOCAL", p.codigoEmpresa).Value().toInt() == 1;
+                // Each try is a transaction of the history's own session, committed or rolled back.
+                platform::db::EmTransacao(db, [&] {
+                    Sql s(textoCredito(Q_AtualizaHistCredito_SQL), base);
+                    atualizou = s.Bind("P_CODIGO_CLIENTE", p.codigoCliente).Bind("P_EMPRESA_LOCAL", p.codigoEmpresa).Value().toInt() == 1;
+                });
                 falha.clear();
             } catch (const std::exception& e) {
                 errou = true;
                 falha = QString::fromUtf8(e.what());
-            }
-            if (db.inTransaction()) {
-                if (errou) db.rollback();
-                else db.commit();
             }
             if (atualizou) break;
             // The history may be busy on the server: the next try waits a second.

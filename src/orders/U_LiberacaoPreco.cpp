@@ -30,11 +30,6 @@ namespace liberacao_preco {
 
 QString textoLiberacao(const char* s) { return QString::fromUtf8(s); }
 
-[[noreturn]] void recusaLiberacao(const QString& mensagem, MsgDlgType tipo) {
-    MessageDlg(mensagem, tipo, mbOK);
-    rtl::Abort();
-}
-
 Query* consultaLiberacao(QObject* dono, const char* nome, const char* sql) {
     auto* q = new Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
@@ -265,7 +260,7 @@ void TF_LiberacaoPreco::VerificaAlcadaLiberacao(bool grava) {
     const AlcadaLiberacao a = Alcada(f("PRECO_ANTERIOR").AsDecimal(), f("PRECO_LIBERADO").AsDecimal(), [this] { return permiteForaDaFaixaLiberacao(*Q_PermissaoUsuario); });
     if (a.resultado == AlcadaLiberacao::Recusada) {
         // The preview only warns.
-        if (grava) recusaLiberacao(a.recusa, MsgDlgType::mtWarning);
+        if (grava) Recusa(a.recusa, MsgDlgType::mtWarning);
         MessageDlg(a.recusa, MsgDlgType::mtWarning, mbOK);
         return;
     }
@@ -284,15 +279,15 @@ void TF_LiberacaoPreco::MainTableBeforePost(DataSet& ds) {
     };
     // 1 and 2.
     if (entidadeInativa(f("CODIGO_ENTIDADE_CLIENTE")))
-        recusaLiberacao(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                MsgDlgType::mtError);
     if (entidadeInativa(f("CODIGO_ENTIDADE_REPRESENTANTE")))
-        recusaLiberacao(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        Recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                MsgDlgType::mtError);
     // 3 and 4.
-    if (f("SEQUENCIAL_PRODUTO").IsNull()) recusaLiberacao(QStringLiteral("Não foi informado o produto. Por favor, verifique!"), MsgDlgType::mtError);
+    if (f("SEQUENCIAL_PRODUTO").IsNull()) Recusa(QStringLiteral("Não foi informado o produto. Por favor, verifique!"), MsgDlgType::mtError);
     if (f("PRECO_LIBERADO").IsNull())
-        recusaLiberacao(QStringLiteral("Não foi informado o Preço Liberado. Por favor, verifique!"), MsgDlgType::mtError);
+        Recusa(QStringLiteral("Não foi informado o Preço Liberado. Por favor, verifique!"), MsgDlgType::mtError);
     // 5. The table must exist before its price is read.
     f("LIBERADO_PRECO_FORA_ALCADA").SetAsInteger(0);
     Sql tabela(textoLiberacao(Q_TabelaPrecoLiberacao_SQL));
@@ -301,7 +296,7 @@ void TF_LiberacaoPreco::MainTableBeforePost(DataSet& ds) {
     tabela.Param(QStringLiteral("DESCENTRALIZADA")).setValue(Parametro("TABELA_PRECO_DESCENTRALIZADA"));
     auto& t = tabela.Open();
     if (t.IsEmpty())
-        recusaLiberacao(QStringLiteral("Tabela de Preço não existente ou não permitida para a empresa selecionada! "), MsgDlgType::mtError);
+        Recusa(QStringLiteral("Tabela de Preço não existente ou não permitida para a empresa selecionada! "), MsgDlgType::mtError);
     // The previous prices come from the table before the authority reads them; a product the
     // table has no price for cannot be released.
     const bool inserindo = ds.State() == DataSetState::Insert;
@@ -311,7 +306,7 @@ void TF_LiberacaoPreco::MainTableBeforePost(DataSet& ds) {
             f("VARIACAO_UNIDADE_VENDIDA").AsInteger() == 1 ? f("PESO_MINIMO_LIBERACAO").AsDecimal() : Decimal(0);
         const PrecoTabelaLiberacao p = PrecoTabela(f("SEQUENCIAL_TABELA_PRECO").Value(), f("SEQUENCIAL_PRODUTO").Value(),
                                                    f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value(), quantidade);
-        if (!p.achou) recusaLiberacao(QStringLiteral("Tabela de Preço sem preço para o produto informado!"), MsgDlgType::mtError);
+        if (!p.achou) Recusa(QStringLiteral("Tabela de Preço sem preço para o produto informado!"), MsgDlgType::mtError);
         f("PRECO_ANTERIOR").SetAsDecimal(p.preco);
         f("PRECO_CUSTO_ANTERIOR").SetAsDecimal(p.precoCusto);
     }
@@ -321,9 +316,9 @@ void TF_LiberacaoPreco::MainTableBeforePost(DataSet& ds) {
     if (t.FieldByName(QStringLiteral("TIPO_PRECO")).AsString() == QLatin1String("UN"))
         f("SEQUENCIAL_CONDICAO_PAGAMENTO").Clear();
     else if (!CondicaoPermitida(f("CODIGO_CLIENTE").Value(), f("SEQUENCIAL_TABELA_PRECO").Value(), f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()))
-        recusaLiberacao(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), MsgDlgType::mtWarning);
+        Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), MsgDlgType::mtWarning);
     if (f("VARIACAO_UNIDADE_VENDIDA").AsInteger() == 1 && f("PESO_MINIMO_LIBERACAO").AsDecimal().sign() <= 0)
-        recusaLiberacao(QStringLiteral("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."),
+        Recusa(QStringLiteral("A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."),
                MsgDlgType::mtError);
 }
 

@@ -85,7 +85,6 @@ extern platform::ui::GlobalForm<TF_LiberacaoPreco> F_LiberacaoPreco;
 namespace liberacao_preco {
 QString textoLiberacao(const char* s);
 // The message with one OK button, then a silent abort.
-[[noreturn]] void recusaLiberacao(const QString& mensagem, platform::ui::MsgDlgType tipo);
 platform::db::Query* consultaLiberacao(QObject* dono, const char* nome, const char* sql);
 // The company box: the companies of the source by code, shown by their names.
 platform::ui::DBLookupComboBox* caixaEmpresaLiberacao(QWidget* pai, const char* nome, platform::ui::DataSource* empresas);

@@ -62,13 +62,6 @@ void larguraCodigo(QWidget* w, const char* modelo) {
     w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString::fromLatin1(modelo)) + 16);
 }
 
-[[noreturn]] void recusaDetalhe(QWidget* foco, Form& tela, const QString& mensagem) {
-    MessageDlg(mensagem, MsgDlgType::mtWarning, mbOK);
-    if (foco && foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
-    (void)tela;
-    rtl::Abort();
-}
-
 }  // namespace liberacao_detalhe
 
 using namespace liberacao_detalhe;
@@ -321,12 +314,11 @@ void TF_LiberacaoPrecoDetalhe::DBEdit3Exit(QObject*) {
                                          : velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.REPRESENTANTE"), QStringLiteral("CODIGO_REPRESENTANTE"),
                                                                     QStringLiteral("ID_ENTIDADE"), QString(), id);
         campo("CODIGO_REPRESENTANTE").SetValue(rep);
-        if (rep.isNull()) recusaDetalhe(DBEdit3, *this, QStringLiteral("Representante não cadastrado!"));
+        if (rep.isNull()) Recusa(QStringLiteral("Representante não cadastrado!"), MsgDlgType::mtWarning, DBEdit3);
         campo("REPRESENTANTE").SetValue(e.FieldByName(QStringLiteral("FANTASIA")).Value());
         if (velmo::EntidadeAtiva(id.toLongLong()) == 0) {
-            MessageDlg(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
-                       MsgDlgType::mtError, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError);
         }
     }
     SugereTabelaCondicao();
@@ -347,12 +339,11 @@ void TF_LiberacaoPrecoDetalhe::DBEdit1Exit(QObject*) {
                                          : velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"),
                                                                     QStringLiteral("ID_ENTIDADE"), QString(), id);
         campo("CODIGO_CLIENTE").SetValue(cli);
-        if (cli.isNull()) recusaDetalhe(DBEdit1, *this, QStringLiteral("Cliente não cadastrado!"));
+        if (cli.isNull()) Recusa(QStringLiteral("Cliente não cadastrado!"), MsgDlgType::mtWarning, DBEdit1);
         campo("CLIENTE").SetAsString(e.FieldByName(QStringLiteral("FANTASIA")).AsString());
         if (codigo.AsFloat() != 0 && velmo::EntidadeAtiva(id.toLongLong()) == 0) {
-            MessageDlg(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
-                       MsgDlgType::mtError, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError);
         }
     }
     SugereTabelaCondicao();
@@ -422,7 +413,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit5Exit(QObject*) {
         tabela.Param(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").Value());
         tabela.Param(QStringLiteral("DESCENTRALIZADA")).setValue(lista_->Parametro("TABELA_PRECO_DESCENTRALIZADA"));
         auto& t = tabela.Open();
-        if (t.IsEmpty()) recusaDetalhe(DBEdit5, *this, QStringLiteral("Tabela de preço não cadastrada!"));
+        if (t.IsEmpty()) Recusa(QStringLiteral("Tabela de preço não cadastrada!"), MsgDlgType::mtWarning, DBEdit5);
         campo("SEQUENCIAL_TABELA_PRECO").SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).Value());
         campo("TABELA_PRECO").SetValue(t.FieldByName(QStringLiteral("DESCRICAO")).Value());
         HabilitaCondicao(t.FieldByName(QStringLiteral("TIPO_PRECO")).AsString() != QLatin1String("UN"));
@@ -479,7 +470,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit2Exit(QObject*) {
         const QVariant seq = velmo::RetornaValorCampo(QStringLiteral("VELMO_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
                                                       QStringLiteral("CODIGO_PRODUTO"), QString(), codigo);
         campo("SEQUENCIAL_PRODUTO").SetValue(seq);
-        if (seq.isNull()) recusaDetalhe(DBEdit2, *this, QStringLiteral("Produto não cadastrado!"));
+        if (seq.isNull()) Recusa(QStringLiteral("Produto não cadastrado!"), MsgDlgType::mtWarning, DBEdit2);
         campo("PRODUTO").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_VEN.PRODUTO"), QStringLiteral("DESCRICAO"),
                                                            QStringLiteral("CODIGO_PRODUTO"), QString(), codigo));
     } else {

@@ -13,6 +13,7 @@
 #include "orders/U_LiberacaoPrecoProduto_SQL.h"
 #include "orders/U_LiberacaoPreco_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -33,11 +34,6 @@ namespace planilha_liberacao {
 
 using liberacao_preco::consultaLiberacao;
 using liberacao_preco::textoLiberacao;
-
-[[noreturn]] void recusa(const QString& mensagem, MsgDlgType tipo, QWidget* foco = nullptr) {
-    if (foco && foco->isEnabled()) foco->setFocus(Qt::OtherFocusReason);
-    liberacao_preco::recusaLiberacao(mensagem, tipo);
-}
 
 // The product column's register: products by code, the search offering those not standard yet.
 const velmo::Cadastro& produtoLiberacao() {
@@ -257,7 +253,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(QObject*) {
         Label5->setText(e.FieldByName(QStringLiteral("FANTASIA")).AsString());
         if (velmo::EntidadeAtiva(id) == 0) {
             v_codigo_cliente = 0;
-            recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+            Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                    MsgDlgType::mtError, NumEdit2);
         }
     }
@@ -265,7 +261,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(QObject*) {
     reps.Param(QStringLiteral("CODIGO_CLIENTE")).setValue(v_codigo_cliente);
     auto& r = reps.Open();
     if (r.IsEmpty())
-        recusa(QStringLiteral("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!"),
+        Recusa(QStringLiteral("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, verifique!"),
                MsgDlgType::mtError, NumEdit2);
     NumEdit1->SetValue(r.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat());
     NumEdit1Exit(NumEdit1);
@@ -292,7 +288,7 @@ void TF_LiberacaoPrecoProduto::NumEdit1Exit(QObject*) {
                                  .toDouble();
     if (v_codigo_representante != 0 && velmo::EntidadeAtiva(id) == 0) {
         v_codigo_representante = 0;
-        recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        Recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                MsgDlgType::mtError, NumEdit1);
     }
     Label2->setText(e.FieldByName(QStringLiteral("FANTASIA")).AsString());
@@ -358,7 +354,7 @@ void TF_LiberacaoPrecoProduto::NumEdit4Exit(QObject*) {
     if (!TF_LiberacaoPreco::CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco, seq)) {
         v_sequencial_tabela_preco = 0;
         Label9->setText(QString());
-        recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), MsgDlgType::mtWarning,
+        Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), MsgDlgType::mtWarning,
                NumEdit4);
     }
     v_sequencial_condicao_pagamento = seq.toDouble();
@@ -542,13 +538,13 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(DataSet& ds) {
     }
     if (v_sequencial_condicao_pagamento != 0 &&
         !TF_LiberacaoPreco::CondicaoPermitida(v_codigo_cliente, v_sequencial_tabela_preco, v_sequencial_condicao_pagamento))
-        recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), MsgDlgType::mtWarning);
-    if (EmpresaSelecionada() == 0) recusa(QStringLiteral("Escolha a empresa da liberação de preço!"), MsgDlgType::mtWarning, dblEmpresa);
+        Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), MsgDlgType::mtWarning);
+    if (EmpresaSelecionada() == 0) Recusa(QStringLiteral("Escolha a empresa da liberação de preço!"), MsgDlgType::mtWarning, dblEmpresa);
     int foraAlcada = 0;
     const Decimal anterior = campo("PRECO_ANTERIOR").AsDecimal();
     if (anterior > liberado) {
         const AlcadaLiberacao a = TF_LiberacaoPreco::Alcada(anterior, liberado, [this] { return liberacao_preco::permiteForaDaFaixaLiberacao(*Q_PermissaoUsuario); });
-        if (a.resultado == AlcadaLiberacao::Recusada) recusa(a.recusa, MsgDlgType::mtWarning);
+        if (a.resultado == AlcadaLiberacao::Recusada) Recusa(a.recusa, MsgDlgType::mtWarning);
         foraAlcada = a.resultado == AlcadaLiberacao::ForaDaFaixa ? 1 : 0;
     }
     Sql grava(textoLiberacao(Q_AtualizaLiberacaoProduto_SQL));
@@ -564,8 +560,8 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosBeforePost(DataSet& ds) {
     grava.Param(QStringLiteral("REDE")).setValue(CheckBox1->isChecked() ? 1 : 0);
     grava.Param(QStringLiteral("VENDA_LIBERADA")).setValue(campo("VENDA_LIBERADA").AsInteger());
     grava.Param(QStringLiteral("LIBERADO_PRECO_FORA_ALCADA")).setValue(foraAlcada);
-    grava.Value();
-    platform::db::Database::byName(QStringLiteral("Data_Base")).commitWork();
+    // The release is committed at once, with whatever the caller's transaction holds.
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] { grava.Value(); });
 }
 
 // ---------------------------------------------------------------------------------------------

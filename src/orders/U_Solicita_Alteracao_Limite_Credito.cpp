@@ -261,8 +261,7 @@ void TF_Solicita_Alteracao_Limite_Credito::B_ExcluiClick(QObject*) {
     if (!MainTable->Active() || MainTable->IsEmpty()) return;
     // An evaluated request belongs to the credit analysis.
     if (MainTable->FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("P")) {
-        MessageDlg(QStringLiteral("Somente solicitações pendentes podem ser excluídas!"), MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Somente solicitações pendentes podem ser excluídas!"), MsgDlgType::mtWarning);
     }
     Detalhe->ExcluiRegistro(MainTable, true, mrNone);
 }

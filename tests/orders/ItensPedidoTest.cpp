@@ -168,7 +168,8 @@ TEST_F(ItensPedido, ARowIsDrawnByItsOwnValues) {
 TEST_F(ItensPedido, AForeignCurrencyTableShowsTotalsWithThreeDecimalsAndTheNumberOfItemsHasItsHint) {
     sql("INSERT INTO velmo_fin.indice (codigo_indice, descricao) VALUES (77, 'Dólar');"
                "UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860, moeda_estrangeira1 = 77;"
-               "UPDATE velmo_ven.tabela_preco SET codigo_indice = 77 WHERE sequencial_tabela_preco = 9201;");
+               "UPDATE velmo_ven.tabela_preco SET codigo_indice = 77, variacao_unidade_vendida = 1, tipo_qtde_negociada = 'I' "
+               " WHERE sequencial_tabela_preco = 9201;");
     item(1, 1, "P", "2", "10.1255");
     auto& d = abre();
     EXPECT_EQ(d.IndiceDolarTabela, 77);
@@ -176,8 +177,9 @@ TEST_F(ItensPedido, AForeignCurrencyTableShowsTotalsWithThreeDecimalsAndTheNumbe
     EXPECT_EQ(itemAtual(d, "VALOR_TOTAL_GERAL_PEDIDO").DisplayFormat, QStringLiteral("###,##0.000"));
 
     auto* g = d.cxGridItens;
-    const int col = g->ColumnIndex(QStringLiteral("cxGridItensDBTVNumeroItens"));
-    g->SetColumnVisible(col, true);
+    // The table varies by units sold: the opening shows the column.
+    const int col = g->ColumnIndex(QStringLiteral("cxGridItensDBTVUNIDADES_VENDIDAS"));
+    ASSERT_FALSE(g->View()->isColumnHidden(col));
     QApplication::processEvents();
     const QPoint em = g->View()->viewport()->mapToGlobal(g->View()->visualRect(g->View()->model()->index(0, col)).center());
     g->HoverCell(0, col, em);

@@ -9,6 +9,7 @@
 #include "orders/consulta/U_DigitacaoPedidoMover.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -58,17 +59,17 @@ void TF_DigitacaoPedidoCancelamento::btnConfirmarClick(QObject*) {
     if (i >= 0) Q_Motivo->SetRecNo(i + 1);
     const long long motivo = i < 0 ? 0 : Q_Motivo->FieldByName(QStringLiteral("SEQUENCIAL_MOTIVO_CANCELAMENTO")).AsInteger();
     if (motivo == 0) {
-        MessageDlg(QStringLiteral("É Necessário Informar o Motivo de Cancelamento!"), MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("É Necessário Informar o Motivo de Cancelamento!"), MsgDlgType::mtWarning);
     }
     if (EstornaPagamentoCartao(QString::number(qint64(pedido)))) {
-        Sql(QString::fromUtf8(Blk_CancelarPedido_SQL))
-            .Bind("sequencial_pedido", qint64(pedido))
-            .Bind("data", velmo::RetornaDataServidor())
-            .Bind("sequencial_motivo", motivo)
-            .Exec();
-        auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-        if (db.inTransaction()) db.commitWork();
+        // The cancellation is committed at once, with whatever the caller's transaction holds.
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            Sql(QString::fromUtf8(Blk_CancelarPedido_SQL))
+                .Bind("sequencial_pedido", qint64(pedido))
+                .Bind("data", velmo::RetornaDataServidor())
+                .Bind("sequencial_motivo", motivo)
+                .Exec();
+        });
     }
     Close();
 }

@@ -5,6 +5,7 @@
 #include "orders/consulta/U_DigitacaoPedidoConsulta_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -118,20 +119,17 @@ void TF_DigitacaoPedidoMover::B_ConfirmarClick(QObject*) {
 void TF_DigitacaoPedidoMover::move() {
     const long long destino = EmpresaEscolhida();
     if (destino == 0) {
-        MessageDlg(QStringLiteral("Informe a Empresa Destino!"), MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Informe a Empresa Destino!"), MsgDlgType::mtWarning);
     }
     if (MessageDlg(QStringLiteral("O Pedido ") + campo("NUMERO_PEDIDO") + QStringLiteral(" será cancelado na Empresa ") + campo("CODIGO_EMPRESA") +
                        QStringLiteral(" e será movido para a Empresa ") + QString::number(destino) + QStringLiteral(". Confirma a operação?"),
                    MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
-    // One statement: it commits by itself (a caller's open transaction goes on in a new one).
-    Sql(QString::fromUtf8(Blk_MoverPedidoEmpresa_SQL))
-        .Bind("SEQUENCIAL_PEDIDO_ORIGEM", campo("SEQUENCIAL_PEDIDO").toLongLong())
-        .Bind("CODIGO_EMPRESA_DESTINO", destino)
-        .Exec();
-    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    if (db.inTransaction()) db.commitWork();
+    // The move commits by itself; a caller's pending work becomes permanent with it.
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        Sql(Blk_MoverPedidoEmpresa_SQL, {{"SEQUENCIAL_PEDIDO_ORIGEM", campo("SEQUENCIAL_PEDIDO").toLongLong()}, {"CODIGO_EMPRESA_DESTINO", destino}})
+            .Exec();
+    });
     Close();
 }
 
@@ -143,42 +141,38 @@ void TF_DigitacaoPedidoMover::desfaz() {
                    MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     if (pedido_->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat() > 0) {
-        MessageDlg(QStringLiteral("Atenção! O pedido ") + numero + QStringLiteral(" está adicionado ao Romaneio ") + campo("SEQUENCIAL_ROMANEIO") +
-                       QStringLiteral(". Para que seja possível desfazer a transferência de empresa, remova o pedido da carga."),
-                   MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Atenção! O pedido ") + numero + QStringLiteral(" está adicionado ao Romaneio ") + campo("SEQUENCIAL_ROMANEIO") +
+                   QStringLiteral(". Para que seja possível desfazer a transferência de empresa, remova o pedido da carga."),
+               MsgDlgType::mtWarning);
     }
-    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    if (!db.inTransaction()) db.startTransaction();
     try {
-        const long long copia = campo("SEQUENCIAL_PEDIDO").toLongLong();
-        const long long empresaCopia = campo("CODIGO_EMPRESA").toLongLong();
-        {
-            Sql s(QString::fromUtf8(Q_EmpresaPermitida_SQL));
-            if (s.Bind("EMPRESA1", empresaCopia).Bind("EMPRESA2", origem.toLongLong()).Open().Fields(0).AsInteger() != 2)
-                throw rtl::Exception(QStringLiteral("Atenção! Usuário sem permissão para a empresa %1 ou %2.").arg(empresaCopia).arg(origem));
-        }
-        Sql(QString::fromUtf8(Del_ItensPedidoMovido_SQL)).Bind("SEQUENCIAL_PEDIDO", copia).Exec();
-        Sql(QString::fromUtf8(Del_IntegracaoPedidoMovido_SQL)).Bind("SEQUENCIAL_PEDIDO", copia).Exec();
-        Sql(QString::fromUtf8(Del_PedidoMovido_SQL)).Bind("SEQUENCIAL_PEDIDO", copia).Bind("CODIGO_EMPRESA", empresaCopia).Exec();
-        const long long reativados = Sql(QString::fromUtf8(Upd_ReativaPedidoOrigem_SQL))
-                                         .Bind("SITUACAO", campo("SITUACAO_MOVIDO"))
-                                         .Bind("CODIGO_EMPRESA", origem.toLongLong())
-                                         .Bind("NUMERO_PEDIDO", numero)
-                                         .Exec();
-        // Deleting the copy of a source that is gone would lose the order.
-        if (reativados != 1)
-            throw rtl::Exception(QStringLiteral("Atenção! Pedido de origem não encontrado. Nada foi desfeito."));
-        Close();
-        db.commit();
+        // Undoing commits by itself, all or nothing; a caller's pending work becomes permanent with it.
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            const long long copia = campo("SEQUENCIAL_PEDIDO").toLongLong();
+            const long long empresaCopia = campo("CODIGO_EMPRESA").toLongLong();
+            {
+                Sql s(QString::fromUtf8(Q_EmpresaPermitida_SQL));
+                if (s.Bind("EMPRESA1", empresaCopia).Bind("EMPRESA2", origem.toLongLong()).Open().Fields(0).AsInteger() != 2)
+                    throw rtl::Exception(QStringLiteral("Atenção! Usuário sem permissão para a empresa %1 ou %2.").arg(empresaCopia).arg(origem));
+            }
+            Sql(QString::fromUtf8(Del_ItensPedidoMovido_SQL)).Bind("SEQUENCIAL_PEDIDO", copia).Exec();
+            Sql(QString::fromUtf8(Del_IntegracaoPedidoMovido_SQL)).Bind("SEQUENCIAL_PEDIDO", copia).Exec();
+            Sql(QString::fromUtf8(Del_PedidoMovido_SQL)).Bind("SEQUENCIAL_PEDIDO", copia).Bind("CODIGO_EMPRESA", empresaCopia).Exec();
+            const long long reativados = Sql(QString::fromUtf8(Upd_ReativaPedidoOrigem_SQL))
+                                             .Bind("SITUACAO", campo("SITUACAO_MOVIDO"))
+                                             .Bind("CODIGO_EMPRESA", origem.toLongLong())
+                                             .Bind("NUMERO_PEDIDO", numero)
+                                             .Exec();
+            // Deleting the copy of a source that is gone would lose the order.
+            if (reativados != 1)
+                throw rtl::Exception(QStringLiteral("Atenção! Pedido de origem não encontrado. Nada foi desfeito."));
+        });
     } catch (const rtl::EAbort&) {
-        if (db.inTransaction()) db.rollback();
         throw;
     } catch (const std::exception& e) {
-        if (db.inTransaction()) db.rollback();
-        MessageDlg(QString::fromUtf8(e.what()), MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QString::fromUtf8(e.what()), MsgDlgType::mtError);
     }
+    Close();
 }
 
 }  // namespace orders

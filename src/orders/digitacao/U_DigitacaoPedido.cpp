@@ -11,6 +11,7 @@
 #include "orders/digitacao/U_DigitacaoPedido_Registro_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -23,6 +24,28 @@ using platform::db::DataSet;
 using platform::db::Sql;
 
 GlobalForm<TF_DigitacaoPedido> F_DigitacaoPedido;
+
+int ParametroVenda(const char* coluna) { return F_DigitacaoPedido.Assigned() ? F_DigitacaoPedido->ParametroVenda(coluna) : 0; }
+
+QString ParametroVendaTexto(const char* coluna) {
+    return F_DigitacaoPedido.Assigned() ? F_DigitacaoPedido->ParametroVendaTexto(coluna) : QString();
+}
+
+platform::db::Field* TF_DigitacaoPedido::campoParametroVenda(const char* coluna) {
+    if (!Q_Parametros->Active()) Q_Parametros->Open();
+    return Q_Parametros->IsEmpty() ? nullptr : Q_Parametros->FindField(QString::fromLatin1(coluna));
+}
+
+int TF_DigitacaoPedido::ParametroVenda(const char* coluna) {
+    auto* f = campoParametroVenda(coluna);
+    return f ? int(f->AsInteger()) : 0;
+}
+
+QString TF_DigitacaoPedido::ParametroVendaTexto(const char* coluna) {
+    auto* f = campoParametroVenda(coluna);
+    return f ? f->AsString() : QString();
+}
+
 GlobalForm<billing::TF_SEFAZ> F_SEFAZ;
 
 namespace {
@@ -38,19 +61,6 @@ Query* consulta(Form* dono, const char* nome, const char* sql) {
 
 platform::db::Database& banco() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
-// Runs `corpo` in a transaction of its own, committed at once (the deletes and the audit row).
-void emTransacaoPropria(const std::function<void()>& corpo) {
-    auto& db = banco();
-    const bool propria = !db.inTransaction();
-    if (propria) db.startTransaction();
-    try {
-        corpo();
-        if (propria) db.commit();
-    } catch (...) {
-        if (propria) db.rollback();
-        throw;
-    }
-}
 
 }  // namespace
 
@@ -128,16 +138,20 @@ void TF_DigitacaoPedido::FormCreate(QObject* sender) {
     BuscaPermissaoUsuario();
     B_Cancela->setEnabled(!Q_VerificaPermissao->IsEmpty() &&
                           Q_VerificaPermissao->FieldByName(QStringLiteral("CANCELAR_PEDIDO")).AsInteger() == 1);
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtual());
-    Q_Parametros->Open();
-    vFiltro_digitacao_pedido = Q_Parametros->FieldByName(QStringLiteral("FILTRO_DIGITACAO_PEDIDO")).AsString();
-    validarTipoFreteRomaneio = Q_Parametros->FieldByName(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).AsInteger();
-    utilizaOrdemCarregamento = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).AsInteger();
+    LeParametrosVenda();
     vGerarRomaneioPedido = velmo::RetornaConfig(QStringLiteral("gerar_romaneio_pedido")).toInt();
     B_Carregamento->setVisible(vGerarRomaneioPedido != 0);
     // The production column and group follow the company.
     Q_EmpresaAfterScroll(*Q_Empresa);
+}
+
+void TF_DigitacaoPedido::LeParametrosVenda() {
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtual());
+    Q_Parametros->Open();
+    vFiltro_digitacao_pedido = ParametroVendaTexto("FILTRO_DIGITACAO_PEDIDO");
+    validarTipoFreteRomaneio = ParametroVenda("VALIDAR_TIPO_FRETE_ROMANEIO");
+    utilizaOrdemCarregamento = ParametroVenda("UTILIZA_ORDEM_CARREGAMENTO");
 }
 
 void TF_DigitacaoPedido::FormDestroy(QObject* sender) {
@@ -279,20 +293,19 @@ void TF_DigitacaoPedido::MainTableAfterInsert(DataSet& d) {
 }
 
 void TF_DigitacaoPedido::verificaPedidoPedentes() {
-    if (!Q_Parametros->Active()) Q_Parametros->Open();
-    if (Q_Parametros->FieldByName(QStringLiteral("EMITIR_ALERTA_PEDIDO_PENDENTE")).AsInteger() != 1) return;
+    if (ParametroVenda("EMITIR_ALERTA_PEDIDO_PENDENTE") != 1) return;
     Sql s(texto(Q_PedidosPendentes_SQL));
     auto& q = s.Bind("CODIGO_EMPRESA", empresaAtual()).Open();
     if (q.IsEmpty()) return;
     QString msg = QStringLiteral("Atenção! Existem pedidos pendentes digitados em dias anteriores, verifique para atualizar as infromações.");
-    if (Q_Parametros->FieldByName(QStringLiteral("CANCELAR_AUT_PEDIDOS")).AsInteger() == 1)
+    if (ParametroVenda("CANCELAR_AUT_PEDIDOS") == 1)
         msg += QStringLiteral(" Não havendo atualizações o pedido será cancelado em ") +
                q.FieldByName(QStringLiteral("DIAS_CANCELAMENTO_AUTOMATICO")).AsString() + QStringLiteral(" dias!");
     MessageBox(msg, QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
 }
 
 void TF_DigitacaoPedido::verificaPedidoEntregaFutura() {
-    if (Q_Parametros->FieldByName(QStringLiteral("EMITIR_ALERT_PEDIDO_DT_FUTURA")).AsInteger() != 1) return;
+    if (ParametroVenda("EMITIR_ALERT_PEDIDO_DT_FUTURA") != 1) return;
     Sql s(texto(Q_PedidosEntregaFutura_SQL));
     if (s.Bind("CODIGO_EMPRESA", empresaAtual()).Open().IsEmpty()) return;
     MessageBox(QStringLiteral("Atenção! Existem pedidos digitados em dias anteriores com data entrega futura, verifique os pedidos para evitar futuros problemas!"),
@@ -345,9 +358,8 @@ void TF_DigitacaoPedido::validaDataEntrega() {
             }
         return;
     }
-    if (!Q_Parametros->Active()) Q_Parametros->Open();
-    const int dias = Q_Parametros->FieldByName(QStringLiteral("DIAS_MAXIMO_ENTREGA")).AsInteger();
-    const bool uteis = Q_Parametros->FieldByName(QStringLiteral("TIPO_DIAS_MAXIMO_ENTREGA")).AsString() == QLatin1String("U");
+    const int dias = ParametroVenda("DIAS_MAXIMO_ENTREGA");
+    const bool uteis = ParametroVendaTexto("TIPO_DIAS_MAXIMO_ENTREGA") == QLatin1String("U");
     const QDate emissao = MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date();
     const QDate entrega = MainTable->FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime().date();
     QDate limite = emissao;
@@ -365,11 +377,10 @@ void TF_DigitacaoPedido::validaDataEntrega() {
         limite = emissao.addDays(dias);
     }
     if (entrega > limite || emissao > entrega) {
-        MessageDlg(QStringLiteral("Data de Entrega ultrapassou o limite permitido de %1 dias%2! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de Parametro Comercial!")
-                       .arg(dias)
-                       .arg(uteis ? QStringLiteral(" úteis") : QString()),
-                   MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Data de Entrega ultrapassou o limite permitido de %1 dias%2! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de Parametro Comercial!")
+                   .arg(dias)
+                   .arg(uteis ? QStringLiteral(" úteis") : QString()),
+               MsgDlgType::mtError);
     }
 }
 
@@ -379,9 +390,8 @@ void TF_DigitacaoPedido::geraRegistroNumeroReservado() {
     Sql(texto(Del_InutilizacaoPedido_SQL)).Bind("sequencial_pedido", pedido).Exec();
     if (f("NUMERO_RESERVADO_NOTA").IsNull() || f("NUMERO_RESERVADO_NOTA").AsFloat() == 0) return;
     auto recusa = [](const QString& motivo) {
-        MessageBox(QStringLiteral("Numeração de Nota Fiscal Reservada não permitida! ") + motivo + QStringLiteral("! Verifique!"),
-                   QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
-        rtl::Abort();
+        RecusaCaixa(QStringLiteral("Numeração de Nota Fiscal Reservada não permitida! ") + motivo + QStringLiteral("! Verifique!"),
+                    QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
     };
     {
         Sql s(texto(Q_NumeroReservado_SQL));
@@ -487,24 +497,24 @@ void TF_DigitacaoPedido::Cancela_Pedido(double pedido) {
 
 void TF_DigitacaoPedido::Registra_Log_Velmo(QString& log, const QString& action, const QString& form) {
     if (velmo::RetornaConfig(QStringLiteral("ativa_log_auditoria")).toString() != QLatin1String("0")) return;
-    emTransacaoPropria([&] { Sql(texto(Ins_LogVelmo_SQL)).Bind("FORM", form).Bind("ACTION", action).Bind("OBSERVACAO", log).Exec(); });
+    platform::db::NaTransacaoDoChamador(banco(), [&] { Sql(texto(Ins_LogVelmo_SQL)).Bind("FORM", form).Bind("ACTION", action).Bind("OBSERVACAO", log).Exec(); });
     log.clear();
 }
 
 void TF_DigitacaoPedido::excluiPedido(int codigoEmpresa, int sequencialPedido) {
-    emTransacaoPropria([&] { Sql(texto(Del_ItensPedido_SQL)).Bind("SEQUENCIAL_PEDIDO", sequencialPedido).Exec(); });
+    platform::db::NaTransacaoDoChamador(banco(), [&] { Sql(texto(Del_ItensPedido_SQL)).Bind("SEQUENCIAL_PEDIDO", sequencialPedido).Exec(); });
     excluiIntegracao(codigoEmpresa, sequencialPedido);
-    emTransacaoPropria([&] {
+    platform::db::NaTransacaoDoChamador(banco(), [&] {
         Sql(texto(Del_Pedido_SQL)).Bind("SEQUENCIAL_PEDIDO", sequencialPedido).Bind("CODIGO_EMPRESA", codigoEmpresa).Exec();
     });
 }
 
 void TF_DigitacaoPedido::excluiIntegracao(int, int sequencialPedido) {
-    emTransacaoPropria([&] { Sql(texto(Del_IntegracaoPedido_SQL)).Bind("SEQUENCIAL_PEDIDO", sequencialPedido).Exec(); });
+    platform::db::NaTransacaoDoChamador(banco(), [&] { Sql(texto(Del_IntegracaoPedido_SQL)).Bind("SEQUENCIAL_PEDIDO", sequencialPedido).Exec(); });
 }
 
 void TF_DigitacaoPedido::excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido) {
-    emTransacaoPropria([&] {
+    platform::db::NaTransacaoDoChamador(banco(), [&] {
         Sql(texto(Del_PedidoRoteirizador_SQL)).Bind("ID", idRoteirizadorPedido).Bind("CODIGO_EMPRESA", codigoEmpresa).Exec();
     });
 }

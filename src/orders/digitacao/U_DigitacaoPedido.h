@@ -123,6 +123,11 @@ public:
     void B_Pesquisa_PrincipalClick(QObject* sender);
     void B_CancelaClick(QObject* sender);
     void B_CarregamentoClick(QObject* sender);
+    // The company's sales parameters read again, and the settings the browser keeps of them.
+    void LeParametrosVenda();
+    // A column of those parameters (opened when closed): 0 (or empty) without a row or such a column.
+    int ParametroVenda(const char* coluna);
+    QString ParametroVendaTexto(const char* coluna);
     void B_MoverPedidoClick(QObject* sender);
     void ComboEmpresaCloseUp(QObject* sender);
     void ComboPeriodoCloseUp(QObject* sender);
@@ -150,6 +155,7 @@ public:
     static QColor CorSituacao(const QString& situacaoPed);
 
 private:
+    platform::db::Field* campoParametroVenda(const char* coluna);
     void MainTableAfterInsert(platform::db::DataSet&);
     void MainTableNewRecord(platform::db::DataSet&);
     void MainTableBeforeEdit(platform::db::DataSet&);
@@ -174,6 +180,11 @@ private:
 };
 
 extern platform::ui::GlobalForm<TF_DigitacaoPedido> F_DigitacaoPedido;
+
+// A column of the company's sales parameters of the order browser (TF_DigitacaoPedido::ParametroVenda);
+// 0 (or empty) without a browser.
+int ParametroVenda(const char* coluna);
+QString ParametroVendaTexto(const char* coluna);
 // The registry query screen the browser creates for the order screens.
 extern platform::ui::GlobalForm<billing::TF_SEFAZ> F_SEFAZ;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Controles.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Controls.h"
@@ -259,7 +260,12 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     if (!MainTable || !F_DigitacaoPedido.Assigned()) return;
     TF_DigitacaoPedido& browser = *F_DigitacaoPedido;
     vProducaoSobEncomenda = browser.utilizaProducaoEncomenda == 1;
-    // The observations of this order, in edit so that the memos write into them.
+    // 3. The items' own price tables, for companies that sell from several.
+    const bool multiTabela = velmo::RetornaConfig(QStringLiteral("MULTI_TABELA_APP_PEDIDO")).toInt() == 1;
+    for (const char* coluna : {"NUMERO_TABELA", "DESCRICAO_TABELA"})
+        cxGridItens->SetColumnVisible(cxGridItens->ColumnIndex(QString::fromLatin1(coluna)), multiTabela);
+    cxGridItens->SetAutoWidth(!multiTabela);
+    // 5. The observations of this order, in edit so that the memos write into them.
     auto* obs = browser.Q_Observacoes;
     obs->Close();
     obs->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
@@ -269,29 +275,30 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     vExigeInfPedidoCompraXML = vExigeInfQtdeAuxiliar = 0;
     GravandoPedido = false;
     permiteFechar = exibeMensagem = true;
-    const bool variacao = MainTable->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsInteger() == 1;
-    browser.vExibirQtdeNegociadaMixProduto = variacao && campo("TIPO_QTDE_NEGOCIADA") == QLatin1String("P");
-    browser.vQtdeNegociadaPorItem = variacao && campo("TIPO_QTDE_NEGOCIADA") == QLatin1String("I");
+    // 8 and 38: the negotiated quantity and the columns of a table that varies by units sold.
+    aplicaVariacaoTabela(campo("TIPO_QTDE_NEGOCIADA"), int(MainTable->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsInteger()));
     if (!novoPedido()) {
         vUf_Cliente = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CLIENTE"), QStringLiteral("UF"), QStringLiteral("CODIGO_CLIENTE"),
                                                QString(), campo("CODIGO_CLIENTE")).toString();
         Tab_Exp->SetTabVisible(vUf_Cliente == QLatin1String("EX"));
     }
     ConfiguraAbasCategoria();
-    auto* par = browser.Q_Parametros;
-    const int corte = par->FieldByName(QStringLiteral("CORTE_AUTOMATICO_PEDIDO")).AsInteger();
+    ConfiguraUpdateItemPedido();
+    const int corte = ParametroVenda("CORTE_AUTOMATICO_PEDIDO");
     for (auto* b : {btnListaCortesProdutos, btnCortarProdutoPedido}) {
         b->setEnabled(corte != 0);
         b->setVisible(corte != 0);
     }
-    const int corpo = par->FieldByName(QStringLiteral("PED_EXIBIR_OBS_CORPO")).AsInteger();
-    const int faturamento = par->FieldByName(QStringLiteral("PED_EXIBIR_OBS_FATURAMENTO")).AsInteger();
+    for (const char* nome : {"ListaCortes2", "CortarProduto2"})
+        if (auto* item = PopupMenu5->findChild<MenuItem*>(QString::fromLatin1(nome))) item->setVisible(corte != 0);
+    const int corpo = ParametroVenda("PED_EXIBIR_OBS_CORPO");
+    const int faturamento = ParametroVenda("PED_EXIBIR_OBS_FATURAMENTO");
     gbObservacaoCorpoNota->setVisible(corpo == 1);
     gbObservacaoFaturamento->setVisible(faturamento == 1);
     const int largura = pnObervacao->width() / (corpo + faturamento + 2);
     for (auto* g : {gbObservacaoPedido, gbObservacaoExpedicao, gbObservacaoCorpoNota, gbObservacaoFaturamento}) g->setMinimumWidth(largura / 2);
     vFiltro_digitacao_pedido = browser.vFiltro_digitacao_pedido;
-    vFiltroCategoriaVenda = int(par->FieldByName(QStringLiteral("FILTRO_CATEGORIA_PEDIDO")).AsInteger());
+    vFiltroCategoriaVenda = ParametroVenda("FILTRO_CATEGORIA_PEDIDO");
     v_codigo_pais_empresa = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble();
     CarregaLimitesLancamento();
     Panel_EquipeVenda->setVisible(false);
@@ -300,17 +307,19 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
                                                       Panel_Abaixo_DbEdits->findChild<QWidget*>(QStringLiteral("lbldbEquipeVenda"))})
         if (w) w->setVisible(porEquipe);
     pnlNumeroReservado->setVisible(false);
+    vUtilizaReplicacaoDados = velmo::RetornaConfig(QStringLiteral("UTILIZA_REPLICACAO_DADOS")).toInt();
     vcodClienteAntigo = MainTable->FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat();
     v_UF_Cliente = campo("UF");
     pnlOrdem->setVisible(browser.vGerarRomaneioPedido == 0);
     modifica_item = inseriu = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK = EspeciePagamento_OK =
         Secao_OK = false;
     NotaDevolucao_Ok = QuantidadePrevista_OK = true;
-    DataEntrega_OK = par->FieldByName(QStringLiteral("LAYOUT_EXPORTACAO_DADOS")).AsInteger() != 3;
+    DataEntrega_OK = ParametroVenda("LAYOUT_EXPORTACAO_DADOS") != 3;
     const bool categoriaLivre = campo("SITUACAO") != QLatin1String("F") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isEmpty();
     DBEdit3->setEnabled(categoriaLivre);
     B_Categoria->setEnabled(categoriaLivre);
     SetColor(DBEdit3, categoriaLivre ? clWindow() : clMenu());
+    Panel_Secao->setVisible(false);
     if (alteraPedido()) {
         carregaEspeciePagamentoCliente();
         Visualiza_Descontos();
@@ -329,6 +338,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     HabilitaDataEntrega();
     btnHabilitaPedido->setEnabled(campo("SITUACAO_SINTEGRA") == QLatin1String("N"));
     txtSituacaoConsultaSefaz->setText(campo("DESCRICAO_SITUACAO_SINTEGRA"));
+    ConfiguraCamposFrete();
+    CarregaRepresentanteConectado();
     TabFretes->SetTabVisible(true);
     CarregaModalidadeFrete();
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
@@ -341,13 +352,20 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
         abreLocalEntrega(0, principal ? 0 : 1);
         preencheLabelsLocal();
     }
-    const bool especieDoSistema = par->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger() == 1;
-    if (especieDoSistema) travaCampo(DBEdit11, B_EspeciePagamento, true);
+    // 31. Representative and customer are fixed once the order exists.
     const bool fixos = alteraPedido();
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit1, b_representante, DBEdit4, B_Cliente}) w->setEnabled(!fixos);
     SetColor(DBEdit1, fixos ? clMenu() : clWindow());
     SetColor(DBEdit4, fixos ? clMenu() : clWindow());
+    if (!fixos && porEquipe && vRepresentanteDigitando)
+        b_representante->setEnabled(vTipoRepresentante == QLatin1String("S") || vTipoRepresentante == QLatin1String("G"));
     B_Altera->setEnabled(true);
+    // 32. The occurrence bulletin's items come only with the bulletin.
+    gbAdicionaItensBO->setVisible(false);
+    velmo::HabilitaControles(gbAdicionaItensBO, false);
+    for (const char* nome : {"IncluirProdutoBoletim2", "IncluirProdutoComposicao2"})
+        if (auto* item = PopupMenu5->findChild<MenuItem*>(QString::fromLatin1(nome))) item->setVisible(false);
+    cxGridItens->SetColumnVisible(cxGridItens->ColumnIndex(QStringLiteral("QUANTIDADE_EXPEDIDO")), false);
     try {
         gbConsultaSefaz->setVisible(ativaConsultaSEFAZ(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat()));
     } catch (const std::exception&) {
@@ -360,16 +378,31 @@ void TF_DigitacaoPedidoDetalhe::FormShow(QObject* sender) {
     VerificaOrdemTransferencia(MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
     BloqueiaPedidoTransferencia();
     AtualizaEstadoFechamento();
+    // 37 and 39: the price release by the user's right, then the items' minimum prices.
+    auto* funcionario = browser.Q_Funcionario;
+    if (!funcionario->Active()) funcionario->Open();
+    vPERMITE_LIBERAR_PRECO_VENDA =
+        !funcionario->IsEmpty() && funcionario->FieldByName(QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA")).AsInteger() == 1;
+    btnLiberarPrecoVenda->setEnabled(B_FecharPedido->text() == QLatin1String("&Fechar") && campo("SEQUENCIAL_PEDIDO_ORIGEM").isEmpty());
+    btnLiberarPrecoVenda->setVisible(vPERMITE_LIBERAR_PRECO_VENDA);
+    CalculaPrecoMinimoItens();
     MostraDistribuicaoRede();
     AplicaSituacaoPedido();
     atualizaCorSituacaoPedido();
+    AjustaAlturaPaineis();
+    if (ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA") == 1) travaCampo(DBEdit11, B_EspeciePagamento, true);
+    // 44. A child order whose note has no authorized NF-e still takes the customer's order number.
+    if (PermiteAlterarPedidoCliente()) {
+        DBEdit12->setEnabled(true);
+        DBEdit12->setReadOnly(false);
+    }
     if (Tab_LocalEntrega->TabVisible()) PageControl1->SetActivePage(Tab_LocalEntrega);
     PageControl1->SetActivePage(Tab_Produto);
     pnlSituacaoPagamento->setVisible(campo("TIPO_ESPECIE_COBRANCA") == QLatin1String("CT"));
     lbSituacaoPagamento->setText(campo("DESCRICAO_CARTAO_SITUACAO"));
     AjustaPainelSituacaoCliente();
-    PgC_LocalEntrega->SetActivePage(TbS_Local);
-    TbS_HistoricoReentrega->SetTabVisible(false);
+    vValidarCotaEstoqueComercial = MainTable->FieldByName(QStringLiteral("UTILIZA_COTA_ESTOQUE")).AsInteger() == 1;
+    AbreHistoricoReentrega();
     HabilitaObservacoesPedidoFilho();
 }
 

@@ -65,6 +65,13 @@ public:
     Label *lb_endereco_cliente, *lb_bairro_local_entrega, *lb_cidade_local_entrega, *lb_cep_local_entrega, *lb_uf_local_entrega;
     DBEdit *dbtnumres, *dbEdtSerieRes;
     DBEdit* edtValorFrete;
+    Label* lblValorFrete;
+    // "Filial Cliente" on the delivery tab.
+    DBEdit* DBEdit16;
+    // The order's redelivery history ("Histórico Reentrega").
+    platform::db::Query* Q_HistoricoReentrega;
+    platform::ui::DataSource* DS_HistoricoReentrega;
+    platform::ui::Grid* cxGridHistoricoReentrega;
     platform::ui::DBLookupComboBox* dblkModalidadeFrete;
     platform::ui::DBCheckBox* chkCobrarFrete;
     DBEdit *DBEdit14, *DBText7, *DBEdit15, *DBText8, *DBText30;
@@ -174,6 +181,10 @@ public:
     int sequencial_linha = 0;
     bool vPERMITE_LIBERAR_PRECO_VENDA = false;
     QString vTipoRepresentante;
+    double vCodigoRepresentanteConectado = 0;
+    // The item update the order's items are written with: with the commission when the company
+    // lets it be changed on the item.
+    QString vUpdateItemPedido;
     // ---- minimum prices and the price release of an item (U_DigitacaoPedidoDetalhe_PrecoMinimo) ----
     // The "Preço Mínimo" cells for the quantity that applies, in one statement; shown only.
     void CalculaPrecoMinimoItens();
@@ -371,11 +382,21 @@ private:
     bool cabecalhoAlterado() const;
     void travaCampo(DBEdit* edit, SpeedButton* botao, bool travado);
     void preencheTabela(platform::db::DataSet& tabela);
+    // The browser's negotiated-quantity flags and the grid's "Nº Itens" and "Preço Mínimo" by the
+    // price table's kind of negotiation and its variation by units sold.
+    void aplicaVariacaoTabela(const QString& tipoQtdeNegociada, int variacao);
+    // The logged-in representative: read, proposed on a new order, and what it may change.
+    void CarregaRepresentanteConectado();
+    // The freight fields by the company's parameter and the user's right.
+    void ConfiguraCamposFrete();
+    // The item update statement by the company's commission parameter.
+    void ConfiguraUpdateItemPedido();
+    void AbreHistoricoReentrega();
     void preencheEspecie(platform::db::DataSet& especie, bool comTipo = true);
     void preencheLabelsLocal();
     void abreLocalEntrega(double local, int mostraLocal);
     void regioesDoRepresentante();
-    int itensDoPedido(double* total = nullptr);
+    int itensDoPedido();
     void excluiItensDoPedido();
     void carregaEspeciePagamentoCliente();
     void verificaEspecieNaAtivacao();

@@ -38,20 +38,12 @@ namespace itemproduto {
 
 using Vinculos = std::initializer_list<std::pair<const char*, QVariant>>;
 
-struct Comando : Sql {
-    Comando(const char* sql, Vinculos vinculos) : Sql(QString::fromUtf8(sql)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
 void reabre(Query* q, const char* sql, Vinculos vinculos) {
     q->Close();
     q->SetSql(QString::fromUtf8(sql));
     for (auto& [nome, valor] : vinculos) q->ParamByName(QString::fromLatin1(nome)).setValue(valor);
     q->Open();
 }
-
-bool podeFocar(QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
 
 }  // namespace itemproduto
 
@@ -304,13 +296,13 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
     const Field* daLista = vMultiTabelaAppPedido && !Q_TabelaPreco->IsEmpty() ? &Q_TabelaPreco->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")) : nullptr;
     vSequencialTabelaPreco = daLista && !daLista->IsNull() ? daLista->AsFloat() : pedido("SEQUENCIAL_TABELA_PRECO").AsFloat();
     const QVariant empresa = pedido("CODIGO_EMPRESA").Value();
-    Codigo_Almoxarifado = itemproduto::Comando(Q_AlmoxarifadoPadrao_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toDouble();
+    Codigo_Almoxarifado = Sql(Q_AlmoxarifadoPadrao_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toDouble();
     Old_produto = item("CODIGO_PRODUTO").AsString();
     if (!novo) reabreDisponibilidade();
     detalhe.old_sequencial_produto = sequencial_produto = item("SEQUENCIAL_PRODUTO").AsFloat();
     PageControl1->SetActivePage(TabSheet1);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
-    if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+    if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
     if (!novo) {
         const QString tipo = item("TIPO_UNIDADE_MEDIDA").AsString();
         if (tipo == QLatin1String("UN")) defineTipoMedida(QStringLiteral("U"));
@@ -324,7 +316,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
         pnlRefaturamento->setVisible(false);
         Panel5expindireta->setEnabled(false);
     } else {
-        const bool refaturamento = !itemproduto::Comando(Q_Refaturamento_SQL, {{"sequencial_pedido", pedido("SEQUENCIAL_PEDIDO").Value()}}).Open().IsEmpty() ||
+        const bool refaturamento = !Sql(Q_Refaturamento_SQL, {{"sequencial_pedido", pedido("SEQUENCIAL_PEDIDO").Value()}}).Open().IsEmpty() ||
                                    browser.origem == QLatin1String("BO");
         if (refaturamento) {
             for (QWidget* w : std::initializer_list<QWidget*>{Codigo_Produto, B_Produto, dbRgTipoUnidadeMedida, AdrockDBRadioGroup2}) w->setEnabled(false);
@@ -350,7 +342,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
     pnlDesativarValidacaoOrdemVenda->setVisible(Q_Parametro_Funcionario->FieldByName(QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")).AsInteger() == 1);
     Criterios->Mostra(Q_Parametro_Funcionario->FieldByName(QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO")).AsInteger() == 1);
     AtualizaDadosReserva();
-    vVisualizaCriterioFat = itemproduto::Comando(Q_CriterioFaturamento_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt();
+    vVisualizaCriterioFat = Sql(Q_CriterioFaturamento_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt();
     TabSheet3->SetTabVisible(vVisualizaCriterioFat == 1);
     lb_descricao_preco->setText(QString());
     vUnidadeMedida = novo || item("TIPO_UNIDADE_MEDIDA").AsString() == QLatin1String("U") ? QStringLiteral("UN") : QStringLiteral("KG");
@@ -383,7 +375,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* sender) {
     }
     HabilitaFormaExpedicao();
     if (browser.ProcessoSimplificadoExpedicaoManual) AdrockDBRadioGroup2->setEnabled(false);
-    if (!novo && itemproduto::podeFocar(DBEdit2)) SetActiveControl(DBEdit2);
+    if (!novo && PodeFocar(DBEdit2)) SetActiveControl(DBEdit2);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::HabilitaEdicao() {
@@ -417,16 +409,17 @@ void TF_DigitacaoPedidoDetalheProduto::reabreDisponibilidade() {
     for (const char* f : {"DISPONIVEL", "DISPONIVEL_PESO"}) Q_Disponibilidade->FieldByName(QString::fromLatin1(f)).DisplayFormat = QStringLiteral(",0.000");
 }
 
-void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() {
-    QWidget* alvo = novoItem() ? static_cast<QWidget*>(Codigo_Produto) : static_cast<QWidget*>(DBEdit2);
-    if (itemproduto::podeFocar(alvo)) SetActiveControl(alvo);
+QWidget* TF_DigitacaoPedidoDetalheProduto::EditAposMensagem() const {
+    return novoItem() ? static_cast<QWidget*>(Codigo_Produto) : static_cast<QWidget*>(DBEdit2);
 }
+
+void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem() { FocaSePuder(EditAposMensagem()); }
 
 // ---------------------------------------------------------------------------------------------
 // Saving and leaving
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(QObject* sender) {
-    if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+    if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
     if (Gravou) return;
     if (item("CODIGO_PRODUTO").AsString().isEmpty()) {
         MessageDlg(QStringLiteral("Informe os dados antes de gravar !"), MsgDlgType::mtWarning, mbOK);
@@ -447,7 +440,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(QObject* sender) {
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(QObject* sender) {
     if (item("CODIGO_PRODUTO").AsString().isEmpty()) {
-        if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+        if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
         return;
     }
     Exportacao->validaQuantidadeExpIndireta();
@@ -498,7 +491,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(QObject* sender, CloseAction& a
     if (MainTable->Active()) item("QUANTIDADE").DisplayFormat = QStringLiteral("###,###,##0.000");
     detalhe.inseriu = true;
     for (QWidget* w : std::initializer_list<QWidget*>{detalhe.DBEdit1, detalhe.dbEquipeVenda, detalhe.Panel_AgenteCliente, detalhe.PageControl1})
-        if (itemproduto::podeFocar(w)) {
+        if (PodeFocar(w)) {
             detalhe.SetActiveControl(w);
             break;
         }
@@ -556,19 +549,18 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
     if (!codigo.isEmpty()) {
         New_produto = codigo;
         const double nota = pedido("NOTA_DEVOLUCAO").AsFloat();
-        itemproduto::Comando tabela(Q_ProdutoNaTabela_SQL, {{"sequencial_tabela_preco", vSequencialTabelaPreco}, {"codigo_produto", codigo},
+        Sql tabela(Q_ProdutoNaTabela_SQL, {{"sequencial_tabela_preco", vSequencialTabelaPreco}, {"codigo_produto", codigo},
                                                {"CO", pedido("TIPO_PRECO").AsString() == QLatin1String("CO") ? 1 : 0},
                                                {"sequencial_condicao_pagamento", pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
                                                {"NOTA_DEVOLUCAO", nota}});
         if (tabela.Open().IsEmpty()) {
             item("CODIGO_PRODUTO").Clear();
             item("NOME").Clear();
-            if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
-            MessageDlg(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
+            if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+            Recusa(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "), MsgDlgType::mtWarning);
         }
         if (novoItem() && New_produto != Old_produto && nota <= 0) {
-            itemproduto::Comando padroes(Q_ProdutoPadroes_SQL, {{"codigo_produto", codigo}});
+            Sql padroes(Q_ProdutoPadroes_SQL, {{"codigo_produto", codigo}});
             auto& p = padroes.Open();
             if (!p.IsEmpty()) {
                 auto pf = [&p](const char* n) -> Field& { return p.FieldByName(QString::fromLatin1(n)); };
@@ -587,17 +579,17 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
                 item("CODIGO_UNIDADE_MEDIDA").SetValue(pf("CODIGO_UNIDADE_MEDIDA").Value());
             }
         }
-        if (itemproduto::Comando(Q_LinhaRepresentante_SQL, {{"codigo_representante", pedido("CODIGO_REPRESENTANTE").Value()}, {"codigo_produto", codigo}})
+        if (Sql(Q_LinhaRepresentante_SQL, {{"codigo_representante", pedido("CODIGO_REPRESENTANTE").Value()}, {"codigo_produto", codigo}})
                 .Open()
                 .IsEmpty()) {
             MessageDlg(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\r\nVerifique as preferências do "
                                       "cadastro do agente."),
                        MsgDlgType::mtWarning, mbOK);
             item("CODIGO_PRODUTO").Clear();
-            if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+            if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
             return;
         }
-        itemproduto::Comando carregar(Q_ProdutoCarregar_SQL, {{"codigo_produto", codigo}});
+        Sql carregar(Q_ProdutoCarregar_SQL, {{"codigo_produto", codigo}});
         auto& c = carregar.Open();
         if (codigo != Old_produto && !c.IsEmpty()) {
             item("PERMITE_CARREGAR_PRODUCAO_DIA").SetValue(c.FieldByName(QStringLiteral("PERMITE_CARREGAR_PRODUCAO_DIA")).Value());
@@ -607,19 +599,19 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
             }
         }
         item("NOME").SetValue(c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("DESCRICAO")).Value());
-        const QString material = itemproduto::Comando(Q_MaterialProduto_SQL, {{"codigo_produto", codigo}}).Text();
-        if (itemproduto::Comando(Q_Verifica_SQL, {{"codigo_material", material}}).Text() == QLatin1String("B")) {
+        const QString material = Sql(Q_MaterialProduto_SQL, {{"codigo_produto", codigo}}).Text();
+        if (Sql(Q_Verifica_SQL, {{"codigo_material", material}}).Text() == QLatin1String("B")) {
             MessageBox(QStringLiteral("Não é possível realizar esta operação com um material bloqueado"),
                                     QStringLiteral("Material bloqueado"), MB_ICONEXCLAMATION);
-            if (itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+            if (PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
             rtl::Abort();
         }
         const bool desconto =
-            !itemproduto::Comando(Q_LinhaDesconto_SQL, {{"codigo_produto", codigo}, {"Codigo_Representante", pedido("CODIGO_REPRESENTANTE").Value()}}).Open().IsEmpty();
+            !Sql(Q_LinhaDesconto_SQL, {{"codigo_produto", codigo}, {"Codigo_Representante", pedido("CODIGO_REPRESENTANTE").Value()}}).Open().IsEmpty();
         DBEdit5->setEnabled(desconto);
         SetColor(DBEdit5, desconto ? clWindow() : QColor(Qt::lightGray));
-        detalhe.sequencial_linha = int(itemproduto::Comando(Q_Linha_SQL, {{"codigo_produto", codigo}}).Value().toLongLong());
-        itemproduto::Comando chave(Q_ProdutoChave_SQL, {{"codigo_produto", codigo}});
+        detalhe.sequencial_linha = int(Sql(Q_Linha_SQL, {{"codigo_produto", codigo}}).Value().toLongLong());
+        Sql chave(Q_ProdutoChave_SQL, {{"codigo_produto", codigo}});
         auto& k = chave.Open();
         sequencial_produto = k.IsEmpty() ? 0 : k.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat();
         const QVariant unidade = k.IsEmpty() ? QVariant() : k.FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).Value();
@@ -639,7 +631,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
         itemproduto::reabre(Q_Comissao, Q_Comissao_SQL, {{"sequencial_pedido", pedido("SEQUENCIAL_PEDIDO").Value()}});
         if (!Q_Comissao->IsEmpty() && Q_Comissao->FieldByName(QStringLiteral("ALTERA_COMISSAO_ITEM_PEDIDO")).AsInteger() == 1 &&
             Q_Parametro_Funcionario->Active() && Q_Parametro_Funcionario->FieldByName(QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")).AsInteger() == 1) {
-            const double comissao = itemproduto::Comando(Q_ComissaoProduto_SQL, {{"sequencial_pedido", pedido("SEQUENCIAL_PEDIDO").Value()},
+            const double comissao = Sql(Q_ComissaoProduto_SQL, {{"sequencial_pedido", pedido("SEQUENCIAL_PEDIDO").Value()},
                                                                     {"sequencial_tabela_preco", item("SEQUENCIAL_TABELA_PRECO").Value()},
                                                                     {"codigo_produto", codigo}})
                                         .Value()
@@ -651,7 +643,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
         }
         Estoque_Vendas(codigo.toDouble());
         if (detalhe.vExigeInfPedidoCompraXML == 1 && item("CODIGO_PRODUTO_CLIENTE").AsString().isEmpty()) {
-            const QString anterior = itemproduto::Comando(Q_CodigoProdutoClienteAnterior_SQL,
+            const QString anterior = Sql(Q_CodigoProdutoClienteAnterior_SQL,
                                              {{"CODIGO_PRODUTO", codigo}, {"SEQUENCIAL_PEDIDO", pedido("SEQUENCIAL_PEDIDO").Value()},
                                               {"CODIGO_EMPRESA", pedido("CODIGO_EMPRESA").Value()}, {"CODIGO_CLIENTE", pedido("CODIGO_CLIENTE").Value()}})
                                          .Text();
@@ -664,7 +656,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(QObject*) {
 
 void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao() {
     if (!MainTable) return;
-    itemproduto::Comando s(Q_Expedido_SQL, {{"chave", item("SEQUENCIAL_ITEM_PEDIDO").Value()}});
+    Sql s(Q_Expedido_SQL, {{"chave", item("SEQUENCIAL_ITEM_PEDIDO").Value()}});
     auto& q = s.Open();
     const bool unidades = item("TIPO_UNIDADE_MEDIDA").AsString() == QLatin1String("U") || item("TIPO_UNIDADE_MEDIDA").AsString() == QLatin1String("UN");
     const Decimal expedido = q.IsEmpty() ? Decimal() : q.FieldByName(unidades ? QStringLiteral("QUANTIDADE") : QStringLiteral("PESO_LIQUIDO")).AsDecimal();
@@ -690,15 +682,15 @@ bool TF_DigitacaoPedidoDetalheProduto::ValidaPermissaoUsuario(double Value) {
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double tabela) {
-    itemproduto::Comando s(Q_PermiteAlterarPreco_SQL, {{"sequencial", tabela}});
+    Sql s(Q_PermiteAlterarPreco_SQL, {{"sequencial", tabela}});
     auto& q = s.Open();
     return q.IsEmpty() || q.Fields(0).AsInteger() == 1;
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao() {
     const QVariant empresa = pedido("CODIGO_EMPRESA").Value();
-    if (itemproduto::Comando(Q_BloqueiaFormaExpedicao_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() == 1)
-        return !itemproduto::Comando(Q_UsuarioFormaExpedicao_SQL, {{"CODIGO_EMPRESA", empresa}}).Open().IsEmpty();
+    if (Sql(Q_BloqueiaFormaExpedicao_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() == 1)
+        return !Sql(Q_UsuarioFormaExpedicao_SQL, {{"CODIGO_EMPRESA", empresa}}).Open().IsEmpty();
     return pedido("BLOQUEIA_FORMA_EXPEDICAO").AsInteger() == 0;
 }
 
@@ -739,7 +731,7 @@ void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(QObject*) {
                                                                                                      : QStringLiteral("UNIDADE"));
         CalculaMedia();
     }
-    const QString nome = itemproduto::Comando(Q_ProdutoCarregar_SQL, {{"codigo_produto", item("CODIGO_PRODUTO").AsString()}}).Open().FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    const QString nome = Sql(Q_ProdutoCarregar_SQL, {{"codigo_produto", item("CODIGO_PRODUTO").AsString()}}).Open().FieldByName(QStringLiteral("DESCRICAO")).AsString();
     if (itemEditando()) item("NOME").SetAsString(nome);
 }
 
@@ -749,7 +741,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     if (!MainTable || !MainTable->Active()) return;
     const bool unidades = item("TIPO_UNIDADE_MEDIDA").AsString() == QLatin1String("U") || item("TIPO_UNIDADE_MEDIDA").AsString() == QLatin1String("UN");
     const bool porQuilo = item("CODIGO_UNIDADE_MEDIDA").AsString() == QLatin1String("KG");
-    itemproduto::Comando s(Q_Expedido_SQL, {{"chave", item("SEQUENCIAL_ITEM_PEDIDO").Value()}});
+    Sql s(Q_Expedido_SQL, {{"chave", item("SEQUENCIAL_ITEM_PEDIDO").Value()}});
     auto& e = s.Open();
     const Decimal pesoExpedido = e.IsEmpty() ? Decimal() : e.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal();
     const Decimal unidadesExpedidas = e.IsEmpty() ? Decimal() : e.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
@@ -769,16 +761,16 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
         xPeso = peso.toDouble();
         return;
     }
-    const bool reservado = F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO")).AsInteger() == 1;
+    const bool reservado = ParametroVenda("UTILIZA_ESTOQUE_RESERVADO") == 1;
     const QString codigo = item("CODIGO_PRODUTO").AsString();
     QVariant lido;
     if (!codigo.isEmpty()) {
-        lido = reservado ? itemproduto::Comando(Q_PesoMedioProduto_SQL, {{"codigo_empresa", pedido("CODIGO_EMPRESA").Value()},
+        lido = reservado ? Sql(Q_PesoMedioProduto_SQL, {{"codigo_empresa", pedido("CODIGO_EMPRESA").Value()},
                                                             {"data_emissao", velmo::RetornaDataServidor()},
                                                             {"codigo_almoxarifado", Codigo_Almoxarifado}, {"codigo_produto", codigo}})
                                .Value()
-                         : itemproduto::Comando(Q_PesoProduto_SQL, {{"cod", codigo}}).Value();
-        if ((lido.isNull() || lido.toDouble() == 0) && reservado) lido = itemproduto::Comando(Q_PesoProduto_SQL, {{"cod", codigo}}).Value();
+                         : Sql(Q_PesoProduto_SQL, {{"cod", codigo}}).Value();
+        if ((lido.isNull() || lido.toDouble() == 0) && reservado) lido = Sql(Q_PesoProduto_SQL, {{"cod", codigo}}).Value();
     }
     peso = lido.isNull() ? Decimal() : Decimal::fromString(lido.toString());
     xPeso = peso.toDouble();
@@ -829,7 +821,7 @@ double TF_DigitacaoPedidoDetalheProduto::CalculaPrecoItem() {
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit2Enter(QObject*) {
     vUnidadeMedida = item("TIPO_UNIDADE_MEDIDA").AsString() != QLatin1String("U") ? QStringLiteral("KG") : QStringLiteral("UN");
-    if (Codigo_Produto->text().isEmpty() && itemproduto::podeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
+    if (Codigo_Produto->text().isEmpty() && PodeFocar(Codigo_Produto)) SetActiveControl(Codigo_Produto);
     Old_quantidade = item("QUANTIDADE").AsFloat();
 }
 

@@ -64,6 +64,8 @@ public:
     void VerificaExpedicao();
     bool ValidaPermissaoUsuario(double Value);
     bool validaTabelaPrecoItem();
+    // The edit a refusal sends the user back to: the product of a new item, else the quantity.
+    QWidget* EditAposMensagem() const;
     void FocaEditAposMensagem();
     // ---- quantities, prices and totals ----
     void Valor_Total();

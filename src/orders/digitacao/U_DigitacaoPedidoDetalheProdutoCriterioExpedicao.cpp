@@ -34,12 +34,6 @@ QString geral(const Decimal& v) {
     return t;
 }
 
-[[noreturn]] void avisa(const QString& texto, MsgDlgType tipo = MsgDlgType::mtInformation, QWidget* foco = nullptr, Form* tela = nullptr) {
-    MessageDlg(texto, tipo, mbOK);
-    if (foco && tela && foco->isEnabled() && foco->isVisibleTo(tela)) tela->SetActiveControl(foco);
-    rtl::Abort();
-}
-
 // The search dialog on `texto` (word search on its second column, "Contendo"): its first column.
 QVariant pesquisa(const QString& texto, const QVariant& produto = QVariant()) {
     auto* p = velmo::F_PesquisaGlobal5.get();
@@ -94,14 +88,13 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick(QObject* se
     auto f = [this](const char* n) -> Field& { return MainTable->FieldByName(QString::fromLatin1(n)); };
     if (pnlData->isVisibleTo(this)) {
         if (f("DATA_INICIAL").IsNull())
-            criterioexpedicao::avisa(QStringLiteral("Data Inicial Deve Ser Preenchida."), MsgDlgType::mtInformation, AdrockDBDateTimeEdit1, this);
+            Recusa(QStringLiteral("Data Inicial Deve Ser Preenchida."), MsgDlgType::mtInformation, AdrockDBDateTimeEdit1);
         if (f("DATA_FINAL").IsNull())
-            criterioexpedicao::avisa(QStringLiteral("Data Final Deve Ser Preenchida."), MsgDlgType::mtInformation, AdrockDBDateTimeEdit2, this);
+            Recusa(QStringLiteral("Data Final Deve Ser Preenchida."), MsgDlgType::mtInformation, AdrockDBDateTimeEdit2);
         if (f("DATA_FINAL").AsDateTime() < f("DATA_INICIAL").AsDateTime())
-            criterioexpedicao::avisa(QStringLiteral("Data Inicial Deve Ser Menor Que a Data Final"), MsgDlgType::mtInformation, AdrockDBDateTimeEdit1,
-                                     this);
+            Recusa(QStringLiteral("Data Inicial Deve Ser Menor Que a Data Final"), MsgDlgType::mtInformation, AdrockDBDateTimeEdit1);
     } else if (pnlNumeroLote->isVisibleTo(this) && f("NUMERO_LOTE").AsString().trimmed().isEmpty()) {
-        criterioexpedicao::avisa(QStringLiteral("Número do Lote dev ser Preenchido."), MsgDlgType::mtInformation, DBEdit1, this);
+        Recusa(QStringLiteral("Número do Lote dev ser Preenchido."), MsgDlgType::mtInformation, DBEdit1);
     }
     TF_DetailGrid5::B_GravaClick(sender);
 }
@@ -343,10 +336,9 @@ void CriterioExpedicaoItem::Q_CriterioExpedicaoBeforePost(DataSet& d) {
     const Decimal ja = q.IsEmpty() ? Decimal() : q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
     const Decimal total = ja - (situacao_alteracao == 1 ? Decimal(peso_anterior) : Decimal()) + f("QUANTIDADE").AsDecimal();
     if (total > quantidade_pedido) {
-        MessageDlg(QStringLiteral("Quantidade do critério(") + criterioexpedicao::geral(total) + QStringLiteral(") deve ser menor ou igual a quantidade do Pedido(") +
-                       criterioexpedicao::geral(quantidade_pedido) + QStringLiteral(")!!\r\n\r\nObs: Aqui é considerado a quantidade da composição do produto."),
-                   MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Quantidade do critério(") + criterioexpedicao::geral(total) + QStringLiteral(") deve ser menor ou igual a quantidade do Pedido(") +
+                   criterioexpedicao::geral(quantidade_pedido) + QStringLiteral(")!!\r\n\r\nObs: Aqui é considerado a quantidade da composição do produto."),
+               MsgDlgType::mtWarning);
     }
 }
 

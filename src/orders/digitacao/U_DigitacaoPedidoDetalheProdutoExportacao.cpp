@@ -26,18 +26,6 @@ using rtl::Decimal;
 
 GlobalForm<TF_DigitacaoPedidoDetalheProdutoExportacao> F_DigitacaoPedidoDetalheProdutoExportacao;
 
-namespace exportacao {
-
-bool focavel(QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
-
-[[noreturn]] void recusa(const QString& texto, MsgDlgType tipo, Form* tela, QWidget* foco) {
-    MessageDlg(texto, tipo, mbOK);
-    if (tela && focavel(foco)) tela->SetActiveControl(foco);
-    rtl::Abort();
-}
-
-}  // namespace exportacao
-
 // ---------------------------------------------------------------------------------------------
 // The line dialog
 
@@ -76,7 +64,7 @@ TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExpo
 }
 
 void TF_DigitacaoPedidoDetalheProdutoExportacao::btnNEClick(QObject*) {
-    if (exportacao::focavel(DBEditnota)) SetActiveControl(DBEditnota);
+    FocaSePuder(DBEditnota);
     auto* p = velmo::F_PesquisaGlobal5.get();
     if (!p || !MainTable) return;
     const QString texto = QString::fromUtf8(Q_NotasExportacao_SQL);
@@ -98,8 +86,7 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::DBEditnotaExit(QObject*) {
     Sql s(QString::fromUtf8(Q_NotaEntradaExportacao_SQL));
     auto& q = s.Bind("sequencial_nota_entrada", f("SEQUENCIAL_NOTA_ENTRADA").Value()).Open();
     if (q.IsEmpty())
-        exportacao::recusa(QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"),
-                           MsgDlgType::mtWarning, nullptr, nullptr);
+        Recusa(QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!"), MsgDlgType::mtWarning, nullptr);
     for (const char* n : {"NOTA_ENTRADA", "DATA_ENTRADA", "SERIE", "FORNECEDOR"}) f(n).SetValue(q.FieldByName(QString::fromLatin1(n)).Value());
 }
 
@@ -264,11 +251,9 @@ void ExportacaoItem::salvaItem() {
 
 void ExportacaoItem::antesDeGravar(DataSet& d) {
     if (d.FieldByName(QStringLiteral("NUMERO_RE")).AsString().trimmed().isEmpty())
-        exportacao::recusa(QStringLiteral("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"),
-                           MsgDlgType::mtError, dialogo, dialogo->DBEditRE);
+        Recusa(QStringLiteral("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"), MsgDlgType::mtError, dialogo->DBEditRE);
     if (d.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsDecimal().sign() <= 0)
-        exportacao::recusa(QStringLiteral("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"), MsgDlgType::mtError, dialogo,
-                           dialogo->DBEditqtd);
+        Recusa(QStringLiteral("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"), MsgDlgType::mtError, dialogo->DBEditqtd);
 }
 
 void ExportacaoItem::btnincluiNEEXPClick(QObject*) {

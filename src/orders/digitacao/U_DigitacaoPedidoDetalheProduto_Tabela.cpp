@@ -22,17 +22,6 @@ using platform::db::Sql;
 
 namespace itemtabela {
 
-struct comando : Sql {
-    comando(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> vinculos) : Sql(QString::fromUtf8(texto)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
-void recusa(const char* mensagem) {
-    MessageDlg(QString::fromUtf8(mensagem), MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
-
 }  // namespace itemtabela
 
 void TF_DigitacaoPedidoDetalheProduto::CriaTabelaPrecoEFaturamento() {
@@ -79,7 +68,7 @@ void TF_DigitacaoPedidoDetalheProduto::PreparaTabelasPreco(bool novo) {
     if (negociada) texto += QString::fromUtf8(Q_TabelaPreco_Negociada);
     Q_TabelaPreco->Close();
     Q_TabelaPreco->SetSql(texto);
-    const int descentralizada = int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).AsInteger());
+    const int descentralizada = ParametroVenda("TABELA_PRECO_DESCENTRALIZADA");
     const std::pair<const char*, QVariant> vinculos[] = {{"CODIGO_CLIENTE", pedido("CODIGO_CLIENTE").Value()},
                                                          {"CODIGO_REPRESENTANTE", pedido("CODIGO_REPRESENTANTE").Value()},
                                                          {"DESCENTRALIZADA", descentralizada},
@@ -120,22 +109,22 @@ bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem() {
     // Only an item priced from a table of its own has the list.
     if (!Q_TabelaPreco->Active() || Q_TabelaPreco->IsEmpty()) return true;
     const QVariant numero = Q_TabelaPreco->FieldByName(QStringLiteral("NUMERO_TABELA")).Value();
-    if (itemtabela::comando(Q_TabelaItemCondicao_SQL, {{"NUMERO_TABELA", numero},
+    if (Sql(Q_TabelaItemCondicao_SQL, {{"NUMERO_TABELA", numero},
                                                       {"SEQUENCIAL_CONDICAO_PAGAMENTO", pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()}})
             .Open()
             .IsEmpty())
-        itemtabela::recusa("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !");
-    if (itemtabela::comando(Q_TabelaItemSituacao_SQL, {{"NUMERO_TABELA", numero}}).Text() == QLatin1String("B"))
-        itemtabela::recusa("Não é possível realizar esta operação com uma Tabela Bloqueada!");
-    const int descentralizada = int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).AsInteger());
-    if (itemtabela::comando(Q_TabelaItemDono_SQL, {{"NUMERO_TABELA", numero},
+        Recusa(QString::fromUtf8("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço informada neste Item !"));
+    if (Sql(Q_TabelaItemSituacao_SQL, {{"NUMERO_TABELA", numero}}).Text() == QLatin1String("B"))
+        Recusa(QString::fromUtf8("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
+    const int descentralizada = ParametroVenda("TABELA_PRECO_DESCENTRALIZADA");
+    if (Sql(Q_TabelaItemDono_SQL, {{"NUMERO_TABELA", numero},
                                                   {"DESCENTRALIZADA", descentralizada},
                                                   {"CODIGO_EMPRESA", pedido("CODIGO_EMPRESA").Value()},
                                                   {"CODIGO_REPRESENTANTE", pedido("CODIGO_REPRESENTANTE").Value()},
                                                   {"CODIGO_CLIENTE", pedido("CODIGO_CLIENTE").Value()}})
             .Open()
             .IsEmpty())
-        itemtabela::recusa("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+        Recusa(QString::fromUtf8("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
     return true;
 }
 
@@ -188,7 +177,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(QObject*) {
         item("DESC_UNIDADE_MEDIDA_FAT").Clear();
         return;
     }
-    itemtabela::comando s(Q_UnidadeFaturamento_SQL, {{"codigo_produto", produtoDaUnidadeFaturamento()}, {"CODIGO_UNIDADE_FATURAMENTO", unidade}});
+    Sql s(Q_UnidadeFaturamento_SQL, {{"codigo_produto", produtoDaUnidadeFaturamento()}, {"CODIGO_UNIDADE_FATURAMENTO", unidade}});
     auto& q = s.Open();
     if (q.IsEmpty()) {
         MessageDlg(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "

@@ -8,6 +8,7 @@
 
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_SQL.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
@@ -15,9 +16,13 @@
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe_Cabecalho_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 
 namespace orders {
 
@@ -31,13 +36,6 @@ namespace {
 QString sqlCabecalho(const char* s) { return QString::fromUtf8(s); }
 
 using Vinculos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-// A one-off statement of this unit with its parameters bound.
-struct Comando : Sql {
-    Comando(const char* sql, Vinculos vinculos) : Sql(sqlCabecalho(sql)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
 
 // The search dialog over a text whose parameters are bound here; the chosen row's result column,
 // null when cancelled.
@@ -132,7 +130,32 @@ void TF_DigitacaoPedidoDetalhe::CriaCamposCabecalho() {
     reservado->addWidget(dbtnumres = new DBEdit(pnlNumeroReservado, QStringLiteral("dbtnumres"), fonte, QStringLiteral("NUMERO_RESERVADO_NOTA")));
     reservado->addWidget(new Label(pnlNumeroReservado, QStringLiteral("lblSerieReservado"), QStringLiteral("Série")));
     reservado->addWidget(dbEdtSerieRes = new DBEdit(pnlNumeroReservado, QStringLiteral("dbEdtSerieRes"), fonte, QStringLiteral("SERIE_RESERVADO_NOTA")));
-    static_cast<QGridLayout*>(Tab_LocalEntrega->layout())->addWidget(pnlNumeroReservado, 3, 0, 1, 2);
+    auto* entrega = static_cast<QGridLayout*>(Tab_LocalEntrega->layout());
+    entrega->addWidget(pnlNumeroReservado, 3, 0, 1, 2);
+    entrega->addWidget(new Label(Tab_LocalEntrega, QStringLiteral("lblFilialCliente"), QStringLiteral("Filial Cliente")), 1, 2);
+    entrega->addWidget(DBEdit16 = new DBEdit(Tab_LocalEntrega, QStringLiteral("DBEdit16"), fonte, QStringLiteral("OBS_CONT")), 1, 3);
+    // The redelivery history of the order.
+    Q_HistoricoReentrega = new Query(this);
+    Q_HistoricoReentrega->setObjectName(QStringLiteral("Q_HistoricoReentrega"));
+    Q_HistoricoReentrega->SetSql(sqlCabecalho(Q_HistoricoReentrega_SQL));
+    Q_HistoricoReentrega->BeforeOpen = [this](DataSet& q) {
+        static_cast<Query&>(q).ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+            .setValue(MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value() : QVariant());
+    };
+    DS_HistoricoReentrega = new DataSource(this, QStringLiteral("DS_HistoricoReentrega"), Q_HistoricoReentrega);
+    auto* historico = new QVBoxLayout(TbS_HistoricoReentrega);
+    cxGridHistoricoReentrega = new Grid(TbS_HistoricoReentrega, QStringLiteral("cxGridHistoricoReentrega"), DS_HistoricoReentrega);
+    cxGridHistoricoReentrega->ReadOnly = true;
+    AddColumns(cxGridHistoricoReentrega, {
+        {.Caption = QStringLiteral("Romaneio"), .FieldName = QStringLiteral("SEQUENCIAL_ROMANEIO_REENTREGA"), .Width = 70},
+        {.Caption = QStringLiteral("Boletim Ocorrência"), .FieldName = QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV"), .Width = 90},
+        {.Caption = QStringLiteral("Motivo"), .FieldName = QStringLiteral("MOTIVO_OCORRENCIA"), .Width = 200},
+        {.Caption = QStringLiteral("Observação"), .FieldName = QStringLiteral("OBSERVACAO"), .Width = 200},
+        {.Caption = QStringLiteral("Usuário"), .FieldName = QStringLiteral("USUARIO"), .Width = 90},
+        {.Caption = QStringLiteral("Data"), .FieldName = QStringLiteral("DATA"), .Width = 110},
+    });
+    cxGridHistoricoReentrega->setEnabled(false);
+    historico->addWidget(cxGridHistoricoReentrega);
     Q_LocalEntrega = new Query(this);
     Q_LocalEntrega->setObjectName(QStringLiteral("Q_LocalEntrega"));
     Q_LocalEntrega->SetSql(sqlCabecalho(Q_LocalEntrega_SQL));
@@ -164,7 +187,7 @@ void TF_DigitacaoPedidoDetalhe::CriaCamposCabecalho() {
     Q_ModalidadePadrao->SetSql(sqlCabecalho(Q_ModalidadePadrao_SQL));
     DS_ModalidadePadrao = new DataSource(this, QStringLiteral("DS_ModalidadePadrao"), Q_ModalidadePadrao);
     auto* frete = new QGridLayout(TabFretes);
-    frete->addWidget(new Label(TabFretes, QStringLiteral("lblValorFrete"), QStringLiteral("Valor do Frete ")), 0, 0);
+    frete->addWidget(lblValorFrete = new Label(TabFretes, QStringLiteral("lblValorFrete"), QStringLiteral("Valor do Frete ")), 0, 0);
     frete->addWidget(edtValorFrete = new DBEdit(TabFretes, QStringLiteral("edtValorFrete"), fonte, QStringLiteral("VALOR_FRETE")), 0, 1);
     frete->addWidget(new Label(TabFretes, QStringLiteral("lblModalidadeFrete"), QStringLiteral("Modalidade Frete")), 1, 0);
     dblkModalidadeFrete = new DBLookupComboBox(TabFretes, QStringLiteral("dblkModalidadeFrete"), fonte, QStringLiteral("CODIGO_MODALIDADE_FRETE"));
@@ -293,10 +316,79 @@ void TF_DigitacaoPedidoDetalhe::preencheTabela(DataSet& t) {
     if (t.FindField(QStringLiteral("TIPO_PRECO"))) m.FieldByName(QStringLiteral("TIPO_PRECO")).SetValue(t.FieldByName(QStringLiteral("TIPO_PRECO")).Value());
     if (t.FindField(QStringLiteral("DESCRICAO")))
         m.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).SetValue(t.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    aplicaVariacaoTabela(tipo, variacao);
+}
+
+void TF_DigitacaoPedidoDetalhe::aplicaVariacaoTabela(const QString& tipoQtdeNegociada, int variacao) {
     if (F_DigitacaoPedido.Assigned()) {
-        F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto = tipo == QLatin1String("P") && variacao == 1;
-        F_DigitacaoPedido->vQtdeNegociadaPorItem = tipo == QLatin1String("I") && variacao == 1;
+        F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto = tipoQtdeNegociada == QLatin1String("P") && variacao == 1;
+        F_DigitacaoPedido->vQtdeNegociadaPorItem = tipoQtdeNegociada == QLatin1String("I") && variacao == 1;
     }
+    for (const char* coluna : {"cxGridItensDBTVUNIDADES_VENDIDAS", "cxGridItensDBTVPRECO_MINIMO"})
+        cxGridItens->SetColumnVisible(cxGridItens->ColumnIndex(QString::fromLatin1(coluna)), variacao > 0);
+}
+
+void TF_DigitacaoPedidoDetalhe::CarregaRepresentanteConectado() {
+    auto& m = *MainTable;
+    auto f = [&m](const char* n) -> platform::db::Field& { return m.FieldByName(QString::fromLatin1(n)); };
+    Sql s(Q_RepresentanteConectado_SQL, {});
+    auto& r = s.Open();
+    vRepresentanteDigitando = !r.IsEmpty();
+    vCodigoRepresentanteConectado = 0;
+    vTipoRepresentante.clear();
+    const bool aberto = campo("CONDICAO_PEDIDO") != QLatin1String("FATURADO") && campo("CONDICAO_PEDIDO") != QLatin1String("CANCELADO") &&
+                        f("PEDIDO_REFATURADO").AsInteger() != 1;
+    const bool porEquipe = vFiltro_digitacao_pedido == QLatin1String("E");
+    if (vRepresentanteDigitando) {
+        vCodigoRepresentanteConectado = r.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat();
+        vTipoRepresentante = r.FieldByName(QStringLiteral("TIPO_AGENTE")).AsString();
+        if (novoPedido()) {
+            f("CODIGO_ENTIDADE_REPRESENTANTE").SetValue(r.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value());
+            f("CODIGO_REPRESENTANTE").SetValue(r.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value());
+            f("NOME_FANTASIA_REPRESENTANTE").SetValue(r.FieldByName(QStringLiteral("FANTASIA")).Value());
+            f("FORMA_PEDIDO").SetValue(r.FieldByName(QStringLiteral("VENDA_PADRAO")).Value());
+            if (f("CODIGO_EQUIPE_VENDA").AsString().isEmpty() && porEquipe) {
+                const QString equipe = RetornaEquipeVendaRepresentante(r.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsFloat());
+                if (!equipe.isEmpty()) {
+                    f("CODIGO_EQUIPE_VENDA").SetAsString(equipe);
+                    dbEquipeVendaExit(dbEquipeVenda);
+                }
+            }
+        }
+        if (porEquipe && aberto) {
+            const bool supervisor = vTipoRepresentante == QLatin1String("S") || vTipoRepresentante == QLatin1String("G");
+            DBEdit1->setReadOnly(!supervisor);
+            SetColor(DBEdit1, supervisor ? clWindow() : clMenu());
+            b_representante->setEnabled(supervisor);
+        }
+        return;
+    }
+    if (novoPedido()) {
+        f("CODIGO_ENTIDADE_REPRESENTANTE").Clear();
+        for (const char* c : {"NOME_FANTASIA_REPRESENTANTE", "CODIGO_REPRESENTANTE", "FORMA_PEDIDO"}) f(c).Clear();
+    }
+    if (aberto) {
+        DBEdit1->setReadOnly(false);
+        SetColor(DBEdit1, clWindow());
+        b_representante->setEnabled(true);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraCamposFrete() {
+    bool mostra = false;
+    if (ParametroVenda("UTILIZA_FRETE_PEDIDO") == 1) mostra = Sql(Q_VisualizaFretePedido_SQL, {}).Value().toInt() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCobrarFrete, lblValorFrete, edtValorFrete}) w->setVisible(mostra);
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreHistoricoReentrega() {
+    PgC_LocalEntrega->SetActivePage(TbS_Local);
+    TbS_HistoricoReentrega->SetTabVisible(false);
+    Q_HistoricoReentrega->Close();
+    if (!MainTable || MainTable->FieldByName(QStringLiteral("REENTREGA")).AsInteger() != 1) return;
+    Q_HistoricoReentrega->Open();
+    if (Q_HistoricoReentrega->IsEmpty()) return;
+    TbS_HistoricoReentrega->SetTabVisible(true);
+    cxGridHistoricoReentrega->setEnabled(true);
 }
 
 void TF_DigitacaoPedidoDetalhe::preencheEspecie(DataSet& e, bool comTipo) {
@@ -309,14 +401,13 @@ void TF_DigitacaoPedidoDetalhe::preencheEspecie(DataSet& e, bool comTipo) {
 
 void TF_DigitacaoPedidoDetalhe::regioesDoRepresentante() {
     velmo::LimpaClausulaIn(2);
-    Comando(Ins_RegioesRepresentante_SQL, {{"REPRESENTANTE", MainTable->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()}}).Exec();
+    Sql(Ins_RegioesRepresentante_SQL, {{"REPRESENTANTE", MainTable->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()}}).Exec();
 }
 
-int TF_DigitacaoPedidoDetalhe::itensDoPedido(double* total) {
-    Comando s(Q_ItensPedidoContagem_SQL, {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}});
-    auto& q = s.Open();
-    if (total) *total = q.Fields(1).AsFloat();
-    return int(q.Fields(0).AsInteger());
+int TF_DigitacaoPedidoDetalhe::itensDoPedido() {
+    return int(Sql(Q_ItensPedidoContagem_SQL, {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
+                   .Value()
+                   .toLongLong());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -383,16 +474,14 @@ void TF_DigitacaoPedidoDetalhe::CarregaClienteAgente() {
         m.FieldByName(QStringLiteral("NOME_CLIENTE")).SetValue(Q_Cliente->FieldByName(QStringLiteral("NOME")).Value());
         v_UF_Cliente = Q_Cliente->FieldByName(QStringLiteral("UF")).AsString();
     }
-    Comando regiao(Q_RegiaoVenda_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
+    Sql regiao(Q_RegiaoVenda_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
     auto& r = regiao.Open();
     if (r.IsEmpty() || r.Fields(0).IsNull()) {
-        mensagem(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região \r na tela de seleção de pedidos."),
-                 MsgDlgType::mtInformation);
-        rtl::Abort();
+        Recusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região \r na tela de seleção de pedidos."), MsgDlgType::mtInformation);
     }
     m.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetValue(r.Fields(0).Value());
     m.FieldByName(QStringLiteral("REGIAO_VENDA")).SetValue(r.Fields(1).Value());
-    Comando agentes(Q_AgentesCliente_SQL, {{"CLIENTE", m.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value()},
+    Sql agentes(Q_AgentesCliente_SQL, {{"CLIENTE", m.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value()},
                                                  {"REGIAO", r.Fields(0).Value()}});
     auto& a = agentes.Open();
     if (a.IsEmpty()) {
@@ -435,7 +524,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                 regioes = 1;
             }
         }
-        Comando link(Q_ClienteRepresentante_SQL, {{"REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
+        Sql link(Q_ClienteRepresentante_SQL, {{"REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                         {"CLIENTE", DBEdit4->text().trimmed().toDouble()},
                                                         {"REGIAO", reg}, {"REGIOES_REPRESENTANTE", regioes}});
         if (link.Open().IsEmpty()) {
@@ -477,19 +566,17 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
             preencheLabelsLocal();
             // Region.
             if (regiao.isNull() || mudou) {
-                Comando rs(Q_RegiaoVenda_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
+                Sql rs(Q_RegiaoVenda_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
                 auto& r = rs.Open();
                 if (r.IsEmpty() || r.Fields(0).IsNull()) {
-                    mensagem(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região \r na tela de seleção de pedidos."),
-                             MsgDlgType::mtInformation);
-                    rtl::Abort();
+                    Recusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região \r na tela de seleção de pedidos."), MsgDlgType::mtInformation);
                 }
                 f("SEQUENCIAL_REGIAO_VENDA").SetValue(r.Fields(0).Value());
                 f("REGIAO_VENDA").SetValue(r.Fields(1).Value());
             }
             // Category.
             if (f("SEQUENCIAL_CATEGORIA_PEDIDO").IsNull() || cabecalhoAlterado()) {
-                Comando cs(Q_CategoriaPadrao_SQL, {{"REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
+                Sql cs(Q_CategoriaPadrao_SQL, {{"REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                         {"CLIENTE", f("CODIGO_CLIENTE").Value()}, {"FILTRO", vFiltroCategoriaVenda}});
                 auto& c = cs.Open();
                 if (!c.IsEmpty() && (c.FieldByName(QStringLiteral("CATEGORIA_PEDIDO")).AsInteger() == 1 || c.Fields(2).AsInteger() == 1) &&
@@ -504,10 +591,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
             if (Q_Cliente->IsEmpty() || Q_Cliente->FieldByName(QStringLiteral("TEM_SECAO")).AsInteger() == 0) {
                 Secao_OK = true;
                 if (f("NUMERO_TABELA").IsNull() || cabecalhoAlterado()) {
-                    const int descentralizada = F_DigitacaoPedido.Assigned()
-                                                    ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).AsInteger())
-                                                    : 0;
-                    Comando ts(Q_TabelasCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}, {"DESCENTRALIZADA", descentralizada},
+                    const int descentralizada = ParametroVenda("TABELA_PRECO_DESCENTRALIZADA");
+                    Sql ts(Q_TabelasCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}, {"DESCENTRALIZADA", descentralizada},
                                                             {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}});
                     auto& t = ts.Open();
                     if (!t.IsEmpty()) {
@@ -516,7 +601,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                         TabelaPreco_OK = true;
                     } else {
                         travaCampo(DBEdit5, B_TabelaPreco, false);
-                        Comando rs(Q_TabelasRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
+                        Sql rs(Q_TabelasRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                                       {"DESCENTRALIZADA", descentralizada},
                                                                       {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}});
                         auto& tr = rs.Open();
@@ -531,7 +616,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
             // Payment condition.
             if (f("CODIGO_CONDICAO_PAGAMENTO").IsNull() || cabecalhoAlterado()) {
                 const QVariant cliente = f("CODIGO_CLIENTE").Value(), tabela = f("NUMERO_TABELA").Value();
-                Comando todas(Q_CondicoesCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"NUMERO_TABELA", tabela}, {"PRINCIPAL", 0}});
+                Sql todas(Q_CondicoesCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"NUMERO_TABELA", tabela}, {"PRINCIPAL", 0}});
                 auto& c = todas.Open();
                 auto preenche = [&](DataSet& d) {
                     f("CODIGO_CONDICAO_PAGAMENTO").SetValue(d.Fields(0).Value());
@@ -543,18 +628,16 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                     travaCampo(DBEdit6, B_CondicaoPagamento, true);
                     CondicaoPagamento_OK = true;
                 } else {
-                    Comando principal(Q_CondicoesCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"NUMERO_TABELA", tabela}, {"PRINCIPAL", 1}});
+                    Sql principal(Q_CondicoesCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"NUMERO_TABELA", tabela}, {"PRINCIPAL", 1}});
                     auto& p = principal.Open();
                     if (!p.IsEmpty()) preenche(p);
                     travaCampo(DBEdit6, B_CondicaoPagamento, false);
                 }
             }
-            const int buscaEspecie = F_DigitacaoPedido.Assigned()
-                                         ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger())
-                                         : 0;
+            const int buscaEspecie = ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA");
             // Payment species from the customer's or the representative's register.
             if (m.Editing()) {
-                Comando cad(Q_EspeciesCadastro_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
+                Sql cad(Q_EspeciesCadastro_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
                 auto& e = cad.Open();
                 const long long doCliente = e.IsEmpty() ? 0 : e.FieldByName(QStringLiteral("QTDE")).AsInteger();
                 if (doCliente == 1) {
@@ -567,7 +650,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                     const double especie = buscaEspecieCobrancaPadrao(f("CODIGO_EMPRESA").AsFloat(), f("CODIGO_CLIENTE").AsFloat(),
                                                                       codigo(DBEdit3->text()).toDouble(), f("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat());
                     f("ID_ESPECIE_COBRANCA").SetValue(especie);
-                    Comando d(Q_EspecieCobranca_SQL, {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", QVariant()}});
+                    Sql d(Q_EspecieCobranca_SQL, {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", QVariant()}});
                     auto& q = d.Open();
                     if (!q.IsEmpty()) {
                         f("DESCRICAO_ESPECIE_COBRANCA").SetValue(q.FieldByName(QStringLiteral("DESCRICAO")).Value());
@@ -575,7 +658,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                     }
                     travaCampo(DBEdit11, B_EspeciePagamento, true);
                 } else if (doCliente == 0) {
-                    Comando rs(Q_EspeciesRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}});
+                    Sql rs(Q_EspeciesRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}});
                     auto& r = rs.Open();
                     if (r.FieldByName(QStringLiteral("QTDE")).AsInteger() == 1) {
                         f("ID_ESPECIE_COBRANCA").SetValue(r.Fields(0).Value());
@@ -587,7 +670,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
             // Species the condition allows.
             if (f("ID_ESPECIE_COBRANCA").IsNull() || cabecalhoAlterado()) {
                 especie_pagamento_cliente_padrao = 0;
-                Comando es(Q_EspeciesCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
+                Sql es(Q_EspeciesCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                          {"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()}});
                 auto& e = es.Open();
                 especie_pagamento_cliente = e.IsEmpty() ? 0 : int(e.FieldByName(QStringLiteral("QTDE")).AsInteger());
@@ -602,7 +685,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
                         travaCampo(DBEdit11, B_EspeciePagamento, buscaEspecie != 0);
                     }
                     if (especie_pagamento_cliente > 1 && especie_pagamento_cliente_padrao == 0) {
-                        Comando rs(Q_EspeciesRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}});
+                        Sql rs(Q_EspeciesRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}});
                         auto& r = rs.Open();
                         if (r.FieldByName(QStringLiteral("QTDE")).AsInteger() == 1) preencheEspecie(r);
                     }
@@ -611,23 +694,28 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
             if (!f("CODIGO_CLIENTE").IsNull()) VerificaEnderecoCliente();
             pnlSituacaoPagamento->setVisible(f("TIPO_ESPECIE_COBRANCA").AsString() == QLatin1String("CT"));
             AjustaPainelSituacaoCliente();
-            // Next field of a new order.
+            // Next field of a new order: the items when every group is accepted, else the first
+            // group still missing.
             if (novoPedido() && Agente_OK) {
                 if (Cliente_OK && Secao_OK && Categoria_OK && TabelaPreco_OK && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok &&
                     DataEntrega_OK && QuantidadePrevista_OK) {
                     B_Adiciona->Click();
+                    if (F_DigitacaoPedido.Assigned() && F_DigitacaoPedido->origem == QLatin1String("BO")) {
+                        gbAdicionaItensBO->setVisible(true);
+                        for (const char* nome : {"IncluirProdutoBoletim2", "IncluirProdutoComposicao2"})
+                            if (auto* item = PopupMenu5->findChild<MenuItem*>(QString::fromLatin1(nome))) item->setVisible(true);
+                        velmo::HabilitaControles(gbAdicionaItensBO, f("SITUACAO_PED").AsString() != QLatin1String("Faturado"));
+                    }
                 } else {
                     const std::pair<bool, QWidget*> ordem[] = {{Cliente_OK, DBEdit4}, {Secao_OK, DBEdit9}, {Categoria_OK, DBEdit3},
                                                                {TabelaPreco_OK, DBEdit5}, {CondicaoPagamento_OK, DBEdit6},
                                                                {EspeciePagamento_OK, DBEdit11}, {NotaDevolucao_Ok, DBNotaDevolucao},
-                                                               {DataEntrega_OK, nullptr}};
+                                                               {DataEntrega_OK, nullptr}, {QuantidadePrevista_OK, edtQuantidadePrevista}};
                     for (auto [pronto, w] : ordem)
                         if (!pronto) {
-                            if (w && w->isVisible() && w->isEnabled()) {
-                                try {
-                                    SetActiveControl(w);
-                                } catch (const std::exception&) {
-                                }
+                            try {
+                                if (w) FocaSePuder(w);
+                            } catch (const std::exception&) {
                             }
                             break;
                         }
@@ -643,8 +731,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(QObject*) {
     }
     if (!f("CODIGO_ENTIDADE_CLIENTE").AsString().trimmed().isEmpty()) CarregaCreditoCliente();
     if (Cliente_OK && Q_Cliente->Active() && !Q_Cliente->IsEmpty() && Q_Cliente->FieldByName(QStringLiteral("ATIVA")).AsInteger() == 0) {
-        mensagem(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
-        rtl::Abort();
+        Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
     }
 }
 
@@ -684,7 +771,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(QObject*) {
     const int todas = F_DigitacaoPedido.Assigned() ? int(F_DigitacaoPedido->Q_VerificaPermissao->FieldByName(QStringLiteral("VISUALIZAR_PEDIDOS")).AsInteger()) : 0;
     if (verifica && vFiltro_digitacao_pedido == QLatin1String("R")) {
         const QVariant regiao = codigo(f("SEQUENCIAL_REGIAO_VENDA").AsString());
-        Comando s(Q_RepresentanteRegiao_SQL, {{"CODIGO_ENTIDADE", entidade}, {"REGIAO", regiao}, {"TODAS_REGIOES", todas},
+        Sql s(Q_RepresentanteRegiao_SQL, {{"CODIGO_ENTIDADE", entidade}, {"REGIAO", regiao}, {"TODAS_REGIOES", todas},
                                                     {"USUARIO", velmo::RetornaUsuario()}});
         if (s.Open().IsEmpty()) {
             if (!regiao.isNull() && todas != 0) {
@@ -699,7 +786,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(QObject*) {
             rtl::Abort();
         }
     } else if (verifica && vFiltro_digitacao_pedido == QLatin1String("E")) {
-        Comando s(Q_RepresentanteEquipe_SQL, {{"CODIGO_ENTIDADE_REPRESENTANTE", entidade}, {"USUARIO", velmo::RetornaUsuario()},
+        Sql s(Q_RepresentanteEquipe_SQL, {{"CODIGO_ENTIDADE_REPRESENTANTE", entidade}, {"USUARIO", velmo::RetornaUsuario()},
                                                     {"EQUIPE", f("CODIGO_EQUIPE_VENDA").Value()}});
         if (s.Open().IsEmpty()) {
             mensagem(QStringLiteral("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"));
@@ -710,7 +797,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(QObject*) {
     bool encontrado = false;
     bool ativo = true;
     if (!entidade.isNull()) {
-        Comando s(Q_Representante_SQL, {{"CODIGO_ENTIDADE", entidade}});
+        Sql s(Q_Representante_SQL, {{"CODIGO_ENTIDADE", entidade}});
         auto& r = s.Open();
         encontrado = !r.IsEmpty();
         if (m.Editing()) {
@@ -733,8 +820,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit1Exit(QObject*) {
     if (!entidade.isNull()) {
         Agente_OK = encontrado;
         if (encontrado && !ativo) {
-            mensagem(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
         }
     }
 }
@@ -770,15 +856,13 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(QObject*) {
         f("DESCRICAO_CATEGORIA").SetValue(Q_Categoria->IsEmpty() || Q_Categoria->FieldByName(QStringLiteral("ATIVA")).AsInteger() != 1
                                               ? QVariant()
                                               : Q_Categoria->FieldByName(QStringLiteral("DESCRICAO")).Value());
-        Comando s(Q_CategoriaFiltro_SQL, {{"REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}, {"CLIENTE", f("CODIGO_CLIENTE").Value()},
+        Sql s(Q_CategoriaFiltro_SQL, {{"REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}, {"CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                 {"PEDIDO", categoria}, {"FILTRO", vFiltroCategoriaVenda}});
         auto& c = s.Open();
         Categoria_OK = !c.IsEmpty();
         CarregaCreditoCliente();
         if (!Categoria_OK) {
-            mensagem(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se está ativa!"));
-            SetActiveControl(DBEdit3);
-            rtl::Abort();
+            Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se está ativa!"), MsgDlgType::mtWarning, DBEdit3);
         }
         const bool falta = c.FieldByName(QStringLiteral("FATURAMENTO_PRODUTO_FALTA")).AsInteger() == 1;
         if (!falta) f("NOTA_DEVOLUCAO").Clear();
@@ -793,14 +877,12 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(QObject*) {
     }
     ConfiguraNumeroReservado();
     AjustaAlturaPaineis();
-    const int buscaEspecie = F_DigitacaoPedido.Assigned()
-                                 ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger())
-                                 : 0;
+    const int buscaEspecie = ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA");
     if (buscaEspecie == 1 && cabecalhoAlterado()) {
         const double especie = buscaEspecieCobrancaPadrao(f("CODIGO_EMPRESA").AsFloat(), codigo(DBEdit4->text()).toDouble(),
                                                           categoria.toDouble(), f("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat());
         f("ID_ESPECIE_COBRANCA").SetValue(especie);
-        Comando d(Q_EspecieCobranca_SQL, {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", QVariant()}});
+        Sql d(Q_EspecieCobranca_SQL, {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", QVariant()}});
         auto& q = d.Open();
         f("DESCRICAO_ESPECIE_COBRANCA").SetValue(q.IsEmpty() ? QVariant() : q.FieldByName(QStringLiteral("DESCRICAO")).Value());
         travaCampo(DBEdit11, B_EspeciePagamento, true);
@@ -812,7 +894,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(QObject*) {
 
 QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo) {
     auto& m = *MainTable;
-    Comando s(Q_TabelasCliente_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
+    Sql s(Q_TabelasCliente_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
                                            {"DESCENTRALIZADA", 0}, {"CODIGO_EMPRESA", QVariant()}});
     if (!s.Open().IsEmpty()) return sqlCabecalho(Pesq_TabelaCliente_SQL);
     QString texto = sqlCabecalho(Pesq_TabelaRepresentante_SQL);
@@ -826,9 +908,7 @@ void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(QObject*) {
     SetActiveControl(DBEdit5);
     auto& m = *MainTable;
     const QByteArray texto = alimentaSqlTabelaPreco(QStringLiteral("L")).toUtf8();
-    const int descentralizada = F_DigitacaoPedido.Assigned()
-                                    ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).AsInteger())
-                                    : 0;
+    const int descentralizada = ParametroVenda("TABELA_PRECO_DESCENTRALIZADA");
     Vinculos vinculos = {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
                          {"CODIGO_REPRESENTANTE", m.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()},
                          {"DESCENTRALIZADA", descentralizada},
@@ -866,32 +946,26 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(QObject*) {
     const QVariant numero = codigo(DBEdit5->text());
     if (numero.isNull() || !cabecalhoAlterado()) return;
     const QString numeroTabela = DBEdit5->text().trimmed();
-    Comando b(Q_TabelaBloqueada_SQL, {{"NUMERO_TABELA", numeroTabela}});
+    Sql b(Q_TabelaBloqueada_SQL, {{"NUMERO_TABELA", numeroTabela}});
     if (b.Text() == QLatin1String("B")) {
-        mensagem(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
-        SetActiveControl(DBEdit5);
-        rtl::Abort();
+        Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), MsgDlgType::mtWarning, DBEdit5);
     }
-    const int descentralizada = F_DigitacaoPedido.Assigned()
-                                    ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("TABELA_PRECO_DESCENTRALIZADA")).AsInteger())
-                                    : 0;
-    Comando s(Q_TabelaPermitida_SQL, {{"NUMERO_TABELA", numeroTabela}, {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
+    const int descentralizada = ParametroVenda("TABELA_PRECO_DESCENTRALIZADA");
+    Sql s(Q_TabelaPermitida_SQL, {{"NUMERO_TABELA", numeroTabela}, {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                             {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                             {"DESCENTRALIZADA", descentralizada}, {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}});
     auto& t = s.Open();
     if (t.IsEmpty()) {
-        mensagem(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
-        SetActiveControl(DBEdit5);
-        rtl::Abort();
+        Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), MsgDlgType::mtWarning, DBEdit5);
     }
     preencheTabela(t);
     const double empresa = empresaDoNavegador(m);
     const bool pais5860 = v_codigo_pais_empresa == 5860;
-    Comando d(Q_TabelaDescricao_SQL, {{"NUMERO_TABELA", numeroTabela}, {"DA_EMPRESA", descentralizada == 1 || pais5860 ? 1 : 0},
+    Sql d(Q_TabelaDescricao_SQL, {{"NUMERO_TABELA", numeroTabela}, {"DA_EMPRESA", descentralizada == 1 || pais5860 ? 1 : 0},
                                             {"CODIGO_EMPRESA", empresa}});
     f("DESCRICAO_TABELA_PRECO").SetValue(d.Value());
     if (pais5860) {
-        Comando i(Q_TabelaIndice_SQL, {{"NUMERO_TABELA", numeroTabela}, {"CODIGO_EMPRESA", empresa}});
+        Sql i(Q_TabelaIndice_SQL, {{"NUMERO_TABELA", numeroTabela}, {"CODIGO_EMPRESA", empresa}});
         auto& q = i.Open();
         IndiceDolarTabela = q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat();
         if (!q.IsEmpty()) {
@@ -901,10 +975,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(QObject*) {
             const int variacao = int(q.FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsInteger());
             f("TIPO_QTDE_NEGOCIADA").SetAsString(tipo);
             f("VARIACAO_UNIDADE_VENDIDA").SetValue(variacao);
-            if (F_DigitacaoPedido.Assigned()) {
-                F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto = tipo == QLatin1String("P") && variacao == 1;
-                F_DigitacaoPedido->vQtdeNegociadaPorItem = tipo == QLatin1String("I") && variacao == 1;
-            }
+            aplicaVariacaoTabela(tipo, variacao);
         }
     }
     TabelaPreco_OK = true;
@@ -947,27 +1018,24 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(QObject*) {
         }
         return;
     }
-    Comando c(Q_CondicaoPagamento_SQL, {{"CODIGO_CONDICAO_PAGAMENTO", cod}});
+    Sql c(Q_CondicaoPagamento_SQL, {{"CODIGO_CONDICAO_PAGAMENTO", cod}});
     auto& q = c.Open();
     if (q.IsEmpty() && cod == QLatin1String("0")) return;
     if (!cabecalhoAlterado()) return;
     f("DESCRICAO_CONDICAO_PAGAMENTO").SetValue(q.IsEmpty() ? QVariant() : q.Fields(0).Value());
     f("SEQUENCIAL_CONDICAO_PAGAMENTO").SetValue(q.IsEmpty() ? QVariant() : q.Fields(1).Value());
-    Comando s(Q_CondicaoSituacao_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}, {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()},
+    Sql s(Q_CondicaoSituacao_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}, {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()},
                                             {"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()}});
     if (s.Open().IsEmpty()) {
-        mensagem(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), MsgDlgType::mtError);
-        rtl::Abort();
+        Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), MsgDlgType::mtError);
     }
-    if (Comando(Q_CondicaoParcelas_SQL, {{"CODIGO_CONDICAO_PAGAMENTO", cod}}).Open().IsEmpty()) {
-        mensagem(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"));
-        rtl::Abort();
+    if (Sql(Q_CondicaoParcelas_SQL, {{"CODIGO_CONDICAO_PAGAMENTO", cod}}).Open().IsEmpty()) {
+        Recusa(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"));
     }
-    Comando t(Q_CondicaoTabela_SQL, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
+    Sql t(Q_CondicaoTabela_SQL, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
                                            {"NUMERO_TABELA", f("NUMERO_TABELA").Value()}});
     if (t.Open().IsEmpty()) {
-        mensagem(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"));
-        rtl::Abort();
+        Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"));
     }
     CondicaoPagamento_OK = true;
     EntradaAutomaticaItens();
@@ -979,7 +1047,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(QObject*) {
 // Payment species
 
 void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(QObject*) {
-    if (!F_DigitacaoPedido.Assigned() || F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger() != 0)
+    if (!F_DigitacaoPedido.Assigned() || ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA") != 0)
         return;
     SetActiveControl(DBEdit11);
     auto& m = *MainTable;
@@ -995,9 +1063,8 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(QObject*) {
     for (auto& [nome, valor] : vinculos)
         if (previa.query().ParamsList().find(QString::fromLatin1(nome))) previa.Bind(nome, valor);
     if (previa.Open().IsEmpty()) {
-        mensagem(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
+        Recusa(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
                            : QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"));
-        rtl::Abort();
     }
     const QVariant v = doCliente ? pesquisaCabecalho(texto, {{"CODIGO_CLIENTE", vinculos.begin()[0].second}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}}, 2, 1, 3)
                                  : pesquisaCabecalho(texto, {{"CODIGO_REPRESENTANTE", vinculos.begin()[1].second}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}}, 2, 1, 3);
@@ -1019,7 +1086,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(QObject*) {
     const QVariant especie = codigo(f("ID_ESPECIE_COBRANCA").AsString());
     if (especie.isNull() || !cabecalhoAlterado()) return;
     if (f("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat() > 0) {
-        Comando s(Q_EspecieCobranca_SQL, {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()}});
+        Sql s(Q_EspecieCobranca_SQL, {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()}});
         auto& e = s.Open();
         if (e.IsEmpty()) {
             mensagem(QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"));
@@ -1031,20 +1098,16 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(QObject*) {
         f("TIPO_ESPECIE_COBRANCA").SetValue(e.FieldByName(QStringLiteral("TIPO")).Value());
         f("DESCR_VALOR_MIN_PARCELA").SetAsString(minimoParcela(e));
     }
-    const int buscaEspecie = F_DigitacaoPedido.Assigned()
-                                 ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger())
-                                 : 0;
+    const int buscaEspecie = ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA");
     if (buscaEspecie == 0) {
         if (especie_pagamento_cliente != 0) {
-            if (Comando(Q_EspecieDoCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}, {"ID_ESPECIE_COBRANCA", especie}}).Open().IsEmpty()) {
-                mensagem(QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!"));
-                rtl::Abort();
+            if (Sql(Q_EspecieDoCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}, {"ID_ESPECIE_COBRANCA", especie}}).Open().IsEmpty()) {
+                Recusa(QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!"));
             }
-        } else if (Comando(Q_EspecieDoRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}, {"ID_ESPECIE_COBRANCA", especie}})
+        } else if (Sql(Q_EspecieDoRepresentante_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}, {"ID_ESPECIE_COBRANCA", especie}})
                        .Open()
                        .IsEmpty()) {
-            mensagem(QStringLiteral("Essa Espécie Cobrança não é deste Representante!"));
-            rtl::Abort();
+            Recusa(QStringLiteral("Essa Espécie Cobrança não é deste Representante!"));
         }
     }
     EspeciePagamento_OK = true;
@@ -1060,30 +1123,24 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(QObject*) {
 
 double TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
                                                              double sequencialCondicaoPagamento) {
-    Comando s(Q_EspeciesCliente_SQL, {{"CODIGO_CLIENTE", codigoCliente}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", sequencialCondicaoPagamento}});
+    Sql s(Q_EspeciesCliente_SQL, {{"CODIGO_CLIENTE", codigoCliente}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", sequencialCondicaoPagamento}});
     auto& e = s.Open();
     double especie = e.IsEmpty() ? 0 : e.Fields(0).AsFloat();
     if (especie == 0)
-        especie = Comando(Q_EspecieUltimoPedido_SQL, {{"CODIGO_CLIENTE", codigoCliente}, {"CATEGORIA", codigoCategoria}, {"CODIGO_EMPRESA", codigoEmpresa}})
+        especie = Sql(Q_EspecieUltimoPedido_SQL, {{"CODIGO_CLIENTE", codigoCliente}, {"CATEGORIA", codigoCategoria}, {"CODIGO_EMPRESA", codigoEmpresa}})
                       .Value()
                       .toDouble();
     if (especie != 0) return especie;
-    return F_DigitacaoPedido.Assigned() ? F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA_PADRAO")).AsFloat() : 0;
+    return ParametroVenda("ID_ESPECIE_COBRANCA_PADRAO");
 }
 
 void TF_DigitacaoPedidoDetalhe::excluiItensDoPedido() {
-    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
     const QVariant pedido = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
-    const bool propria = !db.inTransaction();
-    if (propria) db.startTransaction();
-    try {
+    // In the caller's transaction: the order's save or leave commits or undoes it.
+    platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
         for (const char* sql : {Del_ItensPedidoDistribuicao_SQL, Del_ItensPedidoExportacao_SQL, Del_ItensPedidoTodos_SQL})
-            Comando(sql, {{"SEQUENCIAL_PEDIDO", pedido}}).Exec();
-        if (propria) db.commit();
-    } catch (...) {
-        if (propria) db.rollback();
-        throw;
-    }
+            Sql(sql, {{"SEQUENCIAL_PEDIDO", pedido}}).Exec();
+    });
 }
 
 void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie() {
@@ -1092,17 +1149,20 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie() {
     if (especie_pagamento_cliente != 0) return;
     auto& m = *MainTable;
     const QVariant pedido = m.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
-    qtd_item_expedido = int(Comando(Q_ItensExpedidosSemQuantidade_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Value().toLongLong());
-    Comando r(Q_PedidoMinimoEspecie_SQL, {{"ID_ESPECIE_COBRANCA", m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()},
+    qtd_item_expedido = int(Sql(Q_ItensExpedidosSemQuantidade_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Value().toLongLong());
+    Sql r(Q_PedidoMinimoEspecie_SQL, {{"ID_ESPECIE_COBRANCA", m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()},
                                                 {"CODIGO_REPRESENTANTE", m.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()}});
     auto& linha = r.Open();
-    double total = 0;
-    const int itens = itensDoPedido(&total);
+    const int itens = itensDoPedido();
     if (qtd_item_expedido == 0 && (linha.IsEmpty() || itens == 0)) return;
-    const double minimo = linha.IsEmpty() ? 0 : linha.Fields(0).AsFloat();
+    // The order's total as the items grid sums it.
+    const rtl::Decimal total = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()
+                                   ? Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).AsDecimal()
+                                   : rtl::Decimal();
+    const rtl::Decimal minimo = linha.IsEmpty() ? rtl::Decimal() : linha.Fields(0).AsDecimal();
     if (minimo > total && qtd_item_expedido == 0 && (GravandoPedido || FechandoPedido)) {
         const QString texto = QStringLiteral("O Valor do pedido está abaixo do valor mínimo ( ") +
-                              QLocale(QLocale::Portuguese, QLocale::Brazil).toString(minimo, 'f', 2) + QStringLiteral(" ) para a Espécie Pagamento ( ") +
+                              rtl::FormatFloat(QStringLiteral("##,###,##0.00"), minimo) + QStringLiteral(" ) para a Espécie Pagamento ( ") +
                               m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsString() + QStringLiteral(" )!");
         exibeMensagem = false;
         if (!sair) {
@@ -1115,6 +1175,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoMinimoEspecie() {
             GravandoPedido = sair = permiteFechar = FechandoPedido = false;
             rtl::Abort();
         }
+        // The deletion commits by itself: a later cancel of the header does not bring the items back.
         excluiItensDoPedido();
         permiteFechar = true;
         FechandoPedido = false;
@@ -1135,7 +1196,7 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {
     if (!MainTable || !MainTable->Active()) return;
     auto& m = *MainTable;
     auto f = [&m](const char* n) -> platform::db::Field& { return m.FieldByName(QString::fromLatin1(n)); };
-    Comando s(Q_Descontos_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}, {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
+    Sql s(Q_Descontos_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}, {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                       {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}, {"ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
                                       {"CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
                                       {"SEQUENCIAL_CATEGORIA_PEDIDO", f("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}});
@@ -1294,7 +1355,7 @@ void TF_DigitacaoPedidoDetalhe::b_secaoClick(QObject*) {
 void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(QObject*) {
     auto& m = *MainTable;
     if (m.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).IsNull() || !cabecalhoAlterado()) return;
-    Comando s(Q_Secao_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
+    Sql s(Q_Secao_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
                                   {"ID_SECAO_COMERCIAL", m.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).Value()}});
     auto& q = s.Open();
     if (q.IsEmpty()) return;
@@ -1317,7 +1378,7 @@ void TF_DigitacaoPedidoDetalhe::b_EquipeVendaClick(QObject*) {
 void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(QObject*) {
     auto& m = *MainTable;
     if (m.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).IsNull() || !cabecalhoAlterado()) return;
-    Comando s(Q_EquipeVenda_SQL, {{"CODIGO_EQUIPE_VENDA", m.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString()},
+    Sql s(Q_EquipeVenda_SQL, {{"CODIGO_EQUIPE_VENDA", m.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString()},
                                         {"USUARIO", velmo::RetornaUsuario()}});
     auto& q = s.Open();
     m.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).SetValue(q.IsEmpty() ? QVariant() : q.Fields(0).Value());
@@ -1325,7 +1386,7 @@ void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(QObject*) {
 }
 
 QString TF_DigitacaoPedidoDetalhe::RetornaEquipeVendaRepresentante(double codigoRepresentante) {
-    Comando s(Q_EquipesRepresentante_SQL, {{"CODIGO_REPRESENTANTE", codigoRepresentante}, {"USUARIO", velmo::RetornaUsuario()}});
+    Sql s(Q_EquipesRepresentante_SQL, {{"CODIGO_REPRESENTANTE", codigoRepresentante}, {"USUARIO", velmo::RetornaUsuario()}});
     auto& q = s.Open();
     return !q.IsEmpty() && q.Fields(1).AsInteger() == 1 ? q.Fields(0).AsString() : QString();
 }
@@ -1402,7 +1463,7 @@ void TF_DigitacaoPedidoDetalhe::SpeedButton4Click(QObject*) {
     const QVariant entidade = pesquisaCabecalho(Pesq_ClienteRemessa_SQL, {{"REPRESENTANTE", representante}}, 1, 2, 3);
     if (entidade.isNull() || !entidade.isValid()) return;
     // The search offers entity codes; the order keeps the customer's own code.
-    const QVariant cliente = Comando(Q_ClienteDaEntidade_SQL, {{"CODIGO_ENTIDADE", entidade}}).Value();
+    const QVariant cliente = Sql(Q_ClienteDaEntidade_SQL, {{"CODIGO_ENTIDADE", entidade}}).Value();
     if (!m.Editing()) m.Edit();
     m.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).SetValue(cliente);
     DBEdit15Exit(SpeedButton4);
@@ -1414,7 +1475,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit15Exit(QObject*) {
         tabRemessaContaOrdemPanelSituacaoSEFAZ->setVisible(false);
         return;
     }
-    Comando s(Q_ClienteRemessa_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).Value()},
+    Sql s(Q_ClienteRemessa_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).Value()},
                                            {"CODIGO_REPRESENTANTE", m.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()}});
     auto& q = s.Open();
     if (!q.IsEmpty()) {
@@ -1444,15 +1505,13 @@ void TF_DigitacaoPedidoDetalhe::b_nota_devClick(QObject*) {
 void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(QObject*) {
     auto& m = *MainTable;
     if (m.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).AsFloat() == 0 || !m.Editing()) return;
-    Comando s(Q_NotaDevolucao_SQL, {{"NOTA_DEVOLUCAO", m.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Value()},
+    Sql s(Q_NotaDevolucao_SQL, {{"NOTA_DEVOLUCAO", m.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Value()},
                                           {"CODIGO_EMPRESA", m.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
                                           {"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
     auto& q = s.Open();
     if (q.IsEmpty()) {
         NotaDevolucao_Ok = false;
-        mensagem(QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!"),
-                 MsgDlgType::mtError);
-        rtl::Abort();
+        Recusa(QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!"), MsgDlgType::mtError);
     }
     m.FieldByName(QStringLiteral("DESC_ENTRADA_DEV")).SetAsString(QStringLiteral("Nota: ") + q.Fields(0).AsString() + QStringLiteral(" Série: ") + q.Fields(1).AsString());
     m.FieldByName(QStringLiteral("NRO_NOTA_DEV")).SetValue(q.Fields(0).Value());
@@ -1501,7 +1560,7 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {
     } else {
         tabRemessaContaOrdem->SetTabVisible(true);
         tabRemessaContaOrdemPanelSituacaoSEFAZ->setVisible(
-            !Comando(Q_RemessaBloqueio_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).Value()}}).Open().IsEmpty());
+            !Sql(Q_RemessaBloqueio_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).Value()}}).Open().IsEmpty());
     }
 }
 
@@ -1521,9 +1580,8 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoClienteObrigatorio() {
         sair = permiteFechar = true;
         return;
     }
-    mensagem(QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"), MsgDlgType::mtError);
     GravandoPedido = sair = permiteFechar = false;
-    rtl::Abort();
+    Recusa(QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"), MsgDlgType::mtError);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1565,22 +1623,22 @@ void TF_DigitacaoPedidoDetalhe::FormCloseQuery(QObject*, bool& canClose) {
 // Opening and activation: the species of an existing order against the customer's.
 
 void TF_DigitacaoPedidoDetalhe::carregaEspeciePagamentoCliente() {
-    Comando s(Q_EspeciesCliente_SQL, {{"CODIGO_CLIENTE", MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
+    Sql s(Q_EspeciesCliente_SQL, {{"CODIGO_CLIENTE", MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
                                             {"SEQUENCIAL_CONDICAO_PAGAMENTO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value()}});
     especie_pagamento_cliente = s.Open().IsEmpty() ? 0 : 1;
 }
 
 void TF_DigitacaoPedidoDetalhe::verificaEspecieNaAtivacao() {
     if (!MainTable || !MainTable->Active() || novoPedido() || !F_DigitacaoPedido.Assigned()) return;
-    if (F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger() != 0) return;
+    if (ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA") != 0) return;
     auto& m = *MainTable;
     const QVariant cliente = m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value();
     const QVariant especie = m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value();
     if (especie.isNull()) return;
-    const bool temEspecies = !Comando(Q_EspecieDoCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"ID_ESPECIE_COBRANCA", QVariant()}}).Open().IsEmpty();
+    const bool temEspecies = !Sql(Q_EspecieDoCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"ID_ESPECIE_COBRANCA", QVariant()}}).Open().IsEmpty();
     const bool autorizada =
-        temEspecies ? !Comando(Q_EspecieDoCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"ID_ESPECIE_COBRANCA", especie}}).Open().IsEmpty()
-                    : !Comando(Q_EspecieDoRepresentante_SQL, {{"CODIGO_REPRESENTANTE", m.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()},
+        temEspecies ? !Sql(Q_EspecieDoCliente_SQL, {{"CODIGO_CLIENTE", cliente}, {"ID_ESPECIE_COBRANCA", especie}}).Open().IsEmpty()
+                    : !Sql(Q_EspecieDoRepresentante_SQL, {{"CODIGO_REPRESENTANTE", m.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()},
                                                               {"ID_ESPECIE_COBRANCA", especie}})
                            .Open()
                            .IsEmpty();

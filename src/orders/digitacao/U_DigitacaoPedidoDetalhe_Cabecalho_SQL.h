@@ -76,5 +76,8 @@ extern const char Q_ClienteDaEntidade_SQL[];
 extern const char Q_ClienteRemessa_SQL[];
 extern const char Pesq_NotaDevolucao_SQL[];
 extern const char Q_NotaDevolucao_SQL[];
+extern const char Q_RepresentanteConectado_SQL[];
+extern const char Q_VisualizaFretePedido_SQL[];
+extern const char Q_HistoricoReentrega_SQL[];
 
 }  // namespace orders

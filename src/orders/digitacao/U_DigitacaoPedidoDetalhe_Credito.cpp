@@ -197,6 +197,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen() {
         v.Open();
         B_SolicitaCredito->setVisible(!v.IsEmpty() && v.FieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).AsInteger() == 1);
         B_SolicitaCredito->setEnabled(!v.IsEmpty() && v.FieldByName(QStringLiteral("SOLICITAR_CREDITO")).AsInteger() == 1);
+        // The hint tells what the button now allows.
+        B_SolicitaCredito->setToolTip(B_SolicitaCredito->isEnabled() ? QStringLiteral("Criar Solicitação de Crédito")
+                                                                      : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "orders/digitacao/U_DigitacaoPedidoDetalhesRedeLojas.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/ScopeExit.h"
@@ -159,10 +160,12 @@ void TF_DigitacaoPedidoDetalhe::btnDestinosClick(QObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::GeraLinhasDistribuicaoRede() {
-    platform::db::Sql(QString::fromUtf8(Bloco_GeraLinhasDistribuicaoRede_SQL))
-        .Bind("SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value())
-        .Exec();
-    platform::db::Database::byName(QStringLiteral("Data_Base")).commitWork();
+    // The lines are committed at once, with whatever the caller's transaction holds.
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        platform::db::Sql(QString::fromUtf8(Bloco_GeraLinhasDistribuicaoRede_SQL))
+            .Bind("SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value())
+            .Exec();
+    });
 }
 
 void TF_DigitacaoPedidoDetalhe::MontaGradeDistribuicaoRede() {

@@ -15,6 +15,7 @@
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe_Fechamento_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
@@ -31,34 +32,7 @@ using platform::db::Sql;
 
 namespace fechamentopedido {
 
-struct Comando : Sql {
-    Comando(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> vinculos) : Sql(QString::fromUtf8(texto)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
-// A refused step: its message, then the silent abort.
-[[noreturn]] void recusa(const QString& texto, MsgDlgType tipo) {
-    MessageDlg(texto, tipo, mbOK);
-    rtl::Abort();
-}
-
-// The block commits by itself (a caller's transaction goes on in a new one); `junto` is written
-// in the same transaction.
-void executaBloco(const char* texto, std::initializer_list<std::pair<const char*, QVariant>> vinculos,
-                  const std::function<void()>& junto = {}) {
-    auto& base = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    const bool aberta = base.inTransaction();
-    if (junto && !aberta) base.startTransaction();
-    try {
-        Comando(texto, vinculos).Exec();
-        if (junto) junto();
-    } catch (...) {
-        if (junto && !aberta && base.inTransaction()) base.rollback();
-        throw;
-    }
-    base.commitWork();
-}
+platform::db::Database& banco() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
 // The controls the situation locked carry this mark, so unlocking gives back exactly those and
 // display fields stay read-only.
@@ -105,7 +79,7 @@ void TF_DigitacaoPedidoDetalhe::GeraSuperLinkCartao() {
         Grava();
         m.Edit();
     }
-    fechamentopedido::Comando s(Q_EspecieCobrancaPedido_SQL, {{"ID_ESPECIE_COBRANCA", m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()}});
+    Sql s(Q_EspecieCobrancaPedido_SQL, {{"ID_ESPECIE_COBRANCA", m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()}});
     auto& especie = s.Open();
     if (especie.IsEmpty() || especie.FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("CT") ||
         especie.FieldByName(QStringLiteral("TIPO_INTEGRACAO_API")).AsInteger() != 1)
@@ -153,7 +127,7 @@ void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido() {
 
 bool TF_DigitacaoPedidoDetalhe::PedidoFilhoDistribuicaoRede() {
     if (!MainTable || campo("SEQUENCIAL_PEDIDO_ORIGEM").isEmpty()) return false;
-    return fechamentopedido::Comando(Q_PedidoFilhoDistribuicao_SQL,
+    return Sql(Q_PedidoFilhoDistribuicao_SQL,
                                      {{"SEQUENCIAL_PEDIDO_ORIGEM", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).Value()}})
                .Value()
                .toInt() == 1;
@@ -161,7 +135,7 @@ bool TF_DigitacaoPedidoDetalhe::PedidoFilhoDistribuicaoRede() {
 
 bool TF_DigitacaoPedidoDetalhe::PermiteAlterarPedidoCliente() {
     if (!MainTable || campo("SEQUENCIAL_PEDIDO_ORIGEM").isEmpty()) return false;
-    return fechamentopedido::Comando(Q_NotaAutorizada_SQL, {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
+    return Sql(Q_NotaAutorizada_SQL, {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
         .Open()
         .IsEmpty();
 }
@@ -223,7 +197,7 @@ void TF_DigitacaoPedidoDetalhe::AplicaSituacaoPedido() {
             B_Sair->setEnabled(true);
             B_FecharPedido->setEnabled(!((condicao == QLatin1String("CANCELADO") && !distribuicao) || condicao == QLatin1String("FATURADO")));
             exibeMensagem = false;
-            if (!fechamentopedido::Comando(Q_NotaEmDigitacao_SQL, {{"SEQUENCIAL_PEDIDO", m.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
+            if (!Sql(Q_NotaEmDigitacao_SQL, {{"SEQUENCIAL_PEDIDO", m.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
                      .Open()
                      .IsEmpty()) {
                 memoObservacaoPedido->setEnabled(true);
@@ -235,13 +209,13 @@ void TF_DigitacaoPedidoDetalhe::AplicaSituacaoPedido() {
         }
         if (!m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull() && !fechado) {
             especie_pagamento_cliente =
-                fechamentopedido::Comando(Q_EspeciesPermitidas_SQL,
+                Sql(Q_EspeciesPermitidas_SQL,
                                           {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
                                            {"SEQUENCIAL_CONDICAO_PAGAMENTO", m.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value()}})
                     .Value()
                     .toInt();
             const bool livre = especie_pagamento_cliente != 1 && !filho &&
-                               F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).AsInteger() == 0;
+                               ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA") == 0;
             DBEdit11->setEnabled(livre);
             B_EspeciePagamento->setEnabled(livre);
             SetColor(DBEdit11, livre ? clWindow() : clMenu());
@@ -324,24 +298,28 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
         Grava();
         m.Edit();
         if (tabRemessaContaOrdem->TabVisible() && m.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).AsFloat() <= 0)
-            fechamentopedido::recusa(QStringLiteral("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique."),
+            Recusa(QStringLiteral("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique."),
                                      MsgDlgType::mtWarning);
         if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) ReabreItensPedido();
         if (Q_Item_Pedido->IsEmpty())
-            fechamentopedido::recusa(QStringLiteral("Atenção! É Necessário informar os itens do pedido."), MsgDlgType::mtWarning);
+            Recusa(QStringLiteral("Atenção! É Necessário informar os itens do pedido."), MsgDlgType::mtWarning);
         const rtl::Decimal totalItens = Q_Item_Pedido->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).AsDecimal();
         const bool mix = browser && browser->vExibirQtdeNegociadaMixProduto;
         if (mix && m.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsDecimal() > totalItens)
-            fechamentopedido::recusa(QStringLiteral("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
+            Recusa(QStringLiteral("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
                                                     "Prevista para realizar o Fechamento do Pedido!"),
                                      MsgDlgType::mtError);
         const bool encomenda = vProducaoSobEncomenda && Q_Item_Pedido->FieldByName(QStringLiteral("TOTAL_PRODUTO_ENCOMENDA")).AsDecimal().sign() > 0;
         const long long pedido = m.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value().toLongLong();
         std::function<void()> boletim;
         if (gbAdicionaItensBO->isVisibleTo(this)) boletim = [pedido] { BoletimPendenteAoFechar(pedido); };
-        fechamentopedido::executaBloco(Bloco_FechaPedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido},
-                                                               {"SITUACAO_PRODUCAO", encomenda ? QStringLiteral("PL") : QStringLiteral("ES")}},
-                                       boletim);
+        // The close commits by itself, the bulletin's pending row with it, and a caller's pending
+        // work becomes permanent with them.
+        platform::db::ConfirmaComOTrabalhoDoChamador(fechamentopedido::banco(), [&] {
+            Sql(Bloco_FechaPedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}, {"SITUACAO_PRODUCAO", encomenda ? QStringLiteral("PL") : QStringLiteral("ES")}})
+                .Exec();
+            if (boletim) boletim();
+        });
         if (mix) m.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).SetAsDecimal(totalItens.roundHalfEven(0));
         Grava();
         m.Edit();
@@ -354,7 +332,7 @@ void TF_DigitacaoPedidoDetalhe::FechaPedido() {
 
 void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico() {
     if (!MainTable || !MainTable->Active()) return;
-    fechamentopedido::Comando s(Q_SituacaoGravada_SQL, {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}});
+    Sql s(Q_SituacaoGravada_SQL, {{"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}});
     auto& q = s.Open();
     if (q.IsEmpty() || B_FecharPedido->text() != QLatin1String("&Fechar") || q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat() <= 0)
         return;
@@ -408,44 +386,47 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
         const QString numero = campo("NUMERO_PEDIDO");
         const QString inicio = QStringLiteral("Atenção! Este pedido possui Distribuição de Rede e o pedido filho ");
         {
-            fechamentopedido::Comando s(Q_FilhoEmRomaneio_SQL, {{"SEQUENCIAL_PEDIDO", pedido}});
+            Sql s(Q_FilhoEmRomaneio_SQL, {{"SEQUENCIAL_PEDIDO", pedido}});
             auto& q = s.Open();
             if (!q.IsEmpty())
-                fechamentopedido::recusa(inicio + QLatin1Char('"') + q.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString() +
+                Recusa(inicio + QLatin1Char('"') + q.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString() +
                                              QStringLiteral("\" está adicionado ao romaneio ") +
                                              q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString() +
                                              QStringLiteral(". Remova o pedido filho da carga para que seja possível reabrir o pedido principal."),
                                          MsgDlgType::mtWarning);
         }
         {
-            fechamentopedido::Comando s(Q_FilhoMovido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}});
+            Sql s(Q_FilhoMovido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}});
             auto& q = s.Open();
             if (!q.IsEmpty())
-                fechamentopedido::recusa(inicio + QLatin1Char('"') + q.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString() +
+                Recusa(inicio + QLatin1Char('"') + q.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString() +
                                              QStringLiteral("\" foi movido da Empresa ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA_MOVIDO")).AsString() +
                                              QStringLiteral(" para a empresa ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString() +
                                              QStringLiteral(". Desfaça a movimentação inicial para que seja possível reabri-lo."),
                                          MsgDlgType::mtWarning);
         }
-        if (fechamentopedido::Comando(Q_PermiteReabrir_SQL, {}).Value().toInt() != 1)
-            fechamentopedido::recusa(QStringLiteral("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), MsgDlgType::mtWarning);
-        if (fechamentopedido::Comando(Q_EspecieCobrancaPedido_SQL, {{"ID_ESPECIE_COBRANCA", m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()}})
+        if (Sql(Q_PermiteReabrir_SQL, {}).Value().toInt() != 1)
+            Recusa(QStringLiteral("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), MsgDlgType::mtWarning);
+        if (Sql(Q_EspecieCobrancaPedido_SQL, {{"ID_ESPECIE_COBRANCA", m.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()}})
                     .Text() == QLatin1String("CT") &&
             !campo("CARTAO_SITUACAO").isEmpty())
-            fechamentopedido::recusa(QStringLiteral("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
+            Recusa(QStringLiteral("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
                                                     "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a "
                                                     "Operadora do Cartão!"),
                                      MsgDlgType::mtError);
-        if (!fechamentopedido::Comando(Q_OrdemTransferencia_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty())
-            fechamentopedido::recusa(QStringLiteral("Operação não permitida! O Pedido ") + numero +
+        if (!Sql(Q_OrdemTransferencia_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty())
+            Recusa(QStringLiteral("Operação não permitida! O Pedido ") + numero +
                                          QStringLiteral(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
                                      MsgDlgType::mtError);
-        if (!fechamentopedido::Comando(Q_RomaneioLacrado_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty())
-            fechamentopedido::recusa(QStringLiteral("Operação não permitida! O Pedido ") + numero +
+        if (!Sql(Q_RomaneioLacrado_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty())
+            Recusa(QStringLiteral("Operação não permitida! O Pedido ") + numero +
                                          QStringLiteral(" já teve seu romaneio encerrado ao receber o lacre."),
                                      MsgDlgType::mtError);
         const bool pai = PossuiPedidosDistribuidos();
-        fechamentopedido::executaBloco(Bloco_ReabrePedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}, {"DISTRIBUICAO", pai ? 1 : 0}});
+        // The reopening commits by itself, and a caller's pending work with it.
+        platform::db::ConfirmaComOTrabalhoDoChamador(fechamentopedido::banco(), [&] {
+            Sql(Bloco_ReabrePedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}, {"DISTRIBUICAO", pai ? 1 : 0}}).Exec();
+        });
         m.FieldByName(QStringLiteral("FECHADO")).SetValue(0);
         if (!pai) {
             if (campo("SEQUENCIAL_PEDIDO_ORIGEM").isEmpty()) {
@@ -455,7 +436,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrePedido() {
             } else {
                 velmo::HabilitaControles(pnlDataEntrega, true);
             }
-            fechamentopedido::Comando(Upd_RevalidarPedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Exec();
+            Sql(Upd_RevalidarPedido_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Exec();
             if (!m.Editing()) m.Edit();
         }
         btnCalcular->setEnabled(false);

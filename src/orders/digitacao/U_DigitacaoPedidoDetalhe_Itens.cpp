@@ -144,14 +144,15 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeItens() {
         {.Caption = QStringLiteral("Produto"), .FieldName = QStringLiteral("CODIGO_PRODUTO"), .Width = 60},
         {.Caption = QStringLiteral("Descrição"), .FieldName = QStringLiteral("NOME"), .Width = 220},
         {.Caption = QStringLiteral("Validade"), .FieldName = QStringLiteral("DATA_VALIDADE"), .Width = 70},
-        {.Name = QStringLiteral("cxGridItensDBTVNumeroItens"), .Caption = QStringLiteral("Nº Itens"), .FieldName = QStringLiteral("QUANTIDADE_ITEM_FATOR"),
+        {.Name = QStringLiteral("cxGridItensDBTVUNIDADES_VENDIDAS"), .Caption = QStringLiteral("Nº Itens"), .FieldName = QStringLiteral("QUANTIDADE_ITEM_FATOR"),
          .Width = 60, .Visible = false, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
          .Hint = QStringLiteral("Base de calculo para variação de preços por unidade vendida")},
         {.Caption = QStringLiteral("Quantidade"), .FieldName = QStringLiteral("QUANTIDADE_ITEM"), .Width = 70, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.Caption = QStringLiteral("Peso"), .FieldName = QStringLiteral("PESO_ITEM"), .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.Caption = QStringLiteral("Und"), .FieldName = QStringLiteral("TIPO_UNIDADE_MEDIDA"), .Width = 35},
         {.Caption = QStringLiteral("Unitário"), .FieldName = QStringLiteral("VALOR_UNITARIO"), .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = QStringLiteral("Preço Mínimo"), .FieldName = QStringLiteral("PRECO_MINIMO"), .Width = 80, .Visible = false,
+        {.Name = QStringLiteral("cxGridItensDBTVPRECO_MINIMO"), .Caption = QStringLiteral("Preço Mínimo"), .FieldName = QStringLiteral("PRECO_MINIMO"),
+         .Width = 80, .Visible = false,
          .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.Caption = QStringLiteral("Total"), .FieldName = QStringLiteral("VALOR_TOTAL"), .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
         {.Caption = QStringLiteral("Qtde Original"), .FieldName = QStringLiteral("QUANTIDADE_ORIGINAL"), .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
@@ -169,7 +170,7 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeItens() {
         {.Column = QStringLiteral("PESO_ITEM"), .Decimals = 3, .EmptyWhenZero = false},
         {.Column = QStringLiteral("VALOR_TOTAL"), .Decimals = 2, .EmptyWhenZero = false},
         {.Column = QStringLiteral("QUANTIDADE_ORIGINAL"), .Decimals = 3, .EmptyWhenZero = false},
-        {.Column = QStringLiteral("cxGridItensDBTVNumeroItens"), .Decimals = 0},
+        {.Column = QStringLiteral("cxGridItensDBTVUNIDADES_VENDIDAS"), .Decimals = 0},
         {.Decimals = 0, .Field = QStringLiteral("QUANTIDADE_ITEM")},
         {.Decimals = 0, .Field = QStringLiteral("QUANTIDADE_ITEM_FATOR")},
     });
@@ -253,6 +254,11 @@ GridRowStyle TF_DigitacaoPedidoDetalhe::EstiloItem(const QString& rotulo, const 
         if (abaixoDoMinimo) *abaixoDoMinimo = true;
     }
     return s;
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraUpdateItemPedido() {
+    vUpdateItemPedido = itenspedido::texto(ParametroVenda("ALTERA_COMISSAO_ITEM_PEDIDO") != 0 ? Q_UpdateItemPedido_SQL : UpdQ_Item_Pedido_Modify_SQL);
+    UpdQ_Item_Pedido.ModifySQL = vUpdateItemPedido;
 }
 
 void TF_DigitacaoPedidoDetalhe::ReabreItensPedido() {
@@ -350,15 +356,13 @@ void TF_DigitacaoPedidoDetalhe::AbrePrecoTabela(double tabela, double produto, d
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(DataSet&) {
     if (campo("SITUACAO_SINTEGRA") == QLatin1String("B")) {
-        MessageDlg(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"), MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"), MsgDlgType::mtError);
     }
     if (F_DigitacaoPedido.Assigned() && F_DigitacaoPedido->vExibirQtdeNegociadaMixProduto &&
         MainTable->FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat() <= 0) {
-        MessageDlg(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de "
-                                  "Produtos) e não foi informado a Quantidade Prevista!"),
-                   MsgDlgType::mtError, mbOK);
-        rtl::Abort();
+        Recusa(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido (Mix de "
+                              "Produtos) e não foi informado a Quantidade Prevista!"),
+               MsgDlgType::mtError);
     }
 }
 

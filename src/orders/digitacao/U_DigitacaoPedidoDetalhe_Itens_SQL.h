@@ -9,6 +9,7 @@ namespace orders {
 extern const char Q_Item_Pedido_SQL[];
 extern const char UpdQ_Item_Pedido_Insert_SQL[];
 extern const char UpdQ_Item_Pedido_Modify_SQL[];
+extern const char Q_UpdateItemPedido_SQL[];
 extern const char UpdQ_Item_Pedido_Delete_SQL[];
 extern const char Q_Peso_SQL[];
 extern const char Q_ItemComissao_SQL[];

@@ -36,14 +36,6 @@ using rtl::Decimal;
 
 namespace lancamentoitem {
 
-using Vinculos = std::initializer_list<std::pair<const char*, QVariant>>;
-
-struct Consulta : Sql {
-    Consulta(const char* sql, Vinculos vinculos) : Sql(QString::fromUtf8(sql)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 
 Decimal r4(const Decimal& v) { return Rotinas::Arredonda(4, v); }
@@ -51,28 +43,19 @@ Decimal t4(const Decimal& v) { return Rotinas::TruncaValor(4, v); }
 // The floor of a price check, as the message shows it.
 QString valor4(const Decimal& v) { return rtl::FormatFloat(QStringLiteral("0.0000"), v); }
 
-bool podeFocar(QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
-
-// A refusal of the posting: its message, the entry screen's focus, the silent abort.
-[[noreturn]] void recusa(const QString& texto, MsgDlgType tipo = MsgDlgType::mtWarning, QWidget* foco = nullptr) {
-    MessageDlg(texto, tipo, mbOK);
-    if (F_DigitacaoPedidoDetalheProduto.Assigned()) {
-        if (foco) {
-            if (podeFocar(foco)) F_DigitacaoPedidoDetalheProduto->SetActiveControl(foco);
-        } else if (F_DigitacaoPedidoDetalheProduto->isVisible()) {
-            F_DigitacaoPedidoDetalheProduto->FocaEditAposMensagem();
-        }
-    }
-    rtl::Abort();
+// Where a refused posting leaves the focus: the control named, else the entry screen's edit.
+QWidget* focoDaEntrada(QWidget* foco = nullptr) {
+    if (!F_DigitacaoPedidoDetalheProduto.Assigned()) return nullptr;
+    if (foco) return foco;
+    return F_DigitacaoPedidoDetalheProduto->isVisible() ? F_DigitacaoPedidoDetalheProduto->EditAposMensagem() : nullptr;
 }
 
 bool emUnidades(const QString& tipo) { return tipo == QLatin1String("U") || tipo == QLatin1String("UN"); }
 
 }  // namespace lancamentoitem
 
-using lancamentoitem::Consulta;
+using lancamentoitem::focoDaEntrada;
 using lancamentoitem::r4;
-using lancamentoitem::recusa;
 using lancamentoitem::t4;
 
 void TF_DigitacaoPedidoDetalhe::LigaLancamentoItens() {
@@ -120,23 +103,23 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     if (novo || mudou("VALOR_TOTAL")) vExecutouAtualizacaoLimiteCredCliente = false;
     // 4.
     if (limite_itens_pedido > 0 && novo && limite_itens_pedido <= QuantidadeItensPedido(pedido.toDouble()))
-        recusa(QStringLiteral("Quantidade de itens maior que a quantidade permitida."));
+        Recusa(QStringLiteral("Quantidade de itens maior que a quantidade permitida."), MsgDlgType::mtWarning, focoDaEntrada());
     // 5.
     if (old_sequencial_produto == 0) old_sequencial_produto = item("SEQUENCIAL_PRODUTO").AsFloat();
     // 6. Boxes already read under the old expedition mode keep it.
-    if (mudou("MODO_EMBARQUE") && !Consulta(Q_VerificaExpedicao_SQL, {{"SEQUENCIAL_ITEM_PEDIDO", chave}}).Open().IsEmpty()) {
+    if (mudou("MODO_EMBARQUE") && !Sql(Q_VerificaExpedicao_SQL, {{"SEQUENCIAL_ITEM_PEDIDO", chave}}).Open().IsEmpty()) {
         if (tela && tela->isVisible()) tela->FocaEditAposMensagem();
         throw rtl::Exception(QStringLiteral("Existe Expedição efetuada para este item!\rFaça o estorno para poder alterar a \"Forma de Expedição\"!"));
     }
     // 7.
     if (item("QUANTIDADE").AsDecimal().sign() <= 0)
-        recusa(QStringLiteral("Valor inválido para o campo quantidade.\rValor informado: ") + item("QUANTIDADE").AsString());
+        Recusa(QStringLiteral("Valor inválido para o campo quantidade.\rValor informado: ") + item("QUANTIDADE").AsString(), MsgDlgType::mtWarning, focoDaEntrada());
     // 8.
     const QString produto = item("CODIGO_PRODUTO").AsString();
-    if (Consulta(Q_LinhaRepresentanteItem_SQL, {{"codigo_representante", cab("CODIGO_REPRESENTANTE").Value()}, {"codigo_produto", produto}})
+    if (Sql(Q_LinhaRepresentanteItem_SQL, {{"codigo_representante", cab("CODIGO_REPRESENTANTE").Value()}, {"codigo_produto", produto}})
             .Open()
             .IsEmpty())
-        recusa(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."));
+        Recusa(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."), MsgDlgType::mtWarning, focoDaEntrada());
     // 10. Units and weight.
     const QString tipo = item("TIPO_UNIDADE_MEDIDA").AsString();
     const bool unidades = lancamentoitem::emUnidades(tipo);
@@ -145,12 +128,12 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     const Decimal w = unidades ? (tela ? Decimal::fromDouble(tela->MediaPeso) : Decimal()) : quantidade;
     // 11.
     {
-        Consulta s(Q_ProdutoPesoLiquido_SQL, {{"cod", produto}});
+        Sql s(Q_ProdutoPesoLiquido_SQL, {{"cod", produto}});
         auto& p = s.Open();
         if (!p.IsEmpty()) item("SEQUENCIAL_PRODUTO").SetValue(p.FieldByName(QStringLiteral("SEQUENCIAL")).Value());
         if (p.IsEmpty() || (p.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal().sign() <= 0 &&
                             p.FieldByName(QStringLiteral("TIPO_MATERIAL")).AsString() != QLatin1String("S")))
-            recusa(QStringLiteral("Produto sem Peso Líquido Cadastrado!"));
+            Recusa(QStringLiteral("Produto sem Peso Líquido Cadastrado!"), MsgDlgType::mtWarning, focoDaEntrada());
     }
     // 12. The factor quantity.
     double fator = 0;
@@ -159,7 +142,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     } else if (novo || mudou("QUANTIDADE")) {
         const bool quilos = tipo == QLatin1String("P") || tipo == QLatin1String("KG");
         const QVariant base = quilos ? QVariant(Rotinas::TextoParaValor(media, 0.0)) : item("QUANTIDADE").Value();
-        fator = Consulta(Q_CALCULA_FATOR_SQL, {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", item("SEQUENCIAL_PRODUTO").Value()},
+        fator = Sql(Q_CALCULA_FATOR_SQL, {{"sequencial_tabela_preco", tabela}, {"sequencial_produto", item("SEQUENCIAL_PRODUTO").Value()},
                                                {"quantidade", base}})
                     .Value()
                     .toDouble();
@@ -179,29 +162,23 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
         Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(cab("CODIGO_ENTIDADE_CLIENTE").Value());
         Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(cab("CODIGO_EMPRESA").Value());
         Q_Cliente->Open();
-        auto limite = [](const QString& texto) {
-            MessageBox(texto, lancamentoitem::kAdvertencia, MB_ICONEXCLAMATION | MB_OK);
-            if (F_DigitacaoPedidoDetalheProduto.Assigned() && F_DigitacaoPedidoDetalheProduto->isVisible())
-                F_DigitacaoPedidoDetalheProduto->FocaEditAposMensagem();
-            rtl::Abort();
-        };
         const double valor = diferenca.toDouble();
-        if (UltrapassouLimiteCredito(valor, true)) limite(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
+        if (UltrapassouLimiteCredito(valor, true)) RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"), lancamentoitem::kAdvertencia, MB_ICONEXCLAMATION | MB_OK, focoDaEntrada());
         if (Q_Cliente->FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() != QLatin1String("D")) {
-            if (UltrapassouLimitePedido(valor)) limite(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
+            if (UltrapassouLimitePedido(valor)) RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"), lancamentoitem::kAdvertencia, MB_ICONEXCLAMATION | MB_OK, focoDaEntrada());
         } else if (UltrapassouLimiteDia(valor)) {
-            limite(QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+            RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"), lancamentoitem::kAdvertencia, MB_ICONEXCLAMATION | MB_OK, focoDaEntrada());
         }
     }
     // 16 waits for the last rule: a refused post leaves the order's total as it was.
     // 17.
-    if (Consulta(Q_ItemPrecoTabela_SQL, {{"sequencial_produto", item("SEQUENCIAL_PRODUTO").Value()}, {"sequencial_tabela_preco", tabela}})
+    if (Sql(Q_ItemPrecoTabela_SQL, {{"sequencial_produto", item("SEQUENCIAL_PRODUTO").Value()}, {"sequencial_tabela_preco", tabela}})
             .Open()
             .IsEmpty())
-        recusa(QStringLiteral("Este produto não pertence à esta tabela! "));
+        Recusa(QStringLiteral("Este produto não pertence à esta tabela! "), MsgDlgType::mtWarning, focoDaEntrada());
     // 18.
     if (!bo) {
-        Consulta s(Q_ExpedicaoItem_SQL, {{"sequencial_item_pedido", chave}});
+        Sql s(Q_ExpedicaoItem_SQL, {{"sequencial_item_pedido", chave}});
         auto& e = s.Open();
         if (!e.IsEmpty() && e.FieldByName(QStringLiteral("TEM_ITEM_LOTE")).AsInteger() > 0) {
             item("QUANTIDADE_EXPEDIDO").SetValue(e.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).Value());
@@ -226,7 +203,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     else item("VALOR_UNITARIO").SetAsDecimal(t4(unitario));
     // 22.
     if (item("VALOR_UNITARIO").AsDecimal().isZero())
-        recusa(QStringLiteral("O item está com o valor unitário zerado. Verifique!"), MsgDlgType::mtError, tela ? tela->DBEdit3 : nullptr);
+        Recusa(QStringLiteral("O item está com o valor unitário zerado. Verifique!"), MsgDlgType::mtError, focoDaEntrada(tela ? tela->DBEdit3 : nullptr));
     // 23.
     if (item("CODIGO_PRODUTO_FATURAMENTO").IsNull())
         item("SEQUENCIAL_PRODUTO_FATURAMENTO").Clear();
@@ -239,17 +216,16 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     if (!unidadeFaturamento.isEmpty()) {
         QString produtoFaturamento = item("CODIGO_PRODUTO_FATURAMENTO").AsString().trimmed();
         if (produtoFaturamento.isEmpty()) produtoFaturamento = produto.trimmed();
-        if (Consulta(Q_UnidadeFaturamento_SQL, {{"codigo_produto", produtoFaturamento}, {"CODIGO_UNIDADE_FATURAMENTO", unidadeFaturamento}})
+        if (Sql(Q_UnidadeFaturamento_SQL, {{"codigo_produto", produtoFaturamento}, {"CODIGO_UNIDADE_FATURAMENTO", unidadeFaturamento}})
                 .Open()
                 .IsEmpty())
-            recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
-                                  "cadastro de produto."));
+            Recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+                                  "cadastro de produto."), MsgDlgType::mtWarning, focoDaEntrada());
     }
     // 25.
     if (tela && tela->vVisualizaCriterioFat == 1 && item("UNIDADE_MEDIDA_FATURAMENTO").AsString() == tela->vUnidadeMedida)
-        recusa(QStringLiteral("A unidade de medida do critério de faturamento tem que ser diferente da unidade de medida informada no folder "
-                              "geral opção \"Tipo de Medida\"."),
-               MsgDlgType::mtError, tela->DBEdit6);
+        Recusa(QStringLiteral("A unidade de medida do critério de faturamento tem que ser diferente da unidade de medida informada no folder "
+                              "geral opção \"Tipo de Medida\"."), MsgDlgType::mtError, focoDaEntrada(tela->DBEdit6));
     // 26, 27.
     if (tela) tela->VerificaExpedicao();
     if (alterando && !bo && tela && !tela->ValidaPermissaoUsuario(item("COMISSAO").AsFloat())) rtl::Abort();
@@ -261,18 +237,16 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     if (!faturamentoMudou && tela && tela->vVisualizaCriterioFat == 1) faturamentoMudou = mudou("VALOR_UNITARIO");
     if (alterando && faturamentoMudou && velmo::RetornaConfig(QStringLiteral("UTILIZA_PEDIDO_PLATAFORMA")).toString() == QLatin1String("1")) {
         if (cab("PEDIDO_PLATAFORMA").AsInteger() == 1) {
-            if (!Consulta(Q_PedidoAgrupadoPlataforma_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty())
-                recusa(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"),
-                       MsgDlgType::mtError);
-        } else if (!Consulta(Q_PedidoGeradoAgrupamento_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty()) {
-            recusa(QStringLiteral("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
-                                  "Agrupamento para efetuar a alteração!"),
-                   MsgDlgType::mtError);
+            if (!Sql(Q_PedidoAgrupadoPlataforma_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty())
+                Recusa(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), MsgDlgType::mtError, focoDaEntrada());
+        } else if (!Sql(Q_PedidoGeradoAgrupamento_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty()) {
+            Recusa(QStringLiteral("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
+                                  "Agrupamento para efetuar a alteração!"), MsgDlgType::mtError, focoDaEntrada());
         }
     }
     // 29.
-    if (Consulta(Q_SituacaoPedidoItem_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Text() == QLatin1String("F"))
-        recusa(QStringLiteral("Alteração não permitida! O Pedido já foi faturado!"), MsgDlgType::mtError);
+    if (Sql(Q_SituacaoPedidoItem_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Text() == QLatin1String("F"))
+        Recusa(QStringLiteral("Alteração não permitida! O Pedido já foi faturado!"), MsgDlgType::mtError, focoDaEntrada());
     // 30. Re-billing quantities.
     if (bo && mudou("QUANTIDADE")) {
         const Decimal pesoBruto = item("PESO_BRUTO").AsDecimal();
@@ -286,7 +260,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
             item("QUANTIDADE_PESO").SetAsDecimal(quantidade);
             item("QUANTIDADE_EXPEDIDO").SetAsDecimal(pesoBruto.isZero() ? Decimal() : quantidade.divide(pesoBruto, 10).roundHalfEven(0));
         }
-        Consulta s(Q_PesoBrutoRefaturar_SQL, {{"p_sequencial_produto", item("SEQUENCIAL_PRODUTO").Value()},
+        Sql s(Q_PesoBrutoRefaturar_SQL, {{"p_sequencial_produto", item("SEQUENCIAL_PRODUTO").Value()},
                                              {"p_peso_refaturar", item("QUANTIDADE").Value()},
                                              {"p_quantidade_refaturar", item("QUANTIDADE_EXPEDIDO").Value()}});
         auto& g = s.Open();
@@ -294,23 +268,19 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     }
     // 31.
     if (v_codigo_pais_empresa == 5860 && v_total_itens_nota > 0 &&
-        Consulta(Q_ItensNota_SQL, {{"sequencial_pedido", pedido}, {"sequencial_item_pedido", chave}}).Value().toDouble() > v_total_itens_nota)
-        recusa(QStringLiteral("Este pedido excedeu o total de ") + QString::number(v_total_itens_nota, 'g', 15) +
-               QStringLiteral(" itens! Por favor, gere um novo pedido! "),
-               MsgDlgType::mtError);
+        Sql(Q_ItensNota_SQL, {{"sequencial_pedido", pedido}, {"sequencial_item_pedido", chave}}).Value().toDouble() > v_total_itens_nota)
+        Recusa(QStringLiteral("Este pedido excedeu o total de ") + QString::number(v_total_itens_nota, 'g', 15) +
+               QStringLiteral(" itens! Por favor, gere um novo pedido! "), MsgDlgType::mtError, focoDaEntrada());
     // 32.
     if (vExigeInfPedidoCompraXML == 1) {
         if (item("CODIGO_ITEM_PEDIDO_CLIENTE").AsFloat() <= 0)
-            recusa(QStringLiteral("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"), MsgDlgType::mtWarning,
-                   tela ? tela->edtItemPedidoCliente : nullptr);
+            Recusa(QStringLiteral("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"), MsgDlgType::mtWarning, focoDaEntrada(tela ? tela->edtItemPedidoCliente : nullptr));
         if (item("CODIGO_PRODUTO_CLIENTE").AsString().isEmpty())
-            recusa(QStringLiteral("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"), MsgDlgType::mtWarning,
-                   tela ? tela->edtCodigoProdutoCliente : nullptr);
+            Recusa(QStringLiteral("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"), MsgDlgType::mtWarning, focoDaEntrada(tela ? tela->edtCodigoProdutoCliente : nullptr));
     }
     // 33.
     if (vExigeInfQtdeAuxiliar == 1 && item("MODO_EMBARQUE").AsString() == QLatin1String("B") && item("QUANTIDADE_AUXILIAR").AsFloat() <= 0)
-        recusa(QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"), MsgDlgType::mtWarning,
-               tela ? tela->DBEdit10 : nullptr);
+        Recusa(QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"), MsgDlgType::mtWarning, focoDaEntrada(tela ? tela->DBEdit10 : nullptr));
     // 34 - 36.
     if (tela && (tipo == QLatin1String("P") || tipo == QLatin1String("KG"))) item("PESO_MEDIO_ESTOQUE").SetValue(tela->xPeso);
     item("QUANTIDADE_ITEM").SetAsDecimal(u);
@@ -330,8 +300,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoTabelaItem(double tabela, double quan
     TF_DigitacaoPedidoDetalheProduto* tela = F_DigitacaoPedidoDetalheProduto.Assigned() ? F_DigitacaoPedidoDetalheProduto.get() : nullptr;
     QWidget* unitarioEdit = tela ? tela->DBEdit3 : nullptr;
     auto piso = [&](const Decimal& minimo) {
-        recusa(QStringLiteral("Valor unitário não pode ser menor que ") + lancamentoitem::valor4(minimo) + QStringLiteral(" !"), MsgDlgType::mtWarning,
-               unitarioEdit);
+        Recusa(QStringLiteral("Valor unitário não pode ser menor que ") + lancamentoitem::valor4(minimo) + QStringLiteral(" !"), MsgDlgType::mtWarning, focoDaEntrada(unitarioEdit));
     };
     // 1.
     double empresa = cab("CODIGO_EMPRESA").AsFloat();
@@ -345,7 +314,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoTabelaItem(double tabela, double quan
                     cab("DATA_EMISSAO").AsDateTime());
     // 2.
     if (Q_PPL_TABELA_PRECO->IsEmpty() || Q_PPL_TABELA_PRECO->FieldByName(QStringLiteral("VENDA_LIBERADA")).AsInteger() != 1)
-        recusa(QStringLiteral("Este produto não está liberado na tabela de preço ! "));
+        Recusa(QStringLiteral("Este produto não está liberado na tabela de preço ! "), MsgDlgType::mtWarning, focoDaEntrada());
     // 3. A campaign's price is its floor.
     const bool campanha = item("ID_CAMPANHA_FIFO").AsFloat() > 0;
     const Decimal unitario = item("VALOR_UNITARIO").AsDecimal();
@@ -355,13 +324,13 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoTabelaItem(double tabela, double quan
         if (precoFifo.sign() > 0 && r4(precoFifo) > r4(unitario)) {
             item("QUANTIDADE").Clear();
             item("VALOR_UNITARIO").Clear();
-            recusa(QStringLiteral("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ ") + lancamentoitem::valor4(precoFifo) +
-                   QStringLiteral(" ) !"));
+            Recusa(QStringLiteral("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ ") + lancamentoitem::valor4(precoFifo) +
+                   QStringLiteral(" ) !"), MsgDlgType::mtWarning, focoDaEntrada());
         }
     }
     auto pesoNegociado = [&] { item("PESO_MINIMO_NEGOCIADO").SetAsDecimal(ppl("PESO_MINIMO_NEGOCIADO")); };
     // 4. The price policy.
-    const int abaixoTabela = F_DigitacaoPedido.Assigned() ? int(F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("ITEM_PEDIDO_ABAIXO_TABELA")).AsInteger()) : 0;
+    const int abaixoTabela = ParametroVenda("ITEM_PEDIDO_ABAIXO_TABELA");
     const Decimal liberado = ppl("PRECO_LIBERADO");
     if (abaixoTabela != 0) {
         item("VALOR_UNITARIO_TABELA").SetAsDecimal(ppl("PRECO_MINIMO_TABELA"));
@@ -377,9 +346,8 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoTabelaItem(double tabela, double quan
     } else if (ValidaTabelaPreco()) {
         if (ppl("TABELA_PRECO_BASE").sign() != 0) {
             if (Q_PPL_TABELA_PRECO->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO_BASE")).IsNull())
-                recusa(QStringLiteral("O Produto ") + item("CODIGO_PRODUTO").AsString() + QStringLiteral(" não está informado na Tabela Base ") +
-                           Q_PPL_TABELA_PRECO->FieldByName(QStringLiteral("NUMERO_TABELA_BASE")).AsString() + QStringLiteral(" .Verifique!"),
-                       MsgDlgType::mtWarning, tela ? tela->Codigo_Produto : nullptr);
+                Recusa(QStringLiteral("O Produto ") + item("CODIGO_PRODUTO").AsString() + QStringLiteral(" não está informado na Tabela Base ") +
+                           Q_PPL_TABELA_PRECO->FieldByName(QStringLiteral("NUMERO_TABELA_BASE")).AsString() + QStringLiteral(" .Verifique!"), MsgDlgType::mtWarning, focoDaEntrada(tela ? tela->Codigo_Produto : nullptr));
             if (r4(ppl("PRECO_BASE")) > r4(t4(unitario))) {
                 if (liberado.sign() <= 0) {
                     const Decimal tab = ppl("PRECO_TABELA");
@@ -403,9 +371,9 @@ void TF_DigitacaoPedidoDetalhe::ValidaPrecoTabelaItem(double tabela, double quan
         if (!ValidaPrecoMaximo(r4(unitario), r4(ppl("PRECO_TABELA")), r4(liberado), r4(ppl("PRECO_MAXIMO")))) rtl::Abort();
     }
     // 5. The table price by the representative's commission type.
-    if (Consulta(Q_TipoComissao_SQL, {{"codigo_representante", cab("CODIGO_REPRESENTANTE").Value()}}).Text() == QLatin1String("O")) {
+    if (Sql(Q_TipoComissao_SQL, {{"codigo_representante", cab("CODIGO_REPRESENTANTE").Value()}}).Text() == QLatin1String("O")) {
         if (velmo::RetornaConfig(QStringLiteral("VALOR_UNITARIO_TABELA_PRECO")).toString() == QLatin1String("T"))
-            item("VALOR_UNITARIO_TABELA").SetValue(Consulta(Q_ValorTabela_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela},
+            item("VALOR_UNITARIO_TABELA").SetValue(Sql(Q_ValorTabela_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela},
                                                                                 {"SEQUENCIAL_PRODUTO", item("SEQUENCIAL_PRODUTO").Value()},
                                                                                 {"SEQUENCIAL_LINHA", sequencial_linha},
                                                                                 {"SEQUENCIAL_CONDICAO_PAGAMENTO", cab("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
@@ -454,7 +422,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet& d) {
     CarregaCreditoCliente();
     auto item = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
     const bool cortes = F_DigitacaoPedido.Assigned() &&
-                        F_DigitacaoPedido->Q_Parametros->FieldByName(QStringLiteral("CORTE_AUTOMATICO_PEDIDO")).AsInteger() == 1;
+                        ParametroVenda("CORTE_AUTOMATICO_PEDIDO") == 1;
     if (cortes && item("MODO_EMBARQUE").AsString() == QLatin1String("L") && F_DigitacaoPedidoDetalheProduto.Assigned()) {
         auto* estoque = F_DigitacaoPedidoDetalheProduto->Q_Estoque_venda;
         const bool unidades = lancamentoitem::emUnidades(item("TIPO_UNIDADE_MEDIDA").AsString());
@@ -469,7 +437,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet& d) {
                        MsgDlgType::mtInformation, mbOK);
     }
     if (MainTable->FieldByName(QStringLiteral("DISTRIBUICAO_REDE")).AsInteger() == 1)
-        Consulta(Ins_DistribuicaoRedeItem_SQL, {{"SEQUENCIAL_ITEM_PEDIDO", item("SEQUENCIAL_ITEM_PEDIDO").Value()},
+        Sql(Ins_DistribuicaoRedeItem_SQL, {{"SEQUENCIAL_ITEM_PEDIDO", item("SEQUENCIAL_ITEM_PEDIDO").Value()},
                                                  {"SEQUENCIAL_PEDIDO", MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
             .Exec();
 }
@@ -478,7 +446,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(DataSet& d) {
 // Cuts
 
 bool TF_DigitacaoPedidoDetalhe::ValidaItemEmExpedicao(const QString&, double item) {
-    Consulta s(Q_ItemEmExpedicao_SQL, {{"sequencial_item_pedido", item}});
+    Sql s(Q_ItemEmExpedicao_SQL, {{"sequencial_item_pedido", item}});
     auto& q = s.Open();
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("TEM_ITEM_LOTE")).AsInteger() <= 0) return true;
     MessageDlg(QStringLiteral("ATENÇÃO: O produto ") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
@@ -527,7 +495,7 @@ void TF_DigitacaoPedidoDetalhe::btnCortarProdutoPedidoClick(QObject*) {
 
 void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(QObject*) {
     auto temDireito = [](const QString& usuario) {
-        return Consulta(Q_LiberaPedidoSemSintegra_SQL, {{"USUARIO", usuario}}).Value().toInt() == 1;
+        return Sql(Q_LiberaPedidoSemSintegra_SQL, {{"USUARIO", usuario}}).Value().toInt() == 1;
     };
     if (!temDireito(velmo::RetornaUsuario())) {
         MessageDlg(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), MsgDlgType::mtWarning, mbOK);
@@ -573,7 +541,7 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(QObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double pedido) {
-    v_gerado_automatico_ordem_transferencia = !Consulta(Q_OrdemTransferencia_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty();
+    v_gerado_automatico_ordem_transferencia = !Sql(Q_OrdemTransferencia_SQL, {{"SEQUENCIAL_PEDIDO", pedido}}).Open().IsEmpty();
 }
 
 void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia() {

@@ -22,22 +22,6 @@ using platform::db::Sql;
 
 namespace {
 
-struct ConsultaValidacao : Sql {
-    ConsultaValidacao(const char* sql, std::initializer_list<std::pair<const char*, QVariant>> vinculos) : Sql(QString::fromUtf8(sql)) {
-        for (auto& [nome, valor] : vinculos) Bind(nome, valor);
-    }
-};
-
-[[noreturn]] void recusaValidacao(const QString& texto, MsgDlgType tipo) {
-    MessageDlg(texto, tipo, mbOK);
-    rtl::Abort();
-}
-
-[[noreturn]] void recusaLimite(const QString& texto) {
-    MessageBox(texto, QStringLiteral(".:: Advertência ::."), MB_ICONEXCLAMATION | MB_OK);
-    rtl::Abort();
-}
-
 bool mudouValidacao(Field& f) { return f.AsString() != f.OldValue().toString(); }
 
 }  // namespace
@@ -50,15 +34,6 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     const bool inserindo = m.State() == DataSetState::Insert;
     const bool editando = m.State() == DataSetState::Edit;
     auto alterou = [&](const char* n) { return editando && mudouValidacao(f(n)); };
-    auto foca = [this](QWidget* w) {
-        if (w && w->isVisible() && w->isEnabled()) SetActiveControl(w);
-    };
-    auto* par = browser.Q_Parametros;
-    if (!par->Active()) par->Open();
-    auto parametro = [par](const char* n) {
-        auto* c = par->FindField(QString::fromLatin1(n));
-        return c ? c->AsInteger() : 0;
-    };
     const double empresaNavegador = browser.Q_Empresa->Active() && !browser.Q_Empresa->IsEmpty()
                                         ? browser.Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat()
                                         : f("CODIGO_EMPRESA").AsFloat();
@@ -66,7 +41,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     // 1. The category must be active.
     if (inserindo || alterou("SEQUENCIAL_CATEGORIA_PEDIDO")) {
         if (!velmo::CategoriaPedidoAtiva(f("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger())) {
-            foca(DBEdit3);
+            FocaSePuder(DBEdit3);
             rtl::Abort();
         }
     }
@@ -75,7 +50,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     f("TIPO_FRETE").SetValue((modalidade == 1 || modalidade == 2 || modalidade == 4) ? QStringLiteral("F") : QStringLiteral("C"));
     // 3. Every item needs an ICMS group for the new category and the customer's destination.
     if (editando && !f("SEQUENCIAL_CATEGORIA_PEDIDO").IsNull() && alterou("SEQUENCIAL_CATEGORIA_PEDIDO")) {
-        ConsultaValidacao itens(Q_ItensSemGrupoIcms_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()},
+        Sql itens(Q_ItensSemGrupoIcms_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()},
                                                           {"DESTINO", f("CODIGO_REGIAO_UF").AsString()},
                                                           {"SEQUENCIAL_CATEGORIA_PEDIDO", f("SEQUENCIAL_CATEGORIA_PEDIDO").Value()}});
         auto& q = itens.Open();
@@ -99,7 +74,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     VerificaEnderecoCliente();
     // 6. A company that does not query the registry at order entry takes the customer as enabled.
     {
-        ConsultaValidacao consulta(Q_ConsultaSefazPedido_SQL, {{"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}});
+        Sql consulta(Q_ConsultaSefazPedido_SQL, {{"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}});
         const QVariant v = consulta.Value();
         if ((v.isNull() || v.toInt() == 0) && f("SITUACAO_SINTEGRA").IsNull()) f("SITUACAO_SINTEGRA").SetValue(QStringLiteral("H"));
     }
@@ -108,7 +83,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
         const QVariant regiao = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"),
                                                          QStringLiteral("CODIGO_CLIENTE"), QString(), f("CODIGO_CLIENTE").Value());
         if (regiao.isNull())
-            recusaValidacao(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou "
+            Recusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou "
                                            "informe uma região \r na tela de seleção de pedidos."),
                             MsgDlgType::mtInformation);
         f("SEQUENCIAL_REGIAO_VENDA").SetValue(regiao);
@@ -116,7 +91,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     // 8. The reserved invoice number needs its series.
     if (pnlNumeroReservado->isVisible()) {
         if (f("NUMERO_RESERVADO_NOTA").AsFloat() > 0 && f("SERIE_RESERVADO_NOTA").AsString().trimmed().isEmpty())
-            recusaValidacao(QStringLiteral("O Campo Número Nota  Fiscal Reservado foi preenchido e o campo série está vazio! Por Favor Verifique!"),
+            Recusa(QStringLiteral("O Campo Número Nota  Fiscal Reservado foi preenchido e o campo série está vazio! Por Favor Verifique!"),
                             MsgDlgType::mtWarning);
         browser.geraRegistroNumeroReservado();
     }
@@ -128,11 +103,11 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     const int visualizarPedidos = permissao("VISUALIZAR_PEDIDOS");
     const bool filtroRegiao = browser.vFiltro_digitacao_pedido == QLatin1String("R");
     // 9. The region must be one the user may sell in.
-    if (filtroRegiao && ConsultaValidacao(Q_RegiaoPermitida_SQL, {{"SEQUENCIAL_REGIAO_VENDA", f("SEQUENCIAL_REGIAO_VENDA").Value()},
+    if (filtroRegiao && Sql(Q_RegiaoPermitida_SQL, {{"SEQUENCIAL_REGIAO_VENDA", f("SEQUENCIAL_REGIAO_VENDA").Value()},
                                                                   {"VISUALIZAR", visualizarPedidos}})
                             .Open()
                             .IsEmpty())
-        recusaValidacao(QStringLiteral("Região de Venda não permitida para o usuário! "), MsgDlgType::mtError);
+        Recusa(QStringLiteral("Região de Venda não permitida para o usuário! "), MsgDlgType::mtError);
     // 10. The sales team: the user's, with the representative among its members; outside the
     // team filter the team's key is cleared.
     if (browser.vFiltro_digitacao_pedido != QLatin1String("E")) {
@@ -140,9 +115,9 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     } else {
         const QString equipe = f("CODIGO_EQUIPE_VENDA").AsString().trimmed();
         if (equipe.isEmpty())
-            recusaValidacao(QStringLiteral("Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique."),
+            Recusa(QStringLiteral("Atenção! É Obrigatório informar a Equipe de Venda. Por favor verifique."),
                             MsgDlgType::mtInformation);
-        ConsultaValidacao time(Q_EquipeVendaUsuario_SQL, {{"CODIGO_EQUIPE_VENDA", equipe}});
+        Sql time(Q_EquipeVendaUsuario_SQL, {{"CODIGO_EQUIPE_VENDA", equipe}});
         auto& t = time.Open();
         if (t.IsEmpty()) {
             MessageDlg(QStringLiteral("O usuário \"") + velmo::RetornaUsuario() +
@@ -157,7 +132,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
         }
         f("ID_EQUIPE_VENDA").SetValue(t.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value());
         f("DESCRICAO_EQUIPE_VENDA").SetValue(t.FieldByName(QStringLiteral("DESCRICAO")).Value());
-        if (ConsultaValidacao(Q_RepresentanteEquipe_SQL, {{"CODIGO_ENTIDADE_REPRESENTANTE", f("CODIGO_ENTIDADE_REPRESENTANTE").Value()},
+        if (Sql(Q_RepresentanteEquipe_SQL, {{"CODIGO_ENTIDADE_REPRESENTANTE", f("CODIGO_ENTIDADE_REPRESENTANTE").Value()},
                                                           {"USUARIO", velmo::RetornaUsuario()},
                                                           {"EQUIPE", equipe}})
                 .Open()
@@ -171,8 +146,8 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     // 11.
     browser.codigo_agente = f("CODIGO_REPRESENTANTE").AsFloat();
     // 12. Another open order of the customer for the same delivery day: asked at every save.
-    if (parametro("VALIDAR_DUPLICIDADE_PEDIDO") == 1 && (inserindo || editando)) {
-        ConsultaValidacao duplicado(Q_PedidoDuplicado_SQL, {{"CODIGO_EMPRESA", empresaNavegador},
+    if (ParametroVenda("VALIDAR_DUPLICIDADE_PEDIDO") == 1 && (inserindo || editando)) {
+        Sql duplicado(Q_PedidoDuplicado_SQL, {{"CODIGO_EMPRESA", empresaNavegador},
                                                             {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                             {"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").AsFloat()},
                                                             {"DATA_ENTREGA", f("DATA_ENTREGA").Value()}});
@@ -191,69 +166,69 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     // 13 and 14. Blocked customer, and a remittance customer negative at the registry (not for cards).
     if (f("TIPO_ESPECIE_COBRANCA").AsString() != QLatin1String("CT")) {
         {
-            ConsultaValidacao bloqueio(Q_UltimoBloqueioCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
+            Sql bloqueio(Q_UltimoBloqueioCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
             auto& q = bloqueio.Open();
             if (!q.IsEmpty() && q.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("B"))
-                recusaValidacao(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), MsgDlgType::mtError);
+                Recusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), MsgDlgType::mtError);
         }
         if (!f("CODIGO_CLIENTE_REMESSA").IsNull()) {
-            ConsultaValidacao bloqueio(Q_UltimoBloqueioCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE_REMESSA").Value()}});
+            Sql bloqueio(Q_UltimoBloqueioCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE_REMESSA").Value()}});
             auto& q = bloqueio.Open();
             if (!q.IsEmpty() && q.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("B") &&
                 q.FieldByName(QStringLiteral("TIPO_MOTIVO")).AsInteger() == 7)
-                recusaValidacao(QStringLiteral("Não é possível gravar o Pedido porque o Cliente da Nota de Remessa está \"NEGATIVADO - INATIVO NA SEFAZ\"!"),
+                Recusa(QStringLiteral("Não é possível gravar o Pedido porque o Cliente da Nota de Remessa está \"NEGATIVADO - INATIVO NA SEFAZ\"!"),
                                 MsgDlgType::mtError);
         }
     }
     // 15. The customer must be the representative's.
-    if (ConsultaValidacao(Q_ClienteDoRepresentante_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
+    if (Sql(Q_ClienteDoRepresentante_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                          {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()}})
             .Open()
             .IsEmpty())
-        recusaValidacao(QStringLiteral("Esse Cliente não é deste Representante!"), MsgDlgType::mtError);
+        Recusa(QStringLiteral("Esse Cliente não é deste Representante!"), MsgDlgType::mtError);
     // 16. The price table's key from its number (0 when there is none).
     {
-        ConsultaValidacao tabela(Q_TabelaPrecoNumero_SQL, {{"NUMERO_TABELA", f("NUMERO_TABELA").AsString()},
-                                                           {"DESCENTRALIZADA", parametro("TABELA_PRECO_DESCENTRALIZADA")},
+        Sql tabela(Q_TabelaPrecoNumero_SQL, {{"NUMERO_TABELA", f("NUMERO_TABELA").AsString()},
+                                                           {"DESCENTRALIZADA", ParametroVenda("TABELA_PRECO_DESCENTRALIZADA")},
                                                            {"CODIGO_EMPRESA", empresaNavegador}});
         const QVariant chave = tabela.Value();
         f("SEQUENCIAL_TABELA_PRECO").SetValue(chave.isNull() ? QVariant(0) : chave);
     }
     // 17. A blocked price table.
-    if (ConsultaValidacao(Q_TabelaPrecoBloqueada_SQL, {{"SEQUENCIAL_TABELA_PRECO", f("SEQUENCIAL_TABELA_PRECO").Value()}}).Text() ==
+    if (Sql(Q_TabelaPrecoBloqueada_SQL, {{"SEQUENCIAL_TABELA_PRECO", f("SEQUENCIAL_TABELA_PRECO").Value()}}).Text() ==
         QLatin1String("B"))
-        recusaValidacao(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), MsgDlgType::mtError);
+        Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), MsgDlgType::mtError);
     // 18. The price table must be the representative's or the customer's.
     if (B_TabelaPreco->isEnabled() && (inserindo || editando) &&
-        ConsultaValidacao(Q_TabelaPrecoPermitida_SQL, {{"SEQUENCIAL_TABELA_PRECO", f("SEQUENCIAL_TABELA_PRECO").Value()},
+        Sql(Q_TabelaPrecoPermitida_SQL, {{"SEQUENCIAL_TABELA_PRECO", f("SEQUENCIAL_TABELA_PRECO").Value()},
                                                        {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                        {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}})
             .Open()
             .IsEmpty())
-        recusaValidacao(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), MsgDlgType::mtWarning);
+        Recusa(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), MsgDlgType::mtWarning);
     // 19. The payment condition's key, allowed for the customer's situation.
     f("SEQUENCIAL_CONDICAO_PAGAMENTO")
         .SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
                                            QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), f("CODIGO_CONDICAO_PAGAMENTO").AsString()));
-    if (ConsultaValidacao(Q_CondicaoSituacaoCliente_SQL, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
+    if (Sql(Q_CondicaoSituacaoCliente_SQL, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
                                                           {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                           {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()}})
             .Open()
             .IsEmpty())
-        recusaValidacao(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), MsgDlgType::mtError);
+        Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), MsgDlgType::mtError);
     // 20. The condition must be one of the price table's.
-    if (ConsultaValidacao(Q_CondicaoTabelaPreco_SQL, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
+    if (Sql(Q_CondicaoTabelaPreco_SQL, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value()},
                                                       {"NUMERO_TABELA", f("NUMERO_TABELA").AsString()}})
             .Open()
             .IsEmpty())
-        recusaValidacao(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"),
+        Recusa(QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"),
                         MsgDlgType::mtWarning);
     // 21. The species must be the customer's (when it has its own) or the representative's, and
     // allowed with the condition.
-    if (parametro("BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
+    if (ParametroVenda("BUSCA_ESPECIE_COBRANCA_VENDA") == 0) {
         const QVariant condicao = f("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
         if (especie_pagamento_cliente != 0) {
-            if (ConsultaValidacao(Q_EspecieCliente_SQL, {{"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
+            if (Sql(Q_EspecieCliente_SQL, {{"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
                                                          {"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                          {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}})
                     .Open()
@@ -266,25 +241,25 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                 SetActiveControl(DBEdit11);
                 rtl::Abort();
             }
-        } else if (ConsultaValidacao(Q_EspecieRepresentante_SQL, {{"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
+        } else if (Sql(Q_EspecieRepresentante_SQL, {{"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").Value()},
                                                                   {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                                   {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}})
                        .Open()
                        .IsEmpty()) {
-            recusaValidacao(QStringLiteral("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"),
+            Recusa(QStringLiteral("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!"),
                             MsgDlgType::mtError);
         }
     }
     // 22. The region's payment species, and the representative serving the user's region.
     if (filtroRegiao) {
         const QVariant regiao = f("SEQUENCIAL_REGIAO_VENDA").Value();
-        if (!ConsultaValidacao(Q_EspecieRegiao_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao}, {"ID_ESPECIE_COBRANCA", 0}}).Open().IsEmpty() &&
-            ConsultaValidacao(Q_EspecieRegiao_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao},
+        if (!Sql(Q_EspecieRegiao_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao}, {"ID_ESPECIE_COBRANCA", 0}}).Open().IsEmpty() &&
+            Sql(Q_EspecieRegiao_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao},
                                                     {"ID_ESPECIE_COBRANCA", f("ID_ESPECIE_COBRANCA").AsFloat()}})
                 .Open()
                 .IsEmpty())
-            recusaValidacao(QStringLiteral("Espécie de Cobrança não permitida para esta Região de Venda! "), MsgDlgType::mtError);
-        const bool servida = !ConsultaValidacao(Q_AgenteRegiaoVenda_SQL,
+            Recusa(QStringLiteral("Espécie de Cobrança não permitida para esta Região de Venda! "), MsgDlgType::mtError);
+        const bool servida = !Sql(Q_AgenteRegiaoVenda_SQL,
                                                 {{"CODIGO_ENTIDADE_REPRESENTANTE", f("CODIGO_ENTIDADE_REPRESENTANTE").Value()},
                                                  {"SEQUENCIAL_REGIAO_VENDA", regiao},
                                                  {"VISUALIZAR", visualizarPedidos}})
@@ -292,14 +267,14 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                                   .IsEmpty();
         if (visualizarPedidos != 0) {
             if (!servida)
-                recusaValidacao(QStringLiteral("Este agente não é permitido para a região do cliente!"), MsgDlgType::mtInformation);
+                Recusa(QStringLiteral("Este agente não é permitido para a região do cliente!"), MsgDlgType::mtInformation);
             if (permissao("VISUALIZAR_REGIOES") == 0 &&
-                ConsultaValidacao(Q_RegiaoDoUsuario_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao}}).Open().IsEmpty())
-                recusaValidacao(QStringLiteral("Região de Venda não permitida para o usuário!\rUsuário sem permissão de visualizar todas as "
+                Sql(Q_RegiaoDoUsuario_SQL, {{"SEQUENCIAL_REGIAO_VENDA", regiao}}).Open().IsEmpty())
+                Recusa(QStringLiteral("Região de Venda não permitida para o usuário!\rUsuário sem permissão de visualizar todas as "
                                                "regiões de venda"),
                                 MsgDlgType::mtInformation);
         } else if (!servida) {
-            recusaValidacao(QStringLiteral("Este não é um agente válido ou \rRegião de Venda não permitida para o usuário! "),
+            Recusa(QStringLiteral("Este não é um agente válido ou \rRegião de Venda não permitida para o usuário! "),
                             MsgDlgType::mtInformation);
         }
     }
@@ -310,7 +285,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                                                     QStringLiteral("CODIGO_EMPRESA"), QString(), empresaNavegador)
                                .toInt();
         if (filtro >= 0 && filtro <= 3) {
-            ConsultaValidacao categoria(Q_CategoriaPermitida_SQL, {{"SEQUENCIAL_CATEGORIA_PEDIDO", f("SEQUENCIAL_CATEGORIA_PEDIDO").Value()},
+            Sql categoria(Q_CategoriaPermitida_SQL, {{"SEQUENCIAL_CATEGORIA_PEDIDO", f("SEQUENCIAL_CATEGORIA_PEDIDO").Value()},
                                                                    {"CODIGO_EMPRESA", f("CODIGO_EMPRESA").Value()},
                                                                    {"FILTRO", filtro},
                                                                    {"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
@@ -321,23 +296,23 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
                     "Categoria de Pedido inválida para o Agente ou não permitida para a empresa do  Pedido!",
                     "Categoria de Pedido inválida para o Cliente ou não permitida para a empresa do  Pedido!",
                     "Categoria de Pedido inválida para o Agente/Cliente! ou não permitida para a empresa do  Pedido!"};
-                recusaValidacao(QString::fromUtf8(textos[std::min(filtro, 2)]), MsgDlgType::mtInformation);
+                Recusa(QString::fromUtf8(textos[std::min(filtro, 2)]), MsgDlgType::mtInformation);
             }
             retornoBeneficiamento = permitida.FieldByName(QStringLiteral("RETORNO_BENEF_TERCEIRO")).AsInteger() == 1;
         }
     }
     // 24. The customer must be the agent's; goods processed for a third party need its warehouse.
     {
-        ConsultaValidacao clienteAgente(Q_ClienteDoAgente_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
+        Sql clienteAgente(Q_ClienteDoAgente_SQL, {{"CODIGO_REPRESENTANTE", f("CODIGO_REPRESENTANTE").Value()},
                                                                 {"CODIGO_ENTIDADE_CLIENTE", f("CODIGO_ENTIDADE_CLIENTE").Value()}});
         auto& c = clienteAgente.Open();
-        if (c.IsEmpty()) recusaValidacao(QStringLiteral("Este Cliente não pertence ao Agente informado! "), MsgDlgType::mtInformation);
+        if (c.IsEmpty()) Recusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), MsgDlgType::mtInformation);
         if (retornoBeneficiamento) {
             const QVariant entidade = c.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).Value();
             if (velmo::RetornaValorCampo(QStringLiteral("VELMO_MAT.V_ALMOXARIFADO"), QStringLiteral("ID_ENTIDADE_RELACIONADA"),
                                          QStringLiteral("ID_ENTIDADE_RELACIONADA"), QString(), entidade)
                     .isNull())
-                recusaValidacao(QStringLiteral("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro ") +
+                Recusa(QStringLiteral("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro ") +
                                     c.FieldByName(QStringLiteral("CODIGO_ENTIDADE")).AsString() + QStringLiteral(" - ") +
                                     c.FieldByName(QStringLiteral("NOME")).AsString(),
                                 MsgDlgType::mtError);
@@ -354,7 +329,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
         };
         const QVariant antiga = f("SEQUENCIAL_CATEGORIA_PEDIDO").OldValue();
         if (consistencia(antiga) != consistencia(f("SEQUENCIAL_CATEGORIA_PEDIDO").Value()))
-            recusaValidacao(QStringLiteral("Não é permitido alterar a Categoria Pedido ") + antiga.toString() + QStringLiteral(" para categoria ") +
+            Recusa(QStringLiteral("Não é permitido alterar a Categoria Pedido ") + antiga.toString() + QStringLiteral(" para categoria ") +
                                 f("SEQUENCIAL_CATEGORIA_PEDIDO").AsString() +
                                 QStringLiteral(", pois divergem no parâmetro Gera Consistência Entrada.\rInforme uma categoria com o parâmetro "
                                                "Gera Consistência Entrada, parametrizado conforme a categoria anterior, ou caso \rseja "
@@ -365,16 +340,16 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     // 26. Credit and per-order limits.
     if ((inserindo && f("VALOR_TOTAL").AsFloat() != 0) || alterou("VALOR_TOTAL") || alterou("CODIGO_CLIENTE") ||
         alterou("SEQUENCIAL_CATEGORIA_PEDIDO")) {
-        if (UltrapassouLimiteCredito(0, false)) recusaLimite(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
+        if (UltrapassouLimiteCredito(0, false)) RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"), QStringLiteral(".:: Advertência ::."), MB_ICONEXCLAMATION | MB_OK);
     }
-    if (UltrapassouLimitePedido(0)) recusaLimite(QStringLiteral("Valor do Pedido Ultrapassou o limite por pedido do Cliente !"));
+    if (UltrapassouLimitePedido(0)) RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite por pedido do Cliente !"), QStringLiteral(".:: Advertência ::."), MB_ICONEXCLAMATION | MB_OK);
     // 27. Discount maxima (0: no limit).
     if (promocional_ate != 0 && f("DESCONTO_PROMOCIONAL").AsFloat() > promocional_ate)
-        recusaValidacao(QStringLiteral("O desconto promocional informado é maior que o desconto promocional máximo permitido."), MsgDlgType::mtError);
+        Recusa(QStringLiteral("O desconto promocional informado é maior que o desconto promocional máximo permitido."), MsgDlgType::mtError);
     if (especial_ate != 0 && f("DESCONTO_ESPECIAL").AsFloat() > especial_ate)
-        recusaValidacao(QStringLiteral("O desconto especial informado é maior que o desconto especial máximo permitido."), MsgDlgType::mtError);
+        Recusa(QStringLiteral("O desconto especial informado é maior que o desconto especial máximo permitido."), MsgDlgType::mtError);
     if (financeiro_ate != 0 && f("DESCONTO_DUPLICATA").AsFloat() > financeiro_ate)
-        recusaValidacao(QStringLiteral("O desconto financeiro informado é maior que o desconto financeiro máximo permitido."), MsgDlgType::mtError);
+        Recusa(QStringLiteral("O desconto financeiro informado é maior que o desconto financeiro máximo permitido."), MsgDlgType::mtError);
     // 28. The delivery place chosen.
     if (DBLookupComboBox2->KeyValue().isValid() && !DBLookupComboBox2->KeyValue().isNull() && Q_LocalEntrega->Active() &&
         !Q_LocalEntrega->IsEmpty())
@@ -383,13 +358,13 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
         f("SEQUENCIAL_LOCAL_ENTREGA").Clear();
     // 29. The commercial section must be the customer's.
     {
-        const int secoes = ConsultaValidacao(Q_SecoesCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}}).Value().toInt();
+        const int secoes = Sql(Q_SecoesCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}}).Value().toInt();
         if (secoes > 0 && !f("ID_SECAO_COMERCIAL").IsNull()) {
-            if (ConsultaValidacao(Q_SecaoCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
+            if (Sql(Q_SecaoCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()},
                                                        {"ID_SECAO_COMERCIAL", f("ID_SECAO_COMERCIAL").Value()}})
                     .Open()
                     .IsEmpty())
-                recusaValidacao(QStringLiteral("Seção inválida para o cliente informado !"), MsgDlgType::mtError);
+                Recusa(QStringLiteral("Seção inválida para o cliente informado !"), MsgDlgType::mtError);
         } else {
             f("ID_SECAO_COMERCIAL").Clear();
         }
@@ -398,14 +373,14 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     if (velmo::RetornaValorCampo(QStringLiteral("velmo_ven.categoria_pedido"), QStringLiteral("COALESCE(valida_suframa, 0)"),
                                  QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(), f("SEQUENCIAL_CATEGORIA_PEDIDO").Value())
             .toInt() == 1) {
-        ConsultaValidacao suframa(Q_SuframaCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
+        Sql suframa(Q_SuframaCliente_SQL, {{"CODIGO_CLIENTE", f("CODIGO_CLIENTE").Value()}});
         auto& q = suframa.Open();
         const QDate hoje = velmo::RetornaDataServidor().date();
         if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("SUFRAMA")).AsString().trimmed().isEmpty()) {
             auto& validade = q.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA"));
             if (validade.IsNull() || hoje > validade.AsDateTime().date()) {
                 Categoria_OK = false;
-                recusaValidacao(QStringLiteral("A data de validade SUFRAMA deste cliente venceu dia ") +
+                Recusa(QStringLiteral("A data de validade SUFRAMA deste cliente venceu dia ") +
                                     (validade.IsNull() ? QString() : validade.AsDateTime().toString(QStringLiteral("dd/MM/yyyy"))) +
                                     QStringLiteral("!\r\nAtualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide "
                                                    "clientes suframa."),
@@ -416,30 +391,30 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     // 31. An order already grouped by the platform.
     if (editando && !modifica_item && f("PEDIDO_PLATAFORMA").AsInteger() == 1 &&
         velmo::RetornaConfig(QStringLiteral("UTILIZA_PEDIDO_PLATAFORMA")).toString() == QLatin1String("1")) {
-        ConsultaValidacao agrupado(Q_PedidoAgrupado_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()}});
+        Sql agrupado(Q_PedidoAgrupado_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()}});
         auto& q = agrupado.Open();
         if (q.FieldByName(QStringLiteral("TEM_DISTRIBUICAO")).AsInteger() != 0 && q.FieldByName(QStringLiteral("TEM_NOTA")).AsInteger() == 1)
-            recusaValidacao(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"),
+            Recusa(QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"),
                             MsgDlgType::mtError);
     }
     // 32. An order invoiced and transmitted.
     if (alterou("SITUACAO")) {
-        ConsultaValidacao nota(Q_PedidoFaturadoTransmitido_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()}});
+        Sql nota(Q_PedidoFaturadoTransmitido_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()}});
         auto& q = nota.Open();
         if (!q.IsEmpty() && q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("F") &&
             q.FieldByName(QStringLiteral("SITUACAO_NFE")).AsString() != QLatin1String("D"))
-            recusaValidacao(QStringLiteral("Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!"), MsgDlgType::mtError);
+            Recusa(QStringLiteral("Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!"), MsgDlgType::mtError);
     }
     // 33. The port of an indirect export must exist; an empty one passes.
     if (Tab_Exp->TabVisible() && itensDoPedido() > 0 && !f("SEQUENCIAL_PORTO").IsNull() &&
         velmo::RetornaValorCampo(QStringLiteral("velmo_ven.categoria_pedido"), QStringLiteral("COALESCE(venda_exportacao_indireta, 0)"),
                                  QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(), f("SEQUENCIAL_CATEGORIA_PEDIDO").Value())
                 .toInt() > 0 &&
-        ConsultaValidacao(Q_Porto_SQL, {{"SEQ", f("SEQUENCIAL_PORTO").Value()}}).Open().IsEmpty()) {
+        Sql(Q_Porto_SQL, {{"SEQ", f("SEQUENCIAL_PORTO").Value()}}).Open().IsEmpty()) {
         MessageDlg(QStringLiteral("ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por favor verifique."),
                    MsgDlgType::mtWarning, mbOK);
         PageControl1->SetActivePage(Tab_Exp);
-        foca(DBEdit14);
+        FocaSePuder(DBEdit14);
         rtl::Abort();
     }
     // 34. The customer's registry situation after a customer or category change.
@@ -460,11 +435,11 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     if (browser.origem == QLatin1String("BO")) f("ORIGEM").SetValue(QStringLiteral("R"));
     if (browser.vFiltro_digitacao_pedido == QLatin1String("E") && f("ORIGEM").AsString() == QLatin1String("R") &&
         f("CODIGO_EQUIPE_VENDA").IsNull())
-        recusaValidacao(QStringLiteral("Atenção! Informe a Equipe de Venda!"), MsgDlgType::mtWarning);
+        Recusa(QStringLiteral("Atenção! Informe a Equipe de Venda!"), MsgDlgType::mtWarning);
     // 38. The commercial agreement's discount, read again when one of its keys changed.
     if (inserindo || alterou("CODIGO_EMPRESA") || alterou("CODIGO_CLIENTE") || alterou("CODIGO_REPRESENTANTE") ||
         alterou("ID_ESPECIE_COBRANCA") || alterou("SEQUENCIAL_CONDICAO_PAGAMENTO") || alterou("ID_SECAO_COMERCIAL")) {
-        ConsultaValidacao acordo(Q_AcordoComercial_SQL, {{"codigo_empresa", f("CODIGO_EMPRESA").Value()},
+        Sql acordo(Q_AcordoComercial_SQL, {{"codigo_empresa", f("CODIGO_EMPRESA").Value()},
                                                          {"codigo_cliente", f("CODIGO_CLIENTE").Value()},
                                                          {"codigo_representante", f("CODIGO_REPRESENTANTE").Value()},
                                                          {"seq_especie_cobranca", f("ID_ESPECIE_COBRANCA").Value()},
@@ -483,7 +458,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     if (f("NOTA_DEVOLUCAO").IsNull() && pnlNotaDevolucao->isVisible()) {
         MessageDlg(QStringLiteral("Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!"),
                    MsgDlgType::mtError, mbOK);
-        foca(DBNotaDevolucao);
+        FocaSePuder(DBNotaDevolucao);
         rtl::Abort();
     }
     // 40. The region's sales sector (a region without one leaves none).
@@ -497,15 +472,15 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
     if (f("DISTRIBUICAO_REDE").AsInteger() == 0 && distribuicaoAntiga == 1) {
         if (MessageDlg(QStringLiteral("A distribuição rede do pedido será excluída. Confirma?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
             rtl::Abort();
-        ConsultaValidacao(Del_DistribuicaoRedePedido_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()}}).Exec();
+        Sql(Del_DistribuicaoRedePedido_SQL, {{"SEQUENCIAL_PEDIDO", f("SEQUENCIAL_PEDIDO").Value()}}).Exec();
     }
     // 42. Layouts 3 and 5 need the delivery date.
-    const int layout = parametro("LAYOUT_EXPORTACAO_DADOS");
+    const int layout = ParametroVenda("LAYOUT_EXPORTACAO_DADOS");
     if ((layout == 3 || layout == 5) && f("DATA_ENTREGA").IsNull()) {
         MessageDlg(QStringLiteral("É necessário informar a data de entrega!"), MsgDlgType::mtInformation, mbOK);
         CheckBox1->setChecked(true);
         HabilitaDataEntrega();
-        foca(AdrockDBDateTimeEdit1);
+        FocaSePuder(AdrockDBDateTimeEdit1);
         rtl::Abort();
     }
     // 43 and 44. Inactive customer or agent.
@@ -515,15 +490,15 @@ void TF_DigitacaoPedidoDetalhe::ValidaCabecalhoPedido() {
         return velmo::EntidadeAtiva(entidade.toLongLong()) != 0;
     };
     if (f("CODIGO_CLIENTE").AsFloat() != 0 && !ativo("velmo_fin.cliente", "codigo_cliente", f("CODIGO_CLIENTE").Value()))
-        recusaValidacao(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        Recusa(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                         MsgDlgType::mtError);
     if (f("CODIGO_REPRESENTANTE").AsFloat() != 0 &&
         !ativo("velmo_fin.representante", "codigo_representante", f("CODIGO_REPRESENTANTE").Value()))
-        recusaValidacao(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        Recusa(QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                         MsgDlgType::mtError);
     // 45. Freight is charged to the customer only for modalities 0 and 3.
     if (modalidade != 0 && modalidade != 3 && f("COBRAR_FRETE_VENDA").AsInteger() == 1)
-        recusaValidacao(QStringLiteral("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "),
+        Recusa(QStringLiteral("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "),
                         MsgDlgType::mtError);
 }
 
@@ -532,32 +507,32 @@ void TF_DigitacaoPedidoDetalhe::VerificaEnderecoCliente() {
     auto& m = *MainTable;
     auto cidade = [](DataSet& q) {
         if (q.FieldByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).IsNull())
-            recusaValidacao(QStringLiteral("Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: ") +
+            Recusa(QStringLiteral("Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: ") +
                                 q.FieldByName(QStringLiteral("ID_CIDADE")).AsString() + QStringLiteral(" - ") +
                                 q.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
                             MsgDlgType::mtWarning);
     };
     {
-        ConsultaValidacao entidade(Q_EnderecoEntidadeCliente_SQL, {{"CODIGO_ENTIDADE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
+        Sql entidade(Q_EnderecoEntidadeCliente_SQL, {{"CODIGO_ENTIDADE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
         auto& q = entidade.Open();
         if (!q.IsEmpty()) {
             q.Last();
             if (q.FieldByName(QStringLiteral("CEP")).IsNull())
-                recusaValidacao(QStringLiteral("Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"), MsgDlgType::mtWarning);
+                Recusa(QStringLiteral("Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"), MsgDlgType::mtWarning);
             if (q.FieldByName(QStringLiteral("ID_CIDADE")).IsNull())
-                recusaValidacao(QStringLiteral("Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: ") +
+                Recusa(QStringLiteral("Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: ") +
                                     q.FieldByName(QStringLiteral("CEP")).AsString(),
                                 MsgDlgType::mtWarning);
             cidade(q);
         }
     }
-    ConsultaValidacao cliente(Q_EnderecoCliente_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
+    Sql cliente(Q_EnderecoCliente_SQL, {{"CODIGO_CLIENTE", m.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
     auto& q = cliente.Open();
     if (q.IsEmpty()) return;
     if (q.FieldByName(QStringLiteral("CEP")).IsNull())
-        recusaValidacao(QStringLiteral("Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!"), MsgDlgType::mtWarning);
+        Recusa(QStringLiteral("Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!"), MsgDlgType::mtWarning);
     if (q.FieldByName(QStringLiteral("ID_CIDADE")).IsNull())
-        recusaValidacao(QStringLiteral("Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: ") +
+        Recusa(QStringLiteral("Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: ") +
                             q.FieldByName(QStringLiteral("CEP")).AsString(),
                         MsgDlgType::mtWarning);
     cidade(q);

@@ -7,6 +7,7 @@
 #include "orders/digitacao/U_DigitacaoPedido_Validacao_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -126,8 +127,7 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas() {
         if (MessageDlg(QStringLiteral("As lojas e quantidades da distribuição serão excluídas. Confirma?"), MsgDlgType::mtConfirmation,
                        mbYes | mbNo) != mrYes)
             rtl::Abort();
-        Sql(QString::fromUtf8(Del_DistribuicaoRedePedido_SQL)).Bind("SEQUENCIAL_PEDIDO", pedido()).Exec();
-        db.commitWork();
+        platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] { Sql(QString::fromUtf8(Del_DistribuicaoRedePedido_SQL)).Bind("SEQUENCIAL_PEDIDO", pedido()).Exec(); });
         return;
     }
     // The changes in the grid's order: new stores take their columns in that order.
@@ -141,12 +141,14 @@ void TF_DigitacaoPedidoDetalhesRedeLojas::GravaLojasSelecionadas() {
         else if (antes == 1 && agora == 0) excluidas << loja;
     }
     auto lista = [](const QStringList& l) { return QStringLiteral("{%1}").arg(l.join(u',')); };
-    Sql(QString::fromUtf8(Bloco_GravaLojasSelecionadas_SQL))
-        .Bind("SEQUENCIAL_PEDIDO", pedido())
-        .Bind("INCLUIDAS", lista(incluidas))
-        .Bind("EXCLUIDAS", lista(excluidas))
-        .Exec();
-    db.commitWork();
+    // The stores are committed at once, with whatever the caller's transaction holds.
+    platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] {
+        Sql(QString::fromUtf8(Bloco_GravaLojasSelecionadas_SQL))
+            .Bind("SEQUENCIAL_PEDIDO", pedido())
+            .Bind("INCLUIDAS", lista(incluidas))
+            .Bind("EXCLUIDAS", lista(excluidas))
+            .Exec();
+    });
 }
 
 }  // namespace orders

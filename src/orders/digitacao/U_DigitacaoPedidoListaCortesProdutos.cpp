@@ -268,16 +268,12 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick(QObject*) {
     detalhe.Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).setValue(cab->FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value());
     detalhe.Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(cab->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     detalhe.Q_Cliente->Open();
-    auto limite = [](const QString& texto) {
-        MessageBox(texto, QStringLiteral(".:: Advertência ::."), MB_ICONWARNING | MB_OK);
-        rtl::Abort();
-    };
     const double valor = pendente.toDouble();
-    if (detalhe.UltrapassouLimiteCredito(valor, true)) limite(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
+    if (detalhe.UltrapassouLimiteCredito(valor, true)) RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"), QStringLiteral(".:: Advertência ::."), MB_ICONWARNING | MB_OK);
     if (detalhe.Q_Cliente->FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() != QLatin1String("D")) {
-        if (detalhe.UltrapassouLimitePedido(valor)) limite(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
+        if (detalhe.UltrapassouLimitePedido(valor)) RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"), QStringLiteral(".:: Advertência ::."), MB_ICONWARNING | MB_OK);
     } else if (detalhe.UltrapassouLimiteDia(valor)) {
-        limite(QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+        RecusaCaixa(QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"), QStringLiteral(".:: Advertência ::."), MB_ICONWARNING | MB_OK);
     }
     if (selecionados == 0) {
         MessageDlg(QStringLiteral("Não há itens selecionados para recuperar!"), MsgDlgType::mtWarning, mbOK);

@@ -435,8 +435,7 @@ void TF_DigitacaoPedido::B_LocalizaClick(QObject* sender) {
                                                  "/*FILTRO*/",        "/*FILTRO*/", "/*FILTRO*/"};
         const bool comparaNumero = operador > 2 && campo != CnpjCliente;
         if (comparaNumero && !numero(texto)) {
-            MessageDlg(QStringLiteral("Informe um número para pesquisar por \"%1\".").arg(ComboCampo->Text()), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Informe um número para pesquisar por \"%1\".").arg(ComboCampo->Text()), MsgDlgType::mtWarning);
         }
         switch (operador) {
         case 0: valor = QStringLiteral("%") + texto + QStringLiteral("%"); break;
@@ -503,12 +502,7 @@ void TF_DigitacaoPedido::pesquisaDeNovo() {
 void TF_DigitacaoPedido::ComboEmpresaCloseUp(QObject*) {
     if (ComboEmpresa->ItemIndex() >= 0 && !Q_Empresa->IsEmpty()) Q_Empresa->SetRecNo(ComboEmpresa->ItemIndex() + 1);
     B_Localiza->Click();
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtual());
-    Q_Parametros->Open();
-    vFiltro_digitacao_pedido = Q_Parametros->FieldByName(QStringLiteral("FILTRO_DIGITACAO_PEDIDO")).AsString();
-    validarTipoFreteRomaneio = Q_Parametros->FieldByName(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).AsInteger();
-    utilizaOrdemCarregamento = Q_Parametros->FieldByName(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).AsInteger();
+    LeParametrosVenda();
 }
 
 void TF_DigitacaoPedido::ComboPeriodoCloseUp(QObject*) {
@@ -817,8 +811,7 @@ void TF_DigitacaoPedido::B_CarregamentoClick(QObject*) {
         Sql s(fs(Q_PermiteGerarRomaneio_SQL));
         auto& q = s.Open();
         if (q.IsEmpty() || q.Fields(0).IsNull() || q.Fields(0).AsInteger() != 1) {
-            MessageDlg(QStringLiteral("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"), MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"), MsgDlgType::mtWarning);
         }
     }
     velmo::LimpaClausulaIn(2);
@@ -881,11 +874,10 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(QObject*) {
         Sql s(fs(Q_PedidoMovido_SQL));
         auto& q = s.Bind("NUMERO_PEDIDO", f("NUMERO_PEDIDO").AsString()).Bind("CODIGO_EMPRESA", f("CODIGO_EMPRESA").AsFloat()).Open();
         if (!q.IsEmpty()) {
-            MessageDlg(QStringLiteral("Atenção, este pedido foi movido da Empresa ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA_MOVIDO")).AsString() +
-                           QStringLiteral(" para a empresa ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString() +
-                           QStringLiteral(". Desfaça a movimentação inicial para que seja possível movê-lo para outra empresa."),
-                       MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
+            Recusa(QStringLiteral("Atenção, este pedido foi movido da Empresa ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA_MOVIDO")).AsString() +
+                       QStringLiteral(" para a empresa ") + q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsString() +
+                       QStringLiteral(". Desfaça a movimentação inicial para que seja possível movê-lo para outra empresa."),
+                   MsgDlgType::mtWarning);
         }
     }
     rtl::ScopeExit depois{[this] { pesquisaDeNovo(); }};

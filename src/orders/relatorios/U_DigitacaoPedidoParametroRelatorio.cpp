@@ -9,6 +9,7 @@
 #include "orders/relatorios/U_DigitacaoPedidoParametroRelatorio_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
@@ -207,11 +208,11 @@ void TF_DigitacaoPedidoParametroRelatorio::marcaImpressos() {
     QStringList chaves;
     for (Q_Pedidos->First(); !Q_Pedidos->Eof(); Q_Pedidos->Next()) chaves << Q_Pedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
     if (chaves.isEmpty()) return;
-    platform::db::Sql(QStringLiteral("UPDATE /*PRG# 0263*/ VELMO_VEN.PEDIDO SET IMPRESSO = '1' WHERE SEQUENCIAL_PEDIDO = ANY (CAST(:CHAVES AS numeric[]))"))
-        .Bind("CHAVES", QStringLiteral("{") + chaves.join(u',') + QStringLiteral("}"))
-        .Exec();
-    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    if (db.inTransaction()) db.commitWork();
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        platform::db::Sql(QStringLiteral("UPDATE /*PRG# 0263*/ VELMO_VEN.PEDIDO SET IMPRESSO = '1' WHERE SEQUENCIAL_PEDIDO = ANY (CAST(:CHAVES AS numeric[]))"))
+            .Bind("CHAVES", QStringLiteral("{") + chaves.join(u',') + QStringLiteral("}"))
+            .Exec();
+    });
 }
 
 // ---- the dot-matrix page ------------------------------------------------------------------

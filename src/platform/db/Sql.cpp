@@ -8,6 +8,9 @@ Sql::Sql(const QString& text, const Params& params, const QString& databaseName)
     for (int i = 0; i < params.count(); ++i) Bind(params[i].name(), params[i].value());
 }
 
+Sql::Sql(const char* utf8Text, const Params& params, const QString& databaseName)
+    : Sql(QString::fromUtf8(utf8Text), params, databaseName) {}
+
 Sql& Sql::Bind(const QString& name, const QVariant& value) {
     q_.ParamByName(name).setValue(value);
     return *this;

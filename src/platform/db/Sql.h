@@ -15,6 +15,9 @@ public:
     explicit Sql(const QString& text, const QString& databaseName = QStringLiteral("Data_Base"));
     // Every parameter of the list goes in by name.
     Sql(const QString& text, const Params& params, const QString& databaseName = QStringLiteral("Data_Base"));
+    // A named text of a module's _SQL unit (UTF-8) with its parameters:
+    //   Sql(Q_Cliente_SQL, {{"CODIGO_CLIENTE", cliente}}).Value()
+    Sql(const char* utf8Text, const Params& params, const QString& databaseName = QStringLiteral("Data_Base"));
 
     // The value of a parameter, its type taken from the value; an unknown name is an error.
     Sql& Bind(const QString& name, const QVariant& value);

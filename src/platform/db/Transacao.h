@@ -39,6 +39,26 @@ void EmSavepoint(Database& db, const QString& nome, F&& trabalho) {
     db.releaseSavepoint(nome);
 }
 
+// The names a call site uses, so that whose transaction it is shows where the work is done.
+
+// Joins the caller's open transaction (its commit or rollback decides; a failure undoes only
+// this work); with none open, a transaction of its own, committed when the work ends.
+template <class F>
+void NaTransacaoDoChamador(Database& db, F&& trabalho) {
+    EmSavepoint(db, QStringLiteral("transacao_do_chamador"), std::forward<F>(trabalho));
+}
+
+// Commits by itself, as the blocks that do so: the work (all-or-nothing) and whatever the
+// caller's open transaction holds become permanent; the caller's transaction goes on in a new
+// one, so its later writes and its final Commit or Rollback act as before.
+template <class F>
+void ConfirmaComOTrabalhoDoChamador(Database& db, F&& trabalho) {
+    const bool doChamador = db.inTransaction();
+    if (!doChamador) return EmTransacao(db, std::forward<F>(trabalho));
+    EmSavepoint(db, QStringLiteral("confirma_com_o_chamador"), std::forward<F>(trabalho));
+    db.commitWork();
+}
+
 }  // namespace platform::db
 
 namespace platform::db {

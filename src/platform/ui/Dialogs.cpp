@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Translator.h"
 
@@ -407,5 +408,27 @@ DialogoImpressao::DialogoImpressao() : printer_(std::make_unique<QPrinter>(QPrin
 DialogoImpressao::~DialogoImpressao() = default;
 
 bool DialogoImpressao::Execute() { return DialogService::Instance().PrintDialog(printer_.get()); }
+
+bool PodeFocar(const QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); }
+
+bool FocaSePuder(QWidget* w) {
+    if (!PodeFocar(w)) return false;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* tela = qobject_cast<Form*>(p)) return tela->SetActiveControl(w);
+    w->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Recusa(const QString& texto, MsgDlgType tipo, QWidget* foco) {
+    MessageDlg(texto, tipo, mbOK);
+    if (foco) FocaSePuder(foco);
+    rtl::Abort();
+}
+
+void RecusaCaixa(const QString& texto, const QString& titulo, int flags, QWidget* foco) {
+    MessageBox(texto, titulo, flags);
+    if (foco) FocaSePuder(foco);
+    rtl::Abort();
+}
 
 }  // namespace platform::ui

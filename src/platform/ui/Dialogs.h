@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
 
 namespace platform::ui {
 
@@ -104,6 +105,17 @@ inline void ShowMessage(const QString& m) { DialogService::Instance().ShowMessag
 inline int MessageBox(const QString& text, const QString& caption, int flags) { return DialogService::Instance().MessageBox(text, caption, flags); }
 inline QString InputBox(const QString& c, const QString& p, const QString& d) { return DialogService::Instance().InputBox(c, p, d); }
 inline bool InputQuery(const QString& c, const QString& p, QString& v) { return DialogService::Instance().InputQuery(c, p, v); }
+
+// Whether a control can take the focus now: enabled and shown on its window.
+bool PodeFocar(const QWidget* w);
+// Makes w the active control of its screen (the control left runs its exit) when it can take
+// the focus; false when it cannot or the control left refused.
+bool FocaSePuder(QWidget* w);
+// A refused action: its message (MessageDlg, OK), the focus back on `foco` when it can take it,
+// then the silent abort.
+[[noreturn]] void Recusa(const QString& texto, MsgDlgType tipo = MsgDlgType::mtWarning, QWidget* foco = nullptr);
+// The same through Application.MessageBox, with its caption and icon.
+[[noreturn]] void RecusaCaixa(const QString& texto, const QString& titulo, int flags, QWidget* foco = nullptr);
 
 // A screen's print dialog component: the printer choice, page numbers allowed. The printer the
 // user chose, with its pages and copies, stays here for the report to be printed on.
