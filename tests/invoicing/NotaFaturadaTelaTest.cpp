@@ -152,6 +152,29 @@ TEST_F(NotaFaturadaTela, ShowsTheLoadsNotesWithTheirStatesTotalsAndLegend) {
     EXPECT_EQ(invoicing::CorSituacao("Cancelada", true), QColor(Qt::white));
 }
 
+// The freight-bill button: hidden without the configuration or a carrier among the "TRAN"
+// companies; shown, "Gerar CTRC" while a valid note of the load has no freight bill, else "CTRC",
+// again at each row change.
+TEST_F(NotaFaturadaTela, WithoutTheConfigurationOrATransportCarrierTheFreightBillButtonIsHidden) {
+    F_Nota_Faturada->Show();
+    EXPECT_TRUE(F_Nota_Faturada->b_Exportacao_Frete->isHidden());
+}
+
+TEST_F(NotaFaturadaTela, TheFreightBillButtonFollowsTheConfigurationAndTheLoadsFreightBills) {
+    auto& f = *F_Nota_Faturada;
+    executaSql("UPDATE velmo.config_velmo SET exportacao_frete = 1");
+    f.Show();
+    ASSERT_FALSE(f.b_Exportacao_Frete->isHidden());
+    EXPECT_EQ(f.b_Exportacao_Frete->width(), 75);
+    EXPECT_EQ(f.b_Exportacao_Frete->text(), "Gerar CTRC");
+    executaSql("INSERT INTO velmo_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida, numero_ctrc)"
+               " SELECT 98000 + row_number() OVER (), sequencial_nota_saida, 1 FROM velmo_mat.nota_saida"
+               " WHERE sequencial_romaneio = 9");
+    auto& q = *f.Q_Nota_Fiscal;
+    q.Last();
+    EXPECT_EQ(f.b_Exportacao_Frete->text(), "CTRC");
+}
+
 // Hand-made notes on the shown list: what a new row starts with, the number it is saved with,
 // the refusals before a post and the audit after it (which commits, so on a clone of its own).
 class NotaManual : public NaCargaFaturada<billingtest::BibliotecaClonada> {
