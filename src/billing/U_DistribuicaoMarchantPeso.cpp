@@ -1,5 +1,7 @@
 #include "billing/U_DistribuicaoMarchantPeso.h"
 
+#include "platform/rtl/Decimal.h"
+
 #include "billing/U_DistribuicaoMarchantPeso_SQL.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO_Controles.h"
@@ -97,17 +99,19 @@ void TF_DistribuicaoMarchantDetalhePeso::DBEdit2Exit(QObject*) {
         return;
     DataSet& restante = *tela_->Q_Produto;
     if (!restante.Active() || restante.IsEmpty()) return;
-    const double qtde = i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-    const auto media = [&](const char* campo) { return restante.FieldByName(S(campo)).AsFloat(); };
-    double peso = 0;
+    const rtl::Decimal qtde = i.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
+    const auto media = [&](const char* campo) { return restante.FieldByName(S(campo)).AsDecimal(); };
+    const rtl::Decimal um = rtl::Decimal::fromUnits(1, 0);
+    rtl::Decimal peso;
     switch (peso_->RadioGroup_Peso->ItemIndex()) {
         case TF_DistribuicaoMarchantPeso::Embarcado: peso = qtde * media("PESO_MEDIO_EMBARCADO"); break;
         // Less than one piece still takes a whole average.
-        case TF_DistribuicaoMarchantPeso::Distribuido: peso = (qtde < 1 ? 1 : qtde) * media("PESO_MEDIO_DISTRIBUIR"); break;
+        case TF_DistribuicaoMarchantPeso::Distribuido: peso = (qtde < um ? um : qtde) * media("PESO_MEDIO_DISTRIBUIR"); break;
         default: peso = qtde * media("PESO_MEDIO_PRODUTO"); break;
     }
     if (!i.Editing()) i.Edit();
-    i.FieldByName(QStringLiteral("PESO_MARCHANT")).SetAsFloat(peso);
+    // Exact, to the grams the column keeps, as the database rounds a stored weight.
+    i.FieldByName(QStringLiteral("PESO_MARCHANT")).SetAsDecimal(peso.roundHalfAwayFromZero(3));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -112,8 +112,9 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(QObject* sender) {
         maior = q.FieldByName(QStringLiteral("MAIOR_DATA")).AsDate();
         platform::db::ControlsOff off{q, platform::db::ControlsOff::KeepRecord};
         // One row per note: a load list with several notes goes in as many times.
-        for (q.First(); !q.Eof(); q.Next())
-            velmo::InsereClausulaIn(99, q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat());
+        QList<long long> cargas;
+        for (q.First(); !q.Eof(); q.Next()) cargas << q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+        velmo::InsereClausulaInNumeros(99, cargas);
     }
 
     if (TF_Faturamento* f = F_Faturamento.get()) {

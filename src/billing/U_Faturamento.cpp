@@ -1025,9 +1025,11 @@ void TF_Faturamento::pesquisaConsulta() {
 void TF_Faturamento::Q_ConsultaNFeBeforeOpen(DataSet&) {
     // The note states the list shows are the ticked boxes, read from selection key 0.
     velmo::LimpaClausulaIn(0);
-    if (cbAutorizadasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("I"));
-    if (cbCanceladasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("C"));
-    if (cbDenegadasConsulta->Checked()) velmo::InsereClausulaIn(0, QStringLiteral("R"));
+    QStringList situacoes;
+    if (cbAutorizadasConsulta->Checked()) situacoes << QStringLiteral("I");
+    if (cbCanceladasConsulta->Checked()) situacoes << QStringLiteral("C");
+    if (cbDenegadasConsulta->Checked()) situacoes << QStringLiteral("R");
+    velmo::InsereClausulaInTextos(0, situacoes);
 }
 
 void TF_Faturamento::Q_RomaneioAfterOpen(DataSet& ds) {
@@ -1269,8 +1271,9 @@ void TF_Faturamento::b_ordem_entregaClick(QObject*) {
         auto& q = consulta.Bind("ROMANEIO_INICIAL", qlonglong(p->Romaneio_Inicial->text().remove(u'.').toLongLong()))
             .Bind("ROMANEIO_FINAL", qlonglong(p->Romaneio_Final->text().remove(u'.').toLongLong())).Open();
         velmo::LimpaClausulaIn(0);
-        // Note keys as a number the selection table takes (keys stay far below 2^53).
-        for (q.First(); !q.Eof(); q.Next()) velmo::InsereClausulaIn(0, QVariant(q.Fields(0).AsFloat()));
+        QList<long long> notas;
+        for (q.First(); !q.Eof(); q.Next()) notas << q.Fields(0).AsInteger();
+        velmo::InsereClausulaInNumeros(0, notas);
         if (q.IsEmpty()) {
             MessageDlg(QStringLiteral("Não há ordens de entrega a serem impressas !"), MsgDlgType::mtInformation, mbOK);
             rtl::Abort();

@@ -93,6 +93,11 @@ void TF_Faturamento::b_AgruparClick(QObject*) {
 
     acaoComTela([&] {
         velmo::LimpaClausulaIn(14);
+        {
+            QList<long long> chaves;
+            for (const QVariant& chave : aceitos) chaves << chave.toLongLong();
+            velmo::InsereClausulaInNumeros(14, chaves);
+        }
         Q_AgruparRomaneios->Close();
         Q_AgruparRomaneios->EmptyTable();
         Q_AgruparRomaneios->Open();
@@ -100,7 +105,6 @@ void TF_Faturamento::b_AgruparClick(QObject*) {
             platform::db::ControlsOff off{*Q_Romaneio, platform::db::ControlsOff::KeepRecord};
             for (const QVariant& chave : aceitos) {
                 Q_Romaneio->Locate(s, chave);
-                velmo::InsereClausulaIn(14, chave);
                 Q_AgruparRomaneios->Append();
                 for (int c = 0; c < Q_AgruparRomaneios->FieldCount(); ++c) {
                     platform::db::Field& f = Q_AgruparRomaneios->Fields(c);

@@ -70,12 +70,12 @@ void marcadosNaChave(Grid* g, const QString& marca, int chave, const std::functi
     for (int r = 0; r < g->ViewRowCount(); ++r) {
         if (g->ViewText(r, marca) != QLatin1String("1")) continue;
         if (const char* aviso_ = recusa(*g, r)) {
-            InsereNumerosClausulaIn(chave, numeros);
+            velmo::InsereClausulaInNumeros(chave, numeros);
             aviso(aviso_);
         }
         numeros << g->ViewValue(r, campoNumero).toLongLong();
     }
-    InsereNumerosClausulaIn(chave, numeros);
+    velmo::InsereClausulaInNumeros(chave, numeros);
 }
 
 // One call of the panel that serves the company, released after it; the screen's notes mode
@@ -102,14 +102,6 @@ std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa) {
 
 std::unique_ptr<TComponenteNFe> CriaComponenteNFe(int empresa) {
     return fabricaComponenteNFe() ? fabricaComponenteNFe()(empresa) : nullptr;
-}
-
-void InsereNumerosClausulaIn(int chave, const QList<long long>& numeros) {
-    if (numeros.isEmpty()) return;
-    QStringList textos;
-    textos.reserve(numeros.size());
-    for (long long n : numeros) textos << QString::number(n);
-    Sql(QString::fromUtf8(kEDoc_InsereNumeros)).Bind("CHAVE", chave).Bind("NUMEROS", textos.join(u',')).Exec();
 }
 
 void ExportaNotasSelecionadas(int modo, const QString& pasta, TComponenteNFe* componente, const QString& modelo) {
@@ -236,7 +228,7 @@ void TF_Faturamento::ExportaDocumentosNFe(int modo) {
         for (int r = 0; r < g->ViewRowCount(); ++r)
             if (g->ViewText(r, QStringLiteral("cxConsulta")) == QLatin1String("1"))
                 notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
-        InsereNumerosClausulaIn(22, notas);
+        velmo::InsereClausulaInNumeros(22, notas);
 
         const int empresaNFe = int(CodigoSelecionado());
         std::unique_ptr<TComponenteNFe> componente;

@@ -7,9 +7,6 @@ namespace billing {
 
 class TComponenteNFe;
 
-// Adds the numbers under one key of the selection table in a single statement.
-void InsereNumerosClausulaIn(int chave, const QList<long long>& numeros);
-
 // Writes the notes under selection key 22: mode 0 the stored XML, mode 1 the DANFE rendered by
 // `componente` with `modelo`. Each file is named by the digits of the note's access key. One
 // note goes straight into `pasta`; several go into the archive "ArquivosCompactados - XML.zip"

@@ -5,7 +5,6 @@
 namespace billing {
 
 VELMO_SQL_CATALOG(Faturamento_EDoc, kEDoc_InsereRomaneiosFilhos);
-VELMO_SQL_CATALOG(Faturamento_EDoc, kEDoc_InsereNumeros);
 VELMO_SQL_CATALOG(Faturamento_EDoc, kEDoc_TransportadoraPropria);
 VELMO_SQL_CATALOG(Faturamento_EDoc, kEDoc_ParametrosNFe);
 VELMO_SQL_CATALOG(Faturamento_EDoc, kEDoc_NotasExportacao);

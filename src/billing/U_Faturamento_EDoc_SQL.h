@@ -8,10 +8,6 @@ inline constexpr char kEDoc_InsereRomaneiosFilhos[] =
     "INSERT INTO VELMO.CLAUSULA_IN (CHAVE, NUMERO) SELECT 14, X.SEQUENCIAL_ROMANEIO FROM ("
     "SELECT SEQUENCIAL_ROMANEIO FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN "
     "(SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 14)) X";
-// Numbers under one key of the selection table, given as "1,2,3", in one statement.
-inline constexpr char kEDoc_InsereNumeros[] =
-    "INSERT INTO VELMO.CLAUSULA_IN (CHAVE, NUMERO) "
-    "SELECT CAST(:CHAVE AS integer), CAST(N AS numeric) FROM unnest(string_to_array(CAST(:NUMEROS AS text), ',')) N";
 // Carriers with the company's own CNPJ.
 inline constexpr char kEDoc_TransportadoraPropria[] =
     "SELECT /*PRG# 4405*/ COUNT(*) FROM VELMO_VEN.TRANSPORTADORA T JOIN VELMO_FIS.EMPRESA E ON E.CGC = T.CGC "

@@ -525,14 +525,15 @@ void TF_Faturamento::GeraBoletosRomaneio(bool somenteLinhaDigitavel, double roma
     }};
     velmo::LimpaClausulaIn(7);
     velmo::LimpaClausulaIn(9);
-    int notas = 0;
+    QList<long long> ids, sequenciais;
     for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next()) {
-        if (!Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).IsNull()) {
-            velmo::InsereClausulaIn(7, Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
-            ++notas;
-        }
-        velmo::InsereClausulaIn(9, Q_Notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+        if (!Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).IsNull())
+            ids << Q_Notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        sequenciais << Q_Notas->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
     }
+    velmo::InsereClausulaInNumeros(7, ids);
+    velmo::InsereClausulaInNumeros(9, sequenciais);
+    const int notas = int(ids.size());
     Q_Documentos_Financeiros->Close();
     Q_Documentos_Financeiros->Open();
     std::unique_ptr<TF_eDocImpressaoBoleto> boletos = fabricaImpressaoBoleto()();

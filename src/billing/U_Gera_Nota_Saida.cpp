@@ -388,8 +388,14 @@ void TF_Gera_Nota_Saida::FormShow(QObject* sender) {
         CheckBox1->SetChecked(true);
         CheckBox1->setEnabled(false);
         velmo::LimpaClausulaIn(0);
-        for (Q_Pedido->First(); !Q_Pedido->Eof(); Q_Pedido->Next())
-            velmo::InsereClausulaIn(0, Q_Pedido->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value());
+        QList<long long> agentes;
+        for (Q_Pedido->First(); !Q_Pedido->Eof(); Q_Pedido->Next()) {
+            const platform::db::Field& agente = Q_Pedido->FieldByName(QStringLiteral("CODIGO_REPRESENTANTE"));
+            // An order without an agent has no key to give: refused as the single insert refuses it.
+            if (agente.IsNull()) velmo::InsereClausulaIn(0, agente.Value());
+            agentes << agente.AsInteger();
+        }
+        velmo::InsereClausulaInNumeros(0, agentes);
         Q_Pedido->Last();
     } else {
         Q_Pedido->First();

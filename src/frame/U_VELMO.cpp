@@ -1,5 +1,6 @@
 #include "frame/U_VELMO.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include "frame/U_VELMO_SQL.h"
@@ -279,6 +280,18 @@ QString RetornaRamoAtividade(long long codigoEmpresa) {
     return Sql(QString::fromUtf8(RetornaRamoAtividade_SQL))
         .Bind("CODIGO_EMPRESA", codigoEmpresa)
         .Text();
+}
+
+bool RamoFrigOuSoap(const QString& ramo) { return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP"); }
+
+QString MascaraEdicao(const QString& mascara) {
+    // Letters (L, l), letters or digits (A, a), any character (C, c), digits (0, 9) as required
+    // and optional ones; what follows ";" says how the value is kept, not what is typed.
+    static const QHash<QChar, QChar> qt{{u'L', u'A'}, {u'l', u'a'}, {u'A', u'N'}, {u'a', u'n'}, {u'C', u'X'},
+                                        {u'c', u'x'}, {u'0', u'9'}, {u'9', u'0'}};
+    QString saida;
+    for (QChar c : mascara.section(u';', 0, 0)) saida += qt.value(c, c);
+    return saida;
 }
 
 QString RetornaNomeBanco() {

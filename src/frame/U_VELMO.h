@@ -54,6 +54,10 @@ QString RetornaNomeEmpresa(long long codigoEmpresa);
 QImage RetornaLogotipo();
 // The company's activity branch ("FRIG", "SOAP" ...); empty when the company does not exist.
 QString RetornaRamoAtividade(long long codigoEmpresa);
+// The meat-plant branches ("FRIG", "SOAP"), whose notes and loads follow the plant's rules.
+bool RamoFrigOuSoap(const QString& ramo);
+// A mask in the notation of the system's screens ("0000000 0", "lll 9a99") as a Qt input mask.
+QString MascaraEdicao(const QString& mascara);
 // The database name in upper case.
 QString RetornaNomeBanco();
 // The next value of a sequence; any failure gives "Sequence <name> não existe!".
@@ -70,6 +74,8 @@ void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant& valor);
 // Many numbers under the key in one statement.
 void InsereClausulaInNumeros(int chave, const QList<long long>& valores);
+// Many texts under the key in one statement (empty texts are kept as NULL).
+void InsereClausulaInTextos(int chave, const QStringList& valores);
 
 // Whether a list screen was created in this load of the library; the audit log is written only
 // then. The list screens set it when they are created.

@@ -285,6 +285,9 @@ const char LimpaClausulaIn_SQL[] = "DELETE FROM VELMO.CLAUSULA_IN WHERE CHAVE = 
 const char InsereClausulaInNumeros_SQL[] =
     "INSERT INTO VELMO.CLAUSULA_IN (CHAVE, NUMERO) "
     "SELECT CAST(:CHAVE AS numeric), CAST(N AS numeric) FROM unnest(string_to_array(CAST(:NUMEROS AS text), ',')) N";
+const char InsereClausulaInTextos_SQL[] =
+    "INSERT INTO VELMO.CLAUSULA_IN (CHAVE, CARACTER) "
+    "SELECT CAST(:CHAVE AS numeric), T FROM unnest(CAST(:TEXTOS AS text[])) T";
 const char GravaLog_SQL[] =
     "INSERT INTO VELMO.LOG_VELMO (USUARIO, DATA, FORM, ACTION, OBSERVACAO) "
     "VALUES (upper(session_user), velmo.sysdate(), :form, :action, :log)";
@@ -432,6 +435,7 @@ VELMO_SQL_CATALOG(VELMO, RecursoApiHabilitado_SQL);
 VELMO_SQL_CATALOG(VELMO, RetornaRegiaoCliente_SQL);
 VELMO_SQL_CATALOG(VELMO, LimpaClausulaIn_SQL);
 VELMO_SQL_CATALOG(VELMO, InsereClausulaInNumeros_SQL);
+VELMO_SQL_CATALOG(VELMO, InsereClausulaInTextos_SQL);
 VELMO_SQL_CATALOG(VELMO, GravaLog_SQL);
 VELMO_SQL_CATALOG(VELMO, GravaPreferenciaUsuario_SQL);
 VELMO_SQL_CATALOG(VELMO, CarregaPreferenciaUsuario_SQL);

@@ -152,6 +152,8 @@ extern const char FormataNumeroTituloReceber_SQL[];
 extern const char LimpaClausulaIn_SQL[];
 // :NUMEROS is the numbers' text separated by commas.
 extern const char InsereClausulaInNumeros_SQL[];
+// Many texts under one key (TEXTOS: a text array).
+extern const char InsereClausulaInTextos_SQL[];
 // An audit row of the session's user (form, action, log).
 extern const char GravaLog_SQL[];
 // The preferences of the session's user on a form (FORM, PREFERENCIA), changed or added.

@@ -74,6 +74,24 @@ void InsereClausulaInNumeros(int chave, const QList<long long>& valores) {
     Sql(QString::fromUtf8(InsereClausulaInNumeros_SQL)).Bind("CHAVE", (long long)chave).Bind("NUMEROS", textos.join(u',')).Exec();
 }
 
+void InsereClausulaInTextos(int chave, const QStringList& valores) {
+    if (valores.isEmpty()) return;
+    QStringList itens;
+    itens.reserve(valores.size());
+    for (QString v : valores) {
+        if (v.isEmpty()) {
+            itens << QStringLiteral("NULL");
+            continue;
+        }
+        v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        itens << u'"' + v + u'"';
+    }
+    Sql(QString::fromUtf8(InsereClausulaInTextos_SQL))
+        .Bind("CHAVE", (long long)chave)
+        .Bind("TEXTOS", QString(u'{' + itens.join(u',') + u'}'))
+        .Exec();
+}
+
 void DefineTelaListaCriada(bool criada) { telaListaCriada = criada; }
 bool TelaListaCriada() { return telaListaCriada; }
 

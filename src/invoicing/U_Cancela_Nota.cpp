@@ -27,10 +27,7 @@ namespace {
 Database& base() { return Database::byName(QStringLiteral("Data_Base")); }
 QString texto(const char* sql) { return QString::fromUtf8(sql); }
 
-bool empresaFrigOuSoap(long long empresa) {
-    const QString ramo = velmo::RetornaRamoAtividade(empresa);
-    return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
-}
+bool empresaFrigOuSoap(long long empresa) { return velmo::RamoFrigOuSoap(velmo::RetornaRamoAtividade(empresa)); }
 
 QString textoAuditoria(const QString& acao) {
     return acao + QStringLiteral(" - Usuário: ") + velmo::RetornaUsuario() + QStringLiteral(" - Data: ") +
@@ -89,7 +86,7 @@ void TF_Nota_Fiscal_Cancela::cancela(const Alvo& nota) {
     const QVariant& pedido = nota.pedido;
     const QString ramo = velmo::RetornaRamoAtividade(nota.empresa);
     const QString calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
-    const bool pacote = ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP") || ramo == QLatin1String("AGRI") ||
+    const bool pacote = velmo::RamoFrigOuSoap(ramo) || ramo == QLatin1String("AGRI") ||
                         calculo == QLatin1String("METODO_B");
     const bool marchant = lista->CargaMarchantAtual();
     const int reimprimir = CheckBox1->isChecked() ? 1 : 0;

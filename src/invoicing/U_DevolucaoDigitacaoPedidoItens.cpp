@@ -270,12 +270,9 @@ void ItensDevolucaoPedido::Q_Item_PedidoBeforePost(DataSet& d) {
         const QVariant tabelaMantida = item("VALOR_UNITARIO_TABELA").Value();
         // 5.
         Decimal precoMinimo;
-        int usaTabela = 0;
-        try {
-            usaTabela = velmo::RetornaConfig(QStringLiteral("UTILIZA_TABELA_PRECO")).toInt();
-        } catch (const std::exception&) {
-            usaTabela = 0;
-        }
+        // A configuration that cannot be read stops the item (its error goes to the error form):
+        // taking it as "not used" would let a price below the table through unchecked. Null: not used.
+        const int usaTabela = velmo::RetornaConfig(QStringLiteral("UTILIZA_TABELA_PRECO")).toInt();
         if (usaTabela == 1) {
             QVariant condicao = cab("SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
             ConsultaRetorno dadosTabela(Q_TabelaPrecoDevolucao_SQL, {{"SEQUENCIAL_TABELA_PRECO", tabela}});

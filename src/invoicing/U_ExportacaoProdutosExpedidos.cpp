@@ -475,8 +475,8 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
                 if (consistencia)
                     Sql(txt(Exclui_Consistencia_Caixa_SQL)).Bind("sequencial_pedido", m.de).Bind("numero_caixa", c.numero).Exec();
             }
-            for (long long item : ordemOrigem) velmo::InsereClausulaIn(1, (double)item);
-            for (long long item : ordemDestino) velmo::InsereClausulaIn(2, (double)item);
+            velmo::InsereClausulaInNumeros(1, ordemOrigem);
+            velmo::InsereClausulaInNumeros(2, ordemDestino);
             if (!movidas.empty()) {
                 if (m.siteDe == kLocal && interativo()) Sql(txt(Atualiza_Itens_Origem_SQL)).Open();
                 const QString itens = Sql(txt(Itens_Destino_SQL)).Text();

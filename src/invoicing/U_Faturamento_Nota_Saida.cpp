@@ -493,7 +493,7 @@ void TF_Faturamento_Nota_Saida::FormShow(QObject* sender) {
     plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     DBGrid4->SetColumnCaption(5, plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     const QString ramo = velmo::RetornaRamoAtividade(campo("CODIGO_EMPRESA").AsInteger());
-    metodoC_ = ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
+    metodoC_ = velmo::RamoFrigOuSoap(ramo);
     Q_Item_Saida->Close();
     Q_Titulos->Close();
     Q_Item_Saida->SetSql(textoNota(metodoC_ ? Q_Item_Saida_MetodoC_SQL : Q_Item_Saida_SQL));
@@ -1001,6 +1001,8 @@ void TF_Faturamento_Nota_Saida::mostraDescricoes() {
     Label_Categoria->setText(campo("DESCRICAO_CATEGORIA").AsString());
     Label_Transportadora->setText(campo("RAZAO_SOCIAL_TRANSPORTADORA").AsString());
 }
+
+QString TF_Faturamento_Nota_Saida::CodigoCondicaoPagamento() const { return Edit3->text().trimmed(); }
 
 void TF_Faturamento_Nota_Saida::Edit3Exit(QObject*) {
     const QString codigo = Edit3->text().trimmed();

@@ -54,6 +54,8 @@ public:
         *b_gerar, *b_gerar_titulos, *b_adicionar_titulos, *b_modificar_titulos;
     Label *Label_Total_Produtos, *Label_Total_Descontos, *Label_Total_Nota;
     Edit *Edit1, *Edit2, *Edit3;
+    // The payment-condition code typed (Edit3), for the list's post of a butcher agent's own note.
+    QString CodigoCondicaoPagamento() const;
     Label *Label24, *Label25, *Label27;
     // The lookups of the code fields (F3 in a field presses its button).
     SpeedButton *b_pedido, *b_cliente, *b_categoria, *b_transportadora, *b_especie, *b_agente, *b_condicao;

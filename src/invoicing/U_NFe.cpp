@@ -113,10 +113,14 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
 
     // 3: the requested notes, and what the list of notes without text shows of each.
     velmo::LimpaClausulaIn(1);
+    {
+        QList<long long> todas;
+        for (int i = 0; i < count; ++i) todas << nronf[size_t(i)];
+        velmo::InsereClausulaInNumeros(1, todas);
+    }
     velmo::TMnota pedidas;
     std::vector<qint64> chavesPedidas;
     for (int i = 0; i < count; ++i) {
-        velmo::InsereClausulaIn(1, QVariant::fromValue(nronf[size_t(i)]));
         Sql resumo(textos->resumo);
         resumo.Bind("SEQUENCIAL_NOTA", QVariant::fromValue(nronf[size_t(i)]));
         const QList<nfe::Campos> r = nfe::LinhasCampos(resumo.Open());
@@ -137,12 +141,13 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
             mostraEtapa(lblBuscandoNFs, lblMontandoNFe);
         }
         velmo::LimpaClausulaIn(2);
-        const auto insereRegistro = [](const nfe::Campos& c) {
-            if (!c["ID_NOTA_FISCAL"].trimmed().isEmpty()) velmo::InsereClausulaIn(2, c["ID_NOTA_FISCAL"].toLongLong());
-        };
-        if (tipoEmissor == 1) {
-            for (const nfe::Campos& c : notas) insereRegistro(c);
-        } else {
+        {
+            QList<long long> ids;
+            for (const nfe::Campos& c : notas)
+                if (!c["ID_NOTA_FISCAL"].trimmed().isEmpty()) ids << c["ID_NOTA_FISCAL"].toLongLong();
+            velmo::InsereClausulaInNumeros(2, ids);
+        }
+        if (tipoEmissor != 1) {
             nfe::OpcoesTexto op;
             op.tpnf = tpnf;
             op.nfini = nfini;
@@ -152,7 +157,6 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
             op.servidor = velmo::RetornaDataServidor();
             nfe::ArquivoTexto arquivo(op);
             for (const nfe::Campos& c : notas) {
-                insereRegistro(c);
                 GaugeProgressao->setValue(GaugeProgressao->value() + 1);
                 const nfe::NotaLida n = nfe::LeNota(*textos, tpnf, c);
                 if (tipoEmissor != 2) {

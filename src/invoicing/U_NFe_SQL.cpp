@@ -1051,7 +1051,25 @@ const char Q_NF_ReferenciadasAvulsa_SQL[] =
     "SELECT /*PRG #8110*/ 'C' AS TIPO, ns.sequencial_nota_saida,"
     NFE_REFERENCIA_SAIDA
     " WHERE ns.sequencial_nota_saida = (SELECT a.sequencial_nota_complementada FROM velmo_mat.nota_saida a"
-    "                                    WHERE a.sequencial_nota_saida = :SEQUENCIAL_NOTA)";
+    "                                    WHERE a.sequencial_nota_saida = :SEQUENCIAL_NOTA)"
+    // The incoming notes of the cattle-purchase settlements whose return this note is.
+    " UNION ALL "
+    "SELECT 'D', en.sequencial_nota_entrada,"
+    " COALESCE(NULLIF(trim(en.chave_acesso), ''), ' '),"
+    " lpad(COALESCE(CAST(velmo.codigo_uf_ibge(e.uf) AS text), ''), 2, '0'),"
+    " COALESCE(to_char(en.data_emissao, 'YYMM'), ' '),"
+    " lpad(velmo.so_numero(COALESCE(e.cgc, '')), 14, '0'), '01',"
+    " COALESCE(NULLIF(velmo.so_numero(COALESCE(en.serie, '')), ''), '1'),"
+    " CAST(en.nota_entrada AS text),"
+    " ' Nota fiscal Nro. ' || COALESCE(CAST(en.nota_entrada AS text), '') || ' emitida em: '"
+    "   || COALESCE(to_char(en.data_emissao, 'DD/MM/YYYY'), '')"
+    "  FROM velmo_pec.acerto a"
+    "  JOIN velmo_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto"
+    "  JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = an.sequencial_nota_entrada"
+    "  JOIN velmo_mat.nota_saida ds ON ds.sequencial_nota_saida = a.seq_nota_saida_devolucao"
+    "  JOIN velmo_fis.empresa e ON e.codigo_empresa = ds.codigo_empresa"
+    " WHERE a.seq_nota_saida_devolucao = :SEQUENCIAL_NOTA "
+    "ORDER BY 1 DESC, 2";
 
 // Kinds "F" and "A": the note's receivable titles (:SEQUENCIAL_NOTA), each row repeating the sums
 // over all of them; titles of representatives paid by composition "R" are not listed.

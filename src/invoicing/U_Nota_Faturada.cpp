@@ -3,6 +3,7 @@
 #include "billing/U_Faturamento.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada_Duplicata_SQL.h"
 #include "invoicing/U_Nota_Faturada_SQL.h"
 #include "invoicing/U_Nota_Faturada_Volumes.h"
@@ -117,10 +118,10 @@ bool geraNotaExiste() {
     return false;
 }
 
-bool frigOuSoap(long long empresa) {
-    const QString ramo = velmo::RetornaRamoAtividade(empresa);
-    return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
-}
+bool frigOuSoap(long long empresa) { return velmo::RamoFrigOuSoap(velmo::RetornaRamoAtividade(empresa)); }
+
+// The fiscal seal's edit mask: seven digits, a blank and the check digit.
+const QString kMascaraSelo = velmo::MascaraEdicao(QStringLiteral("0000000 0"));
 
 }  // namespace
 
@@ -149,6 +150,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_PesoNota = consulta(this, "Q_PesoNota", Q_PesoNota_SQL);
     Q_Item_Nota_Dastrova = consulta(this, "Q_Item_Nota_Dastrova", Q_Item_Nota_Dastrova_SQL);
     Q_VerificaPauta = consulta(this, "Q_VerificaPauta", Q_VerificaPauta_SQL);
+    Q_Item_Nota_Brinmora = consulta(this, "Q_Item_Nota_Brinmora", Q_Item_Nota_Brinmora_SQL);
+    Q_Obs_Tesmor = consulta(this, "Q_Obs_Tesmor", Q_Obs_Tesmor_SQL);
+    Q_Nota_Farinha = consulta(this, "Q_Nota_Farinha", Q_Nota_Farinha_SQL);
+    Q_PesquisaEmpresa = consulta(this, "Q_PesquisaEmpresa", Q_PesquisaEmpresa_SQL);
+    Q_TituloNota = consulta(this, "Q_TituloNota", Q_TituloNota_SQL);
+    Q_VerificaReducao = consulta(this, "Q_VerificaReducao", Q_VerificaReducao_SQL);
     // The billing methods and the butcher loads keep their titles on the notes as any other load.
     Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", Q_Impressao_Duplicata_SQL);
     Q_Impressao_Duplicata_MetodoC = consulta(this, "Q_Impressao_Duplicata_MetodoC", Q_Impressao_Duplicata_SQL);
@@ -159,6 +166,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_ConferePedido = consulta(this, "Q_ConferePedido", Q_ConferePedido_SQL);
     Q_ConfereTitulo = consulta(this, "Q_ConfereTitulo", Q_ConfereTitulo_SQL);
     Q_Receituario = consulta(this, "Q_Receituario", Q_Receituario_SQL);
+    Q_Romaneio = consulta(this, "Q_Romaneio", Q_Romaneio_Transportadora_SQL);
+    Q_VerificaFreteCTRC = consulta(this, "Q_VerificaFreteCTRC", Q_VerificaFreteCTRC_SQL);
     montaDocumentoSemValidade();
     OrdemEntrega = new billing::OrdemCarregamento(this);
     MainTable = Q_Nota_Fiscal;
@@ -229,7 +238,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
         {.Caption = "Situação", .FieldName = "DESCRICAO_SITUACAO", .Width = 70},
         {.Caption = "Boleto", .FieldName = "BOLETO", .Width = 45},
         {.Caption = "Duplicata", .FieldName = "DUPLICATA", .Width = 55},
-        {.Caption = "Selo Fiscal", .FieldName = "SELO_FISCAL_NUMERO", .Width = 70, .EditMask = "9999999 9;_"},
+        {.Caption = "Selo Fiscal", .FieldName = "SELO_FISCAL_NUMERO", .Width = 70},
         {.Caption = "Díg.", .FieldName = "SELO_FISCAL_DIGITO", .Width = 30},
         {.Caption = "Serie", .FieldName = "SELO_FISCAL_SERIE", .Width = 40},
         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 75},
@@ -286,6 +295,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     b_volumes->OnClick = [this](QObject* s) { b_volumesClick(s); };
     b_receituario->OnClick = [this](QObject* s) { b_receituarioClick(s); };
     b_imprime_boleto->OnClick = [this](QObject* s) { b_imprime_boletoClick(s); };
+    // A double click opens the note for change, as the button would.
+    DBGrid1->OnDblClick = [this](QObject* s) {
+        if (b_modifica->isEnabled() && !b_modifica->isHidden()) b_modificaClick(s);
+    };
     // The freight-bill dialogs are not in this build.
     b_Exportacao_Frete->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
     Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
@@ -360,6 +373,7 @@ void TF_Nota_Faturada::FormShow(QObject* sender) {
     const int colSelo = DBGrid1->ColumnIndex(QStringLiteral("SELO_FISCAL_NUMERO"));
     DBGrid1->SetColumnVisible(colSelo, selo);
     DBGrid1->SetColumnWidth(colSelo, selo ? 70 : 0);
+    if (selo) DBGrid1->Columns()[size_t(colSelo)].EditMask = kMascaraSelo;
 
     B_Desfazer->setVisible(forma_faturamento == QLatin1String("P"));
     const bool manual = velmo::RetornaConfig(QStringLiteral("faturamento_manual")).toInt() == 1;
@@ -375,13 +389,24 @@ void TF_Nota_Faturada::FormShow(QObject* sender) {
         Q_Nota_Fiscal->IsEmpty() ? 0 : Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
     const QString ramo = empresaPrimeira ? velmo::RetornaRamoAtividade(empresaPrimeira) : QString();
     b_volumes->setVisible(ramo == QLatin1String("OUTR"));
+    {
+        Q_Romaneio->Close();
+        Q_Romaneio->ParamByName(QStringLiteral("sequencial_romaneio")).setAsFloat(load);
+        Q_Romaneio->Open();
+        const bool ctrc = velmo::RetornaConfig(QStringLiteral("EXPORTACAO_FRETE")).toInt() == 1 || !Q_Romaneio->IsEmpty();
+        b_Exportacao_Frete->setVisible(ctrc);
+        if (ctrc) {
+            b_Exportacao_Frete->resize(75, b_Exportacao_Frete->height());
+            AtualizaBotaoCTRC();
+        }
+    }
 
     for (Query* q : {Q_VerificaMarchant, Q_VerificaDistribuicao}) {
         q->Close();
         q->ParamByName(QStringLiteral("sequencial_romaneio")).setAsFloat(load);
         q->Open();
     }
-    frig_ = ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
+    frig_ = velmo::RamoFrigOuSoap(ramo);
     const int colRazao = DBGrid1->ColumnIndex(QStringLiteral("RAZAO_SOCIAL"));
     const int colFantasia = DBGrid1->ColumnIndex(QStringLiteral("NOME_FANTAZIA"));
     carga_marchant_ = false;
@@ -440,9 +465,11 @@ void TF_Nota_Faturada::FormShow(QObject* sender) {
     const bool impressa = !Q_Nota_Fiscal->IsEmpty() &&
                           Q_Nota_Fiscal->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
     b_Cancelar->setEnabled(impressa && Permite_Cancelar);
-    b_ordem_entrega->setVisible(ramo == QLatin1String("AGRI"));
-    b_receituario->setVisible(ramo == QLatin1String("AGRI") && impressa &&
+    agri_ = ramo == QLatin1String("AGRI");
+    b_ordem_entrega->setVisible(agri_);
+    b_receituario->setVisible(agri_ && impressa &&
                               Q_Nota_Fiscal->FieldByName(QStringLiteral("OPERACAO_PEDIDO")).AsString() != QLatin1String("R"));
+    PosicionaReceituario();
     Q_Nota_FiscalAfterScroll(*Q_Nota_Fiscal);
     // The branch rules above show and hide tool-bar buttons.
     ToolBar1->PlaceInOrder();
@@ -506,6 +533,16 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll(DataSet& ds) {
     DBGrid1->ReadOnly = !(selo && e.situacao != QLatin1String("I"));
     for (const char* c : {"SELO_FISCAL_NUMERO", "SELO_FISCAL_DIGITO", "SELO_FISCAL_SERIE"})
         DBGrid1->SetColumnEditing(DBGrid1->ColumnIndex(QString::fromLatin1(c)), !DBGrid1->ReadOnly);
+    if (!DBGrid1->ReadOnly) DBGrid1->Columns()[size_t(DBGrid1->ColumnIndex(QStringLiteral("SELO_FISCAL_NUMERO")))].EditMask = kMascaraSelo;
+    if (!b_Exportacao_Frete->isHidden()) {
+        AtualizaBotaoCTRC();
+        b_Exportacao_Frete->setEnabled(!e.situacao.startsWith(u'C') && !e.situacao.startsWith(u'R'));
+    }
+    if (agri_) {
+        b_receituario->setVisible(!e.situacao.startsWith(u'C') && !e.situacao.startsWith(u'R') &&
+                                  ds.FieldByName(QStringLiteral("OPERACAO_PEDIDO")).AsString() != QLatin1String("R"));
+        PosicionaReceituario();
+    }
     B_Desfazer->setEnabled(e.situacao != QLatin1String("I") &&
                            ds.FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat() ==
                                ds.FieldByName(QStringLiteral("MAIOR_NOTA")).AsFloat());
@@ -527,7 +564,9 @@ void TF_Nota_Faturada::SpeedButton1Click(QObject*) {
         rtl::Abort();
     }
     velmo::LimpaClausulaIn(0);
-    for (int rec : sel) velmo::InsereClausulaIn(0, DBGrid1->Value(rec, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    QList<long long> notas;
+    for (int rec : sel) notas << DBGrid1->Value(rec, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toLongLong();
+    velmo::InsereClausulaInNumeros(0, notas);
     if (MessageDlg(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), MsgDlgType::mtConfirmation,
                    mbYes | mbNo) != mrYes)
         return;
@@ -631,6 +670,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert(DataSet& ds) {
     const bool selo = Q_Parametros->Active() && Q_Parametros->FieldByName(QStringLiteral("UTILIZA_SELO_FISCAL")).AsInteger() == 1;
     const int colSelo = DBGrid1->ColumnIndex(QStringLiteral("SELO_FISCAL_NUMERO"));
     DBGrid1->SetColumnVisible(colSelo, selo);
+    if (selo) DBGrid1->Columns()[size_t(colSelo)].EditMask = kMascaraSelo;
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(DataSet& ds) {
@@ -654,8 +694,18 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost(DataSet& ds) {
             rtl::Abort();
         }
     }
-    // The condition of a representative of the customer's own entity is taken from the detail
-    // screen's condition code, which that screen does not offer to its opener yet.
+    // A butcher agent who is the customer itself: the condition typed on the detail screen.
+    if (!campo("SEQUENCIAL_PEDIDO").IsNull() &&
+        (campo("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull() || campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsInteger() == 0)) {
+        Sql proprio(QString::fromUtf8(Q_AgenteProprioCliente_SQL));
+        proprio.Bind("sequencial_pedido", campo("SEQUENCIAL_PEDIDO").AsInteger());
+        auto* detalhe = qobject_cast<TF_Faturamento_Nota_Saida*>(F_Faturamento_Nota_Saida.data());
+        const QString codigo = detalhe ? detalhe->CodigoCondicaoPagamento() : QString();
+        if (codigo != QLatin1String("0") && proprio.Value().toInt() > 0) {
+            Sql condicao(QString::fromUtf8(Q_CondicaoPagamentoCodigo_SQL));
+            campo("SEQUENCIAL_CONDICAO_PAGAMENTO").SetValue(condicao.Bind("codigo", codigo).Value());
+        }
+    }
     if (!campo("SEQUENCIAL_PEDIDO").IsNull()) {
         Sql naCarga(QString::fromUtf8(Pedido_No_Romaneio_SQL));
         naCarga.Bind("sequencial_pedido", campo("SEQUENCIAL_PEDIDO").Value());
@@ -677,6 +727,18 @@ void TF_Nota_Faturada::Q_Nota_FiscalAfterPost(DataSet& ds) {
         ds.Delete();
         ds.CommitUpdates();
     }
+}
+
+void TF_Nota_Faturada::AtualizaBotaoCTRC() {
+    Q_VerificaFreteCTRC->Close();
+    Q_VerificaFreteCTRC->ParamByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio());
+    Q_VerificaFreteCTRC->Open();
+    b_Exportacao_Frete->setText(Q_VerificaFreteCTRC->IsEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
+}
+
+void TF_Nota_Faturada::PosicionaReceituario() {
+    // Under the add button when that shows, else at the top of the panel.
+    b_receituario->move(b_receituario->x(), b_Adiciona->isHidden() ? 31 : 120);
 }
 
 void RegistraNotaFaturada() {

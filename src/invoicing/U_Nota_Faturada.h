@@ -73,10 +73,16 @@ public:
 
     platform::db::Query *Q_Nota_Fiscal, *Q_Total, *Q_Peso_Romaneio, *Q_Parametros, *Q_VerificaMarchant,
         *Q_VerificaDistribuicao, *Q_Distribuido;
+    // The load's carrier among the "TRAN" companies; the load's notes without a freight bill.
+    platform::db::Query *Q_Romaneio, *Q_VerificaFreteCTRC;
     // The print routines' working queries; they replace the texts and open them.
     platform::db::Query *Q_Imprime_Nota, *Q_Item_Nota, *Q_Observacao, *Q_Fatura, *Q_Frete, *Q_Resumo, *Q_PesoNota,
         *Q_VerificaPauta;
     platform::db::Query* Q_Item_Nota_Dastrova = nullptr;
+    // The other customer groups' layouts: Brinmora's item rows, Gelmaro's and Ostravel's observation
+    // lines, Weskal's freight totals and states, the second group's titles and ICMS reduction.
+    platform::db::Query *Q_Item_Nota_Brinmora = nullptr, *Q_Obs_Tesmor = nullptr, *Q_Nota_Farinha = nullptr,
+                        *Q_PesquisaEmpresa = nullptr, *Q_TituloNota = nullptr, *Q_VerificaReducao = nullptr;
     // The duplicate queries, whose texts come with the duplicate routines; FormShow copies the
     // one of the load into sql_impressao_duplicata.
     platform::db::Query *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_Duplicata_Marchant,
@@ -116,6 +122,9 @@ public:
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;
     void Ativa_Query(double Sequencial_Romaneio);
+    // "Gerar CTRC" while a valid note of the load has no freight bill, else "CTRC".
+    void AtualizaBotaoCTRC();
+    void PosicionaReceituario();
     void CalculaPeso();
     void Q_Nota_FiscalAfterScroll(platform::db::DataSet& ds);
     void b_SelecionarClick(QObject* sender);
@@ -168,6 +177,7 @@ public:
 
 private:
     bool frig_ = false;
+    bool agri_ = false;  // the first note's company is of branch "AGRI"
     bool carga_marchant_ = false;
     bool algo_distribuido_ = false;
     bool exclusaoFrig_ = false;  // the note being deleted belongs to a FRIG or SOAP company

@@ -34,7 +34,7 @@ using platform::db::Sql;
 
 namespace {
 
-bool ramoFrig(const QString& ramo) { return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP"); }
+bool ramoFrig(const QString& ramo) { return velmo::RamoFrigOuSoap(ramo); }
 
 bool canceladaOuDenegada(const QString& descricao) {
     return descricao == QLatin1String("Cancelada") || descricao == QLatin1String("Denegada");

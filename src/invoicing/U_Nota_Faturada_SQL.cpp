@@ -57,6 +57,28 @@ const char Q_Distribuido_SQL[] =
     "JOIN velmo_ven.item_pedido i ON i.sequencial_item_pedido = l.sequencial_item_pedido "
     "JOIN velmo_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido "
     "WHERE p.sequencial_romaneio = :sequencial_romaneio AND l.distribuido = 1 AND l.id_item_saida_produto IS NOT NULL";
+// A row when the load's carrier is one of the companies of branch "TRAN".
+const char Q_Romaneio_Transportadora_SQL[] =
+    "SELECT /*PRG#4492*/ r.sequencial_romaneio FROM velmo_ven.romaneio r "
+    "JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = r.sequencial_transportadora "
+    "JOIN velmo_fis.empresa e ON e.cgc = t.cgc "
+    "WHERE r.sequencial_romaneio = :sequencial_romaneio AND e.ramo_atividade = 'TRAN'";
+// The load's valid notes that have no freight bill yet.
+const char Q_VerificaFreteCTRC_SQL[] =
+    "SELECT /*PRG#4492*/ n.sequencial_nota_saida FROM velmo_mat.nota_saida n "
+    "WHERE n.sequencial_romaneio = :sequencial_romaneio AND COALESCE(n.situacao, ' ') NOT IN ('C', 'R') "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_pec.frete_ctrc f WHERE f.sequencial_nota_saida = n.sequencial_nota_saida)";
+// Whether the order's agent is the customer's own entity and a butcher agent (composition R).
+const char Q_AgenteProprioCliente_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) FROM velmo_ven.pedido p "
+    "JOIN velmo_fin.representante r ON r.codigo_representante = p.codigo_representante "
+    "JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = r.id_tipo_comissao "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
+    "WHERE p.sequencial_pedido = CAST(:sequencial_pedido AS numeric) AND r.id_entidade = c.id_entidade AND tc.composicao = 'R'";
+// The payment condition of a code.
+const char Q_CondicaoPagamentoCodigo_SQL[] =
+    "SELECT /*PRG#4492*/ sequencial_condicao_pagamento FROM velmo_ven.condicao_pagamento "
+    "WHERE codigo_condicao_pagamento = CAST(:codigo AS varchar)";
 const char Q_VerificaBExcluir_SQL[] =
     "SELECT /*PRG#4492*/ count(*) FROM velmo_mat.nota_saida WHERE sequencial_pedido = :sequencial_pedido "
     "AND situacao IN ('C', 'R')";
@@ -369,6 +391,140 @@ const char Q_ObservacaoMarchant_SQL[] =
     "JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
     "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND g.observacao IS NOT NULL ORDER BY 1";
 
+// Print queries of the other customer groups' layouts.
+// Brinmora: the note's item and body-text rows, kinds 1 to 11 (column TIPO); kinds 10 and 11 only
+// with a SUFRAMA the category validates and valid on the issue date.
+const char Q_Item_Nota_Brinmora_SQL[] =
+    "WITH nota AS (SELECT /*PRG#4492*/ n.*, c.uf AS uf_cliente, c.suframa, c.data_validade_suframa, "
+    "  cp.valida_suframa, e.observacao_local_entrega, p.sequencial_local_entrega, r.numero_lacre, es.codigo_regiao_uf "
+    "  FROM velmo_mat.nota_saida n "
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "  LEFT JOIN velmo_mat.estado es ON es.uf = c.uf "
+    "  LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
+    "  LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "  LEFT JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
+    "  LEFT JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
+    "  WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)), "
+    "suframa AS (SELECT nota.suframa FROM nota WHERE nota.valida_suframa = 1 AND nota.suframa IS NOT NULL "
+    "  AND nota.data_validade_suframa >= date_trunc('day', nota.data_emissao)), "
+    "item AS (SELECT i.*, pr.codigo_produto, pr.descricao_exportacao, pr.descricao_faturamento, pr.descricao AS descricao_produto, "
+    "  pr.unidade_medida_peso, pr.unidade_medida, pr.codigo_classificacao_fiscal, pr.tipo_frete AS tipo_frete_produto, "
+    "  g.codigo_natureza_operacao AS natureza_grupo, g.aliquota AS aliquota_grupo "
+    "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
+    "  JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "  LEFT JOIN LATERAL (SELECT ig.codigo_natureza_operacao, ig.aliquota FROM velmo_ven.item_grupo_icms ig "
+    "   JOIN velmo_ven.pedido pp ON pp.sequencial_pedido = nota.sequencial_pedido "
+    "   WHERE ig.codigo_grupo_icms = pr.codigo_grupo_icms AND ig.sequencial_categoria_pedido = pp.sequencial_categoria_pedido "
+    "   AND ig.destino = nota.codigo_regiao_uf ORDER BY ig.codigo_situacao_tributaria LIMIT 1) g ON true), "
+    "desconto AS (SELECT d.* FROM velmo_mat.desconto_nota_saida d JOIN nota ON nota.sequencial_nota_saida = d.sequencial_nota_saida), "
+    "local AS (SELECT le.*, ci.descricao AS cidade, ci.uf FROM nota JOIN velmo_fin.local_entrega le "
+    "  ON le.sequencial_local_entrega = nota.sequencial_local_entrega LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = le.codigo_cidade), "
+    "linhas AS ( "
+    " SELECT 1 AS tipo, i.codigo_produto, "
+    "  CAST(to_char(i.natureza_grupo, CASE WHEN i.natureza_grupo <> trunc(i.natureza_grupo) THEN 'FM9999.9' ELSE 'FM9999' END) "
+    "   AS varchar(10)) AS codigo_natureza_operacao, "
+    "  CAST(substr(CASE WHEN nota.uf_cliente = 'EX' THEN COALESCE(NULLIF(i.descricao_exportacao, ''), i.descricao_faturamento, i.descricao_produto) "
+    "   ELSE COALESCE(i.descricao_faturamento, i.descricao_produto) END, 1, 50) AS varchar(130)) AS descricao, "
+    "  i.peso AS peso_liquido, CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), i.unidade_medida_peso, i.unidade_medida) "
+    "   AS varchar(6)) AS codigo_unidade_medida, i.codigo_situacao_tributaria, i.quantidade, i.valor_unitario, "
+    "  round(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.codigo_unidade_medida, '') <> '' THEN i.quantidade ELSE i.peso END "
+    "   * (i.valor_unitario - i.valor_unitario * COALESCE(i.desconto, 0) / 100), 2) AS total_item, COALESCE(i.aliquota_icms, 0) AS aliquota_icms, "
+    "  CAST(i.codigo_classificacao_fiscal AS varchar(10)) AS codigo_classificacao, "
+    "  CAST(CASE COALESCE(i.tipo_frete_produto, 'C') WHEN 'C' THEN '1' WHEN 'F' THEN '2' WHEN 'S' THEN '3' END AS varchar(1)) AS tipo_frete, "
+    "  CAST(NULL AS varchar(130)) AS observacao_corpo, CAST(NULL AS numeric(15,2)) AS desconto_suframa "
+    "  FROM nota CROSS JOIN item i "
+    " UNION ALL SELECT 2, NULL, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' "
+    "   WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END || trim(to_char(d.percentual, '990.00')) || '%' AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL FROM desconto d WHERE d.tipo_desconto NOT IN ('ES', 'SF') "
+    " UNION ALL SELECT 3, NULL, NULL, CAST('NUMERO DO LACRE..........:  ' || nota.numero_lacre AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL FROM nota WHERE COALESCE(nota.numero_lacre, '0') NOT IN ('0', '') "
+    " UNION ALL SELECT 3 + k.n, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST(substr(nota.observacoes_corpo, 130 * k.n - 129, 130) AS varchar(130)), NULL "
+    "  FROM nota CROSS JOIN (VALUES (1), (2), (3)) AS k (n) WHERE length(nota.observacoes_corpo) > 130 * (k.n - 1) "
+    " UNION ALL SELECT 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST(substr(nota.observacao_local_entrega, 1, 80) AS varchar(130)), NULL FROM nota "
+    "  WHERE nota.sequencial_local_entrega IS NOT NULL AND nota.observacao_local_entrega IS NOT NULL "
+    " UNION ALL SELECT 8, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST(substr('Local de Entrega: ' || COALESCE(l.nome, '') || ' Endereco: ' || COALESCE(l.endereco, '') || ' ' "
+    "   || COALESCE(l.numero, ''), 1, 130) AS varchar(130)), NULL FROM local l "
+    " UNION ALL SELECT 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST(substr('Bairro: ' || COALESCE(l.bairro, '') || ' Cidade: ' || COALESCE(l.cidade, '') || ' Cep: ' || COALESCE(l.cep, '') "
+    "   || ' UF: ' || COALESCE(l.uf, ''), 1, 130) AS varchar(130)), NULL FROM local l "
+    " UNION ALL SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST('Desconto de ' || rtrim(rtrim(to_char(a.aliquota, 'FM99990.9999'), '0'), '.') || '% (Art. 84 do anexo I do RICMS)' AS varchar(130)), "
+    "  d.valor FROM desconto d CROSS JOIN suframa "
+    "  CROSS JOIN (SELECT DISTINCT COALESCE(i.aliquota_grupo, 0) AS aliquota FROM item i) a WHERE d.tipo_desconto = 'SF' "
+    " UNION ALL SELECT 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST('Cod. Suframa: ' || s.suframa AS varchar(130)), NULL FROM suframa s "
+    ") "
+    "SELECT tipo, codigo_produto, codigo_natureza_operacao, descricao, peso_liquido, codigo_unidade_medida, codigo_situacao_tributaria, "
+    "quantidade, valor_unitario, total_item, aliquota_icms, codigo_classificacao, tipo_frete, observacao_corpo, desconto_suframa, "
+    "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
+    "FROM linhas ORDER BY codigo_produto, tipo";
+// Gelmaro and Ostravel: the note's observation lines (tax groups by the state of the rural
+// property, else the customer's; the note's remark; PIS/COFINS in advance; ST retention bases).
+const char Q_Obs_Tesmor_SQL[] =
+    "WITH nota AS (SELECT /*PRG#4492*/ n.sequencial_nota_saida, n.observacoes, p.sequencial_categoria_pedido, es.codigo_regiao_uf "
+    "  FROM velmo_mat.nota_saida n LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "  LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
+    "  LEFT JOIN velmo_mat.estado es ON es.uf = COALESCE(pr.uf, c.uf) "
+    "  WHERE n.sequencial_nota_saida = CAST(:SEQ_NOTA AS numeric)), "
+    "item AS (SELECT i.*, p.codigo_produto, p.codigo_grupo_icms, p.substituicao_pis_cofins, "
+    "  COALESCE(p.descricao_faturamento, p.descricao) AS descricao_produto "
+    "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
+    "  JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto) "
+    "SELECT DISTINCT x.ordem, x.observacao FROM ( "
+    " SELECT 1 AS ordem, CAST('(' || trim(CAST(ig.codigo_grupo_icms AS varchar)) || ') ' || ig.observacao AS varchar(600)) AS observacao "
+    "  FROM nota JOIN item i ON true JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = i.codigo_grupo_icms "
+    "  AND ig.sequencial_categoria_pedido = nota.sequencial_categoria_pedido AND ig.destino = nota.codigo_regiao_uf "
+    "  WHERE COALESCE(trim(ig.observacao), '') <> '' "
+    " UNION ALL SELECT 2, CAST(nota.observacoes AS varchar(600)) FROM nota WHERE COALESCE(trim(nota.observacoes), '') <> '' "
+    " UNION ALL SELECT 3, CAST('* Pis e Cofins recolhido antecipado conf. Lei 10.147/00' AS varchar(600)) "
+    "  WHERE EXISTS (SELECT 1 FROM item i WHERE i.substituicao_pis_cofins = 1) "
+    " UNION ALL SELECT 4, CAST('PRODUTO ' || i.codigo_produto || rpad('(' || i.descricao_produto || ')', 35) || '  B.C.S.T.: ' "
+    "  || trim(to_char(i.base_icms_st, '99990D99')) AS varchar(600)) FROM item i WHERE COALESCE(i.valor_icms_st, 0) > 0 "
+    ") x ORDER BY x.ordem, x.observacao";
+// Weskal: the note's items per freight rate and product freight type (unit value times weight).
+const char Q_Nota_Farinha_SQL[] =
+    "SELECT /*PRG#4492*/ round(sum(i.valor_unitario * i.peso), 2) AS total, n.aliquota_frete AS aliquota, "
+    "CAST(CASE COALESCE(pr.tipo_frete, 'C') WHEN 'C' THEN '1' WHEN 'F' THEN '2' WHEN 'S' THEN '3' END AS varchar(1)) AS tipo_frete, "
+    "count(*) AS contador "
+    "FROM velmo_mat.nota_saida n JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = n.sequencial_nota_saida "
+    "JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "WHERE n.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
+    "GROUP BY n.aliquota_frete, 3 ORDER BY 3";
+// Weskal: the company's state and the state of the note's customer.
+const char Q_PesquisaEmpresa_SQL[] =
+    "SELECT /*PRG#4492*/ e.uf AS uf_empresa, c.uf AS uf_nota "
+    "FROM velmo_fis.empresa e CROSS JOIN velmo_mat.nota_saida n LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "WHERE e.codigo_empresa = CAST(:codigo_empresa AS numeric) AND n.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric)";
+// The note's titles (number without its last two characters = the note number), with their count
+// and sum; "C/APRES." when the order category's due rule is "A".
+const char Q_TituloNota_SQL[] =
+    "SELECT /*PRG#4492*/ count(*) OVER () AS total_titulos, t.numero_titulo, t.valor AS valor_parcela, sum(t.valor) OVER () AS valor, "
+    "CAST(CASE WHEN cp.vencimento_nota = 'A' THEN 'C/APRES.' ELSE to_char(CASE WHEN ec.impressao_vencimento_fat = 'O' "
+    " THEN COALESCE(t.data_vencimento_original, t.data_vencimento) ELSE t.data_vencimento END, 'DD/MM/YYYY') END AS varchar(10)) AS vencimento "
+    "FROM velmo_mat.nota_saida n JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "LEFT JOIN velmo_ven.categoria_pedido cp "
+    " ON cp.sequencial_categoria_pedido = COALESCE(n.sequencial_categoria_pedido, p.sequencial_categoria_pedido) "
+    "JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_pedido = n.sequencial_pedido "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+    "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = t.id_especie_cobranca "
+    "WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) "
+    "AND substr(t.numero_titulo, 1, length(t.numero_titulo) - 2) = CAST(n.nota_saida AS varchar) "
+    "ORDER BY t.numero_titulo";
+// A product's ICMS rate and base reduction in an order (the order's category, the region of the
+// customer's state).
+const char Q_VerificaReducao_SQL[] =
+    "SELECT /*PRG#4492*/ COALESCE(ig.aliquota, 0) AS aliquota, COALESCE(ig.reducao, 0) AS reducao "
+    "FROM velmo_ven.pedido p JOIN velmo_fin.cliente c ON c.codigo_cliente = p.codigo_cliente "
+    "JOIN velmo_mat.estado e ON e.uf = c.uf "
+    "JOIN velmo_ven.produto pr ON pr.sequencial_produto = CAST(:sequencial_produto AS numeric) "
+    "JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms "
+    " AND ig.sequencial_categoria_pedido = p.sequencial_categoria_pedido AND ig.destino = e.codigo_regiao_uf "
+    "WHERE p.sequencial_pedido = CAST(:sequencial_pedido AS numeric) ORDER BY ig.codigo_situacao_tributaria LIMIT 1";
+
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Fiscal_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Total_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Peso_Romaneio_SQL);
@@ -396,11 +552,21 @@ VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_MetodoC_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_ObservacaoMarchant_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Imprime_Nota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Brinmora_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Obs_Tesmor_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Farinha_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_PesquisaEmpresa_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_TituloNota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaReducao_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Frete_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Fatura_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_PesoNota_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaPauta_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Romaneio_Transportadora_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaFreteCTRC_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_AgenteProprioCliente_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_CondicaoPagamentoCodigo_SQL);
 
 }  // namespace invoicing

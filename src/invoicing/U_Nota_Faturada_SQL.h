@@ -45,6 +45,18 @@ extern const char Q_Resumo_SQL[];
 extern const char Q_PesoNota_SQL[];
 // Dastrova's body rows: items, discounts and tax-group texts (column TIPO 1 to 3).
 extern const char Q_Item_Nota_Dastrova_SQL[];
+extern const char Q_Romaneio_Transportadora_SQL[];
+extern const char Q_VerificaFreteCTRC_SQL[];
+extern const char Q_AgenteProprioCliente_SQL[];
+extern const char Q_CondicaoPagamentoCodigo_SQL[];
 extern const char Q_VerificaPauta_SQL[];
+// Print queries of the other customer groups' layouts (Brinmora, Gelmaro and Ostravel, Weskal, the
+// second group).
+extern const char Q_Item_Nota_Brinmora_SQL[];
+extern const char Q_Obs_Tesmor_SQL[];
+extern const char Q_Nota_Farinha_SQL[];
+extern const char Q_PesquisaEmpresa_SQL[];
+extern const char Q_TituloNota_SQL[];
+extern const char Q_VerificaReducao_SQL[];
 
 }  // namespace invoicing

@@ -70,7 +70,9 @@ void TF_Receituarios::b_imprimirClick(QObject*) {
     }
     {
         platform::db::ControlsOff off{*Q_ReceituarioB, platform::db::ControlsOff::KeepRecord};
-        for (int rec : sel) velmo::InsereClausulaIn(0, DBGrid1->Value(rec, QStringLiteral("ID_EMISSAO_RECEITUARIO")));
+        QList<long long> emissoes;
+        for (int rec : sel) emissoes << DBGrid1->Value(rec, QStringLiteral("ID_EMISSAO_RECEITUARIO")).toLongLong();
+        velmo::InsereClausulaInNumeros(0, emissoes);
     }
     if (F_Nota_Faturada) F_Nota_Faturada->Imprime_Receituario();
 }

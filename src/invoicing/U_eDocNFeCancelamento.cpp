@@ -110,10 +110,17 @@ TF_eDocNFeCancelamento::TF_eDocNFeCancelamento(Form* AOwner, platform::db::DataS
     grdDocumentos = new Grid(grbDocumentosLeitor, QStringLiteral("grdDocumentos"), DS_NFeSelecionada);
     AddColumns(grdDocumentos, {
         {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 90},
-        {.Caption = "Recepção Física", .FieldName = "ID_RECEPCAO_PRODUTO", .Width = 110, .Editing = true, .Decimals = 0},
-        {.Caption = "Pedido Destino", .FieldName = "SEQUENCIAL_PEDIDO_DESTINO", .Width = 110, .Editing = true, .Decimals = 0},
+        {.Caption = "Recepção Física", .FieldName = "ID_RECEPCAO_PRODUTO", .Width = 110, .Editing = true, .Decimals = 0,
+         .OnButtonClick = [this](platform::ui::Grid& g, int) {
+             // The button follows the column's editing (off with automatic reception).
+             if (g.ColumnEditable(g.ColumnIndex(QStringLiteral("ID_RECEPCAO_PRODUTO")))) grdRecepcaoFisicaButtonClick();
+         },
+         .ButtonWidth = 22},
+        {.Caption = "Pedido Destino", .FieldName = "SEQUENCIAL_PEDIDO_DESTINO", .Width = 110, .Editing = true, .Decimals = 0,
+         .OnButtonClick = [this](platform::ui::Grid&, int) { grdPedidoDestinoButtonClick(); }, .ButtonWidth = 22},
         {.Caption = "Transferência Expedição", .FieldName = "FINALIZADA_TRANFERENCIA_PEDIDO", .Width = 140, .CheckBox = true},
-        {.Caption = "", .FieldName = "BOTAO_TRANFERENCIA_PEDIDO", .Width = 40},
+        {.Caption = "", .FieldName = "BOTAO_TRANFERENCIA_PEDIDO", .Width = 40,
+         .OnButtonClick = [this](platform::ui::Grid&, int) { grdTransferenciaButtonClick(); }, .ButtonCaption = QStringLiteral(">>")},
     });
     vgb->addWidget(grdDocumentos);
     vg->addWidget(grbDocumentosLeitor);
@@ -452,14 +459,20 @@ void TF_eDocNFeCancelamento::btnTranferenciaExpedicaoClick(QObject*) {
         MessageDlg(kRestaramItens, MsgDlgType::mtWarning, mbOK);
 }
 
-void TF_eDocNFeCancelamento::pesquisaGrade(const char* sql, const char* nome) {
-    const QVariant escolha = velmo::PesquisaPalavras5(
-        sql, {{"codigo_empresa", campo("CODIGO_EMPRESA")}, {"sequencial_nota", campo("SEQUENCIAL_NOTA")}}, 1, 2, 3);
+void TF_eDocNFeCancelamento::pesquisaGrade(const char* sql, const char* nome, bool daNota) {
+    // Only the parameters the text has: the destination orders are the company's, not the note's.
+    std::vector<std::pair<const char*, QVariant>> params{{"codigo_empresa", campo("CODIGO_EMPRESA")}};
+    if (daNota) params.emplace_back("sequencial_nota", campo("SEQUENCIAL_NOTA"));
+    const QVariant escolha = velmo::PesquisaPalavras5(sql, params, 1, 2, 3);
     if (!escolha.isNull() && !escolha.toString().isEmpty()) grava(nome, escolha);
 }
 
-void TF_eDocNFeCancelamento::grdRecepcaoFisicaButtonClick() { pesquisaGrade(SQLRecepcaoFisica_SQL, "ID_RECEPCAO_PRODUTO"); }
-void TF_eDocNFeCancelamento::grdPedidoDestinoButtonClick() { pesquisaGrade(SQLPedidoDestino_SQL, "SEQUENCIAL_PEDIDO_DESTINO"); }
+void TF_eDocNFeCancelamento::grdRecepcaoFisicaButtonClick() {
+    pesquisaGrade(SQLRecepcaoFisica_SQL, "ID_RECEPCAO_PRODUTO", true);
+}
+void TF_eDocNFeCancelamento::grdPedidoDestinoButtonClick() {
+    pesquisaGrade(SQLPedidoDestino_SQL, "SEQUENCIAL_PEDIDO_DESTINO", false);
+}
 
 void TF_eDocNFeCancelamento::grdTransferenciaButtonClick() {
     vPedidoDestino = rdbNovoFaturamento->isChecked() ? campo("SEQUENCIAL_PEDIDO_DESTINO").toInt() : 0;

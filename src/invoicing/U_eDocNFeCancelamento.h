@@ -85,7 +85,7 @@ private:
     bool notasAbertas() const;
     bool umaNota() const { return vQtdNfeSelecComLeitor == 1; }
     bool variasNotas() const { return vQtdNfeSelecComLeitor > 1; }
-    void pesquisaGrade(const char* sql, const char* campo);
+    void pesquisaGrade(const char* sql, const char* campo, bool daNota);
     void filtraNotas(bool on);
     QVariant campo(const char* nome) const;
     void grava(const char* nome, const QVariant& valor);

@@ -563,7 +563,9 @@ void TF_AdicionaPedidoRomaneio::retira(const std::vector<long long>& pedidos) {
         abreRomaneio();
         return;
     }
-    Sql(QString::fromUtf8(Del_RomaneioVazio_SQL)).Bind("SEQUENCIAL_ROMANEIO", carga).Exec();
+    Sql(QString::fromUtf8(variante_.carregamento ? Del_RomaneioVazioCarregamento_SQL : Del_RomaneioVazio_SQL))
+        .Bind("SEQUENCIAL_ROMANEIO", carga)
+        .Exec();
     semRomaneio();
     HabilitaBotaoRomaneio();
 }

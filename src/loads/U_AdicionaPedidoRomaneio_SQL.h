@@ -48,6 +48,7 @@ extern const char Upd_OrdemQuantidadePedidos_SQL[];
 extern const char Upd_InverteOrdem_SQL[];
 // An emptied load of the session user deleted.
 extern const char Del_RomaneioVazio_SQL[];
+extern const char Del_RomaneioVazioCarregamento_SQL[];
 // The moves of the loading order (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO).
 extern const char Q_AdiantaOrdem_SQL[];
 extern const char Q_RetardaOrdem_SQL[];

@@ -367,9 +367,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(Form* owner) : 
     DBEdit13->OnExit = [this](QObject* s) { DBEdit13Exit(s); };
     btn_pesagem->OnClick = [this](QObject* s) { btn_pesagemClick(s); };
     LigaPesquisaF3(DBEdit13, btn_pesagem);
-    // The screens of these buttons come with their own topics.
-    for (SpeedButton* b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet, B_importar})
-        b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    lkSetorEntrega->OnAccept = [this](LookupField&) { DBEdit15Exit(DBEdit15); };
     Itens = new ItensSemLeitor(*this);
     Frete = new FreteRomaneio(*this);
     Transporte = new TransporteRomaneio(*this, tbsValePedagio);
@@ -440,15 +438,7 @@ QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString& uf) 
     return mascara;
 }
 
-QString TF_Faturamento_Detalhe_Romaneio::MascaraEdicao(const QString& mascara) {
-    // Letters (L, l), letters or digits (A, a), any character (C, c), digits (0, 9) as required
-    // and optional ones; what follows ";" says how the value is kept, not what is typed.
-    static const QHash<QChar, QChar> qt{{u'L', u'A'}, {u'l', u'a'}, {u'A', u'N'}, {u'a', u'n'}, {u'C', u'X'},
-                                        {u'c', u'x'}, {u'0', u'9'}, {u'9', u'0'}};
-    QString saida;
-    for (QChar c : mascara.section(u';', 0, 0)) saida += qt.value(c, c);
-    return saida;
-}
+QString TF_Faturamento_Detalhe_Romaneio::MascaraEdicao(const QString& mascara) { return velmo::MascaraEdicao(mascara); }
 
 void TF_Faturamento_Detalhe_Romaneio::removeMascarasPlaca() {
     for (DBEdit* e : {PLACA_VEICULO, DBEditPlacaCarreta, DBEditPlacaCarreta2}) e->SetEditMask(QString());
@@ -582,6 +572,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* sender) {
         Panel9->setVisible(vCodigoModalidadeFrete == 0 || vCodigoModalidadeFrete == 3);
         b_FecharFrete->setVisible(parametro("VALIDAR_FRETE_PREV_REALIZADO") != 1);
     } else {
+        if (parametro("IMPORTA_PESOS_PEDIDO") == 1) ImportaPesosPedido(romaneio);
         Panel2->setVisible(true);
         GroupBox4->setVisible(true);
         b_ImportaPesos->setVisible(true);
@@ -791,24 +782,63 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(QObject*) {
     DBCB_UF->setEnabled(vazio(campo("UF_PLACA")));
 }
 
+void TF_Faturamento_Detalhe_Romaneio::btnObterPesoClick(QObject*) { ObtemPesoPesagem(); }
+
+void TF_Faturamento_Detalhe_Romaneio::ObtemPesoPesagem() {
+    Query& itens = *Itens->Q_Item_Pedido;
+    if (!itens.Active() || itens.IsEmpty()) return;
+    if (vazio(campo("ID_PESAGEM"))) {
+        MessageDlg(QStringLiteral("Atenção: É necessário informar uma pesagem para poder obter o peso correspondente. Por favor verifique!"),
+                   MsgDlgType::mtError, mbOK);
+        SetActiveControl(DBEdit13);
+        return;
+    }
+    Sql s(S(Q_DR_PesoPesagem_SQL));
+    auto& q = s.Bind("ID_PESAGEM", campo("ID_PESAGEM").AsInteger()).Open();
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção: A Pesagem informada não foi localizada. Por favor verifique!"), MsgDlgType::mtError, mbOK);
+        SetActiveControl(DBEdit13);
+        return;
+    }
+    if (!itens.Editing()) itens.Edit();
+    itens.FieldByName(QStringLiteral("QUANTIDADE_PESO")).SetAsDecimal(q.Fields(0).AsDecimal());
+    Itens->CalculaPesoBrutoItem();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ImportaPesosPedido(double romaneio) {
+    Sql(S(Q_ImportaItensPedido_SQL)).Bind("SEQUENCIAL_ROMANEIO", qint64(romaneio)).Exec();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(QObject*) {
+    if (!rom().Editing()) return;
+    const auto& a = lkSetorEntrega->Answer();
+    campo("ID_SETOR_ENTREGA").SetValue(vazio(campo("CODIGO_SETOR_ENTREGA")) || !a.found
+                                           ? QVariant()
+                                           : a.columns.value(QStringLiteral("ID_SETOR_ENTREGA")));
+    Frete->AtualizaValoresTela();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::VerificaMonitoramentoViagem() {
+    if (parametroTexto("LAYOUT_INTEGRACAO") != QLatin1String("T") || vazio(campo("POLYLINE_ROTEIRIZADOR"))) return;
+    if (DBEdit2->Text().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!"),
+                   MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    if (DBEdit8->Text().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!"),
+                   MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+}
+
 // ---- save, close, keys -------------------------------------------------------------------
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(QObject* sender) {
     // A weighing typed since the load was read is checked again: one the check refuses is never saved.
     if (pesagemRecusada_ || (!vazio(campo("ID_PESAGEM")) && campo("ID_PESAGEM").AsString() != campo("ID_PESAGEM").OldAsString()))
         DBEdit13Exit(DBEdit13);
-    if (parametroTexto("LAYOUT_INTEGRACAO") == QLatin1String("T") && !vazio(campo("POLYLINE_ROTEIRIZADOR"))) {
-        if (DBEdit2->Text().trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!"),
-                       MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-        if (DBEdit8->Text().trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!"),
-                       MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-    }
+    VerificaMonitoramentoViagem();
     if (parametro("VALIDAR_TIPO_FRETE_ROMANEIO") == 1 && (vCodigoModalidadeFrete == 0 || vCodigoModalidadeFrete == 3)) {
         const QString texto = QStringLiteral("Atenção!\rO Frete deste Romaneio está configurado como \"Emitente \"\r"
                                              "Neste caso, os campos, Motorista, Veículo e Transportadora são Obrigatórios. Verifique!");

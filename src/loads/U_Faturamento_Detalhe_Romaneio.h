@@ -90,6 +90,8 @@ public:
     void DBEdit5KeyPress(QObject* sender, QChar& key);
     void btn_pesagemClick(QObject* sender);
     void DBEdit13Exit(QObject* sender);
+    void DBEdit15Exit(QObject* sender);
+    void btnObterPesoClick(QObject* sender);
 
     // ---- shared routines ----
     void AtualizaSituacaoEncerramento(const QString& lacre);
@@ -103,6 +105,12 @@ public:
     QString RetornaGTINProduto(const QVariant& codigoProduto, double codigoEmpresa);
     void PreencheDadosTransporte();
     void ExibePedidoCTe(bool visivel);
+    // "Obter Peso": the weighing's net weight into the current item (posted by the user).
+    void ObtemPesoPesagem();
+    // The orders' weights into the bulk items nobody weighed (company parameter importa_pesos_pedido).
+    void ImportaPesosPedido(double romaneio);
+    // With the trip monitoring of layout "T" and a route, the carrier and the driver are required.
+    void VerificaMonitoramentoViagem();
 
     // The registry's intent: edit the list's current row (the registry shows the screen modally).
     void EditaRegistro(const velmo::telas::AlteraRegistro& pedido);

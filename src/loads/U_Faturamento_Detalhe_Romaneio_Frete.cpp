@@ -130,6 +130,7 @@ FreteRomaneio::FreteRomaneio(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(&t
     DS_PedidoFrete = new DataSource(&t_, QStringLiteral("DS_PedidoFrete"), Q_PedidoFrete);
     DS_FretePedidoAutomatico = new DataSource(&t_, QStringLiteral("DS_FretePedidoAutomatico"), Q_FretePedidoAutomatico);
     DS_PesoBruto = new DataSource(&t_, QStringLiteral("DS_PesoBruto"), t_.Q_PesoBruto);
+    DS_Pesagem = new DataSource(&t_, QStringLiteral("DS_Pesagem"), t_.Q_Pesagem);
     DataSource* ds = billing::F_Faturamento ? billing::F_Faturamento->ds_Romaneio : nullptr;
 
     // ---- the tab "Frete" ----
@@ -222,11 +223,15 @@ FreteRomaneio::FreteRomaneio(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(&t
     cbPagarEntrega = new DBCheckBox(valores, QStringLiteral("cbPagarEntrega"), QStringLiteral("Pagar Taxa No. Entregas"), ds,
                                     QStringLiteral("PAGAR_ENTREGA"));
     f->addWidget(cbPagarEntrega, 2, 2, 1, 2);
-    f->addWidget(rotulo(valores, "lblPesoBruto", QStringLiteral("Peso Bruto")), 3, 0);
+    f->addWidget(rotulo(valores, "lblPesoBruto", QStringLiteral("Peso Bruto Romaneio")), 3, 0);
     f->addWidget(edtPesoBruto = mostra(valores, "edtPesoBruto", DS_PesoBruto, "PESO_BRUTO"), 3, 1);
     f->addWidget(rotulo(valores, "lblTotalFrete", QStringLiteral("Total Frete")), 3, 2);
     f->addWidget(edtTotalFrete = mostra(valores, "edtTotalFrete", DS_ValorFrete, "VALOR_FRETE"), 3, 3);
-    f->addWidget(lblValorEntrega = new Label(valores, QStringLiteral("lblValorEntrega")), 4, 0, 1, 4);
+    f->addWidget(rotulo(valores, "lblPesoLiquido", QStringLiteral("Peso Liquido Romaneio")), 4, 0);
+    f->addWidget(edtPesoLiquido = mostra(valores, "edtPesoLiquido", DS_PesoBruto, "PESO_LIQUIDO"), 4, 1);
+    f->addWidget(rotulo(valores, "lblPesoBalancao", QStringLiteral("Peso Balanção")), 4, 2);
+    f->addWidget(edtPesoBalancao = mostra(valores, "edtPesoBalancao", DS_Pesagem, "PESO_LIQUIDO"), 4, 3);
+    f->addWidget(lblValorEntrega = new Label(valores, QStringLiteral("lblValorEntrega")), 5, 0, 1, 4);
     pnlBotoesFrete = new Panel(aba, QStringLiteral("pnlBotoesFrete"));
     Panel::SetAlign(pnlBotoesFrete, Align::None);
     v->addWidget(pnlBotoesFrete);

@@ -50,7 +50,7 @@ public:
     platform::ui::DBEdit *edtDescricaoTabela, *edtDescricaoFrota, *edtTipoValor, *edtValorTabela, *edtCapacidade,
         *edtCapacidadeKg, *edtDistancia, *edtValorFechado, *edtBonusKm, *edtBonusPeso, *edtTotalTabela, *edtFaixaKm,
         *edtValorKm, *edtValorFrete, *edtValorPedagio, *edtValorSeguro, *edtValorDescarga, *edtDespesaAdicional,
-        *edtTotalFrete, *edtPesoBruto;
+        *edtTotalFrete, *edtPesoBruto, *edtPesoLiquido, *edtPesoBalancao;
     platform::ui::Label *lblValorKm, *lblPesoAcima, *lblFaixa, *lblKm, *lblRS, *lblPorKm, *LbValorFrete, *lblValorEntrega;
     platform::ui::DBCheckBox* cbPagarEntrega;
     platform::ui::SpeedButton* b_AlterarFrete;
@@ -60,7 +60,7 @@ public:
     platform::db::Query *Q_TabelaPreco, *Q_Distancia_km, *Qr_TipoTabelaFrete, *Q_ValorFrete, *Q_ValoresTelaAutomatico,
         *Q_VerificaTipoTabelaFrete, *Q_PedidoFrete, *Q_FretePedidoAutomatico;
     platform::ui::DataSource *DS_TabelaPreco, *DS_Distancia_km, *DS_ValorFrete, *DS_PedidoFrete, *DS_FretePedidoAutomatico,
-        *DS_PesoBruto;
+        *DS_PesoBruto, *DS_Pesagem;
 
     bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
          vPermiteAlterarDespAdic = false;

@@ -107,6 +107,10 @@ ItensSemLeitor::ItensSemLeitor(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(
     grdFamiliaGrupoDBTableView1->GroupBy({QStringLiteral("DESCRICAO_PEDIDO")});
     aba->addWidget(grdFamiliaGrupoDBTableView1, 1);
     auto* rodape = new QHBoxLayout;
+    btnObterPeso = new SpeedButton(tela.TabPedidoSemLeitor, QStringLiteral("btnObterPeso"), QStringLiteral("Obter Peso"));
+    btnObterPeso->setFixedWidth(90);
+    btnObterPeso->OnClick = [&tela](QObject* s) { tela.btnObterPesoClick(s); };
+    rodape->addWidget(btnObterPeso);
     rodape->addStretch();
     lblPesoTotal = new Label(tela.TabPedidoSemLeitor, QStringLiteral("lblPesoTotal"));
     lblValorTotal = new Label(tela.TabPedidoSemLeitor, QStringLiteral("lblValorTotal"));
@@ -301,38 +305,44 @@ void ItensSemLeitor::ExibeLimitesCliente() {
     if (!situacao.isEmpty()) lblSituacao->setText(QStringLiteral("Situação: ") + situacao);
 }
 
-bool ItensSemLeitor::UltrapassouLimiteCredito(double valorPendente) {
-    return Credito->UltrapassouLimiteCredito(pedidoCredito(), rtl::Decimal::fromDouble(valorPendente),
+bool ItensSemLeitor::UltrapassouLimiteCredito(const rtl::Decimal& valorPendente) {
+    return Credito->UltrapassouLimiteCredito(pedidoCredito(), valorPendente,
                                              tela_.vUtilizaLimiteCreditoRpl.toInt() == 1);
 }
 
 // The order's total already holds the change.
-bool ItensSemLeitor::UltrapassouLimitePedido(double) {
+bool ItensSemLeitor::UltrapassouLimitePedido(const rtl::Decimal&) {
     return Credito->UltrapassouLimitePedido(
         pedidoCredito(), Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO")).AsDecimal(), rtl::Decimal());
 }
 
-bool ItensSemLeitor::UltrapassouLimiteDia(double valorPendente) {
+bool ItensSemLeitor::UltrapassouLimiteDia(const rtl::Decimal& valorPendente) {
     return Credito->UltrapassouLimiteDia(pedidoCredito(), Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal(),
-                                         rtl::Decimal::fromDouble(valorPendente));
+                                         valorPendente);
 }
 
-double ItensSemLeitor::Arredonda(double valor) { return std::round(valor * 100) / 100; }
+// Two decimals as the database rounds (ROUND of numeric: halves away from zero).
+rtl::Decimal ItensSemLeitor::Arredonda(const rtl::Decimal& valor) { return valor.roundHalfAwayFromZero(2); }
 
 void ItensSemLeitor::RecalculaTotalPedido() {
     Sql s(sqlItens(Q_TotalPedido_SQL));
     Q_Item_Pedido->FieldByName(QStringLiteral("VALOR_TOTAL_PEDIDO_FECHAMENTO"))
-        .SetValue(s.Bind("SEQUENCIAL_PEDIDO", Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()).Value().toDouble());
+        .SetAsDecimal(s.Bind("SEQUENCIAL_PEDIDO", Q_Item_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
+                          .Open()
+                          .Fields(0)
+                          .AsDecimal());
 }
 
 void ItensSemLeitor::CalculaPesoBrutoItem() {
     Sql s(sqlItens(Q_PesoBrutoProduto_SQL));
     auto& d = *Q_Item_Pedido;
     d.FieldByName(QStringLiteral("QUANTIDADE_PESO_BRUTO"))
-        .SetValue(s.Bind("SEQUENCIAL_PRODUTO", d.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value())
-                      .Bind("PESO", d.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat())
-                      .Bind("CAIXAS", d.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).AsFloat())
-                      .Value());
+        .SetAsDecimal(s.Bind("SEQUENCIAL_PRODUTO", d.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsInteger())
+                          .Bind("PESO", d.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsNumericText())
+                          .Bind("CAIXAS", d.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).AsNumericText())
+                          .Open()
+                          .Fields(0)
+                          .AsDecimal());
 }
 
 // ---- posting an item ---------------------------------------------------------------------
@@ -358,16 +368,17 @@ void ItensSemLeitor::Q_Item_PedidoBeforePost(DataSet& d) {
     if (f("CANCELADO").AsInteger() != f("CANCELADO").OldValue().toInt()) grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged();
     if (importando_) return;
     if (!tela_.v_pedido_exportacao && f("INF_PESO_BRUTO_FECHA_ROMANEIO").AsInteger() == 0) CalculaPesoBrutoItem();
-    const double totalAntigo = f("VALOR_TOTAL_PEDIDO_FECHAMENTO").OldValue().toDouble();
+    const rtl::Decimal totalAntigo = f("VALOR_TOTAL_PEDIDO_FECHAMENTO").OldAsDecimal();
     RecalculaTotalPedido();
     const bool porQuantidade = f("TIPO_UNIDADE_MEDIDA").AsString() == QLatin1String("U") &&
                                f("CODIGO_UNIDADE_MEDIDA").AsString() != QLatin1String("KG");
-    const double valor = f("VALOR_UNITARIO").AsFloat() * (porQuantidade ? f("QUANTIDADE_EXPEDIDO").AsFloat() : f("QUANTIDADE_PESO").AsFloat());
-    const double itemAntigo = f("VALOR_ITEM_PEDIDO_FECHAMENTO").OldValue().toDouble();
-    if (valor > 0) f("VALOR_ITEM_PEDIDO_FECHAMENTO").SetValue(Arredonda(valor));
-    f("VALOR_TOTAL_PEDIDO_FECHAMENTO").SetValue(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").AsFloat() + (valor - itemAntigo));
-    const double pendente = Arredonda(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").AsFloat() - totalAntigo);
-    if (d.State() != DataSetState::Insert && !(pendente > 0)) return;
+    const rtl::Decimal valor =
+        f("VALOR_UNITARIO").AsDecimal() * (porQuantidade ? f("QUANTIDADE_EXPEDIDO").AsDecimal() : f("QUANTIDADE_PESO").AsDecimal());
+    const rtl::Decimal itemAntigo = f("VALOR_ITEM_PEDIDO_FECHAMENTO").OldAsDecimal();
+    if (valor > rtl::Decimal()) f("VALOR_ITEM_PEDIDO_FECHAMENTO").SetAsDecimal(Arredonda(valor));
+    f("VALOR_TOTAL_PEDIDO_FECHAMENTO").SetAsDecimal(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").AsDecimal() + (valor - itemAntigo));
+    const rtl::Decimal pendente = Arredonda(f("VALOR_TOTAL_PEDIDO_FECHAMENTO").AsDecimal() - totalAntigo);
+    if (d.State() != DataSetState::Insert && !(pendente > rtl::Decimal())) return;
     Query& cliente = *tela_.Q_Cliente;
     cliente.Close();
     cliente.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(tela_.campo("SEQUENCIAL_ROMANEIO").AsFloat());
@@ -440,20 +451,20 @@ void ItensSemLeitor::AtualizaItensSemLeitorDastrova() {
 void ItensSemLeitor::Q_ItensSemLeitorDastrovaBeforePost(DataSet& d) {
     auto f = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
     f("PESO_EXPEDIDO").SetValue(f("PESO_BRUTO").Value());
-    const double quantidade = f("QUANTIDADE_EXPEDIDA").AsFloat();
-    if (!(quantidade > 0)) {
+    const rtl::Decimal quantidade = f("QUANTIDADE_EXPEDIDA").AsDecimal();
+    if (!(quantidade > rtl::Decimal())) {
         MessageDlg(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"), MsgDlgType::mtWarning, mbOK);
         rtl::Abort();
     }
-    Sql embalagem(QStringLiteral("SELECT COALESCE(PR.PESO_EMBALAGEM, 0) FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR "
-                                 "ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_ITEM_PEDIDO = :ITEM"));
-    const double porUnidade = embalagem.Bind("ITEM", f("SEQUENCIAL_ITEM_PEDIDO").Value()).Value().toDouble();
-    f("PESO_EMBALAGEM").SetValue(quantidade * porUnidade);
+    Sql embalagem(sqlItens(Q_PesoEmbalagemItem_SQL));
+    const rtl::Decimal porUnidade =
+        embalagem.Bind("ITEM", f("SEQUENCIAL_ITEM_PEDIDO").AsInteger()).Open().Fields(0).AsDecimal();
+    f("PESO_EMBALAGEM").SetAsDecimal(quantidade * porUnidade);
     Sql grava(sqlItens(Q_GravaItemDastrova_SQL));
-    grava.Bind("PESO", f("PESO_EXPEDIDO").AsFloat())
-        .Bind("QUANTIDADE", quantidade)
-        .Bind("EMBALAGEM", f("PESO_EMBALAGEM").AsFloat())
-        .Bind("SEQUENCIAL_ITEM_PEDIDO", f("SEQUENCIAL_ITEM_PEDIDO").Value())
+    grava.Bind("PESO", f("PESO_EXPEDIDO").AsDecimal().toString())
+        .Bind("QUANTIDADE", quantidade.toString())
+        .Bind("EMBALAGEM", f("PESO_EMBALAGEM").AsDecimal().toString())
+        .Bind("SEQUENCIAL_ITEM_PEDIDO", f("SEQUENCIAL_ITEM_PEDIDO").AsInteger())
         .Exec();
 }
 
@@ -495,18 +506,7 @@ void ItensSemLeitor::fecha() {
         MessageDlg(QStringLiteral("Atenção! É necessário informar o número do lacre!"), MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
-    if (tela_.parametroTexto("LAYOUT_INTEGRACAO") == QLatin1String("T") && !tela_.campo("POLYLINE_ROTEIRIZADOR").AsString().trimmed().isEmpty()) {
-        if (tela_.DBEdit2->Text().trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!"),
-                       MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-        if (tela_.DBEdit8->Text().trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!"),
-                       MsgDlgType::mtWarning, mbOK);
-            rtl::Abort();
-        }
-    }
+    tela_.VerificaMonitoramentoViagem();
     billing::TF_Faturamento& f = tela_.fat();
     tela_.vCodigoModalidadeFrete = tela_.campo("CODIGO_MODALIDADE_FRETE").IsNull() ? 0 : int(tela_.campo("CODIGO_MODALIDADE_FRETE").AsInteger());
     if (f.Q_Parametros->Active() && !f.Q_Parametros->IsEmpty() &&
@@ -551,7 +551,7 @@ void ItensSemLeitor::fecha() {
                 MessageDlg(QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: ") + c("NUMERO_PEDIDO").AsString() +
                                QStringLiteral(", Produto ") + produtoTexto(d) + QStringLiteral(". Quantidade Prevista ") +
                                QString::number(std::llround(prevista + 0.4999)) + QStringLiteral(" quantidade informada ") +
-                               rtl::FloatToStr(Arredonda(informada)),
+                               rtl::FloatToStr(Arredonda(c("QUANTIDADE_EXPEDIDO").AsDecimal()).toDouble()),
                            MsgDlgType::mtError, mbOK);
                 rtl::Abort();
             }

@@ -6,7 +6,9 @@
 #include <QString>
 
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 
 namespace orders {
@@ -35,6 +37,7 @@ public:
     platform::ui::DataSource* DS_Item_Pedido;
     platform::ui::Grid* grdFamiliaGrupoDBTableView1;
     platform::ui::Label *lblValorTotal, *lblPesoTotal;
+    platform::ui::SpeedButton* btnObterPeso;
     // The credit box: limit, tolerance, debit, pending orders, balance and per-order limit, for the
     // customer and for its chain.
     platform::ui::Label *lblObservacao, *lblSituacao, *lblCliente[6], *lblRede[6];
@@ -64,6 +67,8 @@ public:
     void btnEncerrarClick(QObject* sender);
     void b_ImportaPesosClick(QObject* sender);
     void CheckBox1Click(QObject* sender);
+    // The current item's gross weight from its weight and boxes (VELMO_VEN.PESO_BRUTO_PRODUTO).
+    void CalculaPesoBrutoItem();
 
     // Where the box files are looked for (the setting "PASTA_ARQUIVOS_PESOS", else the temporary
     // folder), and the file of one order.
@@ -78,14 +83,13 @@ private:
     void Q_Item_PedidoAfterPost(platform::db::DataSet& d);
     void Q_Item_PedidoAfterScroll(platform::db::DataSet& d);
     void grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged();
-    bool UltrapassouLimiteCredito(double valorPendente);
-    bool UltrapassouLimitePedido(double valorPendente);
-    bool UltrapassouLimiteDia(double valorPendente);
+    bool UltrapassouLimiteCredito(const rtl::Decimal& valorPendente);
+    bool UltrapassouLimitePedido(const rtl::Decimal& valorPendente);
+    bool UltrapassouLimiteDia(const rtl::Decimal& valorPendente);
     // The current item's order as the credit tests read it.
     orders::PedidoCredito pedidoCredito() const;
     void RecalculaTotalPedido();
-    void CalculaPesoBrutoItem();
-    static double Arredonda(double valor);
+    static rtl::Decimal Arredonda(const rtl::Decimal& valor);
     bool aberto() const;
     void fecha();
     void reabre();

@@ -144,6 +144,10 @@ const char Q_GravaItemDastrova_SQL[] =
     "       QUANTIDADE_PESO_BRUTO = CASE WHEN CAST(:PESO AS numeric) = 0 THEN CAST(:QUANTIDADE AS numeric) ELSE CAST(:PESO AS numeric) END "
     " WHERE SEQUENCIAL_ITEM_PEDIDO = CAST(:SEQUENCIAL_ITEM_PEDIDO AS numeric)";
 
+const char Q_PesoEmbalagemItem_SQL[] =
+    "SELECT COALESCE(PR.PESO_EMBALAGEM, 0) FROM VELMO_VEN.ITEM_PEDIDO I JOIN VELMO_VEN.PRODUTO PR "
+    "    ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_ITEM_PEDIDO = CAST(:ITEM AS numeric)";
+
 const char Q_PedidoExpedidoDastrova_SQL[] =
     "UPDATE /*PRG #285*/ VELMO_VEN.PEDIDO P SET EXPEDIDO = CASE WHEN (SELECT COUNT(*) FROM VELMO_VEN.ITEM_PEDIDO I "
     "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND I.MODO_EMBARQUE = 'B') > "
@@ -169,5 +173,6 @@ VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_ItensSemLeitorDastrova_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_TotalItensDastrova_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_GravaItemDastrova_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_PedidoExpedidoDastrova_SQL);
+VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_PesoEmbalagemItem_SQL);
 
 }  // namespace loads

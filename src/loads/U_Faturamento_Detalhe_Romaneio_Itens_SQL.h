@@ -34,5 +34,6 @@ extern const char Q_TotalItensDastrova_SQL[];
 extern const char Q_GravaItemDastrova_SQL[];
 // The order (SEQUENCIAL_PEDIDO) shipped when all its items are.
 extern const char Q_PedidoExpedidoDastrova_SQL[];
+extern const char Q_PesoEmbalagemItem_SQL[];
 
 }  // namespace loads

@@ -40,5 +40,7 @@ extern const char Q_DR_PesagemPlaca_SQL[];
 extern const char Q_DR_Pesagem_SQL[];
 // The gross and net weight of a load (SEQUENCIAL_ROMANEIO).
 extern const char Q_DR_PesoBruto_SQL[];
+extern const char Q_ImportaItensPedido_SQL[];
+extern const char Q_DR_PesoPesagem_SQL[];
 
 }  // namespace loads

@@ -169,6 +169,8 @@ LayoutNotaSaida mirvosa() {
     // Additional data by the customer's state: without one, the order's observation; with one,
     // the ICMS summary when the company has no base percentage. The sheet count goes on the line
     // below them, never over their last line.
+    l.blocos.push_back(bloco(QStringLiteral("numero_contrato"), TipoBloco::Campos,
+                             {C("numero_contrato", 52, 60).valor("numero_contrato")}, "uf_cliente_vazia"));
     Bloco pedido = bloco(QStringLiteral("observacao_pedido"), TipoBloco::ObservacaoPedido, {}, "uf_cliente_vazia");
     pedido.linha = 54;
     pedido.coluna = 1;

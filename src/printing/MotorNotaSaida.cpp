@@ -173,6 +173,10 @@ void MotorNotaSaida::abreConsultaNotas() {
 
 void MotorNotaSaida::Executa() {
     if (dono_) return executaAvulsaServico();
+    // Each note is numbered and marked in a transaction of its own, committed as it prints: the
+    // run never ends work its caller left open, so it does not start inside it.
+    if (db_->inTransaction())
+        throw rtl::Exception(QStringLiteral("A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso."));
     if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
     if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_->PrintDialog1.Execute()) return;
@@ -191,8 +195,6 @@ void MotorNotaSaida::Executa() {
     };
     if (!porNota) abreTrabalho();
     try {
-        // The marking blocks have always ended the session's transaction; so does the run.
-        if (db_->inTransaction()) db_->commit();
         abreConsultaNotas();
         Query* q = fonte_->Notas();
         while (!q->Eof()) {
@@ -493,6 +495,10 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("especie_volumes")) {
         Field* qtd = campoDe(fonte_->Itens(), QStringLiteral("QUANTIDADE"));
         return qtd && qtd->AsDecimal() <= rtl::Decimal(1) ? col("ESPECIE_VOLUMES") : QStringLiteral("DIVERSOS");
+    }
+    if (nome == QLatin1String("numero_contrato")) {
+        Sql contrato(QString::fromUtf8(Numero_Contrato_SQL));
+        return contrato.Bind("seq_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Text();
     }
     if (nome == QLatin1String("peso_liquido_nota")) {
         Query* p = tela_->Q_PesoNota;

@@ -65,6 +65,12 @@ const char Observacao_Pedido_SQL[] =
     " select /*PRG#7592*/ REPLACE(observacao_nota, CHR(13), '') observacao from velmo_ven.pedido "
     "  where sequencial_pedido = CAST(:sequencial AS numeric) ";
 
+// The contract number of the note (foreign customers' additional data).
+const char Numero_Contrato_SQL[] =
+    "SELECT /*PRG#7592*/ VELMO_PCP.NUMERO_CONTRATO(N.SEQUENCIAL_NOTA_SAIDA) NUMERO_CONTRATO "
+    "  FROM VELMO_MAT.NOTA_SAIDA N"
+    " WHERE N.SEQUENCIAL_NOTA_SAIDA = CAST(:seq_nota_saida AS numeric)";
+
 // The customer's person type as its row holds it.
 const char Tipo_Pessoa_Cliente_SQL[] =
     "select tipo_pessoa from velmo_fin.cliente where codigo_cliente = CAST(:codigo_cliente AS numeric)";
@@ -109,6 +115,7 @@ VELMO_SQL_CATALOG(MotorNotaSaida, Motorista_Romaneio_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Uf_Empresa_Nota_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Marca_Nota_Serie_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Observacao_Pedido_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Contrato_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Tipo_Pessoa_Cliente_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Primeiro_Titulo_Pedido_SQL);
 

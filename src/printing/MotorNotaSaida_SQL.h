@@ -17,6 +17,7 @@ extern const char Motorista_Romaneio_SQL[];
 extern const char Uf_Empresa_Nota_SQL[];
 extern const char Marca_Nota_Serie_SQL[];
 extern const char Observacao_Pedido_SQL[];
+extern const char Numero_Contrato_SQL[];
 extern const char Inscricao_Formatada_SQL[];
 extern const char Porta_Tipo_Faturamento_SQL[];
 extern const char Tipo_Pessoa_Cliente_SQL[];

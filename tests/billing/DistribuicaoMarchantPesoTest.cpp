@@ -111,6 +111,29 @@ TEST_F(DistribuicaoMarchantPeso, TheFirstItemKeepsItsWeightAndLaterOnesGetQuanti
     }
 }
 
+// Averages whose products by half a piece end in 5 at the fourth place, which the binary product
+// of a double puts just below: the proposal is stored as the database rounds it.
+TEST_F(DistribuicaoMarchantPeso, TheProposedWeightIsRoundedAsTheDatabaseRounds) {
+    const struct {
+        const char* media;
+        const char* salvo;
+    } casos[] = {{"1.005", "1004:0.500:0.503"}, {"2.675", "1004:0.500:1.338"}, {"1.115", "1004:0.500:0.558"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.media);
+        novoCaso();
+        executaSql(distribuicaoPeso(9001, 3, 1004, "2", "25.2"));
+        executaSql(std::string("UPDATE velmo_ven.produto SET peso_bruto = ") + c.media + " WHERE codigo_produto = 1004");
+        TF_DistribuicaoMarchantPeso& f = abre();
+        f.RadioGroup_Peso->Choose(TF_DistribuicaoMarchantPeso::ProdutoMedio);
+        ASSERT_TRUE(cliente("2"));
+        condicao("028");
+        script.ExpectModal("F_DistribuicaoMarchantDetalhePeso", [&](Form& t) { preencheItem(t, "1004", "0,5"); });
+        f.b_adiciona->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(itens(2, true), c.salvo);
+    }
+}
+
 TEST_F(DistribuicaoMarchantPeso, ABankSlipSpeciesWithoutAnAccountIsRefusedWhenTheHeaderIsSaved) {
     const char* naoConfigurada =
         "Espécie de Cobrança não configurada no Cadastro de Conta Corrente por Espécie de Cobrança! Verifique! ";

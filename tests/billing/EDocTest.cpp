@@ -238,8 +238,14 @@ TEST_F(EDoc, HandOffFillsKey14WithTheTickedBilledLoadsAndTheirChildren) {
     f.Q_Romaneio->Post();
     const std::vector<long long> esperado{demo::RomaneioFaturado, demo::RomaneioAutorizadoMestre, demo::RomaneioAutorizadoFilho};
     script.Expect("MessageDlg", kNaoDisponivel, int(mrOk));
+    db().log().clear();
     f.b_eDoc->Press();
     EXPECT_EQ(numerosChave(db(), 14), esperado);
+    // The two ticked loads go in with one statement, their child with another.
+    int insercoes = 0;
+    for (const QString& q : db().log().statements())
+        if (q.contains(QLatin1String("INTO VELMO.CLAUSULA_IN"), Qt::CaseInsensitive)) ++insercoes;
+    EXPECT_EQ(insercoes, 2);
 
     // A panel: the date control's values, then the load tab; the flag is down afterwards, also
     // when the panel fails.

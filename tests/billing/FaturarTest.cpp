@@ -411,6 +411,8 @@ struct Vizinhos {
     std::function<QString(const QString&)> consulta;
     std::function<void(const QString&)> executa;
     std::function<void()> confirmaTrabalho;
+    // The selection-table writes the run sent so far: set-based ones / one-row ones.
+    std::function<QString()> insercoesSelecao;
 };
 
 class BoletosFalso : public billing::TF_eDocImpressaoBoleto {
@@ -430,7 +432,8 @@ public:
                                                  "ON n.sequencial_nota_saida = c.numero WHERE c.chave = 9 AND n.sequencial_romaneio = 1"),
                                      v_.consulta("SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1"))
                                 .toStdString() +
-                            " mdfe=" + v_.consulta("SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1").toStdString());
+                            " mdfe=" + v_.consulta("SELECT COUNT(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = 1").toStdString() +
+                            " ins=" + v_.insercoesSelecao().toStdString());
         if (!v_.boletosGerados) return false;
         // The typing lines on the titles; drawing the slips' own numbers commits.
         v_.executa("UPDATE velmo_fin.titulo_receber SET linha_digitavel_boleto = 'LD' || sequencial_titulo_receber WHERE sequencial_titulo_receber IN "
@@ -497,8 +500,9 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         "RAISE EXCEPTION 'Manifesto recusado'; END $$",
         "CREATE TRIGGER t_recusa_mdfe BEFORE INSERT ON velmo_fis.mdfe FOR EACH ROW EXECUTE FUNCTION velmo_fis.t_recusa_mdfe()"};
     // The slips come after the manifest (and so after title numbering and the butcher notes).
-    const std::string slip = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3 mdfe=0";
-    const std::string slipManifesto = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3 mdfe=1";
+    // Keys 7 and 9 of the three notes, one statement each.
+    const std::string slip = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3 mdfe=0 ins=2/0";
+    const std::string slipManifesto = "boletos fat=1 emp=1 op=2 env=0 lin=1 painel=1 ch7=3 ch9=3 notas=3 mdfe=1 ins=2/0";
     const QString semModulo = "O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão. O Romaneio 1 não foi faturado.";
 
     struct Caso {
@@ -549,6 +553,15 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         v.consulta = [this](const QString& q) { return scalar(q); };
         v.executa = [this](const QString& q) { db().exec(q); };
         v.confirmaTrabalho = [this] { db().commitWork(); };
+        v.insercoesSelecao = [this] {
+            int emLote = 0, unitarias = 0;
+            for (const QString& q : db().log().statements()) {
+                if (!q.contains(QLatin1String("INTO VELMO.CLAUSULA_IN"), Qt::CaseInsensitive)) continue;
+                if (q.contains(QLatin1String("unnest"), Qt::CaseInsensitive)) ++emLote;
+                else if (q.contains(QLatin1String("VALUES"), Qt::CaseInsensitive)) ++unitarias;
+            }
+            return QStringLiteral("%1/%2").arg(emLote).arg(unitarias);
+        };
         if (c.registra) {
             billing::RegistraImpressaoBoleto([&v] { return std::make_unique<BoletosFalso>(v); });
             billing::RegistraEDoc([&v] { return std::make_unique<PainelFalso>(v); });
@@ -564,6 +577,7 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
             script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
             if (c.erro.isEmpty()) script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
         }
+        db().log().clear();
         f.b_faturar->Press();
         Application::Instance().OnException = antes;
         billing::RegistraImpressaoBoleto({});

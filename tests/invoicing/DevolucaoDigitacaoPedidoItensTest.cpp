@@ -7,6 +7,8 @@
 #include "DevolucaoDigitacaoPedidoFixture.h"
 
 #include <QCoreApplication>
+
+#include "platform/ui/Application.h"
 #include <QKeyEvent>
 
 #include "fixtures/LayoutCheck.h"
@@ -302,4 +304,20 @@ TEST_F(DevolucaoPedidoItens, CompositionReplacesTheKitByItsParts) {
     EXPECT_EQ(item(p, 9893, "quantidade"), "0.000");
     EXPECT_EQ(t->DBGrid1->ViewRowCount(), 4);
     EXPECT_FALSE(t->b_adiciona->isEnabled());
+}
+
+// A configuration that cannot be read stops the item with the error instead of skipping the
+// price checks: nothing is written.
+TEST_F(DevolucaoPedidoItens, AnUnreadablePriceTableSettingStopsTheItem) {
+    const qint64 p = adiciona();
+    const std::string antes = item(p, 9471, "valor_unitario");
+    adminSql("ALTER TABLE velmo.config_velmo RENAME COLUMN utiliza_tabela_preco TO utiliza_tabela_preco_x");
+    QString erro;
+    auto anterior = platform::ui::Application::Instance().OnException;
+    platform::ui::Application::Instance().OnException = [&](QObject*, const std::exception& e) { erro = QString::fromUtf8(e.what()); };
+    EXPECT_EQ(digitaUnitario("1").toStdString(), "(recusado sem mensagem)");
+    platform::ui::Application::Instance().OnException = anterior;
+    adminSql("ALTER TABLE velmo.config_velmo RENAME COLUMN utiliza_tabela_preco_x TO utiliza_tabela_preco");
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(item(p, 9471, "valor_unitario"), antes);
 }

@@ -3,6 +3,9 @@
 // discounts stored at each post (which commit, so on a clone of their own).
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QTableView>
+
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
@@ -91,6 +94,27 @@ TEST_F(DetalheNota, ShowsTheNotesItemsWithItsFieldsLocked) {
         EXPECT_TRUE(t.b_gerar_titulos->isEnabled());
         t.B_Sair->Press();
     });
+}
+
+// A double click on the list is "&Modifica" while that button shows and is enabled.
+TEST_F(DetalheNota, ADoubleClickOnTheListOpensTheNoteForChange) {
+    auto* v = F_Nota_Faturada->DBGrid1->View();
+    const auto duploClique = [&] { emit v->doubleClicked(v->model()->index(F_Nota_Faturada->DBGrid1->FocusedViewRow(), 0)); };
+    F_Nota_Faturada->b_modifica->setVisible(false);
+    duploClique();
+    EXPECT_TRUE(script.Done()) << "hidden: nothing opens";
+    F_Nota_Faturada->b_modifica->setVisible(true);
+    F_Nota_Faturada->b_modifica->setEnabled(true);
+    bool aberta = false;
+    script.ExpectModal(kTela, [&](Form& t) {
+        aberta = true;
+        auto& d = static_cast<TF_Faturamento_Nota_Saida&>(t);
+        EXPECT_EQ(d.DBEdit1->text(), F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("NOTA_SAIDA").AsString());
+        d.B_Sair->Press();
+    });
+    duploClique();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(aberta);
 }
 
 TEST_F(DetalheNota, AnItemOfAProductWithoutIcmsGroupIsRefused) {

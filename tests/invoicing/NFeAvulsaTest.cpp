@@ -55,12 +55,24 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
         const char* ajuste;
         const char* finalidade;
         bool referencia;
+        const char* devolucao = nullptr;  // the B14 line and the end of Z of a returned cattle purchase
+        const char* fimDevolucao = nullptr;
     } casos[] = {
         {"nota complementar", "", "2", true},
         {"nota comum",
          "UPDATE velmo_ven.categoria_pedido SET nota_complemento = 0 WHERE sequencial_categoria_pedido = 4481;"
          "UPDATE velmo_mat.nota_saida SET sequencial_nota_complementada = NULL WHERE sequencial_nota_saida = 4481",
          "1", false},
+        // A return of a cattle purchase: the settlement's incoming note is referred to instead.
+        {"devolucao de compra de gado",
+         "UPDATE velmo_ven.categoria_pedido SET nota_complemento = 0 WHERE sequencial_categoria_pedido = 4481;"
+         "UPDATE velmo_mat.nota_saida SET sequencial_nota_complementada = NULL WHERE sequencial_nota_saida = 4481;"
+         "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao) "
+         " VALUES (4481, 4401, 777, '1', '2026-12-10');"
+         "INSERT INTO velmo_pec.acerto (id_acerto, seq_nota_saida_devolucao) VALUES (4481, 4481);"
+         "INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (4481, 4481)",
+         "1", false, "B14|35|2612|00000000000191|01|1|777|",
+         "; Saida devolucao referente a: Nota fiscal Nro. 777 emitida em: 10/12/2026|"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caso);
@@ -72,7 +84,9 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
         ASSERT_EQ(b.size(), 20);
         EXPECT_EQ(b[4], "1");  // the note's own payment condition: on credit
         EXPECT_EQ(b[16], k.finalidade);
-        EXPECT_EQ(linha("B14"), k.referencia ? QStringList{"B14|35|2612|00000000000191|01|1|1234|"} : QStringList{});
+        EXPECT_EQ(linha("B14"), k.referencia    ? QStringList{"B14|35|2612|00000000000191|01|1|1234|"}
+                                : k.devolucao ? QStringList{QString::fromUtf8(k.devolucao)}
+                                              : QStringList{});
         EXPECT_EQ(linha("E").value(0), "E|ACOUGUE D OESTE  BOM PRECO |000987654321| |");
         EXPECT_EQ(linha("E05").value(0),
                   "E05|RODOVIA SP 340 KM 12|SN| |Sem bairro|3509502|Campinas|SP|13800000|1058|BRASIL| |");
@@ -94,6 +108,7 @@ TEST_F(HandOffAvulsa, FinalityItemsVehicleDiscountsTitlesAndTheHeadingFollowTheN
         EXPECT_EQ(z.endsWith("; Nota Complementar referente a: Nota fiscal Nro. 1234 emitida em: 15/12/2026|"),
                   k.referencia)
             << z.toStdString();
+        if (k.fimDevolucao) EXPECT_TRUE(z.endsWith(QString::fromUtf8(k.fimDevolucao))) << z.toStdString();
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 }

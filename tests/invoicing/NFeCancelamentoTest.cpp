@@ -4,9 +4,12 @@
 // notifications of the panel.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "edoc/U_eDoc_SQL.h"
 #include "fixtures/Parametros.h"
 #include "invoicing/TransferenciaCaixasFixture.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -35,12 +38,14 @@ protected:
         ComCaixas::TearDown();
     }
     // The panel's selection: one note per reader count given (note 100 + i of order 9801 for
-    // the first, 9803 for the others), and its sales parameters.
-    TF_eDocNFeCancelamento& abre(std::initializer_list<int> leitores, bool abaRomaneio = true) {
+    // the first, 9803 for the others, unless the orders are given), and its sales parameters.
+    TF_eDocNFeCancelamento& abre(std::initializer_list<int> leitores, bool abaRomaneio = true,
+                                 const std::vector<int>& pedidos = {}) {
         QStringList linhas;
         int i = 0;
         for (int l : leitores) {
-            linhas << QStringLiteral("(%1, %2, %3, %4)").arg(9900 + i).arg(100 + i).arg(i == 0 ? 9801 : 9803).arg(l);
+            const int pedido = pedidos.empty() ? (i == 0 ? 9801 : 9803) : pedidos[size_t(i)];
+            linhas << QStringLiteral("(%1, %2, %3, %4)").arg(9900 + i).arg(100 + i).arg(pedido).arg(l);
             ++i;
         }
         notas = new platform::db::Query(nullptr);
@@ -287,4 +292,63 @@ TEST_F(NFeCancelamento, WithSeveralReaderNotesEachNeedsAClosedReception) {
                   int(mrOk));
     EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
     EXPECT_TRUE(recebidos.empty());
+}
+
+// Three reader-shipped notes cancelled for a new billing through the grid alone: each row's
+// destination chosen with the button of its "Pedido Destino" cell, its boxes moved with the
+// row's transfer button (a click on the window), and OK takes the cancellation; the boxes stay
+// on the destination orders.
+TEST_F(NFeCancelamento, SeveralNotesForANewBillingFinishThroughTheGridsButtons) {
+    executaSql(parametros::vendas({{"exige_recepcao_cancelamento", 1}, {"realiza_recepcao_auto", 0}, {"utiliza_nfe", 0}}, 1));
+    // Two more shipped orders with one box each, and two orders of the same products without boxes.
+    executaSql("INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio,"
+               " situacao, sequencial_categoria_pedido)"
+               " SELECT k, k, 1, (SELECT min(codigo_cliente) FROM velmo_fin.cliente), 9801, 'A', 1 FROM unnest(ARRAY[9811, 9812, 9821, 9822]) k;"
+               "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, modo_embarque) VALUES"
+               " (98111, 9811, 9801, 'L'), (98121, 9812, 9802, 'L'), (98211, 9821, 9801, NULL), (98221, 9822, 9802, NULL);"
+               "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, numero_caixa, sequencial_produto,"
+               " peso, quantidade, peso_embalagem, id_lote) VALUES"
+               " (981101, 98111, 'CZ1', 9801, 11, 1, 0.5, 'LZ1'), (981201, 98121, 'CW1', 9802, 21, 1, 0.5, NULL);");
+    TF_eDocNFeCancelamento& d = abre({1, 1, 1}, true, {9801, 9811, 9812});
+    ASSERT_TRUE(d.VariosDocumentosComLeitor());
+    d.MemoJustificativaCancelamento->SetText(QStringLiteral("Cliente pediu outro faturamento"));
+    d.rdbNovoFaturamento->click();
+    QApplication::processEvents();
+    auto& g = *d.grdDocumentos;
+    ASSERT_EQ(g.ViewRowCount(), 3);
+    ASSERT_FALSE(g.CellButtonRect(0, g.ColumnIndex(QStringLiteral("BOTAO_TRANFERENCIA_PEDIDO"))).isEmpty());
+    const int destinos[] = {9802, 9821, 9822};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+            auto& pg = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            bool achou = false;
+            for (pg.Query->First(); !achou && !pg.Query->Eof();)
+                if (pg.Query->Fields(0).AsInteger() == destinos[r]) achou = true;
+                else pg.Query->Next();
+            ASSERT_TRUE(achou);
+            pg.B_OK->Press();
+        });
+        ASSERT_TRUE(g.ClickCellButton(r, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(g.ViewValue(r, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).toInt(), destinos[r]);
+        // The row's own transfer button, pressed with the mouse.
+        script.ExpectModal("F_ExportacaoProdutosExpedidos", [](Form& f) { f.Close(); });
+        script.Expect("MessageDlg", QStringLiteral("Transferência Concluída"), int(mrOk));
+        QWidget* vp = g.View()->viewport();
+        const QPoint em = g.CellButtonRect(r, g.ColumnIndex(QStringLiteral("BOTAO_TRANFERENCIA_PEDIDO"))).center();
+        QMouseEvent aperta(QEvent::MouseButtonPress, em, vp->mapToGlobal(em), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &aperta);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(g.ViewText(r, QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")), QStringLiteral("1"));
+    }
+    d.B_OK->Press();
+    EXPECT_TRUE(d.isHidden());
+    destroi();
+    EXPECT_EQ(caixasDe(9802), "CX1,CX2,CX3,CY1,CY2");
+    EXPECT_EQ(caixasDe(9821), "CZ1");
+    EXPECT_EQ(caixasDe(9822), "CW1");
+    ASSERT_GE(recebidos.size(), 1u);
+    EXPECT_TRUE(recebidos[0].cancelar);
+    EXPECT_EQ(recebidos[0].motivo, QStringLiteral("N"));
 }

@@ -152,6 +152,29 @@ TEST_F(NotaFaturadaTela, ShowsTheLoadsNotesWithTheirStatesTotalsAndLegend) {
     EXPECT_EQ(invoicing::CorSituacao("Cancelada", true), QColor(Qt::white));
 }
 
+// The freight-bill button: hidden without the configuration or a carrier among the "TRAN"
+// companies; shown, "Gerar CTRC" while a valid note of the load has no freight bill, else "CTRC",
+// again at each row change.
+TEST_F(NotaFaturadaTela, WithoutTheConfigurationOrATransportCarrierTheFreightBillButtonIsHidden) {
+    F_Nota_Faturada->Show();
+    EXPECT_TRUE(F_Nota_Faturada->b_Exportacao_Frete->isHidden());
+}
+
+TEST_F(NotaFaturadaTela, TheFreightBillButtonFollowsTheConfigurationAndTheLoadsFreightBills) {
+    auto& f = *F_Nota_Faturada;
+    executaSql("UPDATE velmo.config_velmo SET exportacao_frete = 1");
+    f.Show();
+    ASSERT_FALSE(f.b_Exportacao_Frete->isHidden());
+    EXPECT_EQ(f.b_Exportacao_Frete->width(), 75);
+    EXPECT_EQ(f.b_Exportacao_Frete->text(), "Gerar CTRC");
+    executaSql("INSERT INTO velmo_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida, numero_ctrc)"
+               " SELECT 98000 + row_number() OVER (), sequencial_nota_saida, 1 FROM velmo_mat.nota_saida"
+               " WHERE sequencial_romaneio = 9");
+    auto& q = *f.Q_Nota_Fiscal;
+    q.Last();
+    EXPECT_EQ(f.b_Exportacao_Frete->text(), "CTRC");
+}
+
 // Hand-made notes on the shown list: what a new row starts with, the number it is saved with,
 // the refusals before a post and the audit after it (which commits, so on a clone of its own).
 class NotaManual : public NaCargaFaturada<billingtest::BibliotecaClonada> {
@@ -338,6 +361,45 @@ TEST_F(ContextoImpressaoTela, ImprimeNotaGivesItsColumnsInOrderAndTheAddressOfTh
     for (q.First(); !q.Eof(); q.Next())
         linhas << q.FieldByName("NOTA_SAIDA").AsString() + ":" + q.FieldByName("TIPO_FRETE").AsString();
     EXPECT_EQ(linhas, QStringList({"4321:2", "4322:1"}));
+}
+
+// The queries the other customer groups' layouts read from the screen: the note's titles (number
+// less its last two characters = the note number; "C/APRES." by the category), the states of the
+// company and of the customer, and the body rows of the Brinmora items.
+TEST_F(ContextoImpressaoTela, TheOtherGroupsQueriesGiveTheNotesTitlesStatesAndBodyRows) {
+    executaSql(kNotaImpressao);
+    executaSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, data_vencimento, titulo_adiantamento)"
+               " VALUES (98201, '432101', 60.5, '2027-02-10', 0), (98202, '432102', 39.5, '2027-03-10', 0), (98203, '999901', 7, '2027-02-10', 0);"
+               "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida)"
+               " VALUES (98201, 9820, 9820), (98202, 9820, 9820), (98203, 9820, 9820);"
+               "UPDATE velmo_mat.nota_saida SET observacoes_corpo = repeat('A', 130) || 'FIM' WHERE sequencial_nota_saida = 9820;");
+    auto& f = *F_Nota_Faturada;
+    const auto abre = [](platform::db::Query* q, std::initializer_list<std::pair<const char*, QVariant>> params) {
+        q->Close();
+        for (const auto& [nome, valor] : params) q->ParamByName(QString::fromLatin1(nome)).setValue(valor);
+        q->Open();
+    };
+    abre(f.Q_TituloNota, {{"SEQUENCIAL_NOTA_SAIDA", 9820}});
+    QStringList titulos;
+    for (f.Q_TituloNota->First(); !f.Q_TituloNota->Eof(); f.Q_TituloNota->Next())
+        titulos << f.Q_TituloNota->FieldByName("NUMERO_TITULO").AsString() + ":" + f.Q_TituloNota->FieldByName("VENCIMENTO").AsString() + ":" +
+                       f.Q_TituloNota->FieldByName("TOTAL_TITULOS").AsString() + ":" + f.Q_TituloNota->FieldByName("VALOR").AsNumericText();
+    EXPECT_EQ(titulos, QStringList({"432101:10/02/2027:2:100.00", "432102:10/03/2027:2:100.00"}));
+    executaSql("UPDATE velmo_ven.categoria_pedido SET vencimento_nota = 'A' WHERE sequencial_categoria_pedido = 9820");
+    abre(f.Q_TituloNota, {{"SEQUENCIAL_NOTA_SAIDA", 9820}});
+    EXPECT_EQ(f.Q_TituloNota->FieldByName("VENCIMENTO").AsString(), "C/APRES.");
+
+    abre(f.Q_PesquisaEmpresa, {{"codigo_empresa", 1}, {"sequencial_nota_saida", 9820}});
+    EXPECT_EQ(f.Q_PesquisaEmpresa->FieldByName("UF_NOTA").AsString(), "PR");
+    EXPECT_EQ(f.Q_PesquisaEmpresa->FieldByName("UF_EMPRESA").AsString(),
+              QString::fromStdString(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1")));
+
+    abre(f.Q_Item_Nota_Brinmora, {{"SEQUENCIAL_NOTA_SAIDA", 9820}});
+    QStringList corpo;
+    for (f.Q_Item_Nota_Brinmora->First(); !f.Q_Item_Nota_Brinmora->Eof(); f.Q_Item_Nota_Brinmora->Next())
+        corpo << f.Q_Item_Nota_Brinmora->FieldByName("TIPO").AsString() + ":" +
+                     QString::number(f.Q_Item_Nota_Brinmora->FieldByName("OBSERVACAO_CORPO").AsString().size());
+    EXPECT_EQ(corpo, QStringList({"4:130", "5:3"}));
 }
 
 TEST_F(ContextoImpressaoTela, TheShowChoosesTheDuplicateQueryOfTheLoad) {

@@ -427,3 +427,86 @@ TEST_F(DetalheItens, ThePalletAndDetailsButtonsOpenTheirDialogsOnTheLoad) {
     EXPECT_EQ(romaneio("quantidade_pallet") + "|" + valor("SELECT quantidade_pallet FROM velmo_ven.pedido WHERE sequencial_pedido = 109"),
               "2|2");
 }
+
+// With importa_pesos_pedido the bulk items nobody weighed take the orders' weights at show
+// (unit items: ordered quantity at the product's net weight; weight items: one box of the
+// ordered kilos); a weighed item keeps its weight, and the load closes with nothing typed.
+TEST_F(DetalheItens, TheOrdersWeightsAreImportedAtShowAndTheLoadClosesWithoutTyping) {
+    adminSql("UPDATE velmo_ven.parametros SET importa_pesos_pedido = 1, consiste_exped_peso_liquido = 0;"
+             "UPDATE velmo_ven.item_pedido SET quantidade_peso = 0, quantidade_expedido = 0, quantidade_peso_bruto = NULL, "
+             "expedido = 0 WHERE sequencial_pedido IN (108, 109);"
+             "UPDATE velmo_ven.item_pedido SET tipo_unidade_medida = 'U', quantidade = 12 WHERE sequencial_item_pedido = 1082;"
+             "UPDATE velmo_ven.produto SET peso_liquido = 1.250 WHERE sequencial_produto = "
+             "(SELECT sequencial_produto FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1082);"
+             "UPDATE velmo_ven.item_pedido SET quantidade_peso = 77, quantidade_expedido = 3, expedido = 1 WHERE sequencial_item_pedido = 1093;"
+             "UPDATE velmo_ven.pedido SET expedido = 0 WHERE sequencial_pedido IN (108, 109)");
+    abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        auto& g = *i.grdFamiliaGrupoDBTableView1;
+        EXPECT_EQ(g.ViewText(linha(i, kItem), "QUANTIDADE_PESO"), QStringLiteral("100,000"));
+        EXPECT_EQ(g.ViewText(linha(i, 1082), "QUANTIDADE_PESO"), QStringLiteral("15,000"));
+        EXPECT_EQ(g.ViewText(linha(i, 1082), "QUANTIDADE_EXPEDIDO"), QStringLiteral("12,00"));
+        t.DBEdit6->TypeText(QStringLiteral("L-90"));
+        script.Expect("MessageDlg", QStringLiteral("Deseja fechar o Romaneio?"), int(mrYes));
+        t.btnEncerrar->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+    }, false);
+    EXPECT_EQ(item("quantidade_expedido") + "/" + item("quantidade_peso") + "/" + item("expedido"), "1.000/100.000/1");
+    EXPECT_EQ(item("quantidade_expedido", 1082) + "/" + item("quantidade_peso", 1082), "12.000/15.000");
+    EXPECT_NE(item("quantidade_peso_bruto", 1082), "");
+    EXPECT_EQ(item("quantidade_expedido", 1093) + "/" + item("quantidade_peso", 1093), "3.000/77.000");
+    EXPECT_EQ(valor("SELECT string_agg(CAST(expedido AS text), ',' ORDER BY sequencial_pedido) FROM velmo_ven.pedido "
+                    "WHERE sequencial_pedido IN (108, 109)"),
+              "1,1");
+    EXPECT_NE(romaneio("data_liberacao_faturamento"), "");
+}
+
+// "Obter Peso" copies the weighing's net weight into the current item (the user posts it); it
+// asks for a weighing first and names a missing one; with no items it does nothing.
+TEST_F(DetalheItens, ObterPesoCopiesTheWeighingsNetWeightIntoTheCurrentItem) {
+    adminSql("INSERT INTO velmo_pec.pesagem (id_pesagem, placa, uf_placa, codigo_empresa, tara, peso_bruto, peso_liquido, "
+             "data_criacao, data_peso_bruto) VALUES (7401, 'ABC1D23', 'PR', 1, 9000, 21345.5, 12345.5, now(), now())");
+    abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+        ItensSemLeitor& i = *t.Itens;
+        ASSERT_TRUE(i.btnObterPeso->isVisibleTo(&t));
+        i.grdFamiliaGrupoDBTableView1->FocusViewRow(linha(i, kItem));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Atenção: É necessário informar uma pesagem para poder obter o peso correspondente. Por favor verifique!"),
+                      int(mrOk));
+        i.btnObterPeso->Press();
+        EXPECT_TRUE(script.Done());
+        F_Faturamento->Q_Romaneio->FieldByName("ID_PESAGEM").SetValue(7499);
+        script.Expect("MessageDlg", QStringLiteral("Atenção: A Pesagem informada não foi localizada. Por favor verifique!"), int(mrOk));
+        i.btnObterPeso->Press();
+        EXPECT_TRUE(script.Done());
+        F_Faturamento->Q_Romaneio->FieldByName("ID_PESAGEM").SetValue(7401);
+        i.btnObterPeso->Press();
+        EXPECT_TRUE(i.Q_Item_Pedido->Editing());
+        EXPECT_EQ(i.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO").AsNumericText(), QStringLiteral("12345.500"));
+        EXPECT_FALSE(i.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO").IsNull());
+        i.Q_Item_Pedido->Post();
+    });
+    EXPECT_EQ(item("quantidade_peso"), "12345.500");
+}
+
+// An item's value and the order's pending change are exact and rounded as the database rounds:
+// amounts whose binary doubles fall below the half.
+TEST_F(DetalheItens, TheItemValueIsRoundedAsTheDatabaseRoundsIt) {
+    const struct {
+        const char *preco, *peso;
+    } casos[] = {{"1.0050", "1"}, {"2.6750", "1"}, {"1.1150", "1"}, {"0.3350", "3"}, {"1.0050", "5"}, {"2.6750", "3"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.preco) + " x " + c.peso);
+        adminSql(std::string("UPDATE velmo_ven.item_pedido SET valor_unitario = ") + c.preco +
+                 ", quantidade_peso = 100 WHERE sequencial_item_pedido = 1081");
+        const std::string esperado = valor(std::string("SELECT CAST(ROUND(CAST(") + c.preco + " AS numeric) * " + c.peso + ", 2) AS text)");
+        abre([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            ItensSemLeitor& i = *t.Itens;
+            ASSERT_TRUE(i.grdFamiliaGrupoDBTableView1->EditCell(linha(i, kItem), "QUANTIDADE_PESO", QString::fromLatin1(c.peso)));
+            i.Q_Item_Pedido->Locate("SEQUENCIAL_ITEM_PEDIDO", kItem);
+            EXPECT_EQ(i.Q_Item_Pedido->FieldByName("VALOR_ITEM_PEDIDO_FECHAMENTO").AsDecimal().toString().toStdString(), esperado);
+        });
+        EXPECT_EQ(item("quantidade_peso"), std::string(c.peso) + ".000");
+    }
+}

@@ -6,6 +6,7 @@
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Errors.h"
 #include "printing/LayoutNotaSaida.h"
 #include "printing/U_ImpressaoNotaSaida.h"
 
@@ -166,6 +167,13 @@ TEST_F(Mirvosa, LinhasEBlocos) {
     EXPECT_FALSE(em(1, 55, 1).isEmpty());
     EXPECT_FALSE(tela->RDprint->Dump().contains(QStringLiteral("Nat. Op.")));
     EXPECT_EQ(em(1, 60, 1), QStringLiteral("4601-02013001"));
+    // A foreign customer's contract number, beside the order number; none leaves the place empty.
+    EXPECT_EQ(em(1, 52, 60), QString());
+    executaSql("UPDATE velmo_ven.pedido SET id_contrato = 774411 WHERE sequencial_pedido = 4602");
+    roda({exterior.seq});
+    EXPECT_EQ(em(1, 52, 60), QStringLiteral("774411"));
+    roda({n.seq});
+    EXPECT_EQ(em(1, 52, 60), QString());
 }
 
 // The form prints the stored number and marks state and series (the company's when it numbers
@@ -215,4 +223,41 @@ TEST_F(Mirvosa, Gabarito) {
     roda({n.seq});
     EXPECT_GE(folhas(), 2u);
     confereGabarito(QStringLiteral("mirvosa.dump"), tela->RDprint->DumpTrabalhos());
+}
+
+// A foreign customer's note: the contract number and the order's observation in the
+// additional data.
+TEST_F(Mirvosa, GabaritoExterior) {
+    Nota n;
+    n.cliente = 4603;
+    n.itens = 4;
+    criaNota(n);
+    executaSql("UPDATE velmo_ven.pedido SET id_contrato = 20260042, observacao_nota = 'EMBARQUE NO PORTO DE SANTOS'"
+               " WHERE sequencial_pedido = 4601");
+    roda({n.seq});
+    confereGabarito(QStringLiteral("mirvosa_exterior.dump"), tela->RDprint->DumpTrabalhos());
+}
+
+// The run never ends work its caller left open: inside an open transaction it refuses before
+// anything is asked, printed or marked, and the caller's transaction stays as it was.
+TEST_F(Mirvosa, RecusaComecarDentroDeUmaTransacaoAberta) {
+    Nota n;
+    criaNota(n);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, (long long)n.seq);
+    db->startTransaction();
+    db->exec("UPDATE velmo_mat.nota_saida SET marca = 'ABERTA' WHERE sequencial_nota_saida = 4601");
+    printing::VariavelNotaFaturada variavel;
+    variavel = tela.get();
+    try {
+        printing::ImpressaoNotaSaidaMirvosa(&variavel);
+        ADD_FAILURE() << "printed inside an open transaction";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso."));
+    }
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_TRUE(tela->RDprint->Paginas().empty());
+    db->rollback();
+    EXPECT_EQ(valor("SELECT situacao || '/' || COALESCE(marca, '') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 4601"),
+              "G/BOI GORDO");
 }

@@ -213,6 +213,13 @@ rtl::Decimal Field::AsDecimal() const {
     return rtl::Decimal::fromString(t);
 }
 
+rtl::Decimal Field::OldAsDecimal() const {
+    const QVariant v = ds_->oldValueAt(index_);
+    if (v.isNull() || !v.isValid()) return {};
+    if (v.typeId() == QMetaType::Double) return rtl::Decimal::fromDouble(v.toDouble());
+    return rtl::Decimal::fromString(v.toString());
+}
+
 void Field::SetAsDecimal(const rtl::Decimal& v) { SetValue(v.toString()); }
 
 QByteArray Field::AsBytes() const {

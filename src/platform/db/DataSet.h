@@ -73,6 +73,8 @@ public:
     QString AsNumericText() const;
     // The exact value; zero when null.
     rtl::Decimal AsDecimal() const;
+    // The exact value the record had (before its cached changes); zero when null.
+    rtl::Decimal OldAsDecimal() const;
     // The stored value, exact: numeric text for Numeric fields.
     QVariant Raw() const;
     bool Modified() const;   // a large object changed in the current edit

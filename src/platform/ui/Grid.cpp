@@ -1,5 +1,7 @@
 #include "platform/ui/Grid.h"
 
+#include <QStyleOptionButton>
+
 #include <QAbstractTableModel>
 #include <QDateTime>
 #include <QApplication>
@@ -283,6 +285,13 @@ public:
             }
         }
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        if (const auto& c = g_->columns_[size_t(index.column())]; c.OnButtonClick) {
+            QStyleOptionButton b;
+            b.rect = g_->CellButtonRect(index.row(), index.column());
+            b.text = c.ButtonCaption;
+            b.state = QStyle::State_Enabled | QStyle::State_Raised;
+            (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, p, w);
+        }
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const auto& c = g_->columns_[size_t(index.column())];
@@ -401,10 +410,35 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { applySpans(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
+    // A double click on a data row is the grid's own (OnDblClick), on that row.
+    connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (!OnDblClick || !i.isValid() || IsGroupRow(i.row())) return;
+        Dispatch(this, [this] { OnDblClick(this); });
+    });
     if (src) SetDataSource(src);
 }
 
 Grid::~Grid() = default;
+
+QRect Grid::CellButtonRect(int viewRow, int column) const {
+    if (column < 0 || column >= int(columns_.size()) || !columns_[size_t(column)].OnButtonClick) return {};
+    QRect r = view_->visualRect(proxy_->index(viewRow, column));
+    if (!r.isValid()) return {};
+    if (const int w = columns_[size_t(column)].ButtonWidth; w > 0 && w < r.width()) r.setLeft(r.right() - w + 1);
+    return r.adjusted(1, 1, -1, -1);
+}
+
+bool Grid::ClickCellButton(int viewRow, const QString& column) {
+    const int col = ColumnIndex(column);
+    if (col < 0 || !columns_[size_t(col)].OnButtonClick || viewRow < 0 || viewRow >= ViewRowCount()) return false;
+    const int record = RecordOfViewRow(viewRow);
+    if (record < 0) return false;
+    Dispatch(this, [this, viewRow, col, record] {
+        FocusViewRow(viewRow);
+        columns_[size_t(col)].OnButtonClick(*this, record);
+    });
+    return true;
+}
 
 void Grid::ClickTitle(int column) {
     if (column < 0 || column >= int(columns_.size()) || !OnTitleClick) return;
@@ -1202,6 +1236,15 @@ bool Grid::eventFilter(QObject* o, QEvent* e) {
         const QModelIndex i = view_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
         if (i.isValid() && IsGroupRow(i.row())) {
             SetGroupExpanded(i.row(), !GroupExpanded(i.row()));
+            return true;
+        }
+    }
+    if (o == view_->viewport() && e->type() == QEvent::MouseButtonPress) {
+        // A press on a cell's button runs the button, not the cell's editor.
+        const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+        const QModelIndex i = view_->indexAt(pos);
+        if (i.isValid() && !IsGroupRow(i.row()) && CellButtonRect(i.row(), i.column()).contains(pos)) {
+            ClickCellButton(i.row(), columns_[size_t(i.column())].FieldName);
             return true;
         }
     }

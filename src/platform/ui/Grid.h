@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 // The grid over a dataset (the grid pack's table view, and TDBGrid): columns bound to fields,
 // a view order of its own (sorting does not move the dataset's rows), check-box columns that
 // post at once, cells edited in place through a validate event, footer sums and counts, one
@@ -25,6 +26,7 @@ class QHBoxLayout;
 namespace platform::ui {
 
 struct LookupSource;
+class Grid;
 
 // A screen declares its columns as a table of these, with designated initializers:
 //   AddColumns(grid, {{.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70}, ...});
@@ -49,6 +51,11 @@ struct GridColumn {
     int Band = 0;  // the band it stands in, when the grid has bands
     // The hint over the column's data cells (when OnCellHint gives none), shown as OnCellHint's.
     QString Hint{};
+    // A button in each data cell (a click runs it on that row, through the dispatcher): over the
+    // whole cell when ButtonWidth is 0, else at the cell's right beside its value.
+    std::function<void(Grid&, int record)> OnButtonClick{};
+    QString ButtonCaption = QStringLiteral("...");
+    int ButtonWidth = 0;
 };
 
 // A band: a caption over a run of columns; a fixed band stays at its side while the others scroll.
@@ -174,6 +181,10 @@ public:
     // A click on a column title (the user's click on the header runs it through the dispatcher).
     std::function<void(Grid&, int column)> OnTitleClick;
     void ClickTitle(int column);
+    // The user's click on the button of a cell (a column with OnButtonClick); false when it has none.
+    bool ClickCellButton(int viewRow, const QString& column);
+    // Where a cell's button is drawn, in the view's viewport (empty when it has none).
+    QRect CellButtonRect(int viewRow, int column) const;
     // A read-only grid ticks no check-box cell.
     bool ReadOnly = false;
 
