@@ -103,6 +103,7 @@ TF_Faturamento::TF_Faturamento(Form* owner) : TF_Single_Form(owner) {
     Q_Romaneio->AfterOpen = [this](DataSet& ds) { Q_RomaneioAfterOpen(ds); };
     Q_Romaneio->AfterScroll = [this](DataSet& ds) { Q_RomaneioAfterScroll(ds); };
     Q_ObservacaoFaturamento->AfterOpen = [this](DataSet& ds) { Q_ObservacaoFaturamentoAfterOpen(ds); };
+    Q_ConsultaNFe->AfterOpen = [](DataSet& ds) { formatos(ds, {QStringLiteral("VALOR_TOTAL")}, QStringLiteral(",0.00")); };
 
     Timer1 = new Timer(this, QStringLiteral("Timer1"), 60000);
     Timer1->OnTimer = [this](QObject* s) { Timer1Timer(s); };

@@ -108,6 +108,16 @@ void ExportaNotasSelecionadas(int modo, const QString& pasta, TComponenteNFe* co
     Sql consulta(QString::fromUtf8(kEDoc_NotasExportacao));
     auto& q = consulta.Open();
     const bool varias = q.RecordCount() > 1;
+    // A note whose XML was never stored has nothing to export: refused before any file is written.
+    QStringList semXml;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("ARQUIVO_NFE")).AsString().trimmed().isEmpty())
+            semXml << q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString();
+    if (semXml.size() == 1)
+        throw rtl::Exception(QStringLiteral("A nota fiscal %1 não tem o XML gravado: nenhum arquivo foi exportado.").arg(semXml.first()));
+    if (!semXml.isEmpty())
+        throw rtl::Exception(QStringLiteral("As notas fiscais %1 não têm o XML gravado: nenhum arquivo foi exportado.")
+                                 .arg(semXml.join(QStringLiteral(", "))));
     const QDir destino(pasta);
     std::optional<platform::os::ArquivoZip> zip;
     if (varias)

@@ -10,6 +10,7 @@
 #include "platform/ui/Screens.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -220,16 +221,11 @@ void TF_Faturamento::btnConcluirExpedicaoClick(QObject*) {
     if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Deseja concluir a expedição do pedido?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
-    auto& base = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    try {
-        Sql(QString::fromUtf8(Q_ConcluiExpedicao_SQL))
-            .Bind("SEQUENCIAL_PEDIDO", Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
-            .Exec();
-        if (base.inTransaction()) base.commit();
-    } catch (...) {
-        if (base.inTransaction()) base.rollback();
-        throw;
-    }
+    const long long pedido = Q_Pedido->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
+    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [pedido] {
+        Sql(QString::fromUtf8(Q_ConcluiExpedicao_SQL)).Bind("SEQUENCIAL_PEDIDO", pedido).Exec();
+        Sql(QString::fromUtf8(Q_ConcluiExpedicaoPedido_SQL)).Bind("SEQUENCIAL_PEDIDO", pedido).Exec();
+    });
     AtualizaSituacaoDataFaturamento();
     AtualizaPainel();
     FechaPedidoExpedicao();

@@ -49,7 +49,15 @@ const char Q_ConcluiExpedicao_SQL[] =
     " UPDATE VELMO_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 "
     "  WHERE SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric)   ";
 
+// Load building lists only orders marked shipped: the order follows its items.
+const char Q_ConcluiExpedicaoPedido_SQL[] =
+    "UPDATE VELMO_VEN.PEDIDO P SET EXPEDIDO = 1 "
+    " WHERE P.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric) "
+    "   AND NOT EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_PEDIDO I "
+    "                    WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND COALESCE(I.EXPEDIDO, 0) <> 1)";
+
 VELMO_SQL_CATALOG(Faturamento, Q_PedidoExpedicao_SQL);
+VELMO_SQL_CATALOG(Faturamento, Q_ConcluiExpedicaoPedido_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_ItemPedidoExpedicao_SQL);
 VELMO_SQL_CATALOG(Faturamento, Upd_ItemPedidoExpedicao_SQL);
 VELMO_SQL_CATALOG(Faturamento, Q_ConcluiExpedicao_SQL);

@@ -13,5 +13,6 @@ extern const char Q_ItemPedidoExpedicao_SQL[];
 extern const char Upd_ItemPedidoExpedicao_SQL[];
 // Every item of the order (SEQUENCIAL_PEDIDO) is shipped.
 extern const char Q_ConcluiExpedicao_SQL[];
+extern const char Q_ConcluiExpedicaoPedido_SQL[];
 
 }  // namespace billing

@@ -94,6 +94,13 @@ void TF_Faturamento::montaRomaneio() {
     Q_RomaneiosNaoFaturados->BeforeOpen = [this](DataSet& ds) { Q_RomaneiosNaoFaturadosBeforeOpen(ds); };
     Q_BuscaRomaneio->BeforeOpen = [this](DataSet& ds) { Q_BuscaRomaneioBeforeOpen(ds); };
     Q_BuscaPedidosRomaneio->BeforeOpen = [this](DataSet& ds) { Q_BuscaPedidosRomaneioBeforeOpen(ds); };
+    // The order lists show their money and weights as the screen's other totals do.
+    auto formataPedidos = [](DataSet& ds) {
+        if (auto* f = ds.FindField(QStringLiteral("VALOR_TOTAL"))) f->DisplayFormat = QStringLiteral(",0.00");
+        if (auto* f = ds.FindField(QStringLiteral("PESO_TOTAL_PEDIDO"))) f->DisplayFormat = QStringLiteral(",0.000");
+    };
+    Q_PedidosExpedidos->AfterOpen = formataPedidos;
+    Q_Pedido_RomaneioTMP->AfterOpen = formataPedidos;
 
     // The load list writes its rows through the update object; every post runs the checks.
     Upd_Romaneio = new platform::db::UpdateSql;

@@ -19,6 +19,9 @@ class QLineEdit;
 namespace platform::db {
 class DataSet;
 }
+namespace platform::ui {
+class Grid;
+}
 
 namespace velmo {
 
@@ -173,6 +176,11 @@ QString RetornaNomeEstacao(QString& nome);
 QString SelecionaArquivoExcel(QString& nome);
 // Exports the visible columns of the dataset behind a grid to a chosen spreadsheet file.
 void ExportaGridExcel(platform::db::DataSet& dados);
+// Exports what the grid shows to a chosen spreadsheet file: its visible columns in their order,
+// under their captions, and its rows in view order (filters and sorting as shown).
+void ExportaGridExcel(platform::ui::Grid& grid);
+// The export itself, to a given file; gives the path written.
+QString ExportaGridExcel(platform::ui::Grid& grid, const QString& arquivo);
 // The export itself, to a given file: the visible fields (every field with `todosCampos`), on a
 // sheet of the given name (the library's default when empty). Gives the path written.
 QString ExportaDataSetExcel(platform::db::DataSet& dados, const QString& arquivo, const QString& planilha = {},

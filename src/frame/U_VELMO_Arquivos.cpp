@@ -1,5 +1,7 @@
 // Files, folders, PDF merging, outside programs, station name and spreadsheet export.
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLibrary>
 
 #include "frame/U_VELMO.h"
@@ -12,6 +14,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 
 using platform::db::DataSet;
 using platform::db::FieldType;
@@ -117,6 +120,61 @@ QString ExportaDataSetExcel(DataSet& dados, const QString& arquivo, const QStrin
         w.close();
     }
     return destino;
+}
+
+QString ExportaGridExcel(platform::ui::Grid& grid, const QString& arquivo) {
+    const QString destino = NomeArquivoXlsx(arquivo);
+    QTableView* v = grid.View();
+    const auto& colunas = grid.Columns();
+    DataSet* dados = grid.DataSet();
+    struct Coluna {
+        const platform::ui::GridColumn* c;
+        platform::db::Field* campo;
+    };
+    std::vector<Coluna> visiveis;
+    for (int visual = 0; visual < v->horizontalHeader()->count(); ++visual) {
+        const int c = v->horizontalHeader()->logicalIndex(visual);
+        if (c < 0 || c >= int(colunas.size()) || v->isColumnHidden(c) || colunas[size_t(c)].CheckBox) continue;
+        platform::db::Field* campo = dados && dados->Active() ? dados->FindField(colunas[size_t(c)].FieldName) : nullptr;
+        visiveis.push_back({&colunas[size_t(c)], campo});
+    }
+    platform::os::XlsxWriter w(destino, QString());
+    for (size_t c = 0; c < visiveis.size(); ++c) {
+        QString titulo = visiveis[c].c->Caption.trimmed();
+        if (titulo.isEmpty() && visiveis[c].campo) titulo = visiveis[c].campo->DisplayLabel;
+        w.text(0, int(c), titulo, true);
+    }
+    for (int r = 0; r < grid.ViewRowCount(); ++r) {
+        for (size_t c = 0; c < visiveis.size(); ++c) {
+            const QString nome = visiveis[c].c->Name;
+            const QVariant valor = grid.ViewValue(r, nome);
+            if (valor.isNull()) continue;
+            switch (visiveis[c].campo ? visiveis[c].campo->DataType() : FieldType::String) {
+                case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric:
+                    w.number(r + 1, int(c), valor.toDouble());
+                    break;
+                case FieldType::Date: case FieldType::DateTime:
+                    w.dateTime(r + 1, int(c), valor.toDateTime());
+                    break;
+                default:
+                    w.text(r + 1, int(c), grid.ViewText(r, nome));
+            }
+        }
+    }
+    w.close();
+    return destino;
+}
+
+void ExportaGridExcel(platform::ui::Grid& grid) {
+    QString nome;
+    if (SelecionaArquivoExcel(nome).isEmpty()) return;
+    try {
+        ExportaGridExcel(grid, nome);
+    } catch (const platform::os::XlsxError& e) {
+        throw rtl::Exception(QString::fromUtf8(e.what()));
+    }
+    platform::ui::MessageDlg(QStringLiteral("Exportação do grid concluída."), platform::ui::MsgDlgType::mtInformation,
+                             platform::ui::mbOK);
 }
 
 void ExportaGridExcel(DataSet& dados) {

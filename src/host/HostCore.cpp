@@ -114,11 +114,11 @@ int Library::imprimeNotas(const char* exportacao, const std::vector<std::string>
         }
         numeros.push_back(n);
     }
-    auto contexto = reinterpret_cast<void* (*)(const long long*, int)>(symbol("velmo_contexto_impressao_notas"));
-    auto rotina = reinterpret_cast<void (*)(void*)>(symbol(exportacao));
-    if (!contexto || !rotina) return 3;
-    rotina(contexto(numeros.data(), int(numeros.size())));
-    return 0;
+    // The library calls the routine with the arguments of its form; an export is never called
+    // here with arguments it does not take.
+    auto imprime = reinterpret_cast<int (*)(const char*, const long long*, int)>(symbol("velmo_imprime_por_chaves"));
+    if (!imprime) return 3;
+    return imprime(exportacao, numeros.data(), int(numeros.size()));
 }
 
 void Library::LibExit() {

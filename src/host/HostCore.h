@@ -31,8 +31,9 @@ public:
     bool executaFaturamento(bool modal);
     // Shows a screen of the library by its name, modally; 0 when shown, 3 when not available.
     int abreTela(const char* nome);
-    // Runs an outgoing-invoice export on these note keys (whole numbers); 0 when it ran, 2 for
-    // a key that is not a number, 3 when the library cannot print by key.
+    // Runs a print export on these note keys (whole numbers); 0 when it printed, 1 when it was
+    // refused or failed (the library showed why), 2 for a key that is not a number, 3 when the
+    // library has no such routine or cannot print by key.
     int imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves);
     void LibExit();
 

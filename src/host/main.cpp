@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
                 rc = 3;
             } else {
                 rc = velmo.imprimeNotas(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+                if (rc == 0) std::printf("velmo-host: %s ran to its end without error\n", argv[2]);
+                else if (rc == 1) std::fprintf(stderr, "velmo-host: %s did not print: the reason was shown on screen\n", argv[2]);
+                else if (rc == 3) std::fprintf(stderr, "velmo-host: the print routine %s is not available in this build\n", argv[2]);
             }
         } else if (argc >= 3 && std::string(argv[1]) == "tela") {
             rc = velmo.abreTela(argv[2]);

@@ -83,4 +83,11 @@ VELMO_EXPORT void* velmo_contexto_impressao_notas(const long long* chaves, int q
     return printing::PreparaContextoImpressao(std::vector<long long>(chaves, chaves + (quantidade > 0 ? quantidade : 0)));
 }
 
+// Runs a print routine by name on outgoing-note keys, as `velmo-host print` does: 0 printed, 1
+// refused or failed (the reason shown on screen), 3 no routine of that name in this build.
+VELMO_EXPORT int velmo_imprime_por_chaves(const char* rotina, const long long* chaves, int quantidade) {
+    return int(printing::ImprimePorChaves(QString::fromUtf8(rotina ? rotina : ""),
+                                          std::vector<long long>(chaves, chaves + (quantidade > 0 ? quantidade : 0))));
+}
+
 VELMO_EXPORT void LibExit() { velmo::LibExit(); }

@@ -486,15 +486,29 @@ void ItensSemLeitor::AntesDeGravar() {
 
 void ItensSemLeitor::btnEncerrarClick(QObject*) {
     tela_.fat().grava_romaneio = true;
-    // Whatever the answer, the screen shows the load's state afterwards.
-    rtl::ScopeExit depois([this] {
-        tela_.AtualizaSituacaoEncerramento(tela_.campo("NUMERO_LACRE").AsString());
+    // Whatever the answer, the screen shows the load's state afterwards: the stored one, since a
+    // refused close leaves the typed seal in the edit though nothing was written.
+    const auto redesenha = [this] {
+        const QString lacre = Sql(sqlItens(Q_LacreGravado_SQL))
+                                  .Bind("SEQUENCIAL_ROMANEIO", tela_.campo("SEQUENCIAL_ROMANEIO").AsInteger())
+                                  .Text();
+        tela_.AtualizaSituacaoEncerramento(lacre);
         // An open load's freight buttons follow the freight's own rules, not only the seal.
-        if (tela_.campo("NUMERO_LACRE").AsString().trimmed().isEmpty()) atualizaBotoesFrete();
+        if (lacre.trimmed().isEmpty()) atualizaBotoesFrete();
         AtualizaEdicaoColunas();
-    });
-    if (aberto()) fecha();
-    else reabre();
+    };
+    try {
+        if (aberto()) fecha();
+        else reabre();
+    } catch (...) {
+        try {
+            redesenha();
+        } catch (...) {
+            // the refusal is the one the user must see
+        }
+        throw;
+    }
+    redesenha();
 }
 
 void ItensSemLeitor::fecha() {

@@ -72,6 +72,9 @@ const char Q_PesoBrutoProduto_SQL[] =
 const char Q_RomaneioFaturado_SQL[] =
     "SELECT COUNT(*) FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.DATA_FATURAMENTO IS NOT NULL";
 
+const char Q_LacreGravado_SQL[] =
+    "SELECT R.NUMERO_LACRE FROM VELMO_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+
 const char Q_Pedidos_SQL[] =
     "SELECT /*PRG#4407*/ P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_ROMANEIO, P.DATA_EMISSAO, P.CODIGO_CLIENTE "
     "  FROM VELMO_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO = 'A' "
@@ -166,6 +169,7 @@ VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_ExisteCliente_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_PesoBrutoProduto_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_RomaneioFaturado_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_Pedidos_SQL);
+VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_LacreGravado_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_CaixaSemItem_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_Ins_ItemPedidoLote_SQL);
 VELMO_SQL_CATALOG(DetalheRomaneioItens, Q_Atualiza_Item_Pedido_SQL);

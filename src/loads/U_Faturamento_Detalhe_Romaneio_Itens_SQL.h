@@ -18,6 +18,8 @@ extern const char Q_ExisteCliente_SQL[];
 extern const char Q_PesoBrutoProduto_SQL[];
 // Whether some order of a load (SEQUENCIAL_ROMANEIO) is billed.
 extern const char Q_RomaneioFaturado_SQL[];
+// The seal the load has in the database (none for a load not yet stored).
+extern const char Q_LacreGravado_SQL[];
 // The load's open orders (SEQUENCIAL_ROMANEIO), for the box import.
 extern const char Q_Pedidos_SQL[];
 // The first line of a file's boxes whose order has no item of its product (the boxes as arrays).

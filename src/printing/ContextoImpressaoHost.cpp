@@ -1,7 +1,11 @@
 #include "printing/ContextoImpressaoHost.h"
 
+#include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
 
 namespace printing {
 
@@ -12,6 +16,47 @@ void* PreparaContextoImpressao(const std::vector<long long>& chaves) {
     velmo::LimpaClausulaIn(0);
     for (long long chave : chaves) velmo::InsereClausulaIn(0, chave);
     return &F_Nota_Faturada;
+}
+
+namespace {
+
+// Where a routine that cannot run on note keys prints from.
+QString telaDaRotina(velmo::TipoDocumento tipo) {
+    using velmo::TipoDocumento;
+    switch (tipo) {
+        case TipoDocumento::Duplicata: return QStringLiteral("imprime duplicatas pela tela de notas faturadas de uma carga");
+        case TipoDocumento::Boleto:
+            return QStringLiteral("imprime boletos pela tela de boletos das notas faturadas, com o banco e o número do "
+                                  "primeiro boleto");
+        case TipoDocumento::NotaSaidaAvulsaServico:
+        case TipoDocumento::NotaAvulsa: return QStringLiteral("imprime pela tela de notas avulsas");
+        case TipoDocumento::NotaDevolucao: return QStringLiteral("imprime pela tela de notas de devolução");
+        case TipoDocumento::CertificadoSanitario:
+        case TipoDocumento::GuiaTransito: return QStringLiteral("imprime pela tela de certificados e guias de trânsito");
+        case TipoDocumento::NotaSaida: break;
+    }
+    return QString();
+}
+
+}  // namespace
+
+ResultadoImpressaoHost ImprimePorChaves(const QString& nome, const std::vector<long long>& chaves) {
+    const velmo::RotinaImpressao* rotina = nullptr;
+    try {
+        rotina = &velmo::LocalizaRotinaImpressao(nome);
+    } catch (const velmo::ErroCarregandoDll&) {
+        return ResultadoImpressaoHost::NaoDisponivel;
+    }
+    bool impresso = false;
+    platform::ui::Dispatch(nullptr, [&] {
+        if (rotina->tipo != velmo::TipoDocumento::NotaSaida)
+            throw rtl::Exception(QStringLiteral("A rotina de impressão %1 %2: não é impressa por chave de nota.")
+                                     .arg(nome.trimmed(), telaDaRotina(rotina->tipo)));
+        if (chaves.empty()) throw rtl::Exception(QStringLiteral("Informe as chaves das notas a imprimir."));
+        velmo::ExecutaImpressao(rotina->tipo, nome, PreparaContextoImpressao(chaves));
+        impresso = true;
+    });
+    return impresso ? ResultadoImpressaoHost::Impresso : ResultadoImpressaoHost::Recusado;
 }
 
 }  // namespace printing

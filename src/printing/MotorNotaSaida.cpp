@@ -11,6 +11,7 @@
 #include "invoicing/U_Nota_Faturada_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
@@ -179,7 +180,10 @@ void MotorNotaSaida::Executa() {
         throw rtl::Exception(QStringLiteral("A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso."));
     if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
-    if (layout_.dialogo == DialogoAbertura::PrintDialog1 && !tela_->PrintDialog1.Execute()) return;
+    if (layout_.dialogo == DialogoAbertura::PrintDialog1) {
+        if (!tela_->PrintDialog1.Execute()) return;
+        imp_->EscolheDestino(tela_->PrintDialog1.Printer());
+    }
     preparaPagina();
     const bool porNota = layout_.escopo == EscopoTrabalho::PorNota;
     auto abreTrabalho = [&] {
@@ -194,21 +198,61 @@ void MotorNotaSaida::Executa() {
         }
     };
     if (!porNota) abreTrabalho();
+    // The numbers and marks of a job's notes are one transaction, committed only once the printer
+    // took the job: a job that fails or is refused leaves every note as it was.
+    const double numeroInicial = fonte_->NumeroNotaInicial();
+    auto iniciaTrabalho = [&] {
+        if (e_->transacao) return;
+        db_->startTransaction();
+        e_->transacao = true;
+    };
+    auto confirmaTrabalho = [&] {
+        if (!e_->transacao) return;
+        e_->transacao = false;
+        db_->commit();
+    };
+    auto desfazTrabalho = [&] {
+        if (!e_->transacao) return;
+        e_->transacao = false;
+        fonte_->NumeroNotaInicial() = numeroInicial;
+        if (db_->inTransaction()) db_->rollback();
+    };
     try {
         abreConsultaNotas();
         Query* q = fonte_->Notas();
         while (!q->Eof()) {
             if (layout_.portaPorTipoFaturamento) definePorta();
             if (porNota) abreTrabalho();
-            imprimeNota();
+            iniciaTrabalho();
+            // A note that fails is undone alone; the notes before it on the sheet keep theirs. A
+            // note that is not marked (a preview) leaves nothing, and nobody waits for its number.
+            const QString ponto = QStringLiteral("nota_saida");
+            db_->savepoint(ponto);
+            e_->desfazNota = false;
+            try {
+                imprimeNota();
+            } catch (...) {
+                if (db_->inTransaction()) {
+                    db_->rollbackToSavepoint(ponto);
+                    db_->releaseSavepoint(ponto);
+                }
+                throw;
+            }
+            if (e_->desfazNota) db_->rollbackToSavepoint(ponto);
+            db_->releaseSavepoint(ponto);
             q->Next();
-            if (porNota)
+            if (porNota) {
                 imp_->Fechar();
-            else if (!q->Eof())
+                confirmaTrabalho();
+            } else if (!q->Eof()) {
                 imp_->Novapagina();
+            }
         }
         q->Close();
-        if (!porNota) imp_->Fechar();
+        if (!porNota) {
+            imp_->Fechar();
+            confirmaTrabalho();
+        }
     } catch (...) {
         const bool excedido = [] {
             try {
@@ -219,23 +263,22 @@ void MotorNotaSaida::Executa() {
                 return false;
             }
         }();
-        if (e_->transacao) {
-            e_->transacao = false;
-            db_->rollback();
-        }
         if (excedido)
             platform::ui::MessageDlg(QString::fromUtf8(kMensagemLimiteItens), platform::ui::MsgDlgType::mtInformation,
                                      platform::ui::mbOK);
         if (imp_->Aberto()) {
             try {
-                // What is on the current sheet is sent.
+                // What is on the current sheet is sent, and the notes it holds keep their marks.
                 imp_->Fechar();
+                confirmaTrabalho();
             } catch (...) {
+                desfazTrabalho();
                 // After a failure, that first failure is the one the user must see; after the
                 // limit's message, the sheet that could not be sent is.
                 if (excedido) throw;
             }
         }
+        desfazTrabalho();
         if (excedido) rtl::Abort();
         throw;
     }
@@ -304,11 +347,8 @@ void MotorNotaSaida::marca() {
                 .Bind("especie", q->FieldByName(QStringLiteral("ESPECIE_CATEGORIA")).AsString());
         m.Exec();
     }
-    e_->transacao = false;
-    if (marcar)
-        db_->commit();
-    else
-        db_->rollback();  // nothing of an unmarked note stays, and the lock goes with it
+    // Committed with the job, once the printer took it; an unmarked note's work is undone.
+    e_->desfazNota = !marcar;
     temposBloqueio_.push_back(e_->bloqueado ? double(e_->bloqueio.nsecsElapsed()) / 1e6 : 0.0);
     if (marcar && fonte_->ControlaFormulario() > 0 && !layout_.semNumeracao) fonte_->NumeroNotaInicial() += 1;
 }
@@ -318,8 +358,6 @@ void MotorNotaSaida::imprimeNota() {
     e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = e_->linhasFolha = 0;
     e_->transportado = rtl::Decimal(0);
     e_->previa = imp_->OpcoesPreview.Preview;
-    db_->startTransaction();
-    e_->transacao = true;
     numera();
     Query* par = fonte_->Parametros();
     par->Close();

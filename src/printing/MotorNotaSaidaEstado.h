@@ -22,6 +22,7 @@ struct MotorNotaSaida::Estado {
     bool impresso = false;     // the note was in state "I"
     bool previa = false;
     bool transacao = false;
+    bool desfazNota = false;  // the note is not marked: its writes are undone
     QElapsedTimer bloqueio;
     bool bloqueado = false;
     int linhaExtenso = 0;                   // the line of the amount in words' last piece

@@ -18,6 +18,7 @@
 #include "billing/U_Faturamento_Detalhe.h"
 #include "billing/U_Faturamento_Impressao_Parametros.h"
 #include "FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "fixtures/Demo.h"
 #include "fixtures/TestDb.h"
 #include "fixtures/Parametros.h"
@@ -87,6 +88,8 @@ TEST_F(BillingScreen, OpensOnTheDemoDataWithLoadsInAllFourStates) {
     EXPECT_EQ(estados(f), (std::set<QString>{"P"}));
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
     EXPECT_EQ(estados(f), (std::set<QString>{"A", "P", "F", "I"}));
+    // Money, weights and quantities show in their formats.
+    EXPECT_TRUE(layout::NumbersFormatted(f));
     EXPECT_FALSE(f.b_frete->isVisible());
     EXPECT_FALSE(f.b_ordem_entrega->isVisible());
     EXPECT_FALSE(f.b_MultiCTe->isVisible());
@@ -265,6 +268,7 @@ TEST_F(BillingScreen, NoteConsultationListsTheStatesOfTheTickedBoxes) {
     ASSERT_TRUE(f.Q_ConsultaNFe->Active());
     EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), 5);
     EXPECT_EQ(f.cxDBTConsulta->ViewRowCount(), 5);
+    EXPECT_TRUE(layout::NumbersFormatted(f));
 
     struct Caso {
         bool autorizadas, canceladas, denegadas;

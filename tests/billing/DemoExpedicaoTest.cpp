@@ -6,6 +6,7 @@
 
 #include "billing/U_Faturamento.h"
 #include "FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_VELMO.h"
 
 using billing::F_Faturamento;
@@ -33,4 +34,6 @@ TEST_F(DemoExpedicao, ItsCompanyOpensOnTheExpeditionTabAndItsShippedOrdersWaitFo
         pedidos.insert(f.viewPedidosExpedidos->ViewValue(r, "SEQUENCIAL_PEDIDO").toLongLong());
     // Only the orders whose every item is shipped; 205 to 207 still wait for their expedition.
     EXPECT_EQ(pedidos, (std::set<long long>{201, 202, 203, 204}));
+    // Their values and weights show in their formats.
+    EXPECT_TRUE(layout::NumbersFormatted(f));
 }

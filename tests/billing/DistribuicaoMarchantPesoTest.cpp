@@ -181,7 +181,7 @@ TEST_F(DistribuicaoMarchantPeso, CustomersComeThroughTheAgentsOfTheOrdersCustome
         const char* recusa;
     } casos[] = {
         {"cliente de outro agente", "5", "Cliente bloqueado!"},
-        {"bloqueado", "4", "Cliente bloqueado!"},
+        {"bloqueado", "9", "Cliente bloqueado!"},
         {"sem cliente", "0", "Cliente bloqueado!"},
         {"cliente do agente", "3", nullptr},
     };
@@ -203,7 +203,7 @@ TEST_F(DistribuicaoMarchantPeso, TheCustomerSearchListsOnlyTheCustomersTheOrderM
         auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(d);
         QStringList codigos;
         for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) codigos << p.DBGrid1->ViewText(r, QStringLiteral("Código"));
-        EXPECT_EQ(codigos, (QStringList{"2", "3", "8"})) << "Gaúcha do Sul is blocked";
+        EXPECT_EQ(codigos, (QStringList{"2", "4", "3", "8"})) << "Açougue Pontal (9) is blocked";
         ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 3));
         p.B_OK->Press();
     });

@@ -83,7 +83,7 @@ TEST_F(DistribuicaoMarchant, OnlyTheAgentsCustomersNotBlockedByTheirLatestRecord
         const char* nome;
     } casos[] = {
         {"cliente de outro agente", "5", "", false, ""},
-        {"último registro B", "4", "", false, ""},
+        {"último registro B", "9", "", false, ""},
         {"bloqueado e liberado depois", "3", "", true, "Irmãos Ferreira"},
         {"mesma data, maior id B", "2",
          std::string("INSERT INTO velmo_fin.historico_bloqueio_cliente VALUES (11, 2, ") + hoje + ", 'L'), (12, 2, " + hoje + ", 'B')",

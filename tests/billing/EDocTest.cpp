@@ -525,4 +525,30 @@ TEST_F(EDoc, ExportWritesOneFileOrOnlyTheArchiveAndEmptiesKey22) {
     EXPECT_EQ(erros, QStringList{QStringLiteral("A nota fiscal %1 não tem chave de acesso válida.").arg(id.toLongLong())});
     EXPECT_TRUE(arquivos(pasta.path()).isEmpty());
     EXPECT_TRUE(numerosChave(db(), 22).empty());
+
+    // A note whose XML was never stored is named and nothing is written, neither for it nor for
+    // the others ticked with it; the same for its DANFE.
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET chave_acesso = '41' || lpad(CAST(id_nota_fiscal AS varchar), 42, '0') "
+              "WHERE id_nota_fiscal = :n",
+              {{"n", id}});
+    const QVariant semXml = f.cxDBTConsulta->ViewValue(1, "ID_NOTA_FISCAL");
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = NULL WHERE id_nota_fiscal = :n", {{"n", semXml}});
+    f.B_Localiza->Press();
+    billing::RegistraComponenteNFe([&modelos](int) { return std::make_unique<ComponenteTeste>(modelos, false); });
+    for (Button* botao : {f.btnXMLConsulta, f.cxButton7}) {
+        for (int notas : {1, 3}) {
+            QTemporaryDir outra;
+            f.MarcaNotasConsulta(0);
+            f.cxDBTConsulta->SetChecked(1, "cxConsulta", true);
+            if (notas == 3) marcaNotas(f, 3);
+            erros.clear();
+            script.Expect("SelectFolder", QString(), outra.path());
+            botao->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(erros, QStringList{QStringLiteral("A nota fiscal %1 não tem o XML gravado: nenhum arquivo foi exportado.")
+                                             .arg(semXml.toLongLong())});
+            EXPECT_TRUE(arquivos(outra.path()).isEmpty());
+            EXPECT_TRUE(numerosChave(db(), 22).empty());
+        }
+    }
 }

@@ -136,11 +136,22 @@ TEST_F(ExpedicaoPedido, TypedItemsAreWrittenAtOnceAndTheConclusionShipsEveryItem
     script.Expect("MessageDlg", "Deseja concluir a expedição do pedido?", int(mrYes));
     f.PressKey(Qt::Key_F5);
     EXPECT_EQ(itens("expedido", 205), "1,1,1");
+    EXPECT_EQ(db().scalar("SELECT CAST(expedido AS text) FROM velmo_ven.pedido WHERE sequencial_pedido = 205").toString(), "1");
     EXPECT_FALSE(f.Q_Item_Pedido->Active());
     EXPECT_TRUE(f.edtPedidoExpedicao->text().isEmpty());
+    // The concluded order now waits on the load-building tab with the demo's shipped ones.
+    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
+    f.pgcPrincipalChange(f.pgcPrincipal);
+    bool naMontagem = false;
+    for (int r = 0; r < f.viewPedidosExpedidos->ViewRowCount(); ++r)
+        naMontagem |= f.viewPedidosExpedidos->ViewValue(r, "SEQUENCIAL_PEDIDO").toLongLong() == 205;
+    EXPECT_TRUE(naMontagem);
+    f.pgcPrincipal->SetActivePage(f.tbsExpedicao);
+    f.pgcPrincipalChange(f.pgcPrincipal);
 
-    // A later change of a concluded order's item sends it back to not shipped (the conclusion
-    // marks the items only, so the order opens without the question).
+    // A later change of a concluded order's item sends it back to not shipped; the order, shipped
+    // whole, opens after the question.
+    script.Expect("MessageDlg", "Pedido já foi expedido. Deseja alterar os dados de expedição?", int(mrYes));
     ASSERT_TRUE(localiza(f, QStringLiteral("205")));
     EXPECT_TRUE(g.EditCell(1, "QUANTIDADE_PESO", QStringLiteral("100")));
     EXPECT_EQ(itens("expedido", 205), "1,0,1");

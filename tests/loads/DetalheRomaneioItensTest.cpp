@@ -275,7 +275,10 @@ TEST_F(DetalheItens, ClosingChecksEveryItemBeforeWritingAnyAndStampsTheRelease) 
             if (c.erro) script.Expect("MessageDlg", QString::fromUtf8(c.erro), int(mrOk));
             t.btnEncerrar->Press();
             EXPECT_TRUE(script.Done());
-            if (!c.erro) EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
+            // A refused close saved nothing: the load is shown open, its fields free, the seal as typed.
+            EXPECT_EQ(t.btnEncerrar->text(), c.erro ? QStringLiteral("&Fechar Romaneio") : QStringLiteral("&Reabrir Romaneio"));
+            EXPECT_EQ(t.DBEdit6->isReadOnly(), c.erro == nullptr);
+            if (c.erro) EXPECT_EQ(t.DBEdit6->Text(), QString::fromUtf8(c.lacre));
             if (c.erro) F_Faturamento->Q_Romaneio->Cancel();
         }, c.erro != nullptr);
         if (c.erro) {

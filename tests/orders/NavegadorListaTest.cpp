@@ -11,6 +11,9 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Planilha.h"
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QTableView>
 #include "frame/Rotinas.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -293,4 +296,30 @@ TEST_F(NavegadorLista, TheExcelFileHoldsTheGridsRows) {
     EXPECT_EQ(linhasPedido, 2) << "the billed order's two rows, and no other order";
     for (auto i = celulas.begin(); i != celulas.end(); ++i) EXPECT_NE(i.value().valor, "37001");
     EXPECT_EQ(t.grd_Pedido->ViewRowCount(), 2) << "the grid's filter stays";
+
+    // The first row holds the captions of the columns the grid shows, in their order, and no
+    // other column is written.
+    QStringList mostradas;
+    QTableView* v = t.grd_Pedido->View();
+    for (int visual = 0; visual < v->horizontalHeader()->count(); ++visual) {
+        const int c = v->horizontalHeader()->logicalIndex(visual);
+        if (!v->isColumnHidden(c) && !t.grd_Pedido->Columns()[size_t(c)].CheckBox)
+            mostradas << v->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+    }
+    ASSERT_FALSE(mostradas.isEmpty());
+    const auto coluna = [](int c) {
+        QString ref;
+        for (++c; c > 0; c = (c - 1) / 26) ref.prepend(QChar(u'A' + (c - 1) % 26));
+        return ref;
+    };
+    QStringList titulos;
+    for (int c = 0; c < mostradas.size(); ++c) titulos << celulas.value(coluna(c) + QStringLiteral("1")).valor.trimmed();
+    EXPECT_EQ(titulos, mostradas);
+    for (auto i = celulas.begin(); i != celulas.end(); ++i) {
+        QString col = i.key();
+        col.remove(QRegularExpression(QStringLiteral("[0-9]")));
+        int n = 0;
+        for (QChar ch : col) n = n * 26 + (ch.unicode() - u'A' + 1);
+        EXPECT_LE(n, mostradas.size()) << i.key().toStdString();
+    }
 }

@@ -6,7 +6,12 @@
 #include <QSettings>
 #include <QThread>
 
+#include <QFile>
+#include <QPrinter>
+
 #include "NotaSaidaTeste.h"
+#include "fixtures/FakeCups.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "frame/U_Impressao.h"
 #include "library/U_Impressao_Tabela.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -484,4 +489,57 @@ TEST_F(MotorNotaSaida, DialogosDeAbertura) {
     imprime(LayoutQuelmar(), {4601, 4602});
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(valor("SELECT string_agg(situacao, '' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida"), "II");
+}
+
+// A job the print system refuses leaves every note's number and mark as they were and the clerk
+// reads why; the same job taken numbers and marks them. One job for the run (Nurvesta) and one a
+// note (Quelmar). "Print to file" in the print dialog writes the PDF and marks as a print does.
+TEST_F(MotorNotaSaida, TrabalhoRecusadoNaoNumeraNemMarca) {
+    criaNota(Nota());
+    Nota outra;
+    outra.seq = 4602;
+    outra.numero = 5001;
+    criaNota(outra);
+    fakes::FakeCups cups;
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("EPSON_FX"));
+    const auto estado = [this] {
+        return valor("SELECT string_agg(situacao || nota_saida, ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida") +
+               "/" + valor("SELECT count(*) FROM velmo_mat.nota_saida_sequencia");
+    };
+    const std::string antes = estado();
+    EXPECT_EQ(antes, "G5000,G5001/0");
+    const QString recusa = QStringLiteral("A fila de impressão \"EPSON_FX\" não aceitou o trabalho: a fila não está aceitando "
+                                          "trabalhos (fila parada).");
+    cups.Recusa("fila parada");
+    confirmaImpressao(script);
+    try {
+        imprime(LayoutNurvesta(), {4601, 4602});
+        ADD_FAILURE() << "a refused job must raise";
+    } catch (const platform::print::ErroImpressao& e) {
+        EXPECT_EQ(e.message(), recusa);
+    }
+    EXPECT_EQ(estado(), antes);
+    confirmaSetup(script);
+    EXPECT_THROW(imprime(LayoutQuelmar(), {4601, 4602}), platform::print::ErroImpressao);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(tela->numero_nota_inicial, 0);
+
+    cups.Aceita();
+    confirmaImpressao(script);
+    imprime(LayoutNurvesta(), {4601});
+    EXPECT_EQ(valor("SELECT situacao || nota_saida FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 4601"), "I1");
+    EXPECT_EQ(cups.Pedidos().size(), 3u);
+
+    const QString pdf = pasta.filePath(QStringLiteral("notas.pdf"));
+    tela->PrintDialog1.Printer().setOutputFormat(QPrinter::PdfFormat);
+    tela->PrintDialog1.Printer().setOutputFileName(pdf);
+    confirmaImpressao(script);
+    imprime(LayoutNurvesta(), {4602});
+    EXPECT_TRUE(script.Done());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    EXPECT_EQ(cups.Pedidos().size(), 3u);
+    EXPECT_EQ(valor("SELECT situacao || nota_saida FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 4602"), "I2");
 }

@@ -741,9 +741,8 @@ int TF_DigitacaoPedido::ContaPedidosMarcados() {
 
 void TF_DigitacaoPedido::ExportarExcelClick(QObject*) {
     if (MainTableOriginal.isEmpty() || !MainTable->Active()) return;
-    grd_Pedido->ApplyFilterToDataSet(true);
-    rtl::ScopeExit fim{[this] { grd_Pedido->ApplyFilterToDataSet(false); }};
-    velmo::ExportaGridExcel(*MainTable);
+    // What the grid shows: its visible columns under their captions, its rows as filtered.
+    velmo::ExportaGridExcel(*grd_Pedido);
 }
 
 // ---- buttons ------------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPointer>
-#include <QProcess>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
@@ -25,6 +25,8 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/print/DotMatrixDialogs.h"
 #include "platform/rtl/ScopeExit.h"
+
+#include <cups/cups.h>
 
 namespace platform::print {
 
@@ -136,27 +138,48 @@ void gravaNoDispositivo(const QString& caminho, const QByteArray& bytes) {
     f.close();
 }
 
+// The reason of a refused job in the clerk's words, with the print system's own text after it.
+QString motivoCups(ipp_status_t status) {
+    const QString texto = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    QString motivo;
+    switch (status) {
+        case IPP_STATUS_ERROR_NOT_FOUND: motivo = QStringLiteral("a fila não existe"); break;
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS: motivo = QStringLiteral("a fila não está aceitando trabalhos"); break;
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED: motivo = QStringLiteral("sem permissão para imprimir nela"); break;
+        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        case IPP_STATUS_ERROR_INTERNAL: motivo = QStringLiteral("o sistema de impressão (CUPS) não respondeu"); break;
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED: motivo = QStringLiteral("a fila não aceita trabalhos diretos (raw)"); break;
+        default: motivo = QStringLiteral("o sistema de impressão recusou o trabalho"); break;
+    }
+    return texto.isEmpty() ? motivo : motivo + QStringLiteral(" (") + texto + QLatin1Char(')');
+}
+
+// Hands the bytes to the queue as one raw Print-Job through libcups; returns once the print
+// system took the job, and raises with its reason when it did not.
 void enviaParaFila(const QString& fila, const QByteArray& bytes) {
-    // The queue name goes to lp as one argument; a name that lp would read as an option is refused.
     static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.@-]*$"));
     if (!valido.match(fila).hasMatch())
         throw ErroImpressao(QStringLiteral("Nome de fila de impressão inválido: \"%1\".").arg(fila));
     QTemporaryFile arquivo;
     if (!arquivo.open() || arquivo.write(bytes) != bytes.size() || !arquivo.flush())
         throw ErroImpressao(QStringLiteral("Não foi possível preparar o arquivo de impressão: %1").arg(arquivo.errorString()));
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), fila, QStringLiteral("-o"), QStringLiteral("raw"), arquivo.fileName()});
-    if (!lp.waitForStarted(30000))
-        throw ErroImpressao(QStringLiteral("Não foi possível executar o programa lp: %1").arg(lp.errorString()));
-    if (!lp.waitForFinished(120000)) {
-        lp.kill();
-        lp.waitForFinished(5000);
-        throw ErroImpressao(QStringLiteral("O programa lp não terminou o envio para a fila \"%1\".").arg(fila));
-    }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString erro = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        throw ErroImpressao(QStringLiteral("A fila de impressão \"%1\" recusou o trabalho: %2").arg(fila, erro));
-    }
+    const QByteArray recurso = "/printers/" + fila.toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "%s", recurso.constData());
+    ipp_t* pedido = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "velmo");
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);
+    arquivo.seek(0);
+    // cupsDoIORequest frees the request.
+    ipp_t* resposta = cupsDoIORequest(CUPS_HTTP_DEFAULT, pedido, recurso.constData(), arquivo.handle(), -1);
+    const ipp_status_t status = cupsLastError();
+    ippDelete(resposta);
+    if (!resposta || status > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw ErroImpressao(QStringLiteral("A fila de impressão \"%1\" não aceitou o trabalho: %2.").arg(fila, motivoCups(status)));
 }
 
 }  // namespace
@@ -164,6 +187,12 @@ void enviaParaFila(const QString& fila, const QByteArray& bytes) {
 void DotMatrixPrinter::enviar() {
     if (Copias < 1) throw ErroImpressao(QStringLiteral("Quantidade de cópias inválida: %1.").arg(Copias));
     if (paginas_.empty()) return;  // a job opened and closed empty prints nothing
+    if (!ArquivoSaida.isEmpty()) {
+        // "Print to file" of the print dialog: the pages as the preview draws them.
+        SalvarPdf(ArquivoSaida);
+        enviado_ = true;
+        return;
+    }
     const QByteArray uma = EscP();
     QByteArray bytes;
     for (int i = 0; i < Copias; ++i) bytes += uma;
@@ -172,6 +201,13 @@ void DotMatrixPrinter::enviar() {
 }
 
 void DotMatrixPrinter::EnviaBruto(const QByteArray& bytes) const {
+    if (!ArquivoSaida.isEmpty()) {
+        // A text form printed to a file: the printer's bytes as they would have gone.
+        QFile f(ArquivoSaida);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+            throw ErroImpressao(QStringLiteral("Não foi possível gravar a impressão em \"%1\": %2").arg(ArquivoSaida, f.errorString()));
+        return;
+    }
     const QString destino = Destino();
     if (destino.startsWith(QLatin1Char('/')))
         gravaNoDispositivo(destino, bytes);
@@ -266,7 +302,24 @@ void DotMatrixPrinter::Desenhar(QPagedPaintDevice& device) const {
     p.end();
 }
 
+void DotMatrixPrinter::EscolheDestino(const QPrinter& escolhida) {
+    if (escolhida.outputFormat() == QPrinter::PdfFormat && !escolhida.outputFileName().trimmed().isEmpty()) {
+        ArquivoSaida = escolhida.outputFileName().trimmed();
+        return;
+    }
+    ArquivoSaida.clear();
+    if (escolhida.printerName().trimmed().isEmpty()) return;
+    UsaGerenciadorImpr = true;
+    Impressora = escolhida.printerName().trimmed();
+}
+
 void DotMatrixPrinter::SalvarPdf(const QString& arquivo) const {
+    {
+        // QPdfWriter says nothing when it cannot write: the file is tried first.
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ErroImpressao(QStringLiteral("Não foi possível gravar a impressão em \"%1\": %2").arg(arquivo, f.errorString()));
+    }
     QPdfWriter pdf(arquivo);
     pdf.setResolution(1200);
     pdf.setPageSize(QPageSize(QPageSize::A4));

@@ -15,6 +15,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 class QProgressDialog;
 
 namespace platform::print {
@@ -110,6 +111,9 @@ public:
     // Printable width of the paper, in inches (a wide-carriage printer by default; the settings
     // store may give another per printer). Text past it is cut; the column count cuts nothing.
     double LarguraPapel = 13.6;
+    // A file the job goes to instead of the printer ("print to file" of the print dialog): the
+    // pages as a PDF, or a text form's bytes as they are. Empty: the printer.
+    QString ArquivoSaida;
     // Called when the user cancels the job in the progress window; the job is then dropped and
     // the printing operation in progress ends with a silent abort.
     std::function<void()> OnCancel;
@@ -144,6 +148,8 @@ public:
     // Draws the pages on a paged device (PDF, printer), each shrunk to fit its paper.
     void Desenhar(QPagedPaintDevice& device) const;
     void SalvarPdf(const QString& arquivo) const;
+    // Takes the print dialog's choice: its queue, or its file when it prints to a PDF file.
+    void EscolheDestino(const QPrinter& escolhida);
     // The destination the job goes to (a queue or a path), as the settings give it.
     QString Destino() const;
     // Bytes that are already the printer's (a text file of the form), sent unchanged and in order

@@ -8,6 +8,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QPrintDialog>
+#include <QFileInfo>
+#include <QDir>
+#include <QStandardPaths>
+#include <QSettings>
 #include <QPrinter>
 #include <QPageSetupDialog>
 
@@ -285,10 +289,26 @@ QString DialogService::InputBox(const QString& caption, const QString& prompt, c
     return InputQuery(caption, prompt, v) ? v : def;
 }
 
+QString PastaInicialDialogo(const QString& pedida) {
+    if (!pedida.trimmed().isEmpty()) return pedida;
+    const QString ultima = QSettings().value(QStringLiteral("Dialogos/UltimaPasta")).toString();
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir()) return ultima;
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+}
+
+void LembraPastaDialogo(const QString& arquivoOuPasta) {
+    if (arquivoOuPasta.trimmed().isEmpty()) return;
+    const QFileInfo info(arquivoOuPasta);
+    const QString pasta = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    QSettings().setValue(QStringLiteral("Dialogos/UltimaPasta"), pasta);
+}
+
 namespace {
 bool fileDialog(DialogScript* script, const QString& kind, FileRequest& f, bool save) {
+    const QString inicio = PastaInicialDialogo(f.initialDir);
     if (script) {
-        DialogRecord r{kind, f.title, f.filter, {}, {"OK", "Cancel"}, {}};
+        DialogRecord r{kind, f.title, f.filter, {}, {"OK", "Cancel"}, {}, inicio};
         auto* s = script->next(r);
         bool ok = false;
         if (s) {
@@ -297,15 +317,18 @@ bool fileDialog(DialogScript* script, const QString& kind, FileRequest& f, bool 
             script->steps.pop_front();
         }
         script->shown.back().answer = ok ? f.fileName : QStringLiteral("Cancel");
+        if (ok) LembraPastaDialogo(f.fileName);
         return ok;
     }
     QString filter = f.filter;
     filter.replace(u'|', QStringLiteral(";;"));
-    QString name = save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), f.title, f.initialDir, filter)
-                        : QFileDialog::getOpenFileName(QApplication::activeWindow(), f.title, f.initialDir, filter);
+    const QString onde = f.fileName.isEmpty() ? inicio : QDir(inicio).filePath(QFileInfo(f.fileName).fileName());
+    QString name = save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), f.title, onde, filter)
+                        : QFileDialog::getOpenFileName(QApplication::activeWindow(), f.title, onde, filter);
     if (name.isEmpty()) return false;
     if (save && !f.defaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += u'.' + f.defaultExt;
     f.fileName = name;
+    LembraPastaDialogo(name);
     return true;
 }
 }  // namespace
@@ -320,9 +343,10 @@ bool DialogService::SelectFolder(const QString& title, QString& folder) {
         folder = f.fileName;
         return true;
     }
-    QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+    QString d = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, PastaInicialDialogo(folder));
     if (d.isEmpty()) return false;
     folder = d;
+    LembraPastaDialogo(d);
     return true;
 }
 

@@ -41,6 +41,7 @@ struct DialogRecord {
     QString icon;      // "warning", "error", "information", "confirmation", "question", ""
     QStringList buttons;
     QString answer;    // the button pressed, the text typed, the file chosen, the modal result
+    QString folder{};  // the folder a file or folder dialog starts in
 };
 
 // A file or folder request.
@@ -138,6 +139,12 @@ public:
 private:
     DialogScript* prev_;
 };
+
+// The folder a file or folder dialog starts in: the one asked for, else the last one the user
+// chose in such a dialog, else the user's documents folder.
+QString PastaInicialDialogo(const QString& pedida = QString());
+// Remembers the folder of a file (or a folder) the user chose, for the next dialog.
+void LembraPastaDialogo(const QString& arquivoOuPasta);
 
 QString ModalResultName(int r);
 // The text a dialog's button shows in the session's language ("Yes" gives "&Sim", "&Sí", "&Yes").

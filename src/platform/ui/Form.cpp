@@ -117,8 +117,16 @@ void Form::notifyShown() {
 }
 
 void Form::placeForShow() {
-    if (isVisible() || Position == FormPosition::poDesigned || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (isVisible()) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // Where no window manager maximises it (a bare X display), the window takes the
+        // display's room itself instead of opening at its smallest size.
+        const Qt::WindowStates estado = windowState();
+        if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+        setWindowState(estado);
         return;
+    }
+    if (Position == FormPosition::poDesigned) return;
     QWidget* around = nullptr;
     if (Position == FormPosition::poOwnerFormCenter && owner_ && owner_->window()->isVisible()) around = owner_->window();
     QScreen* screen = around ? around->screen() : QGuiApplication::primaryScreen();
@@ -465,6 +473,11 @@ void Form::ApplyLanguage(int language) {
         QObject* o = (t.component.isEmpty() || t.component == objectName()) ? static_cast<QObject*>(this)
                                                                               : findChild<QObject*>(t.component);
         if (!o) continue;
+        // A screen that gave itself a title of its own keeps it: its base's placeholder title
+        // is not translated over it.
+        if (o == this && t.property.compare(QLatin1String("Caption"), Qt::CaseInsensitive) == 0 &&
+            !t.texts.contains(windowTitle()))
+            continue;
         QString text = t.texts.value(language - 1);
         if (text.isNull()) text = t.texts.value(0);
         SetComponentText(o, t.property, text);

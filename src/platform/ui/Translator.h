@@ -27,4 +27,9 @@ private:
     std::vector<QPointer<Form>> forms_;
 };
 
+// Loads Qt's own translation of its dialogs for the language (1 Portuguese, 2 Spanish; 3 is
+// Qt's English) in place of the one loaded before; false when the translation is not installed.
+// Switching the active language does it.
+bool InstalaTraducaoQt(int language);
+
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/Abort.h"
 #include "PrintTestSupport.h"
+#include "fixtures/FakeCups.h"
 
 using namespace platform::print;
 
@@ -184,45 +186,93 @@ TEST_F(Matricial, ErrosDeUsoTemMensagemClara) {
     EXPECT_TRUE(gravado().contains("porta"));
 }
 
-// A raw queue gets the stream through lp, with the queue and the file as separate arguments; a
-// job the queue refuses is an error, never a job reported as printed.
-TEST_F(Matricial, FilaCupsPorLpRaw) {
-    const QString bin = dir.filePath(QStringLiteral("bin"));
-    QDir().mkpath(bin);
-    const QString registro = dir.filePath(QStringLiteral("lp.args"));
-    const QString copia = dir.filePath(QStringLiteral("lp.dados"));
-    printtest::escreveExecutavel(bin + QStringLiteral("/lp"),
-                                 QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n"
-                                                "if [ \"$2\" = recusa ]; then echo 'lp: fila parada' >&2; exit 1; fi\n"
-                                                "cat \"$5\" > '%2'\n")
-                                     .arg(registro, copia));
-    printtest::PathComPrefixo path(bin);
+// A raw queue gets the stream as one raw Print-Job of the print system; a job the queue refuses,
+// or a print system that does not answer, is an error with its reason, never a job reported as
+// printed.
+TEST_F(Matricial, FilaCupsRecebeOTrabalhoBrutoOuDizPorQueNao) {
+    fakes::FakeCups cups;
     QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("EPSON_FX"));
     DotMatrixPrinter p;
     p.MostrarProgresso = false;
     p.Abrir();
     p.Imp(1, 1, QStringLiteral("na fila"));
     p.Fechar();
-    QFile a(registro), d(copia);
-    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
-    EXPECT_EQ(a.readAll().split('\n').mid(0, 4), (QList<QByteArray>{"-d", "EPSON_FX", "-o", "raw"}));
-    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    EXPECT_EQ(d.readAll(), p.EscP());
+    EXPECT_TRUE(p.Enviado());
+    ASSERT_EQ(cups.Pedidos().size(), 1u);
+    const std::string pedido = cups.Pedidos().front();
+    EXPECT_NE(pedido.find("ipp://localhost"), std::string::npos);
+    EXPECT_NE(pedido.find("/printers/EPSON_FX"), std::string::npos);
+    EXPECT_NE(pedido.find("application/vnd.cups-raw"), std::string::npos);
+    const QByteArray escp = p.EscP();
+    ASSERT_GE(pedido.size(), size_t(escp.size()));
+    EXPECT_EQ(QByteArray::fromStdString(pedido.substr(pedido.size() - size_t(escp.size()))), escp);
 
-    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("recusa"));
-    p.Abrir();
-    p.Imp(1, 1, QStringLiteral("x"));
-    try {
-        p.Fechar();
-        ADD_FAILURE() << "a refused job must raise";
-    } catch (const ErroImpressao& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("A fila de impressão \"recusa\" recusou o trabalho: lp: fila parada"));
-    }
-    // A queue name that lp would read as an option never reaches it.
+    auto mensagem = [&p] {
+        p.Abrir();
+        p.Imp(1, 1, QStringLiteral("x"));
+        try {
+            p.Fechar();
+        } catch (const ErroImpressao& e) {
+            EXPECT_FALSE(p.Enviado());
+            return e.message();
+        }
+        return QStringLiteral("<impresso>");
+    };
+    cups.Recusa("fila parada");
+    EXPECT_EQ(mensagem(), QStringLiteral("A fila de impressão \"EPSON_FX\" não aceitou o trabalho: a fila não está aceitando "
+                                         "trabalhos (fila parada)."));
+    fakes::CupsSemServidor();
+    EXPECT_TRUE(mensagem().startsWith(QStringLiteral("A fila de impressão \"EPSON_FX\" não aceitou o trabalho: o sistema de "
+                                                     "impressão (CUPS) não respondeu")));
+    // A queue name the print system would read otherwise never reaches it.
     QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("-h evil"));
+    EXPECT_EQ(mensagem(), QStringLiteral("Nome de fila de impressão inválido: \"-h evil\"."));
+}
+
+// "Print to file" of the print dialog: the pages go to the chosen PDF, a text form's bytes to
+// the chosen file, and no printer gets anything.
+TEST_F(Matricial, ImprimirEmArquivoGravaOPdfOuOsBytes) {
+    QPrinter escolhida;
+    escolhida.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("nota.pdf"));
+    escolhida.setOutputFileName(pdf);
+    DotMatrixPrinter p;
+    p.MostrarProgresso = false;
+    p.EscolheDestino(escolhida);
+    EXPECT_EQ(p.ArquivoSaida, pdf);
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("em arquivo"));
+    p.Fechar();
+    EXPECT_TRUE(p.Enviado());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    EXPECT_TRUE(gravado().isEmpty());
+
+    p.EnviaBruto(QByteArrayLiteral("texto do formulario\r\n"));
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArrayLiteral("texto do formulario\r\n"));
+    EXPECT_TRUE(gravado().isEmpty());
+
+    // A folder that cannot take the file: the job is not reported as printed.
+    p.ArquivoSaida = dir.filePath(QStringLiteral("nao/existe/nota.pdf"));
     p.Abrir();
     p.Imp(1, 1, QStringLiteral("x"));
     EXPECT_THROW(p.Fechar(), ErroImpressao);
+    EXPECT_FALSE(p.Enviado());
+
+    // A queue chosen in the dialog is the job's queue.
+    QPrinter fila;
+    fila.setOutputFormat(QPrinter::NativeFormat);
+    fila.setPrinterName(QStringLiteral("Epson"));
+    p.EscolheDestino(fila);
+    EXPECT_TRUE(p.ArquivoSaida.isEmpty());
+    EXPECT_EQ(p.Impressora, QStringLiteral("Epson"));
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("de volta"));
+    p.Fechar();
+    EXPECT_TRUE(gravado().contains("de volta"));
 }
 
 TEST_F(Matricial, CancelarAbortaEmSilencioENaoImprime) {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QInputDialog>
@@ -222,4 +228,69 @@ TEST(ScreenText, ADateEditReportsAChangeOnlyWhenItsTextIsADateOrEmpty) {
     data->TypeText(QString());
     EXPECT_EQ(seen, (QList<QDate>{QDate(2026, 2, 28), QDate()}));
     f->Free();
+}
+
+// Qt's own dialogs speak the session's language: switching it loads Qt's translation.
+TEST(ScreenText, QtsOwnDialogsFollowTheSessionLanguage) {
+    auto& d = platform::ui::LangDispatcher::Main();
+    const int antes = d.ActiveLanguage();
+    d.SetActiveLanguage(1);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Salvar como"));
+    d.SetActiveLanguage(3);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    d.SetActiveLanguage(antes);
+}
+
+// File and folder dialogs start in the folder asked for, else in the last one the user chose,
+// else in the documents folder.
+TEST(ScreenText, FileDialogsStartInTheDocumentsFolderOrTheLastOneChosen) {
+    QTemporaryDir dir;
+    QSettings().remove(QStringLiteral("Dialogos/UltimaPasta"));
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString esperadoPrimeiro = QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+    QDir().mkpath(dir.filePath(QStringLiteral("saida")));
+    platform::ui::DialogScript s;
+    platform::ui::ScopedDialogScript usa(s);
+    s.Expect(QStringLiteral("SaveDialog"), QString(), dir.filePath(QStringLiteral("saida/pedidos.xlsx")));
+    s.Expect(QStringLiteral("OpenDialog"), QString(), QVariant());
+    s.Expect(QStringLiteral("SelectFolder"), QString(), QVariant());
+    platform::ui::FileRequest salvar{QStringLiteral("Exportar"), QStringLiteral("Excel XLSX (*.xlsx)"), QStringLiteral("xlsx"), {}, {}};
+    ASSERT_TRUE(platform::ui::DialogService::Instance().SaveDialog(salvar));
+    EXPECT_EQ(s.shown.back().folder, esperadoPrimeiro);
+    platform::ui::FileRequest abrir{QStringLiteral("Abrir"), QString(), QString(), {}, {}};
+    EXPECT_FALSE(platform::ui::DialogService::Instance().OpenDialog(abrir));
+    EXPECT_EQ(s.shown.back().folder, dir.filePath(QStringLiteral("saida")));
+    QString pasta = QStringLiteral("/tmp");
+    EXPECT_FALSE(platform::ui::DialogService::Instance().SelectFolder(QString(), pasta));
+    EXPECT_EQ(s.shown.back().folder, QStringLiteral("/tmp"));
+    EXPECT_TRUE(s.Done());
+    QSettings().remove(QStringLiteral("Dialogos/UltimaPasta"));
+}
+
+// A screen that gives itself a title keeps it when the language is applied: the placeholder
+// title of the screen it is built on is not written over it; one with the title's translations
+// still follows the language.
+TEST(ScreenText, AScreensOwnTitleIsNotReplacedByItsBasesPlaceholder) {
+    const QStringList placeholder{QStringLiteral("<Inserir um Título>"), QStringLiteral("<Insertar un Título>"),
+                                  QStringLiteral("<Insert a Title>")};
+    auto* f = Form::Create<Form>(nullptr);
+    f->AddTranslation(QString(), QStringLiteral("Caption"), placeholder);
+    f->setWindowTitle(QStringLiteral("Notas Faturadas"));
+    f->ApplyLanguage(1);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Notas Faturadas"));
+    f->ApplyLanguage(2);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Notas Faturadas"));
+    f->Free();
+
+    auto* g = Form::Create<Form>(nullptr);
+    g->AddTranslation(QString(), QStringLiteral("Caption"), placeholder);
+    g->setWindowTitle(placeholder[0]);
+    g->ApplyLanguage(2);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("<Insertar un Título>"));
+    g->setWindowTitle(QStringLiteral("Romaneios"));
+    g->AddTranslation(QString(), QStringLiteral("Caption"), {QStringLiteral("Romaneios"), QStringLiteral("Cargas"), QStringLiteral("Loads")});
+    g->ApplyLanguage(2);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("Cargas"));
+    g->Free();
 }

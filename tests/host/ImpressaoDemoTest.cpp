@@ -1,0 +1,159 @@
+// Every print routine the library builds, run as `velmo-host print` runs it on the demo
+// database, with every printer a file: each prints or refuses with a message on screen, and
+// none takes the host down.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixtures/TestDb.h"
+#include "frame/U_Impressao_Tabela.h"
+#include "host/HostCore.h"
+
+namespace {
+
+struct Exportada {
+    const char* nome;
+    const char* tipo;
+};
+
+#define VELMO_LINHA_TESTE(nome, forma, tipo, rotina) {#nome, #tipo},
+#define VELMO_SEM_LINHA_TESTE(nome, forma, tipo)
+const Exportada kExportadas[] = {VELMO_TABELA_IMPRESSAO(VELMO_LINHA_TESTE, VELMO_SEM_LINHA_TESTE)};
+
+std::string valor(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    return v;
+}
+
+// Answers, while a routine runs, whatever the library shows: its set-up is confirmed, the print
+// dialog prints to a file of the folder, and a message or the error form is read and closed.
+class Respondedor {
+public:
+    explicit Respondedor(QString pdf) : pdf_(std::move(pdf)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { responde(); });
+        timer_.start();
+    }
+    QStringList mensagens;
+
+private:
+    void responde() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (w->objectName() == QLatin1String("SetupImpressora")) {
+                if (auto* ok = w->findChild<QAbstractButton*>(QStringLiteral("B_OK"))) ok->click();
+            } else if (auto* d = qobject_cast<QPrintDialog*>(w)) {
+                for (QLineEdit* e : d->findChildren<QLineEdit*>())
+                    if (e->text().endsWith(QLatin1String(".pdf")) || e->text().startsWith(u'/')) e->setText(pdf_);
+                d->accept();
+            } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                mensagens << m->text();
+                if (m->defaultButton()) m->defaultButton()->click();
+                else if (!m->buttons().isEmpty()) m->buttons().first()->click();
+            } else if (w->objectName() == QLatin1String("F_Erro")) {
+                QString texto;
+                if (auto* p = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))) texto = p->toPlainText();
+                else if (auto* t = w->findChild<QTextEdit*>(QStringLiteral("Memo1"))) texto = t->toPlainText();
+                mensagens << texto;
+                if (auto* ok = w->findChild<QAbstractButton*>(QStringLiteral("SpeedButton1"))) ok->click();
+            }
+        }
+    }
+    QString pdf_;
+    QTimer timer_;
+};
+
+qint64 tamanhos(const QDir& pasta) {
+    qint64 total = 0;
+    for (const QFileInfo& f : pasta.entryInfoList(QDir::Files)) total += f.size();
+    return total;
+}
+
+}  // namespace
+
+TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
+    const std::string nome = "t_impressao_demo_" + std::to_string(getpid());
+    testdb::createClone(nome, true);
+    std::string sessao = testdb::conninfo();
+    sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
+    PGconn* conn = PQconnectdb(sessao.c_str());
+    ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
+
+    QTemporaryDir pasta;
+    QCoreApplication::setOrganizationName(QStringLiteral("velmo-teste"));
+    QCoreApplication::setApplicationName(QStringLiteral("impressao-demo"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, pasta.path());
+    QDir saidas(pasta.filePath(QStringLiteral("impressoras")));
+    QDir().mkpath(saidas.path());
+    {
+        QSettings s;
+        s.clear();
+        // Every printer and port the routines name is a file of the folder.
+        for (const char* p : {"Epson", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "COM1", "PRN"})
+            s.setValue(QStringLiteral("Impressao/Destinos/") + QString::fromLatin1(p),
+                       saidas.filePath(QString::fromLatin1(p) + QStringLiteral(".prn")));
+    }
+
+    host::writeSession(conn, 1, 1);
+    host::Library lib(VELMO_LIBRARY_PATH);
+    lib.DBSync(conn);
+    const std::string nota = valor(conn, "SELECT CAST(min(sequencial_nota_saida) AS text) FROM velmo_mat.nota_saida "
+                                         "WHERE codigo_empresa = 1 AND situacao IN ('G', 'I')");
+    ASSERT_FALSE(nota.empty());
+    int impressas = 0;
+    for (const Exportada& e : kExportadas) {
+        SCOPED_TRACE(e.nome);
+        // Each routine meets the note as billing left it, not as the routine before printed it.
+        valor(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = " + nota + " RETURNING 1");
+        const QString pdf = pasta.filePath(QString::fromLatin1(e.nome) + QStringLiteral(".pdf"));
+        Respondedor respostas(pdf);
+        const qint64 antes = tamanhos(saidas);
+        const int rc = lib.imprimeNotas(e.nome, {nota});
+        const bool saiu = tamanhos(saidas) > antes || QFileInfo::exists(pdf);
+        if (rc == 0) {
+            // A note routine sends its pages to the printer or the file chosen; one whose layout
+            // has nothing for the note's company ends without a page.
+            if (saiu) ++impressas;
+        } else {
+            EXPECT_EQ(rc, 1);
+            ASSERT_FALSE(respostas.mensagens.isEmpty()) << "refused without a message";
+        }
+        for (const QString& m : respostas.mensagens) {
+            // No raw server text reaches the clerk.
+            EXPECT_FALSE(m.contains(QLatin1String("ERROR:")) || m.contains(QLatin1String("syntax error"))) << m.toStdString();
+        }
+        if (std::string(e.tipo) == "NotaSaida") {
+            EXPECT_EQ(rc, 0) << respostas.mensagens.join(QLatin1Char('|')).toStdString();
+        }
+        std::printf("%s: %d %s\n", e.nome, rc, respostas.mensagens.join(QLatin1Char('|')).toUtf8().constData());
+    }
+    EXPECT_GT(impressas, 0);
+
+    // A routine this build does not have, and a key that is no number.
+    EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_palvint", {nota}), 3);
+    EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_nurvesta", {"12x"}), 2);
+    lib.LibExit();
+    PQfinish(conn);
+    testdb::dropClone(nome);
+}
