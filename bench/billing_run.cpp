@@ -1,7 +1,7 @@
 // Times the billing run of the billing screen on loads of 1, 10, 100 and 400 orders (three
 // items each) and counts the statements it sends through the dataset layer. The run is the
-// screen's for a "FRIG" company: the family's billing procedure with the billing date, the title
-// renumbering, the carrier's manifest check and the manifest, in one transaction. It also
+// screen's for a "FRIG" company: the family's billing procedure with the billing date, the note
+// numbering, the title renumbering, the carrier's manifest check and the manifest, in one transaction. It also
 // counts the PL routine calls the server makes, the work the client's count cannot see. Works on
 // a scratch database cloned from the migrations' template; VELMO_BENCH_DSN names another
 // maintenance database.
@@ -114,6 +114,10 @@ static Medida fatura(Database& db, PGconn* conn, long long romaneio) {
         f.ParamByName(QStringLiteral("data")).setValue(data);
         f.ParamByName(QStringLiteral("notas_distribuicao")).setValue(false);
         f.ExecSQL();
+        Query nn(nullptr, QStringLiteral("Data_Base"));
+        nn.SetSql(QString::fromUtf8(billing::kFaturar_NumeraNotas));
+        nn.ParamByName(QStringLiteral("seq_romaneio")).setAsInteger(romaneio);
+        nn.ExecSQL();
         Query t(nullptr, QStringLiteral("Data_Base"));
         t.SetSql(QString::fromUtf8(billing::kFaturar_Atualiza_Nr_Titulo));
         t.ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);

@@ -364,13 +364,17 @@ void TF_Faturamento::faturar() {
             Sql(QString::fromUtf8(kFaturar_Faturamento),
                     {{QStringLiteral("seq_romaneio"), romaneio}}).Exec();
 
-        Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
-        Q_Atualiza_Nr_Titulo->ExecSQL();
-
         if (notasMarchant) {
             distribuido = true;
             Sql(QString::fromUtf8(kFaturar_GeraNotaMarchant),
                     {{QStringLiteral("sequencial_romaneio"), romaneio}, {QStringLiteral("data"), data}}).Exec();
+        }
+        // Every note of the run is written: only now their numbers, which queue the run behind
+        // the other billings of the same series until it commits.
+        Sql(QString::fromUtf8(kFaturar_NumeraNotas), {{QStringLiteral("seq_romaneio"), romaneio}}).Exec();
+        Q_Atualiza_Nr_Titulo->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
+        Q_Atualiza_Nr_Titulo->ExecSQL();
+        if (notasMarchant) {
             Q_Atualiza_Nr_Titulo_Marchant->ParamByName(QStringLiteral("ROMANEIO")).setAsInteger(romaneio);
             Q_Atualiza_Nr_Titulo_Marchant->ExecSQL();
         }

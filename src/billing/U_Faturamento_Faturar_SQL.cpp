@@ -6,6 +6,7 @@ namespace billing {
 
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_FaturamentoMestre);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_Faturamento);
+VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_NumeraNotas);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_Atualiza_Nr_Titulo);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_GeraNotaMarchant);
 VELMO_SQL_CATALOG(Faturamento_Faturar, kFaturar_FaturamentoDesfeito);

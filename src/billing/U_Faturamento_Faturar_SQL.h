@@ -5,21 +5,28 @@ namespace billing {
 
 // The billing procedure: for branches FRIG and SOAP the load and its child loads on the billing
 // date, told whether the run makes the master load's butcher notes afterwards (their orders then
-// get no note of their own); any other branch the load alone on the company's billing date.
+// get no note of their own); any other branch the load alone on the company's billing date. The
+// notes stay without number: kFaturar_NumeraNotas numbers them once the run has written them all.
 inline constexpr char kFaturar_FaturamentoMestre[] =
     "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento_mestre(CAST(:seq_romaneio AS numeric), CAST(:data AS timestamp), "
-    "CAST(:notas_distribuicao AS boolean), CAST(:notas_tela AS boolean))";
+    "CAST(:notas_distribuicao AS boolean), CAST(:notas_tela AS boolean), false)";
 // After the note screen: none of the load's orders is billed any more.
 inline constexpr char kFaturar_FaturamentoDesfeito[] =
     "SELECT CASE WHEN COUNT(*) = 0 THEN 1 ELSE 0 END FROM velmo_ven.pedido WHERE sequencial_romaneio = "
     "CAST(:SEQUENCIAL_ROMANEIO AS numeric) AND situacao = 'F'";
 inline constexpr char kFaturar_Faturamento[] =
-    "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric))";
+    "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__faturamento(CAST(:seq_romaneio AS numeric), CAST(NULL AS timestamp), "
+    "p_numera => false)";
+// The numbers of the notes of the load and its child loads, with their NF-e and titles: the run
+// takes them after its last note is written, so the queue of each series is held only from here
+// to the run's commit.
+inline constexpr char kFaturar_NumeraNotas[] =
+    "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__numera_notas_romaneio(CAST(:seq_romaneio AS numeric))";
 inline constexpr char kFaturar_Atualiza_Nr_Titulo[] =
     "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_romaneio(CAST(:ROMANEIO AS numeric))";
 inline constexpr char kFaturar_GeraNotaMarchant[] =
     "CALL /*PRG# 4405*/ velmo_ven.pkg_nota_saida__gera_nota_marchant(CAST(:sequencial_romaneio AS numeric), "
-    "CAST(:data AS timestamp))";
+    "CAST(:data AS timestamp), false)";
 inline constexpr char kFaturar_Atualiza_Nr_Titulo_Marchant[] =
     "CALL /*PRG#8110*/ velmo_fin.pkg_titulo_receber__atualiza_numero_titulo_marchant(CAST(:ROMANEIO AS numeric))";
 // Whether the carrier of the company's own CNPJ asks for the manifest.

@@ -8,6 +8,7 @@
 #include "billing/U_SEFAZ_Retorno.h"
 #include "billing/U_SEFAZ_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/net/Net.h"
 #include "platform/ui/ComboBox.h"
@@ -126,9 +127,10 @@ void TF_SEFAZ::progresso(const QString& texto) {
     if (isVisible()) QApplication::processEvents();
 }
 
-// The answer for the CNPJ and state: the day's cached one, or a fresh one (kept when it is
-// short enough and carries a status). Empty when the company's messenger cannot ask.
-QString TF_SEFAZ::buscaResposta(const QString& cnpj, const QString& uf, TXMLCadastro& lido) {
+// The answer for the CNPJ and state: the day's cached one, or a fresh one (`nova`). Empty when the
+// company's messenger cannot ask.
+QString TF_SEFAZ::buscaResposta(const QString& cnpj, const QString& uf, TXMLCadastro& lido, bool& nova) {
+    nova = false;
     Sql parametros(QString::fromUtf8(kSefaz_Parametros));
     auto& p = parametros.Bind("EMPRESA", CodigoEmpresa).Open();
     if (p.IsEmpty()) {
@@ -162,24 +164,35 @@ QString TF_SEFAZ::buscaResposta(const QString& cnpj, const QString& uf, TXMLCada
         rq.headers = {{"encode", "true"}, {"cnpj", cnpjEmpresa.toUtf8()}, {"grupo", grupo.toUtf8()},
                       {"Authorization", "Basic " + conta.toBase64()}};
     }
-    const QString resposta = QString::fromUtf8(platform::net::send(rq).body);
-    if (resposta.size() <= 4000 && !sefaz::ValorTag(QStringLiteral("cStat"), resposta).isEmpty())
-        Sql(QString::fromUtf8(kSefaz_CacheGrava)).Bind("CNPJ", cnpj).Bind("UF", uf).Bind("XML", resposta).Exec();
-    return resposta;
+    nova = true;
+    return QString::fromUtf8(platform::net::send(rq).body);
 }
 
 // Reads the answer for one CNPJ and state into `lido`; a failed fetch leaves its message as the
-// reason and no status.
+// reason and no status, and so does an answer its reader refuses. A fresh answer read whole is kept
+// in the day's cache when it is short enough and carries a status.
 void TF_SEFAZ::leRetorno(const QString& cnpj, const QString& uf, TXMLCadastro& lido) {
     QString resposta;
     try {
-        resposta = buscaResposta(cnpj, uf, lido);
+        bool nova = false;
+        resposta = buscaResposta(cnpj, uf, lido, nova);
+        if (!resposta.isEmpty()) {
+            TXMLCadastro l = lido;
+            sefaz::LeRetorno(resposta, uf, l, cidadeDoCodigo);
+            lido = l;
+        }
+        if (nova && resposta.size() <= 4000 && !sefaz::ValorTag(QStringLiteral("cStat"), resposta).isEmpty())
+            Sql(QString::fromUtf8(kSefaz_CacheGrava)).Bind("CNPJ", cnpj).Bind("UF", uf).Bind("XML", resposta).Exec();
     } catch (const platform::net::NetError& e) {
+        lido.MotivoRetorno = e.message();
+        return;
+    } catch (const rtl::Exception& e) {
+        // An answer refused by its reader: its reason, no status, nothing of it kept.
+        lido.SituacaoRetorno.clear();
         lido.MotivoRetorno = e.message();
         return;
     }
     lido.XML = resposta;
-    if (!resposta.isEmpty()) sefaz::LeRetorno(resposta, uf, lido, cidadeDoCodigo);
 }
 
 void TF_SEFAZ::mostraCadastro() {

@@ -77,7 +77,7 @@ public:
 private:
     void progresso(const QString& texto);
     void leRetorno(const QString& cnpj, const QString& uf, TXMLCadastro& lido);
-    QString buscaResposta(const QString& cnpj, const QString& uf, TXMLCadastro& lido);
+    QString buscaResposta(const QString& cnpj, const QString& uf, TXMLCadastro& lido, bool& nova);
     void mostraCadastro();
 };
 

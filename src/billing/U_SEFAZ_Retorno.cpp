@@ -3,6 +3,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include "platform/rtl/EntradaExterna.h"
+#include "platform/rtl/Errors.h"
+
 namespace billing::sefaz {
 
 namespace {
@@ -12,7 +15,26 @@ QString cepComHifen(const QString& cep) { return cep.isEmpty() || cep.size() < 6
 // A code point an entity may stand for: no NUL, no half of a surrogate pair.
 bool pontoValido(uint cp) { return cp > 0 && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
+using rtl::TipoCampoExterno;
+
+[[noreturn]] void recusa(const QString& motivo) {
+    throw rtl::Exception(QStringLiteral("Resposta da consulta de cadastro recusada: %1. Nada foi gravado.").arg(motivo));
+}
+
+// A field as read (entities decoded): refused when it holds what its type does not admit.
+const QString& confere(const QString& valor, TipoCampoExterno tipo, const char* tag) {
+    const QString motivo = rtl::MotivoCaractereRecusado(valor, tipo, QString::fromLatin1(tag));
+    if (!motivo.isEmpty()) recusa(motivo);
+    return valor;
+}
+
 }  // namespace
+
+void ConfereResposta(const QString& resposta) {
+    const qsizetype i = rtl::CaractereRecusado(resposta, TipoCampoExterno::Texto);
+    if (i >= 0)
+        recusa(QStringLiteral("ela contém o caractere %1 na posição %2").arg(rtl::DescreveCaractere(resposta[i])).arg(i + 1));
+}
 
 QString SoDigitos(const QString& s) {
     QString out;
@@ -65,29 +87,39 @@ QString DecodificaHtml(const QString& s) {
 }
 
 void LeCadastro(const QString& elemento, const QString& uf, TXMLCadastro& c, bool soDigitosCep, const CidadeDoCodigo& cidade) {
-    c.SituacaoCadastro = ValorTag(QStringLiteral("cSit"), elemento);
-    c.Nome = DecodificaHtml(ValorTag(QStringLiteral("xNome"), elemento));
-    c.Fantasia = DecodificaHtml(ValorTag(QStringLiteral("xFant"), elemento));
-    c.CNPJ = ValorTag(QStringLiteral("CNPJ"), elemento);
-    c.IE = ValorTag(QStringLiteral("IE"), elemento);
-    c.UF = ValorTag(QStringLiteral("UF"), elemento);
-    c.RegimeApuracao = ValorTag(QStringLiteral("xRegApur"), elemento);
-    c.CNAE = ValorTag(QStringLiteral("CNAE"), elemento);
-    if (!soDigitosCep && !elemento.contains(QLatin1String("<ender>"))) return;
-    const QString complemento = DecodificaHtml(ValorTag(QStringLiteral("xCpl"), elemento));
-    c.Endereco = DecodificaHtml(ValorTag(QStringLiteral("xLgr"), elemento));
-    if (!complemento.isEmpty()) c.Endereco += QStringLiteral(", ") + complemento;
-    c.Numero = ValorTag(QStringLiteral("nro"), elemento);
-    c.Bairro = DecodificaHtml(ValorTag(QStringLiteral("xBairro"), elemento));
-    const QString cep = ValorTag(QStringLiteral("CEP"), elemento);
-    c.CEP = soDigitosCep ? SoDigitos(cep) : cepComHifen(cep);
-    c.Cidade.clear();
-    if (elemento.contains(QLatin1String("<xMun>"))) c.Cidade = DecodificaHtml(ValorTag(QStringLiteral("xMun"), elemento));
-    if ((c.Cidade.isEmpty() || c.Cidade == QLatin1String("-")) && elemento.contains(QLatin1String("<cMun>")) && cidade)
-        c.Cidade = cidade(ValorTag(QStringLiteral("cMun"), elemento), uf);
+    // Every field is read and checked before any is kept: a refused answer leaves `c` as it was.
+    auto campo = [&elemento](const char* tag, TipoCampoExterno tipo, bool entidades) {
+        const QString v = ValorTag(QString::fromLatin1(tag), elemento);
+        return confere(entidades ? DecodificaHtml(v) : v, tipo, tag);
+    };
+    constexpr auto linha = TipoCampoExterno::Linha, digitos = TipoCampoExterno::Digitos;
+    TXMLCadastro l = c;
+    l.SituacaoCadastro = campo("cSit", digitos, false);
+    l.Nome = campo("xNome", linha, true);
+    l.Fantasia = campo("xFant", linha, true);
+    l.CNPJ = campo("CNPJ", digitos, false);
+    l.IE = campo("IE", linha, false);
+    l.UF = campo("UF", linha, false);
+    l.RegimeApuracao = campo("xRegApur", linha, false);
+    l.CNAE = campo("CNAE", digitos, false);
+    if (soDigitosCep || elemento.contains(QLatin1String("<ender>"))) {
+        const QString complemento = campo("xCpl", linha, true);
+        l.Endereco = campo("xLgr", linha, true);
+        if (!complemento.isEmpty()) l.Endereco += QStringLiteral(", ") + complemento;
+        l.Numero = campo("nro", linha, false);
+        l.Bairro = campo("xBairro", linha, true);
+        const QString cep = campo("CEP", linha, false);
+        l.CEP = soDigitosCep ? SoDigitos(cep) : cepComHifen(cep);
+        l.Cidade.clear();
+        if (elemento.contains(QLatin1String("<xMun>"))) l.Cidade = campo("xMun", linha, true);
+        if ((l.Cidade.isEmpty() || l.Cidade == QLatin1String("-")) && elemento.contains(QLatin1String("<cMun>")) && cidade)
+            l.Cidade = cidade(campo("cMun", digitos, false), uf);
+    }
+    c = l;
 }
 
 void LeRetorno(const QString& resposta, const QString& uf, TXMLCadastro& lido, const CidadeDoCodigo& cidade) {
+    ConfereResposta(resposta);
     if (resposta.contains(QLatin1String("EXCEPTION"), Qt::CaseInsensitive) ||
         resposta.contains(QLatin1String("EspdManNFeException"), Qt::CaseInsensitive)) {
         QString motivo = resposta;
@@ -98,9 +130,17 @@ void LeRetorno(const QString& resposta, const QString& uf, TXMLCadastro& lido, c
         lido.MotivoRetorno = motivo;
         return;
     }
-    lido.SituacaoRetorno = ValorTag(QStringLiteral("cStat"), resposta);
-    lido.MotivoRetorno = ValorTag(QStringLiteral("xMotivo"), resposta);
-    LeCadastro(ValorTag(QStringLiteral("infCad"), resposta), uf, lido, true, cidade);
+    TXMLCadastro l = lido;
+    l.SituacaoRetorno = confere(ValorTag(QStringLiteral("cStat"), resposta), TipoCampoExterno::Digitos, "cStat");
+    l.MotivoRetorno = confere(ValorTag(QStringLiteral("xMotivo"), resposta), TipoCampoExterno::Linha, "xMotivo");
+    // Every registration of the answer is checked now, not only the first: an answer is kept or
+    // refused whole.
+    for (const QString& elemento : ElementosCadastro(resposta)) {
+        TXMLCadastro outro;
+        LeCadastro(elemento, uf, outro, false, {});
+    }
+    LeCadastro(ValorTag(QStringLiteral("infCad"), resposta), uf, l, true, cidade);
+    lido = l;
 }
 
 std::vector<QString> ElementosCadastro(const QString& resposta) {

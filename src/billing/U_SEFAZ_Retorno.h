@@ -27,6 +27,13 @@ using CidadeDoCodigo = std::function<QString(const QString& cMun, const QString&
 // closing one comes first.
 QString ValorTag(const QString& tag, const QString& xml);
 
+// Every reader below refuses (rtl::Exception, naming the tag) a field holding a NUL or another
+// character its type does not admit: a control character or a line break in a text, anything but
+// digits in a code; nothing of a refused element is kept.
+
+// Refuses an answer holding a NUL or another control character anywhere, before it is kept.
+void ConfereResposta(const QString& resposta);
+
 // The registration's fields from one infCad element; the address only when the element has an
 // <ender> or `soDigitosCep` (the postal code then kept as its digits alone).
 void LeCadastro(const QString& elemento, const QString& uf, TXMLCadastro& c, bool soDigitosCep, const CidadeDoCodigo& cidade);

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/SessaoCurta.h"
 #include "platform/db/Sql.h"
+#include "platform/net/JsonEntrada.h"
 #include "platform/net/Net.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Application.h"
@@ -63,6 +64,8 @@ QString texto(const json& o, const char* nome) {
 json leResposta(const QString& resposta) {
     json r = json::parse(resposta.toStdString(), nullptr, false);
     if (resposta.trimmed().isEmpty() || r.is_discarded() || !r.is_object()) throw Falha(kRetornoVazio);
+    const QString motivo = platform::net::MotivoJsonRecusado(r);
+    if (!motivo.isEmpty()) throw Falha(QStringLiteral("Retorno da API recusado: %1.").arg(motivo));
     return r;
 }
 
@@ -172,6 +175,7 @@ QString TCieloCheckoutCliente::verificaToken(SessaoCurta& sessao, long long idIn
         const platform::net::HttpResponse r = platform::net::send(req);
         if (r.status < 200 || r.status > 299) throw Falha(kFalhaToken);
         const json resposta = json::parse(r.body.toStdString(), nullptr, false);
+        if (!platform::net::MotivoJsonRecusado(resposta).isEmpty()) throw Falha(kFalhaToken);
         const QString token = texto(resposta, "access_token");
         bool ok = false;
         const int segundos = texto(resposta, "expires_in").toInt(&ok);

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/net/JsonEntrada.h"
+#include "platform/rtl/Errors.h"
+
 namespace integrations {
 
 namespace cielojson {
@@ -30,6 +33,8 @@ QString getCamposJsonString(const QString& AJson, const QString& ACampo) {
     if (raiz.is_discarded() || !raiz.is_object()) return {};
     const nlohmann::json* valor = cielojson::procura(raiz, ACampo.trimmed().toStdString(), 0);
     if (!valor || valor->is_null()) return {};
+    if (const QString m = platform::net::MotivoJsonRecusado(*valor, ACampo.trimmed()); !m.isEmpty())
+        throw rtl::Exception(QStringLiteral("Retorno da API recusado: %1.").arg(m));
     if (valor->is_string()) return QString::fromStdString(valor->get<std::string>());
     return QString::fromStdString(valor->dump());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the checkout's JSON answers: the text of a member found depth-first, and the codes of
-// the payment status texts. Bad input gives empty values, never an error.
+// the payment status texts. Bad input gives empty values; only a member found that holds a NUL or
+// another control character is refused (rtl::Exception naming it).
 #include <QByteArray>
 #include <QString>
 

@@ -156,9 +156,15 @@ void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, doubl
             op.usuario = velmo::RetornaUsuario();
             op.servidor = velmo::RetornaDataServidor();
             nfe::ArquivoTexto arquivo(op);
+            // Every note is read and checked before the first is archived: a field the text cannot
+            // hold refuses the whole hand-off with nothing written.
+            QList<nfe::NotaLida> lidas;
             for (const nfe::Campos& c : notas) {
                 GaugeProgressao->setValue(GaugeProgressao->value() + 1);
-                const nfe::NotaLida n = nfe::LeNota(*textos, tpnf, c);
+                lidas << nfe::LeNota(*textos, tpnf, c);
+                if (tipoEmissor == 2) nfe::MontaBloco(tpnf, lidas.back().texto, lidas.back().numero);
+            }
+            for (const nfe::NotaLida& n : lidas) {
                 if (tipoEmissor != 2) {
                     escritas << n.sequencial;
                     continue;

@@ -126,6 +126,8 @@ ArquivoGerado ArquivoTexto::conclui() {
 }
 
 ArquivoGerado GeraArquivoTexto(const OpcoesTexto& op, const QList<NotaLida>& notas) {
+    // A field the text cannot hold refuses the whole run before the first note is archived.
+    for (const NotaLida& n : notas) MontaBloco(op.tpnf, n.texto, n.numero);
     ArquivoTexto arquivo(op);
     for (const NotaLida& n : notas) arquivo.adiciona(n);
     return arquivo.conclui();

@@ -62,7 +62,8 @@ private:
 
 // Writes every note that can be written whole: its archive row (in the caller's transaction)
 // and its block, then the file. The rows of the notes done before a failure stay; the failure
-// raises rtl::Exception with the step's message.
+// raises rtl::Exception with the step's message. A note with a field the text cannot hold (see
+// MontaBloco) refuses the run before anything is written.
 ArquivoGerado GeraArquivoTexto(const OpcoesTexto& op, const QList<NotaLida>& notas);
 
 }  // namespace invoicing::nfe

@@ -4,6 +4,7 @@
 
 #include "frame/Rotinas.h"
 #include "platform/rtl/Charset.h"
+#include "platform/rtl/EntradaExterna.h"
 #include "platform/rtl/Errors.h"
 
 namespace invoicing::nfe {
@@ -61,14 +62,18 @@ std::optional<GrupoContribuicao> GrupoCofins(const QString& cst) {
     return std::nullopt;
 }
 
-// One record: identifier, "|", each value followed by "|", the line end.
+// One record: identifier, "|", each value followed by "|", the line end. A value holding the
+// separator, a line break, a NUL or another control character would split or cut the record the
+// emitter reads: refused, naming the note, the record and the field.
 class Escritor {
 public:
-    void registro(const QString& id, const QStringList& valores = {}) {
+    explicit Escritor(const QString& nota) : nota_(nota) {}
+    void registro(const QString& id, const QStringList& valores = {}, const QStringList& nomes = {}) {
         texto_ += id;
         texto_ += '|';
-        for (const QString& v : valores) {
-            texto_ += v;
+        for (qsizetype i = 0; i < valores.size(); ++i) {
+            confere(id, valores[i], i < nomes.size() ? nomes[i] : QString::number(i + 1));
+            texto_ += valores[i];
             texto_ += '|';
         }
         texto_ += kFim;
@@ -77,7 +82,7 @@ public:
         QStringList valores;
         valores.reserve(nomes.size());
         for (const QString& n : nomes) valores << linha[n];
-        registro(id, valores);
+        registro(id, valores, nomes);
     }
     void registro(const QString& id, const Campos& linha, Lista nomes) {
         QStringList l;
@@ -87,6 +92,16 @@ public:
     QString texto() const { return texto_; }
 
 private:
+    void confere(const QString& id, const QString& valor, const QString& campo) const {
+        qsizetype i = valor.indexOf(u'|');
+        const qsizetype j = rtl::CaractereRecusado(valor, rtl::TipoCampoExterno::Linha);
+        if (j >= 0 && (i < 0 || j < i)) i = j;
+        if (i < 0) return;
+        throw rtl::Exception(QStringLiteral("Nota fiscal %1: o campo %2 do registro %3 contém o caractere %4, que o arquivo "
+                                            "texto da NF-e não admite. Nenhum arquivo foi gerado.")
+                                 .arg(nota_, campo, id, rtl::DescreveCaractere(valor[i])));
+    }
+    QString nota_;
     QString texto_;
 };
 
@@ -155,12 +170,14 @@ std::optional<QString> MontaBloco(const QString& tpnf, const NotaTexto& nota, qi
     const QString nNF = QString::number(numero);
     const bool comReferencias = tpnf == "A" || tpnf == "DE" || tpnf == "DS";
     const bool comFatura = tpnf == "F" || tpnf == "A";
-    Escritor e;
+    Escritor e(nNF);
 
     e.registro("A", c, {"versao", "id"});
     e.registro("B", {c["cUF"], c["cNF"], c["natOp"], c["indPag"], c["mod"], c["serie"], nNF, c["dEmi"],
                      c["dSaiEnt"], c["tpNF"], c["cMunFG"], c["tpImp"], c["tpEmis"], c["cDV"], c["tpAmb"],
-                     c["finNFe"], c["procEmi"], c["verProc"]});
+                     c["finNFe"], c["procEmi"], c["verProc"]},
+               {"cUF", "cNF", "natOp", "indPag", "mod", "serie", "nNF", "dEmi", "dSaiEnt", "tpNF", "cMunFG", "tpImp",
+                "tpEmis", "cDV", "tpAmb", "finNFe", "procEmi", "verProc"});
     if (comReferencias) {
         for (const Campos& r : nota.referenciadas) {
             if (!EmBranco(r["refNFe"]))
@@ -190,7 +207,8 @@ std::optional<QString> MontaBloco(const QString& tpnf, const NotaTexto& nota, qi
                 "vCOFINS", "vOutro", "vNF"});
     e.registro("X", c, {"modFrete"});
     const QString ie = c["IE_TRANS"] == "ISENTO" ? QStringLiteral(" ") : c["IE_TRANS"];
-    e.registro("X03", {c["xNome_TRANS"], ie, c["xEnder_TRANS"], c["UF_TRANS"], c["xMun_TRANS"]});
+    e.registro("X03", {c["xNome_TRANS"], ie, c["xEnder_TRANS"], c["UF_TRANS"], c["xMun_TRANS"]},
+               {"xNome_TRANS", "IE_TRANS", "xEnder_TRANS", "UF_TRANS", "xMun_TRANS"});
     // The column carries its own identifier and pipe ("X04|" + digits).
     e.registro(c["CPF_CNPJ_TRANS"]);
     e.registro("X18", c, {"placa", "UF_placa", "RNTC"});
@@ -202,11 +220,11 @@ std::optional<QString> MontaBloco(const QString& tpnf, const NotaTexto& nota, qi
             e.registro("Y02", {QString(), QString(), QString(), QString()});
         } else {
             const Campos& t = nota.titulos.first();
-            e.registro("Y02", {nNF, t["VOrig"], t["VDesc"], t["VLiq"]});
+            e.registro("Y02", {nNF, t["VOrig"], t["VDesc"], t["VLiq"]}, {"nFat", "VOrig", "VDesc", "VLiq"});
         }
         for (const Campos& t : nota.titulos) e.registro("Y07", t, {"NDup", "DVenc", "VDup"});
     }
-    e.registro("Z", {c["infAdFisco"], c["infCpl"] + nota.textoAdicional});
+    e.registro("Z", {c["infAdFisco"], c["infCpl"] + nota.textoAdicional}, {"infAdFisco", "infCpl"});
     return Rotinas::RemoveAcentos(e.texto());
 }
 

@@ -36,7 +36,9 @@ struct NotaTexto {
 
 // The note's block with the number written in B and Y02, every line ending with a carriage return,
 // passed through the accent remover. Empty when an item carries an ICMS, PIS or COFINS situation
-// outside the groups: such a note cannot be written whole and is left out by the caller.
+// outside the groups: such a note cannot be written whole and is left out by the caller. A field
+// holding "|", a line break, a NUL or another control character raises rtl::Exception naming the
+// note, the record and the field: the caller checks every note so before it writes anything.
 std::optional<QString> MontaBloco(const QString& tpnf, const NotaTexto& nota, qint64 numero);
 
 // The additional text: each row followed by a blank, cut to 4344 characters; for kinds "A", "DE"

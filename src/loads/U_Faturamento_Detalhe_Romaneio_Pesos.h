@@ -19,8 +19,9 @@ struct CaixaPesada {
     int linha = 0;
 };
 
-// One line (numbered from 1) of file `arquivo`; a field that is not a number or a date that does
-// not exist raises rtl::Exception naming the file, the line and the field.
+// One line (numbered from 1) of file `arquivo`; a field that is not a number, a code (order, box,
+// product, date) with anything but digits, a NUL or another control character anywhere, or a date
+// that does not exist raises rtl::Exception naming the file, the line and the field.
 CaixaPesada LeCaixaPesada(const QString& texto, const QString& arquivo, int linha);
 
 // The clerk's message for a refused line.

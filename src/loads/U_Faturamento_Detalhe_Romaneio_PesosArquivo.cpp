@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/rtl/EntradaExterna.h"
 #include "platform/rtl/Errors.h"
 
 // The reading of the box files, apart from the import so that it can be fuzzed on its own.
@@ -28,7 +29,15 @@ QString numero(const QString& campo, const QString& nome, const QString& arquivo
     return t;
 }
 
+// A field of digits only (no sign, no blank inside, no NUL): refused otherwise, naming it.
+const QString& digitos(const QString& campo, const QString& nome, const QString& arquivo, int linha) {
+    const QString motivo = rtl::MotivoCaractereRecusado(campo, rtl::TipoCampoExterno::Digitos, nome);
+    if (!motivo.isEmpty()) falha(arquivo, linha, motivo);
+    return campo;
+}
+
 int inteiro(const QString& campo, const QString& nome, const QString& arquivo, int linha) {
+    digitos(campo, nome, arquivo, linha);
     bool ok = false;
     const int v = campo.toInt(&ok);
     if (!ok) falha(arquivo, linha, QStringLiteral("%1 inválido (\"%2\")").arg(nome, campo));
@@ -42,11 +51,27 @@ QString MensagemLinhaPesos(const QString& arquivo, int linha, const QString& mot
 }
 
 CaixaPesada LeCaixaPesada(const QString& t, const QString& arquivo, int linha) {
+    // A fixed-width record of digits, commas and blanks: a NUL or another control character
+    // anywhere is refused, whichever field it falls in.
+    if (const qsizetype p = rtl::CaractereRecusado(t, rtl::TipoCampoExterno::Linha) + 1; p > 0) {
+        static const struct { int posicao, largura; const char* nome; } campos[] = {
+            {1, 6, "pedido"}, {8, 8, "caixa"}, {17, 3, "caixa"}, {29, 4, "produto"}, {39, 8, "peso"},
+            {48, 7, "peso da embalagem"}, {56, 3, "quantidade"}, {63, 4, "ano"}, {67, 2, "mês"}, {69, 2, "dia"},
+            {72, 2, "hora"}, {74, 2, "minuto"}};
+        for (const auto& f : campos)
+            if (p >= f.posicao && p < f.posicao + f.largura)
+                falha(arquivo, linha, QStringLiteral("o campo %1 contém o caractere %2, que ele não admite")
+                                          .arg(QString::fromUtf8(f.nome), rtl::DescreveCaractere(t[p - 1])));
+        falha(arquivo, linha, QStringLiteral("a coluna %1 contém o caractere %2, que a linha não admite")
+                                  .arg(p)
+                                  .arg(rtl::DescreveCaractere(t[p - 1])));
+    }
     CaixaPesada c;
     c.linha = linha;
     c.pedido = corta(t, 1, 6);
     inteiro(c.pedido, QStringLiteral("pedido"), arquivo, linha);
-    const QString caixa1 = corta(t, 8, 8), caixa2 = corta(t, 17, 3);
+    const QString caixa1 = digitos(corta(t, 8, 8), QStringLiteral("caixa"), arquivo, linha),
+                  caixa2 = digitos(corta(t, 17, 3), QStringLiteral("caixa"), arquivo, linha);
     c.produto = corta(t, 29, 4);
     const int produto = inteiro(c.produto, QStringLiteral("produto"), arquivo, linha);
     const QString pesoCampo = corta(t, 39, 8);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/rtl/EntradaExterna.h"
 #include "platform/rtl/Errors.h"
 
 // The reading of the return file, apart from the import so that it can be fuzzed on its own.
@@ -24,12 +25,14 @@ QString arqInteiro(const QString& campo, const QString& nome, int linha) {
     return campo.mid(i);
 }
 
-// A number with the point as decimal separator; 0 when it is not one. One too large for the
-// database's quantities is refused rather than cut.
+// A number with the point as decimal separator; 0 when the field is blank (or a lone sign or
+// point). A field with anything else in it is refused rather than read as 0, and one too large
+// for the database's quantities rather than cut.
 QString arqNumero(const QString& campo, const QString& nome, int linha) {
     static const QRegularExpression re(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
     const auto m = re.match(campo);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return QStringLiteral("0");
+    if (!m.hasMatch()) arqFalha(linha, QStringLiteral("%1 não é um número (\"%2\")").arg(nome, arqCurto(campo)));
+    if (m.captured(2).isEmpty() && m.captured(3).isEmpty()) return QStringLiteral("0");
     QString inteiros = m.captured(2);
     int i = 0;
     while (i < inteiros.size() - 1 && inteiros[i] == u'0') ++i;
@@ -80,10 +83,15 @@ std::vector<LinhaRemessa> LeArquivoRemessa(const QByteArray& conteudo, const std
                                      .arg(kLinhasMaximasArquivoRemessa));
         if (bruto.size() > kTamanhoMaximoLinhaRemessa)
             arqFalha(numero_, QStringLiteral("a linha tem mais de %1 caracteres").arg(kTamanhoMaximoLinhaRemessa));
-        for (char ch : bruto)
-            if ((unsigned char)ch < 0x20 && ch != '\t') arqFalha(numero_, QStringLiteral("caractere de controle na linha"));
         // The warehouses' programs write their files in the Windows code page.
         const QString texto = QString::fromLatin1(bruto);
+        // A NUL or another control character is refused, naming the field it falls in.
+        if (const qsizetype p = rtl::CaractereRecusado(texto, rtl::TipoCampoExterno::Linha); p >= 0) {
+            QString onde = QStringLiteral("na linha");
+            for (const Corte& c : cortes)
+                if (p >= c.posicao - 1 && p < c.posicao - 1 + c.tamanho) onde = QStringLiteral("no campo ") + QLatin1String(nomes[c.campo]);
+            arqFalha(numero_, QStringLiteral("caractere de controle %1 %2").arg(rtl::DescreveCaractere(texto[p]), onde));
+        }
         LinhaRemessa l = anterior;
         l.linha = numero_;
         l.caracteres = int(texto.size());

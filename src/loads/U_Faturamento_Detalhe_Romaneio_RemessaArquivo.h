@@ -32,8 +32,9 @@ constexpr int kLinhasMaximasArquivoRemessa = 500000;
 constexpr int kTamanhoMaximoLinhaRemessa = 4000;
 
 // Every line of the file (blank lines are skipped but counted). A line whose order or product is
-// not a whole number, whose quantity or weight does not fit, that holds a control character or is
-// too long, and a file too large, raise rtl::Exception with the clerk's message; nothing is kept.
+// not a whole number, whose quantity or weight is not a number or does not fit, that holds a NUL
+// or another control character (the field it falls in named) or is too long, and a file too
+// large, raise rtl::Exception with the clerk's message; nothing is kept.
 std::vector<LinhaRemessa> LeArquivoRemessa(const QByteArray& conteudo, const std::vector<CampoLayoutRemessa>& layout);
 
 }  // namespace loads

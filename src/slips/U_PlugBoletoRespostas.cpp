@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/net/JsonEntrada.h"
 #include "platform/rtl/Errors.h"
 
 namespace slips {
@@ -20,6 +21,8 @@ Json objeto(const QString& resposta) {
     Json j = Json::parse(resposta.toStdString(), nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw rtl::Exception(QStringLiteral("A resposta do serviço de boletos não pôde ser lida: \"%1\"").arg(resposta.left(200)));
+    const QString motivo = platform::net::MotivoJsonRecusado(j);
+    if (!motivo.isEmpty()) throw rtl::Exception(QStringLiteral("A resposta do serviço de boletos foi recusada: %1.").arg(motivo));
     return j;
 }
 

@@ -128,6 +128,44 @@ TEST_F(ConsultaCadastro, RegistrationFieldsEntitiesAndTheCityOfTheMunicipalCode)
     EXPECT_EQ(c.RegimeApuracao, "NORMAL");
 }
 
+// An answer with a NUL, a control character or a letter in a code is refused whole, naming the
+// field: no registration read, nothing kept in the cache.
+TEST_F(ConsultaCadastro, AnAnswerWithACharacterItsFieldDoesNotAdmitIsRefusedAndNothingIsKept) {
+    using billingtest::infCad;
+    const std::string nul(1, '\0');
+    const std::string ender = "<ender><xLgr>Rua\nA</xLgr><nro>1</nro><CEP>85801000</CEP></ender>";
+    struct Caso {
+        const char* nome;
+        std::string resposta;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"a NUL in the name", retConsCad("111", "Ok", infCad("9012345678", "1", "Bom" + nul + "Preço")),
+         "ela contém o caractere de código 0x00 na posição 164"},
+        {"a NUL by reference", retConsCad("111", "Ok", infCad("9012345678", "1", "Bom&#1;Preço")),
+         "o campo xNome contém o caractere de código 0x01, que ele não admite"},
+        {"a letter in the CNPJ", "<retConsCad><infCons><cStat>111</cStat><xMotivo>Ok</xMotivo><infCad><IE>1</IE>"
+                                 "<CNPJ>3456781200013X</CNPJ><cSit>1</cSit></infCad></infCons></retConsCad>",
+         "o campo CNPJ contém o caractere \"X\", que ele não admite"},
+        {"a letter in the status", retConsCad("11a", "Ok", infCad("9012345678", "1")), "o campo cStat contém o caractere \"a\", que ele não admite"},
+        {"a line break in the street", retConsCad("111", "Ok", infCad("9012345678", "1", "Cliente", ender)),
+         "o campo xLgr contém o caractere de código 0x0A, que ele não admite"},
+        {"the second registration of several", retConsCad("112", "Várias", infCad("111", "0") + infCad("222", "1", "Fi&#27;lial")),
+         "o campo xNome contém o caractere de código 0x1B, que ele não admite"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("DELETE FROM velmo.cache_cadastro");
+        server.responde(c.resposta);
+        EXPECT_EQ(consulta(), -1);
+        EXPECT_EQ(sefaz->XMLCadastro.SituacaoRetorno, "");
+        EXPECT_EQ(sefaz->XMLCadastro.MotivoRetorno,
+                  QStringLiteral("Resposta da consulta de cadastro recusada: %1. Nada foi gravado.").arg(QString::fromUtf8(c.motivo)));
+        EXPECT_EQ(sefaz->XMLCadastro.Nome, "");
+        EXPECT_EQ(linhasCache(), "0");
+    }
+}
+
 TEST_F(ConsultaCadastro, FailuresGiveMinusOneWithTheReason) {
     server.responde(retConsCad("111", "Ok", infCad("9012345678", "1")));
     server.atraso(900);

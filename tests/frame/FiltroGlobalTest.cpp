@@ -341,6 +341,39 @@ TEST_F(FiltroLista, ReadOnlyInsideTheCallersTransactionKeepsItsWork) {
     EXPECT_EQ(d.scalar("SELECT current_setting('transaction_read_only')").toString(), "off");
 }
 
+// Every clerk signs in under the one login role, so the server would let a criterion end or cancel
+// any other clerk's session; it refuses instead, and the other session's statement runs to its end.
+// (The criterion's own time-out, which cancels through the client library, is the test above.)
+TEST_F(FiltroLista, ATypedCriterionCannotEndOrCancelAnotherClerksSession) {
+    auto& d = db();
+    EXPECT_EQ(d.scalar("SELECT CAST(rolsuper AS text) FROM pg_roles WHERE rolname = session_user").toString(), "false");
+    PGconn* outra = testdb::connect();  // another station, the same login role
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    EXPECT_EQ(d.scalar("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE usename = session_user AND pid = :p",
+                       {{"p", PQbackendPID(outra)}}).toString(), "1");
+    ASSERT_TRUE(PQsendQuery(outra, "SELECT 'viva' FROM pg_sleep(1)"));
+    const QString pid = QString::number(PQbackendPID(outra));
+    for (const char* funcao : {"pg_cancel_backend", "pg_terminate_backend"}) {
+        SCOPED_TRACE(funcao);
+        QString erro;
+        try {
+            SomenteLeitura(d, [&] { d.scalar(QStringLiteral("SELECT %1(%2)").arg(QLatin1String(funcao), pid)); });
+            ADD_FAILURE() << "the call ran";
+        } catch (const platform::db::DbError& e) {
+            erro = e.serverMessage.isEmpty() ? e.message() : e.serverMessage;
+        }
+        EXPECT_TRUE(erro.contains(QStringLiteral("permission denied for function ") + QLatin1String(funcao))) << erro.toStdString();
+        EXPECT_FALSE(d.inTransaction());
+    }
+    PGresult* r = PQgetResult(outra);
+    ASSERT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "viva");
+    PQclear(r);
+    while ((r = PQgetResult(outra))) PQclear(r);
+    EXPECT_EQ(PQstatus(outra), CONNECTION_OK);
+    PQfinish(outra);
+}
+
 TEST_F(FiltroLista, Generation5CriteriaStandEachInItsPanelOfTheControlGrid) {
     auto* d = Form::Create<TF_FiltroGlobal2>(nullptr);
     d->Q_Criterio->Open();

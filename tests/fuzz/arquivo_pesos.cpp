@@ -1,6 +1,7 @@
 // A box file as the weighing program writes it: every line either reads or is refused with the
 // clerk's message naming the file and the line; what reads is a number in the database's notation,
-// a real date and a box number of eleven characters when the file gave none.
+// a real date and a box number of eleven characters when the file gave none; order, product and box
+// number are digits alone.
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::fprintf(stderr, "line %d read as weight \"%s\", box \"%s\"\n", c.linha, qPrintable(c.peso), qPrintable(c.numeroCaixa));
                 std::abort();
             }
+            // Order and box number are digits alone: a NUL or a letter there is refused, never kept.
+            for (QChar ch : c.pedido + c.numeroCaixa + c.produto)
+                if (ch < u'0' || ch > u'9') {
+                    std::fprintf(stderr, "line %d kept order \"%s\", box \"%s\"\n", c.linha, qPrintable(c.pedido), qPrintable(c.numeroCaixa));
+                    std::abort();
+                }
         }
     } catch (const rtl::Exception& e) {
         if (!e.message().startsWith(QStringLiteral("Arquivo: (000123.EXP) linha "))) {

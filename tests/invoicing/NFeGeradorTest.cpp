@@ -2,6 +2,7 @@
 // notes that cannot be written whole left out, and the file.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -93,6 +94,46 @@ TEST_F(GeradorNFe, ANoteWithAnUnsettledSituationIsLeftOutAndTheFileStaysWellForm
     for (const QByteArray& linha : arquivo.split('\r'))
         if (!linha.isEmpty()) EXPECT_TRUE(linha.endsWith('|')) << linha.toStdString();
     EXPECT_EQ(arquivo.count("\rZ|"), 2);
+}
+
+// The pipe separates the fields and the carriage return ends the record: a field holding either, a
+// NUL or another control character would split or cut the note the emitter reads. The run is
+// refused naming the note, the record and the field, before any row or file is written.
+TEST_F(GeradorNFe, AFieldWithTheSeparatorALineBreakOrANulRefusesTheRunAndWritesNothing) {
+    struct Caso {
+        const char* nome;
+        int nota;  // of the three
+        bool item;
+        const char* campo;
+        QString valor;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"the separator in a product", 1, true, "xProd", QStringLiteral("Picanha | Maturada"),
+         "Nota fiscal 1235: o campo xProd do registro I contém o caractere \"|\""},
+        {"a line break in the customer", 0, false, "xNomedest", QStringLiteral("Bom\rPreço"),
+         "Nota fiscal 1234: o campo xNomedest do registro E contém o caractere de código 0x0D"},
+        {"a NUL in the additional text", 2, false, "infCpl", QStringLiteral("Obs") + QChar(0),
+         "Nota fiscal 1236: o campo infCpl do registro Z contém o caractere de código 0x00"},
+        {"a control character in the series", 2, false, "serie", QStringLiteral("1\x1B"),
+         "Nota fiscal 1236: o campo serie do registro B contém o caractere de código 0x1B"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto notas = TresNotas();
+        if (c.item) notas[c.nota].texto.itens[0].definir(c.campo, c.valor);
+        else notas[c.nota].texto.cabecalho.definir(c.campo, c.valor);
+        try {
+            invoicing::nfe::GeraArquivoTexto(op, notas);
+            ADD_FAILURE() << "written";
+        } catch (const rtl::Exception& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.erro))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("que o arquivo texto da NF-e não admite. Nenhum arquivo foi gerado.")))
+                << e.message().toStdString();
+        }
+        EXPECT_EQ(arquivadas(), "");
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
 }
 
 TEST_F(GeradorNFe, AnUnwritableFolderNamesItAndKeepsTheArchiveRows) {

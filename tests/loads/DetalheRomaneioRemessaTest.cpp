@@ -48,6 +48,12 @@ QByteArray remLinha(const char* pedido, const char* produto, const char* qtde, c
     return QByteArray(pedido) + produto + qtde + peso + barras;
 }
 
+// A line with one byte changed, as a damaged file has.
+QByteArray comByte(QByteArray linha, int posicao, char byte) {
+    linha[posicao] = byte;
+    return linha;
+}
+
 }  // namespace
 
 TEST(ArquivoRemessa, FieldsAreCutByTheLayoutAndReadWithThePointAsDecimal) {
@@ -62,7 +68,7 @@ TEST(ArquivoRemessa, FieldsAreCutByTheLayoutAndReadWithThePointAsDecimal) {
         {"leading zeros go", remLinha("004201", "001001", "000012", "000240.500"), true, "4201", "1001", "12", "240.500", "CX0000000001", 1},
         {"without QUANTIDADE each line counts 1", remLinha("004201", "001001", "000012", "000240.500"), false, "4201", "1001", "1",
          "240.500", "CX0000000001", 1},
-        {"a quantity that is not a number is 0", remLinha("004201", "001001", "00A012", "0002405,00"), true, "4201", "1001", "0", "0",
+        {"a blank quantity and weight are 0", remLinha("004201", "001001", "      ", "          "), true, "4201", "1001", "0", "0",
          "CX0000000001", 1},
         {"a short line gives what it has", QByteArray("004201001001000003"), true, "4201", "1001", "3", "0", "", 1},
         {"blank lines are skipped, CR LF taken", remLinha("004201", "001001", "000012", "000240.500") + "\r\n\r\n" +
@@ -99,6 +105,12 @@ TEST(ArquivoRemessa, AMalformedLineIsRefusedNamingItsLine) {
          "Arquivo de Retorno, linha 2: Pedido inválido (\"0042X1\")"},
         {"an empty product", remLinha("004201", "      ", "000012", "000240.500"), "Arquivo de Retorno, linha 2: Código do Produto inválido"},
         {"a control character", QByteArray("004201001001\0" "00012", 18), "Arquivo de Retorno, linha 2: caractere de controle"},
+        {"a NUL in the order", QByteArray("0042\0" "1001001000012", 18),
+         "Arquivo de Retorno, linha 2: caractere de controle de código 0x00 no campo SEQUENCIAL_PEDIDO"},
+        {"a quantity that is not a number", remLinha("004201", "001001", "00A012", "000240.500"),
+         "Arquivo de Retorno, linha 2: Quantidade não é um número (\"00A012\")"},
+        {"a weight with a comma", remLinha("004201", "001001", "000012", "0002405,00"),
+         "Arquivo de Retorno, linha 2: Peso não é um número (\"0002405,00\")"},
         {"a line too long", QByteArray(5000, '1'), "Arquivo de Retorno, linha 2: a linha tem mais de 4000 caracteres"},
     };
     for (const Caso& c : casos) {
@@ -248,6 +260,12 @@ TEST_F(DetalheRemessa, ImportingTheReturnFile) {
         {"a file that matches the load is applied", "", confere(), "Arquivo Importado com Sucesso! ", "MessageDlg", kRemDesfazer, "1", "0", "3"},
         {"a malformed line writes nothing", "", confere() + "0042X1001001000001000001.000CX0000000009\r\n",
          "Arquivo de Retorno, linha 4: Pedido inválido", "MessageDlg", kRemImportar, "0", "0", "0"},
+        {"a NUL in the order writes nothing", "",
+         confere() + comByte(remLinha("004201", "001001", "000001", "000001.000", "CX0000000009"), 4, '\0') + "\r\n",
+         "Arquivo de Retorno, linha 4: caractere de controle de código 0x00 no campo SEQUENCIAL_PEDIDO", "MessageDlg", kRemImportar, "0",
+         "0", "0"},
+        {"a letter in the quantity writes nothing", "", confere() + remLinha("004201", "001001", "0000O1", "000001.000") + "\r\n",
+         "Arquivo de Retorno, linha 4: Quantidade não é um número (\"0000O1\")", "MessageDlg", kRemImportar, "0", "0", "0"},
         {"a database error undoes the file too",
          "CREATE OR REPLACE PROCEDURE velmo_ven.pkg_romaneio__importacao_remessa(p_sequencial_romaneio numeric) "
          "LANGUAGE plpgsql AS "

@@ -38,6 +38,7 @@ struct Caixa {
     const char* quantidade = "001";
     const char* producao = "20260302";
     const char* hora = "1405";
+    int nul = 0;  // a NUL at this column (from 1), as a damaged file has
     QString linha() const {
         QString l(75, u' ');
         auto poe = [&l](int posicao, const char* t) { l.replace(posicao - 1, int(qstrlen(t)), QString::fromLatin1(t)); };
@@ -50,6 +51,7 @@ struct Caixa {
         poe(56, quantidade);
         poe(63, producao);
         poe(72, hora);
+        if (nul) l[nul - 1] = QChar(0);
         return l;
     }
 };
@@ -85,7 +87,7 @@ TEST(CaixaPesada, FieldsAreCutAtTheirColumnsAndReadWithTheCommaAsDecimal) {
     const Ruim ruins[] = {
         {"a weight that is not a number", {.peso = "00x2,345"}, "peso inválido"},
         {"a date that does not exist", {.producao = "20260231"}, "data de produção inexistente"},
-        {"a product that is not a number", {.produto = "20A1"}, "produto inválido"},
+        {"a product that is not a number", {.produto = "20A1"}, "o campo produto contém o caractere \"A\", que ele não admite"},
     };
     for (const Ruim& r : ruins) {
         SCOPED_TRACE(r.nome);
@@ -193,6 +195,16 @@ TEST_F(ImportaPesos, AFaultyLineWritesNothingAndNamesItsFileAndLine) {
         {"a bad number", Caixa{.pedido = "000109", .produto = "1003", .peso = "0001;500"}, "Arquivo: (000109.EXP) linha 2: peso inválido"},
         {"an order without an item of the product", Caixa{.pedido = "000109", .produto = "1001"},
          "Arquivo: (000109.EXP) linha 2: o pedido 109 não tem item do produto 1001"},
+        {"a NUL in the order", Caixa{.pedido = "000109", .produto = "1003", .nul = 5},
+         "Arquivo: (000109.EXP) linha 2: o campo pedido contém o caractere de código 0x00, que ele não admite"},
+        {"a NUL in the box number", Caixa{.pedido = "000109", .caixa1 = "12345678", .produto = "1003", .nul = 18},
+         "Arquivo: (000109.EXP) linha 2: o campo caixa contém o caractere de código 0x00, que ele não admite"},
+        {"a letter in the box number", Caixa{.pedido = "000109", .caixa1 = "1234567A", .produto = "1003"},
+         "Arquivo: (000109.EXP) linha 2: o campo caixa contém o caractere \"A\", que ele não admite"},
+        {"a NUL between the fields", Caixa{.pedido = "000109", .produto = "1003", .nul = 22},
+         "Arquivo: (000109.EXP) linha 2: a coluna 22 contém o caractere de código 0x00, que a linha não admite"},
+        {"a sign in the order", Caixa{.pedido = "-00109", .produto = "1003"},
+         "Arquivo: (000109.EXP) linha 2: o campo pedido contém o caractere \"-\", que ele não admite"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

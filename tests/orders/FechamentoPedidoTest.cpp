@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "billing/FaturamentoTeste.h"
+#include "platform/rtl/Errors.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
@@ -531,6 +532,24 @@ TEST(CieloCheckoutJson, TheFirstMemberOfANameIsFoundDepthFirst) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(integrations::getCamposJsonString(QString::fromUtf8(c.json), QString::fromUtf8(c.campo)), QString::fromUtf8(c.valor));
     }
+    // An escaped NUL or control character in the member found is refused, naming it; elsewhere it is not read.
+    const struct {
+        const char *json, *erro;
+    } recusados[] = {
+        {R"({"orderNumber":"ab\u0000cd"})", "Retorno da API recusado: o campo orderNumber contém o caractere de código 0x00, que ele não admite."},
+        {R"({"a":{"orderNumber":{"x":"\u001b"}}})", "Retorno da API recusado: o campo orderNumber.x contém o caractere de código 0x1B, que ele não admite."},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.json);
+        try {
+            integrations::getCamposJsonString(QString::fromUtf8(r.json), QStringLiteral("orderNumber"));
+            ADD_FAILURE() << "read";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(r.erro));
+        }
+    }
+    EXPECT_EQ(integrations::getCamposJsonString(QStringLiteral(R"({"outro":"\u0000","orderNumber":"ON-1"})"), QStringLiteral("orderNumber")),
+              QStringLiteral("ON-1"));
     EXPECT_EQ(integrations::RetornaCodigoStatus(QStringLiteral("not finished")), 6);
     EXPECT_EQ(integrations::RetornaCodigoStatus(QStringLiteral("Não Finalizado")), 6);
     EXPECT_EQ(integrations::RetornaCodigoStatus(QStringLiteral("refunded")), 0);

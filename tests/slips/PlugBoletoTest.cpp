@@ -23,6 +23,7 @@
 #include "slips/FakePlugBoleto.h"
 #include "slips/UDeDadosParaJSON.h"
 #include "slips/U_PlugBoleto.h"
+#include "slips/U_PlugBoletoRespostas.h"
 
 using nlohmann::ordered_json;
 using platform::db::Query;
@@ -172,6 +173,31 @@ TEST_F(PlugBoleto, WithoutAMemoARefusal400IsWarnedAtOnceAndTheOthersAreRegistere
 }
 
 // The second title's answer after a registered first one, with a memo.
+// The parser takes an escaped NUL or control character into a text: such an answer is refused,
+// naming the member, and nothing of it is read.
+TEST(PlugBoletoRespostas, AnAnswerWithAnEscapedNulOrControlCharacterIsRefusedNamingTheMember) {
+    const struct {
+        const char *json, *erro;
+    } casos[] = {
+        {R"({"_dados":{"_sucesso":[{"idintegracao":"ID\u00001"}]}})", "o campo _dados._sucesso[0].idintegracao contém o caractere de código 0x00"},
+        {R"({"_dados":{"_falha":[{"_erro":{"erros":{"Conta":"in\u0007válida"}}}]}})", "o campo _dados._falha[0]._erro.erros.Conta contém o caractere de código 0x07"},
+        {R"({"_dados":{"_suc\u0000esso":[]}})", "o nome de um membro de _dados contém o caractere de código 0x00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.json);
+        try {
+            slips::LeRespostaInclusaoPlugBoleto(QString::fromUtf8(c.json));
+            ADD_FAILURE() << "read";
+        } catch (const rtl::Exception& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("A resposta do serviço de boletos foi recusada: ") + QString::fromUtf8(c.erro)))
+                << e.message().toStdString();
+        }
+    }
+    // A line break in a text is no refusal: the service's messages carry them.
+    EXPECT_EQ(slips::LeRespostaInclusaoPlugBoleto(QStringLiteral(R"({"_dados":{"_sucesso":[{"idintegracao":"ID\n1"}]}})")).idIntegracao,
+              QStringLiteral("ID\n1"));
+}
+
 TEST_F(PlugBoleto, EachAnswerOfTheServiceHasItsOutcomeLineAndLogRow) {
     struct Caso {
         const char* nome;

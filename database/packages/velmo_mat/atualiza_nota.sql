@@ -62,7 +62,7 @@ BEGIN
 END $$;
 
 -- Frees the printed notes under selection key 0 for a new print: number + 1000, state "G",
--- one audit row. When a target number already exists in the note's company, species and
+-- one audit row, under the numbering locks of the notes' scopes. When a target number already exists in the note's company, species and
 -- series nothing is written and the result is the first such number; else 0.
 CREATE OR REPLACE FUNCTION velmo_mat.libera_notas_impressao() RETURNS numeric
 LANGUAGE plpgsql VOLATILE AS $$
@@ -70,7 +70,11 @@ DECLARE
   v_colisao numeric;
   v_lista   text;
 BEGIN
-  LOCK TABLE velmo_mat.nota_saida IN EXCLUSIVE MODE;
+  -- Each freed note moves within its own numbering scope: those scopes queue, nothing else.
+  PERFORM velmo_mat.trava_numeracao_nota(array_agg(e.codigo_empresa), array_agg(e.especie), array_agg(e.serie))
+     FROM (SELECT DISTINCT n.codigo_empresa, n.especie, n.serie
+             FROM velmo_mat.nota_saida n
+            WHERE n.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 0)) e;
   SELECT min(n.nota_saida + 1000) INTO v_colisao
     FROM velmo_mat.nota_saida n
    WHERE n.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 0)

@@ -41,42 +41,43 @@ BEGIN
   END IF;
 END $$;
 
--- The header of a new outgoing note (situation G, origin A), numbered in its series, with its
+-- The header of a new outgoing note (situation G, origin A) in its species and series, with its
 -- NF-e in typing when the company issues NF-e. Totals are written by fecha_nota once the items
--- are in. The NF-e takes the note's key, so the two never disagree. Returns the note's key.
+-- are in. The NF-e takes the note's key, so the two never disagree. The note has no number yet:
+-- numera_notas_romaneio numbers the run's notes once they are all written, so the numbering
+-- queue of the series is held for the least time. Returns the note's key.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__cria_nota(p_codigo_empresa numeric, p_pedido numeric,
     p_cliente numeric, p_categoria numeric, p_romaneio numeric, p_transportadora numeric,
     p_tipo_frete varchar, p_data timestamp) RETURNS numeric
 LANGUAGE plpgsql VOLATILE AS $$
 DECLARE
   v_es     record;
-  v_numero numeric;
   v_nota   numeric;
   v_nfe    numeric;
 BEGIN
   v_es := velmo_ven.pkg_nota_saida__especie_serie(p_codigo_empresa, p_categoria);
-  v_numero := velmo_mat.proximo_numero_nota(p_codigo_empresa, v_es.especie, v_es.serie);
   v_nota := nextval('velmo_mat.sq_nota_saida');
   IF EXISTS (SELECT 1 FROM velmo_ven.parametros pa
               WHERE pa.codigo_empresa = p_codigo_empresa AND pa.utiliza_nfe = 1) THEN
     v_nfe := v_nota;
     INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento,
                                        especie, serie, nome_dest, data_emissao)
-    SELECT v_nfe, p_codigo_empresa, 'D', 1, v_numero, v_es.especie, v_es.serie, c.razao_social, p_data
+    SELECT v_nfe, p_codigo_empresa, 'D', 1, NULL, v_es.especie, v_es.serie, c.razao_social, p_data
       FROM velmo_fin.cliente c WHERE c.codigo_cliente = p_cliente;
   END IF;
   INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido,
          sequencial_romaneio, codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido, especie, serie,
          data_saida, data_emissao, total_produtos, valor_frete, valor_total, peso_bruto, peso_liquido, situacao,
          origem, id_nota_fiscal, tipo_frete)
-  VALUES (v_nota, v_numero, p_codigo_empresa, p_pedido, p_romaneio, p_cliente, p_transportadora, p_categoria,
+  VALUES (v_nota, NULL, p_codigo_empresa, p_pedido, p_romaneio, p_cliente, p_transportadora, p_categoria,
           v_es.especie, v_es.serie, p_data, p_data, 0, 0, 0, 0, 0, 'G', 'A', v_nfe, p_tipo_frete);
   RETURN v_nota;
 END $$;
 
 -- Totals and weights of a note from its items, plus the freight, and the receivable title of
 -- the total (no payment condition splits it: one instalment, due on the note's date). A note
--- of nothing to receive gets no title.
+-- of nothing to receive gets no title. The title's number ("<note>-1") is written when the note
+-- is numbered.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__fecha_nota(p_nota numeric, p_valor_frete numeric,
                                                                  p_especie_cobranca numeric, p_pedido numeric)
 LANGUAGE plpgsql AS $$
@@ -118,6 +119,54 @@ BEGIN
   END IF;
 END $$;
 
+-- Numbers the billed notes of a load and its child loads that have no number yet (origin A),
+-- after everything else of them is written: under the numbering locks of all their scopes at
+-- once, each scope's notes in key order from the scope's highest number plus one, with their
+-- NF-e and the titles still without a number ("<note>-<instalment>").
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  e       record;
+  v_notas numeric[];
+  v_maior numeric;
+BEGIN
+  SELECT array_agg(n.sequencial_nota_saida ORDER BY n.sequencial_nota_saida) INTO v_notas
+    FROM velmo_mat.nota_saida n
+    JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio
+   WHERE (r.sequencial_romaneio = p_romaneio OR r.sequencial_romaneio_mestre = p_romaneio)
+     AND n.nota_saida IS NULL AND n.origem = 'A';
+  IF v_notas IS NULL THEN
+    RETURN;
+  END IF;
+  PERFORM velmo_mat.trava_numeracao_nota(array_agg(x.codigo_empresa), array_agg(x.especie), array_agg(x.serie))
+     FROM (SELECT DISTINCT n.codigo_empresa, n.especie, n.serie
+             FROM velmo_mat.nota_saida n WHERE n.sequencial_nota_saida = ANY (v_notas)) x;
+  -- After the locks, in statements of their own: the highest numbers committed meanwhile count.
+  FOR e IN SELECT DISTINCT n.codigo_empresa, n.especie, n.serie
+             FROM velmo_mat.nota_saida n WHERE n.sequencial_nota_saida = ANY (v_notas)
+  LOOP
+    v_maior := velmo_mat.proximo_numero_nota(e.codigo_empresa, e.especie, e.serie, 0, false, false);
+    UPDATE velmo_mat.nota_saida n
+       SET nota_saida = v_maior + x.ordem
+      FROM (SELECT s.sequencial_nota_saida, row_number() OVER (ORDER BY s.sequencial_nota_saida) ordem
+              FROM velmo_mat.nota_saida s
+             WHERE s.sequencial_nota_saida = ANY (v_notas) AND s.codigo_empresa = e.codigo_empresa
+               AND s.especie IS NOT DISTINCT FROM e.especie AND s.serie IS NOT DISTINCT FROM e.serie) x
+     WHERE n.sequencial_nota_saida = x.sequencial_nota_saida;
+  END LOOP;
+  UPDATE velmo_nfe.nota_fiscal f
+     SET numero_documento = n.nota_saida
+    FROM velmo_mat.nota_saida n
+   WHERE n.sequencial_nota_saida = ANY (v_notas) AND f.id_nota_fiscal = n.id_nota_fiscal;
+  UPDATE velmo_fin.titulo_receber t
+     SET numero_titulo = CAST(n.nota_saida AS text) || '-' || CAST(t.parcela AS text)
+    FROM velmo_fin.relacionamento_titulo_receber rt
+    JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = rt.sequencial_nota_saida
+   WHERE rt.sequencial_nota_saida = ANY (v_notas)
+     AND t.sequencial_titulo_receber = rt.sequencial_titulo_receber
+     AND t.numero_titulo IS NULL;
+END $$;
+
 -- Takes the load for billing: locks its row, so that a second billing of the same load waits
 -- for the first and then finds it billed. Returns the load's company.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_nota_saida__trava_romaneio(p_romaneio numeric) RETURNS numeric
@@ -140,6 +189,11 @@ DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, t
 DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__fatura_romaneio(numeric, timestamp, boolean);
 DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento(numeric, timestamp, boolean);
 DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, timestamp, boolean);
+-- ... and by those where the caller numbers the notes itself later in its transaction.
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__fatura_romaneio(numeric, timestamp, boolean, boolean);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento(numeric, timestamp, boolean, boolean);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, timestamp, boolean, boolean);
+DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__gera_nota_marchant(numeric, timestamp);
 
 -- Billing of one load: every approved order with something to bill gets its note (items from
 -- the order items, quantity or weight by unit, value rounded to cents), its receivable title,
@@ -151,9 +205,12 @@ DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, t
 -- one, the company's billing date. Runs in the caller's transaction; on any error nothing of
 -- it remains. With p_notas_tela (the load's notes are then made by hand on the distribution-notes
 -- screen) the butcher orders, and every order of a load marked DISTRIBUIR C, get no note here.
+-- The notes are numbered at the end, unless p_numera is false: the caller then numbers them
+-- itself (numera_notas_romaneio) once its other writes are done.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio numeric, p_data timestamp,
                                                                       p_notas_distribuicao boolean,
-                                                                      p_notas_tela boolean DEFAULT false)
+                                                                      p_notas_tela boolean DEFAULT false,
+                                                                      p_numera boolean DEFAULT true)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_empresa numeric;
@@ -218,16 +275,21 @@ BEGIN
     END IF;
     RAISE EXCEPTION 'O Romaneio % não possui pedido aprovado para faturar!', p_romaneio;
   END IF;
+  IF COALESCE(p_numera, true) THEN
+    CALL velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio);
+  END IF;
 END $$;
 
--- Billing of one load on a date; p_notas_distribuicao as for fatura_romaneio.
+-- Billing of one load on a date (the company's billing date when null); p_notas_distribuicao,
+-- p_notas_tela and p_numera as for fatura_romaneio.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento(p_romaneio numeric, p_data timestamp,
                                                                  p_notas_distribuicao boolean DEFAULT false,
-                                                                 p_notas_tela boolean DEFAULT false)
+                                                                 p_notas_tela boolean DEFAULT false,
+                                                                 p_numera boolean DEFAULT true)
 LANGUAGE plpgsql AS $$
 BEGIN
   CALL velmo_ven.pkg_nota_saida__fatura_romaneio(p_romaneio, p_data, COALESCE(p_notas_distribuicao, false),
-                                                 p_notas_tela);
+                                                 p_notas_tela, p_numera);
 END $$;
 
 -- Billing of one load on the company's billing date.
@@ -241,10 +303,12 @@ END $$;
 -- in key order (so two runs never wait on each other crosswise); a load of the family that has
 -- nothing approved of its own is passed over, but a family with nothing to bill is refused.
 -- p_notas_distribuicao (the caller runs gera_nota_marchant for the master load afterwards) holds
--- for the master load only, so a child load's butcher orders get notes of their own.
+-- for the master load only, so a child load's butcher orders get notes of their own. The
+-- family's notes are numbered together at the end (p_numera as for fatura_romaneio).
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__faturamento_mestre(p_romaneio numeric, p_data timestamp,
                                                                         p_notas_distribuicao boolean DEFAULT false,
-                                                                        p_notas_tela boolean DEFAULT false)
+                                                                        p_notas_tela boolean DEFAULT false,
+                                                                        p_numera boolean DEFAULT true)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_rom numeric;
@@ -267,11 +331,14 @@ BEGIN
     v_ha := true;
     CALL velmo_ven.pkg_nota_saida__fatura_romaneio(v_rom, p_data,
            v_rom = p_romaneio AND COALESCE(p_notas_distribuicao, false),
-           v_rom = p_romaneio AND COALESCE(p_notas_tela, false));
+           v_rom = p_romaneio AND COALESCE(p_notas_tela, false), false);
   END LOOP;
   IF NOT v_ha THEN
     -- the load itself says why (billed, or nothing approved)
     CALL velmo_ven.pkg_nota_saida__faturamento(p_romaneio, p_data);
+  END IF;
+  IF COALESCE(p_numera, true) THEN
+    CALL velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio);
   END IF;
 END $$;
 
@@ -279,7 +346,9 @@ END $$;
 -- orders not yet on a note, with the distribution's items (unit U by quantity, else by weight)
 -- and its receivable title in the distribution's collection kind. Each distribution records
 -- its note, so running again bills nothing twice; with nothing left to bill it is refused.
-CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__gera_nota_marchant(p_romaneio numeric, p_data timestamp)
+-- p_numera as for fatura_romaneio.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__gera_nota_marchant(p_romaneio numeric, p_data timestamp,
+                                                                        p_numera boolean DEFAULT true)
 LANGUAGE plpgsql AS $$
 DECLARE
   v_empresa numeric;
@@ -327,6 +396,9 @@ BEGIN
   END LOOP;
   IF v_notas = 0 THEN
     RAISE EXCEPTION 'O Romaneio % não possui distribuição marchant a faturar!', p_romaneio;
+  END IF;
+  IF COALESCE(p_numera, true) THEN
+    CALL velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio);
   END IF;
 END $$;
 

@@ -5,6 +5,7 @@
 #include "platform/boleto/Calculo.h"
 #include "platform/boleto/Pix.h"
 #include "platform/boleto/Titulo.h"
+#include "platform/net/JsonEntrada.h"
 #include "platform/net/Net.h"
 
 namespace platform::boleto {
@@ -79,6 +80,8 @@ struct ChamadaPix {
             falha(QStringLiteral("o banco %1 respondeu %2 ao pedido de acesso%3").arg(banco).arg(resposta.status).arg(motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo));
         }
         const json j = json::parse(resposta.body.constData(), resposta.body.constData() + resposta.body.size(), nullptr, false);
+        if (const QString m = platform::net::MotivoJsonRecusado(j); !m.isEmpty())
+            falha(QStringLiteral("a resposta do banco %1 ao pedido de acesso foi recusada: %2.").arg(banco, m));
         if (!j.is_object() || !j.contains("access_token") || !j["access_token"].is_string() || j["access_token"].get<std::string>().empty())
             falha(QStringLiteral("a resposta do banco %1 ao pedido de acesso não trouxe o token.").arg(banco));
         token = QString::fromStdString(j["access_token"].get<std::string>());
@@ -118,6 +121,8 @@ struct ChamadaPix {
         }
         const json j = json::parse(resposta.body.constData(), resposta.body.constData() + resposta.body.size(), nullptr, false);
         if (!j.is_object()) falha(QStringLiteral("a resposta do banco %1 não pôde ser lida.").arg(banco));
+        if (const QString m = platform::net::MotivoJsonRecusado(j); !m.isEmpty())
+            falha(QStringLiteral("a resposta do banco %1 à cobrança foi recusada: %2.").arg(banco, m));
         auto texto = [](const json& o, const char* chave) -> QString {
             if (!o.is_object() || !o.contains(chave)) return {};
             const json& v = o[chave];

@@ -364,6 +364,17 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
     return results[1];
 }
 
+namespace {
+// Parameters travel as C texts: a NUL would cut the value there ("AB\0CD" would arrive as "AB"),
+// and the server takes no NUL in a text anyway. Refused before anything is sent.
+void recusaNul(const QByteArray& valor, const QString& nome) {
+    if (valor.contains('\0'))
+        throw DbError(QStringLiteral("O valor do parâmetro %1 contém o caractere nulo (NUL), que um texto do banco de dados não "
+                                     "admite; nada foi enviado ao banco de dados.")
+                          .arg(nome));
+}
+}  // namespace
+
 Result Database::execRaw(const QString& pgSql, const std::vector<QByteArray>& values,
                          const std::vector<bool>& nulls, const std::vector<unsigned>& types) {
     std::vector<const char*> v(values.size());
@@ -371,6 +382,7 @@ Result Database::execRaw(const QString& pgSql, const std::vector<QByteArray>& va
     for (size_t i = 0; i < values.size(); ++i) {
         v[i] = nulls[i] ? nullptr : values[i].constData();
         len[i] = int(values[i].size());
+        if (!nulls[i]) recusaNul(values[i], QStringLiteral("$%1").arg(i + 1));
     }
     return run(pgSql.toUtf8(), int(values.size()), types.empty() ? nullptr : types.data(), v.data(),
                len.data(), true);
@@ -387,6 +399,7 @@ Result Database::exec(const QString& sql, const Params& params) {
         const Param* prm = params.find(p.bound[size_t(i)]);
         if (!prm) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(p.bound[size_t(i)]));
         if (prm->toWire(wire[size_t(i)])) {
+            recusaNul(wire[size_t(i)], p.bound[size_t(i)]);
             values[size_t(i)] = wire[size_t(i)].constData();
             lengths[size_t(i)] = int(wire[size_t(i)].size());
         }

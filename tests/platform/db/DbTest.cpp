@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "fixtures/TestDb.h"
@@ -14,6 +15,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/ScopeExit.h"
 
 using namespace platform::db;
 
@@ -79,6 +81,54 @@ TEST_F(Db, EmptyTextIsStoredAsNull) {
     EXPECT_EQ(one("SELECT count(*) FROM t WHERE nome IS NULL"), "1");
     // and a parameter that only meets IS NULL still gets a type
     EXPECT_EQ(one("SELECT count(*) FROM t WHERE (:n IS NULL OR nome = :n)", {{"n", QString("")}}), "1");
+}
+
+// A text with a NUL would reach the server cut at the NUL ("AB\0CD" as "AB"): it is refused before
+// anything is sent, by every way a value is bound, and no row is written.
+TEST_F(Db, ATextParameterWithANulIsRefusedNotCut) {
+    const QString comNul = QStringLiteral("AB") + QChar(0) + QStringLiteral("CD");
+    const QString mensagem = QStringLiteral("contém o caractere nulo (NUL), que um texto do banco de dados não admite; nada foi "
+                                            "enviado ao banco de dados.");
+    auto recusado = [&](const char* caso, const std::function<void()>& f) {
+        SCOPED_TRACE(caso);
+        try {
+            f();
+            ADD_FAILURE() << "sent";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().endsWith(mensagem)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("O valor do parâmetro "))) << e.message().toStdString();
+        }
+    };
+    recusado("statement helper", [&] { db->exec("INSERT INTO t (id, nome) VALUES (1, :nome)", {{"nome", comNul}}); });
+    recusado("query parameter", [&] {
+        Query q;
+        q.SetSql("INSERT INTO t (id, obs) VALUES (2, :obs)");
+        q.ParamByName("obs").setAsString(comNul);
+        q.ExecSQL();
+    });
+    recusado("posted field, applied", [&] {
+        Query q;
+        UpdateSql upd;
+        upd.InsertSQL = "INSERT INTO t (id, nome) VALUES (:ID, :NOME)";
+        q.UpdateObject = &upd;
+        q.CachedUpdates = true;
+        q.SetSql("SELECT id, nome FROM t");
+        q.Open();
+        q.Append();
+        q.FieldByName("id").SetValue(3);
+        q.FieldByName("nome").SetValue(comNul);
+        q.Post();
+        q.ApplyUpdates();
+    });
+    recusado("inside a transaction", [&] {
+        db->startTransaction();
+        rtl::ScopeExit desfaz{[&] { db->rollback(); }};
+        db->exec("INSERT INTO t (id, nome) VALUES (4, :nome)", {{"nome", comNul}});
+    });
+    EXPECT_EQ(one("SELECT count(*) FROM t"), "0");
+    // The same text without its NUL goes through whole.
+    db->exec("INSERT INTO t (id, nome) VALUES (5, :nome)", {{"nome", QStringLiteral("ABCD")}});
+    EXPECT_EQ(one("SELECT nome FROM t"), "ABCD");
 }
 
 TEST_F(Db, DoubledColonIsALiteralColonAndQuotedTextIsNotScanned) {
