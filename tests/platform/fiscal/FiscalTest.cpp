@@ -40,6 +40,8 @@ QString Autoridade() { return QString::fromStdString(fakes::certificadoEmpresaTe
 
 bool Excecao(const QString& resposta) { return resposta.startsWith(QLatin1String("EXCEPTION|")); }
 
+}  // namespace
+
 // The kit's folders go under a data folder of the test's own.
 class FiscalTest : public ::testing::Test {
 protected:
@@ -49,8 +51,6 @@ protected:
     }
     QTemporaryDir dados_;
 };
-
-}  // namespace
 
 TEST_F(FiscalTest, GoldenTextsConvertToTheGoldenXmlSignedAndValid) {
     for (const char* nome : {"nota_tres_itens", "nota_entrada", "lote_duas_notas"}) {
