@@ -2,25 +2,33 @@
 // the panel hands it to the kit: the TX2 converted through the layout table, checked against the
 // schema, signed with an A1 certificate and checked again, beside a bare reference that writes the
 // same tree with pugixml (no mapping, no schema check, no signature). Ends with one line: ms per
-// item of the kit and of the reference for both sizes.
+// item of the kit and of the reference for both sizes, in processor time.
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <pugixml.hpp>
 #include <string>
 
 #include "platform/fiscal/spdNFe.h"
 
-using Clock = std::chrono::steady_clock;
-
 namespace {
 
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+// Processor time of the process: the figures stay comparable on a machine shared with other work.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    }
+};
+
+double Ms(double a, double b) { return b - a; }
 
 // The golden three-item note with its items replaced by n copies of the first.
 QString Nota(int n, QStringList& campos) {
@@ -123,6 +131,6 @@ int main(int argc, char** argv) {
                       kitItem, refItem);
         linha += parte;
     }
-    std::printf("fiscal_nfe_xml: TX2 to signed NF-e XML, %s\n", linha.c_str());
+    std::printf("fiscal_nfe_xml: TX2 to signed NF-e XML (processor time), %s\n", linha.c_str());
     return 0;
 }
