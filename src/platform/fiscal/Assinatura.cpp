@@ -1,0 +1,241 @@
+#include "platform/fiscal/Assinatura.h"
+
+#include <QMutex>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <mutex>
+#include <vector>
+#include <xmlsec/base64.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/templates.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+#include "platform/fiscal/Erros.h"
+
+namespace platform::fiscal {
+
+namespace {
+
+const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+
+constexpr char kNfeNs[] = "http://www.portalfiscal.inf.br/nfe";
+
+thread_local QString g_ultimoErro;
+
+void ErroXmlsec(const char* file, int line, const char* func, const char* errorObject, const char* errorSubject,
+                int reason, const char* msg) {
+    // Only the library's own words: never the data it was handed.
+    if (g_ultimoErro.isEmpty() && msg && *msg) g_ultimoErro = QStringLiteral("(%1)").arg(QString::fromUtf8(msg).trimmed());
+}
+
+void Inicia() {
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        xmlInitParser();
+        if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1 || xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+            throw ErroAssinatura(QStringLiteral("A biblioteca de assinatura XML (xmlsec) não pôde ser iniciada."));
+        xmlSecErrorsSetCallback(ErroXmlsec);
+        // Digests, signature and certificate in Base64 on one line each, as the authority reads them.
+        xmlSecBase64SetDefaultLineSize(1 << 20);
+    });
+}
+
+struct Doc {
+    xmlDocPtr p = nullptr;
+    ~Doc() {
+        if (p) xmlFreeDoc(p);
+    }
+};
+
+xmlDocPtr Le(const QByteArray& xml) {
+    xmlResetLastError();
+    xmlDocPtr d = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), "nfe.xml", "UTF-8",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!d) {
+        const xmlError* e = xmlGetLastError();
+        throw ErroAssinatura(QStringLiteral("O XML a assinar não pôde ser lido: %1.")
+                                 .arg(e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("mal formado")));
+    }
+    return d;
+}
+
+QByteArray Texto(xmlDocPtr d) {
+    xmlChar* buf = nullptr;
+    int n = 0;
+    xmlDocDumpMemoryEnc(d, &buf, &n, "UTF-8");
+    QByteArray r(reinterpret_cast<const char*>(buf), n);
+    xmlFree(buf);
+    // libxml2 breaks the line after the declaration and at the end; the kit's XML is one line.
+    while (r.endsWith('\n')) r.chop(1);
+    const qsizetype decl = r.indexOf("?>\n");
+    if (decl >= 0 && decl < 100) r.remove(decl + 2, 1);
+    return r;
+}
+
+void Coleta(xmlNodePtr n, std::vector<xmlNodePtr>& out) {
+    for (xmlNodePtr c = n; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (xmlStrEqual(c->name, X("infNFe")) && c->ns && xmlStrEqual(c->ns->href, X(kNfeNs))) out.push_back(c);
+        else Coleta(c->children, out);
+    }
+}
+
+// The infNFe elements with their Id registered as XML ids, so that "#NFe..." finds them.
+std::vector<xmlNodePtr> Notas(xmlDocPtr d) {
+    std::vector<xmlNodePtr> r;
+    Coleta(xmlDocGetRootElement(d), r);
+    if (r.empty()) throw ErroAssinatura(QStringLiteral("O XML não tem nenhuma NF-e (infNFe) a assinar."));
+    for (xmlNodePtr n : r) {
+        xmlAttrPtr a = xmlHasProp(n, X("Id"));
+        if (!a) throw ErroAssinatura(QStringLiteral("Uma NF-e do XML não tem o atributo Id."));
+        xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
+        if (!xmlGetID(n->doc, v)) xmlAddID(nullptr, n->doc, v, a);
+        xmlFree(v);
+    }
+    return r;
+}
+
+QString Id(xmlNodePtr infNFe) {
+    xmlChar* v = xmlGetProp(infNFe, X("Id"));
+    const QString r = QString::fromUtf8(reinterpret_cast<const char*>(v));
+    xmlFree(v);
+    return r;
+}
+
+// The Signature that follows an infNFe, when there is one.
+xmlNodePtr AssinaturaDe(xmlNodePtr infNFe) {
+    for (xmlNodePtr c = infNFe->next; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE)
+            return xmlSecCheckNodeName(c, xmlSecNodeSignature, xmlSecDSigNs) ? c : nullptr;
+    return nullptr;
+}
+
+void SemQuebras(xmlNodePtr n) {
+    for (xmlNodePtr c = n->children; c;) {
+        xmlNodePtr proximo = c->next;
+        if (c->type == XML_TEXT_NODE && xmlIsBlankNode(c)) {
+            xmlUnlinkNode(c);
+            xmlFreeNode(c);
+        } else if (c->type == XML_ELEMENT_NODE) {
+            SemQuebras(c);
+        }
+        c = proximo;
+    }
+}
+
+xmlNodePtr Modelo(xmlDocPtr d, xmlNodePtr infNFe) {
+    if (xmlNodePtr velha = AssinaturaDe(infNFe)) {
+        xmlUnlinkNode(velha);
+        xmlFreeNode(velha);
+    }
+    xmlNodePtr sig = xmlSecTmplSignatureCreate(d, xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
+    const QByteArray uri = ("#" + Id(infNFe)).toUtf8();
+    xmlNodePtr ref = xmlSecTmplSignatureAddReference(sig, xmlSecTransformSha1Id, nullptr, X(uri.constData()), nullptr);
+    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId);
+    xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId);
+    xmlNodePtr ki = xmlSecTmplSignatureEnsureKeyInfo(sig, nullptr);
+    xmlNodePtr x509 = xmlSecTmplKeyInfoAddX509Data(ki);
+    xmlSecTmplX509DataAddCertificate(x509);
+    // The template's line breaks would travel inside the signed note; the authority wants none.
+    SemQuebras(sig);
+    xmlAddNextSibling(infNFe, sig);
+    return sig;
+}
+
+}  // namespace
+
+QByteArray ComAssinaturaVazia(const QByteArray& xml) {
+    Inicia();
+    Doc d{Le(xml)};
+    for (xmlNodePtr n : Notas(d.p)) Modelo(d.p, n);
+    return Texto(d.p);
+}
+
+QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado) {
+    Inicia();
+    Doc d{Le(xml)};
+    const std::vector<xmlNodePtr> notas = Notas(d.p);
+    g_ultimoErro.clear();
+    const QByteArray& chave = certificado.chaveDer();
+    xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(chave.constData()),
+                                                    static_cast<xmlSecSize>(chave.size()), xmlSecKeyDataFormatDer, nullptr,
+                                                    nullptr, nullptr);
+    if (!key) throw ErroCertificado(QStringLiteral("A chave privada do certificado digital não pôde ser usada. %1").arg(g_ultimoErro));
+    const QByteArray& cert = certificado.certificadoDer();
+    if (xmlSecCryptoAppKeyCertLoadMemory(key, reinterpret_cast<const xmlSecByte*>(cert.constData()),
+                                         static_cast<xmlSecSize>(cert.size()), xmlSecKeyDataFormatDer) < 0) {
+        xmlSecKeyDestroy(key);
+        throw ErroCertificado(QStringLiteral("O certificado digital não pôde ser usado. %1").arg(g_ultimoErro));
+    }
+    for (xmlNodePtr n : notas) {
+        xmlNodePtr sig = Modelo(d.p, n);
+        // One context a signature; each owns its copy of the key.
+        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+        ctx->signKey = xmlSecKeyDuplicate(key);
+        const int r = ctx->signKey ? xmlSecDSigCtxSign(ctx, sig) : -1;
+        xmlSecDSigCtxDestroy(ctx);
+        // The signer ends the Base64 of the signature and certificate with a line break; neither
+        // is under the signature.
+        for (const xmlChar* nome : {xmlSecNodeSignatureValue, xmlSecNodeX509Certificate})
+            if (xmlNodePtr v = xmlSecFindNode(sig, nome, xmlSecDSigNs)) {
+                xmlChar* t = xmlNodeGetContent(v);
+                const QByteArray limpo = QByteArray(reinterpret_cast<const char*>(t)).trimmed();
+                xmlFree(t);
+                xmlNodeSetContent(v, X(limpo.constData()));
+            }
+        if (r < 0) {
+            xmlSecKeyDestroy(key);
+            throw ErroAssinatura(QStringLiteral("A NF-e %1 não pôde ser assinada. %2").arg(Id(n), g_ultimoErro));
+        }
+    }
+    xmlSecKeyDestroy(key);
+    return Texto(d.p);
+}
+
+void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem) {
+    Inicia();
+    Doc d{Le(xml)};
+    const std::vector<xmlNodePtr> notas = Notas(d.p);
+    xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+    const QByteArray ca = autoridadesPem.toLocal8Bit();
+    if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0 ||
+        xmlSecCryptoAppKeysMngrCertLoad(mngr, ca.constData(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0) {
+        if (mngr) xmlSecKeysMngrDestroy(mngr);
+        throw ErroConfiguracao(QStringLiteral("As autoridades certificadoras %1 não puderam ser lidas.").arg(autoridadesPem));
+    }
+    QString falha;
+    for (xmlNodePtr n : notas) {
+        const QString id = Id(n);
+        xmlNodePtr sig = AssinaturaDe(n);
+        if (!sig) {
+            falha = QStringLiteral("A NF-e %1 não está assinada.").arg(id);
+            break;
+        }
+        // The signature must cover this note: a Reference elsewhere would leave it unsigned.
+        xmlNodePtr ref = xmlSecFindNode(sig, xmlSecNodeReference, xmlSecDSigNs);
+        xmlChar* uri = ref ? xmlGetProp(ref, X("URI")) : nullptr;
+        const bool refOk = uri && QString::fromUtf8(reinterpret_cast<const char*>(uri)) == u'#' + id;
+        if (uri) xmlFree(uri);
+        if (!refOk) {
+            falha = QStringLiteral("A assinatura da NF-e %1 não se refere a ela.").arg(id);
+            break;
+        }
+        g_ultimoErro.clear();
+        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+        const int r = xmlSecDSigCtxVerify(ctx, sig);
+        const bool ok = r >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
+        xmlSecDSigCtxDestroy(ctx);
+        if (!ok) {
+            falha = QStringLiteral("A assinatura da NF-e %1 não confere. %2").arg(id, g_ultimoErro).trimmed();
+            break;
+        }
+    }
+    xmlSecKeysMngrDestroy(mngr);
+    if (!falha.isEmpty()) throw ErroAssinatura(falha);
+}
+
+}  // namespace platform::fiscal

@@ -1,0 +1,26 @@
+#pragma once
+// The NF-e's enveloped XML signature (xmlsec1) as the layout's manual prescribes: one Signature
+// after each infNFe, canonicalisation C14N 1.0, RSA-SHA1 over SignedInfo, one Reference to the
+// infNFe's Id with the enveloped-signature and C14N transforms and a SHA-1 digest, and the
+// signer's certificate in KeyInfo/X509Data.
+#include <QByteArray>
+#include <QString>
+
+#include "platform/fiscal/Certificado.h"
+
+namespace platform::fiscal {
+
+// Signs every `infNFe` of the text (one NFe or a batch); an infNFe already signed is signed
+// again. Raises ErroKit.
+QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado);
+
+// The same text with an empty signature of the prescribed form after each infNFe, for the schema
+// check before signing (the published schema requires the signature).
+QByteArray ComAssinaturaVazia(const QByteArray& xml);
+
+// Checks the signature of every infNFe against the certificate authorities of a PEM file: each
+// Signature must refer to the Id of the infNFe beside it. Raises ErroKit naming the note whose
+// signature fails.
+void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem);
+
+}  // namespace platform::fiscal
