@@ -253,6 +253,9 @@ HttpResponse Session::send(const HttpRequest& request) {
     if (!handle_->curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
     // Every option back to its default, each request setting its own; the connection stays.
     curl_easy_reset(handle_->curl.get());
+    // A new connection makes a full handshake: a server that asks for client certificates may
+    // refuse to resume a TLS session it did not mark for that.
+    curl_easy_setopt(handle_->curl.get(), CURLOPT_SSL_SESSIONID_CACHE, 0L);
     return perform(handle_->curl.get(), request);
 }
 
