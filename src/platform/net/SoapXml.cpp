@@ -376,11 +376,16 @@ const char* localName(const char* qname) {
 // The namespace of a prefix ("" for the default one) at a node.
 const char* namespaceOf(pugi::xml_node n, const char* qname) {
     const char* colon = std::strchr(qname, ':');
-    std::string attr = colon ? "xmlns:" + std::string(qname, size_t(colon - qname)) : std::string("xmlns");
     if (colon && std::strncmp(qname, "xml:", 4) == 0) return "http://www.w3.org/XML/1998/namespace";
+    // The declaring attribute, "xmlns:prefix" or "xmlns", compared in place.
+    const std::string_view prefix = colon ? std::string_view(qname, size_t(colon - qname)) : std::string_view();
     for (pugi::xml_node p = n; p; p = p.parent()) {
         if (p.type() != pugi::node_element) continue;
-        if (pugi::xml_attribute a = p.attribute(attr.c_str())) return a.value();
+        for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (std::strncmp(name, "xmlns", 5) != 0) continue;
+            if (colon ? (name[5] == ':' && std::string_view(name + 6) == prefix) : name[5] == '\0') return a.value();
+        }
     }
     return "";
 }
@@ -569,11 +574,12 @@ private:
         const ClassPlan& p = plan(c);
         const int count = int(c.members.size());
         const Member* members = c.members.begin();
-        // Members come in wire order: each is looked for from the one after the last found.
         int next = 0;
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
             const char* local = localName(ch.name());
+            // Members come in table order, those unset left out: each is looked for from the one
+            // after the last found.
             int i = -1;
             for (int k = 0; k < count; ++k) {
                 const int j = next + k < count ? next + k : next + k - count;
