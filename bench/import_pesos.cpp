@@ -93,7 +93,7 @@ ANALYZE;)SQL", kQuem);
     const double copia = bench::seconds(c0, Clock::now());
     PQfinish(conn);
     if (!copiou) return 2;
-    std::printf("box import of %d boxes: %.0f rows/s, bare COPY %.0f rows/s (ratio %.1f), %.4f statements per box\n", kCaixas,
+    std::printf("box import of %d boxes: %.0f rows/s, bare COPY %.0f rows/s (ratio %.1f; goal at most 2), %.4f statements per box\n", kCaixas,
                 kCaixas / importa, kCaixas / copia, importa / copia, double(statements) / kCaixas);
     return 0;
 }

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     auto& q = *servico->Q_Impressao_Boleto_Laser;
     platform::boleto::Titulo titulo;
     slips::ContextoMontagemBoleto ctx;
-    double total = 0, pix = 0, pdf = 0;
+    double total = 0, pix = 0, pdf = 0, primeiro = 0;
     long long statements = 0;
     int titulos = 0;
     bool aviso = false;
@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         auto t3 = Clock::now();
         pix += bench::seconds(t1, t2);
         pdf += bench::seconds(t2, t3);
+        if (titulos == 0) primeiro = bench::seconds(t1, t2);
     }
     servico->Free();
     db.setHandle(nullptr);
@@ -105,5 +106,8 @@ int main(int argc, char** argv) {
     std::printf("%d titles: %.2f ms per title (database and mapping %.2f, PIX %.2f with %d ms bank latency, PDF %.2f)\n", titulos,
                 total * ms, (total - pix - pdf) * ms, pix * ms, kLatenciaMs, pdf * ms);
     std::printf("%.1f ms per title to PDF with its PIX charge, %.1f statements per title\n", total * ms, double(statements) / titulos);
+    // The connection and the token are the run's: after the first title a charge is one request.
+    std::printf("PIX charge after the first title: %.2f ms a title (goal at most %d ms, 2 round trips of %d ms)\n",
+                (pix - primeiro) * 1000.0 / (titulos - 1), 2 * kLatenciaMs, kLatenciaMs);
     return 0;
 }

@@ -47,8 +47,8 @@ int main() {
     srv.stop();
     t.join();
     const double soapMs = seconds(t0, t1) * 1000 / calls, bareMs = seconds(t2, t3) * 1000 / calls;
-    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call; the same bytes bare: %.3f ms per call; ratio %.2f\n", soapMs, bareMs,
-                soapMs / bareMs);
+    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call; the same bytes bare: %.3f ms per call; ratio %.2f (goal at most 1.2)\n",
+                soapMs, bareMs, soapMs / bareMs);
 
     ps::Array items;
     ps::Message m = soap::ws_cep::newCepStruct();
@@ -73,7 +73,7 @@ int main() {
     }
     auto t6 = clock::now();
     const double ours = mb * rounds / seconds(t4, t5), bare = mb * rounds / seconds(t5, t6);
-    std::printf("%.1f MB answer (%zu CepStruct): read by the runtime %.1f MB/s; parsed by bare pugixml %.1f MB/s; ratio %.2f (%zu)\n", mb,
-                items.size(), ours, bare, bare / ours, sink);
+    std::printf("%.1f MB answer (%zu CepStruct): read by the runtime %.1f MB/s; parsed by bare pugixml %.1f MB/s; ratio %.2f (goal at most 2) (%zu)\n",
+                mb, items.size(), ours, bare, bare / ours, sink);
     return 0;
 }

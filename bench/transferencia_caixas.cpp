@@ -6,9 +6,11 @@
 
 #include <QApplication>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "BenchBiblioteca.h"
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     auto& script = lib.script;
     int rc = 0;
     double porSegundo = 0;
+    std::map<std::pair<int, int>, std::array<long long, 2>> porMovimento;
     for (int n : {100, 1000}) {
         for (int destino : {9852, 9951}) {
             bench::mustRun(lib.conn, caixas(n), kQuem);
@@ -91,8 +94,9 @@ int main(int argc, char** argv) {
                     rc = 1;
                 }
                 if (volta == 0 && destino == 9951 && n == 1000) porSegundo = n / s;
-                std::printf("%4d boxes %s %s: %.3f s, %.0f boxes/s, %.1f statements per box\n", n, volta == 0 ? "to" : "back from",
-                            onde, s, n / s, double(comandos) / n);
+                std::printf("%4d boxes %s %s: %.3f s, %.0f boxes/s, %lld statements (%.2f per box)\n", n, volta == 0 ? "to" : "back from",
+                            onde, s, n / s, comandos, double(comandos) / n);
+                porMovimento[{destino, volta}][n == 100 ? 0 : 1] = comandos;
             }
             tela->Free();
         }
@@ -102,5 +106,9 @@ int main(int argc, char** argv) {
         rc = 1;
     }
     std::printf("boxes per second, 1,000 boxes to the master: %.0f\n", porSegundo);
+    // The goal: a move's statements do not grow with its boxes.
+    for (const auto& [movimento, comandos] : porMovimento)
+        std::printf("statements a move %s %s: %lld for 100 boxes, %lld for 1,000 (goal: the same)\n", movimento.second == 0 ? "to" : "back from",
+                    movimento.first == 9852 ? "this database" : "the master", comandos[0], comandos[1]);
     return rc;
 }

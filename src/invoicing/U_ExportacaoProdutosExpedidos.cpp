@@ -443,22 +443,30 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
             // The from-order's category is one row for the whole move.
             const bool consistencia =
                 Sql(txt(Q_CategoriaConsistencia_SQL)).Bind("sequencial_pedido", m.de).Value().toInt() == 1;
+            // The destination item of every expedited product, in one statement on the receiving site.
             std::map<long long, long long> alvoPorProduto;
+            {
+                std::vector<qint64> produtos;
+                for (const Caixa& c : caixas)
+                    if (alvoPorProduto.emplace(c.produtoExpedido, 0).second) produtos.push_back(c.produtoExpedido);
+                auto alvos = consulta(Q_Itens_Pedido_Destino_SQL, m.sitePara);
+                if (!alvos) throw rtl::Exception(QStringLiteral("Base MASTER não configurada (VELMO_MASTER_DSN)."));
+                auto& q = alvos->Bind("produtos", platform::db::ArrayText(produtos))
+                              .Bind("sequencial_pedido", m.para)
+                              .Bind("sequencial_item_pedido", m.filtroItem)
+                              .Open();
+                for (q.First(); !q.Eof(); q.Next()) alvoPorProduto[q.Fields(0).AsInteger()] = q.Fields(1).AsInteger();
+            }
             std::vector<const Caixa*> movidas;
+            std::vector<qint64> ids, alvos;
+            QStringList numeros, numerosMovidas;
             QString ultimo;
             QSet<long long> itensOrigem, itensDestino;
             QList<long long> ordemOrigem, ordemDestino;
             for (const Caixa& c : caixas) {
-                auto achado = alvoPorProduto.find(c.produtoExpedido);
-                if (achado == alvoPorProduto.end()) {
-                    const QVariant alvo = consulta(Q_Item_Pedido_Destino_SQL, m.sitePara)
-                                              ->Bind("sequencial_produto_expedido", c.produtoExpedido)
-                                              .Bind("sequencial_pedido", m.para)
-                                              .Bind("sequencial_item_pedido", m.filtroItem)
-                                              .Value();
-                    achado = alvoPorProduto.emplace(c.produtoExpedido, alvo.isNull() ? 0 : alvo.toLongLong()).first;
-                }
-                if (achado->second == 0) {
+                numeros << c.numero;
+                const long long alvo = alvoPorProduto[c.produtoExpedido];
+                if (alvo == 0) {
                     if (c.produto != ultimo) {
                         if (relatorio.isEmpty())
                             relatorio = QStringLiteral("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r") + c.produto;
@@ -466,15 +474,18 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
                             relatorio += QStringLiteral("\r") + c.produto;
                         ultimo = c.produto;
                     }
-                } else {
-                    escreveCaixa(transacao, m.siteDe, m.sitePara, c.id, achado->second);
-                    movidas.push_back(&c);
-                    if (!itensOrigem.contains(c.item)) itensOrigem.insert(c.item), ordemOrigem << c.item;
-                    if (!itensDestino.contains(achado->second)) itensDestino.insert(achado->second), ordemDestino << achado->second;
+                    continue;
                 }
-                if (consistencia)
-                    Sql(txt(Exclui_Consistencia_Caixa_SQL)).Bind("sequencial_pedido", m.de).Bind("numero_caixa", c.numero).Exec();
+                movidas.push_back(&c);
+                ids.push_back(c.id);
+                alvos.push_back(alvo);
+                numerosMovidas << c.numero;
+                if (!itensOrigem.contains(c.item)) itensOrigem.insert(c.item), ordemOrigem << c.item;
+                if (!itensDestino.contains(alvo)) itensDestino.insert(alvo), ordemDestino << alvo;
             }
+            if (!movidas.empty()) escreveCaixas(transacao, m.siteDe, m.sitePara, ids, alvos);
+            if (consistencia)
+                Sql(txt(Exclui_Consistencia_Caixas_SQL)).Bind("sequencial_pedido", m.de).Bind("numeros", platform::db::ArrayText(numeros)).Exec();
             velmo::InsereClausulaInNumeros(1, ordemOrigem);
             velmo::InsereClausulaInNumeros(2, ordemDestino);
             if (!movidas.empty()) {
@@ -483,18 +494,13 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
                 Database& destino = m.sitePara == kRemoto ? transacao.Remoto(*master()) : local;
                 Sql(txt(Marca_Itens_Expedidos_SQL), destino.databaseName()).Bind("itens", itens).Exec();
                 Sql(txt(Atualiza_Itens_SQL), destino.databaseName()).Bind("itens", itens).Open();
-            }
-            // Every box that moved keeps the record of its move, also when others stayed.
-            const QDateTime agora = rtl::Now();
-            for (const Caixa* c : movidas) {
-                if (RemoverControleEtiquetaInverso(c->numero, m.de, m.para)) continue;
-                const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO_VEN.SQ_CONTROLE_ETIQUETA"));
-                Sql(txt(Insere_ControleEtiqueta_SQL))
-                    .Bind("id_controle_etiqueta", id)
-                    .Bind("numero_caixa", c->numero)
+                // Every box that moved keeps the record of its move, also when others stayed; a
+                // move back undoes the record instead.
+                Sql(txt(Registra_ControleEtiquetas_SQL))
+                    .Bind("numeros", platform::db::ArrayText(numerosMovidas))
                     .Bind("sequencial_pedido_origem", m.de)
                     .Bind("sequencial_pedido_destino", m.para)
-                    .Bind("data_transferencia", agora)
+                    .Bind("data_transferencia", rtl::Now())
                     .Exec();
             }
             transacao.Confirma();
@@ -511,8 +517,9 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixasSelecionadas(const Moviment
     if (!relatorio.isEmpty()) MessageDlg(relatorio, MsgDlgType::mtInformation, mbOK);
 }
 
-void TF_ExportacaoProdutosExpedidos::escreveCaixa(platform::db::TransacaoEntreSites& t, const QString& de, const QString& para,
-                                                  long long caixa, long long itemDestino) {
+void TF_ExportacaoProdutosExpedidos::escreveCaixas(platform::db::TransacaoEntreSites& t, const QString& de, const QString& para,
+                                                   const std::vector<qint64>& caixas, const std::vector<qint64>& itensDestino) {
+    const QString ids = platform::db::ArrayText(caixas), itens = platform::db::ArrayText(itensDestino);
     auto liga = [](const QString& b) { Sql(txt(Habilita_Replicacao_SQL), b).Open(); };
     auto desliga = [](const QString& b) { Sql(txt(Desabilita_Replicacao_SQL), b).Open(); };
     auto desligaCalado = [&](const QString& b) {
@@ -522,8 +529,8 @@ void TF_ExportacaoProdutosExpedidos::escreveCaixa(platform::db::TransacaoEntreSi
         }
     };
     if (de == kLocal && para == kLocal) {
-        Sql(txt(Move_Caixa_SQL)).Bind("seq_item_pedido_destino", itemDestino).Bind("id_item_pedido_lote", caixa).Exec();
-        Sql(txt(Atualiza_Consist_Caixa_SQL)).Bind("id_item_pedido_lote", caixa).Open();
+        Sql(txt(Move_Caixas_SQL)).Bind("ids", ids).Bind("itens", itens).Exec();
+        Sql(txt(Atualiza_Consist_Caixas_SQL)).Bind("ids", ids).Open();
         return;
     }
     Database* m = master();
@@ -532,8 +539,8 @@ void TF_ExportacaoProdutosExpedidos::escreveCaixa(platform::db::TransacaoEntreSi
     if (de == kRemoto && para == kRemoto) {
         try {
             liga(kBaseMaster);
-            Sql(txt(Move_Caixa_SQL), kBaseMaster).Bind("seq_item_pedido_destino", itemDestino).Bind("id_item_pedido_lote", caixa).Exec();
-            Sql(txt(Atualiza_Consist_Caixa_SQL), kBaseMaster).Bind("id_item_pedido_lote", caixa).Open();
+            Sql(txt(Move_Caixas_SQL), kBaseMaster).Bind("ids", ids).Bind("itens", itens).Exec();
+            Sql(txt(Atualiza_Consist_Caixas_SQL), kBaseMaster).Bind("ids", ids).Open();
             desliga(kBaseMaster);
         } catch (...) {
             desligaCalado(kBaseMaster);
@@ -545,17 +552,12 @@ void TF_ExportacaoProdutosExpedidos::escreveCaixa(platform::db::TransacaoEntreSi
     try {
         liga(kBaseLocal);
         liga(kBaseMaster);
-        Sql leitura(txt(Le_Caixa_SQL), envia);
-        auto& q = leitura.Bind("id_item_pedido_lote", caixa).Open();
-        if (q.IsEmpty()) throw rtl::Exception(QStringLiteral("A caixa %1 não está mais no pedido de origem.").arg(caixa));
-        Sql copia(txt(Insere_Copia_Caixa_SQL), recebe);
-        copia.Bind("seq_item_pedido_destino", itemDestino);
-        for (const char* campo : {"id_lote", "peso", "numero_caixa", "data_producao", "sequencial_produto", "quantidade",
-                                  "data_movimentacao", "peso_embalagem", "distribuido", "id_lote_validade", "id_item_prateleira",
-                                  "codigo_almoxarifado"})
-            copia.Bind(campo, q.FieldByName(QString::fromLatin1(campo)).Value());
-        copia.Exec();
-        Sql(txt(Exclui_Caixa_SQL), envia).Bind("id_item_pedido_lote", caixa).Exec();
+        Sql leitura(txt(Le_Caixas_SQL), envia);
+        auto& q = leitura.Bind("ids", ids).Open();
+        if (!q.Fields(0).IsNull())
+            throw rtl::Exception(QStringLiteral("A caixa %1 não está mais no pedido de origem.").arg(q.Fields(0).AsInteger()));
+        Sql(txt(Insere_Copia_Caixas_SQL), recebe).Bind("caixas", q.Fields(1).AsString()).Bind("ids", ids).Bind("itens", itens).Exec();
+        Sql(txt(Exclui_Caixas_SQL), envia).Bind("ids", ids).Exec();
         desliga(kBaseLocal);
         desliga(kBaseMaster);
     } catch (...) {
@@ -563,17 +565,6 @@ void TF_ExportacaoProdutosExpedidos::escreveCaixa(platform::db::TransacaoEntreSi
         desligaCalado(kBaseMaster);
         throw;
     }
-}
-
-bool TF_ExportacaoProdutosExpedidos::RemoverControleEtiquetaInverso(const QString& caixa, long long pedidoA, long long pedidoB) {
-    Sql leitura(txt(Q_ControleEtiqueta_SQL));
-    auto& q = leitura.Bind("numero_caixa", caixa).Open();
-    if (q.IsEmpty()) return false;
-    const long long origem = q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).AsInteger();
-    const long long destino = q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).AsInteger();
-    if (!((origem == pedidoA && destino == pedidoB) || (origem == pedidoB && destino == pedidoA))) return false;
-    Sql(txt(Exclui_ControleEtiqueta_SQL)).Bind("id_controle_etiqueta", q.FieldByName(QStringLiteral("ID_CONTROLE_ETIQUETA")).Value()).Exec();
-    return true;
 }
 
 // --- NF-e cancellation entries, show and close -----------------------------------------------

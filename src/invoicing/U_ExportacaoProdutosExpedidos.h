@@ -7,6 +7,8 @@
 // when the master takes part) or rolls back whole; closing writes nothing.
 #include <QHash>
 
+#include <vector>
+
 #include "frame/C_Single_Form.h"
 #include "frame/NumEdit.h"
 #include "platform/db/DataSet.h"
@@ -78,9 +80,9 @@ private:
     ItemAchado localizaItem(long long pedido, velmo::TNumEdit* campo, const QString& link, const char* sqlLocal,
                             platform::ui::Label* rotulo);
     void TransferirCaixasSelecionadas(const Movimento& m);
-    bool RemoverControleEtiquetaInverso(const QString& caixa, long long pedidoA, long long pedidoB);
-    void escreveCaixa(platform::db::TransacaoEntreSites& t, const QString& de, const QString& para, long long caixa,
-                      long long itemDestino);
+    // The boxes given (with the item each goes to) moved in a constant number of statements per site.
+    void escreveCaixas(platform::db::TransacaoEntreSites& t, const QString& de, const QString& para, const std::vector<qint64>& caixas,
+                       const std::vector<qint64>& itensDestino);
     void abreLista(platform::db::Query& lista, const QString& site, long long pedido, long long produto);
     void reabre(platform::db::Query& lista);
     bool interativo() const { return !executandoDevolucao && !executandoCancelamentoNFe; }

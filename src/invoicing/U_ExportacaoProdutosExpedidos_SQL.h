@@ -69,23 +69,24 @@ inline constexpr char Q_SIF_Caixas_SQL[] =
     "LEFT JOIN velmo_pcp.item_tabela_pcp t ON t.id_item_tabela_pcp = le.id_item_tabela_pcp "
     "WHERE le.numero_caixa = ANY (string_to_array(:caixas, ',')) GROUP BY le.numero_caixa";
 
-// The items of the destination order (one item, or all with 0) that take a box of the product:
-// the product itself, or a composition of it one or two levels up. The first is used.
-inline constexpr char Q_Item_Pedido_Destino_SQL[] =
-    "SELECT DISTINCT x.sequencial_item_pedido FROM ("
-    "SELECT i.sequencial_item_pedido FROM velmo_ven.item_pedido i "
-    "WHERE i.sequencial_pedido = :sequencial_pedido AND i.sequencial_produto = :sequencial_produto_expedido "
+// The items of the destination order (one item, or all with 0) that take a box of each expedited
+// product of a move (PRODUTOS an array): the product itself, or a composition of it one or two
+// levels up. The first item of each product is used.
+inline constexpr char Q_Itens_Pedido_Destino_SQL[] =
+    "SELECT x.produto, min(x.sequencial_item_pedido) AS item FROM ("
+    "SELECT i.sequencial_produto AS produto, i.sequencial_item_pedido FROM velmo_ven.item_pedido i "
+    "WHERE i.sequencial_pedido = :sequencial_pedido AND i.sequencial_produto = ANY (CAST(:produtos AS numeric[])) "
     "AND (CAST(:sequencial_item_pedido AS numeric) = 0 OR i.sequencial_item_pedido = CAST(:sequencial_item_pedido AS numeric)) "
-    "UNION SELECT i.sequencial_item_pedido FROM velmo_ven.item_pedido i "
+    "UNION SELECT c.sequencial_produto_filho, i.sequencial_item_pedido FROM velmo_ven.item_pedido i "
     "JOIN velmo_ven.composicao c ON c.sequencial_produto = i.sequencial_produto "
-    "WHERE i.sequencial_pedido = :sequencial_pedido AND c.sequencial_produto_filho = :sequencial_produto_expedido "
+    "WHERE i.sequencial_pedido = :sequencial_pedido AND c.sequencial_produto_filho = ANY (CAST(:produtos AS numeric[])) "
     "AND (CAST(:sequencial_item_pedido AS numeric) = 0 OR i.sequencial_item_pedido = CAST(:sequencial_item_pedido AS numeric)) "
-    "UNION SELECT i.sequencial_item_pedido FROM velmo_ven.item_pedido i "
+    "UNION SELECT c2.sequencial_produto_filho, i.sequencial_item_pedido FROM velmo_ven.item_pedido i "
     "JOIN velmo_ven.composicao c1 ON c1.sequencial_produto = i.sequencial_produto "
     "JOIN velmo_ven.composicao c2 ON c2.sequencial_produto = c1.sequencial_produto_filho "
-    "WHERE i.sequencial_pedido = :sequencial_pedido AND c2.sequencial_produto_filho = :sequencial_produto_expedido "
+    "WHERE i.sequencial_pedido = :sequencial_pedido AND c2.sequencial_produto_filho = ANY (CAST(:produtos AS numeric[])) "
     "AND (CAST(:sequencial_item_pedido AS numeric) = 0 OR i.sequencial_item_pedido = CAST(:sequencial_item_pedido AS numeric))"
-    ") x ORDER BY 1";
+    ") x GROUP BY x.produto";
 
 // The order's state, read locally before an interactive move.
 inline constexpr char Q_SituacaoPedido_SQL[] =
@@ -95,34 +96,63 @@ inline constexpr char Q_CategoriaConsistencia_SQL[] =
     "SELECT COALESCE(c.gera_consistencia_entrada, 0) AS gera_consistencia_entrada FROM velmo_ven.pedido p "
     "JOIN velmo_ven.categoria_pedido c ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
     "WHERE p.sequencial_pedido = :sequencial_pedido";
-inline constexpr char Exclui_Consistencia_Caixa_SQL[] =
-    "DELETE FROM velmo_ven.consistencia_item_recepcao WHERE sequencial_pedido = :sequencial_pedido "
-    "AND numero_caixa = :numero_caixa";
 
-// Write blocks. Same site: the box changes item.
-inline constexpr char Move_Caixa_SQL[] =
-    "UPDATE velmo_ven.item_pedido_lote SET sequencial_item_pedido = :seq_item_pedido_destino "
-    "WHERE id_item_pedido_lote = :id_item_pedido_lote";
-inline constexpr char Atualiza_Consist_Caixa_SQL[] =
-    "SELECT velmo_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(CAST(:id_item_pedido_lote AS numeric))";
-inline constexpr char Habilita_Replicacao_SQL[] = "SELECT velmo.pkg_rpl__enable_replication_mode()";
-inline constexpr char Desabilita_Replicacao_SQL[] = "SELECT velmo.pkg_rpl__disable_replication_mode()";
-// Between sites: the box read on the sending site, its copy inserted on the receiving one with
-// a new key of that site, the box deleted on the sending site.
-inline constexpr char Le_Caixa_SQL[] =
-    "SELECT id_lote, peso, numero_caixa, data_producao, sequencial_produto, quantidade, data_movimentacao, "
-    "peso_embalagem, distribuido, id_lote_validade, id_item_prateleira, codigo_almoxarifado "
-    "FROM velmo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote";
-inline constexpr char Insere_Copia_Caixa_SQL[] =
+// The reception consistency rows of the numbers of every box of a move (NUMEROS an array).
+inline constexpr char Exclui_Consistencia_Caixas_SQL[] =
+    "DELETE FROM velmo_ven.consistencia_item_recepcao WHERE sequencial_pedido = :sequencial_pedido "
+    "AND numero_caixa = ANY (CAST(:numeros AS varchar[]))";
+
+// The boxes of a move at once: IDS and ITENS are arrays of the same length, the box and the item
+// it goes to. Same site: each box changes item, then the release routine runs for each box.
+inline constexpr char Move_Caixas_SQL[] =
+    "UPDATE velmo_ven.item_pedido_lote l SET sequencial_item_pedido = x.item "
+    "FROM unnest(CAST(:ids AS numeric[]), CAST(:itens AS numeric[])) AS x (id, item) WHERE l.id_item_pedido_lote = x.id";
+inline constexpr char Atualiza_Consist_Caixas_SQL[] =
+    "SELECT velmo_ven.pkg_item_pedido_lote__atualiza_consist_item_recepcao(x.id) "
+    "FROM unnest(CAST(:ids AS numeric[])) WITH ORDINALITY AS x (id, n) ORDER BY x.n";
+// Between sites: the boxes read on the sending site as one JSON text (the first box no longer
+// there, if any), their copies inserted on the receiving one with new keys of that site, in the
+// move's order, and the boxes deleted on the sending site.
+inline constexpr char Le_Caixas_SQL[] =
+    "WITH x AS (SELECT * FROM unnest(CAST(:ids AS numeric[])) WITH ORDINALITY AS x (id, n)) "
+    "SELECT (SELECT x.id FROM x WHERE NOT EXISTS (SELECT 1 FROM velmo_ven.item_pedido_lote l WHERE l.id_item_pedido_lote = x.id) "
+    "         ORDER BY x.n LIMIT 1) AS faltando, "
+    "       (SELECT CAST(json_agg(l ORDER BY x.n) AS text) FROM x JOIN velmo_ven.item_pedido_lote l ON l.id_item_pedido_lote = x.id) AS caixas";
+inline constexpr char Insere_Copia_Caixas_SQL[] =
     "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote, peso, numero_caixa, "
     "data_producao, sequencial_produto, quantidade, data_movimentacao, peso_embalagem, distribuido, id_lote_validade, "
     "id_item_prateleira, codigo_almoxarifado, liberado, usuario_criacao) "
-    "VALUES (nextval('velmo_ven.sq_item_pedido_lote'), :seq_item_pedido_destino, :id_lote, :peso, :numero_caixa, "
-    ":data_producao, :sequencial_produto, :quantidade, :data_movimentacao, :peso_embalagem, "
-    "COALESCE(CAST(:distribuido AS numeric), 0), :id_lote_validade, :id_item_prateleira, :codigo_almoxarifado, 1, "
-    "upper(session_user))";
-inline constexpr char Exclui_Caixa_SQL[] =
-    "DELETE FROM velmo_ven.item_pedido_lote WHERE id_item_pedido_lote = :id_item_pedido_lote";
+    "SELECT nextval('velmo_ven.sq_item_pedido_lote'), d.item, r.id_lote, r.peso, r.numero_caixa, r.data_producao, "
+    "r.sequencial_produto, r.quantidade, r.data_movimentacao, r.peso_embalagem, COALESCE(r.distribuido, 0), r.id_lote_validade, "
+    "r.id_item_prateleira, r.codigo_almoxarifado, 1, upper(session_user) "
+    "FROM json_populate_recordset(CAST(NULL AS velmo_ven.item_pedido_lote), CAST(:caixas AS json)) AS r "
+    "JOIN unnest(CAST(:ids AS numeric[]), CAST(:itens AS numeric[])) WITH ORDINALITY AS d (id, item, n) "
+    "ON d.id = r.id_item_pedido_lote ORDER BY d.n";
+inline constexpr char Exclui_Caixas_SQL[] =
+    "DELETE FROM velmo_ven.item_pedido_lote WHERE id_item_pedido_lote = ANY (CAST(:ids AS numeric[]))";
+
+// The move records of the boxes moved between orders A and B (NUMEROS an array, in the move's
+// order): a box whose latest record is a move between A and B either way has that record
+// deleted (the move is undone), every other box gets a record of this move.
+inline constexpr char Registra_ControleEtiquetas_SQL[] =
+    "WITH c AS (SELECT * FROM unnest(CAST(:numeros AS varchar[])) WITH ORDINALITY AS c (numero_caixa, n)), "
+    "ultimo AS (SELECT DISTINCT ON (e.numero_caixa) e.numero_caixa, e.id_controle_etiqueta, e.sequencial_pedido_origem, "
+    "                  e.sequencial_pedido_destino FROM velmo_ven.controle_etiqueta e "
+    "            WHERE e.numero_caixa = ANY (CAST(:numeros AS varchar[])) ORDER BY e.numero_caixa, e.id_controle_etiqueta DESC), "
+    "inverso AS (SELECT u.* FROM ultimo u WHERE (u.sequencial_pedido_origem = CAST(:sequencial_pedido_origem AS numeric) "
+    "              AND u.sequencial_pedido_destino = CAST(:sequencial_pedido_destino AS numeric)) OR (u.sequencial_pedido_origem = CAST(:sequencial_pedido_destino AS numeric) "
+    "              AND u.sequencial_pedido_destino = CAST(:sequencial_pedido_origem AS numeric))), "
+    "apagado AS (DELETE FROM velmo_ven.controle_etiqueta e USING inverso i WHERE e.id_controle_etiqueta = i.id_controle_etiqueta "
+    "            RETURNING e.id_controle_etiqueta) "
+    "INSERT INTO velmo_ven.controle_etiqueta (id_controle_etiqueta, numero_caixa, sequencial_pedido_origem, "
+    "sequencial_pedido_destino, data_transferencia, usuario_transferencia) "
+    "SELECT nextval('velmo_ven.sq_controle_etiqueta'), c.numero_caixa, CAST(:sequencial_pedido_origem AS numeric), CAST(:sequencial_pedido_destino AS numeric), "
+    "CAST(:data_transferencia AS timestamp), upper(session_user) FROM c "
+    "WHERE NOT EXISTS (SELECT 1 FROM inverso i WHERE i.numero_caixa = c.numero_caixa) ORDER BY c.n";
+
+// Replication mode, on around the writes between sites.
+inline constexpr char Habilita_Replicacao_SQL[] = "SELECT velmo.pkg_rpl__enable_replication_mode()";
+inline constexpr char Desabilita_Replicacao_SQL[] = "SELECT velmo.pkg_rpl__disable_replication_mode()";
 
 // After the move: the items that lost boxes (key 1) and those that received them (key 2).
 inline constexpr char Atualiza_Itens_Origem_SQL[] =
@@ -138,17 +168,6 @@ inline constexpr char Atualiza_Itens_SQL[] =
     "SELECT velmo_ven.pkg_item_pedido_lote__atualiza_item_pedido(x.item) FROM "
     "unnest(CAST(string_to_array(:itens, ',') AS numeric[])) AS x (item)";
 
-// The move records of a box, the latest first: the one a move back reverses.
-inline constexpr char Q_ControleEtiqueta_SQL[] =
-    "SELECT id_controle_etiqueta, sequencial_pedido_origem, sequencial_pedido_destino "
-    "FROM velmo_ven.controle_etiqueta WHERE numero_caixa = :numero_caixa ORDER BY id_controle_etiqueta DESC";
-inline constexpr char Exclui_ControleEtiqueta_SQL[] =
-    "DELETE FROM velmo_ven.controle_etiqueta WHERE id_controle_etiqueta = :id_controle_etiqueta";
-inline constexpr char Insere_ControleEtiqueta_SQL[] =
-    "INSERT INTO velmo_ven.controle_etiqueta (id_controle_etiqueta, numero_caixa, sequencial_pedido_origem, "
-    "sequencial_pedido_destino, data_transferencia, usuario_transferencia) "
-    "VALUES (:id_controle_etiqueta, :numero_caixa, :sequencial_pedido_origem, :sequencial_pedido_destino, "
-    ":data_transferencia, upper(session_user))";
 
 // Whether the order still holds a shipped box.
 inline constexpr char Q_PedidoPossuiCaixas_SQL[] =

@@ -81,18 +81,19 @@ const char Q_Pedidos_SQL[] =
     " ORDER BY P.SEQUENCIAL_PEDIDO";
 
 // The lines of a file (PEDIDOS, PRODUTOS and LINHAS as arrays) with the item of their order's
-// product: the line, the order and the product of a box whose order has no such item.
+// product: the line, the order and the product of a box whose order has no such item. The item
+// is looked for once per order and product of the file, not once per line.
 #define CAIXAS_COM_ITEM                                                                                         \
     "WITH L AS (SELECT * FROM unnest(CAST(:PEDIDOS AS numeric[]), CAST(:PRODUTOS AS numeric[]), "               \
     "                               CAST(:LINHAS AS integer[])) WITH ORDINALITY AS L(PEDIDO, PRODUTO, LINHA, N)), " \
-    "     M AS (SELECT L.*, (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM VELMO_VEN.ITEM_PEDIDO I "                      \
+    "     K AS (SELECT K.PEDIDO, K.PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO ITEM, I.SEQUENCIAL_PRODUTO "                 \
+    "             FROM (SELECT DISTINCT L.PEDIDO, L.PRODUTO FROM L) K "                                           \
+    "             LEFT JOIN LATERAL (SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO FROM VELMO_VEN.ITEM_PEDIDO I " \
     "                          JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "         \
-    "                         WHERE I.SEQUENCIAL_PEDIDO = L.PEDIDO AND PR.CODIGO_PRODUTO = L.PRODUTO "             \
-    "                         ORDER BY I.SEQUENCIAL_ITEM_PEDIDO LIMIT 1) ITEM, "                                   \
-    "                       (SELECT I.SEQUENCIAL_PRODUTO FROM VELMO_VEN.ITEM_PEDIDO I "                           \
-    "                          JOIN VELMO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "         \
-    "                         WHERE I.SEQUENCIAL_PEDIDO = L.PEDIDO AND PR.CODIGO_PRODUTO = L.PRODUTO "             \
-    "                         ORDER BY I.SEQUENCIAL_ITEM_PEDIDO LIMIT 1) SEQUENCIAL_PRODUTO FROM L) "
+    "                         WHERE I.SEQUENCIAL_PEDIDO = K.PEDIDO AND PR.CODIGO_PRODUTO = K.PRODUTO "             \
+    "                         ORDER BY I.SEQUENCIAL_ITEM_PEDIDO LIMIT 1) I ON TRUE), "                              \
+    "     M AS (SELECT L.*, K.ITEM, K.SEQUENCIAL_PRODUTO FROM L JOIN K "                                           \
+    "             ON K.PEDIDO IS NOT DISTINCT FROM L.PEDIDO AND K.PRODUTO IS NOT DISTINCT FROM L.PRODUTO) "
 
 const char Q_CaixaSemItem_SQL[] =
     CAIXAS_COM_ITEM "SELECT M.LINHA, M.PEDIDO, M.PRODUTO FROM M WHERE M.ITEM IS NULL ORDER BY M.N LIMIT 1";

@@ -1,6 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include <QCryptographicHash>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "platform/boleto/Calculo.h"
 #include "platform/boleto/Pix.h"
@@ -14,10 +21,41 @@ namespace {
 
 using nlohmann::json;
 
+// What a run keeps of one account at one bank between titles: the mutual-TLS connection (reused
+// while the bank keeps it open, each request verified as always) and the bank's token until it
+// expires or the bank refuses it.
+struct AcessoPix {
+    std::mutex uso;
+    platform::net::Session conexao;
+    QString token;
+    std::chrono::steady_clock::time_point validoAte;
+};
+
+// The account's access: by bank, addresses, credentials and certificate files, so that a change
+// of any of them starts afresh. The secret enters the key only as its hash.
+std::shared_ptr<AcessoPix> acessoDe(const Titulo& t, const QString& banco) {
+    static std::mutex mu;
+    static std::map<QByteArray, std::shared_ptr<AcessoPix>> acessos;
+    const auto& e = t.EmissaoQrCode;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString& parte : {banco, qEnvironmentVariable(("VELMO_PIX_TOKEN_URL_" + banco).toLatin1().constData()),
+                                 qEnvironmentVariable(("VELMO_PIX_API_URL_" + banco).toLatin1().constData()), e.ClientID, e.ClientSecret,
+                                 e.ArqCertificado, e.ArqChavePrivada, qEnvironmentVariable("VELMO_CA_FILE")}) {
+        h.addData(parte.toUtf8());
+        h.addData(QByteArrayView("\n", 1));
+    }
+    std::lock_guard<std::mutex> l(mu);
+    auto& a = acessos[h.result()];
+    if (!a) a = std::make_shared<AcessoPix>();
+    return a;
+}
+
 // What one charge needs besides the properties, and what must never reach a message.
 struct ChamadaPix {
     const Titulo& t;
     QString banco, token;
+    AcessoPix* acesso = nullptr;
+    bool renovavel = false;  // the token came from the run and may be renewed once
 
     [[noreturn]] void falha(const QString& motivo) const {
         QString m = QStringLiteral("Não foi possível gerar a cobrança PIX do título %1: %2").arg(t.NumeroDocumento, motivo);
@@ -49,7 +87,7 @@ struct ChamadaPix {
 
     platform::net::HttpResponse envia(const platform::net::HttpRequest& r) const {
         try {
-            return platform::net::send(r);
+            return acesso ? acesso->conexao.send(r) : platform::net::send(r);
         } catch (const platform::net::NetError& erro) {
             falha(erro.message());
         }
@@ -85,6 +123,26 @@ struct ChamadaPix {
         if (!j.is_object() || !j.contains("access_token") || !j["access_token"].is_string() || j["access_token"].get<std::string>().empty())
             falha(QStringLiteral("a resposta do banco %1 ao pedido de acesso não trouxe o token.").arg(banco));
         token = QString::fromStdString(j["access_token"].get<std::string>());
+        // Kept until a minute before the bank says it expires (an hour when it does not say).
+        const qint64 segundos = j.contains("expires_in") && j["expires_in"].is_number_integer() ? j["expires_in"].get<qint64>() : 3600;
+        if (acesso) {
+            acesso->token = token;
+            acesso->validoAte = std::chrono::steady_clock::now() + std::chrono::seconds(std::max<qint64>(0, segundos - 60));
+        }
+    }
+
+    // The token the run holds while it is valid, or a new one.
+    void usaToken() {
+        if (acesso && !acesso->token.isEmpty() && std::chrono::steady_clock::now() < acesso->validoAte) {
+            token = acesso->token;
+            return;
+        }
+        pedeToken();
+    }
+
+    void esqueceToken() {
+        token.clear();
+        if (acesso) acesso->token.clear();
     }
 
     QByteArray corpoCobranca() const {
@@ -105,7 +163,7 @@ struct ChamadaPix {
         return QByteArray::fromStdString(c.dump());
     }
 
-    QRCodePix cobra() const {
+    QRCodePix cobra() {
         const auto& e = t.EmissaoQrCode;
         const QString base = endereco("API_URL");
         // A stored charge is revised: the slip rebuilt for the same title keeps its charge.
@@ -114,7 +172,15 @@ struct ChamadaPix {
                          : pedido("POST", base + QStringLiteral("/cob"));
         r.headers = {{"Authorization", "Bearer " + token.toUtf8()}, {"Content-Type", "application/json"}, {"Accept", "application/json"}};
         r.body = corpoCobranca();
-        const auto resposta = envia(r);
+        auto resposta = envia(r);
+        // A kept token the bank no longer takes is renewed once, and the charge sent again.
+        if (resposta.status == 401 && renovavel) {
+            renovavel = false;
+            esqueceToken();
+            pedeToken();
+            r.headers[0].second = "Bearer " + token.toUtf8();
+            resposta = envia(r);
+        }
         if (resposta.status != 200 && resposta.status != 201) {
             const QString motivo = motivoDoBanco(resposta.body);
             falha(QStringLiteral("o banco %1 recusou a cobrança (HTTP %2)%3").arg(banco).arg(resposta.status).arg(motivo.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + motivo));
@@ -164,7 +230,12 @@ const platform::boleto::QRCodePix& Titulo::GerarCobrancaImediataPix() {
     if (e.ChavePIX.trimmed().isEmpty()) chamada.falha(QStringLiteral("a conta não tem a chave PIX nos parâmetros de cobrança."));
     if (e.ValorOriginal.isNegative())
         chamada.falha(QStringLiteral("o valor do título é negativo."));
-    chamada.pedeToken();
+    const auto acesso = acessoDe(*this, chamada.banco);
+    std::lock_guard<std::mutex> emUso(acesso->uso);
+    chamada.acesso = acesso.get();
+    const bool guardado = !acesso->token.isEmpty();
+    chamada.usaToken();
+    chamada.renovavel = guardado;
     QRCodePix = chamada.cobra();
     return QRCodePix;
 }

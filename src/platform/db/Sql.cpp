@@ -2,6 +2,30 @@
 
 namespace platform::db {
 
+QString ArrayText(const std::vector<qint64>& values) {
+    QString t = QStringLiteral("{");
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) t += u',';
+        t += QString::number(values[i]);
+    }
+    return t + u'}';
+}
+
+QString ArrayText(const QStringList& values) {
+    QString t = QStringLiteral("{");
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i) t += u',';
+        if (values[i].isEmpty()) {
+            t += QStringLiteral("NULL");
+            continue;
+        }
+        QString v = values[i];
+        v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        t += u'"' + v + u'"';
+    }
+    return t + u'}';
+}
+
 Sql::Sql(const QString& text, const QString& databaseName) : q_(nullptr, databaseName) { q_.SetSql(text); }
 
 Sql::Sql(const QString& text, const Params& params, const QString& databaseName) : Sql(text, databaseName) {

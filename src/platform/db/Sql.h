@@ -3,12 +3,20 @@
 // then opened for its rows or executed. The statement runs on its own query object on the named
 // database, so it never disturbs a screen's datasets.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 #include "platform/db/DataSet.h"
 #include "platform/db/Params.h"
 
 namespace platform::db {
+
+// A list bound as one parameter, read in the text as an array (CAST(:IDS AS numeric[])): the
+// server's array text of the values, each text quoted (an empty one goes as NULL, as every bound text does).
+QString ArrayText(const std::vector<qint64>& values);
+QString ArrayText(const QStringList& values);
 
 class Sql {
 public:

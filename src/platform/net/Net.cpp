@@ -37,11 +37,26 @@ qsizetype maxBodyBytes() {
 struct Body {
     QByteArray* data;
     qsizetype limit;
+    CURL* curl = nullptr;
     bool over = false;
+    bool sized = false;
 };
 
 size_t collectBody(char* data, size_t size, size_t n, void* user) {
     auto* b = static_cast<Body*>(user);
+    if (!b->sized) {
+        // An answer that says its length is received into one buffer of that size, refused
+        // before any of it is kept when it says more than the limit.
+        b->sized = true;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(b->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
+            if (length > b->limit) {
+                b->over = true;
+                return 0;
+            }
+            b->data->reserve(qsizetype(length));
+        }
+    }
     if (qsizetype(size * n) > b->limit - b->data->size()) {
         b->over = true;
         return 0;  // curl stops the transfer
@@ -142,10 +157,11 @@ QByteArray HttpResponse::header(const QByteArray& name) const {
 
 QString urlEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
-HttpResponse send(const HttpRequest& request) {
-    initCurl();
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
+namespace {
+
+// One request on a handle; the handle's live connection and TLS session, when it has them, are
+// reused by libcurl only for the same host with the same certificate settings.
+HttpResponse perform(CURL* c, const HttpRequest& request) {
     HttpResponse response;
     char errbuf[CURL_ERROR_SIZE] = {0};
     semQuebraDeLinha(QStringLiteral("O endereço da requisição"), request.url, false);
@@ -155,7 +171,6 @@ HttpResponse send(const HttpRequest& request) {
         semQuebraDeLinha(QStringLiteral("O cabeçalho \"%1\" da requisição").arg(QString::fromUtf8(h.first)), QString::fromUtf8(h.second), false);
     }
     QByteArray url = request.url.toUtf8();
-    CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -176,7 +191,7 @@ HttpResponse send(const HttpRequest& request) {
     }
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
-    Body body{&response.body, maxBodyBytes()};
+    Body body{&response.body, request.maxBodyBytes > 0 ? request.maxBodyBytes : maxBodyBytes(), c};
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
@@ -196,9 +211,10 @@ HttpResponse send(const HttpRequest& request) {
     if (list) curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
     CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK && body.over)
-        throw NetError(QStringLiteral("Falha na comunicação com %1: a resposta do servidor passa de %2 MB")
+        throw NetError(QStringLiteral("Falha na comunicação com %1: a resposta do servidor passa de %2 MB%3")
                            .arg(QUrl(request.url).host())
-                           .arg(body.limit / (1024 * 1024)),
+                           .arg(body.limit / (1024 * 1024))
+                           .arg(request.maxBodySetting.isEmpty() ? QString() : QStringLiteral(" (limite da configuração %1)").arg(request.maxBodySetting)),
                        rc);
     if (rc != CURLE_OK) {
         const bool httpsSemCertificado = request.clientCertFile.isEmpty() && request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
@@ -210,6 +226,37 @@ HttpResponse send(const HttpRequest& request) {
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
+}
+
+}  // namespace
+
+HttpResponse send(const HttpRequest& request) {
+    initCurl();
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
+    return perform(curl.get(), request);
+}
+
+struct Session::Handle {
+    std::unique_ptr<CURL, CurlDeleter> curl;
+};
+
+Session::Session() = default;
+Session::~Session() = default;
+
+HttpResponse Session::send(const HttpRequest& request) {
+    initCurl();
+    if (!handle_) {
+        handle_ = std::make_unique<Handle>();
+        handle_->curl.reset(curl_easy_init());
+    }
+    if (!handle_->curl) throw NetError(QStringLiteral("Falha ao preparar a conexão"));
+    // Every option back to its default, each request setting its own; the connection stays.
+    curl_easy_reset(handle_->curl.get());
+    // A new connection makes a full handshake: a server that asks for client certificates may
+    // refuse to resume a TLS session it did not mark for that.
+    curl_easy_setopt(handle_->curl.get(), CURLOPT_SSL_SESSIONID_CACHE, 0L);
+    return perform(handle_->curl.get(), request);
 }
 
 QByteArray mailPayload(const QString& from, const MailMessage& message) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 
 namespace platform::net {
@@ -32,6 +33,10 @@ struct HttpRequest {
     // Mutual TLS: the client's certificate and private key (PEM files). Their paths never
     // appear in an error.
     QString clientCertFile, clientKeyFile;
+    // The longest answer taken, in bytes (0: the VELMO_HTTP_MAX_MB cap), and the setting that
+    // sets it, named in the refusal.
+    qsizetype maxBodyBytes = 0;
+    QString maxBodySetting;
 };
 
 struct HttpResponse {
@@ -46,6 +51,23 @@ struct HttpResponse {
 // certificates of the file named by the setting VELMO_CA_FILE, or the system's when unset. An
 // answer longer than the setting VELMO_HTTP_MAX_MB megabytes (256 when unset) raises NetError too.
 HttpResponse send(const HttpRequest& request);
+
+// Requests that keep their connection: a request to the host and port of the one before, with
+// the same TLS settings (certificates, CA file), goes over the same verified connection and TLS
+// session instead of a new handshake. Each request is checked and refused as send() does. Not
+// for use from two threads at once.
+class Session {
+public:
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    HttpResponse send(const HttpRequest& request);
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> handle_;
+};
 
 // A text in a URL or form value.
 QString urlEncode(const QString& text);

@@ -81,6 +81,16 @@ QString HttpRio::address() {
     return location;
 }
 
+QString HttpRio::log() const {
+    if (last_.operation.isEmpty()) return {};
+    QString log = QStringLiteral("Requisição %1 para %2: %3").arg(last_.operation, last_.target, maskedForLog(last_.request, last_.secrets));
+    if (!last_.answered) return log;
+    const QString answer = last_.responseSize > kLogAnswerBytes
+                               ? QStringLiteral("(resposta de %1 bytes, longa demais para o registro)").arg(last_.responseSize)
+                               : maskedForLog(last_.response, last_.secrets);
+    return log + QStringLiteral("\nResposta HTTP %1: %2").arg(last_.status).arg(answer);
+}
+
 Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args) {
     if (op.refused)
         throw NetError(QStringLiteral("A operação %1 do serviço %2 não é usada por esta biblioteca").arg(QString::fromUtf8(op.name), QString::fromUtf8(intf.name)));
@@ -89,17 +99,22 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     const QString opName = QString::fromUtf8(op.name);
     QByteArray request = writeRequest(module, intf, op, args, headers);
     if (beforeExecute) beforeExecute(opName, request);
-    log_ = QStringLiteral("Requisição %1 para %2: %3").arg(opName, target, maskedForLog(request, intf.secrets));
+    last_ = Exchange{opName, target, request, {}, intf.secrets};
     HttpRequest rq;
     rq.method = "POST";
     rq.url = target;
     rq.body = request;
     rq.timeoutMs = callTimeoutMs();
     rq.connectTimeoutMs = connectTimeoutMs();
+    rq.maxBodyBytes = maxAnswerBytes(intf);
+    rq.maxBodySetting = maxAnswerSetting(intf);
     rq.headers.append({"Content-Type", contentType(intf.version, action)});
     if (intf.version == Version::Soap11) rq.headers.append({"SOAPAction", '"' + action.toUtf8() + '"'});
-    const HttpResponse rs = send(rq);
-    log_ += QStringLiteral("\nResposta HTTP %1: %2").arg(rs.status).arg(maskedForLog(rs.body, intf.secrets));
+    HttpResponse rs = send(rq);
+    last_.answered = true;
+    last_.status = rs.status;
+    last_.responseSize = rs.body.size();
+    if (rs.body.size() <= kLogAnswerBytes) last_.response = rs.body;
     if (afterExecute) afterExecute(opName, rs.body);
     auto httpFailure = [&] {
         return NetError(QStringLiteral("O serviço em %1 respondeu com o código HTTP %2 à operação %3").arg(hostOf(target)).arg(rs.status).arg(opName), 0,
@@ -107,7 +122,8 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     };
     if (rs.status != 200 && rs.status != 500) throw httpFailure();
     try {
-        Value v = readResponse(module, intf, op, rs.body);
+        // The answer is read in its own buffer: no second copy of a large one.
+        Value v = readResponse(module, intf, op, std::move(rs.body));
         if (rs.status != 200) throw httpFailure();
         return v;
     } catch (SoapFault& f) {

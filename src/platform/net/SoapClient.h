@@ -36,12 +36,22 @@ public:
     // One call: raises SoapFault for a fault, NetError for every other failure.
     Value call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args);
     // The last exchange, with header values, password, token and hash elements and the interface's secrets masked.
-    QString log() const { return log_; }
+    // Made when asked for: an answer longer than kLogAnswerBytes is given by its size only.
+    QString log() const;
+    static constexpr qsizetype kLogAnswerBytes = 1024 * 1024;
 
 private:
     QString wsdlFrom_;
     QString wsdlAddress_;
-    QString log_;
+    // What log() is made of.
+    struct Exchange {
+        QString operation, target;
+        QByteArray request, response;
+        std::initializer_list<const char*> secrets;
+        bool answered = false;
+        long status = 0;
+        qsizetype responseSize = 0;
+    } last_;
 };
 
 // The soap:address location of the named service and port in a service description; NetError

@@ -139,6 +139,15 @@ std::string setting(const char* name, const char* fallback) {
     return v.isEmpty() ? std::string(fallback) : v.toStdString();
 }
 
+QString maxAnswerSetting(const InterfaceDef& intf) { return QStringLiteral("VELMO_SOAP_MAX_MB_") + QString::fromUtf8(intf.name).toUpper(); }
+
+qsizetype maxAnswerBytes(const InterfaceDef& intf) {
+    bool ok = false;
+    const int mb = qEnvironmentVariableIntValue(maxAnswerSetting(intf).toLatin1().constData(), &ok);
+    const int fallback = intf.maxAnswerMb > 0 ? intf.maxAnswerMb : kDefaultMaxAnswerMb;
+    return qsizetype(ok && mb > 0 ? mb : fallback) * 1024 * 1024;
+}
+
 int memberIndex(const ClassDef& cls, QStringView name) {
     int i = 0;
     for (auto& m : cls.members) {

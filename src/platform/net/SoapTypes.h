@@ -99,7 +99,15 @@ struct InterfaceDef {
     Version version;
     std::initializer_list<Operation> operations;  // in slot order
     std::initializer_list<const char*> secrets = {};  // further elements the log masks
+    // The largest answer read, in MB (kDefaultMaxAnswerMb when 0): the setting
+    // VELMO_SOAP_MAX_MB_<interface name in capitals> overrides it.
+    int maxAnswerMb = 0;
 };
+
+constexpr int kDefaultMaxAnswerMb = 16;
+// The largest answer of the interface, in bytes, and the setting that overrides it.
+qsizetype maxAnswerBytes(const InterfaceDef& intf);
+QString maxAnswerSetting(const InterfaceDef& intf);
 
 // A second program name of a type (the element class of a service description's global
 // element, or a second declaration of one XML type): found by name like the type, never a type

@@ -1,5 +1,7 @@
 #include "platform/net/SoapValue.h"
 
+#include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "platform/rtl/Errors.h"
@@ -96,8 +98,18 @@ bool Value::operator==(const Value& o) const {
     return v_ == o.v_;
 }
 
+Value Value::fromUtf8(std::string_view utf8) {
+    Value v;
+    v.v_ = Text{std::string(utf8)};
+    return v;
+}
+
 QString Value::toString() const {
-    if (auto* s = std::get_if<QString>(&v_)) return *s;
+    if (auto* s = std::get_if<Text>(&v_)) return QString::fromUtf8(s->utf8.data(), qsizetype(s->utf8.size()));
+    return {};
+}
+QByteArray Value::toUtf8() const {
+    if (auto* s = std::get_if<Text>(&v_)) return QByteArray(s->utf8.data(), qsizetype(s->utf8.size()));
     return {};
 }
 qint64 Value::toInt() const {
@@ -151,7 +163,7 @@ Array& Value::array() {
     return *std::get<std::unique_ptr<Array>>(v_);
 }
 
-Message::Message(const ClassDef& cls) : cls_(&cls), slots_(cls.members.size()) {}
+Message::Message(const ClassDef& cls) : cls_(&cls) {}
 
 int Message::index(QStringView member) const {
     const int i = memberIndex(*cls_, member);
@@ -159,20 +171,62 @@ int Message::index(QStringView member) const {
     return i;
 }
 
+const Message::Slot* Message::find(int i) const {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), i, [](const Slot& s, int k) { return s.index < k; });
+    return it != slots_.end() && it->index == i ? &*it : nullptr;
+}
+
+Message::Slot& Message::slot(int i) {
+    // Members are mostly set in table order: the new slot goes at the end.
+    if (slots_.empty() || slots_.back().index < i) return slots_.emplace_back(Slot{i, false, Value()});
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), i, [](const Slot& s, int k) { return s.index < k; });
+    if (it != slots_.end() && it->index == i) return *it;
+    return *slots_.insert(it, Slot{i, false, Value()});
+}
+
+bool Message::isStored(int i) const {
+    const Slot* s = find(i);
+    return s && s->stored;
+}
+
+const Value& Message::at(int i) const {
+    static const Value nil;
+    const Slot* s = find(i);
+    return s ? s->value : nil;
+}
+
+Value& Message::valueAt(int i) { return slot(i).value; }
+
 Message& Message::set(QStringView member, Value value) {
     setAt(index(member), std::move(value));
     return *this;
 }
 
 void Message::setAt(int i, Value value) {
-    slots_[size_t(i)].stored = true;
-    slots_[size_t(i)].value = std::move(value);
+    Slot& s = slot(i);
+    s.stored = true;
+    s.value = std::move(value);
 }
 
-bool Message::isStored(QStringView member) const { return slots_[size_t(index(member))].stored; }
-const Value& Message::get(QStringView member) const { return slots_[size_t(index(member))].value; }
-Value& Message::get(QStringView member) { return slots_[size_t(index(member))].value; }
+bool Message::isStored(QStringView member) const { return isStored(index(member)); }
+const Value& Message::get(QStringView member) const { return at(index(member)); }
+Value& Message::get(QStringView member) { return valueAt(index(member)); }
 
-bool Message::operator==(const Message& o) const { return cls_ == o.cls_ && slots_ == o.slots_; }
+bool Message::operator==(const Message& o) const {
+    if (cls_ != o.cls_) return false;
+    // A member without slot is one unset and nil.
+    static const Value nil;
+    auto a = slots_.begin(), b = o.slots_.begin();
+    while (a != slots_.end() || b != o.slots_.end()) {
+        const int ia = a != slots_.end() ? a->index : INT_MAX, ib = b != o.slots_.end() ? b->index : INT_MAX;
+        const bool sa = ia <= ib && a->stored, sb = ib <= ia && b->stored;
+        const Value& va = ia <= ib ? a->value : nil;
+        const Value& vb = ib <= ia ? b->value : nil;
+        if (sa != sb || !(va == vb)) return false;
+        if (ia <= ib) ++a;
+        if (ib <= ia) ++b;
+    }
+    return true;
+}
 
 }  // namespace platform::net::soap

@@ -7,6 +7,8 @@
 #include <QTime>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -47,8 +49,8 @@ using Array = std::vector<Value>;
 class Value {
 public:
     Value() = default;  // nil: no value
-    Value(const QString& v) : v_(v) {}       // NOLINT: the values convert implicitly
-    Value(const char* v) : v_(QString::fromUtf8(v)) {}  // NOLINT
+    Value(const QString& v) : v_(Text{v.toStdString()}) {}  // NOLINT: the values convert implicitly
+    Value(const char* v) : v_(Text{std::string(v)}) {}     // NOLINT
     Value(int v) : v_(qint64(v)) {}          // NOLINT
     Value(qint64 v) : v_(v) {}               // NOLINT
     Value(double v) : v_(v) {}               // NOLINT
@@ -66,8 +68,13 @@ public:
     Value& operator=(Value&&) noexcept = default;
     ~Value();
 
+    // A text given as UTF-8, kept as it is: texts are held in UTF-8, as they travel (short
+    // ones without an allocation of their own).
+    static Value fromUtf8(std::string_view utf8);
+
     bool isNil() const { return v_.index() == 0; }
     QString toString() const;  // a text; empty when nil
+    QByteArray toUtf8() const;  // a text in UTF-8; empty when nil
     qint64 toInt() const;
     double toDouble() const;
     bool toBool() const;
@@ -84,7 +91,11 @@ public:
     bool operator==(const Value& o) const;
 
 private:
-    std::variant<std::monostate, QString, qint64, double, bool, rtl::Decimal, XsDateTime, QByteArray, XmlText, EnumValue,
+    struct Text {
+        std::string utf8;
+        bool operator==(const Text&) const = default;
+    };
+    std::variant<std::monostate, Text, qint64, double, bool, rtl::Decimal, XsDateTime, QByteArray, XmlText, EnumValue,
                  std::unique_ptr<Message>, std::unique_ptr<Array>>
         v_;
 };
@@ -103,19 +114,26 @@ public:
     Value& get(QStringView member);
 
     // By position in the class table.
-    bool isStored(int index) const { return slots_[size_t(index)].stored; }
-    const Value& at(int index) const { return slots_[size_t(index)].value; }
+    bool isStored(int index) const;
+    const Value& at(int index) const;
+    Value& valueAt(int index);
     void setAt(int index, Value value);
+    // Room for that many members set, ahead of setting them.
+    void reserve(int members) { slots_.reserve(size_t(members)); }
 
     bool operator==(const Message& o) const;
 
 private:
+    // Only the members set or reached for change have a slot, by position: a class of a hundred
+    // members read with ten costs ten.
     struct Slot {
+        int index;
         bool stored = false;
         Value value;
-        bool operator==(const Slot&) const = default;
     };
     int index(QStringView member) const;
+    const Slot* find(int index) const;
+    Slot& slot(int index);
     const ClassDef* cls_;
     std::vector<Slot> slots_;
 };

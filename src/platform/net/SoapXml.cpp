@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <QDebug>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <unordered_map>
 #include <sstream>
+#include <string_view>
 
 #include "platform/rtl/Errors.h"
 
@@ -307,7 +309,7 @@ private:
 
     static QByteArray scalarText(Kind k, const Value& v) {
         switch (k) {
-        case Kind::String: return v.toString().toUtf8();
+        case Kind::String: return v.toUtf8();
         case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: return QByteArray::number(v.toInt());
         case Kind::Double: {
             const double d = v.toDouble();
@@ -375,11 +377,16 @@ const char* localName(const char* qname) {
 // The namespace of a prefix ("" for the default one) at a node.
 const char* namespaceOf(pugi::xml_node n, const char* qname) {
     const char* colon = std::strchr(qname, ':');
-    std::string attr = colon ? "xmlns:" + std::string(qname, size_t(colon - qname)) : std::string("xmlns");
     if (colon && std::strncmp(qname, "xml:", 4) == 0) return "http://www.w3.org/XML/1998/namespace";
+    // The declaring attribute, "xmlns:prefix" or "xmlns", compared in place.
+    const std::string_view prefix = colon ? std::string_view(qname, size_t(colon - qname)) : std::string_view();
     for (pugi::xml_node p = n; p; p = p.parent()) {
         if (p.type() != pugi::node_element) continue;
-        if (pugi::xml_attribute a = p.attribute(attr.c_str())) return a.value();
+        for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (std::strncmp(name, "xmlns", 5) != 0) continue;
+            if (colon ? (name[5] == ':' && std::string_view(name + 6) == prefix) : name[5] == '\0') return a.value();
+        }
     }
     return "";
 }
@@ -400,15 +407,36 @@ pugi::xml_node childByLocal(pugi::xml_node n, const char* local) {
     return {};
 }
 
+// The text of an element: a view of the parsed buffer when it is one piece (the usual case),
+// otherwise its pieces joined in `scratch`.
+std::string_view textView(pugi::xml_node n, std::string& scratch) {
+    const char* embedded = n.value();
+    pugi::xml_node c = n.first_child();
+    while (c && c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) c = c.next_sibling();
+    if (!c) return embedded;
+    pugi::xml_node more = c.next_sibling();
+    while (more && more.type() != pugi::node_pcdata && more.type() != pugi::node_cdata) more = more.next_sibling();
+    if (!*embedded && !more) return c.value();
+    scratch.assign(embedded);
+    for (; c; c = c.next_sibling())
+        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) scratch += c.value();
+    return scratch;
+}
+
 QByteArray textOf(pugi::xml_node n) {
-    QByteArray t;
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) t += c.value();
-    return t;
+    std::string scratch;
+    const std::string_view t = textView(n, scratch);
+    return QByteArray(t.data(), qsizetype(t.size()));
 }
 
 QString innerXml(pugi::xml_node n) {
     std::ostringstream os;
+    // Text ahead of the first child element is kept on the element itself by the parser.
+    if (*n.value()) {
+        QByteArray lead;
+        escapeInto(lead, QByteArray(n.value()), false);
+        os << lead.constData();
+    }
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) c.print(os, "", pugi::format_raw);
     return QString::fromStdString(os.str());
 }
@@ -429,6 +457,27 @@ struct Where {
     QString text() const { return QString::fromUtf8(owner) + u'.' + QString::fromUtf8(member); }
 };
 
+// XML white space around a scalar, as the schema types collapse it.
+std::string_view trimmedView(std::string_view t) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!t.empty() && space(t.front())) t.remove_prefix(1);
+    while (!t.empty() && space(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+QByteArray bytesOf(std::string_view t) { return QByteArray::fromRawData(t.data(), qsizetype(t.size())); }
+
+// A value's shape with its type found: what the reader needs of a member, an array item or a
+// parameter, resolved once per reader instead of by name at every element.
+struct Resolved {
+    Kind kind;
+    unsigned flags;
+    const char* itemName;
+    const ClassDef* cls = nullptr;
+    const ArrayDef* array = nullptr;
+    const EnumDef* enumeration = nullptr;
+};
+
 class ValueReader {
 public:
     // References may share a value, but never make more values than the text has bytes.
@@ -437,6 +486,7 @@ public:
 
     // A multi-reference value's element (href="#id"), or the element itself.
     pugi::xml_node deref(pugi::xml_node n) {
+        if (!n.first_attribute()) return n;
         pugi::xml_attribute href = n.attribute("href");
         if (!href || href.value()[0] != '#') return n;
         if (!indexed_) {
@@ -457,51 +507,99 @@ public:
         return it->second;
     }
 
-    Value read(pugi::xml_node node, const Shape& s, const Where& where, int depth = 0) {
+    Value read(pugi::xml_node node, const Shape& s, const Where& where) { return read(node, resolve(s), where, 0); }
+
+private:
+    // The members of a class, each with its shape resolved, in wire order.
+    struct ClassPlan {
+        std::vector<Resolved> members;
+        std::vector<Resolved> unwrappedItems;  // the item shape of an unwrapped array member
+    };
+
+    Resolved resolve(const Shape& s) {
+        Resolved r{s.kind, s.flags, s.itemName};
+        switch (s.kind) {
+        case Kind::Class: r.cls = &reg_.cls(*s.mod, s.type); break;
+        case Kind::Array: r.array = &reg_.array(*s.mod, s.type); break;
+        case Kind::Enum: r.enumeration = &reg_.enumeration(*s.mod, s.type); break;
+        default: break;
+        }
+        return r;
+    }
+
+    const ClassPlan& plan(const ClassDef& c) {
+        auto it = classes_.find(&c);
+        if (it != classes_.end()) return it->second;
+        const Module* cm = &reg_.moduleOf(c);
+        ClassPlan p;
+        for (const Member& m : c.members) {
+            p.members.push_back(resolve(Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}));
+            Resolved item{Kind::String, Nillable, nullptr};
+            if (m.kind == Kind::Array && (m.flags & Unwrapped)) item = itemShape(*p.members.back().array);
+            p.unwrappedItems.push_back(item);
+        }
+        return classes_.emplace(&c, std::move(p)).first->second;
+    }
+
+    Resolved itemShape(const ArrayDef& a) {
+        auto it = items_.find(&a);
+        if (it != items_.end()) return it->second;
+        const Resolved r = resolve(Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &reg_.moduleOf(a)});
+        items_.emplace(&a, r);
+        return r;
+    }
+
+    Value read(pugi::xml_node node, const Resolved& s, const Where& where, int depth) {
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
         if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
-        pugi::xml_node n = deref(node);
-        if (isNilAttr(n)) {
+        pugi::xml_node n = node.first_attribute() ? deref(node) : node;
+        if (n.first_attribute() && isNilAttr(n)) {
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
             return {};
         }
         switch (s.kind) {
-        case Kind::Class: return readClass(n, reg_.cls(*s.mod, s.type), depth);
-        case Kind::Array: {
-            const ArrayDef& a = reg_.array(*s.mod, s.type);
-            if (isByteArray(a)) return scalar(Kind::Base64, nullptr, *s.mod, textOf(n), where);
-            return readArray(n, a, s.itemName, where, depth);
-        }
+        case Kind::Class: return readClass(n, *s.cls, depth);
+        case Kind::Array:
+            if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where);
+            return readArray(n, *s.array, s.itemName, where, depth);
         case Kind::Xml: return XmlText{innerXml(n)};
-        default: return scalar(s.kind, s.type, *s.mod, textOf(n), where);
+        default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where);
         }
     }
 
     Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {
         Message msg(c);
-        const Module* cm = &reg_.moduleOf(c);
+        int children = 0;
+        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) ++children;
+        msg.reserve(std::min(children, int(c.members.size())));
+        const ClassPlan& p = plan(c);
+        const int count = int(c.members.size());
+        const Member* members = c.members.begin();
+        int next = 0;
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
             const char* local = localName(ch.name());
-            int i = 0;
-            const Member* found = nullptr;
-            for (const Member& m : c.members) {
-                if (std::strcmp(m.name, local) == 0) {
-                    found = &m;
+            // Members come in table order, those unset left out: each is looked for from the one
+            // after the last found.
+            int i = -1;
+            for (int k = 0; k < count; ++k) {
+                const int j = next + k < count ? next + k : next + k - count;
+                if (members[j].name[0] == local[0] && std::strcmp(members[j].name, local) == 0) {
+                    i = j;
                     break;
                 }
-                ++i;
             }
-            if (!found) continue;
-            const Where where{c.xmlName, found->name};
-            if (found->kind == Kind::Array && (found->flags & Unwrapped)) {
-                const ArrayDef& a = reg_.array(*cm, found->type);
+            if (i < 0) continue;
+            const Member& found = members[i];
+            const Where where{c.xmlName, found.name};
+            if (found.kind == Kind::Array && (found.flags & Unwrapped)) {
                 if (!msg.isStored(i)) msg.setAt(i, Array{});
-                Value& arr = const_cast<Value&>(msg.at(i));
-                arr.array().push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &reg_.moduleOf(a)}, where, depth + 1));
+                msg.valueAt(i).array().push_back(read(ch, p.unwrappedItems[size_t(i)], where, depth + 1));
+                next = i;  // the next item of the same array
                 continue;
             }
-            msg.setAt(i, read(ch, Shape{found->kind, found->type, found->flags, found->itemName, nullptr, cm}, where, depth + 1));
+            msg.setAt(i, read(ch, p.members[size_t(i)], where, depth + 1));
+            next = i + 1 < count ? i + 1 : 0;
         }
         return msg;
     }
@@ -509,25 +607,30 @@ public:
     Array readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth) {
         Array items;
         const char* name = itemName ? itemName : a.itemName;
+        const Resolved item = itemShape(a);
+        size_t children = 0;
+        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) ++children;
+        items.reserve(children);
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
             // Encoded arrays name their items freely; literal ones by the registered item name.
             if (!rpc_ && std::strcmp(localName(ch.name()), name) != 0) continue;
-            items.push_back(read(ch, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &reg_.moduleOf(a)}, where, depth + 1));
+            items.push_back(read(ch, item, where, depth + 1));
         }
         return items;
     }
 
-    Value scalar(Kind k, const char* type, const Module& m, const QByteArray& text, const Where& where) {
+    Value scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where) {
         auto wrong = [&](const QString& what) -> Value {
-            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3").arg(where.text(), QString::fromUtf8(text.left(60)), what));
+            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3")
+                           .arg(where.text(), QString::fromUtf8(text.data(), qsizetype(std::min<size_t>(text.size(), 60))), what));
         };
-        const QByteArray t = k == Kind::String ? text : text.trimmed();
+        if (k == Kind::String) return Value::fromUtf8(text);
+        const std::string_view t = trimmedView(text);
         switch (k) {
-        case Kind::String: return QString::fromUtf8(t);
         case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: {
             bool ok = false;
-            const qint64 v = t.toLongLong(&ok);
+            const qint64 v = bytesOf(t).toLongLong(&ok);
             const bool fits = k == Kind::Long || (k == Kind::Int && v >= INT32_MIN && v <= INT32_MAX) ||
                               (k == Kind::Short && v >= -32768 && v <= 32767) || (k == Kind::UnsignedByte && v >= 0 && v <= 255);
             if (!ok || !fits) return wrong(QStringLiteral("um número inteiro do tipo %1").arg(qs(xsdTypeName(k))));
@@ -538,7 +641,7 @@ public:
             if (t == "-INF") return -std::numeric_limits<double>::infinity();
             if (t == "NaN") return std::numeric_limits<double>::quiet_NaN();
             bool ok = false;
-            const double d = t.toDouble(&ok);
+            const double d = bytesOf(t).toDouble(&ok);
             if (!ok) return wrong(QStringLiteral("um número"));
             return d;
         }
@@ -547,43 +650,57 @@ public:
             if (t == "false" || t == "0") return false;
             return wrong(QStringLiteral("verdadeiro ou falso"));
         case Kind::Decimal: {
+            // The number as Latin-1 UTF-16 on the stack, with a leading '+' dropped and a bare
+            // leading point given its zero.
+            std::string_view u = !t.empty() && t.front() == '+' ? t.substr(1) : t;
+            QVarLengthArray<char16_t, 64> w;
+            if (!u.empty() && (u.front() == '.' || (u.size() > 1 && u[0] == '-' && u[1] == '.'))) {
+                if (u.front() == '-') w.append(u'-'), u.remove_prefix(1);
+                w.append(u'0');
+            }
+            for (char c : u) w.append(char16_t(static_cast<unsigned char>(c)));
             rtl::Decimal d;
-            QByteArray u = t.startsWith('+') ? t.mid(1) : t;
-            if (u.startsWith('.') || u.startsWith("-.")) u.insert(u.indexOf('.'), '0');
-            if (t.isEmpty() || !rtl::Decimal::tryParse(QString::fromLatin1(u), d)) return wrong(QStringLiteral("um número decimal"));
+            if (t.empty() || !rtl::Decimal::tryParse(QStringView(w.constData(), w.size()), d)) return wrong(QStringLiteral("um número decimal"));
             return d;
         }
         case Kind::DateTime:
             try {
-                return XsDateTime::fromString(QString::fromUtf8(t));
+                return XsDateTime::fromString(QString::fromUtf8(t.data(), qsizetype(t.size())));
             } catch (const rtl::EConvertError&) {
                 return wrong(QStringLiteral("uma data e hora"));
             }
         case Kind::Base64: {
-            auto r = QByteArray::fromBase64Encoding(t, QByteArray::AbortOnBase64DecodingErrors);
+            // Decoded straight from the parsed text into the value's own buffer.
+            auto r = QByteArray::fromBase64Encoding(bytesOf(t), QByteArray::AbortOnBase64DecodingErrors);
             if (!r) return wrong(QStringLiteral("um conteúdo em base64"));
-            return *r;
+            return std::move(*r);
         }
         case Kind::Enum: {
-            const EnumDef& e = reg_.enumeration(m, type);
-            const int ord = enumOrdinal(e, QString::fromUtf8(t));
-            if (ord < 0) unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)").arg(QString::fromUtf8(t.left(60)), qs(e.xmlName), where.text()));
-            return EnumValue{ord};
+            int ord = 0;
+            for (const char* v : e->values) {
+                if (t == v) return EnumValue{ord};
+                ++ord;
+            }
+            unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)")
+                           .arg(QString::fromUtf8(t.data(), qsizetype(std::min<size_t>(t.size(), 60))), qs(e->xmlName), where.text()));
         }
         default: return {};
         }
     }
 
-private:
     const Registry& reg_;
     bool rpc_;
     pugi::xml_node body_;
     qsizetype budget_;
     bool indexed_ = false;
     std::unordered_map<std::string, pugi::xml_node> ids_;
+    std::unordered_map<const ClassDef*, ClassPlan> classes_;
+    std::unordered_map<const ArrayDef*, Resolved> items_;
+    std::string scratch_;
 };
 
 struct Parsed {
+    QByteArray buffer;  // the answer parsed in place, when the reader was handed it
     pugi::xml_document doc;
     pugi::xml_node body;
 };
@@ -591,20 +708,35 @@ struct Parsed {
 // XML has no NUL character; the parser would take one from a character reference and cut the
 // text there, so that a value read would silently lose its end.
 bool hasNul(const QByteArray& xml) {
-    if (xml.contains('\0')) return true;
-    for (qsizetype i = xml.indexOf("&#"); i >= 0; i = xml.indexOf("&#", i + 2)) {
-        qsizetype j = i + 2;
-        if (j < xml.size() && (xml[j] == 'x' || xml[j] == 'X')) ++j;
-        const qsizetype digits = j;
-        while (j < xml.size() && xml[j] == '0') ++j;
-        if (j > digits && j < xml.size() && xml[j] == ';') return true;
+    const char* const begin = xml.constData();
+    const char* const end = begin + xml.size();
+    if (std::memchr(begin, '\0', size_t(xml.size()))) return true;
+    for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '&', size_t(end - p)))); ++p) {
+        const char* j = p + 1;
+        if (j == end || *j != '#') continue;
+        ++j;
+        if (j < end && (*j == 'x' || *j == 'X')) ++j;
+        const char* digits = j;
+        while (j < end && *j == '0') ++j;
+        if (j > digits && j < end && *j == ';') return true;
     }
     return false;
 }
 
-void parseEnvelope(Parsed& p, const QByteArray& xml, Version v) {
+// Text kept on its element rather than as a node of its own: one node per leaf value.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+
+// Every answer and request is read through here. With `inPlace` the text is parsed in the
+// given buffer (which then belongs to `p`), with no copy of it.
+void parseEnvelope(Parsed& p, const QByteArray& xml, Version v, QByteArray* inPlace = nullptr) {
     if (hasNul(xml)) unreadable(QStringLiteral("o conteúdo traz o caractere nulo, que o XML não admite"));
-    pugi::xml_parse_result r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    pugi::xml_parse_result r;
+    if (inPlace) {
+        p.buffer = std::move(*inPlace);
+        r = p.doc.load_buffer_inplace(p.buffer.data(), size_t(p.buffer.size()), kParseOptions);
+    } else {
+        r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), kParseOptions);
+    }
     if (!r) {
         const QString detalhe = QStringLiteral("%1 (offset %2)").arg(qs(r.description())).arg(qint64(r.offset));
         qWarning().noquote() << "SOAP: resposta ilegível:" << detalhe;
@@ -723,9 +855,9 @@ QByteArray writeFault(Version v, const QString& code, const QString& text, const
     return out;
 }
 
-Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
-    Parsed p;
-    parseEnvelope(p, xml, intf.version);
+namespace {
+
+Value readParsed(const Module& module, const InterfaceDef& intf, const Operation& op, const Parsed& p, qsizetype size) {
     raiseIfFault(p.body, intf.version);
     pugi::xml_node wrapper = firstElement(p.body);
     if (!wrapper) unreadable(QStringLiteral("o corpo do envelope está vazio"));
@@ -734,8 +866,23 @@ Value readResponse(const Module& module, const InterfaceDef& intf, const Operati
     // Encoded answers name their result element freely: the first one is it.
     if (!result && intf.style == Style::Rpc) result = firstElement(wrapper);
     if (!result) return {};
-    ValueReader r(intf, p.body, xml.size());
+    ValueReader r(intf, p.body, size);
     return r.read(result, paramShape(module, op.result), Where{op.name, op.result.name});
+}
+
+}  // namespace
+
+Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
+    Parsed p;
+    parseEnvelope(p, xml, intf.version);
+    return readParsed(module, intf, op, p, xml.size());
+}
+
+Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, QByteArray&& xml) {
+    Parsed p;
+    const qsizetype size = xml.size();
+    parseEnvelope(p, xml, intf.version, &xml);
+    return readParsed(module, intf, op, p, size);
 }
 
 std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {

@@ -41,8 +41,10 @@ QString soapAction(const InterfaceDef& intf, const Operation& op);
 QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args,
                         const QList<QByteArray>& headers = {});
 
-// The result of an answer envelope (nil when the answer carries no result element).
+// The result of an answer envelope (nil when the answer carries no result element). Handed
+// over (an rvalue), the answer is parsed in its own buffer, with no copy of it.
 Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml);
+Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, QByteArray&& xml);
 
 // The arguments of a request envelope, as a service would read them (absent ones nil).
 std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml);

@@ -1227,7 +1227,7 @@ const Module& tables(const Uris& u, const Module& nfe) {
                  {"EnviarCTe",
                   {{"cte", Kind::Class, "CTe3", Nillable, u.dc(EmbarcadorCTe)}, {"protocoloCarga", Kind::Int, nullptr, Optional}},
                   {"EnviarCTeResult", Kind::Class, "RetornoOfboolean2", Nillable, u.dc(SGTWebService)}},
-             }},
+             }, {}, 128 /* a load's CT-e with their XML and PDF */},
         },
         {
             {"Anexo2", "Anexo2", &nfe},

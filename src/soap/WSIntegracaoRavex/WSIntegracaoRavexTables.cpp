@@ -447,7 +447,7 @@ const Module& tables(const Uris& u) {
                  {"ImportarViagemPlanejada", {{"Login", Kind::String}, {"Senha", Kind::String}, {"ViagemPlanejada", Kind::Class, "ViagemPlanejada"}}, {"ImportarViagemPlanejadaResult", Kind::Class, "Retorno2"}},
                  {"CancelarViagemPlanejada", {{"Login", Kind::String}, {"Senha", Kind::String}, {"IdViagem", Kind::Int}, {"Identificador", Kind::String}, {"Anomalia", Kind::String}}, {"CancelarViagemPlanejadaResult", Kind::Class, "Retorno2"}},
              },
-             {"Login"}},
+             {"Login"}, 16 /* a trip with its stops */},
             {"SiviraFullWebServiceHttpGet", u.service(), "", Style::Rpc, Version::Soap11, http},
             {"SiviraFullWebServiceHttpPost", u.service(), "", Style::Rpc, Version::Soap11, http},
         },

@@ -128,7 +128,7 @@ const Module& tables(const Uris& u, const Module& nfe) {
                  {"AtualizarSituacaoMDFeAquaviario",
                   {{"chaveMDFe", Kind::String, nullptr, Nillable}, {"statusMDFe", Kind::Enum, "StatusMDFe", Optional, u.dc(Enumeradores)}, {"protocolo", Kind::String, nullptr, Nillable}, {"dataEvento", Kind::DateTime, nullptr, Optional}, {"mensagemRetornoSefaz", Kind::String, nullptr, Nillable}, {"motivo", Kind::String, nullptr, Nillable}},
                   {"AtualizarSituacaoMDFeAquaviarioResult", Kind::Class, "RetornoOfboolean2", Nillable, u.dc(SGTWebService)}},
-             }},
+             }, {}, 64 /* a load's MDF-e with their XML and PDF */},
         },
         {
             {"PaginacaoOfMDFeUBGeyIFJ", "PaginacaoOfMDFeUBGeyIFJ2"},

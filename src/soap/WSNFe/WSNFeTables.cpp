@@ -1217,7 +1217,7 @@ const Module& tables(const Uris& u) {
                  {"VincularNotaFiscal",
                   {{"protocolo", Kind::Class, "Protocolos4", Nillable, u.dc(WebServiceCarga)}, {"listaNotasFiscaisChaves", Kind::Array, "ArrayOfNotaFiscalChave", Nillable, u.dc(EmbarcadorNFe), "NotaFiscalChave"}},
                   {"VincularNotaFiscalResult", Kind::Class, "RetornoOfboolean2", Nillable, u.dc(SGTWebService)}},
-             }},
+             }, {}, 64 /* a page of notes with their XML */},
         },
         {
             {"RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU", "RetornoOfPaginacaoOfNotaFiscal6G1AQy_Sx51p1vPsU2"},

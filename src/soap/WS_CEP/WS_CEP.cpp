@@ -60,7 +60,7 @@ const Module kModule{
                {"limit", Kind::Int},
                {"pInfo", Kind::String}},
               {"return", Kind::Array, "CepStructArray"}},
-         }},
+         }, {}, 4 /* the addresses of one postal code */},
     },
 };
 

@@ -108,6 +108,41 @@ TEST_F(CobrancaPix, ANewChargeTakesATokenAndGivesTheCopyAndPasteCode) {
     EXPECT_FALSE(corpo.contains("loc"));
 }
 
+// A run keeps the bank's token and its connection: titles after the first are one request each;
+// a token the bank stops taking is renewed once and the charge sent again; a bank that refuses
+// the renewed one too fails the title without asking a third time.
+TEST_F(CobrancaPix, TheTokenIsKeptForTheRunAndARefusedOneRenewedOnce) {
+    Titulo a = titulo(), b = titulo();
+    a.GerarCobrancaImediataPix();
+    b.GerarCobrancaImediataPix();
+    auto caminhos = [this] {
+        std::vector<std::string> p;
+        for (const auto& r : banco.requests()) p.push_back(r.path);
+        return p;
+    };
+    EXPECT_EQ(caminhos(), (std::vector<std::string>{"/oauth/token", "/api/v2/cob", "/api/v2/cob"}));
+    EXPECT_EQ(banco.requests()[2].authorization, "Bearer " + banco.token);
+
+    banco.expireTokens();
+    Titulo c = titulo();
+    EXPECT_TRUE(platform::boleto::CrcBrCodeValido(c.GerarCobrancaImediataPix().QrCode));
+    auto r = banco.requests();
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[3].path, "/api/v2/cob");
+    EXPECT_EQ(r[4].path, "/oauth/token");
+    EXPECT_EQ(r[5].path, "/api/v2/cob");
+    EXPECT_EQ(r[5].authorization, "Bearer " + banco.token);
+
+    banco.refuseCharges(401, {});
+    Titulo d = titulo();
+    EXPECT_TRUE(falha(d).endsWith(QStringLiteral("o banco 001 recusou a cobrança (HTTP 401).")));
+    r = banco.requests();
+    ASSERT_EQ(r.size(), 9u);
+    EXPECT_EQ(r[6].path, "/api/v2/cob");
+    EXPECT_EQ(r[7].path, "/oauth/token");
+    EXPECT_EQ(r[8].path, "/api/v2/cob");
+}
+
 // A slip rebuilt for the same title revises its charge: the stored txid and location go back.
 TEST_F(CobrancaPix, AStoredChargeIsRevisedWithItsTxidAndLocation) {
     Titulo t = titulo();

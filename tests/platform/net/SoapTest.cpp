@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "fixtures/Ajuste.h"
 #include "fixtures/FakeSoap.h"
 #include "platform/net/SoapClient.h"
 #include "platform/net/SoapTestTables.h"
@@ -269,6 +270,40 @@ TEST(SoapLog, AnAnswerThatIsNoXmlKeepsTheParsersDetailInTheLog) {
         EXPECT_EQ(e.message().indexOf(QStringLiteral("mismatch")), -1) << e.what();
         EXPECT_NE(rio.log().indexOf(e.detalhe), -1) << rio.log().toStdString();
     }
+}
+
+// Each service reads answers up to its own size: past it the call is refused before the answer
+// is kept, naming the setting that raises it; an answer within it reads whole, and the log gives
+// a long answer by its size instead of copying it.
+TEST(SoapLimit, AnAnswerPastItsServicesSizeIsRefusedNamingTheSetting) {
+    const InterfaceDef& intf = soapteste::contas11();
+    EXPECT_EQ(maxAnswerSetting(intf), QStringLiteral("VELMO_SOAP_MAX_MB_ICONTAS"));
+    EXPECT_EQ(maxAnswerBytes(intf), qsizetype(kDefaultMaxAnswerMb) * 1024 * 1024);
+    const std::string nome(3 * 1024 * 1024 / 2, 'x');  // 1.5 MB
+    FakeSoap peer;
+    peer.route("/contas", "urn:velmo:teste:servico/IContas/Autenticar",
+               {200, str(writeResponse(soapteste::modulo, intf, op(intf, "Autenticar"), QString::fromStdString(nome)))});
+    HttpRio rio;
+    rio.url = QString::fromStdString(peer.url("/contas"));
+    {
+        fixtures::Ajuste limite("VELMO_SOAP_MAX_MB_ICONTAS", "1");
+        EXPECT_EQ(maxAnswerBytes(intf), qsizetype(1024 * 1024));
+        try {
+            rio.call(soapteste::modulo, intf, op(intf, "Autenticar"), {"faturamento", "s3nh@"});
+            ADD_FAILURE() << "an answer past the limit was read";
+        } catch (const SoapFault&) {
+            ADD_FAILURE() << "refused as a fault";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Falha na comunicação com 127.0.0.1: a resposta do servidor passa de 1 MB "
+                                                  "(limite da configuração VELMO_SOAP_MAX_MB_ICONTAS)"));
+        }
+    }
+    const Value r = rio.call(soapteste::modulo, intf, op(intf, "Autenticar"), {"faturamento", "s3nh@"});
+    EXPECT_EQ(r.toString().size(), qsizetype(nome.size()));
+    const QString log = rio.log();
+    EXPECT_NE(log.indexOf(QStringLiteral("Resposta HTTP 200: (resposta de ")), -1) << log.left(300).toStdString();
+    EXPECT_EQ(log.indexOf(QStringLiteral("xxxxxxxxxx")), -1);
+    EXPECT_EQ(log.indexOf(QStringLiteral("s3nh@")), -1);
 }
 
 TEST(SoapRegistry, AnAliasFindsItsClassAndAByteArrayGoesAsOneBase64Text) {
