@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     platform::boleto::Titulo titulo;
     slips::ContextoMontagemBoleto ctx;
     double total = 0, pix = 0, pdf = 0, primeiro = 0;
+    size_t pedidosAntes = 0;
     long long statements = 0;
     int titulos = 0;
     bool aviso = false;
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         auto t3 = Clock::now();
         pix += bench::seconds(t1, t2);
         pdf += bench::seconds(t2, t3);
-        if (titulos == 0) primeiro = bench::seconds(t1, t2);
+        if (titulos == 0) primeiro = bench::seconds(t1, t2), pedidosAntes = banco.requests().size();
     }
     servico->Free();
     db.setHandle(nullptr);
@@ -107,7 +108,9 @@ int main(int argc, char** argv) {
                 total * ms, (total - pix - pdf) * ms, pix * ms, kLatenciaMs, pdf * ms);
     std::printf("%.1f ms per title to PDF with its PIX charge, %.1f statements per title\n", total * ms, double(statements) / titulos);
     // The connection and the token are the run's: after the first title a charge is one request.
-    std::printf("PIX charge after the first title: %.2f ms a title (goal at most %d ms, 2 round trips of %d ms)\n",
-                (pix - primeiro) * 1000.0 / (titulos - 1), 2 * kLatenciaMs, kLatenciaMs);
+    // Each title is charged twice here (the slip, then the PIX share timed alone).
+    std::printf("PIX charge after the first title: %.2f ms a title (goal at most %d ms, 2 round trips of %d ms); %.2f requests to the bank a charge\n",
+                (pix - primeiro) * 1000.0 / (titulos - 1), 2 * kLatenciaMs, kLatenciaMs,
+                double(banco.requests().size() - pedidosAntes) / (2.0 * (titulos - 1)));
     return 0;
 }
