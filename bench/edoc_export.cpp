@@ -52,7 +52,7 @@ ANALYZE velmo_nfe.nota_fiscal;)SQL");
     const long long antes = db.log().count();
     auto t0 = Clock::now();
     velmo::LimpaClausulaIn(22);
-    billing::InsereNumerosClausulaIn(22, notas);
+    velmo::InsereClausulaInNumeros(22, notas);
     billing::ExportaNotasSelecionadas(0, pasta.path(), nullptr, QString());
     velmo::LimpaClausulaIn(22);
     auto t1 = Clock::now();
