@@ -15,6 +15,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/MotorNotaSaida_SQL.h"
@@ -184,6 +185,9 @@ void MotorNotaSaida::Executa() {
         if (!tela_->PrintDialog1.Execute()) return;
         imp_->EscolheDestino(tela_->PrintDialog1.Printer());
     }
+    // A file chosen in the print dialog holds for this run only: the screen's printer serves
+    // other routines, which print where their settings say.
+    rtl::ScopeExit semArquivo{[this] { imp_->ArquivoSaida.clear(); }};
     preparaPagina();
     const bool porNota = layout_.escopo == EscopoTrabalho::PorNota;
     auto abreTrabalho = [&] {

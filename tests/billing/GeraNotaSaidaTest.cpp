@@ -114,7 +114,7 @@ TEST_F(GeraNotaSaida, GerarNotaRefusesBadHeadersAndWritesNothing) {
         const char* mensagem;
     } casos[] = {
         {"sem cliente", "", "", "É necessário digitar os parâmetros corretamente! "},
-        {"cliente bloqueado", "", "4", "Não é possível realizar esta operação com um Cliente Bloqueado!"},
+        {"cliente bloqueado", "", "9", "Não é possível realizar esta operação com um Cliente Bloqueado!"},
         {"sem consulta no Sintegra", "UPDATE velmo_ven.parametros SET consulta_sintegra_marchant = 1 WHERE codigo_empresa = 1",
          "2", "Cliente sem consulta no Sintegra para este Pedido!"},
     };

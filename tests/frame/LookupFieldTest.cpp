@@ -137,7 +137,7 @@ TEST_F(CampoCadastro, AnUnknownOrInactiveCodeIsRefusedWithTheRegistersMessageAnd
         {"cliente", "88", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", "error"},
         {"produto", "abc", "Produto não encontrado. Por favor, verifique!", "error"},
         {"cliente_agente", "5", "Cliente bloqueado ou não pertence a este Agente!", "error"},  // the other agent's
-        {"cliente_agentes_cliente", "4", "Cliente bloqueado!", "error"},
+        {"cliente_agentes_cliente", "9", "Cliente bloqueado!", "error"},  // Açougue Pontal, blocked
         {"entidade", "999", "Entidade não encontrada. Por favor, verifique!", "error"},
         {"historico_bancario_credito", "999", "Histórico Bancário Inexistente.", "information"},
         {"historico_bancario_credito", "201", "Histórico Bancário não é do tipo 'Crédito'.", "information"},

@@ -25,6 +25,7 @@
 
 #include "fixtures/TestDb.h"
 #include "frame/U_Impressao_Tabela.h"
+#include "fixtures/FakeCups.h"
 #include "host/HostCore.h"
 
 namespace {
@@ -122,6 +123,7 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
                                          "WHERE codigo_empresa = 1 AND situacao IN ('G', 'I')");
     ASSERT_FALSE(nota.empty());
     int impressas = 0;
+    std::string bruta;  // a routine that sent its job to a printer of the settings
     for (const Exportada& e : kExportadas) {
         SCOPED_TRACE(e.nome);
         // Each routine meets the note as billing left it, not as the routine before printed it.
@@ -135,6 +137,7 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
             // A note routine sends its pages to the printer or the file chosen; one whose layout
             // has nothing for the note's company ends without a page.
             if (saiu) ++impressas;
+            if (bruta.empty() && tamanhos(saidas) > antes) bruta = e.nome;
         } else {
             EXPECT_EQ(rc, 1);
             ASSERT_FALSE(respostas.mensagens.isEmpty()) << "refused without a message";
@@ -150,6 +153,29 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
     }
     EXPECT_GT(impressas, 0);
 
+    // A queue of the print system that refuses the job: the clerk reads why, the host says so
+    // by its exit code, and the note keeps its number and mark; taken, they are set.
+    ASSERT_FALSE(bruta.empty()) << "no routine printed to a printer of the settings";
+    const std::string estado = "SELECT situacao || '/' || COALESCE(CAST(nota_saida AS text), '') FROM velmo_mat.nota_saida "
+                               "WHERE sequencial_nota_saida = " + nota;
+    valor(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = " + nota + " RETURNING 1");
+    const std::string antes = valor(conn, estado);
+    {
+        fakes::FakeCups cups;
+        // Every printer and port the routine may name is the print system's queue.
+        for (const char* p : {"Epson", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "COM1", "PRN"})
+            QSettings().setValue(QStringLiteral("Impressao/Destinos/") + QString::fromLatin1(p), QStringLiteral("EPSON_FX"));
+        cups.Recusa("fila parada");
+        Respondedor respostas(pasta.filePath(QStringLiteral("recusa.pdf")));
+        EXPECT_EQ(lib.imprimeNotas(bruta.c_str(), {nota}), 1) << bruta;
+        EXPECT_TRUE(respostas.mensagens.join(QLatin1Char('|')).contains(QStringLiteral("não aceitou o trabalho")))
+            << respostas.mensagens.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(valor(conn, estado), antes);
+        cups.Aceita();
+        EXPECT_EQ(lib.imprimeNotas(bruta.c_str(), {nota}), 0);
+        EXPECT_EQ(valor(conn, estado).substr(0, 2), "I/");
+        EXPECT_EQ(cups.Pedidos().size(), 2u);
+    }
     // A routine this build does not have, and a key that is no number.
     EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_palvint", {nota}), 3);
     EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_nurvesta", {"12x"}), 2);
