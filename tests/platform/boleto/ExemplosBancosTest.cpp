@@ -20,6 +20,19 @@ struct Exemplo {
     const char* dac;
 };
 
+// A title of the example's account, wallet, beneficiary code and slip number.
+Titulo tituloDaConta(const char* banco, const char* agencia, const char* conta, const char* carteira, const char* cedente,
+                     const char* nossoNumero) {
+    Titulo t;
+    t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(banco);
+    t.Cedente.ContaBancaria.CodigoAgencia = QString::fromLatin1(agencia);
+    t.Cedente.ContaBancaria.NumeroConta = QString::fromLatin1(conta);
+    t.Carteira = QString::fromLatin1(carteira);
+    t.Cedente.CodigoCedente = QString::fromLatin1(cedente);
+    t.NossoNumero = QString::fromLatin1(nossoNumero);
+    return t;
+}
+
 }  // namespace
 
 // The worked examples of the banks' collection manuals for the slip number's check digit.
@@ -33,14 +46,8 @@ TEST(ExemplosBancos, SlipNumberCheckDigitsOfThePublishedExamples) {
     };
     for (const Exemplo& e : exemplos) {
         SCOPED_TRACE(e.caso);
-        Titulo t;
-        t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(e.banco);
-        t.Cedente.ContaBancaria.CodigoAgencia = QString::fromLatin1(e.agencia);
-        t.Cedente.ContaBancaria.NumeroConta = QString::fromLatin1(e.conta);
-        t.Carteira = QString::fromLatin1(e.carteira);
-        t.Cedente.CodigoCedente = QString::fromLatin1(e.cedente);
+        Titulo t = tituloDaConta(e.banco, e.agencia, e.conta, e.carteira, e.cedente, e.nossoNumero);
         t.Cedente.DigitoCodigoCedente = QString::fromLatin1(e.digitoCedente);
-        t.NossoNumero = QString::fromLatin1(e.nossoNumero);
         EXPECT_EQ(t.CalculaDacNossoNumero(), QString::fromLatin1(e.dac));
     }
 }
@@ -219,14 +226,8 @@ TEST(ExemplosBancos, WorkedExamplesGiveTheBarCodeAndTypingLineExactly) {
     };
     for (const auto& e : exemplos) {
         SCOPED_TRACE(e.caso);
-        Titulo t;
-        t.Cedente.ContaBancaria.Banco.Codigo = QString::fromLatin1(e.banco);
-        t.Cedente.ContaBancaria.CodigoAgencia = QString::fromLatin1(e.agencia);
-        t.Cedente.ContaBancaria.NumeroConta = QString::fromLatin1(e.conta);
-        t.Carteira = QString::fromLatin1(e.carteira);
-        t.Cedente.CodigoCedente = QString::fromLatin1(e.cedente);
+        Titulo t = tituloDaConta(e.banco, e.agencia, e.conta, e.carteira, e.cedente, e.nossoNumero);
         t.NumeroDocumento = QString::fromLatin1(e.documento);
-        t.NossoNumero = QString::fromLatin1(e.nossoNumero);
         t.CobrancaRegistrada = e.registrada;
         t.DataVencimento = e.vencimento;
         t.ValorDocumento = rtl::Decimal::fromString(QString::fromLatin1(e.valor));
