@@ -15,7 +15,7 @@ INSERT INTO velmo_fin.situacao_cliente (sequencial_situacao_cliente, descricao) 
 INSERT INTO velmo_fin.cliente
 SELECT (jsonb_populate_record(NULL::velmo_fin.cliente, to_jsonb(c) || jsonb_build_object(
          'codigo_cliente', 9, 'razao_social', 'Açougue Pontal Ltda', 'nome_fantazia', 'Pontal',
-         'cgc', '12.345.987/0001-08', 'inscricao_estadual', '9078901234', 'sequencial_situacao_cliente', 3))).*
+         'cgc', '12.345.987/0001-65', 'inscricao_estadual', '9078901234', 'sequencial_situacao_cliente', 3))).*
   FROM velmo_fin.cliente c WHERE c.codigo_cliente = 2;
 INSERT INTO velmo_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (9, 2);
 INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "fixtures/TestDb.h"
-#include "frame/U_Impressao_Tabela.h"
+#include "library/U_Impressao_Tabela.h"
 #include "fixtures/FakeCups.h"
 #include "host/HostCore.h"
 

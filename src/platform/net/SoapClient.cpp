@@ -88,7 +88,9 @@ QString HttpRio::log() const {
     const QString answer = last_.responseSize > kLogAnswerBytes
                                ? QStringLiteral("(resposta de %1 bytes, longa demais para o registro)").arg(last_.responseSize)
                                : maskedForLog(last_.response, last_.secrets);
-    return log + QStringLiteral("\nResposta HTTP %1: %2").arg(last_.status).arg(answer);
+    log += QStringLiteral("\nResposta HTTP %1: %2").arg(last_.status).arg(answer);
+    if (!last_.parserDetail.isEmpty()) log += QStringLiteral("\nXML ilegível: ") + last_.parserDetail;
+    return log;
 }
 
 Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args) {
@@ -130,7 +132,7 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
         f.httpStatus = rs.status;
         throw;
     } catch (const RespostaIlegivel& e) {
-        log_ += QStringLiteral("\nXML ilegível: ") + e.detalhe;
+        last_.parserDetail = e.detalhe;
         if (rs.status != 200) throw httpFailure();
         throw;
     } catch (const NetError&) {

@@ -51,6 +51,7 @@ private:
         bool answered = false;
         long status = 0;
         qsizetype responseSize = 0;
+        QString parserDetail;  // why an answer was no XML
     } last_;
 };
 
