@@ -1,12 +1,7 @@
 #include "platform/fiscal/spdNFe.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
-#include "platform/db/Sql.h"
 #include "platform/fiscal/Assinatura.h"
 #include "platform/fiscal/Esquema.h"
-#include "platform/fiscal/Kit_SQL.h"
 #include "platform/fiscal/Leiaute.h"
 #include "platform/fiscal/Tx2.h"
 
@@ -15,13 +10,6 @@ namespace platform::fiscal {
 namespace {
 
 constexpr char kVersaoLeiaute[] = "nfe-4.00";
-
-QString PastaKit(const QString& nome) {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString p = QDir(base).filePath(QStringLiteral("velmo/fiscal/nfe/") + nome);
-    if (!QDir().mkpath(p)) throw ErroConfiguracao(QStringLiteral("A pasta %1 não pôde ser criada.").arg(p));
-    return p + u'/';
-}
 
 QString EsquemaDe(const QByteArray& xml) {
     // The root tells whether the text is one note or a batch.
@@ -32,52 +20,9 @@ QString EsquemaDe(const QByteArray& xml) {
 
 }  // namespace
 
-TspdNFe::TspdNFe() = default;
+TspdNFe::TspdNFe() : TspdComponente(QStringLiteral("nfe")) {}
+TspdNFe::TspdNFe(const QString& documento) : TspdComponente(documento) {}
 TspdNFe::~TspdNFe() = default;
-
-void TspdNFe::SetSenhaCertificado(const QString& senha) {
-    senha_ = senha;
-    certificado_.reset();
-}
-
-void TspdNFe::CarregarEmpresa(qint64 codigoEmpresa, const QString& databaseName) {
-    platform::db::Sql q(QString::fromLatin1(kKit_ParametrosEmpresa), databaseName);
-    q.Bind("CODIGO_EMPRESA", codigoEmpresa);
-    platform::db::Query& r = q.Open();
-    if (r.Eof())
-        throw ErroConfiguracao(
-            QStringLiteral("Os parâmetros de NF-e da empresa %1 não estão cadastrados (velmo_nfe.parametros).").arg(codigoEmpresa));
-    CaminhoCertificado = r.FieldByName(QStringLiteral("CAMINHO_CERTIFICADO")).AsString();
-    SetSenhaCertificado(r.FieldByName(QStringLiteral("SENHA_CERTIFICADO")).AsString());
-    UF = r.FieldByName(QStringLiteral("UF")).AsString().trimmed();
-    QString cnpj;
-    for (QChar c : r.FieldByName(QStringLiteral("CGC")).AsString())
-        if (c.isDigit()) cnpj += c;
-    CNPJ = cnpj;
-}
-
-QString TspdNFe::Excecao(const QString& classe, const QString& mensagem) const {
-    return QStringLiteral("EXCEPTION") + Delimitador + classe + Delimitador + mensagem;
-}
-
-QString TspdNFe::Responde(const std::function<QString()>& chamada) const {
-    try {
-        return chamada();
-    } catch (const ErroKit& e) {
-        return Excecao(QString::fromLatin1(e.classe()), e.mensagem());
-    } catch (const std::exception& e) {
-        return Excecao(QStringLiteral("EspdException"), QString::fromUtf8(e.what()));
-    }
-}
-
-const Certificado& TspdNFe::CertificadoAberto() {
-    if (!certificado_ || certificadoDe_ != CaminhoCertificado) {
-        certificado_.reset();
-        certificado_.emplace(Certificado::Abre(CaminhoCertificado, senha_));
-        certificadoDe_ = CaminhoCertificado;
-    }
-    return *certificado_;
-}
 
 QString TspdNFe::ConverterLoteParaXml(const QString& lote, TTipoLayout tipo, const QString& versaoEsquema, bool exportar) {
     // The export flag asks for nothing more here: the conversion writes no file either way.
@@ -103,8 +48,6 @@ QString TspdNFe::AssinarNota(const QString& xml) {
         return QString::fromUtf8(assinado);
     });
 }
-
-QDateTime TspdNFe::VencimentoCertificado() { return CertificadoAberto().vencimento(); }
 
 QString TspdNFe::GetDiretorioXmlDestinatario() const { return PastaKit(QStringLiteral("XmlDestinatario")); }
 

@@ -1,0 +1,54 @@
+#pragma once
+// What every component of the fiscal kit shares (NF-e, NFC-e, CT-e, MDF-e): the company's
+// set-up, its certificate and the answering of calls. Calls answer texts, as the panel reads
+// them; a failure is answered, not thrown, as "EXCEPTION", the delimiter, the failure's class
+// name, the delimiter and its message (the panel's validaException unwraps it). The
+// certificate's password reaches no answer, message or log.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "platform/fiscal/Certificado.h"
+#include "platform/fiscal/Erros.h"
+
+namespace platform::fiscal {
+
+class TspdComponente {
+public:
+    virtual ~TspdComponente();
+    TspdComponente(const TspdComponente&) = delete;
+    TspdComponente& operator=(const TspdComponente&) = delete;
+
+    // Set-up, as the factory prepares the component.
+    QString CNPJ;
+    QString UF;
+    QString CaminhoCertificado;
+    void SetSenhaCertificado(const QString& senha);
+    // The field delimiter of the EXCEPTION answers (the company's edoc_delimitador).
+    QString Delimitador = QStringLiteral("|");
+    // The company's certificate, state and CNPJ from its e-document parameters
+    // (velmo_nfe.parametros, velmo_fis.empresa). Raises ErroKit when the company has no row.
+    void CarregarEmpresa(qint64 codigoEmpresa, const QString& databaseName = QStringLiteral("Data_Base"));
+
+    // The certificate's expiry; raises ErroKit when the certificate cannot be read.
+    QDateTime VencimentoCertificado();
+
+protected:
+    // `documento` names the component's own folder under the kit's data folder ("nfe", "cte"...).
+    explicit TspdComponente(const QString& documento);
+    // A folder of the component under the user's data folder, made on first use, ending with "/".
+    QString PastaKit(const QString& nome) const;
+    // Runs a call: its text, or the EXCEPTION text of its failure.
+    QString Responde(const std::function<QString()>& chamada) const;
+    QString Excecao(const QString& classe, const QString& mensagem) const;
+    const Certificado& CertificadoAberto();
+
+private:
+    QString documento_;
+    QString senha_;
+    std::optional<Certificado> certificado_;
+    QString certificadoDe_;
+};
+
+}  // namespace platform::fiscal

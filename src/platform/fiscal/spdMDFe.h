@@ -1,0 +1,14 @@
+#pragma once
+// The MDF-e component of the fiscal kit, held by the e-document panel as `spdMDFe`. Its calls are
+// added the same way as the NF-e component's: a public call that runs its work through Responde().
+#include "platform/fiscal/spdComponente.h"
+
+namespace platform::fiscal {
+
+class TspdMDFe : public TspdComponente {
+public:
+    TspdMDFe();
+    ~TspdMDFe() override;
+};
+
+}  // namespace platform::fiscal
