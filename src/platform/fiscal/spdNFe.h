@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "platform/fiscal/Nfe.h"
 #include "platform/fiscal/spdComponente.h"
@@ -43,7 +45,9 @@ public:
     enum TModoOperacao { moNormal = 0, moSVCAN = 1, moSVCRS = 2, moEPEC = 3 };
     TModoOperacao ModoOperacao = moNormal;
     // The signed batch (enviNFe, or one NFe) under batch number aLote, asynchronous: cStat 103
-    // and nRec. Compressed sending is not offered (aCompactado must be false).
+    // and nRec. Compressed sending is not offered (aCompactado must be false). In EPEC each note
+    // is registered instead (cStat 124 when registered); notes converted with "ignorarmodo" go to
+    // the state's server whatever the mode.
     QString EnviarNF(const QString& aLote, const QString& aXml, bool aCompactado);
     // The batch's outcome. Each authorised (or denied) note that this component sent is written
     // with its protocol (nfeProc) as key + "-nfe.xml" into GetDiretorioXmlDestinatario.
@@ -71,6 +75,9 @@ private:
     // The signed NFe of each key this component sent, for its processed document.
     QHash<QString, QByteArray> enviadas_;
     void GravaProcessadas(const QByteArray& resultado);
+    // The EPEC registration of each note at the national environment, answered as a send whose
+    // notes read code 124 ("EPEC recebido...") when registered, or the authority's refusal.
+    QString RegistraEpec(const std::vector<std::pair<QString, QByteArray>>& notas);
 
 protected:
     // The NFC-e component shares the layout under its own folder.

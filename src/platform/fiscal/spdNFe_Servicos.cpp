@@ -7,6 +7,9 @@
 #include "platform/fiscal/Autoridade.h"
 #include "platform/fiscal/Esquema.h"
 #include "platform/fiscal/RespostaAutoridade.h"
+#include "platform/rtl/Clock.h"
+
+#include <pugixml.hpp>
 
 namespace platform::fiscal {
 
@@ -82,14 +85,83 @@ QString TspdNFe::EnviarNF(const QString& aLote, const QString& aXml, bool aCompa
         const auto notas = NotasDoTexto(xml);
         if (notas.empty()) throw ErroParametro(QStringLiteral("O XML a enviar não tem nenhuma NF-e assinada."));
         if (notas.size() > 50) throw ErroParametro(QStringLiteral("O lote tem %1 NF-e: o limite é 50.").arg(notas.size()));
+        // In EPEC the notes are registered at the national environment, unless they were
+        // marked to be sent whatever the mode (the note sent after its registration).
+        if (ModoOperacao == moEPEC) {
+            int ignoram = 0;
+            for (const auto& n : notas) {
+                const nfe::Nota* c = NotaConvertida(n.first);
+                if (c && c->ignorarModo) ++ignoram;
+            }
+            if (ignoram == 0) return RegistraEpec(notas);
+            if (ignoram != int(notas.size()))
+                throw ErroParametro(QStringLiteral("O lote mistura notas a registrar em EPEC com notas a enviar à SEFAZ (ignorarmodo)."));
+        }
         QByteArray corpo;
         for (const auto& n : notas) corpo += n.second;
         const QByteArray envi = QByteArray("<enviNFe xmlns=\"") + kNs + "\" versao=\"4.00\"><idLote>" + lote.toLatin1() +
                                 "</idLote><indSinc>0</indSinc>" + corpo + "</enviNFe>";
         ValidaEsquema(envi, QStringLiteral("nfe-4.00/enviNFe_v4.00.xsd"));
         for (const auto& n : notas) enviadas_.insert(n.first, n.second);
-        return QString::fromUtf8(ChamaServico(ServidorNFe(), servicos::NFeAutorizacao, envi));
+        const QString servidor = ModoOperacao == moEPEC ? UF.trimmed().toUpper() : ServidorNFe();
+        return QString::fromUtf8(ChamaServico(servidor, servicos::NFeAutorizacao, envi));
     });
+}
+
+QString TspdNFe::RegistraEpec(const std::vector<std::pair<QString, QByteArray>>& notas) {
+    const QString cUF = CodigoUF(UF);
+    if (cUF.isEmpty()) throw ErroConfiguracao(QStringLiteral("A UF da empresa não está configurada no kit: \"%1\".").arg(UF));
+    const QDateTime agora = rtl::Now();
+    // The station's clock with its offset written out, as the layouts want it (never "Z").
+    const int desvio = agora.offsetFromUtc();
+    const QString dh = agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (desvio < 0 ? u'-' : u'+') +
+                       QStringLiteral("%1:%2").arg(qAbs(desvio) / 3600, 2, 10, QChar(u'0')).arg(qAbs(desvio) % 3600 / 60, 2, 10, QChar(u'0'));
+    QString protocolos, tpAmb;
+    for (const auto& [chave, texto] : notas) {
+        pugi::xml_document d;
+        if (!d.load_buffer(texto.constData(), size_t(texto.size())))
+            throw ErroParametro(QStringLiteral("A NF-e %1 não pôde ser lida para o registro EPEC.").arg(chave));
+        auto v = [&](const char* caminho) { return QString::fromUtf8(d.first_element_by_path(caminho).child_value()); };
+        const pugi::xml_node dest = d.first_element_by_path("NFe/infNFe/dest");
+        QString idDest;
+        for (const char* e : {"CNPJ", "CPF", "idEstrangeiro"})
+            if (pugi::xml_node n = dest.child(e)) {
+                idDest = QStringLiteral("<%1>%2</%1>").arg(QString::fromLatin1(e), EscapaXml(QString::fromUtf8(n.child_value())));
+                break;
+            }
+        const QString ieDest = dest.child("IE") ? QStringLiteral("<IE>%1</IE>").arg(QString::fromUtf8(dest.child("IE").child_value())) : QString();
+        tpAmb = v("NFe/infNFe/ide/tpAmb");
+        const QString inf =
+            QStringLiteral("<infEvento Id=\"ID110140") + chave + QStringLiteral("01\">") +
+            QStringLiteral("<cOrgao>91</cOrgao><tpAmb>%2</tpAmb>%3<chNFe>%1</chNFe><dhEvento>%4</dhEvento>"
+                           "<tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
+                           "<descEvento>EPEC</descEvento><cOrgaoAutor>%5</cOrgaoAutor><tpAutor>1</tpAutor><verAplic>VELMO 1.00</verAplic>"
+                           "<dhEmi>%6</dhEmi><tpNF>%7</tpNF><IE>%8</IE><dest><UF>%9</UF>")
+                .arg(chave, tpAmb, Autor(CNPJ), dh, cUF, v("NFe/infNFe/ide/dhEmi"), v("NFe/infNFe/ide/tpNF"), v("NFe/infNFe/emit/IE"),
+                     v("NFe/infNFe/dest/enderDest/UF")) +
+            idDest + ieDest +
+            QStringLiteral("<vNF>%1</vNF><vICMS>%2</vICMS><vST>%3</vST></dest></detEvento></infEvento>")
+                .arg(v("NFe/infNFe/total/ICMSTot/vNF"), v("NFe/infNFe/total/ICMSTot/vICMS"), v("NFe/infNFe/total/ICMSTot/vST"));
+        const QByteArray env = QByteArray("<envEvento xmlns=\"") + kNs + "\" versao=\"1.00\"><idLote>1</idLote><evento versao=\"1.00\">" +
+                               inf.toUtf8() + "</evento></envEvento>";
+        const QByteArray assinado = SemDeclaracao(AssinaXml(env, CertificadoAberto(), kAssinadoEventoNFe));
+        ValidaEsquema(assinado, QStringLiteral("nfe-4.00/envEPEC_v1.00.xsd"));
+        const QByteArray r = ChamaServico(QStringLiteral("AN"), servicos::NFeRecepcaoEvento, assinado);
+        const QByteArray ret = autoridade::Elemento(r, "retEvento");
+        const QString cStat = ret.isEmpty() ? autoridade::Campo(r, "cStat") : autoridade::Campo(ret, "cStat");
+        const QString motivo = ret.isEmpty() ? autoridade::Campo(r, "xMotivo") : autoridade::Campo(ret, "xMotivo");
+        // Registered, the note may circulate: the panel reads the registration as code 124.
+        const bool registrado = cStat == QLatin1String("136") || cStat == QLatin1String("135");
+        protocolos += QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>%1</tpAmb><verAplic>VELMO 1.00</verAplic><chNFe>%2</chNFe>"
+                                     "<dhRecbto>%3</dhRecbto>%4<cStat>%5</cStat><xMotivo>%6</xMotivo></infProt></protNFe>")
+                          .arg(tpAmb, chave, autoridade::Campo(ret, "dhRegEvento"),
+                               registrado ? QStringLiteral("<nProt>%1</nProt>").arg(autoridade::Campo(ret, "nProt")) : QString(),
+                               registrado ? QStringLiteral("124") : cStat,
+                               registrado ? QStringLiteral("EPEC recebido pelo Sistema de Contingência Eletrônica") : EscapaXml(motivo));
+    }
+    return QStringLiteral("<retEnviNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>VELMO 1.00</verAplic><cStat>124</cStat>"
+                          "<xMotivo>EPEC recebido pelo Sistema de Contingência Eletrônica</xMotivo><cUF>%3</cUF><dhRecbto>%4</dhRecbto>%5</retEnviNFe>")
+        .arg(QString::fromLatin1(kNs), tpAmb, cUF, dh, protocolos);
 }
 
 QString TspdNFe::ConsultarRecibo(const QString& aRecibo) {

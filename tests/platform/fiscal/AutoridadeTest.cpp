@@ -315,6 +315,32 @@ TEST_F(AutoridadeTest, ModeChoosesTheServer) {
     Autoriza(2501);
     for (const auto& q : fake_.requisicoes()) EXPECT_EQ(q.servidor, "SVC-AN");
     EXPECT_EQ(fake_.requisicoes().size(), 2u);
+
+    // In EPEC each note is registered at the national environment and reads 124 with its
+    // protocol; the same note converted with "ignorarmodo" then goes to the state's server.
+    kit_.ModoOperacao = TspdNFe::moEPEC;
+    fake_.limpaRequisicoes();
+    const QString epec = kit_.EnviarNF(QStringLiteral("1"), Lote({2502}), false);
+    ASSERT_FALSE(EhExcecao(epec)) << epec.toStdString();
+    EXPECT_EQ(Valor(epec, "cStat").toStdString(), "124") << epec.toStdString();
+    EXPECT_TRUE(Valor(epec, "xMotivo").toUpper().contains(QLatin1String("EPEC")));
+    EXPECT_TRUE(Valor(epec, "xMotivo").toUpper().contains(QLatin1String("RECEBIDO")));
+    const auto p = autoridade::Protocolos(epec.toUtf8(), "protNFe");
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].chave, ChaveNumero(2502));
+    EXPECT_EQ(p[0].nProt.size(), 15);
+    ASSERT_EQ(fake_.requisicoes().size(), 1u);
+    EXPECT_EQ(fake_.requisicoes()[0].servidor, "AN");
+    EXPECT_EQ(fake_.requisicoes()[0].servico, "NFeRecepcaoEvento4");
+    EXPECT_EQ(fake_.requisicoes()[0].cStat, "136");
+    EXPECT_NE(fake_.requisicoes()[0].mensagem.find("<tpEvento>110140</tpEvento>"), std::string::npos);
+
+    fake_.limpaRequisicoes();
+    const QString xml = kit_.AssinarNota(kit_.ConverterLoteParaXml(NotaNumero(2502) + QStringLiteral("ignorarmodo=true\r\n"), lkTXTDataSet,
+                                                                   QStringLiteral("pl_009o"), false));
+    ASSERT_FALSE(EhExcecao(xml)) << xml.toStdString();
+    EXPECT_EQ(Valor(kit_.EnviarNF(QStringLiteral("1"), xml, false), "cStat").toStdString(), "103");
+    EXPECT_EQ(fake_.requisicoes().at(0).servidor, "SP");
 }
 
 TEST_F(AutoridadeTest, AnExpiredCertificateIsAnsweredBeforeAnyCall) {
