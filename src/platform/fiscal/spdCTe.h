@@ -9,6 +9,31 @@ class TspdCTe : public TspdComponente {
 public:
     TspdCTe();
     ~TspdCTe() override;
+
+    // The authority's services
+    // Calls answer the authority's result (retCTe, retConsSitCTe, retEventoCTe, retInutCTe,
+    // retConsStatServCTe) as text, a failure as the EXCEPTION text, and "Certificado vencido em
+    // dd/mm/aaaa" before anything is sent when the certificate has expired. The mode chooses the
+    // server: the contingency servers SVC-RS and SVC-SP, the state's for the others.
+    enum TModoOperacao { moNormal = 0, moFSDA = 1, moSVCRS = 2, moSVCSP = 3, moEPEC = 4, moNFF = 5 };
+    TModoOperacao ModoOperacao = moNormal;
+    TModoOperacao GetModoOperacao() const { return ModoOperacao; }
+    // The signed CT-e, synchronous (the message GZip-compressed as the layout asks). Authorised
+    // (100, 150), the CT-e with its protocol (cteProc) is written as key + "-cte.xml" into
+    // GetDiretorioXmlTomadorServico.
+    QString EnviarCTSincrono(const QString& aXml);
+    QString ConsultarCT(const QString& aChave);
+    // The cancellation event; aDataHoraEvento carries its zone ("2026-12-18T10:15:00-03:00").
+    QString CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
+                             const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
+                         const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa);
+    QString StatusDoServico();
+    // The folder of the payer's copies, made on first use, ending with "/".
+    QString GetDiretorioXmlTomadorServico() const;
+
+private:
+    QString ServidorCTe() const;
 };
 
 }  // namespace platform::fiscal

@@ -9,6 +9,12 @@ class TspdNFCe : public TspdNFe {
 public:
     TspdNFCe();
     ~TspdNFCe() override;
+
+    // The authority's services
+    // The consumer note's cancellation event, with the NF-e's arguments; ConsultarNF and
+    // StatusDoServico are the NF-e component's, on the state's NFC-e server.
+    QString CancelarNF(const QString& aNotaID, const QString& aNumProtocolo, const QString& aJustificativa,
+                       const QDateTime& aDataHoraEvento, int aSequenciaEvento, const QString& aFusoHorario, const QString& aIdLote);
 };
 
 }  // namespace platform::fiscal

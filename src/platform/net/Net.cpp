@@ -189,6 +189,17 @@ HttpResponse perform(CURL* c, const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_SSLKEY, clientKey.constData());
         curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
     }
+    if (!request.clientCertPem.isEmpty()) {
+        curl_blob cert{const_cast<char*>(request.clientCertPem.constData()), size_t(request.clientCertPem.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "PEM");
+    }
+    if (!request.clientKeyPem.isEmpty()) {
+        // curl's copy lives only as long as the handle's options.
+        curl_blob key{const_cast<char*>(request.clientKeyPem.constData()), size_t(request.clientKeyPem.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLKEY_BLOB, &key);
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
+    }
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
     Body body{&response.body, request.maxBodyBytes > 0 ? request.maxBodyBytes : maxBodyBytes(), c};
@@ -217,7 +228,7 @@ HttpResponse perform(CURL* c, const HttpRequest& request) {
                            .arg(request.maxBodySetting.isEmpty() ? QString() : QStringLiteral(" (limite da configuração %1)").arg(request.maxBodySetting)),
                        rc);
     if (rc != CURLE_OK) {
-        const bool httpsSemCertificado = request.clientCertFile.isEmpty() && request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+        const bool httpsSemCertificado = request.clientCertFile.isEmpty() && request.clientCertPem.isEmpty() && request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
         QString texto = failureText(rc, errbuf, httpsSemCertificado);
         // curl names the file it could not use; the paths of a client's key stay out of messages.
         for (const QString& caminho : {request.clientCertFile, request.clientKeyFile})

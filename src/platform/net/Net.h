@@ -33,6 +33,8 @@ struct HttpRequest {
     // Mutual TLS: the client's certificate and private key (PEM files). Their paths never
     // appear in an error.
     QString clientCertFile, clientKeyFile;
+    // The same in memory (PEM), for a key that must not be written to a file.
+    QByteArray clientCertPem, clientKeyPem;
     // The longest answer taken, in bytes (0: the VELMO_HTTP_MAX_MB cap), and the setting that
     // sets it, named in the refusal.
     qsizetype maxBodyBytes = 0;
