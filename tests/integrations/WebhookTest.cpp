@@ -145,11 +145,15 @@ TEST_F(Webhook, EachCallIsLoggedWithTheStateOfItsStatus) {
         EXPECT_EQ(posta(QStringLiteral("77"), QStringLiteral("N"), QStringLiteral("I"), &erro, &status), c.resultado);
         EXPECT_TRUE(erro.value_or("").startsWith(c.erro)) << erro.value_or("").toStdString();
         EXPECT_EQ(erro.has_value(), !c.erro.isEmpty());
-        if (c.status) EXPECT_EQ(status, c.status);
+        if (c.status) {
+            EXPECT_EQ(status, c.status);
+        }
         EXPECT_EQ(logs(), c.linha);
         EXPECT_EQ(logs("identificador || '/' || chave || '/' || id_integracao_recurso"), QStringLiteral("INCLUSÃO/77/9850"));
         EXPECT_EQ(scalar("SELECT ultima_mensagem FROM velmo_mat.integracao_recurso WHERE id_integracao_recurso = 9850"), c.ultima);
-        if (!c.status) EXPECT_TRUE(logs("mensagem_retorno").contains(R"({"errorCode":"404","status":"Erro","message":"Falha na comunicação)"));
+        if (!c.status) {
+            EXPECT_TRUE(logs("mensagem_retorno").contains(R"({"errorCode":"404","status":"Erro","message":"Falha na comunicação)"));
+        }
         executaSql("DELETE FROM velmo_mat.integracao_log; DELETE FROM velmo_mat.integracao_recurso WHERE id_integracao_recurso = 9850;"
                    "DELETE FROM velmo_mat.integracao_api WHERE id_integracao_api = 9850");
     }
@@ -387,4 +391,83 @@ TEST_F(Webhook, TheBillingRunOfAReclassifyingLoadBills) {
     ASSERT_EQ(peer.requests().size(), 1u);
     EXPECT_NE(peer.requests()[0].body.find(R"("documento":"ROM1")"), std::string::npos);
     EXPECT_EQ(logs(), "Integração Concluida/0");
+}
+
+// The other kinds of document: a reclassifying production table ("OP"), an incoming note whose
+// reception brings the children of a composition the note's material is the parent of ("NF"),
+// and a production table whose order has deboning weighings of a product with a composition
+// ("EP"); each posts its header and items, and a document of another kind finds nothing.
+TEST_F(Webhook, ProductionTablesAndIncomingNotesPostTheirItems) {
+    registra(peer.base());
+    peer.route("POST", "/Reclassificacao", FakeRest::Answer{200, kOk});
+    executaSql(
+        "INSERT INTO velmo_fis.tipo_item_efd VALUES ('00', 'Mercadoria para Revenda') ON CONFLICT DO NOTHING;"
+        "INSERT INTO velmo_mat.material (codigo_material, unidade_medida, codigo_tipo_item_efd) VALUES ('MR1', 'KG', '00'), "
+        "('MP1', 'KG', NULL), ('MR4', 'KG', NULL), ('MC6', 'KG', NULL);"
+        "UPDATE velmo_ven.produto SET codigo_material = 'MR1' WHERE sequencial_produto = 1;"
+        "UPDATE velmo_ven.produto SET codigo_material = 'MR4', romaneio_composicao = 0 WHERE sequencial_produto = 4;"
+        "UPDATE velmo_ven.produto SET codigo_material = 'MC6' WHERE sequencial_produto = 6;"
+        // OP 9860: order of product 1001 (EFD), its item of 1002 with two batches.
+        "INSERT INTO velmo_pcp.tabela_pcp VALUES (9860, 1, TIMESTAMP '2026-02-01 10:00:00', 'C'), (9861, 1, TIMESTAMP '2026-02-01 10:00:00', 'D'),"
+        "  (9880, 1, TIMESTAMP '2026-02-03 08:00:00', 'D');"
+        "INSERT INTO velmo_pcp.ordem_producao VALUES (9860, 9860, 1), (9861, 9861, 1), (9880, 9880, 5);"
+        "INSERT INTO velmo_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto) VALUES (9860, 9860, 2), (9861, 9861, 2);"
+        "INSERT INTO velmo_pcp.lote_entrada (id_lote_entrada, id_item_tabela_pcp, peso, codigo_almoxarifado) VALUES "
+        "  (9861, 9860, 4.5, 3), (9862, 9860, 5.5, 3), (9863, 9861, 1, 3);"
+        // NF 9870: note 555/1 of supplier 4201 brings material MP1, the parent (product 9871) of
+        // product 1004, received twice.
+        "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES (9871, 9871, 'MP1');"
+        "INSERT INTO velmo_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_filho, quantidade) VALUES "
+        "  (9870, 9871, 4, 2), (9881, 5, 6, 1);"
+        "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor, data_entrada) "
+        "  VALUES (9870, 1, 555, '1', 4201, TIMESTAMP '2026-02-02 09:00:00');"
+        "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material) VALUES (9870, 9870, 'MP1');"
+        "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, codigo_fornecedor) "
+        "  VALUES (9870, 1, TIMESTAMP '2026-02-02 09:00:00', 555, '1', 4201);"
+        "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, peso, quantidade, "
+        "  codigo_almoxarifado) VALUES (9871, 9870, 4, 6.25, 3, 2), (9872, 9870, 4, 1.75, 0, 2);"
+        // EP 9880: order of product 1005 with two weighings; the table's reclassifying exit of
+        // its child 1006.
+        "INSERT INTO velmo_pec.pesagem_desossa VALUES (9881, 9880, 5, 100.5, 7), (9882, 9880, 5, 99.5, 7);"
+        "INSERT INTO velmo_ven.tipo_movimento_produto VALUES (98, 'Reclassificação (saída)', 'R', 'S'), (99, 'Transferência', 'T', 'S');"
+        "INSERT INTO velmo_ven.conta_corrente_produto (sequencial_conta_corrente_produto, sequencial_produto, codigo_empresa, quantidade, "
+        "  id_tabela_pcp, codigo_tipo_movimento, quantidade_peso, codigo_almoxarifado) VALUES "
+        "  (9881, 6, 1, 2, 9880, 98, 200, 8), (9882, 6, 1, 2, 9880, 99, 200, 8);");
+    struct Caso {
+        const char* tipo;
+        const char* id;
+        std::string dados;  // "" when nothing is sent
+    };
+    const std::vector<Caso> casos = {
+        {"OP", "9860",
+         R"({"codigo_empresa":1,"data":"2026-02-01 10:00:00","documento":"OP9860","itens":[{"codigo_produto_origem":1001,)"
+         R"("codigo_almoxarifado_origem":3,"id_endereco_origem":" ","codigo_produto_destino":1002,"codigo_almoxarifado_destino":3,)"
+         R"("id_endereco_destino":" ","quantidade":2,"peso":10.000}]})"},
+        {"OP", "9861", ""},  // not a reclassifying table
+        {"NF", "9870",
+         R"({"codigo_empresa":1,"data":"2026-02-02 09:00:00","documento":"NE9870","itens":[{"codigo_produto_origem":"MP1",)"
+         R"("codigo_almoxarifado_origem":2,"id_endereco_origem":" ","codigo_produto_destino":"MR4","codigo_almoxarifado_destino":2,)"
+         R"("id_endereco_destino":" ","quantidade":4.000,"peso":8.000}]})"},
+        {"EP", "9880",
+         R"({"codigo_empresa":1,"data":"2026-02-03 08:00:00","documento":"EP9880","itens":[{"codigo_produto_origem":"MC6",)"
+         R"("codigo_almoxarifado_origem":7,"id_endereco_origem":" ","codigo_produto_destino":1005,"codigo_almoxarifado_destino":7,)"
+         R"("id_endereco_destino":" ","quantidade":2,"peso":200.000}]})"},
+        {"FAT", "9880", ""},
+        {"XX", "9860", ""},
+    };
+    integrations::TReclassificacao r;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.id);
+        const size_t antes = peer.requests().size();
+        EXPECT_EQ(r.Post_Reclassificacao(QString::fromLatin1(c.id), QStringLiteral("U"), QString::fromLatin1(c.tipo), QStringLiteral("N")),
+                  "OK");
+        if (c.dados.empty()) {
+            EXPECT_EQ(peer.requests().size(), antes);
+            continue;
+        }
+        ASSERT_EQ(peer.requests().size(), antes + 1);
+        EXPECT_EQ(peer.requests().back().body,
+                  std::string(R"({"documento":"Reclassificacao","operacao":"update","id_integracao":)") + c.id + R"(,"dados":)" + c.dados + "}");
+    }
+    EXPECT_EQ(logs("identificador"), QStringLiteral("ALTERAÇÃO | ALTERAÇÃO | ALTERAÇÃO"));
 }
