@@ -2,6 +2,7 @@
 // beside the bare POST of the same body, and counts the statements of each post (shared
 // session and the client's own). Works on a scratch database cloned from the migrations'
 // template (scripts/test builds it); VELMO_BENCH_DSN names another database.
+// Goal: the same number of statements per post for 10 and for 1,000 items.
 #include <QCoreApplication>
 
 #include <httplib.h>
@@ -13,6 +14,7 @@
 
 #include "BenchDb.h"
 #include "integrations/Webhooks_API_Conn.h"
+#include "integrations/Webhooks_API_Json.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -28,6 +30,7 @@ static std::string carga(int itens, int porta) {
            std::to_string(porta) + "') ON CONFLICT DO NOTHING;"
            "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) "
            "VALUES (1, 1, 'Reclassificacao', 'Reclassificacao') ON CONFLICT DO NOTHING;"
+           "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Bench') ON CONFLICT DO NOTHING;"
            "INSERT INTO velmo_fis.tipo_item_efd VALUES ('00', 'Revenda') ON CONFLICT DO NOTHING;"
            "INSERT INTO velmo_mat.material (codigo_material, unidade_medida, codigo_tipo_item_efd) VALUES ('M1', 'KG', '00') "
            "ON CONFLICT DO NOTHING;"
@@ -36,7 +39,6 @@ static std::string carga(int itens, int porta) {
            "INSERT INTO velmo_ven.conta_corrente_produto (sequencial_conta_corrente_produto, sequencial_produto, codigo_empresa) "
            "VALUES (1, 1, 1) ON CONFLICT DO NOTHING;"
            "INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (1, 'Venda') ON CONFLICT DO NOTHING;"
-           "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Bench') ON CONFLICT DO NOTHING;"
            "INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social) VALUES (1, 'Cliente') ON CONFLICT DO NOTHING;"
            "INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, data) VALUES (" + n + ", 1, TIMESTAMP '2030-01-02 03:04:05');"
            "INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, "
