@@ -54,7 +54,13 @@ int CodigoOperacao(const QString& AOperacao) {
     return 4;
 }
 
-TConexao::TConexao() : Conexao(std::make_unique<platform::db::SessaoCurta>(platform::db::Database::byName(kBaseCompartilhada))) {}
+TConexao::TConexao() { DataModuleCreate(); }
+
+// The shared session's login, with its connect handler (the application role by membership, the
+// session's formats, the company of "DEFAULT COMPANY").
+void TConexao::DataModuleCreate() {
+    Conexao = std::make_unique<platform::db::SessaoCurta>(platform::db::Database::byName(kBaseCompartilhada));
+}
 
 TConexao::~TConexao() = default;
 

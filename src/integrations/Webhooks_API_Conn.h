@@ -70,6 +70,7 @@ public:
     platform::db::Database& Sessao();
 
 private:
+    void DataModuleCreate();
     QString semSegredos(QString texto) const;
 
     std::unique_ptr<platform::db::SessaoCurta> Conexao;

@@ -277,6 +277,25 @@ TEST_F(Webhook, TheRequestGoesToTheServicesPathWithItsHeadersAndNoSecretIsLogged
     EXPECT_EQ(logs(), "");
 }
 
+// The client's session is the shared session's login in the application role, on its company.
+TEST_F(Webhook, TheClientsSessionTakesTheRoleAndTheCompany) {
+    auto& principal = db();
+    principal.params.removeIf([](const QString& l) { return l.startsWith(QLatin1String("DEFAULT COMPANY"), Qt::CaseInsensitive); });
+    principal.params << QStringLiteral("DEFAULT COMPANY=2");
+    qputenv("VELMO_APP_ROLE", "velmo_app");
+    std::unique_ptr<TConexao> c;
+    try {
+        c = std::make_unique<TConexao>();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    qunsetenv("VELMO_APP_ROLE");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->Sessao().scalar(QStringLiteral("SELECT current_user || '/' || current_setting('velmo.empresa', true)")).toString(),
+              QStringLiteral("velmo_app/2"));
+    EXPECT_EQ(c->Sessao().scalar(QStringLiteral("SELECT session_user")).toString(), scalar("SELECT session_user"));
+}
+
 TEST_F(Webhook, TheRegistryLookupsAndTheSequence) {
     registra(peer.base());
     executaSql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (9851, 'Outra', NULL);"
