@@ -3,6 +3,7 @@
 
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
+#include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
@@ -59,6 +60,7 @@ static void registraTelas() {
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
+    integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
     invoicing::RegistraCertificadoInspecao();

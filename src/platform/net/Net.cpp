@@ -149,6 +149,8 @@ void semQuebraDeLinha(const QString& campo, const QString& valor, bool mostraVal
 NetError::NetError(const QString& message, int code, long status)
     : std::runtime_error(message.toStdString()), curlCode(code), httpStatus(status) {}
 
+bool NetError::connectionRefused() const { return curlCode == CURLE_COULDNT_CONNECT; }
+
 QByteArray HttpResponse::header(const QByteArray& name) const {
     for (auto& h : headers)
         if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;

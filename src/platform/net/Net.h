@@ -17,6 +17,8 @@ class NetError : public std::runtime_error {
 public:
     NetError(const QString& message, int curlCode = 0, long httpStatus = 0);
     QString message() const { return QString::fromUtf8(what()); }
+    // Nobody accepted the connection (refused, or the host unreachable).
+    bool connectionRefused() const;
     int curlCode;
     long httpStatus;
 };
