@@ -8,6 +8,7 @@
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_Banco.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
@@ -65,6 +66,7 @@ static void registraTelas() {
     orders::RegistraRelatoriosPedido();
     invoicing::RegistraCertificadoInspecao();
     orders::RegistraLiberacaoPreco();
+    edoc::RegistraEDocNativo();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
