@@ -134,9 +134,10 @@ TEST_F(NotasDistribuicao, RemovingAnItemFreesItsBoxesAndTheTotalsFollowTheItemsL
                         " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     };
     EXPECT_EQ(nota_(), "130.50|135.50|78.000|80.000|4");
-    // the tax step gives items without tax codes their ICMS group's and keeps the totals
-    executaSql("INSERT INTO velmo_mat.estado VALUES ('PR', 1);"
-               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 7 WHERE sequencial_produto = 4;"
+    // the tax step gives items without tax codes their ICMS group's (product 4 alone has one) and
+    // keeps the totals
+    executaSql("INSERT INTO velmo_mat.estado VALUES ('PR', 1) ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 1;"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = CASE WHEN sequencial_produto = 4 THEN 7 END;"
                "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
                " codigo_situacao_tributaria, codigo_natureza_operacao) VALUES (7, 1, 1, '020', 5101), (7, 1, 1, '000', 5102);"
                "CALL velmo_ven.pkg_nota_saida__tributacao(" + nota + ")");
