@@ -189,6 +189,16 @@ TEST_F(NotasDistribuicao, TheLoadIsBilledWithoutNotesForTheScreenAndUndoneBackTo
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5"), "1");
 }
 
+TEST_F(NotasDistribuicao, InALoadNotMarkedOnlyItsButcherOrdersGoWithoutANoteForTheScreen) {
+    // load 5 has no distribuir: order 101 (not a butcher's) moved onto it gets its note, 110 none
+    executaSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = 5 WHERE sequencial_pedido = 101;"
+               "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp), false, true)");
+    EXPECT_EQ(valorSql("SELECT string_agg(pe.sequencial_pedido || pe.situacao || '/' || (SELECT count(*) FROM"
+                       " velmo_mat.nota_saida n WHERE n.sequencial_pedido = pe.sequencial_pedido), ','"
+                       " ORDER BY pe.sequencial_pedido) FROM velmo_ven.pedido pe WHERE pe.sequencial_romaneio = 5"),
+              "101F/1,110F/0");
+}
+
 // Two sessions creating headers at once: the second waits for the first one's numbering lock
 // and numbers over the first one's note.
 TEST(NotasDistribuicaoConcorrencia, TwoHeadersAtOnceGetDifferentNumbers) {
