@@ -302,7 +302,8 @@ TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
 TEST_F(Faturar, IcmsStRetainedWithoutEntryQuantityAsksLogsAndBills) {
     // Load 1's products calculate the ICMS-ST retained before for sales of category 1 to Paraná;
     // the entry notes hold each product's quantity except one kilo of the last.
-    sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)");
+    sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)"
+            " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = EXCLUDED.codigo_regiao_uf");
     sql("INSERT INTO velmo_mat.material (codigo_material, unidade_medida) SELECT 'M' || sequencial_produto, 'KG' FROM velmo_ven.produto");
     sql("UPDATE velmo_ven.produto SET codigo_material = 'M' || sequencial_produto, codigo_grupo_icms = 7");
     sql("INSERT INTO velmo_ven.item_grupo_icms VALUES (7, 1, 1, '060', 1)");
@@ -711,7 +712,8 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         if (std::string(c.nome).rfind("deseja", 0) == 0) {
             for (auto& s : carga5) sql(s);
             sql(parametros::vendas("distribuicao_marchant", "M", demo::Empresa));
-            sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)");
+            sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)"
+                " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = EXCLUDED.codigo_regiao_uf");
             sql("UPDATE velmo_ven.produto SET codigo_grupo_icms = 7");
             sql("INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
                 " codigo_situacao_tributaria) VALUES (7, 1, 1, '000')");
