@@ -6,6 +6,7 @@
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Banco.h"
 #include "frame/U_Biblioteca.h"
@@ -56,6 +57,7 @@ static void registraTelas() {
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();
     slips::RegistraImpressaoBoleto();
+    billing::RegistraComponenteNFeKit();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();

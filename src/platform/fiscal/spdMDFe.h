@@ -9,6 +9,11 @@ class TspdMDFe : public TspdComponente {
 public:
     TspdMDFe();
     ~TspdMDFe() override;
+
+    // Auxiliary documents
+    // Prints the DAMDFE of a processed MDF-e on the printer (the default printer when the name
+    // is empty); answers "" or the EXCEPTION text.
+    QString ImprimirMDFe(const QString& xml, const QString& impressora);
 };
 
 }  // namespace platform::fiscal

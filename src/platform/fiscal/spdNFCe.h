@@ -9,6 +9,12 @@ class TspdNFCe : public TspdNFe {
 public:
     TspdNFCe();
     ~TspdNFCe() override;
+
+    // Auxiliary documents
+    // The DANFCE of a processed NFC-e, as ExportarDanfe does the DANFE ("Danfce\retrato.rtm"),
+    // with the consultation QR code of its infNFeSupl.
+    QString ExportarDanfce(const QString& lote, const QString& xml, const QString& modelo, int formato, const QString& arquivo);
+    QString ImprimirDanfce(const QString& copias, const QString& xml, const QString& impressora);
 };
 
 }  // namespace platform::fiscal
