@@ -7,6 +7,7 @@
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_Banco.h"
@@ -58,6 +59,7 @@ static void registraTelas() {
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();
     slips::RegistraImpressaoBoleto();
+    billing::RegistraComponenteNFeKit();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();

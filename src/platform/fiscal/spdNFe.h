@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fiscal/EmailKit.h"
 #include "platform/fiscal/Nfe.h"
 #include "platform/fiscal/spdComponente.h"
 
@@ -35,6 +36,23 @@ public:
     // What the last conversion learnt of a note besides its XML ("ignorarmodo", printer, e-mail
     // lines), for the transmission; null for a key it did not convert.
     const nfe::Nota* NotaConvertida(const QString& chave) const;
+
+    // Auxiliary documents
+    // The DANFE of a processed NF-e (document and protocol) as a PDF file: batch "1", the XML,
+    // the template ("Danfe\retrato.rtm", or a path ending so; empty: that one), format 1 (PDF),
+    // the target file, and whether the note is a third party's (printed the same way). Answers
+    // the file, or the EXCEPTION text: not an authorised NF-e, an unknown template, another
+    // format. A failure leaves no file.
+    QString ExportarDanfe(const QString& lote, const QString& xml, const QString& modelo, int formato, const QString& arquivo,
+                          bool cnpjTerceiro = false);
+    // Prints the DANFE on the printer (the default printer when the name is empty), one job per
+    // copy; answers "" or the EXCEPTION text.
+    QString ImprimirDanfe(const QString& copias, const QString& xml, const QString& impressora);
+    // The mail settings the next EnviarNotaDestinatarioAnexos uses.
+    TEmailSettings& GetEmailSettings() { return emailSettings_; }
+    // One message to the settings' recipients with the PDF, the XML and the other files given;
+    // answers "OK," and the server's reply, or the EXCEPTION text (never with the password).
+    QString EnviarNotaDestinatarioAnexos(const QString& pdf, const QString& xml, const QStringList& outros = {});
 
     // The authority's services
     // Every call answers the authority's result (retEnviNFe, retConsReciNFe, retConsSitNFe,
@@ -85,6 +103,7 @@ protected:
 
 private:
     QHash<QString, nfe::Nota> notas_;
+    TEmailSettings emailSettings_;
 };
 
 }  // namespace platform::fiscal
