@@ -1,5 +1,6 @@
 // The kit's calls to the tax authority against the fake authority: client-certificate TLS,
 // receipts, the processed files, events, voiding, status, modes and the refusals.
+#include "RespostaKit.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -65,7 +66,6 @@ void ComCertificado(K& kit) {
 
 QString Valor(const QString& resposta, const char* nome) { return autoridade::Campo(resposta.toUtf8(), nome); }
 
-bool EhExcecao(const QString& resposta) { return resposta.startsWith(QLatin1String("EXCEPTION|")); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The auxiliary documents of the fiscal kit: DANFE, DANFCE, DACTE and DAMDFE of the authorised
 // documents of tests/golden/danfe as PDF (read back as text), the key's Code 128 decoded through
 // the symbology's table, the QR codes against the XML, the refusals, printing and mail.
+#include "RespostaKit.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -44,7 +45,6 @@ QString ElementoDoXml(const QString& xml, const QString& tag) {
     return t.replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
-bool EhExcecao(const QString& resposta) { return resposta.startsWith(QLatin1String("EXCEPTION|")); }
 
 // The widths of a Code 128 symbol's bars and spaces read back from what the page draws, each in
 // modules (the narrowest bar is one module), then its symbols through the symbology's table:
