@@ -8,6 +8,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Banco.h"
+#include "freight/U_Fretes_CTRC.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -63,6 +64,7 @@ static void registraTelas() {
     orders::RegistraRelatoriosPedido();
     invoicing::RegistraCertificadoInspecao();
     orders::RegistraLiberacaoPreco();
+    freight::RegistraFretesCTRC();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
