@@ -144,7 +144,7 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
                          {.Caption = "Destinatário", .FieldName = "NOME_DESTINATARIO", .Width = 258},
                          {.Caption = "Peso Frete", .FieldName = "PESO_FRETE", .Width = 70, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
                          {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 65, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-                         {.Caption = "Tipo", .FieldName = "PAGO_PAGAR", .Width = 55},
+                         {.Caption = "Tipo", .FieldName = "PAGO_PAGAR", .Width = 66},  // "Pago por" whole
                          {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 57}});
     // The key and the state the selection and the colours read.
     AddHiddenColumns(DBGrid1, {"ID_FRETE_CTRC", "SITUACAO"});
