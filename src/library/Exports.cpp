@@ -11,6 +11,7 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_Banco.h"
+#include "freight/U_Fretes_CTRC.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -69,6 +70,7 @@ static void registraTelas() {
     invoicing::RegistraCertificadoInspecao();
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
+    freight::RegistraFretesCTRC();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
