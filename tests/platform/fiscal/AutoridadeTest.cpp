@@ -12,6 +12,7 @@
 
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/NotasAutoridade.h"
 #include "fixtures/TesteBanco.h"
 #include "platform/db/Sql.h"
 #include "platform/fiscal/Assinatura.h"
@@ -30,39 +31,10 @@ using namespace platform::fiscal;
 
 namespace {
 
-QString GoldenFiscal(const QString& nome) {
-    QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/golden/fiscal/") + nome);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-    return QString::fromUtf8(f.readAll());
-}
-
-// The golden note as note number `numero`: its number, code and key (with its check digit).
-QString NotaNumero(int numero) {
-    QString t = GoldenFiscal(QStringLiteral("nota_tres_itens.tx2"));
-    const QString nNF = QString::number(numero), cNF = QString::number(numero).rightJustified(8, u'0');
-    const QString chave43 = QStringLiteral("3526121122233300018155001") + nNF.rightJustified(9, u'0') + u'1' + cNF;
-    const QString dv = QString::number(nfe::DigitoChave(chave43));
-    t.replace(QLatin1String("NNF_B08=1234"), QStringLiteral("NNF_B08=") + nNF);
-    t.replace(QLatin1String("CNF_B03=00001234"), QStringLiteral("CNF_B03=") + cNF);
-    t.replace(QLatin1String("CDV_B23=9"), QStringLiteral("CDV_B23=") + dv);
-    t.replace(QLatin1String("ID_A03=NFe35261211222333000181550010000012341000012349"), QStringLiteral("ID_A03=NFe") + chave43 + dv);
-    return t;
-}
-
-QString ChaveNumero(int numero) {
-    const QString chave43 = QStringLiteral("3526121122233300018155001") + QString::number(numero).rightJustified(9, u'0') + u'1' +
-                            QString::number(numero).rightJustified(8, u'0');
-    return chave43 + QString::number(nfe::DigitoChave(chave43));
-}
-
-template <class K>
-void ComCertificado(K& kit) {
-    const auto& c = fakes::certificadoEmpresaTeste();
-    kit.CaminhoCertificado = QString::fromStdString(c.pkcs12);
-    kit.SetSenhaCertificado(QString::fromStdString(c.senha));
-    kit.UF = QStringLiteral("SP");
-    kit.CNPJ = QStringLiteral("11222333000181");
-}
+using fakes::ChaveNumero;
+using fakes::ComCertificado;
+using fakes::GoldenFiscal;
+using fakes::NotaNumero;
 
 QString Valor(const QString& resposta, const char* nome) { return autoridade::Campo(resposta.toUtf8(), nome); }
 
