@@ -253,6 +253,22 @@ void TF_eDoc_Nativo::montaTela() {
     DS_Romaneio = new DataSource(this, QStringLiteral("DS_Romaneio"), Q_Romaneio);
     DS_OrdemCompra = new DataSource(this, QStringLiteral("DS_OrdemCompra"), Q_OrdemCompra);
 
+    Relatorio = new platform::print::Relatorio(this);
+    velmo::MontaRelatorioConferencia(*Relatorio, DanfeConferencia, {});
+    // The company's logo is read on the first run only; a logo that cannot be read leaves the
+    // picture empty.
+    Relatorio->BeforePrint = [this, reabre = Relatorio->BeforePrint](platform::print::Relatorio& r) {
+        if (platform::print::BandaRelatorio* cab = r.banda(platform::print::TipoBanda::CabecalhoPagina)) {
+            platform::print::ElementoRelatorio* logo = cab->elemento(QStringLiteral("ppImage2"));
+            if (logo && !logoConferenciaLido_) {
+                logo->imagem = velmo::RetornaLogotipo();
+                logo->visivel = !logo->imagem.isNull();
+                logoConferenciaLido_ = true;
+            }
+        }
+        if (reabre) reabre(r);
+    };
+
     auto grade = [](TabSheet* aba, const char* nome, DataSource* ds) {
         auto* l = new QVBoxLayout(aba);
         l->setContentsMargins(2, 2, 2, 2);

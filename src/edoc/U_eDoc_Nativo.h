@@ -21,6 +21,7 @@
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
 #include "frame/C_Single_Form.h"
+#include "frame/U_NFe_Conferencia.h"
 #include "frame/U_RetornoSefaz.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/ComboBox.h"
@@ -112,7 +113,12 @@ public:
     platform::db::Query *Q_NFe, *Q_NotasDestinadas, *Q_Romaneio, *Q_OrdemCompra, *Q_NFeSelecionada, *Q_Parametros,
         *Q_ParametrosVendas, *Q_UsuarioPreferencias;
     platform::db::UpdateSql UPD_UsuarioPreferencias;
-    platform::db::Query *Q_DanfeConferencia, *Q_DanfeConferenciaItem, *Q_DanfeConferenciaFatura;
+    // The conference report of the notes under key 5 (bills of value only); the print and preview
+    // actions set its title labels (TitulosConferencia) and print or show it.
+    velmo::DadosConferencia DanfeConferencia{5, true};
+    platform::db::Query *Q_DanfeConferencia = &DanfeConferencia.notas, *Q_DanfeConferenciaItem = &DanfeConferencia.itens,
+                        *Q_DanfeConferenciaFatura = &DanfeConferencia.fatura;
+    platform::print::Relatorio* Relatorio;
     // The documents of the CT-e, trip, NFS-e and MDF-e tabs, made by their modules; null until then.
     platform::db::Query *Q_Cte = nullptr, *Q_Viagem = nullptr, *Q_NFSe = nullptr, *Q_MDFe = nullptr;
     platform::ui::DataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
@@ -215,6 +221,7 @@ public:
     void executaAcao(const std::function<void()>& acao, bool manterExtras = false);
 
 private:
+    bool logoConferenciaLido_ = false;
     void montaTela();
     void layoutSoImpressao();
     void layoutEmissao(bool certificado);

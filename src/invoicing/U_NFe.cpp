@@ -71,7 +71,7 @@ void TF_NFe::mostraEtapa(Label* anterior, Label* atual) {
 int TF_NFe::mostraConferencia() {
     if (!relatorioMontado_) {
         // The logo goes into the page header once.
-        nfe::MontaRelatorioConferencia(*Relatorio, conferencia_, velmo::RetornaLogotipo());
+        velmo::MontaRelatorioConferencia(*Relatorio, conferencia_, velmo::RetornaLogotipo());
         relatorioMontado_ = true;
     }
     Relatorio->Dispositivo = QStringLiteral("Screen");

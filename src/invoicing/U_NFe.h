@@ -8,7 +8,7 @@
 #include <array>
 
 #include "invoicing/U_NFe_Arquivo.h"
-#include "invoicing/U_NFe_Relatorio.h"
+#include "frame/U_NFe_Conferencia.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -44,7 +44,7 @@ private:
     // The conference report of the records under key 2; how many records it showed.
     int mostraConferencia();
 
-    nfe::DadosConferencia conferencia_;
+    velmo::DadosConferencia conferencia_;
     bool relatorioMontado_ = false;
 };
 

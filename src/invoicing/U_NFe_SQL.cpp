@@ -304,35 +304,6 @@ const char Q_Parametros_NFe_SQL[] =
     "  FROM velmo_ven.parametros p"
     " WHERE p.codigo_empresa = :CODIGO_EMPRESA";
 
-const char Q_Relatorio_SQL[] =
-    "SELECT /*PRG #8110*/ v.*, CASE WHEN v.tipo_documento = 0 THEN 2 ELSE 1 END AS tipo_nota,"
-    " lpad(CAST(v.id_nota_fiscal AS text), 8, '0') AS nota_saida,"
-    " 'FONE: ' || COALESCE(v.telefone_emitente, '') AS fone_emitente,"
-    " velmo.formata_cnpj(v.cgc_emitente) AS cnpj_emitente,"
-    " velmo.formata_cnpj(v.cgc_transportadora) AS cpf_cnpj_transportadora,"
-    " velmo.formata_cnpj(v.cgc_destinatario) AS cnpj_cpf_destinatario,"
-    " trim(COALESCE(v.cep_emitente, '') || ' ' || COALESCE(v.municipio_emitente, '') || ' - '"
-    "      || COALESCE(v.uf_emitente, '')) AS endereco_municipio,"
-    " trim(COALESCE(v.endereco_emitente, '') || ', ' || COALESCE(v.numero_emitente, '') || ' '"
-    "      || COALESCE(v.bairro_emitente, '')) AS endereco_remetente,"
-    " COALESCE(v.endereco_dest, '') || ',' || COALESCE(v.numero_destinatario, '') AS endereco_destinatario,"
-    " CASE v.forma_pagamento WHEN 0 THEN 'PAGAMENTO A VISTA' WHEN 1 THEN 'PAGAMENTO A PRAZO' ELSE 'OUTROS' END"
-    "   AS descricao_faturamento,"
-    " CASE v.modalidade_frete WHEN 0 THEN 1 WHEN 1 THEN 2 END AS modalidade_fretes,"
-    " CAST(v.data_emissao AS date) AS data_emissao_nota, CAST(v.data_saida_entrada AS date) AS data_saida_entrada_nota,"
-    " to_char(velmo.sysdate(), 'HH24:MI') AS hora_saida"
-    "  FROM velmo_nfe.vw_nfe2 v"
-    " WHERE v.id_nota IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 2)"
-    " ORDER BY v.id_nota_fiscal";
-
-const char Q_RelatorioItens_SQL[] =
-    "SELECT /*PRG #8110*/ v.*, CAST(replace(v.valor_unitario, ',', '.') AS numeric) AS valor_unitario_numerico"
-    "  FROM velmo_nfe.vw_item_nfe2 v WHERE v.id_nota = :NOTA ORDER BY v.id_item_saida_produto";
-
-const char Q_RelatorioFatura_SQL[] =
-    "SELECT /*PRG #8110*/ v.numero_titulo, v.valor, CAST(v.data_vencimento AS date) AS data_vencimento"
-    "  FROM velmo_nfe.vw_fatura2 v WHERE v.id_nota = :NOTA ORDER BY v.data_vencimento, v.numero_titulo";
-
 // The header fields every kind writes alike. NFE_EMITENTE reads the note `n` (its access key
 // `chave` and environment `ambiente`), the company `e`, its city `ce` and the sales parameters `pa`
 // that NFE_JUNCOES_EMITENTE joins on n.codigo_empresa.
@@ -1183,9 +1154,6 @@ const TextosTipo* TextosDoTipo(const QString& tpnf) {
 VELMO_SQL_CATALOG(NFe, Q_NF_Faturamento_SQL);
 VELMO_SQL_CATALOG(NFe, Q_Titulo_SQL);
 VELMO_SQL_CATALOG(NFe, Q_infCpl_SQL);
-VELMO_SQL_CATALOG(NFe, Q_Relatorio_SQL);
-VELMO_SQL_CATALOG(NFe, Q_RelatorioItens_SQL);
-VELMO_SQL_CATALOG(NFe, Q_RelatorioFatura_SQL);
 VELMO_SQL_CATALOG(NFe, Q_NFItem_Faturamento_SQL);
 VELMO_SQL_CATALOG(NFe, Q_Parametros_NFe_SQL);
 VELMO_SQL_CATALOG(NFe, Q_Resumo_NotaSaida_SQL);

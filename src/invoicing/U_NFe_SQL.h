@@ -61,9 +61,5 @@ extern const char Q_NPR_SQL[];
 // The company's hand-off parameters (:CODIGO_EMPRESA).
 extern const char Q_Parametros_NFe_SQL[];
 
-// The conference report: the NF-e records under key 2, and the items and bills of one (:NOTA).
-extern const char Q_Relatorio_SQL[];
-extern const char Q_RelatorioItens_SQL[];
-extern const char Q_RelatorioFatura_SQL[];
 
 }  // namespace invoicing::nfe

@@ -199,6 +199,18 @@ TEST_F(NotasDistribuicao, InALoadNotMarkedOnlyItsButcherOrdersGoWithoutANoteForT
               "101F/1,110F/0");
 }
 
+// The demo's mixed load 1931 of the company distributing by weight: billed for the note dialog, the
+// clerk's sale gets its normal note (the one the invoiced-notes screen lists), the agent's order none.
+TEST_F(NotasDistribuicao, TheDemosMixedLoadBillsTheSaleWithItsNoteAndLeavesTheAgentsOrderToTheDialog) {
+    executaSql("CALL velmo.pkg_velmo__set_empresa(3);"
+               "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1931, CAST(date_trunc('day', velmo.sysdate()) AS timestamp),"
+               " false, true)");
+    EXPECT_EQ(valorSql("SELECT string_agg(pe.sequencial_pedido || pe.situacao || '/' || (SELECT count(*) FROM"
+                       " velmo_mat.nota_saida n WHERE n.sequencial_pedido = pe.sequencial_pedido AND n.origem = 'A'), ','"
+                       " ORDER BY pe.sequencial_pedido) FROM velmo_ven.pedido pe WHERE pe.sequencial_romaneio = 1931"),
+              "931F/1,932F/0");
+}
+
 // Two sessions creating headers at once: the second waits for the first one's numbering lock
 // and numbers over the first one's note.
 TEST(NotasDistribuicaoConcorrencia, TwoHeadersAtOnceGetDifferentNumbers) {

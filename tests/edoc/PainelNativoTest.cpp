@@ -3,6 +3,7 @@
 // the kit's EXCEPTION answers, the button guards and the printer and user preferences.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 
@@ -502,4 +503,51 @@ TEST_F(PainelNativo, UserWithoutEmployeeRowStartsANewPreferenceRow) {
     p.carregarPreferenciasUsuario();
     EXPECT_EQ(p.Q_UsuarioPreferencias->State(), platform::db::DataSetState::Edit);
     EXPECT_EQ(p.Q_UsuarioPreferencias->FieldByName("IMPRESSORA").AsString(), "Laser Expedição");
+}
+
+// The conference report of the notes under key 5: a page per note with its items and the bills of
+// value only, the title the actions set, and the company's logo read on the first run only.
+TEST_F(PainelNativo, ConferenceReportOfTheNotesUnderKey5) {
+    auto& p = painel();
+    db().exec("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, "
+              "codigo_empresa_local, data_vencimento, valor) VALUES (94591, '30451-1', 0, 3, '2027-01-14', 150), "
+              "(94592, '30451-2', 0, 3, '2027-02-14', 0)");
+    db().exec("INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
+              "sequencial_pedido) VALUES (94591, 9451, 9451), (94592, 9451, 9451)");
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    logo.save(&b, "PNG");
+    db().exec("UPDATE velmo_fis.empresa SET logotipo = :L WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"L", png}});
+    velmo::LimpaClausulaIn(5);
+    velmo::InsereClausulaInNumeros(5, {9451, 9453});
+    velmo::InsereClausulaInNumeros(1, {9452});
+
+    velmo::TitulosConferencia(*p.Relatorio, QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência"));
+    p.Relatorio->BeforePrint(*p.Relatorio);
+    p.Relatorio->Gerar();
+    ASSERT_EQ(p.Q_DanfeConferencia->RecordCount(), 2);
+    ASSERT_EQ(p.Relatorio->TotalPaginas(), 2);
+    const QString primeira = p.Relatorio->TextosDaPagina(0).join('\n');
+    EXPECT_TRUE(primeira.contains("No. 30451")) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains("Documento") && primeira.contains("para") && primeira.contains("Conferência"));
+    EXPECT_TRUE(primeira.contains("30451-1 Data Vencimento: 14/01/2027 Valor: 150,00")) << primeira.toStdString();
+    EXPECT_FALSE(primeira.contains("30451-2")) << "a bill of value zero is not printed";
+    EXPECT_FALSE(p.Relatorio->TextosDaPagina(1).join('\n').contains("30451-1"));
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(p.Relatorio->TextosDaPagina(i).join('\n').contains("30452"));
+    auto* imagem = p.Relatorio->banda(platform::print::TipoBanda::CabecalhoPagina)->elemento("ppImage2");
+    ASSERT_TRUE(imagem);
+    EXPECT_TRUE(imagem->visivel);
+    EXPECT_EQ(imagem->imagem.size(), QSize(8, 4));
+
+    // A second run keeps the picture read first and takes the new title.
+    db().exec("UPDATE velmo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()");
+    velmo::TitulosConferencia(*p.Relatorio, QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+    p.Relatorio->BeforePrint(*p.Relatorio);
+    p.Relatorio->Gerar();
+    EXPECT_TRUE(imagem->visivel);
+    EXPECT_TRUE(p.Relatorio->TextosDaPagina(0).join('\n').contains("Cancelado"));
+    EXPECT_FALSE(p.Relatorio->TextosDaPagina(0).join('\n').contains("Conferência"));
 }

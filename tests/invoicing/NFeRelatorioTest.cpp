@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/TesteBanco.h"
-#include "invoicing/U_NFe_Relatorio.h"
+#include "frame/U_NFe_Conferencia.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ class RelatorioConferencia : public testdb::TesteBancoComDatabase {};
 
 TEST_F(RelatorioConferencia, OnePagePerRecordWithItsOwnBillsAndItems) {
     executaSql(kNotasConferencia);
-    invoicing::nfe::DadosConferencia d;
+    velmo::DadosConferencia d;
     platform::print::Relatorio r;
-    invoicing::nfe::MontaRelatorioConferencia(r, d, {});
+    velmo::MontaRelatorioConferencia(r, d, {});
     if (r.BeforePrint) r.BeforePrint(r);
     r.Gerar();
     ASSERT_EQ(r.TotalPaginas(), 3);
@@ -72,9 +72,9 @@ TEST_F(RelatorioConferencia, OnePagePerRecordWithItsOwnBillsAndItems) {
 TEST_F(RelatorioConferencia, NoRecordUnderTheKeyGivesNoPage) {
     executaSql(kNotasConferencia);
     executaSql("DELETE FROM velmo.clausula_in WHERE chave = 2");
-    invoicing::nfe::DadosConferencia d;
+    velmo::DadosConferencia d;
     platform::print::Relatorio r;
-    invoicing::nfe::MontaRelatorioConferencia(r, d, {});
+    velmo::MontaRelatorioConferencia(r, d, {});
     r.BeforePrint(r);
     r.Gerar();
     EXPECT_EQ(d.notas.RecordCount(), 0);

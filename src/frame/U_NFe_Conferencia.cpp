@@ -1,8 +1,8 @@
-#include "invoicing/U_NFe_Relatorio.h"
+#include "frame/U_NFe_Conferencia.h"
 
-#include "invoicing/U_NFe_SQL.h"
+#include "frame/U_NFe_Conferencia_SQL.h"
 
-namespace invoicing::nfe {
+namespace velmo {
 
 using platform::print::BandaRelatorio;
 using platform::print::ElementoRelatorio;
@@ -53,10 +53,20 @@ void Reabre(platform::db::Query& q, platform::db::Query& notas) {
 
 }  // namespace
 
-DadosConferencia::DadosConferencia() {
-    notas.SetSql(QString::fromUtf8(Q_Relatorio_SQL));
-    itens.SetSql(QString::fromUtf8(Q_RelatorioItens_SQL));
-    fatura.SetSql(QString::fromUtf8(Q_RelatorioFatura_SQL));
+DadosConferencia::DadosConferencia(int chave, bool soDuplicatasComValor) {
+    notas.SetSql(QString::fromUtf8(Q_Conferencia_SQL));
+    notas.ParamByName(QStringLiteral("CHAVE")).setAsInteger(chave);
+    itens.SetSql(QString::fromUtf8(Q_ConferenciaItem_SQL));
+    fatura.SetSql(QString::fromUtf8(soDuplicatasComValor ? Q_ConferenciaFaturaComValor_SQL : Q_ConferenciaFatura_SQL));
+}
+
+void TitulosConferencia(platform::print::Relatorio& r, const QString& l1, const QString& l2, const QString& l3) {
+    BandaRelatorio* cab = r.banda(TipoBanda::CabecalhoPagina);
+    if (!cab) return;
+    const QString textos[] = {l1, l2, l3};
+    for (int i = 0; i < 3; ++i) {
+        if (ElementoRelatorio* e = cab->elemento(QStringLiteral("lblTitulo%1").arg(i + 1))) e->texto = textos[i];
+    }
 }
 
 void MontaRelatorioConferencia(platform::print::Relatorio& r, DadosConferencia& d, const QImage& logotipo) {
@@ -84,6 +94,13 @@ void MontaRelatorioConferencia(platform::print::Relatorio& r, DadosConferencia& 
                    {430, 14, 150, "Série: ", "SERIE"},
                    {600, 14, 40, {}, "TIPO_NOTA"}});
     cab.adiciona(Rotulo(600, 0, 70, QStringLiteral("Saída: 1")));
+    // The panels' title; empty for the web emitter.
+    for (int i = 0; i < 3; ++i) {
+        ElementoRelatorio t = Rotulo(672, 14.0 * i, 68, QString(), true);
+        t.nome = QStringLiteral("lblTitulo%1").arg(i + 1);
+        t.tamanhoFonte = 9;
+        cab.adiciona(t);
+    }
     cab.adiciona(Rotulo(600, 28, 70, QStringLiteral("Entrada: 2")));
 
     // The recipient and the bills.
@@ -186,4 +203,4 @@ void MontaRelatorioConferencia(platform::print::Relatorio& r, DadosConferencia& 
     rodape.adiciona(fisco);
 }
 
-}  // namespace invoicing::nfe
+}  // namespace velmo
