@@ -215,6 +215,11 @@ Message& Message::set(QStringView member, Value value) {
 }
 
 void Message::setAt(int i, Value value) {
+    // In table order the value is moved straight into a new last slot.
+    if (slots_.empty() || slots_.back().index < i) {
+        slots_.push_back(Slot{i, true, std::move(value)});
+        return;
+    }
     Slot& s = slot(i);
     s.stored = true;
     s.value = std::move(value);

@@ -444,10 +444,12 @@ QString innerXml(pugi::xml_node n) {
     return QString::fromStdString(os.str());
 }
 
-bool isNilAttr(pugi::xml_node n) {
+// nsOf(node, qname) gives a prefix's namespace at the node.
+template <class Ns>
+bool isNilAttr(pugi::xml_node n, Ns&& nsOf) {
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
         if (std::strcmp(localName(a.name()), "nil") != 0 || !std::strchr(a.name(), ':')) continue;
-        if (std::strcmp(namespaceOf(n, a.name()), kXsi) != 0) continue;
+        if (std::strcmp(nsOf(n, a.name()), kXsi) != 0) continue;
         return std::strcmp(a.value(), "true") == 0 || std::strcmp(a.value(), "1") == 0;
     }
     return false;
@@ -510,7 +512,11 @@ public:
         return it->second;
     }
 
-    Value read(pugi::xml_node node, const Shape& s, const Where& where) { return read(node, resolve(s), where, 0); }
+    Value read(pugi::xml_node node, const Shape& s, const Where& where) {
+        escopo_ = node;
+        prefixos_.clear();
+        return read(node, resolve(s), where, 0);
+    }
 
 private:
     // The members of a class, each with its shape resolved, in wire order.
@@ -555,8 +561,10 @@ private:
     Value read(pugi::xml_node node, const Resolved& s, const Where& where, int depth) {
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
         if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
-        pugi::xml_node n = node.first_attribute() ? deref(node) : node;
-        if (n.first_attribute() && isNilAttr(n)) {
+        const bool comAtributos = bool(node.first_attribute());
+        pugi::xml_node n = comAtributos ? deref(node) : node;
+        const Escopo escopo(*this, node, n, comAtributos);
+        if ((n == node ? comAtributos : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
             return {};
         }
@@ -625,12 +633,12 @@ private:
     }
 
     // The kind an anyType value names in its xsi:type; a text when it names none.
-    static Kind anyKind(pugi::xml_node n, const Where& where) {
+    Kind anyKind(pugi::xml_node n, const Where& where) {
         for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
             if (std::strcmp(localName(a.name()), "type") != 0 || !std::strchr(a.name(), ':')) continue;
-            if (std::strcmp(namespaceOf(n, a.name()), kXsi) != 0) continue;
+            if (std::strcmp(nsOf(n, a.name()), kXsi) != 0) continue;
             const char* local = localName(a.value());
-            if (std::strcmp(namespaceOf(n, a.value()), kXsd) == 0)
+            if (std::strcmp(nsOf(n, a.value()), kXsd) == 0)
                 for (Kind k : {Kind::String, Kind::Int, Kind::Long, Kind::Short, Kind::UnsignedByte, Kind::Double, Kind::Boolean, Kind::Decimal,
                                Kind::DateTime, Kind::Base64})
                     if (std::strcmp(local, xsdTypeName(k)) == 0) return k;
@@ -714,6 +722,46 @@ private:
     qsizetype budget_;
     bool indexed_ = false;
     std::unordered_map<std::string, pugi::xml_node> ids_;
+
+    // A prefix's namespace at a node being read. The reader descends through every element it
+    // reads and keeps the nearest one that declares a namespace (escopo_): nothing between it and
+    // the node declares one, so a prefix is looked up once per such element, not at each node.
+    // A value reached through a reference has no known scope and is looked up at each node.
+    const char* nsOf(pugi::xml_node n, const char* qname) {
+        if (!escopo_) return namespaceOf(n, qname);
+        const char* colon = std::strchr(qname, ':');
+        const std::string_view prefixo = colon ? std::string_view(qname, size_t(colon - qname)) : std::string_view();
+        const void* onde = escopo_.internal_object();
+        for (const auto& c : prefixos_)
+            if (c.escopo == onde && c.prefixo == prefixo) return c.ns;
+        const char* ns = namespaceOf(escopo_, qname);
+        if (prefixos_.size() >= 16) prefixos_.clear();
+        prefixos_.push_back({onde, std::string(prefixo), ns});
+        return ns;
+    }
+    static bool declaraNamespace(pugi::xml_node n) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
+            if (std::strncmp(a.name(), "xmlns", 5) == 0 && (a.name()[5] == '\0' || a.name()[5] == ':')) return true;
+        return false;
+    }
+    // The scope of the element being read, put back when it is done.
+    struct Escopo {
+        ValueReader& r;
+        pugi::xml_node antes;
+        Escopo(ValueReader& leitor, pugi::xml_node no, pugi::xml_node lido, bool comAtributos) : r(leitor), antes(leitor.escopo_) {
+            if (!comAtributos) return;
+            if (lido != no) r.escopo_ = pugi::xml_node();
+            else if (r.escopo_ && declaraNamespace(no)) r.escopo_ = no;
+        }
+        ~Escopo() { r.escopo_ = antes; }
+    };
+    struct PrefixoVisto {
+        const void* escopo;
+        std::string prefixo;
+        const char* ns;
+    };
+    pugi::xml_node escopo_;
+    std::vector<PrefixoVisto> prefixos_;
     std::unordered_map<const ClassDef*, ClassPlan> classes_;
     std::unordered_map<const ArrayDef*, Resolved> items_;
     std::string scratch_;
