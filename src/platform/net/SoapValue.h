@@ -124,6 +124,8 @@ public:
     void setAt(int index, Value value);
     // Room for that many members set, ahead of setting them.
     void reserve(int members) { slots_.reserve(size_t(members)); }
+    // The members that hold a slot (set, or asked for by valueAt).
+    int slotCount() const { return int(slots_.size()); }
 
     bool operator==(const Message& o) const;
 

@@ -523,6 +523,7 @@ private:
     struct ClassPlan {
         std::vector<Resolved> members;
         std::vector<Resolved> unwrappedItems;  // the item shape of an unwrapped array member
+        int ultimo = 0;                        // the members the last message of the class held
     };
 
     Resolved resolve(const Shape& s) {
@@ -536,7 +537,7 @@ private:
         return r;
     }
 
-    const ClassPlan& plan(const ClassDef& c) {
+    ClassPlan& plan(const ClassDef& c) {
         auto it = classes_.find(&c);
         if (it != classes_.end()) return it->second;
         const Module* cm = &reg_.moduleOf(c);
@@ -581,10 +582,15 @@ private:
 
     Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {
         Message msg(c);
-        int children = 0;
-        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) ++children;
-        msg.reserve(std::min(children, int(c.members.size())));
-        const ClassPlan& p = plan(c);
+        ClassPlan& p = plan(c);
+        // The messages of a class in one answer mostly hold the same members: room for as many
+        // as the last one held, the first counted from its children.
+        if (p.ultimo > 0) msg.reserve(p.ultimo);
+        else {
+            int children = 0;
+            for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) ++children;
+            msg.reserve(std::min(children, int(c.members.size())));
+        }
         const int count = int(c.members.size());
         const Member* members = c.members.begin();
         int next = 0;
@@ -613,6 +619,7 @@ private:
             msg.setAt(i, read(ch, p.members[size_t(i)], where, depth + 1));
             next = i + 1 < count ? i + 1 : 0;
         }
+        p.ultimo = std::max(msg.slotCount(), 1);
         return msg;
     }
 
