@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cstring>
+#include <utility>
 
 #include "platform/rtl/Errors.h"
 
@@ -78,9 +79,10 @@ public:
     // False when the text holds no element at all; raises when it is not well-formed.
     bool abre(const QString& resposta) {
         dados_ = resposta.toUtf8();
-        // As a fragment, so that text or a second element after the first is seen and refused.
-        const pugi::xml_parse_result ok =
-            doc_.load_buffer(dados_.constData(), size_t(dados_.size()), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+        // As a fragment, so that text or a second element after the first is seen and refused; in
+        // place, on the copy this object keeps, so a long answer is not copied once more.
+        const pugi::xml_parse_result ok = doc_.load_buffer_inplace(dados_.data(), size_t(dados_.size()),
+                                                                   pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
         if (!ok) malFormado(dados_, ok.offset, motivoDoLeitor(ok.status));
         pugi::xml_node texto;
         for (pugi::xml_node c = doc_.first_child(); c; c = c.next_sibling()) {
@@ -309,7 +311,7 @@ TRetornoRecibo ParseSefazReturnRecibo(const QString& resposta, int quantidadeNot
                 else if (igual(m, "dhRecbto")) p.dataAutorizacao = FormataDataHoraSefaz(valor(c));
                 else if (igual(m, "xMotivo")) p.descricaoSituacao = valor(c);
             });
-            r.protNFe << p;
+            r.protNFe.append(std::move(p));
         }
     });
     return r;
@@ -417,9 +419,14 @@ TRetornoManager ParseSefazReturnSituacaoNFe(const QString& resposta) {
 
 QString FormataDataHoraSefaz(const QString& dataHora) {
     if (dataHora.isEmpty()) return {};
-    QString t = dataHora.left(19);
-    t.replace(QLatin1Char('T'), QLatin1Char(' '));
-    return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.mid(0, 4) + QLatin1Char(' ') + t.mid(11, 8);
+    const QStringView t = QStringView(dataHora).left(19);
+    QString s;
+    s.reserve(19);
+    s.append(t.mid(8, 2)).append(QLatin1Char('/')).append(t.mid(5, 2)).append(QLatin1Char('/')).append(t.mid(0, 4));
+    s.append(QLatin1Char(' ')).append(t.mid(11, 8));
+    // The "T" between date and time turns blank wherever a short or odd text puts it.
+    s.replace(QLatin1Char('T'), QLatin1Char(' '));
+    return s;
 }
 
 QString FormataDataHoraUTC(const QDateTime& dataHora, const QString& fuso) {
