@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "edoc/U_eDoc_Retorno.h"
+#include "edoc/U_ControleTipoDocumento.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/NotasAutoridade.h"
 #include "platform/fiscal/spdNFe.h"
@@ -35,14 +35,14 @@ protected:
 };
 
 TEST_F(RetornoAutoridade, EachReaderReadsTheAuthoritysAnswer) {
-    const TRetornoManager status = edoc::ParseSefazReturnStatus(kit_.StatusDoServico());
-    EXPECT_EQ(status.codigoRetorno, "107");
+    const TRetornoManager status = edoc::ParseSefazReturnSimples(kit_.StatusDoServico());
+    EXPECT_EQ(status.situacao, "107");
     EXPECT_FALSE(status.descricaoRetorno.isEmpty());
 
     const QString chave = fakes::ChaveNumero(4101);
     fake_.roteiro(chave.toStdString(), {.emProcessamento = 1});
-    const TRetornoManager envio = edoc::ParseSefazReturnEnvio(kit_.EnviarNF(QStringLiteral("1"), Lote(4101), false));
-    EXPECT_EQ(envio.codigoRetorno, "103");
+    const TRetornoManager envio = edoc::ParseSefazReturnLote(kit_.EnviarNF(QStringLiteral("1"), Lote(4101), false));
+    EXPECT_EQ(envio.situacao, "103");
     ASSERT_FALSE(envio.recibo.isEmpty());
 
     const TRetornoRecibo processando = edoc::ParseSefazReturnRecibo(kit_.ConsultarRecibo(envio.recibo), 1);
@@ -54,13 +54,13 @@ TEST_F(RetornoAutoridade, EachReaderReadsTheAuthoritysAnswer) {
     ASSERT_EQ(recibo.protNFe.size(), 1);
     const TRetornoManager& prot = recibo.protNFe.first();
     EXPECT_EQ(prot.chaveAcesso, chave);
-    EXPECT_EQ(prot.codigoRetorno, "100");
-    EXPECT_EQ(edoc::SefazStatusLetter(prot.codigoRetorno), "A");
+    EXPECT_EQ(prot.situacao, "100");
+    EXPECT_EQ(edoc::SefazStatusLetter(prot.situacao), "A");
     ASSERT_EQ(prot.protocolo.size(), 15);
 
     const TRetornoManager consulta = edoc::ParseSefazReturn(kit_.ConsultarNF(chave));
     EXPECT_EQ(consulta.protocolo, prot.protocolo);
-    EXPECT_EQ(edoc::SefazStatusLetter(consulta.codigoRetorno), "A");
+    EXPECT_EQ(edoc::SefazStatusLetter(consulta.situacao), "A");
 
     const QDateTime quando(QDate(2026, 12, 18), QTime(10, 15, 0));
     const TRetornoManager evento = edoc::ParseSefazReturnEvento(kit_.CancelarNFeEvento(
@@ -68,7 +68,7 @@ TEST_F(RetornoAutoridade, EachReaderReadsTheAuthoritysAnswer) {
     EXPECT_EQ(evento.codigoRetorno, "135");
     EXPECT_EQ(edoc::SefazStatusLetter(evento.codigoRetorno), "C");
     EXPECT_EQ(evento.chaveAcesso, chave);
-    EXPECT_EQ(evento.protocolo.size(), 15);
+    EXPECT_EQ(evento.protocoloCancelamento.size(), 15);
 
     const TRetornoManager inutilizacao = edoc::ParseSefazReturnInutilizacao(kit_.InutilizarNF(
         QString(), QStringLiteral("26"), QStringLiteral("11222333000181"), QStringLiteral("55"), QStringLiteral("1"),
@@ -76,9 +76,12 @@ TEST_F(RetornoAutoridade, EachReaderReadsTheAuthoritysAnswer) {
     EXPECT_EQ(inutilizacao.codigoRetorno, "102");
     EXPECT_EQ(inutilizacao.protocolo.size(), 15);
 
-    // A kit failure is no answer of any kind: the readers refuse it.
+    // A kit failure holds no answer: nothing of it reads as the authority's code.
     kit_.SetSenhaCertificado(QStringLiteral("senha-errada"));
     const QString falha = kit_.StatusDoServico();
     ASSERT_TRUE(falha.startsWith(QLatin1String("EXCEPTION|")));
-    EXPECT_ANY_THROW(edoc::ParseSefazReturnStatus(falha));
+    const TRetornoManager lida = edoc::ParseSefazReturnSimples(falha);
+    EXPECT_TRUE(lida.situacao.isEmpty());
+    EXPECT_TRUE(lida.descricaoRetorno.isEmpty());
+    EXPECT_EQ(edoc::SefazStatusLetter(lida.situacao), "D");
 }
