@@ -5,9 +5,9 @@ INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_
 VALUES (980001, '02013000', 'CARNE BOVINA DESOSSADA'), (980002, '01022990', 'BOVINOS VIVOS')
 ON CONFLICT DO NOTHING;
 INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, unidade_medida, codigo_classificacao_fiscal)
-VALUES (980001, 98001, 'PICANHA', 'PICANHA BOVINA RESFRIADA', 'KG', 980001),
-       (980002, 98002, 'CONTRA FILE', 'CONTRA FILE BOVINO RESFRIADO', 'KG', 980001),
-       (980003, 98003, 'ACEM', 'ACEM BOVINO RESFRIADO', 'KG', 980001);
+VALUES (980001, 98001, 'LAGARTO', 'LAGARTO BOVINO RESFRIADO', 'KG', 980001),
+       (980002, 98002, 'PATINHO', 'PATINHO BOVINO RESFRIADO', 'KG', 980001),
+       (980003, 98003, 'COXAO MOLE', 'COXAO MOLE BOVINO RESFRIADO', 'KG', 980001);
 INSERT INTO velmo_mat.material (codigo_material, unidade_medida, descricao, codigo_classificacao_fiscal)
 VALUES ('BOI980001', 'CB', 'BOI GORDO', 980002);
 

@@ -2,6 +2,8 @@
 -- duplicates and e-mails of recipient and carrier; 982002 an entry note of category 'ES';
 -- 982003 an export to a foreign customer with an import declaration of two additions on its
 -- item; 982004 an outgoing note that references note 982001 twice (listed keys and complement).
+-- A printing preference that another test left for the session user would add its printer line.
+DELETE FROM velmo.usuario_preferencias;
 UPDATE velmo_fis.empresa SET codigo_cidade = 3, nome_fantasia = 'FRIGORIFICO CAMPOS', endereco = 'RODOVIA PR 445',
        numero = 'KM 12', bairro = 'ZONA RURAL', cep = '86010-000', telefone = '(43) 3333-4444',
        inscricao_estadual = '9011122233', regime_tributario = 3, tipo_pessoa = 'J'
