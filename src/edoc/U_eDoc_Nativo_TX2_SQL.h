@@ -1,0 +1,412 @@
+#pragma once
+// The datasets of the NF-e TX2 writer. Each column alias is a key of the text: the tag, an
+// underscore and the field's id in the published layout; the database reports it in upper case.
+// Values are rendered here as the layout wants them (point decimals, "YYYY-MM-DD"), and the last
+// column of every dataset is its row key, which writes no line.
+namespace edoc {
+
+// 1 when an item of the note has one of the ICMS situations given (the last two digits).
+inline constexpr char Q_existeCST_SQL[] =
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM velmo_nfe.vw_tags_item_nfe i WHERE i.id_nota_fiscal = :id_nota "
+    "AND right(i.cst, 2) = ANY (string_to_array(CAST(:CSTS AS varchar), ','))) THEN 1 ELSE 0 END";
+
+// The note's access key, as it stands before the header is read.
+inline constexpr char ChaveAcessoNota_SQL[] =
+    "SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota";
+
+// The printer of the user's preference when it prints e-documents.
+inline constexpr char ImpressoraEdocUsuario_SQL[] =
+    "SELECT CASE WHEN up.utiliza_impressao_edoc = 1 THEN up.impressora END FROM velmo.usuario_preferencias up "
+    "JOIN velmo_rh.funcionario f ON f.id_entidade = up.id_entidade WHERE upper(f.username) = upper(trim(CURRENT_USER)) "
+    "ORDER BY up.id_usuario_preferencias LIMIT 1";
+
+// The header of the note (layout 4.00 and later).
+inline constexpr char Q_TagsNFe_SQL[] = R"SQL(
+WITH n AS (
+  SELECT v.*, e.cgc AS emit_cgc, e.razao_social AS emit_nome, e.nome_fantasia AS emit_fantasia, e.endereco AS emit_endereco,
+         e.numero AS emit_numero, e.bairro AS emit_bairro, ce.codigo_municipio_ibge AS emit_ibge, ce.descricao AS emit_municipio,
+         e.uf AS emit_uf, e.cep AS emit_cep, e.telefone AS emit_fone, e.inscricao_estadual AS emit_ie,
+         e.regime_tributario, COALESCE(e.tipo_pessoa, 'J') AS emit_tipo_pessoa, e.codigo_cidade AS emit_cidade,
+         cd.codigo_municipio_ibge AS dest_ibge, cd.descricao AS dest_municipio,
+         velmo.so_numero(v.dest_cgc) AS dest_doc, COALESCE(v.dest_uf, '') = 'EX' AS estrangeiro,
+         COALESCE(md.codigo, '55') AS modelo, COALESCE(pn.identificacao_ambiente_nfe, 2) AS tp_amb,
+         COALESCE(pn.envia_hash_resp_tecnico, 0) AS envia_hash, pn.id_csrt_resp_tecnico,
+         COALESCE(NULLIF(pv.versao_xml_nfe, ''), '4.00') AS versao, COALESCE(pv.versao_processo_emissao_nfe, 'VELMO 1.0') AS ver_proc,
+         t.razao_social AS transp_nome, velmo.so_numero(t.cgc) AS transp_doc, t.inscricao_estadual AS transp_ie,
+         t.endereco AS transp_endereco, ct.descricao AS transp_municipio, COALESCE(t.uf, ct.uf) AS transp_uf,
+         CASE e.uf WHEN 'AC' THEN '-05:00' WHEN 'AM' THEN '-04:00' WHEN 'RO' THEN '-04:00' WHEN 'RR' THEN '-04:00'
+                   WHEN 'MT' THEN '-04:00' WHEN 'MS' THEN '-04:00' ELSE '-03:00' END AS fuso,
+         tot.*
+    FROM velmo_nfe.vw_tags_nfe v
+    JOIN velmo_fis.empresa e ON e.codigo_empresa = v.codigo_empresa
+    LEFT JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = v.id_nota_fiscal
+    LEFT JOIN velmo_fis.modelo_documento_efd md ON md.id_modelo_documento_efd = nf.id_modelo_documento_efd
+    LEFT JOIN velmo_fin.cidade ce ON ce.id_cidade = e.codigo_cidade
+    LEFT JOIN velmo_fin.cidade cd ON cd.id_cidade = v.dest_cidade
+    LEFT JOIN velmo_nfe.parametros pn ON pn.codigo_empresa = v.codigo_empresa
+    LEFT JOIN velmo_ven.parametros pv ON pv.codigo_empresa = v.codigo_empresa
+    LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = v.sequencial_transportadora
+    LEFT JOIN velmo_fin.cidade ct ON ct.id_cidade = t.codigo_cidade
+    LEFT JOIN LATERAL (
+      SELECT COALESCE(sum(i.valor_total), 0) AS t_produtos, COALESCE(sum(i.base_icms), 0) AS t_base_icms,
+             COALESCE(sum(i.valor_icms), 0) AS t_icms, COALESCE(sum(i.base_icms_st), 0) AS t_base_st,
+             COALESCE(sum(i.valor_icms_st), 0) AS t_st, COALESCE(sum(i.valor_ipi), 0) AS t_ipi,
+             COALESCE(sum(i.valor_pis), 0) AS t_pis, COALESCE(sum(i.valor_cofins), 0) AS t_cofins,
+             min(i.cfop) AS cfop
+        FROM velmo_nfe.vw_tags_item_nfe i WHERE i.id_nota_fiscal = v.id_nota_fiscal) tot ON true
+   WHERE v.id_nota_fiscal = :id_nota
+)
+SELECT versao AS versao_A02,
+       'NFe' || COALESCE(chave_acesso, '') AS ID_A03,
+       substr(chave_acesso, 1, 2) AS cUF_B02,
+       COALESCE(senha_chave, lpad(CAST(id_nota_fiscal AS varchar), 8, '0')) AS cNF_B03,
+       COALESCE(natureza_operacao, (SELECT no.descricao FROM velmo_mat.natureza_operacao no WHERE no.codigo_natureza_operacao = n.cfop)) AS natOp_B04,
+       CAST(NULL AS varchar) AS indPag_B05,
+       modelo AS mod_B06,
+       COALESCE(serie, '1') AS serie_B07,
+       CAST(numero_documento AS varchar) AS nNF_B08,
+       CAST(NULL AS varchar) AS dEmi_B09,
+       to_char(data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') || fuso AS dhEmi_B09,
+       CAST(NULL AS varchar) AS dSaiEnt_B10,
+       to_char(data_saida_entrada, 'YYYY-MM-DD"T"HH24:MI:SS') || fuso AS dhSaiEnt_B10,
+       CAST(NULL AS varchar) AS hSaiEnt_B10a,
+       CAST(tipo_documento AS varchar) AS tpNF_B11,
+       CAST(emit_ibge AS varchar) AS cMunFG_B12,
+       '1' AS tpImp_B21,
+       CAST(COALESCE(forma_emissao, 1) AS varchar) AS tpEmis_B22,
+       right(chave_acesso, 1) AS cDV_B23,
+       CAST(tp_amb AS varchar) AS tpAmb_B24,
+       CAST(finalidade_emissao AS varchar) AS finNFe_B25,
+       CASE WHEN dest_consumidor_final = 1 OR NULLIF(trim(dest_ie), '') IS NULL OR dest_indicador_ie IN (9, 2) THEN '1' ELSE '0' END AS indFinal_B25a,
+       CASE WHEN finalidade_emissao IN (2, 3) THEN '0' ELSE '9' END AS indPres_B25b,
+       CASE WHEN velmo_pdv.datavigencianotatecnica('2020.006', '1.10', codigo_empresa, modelo, CAST(:AMBIENTE AS varchar)) = 1
+              OR velmo_pdv.datavigencianotatecnica('2020.006', '1.00', codigo_empresa, modelo, CAST(:AMBIENTE AS varchar)) = 1
+            THEN CASE WHEN tipo_documento = 1 THEN CAST(COALESCE(indicador_intermediador, 0) AS varchar) ELSE '0' END END AS indIntermed_b25c,
+       '0' AS procEmi_B26,
+       ver_proc AS verProc_B27,
+       to_char(data_contingencia, 'YYYY-MM-DD"T"HH24:MI:SS') || fuso AS dhCont_B28,
+       justificativa_contingencia AS xJust_B29,
+       CASE WHEN emit_tipo_pessoa <> 'F' THEN velmo.so_numero(emit_cgc) END AS CNPJ_C02,
+       CASE WHEN emit_tipo_pessoa = 'F' THEN velmo.so_numero(emit_cgc) END AS CPF_C02a,
+       emit_nome AS xNome_C03, emit_fantasia AS xFant_C04, emit_endereco AS xLgr_C06, emit_numero AS nro_C07,
+       CAST(NULL AS varchar) AS xCpl_C08, emit_bairro AS xBairro_C09, CAST(emit_ibge AS varchar) AS cMun_C10,
+       emit_municipio AS xMun_C11, emit_uf AS UF_C12, velmo.so_numero(emit_cep) AS CEP_C13, '1058' AS cPais_C14,
+       'BRASIL' AS xPais_C15, velmo.so_numero(emit_fone) AS fone_C16, velmo.so_numero(emit_ie) AS IE_C17,
+       CAST(NULL AS varchar) AS IEST_C18, CAST(regime_tributario AS varchar) AS CRT_C21,
+       CASE WHEN estrangeiro OR COALESCE(dest_doc, '') = '' THEN ' ' WHEN length(dest_doc) = 14 THEN dest_doc END AS CNPJ_E02,
+       CASE WHEN NOT estrangeiro AND length(dest_doc) BETWEEN 1 AND 13 THEN dest_doc END AS CPF_E03,
+       CASE WHEN estrangeiro THEN COALESCE(dest_id_estrangeiro, '') END AS idEstrangeiro_E03a,
+       CASE WHEN CAST(:AMBIENTE AS varchar) = 'H' THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE dest_nome END AS xNome_E04,
+       CAST(CASE WHEN estrangeiro OR NULLIF(trim(dest_ie), '') IS NULL THEN 9 ELSE COALESCE(dest_indicador_ie, 1) END AS varchar) AS indIEDest_E16a,
+       dest_endereco AS xLgr_E06, dest_numero AS nro_E07, CAST(NULL AS varchar) AS xCpl_E08, dest_bairro AS xBairro_E09,
+       CASE WHEN estrangeiro THEN '9999999' ELSE CAST(dest_ibge AS varchar) END AS cMun_E10,
+       CASE WHEN estrangeiro THEN 'EXTERIOR' ELSE dest_municipio END AS xMun_E11,
+       dest_uf AS UF_E12, CASE WHEN NOT estrangeiro THEN velmo.so_numero(dest_cep) END AS CEP_E13,
+       CASE WHEN NOT estrangeiro THEN '1058' END AS cPais_E14, CASE WHEN NOT estrangeiro THEN 'BRASIL' END AS xPais_E15,
+       velmo.so_numero(dest_fone) AS fone_E16,
+       CASE WHEN NOT estrangeiro AND NULLIF(trim(dest_ie), '') IS NOT NULL AND COALESCE(dest_indicador_ie, 1) NOT IN (9, 2)
+            THEN velmo.so_numero(dest_ie) END AS IE_E17,
+       NULLIF(velmo.so_numero(dest_suframa), '') AS ISUF_E18,
+       NULLIF(left(trim(dest_email), 60), '') AS email_E19,
+       CASE WHEN (regime_tributario = 1 AND CAST(:existeCST900 AS integer) = 0) OR CAST(:existeCSTMonofasica AS integer) = 1 THEN '0'
+            ELSE to_char(t_base_icms, 'FM999999999999990.00') END AS vBC_W03,
+       CASE WHEN (regime_tributario = 1 AND CAST(:existeCST900 AS integer) = 0) OR CAST(:existeCSTMonofasica AS integer) = 1 THEN '0'
+            ELSE to_char(t_icms, 'FM999999999999990.00') END AS vICMS_W04,
+       '0.00' AS vICMSDeson_W04a,
+       to_char(t_base_st, 'FM999999999999990.00') AS vBCST_W05,
+       to_char(t_st, 'FM999999999999990.00') AS vST_W06,
+       '0.00' AS vFCPST_W06a, '0.00' AS vFCPSTRet_W06b,
+       CASE WHEN CAST(:existeCSTMonofasica AS integer) = 1 THEN '0.00' END AS qBCMono_W06b1,
+       CASE WHEN CAST(:existeCSTMonofasica AS integer) = 1 THEN '0.00' END AS vICMSMono_W06c,
+       CASE WHEN CAST(:existeCSTMonofasica AS integer) = 1 THEN '0.00' END AS qBCMonoReten_W06c1,
+       CASE WHEN CAST(:existeCSTMonofasica AS integer) = 1 THEN '0.00' END AS vICMSMonoReten_W06d,
+       CASE WHEN CAST(:existeCSTMonofasica AS integer) = 1 THEN '0.00' END AS qBCMonoRet_W06d1,
+       CASE WHEN CAST(:existeCSTMonofasica AS integer) = 1 THEN '0.00' END AS vICMSMonoRet_W06e,
+       to_char(t_produtos, 'FM999999999999990.00') AS vProd_W07,
+       to_char(COALESCE(valor_frete, 0), 'FM999999999999990.00') AS vFrete_W08,
+       to_char(COALESCE(valor_seguro, 0), 'FM999999999999990.00') AS vSeg_W09,
+       to_char(COALESCE(desconto_valor, 0), 'FM999999999999990.00') AS vDesc_W10,
+       '0.00' AS vII_W11,
+       to_char(t_ipi, 'FM999999999999990.00') AS vIPI_W12,
+       '0.00' AS vIPIDevol_W12a,
+       to_char(t_pis, 'FM999999999999990.00') AS vPIS_W13,
+       to_char(t_cofins, 'FM999999999999990.00') AS vCOFINS_W14,
+       to_char(COALESCE(despesas_acessorias, 0), 'FM999999999999990.00') AS vOutro_W15,
+       to_char(COALESCE(valor_nota, t_produtos), 'FM999999999999990.00') AS vNF_W16,
+       CAST(NULL AS varchar) AS vTotTrib_W16a,
+       CAST(modalidade_frete AS varchar) AS modFrete_X02,
+       CASE WHEN COALESCE(transp_uf, '') <> 'EX' AND length(transp_doc) = 14 THEN transp_doc END AS CNPJ_X04,
+       CASE WHEN COALESCE(transp_uf, '') <> 'EX' AND length(transp_doc) BETWEEN 1 AND 13 THEN transp_doc END AS CPF_X05,
+       transp_nome AS xNome_X06, NULLIF(velmo.so_numero(transp_ie), '') AS IE_X07, transp_endereco AS xEnder_X08,
+       transp_municipio AS xMun_X09, transp_uf AS UF_X10,
+       CASE WHEN CAST(:NAO_ENVIA_TRANSP AS integer) <> 1 OR (dest_uf = emit_uf AND dest_cidade = emit_cidade)
+            THEN NULLIF(upper(translate(placa, '- .', '')), '') END AS placa_X19,
+       CASE WHEN (CAST(:NAO_ENVIA_TRANSP AS integer) <> 1 OR (dest_uf = emit_uf AND dest_cidade = emit_cidade)) AND NULLIF(placa, '') IS NOT NULL
+            THEN uf_placa END AS UF_X20,
+       CAST(NULL AS varchar) AS RNTC_X21,
+       CASE WHEN CAST(:NAO_ENVIA_TRANSP AS integer) <> 1 OR (dest_uf = emit_uf AND dest_cidade = emit_cidade)
+            THEN NULLIF(upper(translate(placa_reboque, '- .', '')), '') END AS placa_X23,
+       CASE WHEN (CAST(:NAO_ENVIA_TRANSP AS integer) <> 1 OR (dest_uf = emit_uf AND dest_cidade = emit_cidade)) AND NULLIF(placa_reboque, '') IS NOT NULL
+            THEN (SELECT eq.uf_placa FROM velmo_fro.equipamento eq
+                   WHERE upper(translate(eq.numero_placa, '- .', '')) = upper(translate(placa_reboque, '- .', '')) LIMIT 1) END AS UF_X24,
+       CAST(volumes AS varchar) AS qVol_X27, especie_volumes AS esp_X28, marca AS marca_X29,
+       to_char(peso_liquido, 'FM999999999990.000') AS pesoL_X31, to_char(peso_bruto, 'FM999999999990.000') AS pesoB_X32,
+       NULLIF(numero_lacre, '') AS nLacre_X34,
+       NULLIF(informacoes_fisco, '') AS infAdFisco_Z02,
+       NULLIF(informacoes_complementares, '') AS infCpl_Z03,
+       NULLIF(CAST(:impressora_edoc AS varchar), '') AS impressora,
+       CASE WHEN estrangeiro THEN '3' WHEN dest_uf = emit_uf THEN '1' ELSE '2' END AS idDest_B11a,
+       CAST(NULL AS varchar) AS vFCPUFDest_W04c, CAST(NULL AS varchar) AS vICMSUFDest_W04e, CAST(NULL AS varchar) AS vICMSUFRemet_W04g,
+       '0.00' AS vFCP_W04h,
+       CAST(NULL AS varchar) AS vServ_X12, CAST(NULL AS varchar) AS vBCRet_X13, CAST(NULL AS varchar) AS pICMSRet_X14,
+       CAST(NULL AS varchar) AS vICMSRet_X15, CAST(NULL AS varchar) AS CFOP_X16, CAST(NULL AS varchar) AS cMunFG_X17,
+       cnpj_resp_tecnico AS CNPJ_ZD02, contato_resp_tecnico AS XCONTATO_ZD04, email_resp_tecnico AS EMAIL_ZD05, fone_resp_tecnico AS FONE_ZD06,
+       CASE WHEN envia_hash = 1 AND NULLIF(CAST(:hashCSRT AS varchar), '') IS NOT NULL AND id_csrt_resp_tecnico IS NOT NULL
+             AND velmo_pdv.datavigencianotatecnica('2020.005', '1.20', codigo_empresa, modelo, CAST(:AMBIENTE AS varchar)) = 1
+            THEN lpad(CAST(id_csrt_resp_tecnico AS varchar), 2, '0') END AS idCSRT_ZD08,
+       CASE WHEN envia_hash = 1 AND NULLIF(CAST(:hashCSRT AS varchar), '') IS NOT NULL AND id_csrt_resp_tecnico IS NOT NULL
+             AND velmo_pdv.datavigencianotatecnica('2020.005', '1.20', codigo_empresa, modelo, CAST(:AMBIENTE AS varchar)) = 1
+            THEN CAST(:hashCSRT AS varchar) END AS hashCSRT_ZD09,
+       id_nota_fiscal AS id_nota
+  FROM n
+)SQL";
+
+// The note's items in their running order.
+inline constexpr char Q_TagsItemNFe_SQL[] = R"SQL(
+WITH i AS (
+  SELECT v.*, row_number() OVER (ORDER BY v.id_item_nota) AS n_item,
+         CASE WHEN length(v.cst) >= 3 THEN left(v.cst, 1) ELSE '0' END AS origem, right(v.cst, 2) AS st,
+         COALESCE(right(v.situacao_pis, 2), '07') AS st_pis, COALESCE(right(v.situacao_cofins, 2), '07') AS st_cofins
+    FROM velmo_nfe.vw_tags_item_nfe v WHERE v.id_nota_fiscal = :id_nota_fiscal
+)
+SELECT CAST(n_item AS varchar) AS nItem_H02, codigo_produto AS cProd_I02, 'SEM GTIN' AS cEAN_I03, CAST(NULL AS varchar) AS cBarra_I03a,
+       descricao AS xProd_I04, velmo.so_numero(ncm) AS NCM_I05, CAST(NULL AS varchar) AS CEST_I05c, CAST(NULL AS varchar) AS indEscala_I05d,
+       CAST(NULL AS varchar) AS CNPJFab_I05e, CAST(NULL AS varchar) AS cBenef_I05f, CAST(NULL AS varchar) AS EXTIPI_I06,
+       CAST(CAST(cfop AS bigint) AS varchar) AS CFOP_I08, upper(unidade) AS uCom_I09,
+       to_char(quantidade, 'FM99999999990.0000') AS qCom_I10, to_char(valor_unitario, 'FM9999999999990.0000000000') AS vUnCom_I10a,
+       to_char(valor_total, 'FM999999999999990.00') AS vProd_I11, 'SEM GTIN' AS cEANTrib_I12, CAST(NULL AS varchar) AS cBarraTrib_I71,
+       upper(unidade) AS uTrib_I13, to_char(quantidade, 'FM99999999990.0000') AS qTrib_I14,
+       to_char(valor_unitario, 'FM9999999999990.0000000000') AS vUnTrib_I14a,
+       CAST(NULL AS varchar) AS vFrete_I15, CAST(NULL AS varchar) AS vSeg_I16, CAST(NULL AS varchar) AS vDesc_I17,
+       CAST(NULL AS varchar) AS vOutro_I17a, '1' AS indTot_I17b, CAST(NULL AS varchar) AS pDevol_UA02, CAST(NULL AS varchar) AS vIPIDevol_UA04,
+       NULLIF(informacao_adicional, '') AS infAdProd_V01,
+       origem AS orig_N11, st AS CST_N12,
+       CASE WHEN st IN ('00', '10', '20', '51', '70', '90') THEN CAST(COALESCE(modalidade_base_icms, 3) AS varchar) END AS modBC_N13,
+       CASE WHEN st IN ('00', '10', '20', '51', '70', '90') THEN to_char(COALESCE(base_icms, 0), 'FM999999999999990.00') END AS vBC_N15,
+       CASE WHEN st IN ('00', '10', '20', '51', '70', '90') THEN to_char(COALESCE(aliquota_icms, 0), 'FM990.00') END AS pICMS_N16,
+       CASE WHEN st IN ('00', '10', '20', '51', '70', '90') THEN to_char(COALESCE(valor_icms, 0), 'FM999999999999990.00') END AS vICMS_N17,
+       CAST(NULL AS varchar) AS vBCFCP_N17a, CAST(NULL AS varchar) AS pFCP_N17b, CAST(NULL AS varchar) AS vFCP_N17c,
+       CAST(NULL AS varchar) AS vBCFCPST_N23a, CAST(NULL AS varchar) AS pFCPST_N23b, CAST(NULL AS varchar) AS vFCPST_N23d,
+       CAST(NULL AS varchar) AS pST_N26a, CAST(NULL AS varchar) AS vICMSSubstituto_N26b, CAST(NULL AS varchar) AS vBCFCPSTRet_N27a,
+       CAST(NULL AS varchar) AS pFCPSTRet_N27b, CAST(NULL AS varchar) AS vFCPSTRet_N27d, CAST(NULL AS varchar) AS vICMSDeson_N28a,
+       CAST(NULL AS varchar) AS qBCMono_N37a, CAST(NULL AS varchar) AS adRemICMS_N38, CAST(NULL AS varchar) AS vICMSMono_N39,
+       CASE WHEN st IN ('10', '30', '70') THEN CAST(COALESCE(modalidade_base_st, 4) AS varchar) END AS modBCST_N18,
+       CAST(NULL AS varchar) AS pMVAST_N19,
+       CASE WHEN st IN ('10', '30', '70') THEN to_char(COALESCE(base_icms_st, 0), 'FM999999999999990.00') END AS vBCST_N21,
+       CASE WHEN st IN ('10', '30', '70') THEN to_char(COALESCE(aliquota_icms_st, 0), 'FM990.00') END AS pICMSST_N22,
+       CASE WHEN st IN ('10', '30', '70') THEN to_char(COALESCE(valor_icms_st, 0), 'FM999999999999990.00') END AS vICMSST_N23,
+       CAST(NULL AS varchar) AS qBCMonoReten_N39a, CAST(NULL AS varchar) AS adRemICMSReten_N40, CAST(NULL AS varchar) AS vICMSMonoReten_N41,
+       CAST(NULL AS varchar) AS pRedAdRem_N47, CAST(NULL AS varchar) AS motRedAdRem_N48,
+       CASE WHEN st IN ('20', '70') OR (st IN ('51', '90') AND COALESCE(reducao_base_icms, 0) <> 0)
+            THEN to_char(COALESCE(reducao_base_icms, 0), 'FM990.00') END AS pRedBC_N14,
+       CAST(NULL AS varchar) AS pRedBCST_N20, CAST(NULL AS varchar) AS motDesICMS_N28, CAST(NULL AS varchar) AS indDeduzDeson_N28b,
+       CAST(NULL AS varchar) AS cBenefRBC_N14a, CAST(NULL AS varchar) AS VICMSOP_N16A, CAST(NULL AS varchar) AS PDIF_N16B,
+       CAST(NULL AS varchar) AS VICMSDIF_N16C, CAST(NULL AS varchar) AS vICMSMonoOP_N41a, CAST(NULL AS varchar) AS pDif_n42,
+       CAST(NULL AS varchar) AS vICMSMonoDif_N43, CAST(NULL AS varchar) AS vBCSTRet_N26, CAST(NULL AS varchar) AS vICMSSTRet_N27,
+       CAST(NULL AS varchar) AS vBCSTDest_N31, CAST(NULL AS varchar) AS vICMSSTDest_N32, CAST(NULL AS varchar) AS vICMSDeson_N27a,
+       CAST(NULL AS varchar) AS qBCMonoRet_N43a, CAST(NULL AS varchar) AS adRemICMSRet_N44, CAST(NULL AS varchar) AS vICMSMonoRet_N45,
+       CAST(NULL AS varchar) AS CSOSN_N12a, CAST(NULL AS varchar) AS pCredSN_N29, CAST(NULL AS varchar) AS vCredICMSSN_N30,
+       CASE WHEN situacao_ipi IS NOT NULL THEN '999' END AS cEnq_O06, right(situacao_ipi, 2) AS CST_O09,
+       CASE WHEN right(situacao_ipi, 2) IN ('00', '49', '50', '99') THEN to_char(COALESCE(base_ipi, 0), 'FM999999999999990.00') END AS vBC_O10,
+       CASE WHEN right(situacao_ipi, 2) IN ('00', '49', '50', '99') THEN to_char(COALESCE(aliquota_ipi, 0), 'FM990.0000') END AS pIPI_O13,
+       CASE WHEN right(situacao_ipi, 2) IN ('00', '49', '50', '99') THEN to_char(COALESCE(valor_ipi, 0), 'FM999999999999990.00') END AS vIPI_O14,
+       CAST(NULL AS varchar) AS vBC_P02, CAST(NULL AS varchar) AS vDespAdu_P03, CAST(NULL AS varchar) AS vII_P04, CAST(NULL AS varchar) AS vIOF_P05,
+       st_pis AS CST_Q06,
+       CASE WHEN st_pis NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(base_pis, 0), 'FM999999999999990.00') END AS vBC_Q07,
+       CASE WHEN st_pis NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(percentual_pis, 0), 'FM990.0000') END AS pPis_Q08,
+       CASE WHEN st_pis NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(valor_pis, 0), 'FM999999999999990.00') END AS vPIS_Q09,
+       CAST(NULL AS varchar) AS qBCProd_Q10, CAST(NULL AS varchar) AS vAliqProd_Q11,
+       st_cofins AS CST_S06,
+       CASE WHEN st_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(base_cofins, 0), 'FM999999999999990.00') END AS vBC_S07,
+       CASE WHEN st_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(percentual_cofins, 0), 'FM990.0000') END AS pcofins_S08,
+       CASE WHEN st_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(valor_cofins, 0), 'FM999999999999990.00') END AS vcofins_S11,
+       CAST(NULL AS varchar) AS qBCProd_S09, CAST(NULL AS varchar) AS vAliqProd_S10,
+       CAST(NULL AS varchar) AS cProdANP_L102, CAST(NULL AS varchar) AS UFCons_L120, CAST(NULL AS varchar) AS vTotTrib_M02,
+       CAST(NULL AS varchar) AS UFCons_LA06, CAST(NULL AS varchar) AS cProdANP_LA02, CAST(NULL AS varchar) AS descANP_LA03,
+       CAST(NULL AS varchar) AS pBio_LA17, CAST(NULL AS varchar) AS nRECOPI_LB01,
+       CAST(NULL AS varchar) AS vBCUFDest_NA03, CAST(NULL AS varchar) AS vBCFCPUfDest_NA04, CAST(NULL AS varchar) AS pFCPUFDest_NA05,
+       CAST(NULL AS varchar) AS pICMSUFDest_NA07, CAST(NULL AS varchar) AS pICMSInter_NA09, CAST(NULL AS varchar) AS pICMSInterPart_NA11,
+       CAST(NULL AS varchar) AS vFCPUFDest_NA13, CAST(NULL AS varchar) AS vICMSUFDest_NA15, CAST(NULL AS varchar) AS vICMSUFRemet_NA17,
+       CAST(NULL AS varchar) AS xPED_I30, CAST(NULL AS varchar) AS nItemPed_I31,
+       NULLIF(pedido_cliente, '') AS xPED_I60, CASE WHEN NULLIF(pedido_cliente, '') IS NOT NULL THEN velmo.so_numero(item_pedido_cliente) END AS nItemPed_I61,
+       id_item_nota
+  FROM i
+ ORDER BY n_item
+)SQL";
+
+// The presumed credit of the note's items (technical note 2019.001, version 1.62, in force);
+// the row key is the item.
+inline constexpr char Q_CreditoPresumido_SQL[] =
+    "SELECT i.codigo_credito_presumido AS cCredPresumido_I05h, to_char(i.percentual_credito_presumido, 'FM990.0000') AS pCredPresumido_I05i, "
+    "to_char(i.valor_credito_presumido, 'FM999999999999990.00') AS vCredPresumido_I05j, i.id_item_nota "
+    "FROM velmo_nfe.vw_tags_item_nfe i WHERE i.id_nota_fiscal = :id_nota_fiscal "
+    "AND NULLIF(i.codigo_credito_presumido, '') IS NOT NULL "
+    "AND velmo_pdv.datavigencianotatecnica('2019.001', '1.62', CAST(:EMPRESA AS numeric), CAST(:MODELO_DOC AS varchar), CAST(:AMBIENTE AS varchar)) = 1";
+
+// The import declarations of the note's items, then their additions in their running order; the
+// row keys are the item and the declaration.
+inline constexpr char Q_DeclaracaoImportacao_SQL[] =
+    "SELECT d.numero_di AS nDI_I19, to_char(d.data_di, 'YYYY-MM-DD') AS dDI_I20, d.local_desembaraco AS xLocDesemb_I21, "
+    "d.uf_desembaraco AS UFDesemb_I22, d.uf_terceiro AS ufTerceiro_I23e, to_char(d.data_desembaraco, 'YYYY-MM-DD') AS dDesemb_I23, "
+    "CAST(d.via_transporte AS varchar) AS tpViaTransp_I23a, to_char(d.valor_afrmm, 'FM999999999999990.00') AS vAFRMM_I23b, "
+    "CAST(d.tipo_intermedio AS varchar) AS tpIntermedio_I23c, d.cnpj_adquirente AS cnpj_I23d, d.cpf_adquirente AS CPF_I23d1, "
+    "d.codigo_exportador AS cExportador_I24, d.id_item_nota, d.id_declaracao_importacao "
+    "FROM velmo_nfe.declaracao_importacao d WHERE d.id_nota_fiscal = :id_nota_fiscal ORDER BY d.id_item_nota";
+inline constexpr char Q_AdicoesDI_SQL[] =
+    "SELECT CAST(a.numero_adicao AS varchar) AS nAdicao_I26, "
+    "CAST(row_number() OVER (PARTITION BY a.id_declaracao_importacao ORDER BY a.numero_adicao, a.id_adicao_declaracao) AS varchar) AS nSeqAdic_I27, "
+    "a.codigo_fabricante AS cFabricante_I28, "
+    "CASE WHEN COALESCE(a.valor_desconto, 0) <> 0 THEN to_char(a.valor_desconto, 'FM999999999999990.00') END AS vDescDI_I29, "
+    "a.numero_drawback AS nDraw_I29a, a.id_declaracao_importacao "
+    "FROM velmo_nfe.adicao_declaracao_importacao a "
+    "JOIN velmo_nfe.declaracao_importacao d ON d.id_declaracao_importacao = a.id_declaracao_importacao "
+    "WHERE d.id_nota_fiscal = :id_nota_fiscal ORDER BY a.id_declaracao_importacao, a.numero_adicao, a.id_adicao_declaracao";
+
+// The note's company.
+inline constexpr char EmpresaNota_SQL[] = "SELECT codigo_empresa FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota";
+
+// The invoice of the duplicates above zero, and each of them by number, due date and value.
+inline constexpr char Q_Fatura_SQL[] =
+    "SELECT CAST(n.numero_documento AS varchar) AS nFat_Y03, to_char(sum(f.valor), 'FM999999999999990.00') AS vOrig_Y04, "
+    "CASE WHEN CAST(:AMBIENTE AS varchar) = 'H' OR velmo.sysdate() >= TIMESTAMP '2018-09-03 00:00:00' THEN '0.00' END AS vDesc_Y05, "
+    "to_char(sum(f.valor), 'FM999999999999990.00') AS vLiq_Y06, n.id_nota_fiscal AS id_nota "
+    "FROM velmo_nfe.vw_fatura2 f JOIN velmo_nfe.nota_fiscal n ON n.id_nota_fiscal = f.id_nota "
+    "WHERE f.id_nota = :id_nota AND f.valor > 0 GROUP BY n.id_nota_fiscal, n.numero_documento";
+inline constexpr char Q_Duplicatas_SQL[] =
+    "SELECT lpad(CAST(row_number() OVER (ORDER BY f.numero_titulo, f.data_vencimento, f.valor) AS varchar), 3, '0') AS nDup_Y08, "
+    "f.data_vencimento AS dVenc_Y09, to_char(f.valor, 'FM999999999999990.00') AS vDup_Y10, 0 AS chave "
+    "FROM velmo_nfe.vw_fatura2 f WHERE f.id_nota = :id_nota AND f.valor > 0 ORDER BY f.numero_titulo, f.data_vencimento, f.valor";
+
+// The shipment state and place of an export note.
+inline constexpr char Q_Exportacao_SQL[] =
+    "SELECT CAST(NULL AS varchar) AS UFEmbarq_ZA02, CAST(NULL AS varchar) AS xLocEmbarq_ZA03, v.uf_embarque AS UFSaidaPais_ZA02, "
+    "v.local_embarque AS xLocExporta_ZA03, v.id_nota_fiscal AS id_nota "
+    "FROM velmo_nfe.vw_tags_nfe v LEFT JOIN velmo_nfe.vw_tags_item_nfe i ON i.id_nota_fiscal = v.id_nota_fiscal "
+    "WHERE v.id_nota_fiscal = :id_nota AND NULLIF(v.uf_embarque, '') IS NOT NULL AND NULLIF(v.local_embarque, '') IS NOT NULL "
+    "AND (CAST(i.cfop AS varchar) LIKE '7%' OR v.origem_nota = 'A' OR v.finalidade_emissao = 2) LIMIT 1";
+
+// The free observations: the order's for an outgoing note.
+inline constexpr char Q_ObsCont_SQL[] =
+    "SELECT 'Filial' AS xCampo_Z05, left(trim(p.obs_cont), 60) AS xTexto_Z06, 0 AS chave "
+    "FROM velmo_nfe.vw_tags_nfe v JOIN velmo_ven.pedido p ON p.sequencial_pedido = v.sequencial_pedido "
+    "WHERE v.id_nota_fiscal = :id_nota AND v.tipo_documento = 1 AND NULLIF(trim(p.obs_cont), '') IS NOT NULL";
+
+// The parties allowed to fetch the XML.
+inline constexpr char Q_AutXML_SQL[] =
+    "SELECT a.cnpj AS CNPJ_GA02, a.cpf AS CPF_GA03, a.id_autorizado_xml FROM velmo_nfe.autorizado_xml a "
+    "JOIN velmo_nfe.nota_fiscal n ON n.codigo_empresa = a.codigo_empresa WHERE n.id_nota_fiscal = :id_nota ORDER BY a.id_autorizado_xml";
+
+// The payment of the note: none for entry notes and for adjustment and return purposes; by
+// slip when it has duplicates above zero; else in cash.
+inline constexpr char Q_Pagamento_SQL[] =
+    "SELECT CASE WHEN n.tipo_documento = 1 AND n.finalidade_emissao NOT IN (3, 4) "
+    "            THEN CASE WHEN d.total IS NOT NULL THEN '1' ELSE '0' END END AS indPag_YA01b, "
+    "CASE WHEN n.tipo_documento = 0 OR n.finalidade_emissao IN (3, 4) THEN '90' WHEN d.total IS NOT NULL THEN '15' ELSE '01' END AS tPag_YA02, "
+    "CASE WHEN n.tipo_documento = 0 OR n.finalidade_emissao IN (3, 4) THEN '0.00' "
+    "     ELSE to_char(COALESCE(v.valor_nota, 0), 'FM999999999999990.00') END AS vPag_YA03, n.id_nota_fiscal AS id_nota "
+    "FROM velmo_nfe.nota_fiscal n JOIN velmo_nfe.vw_tags_nfe v ON v.id_nota_fiscal = n.id_nota_fiscal "
+    "LEFT JOIN LATERAL (SELECT sum(f.valor) AS total FROM velmo_nfe.vw_fatura2 f WHERE f.id_nota = n.id_nota_fiscal AND f.valor > 0) d ON true "
+    "WHERE n.id_nota_fiscal = :id_nota";
+
+// The intermediary of the sale.
+inline constexpr char Q_Intermediador_SQL[] =
+    "SELECT n.cnpj_intermediador AS CNPJ_YB02, n.id_cadastro_intermediador AS idCadIntTran_YB03, n.id_nota_fiscal AS id_nota "
+    "FROM velmo_nfe.nota_fiscal n WHERE n.id_nota_fiscal = :id_nota AND n.indicador_intermediador = 1 "
+    "AND NULLIF(n.cnpj_intermediador, '') IS NOT NULL";
+
+// The referenced documents; each dataset but the coupon-printer one leaves out the keys already
+// referenced (selection key 33).
+inline constexpr char Q_TagsNFeRefComplementoEntrada_SQL[] =
+    "SELECT CAST(NULL AS varchar) AS refNFe_B13, CAST(NULL AS varchar) AS cUF_B15, CAST(NULL AS varchar) AS AAMM_B16, "
+    "CAST(NULL AS varchar) AS CNPJ_B17, CAST(NULL AS varchar) AS mod_B18, CAST(NULL AS varchar) AS serie_B19, CAST(NULL AS varchar) AS nNF_B20, "
+    "o.chave_acesso AS refNFe_BA02, CAST(NULL AS varchar) AS cUF_BA04, CAST(NULL AS varchar) AS AAMM_BA05, CAST(NULL AS varchar) AS CNPJ_BA06, "
+    "CAST(NULL AS varchar) AS mod_BA07, CAST(NULL AS varchar) AS serie_BA08, CAST(NULL AS varchar) AS nNF_BA09, CAST(NULL AS varchar) AS cUF_BA11, "
+    "CAST(NULL AS varchar) AS AAMM_BA12, CAST(NULL AS varchar) AS CNPJ_BA13, CAST(NULL AS varchar) AS CPF_BA14, CAST(NULL AS varchar) AS IE_BA15, "
+    "CAST(NULL AS varchar) AS mod_BA16, CAST(NULL AS varchar) AS serie_BA17, CAST(NULL AS varchar) AS nNF_BA18, CAST(NULL AS varchar) AS refCTe_BA19, "
+    "CAST(NULL AS varchar) AS refECF_BA20, CAST(NULL AS varchar) AS mod_BA21, CAST(NULL AS varchar) AS nECF_BA22, CAST(NULL AS varchar) AS nCOO_BA23, "
+    "0 AS chave "
+    "FROM velmo_mat.nota_saida s JOIN velmo_mat.nota_saida c ON c.sequencial_nota_saida = s.sequencial_nota_complementada "
+    "JOIN velmo_nfe.nota_fiscal o ON o.id_nota_fiscal = c.id_nota_fiscal "
+    "WHERE s.id_nota_fiscal = :id_nota AND length(o.chave_acesso) = 44 "
+    "AND o.chave_acesso NOT IN (SELECT k.caracter FROM velmo.clausula_in k WHERE k.chave = 33 AND k.caracter IS NOT NULL)";
+inline constexpr char Q_nfRef_Exportacao_indireta_SQL[] =
+    "SELECT DISTINCT en.chave_acesso AS refNFe_BA02, 0 AS chave "
+    "FROM velmo_mat.nota_saida s JOIN velmo_mat.item_nota_servico i ON i.sequencial_nota_saida = s.sequencial_nota_saida "
+    "JOIN velmo_mat.item_nota_exportacao x ON x.sequencial_item_nota_servico = i.sequencial_item_nota_servico "
+    "JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = x.sequencial_nota_entrada "
+    "WHERE s.id_nota_fiscal = :id_nota AND length(en.chave_acesso) = 44 "
+    "AND en.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) ORDER BY 1";
+inline constexpr char Q_TagsNFeRefDocumentos_SQL[] =
+    "SELECT DISTINCT trim(k.chave) AS refNFe_BA02, 0 AS chave "
+    "FROM velmo_nfe.nota_fiscal n CROSS JOIN LATERAL unnest(string_to_array(n.chaves_referenciadas, ',')) AS k(chave) "
+    "WHERE n.id_nota_fiscal = :id_nota AND n.tipo_documento = CAST(:TIPO_DOCUMENTO AS integer) AND length(trim(k.chave)) = 44 "
+    "AND trim(k.chave) NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) "
+    "ORDER BY 1";
+inline constexpr char Q_TagsNFeRefNotasProdutor_SQL[] =
+    "SELECT DISTINCT ne.chave_acesso AS REFNFE_BA02, 0 AS chave "
+    "FROM velmo_nfe.nota_fiscal n JOIN velmo_mat.nota_entrada en ON en.id_nota_fiscal = n.id_nota_fiscal "
+    "JOIN velmo_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = en.sequencial_nota_entrada AND an.tipo_nota = 'P' "
+    "JOIN velmo_pec.acerto_nota_fiscal ap ON ap.id_acerto = an.id_acerto AND ap.tipo_nota = 'F' "
+    "JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ap.sequencial_nota_entrada "
+    "WHERE n.id_nota_fiscal = :id_nota AND length(ne.chave_acesso) = 44 "
+    "AND ne.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) ORDER BY 1";
+
+// Selection key 33: the access keys already referenced by the note being written.
+inline constexpr char LimpaChave33_SQL[] = "DELETE FROM velmo.clausula_in WHERE chave = 33";
+inline constexpr char GuardaChave33_SQL[] = "INSERT INTO velmo.clausula_in (chave, caracter) VALUES (33, :CHAVE)";
+
+// The note's entry category, for the reversal-movement check.
+inline constexpr char CategoriaNotaEntrada_SQL[] =
+    "SELECT c.id_categoria_nota_entrada, c.descricao, c.atualiza_estoque_entrada, c.tipo_movimentacao_cancelamento, v.origem_nota "
+    "FROM velmo_nfe.vw_tags_nfe v JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = v.id_categoria_nota_entrada "
+    "WHERE v.id_nota_fiscal = :id_nota";
+
+// The series an issuer of the type may use: 890 to 899 only for individuals.
+inline constexpr char SerieNota_SQL[] = "SELECT serie FROM velmo_nfe.vw_tags_nfe WHERE id_nota_fiscal = :id_nota";
+
+// The e-mail addresses of type 'FA' of the recipient and of the carrier's entity.
+inline constexpr char EmailsNota_SQL[] =
+    "SELECT (SELECT string_agg(trim(m.email), ',' ORDER BY m.id_entidade_email) FROM velmo_ven.entidade_email m "
+    "         WHERE m.id_entidade = COALESCE(n.id_entidade_dest, c.id_entidade) AND m.tipo_mail = 'FA' AND NULLIF(trim(m.email), '') IS NOT NULL) AS destinatario, "
+    "(SELECT string_agg(trim(m.email), ',' ORDER BY m.id_entidade_email) FROM velmo_ven.entidade_email m "
+    "  WHERE m.id_entidade = t.id_entidade AND m.tipo_mail = 'FA' AND NULLIF(trim(m.email), '') IS NOT NULL) AS transportadora, "
+    "CAST(n.numero_documento AS varchar) AS numero "
+    "FROM velmo_nfe.nota_fiscal n LEFT JOIN velmo_nfe.vw_tags_nfe v ON v.id_nota_fiscal = n.id_nota_fiscal "
+    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = v.codigo_cliente "
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = v.sequencial_transportadora "
+    "WHERE n.id_nota_fiscal = :id_nota";
+
+// The note's EFD model code; the coupon's; the note's document type.
+inline constexpr char ModeloDocumentoNota_SQL[] =
+    "SELECT m.codigo FROM velmo_nfe.nota_fiscal n JOIN velmo_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = n.id_modelo_documento_efd "
+    "WHERE n.id_nota_fiscal = :id_nota";
+inline constexpr char ModeloDocumentoCupom_SQL[] =
+    "SELECT m.codigo FROM velmo_pdv.cupom c JOIN velmo_pdv.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd "
+    "WHERE c.id_cupom = :CUPOM";
+inline constexpr char TipoDocumentoNota_SQL[] =
+    "SELECT tipo_documento FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota";
+
+// Whether the company's NF-e carry the presumed-credit group.
+inline constexpr char EnviaGrupoCredPresumidoXml_SQL[] =
+    "SELECT COALESCE(envia_grupo_cred_presumido_xml, 0) FROM velmo_fis.parametro_livros WHERE codigo_empresa = :CODIGO_EMPRESA";
+
+// The company's NAO_ENVIAR_TRANSP_OP_INTERMUN and issuer type.
+inline constexpr char ParametrosVendasTX2_SQL[] =
+    "SELECT COALESCE(p.nao_enviar_transp_op_intermun, 0) AS nao_enviar_transp_op_intermun, COALESCE(e.tipo_pessoa, 'J') AS tipo_pessoa "
+    "FROM velmo_fis.empresa e LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = e.codigo_empresa WHERE e.codigo_empresa = :CODIGO_EMPRESA";
+
+// The note's TX2 text.
+inline constexpr char GravaTX2NFe_SQL[] =
+    "UPDATE velmo_nfe.nota_fiscal SET arquivo_tx2 = :ARQUIVO_TX2 WHERE id_nota_fiscal = :id_nota";
+
+}  // namespace edoc
