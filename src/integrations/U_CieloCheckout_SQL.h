@@ -6,12 +6,14 @@ namespace integrations {
 
 extern const char TPedido_SQL[];
 extern const char Q_DadosAPI_SQL[];
-extern const char Q_RecursoHabilitado_SQL[];
 extern const char Upd_TokenAPI_SQL[];
+extern const char Q_AutorizacaoVigente_SQL[];
+extern const char Exec_AtualizaPercPreAutorizacao_SQL[];
 extern const char Grava_RetornoLink_SQL[];
 extern const char Grava_ExclusaoLink_SQL[];
 extern const char Grava_RetornoPagamento_SQL[];
-extern const char Grava_CancelamentoTransacao_SQL[];
+extern const char Grava_RetornoConsulta_SQL[];
+extern const char Grava_RetornoTransacao_SQL[];
 extern const char Q_HistoricoTransacaoPagamento_SQL[];
 
 }  // namespace integrations

@@ -22,15 +22,9 @@ namespace {
 const QString kSequenciaLog = QStringLiteral("velmo_mat.sq_integracao_log");
 const QString kBaseCompartilhada = QStringLiteral("Data_Base");
 
-struct Estado {
-    const char* situacao;
-    const char* ultimaMensagem;
-    int resolve;
-};
+}  // namespace
 
-// The state of a call by its status: the HTTP status, 10061 for a refused connection, 404 for
-// any other failure.
-Estado estadoDoStatus(int status) {
+EstadoIntegracao EstadoDoStatus(int status) {
     if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
     if (status >= 300 && status <= 414) return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
     if (status >= 500 && status <= 511) return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
@@ -38,12 +32,10 @@ Estado estadoDoStatus(int status) {
     return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
 }
 
-QString rotuloOperacao(int codigo) {
+QString RotuloOperacao(int codigo) {
     static const char* const rotulos[] = {"INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH"};
     return QString::fromUtf8(rotulos[codigo >= 0 && codigo <= 4 ? codigo : 4]);
 }
-
-}  // namespace
 
 int CodigoOperacao(const QString& AOperacao) {
     const QChar c = AOperacao.isEmpty() ? QChar() : AOperacao.at(0);
@@ -125,9 +117,9 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacao, const 
                                   const QString& AIdentificador, const QString& AJsonRetorno, const QString& AJsonEnvio,
                                   const QString& AChave, int AStatusCode) {
     // 1, 2
-    const QString rotulo = rotuloOperacao(AOperacao);
+    const QString rotulo = RotuloOperacao(AOperacao);
     const QString identificador = AIdentificador.isEmpty() ? rotulo : AIdentificador + u' ' + rotulo;
-    const Estado estado = estadoDoStatus(AStatusCode);
+    const EstadoIntegracao estado = EstadoDoStatus(AStatusCode);
     const QString mensagem = AMensagemErro.isEmpty() ? AJsonRetorno : AMensagemErro;
     // 3
     const QString recurso = RetornaNomeRecurso(ANomeApi, AServico);

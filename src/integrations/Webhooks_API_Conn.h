@@ -23,6 +23,17 @@ class TJsonObjeto;
 
 // Operation letters, judged by their first character: "I" 0, "U" 1, "G" 2, "D" 3, any other 4.
 int CodigoOperacao(const QString& AOperacao);
+// The log label of an operation code: "INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH".
+QString RotuloOperacao(int codigo);
+
+// The state of a logged call by its status: the HTTP status, 10061 for a refused connection,
+// 404 (or any other) for other failures.
+struct EstadoIntegracao {
+    const char* situacao;
+    const char* ultimaMensagem;
+    int resolve;
+};
+EstadoIntegracao EstadoDoStatus(int status);
 
 class TConexao {
 public:

@@ -15,9 +15,16 @@ public:
     virtual ~TCieloCheckout() = default;
     // Creates the order's payment link and records it ("OK" means the link exists and is stored).
     virtual QString CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno) = 0;
-    virtual QString ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno) = 0;
-    virtual QString CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno) = 0;
+    virtual QString AtualizarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno) = 0;
+    virtual QString ConsultarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno) = 0;
     virtual QString ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno) = 0;
+    // The payment made through the order's link (the checkout's order number kept on the order).
+    virtual QString ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno) = 0;
+    // The same payment by the checkout's order number, as the invoicing reads it.
+    virtual QString ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno) = 0;
+    // Captures the invoiced amount (never more than the amount sent).
+    virtual QString CapturarTransacao(const QString& AIdPedido, QString& AJsonRetorno) = 0;
+    virtual QString CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno) = 0;
 };
 
 using FabricaCieloCheckout = std::function<std::unique_ptr<TCieloCheckout>()>;

@@ -194,7 +194,6 @@ const AllowList kTransactionCalls = {
     {"src/frame/C_DetailGrid2.cpp", kOwnTransaction},
     {"src/frame/U_TipoCodBar.cpp", kOwnTransaction},
     {"src/frame/U_VELMO_Selecao.cpp", kOwnTransaction},
-    {"src/integrations/U_CieloCheckout.cpp", kOwnTransaction},
     {"src/invoicing/U_Faturamento_Nota_Saida.cpp", kOwnTransaction},
     {"src/invoicing/U_LayoutNotaFiscal.cpp", kOwnTransaction},
     {"src/invoicing/U_NFe_Arquivo.cpp", kOwnTransaction},

@@ -435,7 +435,7 @@ TEST_F(FechamentoPedido, ACardOrderGetsItsPaymentLinkWhenItCloses) {
     CheckoutFalso cielo(sessaoClone);
     sql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
         "  (9901, 'Cielo Checkout', 'http://127.0.0.1:" + std::to_string(cielo.porta) + "', 'loja', 'segredo');"
-        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, caminho) VALUES "
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) VALUES "
         "  (9902, 9901, 'Token', '/oauth/token'), (9903, 9901, 'CriarLinkPagamento', '/links');"
         "UPDATE velmo_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1, id_integracao_api = 9901 WHERE id_especie_cobranca = 1");
     integrations::RegistraCieloCheckout();
@@ -578,7 +578,7 @@ TEST_F(FechamentoPedido, TheCheckoutReadsThePaymentVoidsItAndDeletesTheLink) {
     for (int i = 0; i < 200 && !servidor.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     sql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, token, validade_token) VALUES "
         "  (9901, 'Cielo Checkout', 'http://127.0.0.1:" + std::to_string(porta) + "', 'tk-vigente', velmo.sysdate() + interval '1 hour');"
-        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, caminho) VALUES "
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) VALUES "
         "  (9903, 9901, 'ConsultarPagamentoIDLink', '/links'), (9904, 9901, 'CancelarTransacao', '/orders'), "
         "  (9905, 9901, 'ExcluirLinkPagamento', '/links');"
         "UPDATE velmo_fin.especie_cobranca SET tipo = 'CT', tipo_integracao_api = 1, id_integracao_api = 9901 WHERE id_especie_cobranca = 1;"
@@ -604,11 +604,13 @@ TEST_F(FechamentoPedido, TheCheckoutReadsThePaymentVoidsItAndDeletesTheLink) {
     // Refused before any call.
     EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("9500"), json), QStringLiteral("ID Link Checkout Cielo não localizado, Verifique."));
     EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("123456"), json), QStringLiteral("Pedido não foi encontrado, Verifique."));
-    // A resource the registry does not enable sends nothing, and then finds no answer.
+    // A resource the registry does not register sends nothing and writes nothing.
     sql("UPDATE velmo_ven.pedido SET id_link = 'lk-77' WHERE sequencial_pedido = 9500;"
-        "UPDATE velmo_mat.integracao_recurso SET habilitado = 0 WHERE id_integracao_recurso = 9903");
-    EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("9500"), json), QStringLiteral("Retorno da API vazio. Por favor verifique."));
+        "DELETE FROM velmo_mat.integracao_log WHERE id_integracao_recurso = 9903;"
+        "DELETE FROM velmo_mat.integracao_recurso WHERE id_integracao_recurso = 9903");
+    EXPECT_EQ(cielo.ConsultarPagamentoIDLink(QStringLiteral("9500"), json), QStringLiteral("OK"));
     EXPECT_EQ(chamadas.size(), 3u);
+    EXPECT_EQ(texto("SELECT count(*) FROM velmo_ven.historico_transacao_cartao WHERE sequencial_pedido = 9500"), QStringLiteral("3"));
     servidor.stop();
     linha.join();
 }

@@ -40,6 +40,10 @@ struct CheckoutDoNavegador : orders::CheckoutCartao {
     QString ConsultarPagamentoIDLink(const QString&, QString& r) override { return responde("Consultar", r); }
     QString CancelarTransacao(const QString&, QString& r) override { return responde("Cancelar", r); }
     QString ExcluirLinkPagamento(const QString&, QString& r) override { return responde("Excluir", r); }
+    QString AtualizarLinkPagamento(const QString&, QString& r) override { return responde("Atualizar", r); }
+    QString ConsultarLinkPagamento(const QString&, QString& r) override { return responde("ConsultarLink", r); }
+    QString ConsultarPagamentoCheckoutOrderNumber(const QString&, QString& r) override { return responde("ConsultarOrderNumber", r); }
+    QString CapturarTransacao(const QString&, QString& r) override { return responde("Capturar", r); }
 };
 
 class NavegadorDialogos : public billingtest::BibliotecaClonada {

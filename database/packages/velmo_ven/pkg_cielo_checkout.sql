@@ -41,12 +41,28 @@ BEGIN
   PERFORM velmo.pkg_rpl__disable_replication_mode();
 END $$;
 
--- A voided transaction.
-CREATE OR REPLACE FUNCTION velmo_ven.pkg_cielo_checkout__grava_cancelamento(p_sequencial_pedido numeric, p_valor numeric,
-    p_status integer) RETURNS void
+-- A payment read by the checkout's order number: the order's card state when it changed, and the
+-- event with the card's brand and authorisation code.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_cielo_checkout__grava_retorno_consulta(p_sequencial_pedido numeric, p_cartao varchar,
+    p_operacao varchar, p_data_evento timestamp, p_vigencia timestamp, p_valor numeric, p_status integer, p_bandeira varchar,
+    p_codigo_autorizacao varchar) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-  UPDATE velmo_ven.pedido SET cartao_situacao = 'C', data_alteracao = velmo.sysdate() WHERE sequencial_pedido = p_sequencial_pedido;
+  UPDATE velmo_ven.pedido SET cartao_situacao = p_cartao, data_alteracao = velmo.sysdate()
+   WHERE sequencial_pedido = p_sequencial_pedido AND cartao_situacao IS DISTINCT FROM p_cartao;
+  INSERT INTO velmo_ven.historico_transacao_cartao (sequencial_pedido, operacao, data, data_evento, vigencia_autorizacao, valor, status,
+         bandeira, codigo_autorizacao)
+  VALUES (p_sequencial_pedido, p_operacao, velmo.sysdate(), COALESCE(p_data_evento, velmo.sysdate()), p_vigencia, p_valor, p_status,
+          p_bandeira, p_codigo_autorizacao);
+END $$;
+
+-- A captured or voided transaction: the order's card state and the event.
+DROP FUNCTION IF EXISTS velmo_ven.pkg_cielo_checkout__grava_cancelamento(numeric, numeric, integer);
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_cielo_checkout__grava_retorno_transacao(p_sequencial_pedido numeric, p_cartao varchar,
+    p_operacao varchar, p_valor numeric, p_status integer) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_ven.pedido SET cartao_situacao = p_cartao, data_alteracao = velmo.sysdate() WHERE sequencial_pedido = p_sequencial_pedido;
   INSERT INTO velmo_ven.historico_transacao_cartao (sequencial_pedido, operacao, data, data_evento, valor, status)
-  VALUES (p_sequencial_pedido, 'C', velmo.sysdate(), velmo.sysdate(), p_valor, p_status);
+  VALUES (p_sequencial_pedido, p_operacao, velmo.sysdate(), velmo.sysdate(), p_valor, p_status);
 END $$;

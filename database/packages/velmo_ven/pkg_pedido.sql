@@ -270,11 +270,24 @@ LANGUAGE sql STABLE AS $$
    WHERE i.sequencial_item_pedido = p_sequencial_item_pedido
 $$;
 
--- The amount the card pre-authorisation of an order asks for: the sum of its items' amounts.
+-- The amount the card pre-authorisation of an order asks for: the sum of its items' amounts,
+-- increased by the percentage the order was pre-authorised with.
 CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__busca_valor_pre_autorizacao(p_sequencial_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT round(COALESCE(sum(round(velmo_ven.pkg_pedido__valor_item(i.sequencial_item_pedido), 2)), 0), 2)
-    FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido = p_sequencial_pedido
+  SELECT round(COALESCE(sum(round(velmo_ven.pkg_pedido__valor_item(i.sequencial_item_pedido), 2)), 0)
+               * (1 + COALESCE(max(p.perc_acresc_pre_autorizado), 0) / 100), 2)
+    FROM velmo_ven.pedido p LEFT JOIN velmo_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+$$;
+
+-- Fixes on the order the increase of its collection kind's card pre-authorisation, as it
+-- stands when the link is created.
+CREATE OR REPLACE FUNCTION velmo_ven.pkg_pedido__atualiza_perc_pre_autorizacao(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE velmo_ven.pedido p SET perc_acresc_pre_autorizado = e.prec_acresc_pre_autorizado
+    FROM velmo_fin.especie_cobranca e
+   WHERE e.id_especie_cobranca = p.id_especie_cobranca AND p.sequencial_pedido = p_sequencial_pedido
+     AND p.perc_acresc_pre_autorizado IS DISTINCT FROM e.prec_acresc_pre_autorizado
 $$;
 
 -- Queues the message that sends the order's payment link to its customer.

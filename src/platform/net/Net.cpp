@@ -208,7 +208,8 @@ HttpResponse perform(CURL* c, const HttpRequest& request) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, collectHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &response.headers);
-    if (request.method == "GET") {
+    // A GET with a body goes as one (some REST services read it).
+    if (request.method == "GET" && request.body.isEmpty()) {
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else {
         curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, request.method.constData());
