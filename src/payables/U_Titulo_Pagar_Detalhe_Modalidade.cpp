@@ -146,6 +146,10 @@ TabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::AbaDoBanco(const QString& nome) co
 void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
     TabSheet* t = PageControl1->AddPage(u(aba.nome), u(aba.legenda));
     abasBanco_.push_back(t);
+    // The tabs and pages use a bold font; the groups that want a regular one get it when shown.
+    QFont negrito = t->font();
+    negrito.setBold(true);
+    t->setFont(negrito);
     auto* v = new QVBoxLayout(t);
     v->setContentsMargins(4, 4, 4, 4);
     auto* cabecalho = new Panel(t, u(aba.nome) + QStringLiteral("_Cabecalho"));
@@ -155,10 +159,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
     v->addWidget(internas, 1);
     for (const Pagina& p : aba.internas) {
         TabSheet* pagina = internas->AddPage(u(p.nome), u(p.legenda));
-        // The pages use a bold font; the groups that want a regular one get it when shown.
-        QFont negrito = pagina->font();
-        negrito.setBold(true);
-        pagina->setFont(negrito);
         auto* pv = new QVBoxLayout(pagina);
         pv->setContentsMargins(6, 6, 6, 6);
         auto* dados = new Panel(pagina, u(p.nome) + QStringLiteral("_Dados"));

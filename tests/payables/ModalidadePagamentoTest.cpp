@@ -168,6 +168,15 @@ TEST_F(ModalidadePagamento, EachPayingBankShowsItsOwnTabOnly) {
             EXPECT_TRUE(t.V_ModalidadePagamento.isEmpty());
         });
     }
+    // The tabs use a bold font: showing Banco do Brasil's tab and a current-account page sets their
+    // groups and Banco Real's account groups back to regular; Banco Real's own tab was not shown.
+    adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 1 WHERE id_titulo_pagar_modalidade = 99621");
+    abreTitulo(99601);
+    abreLinha(99621, [](Tela& t) {
+        for (const char* g : {"rgTipoPessoaBB", "rgCamaraCompensacaoReal", "rgTipoServicoReal"})
+            EXPECT_FALSE(t.Componente<QWidget>(QString::fromLatin1(g))->font().bold()) << g;
+        EXPECT_TRUE(t.Componente<QWidget>(QStringLiteral("rgTipoPessoaReal"))->font().bold());
+    });
     // The lists of a bank that keeps them in the database are its own.
     adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 41 WHERE id_titulo_pagar_modalidade = 99621");
     abreLinha(99621, [](Tela& t) {
