@@ -21,6 +21,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -71,6 +72,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     freight::RegistraFretesCTRC();
+    payables::RegistraTituloPagar();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

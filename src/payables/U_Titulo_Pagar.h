@@ -6,6 +6,8 @@
 // caller frees the list.
 #include <QVariant>
 
+#include <functional>
+
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
@@ -43,24 +45,54 @@ private:
     qint64 chaveNova_ = 0;
 };
 
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+
+// The detail also lists the title's payment lines (Q_Titulo_Modalidade, cached updates applied
+// by the modality screen's save) and opens the modality screen on them; a new title is saved
+// before its first line is added, changed or deleted.
 class TF_Titulo_Pagar_Detalhe : public velmo::TF_DetailGrid2 {
     Q_OBJECT
 public:
     TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista);
+    ~TF_Titulo_Pagar_Detalhe() override;
 
     // Set by callers that open the detail on a title they prepared.
     bool AtivaOuDesativa = false;
     platform::ui::SpeedButton* b_parcela;
     platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Fornecedor, *DBEdit_Razao, *DBEdit_Emissao, *DBEdit_Vencimento,
         *DBEdit_Valor, *DBEdit_Observacao;
+    platform::db::Query *Q_Titulo_Modalidade, *Q_Total_Modalidade;
+    platform::db::UpdateSql Upd_Titulo_Modalidade;
+    platform::ui::DataSource *DS_Titulo_Modalidade, *DS_Total_Modalidade;
+    platform::ui::DBGrid* DBGrid_Modalidade;
+    platform::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    // The title belongs to a closed purchase note: its payment lines open read-only.
+    bool v_nota_entrada_fechado = false;
 
+    TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
+    // Add, change and delete a payment line.
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    // The title's payment lines and their totals read again.
+    void AbreModalidades();
 
 private:
+    void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
+    void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
+    // Saves the title when it is new, and goes on editing it; true when it saved.
+    bool gravaTituloNovo();
+    void gravaTitulo();
+    // Runs a line's action; the lines and totals are read again afterwards, also when it fails.
+    void comReleitura(const std::function<void()>& acao);
     TF_Titulo_Pagar* lista_;
 };
 
 extern platform::ui::GlobalForm<TF_Titulo_Pagar> F_Titulo_Pagar;
 extern platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+
+// The payable list opens by the name "TF_Titulo_Pagar" on the current company's titles.
+void RegistraTituloPagar();
 
 }  // namespace payables

@@ -6,8 +6,22 @@ namespace payables {
 
 const char Q_TituloPagar_SQL[] =
     "SELECT t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo, t.parcela, t.codigo_empresa_local AS codigo_empresa, "
-    "t.codigo_fornecedor, f.razao_social, t.data_emissao, t.data_vencimento, t.valor, t.observacao "
+    "t.codigo_empresa_local, t.codigo_fornecedor, f.razao_social, f.razao_social AS razao_social_fornecedor, "
+    "f.tipo_pessoa AS tipo_pessoa_fornecedor, f.cgc AS cgc_fornecedor, t.data_emissao, t.data_vencimento, t.valor, "
+    "t.valor AS valor_atualizado, t.observacao, t.observacao_pagfor, t.finalidade_doc, t.codigo_favorecido, "
+    "fav.razao_social AS razao_favorecido, fav.cgc AS cgc_favorecido, fav.tipo_pessoa AS tipo_pessoa_favorecido_cce, "
+    "COALESCE(cce.codigo_banco, fav.codigo_banco) AS codigo_banco_favorecido_cce, "
+    "COALESCE(cce.agencia, fav.codigo_agencia) AS agencia_favorecido_cce, "
+    "COALESCE(cce.digito_agencia, fav.digito_agencia) AS digito_agencia_cce, "
+    "COALESCE(cce.conta, fav.conta_corrente_fornecedor) AS conta_favorecido_cce, "
+    "COALESCE(cce.digito_conta, fav.digito_conta_corrente) AS digito_conta_favorecido_cce, "
+    "CASE WHEN ne.situacao = 'F' THEN 1 ELSE 0 END AS nota_entrada_fechada "
     "FROM velmo_fin.titulo_pagar t LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+    "LEFT JOIN velmo_mat.fornecedor fav ON fav.codigo_fornecedor = t.codigo_favorecido "
+    "LEFT JOIN LATERAL (SELECT c.codigo_banco, c.agencia, c.digito_agencia, c.conta, c.digito_conta "
+    "FROM velmo_fin.conta_corrente_entidade c WHERE c.id_entidade = fav.id_entidade AND c.ativa = 1 "
+    "ORDER BY c.id_conta_corrente_entidade LIMIT 1) cce ON true "
+    "LEFT JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = t.sequencial_nota_entrada "
     "WHERE t.codigo_empresa_local = :empresa AND (CAST(:Chave AS numeric) = 0 OR t.id_titulo_pagar = :Chave) "
     "ORDER BY t.data_vencimento, t.id_titulo_pagar";
 
@@ -15,20 +29,211 @@ const char Q_Empresa_SQL[] = "SELECT e.codigo_empresa, e.razao_social FROM velmo
 
 const char Upd_TituloPagar_Insert_SQL[] =
     "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, parcela, codigo_empresa_local, codigo_fornecedor, "
-    "data_emissao, data_vencimento, valor, observacao, usuario) "
+    "data_emissao, data_vencimento, valor, observacao, observacao_pagfor, finalidade_doc, usuario) "
     "VALUES (CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), CAST(:NUMERO_TITULO AS varchar), COALESCE(CAST(:PARCELA AS numeric), 1), "
     "CAST(:CODIGO_EMPRESA AS numeric), CAST(:CODIGO_FORNECEDOR AS numeric), CAST(:DATA_EMISSAO AS timestamp), "
-    "CAST(:DATA_VENCIMENTO AS timestamp), CAST(:VALOR AS numeric), CAST(:OBSERVACAO AS varchar), CURRENT_USER)";
+    "CAST(:DATA_VENCIMENTO AS timestamp), CAST(:VALOR AS numeric), CAST(:OBSERVACAO AS varchar), "
+    "CAST(:OBSERVACAO_PAGFOR AS varchar), CAST(:FINALIDADE_DOC AS varchar), CURRENT_USER)";
 const char Upd_TituloPagar_Modify_SQL[] =
     "UPDATE velmo_fin.titulo_pagar SET numero_titulo = CAST(:NUMERO_TITULO AS varchar), "
     "codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric), data_emissao = CAST(:DATA_EMISSAO AS timestamp), "
     "data_vencimento = CAST(:DATA_VENCIMENTO AS timestamp), valor = CAST(:VALOR AS numeric), "
-    "observacao = CAST(:OBSERVACAO AS varchar) WHERE id_titulo_pagar = CAST(:OLD_SEQUENCIAL_TITULO_PAGAR AS numeric)";
+    "observacao = CAST(:OBSERVACAO AS varchar), observacao_pagfor = CAST(:OBSERVACAO_PAGFOR AS varchar), "
+    "finalidade_doc = CAST(:FINALIDADE_DOC AS varchar) WHERE id_titulo_pagar = CAST(:OLD_SEQUENCIAL_TITULO_PAGAR AS numeric)";
 const char Upd_TituloPagar_Delete_SQL[] =
     "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = CAST(:OLD_SEQUENCIAL_TITULO_PAGAR AS numeric)";
 
 const char Q_Fornecedor_SQL[] =
     "SELECT f.razao_social FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric)";
+
+const char Q_Titulo_Modalidade_SQL[] =
+    "SELECT /*PRG #4044*/ m.id_titulo_pagar_modalidade, m.sequencial_titulo_pagar, m.valor, "
+    "m.codigo_banco_modalidade, m.modalidade_pagamento, m.descricao_modalidade, m.codigo_empresa_local, "
+    "m.codigo_filial, m.codigo_indice, m.hora_consulta_saldo, m.instrucao, m.razao_social_favorecido, "
+    "COALESCE(m.tipo_pessoa_favorecido, f.tipo_pessoa) AS tipo_pessoa_favorecido, m.cnpj_cpf_favorecido, "
+    "m.razao_social_pagador, m.tipo_pessoa_pagador, m.cnpj_cpf_pagador, m.razao_social_sacador, "
+    "m.tipo_pessoa_sacador, m.cnpj_cpf_sacador, COALESCE(m.codigo_banco_fornecedor, f.codigo_banco, "
+    "cce.codigo_banco) AS codigo_banco_fornecedor, COALESCE(m.codigo_agencia_fornecedor, "
+    "f.codigo_agencia, cce.agencia) AS codigo_agencia_fornecedor, COALESCE(m.digito_agencia_fornecedor, "
+    "f.digito_agencia, cce.digito_agencia) AS digito_agencia_fornecedor, "
+    "COALESCE(m.conta_corrente_fornecedor, f.conta_corrente_fornecedor, cce.conta) AS "
+    "conta_corrente_fornecedor, COALESCE(m.digito_conta_fornecedor, f.digito_conta_corrente, "
+    "cce.digito_conta) AS digito_conta_fornecedor, m.tipo_conta, m.codigo_compensacao, m.finalidade_doc, "
+    "m.finalidade_ted, m.comp_tipo_servico, m.tipo_documento, m.campo_livre, m.codigo_barra_boleto, "
+    "m.linha_digitavel_boleto, m.id_tipo_codbar, m.codigo_banco, m.moeda, m.digito_codigo_barra, "
+    "m.fator_vencimento, m.valor_documento, m.carteira, m.nosso_numero, m.data_vencimento_boleto, "
+    "m.data_pagamento_boleto, m.codigo_rastreamento, m.reconhecimento_divida, m.codigo_motivo_alegacao, "
+    "m.indicativo_forma_pagamento, m.id_parametro_pagamento_inss, m.tipo_contribuinte, m.id_contribuinte, "
+    "m.nome_contribuinte, m.codigo_receita_tributo, m.numero_referencia_tributo, m.codigo_divida_ativa, "
+    "m.inscricao_estadual, m.numero_parcela_notificacao, m.exercicio, m.renavam, m.novo_renavam, m.placa, "
+    "m.unidade_federativa, m.codigo_municipio, m.valor_receita_bruta_acumulada, m.valor_outras_entidades, "
+    "m.valor_honorario, m.pagamento_fgts, m.id_fgts, m.numero_lacre_conect_social, "
+    "m.digito_lacre_conect_social, COALESCE(m.tipo_chave, f.tipo_chave) AS tipo_chave, "
+    "COALESCE(m.chave_pix, f.chave_pix) AS chave_pix, m.pix_qrcode, bc.nome AS banco_credito, bm.nome AS "
+    "banco_modalidade, bm.leiaute_pagfor, pi.codigo AS codigo_parametro_pag_inss, substr(pi.descricao, 1, "
+    "250) AS descricao_parametro_pag_inss, tot.valor_total_lancado, tot.valor_total_liquidado, "
+    "tot.valor_total_rejeitado, substr(m.linha_digitavel_boleto, 1, 12) AS linha_digitavel_bloco1, "
+    "substr(m.linha_digitavel_boleto, 13, 12) AS linha_digitavel_bloco2, substr(m.linha_digitavel_boleto, "
+    "25, 12) AS linha_digitavel_bloco3, substr(m.linha_digitavel_boleto, 37, 12) AS "
+    "linha_digitavel_bloco4 FROM velmo_fin.titulo_pagar_modalidade m JOIN velmo_fin.titulo_pagar t ON "
+    "t.id_titulo_pagar = m.sequencial_titulo_pagar LEFT JOIN velmo_mat.fornecedor f ON "
+    "f.codigo_fornecedor = t.codigo_fornecedor LEFT JOIN LATERAL (SELECT c.codigo_banco, c.agencia, "
+    "c.digito_agencia, c.conta, c.digito_conta FROM velmo_fin.conta_corrente_entidade c WHERE "
+    "c.id_entidade = f.id_entidade AND c.ativa = 1 ORDER BY c.id_conta_corrente_entidade LIMIT 1) cce ON "
+    "true LEFT JOIN velmo_fin.banco bc ON bc.codigo_banco = COALESCE(m.codigo_banco_fornecedor, "
+    "f.codigo_banco, cce.codigo_banco) LEFT JOIN velmo_fin.banco bm ON bm.codigo_banco = "
+    "m.codigo_banco_modalidade LEFT JOIN velmo_rh.parametro_pagamento_inss pi ON "
+    "pi.id_parametro_pagamento_inss = m.id_parametro_pagamento_inss CROSS JOIN LATERAL (SELECT "
+    "COALESCE(SUM(x.valor), 0) AS valor_total_lancado, COALESCE(SUM(CASE WHEN EXISTS (SELECT 1 FROM "
+    "velmo_fin.item_pagamento_eletronico i WHERE i.id_titulo_pagar_modalidade = "
+    "x.id_titulo_pagar_modalidade AND i.retorno = 'O') THEN x.valor END), 0) AS valor_total_liquidado, "
+    "COALESCE(SUM(CASE WHEN EXISTS (SELECT 1 FROM velmo_fin.item_pagamento_eletronico i WHERE "
+    "i.id_titulo_pagar_modalidade = x.id_titulo_pagar_modalidade AND i.retorno = 'R') THEN x.valor END), "
+    "0) AS valor_total_rejeitado FROM velmo_fin.titulo_pagar_modalidade x WHERE x.sequencial_titulo_pagar "
+    "= m.sequencial_titulo_pagar) tot WHERE m.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS "
+    "numeric) ORDER BY m.id_titulo_pagar_modalidade";
+
+const char Upd_Titulo_Modalidade_Insert_SQL[] =
+    "INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, "
+    "valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, codigo_empresa_local, "
+    "codigo_filial, codigo_indice, hora_consulta_saldo, instrucao, razao_social_favorecido, "
+    "tipo_pessoa_favorecido, cnpj_cpf_favorecido, razao_social_pagador, tipo_pessoa_pagador, "
+    "cnpj_cpf_pagador, razao_social_sacador, tipo_pessoa_sacador, cnpj_cpf_sacador, "
+    "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor, "
+    "conta_corrente_fornecedor, digito_conta_fornecedor, tipo_conta, codigo_compensacao, finalidade_doc, "
+    "finalidade_ted, comp_tipo_servico, tipo_documento, campo_livre, codigo_barra_boleto, "
+    "linha_digitavel_boleto, id_tipo_codbar, codigo_banco, moeda, digito_codigo_barra, fator_vencimento, "
+    "valor_documento, carteira, nosso_numero, data_vencimento_boleto, data_pagamento_boleto, "
+    "codigo_rastreamento, reconhecimento_divida, codigo_motivo_alegacao, indicativo_forma_pagamento, "
+    "id_parametro_pagamento_inss, tipo_contribuinte, id_contribuinte, nome_contribuinte, "
+    "codigo_receita_tributo, numero_referencia_tributo, codigo_divida_ativa, inscricao_estadual, "
+    "numero_parcela_notificacao, exercicio, renavam, novo_renavam, placa, unidade_federativa, "
+    "codigo_municipio, valor_receita_bruta_acumulada, valor_outras_entidades, valor_honorario, "
+    "pagamento_fgts, id_fgts, numero_lacre_conect_social, digito_lacre_conect_social, tipo_chave, "
+    "chave_pix, pix_qrcode) VALUES (CAST(:ID_TITULO_PAGAR_MODALIDADE AS numeric), "
+    "CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), CAST(:VALOR AS numeric), "
+    "CAST(:CODIGO_BANCO_MODALIDADE AS numeric), CAST(:MODALIDADE_PAGAMENTO AS varchar), "
+    "CAST(:DESCRICAO_MODALIDADE AS varchar), CAST(:CODIGO_EMPRESA_LOCAL AS numeric), "
+    "CAST(:CODIGO_FILIAL AS varchar), CAST(:CODIGO_INDICE AS numeric), CAST(:HORA_CONSULTA_SALDO AS time), "
+    "CAST(:INSTRUCAO AS varchar), CAST(:RAZAO_SOCIAL_FAVORECIDO AS varchar), "
+    "CAST(:TIPO_PESSOA_FAVORECIDO AS varchar), CAST(:CNPJ_CPF_FAVORECIDO AS varchar), "
+    "CAST(:RAZAO_SOCIAL_PAGADOR AS varchar), CAST(:TIPO_PESSOA_PAGADOR AS varchar), "
+    "CAST(:CNPJ_CPF_PAGADOR AS varchar), CAST(:RAZAO_SOCIAL_SACADOR AS varchar), "
+    "CAST(:TIPO_PESSOA_SACADOR AS varchar), CAST(:CNPJ_CPF_SACADOR AS varchar), "
+    "CAST(:CODIGO_BANCO_FORNECEDOR AS numeric), CAST(:CODIGO_AGENCIA_FORNECEDOR AS varchar), "
+    "CAST(:DIGITO_AGENCIA_FORNECEDOR AS varchar), CAST(:CONTA_CORRENTE_FORNECEDOR AS varchar), "
+    "CAST(:DIGITO_CONTA_FORNECEDOR AS varchar), CAST(:TIPO_CONTA AS varchar), "
+    "CAST(:CODIGO_COMPENSACAO AS varchar), CAST(:FINALIDADE_DOC AS varchar), "
+    "CAST(:FINALIDADE_TED AS varchar), CAST(:COMP_TIPO_SERVICO AS varchar), "
+    "CAST(:TIPO_DOCUMENTO AS varchar), CAST(:CAMPO_LIVRE AS varchar), "
+    "CAST(:CODIGO_BARRA_BOLETO AS varchar), CAST(:LINHA_DIGITAVEL_BOLETO AS varchar), "
+    "CAST(:ID_TIPO_CODBAR AS numeric), CAST(:CODIGO_BANCO AS numeric), CAST(:MOEDA AS varchar), "
+    "CAST(:DIGITO_CODIGO_BARRA AS varchar), CAST(:FATOR_VENCIMENTO AS numeric), "
+    "CAST(:VALOR_DOCUMENTO AS numeric), CAST(:CARTEIRA AS varchar), CAST(:NOSSO_NUMERO AS varchar), "
+    "CAST(:DATA_VENCIMENTO_BOLETO AS timestamp), CAST(:DATA_PAGAMENTO_BOLETO AS timestamp), "
+    "CAST(:CODIGO_RASTREAMENTO AS varchar), CAST(:RECONHECIMENTO_DIVIDA AS varchar), "
+    "CAST(:CODIGO_MOTIVO_ALEGACAO AS varchar), CAST(:INDICATIVO_FORMA_PAGAMENTO AS varchar), "
+    "CAST(:ID_PARAMETRO_PAGAMENTO_INSS AS numeric), CAST(:TIPO_CONTRIBUINTE AS numeric), "
+    "CAST(:ID_CONTRIBUINTE AS varchar), CAST(:NOME_CONTRIBUINTE AS varchar), "
+    "CAST(:CODIGO_RECEITA_TRIBUTO AS varchar), CAST(:NUMERO_REFERENCIA_TRIBUTO AS varchar), "
+    "CAST(:CODIGO_DIVIDA_ATIVA AS varchar), CAST(:INSCRICAO_ESTADUAL AS varchar), "
+    "CAST(:NUMERO_PARCELA_NOTIFICACAO AS varchar), CAST(:EXERCICIO AS varchar), CAST(:RENAVAM AS varchar), "
+    "CAST(:NOVO_RENAVAM AS varchar), CAST(:PLACA AS varchar), CAST(:UNIDADE_FEDERATIVA AS varchar), "
+    "CAST(:CODIGO_MUNICIPIO AS varchar), CAST(:VALOR_RECEITA_BRUTA_ACUMULADA AS numeric), "
+    "CAST(:VALOR_OUTRAS_ENTIDADES AS numeric), CAST(:VALOR_HONORARIO AS numeric), "
+    "CAST(:PAGAMENTO_FGTS AS numeric), CAST(:ID_FGTS AS varchar), "
+    "CAST(:NUMERO_LACRE_CONECT_SOCIAL AS varchar), CAST(:DIGITO_LACRE_CONECT_SOCIAL AS varchar), "
+    "CAST(:TIPO_CHAVE AS varchar), CAST(:CHAVE_PIX AS varchar), CAST(:PIX_QRCODE AS varchar))";
+const char Upd_Titulo_Modalidade_Modify_SQL[] =
+    "UPDATE velmo_fin.titulo_pagar_modalidade SET sequencial_titulo_pagar = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric), "
+    "valor = CAST(:VALOR AS numeric), codigo_banco_modalidade = CAST(:CODIGO_BANCO_MODALIDADE AS numeric), "
+    "modalidade_pagamento = CAST(:MODALIDADE_PAGAMENTO AS varchar), "
+    "descricao_modalidade = CAST(:DESCRICAO_MODALIDADE AS varchar), "
+    "codigo_empresa_local = CAST(:CODIGO_EMPRESA_LOCAL AS numeric), "
+    "codigo_filial = CAST(:CODIGO_FILIAL AS varchar), codigo_indice = CAST(:CODIGO_INDICE AS numeric), "
+    "hora_consulta_saldo = CAST(:HORA_CONSULTA_SALDO AS time), instrucao = CAST(:INSTRUCAO AS varchar), "
+    "razao_social_favorecido = CAST(:RAZAO_SOCIAL_FAVORECIDO AS varchar), "
+    "tipo_pessoa_favorecido = CAST(:TIPO_PESSOA_FAVORECIDO AS varchar), "
+    "cnpj_cpf_favorecido = CAST(:CNPJ_CPF_FAVORECIDO AS varchar), "
+    "razao_social_pagador = CAST(:RAZAO_SOCIAL_PAGADOR AS varchar), "
+    "tipo_pessoa_pagador = CAST(:TIPO_PESSOA_PAGADOR AS varchar), "
+    "cnpj_cpf_pagador = CAST(:CNPJ_CPF_PAGADOR AS varchar), "
+    "razao_social_sacador = CAST(:RAZAO_SOCIAL_SACADOR AS varchar), "
+    "tipo_pessoa_sacador = CAST(:TIPO_PESSOA_SACADOR AS varchar), "
+    "cnpj_cpf_sacador = CAST(:CNPJ_CPF_SACADOR AS varchar), "
+    "codigo_banco_fornecedor = CAST(:CODIGO_BANCO_FORNECEDOR AS numeric), "
+    "codigo_agencia_fornecedor = CAST(:CODIGO_AGENCIA_FORNECEDOR AS varchar), "
+    "digito_agencia_fornecedor = CAST(:DIGITO_AGENCIA_FORNECEDOR AS varchar), "
+    "conta_corrente_fornecedor = CAST(:CONTA_CORRENTE_FORNECEDOR AS varchar), "
+    "digito_conta_fornecedor = CAST(:DIGITO_CONTA_FORNECEDOR AS varchar), "
+    "tipo_conta = CAST(:TIPO_CONTA AS varchar), codigo_compensacao = CAST(:CODIGO_COMPENSACAO AS varchar), "
+    "finalidade_doc = CAST(:FINALIDADE_DOC AS varchar), finalidade_ted = CAST(:FINALIDADE_TED AS varchar), "
+    "comp_tipo_servico = CAST(:COMP_TIPO_SERVICO AS varchar), "
+    "tipo_documento = CAST(:TIPO_DOCUMENTO AS varchar), campo_livre = CAST(:CAMPO_LIVRE AS varchar), "
+    "codigo_barra_boleto = CAST(:CODIGO_BARRA_BOLETO AS varchar), "
+    "linha_digitavel_boleto = CAST(:LINHA_DIGITAVEL_BOLETO AS varchar), "
+    "id_tipo_codbar = CAST(:ID_TIPO_CODBAR AS numeric), codigo_banco = CAST(:CODIGO_BANCO AS numeric), "
+    "moeda = CAST(:MOEDA AS varchar), digito_codigo_barra = CAST(:DIGITO_CODIGO_BARRA AS varchar), "
+    "fator_vencimento = CAST(:FATOR_VENCIMENTO AS numeric), "
+    "valor_documento = CAST(:VALOR_DOCUMENTO AS numeric), carteira = CAST(:CARTEIRA AS varchar), "
+    "nosso_numero = CAST(:NOSSO_NUMERO AS varchar), "
+    "data_vencimento_boleto = CAST(:DATA_VENCIMENTO_BOLETO AS timestamp), "
+    "data_pagamento_boleto = CAST(:DATA_PAGAMENTO_BOLETO AS timestamp), "
+    "codigo_rastreamento = CAST(:CODIGO_RASTREAMENTO AS varchar), "
+    "reconhecimento_divida = CAST(:RECONHECIMENTO_DIVIDA AS varchar), "
+    "codigo_motivo_alegacao = CAST(:CODIGO_MOTIVO_ALEGACAO AS varchar), "
+    "indicativo_forma_pagamento = CAST(:INDICATIVO_FORMA_PAGAMENTO AS varchar), "
+    "id_parametro_pagamento_inss = CAST(:ID_PARAMETRO_PAGAMENTO_INSS AS numeric), "
+    "tipo_contribuinte = CAST(:TIPO_CONTRIBUINTE AS numeric), "
+    "id_contribuinte = CAST(:ID_CONTRIBUINTE AS varchar), "
+    "nome_contribuinte = CAST(:NOME_CONTRIBUINTE AS varchar), "
+    "codigo_receita_tributo = CAST(:CODIGO_RECEITA_TRIBUTO AS varchar), "
+    "numero_referencia_tributo = CAST(:NUMERO_REFERENCIA_TRIBUTO AS varchar), "
+    "codigo_divida_ativa = CAST(:CODIGO_DIVIDA_ATIVA AS varchar), "
+    "inscricao_estadual = CAST(:INSCRICAO_ESTADUAL AS varchar), "
+    "numero_parcela_notificacao = CAST(:NUMERO_PARCELA_NOTIFICACAO AS varchar), "
+    "exercicio = CAST(:EXERCICIO AS varchar), renavam = CAST(:RENAVAM AS varchar), "
+    "novo_renavam = CAST(:NOVO_RENAVAM AS varchar), placa = CAST(:PLACA AS varchar), "
+    "unidade_federativa = CAST(:UNIDADE_FEDERATIVA AS varchar), "
+    "codigo_municipio = CAST(:CODIGO_MUNICIPIO AS varchar), "
+    "valor_receita_bruta_acumulada = CAST(:VALOR_RECEITA_BRUTA_ACUMULADA AS numeric), "
+    "valor_outras_entidades = CAST(:VALOR_OUTRAS_ENTIDADES AS numeric), "
+    "valor_honorario = CAST(:VALOR_HONORARIO AS numeric), "
+    "pagamento_fgts = CAST(:PAGAMENTO_FGTS AS numeric), id_fgts = CAST(:ID_FGTS AS varchar), "
+    "numero_lacre_conect_social = CAST(:NUMERO_LACRE_CONECT_SOCIAL AS varchar), "
+    "digito_lacre_conect_social = CAST(:DIGITO_LACRE_CONECT_SOCIAL AS varchar), "
+    "tipo_chave = CAST(:TIPO_CHAVE AS varchar), chave_pix = CAST(:CHAVE_PIX AS varchar), "
+    "pix_qrcode = CAST(:PIX_QRCODE AS varchar) WHERE id_titulo_pagar_modalidade = CAST(:OLD_ID_TITULO_PAGAR_MODALIDADE AS numeric)";
+const char Upd_Titulo_Modalidade_Delete_SQL[] =
+    "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = CAST(:OLD_ID_TITULO_PAGAR_MODALIDADE AS numeric)";
+
+const char Q_Total_Modalidade_SQL[] =
+    "SELECT COALESCE(SUM(m.valor), 0) - COALESCE(SUM(CASE WHEN r.rejeitada THEN m.valor END), 0) AS valor_total, "
+    "COALESCE(SUM(CASE WHEN r.baixada THEN m.valor END), 0) AS valor_modalidade_baixada "
+    "FROM velmo_fin.titulo_pagar_modalidade m CROSS JOIN LATERAL (SELECT "
+    "EXISTS (SELECT 1 FROM velmo_fin.item_pagamento_eletronico i WHERE i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade "
+    "AND i.retorno = 'R') AS rejeitada, "
+    "EXISTS (SELECT 1 FROM velmo_fin.pagamento_titulo p WHERE p.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade) AS baixada) r "
+    "WHERE m.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)";
+
+const char Q_TipoContaFornecedor_SQL[] =
+    "SELECT f.tipo_conta FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric)";
+
+const char Q_ModalidadePagFor_SQL[] =
+    "SELECT modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao "
+    "FROM velmo_fin.v_descricao_modalidade_pagto WHERE codigo_banco = CAST(:codigo_banco AS numeric) ORDER BY descricao_modalidade";
+const char Q_FinalidadeDocPagto_SQL[] =
+    "SELECT finalidade_doc, descricao_finalidade_doc FROM velmo_fin.v_finalidade_doc_pagto "
+    "WHERE codigo_banco = CAST(:codigo_banco AS numeric) ORDER BY finalidade_doc";
+const char Q_CompTipoServicoPagto_SQL[] =
+    "SELECT comp_tipo_servico, descricao_comp_tipo_servico FROM velmo_fin.v_comp_tipo_servico_pagto "
+    "WHERE codigo_banco = CAST(:codigo_banco AS numeric) ORDER BY comp_tipo_servico";
+const char Q_FinalidadeTedPagto_SQL[] =
+    "SELECT finalidade_ted, descricao_finalidade_ted FROM velmo_fin.v_finalidade_ted_pagto "
+    "WHERE codigo_banco = CAST(:codigo_banco AS numeric) ORDER BY finalidade_ted";
+// The slip fields of the slip pages; filled by the bar-code reading.
+const char Q_Grid_SQL[] =
+    "SELECT /*PRG #6018 */ CAST(NULL AS varchar(100)) AS descricao_campo, CAST(NULL AS varchar(100)) AS valor_campo WHERE false";
 
 VELMO_SQL_CATALOG(TituloPagar, Q_TituloPagar_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Empresa_SQL);
@@ -36,5 +241,16 @@ VELMO_SQL_CATALOG(TituloPagar, Upd_TituloPagar_Insert_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_TituloPagar_Modify_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_TituloPagar_Delete_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Fornecedor_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Titulo_Modalidade_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Upd_Titulo_Modalidade_Insert_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Upd_Titulo_Modalidade_Modify_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Upd_Titulo_Modalidade_Delete_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Total_Modalidade_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TipoContaFornecedor_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ModalidadePagFor_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_FinalidadeDocPagto_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_CompTipoServicoPagto_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_FinalidadeTedPagto_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Grid_SQL);
 
 }  // namespace payables

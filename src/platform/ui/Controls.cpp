@@ -427,8 +427,17 @@ void RadioGroup::SetItemIndex(int i) {
 }
 
 bool RadioGroup::Choose(int i) {
-    if (!isEnabled() || ReadOnly) return false;
+    if (!isEnabled() || ReadOnly || !ItemEnabled(i)) return false;
     return Dispatch(this, [this, i] { SetItemIndex(i); });
+}
+
+void RadioGroup::SetItemEnabled(int i, bool on) {
+    if (auto* b = group_->button(i)) b->setEnabled(on);
+}
+
+bool RadioGroup::ItemEnabled(int i) const {
+    auto* b = group_->button(i);
+    return !b || b->isEnabled();
 }
 
 GroupBox::GroupBox(QWidget* parent, const QString& name, const QString& caption) : QGroupBox(caption, parent) {

@@ -234,8 +234,11 @@ public:
     int ItemIndex() const { return index_; }
     void SetItemIndex(int i);
     bool ReadOnly = false;
-    // The user's choice of an item.
+    // The user's choice of an item; a disabled item cannot be chosen.
     bool Choose(int i);
+    // One item greyed out on its own (the others stay as they are).
+    void SetItemEnabled(int i, bool on);
+    bool ItemEnabled(int i) const;
 
 protected:
     virtual void indexChanged() {}

@@ -362,6 +362,16 @@ void DBRadioGroup::indexChanged() {
     else f->SetAsString(vals.value(index_));
 }
 
+DBText::DBText(QWidget* parent, const QString& name, DataSource* src, const QString& field) : Label(parent, name) {
+    DataField = field;
+    if (src) SetDataSource(src);
+}
+
+void DBText::refresh() {
+    Field* f = BoundField();
+    setText(f && !f->IsNull() ? f->AsString() : QString());
+}
+
 DBComboBox::DBComboBox(QWidget* parent, const QString& name, DataSource* src, const QString& field) : QComboBox(parent) {
     setObjectName(name);
     DataField = field;

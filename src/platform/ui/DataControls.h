@@ -260,6 +260,14 @@ private:
     ListLink listLink_{this};
 };
 
+// TDBText: a label showing its field's text; the user cannot change it.
+class DBText : public Label, public DataLink {
+    Q_OBJECT
+public:
+    explicit DBText(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
+    void refresh() override;
+};
+
 // A number typed in the Brazilian form ("1.234,50") as the field's numeric text ("1234.50");
 // empty for an empty text. Throws "'x' não é um valor numérico válido" for anything else.
 QString TypedNumber(const QString& typed);

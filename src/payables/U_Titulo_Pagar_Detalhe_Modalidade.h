@@ -1,0 +1,97 @@
+#pragma once
+// The payment-modality screen of a payable title: one payment line (paying bank, form of
+// payment, favoured party and account, slip, tax or PIX data) edited on the tab of its paying
+// bank. The title detail creates it once and opens it through the record protocol on its
+// Q_Titulo_Modalidade; every data control is bound to that dataset's source (the title's own
+// columns to the list's). What the screen keeps between openings: leiaute_pagfor, NovoCodBanco,
+// V_ModalidadePagamento and the states its opening gave the controls.
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+#include "frame/C_DetailGrid2.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+namespace payables {
+
+class TF_Titulo_Pagar_Detalhe;
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public velmo::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Titulo_Pagar_Detalhe_Modalidade(Form* owner, TF_Titulo_Pagar_Detalhe* detalhe);
+
+    platform::ui::SpeedButton *B_AtualizaCadForn, *B_Leitor;
+    platform::ui::Panel* Panel_Banco;
+    platform::ui::DBEdit* DBEdit2;
+    platform::ui::SpeedButton *SpeedButton6, *SpeedButton7;
+    platform::ui::DBText* DBText_BancoModalidade;
+    platform::ui::PageControl* PageControl1;
+    platform::db::Query *Q_ModalidadePagFor, *Q_FinalidadeDocPagto, *Q_CompTipoServicoPagto, *Q_FinalidadeTedPagto, *Q_Grid;
+    platform::ui::DataSource *DS_ModalidadePagFor, *DS_FinalidadeDocPagto, *DS_CompTipoServicoPagto, *DS_FinalidadeTedPagto,
+        *DS_Grid;
+
+    // PAGFOR layout of the paying bank as last seen ("CNAB 240" sends 237 to its newer tab).
+    QString leiaute_pagfor;
+    // The supplier's bank as last seen; the slip-bank edits compare a typed bank with it.
+    long long NovoCodBanco = 0;
+    // The modality code last handled by the Banrisul, Safra, Sofisa and Sicoob rules.
+    QString V_ModalidadePagamento;
+
+    // A component of the screen by name (tabs, pages, data controls, groups, buttons).
+    template <class T>
+    T* Componente(const QString& nome) const {
+        return findChild<T*>(nome);
+    }
+    platform::ui::TabSheet* AbaDoBanco(const QString& nome) const;
+    // The bank tabs, in page order.
+    const std::vector<platform::ui::TabSheet*>& AbasBanco() const { return abasBanco_; }
+
+    void FormShow(QObject* sender) override;
+    // Shows the tab of the record's paying bank (none for a bank without one) and lays it out.
+    void MostraTabBanco();
+    void PageControl1Change(QObject* sender);
+    // Reopens the paying bank's four lookup lists.
+    void AbreListasBanco();
+
+    // The rules the screen's other handlers bring: the layout of the chosen form of payment,
+    // the Banco do Brasil choice, the Bradesco PAGFOR and HSBC opening rules, the slip-field
+    // grid, the bill pages' layout, the bar-code reader, the supplier-bank lookup and the
+    // slip-field values written to the record. They do nothing here.
+    virtual void AjustaLayoutModalidade() {}
+    virtual void AplicaFormaLancamentoBB() {}
+    virtual void AplicaAberturaBradescoPagfor() {}
+    virtual void AplicaAberturaHSBC() {}
+    virtual void CarregaCamposBoleto(platform::ui::RadioGroup*) {}
+    virtual void ConfiguraLayoutCtaTriComCodigoBarra(const QString&) {}
+    virtual void ConfiguraLeitor() {}
+    virtual void DBEdit19Exit(QObject*) {}
+    virtual void SetaValorCampoBoleto(bool) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void montaAba(const modalidade::AbaBanco& aba);
+    void montaControles(QWidget* pai, const QString& pagina, const std::vector<modalidade::Controle>& controles);
+    QWidget* criaControle(QWidget* pai, const QString& pagina, const modalidade::Controle& c);
+    void grupoLayoutClick(platform::ui::RadioGroup* grupo, platform::ui::Label* rotulo);
+    void aplicaFavorecido();
+    bool abaMostrada(const modalidade::AbaBanco& aba) const;
+    platform::db::Field* campo(const char* nome) const;
+
+    TF_Titulo_Pagar_Detalhe* detalhe_;
+    std::vector<platform::ui::TabSheet*> abasBanco_;
+    std::vector<platform::ui::CustomEdit*> editsBarra_;
+    std::vector<platform::ui::RadioGroup*> gruposLayout_;
+    std::vector<platform::ui::SpeedButton*> pesquisasBanco_;
+    std::vector<QWidget*> regularAoMostrar_;
+};
+
+extern platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
+
+}  // namespace payables

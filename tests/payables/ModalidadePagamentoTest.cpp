@@ -1,0 +1,496 @@
+// The payment-modality screen of a payable title on a clone of the demo (its saves commit):
+// a new line's defaults, the bank tab each paying bank shows, the supplier's account on a new
+// line and on a line that leaves it empty, the PIX clean-up of an opening, the locks of a
+// favoured party and of a closed purchase note, and every choice of every page stored as its
+// code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "billing/FaturamentoTeste.h"
+#include "platform/rtl/Decimal.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Screens.h"
+
+using namespace platform::ui;
+using payables::TF_Titulo_Pagar;
+using payables::TF_Titulo_Pagar_Detalhe_Modalidade;
+
+namespace {
+
+using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+// Title 99601 of company 1, 1.000,00, of supplier 99601 (a savings account, its own bank data
+// and PIX key); title 99602 of the same supplier with a favoured party.
+const char kTitulos[] = R"SQL(
+INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (33, 'Santander'), (41, 'Banrisul'), (104, 'Caixa'),
+  (356, 'Banco Real'), (399, 'HSBC'), (409, 'Unibanco'), (422, 'Safra'), (637, 'Sofisa'), (745, 'Citibank'),
+  (756, 'Sicoob') ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa) VALUES
+  (99601, 99601, 'Fornecedor Poupança', 'Poupança', 1), (99602, 99602, 'Favorecido', 'Favorecido', 1);
+INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_conta, codigo_banco, codigo_agencia,
+  digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_pessoa, tipo_chave, chave_pix) VALUES
+  (99601, 99601, 'Fornecedor Poupança', '2', 341, '1234', '5', '98765', '4', 'J', '02', 'poupanca@exemplo.com.br'),
+  (99602, 99602, 'Favorecido', '1', NULL, NULL, NULL, NULL, NULL, 'F', NULL, NULL);
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
+  data_vencimento, valor) VALUES (99601, 'T-99601', 1, 99601, date '2026-12-01', date '2026-12-31', 1000.00);
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
+  data_vencimento, valor, codigo_favorecido) VALUES (99602, 'T-99602', 1, 99601, date '2026-12-01', date '2026-12-31', 300.00, 99602);
+)SQL";
+
+// A line of a title on a bank, with a modality code.
+std::string linha(long long id, long long titulo, int banco, const char* codigo, const char* valor = "100.00",
+                  const std::string& mais = {}, const std::string& valoresMais = {}) {
+    return "INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+           "codigo_banco_modalidade, modalidade_pagamento, codigo_indice" + mais + ") VALUES (" + std::to_string(id) + ", " +
+           std::to_string(titulo) + ", " + valor + ", " + std::to_string(banco) + ", '" + codigo + "', 1" + valoresMais + ");";
+}
+
+class ModalidadePagamento : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        adminSql(kTitulos);
+    }
+    void TearDown() override {
+        if (lista) lista->Free();
+        BibliotecaClonada::TearDown();
+    }
+    // The title's detail shown on it, as the list's change button opens it.
+    payables::TF_Titulo_Pagar_Detalhe* abreTitulo(long long titulo) {
+        if (lista) lista->Free();
+        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
+        lista->Show();
+        lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
+        lista->Detalhe->Show();
+        return lista->Detalhe;
+    }
+    Tela& tela() { return *payables::F_Titulo_Pagar_Detalhe_Modalidade; }
+    // The line opened with its change button; `ver` looks at the screen while it shows.
+    void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
+        auto* d = lista->Detalhe;
+        d->AbreModalidades();
+        ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id)) << id;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
+        d->SpeedButton2->Press();
+    }
+    void novaLinha(const std::function<void(Tela&)>& ver) {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
+        lista->Detalhe->SpeedButton1->Press();
+    }
+    // Looked at, then left without saving.
+    static void fecha(Form& f, const std::function<void(Tela&)>& ver) {
+        auto& t = static_cast<Tela&>(f);
+        ver(t);
+        if (t.MainTable->Editing()) t.MainTable->Cancel();
+        f.SetModalResult(mrCancel);
+    }
+    static QString valor(Tela& t, const char* coluna) { return t.MainTable->FieldByName(QString::fromLatin1(coluna)).AsString(); }
+    // The bank tabs the window shows.
+    static QStringList abasVisiveis(Tela& t) {
+        QStringList v;
+        for (int i = 0; i < t.PageControl1->count(); ++i)
+            if (t.PageControl1->isTabVisible(i)) v << t.PageControl1->widget(i)->objectName();
+        return v;
+    }
+    // The edit bound to a column on a page of the screen.
+    template <class T = DBEdit>
+    static T* naPagina(Tela& t, const char* pagina, const char* coluna) {
+        for (T* e : t.Componente<QWidget>(QString::fromLatin1(pagina))->findChildren<T*>())
+            if (e->DataField == QLatin1String(coluna)) return e;
+        return nullptr;
+    }
+    QPointer<TF_Titulo_Pagar> lista;
+};
+
+TEST_F(ModalidadePagamento, NewLineTakesWhatTheTitleStillOwesAndTheSuppliersAccountKind) {
+    // 600,00 launched of which 100,00 rejected; the settled share counts as still owed.
+    struct Caso {
+        const char* nome;
+        const char* baixada;  // a settlement of the 500,00 line
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{"nothing settled", "", "500"}, Caso{"the 500,00 line settled", "x", "1000"}}) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_fin.pagamento_titulo; DELETE FROM velmo_fin.item_pagamento_eletronico;"
+                 "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
+                 linha(99611, 99601, 1, "01", "500.00") + linha(99612, 99601, 1, "01", "100.00") +
+                 "INSERT INTO velmo_fin.item_pagamento_eletronico VALUES (99611, 99612, 'R');");
+        if (*c.baixada)
+            adminSql("INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, "
+                     "id_titulo_pagar_modalidade, valor) VALUES (99611, 99601, 99611, 500.00)");
+        abreTitulo(99601);
+        novaLinha([&c](Tela& t) {
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.esperado)));
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+            EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Crédito Conta Corrente"));
+            EXPECT_EQ(valor(t, "CODIGO_INDICE"), "1");
+            EXPECT_EQ(valor(t, "TIPO_CONTA"), "2");
+            EXPECT_EQ(valor(t, "SEQUENCIAL_TITULO_PAGAR"), "99601");
+            // A line without a paying bank shows no bank tab.
+            EXPECT_TRUE(abasVisiveis(t).isEmpty());
+        });
+    }
+    // A supplier of a current account gives "1".
+    adminSql("UPDATE velmo_mat.fornecedor SET tipo_conta = NULL WHERE codigo_fornecedor = 99601");
+    abreTitulo(99601);
+    novaLinha([](Tela& t) { EXPECT_EQ(valor(t, "TIPO_CONTA"), "1"); });
+}
+
+TEST_F(ModalidadePagamento, EachPayingBankShowsItsOwnTabOnly) {
+    struct Caso {
+        int banco;
+        const char* leiaute;  // of bank 237; nullptr: none
+        const char* aba;      // "": no tab
+    };
+    const Caso casos[] = {{1, nullptr, "TabBrasil"},           {33, nullptr, "TabSantander"},   {41, nullptr, "tabBanrisul"},
+                          {341, nullptr, "TabItau"},           {356, nullptr, "TabReal"},       {399, nullptr, "TabHSBC"},
+                          {409, nullptr, "TabUnibanco"},       {422, nullptr, "tabSafra"},      {637, nullptr, "tabSofisa"},
+                          {745, nullptr, "TabCitibank"},       {756, nullptr, "TbSSicoob"},     {237, "CNAB 240", "TabBradescoCNAB240"},
+                          {237, "PAGFOR", "TabBradesco"},      {237, nullptr, "TabBradesco"},   {104, nullptr, ""}};
+    adminSql(linha(99621, 99601, 1, "01"));
+    abreTitulo(99601);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.banco) + " " + (c.leiaute ? c.leiaute : "-"));
+        adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = " + (c.leiaute ? "'" + std::string(c.leiaute) + "'" : std::string("NULL")) +
+                 " WHERE codigo_banco = 237; UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = " +
+                 std::to_string(c.banco) + " WHERE id_titulo_pagar_modalidade = 99621");
+        abreLinha(99621, [&c](Tela& t) {
+            EXPECT_EQ(abasVisiveis(t), *c.aba ? QStringList{QString::fromLatin1(c.aba)} : QStringList{});
+            if (*c.aba) {
+                EXPECT_EQ(t.PageControl1->currentWidget()->objectName(), QString::fromLatin1(c.aba));
+            }
+            EXPECT_TRUE(t.V_ModalidadePagamento.isEmpty());
+        });
+    }
+    // The tabs use a bold font: showing Banco do Brasil's tab and a current-account page sets their
+    // groups and Banco Real's account groups back to regular; Banco Real's own tab was not shown.
+    adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 1 WHERE id_titulo_pagar_modalidade = 99621");
+    abreTitulo(99601);
+    abreLinha(99621, [](Tela& t) {
+        for (const char* g : {"rgTipoPessoaBB", "rgCamaraCompensacaoReal", "rgTipoServicoReal"})
+            EXPECT_FALSE(t.Componente<QWidget>(QString::fromLatin1(g))->font().bold()) << g;
+        EXPECT_TRUE(t.Componente<QWidget>(QStringLiteral("rgTipoPessoaReal"))->font().bold());
+    });
+    // The lists of a bank that keeps them in the database are its own.
+    adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 41 WHERE id_titulo_pagar_modalidade = 99621");
+    abreLinha(99621, [](Tela& t) {
+        auto* lista = t.Componente<DBLookupComboBox>(QStringLiteral("cmbBanrisulModalidade"));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(lista->ChooseKey(QStringLiteral("45")));
+        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "45");
+        EXPECT_EQ(t.Q_ModalidadePagFor->RecordCount(), 12);
+    });
+}
+
+TEST_F(ModalidadePagamento, SuppliersAccountFillsANewLineColumnByColumnAndAnEmptyLineShowsTheEntityAccount) {
+    // The supplier registry loses its branch digit once the title is open: that lookup fails, the
+    // others fill.
+    abreTitulo(99601);
+    adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia TO digito_agencia_antigo");
+    novaLinha([this](Tela& t) {
+        adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia_antigo TO digito_agencia");
+        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "341");
+        EXPECT_EQ(valor(t, "CODIGO_AGENCIA_FORNECEDOR"), "1234");
+        EXPECT_EQ(valor(t, "DIGITO_AGENCIA_FORNECEDOR"), "");
+        EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "98765");
+        EXPECT_EQ(valor(t, "DIGITO_CONTA_FORNECEDOR"), "4");
+        EXPECT_EQ(t.NovoCodBanco, 341);
+    });
+    // A supplier without account data: its entity's active account, not the inactive one.
+    adminSql("UPDATE velmo_mat.fornecedor SET codigo_banco = NULL, codigo_agencia = NULL, conta_corrente_fornecedor = NULL, "
+             "digito_conta_corrente = NULL WHERE codigo_fornecedor = 99601;"
+             "INSERT INTO velmo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia, "
+             "digito_agencia, conta, digito_conta, ativa) VALUES (99601, 99601, 1, '0001', '9', '11111', '1', 0), "
+             "(99602, 99601, 237, '3381', '2', '45102', '7', 1);" +
+             linha(99631, 99601, 1, "01"));
+    abreTitulo(99601);
+    abreLinha(99631, [](Tela& t) {
+        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CODIGO_BANCO_FORNECEDOR")->text(), "237");
+        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CODIGO_AGENCIA_FORNECEDOR")->text(), "3381");
+        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CONTA_CORRENTE_FORNECEDOR")->text(), "45102");
+        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "DIGITO_CONTA_FORNECEDOR")->text(), "7");
+        EXPECT_EQ(naPagina<DBText>(t, "TabCreditoCCBB", "BANCO_CREDITO")->text(), QStringLiteral("Banco Bradesco S.A."));
+    });
+}
+
+TEST_F(ModalidadePagamento, PixLinesLoseWhatTheirFormDoesNotUse) {
+    const std::string colunas = ", codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor, "
+                                "digito_conta_fornecedor, tipo_chave, chave_pix, pix_qrcode";
+    const auto pix = [&](long long id, int banco, const char* codigo, const char* tipoChave) {
+        return linha(id, 99601, banco, codigo, "100.00", colunas,
+                     std::string(", 237, '3381', '45102', '7', '") + tipoChave + "', 'chave@exemplo.com.br', '00020126QR'");
+    };
+    adminSql(pix(99641, 341, "45", "02") + pix(99642, 41, "45", "05") + pix(99643, 341, "47", "02"));
+    struct Caso {
+        long long linha;
+        const char* nome;
+        bool semConta, semChave, semQr;
+    };
+    abreTitulo(99601);
+    for (const Caso& c : {Caso{99641, "45 by e-mail key", true, false, true}, Caso{99642, "45 to the account (05)", false, false, true},
+                          Caso{99643, "47 edited", true, true, false}}) {
+        SCOPED_TRACE(c.nome);
+        abreLinha(c.linha, [&c](Tela& t) {
+            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR").isEmpty(), c.semConta);
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR").isEmpty(), c.semConta);
+            EXPECT_EQ(valor(t, "BANCO_CREDITO").isEmpty(), c.semConta);
+            EXPECT_EQ(valor(t, "CHAVE_PIX").isEmpty(), c.semChave);
+            EXPECT_EQ(valor(t, "TIPO_CHAVE").isEmpty(), c.semChave);
+            EXPECT_EQ(valor(t, "PIX_QRCODE").isEmpty(), c.semQr);
+        });
+    }
+    // What the Itaú PIX page shows of an edited QR-code line: the code, no key.
+    abreLinha(99643, [](Tela& t) {
+        EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "PIX_QRCODE")->toPlainText(), "00020126QR");
+        EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "CHAVE_PIX")->toPlainText(), "");
+        EXPECT_EQ(naPagina<DBRadioGroup>(t, "tbPIX", "TIPO_CHAVE")->ItemIndex(), -1);
+    });
+    // A QR-code line being inserted by its opener keeps its key.
+    auto* d = lista->Detalhe;
+    d->Q_Titulo_Modalidade->Insert();
+    for (auto [c, v] : {std::pair{"CODIGO_BANCO_MODALIDADE", "341"}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"},
+                        {"CHAVE_PIX", "chave@exemplo.com.br"}})
+        d->Q_Titulo_Modalidade->FieldByName(QString::fromLatin1(c)).SetValue(QString::fromLatin1(v));
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
+        fecha(f, [](Tela& t) {
+            EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
+            EXPECT_EQ(valor(t, "CHAVE_PIX"), "chave@exemplo.com.br");
+        });
+    });
+    tela().ShowModal();
+}
+
+TEST_F(ModalidadePagamento, FavouredPartyAndClosedPurchaseNoteLockTheScreen) {
+    adminSql(linha(99651, 99602, 1, "01") + linha(99652, 99601, 1, "01"));
+    abreTitulo(99602);
+    abreLinha(99651, [](Tela& t) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                              "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"}) {
+            SCOPED_TRACE(c);
+            for (const char* p : {"TabCreditoCCBB", "TabCreditoCCItau", "TabSheet_cc"}) {
+                DBEdit* e = naPagina(t, p, c);
+                ASSERT_NE(e, nullptr) << p;
+                EXPECT_TRUE(e->isReadOnly()) << p;
+                EXPECT_EQ(ColorOf(e), clBtnFace()) << p;
+            }
+        }
+        for (const char* c : {"RAZAO_SOCIAL_FAVORECIDO", "CNPJ_CPF_FAVORECIDO"}) EXPECT_TRUE(naPagina(t, "TabBrasil", c)->isReadOnly()) << c;
+        EXPECT_TRUE(naPagina<DBRadioGroup>(t, "TabBrasil", "TIPO_PESSOA_FAVORECIDO")->ReadOnly);
+        for (const char* b : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1", "psqBancoUnb1",
+                              "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"})
+            EXPECT_FALSE(t.Componente<SpeedButton>(QString::fromLatin1(b))->isEnabled()) << b;
+        EXPECT_FALSE(t.B_AtualizaCadForn->isEnabled());
+        // The value is no account column: it stays editable.
+        EXPECT_FALSE(naPagina(t, "TabBrasil", "VALOR")->isReadOnly());
+    });
+    // A title without a favoured party may update its supplier.
+    abreTitulo(99601);
+    abreLinha(99652, [](Tela& t) { EXPECT_TRUE(t.B_AtualizaCadForn->isEnabled()); });
+
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, situacao) "
+             "VALUES (99651, 1, 99651, 99601, 'F'); UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99651 "
+             "WHERE id_titulo_pagar = 99601");
+    abreTitulo(99601);
+    abreLinha(99652, [](Tela& t) {
+        EXPECT_TRUE(naPagina(t, "TabCreditoCCBB", "CONTA_CORRENTE_FORNECEDOR")->isReadOnly());
+        EXPECT_FALSE(naPagina<DBRadioGroup>(t, "TabCreditoCCBB", "CODIGO_COMPENSACAO")->isEnabled());
+        EXPECT_FALSE(naPagina<DBRadioGroup>(t, "TabSantander", "TIPO_PESSOA_FAVORECIDO")->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit2, t.SpeedButton6, t.SpeedButton7, t.B_Novo, t.B_Grava,
+                                                          t.B_AtualizaCadForn, t.B_Leitor})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    });
+}
+
+// Every choice of every page, by paying bank and page (a bank's header under the tab's name).
+struct Escolha {
+    int banco;
+    const char* leiaute;
+    const char* pagina;
+    const char* coluna;
+    std::vector<const char*> valores;
+    bool doTitulo;
+};
+const Escolha kEscolhas[] = {
+    {237, "", "TabBradesco", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {237, "", "TabSheet_cc", "TIPO_CONTA", {"1", "2"}, false},
+    {237, "", "TabSheet_cc", "TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}, false},
+    {237, "", "TabSheet_doc", "FINALIDADE_DOC", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}, false},
+    {237, "", "TabSheet_doc", "FINALIDADE_DOC", {"1", "12"}, true},
+    {237, "", "TabSheet_doc", "CAMPO_LIVRE", {"C", "D"}, false},
+    {237, "", "TabSheet_doc", "TIPO_CONTA", {"01", "02", "03", "11", "12", "13"}, false},
+    {237, "", "TabDDA", "TIPO_CONTA", {"1", "2"}, false},
+    {237, "", "TabDDA", "TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}, false},
+    {399, "", "TabHSBC", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {399, "", "TabSheet1", "FINALIDADE_DOC", {"10", "20", "22", "34", "36", "40", "60", "61", "62", "70", "90", "91", "92", "95", "30", "31", "32", "33", "39"}, false},
+    {399, "", "TabSheet1", "CODIGO_COMPENSACAO", {"700", "018"}, false},
+    {399, "", "TabSheet1", "TIPO_CONTA", {"1", "2"}, false},
+    {1, "", "TabBrasil", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {1, "", "TabCreditoCCBB", "CODIGO_COMPENSACAO", {"700", "018"}, false},
+    {1, "", "TabCreditoCCBB", "FINALIDADE_DOC", {"20", "30", "50", "60", "70", "75", "80", "90", "98", "22"}, false},
+    {1, "", "TabDupBancariaBB", "FINALIDADE_DOC", {"14", "22", "90", "98"}, false},
+    {1, "", "TabTributoBB", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {1, "", "TabTributoBB", "FINALIDADE_DOC", {"14", "22", "90", "98"}, false},
+    {356, "", "TabReal", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {356, "", "TabCreditoCCReal", "CODIGO_COMPENSACAO", {"700", "018"}, false},
+    {356, "", "TabCreditoCCReal", "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "30", "50", "60", "70", "75", "80", "90", "98"}, false},
+    {356, "", "TabDupBancariaReal", "FINALIDADE_DOC", {"14", "22", "90", "98"}, false},
+    {356, "", "TabTributoReal", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {356, "", "TabTributoReal", "FINALIDADE_DOC", {"14", "22", "90", "98"}, false},
+    {356, "", "TabIpvaReal", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {356, "", "TabIpvaReal", "NUMERO_PARCELA_NOTIFICACAO", {"1", "2", "3", "4", "5", "6", "7", "8"}, false},
+    {409, "", "TabUnibanco", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {409, "", "TabCreditoCCUnb", "CODIGO_COMPENSACAO", {"5", "7", "8"}, false},
+    {409, "", "TabCreditoCCUnb", "FINALIDADE_DOC", {"1", "2", "3", "4", "7", "8"}, false},
+    {409, "", "TabTributoUnb", "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}, false},
+    {409, "", "TabTributoUnb", "FINALIDADE_DOC", {"14", "22", "90", "98"}, false},
+    {745, "", "TabCitibank", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {341, "", "TabItau", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {341, "", "TabItau", "TIPO_PESSOA_PAGADOR", {"F", "J"}, false},
+    {341, "", "TabItau", "TIPO_PESSOA_SACADOR", {"F", "J"}, false},
+    {341, "", "TabCreditoCCItau", "FINALIDADE_DOC", {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"}, false},
+    {341, "", "TabDupBancariaItau", "FINALIDADE_DOC", {"20", "98", "22"}, false},
+    {341, "", "TabTributoItau", "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}, false},
+    {341, "", "TabTributoItau", "FINALIDADE_DOC", {"22", "90", "98"}, false},
+    {341, "", "TabIpvaItau", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {341, "", "TabIpvaItau", "NUMERO_PARCELA_NOTIFICACAO", {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, false},
+    {341, "", "tbPIX", "TIPO_CONTA", {"01", "02", "03"}, false},
+    {341, "", "tbPIX", "TIPO_CHAVE", {"01", "02", "03", "04"}, false},
+    {341, "", "tbPIX", "FINALIDADE_DOC", {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"}, false},
+    {33, "", "TabSantander", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {33, "", "TabCreditoCCSantander", "TIPO_CONTA", {"CC", "PP"}, false},
+    {33, "", "TabCreditoCCSantander", "CODIGO_COMPENSACAO", {"018", "810", "700", "888"}, false},
+    {33, "", "TabCreditoCCSantander", "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "50", "60", "70", "75", "80", "90", "98"}, false},
+    {33, "", "TabDupBancariaSantander", "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "50", "60", "70", "75", "80", "90", "98"}, false},
+    {33, "", "TabTributoSantander", "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}, false},
+    {33, "", "TabTributoSantander", "FINALIDADE_DOC", {"14", "22", "90", "98"}, false},
+    {33, "", "TabIpvaSantander", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {237, "CNAB 240", "TabBradescoCNAB240", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {237, "CNAB 240", "TabCreditoCCBradesco", "FINALIDADE_DOC", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"}, false},
+    {237, "CNAB 240", "TabDupBancariaBradesco", "FINALIDADE_DOC", {"20", "98", "22"}, false},
+    {237, "CNAB 240", "TabTributoBradesco", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {237, "CNAB 240", "TabTributoBradesco", "FINALIDADE_DOC", {"22", "90", "98"}, false},
+    {237, "CNAB 240", "TabIpvaBradeco", "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}, false},
+    {237, "CNAB 240", "TabIpvaBradeco", "NUMERO_PARCELA_NOTIFICACAO", {"0", "1", "2", "3", "4", "5", "6", "7", "8"}, false},
+    {237, "CNAB 240", "TabPix", "FINALIDADE_DOC", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"}, false},
+    {237, "CNAB 240", "TabPix", "TIPO_CONTA", {"01", "02", "03"}, false},
+    {237, "CNAB 240", "TabPix", "TIPO_CHAVE", {"01", "02", "03", "04"}, false},
+    {756, "", "TbSSicoob", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {756, "", "TbSCreditoCCSicoob", "CODIGO_COMPENSACAO", {"700", "018"}, false},
+    {756, "", "TbSCreditoCCSicoob", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03"}, false},
+    {756, "", "TbSTributoSicoob", "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}, false},
+    {637, "", "tabSofisa", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {637, "", "tabSofisaContaCorrente", "CODIGO_COMPENSACAO", {"700", "018"}, false},
+    {637, "", "tabSofisaContaCorrente", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03"}, false},
+    {637, "", "tabSofisaTributo", "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}, false},
+    {637, "", "tabSofisaPIX", "FINALIDADE_DOC", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"}, false},
+    {637, "", "tabSofisaPIX", "TIPO_CONTA", {"01", "02", "03"}, false},
+    {637, "", "tabSofisaPIX", "TIPO_CHAVE", {"01", "02", "03", "04"}, false},
+    {41, "", "tabBanrisul", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {41, "", "tabBanrisulContaCorrente", "CODIGO_COMPENSACAO", {"700", "018", "009"}, false},
+    {41, "", "tabBanrisulContaCorrente", "TIPO_CHAVE", {"01", "02", "03", "04", "05"}, false},
+    {41, "", "tabBanrisulContaCorrente", "TIPO_CONTA", {"01", "02", "03"}, false},
+    {41, "", "tabBanrisulTributo", "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}, false},
+    {422, "", "tabSafra", "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, false},
+    {422, "", "tabSafraContaCorrente", "CODIGO_COMPENSACAO", {"01", "02", "03"}, false},
+    {422, "", "tabSafraContaCorrente", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03", "04", "05", "06"}, false},
+    {422, "", "tabSafraContaCorrente", "TIPO_DOCUMENTO", {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}, false},
+    {422, "", "tabSafraTitulo", "TIPO_DOCUMENTO", {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}, false},
+    {422, "", "tabSafraTitulo", "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03", "04", "05", "06"}, false}
+};
+
+TEST_F(ModalidadePagamento, EveryChoiceOfEveryPageStoresItsCodeAndTheLinePostsThem) {
+    adminSql(linha(99661, 99601, 1, "01"));
+    abreTitulo(99601);
+    std::map<std::string, std::string> ultimo;
+    bool gravou = false;
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        for (const Escolha& e : kEscolhas) {
+            const std::string onde = std::string(e.pagina) + "." + e.coluna;
+            SCOPED_TRACE(onde);
+            DBRadioGroup* grupo = nullptr;
+            for (DBRadioGroup* r : t.Componente<QWidget>(QString::fromLatin1(e.pagina))->findChildren<DBRadioGroup*>())
+                if (r->DataField == QLatin1String(e.coluna) && r->Values.size() == int(e.valores.size()) &&
+                    (r->Source() == lista->DS_TituloPagar) == e.doTitulo && !grupo)
+                    grupo = r;
+            ASSERT_NE(grupo, nullptr);
+            platform::db::DataSet& ds = *grupo->Source()->DataSet();
+            for (int i = 0; i < int(e.valores.size()); ++i) {
+                EXPECT_TRUE(grupo->Choose(i)) << i;
+                EXPECT_EQ(ds.FieldByName(QString::fromLatin1(e.coluna)).AsString(), QString::fromUtf8(e.valores[size_t(i)])) << i;
+                EXPECT_FALSE(grupo->Items().value(i).isEmpty());
+            }
+            if (!e.doTitulo) ultimo[e.coluna] = e.valores.back();
+        }
+        // The fixed lists store the item's text, tab included; the lookup lists the code.
+        auto* brad = t.Componente<DBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+        ASSERT_EQ(brad->count(), 33);
+        EXPECT_TRUE(brad->Choose(3));
+        EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Crédito em Conta Corrente\t"));
+        EXPECT_TRUE(brad->Choose(12));
+        EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Liquidação de Títulos do Próprio Banco"));
+        for (auto [nome, itens] : {std::pair{"DBComboBox1", 8}, {"DBComboBox2", 9}, {"dbFormaLancamento", 16},
+                                   {"dbFormaLancamentoReal", 19}, {"dbFormaLancamentoUnb", 9}, {"dbFormaLancamentoCtb", 5},
+                                   {"dbFormaLancamentoItau", 23}, {"dbFormaLancamentoSantander", 18}})
+            EXPECT_EQ(t.Componente<DBComboBox>(QString::fromLatin1(nome))->count(), itens) << nome;
+        t.B_Grava->Press();
+        gravou = true;
+    });
+    lista->Detalhe->SpeedButton2->Press();
+    ASSERT_TRUE(gravou);
+    std::string sql = "SELECT concat_ws('|'";
+    std::string esperado;
+    for (const auto& [coluna, v] : ultimo) {
+        std::string c = coluna;
+        std::transform(c.begin(), c.end(), c.begin(), ::tolower);
+        sql += ", COALESCE(CAST(" + c + " AS varchar), '-')";
+        esperado += (esperado.empty() ? "" : "|") + v;
+    }
+    sql += ", descricao_modalidade) FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99661";
+    EXPECT_EQ(valorSql(sql), esperado + "|Liquidação de Títulos do Próprio Banco");
+}
+
+TEST_F(ModalidadePagamento, LayoutGroupsNameTheSlipReadingAndEveryOpeningStartsThemAfresh) {
+    adminSql(linha(99671, 99601, 237, "31"));
+    abreTitulo(99601);
+    abreLinha(99671, [](Tela& t) {
+        auto* g = t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradesco"));
+        EXPECT_TRUE(g->Choose(1));
+        EXPECT_EQ(t.Componente<Label>(QStringLiteral("Label230"))->text(), QStringLiteral("Linha Digitável"));
+        auto* banrisul = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"));
+        EXPECT_TRUE(banrisul->Choose(1));
+        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBanrisulCodBarras"))->text(), QStringLiteral("Linha Digitável"));
+        t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->setText(QStringLiteral("2379"));
+        EXPECT_EQ(t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->maxLength(), 47);
+    });
+    abreLinha(99671, [](Tela& t) {
+        EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradesco"))->ItemIndex(), 0);
+        EXPECT_EQ(t.Componente<Label>(QStringLiteral("Label230"))->text(), QStringLiteral("Código de Barra"));
+        EXPECT_EQ(t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->text(), "");
+        // Banrisul's keeps its choice.
+        EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"))->ItemIndex(), 1);
+        EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
+    });
+}
+
+TEST_F(ModalidadePagamento, TheListOpensByNameOnTheCurrentCompanysTitles) {
+    payables::RegistraTituloPagar();
+    ASSERT_TRUE(ScreenRegistry::Registered(QStringLiteral("TF_Titulo_Pagar")));
+    Form* f = ScreenRegistry::Create(QStringLiteral("TF_Titulo_Pagar"));
+    ASSERT_NE(f, nullptr);
+    auto* l = static_cast<TF_Titulo_Pagar*>(f);
+    l->Show();
+    EXPECT_TRUE(l->Q_TituloPagar->Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 99601));
+    ASSERT_TRUE(payables::F_Titulo_Pagar_Detalhe_Modalidade.Assigned());
+    EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Modalidade->windowTitle(), QStringLiteral("Modalidade de Pagamento"));
+    EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Modalidade->parent(), l->Detalhe);
+    l->Free();
+}
+
+}  // namespace
