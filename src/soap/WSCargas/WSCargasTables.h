@@ -16,6 +16,8 @@ enum Contract {
     EmbarcadorEnumeradores,
     Enumeradores,
     Enumerador,
+    EmbarcadorLogistica,
+    ObjetosDeValor,
     kContractCount
 };
 extern const char* const kContracts[kContractCount];
