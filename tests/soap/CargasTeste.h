@@ -56,6 +56,8 @@ inline const platform::net::soap::Module& modulo() {
                  {"EnviarCliente", {{"cliente", Kind::Class, "Cliente2", Nillable, base}}, {"EnviarClienteResult", Kind::Class, "Cliente2", Nillable, base}},
                  {"EnviarRolagem", {{"cargaAtualizacaoRolagem", Kind::Class, "CargaAtualizacaoRolagem2", Nillable, carga}},
                   {"EnviarRolagemResult", Kind::Class, "CargaAtualizacaoRolagem2", Nillable, carga}},
+                 {"EnviarDadosTransporte", {{"dadosTransporte", Kind::Class, "DadosTransporte2", Nillable, carga}},
+                  {"EnviarDadosTransporteResult", Kind::Class, "DadosTransporte2", Nillable, carga}},
              }},
         },
         {
@@ -69,6 +71,7 @@ inline const platform::net::soap::Module& modulo() {
             {"Pedido7", "Pedido7", &cargas},
             {"Cliente2", "Cliente2", &cargas},
             {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem2", &cargas},
+            {"DadosTransporte2", "DadosTransporte2", &cargas},
             {"TipoIntegracao", "TipoIntegracao", &cargas},
             {"RetornoSolicitacaoCancelamento", "RetornoSolicitacaoCancelamento", &cargas},
             {"ArrayOfanyType", "ArrayOfanyType", &cargas},

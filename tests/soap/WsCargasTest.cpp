@@ -126,8 +126,8 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
     EXPECT_EQ(enumsByNs[uri("Dominio.Enumeradores")], 20);
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Enumerador")], 1);
     // Those whose member class is here: simple values, days, and the records of the model so far.
-    EXPECT_EQ(k.arrays.size(), 45u);
-    EXPECT_EQ(k.classes.size(), 89u);
+    EXPECT_EQ(k.arrays.size(), 61u);
+    EXPECT_EQ(k.classes.size(), 124u);
 
     // The records by their groups, with the number of their elements.
     struct Grupo {
@@ -159,6 +159,18 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
           "Seguro2", "ModalAereo2", "ModalAereoManuseio2", "ModalAquaviario2", "ModalAquaviarioBalsa2", "ModalFerroviario2", "ModalFerroviarioFerrovia2",
           "ModalMultimodal2", "ModalMultimodalContainer2", "ModalMultimodalContainerDocumento2"},
          109},
+        {"cargo type, registry, finance and load summary",
+         {"TipoCargaEmbarcador2", "GrupoPessoa2", "Certificado2", "Banco2", "CentroResultado3", "PlanoDeConta2", "Justificativa2", "Protocolos3", "MesoRegiao2",
+          "InformacoesAdicionais2", "TipoDT2", "UnidadeNegocio2", "TipoPercurso2", "Carga3", "Pedido6", "Documento2"},
+         47},
+        {"load situation and cancellation",
+         {"CargaSituacao2", "CargaAgrupadaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao2", "EnvioCancelamentoCarga2", "EnvioCancelamentoCTe2",
+          "EnvioCancelamentoAverbacaoCTe2", "JustificativaCancelamento2", "CargaCancelamento3"},
+         48},
+        {"load answers", {"Carga4", "NotaFiscal4", "CargaCancelamento4", "RetornoAlteracaoPedido2", "Documentacao2"}, 50},
+        {"load update requests",
+         {"CargaPreCalculoFrete2", "CargaPreCalculoFreteDadosPedido2", "CargaRotaFrete2", "ValePedagio2", "PracaValePedagio2", "DadosTransporte2", "AjusteDatasPedido2"},
+         33},
     };
     for (const Grupo& g : grupos) {
         SCOPED_TRACE(g.nome);
@@ -216,6 +228,20 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"Cliente2", "Cliente", "Cliente", "Dominio.ObjetosDeValor", nullptr, nullptr},
         {"CargaDocumentos2", "CargaDocumentos", "CargaDocumentos", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
         {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem", "CargaAtualizacaoRolagem", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"CentroResultado3", "CentroResultado", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro", &nfe, "CentroResultado2"},
+        {"NotaFiscal4", "NotaFiscal", "NotaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", &nfe, "NotaFiscal3"},
+        {"GrupoPessoa2", "GrupoPessoa", "GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", &nfe, "GrupoPessoa2"},
+        {"CargaSituacao2", "CargaSituacao", "CargaSituacao", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"CargaCancelamento3", "CargaCancelamento", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", nullptr, nullptr},
+        {"CargaCancelamento4", "CargaCancelamento2", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"Carga3", "Carga", "Carga", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", nullptr, nullptr},
+        {"Carga4", "Carga2", "Carga", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"Pedido6", "Pedido2", "Pedido", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", nullptr, nullptr},
+        {"Protocolos3", "Protocolos", "Protocolos", "Dominio.ObjetosDeValor.Embarcador.Documentos", nullptr, nullptr},
+        {"TipoPercurso2", "TipoPercurso", "TipoPercurso", "Dominio.ObjetosDeValor.WebService", nullptr, nullptr},
+        {"Justificativa2", "Justificativa", "Justificativa", "Dominio.ObjetosDeValor.Embarcador.Financeiro", nullptr, nullptr},
+        {"Documentacao2", "Documentacao", "Documentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", nullptr, nullptr},
+        {"ValePedagio2", "ValePedagio", "ValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
     };
     for (const Nome& n : nomes) {
         SCOPED_TRACE(n.cls);
@@ -412,6 +438,22 @@ TEST(WsCargas, MembersStandInTheServicesOrderWithTheirTypesAndFlags) {
         {"NFe2", "Numero", Kind::Int, nullptr, Optional},
         {"NotaFiscal6", "Numero", Kind::String, nullptr, Nillable},
         {"ModalMultimodal2", "IndicadorNegociavel", Kind::Enum, "OpcaoSimNao", Nillable},
+        {"Protocolos3", "Protocolo", Kind::Long, nullptr, Optional},
+        {"Carga4", "Protocolo", Kind::Int, nullptr, Optional},
+        {"Carga4", "DataCriacaoCarga", Kind::String, nullptr, Nillable},
+        {"Carga4", "Pedidos", Kind::Array, "ArrayOfPedido", Nillable, "Pedido"},
+        {"Carga4", "TipoCarga", Kind::Class, "TipoCargaEmbarcador2", Nillable},
+        {"CargaCancelamento4", "DataCancelamento", Kind::String, nullptr, Nillable},
+        {"CargaCancelamento4", "SituacaoCancelamento", Kind::Enum, "RetornoSolicitacaoCancelamento", Optional},
+        {"Documentacao2", "DataGeracao", Kind::String, nullptr, Nillable},
+        {"CargaSituacao2", "SituacaoCarga", Kind::Enum, "SituacaoCarga", Optional},
+        {"Pedido6", "CTe", Kind::Array, "ArrayOfDocumento", Nillable, "Documento"},
+        {"Pedido6", "NFSe", Kind::Array, "ArrayOfDocumento", Nillable, "Documento"},
+        {"Carga3", "Pedidos", Kind::Array, "ArrayOfPedido3", Nillable, "Pedido"},
+        {"ValePedagio2", "QuantidadeEixos", Kind::Int, nullptr, Optional},
+        {"ValePedagio2", "TipoIntegradora", Kind::Enum, "TipoIntegracao", Optional},
+        {"DadosTransporte2", "Reboque2", Kind::Class, "Veiculo4", Nillable},
+        {"EnvioCancelamentoCarga2", "Justificativa", Kind::Class, "Justificativa2", Nillable},
     };
     for (const Tipado& t : registros) {
         SCOPED_TRACE(std::string(t.cls) + "." + t.member);
@@ -1048,7 +1090,7 @@ TEST(WsCargas, TheCertificatePasswordOfACompanyIsMaskedInTheExchangeLog) {
     EXPECT_TRUE(log.contains(u"Frigorífico Boa Vista"));
 }
 
-TEST(WsCargas, EveryRecordOfPlacesOrdersSeaLegAndFreightBillPartsReadsBackEqual) {
+TEST(WsCargas, EveryRecordOfTheseGroupsReadsBackEqual) {
     const char* classes[] = {
         "Endereco2", "EnderecoDadosComplementares2", "Localidade2", "Regiao2", "Pais2", "Fronteira2", "SubareaCliente2",
         "Empresa4", "Filial3", "Motorista5", "Cliente2",
@@ -1059,6 +1101,12 @@ TEST(WsCargas, EveryRecordOfPlacesOrdersSeaLegAndFreightBillPartsReadsBackEqual)
         "NFe2", "NotaFiscal6", "OutroDocumento2", "DocumentoAnterior2", "DocumentoAnteriorPapel2", "QuantidadeCarga2", "UnidadeMedida3", "ProdutoPerigoso2",
         "Seguro2", "ModalAereo2", "ModalAereoManuseio2", "ModalAquaviario2", "ModalAquaviarioBalsa2", "ModalFerroviario2", "ModalFerroviarioFerrovia2",
         "ModalMultimodal2", "ModalMultimodalContainer2", "ModalMultimodalContainerDocumento2",
+        "TipoCargaEmbarcador2", "GrupoPessoa2", "Certificado2", "Banco2", "CentroResultado3", "PlanoDeConta2", "Justificativa2", "Protocolos3", "MesoRegiao2",
+        "InformacoesAdicionais2", "TipoDT2", "UnidadeNegocio2", "TipoPercurso2", "Carga3", "Pedido6", "Documento2",
+        "CargaSituacao2", "CargaAgrupadaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao2", "EnvioCancelamentoCarga2", "EnvioCancelamentoCTe2",
+        "EnvioCancelamentoAverbacaoCTe2", "JustificativaCancelamento2", "CargaCancelamento3",
+        "Carga4", "NotaFiscal4", "CargaCancelamento4", "RetornoAlteracaoPedido2", "Documentacao2",
+        "CargaPreCalculoFrete2", "CargaPreCalculoFreteDadosPedido2", "CargaRotaFrete2", "ValePedagio2", "PracaValePedagio2", "DadosTransporte2", "AjusteDatasPedido2",
     };
     for (const char* nome : classes) {
         SCOPED_TRACE(nome);
@@ -1142,6 +1190,86 @@ TEST(WsCargas, ACustomerWithSubAreasAndARollingWithAVoyageOfThreeCallsAreFreedOn
     } catch (const NetError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Resposta do serviço inválida: a mensagem tem níveis demais"));
     }
+}
+
+
+TEST(WsCargas, TheLoadSituationAndTheCancellationDetailsReadAsTheAnswerGivesThem) {
+    // A list of situations, as the answer of the situation query holds it, in the answer's order.
+    const ClassDef& situacao = registry().cls(cargas::module(), "CargaSituacao2");
+    const Operation busca{"BuscarSituacaoCarga", {}, {"BuscarSituacaoCargaResult", Kind::Array, "ArrayOfCargaSituacao", Nillable, situacao.ns, "CargaSituacao"}};
+    const Message primeira = Message(situacao).set(u"NumeroCarga", "48213").set(u"ProtocoloCarga", 771).set(u"SituacaoCarga", EnumValue{4});
+    const Message segunda = Message(situacao).set(u"NumeroCarga", "48214").set(u"Mensagem", "Sem situação");
+    const QByteArray resposta = writeResponse(cargas::module(), intf(), busca, Array{primeira, segunda});
+    const std::vector<Filho> itens = filhos(resposta, {"BuscarSituacaoCargaResult"});
+    ASSERT_EQ(itens.size(), 2u) << resposta.toStdString();
+    for (const Filho& f : itens) EXPECT_EQ(f.nome, QStringLiteral("CargaSituacao"));
+    const Value lida = readResponse(cargas::module(), intf(), busca, resposta);
+    ASSERT_EQ(lida.array().size(), 2u);
+    EXPECT_EQ(lida.array()[0].message().get(u"NumeroCarga").toString(), QStringLiteral("48213"));
+    EXPECT_EQ(enumName(registry().enumeration(cargas::module(), "SituacaoCarga"), lida.array()[0].message().get(u"SituacaoCarga").toEnum()), QStringLiteral("AgNFe"));
+    const Message& semSituacao = lida.array()[1].message();
+    EXPECT_FALSE(semSituacao.isStored(u"SituacaoCarga"));
+    EXPECT_EQ(enumName(registry().enumeration(cargas::module(), "SituacaoCarga"), semSituacao.get(u"SituacaoCarga").toEnum()), QStringLiteral("NaLogistica"));
+
+    // The cancellation details: the five elements the freight integration reads, the date as the
+    // service's text; without a situation it reads as "Cancelada", its mark clear.
+    const Avulso detalhes = avulso("CargaCancelamento4");
+    const Message cancelamento = Message(detalhes.cls)
+                                     .set(u"DataCancelamento", "18/12/2026 05:10:00")
+                                     .set(u"MotivoCancelamento", "Carga duplicada")
+                                     .set(u"MotivoRejeicaoCancelamento", "CT-e já autorizado")
+                                     .set(u"SituacaoCancelamento", EnumValue{2})
+                                     .set(u"UsuarioERP", "faturamento");
+    const Message lido = detalhes.respondido(detalhes.resposta(cancelamento));
+    EXPECT_TRUE(lido == cancelamento);
+    for (const char16_t* membro : {u"DataCancelamento", u"MotivoCancelamento", u"MotivoRejeicaoCancelamento", u"SituacaoCancelamento", u"UsuarioERP"})
+        EXPECT_TRUE(lido.isStored(membro));
+    EXPECT_EQ(lido.get(u"DataCancelamento").toString(), QStringLiteral("18/12/2026 05:10:00"));
+    const Message semSituacaoCancelamento = detalhes.respondido(detalhes.resposta(Message(detalhes.cls).set(u"MotivoCancelamento", "Carga duplicada")));
+    EXPECT_FALSE(semSituacaoCancelamento.isStored(u"SituacaoCancelamento"));
+    EXPECT_EQ(enumName(registry().enumeration(cargas::module(), "RetornoSolicitacaoCancelamento"), semSituacaoCancelamento.get(u"SituacaoCancelamento").toEnum()),
+              QStringLiteral("Cancelada"));
+}
+
+TEST(WsCargas, CargoTypeProtocolsSummaryAndTransportDataSendWhatIsSet) {
+    // The cargo type as the freight integration fills it: code and description, in that order.
+    const Avulso tipo = avulso("TipoCargaEmbarcador2");
+    const QByteArray tipoXml = tipo.pedido(Message(tipo.cls).set(u"Descricao", "Carne bovina resfriada").set(u"CodigoIntegracao", "CBR"));
+    EXPECT_EQ(nomes(filhos(tipoXml, {"registro"})), "CodigoIntegracao Descricao");
+    EXPECT_EQ(FakeSoap::canonical(tipoXml.toStdString()), FakeSoap::canonical(FakeSoap::golden("cargas_tipo_carga_pedido.xml"))) << tipoXml.toStdString();
+
+    // A document protocol above 32 bits goes in full.
+    const Avulso protocolo = avulso("Protocolos3");
+    const QByteArray protocoloXml = protocolo.pedido(Message(protocolo.cls).set(u"Protocolo", qint64(4294967296LL)));
+    EXPECT_EQ(porNome(filhos(protocoloXml, {"registro"}))["Protocolo"].texto, QStringLiteral("4294967296"));
+    EXPECT_EQ(protocolo.lido(protocoloXml).get(u"Protocolo").toInt(), 4294967296LL);
+
+    // The summary's order: its CT-e before its NFS-e, both as "Documento" items.
+    const Avulso pedido = avulso("Pedido6");
+    const ClassDef& doc = registry().cls(cargas::module(), "Documento2");
+    const Message resumo = Message(pedido.cls).set(u"NFSe", Array{Message(doc).set(u"ChaveCTe", "9")}).set(u"CTe", Array{Message(doc).set(u"ChaveCTe", "7"), Message(doc).set(u"ChaveCTe", "8")});
+    const QByteArray resumoXml = pedido.pedido(resumo);
+    EXPECT_EQ(nomes(filhos(resumoXml, {"registro"})), "CTe NFSe");
+    EXPECT_EQ(nomes(filhos(resumoXml, {"registro", "CTe"})), "Documento Documento");
+    EXPECT_EQ(nomes(filhos(resumoXml, {"registro", "NFSe"})), "Documento");
+    EXPECT_TRUE(pedido.lido(resumoXml) == resumo);
+
+    // The toll voucher without an axle count sends none; the transport data with a truck and two
+    // trailers sends three vehicles, each a copy of its own.
+    const Avulso vale = avulso("ValePedagio2");
+    const QByteArray valeXml = vale.pedido(Message(vale.cls).set(u"ProtocoloCarga", 771).set(u"TipoIntegradora", EnumValue{33}));
+    EXPECT_EQ(nomes(filhos(valeXml, {"registro"})), "ProtocoloCarga TipoIntegradora");
+    EXPECT_EQ(porNome(filhos(valeXml, {"registro"}))["TipoIntegradora"].texto, QStringLiteral("Target"));
+    const Avulso transporte = avulso("DadosTransporte2");
+    const Message dados = Message(transporte.cls)
+                              .set(u"ProtocoloCarga", 771)
+                              .set(u"Veiculo", tracao("ABC1D23", 2))
+                              .set(u"Reboque1", tracao("REB1A11", 1).set(u"TipoVeiculo", EnumValue{1}))
+                              .set(u"Reboque2", tracao("REB2B22", 1).set(u"TipoVeiculo", EnumValue{1}));
+    const QByteArray dadosXml = transporte.pedido(dados);
+    EXPECT_EQ(nomes(filhos(dadosXml, {"registro"})), "ProtocoloCarga Reboque1 Reboque2 Veiculo");
+    EXPECT_EQ(porNome(filhos(dadosXml, {"registro", "Reboque2"}))["Placa"].texto, QStringLiteral("REB2B22"));
+    EXPECT_TRUE(transporte.lido(dadosXml) == dados);
 }
 
 }  // namespace cargas_test

@@ -18,6 +18,12 @@ enum Contract {
     Enumerador,
     EmbarcadorLogistica,
     ObjetosDeValor,
+    WebServiceCargaCancelamento,
+    WebServiceCargaResumo,
+    WebService,
+    WebServicePedido,
+    EmbarcadorDocumentos,
+    EmbarcadorFinanceiro,
     kContractCount
 };
 extern const char* const kContracts[kContractCount];
