@@ -21,6 +21,9 @@ inline const platform::net::soap::Module& modulo() {
     static const char* const nfe = Registry::instance().cls(cargas, "NotaFiscal5").ns;
     static const char* const cte = Registry::instance().cls(cargas, "CTe3").ns;
     static const char* const pagina = Registry::instance().cls(cargas, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2").ns;
+    static const char* const localidade = Registry::instance().cls(cargas, "Endereco2").ns;
+    static const char* const carga = Registry::instance().cls(cargas, "CargaDocumentos2").ns;
+    static const char* const base = Registry::instance().cls(cargas, "Cliente2").ns;
     static const Module m{
         "CargasTeste",
         {
@@ -45,6 +48,16 @@ inline const platform::net::soap::Module& modulo() {
                   {"EnviarPaginaResult", Kind::Class, "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", Nillable, pagina}},
                  {"EnviarValores", {{"valores", Kind::Class, "ValoresTeste2", Nillable, testes.c_str()}},
                   {"EnviarValoresResult", Kind::Class, "ValoresTeste2", Nillable, testes.c_str()}},
+                 {"EnviarEndereco", {{"endereco", Kind::Class, "Endereco2", Nillable, localidade}},
+                  {"EnviarEnderecoResult", Kind::Class, "Endereco2", Nillable, localidade}},
+                 {"EnviarCargaDocumentos", {{"cargaDocumentos", Kind::Class, "CargaDocumentos2", Nillable, carga}},
+                  {"EnviarCargaDocumentosResult", Kind::Class, "CargaDocumentos2", Nillable, carga}},
+                 {"EnviarPedido", {{"pedido", Kind::Class, "Pedido7", Nillable, carga}}, {"EnviarPedidoResult", Kind::Class, "Pedido7", Nillable, carga}},
+                 {"EnviarCliente", {{"cliente", Kind::Class, "Cliente2", Nillable, base}}, {"EnviarClienteResult", Kind::Class, "Cliente2", Nillable, base}},
+                 {"EnviarRolagem", {{"cargaAtualizacaoRolagem", Kind::Class, "CargaAtualizacaoRolagem2", Nillable, carga}},
+                  {"EnviarRolagemResult", Kind::Class, "CargaAtualizacaoRolagem2", Nillable, carga}},
+                 {"EnviarDadosTransporte", {{"dadosTransporte", Kind::Class, "DadosTransporte2", Nillable, carga}},
+                  {"EnviarDadosTransporteResult", Kind::Class, "DadosTransporte2", Nillable, carga}},
              }},
         },
         {
@@ -53,6 +66,12 @@ inline const platform::net::soap::Module& modulo() {
             {"NotaFiscal5", "NotaFiscal5", &cargas},
             {"CTe3", "CTe3", &cargas},
             {"PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2", &cargas},
+            {"Endereco2", "Endereco2", &cargas},
+            {"CargaDocumentos2", "CargaDocumentos2", &cargas},
+            {"Pedido7", "Pedido7", &cargas},
+            {"Cliente2", "Cliente2", &cargas},
+            {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem2", &cargas},
+            {"DadosTransporte2", "DadosTransporte2", &cargas},
             {"TipoIntegracao", "TipoIntegracao", &cargas},
             {"RetornoSolicitacaoCancelamento", "RetornoSolicitacaoCancelamento", &cargas},
             {"ArrayOfanyType", "ArrayOfanyType", &cargas},

@@ -185,7 +185,8 @@ inline platform::net::soap::Value sample(const platform::net::soap::Module& m, c
         if (a.itemKind == Kind::Int) return Array{771, 772};
         if (a.itemKind == Kind::Any) return Array{5, QStringLiteral("a"), true};
         if (a.itemKind == Kind::Enum) return Array{EnumValue{0}};
-        return depth > 0 ? Array{filled(m, a.itemType, depth - 1)} : Array{};
+        // The item type is a name of the module that declared the array.
+        return depth > 0 ? Array{filled(reg.moduleOf(a), a.itemType, depth - 1)} : Array{};
     }
     default: throw std::logic_error("no sample");
     }

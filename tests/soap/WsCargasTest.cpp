@@ -126,8 +126,8 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
     EXPECT_EQ(enumsByNs[uri("Dominio.Enumeradores")], 20);
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Enumerador")], 1);
     // Those whose member class is here: simple values, days, and the records of the model so far.
-    EXPECT_EQ(k.arrays.size(), 17u);
-    EXPECT_EQ(k.classes.size(), 33u);
+    EXPECT_EQ(k.arrays.size(), 61u);
+    EXPECT_EQ(k.classes.size(), 124u);
 
     // The records by their groups, with the number of their elements.
     struct Grupo {
@@ -146,6 +146,31 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"vehicle model", {"ModeloVeicular2"}, 7},
         {"pages", {"PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2"}, 4},
         {"filled later", {"CargaIntegracao2", "Carregamento3", "Carregamento4", "AgrupamentoCarga2", "CarregamentoPreCarga2"}, 0},
+        {"places", {"Endereco2", "EnderecoDadosComplementares2", "Localidade2", "Regiao2", "Pais2", "Fronteira2", "SubareaCliente2"}, 48},
+        {"base registry", {"Empresa4", "Filial3", "Motorista5", "Cliente2"}, 92},
+        {"freight bill cargo and modals",
+         {"InformacaoCarga2", "InformacaoModal2", "ModalRodoviario2", "ModalDutoviario2", "ModalAquaviarioContainer2", "ModalAquaviarioContainerDocumento2"},
+         54},
+        {"load documents", {"CargaDocumentos2", "CTe4", "DocumentosCTe2", "CTeAnterior2", "CTeAnteriorNota2", "Observacao4", "ContaContabil2", "CentroResultado4"}, 170},
+        {"orders", {"Pedido7", "CargaPedidoProduto2", "PropostaComercial2", "CentroCusto2"}, 100},
+        {"sea leg", {"Porto2", "TerminalPorto2", "Navio2", "Viagem2", "Schedule2", "Transbordo2", "Container2", "TipoContainer2", "CargaAtualizacaoRolagem2"}, 106},
+        {"freight bill details",
+         {"NFe2", "NotaFiscal6", "OutroDocumento2", "DocumentoAnterior2", "DocumentoAnteriorPapel2", "QuantidadeCarga2", "UnidadeMedida3", "ProdutoPerigoso2",
+          "Seguro2", "ModalAereo2", "ModalAereoManuseio2", "ModalAquaviario2", "ModalAquaviarioBalsa2", "ModalFerroviario2", "ModalFerroviarioFerrovia2",
+          "ModalMultimodal2", "ModalMultimodalContainer2", "ModalMultimodalContainerDocumento2"},
+         109},
+        {"cargo type, registry, finance and load summary",
+         {"TipoCargaEmbarcador2", "GrupoPessoa2", "Certificado2", "Banco2", "CentroResultado3", "PlanoDeConta2", "Justificativa2", "Protocolos3", "MesoRegiao2",
+          "InformacoesAdicionais2", "TipoDT2", "UnidadeNegocio2", "TipoPercurso2", "Carga3", "Pedido6", "Documento2"},
+         47},
+        {"load situation and cancellation",
+         {"CargaSituacao2", "CargaAgrupadaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao2", "EnvioCancelamentoCarga2", "EnvioCancelamentoCTe2",
+          "EnvioCancelamentoAverbacaoCTe2", "JustificativaCancelamento2", "CargaCancelamento3"},
+         48},
+        {"load answers", {"Carga4", "NotaFiscal4", "CargaCancelamento4", "RetornoAlteracaoPedido2", "Documentacao2"}, 50},
+        {"load update requests",
+         {"CargaPreCalculoFrete2", "CargaPreCalculoFreteDadosPedido2", "CargaRotaFrete2", "ValePedagio2", "PracaValePedagio2", "DadosTransporte2", "AjusteDatasPedido2"},
+         33},
     };
     for (const Grupo& g : grupos) {
         SCOPED_TRACE(g.nome);
@@ -182,6 +207,41 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"Carregamento3", "Carregamento2", "Carregamento", "Dominio.ObjetosDeValor.Embarcador.Carga", nullptr, nullptr},
         {"Carregamento4", "Carregamento", "Carregamento", "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira", nullptr, nullptr},
         {"PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfCarregamentoYCIsJlsP", "PaginacaoOfCarregamentoYCIsJlsP", "SGT.WebService", nullptr, nullptr},
+        {"Endereco2", "Endereco", "Endereco", "Dominio.ObjetosDeValor.Embarcador.Localidade", &nfe, "Endereco2"},
+        {"Localidade2", "Localidade", "Localidade", "Dominio.ObjetosDeValor", &nfe, "Localidade2"},
+        {"Empresa4", "Empresa2", "Empresa", "Dominio.ObjetosDeValor", &nfe, "Empresa4"},
+        {"Motorista5", "Motorista2", "Motorista", "Dominio.ObjetosDeValor", &cte, "Motorista3"},
+        {"InformacaoModal2", "InformacaoModal", "InformacaoModal", "Dominio.ObjetosDeValor.Embarcador.CTe", &cte, "InformacaoModal2"},
+        {"CTe4", "CTe", "CTe", "Dominio.ObjetosDeValor.WebService.CTe", &cte, "CTe4"},
+        {"Observacao4", "Observacao", "Observacao", "Dominio.ObjetosDeValor.CTe", &cte, "Observacao4"},
+        {"CentroResultado4", "CentroResultado2", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", &cte, "CentroResultado3"},
+        {"Pedido7", "Pedido3", "Pedido", "Dominio.ObjetosDeValor.WebService.Carga", &nfe, "Pedido2"},
+        {"Porto2", "Porto", "Porto", "Dominio.ObjetosDeValor.Embarcador.Carga", &nfe, "Porto2"},
+        {"Viagem2", "Viagem", "Viagem", "Dominio.ObjetosDeValor.Embarcador.Carga", &nfe, "Viagem2"},
+        {"NotaFiscal6", "NotaFiscal3", "NotaFiscal", "Dominio.ObjetosDeValor.Embarcador.CTe", &cte, "NotaFiscal2"},
+        {"UnidadeMedida3", "UnidadeMedida", "UnidadeMedida", "Dominio.ObjetosDeValor.Embarcador.CTe", &cte, "UnidadeMedida3"},
+        {"ModalMultimodalContainerDocumento2", "ModalMultimodalContainerDocumento", "ModalMultimodalContainerDocumento", "Dominio.ObjetosDeValor.Embarcador.CTe", &cte,
+         "ModalMultimodalContainerDocumento2"},
+        {"Fronteira2", "Fronteira", "Fronteira", "Dominio.ObjetosDeValor.Embarcador.Logistica", nullptr, nullptr},
+        {"SubareaCliente2", "SubareaCliente", "SubareaCliente", "Dominio.ObjetosDeValor.Embarcador.Logistica", nullptr, nullptr},
+        {"Filial3", "Filial", "Filial", "Dominio.ObjetosDeValor", nullptr, nullptr},
+        {"Cliente2", "Cliente", "Cliente", "Dominio.ObjetosDeValor", nullptr, nullptr},
+        {"CargaDocumentos2", "CargaDocumentos", "CargaDocumentos", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem", "CargaAtualizacaoRolagem", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"CentroResultado3", "CentroResultado", "CentroResultado", "Dominio.ObjetosDeValor.Embarcador.Financeiro", &nfe, "CentroResultado2"},
+        {"NotaFiscal4", "NotaFiscal", "NotaFiscal", "Dominio.ObjetosDeValor.WebService.Carga", &nfe, "NotaFiscal3"},
+        {"GrupoPessoa2", "GrupoPessoa", "GrupoPessoa", "Dominio.ObjetosDeValor.Embarcador.Pessoas", &nfe, "GrupoPessoa2"},
+        {"CargaSituacao2", "CargaSituacao", "CargaSituacao", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"CargaCancelamento3", "CargaCancelamento", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.CargaCancelamento", nullptr, nullptr},
+        {"CargaCancelamento4", "CargaCancelamento2", "CargaCancelamento", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"Carga3", "Carga", "Carga", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", nullptr, nullptr},
+        {"Carga4", "Carga2", "Carga", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"Pedido6", "Pedido2", "Pedido", "Dominio.ObjetosDeValor.WebService.Carga.Resumo", nullptr, nullptr},
+        {"Protocolos3", "Protocolos", "Protocolos", "Dominio.ObjetosDeValor.Embarcador.Documentos", nullptr, nullptr},
+        {"TipoPercurso2", "TipoPercurso", "TipoPercurso", "Dominio.ObjetosDeValor.WebService", nullptr, nullptr},
+        {"Justificativa2", "Justificativa", "Justificativa", "Dominio.ObjetosDeValor.Embarcador.Financeiro", nullptr, nullptr},
+        {"Documentacao2", "Documentacao", "Documentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", nullptr, nullptr},
+        {"ValePedagio2", "ValePedagio", "ValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
     };
     for (const Nome& n : nomes) {
         SCOPED_TRACE(n.cls);
@@ -214,6 +274,15 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"ArrayOfint", "ArrayOfint", kArrays, "int", nullptr},
         {"ArrayOfstring", "ArrayOfstring", kArrays, "string", nullptr},
         {"ArrayOfanyType", "ArrayOfanyType", kArrays, "anyType", nullptr},
+        {"ArrayOfCTe2", "ArrayOfCTe", uri("Dominio.ObjetosDeValor.WebService.CTe"), "CTe", "CTe4"},
+        {"ArrayOfMotorista3", "ArrayOfMotorista", uri("Dominio.ObjetosDeValor"), "Motorista", "Motorista5"},
+        {"ArrayOfNotaFiscal3", "ArrayOfNotaFiscal", uri("Dominio.ObjetosDeValor.Embarcador.CTe"), "NotaFiscal", "NotaFiscal6"},
+        {"ArrayOfObservacao2", "ArrayOfObservacao", uri("Dominio.ObjetosDeValor.CTe"), "Observacao", "Observacao4"},
+        {"ArrayOfPedido", "ArrayOfPedido", uri("Dominio.ObjetosDeValor.WebService.Carga"), "Pedido", "Pedido7"},
+        {"ArrayOfSubareaCliente", "ArrayOfSubareaCliente", uri("Dominio.ObjetosDeValor.Embarcador.Logistica"), "SubareaCliente", "SubareaCliente2"},
+        {"ArrayOfTransbordo", "ArrayOfTransbordo", uri("Dominio.ObjetosDeValor.Embarcador.Carga"), "Transbordo", "Transbordo2"},
+        {"ArrayOfModalAquaviarioContainerDocumento", "ArrayOfModalAquaviarioContainerDocumento", uri("Dominio.ObjetosDeValor.Embarcador.CTe"),
+         "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento2"},
     };
     for (const Arranjo& a : arranjos) {
         SCOPED_TRACE(a.nome);
@@ -297,6 +366,150 @@ TEST(WsCargas, MembersStandInTheServicesOrderWithTheirTypesAndFlags) {
         EXPECT_EQ(mb->itemName ? std::string(mb->itemName) : std::string(), t.itemName ? std::string(t.itemName) : std::string());
     }
     EXPECT_EQ(findMember(registry().cls(m, "Veiculo4"), u"RNTRC"), nullptr);
+
+    // The records of places, orders, the sea leg and the freight bill's parts: a member's type by
+    // the cargo module's name of it, whichever module declared the class.
+    EXPECT_EQ(ordem("InformacaoModal2"),
+              "CodigoDocumentacaoPortoDestino CodigoDocumentacaoPortoOrigem CodigoDocumentacaoPortoPassagemCinco CodigoDocumentacaoPortoPassagemDois "
+              "CodigoDocumentacaoPortoPassagemQuatro CodigoDocumentacaoPortoPassagemTres CodigoDocumentacaoPortoPassagemUm CodigoDocumentacaoTerminalDestino "
+              "CodigoDocumentacaoTerminalOrigem DescricaoCarrier DescricaoViagem NumeroBooking NumeroControle OcorreuSinistroAvaria PortoDestino PortoOrigem "
+              "PortoPassagemCinco PortoPassagemDois PortoPassagemQuatro PortoPassagemTres PortoPassagemUm TerminalDestino TerminalOrigem TipoPropostaFeeder Viagem");
+    EXPECT_EQ(ordem("QuantidadeCarga2"), "Medida Quantidade Unidade UnidadeMedida");
+    EXPECT_EQ(ordem("CargaAtualizacaoRolagem2"),
+              "Container Lacre1 Lacre2 Lacre3 NumeroCarga PortoDestino PortoOrigem ProtocoloCarga TerminalPortoDestino TerminalPortoOrigem Transbordo Viagem");
+    const Tipado registros[] = {
+        {"Empresa4", "Inscricao_ST", Kind::String, nullptr, Nillable},
+        {"Empresa4", "SenhaCertificado", Kind::String, nullptr, Nillable},
+        {"Empresa4", "OptanteSimplesNacional", Kind::Boolean, nullptr, Nillable},
+        {"Cliente2", "Cidades", Kind::Array, "ArrayOfanyType", Nillable, "anyType"},
+        {"Cliente2", "Codigo", Kind::Double, nullptr, Optional},
+        {"Cliente2", "Latitude", Kind::Double, nullptr, Optional},
+        {"Cliente2", "Subareas", Kind::Array, "ArrayOfSubareaCliente", Nillable, "SubareaCliente"},
+        {"Cliente2", "TipoArea", Kind::Enum, "TipoArea", Optional},
+        {"Filial3", "Codigo", Kind::Int, nullptr, Optional},
+        {"Motorista5", "Codigo", Kind::Int, nullptr, Optional},
+        {"SubareaCliente2", "CodigoCliente", Kind::Double, nullptr, Optional},
+        {"SubareaCliente2", "TipoSubarea", Kind::Enum, "TipoTipoSubareaCliente", Optional},
+        {"Localidade2", "IBGE", Kind::Int, nullptr, Optional},
+        {"Endereco2", "Latitude", Kind::String, nullptr, Nillable},
+        {"Endereco2", "Cidade", Kind::Class, "Localidade2", Nillable},
+        {"Fronteira2", "FronteiraOutroLado", Kind::Class, "Fronteira2", Nillable},
+        {"Fronteira2", "Localidade", Kind::Class, "Localidade2", Nillable},
+        {"ModalRodoviario2", "DataEntrega", Kind::String, nullptr, Nillable},
+        {"ModalRodoviario2", "Motoristas", Kind::Array, "ArrayOfMotorista3", Nillable, "Motorista"},
+        {"ModalRodoviario2", "Veiculos", Kind::Array, "ArrayOfVeiculo2", Nillable, "Veiculo"},
+        {"ModalDutoviario2", "DataInicioPrestacaoServico", Kind::DateTime, nullptr, Nillable},
+        {"InformacaoCarga2", "DataEntregaContainer", Kind::DateTime, nullptr, Optional},
+        {"CargaDocumentos2", "Conhecimentos", Kind::Array, "ArrayOfCTe2", Nillable, "CTe"},
+        {"CargaDocumentos2", "ValorFrete", Kind::Decimal, nullptr, Optional},
+        {"CTe4", "ValorFrete", Kind::Class, "FreteValor2", Nillable},
+        {"CTe4", "Numero", Kind::Int, nullptr, Optional},
+        {"CTe4", "DataEmissao", Kind::String, nullptr, Nillable},
+        {"CTe4", "ProtocolosDePedidos", Kind::Array, "ArrayOfint", Nillable, "int"},
+        {"CTe4", "ObservacoesContribuinte", Kind::Array, "ArrayOfObservacao2", Nillable, "Observacao"},
+        {"CTe4", "Motoristas", Kind::Array, "ArrayOfMotorista2", Nillable, "Motorista"},
+        {"CTe4", "Containeres", Kind::Array, "ArrayOfContainer", Nillable, "Container"},
+        {"CTe4", "CentroResultado", Kind::Class, "CentroResultado4", Nillable},
+        {"CTe4", "LocalidadeInicioPrestacao", Kind::Class, "Localidade2", Nillable},
+        {"DocumentosCTe2", "Numero", Kind::String, nullptr, Nillable},
+        {"CTeAnteriorNota2", "Serie", Kind::String, nullptr, Nillable},
+        {"Pedido7", "ExecaoCap", Kind::Boolean, nullptr, Nillable},
+        {"Pedido7", "TipoServicoCarga", Kind::Enum, "TipoServicoCarga", Nillable},
+        {"Pedido7", "PedidoCancelado", Kind::Boolean, nullptr, Optional},
+        {"Pedido7", "EmpresaResponsavel", Kind::Class, "Empresa4", Nillable},
+        {"Pedido7", "TransportadoraEmitentePedido", Kind::Class, "Empresa3", Nillable},
+        {"Pedido7", "CNPJsDestinatariosNaoAutorizados", Kind::Array, "ArrayOfstring", Nillable, "string"},
+        {"Pedido7", "Produtos", Kind::Array, "ArrayOfCargaPedidoProduto", Nillable, "CargaPedidoProduto"},
+        {"Pedido7", "ProdutosPedido", Kind::Array, "ArrayOfProduto", Nillable, "Produto"},
+        {"Pedido7", "Transbordo", Kind::Array, "ArrayOfTransbordo", Nillable, "Transbordo"},
+        {"PropostaComercial2", "CodigoIntegracao", Kind::Int, nullptr, Optional},
+        {"CentroCusto2", "CodigoIntegracao", Kind::String, nullptr, Nillable},
+        {"Porto2", "DiasAntesDoPodParaEnvioDaDocumentacao", Kind::Int, nullptr, Nillable},
+        {"Porto2", "Localidade", Kind::Class, "Endereco2", Nillable},
+        {"Container2", "Tara", Kind::Int, nullptr, Optional},
+        {"TipoContainer2", "Tara", Kind::Decimal, nullptr, Optional},
+        {"Viagem2", "Schedules", Kind::Array, "ArrayOfSchedule", Nillable, "Schedule"},
+        {"QuantidadeCarga2", "Unidade", Kind::Enum, "UnidadeMedida2", Optional},
+        {"QuantidadeCarga2", "UnidadeMedida", Kind::Class, "UnidadeMedida3", Nillable},
+        {"ModalAereo2", "NumeroMinuta", Kind::Long, nullptr, Nillable},
+        {"ModalAereo2", "DataPrevistaEntrega", Kind::DateTime, nullptr, Optional},
+        {"ModalFerroviarioFerrovia2", "Ferrovia", Kind::Double, nullptr, Optional},
+        {"ProdutoPerigoso2", "UnidadeDeMedida", Kind::Enum, "UnidadeDeMedidaCTeAereo", Nillable},
+        {"NFe2", "Numero", Kind::Int, nullptr, Optional},
+        {"NotaFiscal6", "Numero", Kind::String, nullptr, Nillable},
+        {"ModalMultimodal2", "IndicadorNegociavel", Kind::Enum, "OpcaoSimNao", Nillable},
+        {"Protocolos3", "Protocolo", Kind::Long, nullptr, Optional},
+        {"Carga4", "Protocolo", Kind::Int, nullptr, Optional},
+        {"Carga4", "DataCriacaoCarga", Kind::String, nullptr, Nillable},
+        {"Carga4", "Pedidos", Kind::Array, "ArrayOfPedido", Nillable, "Pedido"},
+        {"Carga4", "TipoCarga", Kind::Class, "TipoCargaEmbarcador2", Nillable},
+        {"CargaCancelamento4", "DataCancelamento", Kind::String, nullptr, Nillable},
+        {"CargaCancelamento4", "SituacaoCancelamento", Kind::Enum, "RetornoSolicitacaoCancelamento", Optional},
+        {"Documentacao2", "DataGeracao", Kind::String, nullptr, Nillable},
+        {"CargaSituacao2", "SituacaoCarga", Kind::Enum, "SituacaoCarga", Optional},
+        {"Pedido6", "CTe", Kind::Array, "ArrayOfDocumento", Nillable, "Documento"},
+        {"Pedido6", "NFSe", Kind::Array, "ArrayOfDocumento", Nillable, "Documento"},
+        {"Carga3", "Pedidos", Kind::Array, "ArrayOfPedido3", Nillable, "Pedido"},
+        {"ValePedagio2", "QuantidadeEixos", Kind::Int, nullptr, Optional},
+        {"ValePedagio2", "TipoIntegradora", Kind::Enum, "TipoIntegracao", Optional},
+        {"DadosTransporte2", "Reboque2", Kind::Class, "Veiculo4", Nillable},
+        {"EnvioCancelamentoCarga2", "Justificativa", Kind::Class, "Justificativa2", Nillable},
+    };
+    for (const Tipado& t : registros) {
+        SCOPED_TRACE(std::string(t.cls) + "." + t.member);
+        const ClassDef& c = registry().cls(m, t.cls);
+        const Member* mb = findMember(c, QString::fromUtf8(t.member));
+        ASSERT_NE(mb, nullptr);
+        EXPECT_EQ(mb->kind, t.kind);
+        EXPECT_EQ(mb->flags, t.flags);
+        EXPECT_EQ(mb->itemName ? std::string(mb->itemName) : std::string(), t.itemName ? std::string(t.itemName) : std::string());
+        ASSERT_EQ(mb->type == nullptr, t.type == nullptr);
+        if (t.type) {
+            // The same type, or its equal twin of the other module (same XML name and namespace).
+            const TypeRef declared = registry().find(registry().moduleOf(c), mb->type), named = registry().find(m, t.type);
+            ASSERT_TRUE(declared);
+            ASSERT_TRUE(named);
+            if (declared.cls || named.cls) {
+                ASSERT_TRUE(declared.cls && named.cls);
+                EXPECT_TRUE(declared.cls == named.cls || (std::string(declared.cls->xmlName) == named.cls->xmlName && std::string(declared.cls->ns) == named.cls->ns &&
+                                                          declared.cls->members.size() == named.cls->members.size()));
+            } else if (declared.array || named.array) {
+                ASSERT_TRUE(declared.array && named.array);
+                EXPECT_STREQ(declared.array->xmlName, named.array->xmlName);
+                EXPECT_EQ(std::string(declared.array->ns), named.array->ns);
+                EXPECT_STREQ(declared.array->itemName, named.array->itemName);
+            } else {
+                EXPECT_STREQ(declared.enumeration->xmlName, named.enumeration->xmlName);
+                EXPECT_EQ(std::string(declared.enumeration->ns), named.enumeration->ns);
+                EXPECT_EQ(declared.enumeration->values.size(), named.enumeration->values.size());
+            }
+        }
+    }
+    // The value members that may go as nil, the few where most are optional only.
+    const std::pair<const char*, const char*> anulaveis[] = {
+        {"Pedido7", "ExecaoCap TipoServicoCarga"},
+        {"Porto2", "DiasAntesDoPodParaEnvioDaDocumentacao"},
+        {"ModalAereo2", "NumeroMinuta NumeroOperacionalConhecimentoAereo ValorTarifa"},
+        {"ModalAquaviario2", "ValorAdicionalAfrmm ValorPrestacaoAfrmm"},
+        {"ProdutoPerigoso2", "QuantidadeTotal UnidadeDeMedida"},
+        {"ModalFerroviario2", "FerroviaEmitente ResponsavelFaturamento"},
+        {"ModalMultimodal2", "IndicadorNegociavel"},
+        {"ModalDutoviario2", "DataFimPrestacaoServico DataInicioPrestacaoServico ValorTarifa"},
+        {"Cliente2", ""},
+        {"CTe4", ""},
+        {"InformacaoModal2", ""},
+    };
+    for (const auto& [cls, esperados] : anulaveis) {
+        SCOPED_TRACE(cls);
+        QStringList n;
+        for (const Member& mb : registry().cls(m, cls).members)
+            if (mb.kind != Kind::String && mb.kind != Kind::Class && mb.kind != Kind::Array && (mb.flags & Nillable)) n << QString::fromUtf8(mb.name);
+        EXPECT_EQ(n.join(u' '), QString::fromUtf8(esperados));
+    }
+    const EnumDef& unidade = registry().enumeration(m, "UnidadeMedida2");
+    const ClassDef& unidadeMedida = registry().cls(m, "UnidadeMedida3");
+    EXPECT_STREQ(unidade.xmlName, unidadeMedida.xmlName);
+    EXPECT_NE(std::string(unidade.ns), std::string(unidadeMedida.ns));
 }
 
 TEST(WsCargas, EveryEnumerationMemberGoesByItsNameBothWays) {
@@ -614,6 +827,449 @@ TEST(WsCargas, ARecordSetInTwoPlacesIsTwoCopiesEachFreedOnce) {
     EXPECT_EQ(copia.get(u"Reboques").array()[2].message().get(u"Placa").toString(), QStringLiteral("REB3C33"));
     EXPECT_EQ(writeRequest(teste(), intf(), operacao("EnviarVeiculo"), {copia}), antes);
     EXPECT_EQ(filhos(antes, {"veiculo", "Equipamentos"}).size(), 2u);
+}
+
+
+// A record of the module alone, as the one parameter "registro" of an operation of the test
+// interface in its class's namespace, and read back from it.
+struct Avulso {
+    const ClassDef& cls;
+    const Module& dono;
+    explicit Avulso(const ClassDef& c) : cls(c), dono(registry().moduleOf(c)) {}
+    QByteArray pedido(const Message& r) const {
+        const Operation op{"EnviarRegistro", {{"registro", Kind::Class, cls.name, Nillable, cls.ns}}};
+        return writeRequest(dono, intf(), op, {r});
+    }
+    Message lido(const QByteArray& xml) const {
+        const Operation op{"EnviarRegistro", {{"registro", Kind::Class, cls.name, Nillable, cls.ns}}};
+        return readRequest(dono, intf(), op, xml)[0].message();
+    }
+    QByteArray resposta(const Message& r) const {
+        const Operation op{"EnviarRegistro", {}, {"EnviarRegistroResult", Kind::Class, cls.name, Nillable, cls.ns}};
+        return writeResponse(dono, intf(), op, r);
+    }
+    Message respondido(const QByteArray& xml) const {
+        const Operation op{"EnviarRegistro", {}, {"EnviarRegistroResult", Kind::Class, cls.name, Nillable, cls.ns}};
+        return readResponse(dono, intf(), op, xml).message();
+    }
+};
+Avulso avulso(const char* cls) { return Avulso(registry().cls(cargas::module(), cls)); }
+
+std::map<QString, Filho> porNome(const std::vector<Filho>& fs) {
+    std::map<QString, Filho> m;
+    for (const Filho& f : fs) m[f.nome] = f;
+    return m;
+}
+
+// For each child of the element the path reaches, the names of its own children.
+QStringList netos(const QByteArray& xml, const QStringList& caminho) {
+    QXmlStreamReader r(xml);
+    QStringList pilha, out;
+    qsizetype alvo = -1;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            pilha << r.name().toString();
+            if (alvo < 0 && pilha.size() >= caminho.size() && pilha.mid(pilha.size() - caminho.size()) == caminho) alvo = pilha.size();
+            else if (alvo >= 0 && pilha.size() == alvo + 1) out << QString();
+            else if (alvo >= 0 && pilha.size() == alvo + 2) out.back() += (out.back().isEmpty() ? QString() : QStringLiteral(" ")) + r.name().toString();
+        } else if (r.isEndElement()) {
+            if (pilha.size() == alvo) return out;
+            pilha.removeLast();
+        }
+    }
+    return out;
+}
+
+TEST(WsCargas, TheAddressGoesWithTheSystemsSixElements) {
+    Message endereco = cargas::newMessage("Endereco2");
+    Message cidade = novo(endereco, "Cidade").set(u"Descricao", "Campo Grande").set(u"IBGE", 5002704);
+    endereco.set(u"Bairro", "Vila Carvalho").set(u"CEP", "79005-250").set(u"Cidade", cidade).set(u"InscricaoEstadual", "28.311.244-5");
+    endereco.set(u"Logradouro", "Avenida Afonso Pena").set(u"Numero", "3297");
+    const Ida ida = enviar("EnviarEndereco", endereco);
+    EXPECT_EQ(FakeSoap::canonical(ida.pedido), FakeSoap::canonical(FakeSoap::golden("cargas_endereco_pedido.xml"))) << ida.pedido;
+    EXPECT_TRUE(ida.volta == Value(endereco));
+    const QByteArray xml = QByteArray::fromStdString(ida.pedido);
+    EXPECT_EQ(nomes(filhos(xml, {"endereco"})), "Bairro CEP Cidade InscricaoEstadual Logradouro Numero");
+    const std::vector<Filho> daCidade = filhos(xml, {"endereco", "Cidade"});
+    EXPECT_EQ(nomes(daCidade), "Descricao IBGE");
+    for (const Filho& f : daCidade) EXPECT_EQ(f.ns, q(uri("Dominio.ObjetosDeValor")));
+
+    // The municipality code goes once it was set, 0 included.
+    struct Caso {
+        const char* nome;
+        bool definido;
+        int ibge;
+        const char* elementos;
+    } casos[] = {{"code 0", true, 0, "Descricao IBGE"}, {"never set", false, 0, "Descricao"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Message municipio = novo(endereco, "Cidade").set(u"Descricao", "Sidrolândia");
+        if (c.definido) municipio.set(u"IBGE", c.ibge);
+        const QByteArray pedido = writeRequest(teste(), intf(), operacao("EnviarEndereco"), {Message(endereco).set(u"Cidade", municipio)});
+        const std::vector<Filho> fs = filhos(pedido, {"endereco", "Cidade"});
+        EXPECT_EQ(nomes(fs), c.elementos);
+        if (c.definido) {
+            EXPECT_EQ(porNome(fs)["IBGE"].texto, QStringLiteral("0"));
+        }
+        const Message lido = readRequest(teste(), intf(), operacao("EnviarEndereco"), pedido)[0].message().get(u"Cidade").message();
+        EXPECT_EQ(lido.isStored(u"IBGE"), c.definido);
+    }
+}
+
+TEST(WsCargas, TheLoadDocumentsCarryTheirFreightBillsInOrder) {
+    const char* chaves[] = {"50261211222333000181570010000012341000012345", "50261211222333000181570010000012351000012350"};
+    Array conhecimentos;
+    for (const char* chave : chaves) conhecimentos.push_back(cargas::newMessage("CTe4").set(u"Chave", chave));
+    Message documentos = cargas::newMessage("CargaDocumentos2").set(u"Conhecimentos", conhecimentos).set(u"ProtocoloCarga", 48213);
+    documentos.set(u"ValorFrete", rtl::Decimal::fromString(u"1830.45"));
+    const Ida ida = enviar("EnviarCargaDocumentos", documentos);
+    EXPECT_EQ(FakeSoap::canonical(ida.pedido), FakeSoap::canonical(FakeSoap::golden("cargas_documentos_pedido.xml"))) << ida.pedido;
+    EXPECT_TRUE(ida.volta == Value(documentos));
+    const QByteArray xml = QByteArray::fromStdString(ida.pedido);
+    EXPECT_EQ(nomes(filhos(xml, {"cargaDocumentos"})), "Conhecimentos ProtocoloCarga ValorFrete");
+    const std::vector<Filho> itens = filhos(xml, {"cargaDocumentos", "Conhecimentos"});
+    ASSERT_EQ(itens.size(), 2u);
+    for (const Filho& f : itens) {
+        EXPECT_EQ(f.nome, QStringLiteral("CTe"));
+        EXPECT_EQ(f.ns, q(uri("Dominio.ObjetosDeValor.WebService.CTe")));
+    }
+    EXPECT_EQ(netos(xml, {"cargaDocumentos", "Conhecimentos"}), (QStringList{"Chave", "Chave"}));
+    const Array& lidos = ida.volta.message().get(u"Conhecimentos").array();
+    ASSERT_EQ(lidos.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(lidos[i].message().get(u"Chave").toString(), QString::fromUtf8(chaves[i]));
+
+    // The freight bill's dates are texts of the service, written as they stand; the orders'
+    // protocols go as "int" items.
+    const std::pair<const char*, const char*> datas[] = {
+        {"DataAutorizacao", "2026-12-18T04:47:00.1234567-03:00"},
+        {"DataEmissao", "18/12/2026 04:47:00"},
+        {"DataPrevisaoEntrega", "20261221"},
+    };
+    Message cte = cargas::newMessage("CTe4").set(u"Chave", chaves[0]).set(u"ProtocolosDePedidos", Array{3, 4});
+    for (const auto& [membro, texto] : datas) cte.set(QString::fromUtf8(membro), texto);
+    const Message comDatas = Message(documentos).set(u"Conhecimentos", Array{cte});
+    const Ida outra = enviar("EnviarCargaDocumentos", comDatas);
+    const QByteArray pedido = QByteArray::fromStdString(outra.pedido);
+    std::map<QString, Filho> doCte = porNome(filhos(pedido, {"Conhecimentos", "CTe"}));
+    for (const auto& [membro, texto] : datas) EXPECT_EQ(doCte[QString::fromUtf8(membro)].texto, QString::fromUtf8(texto)) << membro;
+    const std::vector<Filho> protocolos = filhos(pedido, {"CTe", "ProtocolosDePedidos"});
+    ASSERT_EQ(protocolos.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(protocolos[i].nome, QStringLiteral("int"));
+        EXPECT_EQ(protocolos[i].ns, QLatin1String(kArrays));
+        EXPECT_EQ(protocolos[i].texto, QString::number(3 + int(i)));
+    }
+    EXPECT_TRUE(outra.volta == Value(comDatas));
+}
+
+TEST(WsCargas, ValuesGoByTheirKindAndNilOnlyWhereTheServiceAllows) {
+    // The customer's coordinates are numbers; 0 goes once set, as do false status flags.
+    Message cliente = cargas::newMessage("Cliente2").set(u"Latitude", 0.0).set(u"Codigo", 11222333000181.0);
+    for (const char16_t* flag : {u"StatusEmails", u"StatusEmailsContador", u"StatusEmailsContato", u"StatusEmailsTransportador"}) cliente.set(flag, false);
+    const Ida ida = enviar("EnviarCliente", cliente);
+    const QByteArray xml = QByteArray::fromStdString(ida.pedido);
+    const std::vector<Filho> fs = filhos(xml, {"cliente"});
+    EXPECT_EQ(nomes(fs), "Codigo Latitude StatusEmails StatusEmailsContador StatusEmailsContato StatusEmailsTransportador");
+    for (const Filho& f : fs) {
+        if (f.nome.startsWith(u"Status")) {
+            EXPECT_EQ(f.texto, QStringLiteral("false"));
+        }
+        EXPECT_FALSE(f.nil);
+    }
+    EXPECT_EQ(porNome(fs)["Latitude"].texto, QStringLiteral("0"));
+    EXPECT_EQ(porNome(fs)["Codigo"].texto, QStringLiteral("11222333000181"));
+    EXPECT_TRUE(ida.volta == Value(cliente));
+    EXPECT_FALSE(ida.volta.message().isStored(u"Longitude"));
+
+    // Set without value: nil where the service allows it, the kind's empty value elsewhere.
+    struct Caso {
+        const char* cls;
+        const char* membro;
+        bool nil;
+        const char* texto;
+    } casos[] = {
+        {"Pedido7", "ExecaoCap", true, ""},
+        {"Pedido7", "TipoServicoCarga", true, ""},
+        {"Pedido7", "PedidoCancelado", false, "false"},
+        {"Pedido7", "TipoTomador", false, "NaoInformado"},
+        {"Porto2", "DiasAntesDoPodParaEnvioDaDocumentacao", true, ""},
+        {"Porto2", "QuantidadeHorasFaturamentoAutomatico", false, "0"},
+        {"ModalAereo2", "NumeroMinuta", true, ""},
+        {"ModalFerroviario2", "FerroviaEmitente", true, ""},
+        {"ModalMultimodal2", "IndicadorNegociavel", true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cls) + "." + c.membro);
+        const Avulso a = avulso(c.cls);
+        const QByteArray pedido = a.pedido(Message(a.cls).set(QString::fromUtf8(c.membro), Value()));
+        const std::vector<Filho> es = filhos(pedido, {"registro"});
+        ASSERT_EQ(es.size(), 1u) << pedido.toStdString();
+        EXPECT_EQ(es[0].nome, QString::fromUtf8(c.membro));
+        EXPECT_EQ(es[0].nil, c.nil);
+        EXPECT_EQ(es[0].texto, QString::fromUtf8(c.texto));
+        const Message lido = a.lido(pedido);
+        EXPECT_TRUE(lido.isStored(QString::fromUtf8(c.membro)));
+        EXPECT_EQ(lido.get(QString::fromUtf8(c.membro)).isNil(), c.nil);
+    }
+
+    // The air waybill's numbers are 64-bit.
+    const Avulso aereo = avulso("ModalAereo2");
+    const Message minuta = Message(aereo.cls).set(u"NumeroMinuta", qint64(9223372036854775807LL)).set(u"NumeroOperacionalConhecimentoAereo", qint64(-1));
+    const QByteArray pedido = aereo.pedido(minuta);
+    EXPECT_EQ(porNome(filhos(pedido, {"registro"}))["NumeroMinuta"].texto, QStringLiteral("9223372036854775807"));
+    EXPECT_EQ(aereo.lido(pedido).get(u"NumeroMinuta").toInt(), 9223372036854775807LL);
+    EXPECT_TRUE(aereo.respondido(aereo.resposta(minuta)) == minuta);
+
+    // Two elements whose types share the XML name "UnidadeMedida": an enumeration member and a
+    // record of the freight bill's namespace.
+    const Avulso quantidade = avulso("QuantidadeCarga2");
+    Message unidade = novo(Message(quantidade.cls), "UnidadeMedida").set(u"Codigo", 1).set(u"Descricao", "Quilograma");
+    const Message carga = Message(quantidade.cls).set(u"Quantidade", rtl::Decimal::fromString(u"27000.000")).set(u"Unidade", EnumValue{1}).set(u"UnidadeMedida", unidade);
+    const QByteArray qxml = quantidade.pedido(carga);
+    std::map<QString, Filho> qs = porNome(filhos(qxml, {"registro"}));
+    EXPECT_EQ(qs["Unidade"].texto, QStringLiteral("KG"));
+    EXPECT_EQ(qs["Quantidade"].texto, QStringLiteral("27000.000"));
+    const std::vector<Filho> daUnidade = filhos(qxml, {"registro", "UnidadeMedida"});
+    EXPECT_EQ(nomes(daUnidade), "Codigo Descricao");
+    for (const Filho& f : daUnidade) EXPECT_EQ(f.ns, q(uri("Dominio.ObjetosDeValor.Embarcador.CTe")));
+    const Member* un = findMember(quantidade.cls, u"Unidade");
+    const EnumDef& e = registry().enumeration(quantidade.dono, un->type);
+    EXPECT_STREQ(e.xmlName, "UnidadeMedida");
+    EXPECT_EQ(e.ns, uri("Dominio.Enumeradores"));
+    EXPECT_TRUE(quantidade.lido(qxml) == carga);
+}
+
+TEST(WsCargas, ContainersAndPortsOfTheFreightBillSendOnlyWhatIsSet) {
+    Array documentos;
+    for (const char* numero : {"48213", "48214"})
+        documentos.push_back(cargas::newMessage("ModalAquaviarioContainerDocumento2").set(u"Numero", numero).set(u"Serie", "1").set(u"TipoDocumento", EnumValue{0}));
+    const Message semDocumentos = cargas::newMessage("ModalAquaviarioContainer2").set(u"NumeroContainer", "MSKU1234565").set(u"Lacre1", "L-0001");
+    const Message comDocumentos = Message(semDocumentos).set(u"Documentos", documentos);
+    Message modal = cargas::newMessage("InformacaoModal2").set(u"PortoPassagemUm", 0).set(u"PortoOrigem", 12).set(u"NumeroBooking", "BK-77");
+    Message cte = cargas::newMessage("CTe3").set(u"Numero", 1234).set(u"Containers", Array{semDocumentos, comDocumentos}).set(u"InformacaoModal", modal);
+    const Ida ida = enviar("EnviarCTe", cte);
+    EXPECT_TRUE(ida.volta == Value(cte));
+    const QByteArray xml = QByteArray::fromStdString(ida.pedido);
+    const std::vector<Filho> conteineres = filhos(xml, {"cte", "Containers"});
+    ASSERT_EQ(conteineres.size(), 2u);
+    for (const Filho& f : conteineres) EXPECT_EQ(f.nome, QStringLiteral("ModalAquaviarioContainer"));
+    EXPECT_EQ(netos(xml, {"cte", "Containers"}), (QStringList{"Lacre1 NumeroContainer", "Documentos Lacre1 NumeroContainer"}));
+    const std::vector<Filho> docs = filhos(xml, {"Containers", "ModalAquaviarioContainer", "Documentos"});
+    ASSERT_EQ(docs.size(), 2u);
+    for (const Filho& f : docs) {
+        EXPECT_EQ(f.nome, QStringLiteral("ModalAquaviarioContainerDocumento"));
+        EXPECT_EQ(f.ns, q(uri("Dominio.ObjetosDeValor.Embarcador.CTe")));
+    }
+    EXPECT_EQ(netos(xml, {"Containers", "ModalAquaviarioContainer", "Documentos"}), (QStringList{"Numero Serie TipoDocumento", "Numero Serie TipoDocumento"}));
+    const std::vector<Filho> portos = filhos(xml, {"cte", "InformacaoModal"});
+    EXPECT_EQ(nomes(portos), "NumeroBooking PortoOrigem PortoPassagemUm");
+    EXPECT_EQ(porNome(portos)["PortoPassagemUm"].texto, QStringLiteral("0"));
+    const Message& lido = ida.volta.message().get(u"InformacaoModal").message();
+    for (const char16_t* porto : {u"PortoPassagemDois", u"PortoPassagemTres", u"PortoPassagemQuatro", u"PortoPassagemCinco"}) EXPECT_FALSE(lido.isStored(porto));
+    EXPECT_TRUE(lido.isStored(u"PortoPassagemUm"));
+}
+
+TEST(WsCargas, TheCertificatePasswordOfACompanyIsMaskedInTheExchangeLog) {
+    Message empresa = cargas::newMessage("Empresa4").set(u"CNPJ", "11222333000181").set(u"RazaoSocial", "Frigorífico Boa Vista").set(u"SenhaCertificado", "s3cr3t");
+    const Message pedido = cargas::newMessage("Pedido7").set(u"NumeroPedidoEmbarcador", "PED-48213").set(u"EmpresaResponsavel", empresa).set(u"TransportadoraEmitente", empresa);
+    const Operation& op = operacao("EnviarPedido");
+    FakeSoap peer;
+    peer.route("/Cargas.svc", soapAction(intf(), op).toStdString(), {200, writeResponse(teste(), intf(), op, pedido).toStdString()});
+    HttpRio rio;
+    rio.url = q(peer.url("/Cargas.svc"));
+    const Value volta = rio.call(teste(), intf(), op, {pedido});
+    // The password travels: the service needs it.
+    ASSERT_EQ(peer.requests().size(), 1u);
+    EXPECT_NE(peer.requests()[0].body.find(">s3cr3t<"), std::string::npos);
+    EXPECT_EQ(volta.message().get(u"EmpresaResponsavel").message().get(u"SenhaCertificado").toString(), QStringLiteral("s3cr3t"));
+    const QString log = rio.log();
+    EXPECT_FALSE(log.contains(u"s3cr3t")) << log.toStdString();
+    // Request and answer, two companies each.
+    EXPECT_EQ(log.count(QStringLiteral("SenhaCertificado>***</")), 4) << log.toStdString();
+    EXPECT_TRUE(log.contains(u"Frigorífico Boa Vista"));
+}
+
+TEST(WsCargas, EveryRecordOfTheseGroupsReadsBackEqual) {
+    const char* classes[] = {
+        "Endereco2", "EnderecoDadosComplementares2", "Localidade2", "Regiao2", "Pais2", "Fronteira2", "SubareaCliente2",
+        "Empresa4", "Filial3", "Motorista5", "Cliente2",
+        "InformacaoCarga2", "InformacaoModal2", "ModalRodoviario2", "ModalDutoviario2", "ModalAquaviarioContainer2", "ModalAquaviarioContainerDocumento2",
+        "CargaDocumentos2", "CTe4", "DocumentosCTe2", "CTeAnterior2", "CTeAnteriorNota2", "Observacao4", "ContaContabil2", "CentroResultado4",
+        "Pedido7", "CargaPedidoProduto2", "PropostaComercial2", "CentroCusto2",
+        "Porto2", "TerminalPorto2", "Navio2", "Viagem2", "Schedule2", "Transbordo2", "Container2", "TipoContainer2", "CargaAtualizacaoRolagem2",
+        "NFe2", "NotaFiscal6", "OutroDocumento2", "DocumentoAnterior2", "DocumentoAnteriorPapel2", "QuantidadeCarga2", "UnidadeMedida3", "ProdutoPerigoso2",
+        "Seguro2", "ModalAereo2", "ModalAereoManuseio2", "ModalAquaviario2", "ModalAquaviarioBalsa2", "ModalFerroviario2", "ModalFerroviarioFerrovia2",
+        "ModalMultimodal2", "ModalMultimodalContainer2", "ModalMultimodalContainerDocumento2",
+        "TipoCargaEmbarcador2", "GrupoPessoa2", "Certificado2", "Banco2", "CentroResultado3", "PlanoDeConta2", "Justificativa2", "Protocolos3", "MesoRegiao2",
+        "InformacoesAdicionais2", "TipoDT2", "UnidadeNegocio2", "TipoPercurso2", "Carga3", "Pedido6", "Documento2",
+        "CargaSituacao2", "CargaAgrupadaAguardandoIntegracao2", "CargaFilhaAguardandoIntegracao2", "EnvioCancelamentoCarga2", "EnvioCancelamentoCTe2",
+        "EnvioCancelamentoAverbacaoCTe2", "JustificativaCancelamento2", "CargaCancelamento3",
+        "Carga4", "NotaFiscal4", "CargaCancelamento4", "RetornoAlteracaoPedido2", "Documentacao2",
+        "CargaPreCalculoFrete2", "CargaPreCalculoFreteDadosPedido2", "CargaRotaFrete2", "ValePedagio2", "PracaValePedagio2", "DadosTransporte2", "AjusteDatasPedido2",
+    };
+    for (const char* nome : classes) {
+        SCOPED_TRACE(nome);
+        const Avulso a = avulso(nome);
+        const Message cheio = wcf_tables::filled(cargas::module(), nome, 2);
+        const QByteArray xml = a.pedido(cheio);
+        const Message lido = a.lido(xml);
+        EXPECT_TRUE(lido == cheio);
+        EXPECT_EQ(filhos(xml, {"registro"}).size(), a.cls.members.size());
+        for (int i = 0; i < int(a.cls.members.size()); ++i) EXPECT_TRUE(lido.isStored(i)) << a.cls.members.begin()[i].name;
+        EXPECT_TRUE(a.respondido(a.resposta(cheio)) == cheio);
+
+        // An answer lacking every other element leaves their marks clear.
+        Message metade(a.cls);
+        for (int i = 0; i < int(a.cls.members.size()); i += 2) metade.setAt(i, cheio.at(i));
+        const Message respondido = a.respondido(a.resposta(metade));
+        for (int i = 0; i < int(a.cls.members.size()); ++i) EXPECT_EQ(respondido.isStored(i), i % 2 == 0) << a.cls.members.begin()[i].name;
+        EXPECT_TRUE(respondido == metade);
+    }
+}
+
+// The trees the address-sanitizer build frees (with the fuzz seeds of the same records).
+TEST(WsCargas, ACustomerWithSubAreasAndARollingWithAVoyageOfThreeCallsAreFreedOnce) {
+    Array subareas;
+    for (int i = 0; i < 2; ++i)
+        subareas.push_back(cargas::newMessage("SubareaCliente2").set(u"Codigo", 10 + i).set(u"Descricao", i ? "Balança" : "Portaria").set(u"TipoSubarea", EnumValue{i ? 3 : 0}));
+    auto cliente = std::make_unique<Message>(cargas::newMessage("Cliente2"));
+    cliente->set(u"Nome", "Frigorífico Boa Vista").set(u"Subareas", subareas).set(u"Cidades", Array{5002704, "Sidrolândia", true});
+    const Message copiaCliente = *cliente;
+    const QByteArray clienteXml = writeRequest(teste(), intf(), operacao("EnviarCliente"), {copiaCliente});
+    cliente.reset();
+    subareas.clear();
+    EXPECT_EQ(filhos(clienteXml, {"cliente", "Subareas"}).size(), 2u);
+    const std::vector<Filho> cidades = filhos(clienteXml, {"cliente", "Cidades"});
+    ASSERT_EQ(cidades.size(), 3u);
+    EXPECT_EQ(cidades[0].tipo + u' ' + cidades[1].tipo + u' ' + cidades[2].tipo, QStringLiteral("xsd:int xsd:string xsd:boolean"));
+    EXPECT_TRUE(readRequest(teste(), intf(), operacao("EnviarCliente"), clienteXml)[0] == Value(copiaCliente));
+
+    Message porto = cargas::newMessage("Porto2").set(u"Codigo", 7).set(u"Descricao", "Santos");
+    Message terminal = cargas::newMessage("TerminalPorto2").set(u"Codigo", 3).set(u"Porto", porto);
+    Array escalas;
+    for (const char* chegada : {"2026-12-20", "2026-12-23", "2026-12-27"})
+        escalas.push_back(cargas::newMessage("Schedule2").set(u"DataPrevisaoChegadaNavio", chegada).set(u"PortoAtracacao", porto).set(u"TerminalAtracacao", terminal));
+    Message viagem = cargas::newMessage("Viagem2").set(u"NumeroViagem", 812).set(u"Schedules", escalas).set(u"PortoAtracacao", porto).set(u"TerminalAtracacao", terminal);
+    auto rolagem = std::make_unique<Message>(cargas::newMessage("CargaAtualizacaoRolagem2"));
+    rolagem->set(u"NumeroCarga", "48213").set(u"PortoOrigem", porto).set(u"PortoDestino", porto).set(u"Viagem", viagem);
+    rolagem->set(u"Transbordo", Array{cargas::newMessage("Transbordo2").set(u"Sequencia", 1).set(u"Viagem", viagem).set(u"Porto", porto)});
+    // One port set in two places is two ports: a change to one leaves the other.
+    rolagem->get(u"PortoOrigem").message().set(u"Descricao", "Paranaguá");
+    EXPECT_EQ(rolagem->get(u"PortoDestino").message().get(u"Descricao").toString(), QStringLiteral("Santos"));
+    const Message copia = *rolagem;
+    rolagem.reset();
+    escalas.clear();
+    const QByteArray xml = writeRequest(teste(), intf(), operacao("EnviarRolagem"), {copia});
+    EXPECT_EQ(filhos(xml, {"cargaAtualizacaoRolagem", "Viagem", "Schedules"}).size(), 3u);
+    EXPECT_EQ(netos(xml, {"cargaAtualizacaoRolagem", "Viagem", "Schedules"}),
+              (QStringList{"DataPrevisaoChegadaNavio PortoAtracacao TerminalAtracacao", "DataPrevisaoChegadaNavio PortoAtracacao TerminalAtracacao",
+                           "DataPrevisaoChegadaNavio PortoAtracacao TerminalAtracacao"}));
+    EXPECT_TRUE(readResponse(teste(), intf(), operacao("EnviarRolagem"), writeResponse(teste(), intf(), operacao("EnviarRolagem"), copia)) == Value(copia));
+
+    // A chain of borders, each the other side of the next, reads back; one nested past the
+    // runtime's depth limit is refused as unreadable.
+    const Avulso fronteira = avulso("Fronteira2");
+    auto cadeia = [&](int n) {
+        Message f = Message(fronteira.cls).set(u"Descricao", "Ponta Porã");
+        for (int i = 0; i < n; ++i) f = Message(fronteira.cls).set(u"FronteiraOutroLado", f);
+        return f;
+    };
+    const Message longa = cadeia(150);
+    EXPECT_TRUE(fronteira.respondido(fronteira.resposta(longa)) == longa);
+    const QByteArray raso = fronteira.resposta(cadeia(1));
+    const qsizetype tag = raso.indexOf(":FronteiraOutroLado>");
+    ASSERT_NE(tag, -1) << raso.toStdString();
+    const qsizetype inicio = raso.lastIndexOf('<', tag);
+    const QByteArray abre = raso.mid(inicio, tag + qsizetype(std::strlen(":FronteiraOutroLado>")) - inicio);
+    const QByteArray fecha = "</" + abre.mid(1);
+    const QByteArray funda = QByteArray(raso).replace(abre, abre.repeated(250)).replace(fecha, fecha.repeated(250));
+    try {
+        fronteira.respondido(funda);
+        FAIL() << "a chain past the depth limit was read";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Resposta do serviço inválida: a mensagem tem níveis demais"));
+    }
+}
+
+
+TEST(WsCargas, TheLoadSituationAndTheCancellationDetailsReadAsTheAnswerGivesThem) {
+    // A list of situations, as the answer of the situation query holds it, in the answer's order.
+    const ClassDef& situacao = registry().cls(cargas::module(), "CargaSituacao2");
+    const Operation busca{"BuscarSituacaoCarga", {}, {"BuscarSituacaoCargaResult", Kind::Array, "ArrayOfCargaSituacao", Nillable, situacao.ns, "CargaSituacao"}};
+    const Message primeira = Message(situacao).set(u"NumeroCarga", "48213").set(u"ProtocoloCarga", 771).set(u"SituacaoCarga", EnumValue{4});
+    const Message segunda = Message(situacao).set(u"NumeroCarga", "48214").set(u"Mensagem", "Sem situação");
+    const QByteArray resposta = writeResponse(cargas::module(), intf(), busca, Array{primeira, segunda});
+    const std::vector<Filho> itens = filhos(resposta, {"BuscarSituacaoCargaResult"});
+    ASSERT_EQ(itens.size(), 2u) << resposta.toStdString();
+    for (const Filho& f : itens) EXPECT_EQ(f.nome, QStringLiteral("CargaSituacao"));
+    const Value lida = readResponse(cargas::module(), intf(), busca, resposta);
+    ASSERT_EQ(lida.array().size(), 2u);
+    EXPECT_EQ(lida.array()[0].message().get(u"NumeroCarga").toString(), QStringLiteral("48213"));
+    EXPECT_EQ(enumName(registry().enumeration(cargas::module(), "SituacaoCarga"), lida.array()[0].message().get(u"SituacaoCarga").toEnum()), QStringLiteral("AgNFe"));
+    const Message& semSituacao = lida.array()[1].message();
+    EXPECT_FALSE(semSituacao.isStored(u"SituacaoCarga"));
+    EXPECT_EQ(enumName(registry().enumeration(cargas::module(), "SituacaoCarga"), semSituacao.get(u"SituacaoCarga").toEnum()), QStringLiteral("NaLogistica"));
+
+    // The cancellation details: the five elements the freight integration reads, the date as the
+    // service's text; without a situation it reads as "Cancelada", its mark clear.
+    const Avulso detalhes = avulso("CargaCancelamento4");
+    const Message cancelamento = Message(detalhes.cls)
+                                     .set(u"DataCancelamento", "18/12/2026 05:10:00")
+                                     .set(u"MotivoCancelamento", "Carga duplicada")
+                                     .set(u"MotivoRejeicaoCancelamento", "CT-e já autorizado")
+                                     .set(u"SituacaoCancelamento", EnumValue{2})
+                                     .set(u"UsuarioERP", "faturamento");
+    const Message lido = detalhes.respondido(detalhes.resposta(cancelamento));
+    EXPECT_TRUE(lido == cancelamento);
+    for (const char16_t* membro : {u"DataCancelamento", u"MotivoCancelamento", u"MotivoRejeicaoCancelamento", u"SituacaoCancelamento", u"UsuarioERP"})
+        EXPECT_TRUE(lido.isStored(membro));
+    EXPECT_EQ(lido.get(u"DataCancelamento").toString(), QStringLiteral("18/12/2026 05:10:00"));
+    const Message semSituacaoCancelamento = detalhes.respondido(detalhes.resposta(Message(detalhes.cls).set(u"MotivoCancelamento", "Carga duplicada")));
+    EXPECT_FALSE(semSituacaoCancelamento.isStored(u"SituacaoCancelamento"));
+    EXPECT_EQ(enumName(registry().enumeration(cargas::module(), "RetornoSolicitacaoCancelamento"), semSituacaoCancelamento.get(u"SituacaoCancelamento").toEnum()),
+              QStringLiteral("Cancelada"));
+}
+
+TEST(WsCargas, CargoTypeProtocolsSummaryAndTransportDataSendWhatIsSet) {
+    // The cargo type as the freight integration fills it: code and description, in that order.
+    const Avulso tipo = avulso("TipoCargaEmbarcador2");
+    const QByteArray tipoXml = tipo.pedido(Message(tipo.cls).set(u"Descricao", "Carne bovina resfriada").set(u"CodigoIntegracao", "CBR"));
+    EXPECT_EQ(nomes(filhos(tipoXml, {"registro"})), "CodigoIntegracao Descricao");
+    EXPECT_EQ(FakeSoap::canonical(tipoXml.toStdString()), FakeSoap::canonical(FakeSoap::golden("cargas_tipo_carga_pedido.xml"))) << tipoXml.toStdString();
+
+    // A document protocol above 32 bits goes in full.
+    const Avulso protocolo = avulso("Protocolos3");
+    const QByteArray protocoloXml = protocolo.pedido(Message(protocolo.cls).set(u"Protocolo", qint64(4294967296LL)));
+    EXPECT_EQ(porNome(filhos(protocoloXml, {"registro"}))["Protocolo"].texto, QStringLiteral("4294967296"));
+    EXPECT_EQ(protocolo.lido(protocoloXml).get(u"Protocolo").toInt(), 4294967296LL);
+
+    // The summary's order: its CT-e before its NFS-e, both as "Documento" items.
+    const Avulso pedido = avulso("Pedido6");
+    const ClassDef& doc = registry().cls(cargas::module(), "Documento2");
+    const Message resumo = Message(pedido.cls).set(u"NFSe", Array{Message(doc).set(u"ChaveCTe", "9")}).set(u"CTe", Array{Message(doc).set(u"ChaveCTe", "7"), Message(doc).set(u"ChaveCTe", "8")});
+    const QByteArray resumoXml = pedido.pedido(resumo);
+    EXPECT_EQ(nomes(filhos(resumoXml, {"registro"})), "CTe NFSe");
+    EXPECT_EQ(nomes(filhos(resumoXml, {"registro", "CTe"})), "Documento Documento");
+    EXPECT_EQ(nomes(filhos(resumoXml, {"registro", "NFSe"})), "Documento");
+    EXPECT_TRUE(pedido.lido(resumoXml) == resumo);
+
+    // The toll voucher without an axle count sends none; the transport data with a truck and two
+    // trailers sends three vehicles, each a copy of its own.
+    const Avulso vale = avulso("ValePedagio2");
+    const QByteArray valeXml = vale.pedido(Message(vale.cls).set(u"ProtocoloCarga", 771).set(u"TipoIntegradora", EnumValue{33}));
+    EXPECT_EQ(nomes(filhos(valeXml, {"registro"})), "ProtocoloCarga TipoIntegradora");
+    EXPECT_EQ(porNome(filhos(valeXml, {"registro"}))["TipoIntegradora"].texto, QStringLiteral("Target"));
+    const Avulso transporte = avulso("DadosTransporte2");
+    const Message dados = Message(transporte.cls)
+                              .set(u"ProtocoloCarga", 771)
+                              .set(u"Veiculo", tracao("ABC1D23", 2))
+                              .set(u"Reboque1", tracao("REB1A11", 1).set(u"TipoVeiculo", EnumValue{1}))
+                              .set(u"Reboque2", tracao("REB2B22", 1).set(u"TipoVeiculo", EnumValue{1}));
+    const QByteArray dadosXml = transporte.pedido(dados);
+    EXPECT_EQ(nomes(filhos(dadosXml, {"registro"})), "ProtocoloCarga Reboque1 Reboque2 Veiculo");
+    EXPECT_EQ(porNome(filhos(dadosXml, {"registro", "Reboque2"}))["Placa"].texto, QStringLiteral("REB2B22"));
+    EXPECT_TRUE(transporte.lido(dadosXml) == dados);
 }
 
 }  // namespace cargas_test

@@ -16,6 +16,14 @@ enum Contract {
     EmbarcadorEnumeradores,
     Enumeradores,
     Enumerador,
+    EmbarcadorLogistica,
+    ObjetosDeValor,
+    WebServiceCargaCancelamento,
+    WebServiceCargaResumo,
+    WebService,
+    WebServicePedido,
+    EmbarcadorDocumentos,
+    EmbarcadorFinanceiro,
     kContractCount
 };
 extern const char* const kContracts[kContractCount];
