@@ -110,7 +110,7 @@ QString SefazStatusLetter(const QString& codigoRetorno) {
 
 TRetornoManager ParseSefazReturnStatus(const QString& resposta) {
     Resposta x;
-    le(x, resposta, {"retConsStatServ", "retConsStatServCte", "retConsStatServMDFe"}, "consulta de status do serviço");
+    le(x, resposta, {"retConsStatServ", "retConsStatServCte", "retConsStatServCTe", "retConsStatServMDFe"}, "consulta de status do serviço");
     TRetornoManager r;
     r.codigoRetorno = texto(x.raiz, "cStat");
     r.descricaoRetorno = texto(x.raiz, "xMotivo");
