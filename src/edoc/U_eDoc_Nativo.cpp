@@ -97,7 +97,7 @@ using namespace nativo;
 TF_eDoc_Nativo::TF_eDoc_Nativo(Form* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_eDoc_Nativo"));
     SetCaption(QStringLiteral("Gerenciador e-Doc"));
-    resize(1000, 605);
+    resize(1060, 605);
     montaTela();
 }
 
@@ -361,24 +361,21 @@ void TF_eDoc_Nativo::montaTela() {
     };
     liga(btnImprime, &GanchosPainelNativo::Imprime);
     liga(btnPreview, &GanchosPainelNativo::Preview);
-    liga(btnReenvia, &GanchosPainelNativo::ReenviaEmail);
-    liga(btnExporta, &GanchosPainelNativo::ExportaXML);
     liga(btnDocumentos, &GanchosPainelNativo::Documentos);
     liga(BtnCertificados, &GanchosPainelNativo::Certificados);
     liga(btnComprovante, &GanchosPainelNativo::Comprovantes);
     liga(btnEncerra, &GanchosPainelNativo::Encerra);
     liga(BtnMonitoramento, &GanchosPainelNativo::Monitoramento);
     liga(btnTermoCompromisso, &GanchosPainelNativo::TermoCompromisso);
-    liga(btnAtualizaStatus, &GanchosPainelNativo::AtualizaStatus);
     liga(btnObservacoesRomaneio, &GanchosPainelNativo::ObservacoesRomaneio);
     liga(btnObservacoesCompraGado, &GanchosPainelNativo::ObservacoesCompraGado);
     liga(btnExportaRomaneioExcel, &GanchosPainelNativo::ExportaRomaneioExcel);
-    liga(btnContingencia, &GanchosPainelNativo::Contingencia);
     liga(btnImprimeNota, &GanchosPainelNativo::ImprimeNota);
     liga(BtnCancelaIntegral, &GanchosPainelNativo::CancelaIntegral);
     liga(BtnCancelaFormulario, &GanchosPainelNativo::CancelaFormulario);
     liga(btnComprovantePy, &GanchosPainelNativo::ComprovantePy);
     liga(btnDocumentosPy, &GanchosPainelNativo::DocumentosPy);
+    montaModoEDespacho();
 }
 
 // ---- creation -------------------------------------------------------------------------------
@@ -502,9 +499,6 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
         utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
         utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
     }
-    const auto modosEStatus = [this] {
-        if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, FIs_NFCe);
-    };
     TNFe resultado;
     // 6. An imported supplier document: view, print and export only.
     if (documentoImportado()) {
@@ -540,7 +534,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
             resize(width(), 531);
         }
         GroupBoxEdoc->hide();
-        modosEStatus();
+        prepararModoEmissao(FIs_NFCe);
         mostraModal();
     } else if (!Q_NFe->IsEmpty()) {
         // 7. The company's own note.
@@ -555,7 +549,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
             abrirParametros();
             VerificaVencimentoCertificado(QStringLiteral("nfe"));
             pnlVerificaCertificado->show();
-            if (Ganchos().CarregaMotivosContingencia) Ganchos().CarregaMotivosContingencia(*this);
+            carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
             Panel1->show();
             Pnl_Impressao->hide();
             resize(width(), 605);
@@ -565,7 +559,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
             const QVariant ordem = Sql(txt(OrdemCompraDaNota_SQL)).Bind("SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()).Value();
             if (!ordem.isNull()) V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem.toLongLong(), empresaAtiva());
         }
-        modosEStatus();
+        prepararModoEmissao(FIs_NFCe);
         mostraModal();
     } else {
         MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
@@ -604,13 +598,13 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     }
     Q_OrdemCompra->First();
     abrirParametros();
-    if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
-    if (Ganchos().CarregaMotivosContingencia) Ganchos().CarregaMotivosContingencia(*this);
+    prepararModoEmissao(false);
+    carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
     V_ValidaSigSifApuracaoFechamentoAbate = apuracaoSigsifFechada(id_ordem_compra);
     V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     mostraModal();
-    if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+    carregarModosEmissaoNFe();
 }
 
 void TF_eDoc_Nativo::gerenciarRomaneio() {
@@ -642,8 +636,8 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
         pnlVerificaCertificado->show();
         abrirParametros();
         VerificaVencimentoCertificado(QStringLiteral("nfe"));
-        if (Ganchos().CarregaMotivosContingencia) Ganchos().CarregaMotivosContingencia(*this);
-        if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+        carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+        prepararModoEmissao(false);
         Panel1->show();
         Pnl_Impressao->hide();
         resize(width(), 600);
@@ -651,7 +645,7 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
     if (Ganchos().VerificaViagemRomaneio) Ganchos().VerificaViagemRomaneio(*this);
     verificarMDFeRomaneio();
     mostraModal();
-    if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+    carregarModosEmissaoNFe();
 }
 
 // ---- show -----------------------------------------------------------------------------------
@@ -676,8 +670,15 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
     carregarPreferenciasUsuario();
     btnImprimeNota->setEnabled(true);
     BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
-    if (Ganchos().ControleContingencia) Ganchos().ControleContingencia(*this);
+    // A control without its interval warns and skips the rest of the show.
+    try {
+        HabilitarControleContingenciaEPEC(true);
+    } catch (const rtl::EAbort&) {
+        return;
+    }
+    TrataIndicadoresContingencia(formaEmissaoAtual());
     permiteContingenciaFSDA();
+    estiloListaModos();
 }
 
 void TF_eDoc_Nativo::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
@@ -825,7 +826,7 @@ void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
         verificarDataFaturamento();
         if (FSemControle)
             aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
-        acaoGanchos(Ganchos().Envia);
+        enviarFacade();
     });
 }
 
@@ -835,7 +836,7 @@ void TF_eDoc_Nativo::btnResolveClick(QObject*) {
         verificarDataFaturamento();
         if (FSemControle)
             aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
-        acaoGanchos(Ganchos().Resolve);
+        resolverFacade();
     });
 }
 
@@ -851,7 +852,7 @@ void TF_eDoc_Nativo::btnCancelaClick(QObject*) {
 void TF_eDoc_Nativo::btnInutilizaClick(QObject*) {
     executaAcao([this] {
         RichProgresso->clear();
-        acaoGanchos(Ganchos().Inutiliza);
+        inutilizarFacade();
     });
 }
 

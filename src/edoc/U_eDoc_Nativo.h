@@ -28,6 +28,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Timer.h"
+
+class QPainter;
+class QRect;
 
 namespace platform::fiscal {
 class TspdNFe;
@@ -51,25 +55,40 @@ struct TFormaEmissao {
 // "Tela não disponível nesta versão."; the others do nothing while empty.
 struct GanchosPainelNativo {
     using Acao = std::function<void(TF_eDoc_Nativo&)>;
-    // The action buttons (the panel has disabled its buttons and checked its guards first).
-    Acao Envia, Resolve, Cancela, Imprime, Preview, ReenviaEmail, ExportaXML, Inutiliza, Documentos, Certificados,
-        Comprovantes, Encerra, Monitoramento, TermoCompromisso, AtualizaStatus, ObservacoesRomaneio, ObservacoesCompraGado,
-        ExportaRomaneioExcel, Contingencia;
+    // The action buttons (the panel has disabled its buttons and checked its guards first); send
+    // and resolve are those of the NF-e tabs, which the dispatchers hand them.
+    Acao Envia, Resolve, Cancela, Imprime, Preview, Documentos, Certificados, Comprovantes, Encerra, Monitoramento,
+        TermoCompromisso, ObservacoesRomaneio, ObservacoesCompraGado, ExportaRomaneioExcel;
     // The print-only panel of a company that issues no NF-e.
     Acao ImprimeNota, CancelaIntegral, CancelaFormulario, ComprovantePy, DocumentosPy;
-    // The mode list, the service status, the motive group and the environment label of the NF-e
-    // (nfce false) or of the NFC-e component.
-    std::function<void(TF_eDoc_Nativo&, bool nfce)> CarregaModosEmissao;
-    // The motive list from the company's edoc_motivos_contingencia.
-    Acao CarregaMotivosContingencia;
-    // When the panel is shown: the EPEC contingency control with its timer and the contingency
-    // indicators of the current emission form.
-    Acao ControleContingencia;
     // The billing-date control of the notes of an action: sets FSemControle when they may not be
     // processed.
     Acao VerificaDataFaturamento;
     // The trip tab of a load whose CT-e belong to a trip.
     Acao VerificaViagemRomaneio;
+
+    // What the dispatchers of the visible tab hand the CT-e and trip side, and the steps of the
+    // NF-e export and e-mail. A selection hook gets the tab's selection; a check aborts the
+    // action with its message. An empty one answers "Tela não disponível nesta versão." and
+    // ends the action.
+    using AcaoSelecao = std::function<void(TF_eDoc_Nativo&, platform::db::Query& selecao)>;
+    Acao EnviaCTe, ResolveCTe;
+    AcaoSelecao VerificaSelecaoExportaXml, VerificaSelecaoExportaXMLCTe;
+    std::function<void(TF_eDoc_Nativo&, platform::db::Query& selecao, const QString& pasta)> GerenciaExportacao;
+    AcaoSelecao VerificaSelecaoReenviarEmail, GerenciaReenvioemails, VerificaSelecaoReenviarEmailCTe, GerenciaReenvioEmailsCte;
+    // The slips of the selected notes (operation 1: sent by e-mail).
+    std::function<void(TF_eDoc_Nativo&, platform::db::Query& selecao, int operacao)> GerarEnviarBoletos;
+    // The action kind in vTipo ("Exportar", "Imprimir", "Visualizar") on a supplier's imported document.
+    Acao GerenciarDocumentoImportado;
+    // The trip tab's CT-e of the remembered load, read again when the tab is chosen.
+    Acao ReabreViagem;
+};
+
+// What the number-voiding dialog (screen "TF_Inutilizacao_eDoc") is opened with: 1 voids service
+// notes, 0 NF-e; the panel answers its InutilizarNFe.
+struct AberturaInutilizacao {
+    int tipo = 0;
+    TF_eDoc_Nativo* painel = nullptr;
 };
 GanchosPainelNativo& Ganchos();
 
@@ -220,6 +239,87 @@ public:
     // ends; a second action while one runs is ignored.
     void executaAcao(const std::function<void()>& acao, bool manterExtras = false);
 
+    // --- emission mode, service status and contingency indicators (U_eDoc_Nativo_Modo)
+    platform::ui::Label* Label22;
+    platform::ui::Timer *TimerAtualizaStatus, *TimerStandBy;
+    platform::ui::Panel* pnlStatusComunicacaoManager;
+    platform::ui::Memo* MemoMensagemFalhaComunicacao;
+
+    // The NF-e mode from the list's text: FS-DA 5, SVC-AN 6, SVC-RS 7, EPEC 4, anything else 1
+    // "Normal"; with the chosen motive.
+    TFormaEmissao formaEmissaoAtual();
+    QString motivoContingencia();
+    // The list of the motives of a text separated by ";", blanks left out; none chosen.
+    void carregarMotivosContingencia(const QString& motivos);
+    // Writes the emission form and the chosen motive (whatever `justificativa` says) on one note
+    // and commits; raises "Problemas ao setar a forma de Emissão para Contingência! ..." on a
+    // refusal.
+    void setarFormaEmissao(long long idNota, int formaEmissao, const QString& justificativa);
+    // The current mode and motive on a note about to be sent.
+    void aplicarFormaEmissao(TNFe& nfe);
+    // The NF-e component's operation mode for "NORMAL", "EPEC", "SVC-AN", "SVC-RS", told to the user.
+    void alterarModoEmissao(const QString& modo);
+    // The status button on the NF-e tabs: at most once every 180 s, never with an expired certificate.
+    void consultarStatusServico();
+    void comboModoChange(QObject* sender);
+    void comboModoCloseUp(QObject* sender);
+    void comboModoDrawItem(QPainter& canvas, int indice, const QRect& rect, bool selecionado);
+    void TimerAtualizaStatusTimer(QObject* sender);
+    void TimerStandByTimer(QObject* sender);
+    // The alert of the EPEC notes still waiting, in normal mode with the EPEC control on.
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    void HabilitarControleContingenciaEPEC(bool habilitar);
+    // Marks an item the company may not choose (FS-DA without permission).
+    void desabilitarItemLista(platform::ui::ComboBox& lista, int indice, bool desabilitar);
+    void carregarModosEmissaoNFe();
+    void carregarModosEmissaoNFCe();
+    void carregarModosEmissaoCTe();
+    // The normal and contingency servers' status into lblSefaz and lblScan; the component's mode
+    // is the same afterwards. Failures become the labels' text.
+    void atualizarSituacaoSefazNFe();
+    void atualizarSituacaoSefazNFCe();
+    void atualizarSituacaoSefazCTe();
+    void atualizarSituacaoSefazMDFe();
+    // The CT-e mode from the list's item: Normal 1, FS-DA 5, SVC-RS 7, SVC-SP 8, EPEC 4, NFF 3.
+    TFormaEmissao formaEmissaoCTeSelecionada();
+    void alterarModoEmissaoCTe(const QString& modo);
+    void consultarStatusServicoCTe();
+    void exibirFalhaComunicacao(bool exibir, const QString& texto);
+    // Shows the failure panel when the kit's answer tells of an expired certificate.
+    bool verificarCertificadoVencido(const QString& resposta);
+    void btnContingenciaClick(QObject* sender);
+    void btnAtualizaStatusClick(QObject* sender);
+    // An entry's mode list (NF-e or NFC-e), its status, the motive group and the environment.
+    void prepararModoEmissao(bool nfce);
+    // A plain list when FS-DA is allowed, else drawn by comboModoDrawItem.
+    void estiloListaModos();
+
+    // --- the actions by the visible tab (U_eDoc_Nativo_Despacho)
+    platform::db::Query* Q_VerificaControle;
+    // The action kind on a supplier's imported document.
+    QString vTipo;
+    // The CT-e side: the "CTe" tab visible, or the "Viagem" tab visible and showing.
+    bool abaCTeAtiva() const;
+    void enviarFacade();
+    void resolverFacade();
+    void consultarStatusFacade();
+    void alterarModoEmissaoFacade();
+    void inutilizarFacade();
+    void exportarXmlFacade();
+    void reenviarEmailFacade();
+    // Voiding of a range of NF-e numbers through the kit, the answer read.
+    TRetornoManager InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aModelo, const QString& aSerie,
+                                  const QString& aNFIni, const QString& aNFFin, const QString& aJustificativa);
+    void prcInutilizarCTe(QObject* sender, const QString& aAno, const QString& aCNPJCPF, const QString& aModelo,
+                          const QString& aSerie, const QString& aNFIni, const QString& aNFFin, const QString& aJustificativa,
+                          TRetornoManager& pRetorno);
+    // Writes one exported XML as folder/name.xml.
+    void gravarArquivoXml(const QString& xml, const QString& pasta, const QString& nome);
+    void Q_VerificaControleBeforeOpen(platform::db::DataSet& ds);
+    void PageControl1Change(QObject* sender);
+    void ajustarBotoesAba();
+    void FormClose(QObject* sender, platform::ui::CloseAction& acao);
+
 private:
     bool logoConferenciaLido_ = false;
     void montaTela();
@@ -231,6 +331,13 @@ private:
                     bool reabrir, const std::function<QVariant(const QVariant& atual, int linha)>& marca);
     void marcaAba(bool selecionar);
     void acaoGanchos(const GanchosPainelNativo::Acao& gancho);
+    // Wires the mode, status and dispatch controls; made with the frame.
+    void montaModoEDespacho();
+    // A mode change told to the user: `aplica` sets the component's mode for the upper-cased
+    // text and answers whether it is a contingency; a failure is shown, not raised.
+    void mudaModo(const QString& modo, const std::function<bool(const QString& maiusculo)>& aplica);
+    // The change handler has just refused a marked item: the close-up that follows warns.
+    bool modoRecusado_ = false;
     bool documentoImportado();
     QString pastaConfiguracaoKit() const;
 

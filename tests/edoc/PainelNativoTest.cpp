@@ -16,6 +16,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/Demo.h"
+#include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/fiscal/spdMDFe.h"
@@ -59,6 +60,9 @@ class PainelNativo : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
         BibliotecaFaturamento::SetUp();
+        // The panel asks the authority's status at each entry: the fake answers.
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
         ganchos = edoc::Ganchos();
         edoc::RegistraEDocNativo();
         antesErro = Application::Instance().OnException;
@@ -75,6 +79,8 @@ protected:
         billing::RegistraEDocInterface({});
         edoc::RegistraEDocServidor({});
         Application::Instance().OnException = antesErro;
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
         BibliotecaFaturamento::TearDown();
     }
     TF_eDoc_Nativo& painel(int empresa = kEmpresa) {
@@ -100,6 +106,7 @@ protected:
     }
     QString ultimoLog(TF_eDoc_Nativo& p) { return p.RichProgresso->Lines().isEmpty() ? QString() : p.RichProgresso->Lines().last(); }
 
+    fakes::FakeAutoridade autoridade;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     edoc::GanchosPainelNativo ganchos;
     QStringList erros;

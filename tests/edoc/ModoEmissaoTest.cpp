@@ -1,0 +1,735 @@
+// The panel's emission mode, the authority's server status (against the fake authority), the EPEC
+// alert and the actions handed to the routine of the visible tab.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
+#include "frame/U_VELMO.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/fiscal/spdMDFe.h"
+#include "platform/fiscal/spdNFCe.h"
+#include "platform/fiscal/spdNFe.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
+
+using namespace platform::ui;
+using edoc::F_eDoc_Nativo;
+using edoc::TF_eDoc_Nativo;
+using platform::fiscal::TspdCTe;
+using platform::fiscal::TspdNFe;
+
+namespace {
+
+constexpr int kEmpresaModo = demo::EmpresaExpedicaoSimplificada;  // PR
+constexpr int kRomaneioModo = 9451;
+const QString kTelaAusente = QStringLiteral("Tela não disponível nesta versão.");
+const QString kEmOperacao = QStringLiteral("Serviço em operação");
+const QString kSemStatus = QStringLiteral("Não foi possível verificar o status do serviço");
+const QString kPergunta = QStringLiteral("Deseja realmente mudar o Modo de Transmissão?");
+
+}  // namespace
+
+class ModoEmissao : public billingtest::BibliotecaFaturamento {
+protected:
+    void SetUp() override {
+        BibliotecaFaturamento::SetUp();
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+        ganchos = edoc::Ganchos();
+        edoc::RegistraEDocNativo();
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+        const auto& c = fakes::certificadoEmpresaTeste();
+        db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = :e",
+                  {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"e", kEmpresaModo}});
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        edoc::Ganchos() = ganchos;
+        billing::RegistraEDocInterface({});
+        Application::Instance().OnException = antesErro;
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        BibliotecaFaturamento::TearDown();
+    }
+    TF_eDoc_Nativo& painel() {
+        referencia = edoc::CreateEDocInterface(kEmpresaModo);
+        EXPECT_TRUE(F_eDoc_Nativo.Assigned());
+        return *F_eDoc_Nativo;
+    }
+    // The panel on company 3's billed load, driven by `tela` while it is shown.
+    void naTela(const std::function<void(TF_eDoc_Nativo&)>& tela) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{kRomaneioModo});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            tela(p);
+            p.Close();
+        });
+        painel().gerenciarRomaneio();
+        EXPECT_TRUE(vista);
+    }
+    // The status queries the fake received: document/server.
+    std::vector<std::string> consultasStatus() {
+        std::vector<std::string> out;
+        for (const auto& r : autoridade.requisicoes())
+            if (r.servico.find("StatusServico") != std::string::npos) out.push_back(r.documento + "/" + r.servidor);
+        return out;
+    }
+    void notaEPEC(long long id, const char* situacao, int forma, const char* modelo) {
+        db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, chave_acesso) "
+                  "VALUES (:id, :e, :s, :f, '41121245678912000155' || :m || '001' || lpad(CAST(:id AS text), 9, '0') || '4000000011')",
+                  {{"id", id}, {"e", kEmpresaModo}, {"s", situacao}, {"f", forma}, {"m", modelo}});
+    }
+
+    fakes::FakeAutoridade autoridade;
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    edoc::GanchosPainelNativo ganchos;
+    QStringList erros;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+};
+
+TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
+    auto& p = painel();
+    const struct {
+        const char* texto;
+        QStringList motivos;
+    } motivos[] = {
+        {"A; ;B;", {"A", "B"}},
+        {"Queda da SEFAZ", {"Queda da SEFAZ"}},
+        {" ; ;", {}},
+        {"", {}},
+        {";Sem energia ;  Sem rede", {"Sem energia", "Sem rede"}},
+    };
+    for (const auto& c : motivos) {
+        SCOPED_TRACE(c.texto);
+        p.ComboBoxMotivoContingencia->SetItems({QStringLiteral("antigo")});
+        p.ComboBoxMotivoContingencia->SetItemIndex(0);
+        p.carregarMotivosContingencia(QString::fromUtf8(c.texto));
+        EXPECT_EQ(p.ComboBoxMotivoContingencia->Items(), c.motivos);
+        EXPECT_EQ(p.ComboBoxMotivoContingencia->ItemIndex(), -1);
+        EXPECT_EQ(p.motivoContingencia(), "");
+    }
+
+    // The design list reads FS-DA and SCAN: the NF-e codes of every text.
+    const struct {
+        const char* texto;
+        int codigo;
+        const char* descricao;
+    } nfe[] = {{"Normal", 1, "Normal"}, {"FS-DA", 5, "FS-DA"}, {"SCAN", 1, "Normal"}, {"EPEC", 4, "EPEC"}};
+    for (const auto& c : nfe) {
+        SCOPED_TRACE(c.texto);
+        ASSERT_TRUE(p.comboModo->Items().contains(QString::fromLatin1(c.texto)));
+        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QString::fromLatin1(c.texto)));
+        EXPECT_EQ(p.formaEmissaoAtual().codigo, c.codigo);
+        EXPECT_EQ(p.formaEmissaoAtual().descricao, c.descricao);
+    }
+
+    const struct {
+        const char* uf;
+        QStringList nfe, cte;
+        const char* rotuloNFe;
+        const char* rotuloCTe;
+    } listas[] = {
+        {"SP", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-SP"},
+        {"PR", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-SP"},
+        {"RS", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-RS"},
+        {"BA", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-RS"},
+        {"", {"Normal", "EPEC"}, {"Normal", "FS-DA", "EPEC", "NFF"}, nullptr, nullptr},
+    };
+    for (const auto& c : listas) {
+        SCOPED_TRACE(c.uf);
+        p.spdNFe->UF = p.spdCTe->UF = QString::fromLatin1(c.uf);
+        p.Label22->SetCaption(QStringLiteral("antes"));
+        p.carregarModosEmissaoNFe();
+        EXPECT_EQ(p.comboModo->Items(), c.nfe);
+        EXPECT_EQ(p.Label22->text(), c.rotuloNFe ? QString::fromUtf8(c.rotuloNFe) : QStringLiteral("antes"));
+        p.carregarModosEmissaoCTe();
+        EXPECT_EQ(p.comboModo->Items(), c.cte);
+        EXPECT_EQ(p.Label22->text(), c.rotuloCTe ? QString::fromUtf8(c.rotuloCTe) : QStringLiteral("antes"));
+    }
+    p.carregarModosEmissaoNFCe();
+    EXPECT_EQ(p.comboModo->Items(), QStringList{"Normal"});
+
+    // The CT-e mode of each item; EPEC is the published CT-e layout's form 4.
+    p.spdCTe->UF = QStringLiteral("SP");
+    p.carregarModosEmissaoCTe();
+    const struct {
+        int item;
+        int codigo;
+        const char* descricao;
+    } cte[] = {{0, 1, "Normal"}, {1, 5, "FS-DA"}, {2, 8, "SVC-SP"}, {3, 4, "EPEC"}, {4, 3, "NFF"}};
+    for (const auto& c : cte) {
+        SCOPED_TRACE(c.descricao);
+        p.comboModo->SetItemIndex(c.item);
+        EXPECT_EQ(p.formaEmissaoCTeSelecionada().codigo, c.codigo);
+        EXPECT_EQ(p.formaEmissaoCTeSelecionada().descricao, c.descricao);
+    }
+}
+
+TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'SP' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
+    naTela([&](TF_eDoc_Nativo& p) {
+        ASSERT_EQ(p.comboModo->Items(), (QStringList{"Normal", "SVC-AN", "EPEC"}));
+        EXPECT_EQ(p.comboModo->Text(), "Normal");
+        EXPECT_FALSE(p.GroupBoxMotivoContingencia->isVisible());
+        // The demo's motives.
+        EXPECT_EQ(p.ComboBoxMotivoContingencia->Items(), (QStringList{"SEFAZ fora do ar", "Falha de comunicação com a SEFAZ"}));
+
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", QString(), int(mrOk));
+        p.comboModo->Choose(1);
+        EXPECT_EQ(script.shown.back().text,
+                  "Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência.");
+        EXPECT_EQ(script.shown.back().icon, "information");
+        EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCAN);
+        EXPECT_TRUE(p.GroupBoxMotivoContingencia->isVisible());
+        EXPECT_EQ(p.formaEmissaoAtual().codigo, 6);
+        p.ComboBoxMotivoContingencia->Choose(0);
+
+        // Not confirmed: the list goes back to the component's mode.
+        script.Expect("MessageDlg", kPergunta, int(mrNo));
+        p.comboModo->Choose(2);
+        EXPECT_EQ(p.comboModo->Text(), "SVC-AN");
+        EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCAN);
+
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), int(mrOk));
+        p.comboModo->Choose(0);
+        EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moNormal);
+        EXPECT_FALSE(p.GroupBoxMotivoContingencia->isVisible());
+        EXPECT_EQ(p.ComboBoxMotivoContingencia->ItemIndex(), -1);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
+    db().exec("UPDATE velmo_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
+    naTela([&](TF_eDoc_Nativo& p) {
+        EXPECT_FALSE(p.vPermiteContigenciaFSDA);
+        // The NF-e list has no FS-DA: every item may be chosen.
+        script.Expect("MessageDlg", kPergunta, int(mrNo));
+        EXPECT_TRUE(p.comboModo->Choose(1));
+        EXPECT_EQ(p.comboModo->Text(), "Normal");
+
+        p.carregarModosEmissaoCTe();
+        p.comboModo->SetItemIndex(0);
+        EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}));
+        EXPECT_EQ(p.comboModo->itemData(1).toInt(), 1);
+        // Marked once: a second marking leaves the text alone.
+        p.desabilitarItemLista(*p.comboModo, 1, true);
+        EXPECT_EQ(p.comboModo->itemText(1), "FS-DA (Desabilitado)");
+
+        script.Expect("MessageDlg", QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), int(mrOk));
+        p.comboModo->Choose(1);
+        EXPECT_EQ(script.shown.back().icon, "warning");
+        EXPECT_EQ(p.comboModo->Text(), "Normal");
+        EXPECT_EQ(p.spdCTe->ModoOperacao, TspdCTe::moNormal);
+
+        // The list is drawn by its handler: the marked item in grey, the others in black.
+        const auto maisEscuro = [&p](int item) {
+            QImage img(200, 20, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter pintor(&img);
+            p.comboModoDrawItem(pintor, item, img.rect(), false);
+            pintor.end();
+            int escuro = 255;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) escuro = std::min(escuro, qRed(img.pixel(x, y)));
+            return escuro;
+        };
+        EXPECT_EQ(p.comboModo->itemDelegate()->objectName(), "ItemModoEmissao");
+        EXPECT_LT(maisEscuro(0), 64);
+        EXPECT_GE(maisEscuro(1), 128);
+        EXPECT_LT(maisEscuro(1), 255);
+    });
+}
+
+TEST_F(ModoEmissao, ServerStatusAgainstTheFakeAuthority) {
+    auto& p = painel();
+    const struct {
+        const char* caso;
+        int normal;
+        const char* sefaz;
+        const char* scan;
+        std::vector<std::string> consultas;
+    } nfe[] = {
+        {"in operation", 107, "Serviço em operação", "Status do serviço não consultado - SEFAZ em Operação", {"nfe/PR"}},
+        {"paralysed", 108, "Serviço Paralisado Momentaneamente (curto prazo)", "Serviço em operação", {"nfe/PR", "nfe/SVC-RS"}},
+    };
+    for (TspdNFe::TModoOperacao antes : {TspdNFe::moNormal, TspdNFe::moEPEC}) {
+        for (const auto& c : nfe) {
+            SCOPED_TRACE(c.caso);
+            autoridade.status("PR", c.normal);
+            autoridade.limpaRequisicoes();
+            p.spdNFe->ModoOperacao = antes;
+            p.atualizarSituacaoSefazNFe();
+            EXPECT_EQ(p.lblSefaz->text(), QString::fromUtf8(c.sefaz));
+            EXPECT_EQ(p.lblScan->text(), QString::fromUtf8(c.scan));
+            EXPECT_EQ(consultasStatus(), c.consultas);
+            EXPECT_EQ(p.spdNFe->ModoOperacao, antes);
+        }
+    }
+    // A state the kit does not know: both queries fail, the second one in normal mode.
+    p.spdNFe->UF = QStringLiteral("EX");
+    p.spdNFe->ModoOperacao = TspdNFe::moSVCRS;
+    autoridade.limpaRequisicoes();
+    p.atualizarSituacaoSefazNFe();
+    EXPECT_EQ(p.lblSefaz->text(), kSemStatus);
+    EXPECT_EQ(p.lblScan->text(), kSemStatus);
+    EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCRS);
+    EXPECT_TRUE(consultasStatus().empty());
+
+    // CT-e: the contingency server always.
+    autoridade.status("PR", 107);
+    autoridade.limpaRequisicoes();
+    p.spdCTe->ModoOperacao = TspdCTe::moEPEC;
+    p.atualizarSituacaoSefazCTe();
+    EXPECT_EQ(p.lblSefaz->text(), kEmOperacao);
+    EXPECT_EQ(p.lblScan->text(), kEmOperacao);
+    EXPECT_EQ(consultasStatus(), (std::vector<std::string>{"cte/PR", "cte/SVC-SP"}));
+    EXPECT_EQ(p.spdCTe->ModoOperacao, TspdCTe::moEPEC);
+    // A state outside the lists: no contingency server, the component left in normal mode.
+    p.spdCTe->UF = QStringLiteral("EX");
+    p.atualizarSituacaoSefazCTe();
+    EXPECT_EQ(p.lblScan->text(), "UF não possui servidor de SCAN");
+    EXPECT_EQ(p.spdCTe->ModoOperacao, TspdCTe::moNormal);
+
+    // MDF-e: one server, asked in both modes; NFC-e: its own server.
+    autoridade.limpaRequisicoes();
+    p.atualizarSituacaoSefazMDFe();
+    EXPECT_EQ(p.lblSefaz->text(), kEmOperacao);
+    EXPECT_EQ(p.lblScan->text(), kEmOperacao);
+    EXPECT_EQ(consultasStatus().size(), 2u);
+    EXPECT_EQ(p.spdMDFe->ModoOperacao, platform::fiscal::TspdMDFe::moNormal);
+    autoridade.status("PR", 109);
+    autoridade.limpaRequisicoes();
+    p.atualizarSituacaoSefazNFCe();
+    EXPECT_EQ(p.lblSefaz->text(), "Serviço Paralisado sem Previsão");
+    EXPECT_EQ(consultasStatus(), (std::vector<std::string>{"nfce/PR"}));
+}
+
+TEST_F(ModoEmissao, StatusButtonOnceEvery180SecondsAndNeverWithAnExpiredCertificate) {
+    naTela([&](TF_eDoc_Nativo& p) {
+        EXPECT_EQ(p.lblSefaz->text(), kEmOperacao);
+        autoridade.limpaRequisicoes();
+        EXPECT_TRUE(p.btnAtualizaStatus->Press());
+        EXPECT_EQ(consultasStatus(), std::vector<std::string>{"nfe/PR"});
+        EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
+        EXPECT_TRUE(p.btnEnvia->isEnabled());
+        EXPECT_TRUE(p.TimerAtualizaStatus->Enabled());
+        EXPECT_EQ(p.TimerAtualizaStatus->Interval(), 180000);
+        EXPECT_TRUE(p.RichProgresso->Text().isEmpty());
+        EXPECT_FALSE(p.btnAtualizaStatus->Press());
+        EXPECT_EQ(consultasStatus().size(), 1u);
+        // The timer gives the button back once.
+        p.TimerAtualizaStatus->OnTimer(p.TimerAtualizaStatus);
+        EXPECT_TRUE(p.btnAtualizaStatus->isEnabled());
+        EXPECT_FALSE(p.TimerAtualizaStatus->Enabled());
+
+        // Three days on: the kit refuses before sending and the button stays off.
+        rtl::SetNowOffset(3 * 86400);
+        db().exec("SET velmo.sysdate_offset = '3 days'");
+        autoridade.limpaRequisicoes();
+        EXPECT_TRUE(p.btnAtualizaStatus->Press());
+        EXPECT_TRUE(consultasStatus().empty());
+        EXPECT_EQ(p.lblSefaz->text(), kSemStatus);
+        EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
+        EXPECT_FALSE(p.TimerAtualizaStatus->Enabled());
+        EXPECT_EQ(p.RichProgresso->Lines(), QStringList{"Consultando Status do Serviço..."});
+        EXPECT_TRUE(p.pnlStatusComunicacaoManager->isVisible());
+        EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->Text().startsWith(QStringLiteral("\n\nAtenção! Certificado vencido em ")));
+        EXPECT_FALSE(p.GroupBoxProgresso->isVisible());
+        EXPECT_FALSE(p.btnEnvia->isEnabled());
+        EXPECT_TRUE(p.btnDocumentos->isEnabled());
+    });
+}
+
+TEST_F(ModoEmissao, FailurePanelShowsFortyThreeCharactersOfAnExpiredCertificate) {
+    auto& p = painel();
+    const struct {
+        const char* resposta;
+        bool vencido;
+        const char* memo;
+        int tamanho;
+    } casos[] = {
+        {"Rejeição: certificado vencido em 15/12/2026 às 10:00:00 pelo relógio da SEFAZ", true,
+         "\n\nAtenção! certificado vencido em 15/12/2026 às 10:00:", 12},
+        {"Certificado vencido em 15/12/2026", true, "\n\nAtenção! Certificado vencido em 15/12/2026", 12},
+        {"<retConsStatServ><cStat>107</cStat></retConsStatServ>", false, nullptr, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        EXPECT_EQ(p.verificarCertificadoVencido(QString::fromUtf8(c.resposta)), c.vencido);
+        EXPECT_EQ(p.pnlStatusComunicacaoManager->isHidden(), !c.vencido);
+        EXPECT_EQ(p.GroupBoxProgresso->isHidden(), c.vencido);
+        EXPECT_EQ(p.GroupBoxEdoc->isHidden(), c.vencido);
+        EXPECT_EQ(p.btnEnvia->isEnabled(), !c.vencido);
+        if (c.memo) {
+            EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), QString::fromUtf8(c.memo));
+            EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), c.tamanho);
+            EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->font().bold());
+        }
+    }
+    // A long text: small, regular, as it is.
+    const QString longo = QString(120, u'x');
+    p.exibirFalhaComunicacao(true, longo);
+    EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), longo);
+    EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), 8);
+    EXPECT_FALSE(p.MemoMensagemFalhaComunicacao->font().bold());
+}
+
+TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
+    // With the demo's note 9851: three EPEC NF-e in processing; the others do not count.
+    notaEPEC(98501, "P", 4, "55");
+    notaEPEC(98502, "P", 4, "55");
+    notaEPEC(98503, "A", 4, "55");
+    notaEPEC(98504, "P", 1, "55");
+    notaEPEC(98505, "P", 4, "65");
+    naTela([&](TF_eDoc_Nativo& p) {
+        EXPECT_TRUE(p.pnlAlerta->isVisible());
+        EXPECT_TRUE(p.pnlAlerta->isEnabled());
+        EXPECT_EQ(p.lblTextoDocumentosPendentes->text(), "Documentos em Contingência não Autorizados: 3 (Transmitir)");
+        EXPECT_TRUE(p.TimerStandBy->Enabled());
+        EXPECT_EQ(p.TimerStandBy->Interval(), 5 * 60000);
+        // The EPEC list opens in normal mode only.
+        script.Expect("MessageDlg", kTelaAusente, int(mrOk));
+        EXPECT_TRUE(p.btnContingencia->Press());
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Contingência EPEC"), int(mrOk));
+        p.comboModo->Choose(2);
+        ASSERT_EQ(p.comboModo->Text(), "EPEC");
+        script.Expect("MessageDlg",
+                      QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
+                      int(mrOk));
+        p.btnContingencia->Press();
+        // Outside normal mode the tick leaves the alert alone; back in normal mode it counts again.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE codigo_empresa = :e AND forma_emissao = 4", {{"e", kEmpresaModo}});
+        p.TimerStandBy->OnTimer(p.TimerStandBy);
+        EXPECT_TRUE(p.pnlAlerta->isVisible());
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("alterado com sucesso para Normal"), int(mrOk));
+        p.comboModo->Choose(0);
+        p.TimerStandBy->OnTimer(p.TimerStandBy);
+        EXPECT_FALSE(p.pnlAlerta->isVisible());
+        EXPECT_FALSE(p.pnlAlerta->isEnabled());
+    });
+
+    // Without its interval the control warns and no timer runs; turned off, nothing is counted.
+    const struct {
+        int ativa, intervalo;
+        bool aviso;
+    } casos[] = {{1, 0, true}, {0, 0, false}, {0, 5, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.intervalo);
+        db().exec("UPDATE velmo_nfe.parametros SET ativa_controle_epec = :a, controle_epec_intervalo = :i WHERE codigo_empresa = :e",
+                  {{"a", c.ativa}, {"i", c.intervalo}, {"e", kEmpresaModo}});
+        if (c.aviso)
+            script.Expect("MessageDlg",
+                          QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. "
+                                         "Por favor Verique!"),
+                          int(mrOk));
+        naTela([&](TF_eDoc_Nativo& p) {
+            EXPECT_FALSE(p.TimerStandBy->Enabled());
+            EXPECT_FALSE(p.pnlAlerta->isVisible());
+        });
+        referencia.reset();
+    }
+}
+
+TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
+    // The voiding dialog of a later module, standing in: the kind it is told.
+    std::vector<int> tipos;
+    const auto dialogo = [](Form* dono) {
+        auto* f = Form::Create<Form>(dono);
+        f->setObjectName(QStringLiteral("TF_Inutilizacao_eDoc"));
+        return f;
+    };
+    ScreenDef def;
+    def.name = QStringLiteral("TF_Inutilizacao_eDoc");
+    def.create = dialogo;
+    def.Takes<edoc::AberturaInutilizacao>(
+        std::function<void(Form&, const edoc::AberturaInutilizacao&)>([&tipos](Form&, const edoc::AberturaInutilizacao& a) {
+            tipos.push_back(a.tipo);
+            EXPECT_TRUE(a.painel && a.painel->objectName() == QLatin1String("F_eDoc_Nativo"));
+        }));
+    ScreenRegistry::Register(def);
+    int enviosNFe = 0, enviosCTe = 0;
+    edoc::Ganchos().Envia = [&](TF_eDoc_Nativo&) { ++enviosNFe; };
+    edoc::Ganchos().EnviaCTe = [&](TF_eDoc_Nativo&) { ++enviosCTe; };
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.btnEnvia->Press();
+        EXPECT_EQ(enviosNFe, 1);
+        script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& f) { f.Close(); });
+        p.btnInutiliza->Press();
+        // The NFS-e tab showing: service notes.
+        p.TabSheetNFSe->SetTabVisible(true);
+        p.PageControl1->SetActivePage(p.TabSheetNFSe);
+        script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& f) { f.Close(); });
+        p.btnInutiliza->Press();
+        script.Expect("MessageDlg", kTelaAusente, int(mrOk));
+        p.btnEnvia->Press();
+        p.TabSheetNFSe->SetTabVisible(false);
+
+        // The trip tab: the CT-e side; its voiding is refused before any kit call.
+        p.TabSheetViagem->SetTabVisible(true);
+        p.PageControl1->SetActivePage(p.TabSheetViagem);
+        ASSERT_TRUE(p.abaCTeAtiva());
+        p.btnEnvia->Press();
+        EXPECT_EQ(enviosCTe, 1);
+        autoridade.limpaRequisicoes();
+        script.Expect("MessageDlg", QStringLiteral("Norma Técnica 2023.001"), int(mrOk));
+        p.btnInutiliza->Press();
+        EXPECT_EQ(script.shown.back().icon, "error");
+        EXPECT_TRUE(autoridade.requisicoes().empty());
+        // Its status asks the CT-e servers.
+        EXPECT_TRUE(p.btnAtualizaStatus->Press());
+        EXPECT_EQ(consultasStatus(), (std::vector<std::string>{"cte/PR", "cte/SVC-SP"}));
+        EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
+    });
+    EXPECT_EQ(tipos, (std::vector<int>{0, 1}));
+    EXPECT_EQ(enviosNFe, 1);
+    ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
+
+    // Country 5860: the status button does nothing.
+    db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    naTela([&](TF_eDoc_Nativo& p) {
+        autoridade.limpaRequisicoes();
+        p.btnAtualizaStatus->Press();
+        EXPECT_TRUE(autoridade.requisicoes().empty());
+        EXPECT_TRUE(p.btnAtualizaStatus->isEnabled());
+        EXPECT_TRUE(p.RichProgresso->Text().isEmpty());
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+TEST_F(ModoEmissao, ExportAsksTheFolderAndWritesEachXml) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    QStringList conferidas;
+    std::vector<QString> exportadas;
+    edoc::Ganchos().VerificaSelecaoExportaXml = [&](TF_eDoc_Nativo&, platform::db::Query& s) { conferidas << QString::number(s.RecordCount()); };
+    edoc::Ganchos().GerenciaExportacao = [&](TF_eDoc_Nativo& p, platform::db::Query& s, const QString& destino) {
+        exportadas.push_back(destino);
+        for (s.First(); !s.Eof(); s.Next())
+            p.gravarArquivoXml(QStringLiteral("<nfeProc>%1</nfeProc>").arg(s.FieldByName("ID_NOTA_FISCAL").AsString()), destino,
+                               s.FieldByName("ID_NOTA_FISCAL").AsString());
+    };
+    naTela([&](TF_eDoc_Nativo& p) {
+        // The folder dialog cancelled: nothing written, the buttons enabled.
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), QVariant());
+        p.btnExporta->Press();
+        EXPECT_EQ(conferidas, QStringList{"1"});
+        EXPECT_TRUE(exportadas.empty());
+        EXPECT_TRUE(p.btnExporta->isEnabled());
+        EXPECT_TRUE(p.btnEnvia->isEnabled());
+        EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        p.btnExporta->Press();
+        ASSERT_EQ(exportadas, std::vector<QString>{pasta.path()});
+        QFile f(pasta.path() + QStringLiteral("/9451.xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "<nfeProc>9451</nfeProc>");
+        EXPECT_EQ(p.RichProgresso->Lines(),
+                  (QStringList{"Recuperando XML", "", QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()}));
+        EXPECT_TRUE(p.btnExporta->isEnabled());
+
+        // A kit failure in place of the XML, and a name that is a path: refused, nothing written.
+        const struct {
+            const char* xml;
+            const char* nome;
+            const char* erro;
+        } falhas[] = {
+            {"EXCEPTION|EspdArquivoException|XML não encontrado", "9452", "Problemas ao exportar XML!\rEspdArquivoException XML não encontrado"},
+            {"<nfeProc/>", "../fora", "Problemas ao exportar XML!\rNome de arquivo inválido: \"../fora\"."},
+        };
+        for (const auto& c : falhas) {
+            SCOPED_TRACE(c.nome);
+            script.Expect("MessageDlg", QString::fromUtf8(c.erro), int(mrOk));
+            try {
+                p.gravarArquivoXml(QString::fromUtf8(c.xml), pasta.path(), QString::fromUtf8(c.nome));
+                ADD_FAILURE() << "no error";
+            } catch (const rtl::Exception& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
+            }
+            EXPECT_EQ(script.shown.back().icon, "error");
+        }
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"9451.xml"});
+        EXPECT_FALSE(QFile::exists(pasta.path() + QStringLiteral("/../fora.xml")));
+    });
+}
+
+TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
+    for (int boleto : {1, 0}) {
+        for (int resposta : {int(mrNo), int(mrYes)}) {
+            SCOPED_TRACE(testing::Message() << "boleto " << boleto << " resposta " << resposta);
+            db().exec("INSERT INTO velmo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (:e, :b) "
+                      "ON CONFLICT (codigo_empresa) DO UPDATE SET enviar_email_boleto = EXCLUDED.enviar_email_boleto",
+                      {{"e", kEmpresaModo}, {"b", boleto}});
+            int emails = 0, boletos = 0, operacao = -1;
+            edoc::Ganchos().VerificaSelecaoReenviarEmail = [](TF_eDoc_Nativo&, platform::db::Query&) {};
+            edoc::Ganchos().GerenciaReenvioemails = [&](TF_eDoc_Nativo&, platform::db::Query&) { ++emails; };
+            edoc::Ganchos().GerarEnviarBoletos = [&](TF_eDoc_Nativo&, platform::db::Query&, int op) {
+                ++boletos;
+                operacao = op;
+            };
+            naTela([&](TF_eDoc_Nativo& p) {
+                script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), resposta);
+                if (boleto == 1)
+                    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), int(mrYes));
+                p.btnReenvia->Press();
+                EXPECT_TRUE(p.btnReenvia->isEnabled());
+            });
+            EXPECT_EQ(emails, resposta == int(mrYes) ? 1 : 0);
+            EXPECT_EQ(boletos, boleto);
+            if (boleto == 1) {
+                EXPECT_EQ(operacao, 1);
+            }
+            referencia.reset();
+        }
+    }
+}
+
+TEST_F(ModoEmissao, VoidingThroughTheKitReadsTheAuthoritysAnswer) {
+    auto& p = painel();
+    const TRetornoManager r = p.InutilizarNFe(QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("55"),
+                                              QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("103"),
+                                              QStringLiteral("Numeração pulada por falha do sistema"));
+    EXPECT_EQ(r.codigoRetorno, "102");
+    EXPECT_EQ(r.protocolo.size(), 15);
+    // A range voided again: the authority's refusal, read.
+    const TRetornoManager de_novo = p.InutilizarNFe(QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("55"),
+                                                    QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("103"),
+                                                    QStringLiteral("Numeração pulada por falha do sistema"));
+    EXPECT_EQ(de_novo.codigoRetorno, "256");
+    // A justification too short for the layout: the kit's own refusal, not an unreadable answer.
+    try {
+        p.InutilizarNFe(QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("55"), QStringLiteral("1"),
+                        QStringLiteral("104"), QStringLiteral("104"), QStringLiteral("curta"));
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Espd"))) << e.message().toStdString();
+    }
+    // CT-e voiding through the kit, as the CT-e voiding dialog calls it back.
+    TRetornoManager cte;
+    p.prcInutilizarCTe(nullptr, QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("57"), QStringLiteral("1"),
+                       QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Numeração pulada por falha do sistema"), cte);
+    EXPECT_EQ(cte.codigoRetorno, "102");
+}
+
+TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
+    // The load has a manifest: its tab shows beside the load tab.
+    db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, sequencial_romaneio) VALUES (98511, :e, :r)", {{"e", kEmpresaModo}, {"r", kRomaneioModo}});
+    naTela([&](TF_eDoc_Nativo& p) {
+        ASSERT_TRUE(p.TabSheetMDFe->TabVisible());
+        p.PageControl1->setCurrentWidget(p.TabSheetMDFe);
+        EXPECT_EQ(p.LblDanfeDacte->text(), "DAMDFE");
+        EXPECT_TRUE(p.btnEncerra->isVisible());
+        EXPECT_TRUE(p.btnExporta->isVisible());
+        EXPECT_FALSE(p.btnPreview->isVisible());
+        EXPECT_FALSE(p.btnInutiliza->isVisible());
+        EXPECT_FALSE(p.btnComprovante->isVisible());
+
+        p.comboModo->SetItemIndex(2);
+        p.PageControl1->setCurrentWidget(p.TabSheetRomaneio);
+        EXPECT_EQ(p.LblDanfeDacte->text(), "DANFE");
+        EXPECT_FALSE(p.btnEncerra->isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{p.btnPreview, p.btnExporta, p.btnInutiliza, p.btnComprovante, p.btnDocumentos,
+                                                          p.btnTermoCompromisso})
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        EXPECT_FALSE(p.BtnCertificados->isVisible());
+        EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "SVC-RS", "EPEC"}));
+        EXPECT_EQ(p.comboModo->Text(), "Normal");
+        // The billing undo's control rows follow the current note of the load.
+        EXPECT_EQ(p.Q_VerificaControle->Active(), false);
+        p.Q_VerificaControle->Open();
+        EXPECT_EQ(p.Q_VerificaControle->ParamByName("P_NOTA_SAIDA").value().toLongLong(),
+                  p.Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger());
+        p.Q_VerificaControle->Close();
+        // A trip tab without CT-e keeps the arrangement.
+        p.TabSheetViagem->SetTabVisible(true);
+        p.PageControl1->setCurrentWidget(p.TabSheetViagem);
+        EXPECT_EQ(p.LblDanfeDacte->text(), "DANFE");
+        EXPECT_TRUE(p.btnComprovante->isVisible());
+        p.exibirLog(QStringLiteral("linha"), edoc::clBlack);
+    });
+    // Closing clears the memo and stops the EPEC count.
+    EXPECT_TRUE(F_eDoc_Nativo->RichProgresso->Text().isEmpty());
+    EXPECT_FALSE(F_eDoc_Nativo->TimerStandBy->Enabled());
+}
+
+// The emission form written on a note commits: on a database of the test's own.
+class FormaEmissaoGravada : public billingtest::BibliotecaClonada {
+protected:
+    void TearDown() override {
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        BibliotecaClonada::TearDown();
+    }
+};
+
+TEST_F(FormaEmissaoGravada, TheNoteTakesTheModeAndTheListsMotive) {
+    auto* p = Form::Create<TF_eDoc_Nativo>(nullptr);
+    F_eDoc_Nativo = p;
+    p->carregarMotivosContingencia(QStringLiteral("SEFAZ fora do ar;Sem rede"));
+    p->ComboBoxMotivoContingencia->Choose(1);
+    p->carregarModosEmissaoNFe();
+    p->comboModo->SetItemIndex(p->comboModo->Items().indexOf(QStringLiteral("EPEC")));
+    edoc::TNFe nota;
+    nota.id_nota = 9451;
+    p->aplicarFormaEmissao(nota);
+    EXPECT_EQ(nota.descricaoFormaEmissao, "EPEC");
+    const auto linha = [&] {
+        return db().scalar("SELECT forma_emissao || '|' || COALESCE(justificativa_contingencia, '-') || '|' || "
+                           "CASE WHEN data_contingencia IS NULL THEN '-' ELSE 'data' END FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9451")
+            .toString();
+    };
+    EXPECT_EQ(linha(), "4|Sem rede|data");
+    // Whatever the caller passes, the list's motive; back to normal clears it.
+    p->setarFormaEmissao(9451, 6, QStringLiteral("outro"));
+    EXPECT_EQ(linha(), "6|Sem rede|data");
+    p->setarFormaEmissao(9451, 1, QStringLiteral("outro"));
+    EXPECT_EQ(linha(), "1|-|-");
+
+    const struct {
+        long long nota;
+        int forma;
+        int motivo;
+        const char* erro;
+    } recusas[] = {
+        {999999, 1, 0, "Problemas ao setar a forma de Emissão para Contingência! Nota Fiscal 999999 não localizada."},
+        {9451, 6, -1, "Problemas ao setar a forma de Emissão para Contingência! Informe o Motivo da Contingência."},
+        {9451, 2, 0, "Problemas ao setar a forma de Emissão para Contingência! Forma de emissão 2 inválida."},
+    };
+    for (const auto& c : recusas) {
+        SCOPED_TRACE(c.erro);
+        p->ComboBoxMotivoContingencia->SetItemIndex(c.motivo);
+        try {
+            p->setarFormaEmissao(c.nota, c.forma, QString());
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
+        }
+        EXPECT_EQ(linha(), "1|-|-");
+    }
+}
