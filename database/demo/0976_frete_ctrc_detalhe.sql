@@ -39,9 +39,9 @@ SELECT 97600 + b.n, 1, 4120 + b.n, '1', CAST(date_trunc('day', velmo.sysdate()) 
 ON CONFLICT DO NOTHING;
 
 INSERT INTO velmo_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, sequencial_nota_saida, nota_fiscal_propria, modelo_nf,
-       numero_documento, chave_acesso_nfe)
-SELECT 97600 + row_number() OVER (ORDER BY ns.sequencial_nota_saida), 97601, ns.sequencial_nota_saida, 1, '55', nf.numero_documento,
-       nf.chave_acesso
+       serie, numero_documento, chave_acesso_nfe, data_emissao, valor_produtos, valor_total_nf, codigo_natureza_operacao)
+SELECT 97600 + row_number() OVER (ORDER BY ns.sequencial_nota_saida), 97601, ns.sequencial_nota_saida, 1, '55', nf.serie,
+       nf.numero_documento, nf.chave_acesso, nf.data_emissao, ns.valor_total, ns.valor_total, 5101
   FROM velmo_mat.nota_saida ns
   JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
  WHERE ns.codigo_empresa = 1 AND nf.situacao = 'A' AND nf.chave_acesso IS NOT NULL
