@@ -52,14 +52,14 @@ ALTER TABLE velmo_ven.produto
   ADD COLUMN IF NOT EXISTS id_tipo_conservacao numeric(12) REFERENCES velmo_ven.tipo_conservacao;
 
 ALTER TABLE velmo_mat.estado ADD COLUMN IF NOT EXISTS nome varchar(40);
-INSERT INTO velmo_mat.estado (uf, nome) VALUES
+UPDATE velmo_mat.estado e SET nome = n.nome FROM (VALUES
   ('AC', 'ACRE'), ('AL', 'ALAGOAS'), ('AP', 'AMAPÁ'), ('AM', 'AMAZONAS'), ('BA', 'BAHIA'), ('CE', 'CEARÁ'),
   ('DF', 'DISTRITO FEDERAL'), ('ES', 'ESPÍRITO SANTO'), ('GO', 'GOIÁS'), ('MA', 'MARANHÃO'), ('MT', 'MATO GROSSO'),
   ('MS', 'MATO GROSSO DO SUL'), ('MG', 'MINAS GERAIS'), ('PA', 'PARÁ'), ('PB', 'PARAÍBA'), ('PR', 'PARANÁ'),
   ('PE', 'PERNAMBUCO'), ('PI', 'PIAUÍ'), ('RJ', 'RIO DE JANEIRO'), ('RN', 'RIO GRANDE DO NORTE'),
   ('RS', 'RIO GRANDE DO SUL'), ('RO', 'RONDÔNIA'), ('RR', 'RORAIMA'), ('SC', 'SANTA CATARINA'), ('SP', 'SÃO PAULO'),
-  ('SE', 'SERGIPE'), ('TO', 'TOCANTINS')
-ON CONFLICT (uf) DO UPDATE SET nome = COALESCE(velmo_mat.estado.nome, EXCLUDED.nome);
+  ('SE', 'SERGIPE'), ('TO', 'TOCANTINS')) AS n (uf, nome)
+ WHERE n.uf = e.uf AND e.nome IS NULL;
 
 -- Two stations may both take the highest number plus one: the second save is refused.
 ALTER TABLE velmo_pec.frete_ctrc ADD COLUMN IF NOT EXISTS escopo_numeracao numeric(4);
