@@ -709,6 +709,21 @@ QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const cha
     return palavrasCom(F_PesquisaGlobal2.get(), sql, parametros, resultado, 2, 3);
 }
 
+QVariant PesquisaPalavras2(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
+                           int campoPadrao, int operadorPadrao) {
+    return palavrasCom(F_PesquisaGlobal2.get(), sql, parametros, resultado, campoPadrao, operadorPadrao);
+}
+
+QVariant PesquisaPalavras1(const char* sql, int resultado) {
+    auto* p = F_PesquisaGlobal.get();
+    if (!p) return {};
+    p->Query->Close();
+    p->Query->SetSql(QString::fromUtf8(sql));
+    p->ResultField = resultado;
+    p->WordSearch = true;
+    return p->Open();
+}
+
 QVariant PesquisaPalavras5(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
                            int campoPadrao, int operadorPadrao) {
     return palavrasCom(F_PesquisaGlobal5.get(), sql, parametros, resultado, campoPadrao, operadorPadrao);

@@ -167,6 +167,12 @@ extern platform::ui::GlobalForm<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 // column (1-based, the first by default) of the row chosen; null when cancelled or without the
 // search dialog.
 QVariant PesquisaPalavras(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado = 1);
+// The same with the default search column and operator (1-based) of the caller.
+QVariant PesquisaPalavras2(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
+                           int campoPadrao, int operadorPadrao);
+// The word search of F_PesquisaGlobal over a text with the parameter :WordSearch: the result
+// column of the row chosen; null when cancelled or without the search dialog.
+QVariant PesquisaPalavras1(const char* sql, int resultado);
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 // The word search of F_PesquisaGlobal5 over a text whose parameters are bound here: the result
 // column of the row chosen; null when cancelled or without the search dialog.

@@ -12,6 +12,7 @@
 #include "frame/U_Erro.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/FretesTeste.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Screens.h"
 
@@ -146,7 +147,8 @@ TEST_F(FretesCtrc, EachStateBoxListsItsBillsAndABillWithoutRecipientNever) {
         EXPECT_EQ(lidos.join(',').toStdString(), esperado);
         EXPECT_EQ(linha(kSemDestinatario), -1);
     }
-    EXPECT_EQ(chaves().size(), 12u);
+    // The list's twelve and the detail's two of yesterday.
+    EXPECT_EQ(chaves().size(), 14u);
     // Amounts as ",0.00"; the payer in words.
     const int r = linha(kPendenteHoje2);
     EXPECT_EQ(lista->DBGrid1->ViewText(r, "VALOR_TOTAL"), QStringLiteral("2.345,50"));
@@ -344,58 +346,45 @@ TEST_F(FretesCtrc, DeleteOfThreeWhereTheSecondFailsKeepsTheFirstDeleted) {
     EXPECT_EQ(bill(kPendente16, "id_frete_ctrc"), "97508");
 }
 
-namespace {
-
-// A new bill complete enough to pass every check of a company without CT-e.
-void preencheFrete(platform::db::DataSet& q, const QDate& hoje) {
-    const std::pair<const char*, QVariant> valores[] = {
-        {"NUMERO_CTRC", 5001}, {"SERIE", "1"}, {"DATA_EMISSAO", QDateTime(hoje, QTime(0, 0))},
-        {"ID_ENTIDADE_REMETENTE", 1}, {"ID_ENTIDADE_DESTINATARIO", 3}, {"SITUACAO_TRIBUTACAO_ICMS", 0},
-        {"CODIGO_NATUREZA_OPERACAO", "5353"}, {"QUEMPAGA", 0}, {"CODIGO_VEICULO", 1}, {"ID_CIDADE_COLETA", 1},
-        {"ID_CIDADE_ENTREGA", 2}, {"ID_NATUREZA_CARGA", 1}, {"TOTAL_FATURA", 15000}, {"OBSERVACAO", "carga paletizada"}};
-    for (const auto& [campo, valor] : valores) q.FieldByName(campo).SetValue(valor);
-}
-
-}  // namespace
+using fretestest::preencheFrete;
 
 TEST_F(FretesCtrc, ASaveStopsOnTheFirstMissingFieldWithItsTextPageAndFocus) {
-    using D = TF_Fretes_CTRC_Detalhe;
     const struct {
         const char* caso;
         int cte;
         std::vector<std::pair<const char*, QVariant>> troca;
         const char* texto;
         const char* pagina;  // null: no field is focused
-        platform::ui::DBEdit* D::*foco;
+        const char* foco;  // the focused field's name
     } casos[] = {
-        {"sem número", 0, {{"NUMERO_CTRC", QVariant()}}, "É necessário Informar o número CTRC!", "&CTRC", &D::DBEdit_NumeroCTRC},
+        {"sem número", 0, {{"NUMERO_CTRC", QVariant()}}, "É necessário Informar o número CTRC!", "&CTRC", "DBEdit_NumeroCTRC"},
         {"CT-e sem coleta", 1, {{"ID_CIDADE_COLETA", QVariant()}}, "É necessário Informar o Local de Coleta!", "Dados Adicionais",
-         &D::DBEdit_CidadeColeta},
+         "DBEdit_CidadeColeta"},
         {"CT-e sem valor da fatura", 1, {{"TOTAL_FATURA", QVariant()}}, "É necessário Informar o Valor da Fatura!",
-         "&Nota Fiscal Transportada", &D::DBEdit_TotalFatura},
+         "&Nota Fiscal Transportada", "DBEdit_TotalFatura"},
         {"CT-e sem situação do ICMS", 1, {{"SITUACAO_TRIBUTACAO_ICMS", QVariant()}},
-         "É necessário Informar a Situação Tributária do ICMS!", "&CTRC", &D::DBEdit_SituacaoICMS},
+         "É necessário Informar a Situação Tributária do ICMS!", "&CTRC", "DBEdit_SituacaoICMS"},
         {"CT-e com redução sem alíquota", 1, {{"SITUACAO_TRIBUTACAO_ICMS", 20}, {"ALIQUOTA_REDUCAO", 0}},
-         "É necessário informar o campo Alíquota de Redução!", "&CTRC", &D::DBEdit_AliquotaReducao},
-        {"CT-e sem CFOP", 1, {{"CODIGO_NATUREZA_OPERACAO", QVariant()}}, "É necessário Informar o CFOP.", "&CTRC", &D::DBEdit_CFOP},
+         "É necessário informar o campo Alíquota de Redução!", "&CTRC", "DBEdit_AliquotaReducao"},
+        {"CT-e sem CFOP", 1, {{"CODIGO_NATUREZA_OPERACAO", QVariant()}}, "É necessário Informar o CFOP.", "&CTRC", "DBEdit_CFOP"},
         {"CT-e sem quem paga", 1, {{"QUEMPAGA", QVariant()}}, "É necessário Informar o campo Quem Paga do Frete!", "&CTRC",
-         &D::DBEdit_QuemPaga},
+         "RG_QuemPaga"},
         {"CT-e sem veículo", 1, {{"CODIGO_VEICULO", QVariant()}}, "É necessário Informar o campo Código Veículo!", "&CTRC",
-         &D::DBEdit_Veiculo},
+         "DBEdit_Veiculo"},
         {"CT-e com situação inexistente", 1, {{"SITUACAO_TRIBUTACAO_ICMS", 99}}, "Situação Tributária ICMS inexistente !", "&CTRC",
-         &D::DBEdit_SituacaoICMS},
+         "DBEdit_SituacaoICMS"},
         {"CT-e com remetente 0", 1, {{"ID_ENTIDADE_REMETENTE", 0}}, "O campo Entidade do Remetente não foi informado!", "&CTRC",
-         &D::DBEdit_Remetente},
+         "DBEdit_Remetente"},
         {"sem CT-e sem coleta", 0, {{"ID_CIDADE_COLETA", QVariant()}}, "O campo Local de Coleta não foi informado!",
-         "Dados Adicionais", &D::DBEdit_CidadeColeta},
+         "Dados Adicionais", "DBEdit_CidadeColeta"},
         {"sem destinatário", 0, {{"ID_ENTIDADE_DESTINATARIO", QVariant()}}, "O campo Entidade do Destinatário não foi informado!",
-         "&CTRC", &D::DBEdit_Destinatario},
+         "&CTRC", "DBEdit_Destinatario"},
         {"sem natureza da carga", 0, {{"ID_NATUREZA_CARGA", 0}}, "O campo Natureza Carga não foi informado!",
-         "&Nota Fiscal Transportada", &D::DBEdit_NaturezaCarga},
+         "&Nota Fiscal Transportada", "DBEdit_NaturezaCarga"},
         {"sem entrega", 0, {{"ID_CIDADE_ENTREGA", QVariant()}}, "O campo Local de Entrega não foi informado!", "Dados Adicionais",
-         &D::DBEdit_CidadeEntrega},
-        {"sem CFOP", 0, {{"CODIGO_NATUREZA_OPERACAO", QVariant()}}, "O campo CFOP não foi informado!", "&CTRC", &D::DBEdit_CFOP},
-        {"CFOP de entrada", 0, {{"CODIGO_NATUREZA_OPERACAO", "1353"}}, "Natureza de Operação inexistente !", "&CTRC", &D::DBEdit_CFOP},
+         "DBEdit_CidadeEntrega"},
+        {"sem CFOP", 0, {{"CODIGO_NATUREZA_OPERACAO", QVariant()}}, "O campo CFOP não foi informado!", "&CTRC", "DBEdit_CFOP"},
+        {"CFOP de entrada", 0, {{"CODIGO_NATUREZA_OPERACAO", "1353"}}, "Natureza de Operação inexistente !", "&CTRC", "DBEdit_CFOP"},
         {"CT-e com veículo sem RNTRC", 1, {{"CODIGO_VEICULO", 3}},
          "É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!", nullptr, nullptr},
     };
@@ -416,7 +405,8 @@ TEST_F(FretesCtrc, ASaveStopsOnTheFirstMissingFieldWithItsTextPageAndFocus) {
             EXPECT_TRUE(q.Editing());
             if (c.pagina) {
                 EXPECT_EQ(d.PageControl1->ActivePage()->Caption(), QString::fromUtf8(c.pagina));
-                EXPECT_EQ(d.ActiveControl(), d.*c.foco);
+                ASSERT_TRUE(d.ActiveControl());
+                EXPECT_EQ(d.ActiveControl()->objectName(), QString::fromLatin1(c.foco));
             }
             // What the checks before the refusal set stays in the row.
             EXPECT_EQ(q.FieldByName("DATA_RETORNO").Value(), q.FieldByName("DATA_EMISSAO").Value());
