@@ -124,6 +124,9 @@ public:
     SortProxy(Grid* g) : QSortFilterProxyModel(g), g(g) {}
     Grid* g;
     std::vector<int> keys;
+    // Per key, when the user's sort gives each its own direction (the proxy then sorts ascending).
+    std::vector<Qt::SortOrder> orders;
+    bool byText = false;
     std::vector<std::pair<int, QStringList>> filters;
     void refilter() { invalidateRowsFilter(); }
     bool lessThan(const QModelIndex& a, const QModelIndex& b) const override {
@@ -143,12 +146,20 @@ public:
             if (vx.size() != vy.size()) return vx.size() < vy.size();
             if ((x >= g->records_) != (y >= g->records_)) return x >= g->records_;
         }
-        for (int c : keys) {
-            QVariant x = sourceModel()->index(a.row(), c).data(Qt::UserRole);
-            QVariant y = sourceModel()->index(b.row(), c).data(Qt::UserRole);
-            auto ord = QVariant::compare(x, y);
-            if (ord == QPartialOrdering::Less) return true;
-            if (ord == QPartialOrdering::Greater) return false;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int c = keys[k];
+            const bool down = k < orders.size() && orders[k] == Qt::DescendingOrder;
+            QPartialOrdering ord = QPartialOrdering::Equivalent;
+            if (byText) {
+                const int r = QString::compare(sourceModel()->index(a.row(), c).data(Qt::DisplayRole).toString(),
+                                               sourceModel()->index(b.row(), c).data(Qt::DisplayRole).toString(), Qt::CaseInsensitive);
+                ord = r < 0 ? QPartialOrdering::Less : r > 0 ? QPartialOrdering::Greater : QPartialOrdering::Equivalent;
+            } else {
+                ord = QVariant::compare(sourceModel()->index(a.row(), c).data(Qt::UserRole),
+                                        sourceModel()->index(b.row(), c).data(Qt::UserRole));
+            }
+            if (ord == QPartialOrdering::Less) return !down;
+            if (ord == QPartialOrdering::Greater) return down;
         }
         return a.row() < b.row();
     }
@@ -285,7 +296,7 @@ public:
             }
         }
         (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
-        if (const auto& c = g_->columns_[size_t(index.column())]; c.OnButtonClick) {
+        if (const auto& c = g_->columns_[size_t(index.column())]; c.OnButtonClick && g_->CellButtonRect(index.row(), index.column()).isValid()) {
             QStyleOptionButton b;
             b.rect = g_->CellButtonRect(index.row(), index.column());
             b.text = c.ButtonCaption;
@@ -409,7 +420,8 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { applySpans(); });
-    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { ClickTitle(col); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int col) { ClickTitle(col, QApplication::keyboardModifiers()); });
     // A double click on a data row is the grid's own (OnDblClick), on that row.
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!OnDblClick || !i.isValid() || IsGroupRow(i.row())) return;
@@ -422,6 +434,10 @@ Grid::~Grid() = default;
 
 QRect Grid::CellButtonRect(int viewRow, int column) const {
     if (column < 0 || column >= int(columns_.size()) || !columns_[size_t(column)].OnButtonClick) return {};
+    if (const auto& shows = columns_[size_t(column)].ShowsButton; shows) {
+        const int record = RecordOfViewRow(viewRow);
+        if (record < 0 || !shows(*this, record)) return {};
+    }
     QRect r = view_->visualRect(proxy_->index(viewRow, column));
     if (!r.isValid()) return {};
     if (const int w = columns_[size_t(column)].ButtonWidth; w > 0 && w < r.width()) r.setLeft(r.right() - w + 1);
@@ -432,7 +448,7 @@ bool Grid::ClickCellButton(int viewRow, const QString& column) {
     const int col = ColumnIndex(column);
     if (col < 0 || !columns_[size_t(col)].OnButtonClick || viewRow < 0 || viewRow >= ViewRowCount()) return false;
     const int record = RecordOfViewRow(viewRow);
-    if (record < 0) return false;
+    if (record < 0 || (columns_[size_t(col)].ShowsButton && !columns_[size_t(col)].ShowsButton(*this, record))) return false;
     Dispatch(this, [this, viewRow, col, record] {
         FocusViewRow(viewRow);
         columns_[size_t(col)].OnButtonClick(*this, record);
@@ -440,9 +456,70 @@ bool Grid::ClickCellButton(int viewRow, const QString& column) {
     return true;
 }
 
-void Grid::ClickTitle(int column) {
-    if (column < 0 || column >= int(columns_.size()) || !OnTitleClick) return;
-    Dispatch(this, [this, column] { OnTitleClick(*this, column); });
+void Grid::ClickTitle(int column, Qt::KeyboardModifiers modifiers) {
+    if (column < 0 || column >= int(columns_.size())) return;
+    if (OnTitleClick) {
+        Dispatch(this, [this, column] { OnTitleClick(*this, column); });
+        return;
+    }
+    if (!UserSorting || !columns_[size_t(column)].Sortable) return;
+    std::vector<GridSortKey> keys = sorting_;
+    auto it = std::find_if(keys.begin(), keys.end(), [column](const GridSortKey& k) { return k.Column == column; });
+    if (modifiers & Qt::ShiftModifier) {
+        if (it != keys.end())
+            it->Order = it->Order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        else
+            keys.push_back({column, Qt::AscendingOrder});
+    } else {
+        const Qt::SortOrder order = keys.size() == 1 && it != keys.end() && it->Order == Qt::AscendingOrder
+                                        ? Qt::DescendingOrder : Qt::AscendingOrder;
+        keys = {{column, order}};
+    }
+    Dispatch(this, [this, keys] { SetSorting(keys); });
+}
+
+void Grid::SetSorting(const std::vector<GridSortKey>& keys) {
+    std::vector<GridSortKey> novo;
+    for (const GridSortKey& k : keys)
+        if (k.Column >= 0 && k.Column < int(columns_.size())) novo.push_back(k);
+    const bool mudou = novo.size() != sorting_.size() ||
+                       !std::equal(novo.begin(), novo.end(), sorting_.begin(), [](const GridSortKey& a, const GridSortKey& b) {
+                           return a.Column == b.Column && a.Order == b.Order;
+                       });
+    sorting_ = std::move(novo);
+    applySorting();
+    if (mudou && OnSortingChanged) OnSortingChanged(*this);
+}
+
+void Grid::applySorting() {
+    auto* p = static_cast<SortProxy*>(proxy_);
+    QHeaderView* h = view_->horizontalHeader();
+    h->setSortIndicatorShown(!sorting_.empty());
+    if (!sorting_.empty()) h->setSortIndicator(sorting_.front().Column, sorting_.front().Order);
+    p->keys.clear();
+    p->orders.clear();
+    p->byText = SortByDisplayText;
+    if (!gridMode_)
+        for (const GridSortKey& k : sorting_) {
+            p->keys.push_back(k.Column);
+            p->orders.push_back(k.Order);
+        }
+    p->sort(-1);
+    if (!p->keys.empty()) p->sort(p->keys.front(), Qt::AscendingOrder);
+    else if (!groupCols_.empty()) p->sort(0);
+    syncCurrent();
+}
+
+void Grid::SetGridMode(bool on) {
+    gridMode_ = on;
+    if (on) ClearFilters();
+    else readAllRows();
+    applySorting();
+}
+
+void Grid::readAllRows() {
+    for (int r = 0; r < records_; ++r)
+        for (size_t c = 0; c < columns_.size(); ++c) cellText(r, int(c));
 }
 
 int Grid::AddColumn(const GridColumn& c) {
@@ -875,6 +952,8 @@ QString Grid::ViewText(int viewRow, const QString& column) const {
 void Grid::SortBy(const QStringList& cols, Qt::SortOrder order) {
     auto* p = static_cast<SortProxy*>(proxy_);
     p->keys.clear();
+    p->orders.clear();
+    p->byText = false;
     for (auto& n : cols)
         if (int c = ColumnIndex(n); c >= 0) p->keys.push_back(c);
     p->sort(-1);

@@ -56,6 +56,16 @@ struct GridColumn {
     std::function<void(Grid&, int record)> OnButtonClick{};
     QString ButtonCaption = QStringLiteral("...");
     int ButtonWidth = 0;
+    // The rows whose cell has the button (empty: every row).
+    std::function<bool(const Grid&, int record)> ShowsButton{};
+    // Whether the user's title clicks sort by it (UserSorting).
+    bool Sortable = true;
+};
+
+// One column of the user's sort, in the order the columns sort.
+struct GridSortKey {
+    int Column = -1;
+    Qt::SortOrder Order = Qt::AscendingOrder;
 };
 
 // A band: a caption over a run of columns; a fixed band stays at its side while the others scroll.
@@ -180,7 +190,24 @@ public:
     void HoverLeave();
     // A click on a column title (the user's click on the header runs it through the dispatcher).
     std::function<void(Grid&, int column)> OnTitleClick;
-    void ClickTitle(int column);
+    void ClickTitle(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // The user's sort, when UserSorting is on and no OnTitleClick is set: a click on a sortable
+    // column's title sorts by it alone (again: the other way round); with Shift it adds the
+    // column to the sort, or turns it round when it is in it. OnSortingChanged hears every
+    // change, with the sorted columns in their order. The view sorts itself unless GridMode is on.
+    bool UserSorting = false;
+    // The user's sort compares the texts shown, without regard to case.
+    bool SortByDisplayText = false;
+    std::function<void(Grid&)> OnSortingChanged;
+    const std::vector<GridSortKey>& Sorting() const { return sorting_; }
+    // The sort set from code; OnSortingChanged hears it when it differs from the one before.
+    void SetSorting(const std::vector<GridSortKey>& keys);
+    // Two data modes. On (the default): rows are read from the dataset as the view reaches them,
+    // and the user's sort leaves their order to the dataset's query (turning it on drops the
+    // column filters). Off: every row is read at once, and the user's sort orders the view.
+    void SetGridMode(bool on);
+    bool GridMode() const { return gridMode_; }
     // The user's click on the button of a cell (a column with OnButtonClick); false when it has none.
     bool ClickCellButton(int viewRow, const QString& column);
     // Where a cell's button is drawn, in the view's viewport (empty when it has none).
@@ -322,6 +349,10 @@ private:
     mutable std::vector<unsigned char> have_;  // 1 value read, 2 text read
     bool loading_ = false;
     bool syncing_ = false;
+    std::vector<GridSortKey> sorting_;
+    bool gridMode_ = true;
+    void applySorting();
+    void readAllRows();
 };
 
 // Adds the columns in order, each named by the grid's name and its field when it has no name.

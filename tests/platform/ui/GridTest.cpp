@@ -311,6 +311,54 @@ TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
 }
 
 
+// The user's sort: a title click sorts by that column alone (again: the other way), Shift adds a
+// column or turns it round; a column may refuse; the event hears the sort in order. Off grid mode
+// the view sorts itself, by the shown text without regard to case; in grid mode it leaves the
+// order to the dataset.
+TEST_F(GridTest, TheUsersSortGivesItsColumnsInOrderAndSortsTheViewOnlyOffGridMode) {
+    const char* rotulos[] = {"beta", "Alfa", "alfa", "Gama"};
+    const char* qtdes[] = {"2", "1", "3", "1"};
+    for (int i = 0; i < 4; ++i) add(i + 1, rotulos[i], qtdes[i]);
+    auto* g = grid();
+    g->UserSorting = true;
+    g->SortByDisplayText = true;
+    g->Columns()[size_t(g->ColumnIndex(QStringLiteral("ITEM")))].Sortable = false;
+    std::vector<std::vector<std::pair<int, Qt::SortOrder>>> ouvidos;
+    g->OnSortingChanged = [&](Grid& gr) {
+        std::vector<std::pair<int, Qt::SortOrder>> k;
+        for (const GridSortKey& s : gr.Sorting()) k.emplace_back(s.Column, s.Order);
+        ouvidos.push_back(k);
+    };
+    const int rotulo = g->ColumnIndex(QStringLiteral("ROTULO")), qtde = g->ColumnIndex(QStringLiteral("QUANTIDADE"));
+    const auto itens = [&] {
+        std::vector<int> v;
+        g->ForEachViewRow([&](int rec) { v.push_back(g->Value(rec, QStringLiteral("ITEM")).toInt()); });
+        return v;
+    };
+    g->ClickTitle(qtde);
+    g->ClickTitle(qtde);
+    g->ClickTitle(rotulo, Qt::ShiftModifier);
+    g->ClickTitle(g->ColumnIndex(QStringLiteral("ITEM")));
+    using K = std::vector<std::pair<int, Qt::SortOrder>>;
+    ASSERT_EQ(ouvidos.size(), 3u);
+    EXPECT_EQ(ouvidos[0], (K{{qtde, Qt::AscendingOrder}}));
+    EXPECT_EQ(ouvidos[1], (K{{qtde, Qt::DescendingOrder}}));
+    EXPECT_EQ(ouvidos[2], (K{{qtde, Qt::DescendingOrder}, {rotulo, Qt::AscendingOrder}}));
+    EXPECT_TRUE(g->GridMode());
+    EXPECT_EQ(itens(), (std::vector<int>{1, 2, 3, 4}));
+    g->SetGridMode(false);
+    EXPECT_EQ(itens(), (std::vector<int>{3, 1, 2, 4}));
+    g->SetSorting({{rotulo, Qt::AscendingOrder}});
+    EXPECT_EQ(itens().back(), 4);
+    EXPECT_EQ(g->ViewText(0, QStringLiteral("ROTULO")).toLower(), QStringLiteral("alfa"));
+    EXPECT_EQ(g->ViewText(2, QStringLiteral("ROTULO")), QStringLiteral("beta"));
+    // The same sort set again is no change.
+    g->SetSorting({{rotulo, Qt::AscendingOrder}});
+    EXPECT_EQ(ouvidos.size(), 4u);
+    g->SetGridMode(true);
+    EXPECT_EQ(itens(), (std::vector<int>{1, 2, 3, 4}));
+}
+
 // Grouped by two hidden columns: a header per value, nested, collapsed at first, each with its
 // group's sum; opened and closed one by one, by a click and all at once.
 TEST_F(GridTest, GroupedByHiddenColumnsHeadersOpenCloseAndExpandAll) {
