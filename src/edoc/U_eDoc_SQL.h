@@ -3,18 +3,29 @@
 // screens copy Q_NotaFiscal and Q_ItemNota with their parameters.
 namespace edoc {
 
-// The in-process panel's selection (NF-e under key 1 of the selection table) with the note,
-// order and boxes read by reader, and the working columns of the cancellation dialog.
+// The in-process panel's selection (NF-e under key 1 of the selection table): what every action
+// reads of each note, and the working columns of the cancellation dialog.
 inline constexpr char Q_NFeSelecionada_Nativo_SQL[] =
-    "SELECT nf.id_nota_fiscal, nf.situacao, nf.numero_documento, ns.sequencial_nota_saida AS sequencial_nota, "
-    "nf.codigo_empresa, ns.sequencial_pedido, "
-    "(SELECT count(*) FROM velmo_ven.item_pedido_lote lo JOIN velmo_ven.item_pedido ip "
-    "ON ip.sequencial_item_pedido = lo.sequencial_item_pedido WHERE ip.sequencial_pedido = ns.sequencial_pedido) AS qtd_itens_leitor, "
-    "CAST(NULL AS numeric) AS id_recepcao_produto, CAST(NULL AS numeric) AS sequencial_pedido_destino, "
-    "CAST(0 AS numeric) AS finalizada_tranferencia_pedido, CAST(0 AS numeric) AS botao_tranferencia_pedido "
-    "FROM velmo_nfe.nota_fiscal nf LEFT JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+    "/*9038*/ SELECT nf.serie, nf.especie, nf.numero_documento, nf.situacao, nf.chave_acesso, nf.id_nota_fiscal, "
+    "velmo_nfe.descricao_situacao(nf.situacao) AS situacao_nota, velmo_nfe.descricao_forma_emissao(nf.forma_emissao) AS modo, "
+    "nf.nome_dest, COALESCE(nf.sequencial_nota, ns.sequencial_nota_saida) AS sequencial_nota, nf.tipo_documento, nf.forma_emissao, "
+    "e.razao_social AS nome_empresa, ci.descricao || '-' || e.uf AS cidade, nf.codigo_empresa, "
+    "COALESCE(pv.nfe_tarja_cancelada, 0) AS nfe_tarja_cancelada, pv.imprime_documento_pdf, "
+    "velmo_nfe.pkg_nota_fiscal__linha_digitavel_nota(COALESCE(nf.sequencial_nota, ns.sequencial_nota_saida)) AS linha_digitavel, "
+    "p.reentrega, ns.sequencial_pedido, "
+    "(SELECT count(DISTINCT ip.sequencial_pedido) FROM velmo_ven.item_pedido ip "
+    "  WHERE ip.sequencial_pedido = ns.sequencial_pedido AND ip.modo_embarque = 'L') AS qtd_itens_leitor, "
+    "nf.arquivo_nfe, nf.arquivo_tx2, nf.numero_recibo, "
+    "CAST(0 AS numeric) AS cte_importado_terceiro, CAST(NULL AS numeric) AS id_recepcao_produto, "
+    "CAST(NULL AS numeric) AS sequencial_pedido_destino, CAST(0 AS numeric) AS finalizada_tranferencia_pedido, "
+    "CAST(0 AS numeric) AS botao_tranferencia_pedido "
+    "FROM velmo_nfe.nota_fiscal nf JOIN velmo_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa "
+    "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = e.codigo_cidade "
+    "LEFT JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+    "LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido "
+    "LEFT JOIN velmo_ven.parametros pv ON pv.codigo_empresa = nf.codigo_empresa "
     "WHERE nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "
-    "ORDER BY nf.numero_documento";
+    "ORDER BY nf.data_criacao, nf.serie, nf.especie, nf.numero_documento";
 
 // The company's sales parameters.
 inline constexpr char Q_Parametros_Edoc_SQL[] =

@@ -174,7 +174,7 @@ void TF_Nota_Faturada::b_excluirClick(QObject*) {
     const QString chave = Q_Nota_Fiscal->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString();
     velmo::GravaLog(textoAuditoria(QStringLiteral("(Exclusão) - Nota Saída: ") + chave), QStringLiteral("delete"),
                     QStringLiteral("F_Nota_Faturada"));
-    numero_nota = chave.toDouble();
+    numero_nota = chave.toLongLong();
     try {
         detalhe->ExcluiRegistro(Q_Nota_Fiscal);
     } catch (const platform::db::DbError& e) {
@@ -195,7 +195,7 @@ void TF_Nota_Faturada::b_excluirClick(QObject*) {
 void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(DataSet& ds) {
     const QVariant chave = ds.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value();
     // Whatever starts the delete, the release afterwards is of this note.
-    numero_nota = chave.toDouble();
+    numero_nota = chave.toLongLong();
     exclusaoFrig_ = empresaFrigOuSoap(ds.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     if (!exclusaoFrig_) return;
     Sql(texto(Exclui_Item_Romaneio_SQL)).Bind("sequencial_romaneio", qlonglong(romaneio())).Bind("sequencial_nota_saida", chave).Exec();
@@ -204,7 +204,7 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete(DataSet& ds) {
 
 void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete(DataSet&) {
     if (!exclusaoFrig_ || !CargaMarchantAtual()) return;
-    Sql(texto(Libera_Caixas_Nota_SQL)).Bind("sequencial_nota_saida", qlonglong(numero_nota)).Exec();
+    Sql(texto(Libera_Caixas_Nota_SQL)).Bind("sequencial_nota_saida", numero_nota).Exec();
 }
 
 }  // namespace invoicing

@@ -111,7 +111,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
     Q_Item_Saida->AfterOpen = [](DataSet& d) {
         const struct {
             const char *campo, *formato;
-        } formatos[] = {{"VALOR_UNITARIO", ",0.000"}, {"QUANTIDADE", ",0.000"}, {"VALOR_TOTAL", ",0.00"},
+        } formatos[] = {{"VALOR_UNITARIO", ",0.000"}, {"QUANTIDADE", ",0.000"}, {"PESO", ",0.000"}, {"VALOR_TOTAL", ",0.00"},
                         {"DESCONTO", "0.00"}, {"VALOR_UNITARIO_PAUTA", "0.000"}};
         for (const auto& f : formatos) d.FieldByName(QString::fromLatin1(f.campo)).DisplayFormat = QString::fromLatin1(f.formato);
     };

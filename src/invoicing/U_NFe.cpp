@@ -79,7 +79,7 @@ int TF_NFe::mostraConferencia() {
     return conferencia_.notas.Active() ? conferencia_.notas.RecordCount() : 0;
 }
 
-void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor) {
+void TF_NFe::gerarNFe(const TNronf& nronf, int count, const QString& tpnf, qint64 nfini, int funcaoEmissor) {
     nfe::VerificaQuantidade(count);
     count = std::max(count, 0);
     const nfe::TextosTipo* textos = nfe::TextosDoTipo(tpnf);

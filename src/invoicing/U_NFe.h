@@ -37,7 +37,7 @@ public:
     // step's message, a carriage return and the cause, leaving the archive rows of the notes done
     // before. Opens no transaction: its rows go in the session's state as the caller left it.
     // Closes the window at the end; the caller releases it.
-    void gerarNFe(const TNronf& nronf, int count, const QString& tpnf, double nfini, int funcaoEmissor);
+    void gerarNFe(const TNronf& nronf, int count, const QString& tpnf, qint64 nfini, int funcaoEmissor);
 
 private:
     void mostraEtapa(platform::ui::Label* anterior, platform::ui::Label* atual);

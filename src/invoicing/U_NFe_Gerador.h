@@ -35,7 +35,7 @@ struct ArquivoGerado {
 
 struct OpcoesTexto {
     QString tpnf;
-    double nfini = -1;            // kind "F" in homologation: the first number to use
+    qint64 nfini = -1;            // kind "F" in homologation: the first number to use
     int ambiente = 1;             // 1 production, 2 homologation
     QString pasta;
     QString usuario;

@@ -304,6 +304,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
     Q_Nota_Fiscal->AfterDelete = [this](DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
     Q_Nota_Fiscal->AfterScroll = [this](DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
+    Q_Nota_Fiscal->AfterOpen = [](DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral(",0.00"); };
     Q_Nota_Fiscal->BeforeInsert = [this](DataSet& ds) {
         pedidoAntesDaInclusao_ = ds.IsEmpty() ? QVariant() : ds.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
     };

@@ -102,7 +102,8 @@ public:
 
     // The print context the invoice and duplicate routines reach through this screen.
     QString sql_impressao, clausula_in, sql_impressao_duplicata, forma_faturamento;
-    double controla_formulario = 0, numero_nota_inicial = 0, v_numero_aux = 0;
+    double controla_formulario = 0;
+    qint64 numero_nota_inicial = 0, v_numero_aux = 0;
     int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0, num = 0;
     QString v_aux, CondEspeciais, extenso, texto1, texto2, texto3;
     bool VerificouCondEspeciais = false;
@@ -117,7 +118,7 @@ public:
     void pula_linha(QObject* Sender);
     bool Permite_Cancelar = false;
     int novo_registro = 0;
-    double numero_nota = 0;
+    qint64 numero_nota = 0;
 
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;

@@ -131,19 +131,19 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*) {
         } else {
             proposta = Sql(QString::fromUtf8(Proposta_Formulario_SQL)).Bind("empresa", empresa).Value();
         }
-        v_numero_aux = proposta.toDouble();
+        v_numero_aux = proposta.toLongLong();
         dialogo->ShowModal();
-        double numero = 0;
-        if (!rtl::TryStrToFloat(v_aux, numero)) {
+        std::int64_t numero = 0;
+        if (!rtl::TryStrToInt(v_aux.trimmed(), numero)) {
             MessageDlg(QStringLiteral("Número Inválido!"), MsgDlgType::mtWarning, mbOK);
             rtl::Abort();
         }
         numero_nota_inicial = numero;
         if (utiliza_nfe == 0 || homologacao) {
             if (v_numero_aux != numero_nota_inicial &&
-                MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + rtl::FloatToStr(v_numero_aux) +
+                MessageDlg(QStringLiteral("A última Nota de Saída impressa foi a ") + QString::number(v_numero_aux) +
                                QStringLiteral("\nConfirma a Impressão da Nota de número: ") +
-                               rtl::FloatToStr(numero_nota_inicial) + QStringLiteral("?"),
+                               QString::number(numero_nota_inicial) + QStringLiteral("?"),
                            MsgDlgType::mtInformation, mbYes | mbNo) != mrYes)
                 rtl::Abort();
             if (frigAtual && Sql(QString::fromUtf8(Nota_Mesmo_Numero_SQL))
@@ -167,7 +167,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(QObject*) {
                 if (nfe) nfe->Free();
             }};
             nfe->Show();
-            nfe->gerarNFe(nronf, count, QStringLiteral("F"), controla_formulario > 0 ? numero_nota_inicial : -1.0, 1);
+            nfe->gerarNFe(nronf, count, QStringLiteral("F"), controla_formulario > 0 ? numero_nota_inicial : qint64(-1), 1);
             if (mostraDocumento) MostraDocumentoSemValidade();
         }
         if (utiliza_nfe == 0 || homologacao) {

@@ -25,7 +25,7 @@ TF_Numero_Nota::TF_Numero_Nota(Form* owner) : TFilter(owner) {
 }
 
 void TF_Numero_Nota::FormShow(QObject*) {
-    if (F_Nota_Faturada) CurrencyEdit1->SetValue(F_Nota_Faturada->v_numero_aux);
+    if (F_Nota_Faturada) CurrencyEdit1->SetValue(double(F_Nota_Faturada->v_numero_aux));
     ok = false;
 }
 

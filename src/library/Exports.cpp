@@ -3,11 +3,15 @@
 
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
+#include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_Banco.h"
+#include "freight/U_Fretes_CTRC.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -56,13 +60,17 @@ static void registraTelas() {
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();
     slips::RegistraImpressaoBoleto();
+    billing::RegistraComponenteNFeKit();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
+    integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
     invoicing::RegistraCertificadoInspecao();
     orders::RegistraLiberacaoPreco();
+    edoc::RegistraEDocNativo();
+    freight::RegistraFretesCTRC();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

@@ -18,7 +18,7 @@ public:
     virtual platform::db::Query* Parametros() = 0;
     virtual platform::db::Query* Frete() = 0;
     // The number the next form carries, and whether the screen controls the form numbers.
-    virtual double& NumeroNotaInicial() = 0;
+    virtual qint64& NumeroNotaInicial() = 0;
     virtual double ControlaFormulario() const = 0;
 };
 

@@ -115,7 +115,7 @@ public:
     Query* Itens() override { return t_.Q_Item_Nota; }
     Query* Parametros() override { return t_.Q_Parametros; }
     Query* Frete() override { return t_.Q_Frete; }
-    double& NumeroNotaInicial() override { return t_.numero_nota_inicial; }
+    qint64& NumeroNotaInicial() override { return t_.numero_nota_inicial; }
     double ControlaFormulario() const override { return t_.controla_formulario; }
 
 private:
@@ -204,7 +204,7 @@ void MotorNotaSaida::Executa() {
     if (!porNota) abreTrabalho();
     // The numbers and marks of a job's notes are one transaction, committed only once the printer
     // took the job: a job that fails or is refused leaves every note as it was.
-    const double numeroInicial = fonte_->NumeroNotaInicial();
+    const qint64 numeroInicial = fonte_->NumeroNotaInicial();
     auto iniciaTrabalho = [&] {
         if (e_->transacao) return;
         db_->startTransaction();
@@ -310,13 +310,13 @@ void MotorNotaSaida::numera() {
     e_->impresso = q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
     e_->bloqueado = false;
     if (layout_.semNumeracao) {
-        fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+        fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
         e_->numero = fonte_->NumeroNotaInicial();
         return;
     }
     if ((layout_.marcacao == Marcacao::NotaC || layout_.marcacao == Marcacao::NotaNova) && e_->impresso) {
         // A reprint carries the number the note was stored with, never one nobody stores.
-        e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsFloat();
+        e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
         return;
     }
     if (fonte_->ControlaFormulario() > 0) {
@@ -327,7 +327,7 @@ void MotorNotaSaida::numera() {
     e_->bloqueado = true;
     Sql n(QString::fromUtf8(layout_.sqlNumeracao ? layout_.sqlNumeracao : Numero_Formulario_SQL));
     n.Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Bind("salta", layout_.regraSalto ? 1 : 0);
-    fonte_->NumeroNotaInicial() = n.Value().toDouble();
+    fonte_->NumeroNotaInicial() = n.Value().toLongLong();
     e_->numero = fonte_->NumeroNotaInicial();
 }
 

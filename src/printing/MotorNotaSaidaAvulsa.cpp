@@ -28,12 +28,12 @@ public:
     Query* Itens() override { return d_.Q_Itens(); }
     Query* Parametros() override { return nullptr; }
     Query* Frete() override { return nullptr; }
-    double& NumeroNotaInicial() override { return numero_; }
+    qint64& NumeroNotaInicial() override { return numero_; }
     double ControlaFormulario() const override { return 0; }
 
 private:
     ConsultasNotaAvulsa& d_;
-    double numero_ = 0;
+    qint64 numero_ = 0;
 };
 
 const Bloco& blocoDe(const LayoutNotaSaida& l, const char* id) {

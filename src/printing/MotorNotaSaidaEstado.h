@@ -18,7 +18,7 @@ struct MotorNotaSaida::Estado {
     int linhasCorpo = 0;       // body rows counted for the limit
     int linhasItens = 0;       // item-source rows printed
     int ultimaLinhaCorpo = 0;  // the lowest line the body printed on
-    double numero = 0;         // the number the form carries
+    qint64 numero = 0;         // the number the form carries
     bool impresso = false;     // the note was in state "I"
     bool previa = false;
     bool transacao = false;

@@ -302,7 +302,8 @@ TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
 TEST_F(Faturar, IcmsStRetainedWithoutEntryQuantityAsksLogsAndBills) {
     // Load 1's products calculate the ICMS-ST retained before for sales of category 1 to Paraná;
     // the entry notes hold each product's quantity except one kilo of the last.
-    sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)");
+    sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)"
+            " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = EXCLUDED.codigo_regiao_uf");
     sql("INSERT INTO velmo_mat.material (codigo_material, unidade_medida) SELECT 'M' || sequencial_produto, 'KG' FROM velmo_ven.produto");
     sql("UPDATE velmo_ven.produto SET codigo_material = 'M' || sequencial_produto, codigo_grupo_icms = 7");
     sql("INSERT INTO velmo_ven.item_grupo_icms VALUES (7, 1, 1, '060', 1)");
@@ -492,6 +493,11 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
         "SELECT 1, sequencial_produto, 1 FROM velmo_ven.item_pedido WHERE sequencial_item_pedido = 1011",
         "UPDATE velmo_ven.item_pedido SET seq_conta_corrente_entrada = 1 WHERE sequencial_item_pedido = 1011",
         "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (1, 1011)"};
+    // The demo's own webhook service taken away.
+    const std::vector<std::string> semServico = {
+        "DELETE FROM velmo_mat.integracao_recurso WHERE id_integracao_api IN "
+        "(SELECT id_integracao_api FROM velmo_mat.integracao_api WHERE nome = 'QuorvaneWebhooks')",
+        "DELETE FROM velmo_mat.integracao_api WHERE nome = 'QuorvaneWebhooks'"};
     const std::vector<std::string> boletos = {parametros::vendas("incluir_linha_digitavel_danfe", 1)};
     const std::vector<std::string> manifesto = {
         "UPDATE velmo_ven.transportadora SET cgc = '12.345.678/0001-95' WHERE sequencial_transportadora = 1"};
@@ -520,7 +526,7 @@ TEST_F(Faturar, SlipAndWebhookStepsCallTheirNeighboursInOrder) {
     const std::vector<Caso> casos = {
         {"webhook sem reclassificação, sem módulo", {webhook}, false, "OK", true, "", "", "3/3/3", {}, "0"},
         {"reclassificação sem módulo", {webhook, reclassificacao}, false, "OK", true, semModulo, "", "0/0/0", {}, "0"},
-        {"reclassificação sem serviço", {reclassificacao}, false, "OK", true, "", "", "3/3/3", {}, "0"},
+        {"reclassificação sem serviço", {semServico, reclassificacao}, false, "OK", true, "", "", "3/3/3", {}, "0"},
         {"reclassificação OK", {webhook, reclassificacao}, true, "OK", true, "", "", "3/3/3", {"webhook 1 I FAT N linhas=0"}, "0"},
         {"reclassificação recusada", {webhook, reclassificacao}, true, "Produto sem saldo", true, "",
          "Erro ao comunicar com o WebHooks \rProduto sem saldo", "0/0/0", {"webhook 1 I FAT N linhas=0"}, "0"},
@@ -706,7 +712,8 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         if (std::string(c.nome).rfind("deseja", 0) == 0) {
             for (auto& s : carga5) sql(s);
             sql(parametros::vendas("distribuicao_marchant", "M", demo::Empresa));
-            sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)");
+            sql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)"
+                " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = EXCLUDED.codigo_regiao_uf");
             sql("UPDATE velmo_ven.produto SET codigo_grupo_icms = 7");
             sql("INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
                 " codigo_situacao_tributaria) VALUES (7, 1, 1, '000')");

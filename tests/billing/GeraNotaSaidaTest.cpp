@@ -27,10 +27,11 @@ protected:
         BibliotecaClonada::TearDown();
     }
     // Load 5 billed for the screen; ICMS group 7 for sales in region 1 (PR) of every product
-    // but 1005.
+    // but 1005, which has none.
     void prepara() {
-        executaSql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2);"
-                   "UPDATE velmo_ven.produto SET codigo_grupo_icms = 7 WHERE codigo_produto <> 1005;"
+        executaSql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1), ('SP', 2)"
+                   " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = EXCLUDED.codigo_regiao_uf;"
+                   "UPDATE velmo_ven.produto SET codigo_grupo_icms = CASE WHEN codigo_produto <> 1005 THEN 7 END;"
                    "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
                    " codigo_situacao_tributaria, codigo_natureza_operacao) VALUES (7, 1, 1, '000', 5101);"
                    "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST(date_trunc('day', velmo.sysdate()) AS timestamp),"

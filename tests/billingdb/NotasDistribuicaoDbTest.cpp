@@ -134,9 +134,10 @@ TEST_F(NotasDistribuicao, RemovingAnItemFreesItsBoxesAndTheTotalsFollowTheItemsL
                         " FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     };
     EXPECT_EQ(nota_(), "130.50|135.50|78.000|80.000|4");
-    // the tax step gives items without tax codes their ICMS group's and keeps the totals
-    executaSql("INSERT INTO velmo_mat.estado VALUES ('PR', 1);"
-               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 7 WHERE sequencial_produto = 4;"
+    // the tax step gives items without tax codes their ICMS group's (product 4 alone has one) and
+    // keeps the totals
+    executaSql("INSERT INTO velmo_mat.estado VALUES ('PR', 1) ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 1;"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = CASE WHEN sequencial_produto = 4 THEN 7 END;"
                "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
                " codigo_situacao_tributaria, codigo_natureza_operacao) VALUES (7, 1, 1, '020', 5101), (7, 1, 1, '000', 5102);"
                "CALL velmo_ven.pkg_nota_saida__tributacao(" + nota + ")");
@@ -186,6 +187,16 @@ TEST_F(NotasDistribuicao, TheLoadIsBilledWithoutNotesForTheScreenAndUndoneBackTo
     // without the screen every order keeps its own note
     executaSql("CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp))");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5"), "1");
+}
+
+TEST_F(NotasDistribuicao, InALoadNotMarkedOnlyItsButcherOrdersGoWithoutANoteForTheScreen) {
+    // load 5 has no distribuir: order 101 (not a butcher's) moved onto it gets its note, 110 none
+    executaSql("UPDATE velmo_ven.pedido SET sequencial_romaneio = 5 WHERE sequencial_pedido = 101;"
+               "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(5, CAST('2030-05-06' AS timestamp), false, true)");
+    EXPECT_EQ(valorSql("SELECT string_agg(pe.sequencial_pedido || pe.situacao || '/' || (SELECT count(*) FROM"
+                       " velmo_mat.nota_saida n WHERE n.sequencial_pedido = pe.sequencial_pedido), ','"
+                       " ORDER BY pe.sequencial_pedido) FROM velmo_ven.pedido pe WHERE pe.sequencial_romaneio = 5"),
+              "101F/1,110F/0");
 }
 
 // Two sessions creating headers at once: the second waits for the first one's numbering lock

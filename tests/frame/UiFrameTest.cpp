@@ -582,9 +582,14 @@ TEST_F(UiFrame, AListScreenLooksLikeAnApplicationScreen) {
     g->OnRowStyle = [](Grid& gr, int rec) -> GridRowStyle {
         return {.Background = gr.Value(rec, "ATIVO").toString() == "1" ? QColor(0xE0, 0xF0, 0xFF) : QColor()};
     };
+    // The money column carries its format from the opening on, as a screen's dataset does.
+    auto abertura = f->MainTable->AfterOpen;
+    f->MainTable->AfterOpen = [abertura](platform::db::DataSet& d) {
+        if (abertura) abertura(d);
+        d.FieldByName(QStringLiteral("VALOR")).DisplayFormat = QStringLiteral(",0.00");
+    };
     f->Show();  // opens the main query
     ASSERT_TRUE(f->MainTable->Active());
-    f->MainTable->FieldByName("VALOR").DisplayFormat = QStringLiteral(",0.00");
     g->Reload();
     g->SortBy({QStringLiteral("cxValor")}, Qt::DescendingOrder);
     QApplication::processEvents();

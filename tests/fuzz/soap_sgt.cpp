@@ -1,7 +1,9 @@
 // Answers and requests of the transport-management services (NF-e, CT-e, MDF-e: document/literal
-// with the WCF contracts, nil, enumerations, arrays of records and of scalars, paged results), and
-// what the library reads of the typed results.
+// with the WCF contracts, nil, enumerations, arrays of records and of scalars, paged results; the
+// cargo service's records and anyType values through its test interface), and what the library
+// reads of the typed results.
 #include "SoapModules.h"
+#include "soap/CargasTeste.h"
 #include "soap/WSCTe/WSCTe.h"
 #include "soap/WSMDFe/WSMDFe.h"
 #include "soap/WSNFe/WSNFe.h"
@@ -10,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::net::soap;
     const QByteArray xml(reinterpret_cast<const char*>(data), qsizetype(size));
     const Module &nfe = soap::wsnfe::module(), &cte = soap::wscte::module(), &mdfe = soap::wsmdfe::module();
-    fuzzcheck::operations({&nfe, &cte, &mdfe}, xml);
+    fuzzcheck::operations({&nfe, &cte, &mdfe, &cargas_teste::modulo()}, xml);
     const Registry& reg = Registry::instance();
     auto envelope = [&](const Module& m, const char* op, const char* cls) {
         return soap::sgt::envelopeOf(fuzzcheck::answer(m, op, xml), reg.cls(m, cls));

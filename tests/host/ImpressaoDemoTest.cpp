@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/PdfTexto.h"
 #include "fixtures/TestDb.h"
 #include "library/U_Impressao_Tabela.h"
 #include "fixtures/FakeCups.h"
@@ -90,6 +93,24 @@ qint64 tamanhos(const QDir& pasta) {
     return total;
 }
 
+// What the printers of the folder received past the sizes they had.
+QString recebido(const QDir& pasta, const QMap<QString, qint64>& antes) {
+    QString texto;
+    for (const QFileInfo& f : pasta.entryInfoList(QDir::Files)) {
+        QFile arquivo(f.filePath());
+        if (!arquivo.open(QIODevice::ReadOnly)) continue;
+        arquivo.seek(antes.value(f.fileName(), 0));
+        texto += QString::fromLatin1(arquivo.readAll());
+    }
+    return texto;
+}
+
+QMap<QString, qint64> tamanhosPorArquivo(const QDir& pasta) {
+    QMap<QString, qint64> t;
+    for (const QFileInfo& f : pasta.entryInfoList(QDir::Files)) t.insert(f.fileName(), f.size());
+    return t;
+}
+
 }  // namespace
 
 TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
@@ -122,6 +143,11 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
     const std::string nota = valor(conn, "SELECT CAST(min(sequencial_nota_saida) AS text) FROM velmo_mat.nota_saida "
                                          "WHERE codigo_empresa = 1 AND situacao IN ('G', 'I')");
     ASSERT_FALSE(nota.empty());
+    // A page of the note carries its customer's name (its first word, as every form prints it).
+    const QString cliente = QString::fromStdString(valor(conn, "SELECT split_part(c.razao_social, ' ', 1) FROM velmo_mat.nota_saida n "
+                                                               "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+                                                               "WHERE n.sequencial_nota_saida = " + nota));
+    ASSERT_GE(cliente.size(), 4);
     int impressas = 0;
     std::string bruta;  // a routine that sent its job to a printer of the settings
     for (const Exportada& e : kExportadas) {
@@ -131,11 +157,15 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
         const QString pdf = pasta.filePath(QString::fromLatin1(e.nome) + QStringLiteral(".pdf"));
         Respondedor respostas(pdf);
         const qint64 antes = tamanhos(saidas);
+        const auto porArquivo = tamanhosPorArquivo(saidas);
         const int rc = lib.imprimeNotas(e.nome, {nota});
         const bool saiu = tamanhos(saidas) > antes || QFileInfo::exists(pdf);
         if (rc == 0) {
-            // A note routine sends its pages to the printer or the file chosen; one whose layout
-            // has nothing for the note's company ends without a page.
+            // A routine that ran to its end sent the note's page to the printer or the file chosen.
+            EXPECT_TRUE(saiu) << "ended without a page and without a message";
+            const QString pagina = recebido(saidas, porArquivo) + (QFileInfo::exists(pdf) ? testpdf::textoDoPdf(pdf) : QString());
+            EXPECT_TRUE(!saiu || pagina.contains(cliente, Qt::CaseInsensitive))
+                << "the page does not name the note's customer " << cliente.toStdString() << ":\n" << pagina.left(2000).toStdString();
             if (saiu) ++impressas;
             if (bruta.empty() && tamanhos(saidas) > antes) bruta = e.nome;
         } else {
@@ -149,7 +179,7 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
         if (std::string(e.tipo) == "NotaSaida") {
             EXPECT_EQ(rc, 0) << respostas.mensagens.join(QLatin1Char('|')).toStdString();
         }
-        std::printf("%s: %d %s\n", e.nome, rc, respostas.mensagens.join(QLatin1Char('|')).toUtf8().constData());
+        std::printf("%s: %d%s %s\n", e.nome, rc, saiu ? " printed" : "", respostas.mensagens.join(QLatin1Char('|')).toUtf8().constData());
     }
     EXPECT_GT(impressas, 0);
 

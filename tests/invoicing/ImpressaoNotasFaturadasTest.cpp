@@ -59,7 +59,7 @@ const char kImpFixture[] =
 struct Chamada {
     int vezes = 0;
     QString clausula_in, chave0, chave1, chave2;
-    double numero_nota_inicial = 0;
+    qint64 numero_nota_inicial = 0;
     bool verificou = true;
 };
 Chamada gNota, gDuplicata;

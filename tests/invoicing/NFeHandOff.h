@@ -125,7 +125,7 @@ protected:
         usuario = QString::fromStdString(valorSql("SELECT upper(session_user)"));
     }
     // gerarNFe on a window the test owns, as the reprint calls it.
-    void gera(std::initializer_list<qint64> notas, double nfini = -1, int funcao = 1, const QString& tpnf = "F") {
+    void gera(std::initializer_list<qint64> notas, qint64 nfini = -1, int funcao = 1, const QString& tpnf = "F") {
         invoicing::TNronf nronf{};
         int n = 0;
         for (qint64 k : notas) nronf[size_t(n++)] = k;

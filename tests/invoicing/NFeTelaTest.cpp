@@ -44,7 +44,7 @@ TEST_F(HandOffNFe, NotesTheHeaderLeavesOutAreListedAndTheFileHoldsTheOthers) {
     const struct {
         const char* caso;
         std::string ajuste;  // what the case changes in the fixture
-        double nfini;
+        qint64 nfini;
         QString nome;
         QStringList semTexto;
         QString golden;

@@ -189,11 +189,12 @@ TEST_F(RelatoriosPedido, ReportPagesTwoPerPageOnePerPageAndContinuous) {
 }
 
 TEST_F(RelatoriosPedido, TheNoticeOfTheFirstOrderAndFourDecimalPrices) {
-    executaSql("UPDATE velmo_ven.item_pedido SET valor_unitario = 22.905 WHERE sequencial_item_pedido = 70012");
+    executaSql("UPDATE velmo_ven.item_pedido SET valor_unitario = 22.905 WHERE sequencial_item_pedido = 70012;"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = NULL");
     auto& t = dialogo();
     script.ExpectModal("F_Preview", [](Form& p) { p.SetModalResult(mrOk); });
     t.B_Visualiza->Click();
-    EXPECT_TRUE(t.AvisoDivergencia()) << "the demo products have no ICMS group";
+    EXPECT_TRUE(t.AvisoDivergencia()) << "the products have no ICMS group";
     t.Report1->Gerar();
     const QString p1 = t.Report1->TextosDaPagina(0).join("\n");
     EXPECT_TRUE(p1.contains("Divergência: Favor Verificar")) << p1.toStdString();

@@ -5,6 +5,7 @@
 // operations with the framework's result element and parameter namespaces, and the factories.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
@@ -78,7 +79,7 @@ inline Counts checkClasses(const platform::net::soap::Module& m) {
 }
 
 // Every type a module knows by name: its own, those its aliases name within it, and those it
-// names from the module whose data contracts it shares (`shared`, or none).
+// names from the modules whose data contracts it shares (`shared`, or none).
 struct KnownTypes {
     std::set<const platform::net::soap::ClassDef*> classes;
     std::set<const platform::net::soap::ArrayDef*> arrays;
@@ -89,7 +90,7 @@ struct KnownTypes {
     Counts counts;  // over `classes`
 };
 
-inline KnownTypes knownTypes(const platform::net::soap::Module& m, const platform::net::soap::Module* shared) {
+inline KnownTypes knownTypes(const platform::net::soap::Module& m, std::initializer_list<const platform::net::soap::Module*> shared) {
     using namespace platform::net::soap;
     Registry& reg = Registry::instance();
     KnownTypes k;
@@ -102,7 +103,7 @@ inline KnownTypes knownTypes(const platform::net::soap::Module& m, const platfor
         const TypeRef t = reg.find(m, a.name);
         EXPECT_TRUE(t);
         if (a.from) {
-            EXPECT_EQ(a.from, shared);
+            EXPECT_NE(std::find(shared.begin(), shared.end(), a.from), shared.end()) << a.from->name;
             ++k.sharedAliases;
         } else {
             ++k.ownAliases;
@@ -113,6 +114,10 @@ inline KnownTypes knownTypes(const platform::net::soap::Module& m, const platfor
     }
     for (const ClassDef* c : k.classes) k.counts += checkClass(*c);
     return k;
+}
+
+inline KnownTypes knownTypes(const platform::net::soap::Module& m, const platform::net::soap::Module* shared) {
+    return shared ? knownTypes(m, {shared}) : knownTypes(m, std::initializer_list<const platform::net::soap::Module*>{});
 }
 
 // A document/literal SOAP 1.1 interface whose every operation answers in "<operation>Result",
@@ -171,12 +176,15 @@ inline platform::net::soap::Value sample(const platform::net::soap::Module& m, c
     case Kind::Boolean: return true;
     case Kind::Decimal: return rtl::Decimal::fromString(QStringLiteral("1234.5678"));
     case Kind::DateTime: return XsDateTime::fromString(u"2026-12-17T06:40:00-03:00");
+    case Kind::Any: return rtl::Decimal::fromString(QStringLiteral("12.50"));
     case Kind::Enum: return EnumValue{int(reg.enumeration(m, mb.type).values.size()) - 1};
     case Kind::Class: return depth > 0 ? filled(m, mb.type, depth - 1) : Message(reg.cls(m, mb.type));
     case Kind::Array: {
         const ArrayDef& a = reg.array(m, mb.type);
         if (a.itemKind == Kind::String) return Array{QStringLiteral("11222333000181"), QStringLiteral("")};
         if (a.itemKind == Kind::Int) return Array{771, 772};
+        if (a.itemKind == Kind::Any) return Array{5, QStringLiteral("a"), true};
+        if (a.itemKind == Kind::Enum) return Array{EnumValue{0}};
         return depth > 0 ? Array{filled(m, a.itemType, depth - 1)} : Array{};
     }
     default: throw std::logic_error("no sample");
@@ -184,8 +192,11 @@ inline platform::net::soap::Value sample(const platform::net::soap::Module& m, c
 }
 
 inline platform::net::soap::Message filled(const platform::net::soap::Module& m, const char* cls, int depth) {
-    platform::net::soap::Message msg(platform::net::soap::Registry::instance().cls(m, cls));
-    for (const platform::net::soap::Member& mb : msg.cls().members) msg.set(QString::fromUtf8(mb.name), sample(m, mb, depth));
+    platform::net::soap::Registry& reg = platform::net::soap::Registry::instance();
+    platform::net::soap::Message msg(reg.cls(m, cls));
+    // The member types are names of the module that declared the class (a shared one's own).
+    const platform::net::soap::Module& own = reg.moduleOf(msg.cls());
+    for (const platform::net::soap::Member& mb : msg.cls().members) msg.set(QString::fromUtf8(mb.name), sample(own, mb, depth));
     return msg;
 }
 

@@ -231,7 +231,7 @@ BEGIN
                     WHERE d.sequencial_pedido = pe.sequencial_pedido
                       AND d.sequencial_nota_saida IS NULL
                       AND (di.quantidade > 0 OR di.peso_marchant > 0)) distribuido,
-           (r.distribuir = 'C' OR EXISTS (SELECT 1 FROM velmo_fin.cliente cm
+           (COALESCE(r.distribuir, ' ') = 'C' OR EXISTS (SELECT 1 FROM velmo_fin.cliente cm
                     JOIN velmo_fin.representante rp ON rp.codigo_representante = pe.codigo_representante
                     JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao
                    WHERE cm.codigo_cliente = pe.codigo_cliente AND rp.id_entidade = cm.id_entidade

@@ -153,7 +153,8 @@ public:
     int vFiltroCategoriaVenda = 0, limite_itens_pedido = 0, vExigeInfQtdeAuxiliar = 0, vExigeInfPedidoCompraXML = 0;
     QString vFiltro_digitacao_pedido, vCota_Estoque_Segmentar, vUf_Cliente, v_UF_Cliente;
     QVariant vUtilizaReplicacaoDados, vUtilizaLimiteCreditoRpl;
-    double v_codigo_pais_empresa = 0, v_total_itens_nota = 0, vcodClienteAntigo = 0;
+    double v_codigo_pais_empresa = 0, vcodClienteAntigo = 0;
+    qint64 v_total_itens_nota = 0;  // the most items a note may carry; 0: no limit
     double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
     double IndiceDolarTabela = 0;
     double vcodClienteNovo = 0;

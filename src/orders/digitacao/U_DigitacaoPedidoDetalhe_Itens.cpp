@@ -278,6 +278,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(DataSet& d) {
     formato("VALOR_UNITARIO_FATURAMENTO", "###,##0.0000");
     for (const char* f : {"PRECO_CUSTO", "PESO_MINIMO_EXPEDICAO", "VALOR_TOTAL_FATURAMENTO"}) formato(f, "###,##0.00");
     for (const char* f : {"QUANTIDADE_FATURAMENTO", "QUANTIDADE_AUXILIAR", "QUANTIDADE_EXPEDIDO", "PESO_ITEM"}) formato(f, "###,###0.000");
+    if (auto* original = d.FindField(QStringLiteral("QUANTIDADE_ORIGINAL"))) original->DisplayFormat = QStringLiteral("###,###0.000");
     formato("QUANTIDADE_ITEM", "###,##0.#");
     const bool estrangeira = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toDouble() == 5860 &&
                              velmo::RetornaConfig(QStringLiteral("MOEDA_ESTRANGEIRA1")).toDouble() == IndiceDolarTabela;

@@ -72,7 +72,7 @@ void TF_DigitacaoPedidoDetalhe::LigaLancamentoItens() {
 
 void TF_DigitacaoPedidoDetalhe::CarregaLimitesLancamento() {
     limite_itens_pedido = velmo::RetornaConfig(QStringLiteral("LIMITE_ITENS_PEDIDO")).toInt();
-    v_total_itens_nota = velmo::RetornaConfig(QStringLiteral("TOTAL_ITENS_NOTA")).toDouble();
+    v_total_itens_nota = velmo::RetornaConfig(QStringLiteral("TOTAL_ITENS_NOTA")).toLongLong();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,8 +268,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet& d) {
     }
     // 31.
     if (v_codigo_pais_empresa == 5860 && v_total_itens_nota > 0 &&
-        Sql(Q_ItensNota_SQL, {{"sequencial_pedido", pedido}, {"sequencial_item_pedido", chave}}).Value().toDouble() > v_total_itens_nota)
-        Recusa(QStringLiteral("Este pedido excedeu o total de ") + QString::number(v_total_itens_nota, 'g', 15) +
+        Sql(Q_ItensNota_SQL, {{"sequencial_pedido", pedido}, {"sequencial_item_pedido", chave}}).Value().toLongLong() > v_total_itens_nota)
+        Recusa(QStringLiteral("Este pedido excedeu o total de ") + QString::number(v_total_itens_nota) +
                QStringLiteral(" itens! Por favor, gere um novo pedido! "), MsgDlgType::mtError, focoDaEntrada());
     // 32.
     if (vExigeInfPedidoCompraXML == 1) {

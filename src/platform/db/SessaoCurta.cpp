@@ -36,6 +36,9 @@ SessaoCurta::SessaoCurta(Database& principal) {
     db_ = std::make_unique<Database>(principal.databaseName() + QStringLiteral("_curta_%1").arg(++serie));
     const QString ci = principal.handle() ? parametrosDaSessao(principal.handle()) : principal.conninfo();
     db_->params = {QStringLiteral("CONNINFO=") + ci};
+    // The connect handler sets the principal's company on this session too.
+    const QString empresa = principal.param(QStringLiteral("DEFAULT COMPANY")).trimmed();
+    if (!empresa.isEmpty()) db_->params << QStringLiteral("DEFAULT COMPANY=") + empresa;
     db_->afterConnect = principal.afterConnect;
     db_->open();
 }

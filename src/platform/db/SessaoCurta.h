@@ -1,6 +1,7 @@
 #pragma once
 // A short session of its own beside a connection: same server, database and user, for work that
-// must commit by itself without ending the transaction open on that connection. Statements reach
+// must commit by itself without ending the transaction open on that connection. The connection's
+// connect handler and its company ("DEFAULT COMPANY") are the session's too. Statements reach
 // it by nome() (Sql, Query); it is closed when the object goes.
 #include <QString>
 #include <memory>

@@ -22,7 +22,6 @@ namespace {
 
 const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
 
-constexpr char kNfeNs[] = "http://www.portalfiscal.inf.br/nfe";
 
 thread_local QString g_ultimoErro;
 
@@ -76,22 +75,23 @@ QByteArray Texto(xmlDocPtr d) {
     return r;
 }
 
-void Coleta(xmlNodePtr n, std::vector<xmlNodePtr>& out) {
+void Coleta(xmlNodePtr n, const Assinado& tipo, std::vector<xmlNodePtr>& out) {
     for (xmlNodePtr c = n; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE) continue;
-        if (xmlStrEqual(c->name, X("infNFe")) && c->ns && xmlStrEqual(c->ns->href, X(kNfeNs))) out.push_back(c);
-        else Coleta(c->children, out);
+        if (xmlStrEqual(c->name, X(tipo.elemento)) && c->ns && xmlStrEqual(c->ns->href, X(tipo.ns))) out.push_back(c);
+        else Coleta(c->children, tipo, out);
     }
 }
 
-// The infNFe elements with their Id registered as XML ids, so that "#NFe..." finds them.
-std::vector<xmlNodePtr> Notas(xmlDocPtr d) {
+// The signed elements with their Id registered as XML ids, so that "#NFe..." finds them.
+std::vector<xmlNodePtr> Notas(xmlDocPtr d, const Assinado& tipo) {
     std::vector<xmlNodePtr> r;
-    Coleta(xmlDocGetRootElement(d), r);
-    if (r.empty()) throw ErroAssinatura(QStringLiteral("O XML não tem nenhuma NF-e (infNFe) a assinar."));
+    Coleta(xmlDocGetRootElement(d), tipo, r);
+    if (r.empty())
+        throw ErroAssinatura(QStringLiteral("O XML não tem nenhum documento %1 (%2) a assinar.").arg(QString::fromUtf8(tipo.documento), QString::fromLatin1(tipo.elemento)));
     for (xmlNodePtr n : r) {
         xmlAttrPtr a = xmlHasProp(n, X("Id"));
-        if (!a) throw ErroAssinatura(QStringLiteral("Uma NF-e do XML não tem o atributo Id."));
+        if (!a) throw ErroAssinatura(QStringLiteral("Um documento %1 do XML não tem o atributo Id.").arg(QString::fromUtf8(tipo.documento)));
         xmlChar* v = xmlNodeListGetString(n->doc, a->children, 1);
         if (!xmlGetID(n->doc, v)) xmlAddID(nullptr, n->doc, v, a);
         xmlFree(v);
@@ -106,9 +106,27 @@ QString Id(xmlNodePtr infNFe) {
     return r;
 }
 
-// The Signature that follows an infNFe, when there is one.
+// The supplement that follows the signed element (infNFeSupl, infCTeSupl: the QR code), which
+// the layouts place before the signature.
+bool Suplemento(xmlNodePtr n) {
+    const qsizetype t = n->name ? qsizetype(xmlStrlen(n->name)) : 0;
+    return t > 4 && xmlStrEqual(n->name + t - 4, X("Supl"));
+}
+
+// The element the signature goes after: the signed one, or its supplement.
+xmlNodePtr LugarDaAssinatura(xmlNodePtr infNFe) {
+    xmlNodePtr lugar = infNFe;
+    for (xmlNodePtr c = infNFe->next; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!Suplemento(c)) break;
+        lugar = c;
+    }
+    return lugar;
+}
+
+// The Signature that follows an infNFe (after its supplement), when there is one.
 xmlNodePtr AssinaturaDe(xmlNodePtr infNFe) {
-    for (xmlNodePtr c = infNFe->next; c; c = c->next)
+    for (xmlNodePtr c = LugarDaAssinatura(infNFe)->next; c; c = c->next)
         if (c->type == XML_ELEMENT_NODE)
             return xmlSecCheckNodeName(c, xmlSecNodeSignature, xmlSecDSigNs) ? c : nullptr;
     return nullptr;
@@ -142,7 +160,7 @@ xmlNodePtr Modelo(xmlDocPtr d, xmlNodePtr infNFe) {
     xmlSecTmplX509DataAddCertificate(x509);
     // The template's line breaks would travel inside the signed note; the authority wants none.
     SemQuebras(sig);
-    xmlAddNextSibling(infNFe, sig);
+    xmlAddNextSibling(LugarDaAssinatura(infNFe), sig);
     return sig;
 }
 
@@ -151,14 +169,20 @@ xmlNodePtr Modelo(xmlDocPtr d, xmlNodePtr infNFe) {
 QByteArray ComAssinaturaVazia(const QByteArray& xml) {
     Inicia();
     Doc d{Le(xml)};
-    for (xmlNodePtr n : Notas(d.p)) Modelo(d.p, n);
+    for (xmlNodePtr n : Notas(d.p, kAssinadoNFe)) Modelo(d.p, n);
     return Texto(d.p);
 }
 
-QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado) {
+QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado) { return AssinaXml(xml, certificado, kAssinadoNFe); }
+
+void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem) {
+    VerificaAssinaturaXml(xml, autoridadesPem, kAssinadoNFe);
+}
+
+QByteArray AssinaXml(const QByteArray& xml, const Certificado& certificado, const Assinado& tipo) {
     Inicia();
     Doc d{Le(xml)};
-    const std::vector<xmlNodePtr> notas = Notas(d.p);
+    const std::vector<xmlNodePtr> notas = Notas(d.p, tipo);
     g_ultimoErro.clear();
     const QByteArray& chave = certificado.chaveDer();
     xmlSecKeyPtr key = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(chave.constData()),
@@ -189,17 +213,18 @@ QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado) {
             }
         if (r < 0) {
             xmlSecKeyDestroy(key);
-            throw ErroAssinatura(QStringLiteral("A NF-e %1 não pôde ser assinada. %2").arg(Id(n), g_ultimoErro));
+            throw ErroAssinatura(QStringLiteral("O documento %1 %2 não pôde ser assinado. %3").arg(QString::fromUtf8(tipo.documento), Id(n), g_ultimoErro));
         }
     }
     xmlSecKeyDestroy(key);
     return Texto(d.p);
 }
 
-void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem) {
+void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem, const Assinado& tipo) {
     Inicia();
     Doc d{Le(xml)};
-    const std::vector<xmlNodePtr> notas = Notas(d.p);
+    const std::vector<xmlNodePtr> notas = Notas(d.p, tipo);
+    const QString doc = QString::fromUtf8(tipo.documento);
     xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
     const QByteArray ca = autoridadesPem.toLocal8Bit();
     if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0 ||
@@ -212,7 +237,7 @@ void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem)
         const QString id = Id(n);
         xmlNodePtr sig = AssinaturaDe(n);
         if (!sig) {
-            falha = QStringLiteral("A NF-e %1 não está assinada.").arg(id);
+            falha = QStringLiteral("O documento %1 %2 não está assinado.").arg(doc, id);
             break;
         }
         // The signature must cover this note: a Reference elsewhere would leave it unsigned.
@@ -221,7 +246,7 @@ void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem)
         const bool refOk = uri && QString::fromUtf8(reinterpret_cast<const char*>(uri)) == u'#' + id;
         if (uri) xmlFree(uri);
         if (!refOk) {
-            falha = QStringLiteral("A assinatura da NF-e %1 não se refere a ela.").arg(id);
+            falha = QStringLiteral("A assinatura do documento %1 %2 não se refere a ele.").arg(doc, id);
             break;
         }
         g_ultimoErro.clear();
@@ -230,7 +255,7 @@ void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem)
         const bool ok = r >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
         xmlSecDSigCtxDestroy(ctx);
         if (!ok) {
-            falha = QStringLiteral("A assinatura da NF-e %1 não confere. %2").arg(id, g_ultimoErro).trimmed();
+            falha = QStringLiteral("A assinatura do documento %1 %2 não confere. %3").arg(doc, id, g_ultimoErro).trimmed();
             break;
         }
     }

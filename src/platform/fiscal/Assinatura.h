@@ -10,6 +10,24 @@
 
 namespace platform::fiscal {
 
+// What a signature covers: the element (with its Id) of a document kind, and the name of the
+// kind in messages.
+struct Assinado {
+    const char* elemento;
+    const char* ns;
+    const char* documento;
+};
+inline constexpr Assinado kAssinadoNFe{"infNFe", "http://www.portalfiscal.inf.br/nfe", "NF-e"};
+inline constexpr Assinado kAssinadoEventoNFe{"infEvento", "http://www.portalfiscal.inf.br/nfe", "evento"};
+inline constexpr Assinado kAssinadoInutNFe{"infInut", "http://www.portalfiscal.inf.br/nfe", "inutilização"};
+inline constexpr Assinado kAssinadoCTe{"infCte", "http://www.portalfiscal.inf.br/cte", "CT-e"};
+inline constexpr Assinado kAssinadoEventoCTe{"infEvento", "http://www.portalfiscal.inf.br/cte", "evento"};
+inline constexpr Assinado kAssinadoInutCTe{"infInut", "http://www.portalfiscal.inf.br/cte", "inutilização"};
+
+// The same signature (and check) over the elements of any kind: events, voidings, CT-e.
+QByteArray AssinaXml(const QByteArray& xml, const Certificado& certificado, const Assinado& tipo);
+void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem, const Assinado& tipo);
+
 // Signs every `infNFe` of the text (one NFe or a batch); an infNFe already signed is signed
 // again. Raises ErroKit.
 QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado);

@@ -1,6 +1,7 @@
 #pragma once
 // The CT-e component of the fiscal kit, held by the e-document panel as `spdCTe`. Its calls are
 // added the same way as the NF-e component's: a public call that runs its work through Responde().
+#include "platform/fiscal/EmailKit.h"
 #include "platform/fiscal/spdComponente.h"
 
 namespace platform::fiscal {
@@ -9,6 +10,45 @@ class TspdCTe : public TspdComponente {
 public:
     TspdCTe();
     ~TspdCTe() override;
+
+    // Auxiliary documents
+    // The DACTE of a processed CT-e (document and protocol, or a contingency CT-e not yet
+    // authorised) as a PDF file; answers the file or the EXCEPTION text, leaving no file.
+    QString ExportarDACTEParaPDF(const QString& xml, const QString& arquivo);
+    // Prints the DACTE on the printer (the default printer when the name is empty).
+    QString ImprimirDACTE(const QString& xml, const QString& impressora);
+    // The mail settings the next EnviarConhecimentoTomadorAnexos uses.
+    TEmailSettings EmailSettings;
+    // One message to the settings' recipients with the PDF, the XML and the other files given;
+    // answers "OK," and the server's reply, or the EXCEPTION text (never with the password).
+    QString EnviarConhecimentoTomadorAnexos(const QString& pdf, const QString& xml, const QStringList& outros = {});
+    // The kit's template folder, ending with "/".
+    QString GetDiretorioTemplates() const;
+
+    // The authority's services
+    // Calls answer the authority's result (retCTe, retConsSitCTe, retEventoCTe, retInutCTe,
+    // retConsStatServCTe) as text, a failure as the EXCEPTION text, and "Certificado vencido em
+    // dd/mm/aaaa" before anything is sent when the certificate has expired. The mode chooses the
+    // server: the contingency servers SVC-RS and SVC-SP, the state's for the others.
+    enum TModoOperacao { moNormal = 0, moFSDA = 1, moSVCRS = 2, moSVCSP = 3, moEPEC = 4, moNFF = 5 };
+    TModoOperacao ModoOperacao = moNormal;
+    TModoOperacao GetModoOperacao() const { return ModoOperacao; }
+    // The signed CT-e, synchronous (the message GZip-compressed as the layout asks). Authorised
+    // (100, 150), the CT-e with its protocol (cteProc) is written as key + "-cte.xml" into
+    // GetDiretorioXmlTomadorServico.
+    QString EnviarCTSincrono(const QString& aXml);
+    QString ConsultarCT(const QString& aChave);
+    // The cancellation event; aDataHoraEvento carries its zone ("2026-12-18T10:15:00-03:00").
+    QString CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
+                             const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
+                         const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa);
+    QString StatusDoServico();
+    // The folder of the payer's copies, made on first use, ending with "/".
+    QString GetDiretorioXmlTomadorServico() const;
+
+private:
+    QString ServidorCTe() const;
 };
 
 }  // namespace platform::fiscal

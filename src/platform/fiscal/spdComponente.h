@@ -7,10 +7,12 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/fiscal/Certificado.h"
 #include "platform/fiscal/Erros.h"
+#include "platform/fiscal/Autoridade.h"
 
 namespace platform::fiscal {
 
@@ -43,6 +45,28 @@ protected:
     QString Responde(const std::function<QString()>& chamada) const;
     QString Excecao(const QString& classe, const QString& mensagem) const;
     const Certificado& CertificadoAberto();
+
+    // The authority's services
+public:
+    // The environment the calls go to: 0 production, 1 homologation.
+    int Ambiente = 1;
+    int GetAmbiente() const { return Ambiente; }
+    // The database of the service addresses (velmo_nfe.endereco_servico_autoridade).
+    QString BancoDados = QStringLiteral("Data_Base");
+    // Round trips made to the authority by this component.
+    int ChamadasAutoridade() const;
+
+protected:
+    // "Certificado vencido em dd/mm/aaaa" when the certificate has expired by the local clock,
+    // else empty: every call answers it before anything is sent.
+    QString CertificadoVencido();
+    // One call of a service of the component's document kind on a server; the result as text.
+    QByteArray ChamaServico(const QString& servidor, const ServicoAutoridade& servico, const QByteArray& mensagem);
+    // The layouts' tpAmb: 1 production, 2 homologation.
+    QString TpAmb() const { return Ambiente == 0 ? QStringLiteral("1") : QStringLiteral("2"); }
+
+private:
+    std::unique_ptr<CanalAutoridade> canal_;
 
 private:
     QString documento_;

@@ -9,6 +9,18 @@ class TspdNFCe : public TspdNFe {
 public:
     TspdNFCe();
     ~TspdNFCe() override;
+
+    // Auxiliary documents
+    // The DANFCE of a processed NFC-e, as ExportarDanfe does the DANFE ("Danfce\retrato.rtm"),
+    // with the consultation QR code of its infNFeSupl.
+    QString ExportarDanfce(const QString& lote, const QString& xml, const QString& modelo, int formato, const QString& arquivo);
+    QString ImprimirDanfce(const QString& copias, const QString& xml, const QString& impressora);
+
+    // The authority's services
+    // The consumer note's cancellation event, with the NF-e's arguments; ConsultarNF and
+    // StatusDoServico are the NF-e component's, on the state's NFC-e server.
+    QString CancelarNF(const QString& aNotaID, const QString& aNumProtocolo, const QString& aJustificativa,
+                       const QDateTime& aDataHoraEvento, int aSequenciaEvento, const QString& aFusoHorario, const QString& aIdLote);
 };
 
 }  // namespace platform::fiscal

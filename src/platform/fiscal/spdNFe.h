@@ -3,9 +3,13 @@
 //
 // Later calls (transmission, receipts, events) are added to this class the same way: a public
 // call that runs its work through Responde().
+#include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <utility>
+#include <vector>
 
+#include "platform/fiscal/EmailKit.h"
 #include "platform/fiscal/Nfe.h"
 #include "platform/fiscal/spdComponente.h"
 
@@ -33,12 +37,73 @@ public:
     // lines), for the transmission; null for a key it did not convert.
     const nfe::Nota* NotaConvertida(const QString& chave) const;
 
+    // Auxiliary documents
+    // The DANFE of a processed NF-e (document and protocol) as a PDF file: batch "1", the XML,
+    // the template ("Danfe\retrato.rtm", or a path ending so; empty: that one), format 1 (PDF),
+    // the target file, and whether the note is a third party's (printed the same way). Answers
+    // the file, or the EXCEPTION text: not an authorised NF-e, an unknown template, another
+    // format. A failure leaves no file.
+    QString ExportarDanfe(const QString& lote, const QString& xml, const QString& modelo, int formato, const QString& arquivo,
+                          bool cnpjTerceiro = false);
+    // Prints the DANFE on the printer (the default printer when the name is empty), one job per
+    // copy; answers "" or the EXCEPTION text.
+    QString ImprimirDanfe(const QString& copias, const QString& xml, const QString& impressora);
+    // The mail settings the next EnviarNotaDestinatarioAnexos uses.
+    TEmailSettings& GetEmailSettings() { return emailSettings_; }
+    // One message to the settings' recipients with the PDF, the XML and the other files given;
+    // answers "OK," and the server's reply, or the EXCEPTION text (never with the password).
+    QString EnviarNotaDestinatarioAnexos(const QString& pdf, const QString& xml, const QStringList& outros = {});
+
+    // The authority's services
+    // Every call answers the authority's result (retEnviNFe, retConsReciNFe, retConsSitNFe,
+    // retEnvEvento, retInutNFe, retConsStatServ) as text, a failure as the EXCEPTION text, and
+    // "Certificado vencido em dd/mm/aaaa" before anything is sent when the certificate has expired.
+    // The mode chooses the server: the state's, a contingency server (SVC-AN, SVC-RS) or, for
+    // EPEC, the national environment.
+    enum TModoOperacao { moNormal = 0, moSVCAN = 1, moSVCRS = 2, moEPEC = 3 };
+    TModoOperacao ModoOperacao = moNormal;
+    // The signed batch (enviNFe, or one NFe) under batch number aLote, asynchronous: cStat 103
+    // and nRec. Compressed sending is not offered (aCompactado must be false). In EPEC each note
+    // is registered instead (cStat 124 when registered); notes converted with "ignorarmodo" go to
+    // the state's server whatever the mode.
+    QString EnviarNF(const QString& aLote, const QString& aXml, bool aCompactado);
+    // The batch's outcome. Each authorised (or denied) note that this component sent is written
+    // with its protocol (nfeProc) as key + "-nfe.xml" into GetDiretorioXmlDestinatario.
+    QString ConsultarRecibo(const QString& aRecibo);
+    // One note's situation by its access key (writes "-nfe.xml" as above when it is authorised).
+    QString ConsultarNF(const QString& aChave);
+    // The cancellation event: the date-time (no zone) joined with the zone ("-03:00") into
+    // dhEvento. Registered (135, 155) it writes the processed event (procEventoNFe) as key +
+    // "-caneve.xml" into GetDiretorioXmlDestinatario.
+    QString CancelarNFeEvento(const QString& aNotaID, const QString& aNumProtocolo, const QString& aJustificativa,
+                              const QDateTime& aDataHoraEvento, int aSequenciaEvento, const QString& aFusoHorario,
+                              const QString& aIdLote);
+    // Voiding of a range of numbers (aAno two digits, aCNPJ of the issuer, aModelo "55"/"65").
+    QString InutilizarNF(const QString& aLote, const QString& aAno, const QString& aCNPJ, const QString& aModelo,
+                         const QString& aSerie, const QString& aNumeroInicial, const QString& aNumeroFinal,
+                         const QString& aJustificativa);
+    // The service status (cStat 107 in operation).
+    QString StatusDoServico();
+
+protected:
+    // The server of the calls: the state's, or the one the mode names.
+    QString ServidorNFe() const;
+
+private:
+    // The signed NFe of each key this component sent, for its processed document.
+    QHash<QString, QByteArray> enviadas_;
+    void GravaProcessadas(const QByteArray& resultado);
+    // The EPEC registration of each note at the national environment, answered as a send whose
+    // notes read code 124 ("EPEC recebido...") when registered, or the authority's refusal.
+    QString RegistraEpec(const std::vector<std::pair<QString, QByteArray>>& notas);
+
 protected:
     // The NFC-e component shares the layout under its own folder.
     explicit TspdNFe(const QString& documento);
 
 private:
     QHash<QString, nfe::Nota> notas_;
+    TEmailSettings emailSettings_;
 };
 
 }  // namespace platform::fiscal

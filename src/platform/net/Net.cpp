@@ -149,6 +149,8 @@ void semQuebraDeLinha(const QString& campo, const QString& valor, bool mostraVal
 NetError::NetError(const QString& message, int code, long status)
     : std::runtime_error(message.toStdString()), curlCode(code), httpStatus(status) {}
 
+bool NetError::connectionRefused() const { return curlCode == CURLE_COULDNT_CONNECT; }
+
 QByteArray HttpResponse::header(const QByteArray& name) const {
     for (auto& h : headers)
         if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
@@ -189,6 +191,17 @@ HttpResponse perform(CURL* c, const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_SSLKEY, clientKey.constData());
         curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
     }
+    if (!request.clientCertPem.isEmpty()) {
+        curl_blob cert{const_cast<char*>(request.clientCertPem.constData()), size_t(request.clientCertPem.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLCERT_BLOB, &cert);
+        curl_easy_setopt(c, CURLOPT_SSLCERTTYPE, "PEM");
+    }
+    if (!request.clientKeyPem.isEmpty()) {
+        // curl's copy lives only as long as the handle's options.
+        curl_blob key{const_cast<char*>(request.clientKeyPem.constData()), size_t(request.clientKeyPem.size()), CURL_BLOB_COPY};
+        curl_easy_setopt(c, CURLOPT_SSLKEY_BLOB, &key);
+        curl_easy_setopt(c, CURLOPT_SSLKEYTYPE, "PEM");
+    }
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collectBody);
     Body body{&response.body, request.maxBodyBytes > 0 ? request.maxBodyBytes : maxBodyBytes(), c};
@@ -217,7 +230,7 @@ HttpResponse perform(CURL* c, const HttpRequest& request) {
                            .arg(request.maxBodySetting.isEmpty() ? QString() : QStringLiteral(" (limite da configuração %1)").arg(request.maxBodySetting)),
                        rc);
     if (rc != CURLE_OK) {
-        const bool httpsSemCertificado = request.clientCertFile.isEmpty() && request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+        const bool httpsSemCertificado = request.clientCertFile.isEmpty() && request.clientCertPem.isEmpty() && request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
         QString texto = failureText(rc, errbuf, httpsSemCertificado);
         // curl names the file it could not use; the paths of a client's key stay out of messages.
         for (const QString& caminho : {request.clientCertFile, request.clientKeyFile})
@@ -268,25 +281,64 @@ QByteArray mailPayload(const QString& from, const MailMessage& message) {
     p += "From: " + angle(from) + "\r\n";
     QByteArrayList to;
     for (auto& r : message.to) to << angle(r);
-    p += "To: " + to.join(", ") + "\r\n";
+    if (!to.isEmpty()) p += "To: " + to.join(", ") + "\r\n";
+    QByteArrayList cc;
+    for (auto& r : message.cc) {
+        semQuebraDeLinha(QStringLiteral("O destinatário do e-mail"), r);
+        cc << angle(r);
+    }
+    if (!cc.isEmpty()) p += "Cc: " + cc.join(", ") + "\r\n";
     p += "Subject: " + encodedWord(message.subject) + "\r\n";
     p += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@velmo>\r\n";
     p += "MIME-Version: 1.0\r\n";
-    p += "Content-Type: text/plain; charset=UTF-8\r\n";
-    p += "Content-Transfer-Encoding: 8bit\r\n";
-    p += "\r\n";
     QString body = message.body;
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(u'\r', u'\n');
-    p += body.toUtf8().replace("\n", "\r\n");
-    if (!p.endsWith("\r\n")) p += "\r\n";
+    QByteArray texto = body.toUtf8().replace("\n", "\r\n");
+    if (!texto.endsWith("\r\n")) texto += "\r\n";
+    if (message.attachments.isEmpty()) {
+        p += "Content-Type: text/plain; charset=UTF-8\r\n";
+        p += "Content-Transfer-Encoding: 8bit\r\n";
+        p += "\r\n";
+        return p + texto;
+    }
+    const QByteArray fronteira = "velmo-" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    p += "Content-Type: multipart/mixed; boundary=\"" + fronteira + "\"\r\n\r\n";
+    p += "--" + fronteira + "\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" + texto;
+    for (const MailAttachment& a : message.attachments) {
+        semQuebraDeLinha(QStringLiteral("O nome do anexo do e-mail"), a.fileName);
+        QString nome = a.fileName;
+        nome.remove(u'"').remove(u'\\');
+        p += "--" + fronteira + "\r\n";
+        p += "Content-Type: " + (a.contentType.isEmpty() ? QByteArray("application/octet-stream") : a.contentType) + "; name=\"" + encodedWord(nome) + "\"\r\n";
+        p += "Content-Transfer-Encoding: base64\r\n";
+        p += "Content-Disposition: attachment; filename=\"" + encodedWord(nome) + "\"\r\n\r\n";
+        const QByteArray b64 = a.data.toBase64();
+        for (qsizetype i = 0; i < b64.size(); i += 76) p += b64.mid(i, 76) + "\r\n";
+    }
+    p += "--" + fronteira + "--\r\n";
     return p;
 }
 
-void sendMail(const SmtpAccount& account, const MailMessage& message) {
+namespace {
+
+// The server's replies, kept one line each; what the client sends (the login among it) is not.
+int collectReply(CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    if (type == CURLINFO_HEADER_IN) {
+        const QByteArray line = QByteArray(data, qsizetype(size)).trimmed();
+        if (!line.isEmpty()) *static_cast<QByteArray*>(user) = line;
+    }
+    return 0;
+}
+
+}  // namespace
+
+QString sendMail(const SmtpAccount& account, const MailMessage& message) {
     initCurl();
     if (account.host.trimmed().isEmpty()) throw NetError(QStringLiteral("Servidor de e-mail não informado"));
-    if (message.to.isEmpty()) throw NetError(QStringLiteral("Nenhum destinatário informado para o e-mail"));
+    if (message.to.isEmpty() && message.cc.isEmpty() && message.bcc.isEmpty())
+        throw NetError(QStringLiteral("Nenhum destinatário informado para o e-mail"));
+    for (auto& r : message.bcc) semQuebraDeLinha(QStringLiteral("O destinatário do e-mail"), r);
     semQuebraDeLinha(QStringLiteral("O servidor de e-mail"), account.host);
     // Built first: it refuses a header value with a line break before any connection is made.
     Upload up{mailPayload(account.address, message), 0};
@@ -308,7 +360,7 @@ void sendMail(const SmtpAccount& account, const MailMessage& message) {
     if ((account.secure || enviaSenha) && !implicitTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    QByteArray user = account.address.toUtf8(), pass = account.password.toUtf8();
+    QByteArray user = (account.user.trimmed().isEmpty() ? account.address : account.user.trimmed()).toUtf8(), pass = account.password.toUtf8();
     if (account.authenticate) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, pass.constData());
@@ -318,22 +370,35 @@ void sendMail(const SmtpAccount& account, const MailMessage& message) {
     std::unique_ptr<curl_slist, ListDeleter> rcpt;
     curl_slist* list = nullptr;
     QByteArrayList keep;
-    for (auto& r : message.to) {
-        keep << angle(r);
-        list = curl_slist_append(list, keep.last().constData());
-    }
+    for (const QStringList* grupo : {&message.to, &message.cc, &message.bcc})
+        for (auto& r : *grupo) {
+            keep << angle(r);
+            list = curl_slist_append(list, keep.last().constData());
+        }
     rcpt.reset(list);
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, list);
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(c, CURLOPT_READDATA, &up);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    const QByteArray caFile = qgetenv("VELMO_CA_FILE");
+    if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
+    QByteArray reply;
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, collectReply);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &reply);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     CURLcode rc = curl_easy_perform(c);
     if (rc == CURLE_USE_SSL_FAILED && !account.secure)
         throw NetError(QStringLiteral("O servidor de e-mail ") + account.host.trimmed() +
                            QStringLiteral(" não oferece conexão segura (STARTTLS): a senha da conta não é enviada sem criptografia. "
                                           "Ative a conexão segura (SSL) da conta ou use um servidor que a ofereça."),
                        rc);
-    if (rc != CURLE_OK) throw NetError(QStringLiteral("Falha ao enviar o e-mail por ") + account.host + QStringLiteral(": ") + failureText(rc, errbuf), rc);
+    if (rc != CURLE_OK) {
+        QString texto = failureText(rc, errbuf);
+        if (!reply.isEmpty()) texto += QStringLiteral(" (") + QString::fromUtf8(reply) + u')';
+        if (!account.password.isEmpty()) texto.replace(account.password, QStringLiteral("***"));
+        throw NetError(QStringLiteral("Falha ao enviar o e-mail por ") + account.host + QStringLiteral(": ") + texto, rc);
+    }
+    return QString::fromUtf8(reply);
 }
 
 }  // namespace platform::net

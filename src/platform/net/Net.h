@@ -17,6 +17,8 @@ class NetError : public std::runtime_error {
 public:
     NetError(const QString& message, int curlCode = 0, long httpStatus = 0);
     QString message() const { return QString::fromUtf8(what()); }
+    // Nobody accepted the connection (refused, or the host unreachable).
+    bool connectionRefused() const;
     int curlCode;
     long httpStatus;
 };
@@ -33,6 +35,8 @@ struct HttpRequest {
     // Mutual TLS: the client's certificate and private key (PEM files). Their paths never
     // appear in an error.
     QString clientCertFile, clientKeyFile;
+    // The same in memory (PEM), for a key that must not be written to a file.
+    QByteArray clientCertPem, clientKeyPem;
     // The longest answer taken, in bytes (0: the VELMO_HTTP_MAX_MB cap), and the setting that
     // sets it, named in the refusal.
     qsizetype maxBodyBytes = 0;
@@ -76,20 +80,32 @@ struct SmtpAccount {
     QString host;
     int port = 25;
     QString address;   // the sender
+    QString user;      // the login; the sender's address when empty
     QString password;
     bool authenticate = false;
     bool secure = false;   // TLS: implicit on port 465, STARTTLS otherwise; a password is only sent over TLS
     int timeoutMs = 30000;
 };
 
+struct MailAttachment {
+    QString fileName;      // as the recipient sees it
+    QByteArray contentType;
+    QByteArray data;
+};
+
 struct MailMessage {
     QStringList to;
     QString subject;
     QString body;   // plain text
+    QStringList cc;
+    QStringList bcc;  // envelope recipients only: never in a header
+    QList<MailAttachment> attachments;
 };
 
-// Sends one plain-text message; raises NetError when the server refuses it.
-void sendMail(const SmtpAccount& account, const MailMessage& message);
+// Sends one plain-text message, with its attachments in a multipart/mixed body; answers the
+// server's last reply (its acceptance of the message, "250 ..."); raises NetError when the
+// server refuses it.
+QString sendMail(const SmtpAccount& account, const MailMessage& message);
 
 // The message as it goes on the wire (headers and body, CRLF line ends).
 QByteArray mailPayload(const QString& from, const MailMessage& message);

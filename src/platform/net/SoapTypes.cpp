@@ -171,16 +171,20 @@ const Operation* findOperation(const InterfaceDef& intf, QStringView name) {
 int enumOrdinal(const EnumDef& e, QStringView wireName) {
     int i = 0;
     for (const char* v : e.values) {
-        if (wireName == QString::fromUtf8(v)) return i;
+        if (v && wireName == QString::fromUtf8(v)) return i;
         ++i;
     }
     return -1;
 }
 
-QString enumName(const EnumDef& e, int ordinal) {
+const char* enumWireName(const EnumDef& e, int ordinal) {
     if (ordinal < 0 || ordinal >= int(e.values.size()))
         throw std::logic_error("SOAP: ordinal " + std::to_string(ordinal) + " out of range for " + std::string(e.name));
-    return QString::fromUtf8(e.values.begin()[ordinal]);
+    const char* v = e.values.begin()[ordinal];
+    if (!v) throw std::logic_error("SOAP: ordinal " + std::to_string(ordinal) + " of " + std::string(e.name) + " has no wire name");
+    return v;
 }
+
+QString enumName(const EnumDef& e, int ordinal) { return QString::fromUtf8(enumWireName(e, ordinal)); }
 
 }  // namespace platform::net::soap

@@ -29,6 +29,7 @@ enum class Kind {
     Enum,      // `type` names the enumeration
     Class,     // `type` names the class
     Array,     // `type` names the array type
+    Any,       // xs:anyType: one simple value, written with the xsi:type of its kind
 };
 
 // Member and parameter flags.
@@ -69,7 +70,9 @@ struct EnumDef {
     const char* name;
     const char* xmlName;
     const char* ns;
-    std::initializer_list<const char*> values;  // ordinal 0 first, wire names exact
+    // Ordinal 0 first, wire names exact. A null entry is a member without a wire name: it keeps
+    // its ordinal, is never written and never matches a name read.
+    std::initializer_list<const char*> values;
 };
 
 struct Param {
@@ -175,7 +178,9 @@ const Operation* findOperation(const InterfaceDef& intf, QStringView name);
 
 // The enumeration's ordinal of a wire name; -1 when it has none.
 int enumOrdinal(const EnumDef& e, QStringView wireName);
-// The wire name of an ordinal; std::logic_error when out of range.
+// The wire name of an ordinal; std::logic_error naming the enumeration and the ordinal when it
+// is out of range or the member has no wire name.
+const char* enumWireName(const EnumDef& e, int ordinal);
 QString enumName(const EnumDef& e, int ordinal);
 
 // An array of bytes, sent as one base64 text.

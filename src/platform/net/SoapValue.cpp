@@ -144,6 +144,18 @@ int Value::toEnum() const {
     if (auto* e = std::get_if<EnumValue>(&v_)) return e->ordinal;
     return 0;
 }
+
+Kind Value::simpleKind() const {
+    if (std::holds_alternative<Text>(v_)) return Kind::String;
+    if (auto* i = std::get_if<qint64>(&v_)) return *i >= INT_MIN && *i <= INT_MAX ? Kind::Int : Kind::Long;
+    if (std::holds_alternative<double>(v_)) return Kind::Double;
+    if (std::holds_alternative<bool>(v_)) return Kind::Boolean;
+    if (std::holds_alternative<rtl::Decimal>(v_)) return Kind::Decimal;
+    if (std::holds_alternative<XsDateTime>(v_)) return Kind::DateTime;
+    if (std::holds_alternative<QByteArray>(v_)) return Kind::Base64;
+    throw std::logic_error("SOAP: an anyType value holds no simple value");
+}
+
 const Message& Value::message() const {
     if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m;
     throw std::logic_error("SOAP value holds no message");

@@ -83,6 +83,10 @@ public:
     QByteArray toBytes() const;
     XmlText toXml() const;
     int toEnum() const;
+    // The kind of the simple value held, as an anyType element names it: Int for an integer
+    // that fits 32 bits, Long for a larger one. std::logic_error for nil, an enumeration, a
+    // message, an array or an XML subtree.
+    Kind simpleKind() const;
     const Message& message() const;  // raises std::logic_error when the value holds none
     Message& message();
     const Array& array() const;  // an empty array when nil

@@ -292,10 +292,13 @@ private:
         case Kind::Enum: {
             const EnumDef& e = reg_.enumeration(*s.mod, s.type);
             if (rpc_) w_.attr("xsi:type", w_.qualified(e.ns, e.xmlName));
-            const int ord = v.toEnum();
-            if (ord < 0 || ord >= int(e.values.size()))
-                throw std::logic_error("SOAP: ordinal out of range for " + std::string(e.name));
-            w_.text(QByteArray(e.values.begin()[ord]));
+            w_.text(QByteArray(enumWireName(e, v.toEnum())));
+            return;
+        }
+        case Kind::Any: {
+            const Kind k = v.simpleKind();
+            w_.attr("xsi:type", QByteArray("xsd:") + xsdTypeName(k));
+            w_.text(scalarText(k, v));
             return;
         }
         case Kind::Xml:
@@ -563,6 +566,7 @@ private:
             if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where);
             return readArray(n, *s.array, s.itemName, where, depth);
         case Kind::Xml: return XmlText{innerXml(n)};
+        case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where);
         default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where);
         }
     }
@@ -618,6 +622,22 @@ private:
             items.push_back(read(ch, item, where, depth + 1));
         }
         return items;
+    }
+
+    // The kind an anyType value names in its xsi:type; a text when it names none.
+    static Kind anyKind(pugi::xml_node n, const Where& where) {
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            if (std::strcmp(localName(a.name()), "type") != 0 || !std::strchr(a.name(), ':')) continue;
+            if (std::strcmp(namespaceOf(n, a.name()), kXsi) != 0) continue;
+            const char* local = localName(a.value());
+            if (std::strcmp(namespaceOf(n, a.value()), kXsd) == 0)
+                for (Kind k : {Kind::String, Kind::Int, Kind::Long, Kind::Short, Kind::UnsignedByte, Kind::Double, Kind::Boolean, Kind::Decimal,
+                               Kind::DateTime, Kind::Base64})
+                    if (std::strcmp(local, xsdTypeName(k)) == 0) return k;
+            unreadable(QStringLiteral("o elemento %1 traz um valor do tipo '%2', que não é um tipo simples conhecido")
+                           .arg(where.text(), QString::fromUtf8(a.value()).left(60)));
+        }
+        return Kind::String;
     }
 
     Value scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where) {
@@ -678,7 +698,7 @@ private:
         case Kind::Enum: {
             int ord = 0;
             for (const char* v : e->values) {
-                if (t == v) return EnumValue{ord};
+                if (v && t == v) return EnumValue{ord};
                 ++ord;
             }
             unreadable(QStringLiteral("'%1' não é um valor da enumeração %2 (elemento %3)")

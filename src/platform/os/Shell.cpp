@@ -19,11 +19,15 @@ bool openFile(const QString& path) {
     return true;
 }
 
-bool printFile(const QString& path) {
+bool printFile(const QString& path, const QString& printer) {
     QFileInfo f(path);
     if (!f.isFile()) return false;
-    // "--" so that a file name beginning with "-" is never read as an option.
-    launcher()(QStringLiteral("lp"), {QStringLiteral("--"), f.absoluteFilePath()});
+    QStringList args;
+    // The printer's name travels as the option's own argument; "--" so that a file name
+    // beginning with "-" is never read as an option.
+    if (!printer.trimmed().isEmpty()) args << QStringLiteral("-d") << printer.trimmed();
+    args << QStringLiteral("--") << f.absoluteFilePath();
+    launcher()(QStringLiteral("lp"), args);
     return true;
 }
 

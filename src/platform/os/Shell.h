@@ -16,7 +16,8 @@ Launcher& launcher();
 
 // xdg-open on the file; false (and nothing started) when the file does not exist.
 bool openFile(const QString& path);
-// lp on the file, to the default printer; false when the file does not exist.
-bool printFile(const QString& path);
+// lp on the file, to the named printer (the default printer when the name is empty); false
+// when the file does not exist.
+bool printFile(const QString& path, const QString& printer = {});
 
 }  // namespace platform::os

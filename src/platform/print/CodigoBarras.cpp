@@ -14,12 +14,16 @@ MatrizCodigo CodificaCodigoBarras(Simbologia s, const QString& dados) {
         for (QChar c : dados) digitos = digitos && c >= u'0' && c <= u'9';
         if (!digitos)
             throw ErroImpressao(QStringLiteral("O código de barras \"%1\" deve ter só dígitos, em número par.").arg(dados));
+    } else if (s == Simbologia::Code128) {
+        bool ascii = !dados.isEmpty();
+        for (QChar c : dados) ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
+        if (!ascii) throw ErroImpressao(QStringLiteral("O código de barras \"%1\" deve ter só caracteres ASCII imprimíveis.").arg(dados));
     } else if (dados.isEmpty()) {
         throw ErroImpressao(QStringLiteral("O QR Code não tem conteúdo."));
     }
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> sym(ZBarcode_Create(), ZBarcode_Delete);
     if (!sym) throw ErroImpressao(QStringLiteral("Não foi possível gerar o código de barras."));
-    sym->symbology = s == Simbologia::Intercalado2de5 ? BARCODE_C25INTER : BARCODE_QRCODE;
+    sym->symbology = s == Simbologia::Intercalado2de5 ? BARCODE_C25INTER : s == Simbologia::Code128 ? BARCODE_CODE128 : BARCODE_QRCODE;
     sym->input_mode = UNICODE_MODE;
     const QByteArray utf8 = dados.toUtf8();
     const int r = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
@@ -28,7 +32,7 @@ MatrizCodigo CodificaCodigoBarras(Simbologia s, const QString& dados) {
     MatrizCodigo m;
     m.largura = sym->width;
     // A linear symbol is one row of modules however tall zint makes it.
-    m.altura = s == Simbologia::Intercalado2de5 ? 1 : sym->rows;
+    m.altura = s == Simbologia::QrCode ? sym->rows : 1;
     m.modulos.resize(size_t(m.largura * m.altura));
     for (int y = 0; y < m.altura; ++y)
         for (int x = 0; x < m.largura; ++x)

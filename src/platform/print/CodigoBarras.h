@@ -1,6 +1,7 @@
 #pragma once
-// Bar codes through libzint: the interleaved 2 of 5 of a slip's 44 digits and the QR code of a
-// PIX charge, as a grid of modules and as the dark rectangles that draw it (vectors, so a PDF
+// Bar codes through libzint: the interleaved 2 of 5 of a slip's 44 digits, the Code 128 of a
+// fiscal document's access key (set C for digits) and the QR codes of a PIX charge or a fiscal
+// document's consultation, as a grid of modules and as the dark rectangles that draw it (vectors, so a PDF
 // or a printer gets sharp edges at any size).
 #include <QRectF>
 #include <QString>
@@ -9,7 +10,7 @@
 
 namespace platform::print {
 
-enum class Simbologia { Intercalado2de5, QrCode };
+enum class Simbologia { Intercalado2de5, QrCode, Code128 };
 
 struct MatrizCodigo {
     int largura = 0;  // modules across
@@ -19,7 +20,7 @@ struct MatrizCodigo {
 };
 
 // The symbol of the data; raises ErroImpressao in Portuguese when the data cannot be encoded
-// (2 of 5: only digits, an even count).
+// (2 of 5: only digits, an even count; Code 128: printable ASCII).
 MatrizCodigo CodificaCodigoBarras(Simbologia s, const QString& dados);
 
 // The dark parts inside alvo: a linear code's bars span the whole height, a matrix code's

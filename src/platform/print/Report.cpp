@@ -370,7 +370,9 @@ private:
                     it.texto = e.texto + rtl::FormatDateTime(e.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : e.formato, agora_);
                     break;
                 case ElementoRelatorio::NumeroPagina: it.texto = e.texto + kPagina; break;
-                case ElementoRelatorio::PaginaDeTotal: it.texto = e.texto + kPagina + QStringLiteral(" de ") + kTotalPaginas; break;
+                case ElementoRelatorio::PaginaDeTotal:
+                    it.texto = e.texto + kPagina + (e.formato.isEmpty() ? QStringLiteral(" de ") : e.formato) + kTotalPaginas;
+                    break;
                 case ElementoRelatorio::Soma:
                     it.texto = e.texto + rtl::FormatFloat(e.formato.isEmpty() ? QStringLiteral("#,0.00") : e.formato, acumulados_[&e].soma);
                     break;

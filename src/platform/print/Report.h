@@ -40,7 +40,8 @@ struct ElementoRelatorio {
     // Memo: the text of campo (or texto) wrapped to the width, one line per height's worth of
     // the font, the band growing with it. Soma, Contagem: of campo over the detail records of
     // the band's level (report or sub-report) since the group header named by reinicia (the
-    // level's start when empty); in a detail band the running value. PaginaDeTotal: "n de m".
+    // level's start when empty); in a detail band the running value. PaginaDeTotal: "n de m",
+    // or n, formato and m when formato is given ("/": "n/m").
     // Retangulo: a box. CodigoBarras: the symbol of campo (or texto) filling the element.
     enum Tipo { Rotulo, Campo, DataHora, NumeroPagina, Linha, Imagem, Memo, Soma, Contagem, PaginaDeTotal, Retangulo, CodigoBarras };
     Tipo tipo = Rotulo;

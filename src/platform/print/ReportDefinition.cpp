@@ -30,7 +30,7 @@ QJsonObject elemento(const ElementoRelatorio& e) {
                   {"fonte", e.fonte},               {"tamanhoFonte", e.tamanhoFonte},
                   {"negrito", e.negrito},           {"italico", e.italico},
                   {"cor", e.cor.name(QColor::HexArgb)}, {"visivel", e.visivel},
-                  {"simbologia", e.simbologia == Simbologia::QrCode ? "QrCode" : "Intercalado2de5"}};
+                  {"simbologia", e.simbologia == Simbologia::QrCode ? "QrCode" : e.simbologia == Simbologia::Code128 ? "Code128" : "Intercalado2de5"}};
     if (e.corFundo.isValid()) o.insert("corFundo", e.corFundo.name(QColor::HexArgb));
     return o;
 }
@@ -72,7 +72,10 @@ ElementoRelatorio leElemento(const QJsonObject& o) {
     if (o.contains("cor")) e.cor = QColor(o.value("cor").toString());
     if (o.contains("corFundo")) e.corFundo = QColor(o.value("corFundo").toString());
     e.visivel = o.value("visivel").toBool(true);
-    e.simbologia = o.value("simbologia").toString() == QLatin1String("QrCode") ? Simbologia::QrCode : Simbologia::Intercalado2de5;
+    const QString simbologia = o.value("simbologia").toString();
+    e.simbologia = simbologia == QLatin1String("QrCode")    ? Simbologia::QrCode
+                   : simbologia == QLatin1String("Code128") ? Simbologia::Code128
+                                                             : Simbologia::Intercalado2de5;
     return e;
 }
 

@@ -119,9 +119,24 @@ DBEdit::DBEdit(QWidget* parent, const QString& name, DataSource* src, const QStr
     if (src) SetDataSource(src);
 }
 
-// A read-only edit only shows its value, under the field's display format where it has one; an edit
-// that takes typing keeps the plain text, which reads back as typed.
-QString DBEdit::fieldText(Field& f) { return isReadOnly() && !f.DisplayFormat.isEmpty() ? f.DisplayText() : f.AsString(); }
+// A value shows under the field's display format where it has one; while the edit has the focus
+// and takes typing it shows the plain text, which reads back as typed, and leaving it shows what
+// was typed under the format again.
+QString DBEdit::fieldText(Field& f) {
+    if (f.DisplayFormat.isEmpty()) return f.AsString();
+    return isReadOnly() || !hasFocus() ? f.DisplayText() : f.AsString();
+}
+
+void DBEdit::focusInEvent(QFocusEvent* e) {
+    // Before the line edit's own handling, which selects the text a tab brings it to.
+    if (!modified_) refresh();
+    CustomEdit::focusInEvent(e);
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* e) {
+    CustomEdit::focusOutEvent(e);
+    if (!modified_) refresh();
+}
 
 void DBEdit::refresh() {
     if (modified_) {

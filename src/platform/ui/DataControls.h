@@ -79,6 +79,8 @@ public:
 
 protected:
     void userEdited() override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     // The text written to the field (descendants convert it).
     virtual void writeField(platform::db::Field& f, const QString& text);
     virtual QString fieldText(platform::db::Field& f);

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -363,7 +364,19 @@ bool DialogService::PrintDialog(QPrinter* escolhida) {
     QPrinter* printer = escolhida ? escolhida : &local;
     QPrintDialog d(printer, QApplication::activeWindow());
     d.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    return d.exec() == QDialog::Accepted;
+    // Printing to a file starts in the last folder chosen or the documents folder, not in the
+    // folder the program was started from; the file keeps the name the dialog gave it.
+    if (printer->outputFileName().isEmpty()) {
+        if (auto* arquivo = d.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            const QString nome = QFileInfo(arquivo->text()).fileName();
+            const QDir pasta(PastaInicialDialogo());
+            arquivo->setText(nome.isEmpty() ? pasta.absolutePath() + u'/' : pasta.filePath(nome));
+        }
+    }
+    if (d.exec() != QDialog::Accepted) return false;
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        LembraPastaDialogo(printer->outputFileName());
+    return true;
 }
 
 bool DialogService::PrinterSetup() {

@@ -88,12 +88,16 @@ TEST(Shell, OpenAndPrintUseArgumentVectorsAndRefuseMissingFiles) {
     };
     EXPECT_TRUE(openFile(f));
     EXPECT_TRUE(printFile(f));
+    EXPECT_TRUE(printFile(f, " -o Expedicao 2 "));
     EXPECT_FALSE(openFile(dir.filePath("nenhum.txt")));
     EXPECT_FALSE(printFile(dir.filePath("nenhum.txt")));
+    EXPECT_FALSE(printFile(dir.filePath("nenhum.txt"), "Expedicao"));
     launcher() = saved;
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], (QStringList{"xdg-open", f}));
     EXPECT_EQ(calls[1], (QStringList{"lp", "--", f}));
+    // A printer's name is the argument of -d, never options of its own.
+    EXPECT_EQ(calls[2], (QStringList{"lp", "-d", "-o Expedicao 2", "--", f}));
 }
 
 TEST(Station, ClientNameRules) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QTableView>
@@ -276,8 +277,44 @@ TEST_F(DataControls, NumericEditsTakeTheBrazilianFormAndRefuseWhatIsNotANumber) 
     so->DataField = QStringLiteral("SALDO");
     so->SetDataSource(ds);
     EXPECT_EQ(so->text(), QStringLiteral("1.234,500"));
+    // An edit that takes typing: the format while it is not being typed into, the plain value
+    // while it has the focus, and what was typed under the format once it is left.
     auto* editavel = new DBEdit(form, QStringLiteral("DBEdit_Editavel"), ds, QStringLiteral("SALDO"));
-    EXPECT_EQ(editavel->text(), QStringLiteral("1234,5"));
+    auto* calculo = new DBCalcEdit(form, QStringLiteral("DBCalcEdit_Saldo"), ds, QStringLiteral("SALDO"));
+    editavel->setGeometry(10, 10, 120, 22);
+    calculo->setGeometry(10, 40, 120, 22);
+    other->setGeometry(10, 70, 120, 22);
+    moeda->setGeometry(10, 100, 120, 22);
+    so->setGeometry(10, 130, 120, 22);
+    form->resize(200, 170);
+    form->Show();
+    form->activateWindow();
+    QApplication::processEvents();
+    for (DBEdit* e : {editavel, static_cast<DBEdit*>(calculo)}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        t->First();
+        EXPECT_EQ(e->text(), QStringLiteral("1.234,500"));
+        ASSERT_TRUE(form->SetActiveControl(e));
+        QApplication::processEvents();
+        ASSERT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->text(), QStringLiteral("1234,5"));
+        e->TypeText(QStringLiteral("2500,5"));
+        ASSERT_TRUE(form->SetActiveControl(other));
+        QApplication::processEvents();
+        EXPECT_EQ(t->FieldByName("SALDO").AsNumericText(), QStringLiteral("2500.5"));
+        EXPECT_EQ(e->text(), QStringLiteral("2.500,500"));
+        // Left untouched, it shows the format again.
+        ASSERT_TRUE(form->SetActiveControl(e));
+        QApplication::processEvents();
+        EXPECT_EQ(e->text(), QStringLiteral("2500,5"));
+        ASSERT_TRUE(form->SetActiveControl(other));
+        QApplication::processEvents();
+        EXPECT_EQ(e->text(), QStringLiteral("2.500,500"));
+        t->Post();
+        t->Edit();
+        t->FieldByName("SALDO").SetAsNumeric(QStringLiteral("1234.5"));
+        t->Post();
+    }
 }
 
 TEST_F(DataControls, AMemoWritesItsLinesWhenLeftOrOnTheNilCommit) {

@@ -1,5 +1,9 @@
 // What the clerk reads and types on real widgets: the dialog service's buttons and captions in
 // the session's language, label accelerators, and the date and time edits' masks and refusals.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -265,6 +269,38 @@ TEST(ScreenText, FileDialogsStartInTheDocumentsFolderOrTheLastOneChosen) {
     EXPECT_FALSE(platform::ui::DialogService::Instance().SelectFolder(QString(), pasta));
     EXPECT_EQ(s.shown.back().folder, QStringLiteral("/tmp"));
     EXPECT_TRUE(s.Done());
+    QSettings().remove(QStringLiteral("Dialogos/UltimaPasta"));
+}
+
+// The print dialog's file starts in the last folder chosen (else the documents folder), not in
+// the folder the program started in; a file printed to is remembered for the next dialog.
+TEST(ScreenText, ThePrintDialogsFileStartsInTheLastFolderChosen) {
+    QTemporaryDir antes, depois;
+    QSettings().setValue(QStringLiteral("Dialogos/UltimaPasta"), antes.path());
+    const QString destino = QDir(depois.path()).filePath(QStringLiteral("notas.pdf"));
+    QString mostrado;
+    bool achou = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QPrintDialog*>(w);
+            if (!d || !d->isVisible()) continue;
+            auto* arquivo = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* impressoras = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            if (arquivo && impressoras) {
+                achou = true;
+                mostrado = arquivo->text();
+                impressoras->setCurrentIndex(impressoras->count() - 1);  // Print to File (PDF)
+                arquivo->setText(destino);
+            }
+            d->accept();
+        }
+    });
+    QPrinter printer;
+    ASSERT_TRUE(platform::ui::DialogService::Instance().PrintDialog(&printer));
+    ASSERT_TRUE(achou);
+    EXPECT_TRUE(mostrado.startsWith(antes.path() + u'/')) << mostrado.toStdString();
+    EXPECT_EQ(printer.outputFileName(), destino);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Dialogos/UltimaPasta")).toString(), depois.path());
     QSettings().remove(QStringLiteral("Dialogos/UltimaPasta"));
 }
 

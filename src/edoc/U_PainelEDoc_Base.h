@@ -1,0 +1,34 @@
+#pragma once
+// What both e-document panels (in-process issuing and the document server) show the slip
+// service and the billing run: the NF-e and NFS-e pages and the progress log.
+#include <QString>
+
+#include "platform/ui/Controls.h"
+
+namespace edoc {
+
+// A TColor value (0x00BBGGRR): 255 is red, 32768 green, 0 black.
+using TColor = int;
+inline constexpr TColor clBlack = 0;
+inline constexpr TColor clRed = 255;
+inline constexpr TColor clGreen = 32768;
+
+class TPainelEDoc {
+public:
+    virtual ~TPainelEDoc() = default;
+
+    platform::ui::PageControl* pcDocumentos = nullptr;
+    platform::ui::TabSheet* TabSheetNFe = nullptr;
+    platform::ui::TabSheet* TabSheetNFSe = nullptr;
+
+    // Appends the text as one line of the log, in the colour.
+    virtual void exibirLog(const QString& texto, TColor cor) = 0;
+    // The page is the one the panel shows (its tab visible and active).
+    bool PaginaVisivel(const platform::ui::TabSheet* pagina) const {
+        return pagina && pcDocumentos && pagina->TabVisible() && pcDocumentos->ActivePage() == pagina;
+    }
+    // The panel's window is on the screen.
+    virtual bool Exibindo() const = 0;
+};
+
+}  // namespace edoc

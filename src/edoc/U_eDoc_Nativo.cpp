@@ -1,0 +1,986 @@
+#include "edoc/U_eDoc_Nativo.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPrinterInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "edoc/U_eDoc_Nativo_SQL.h"
+#include "edoc/U_eDoc_SQL.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/fiscal/spdMDFe.h"
+#include "platform/fiscal/spdNFCe.h"
+#include "platform/fiscal/spdNFe.h"
+#include "platform/os/Folders.h"
+#include "platform/os/IniText.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+
+namespace edoc {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Query;
+using platform::db::Sql;
+
+GlobalForm<TF_eDoc_Nativo> F_eDoc_Nativo;
+
+GanchosPainelNativo& Ganchos() {
+    static GanchosPainelNativo g;
+    return g;
+}
+
+namespace nativo {
+
+QString txt(const char* sql) { return QString::fromUtf8(sql); }
+
+Query* consulta(QObject* dono, const char* nome, const char* sql) {
+    auto* q = new Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(txt(sql));
+    return q;
+}
+
+void reabre(Query& q, const char* parametro, const QVariant& valor) {
+    q.Close();
+    q.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
+    q.Open();
+}
+
+bool temLinha(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+[[noreturn]] void aviso(const QString& texto) {
+    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
+    rtl::Abort();
+}
+
+QString leIni(const QString& arquivo, const QString& secao, const QString& chave) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return platform::os::IniText::parse(QString::fromUtf8(f.readAll())).readString(secao, chave, QString());
+}
+
+void gravaIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor) {
+    platform::os::IniText ini;
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly)) ini = platform::os::IniText::parse(QString::fromUtf8(f.readAll()));
+    f.close();
+    ini.writeString(secao, chave, valor);
+    const QByteArray dados = ini.toText().toUtf8();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size())
+        throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+}
+
+Button* botao(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* nome, const char* texto) {
+    auto* b = new Button(pai, QString::fromLatin1(nome), QString::fromUtf8(texto));
+    b->setMinimumWidth(90);
+    g->addWidget(b, linha, coluna);
+    return b;
+}
+
+}  // namespace nativo
+
+using namespace nativo;
+
+TF_eDoc_Nativo::TF_eDoc_Nativo(Form* owner) : TF_Single_Form5(owner) {
+    setObjectName(QStringLiteral("F_eDoc_Nativo"));
+    SetCaption(QStringLiteral("Gerenciador e-Doc"));
+    resize(1000, 605);
+    montaTela();
+}
+
+TF_eDoc_Nativo::~TF_eDoc_Nativo() = default;
+
+void TF_eDoc_Nativo::montaTela() {
+    auto* v = new QVBoxLayout(Panel_Client);
+    v->setContentsMargins(4, 4, 4, 4);
+
+    // Actions, the print-only panel and the e-document group side by side.
+    auto* topo = new QHBoxLayout;
+    Panel1 = new Panel(Panel_Client, QStringLiteral("Panel1"));
+    auto* g = new QGridLayout(Panel1);
+    Label15 = new Label(Panel1, QStringLiteral("Label15"), QStringLiteral("Operações"));
+    Label17 = new Label(Panel1, QStringLiteral("Label17"), QStringLiteral("Extras"));
+    LblDanfeDacte = new Label(Panel1, QStringLiteral("LblDanfeDacte"), QStringLiteral("DANFE"));
+    g->addWidget(Label15, 0, 0, 1, 4);
+    btnEnvia = botao(Panel1, g, 1, 0, "btnEnvia", "Envia");
+    btnResolve = botao(Panel1, g, 1, 1, "btnResolve", "Resolve");
+    btnCancela = botao(Panel1, g, 1, 2, "btnCancela", "Cancela");
+    btnInutiliza = botao(Panel1, g, 1, 3, "btnInutiliza", "Inutiliza");
+    btnEncerra = botao(Panel1, g, 1, 4, "btnEncerra", "Encerra");
+    g->addWidget(LblDanfeDacte, 2, 0, 1, 4);
+    btnImprime = botao(Panel1, g, 3, 0, "btnImprime", "Imprime");
+    btnPreview = botao(Panel1, g, 3, 1, "btnPreview", "Preview");
+    btnReenvia = botao(Panel1, g, 3, 2, "btnReenvia", "Reenvia Email");
+    btnExporta = botao(Panel1, g, 3, 3, "btnExporta", "Exporta XML");
+    g->addWidget(Label17, 4, 0, 1, 4);
+    btnDocumentos = botao(Panel1, g, 5, 0, "btnDocumentos", "Documentos");
+    BtnCertificados = botao(Panel1, g, 5, 1, "BtnCertificados", "Certificados");
+    btnComprovante = botao(Panel1, g, 5, 2, "btnComprovante", "Comprovantes");
+    BtnMonitoramento = botao(Panel1, g, 5, 3, "BtnMonitoramento", "Monitoramento");
+    btnTermoCompromisso = botao(Panel1, g, 5, 4, "btnTermoCompromisso", "Termo Compromisso");
+    btnObservacoesRomaneio = botao(Panel1, g, 6, 0, "btnObservacoesRomaneio", "Observações");
+    btnObservacoesCompraGado = botao(Panel1, g, 6, 1, "btnObservacoesCompraGado", "Observações");
+    btnEncerra->hide();
+    topo->addWidget(Panel1);
+
+    Pnl_Impressao = new Panel(Panel_Client, QStringLiteral("Pnl_Impressao"));
+    auto* gi = new QGridLayout(Pnl_Impressao);
+    btnImprimeNota = botao(Pnl_Impressao, gi, 0, 0, "btnImprimeNota", "Imprime");
+    BtnCancelaIntegral = botao(Pnl_Impressao, gi, 0, 1, "BtnCancelaIntegral", "Integral");
+    BtnCancelaFormulario = botao(Pnl_Impressao, gi, 0, 2, "BtnCancelaFormulario", "Formulário");
+    btnComprovantePy = botao(Pnl_Impressao, gi, 1, 0, "btnComprovantePy", "Comprovante");
+    btnDocumentosPy = botao(Pnl_Impressao, gi, 1, 1, "btnDocumentosPy", "Documentos");
+    Pnl_Impressao->hide();
+    topo->addWidget(Pnl_Impressao);
+
+    GroupBoxEdoc = new GroupBox(Panel_Client, QStringLiteral("GroupBoxEdoc"), QStringLiteral("Gerenciador e-Doc"));
+    auto* ge = new QGridLayout(GroupBoxEdoc);
+    comboModo = new ComboBox(GroupBoxEdoc, QStringLiteral("comboModo"));
+    comboModo->SetItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SCAN"), QStringLiteral("EPEC")});
+    btnAtualizaStatus = new Button(GroupBoxEdoc, QStringLiteral("btnAtualizaStatus"), QStringLiteral("Atualiza"));
+    btnAtualizaStatus->setToolTip(QStringLiteral("Consulta e Atualiza Status Serviço"));
+    lblAmbiente = new Label(GroupBoxEdoc, QStringLiteral("lblAmbiente"));
+    lblSefaz = new Label(GroupBoxEdoc, QStringLiteral("lblSefaz"));
+    lblScan = new Label(GroupBoxEdoc, QStringLiteral("lblScan"));
+    GroupBoxMotivoContingencia = new GroupBox(GroupBoxEdoc, QStringLiteral("GroupBoxMotivoContingencia"), QStringLiteral("Motivo Contingência"));
+    auto* gm = new QHBoxLayout(GroupBoxMotivoContingencia);
+    ComboBoxMotivoContingencia = new ComboBox(GroupBoxMotivoContingencia, QStringLiteral("ComboBoxMotivoContingencia"));
+    gm->addWidget(ComboBoxMotivoContingencia);
+    GroupBoxMotivoContingencia->hide();
+    lblImpressoras = new Label(GroupBoxEdoc, QStringLiteral("lblImpressoras"), QStringLiteral("Impressoras"));
+    cmbImpressoras = new ComboBox(GroupBoxEdoc, QStringLiteral("cmbImpressoras"));
+    cmbImpressoras->setMinimumWidth(200);
+    ge->addWidget(comboModo, 0, 0);
+    ge->addWidget(btnAtualizaStatus, 0, 1);
+    ge->addWidget(lblImpressoras, 0, 2);
+    ge->addWidget(cmbImpressoras, 0, 3);
+    ge->addWidget(lblAmbiente, 1, 0);
+    ge->addWidget(lblSefaz, 1, 1);
+    ge->addWidget(lblScan, 1, 2, 1, 2);
+    ge->addWidget(GroupBoxMotivoContingencia, 2, 0, 1, 4);
+    topo->addWidget(GroupBoxEdoc);
+    topo->addStretch(1);
+    v->addLayout(topo);
+
+    pnlVerificaCertificado = new Panel(Panel_Client, QStringLiteral("pnlVerificaCertificado"));
+    auto* hc = new QHBoxLayout(pnlVerificaCertificado);
+    hc->setContentsMargins(2, 2, 2, 2);
+    lblVerificaCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblVerificaCertificado"));
+    hc->addWidget(lblVerificaCertificado);
+    v->addWidget(pnlVerificaCertificado);
+
+    pnlAlerta = new Panel(Panel_Client, QStringLiteral("pnlAlerta"));
+    auto* ha = new QHBoxLayout(pnlAlerta);
+    lblTextoDocumentosPendentes = new Label(pnlAlerta, QStringLiteral("lblTextoDocumentosPendentes"));
+    btnContingencia = new Button(pnlAlerta, QStringLiteral("btnContingencia"), QStringLiteral("Contingência"));
+    ha->addWidget(lblTextoDocumentosPendentes, 1);
+    ha->addWidget(btnContingencia);
+    pnlAlerta->hide();
+    v->addWidget(pnlAlerta);
+
+    PageControl1 = new PageControl(Panel_Client, QStringLiteral("PageControl1"));
+    pcDocumentos = PageControl1;
+    TabSheetNFe = PageControl1->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NFe"));
+    TabSheetCTe = PageControl1->AddPage(QStringLiteral("TabSheetCTe"), QStringLiteral("CTe"));
+    TabSheetNFSe = PageControl1->AddPage(QStringLiteral("TabSheetNFSe"), QStringLiteral("NFSe"));
+    TabSheetRomaneio = PageControl1->AddPage(QStringLiteral("TabSheetRomaneio"), QStringLiteral("Romaneio"));
+    TabSheetOrdemCompra = PageControl1->AddPage(QStringLiteral("TabSheetOrdemCompra"), QStringLiteral("Ordem de Compra"));
+    TabSheetViagem = PageControl1->AddPage(QStringLiteral("TabSheetViagem"), QStringLiteral("Viagem"));
+    TabSheetMDFe = PageControl1->AddPage(QStringLiteral("TabSheetMDFe"), QStringLiteral("MDFe"));
+    TabSheetDFe = PageControl1->AddPage(QStringLiteral("TabSheetDFe"), QStringLiteral(" DFe "));
+    PageControl1->setMinimumHeight(170);
+    v->addWidget(PageControl1, 3);
+
+    Panel4 = new Panel(Panel_Client, QStringLiteral("Panel4"));
+    auto* hs = new QHBoxLayout(Panel4);
+    hs->setContentsMargins(2, 2, 2, 2);
+    b_SelecionarTodos = new SpeedButton(Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    btnExportaRomaneioExcel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
+        hs->addWidget(w);
+    hs->addStretch(1);
+    v->addWidget(Panel4);
+
+    GroupBoxProgresso = new GroupBox(Panel_Client, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
+    auto* hp = new QVBoxLayout(GroupBoxProgresso);
+    RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    RichProgresso->setReadOnly(true);
+    RichProgresso->setMinimumHeight(48);
+    hp->addWidget(RichProgresso);
+    v->addWidget(GroupBoxProgresso, 1);
+
+    // Datasets.
+    Q_NFe = consulta(this, "Q_NFe", Q_NFe_SQL);
+    Q_NFe->CachedUpdates = true;
+    Q_NotasDestinadas = consulta(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
+    Q_Romaneio = consulta(this, "Q_Romaneio", Q_Romaneio_SQL);
+    Q_Romaneio->CachedUpdates = true;
+    Q_OrdemCompra = consulta(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
+    Q_OrdemCompra->CachedUpdates = true;
+    Q_NFeSelecionada = consulta(this, "Q_NFeSelecionada", Q_NFeSelecionada_Nativo_SQL);
+    Q_NFeSelecionada->CachedUpdates = true;
+    Q_Parametros = consulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_ParametrosVendas = consulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
+    Q_UsuarioPreferencias = consulta(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
+    Q_UsuarioPreferencias->CachedUpdates = true;
+    UPD_UsuarioPreferencias.InsertSQL = txt(UPD_UsuarioPreferencias_Insert_SQL);
+    UPD_UsuarioPreferencias.ModifySQL = txt(UPD_UsuarioPreferencias_Modify_SQL);
+    Q_UsuarioPreferencias->UpdateObject = &UPD_UsuarioPreferencias;
+    Q_NFe->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
+    Q_Romaneio->AfterOpen = [this](DataSet& d) { Q_RomaneioAfterOpen(d); };
+    Q_OrdemCompra->AfterOpen = [](DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); };
+    Q_UsuarioPreferencias->AfterInsert = [this](DataSet& d) { Q_UsuarioPreferenciasAfterInsert(d); };
+    Q_UsuarioPreferencias->AfterPost = [this](DataSet& d) { Q_UsuarioPreferenciasAfterPost(d); };
+
+    DS_NFe = new DataSource(this, QStringLiteral("DS_NFe"), Q_NFe);
+    DS_NotasDestinadas = new DataSource(this, QStringLiteral("DS_NotasDestinadas"), Q_NotasDestinadas);
+    DS_Romaneio = new DataSource(this, QStringLiteral("DS_Romaneio"), Q_Romaneio);
+    DS_OrdemCompra = new DataSource(this, QStringLiteral("DS_OrdemCompra"), Q_OrdemCompra);
+
+    auto grade = [](TabSheet* aba, const char* nome, DataSource* ds) {
+        auto* l = new QVBoxLayout(aba);
+        l->setContentsMargins(2, 2, 2, 2);
+        auto* grid = new Grid(aba, QString::fromLatin1(nome), ds);
+        l->addWidget(grid);
+        return grid;
+    };
+    DBGridNFe = grade(TabSheetNFe, "DBGridNFe", DS_NFe);
+    AddColumns(DBGridNFe, {
+        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 60},
+        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
+        {.Caption = "Modo", .FieldName = "MODO", .Width = 110},
+        {.Caption = "Destinatário", .FieldName = "NOME_DEST", .Width = 220},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Protocolo", .FieldName = "PROTOCOLO", .Width = 180},
+        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+    });
+    GroupCancelamento = new GroupBox(TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
+    auto* hcan = new QHBoxLayout(GroupCancelamento);
+    lblCancelamento = new Label(GroupCancelamento, QStringLiteral("lblCancelamento"));
+    hcan->addWidget(lblCancelamento);
+    GroupCancelamento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    static_cast<QVBoxLayout*>(TabSheetNFe->layout())->addWidget(GroupCancelamento);
+    GroupCancelamento->hide();
+
+    DBGridDFe = grade(TabSheetDFe, "DBGridDFe", DS_NotasDestinadas);
+    AddColumns(DBGridDFe, {
+        {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 50},
+        {.Caption = "Nota", .FieldName = "NOTA_ENTRADA", .Width = 80},
+        {.Caption = "Situação", .FieldName = "SITUACAO", .Width = 100},
+        {.Caption = "Modo", .FieldName = "MODO", .Width = 100},
+        {.Caption = "Emitente", .FieldName = "NOME", .Width = 220},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO_NFE", .Width = 300},
+    });
+
+    DBTVRomaneio = grade(TabSheetRomaneio, "DBTVRomaneio", DS_Romaneio);
+    AddColumns(DBTVRomaneio, {
+        {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
+        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
+        {.Caption = "Modelo", .FieldName = "MODELO", .Width = 50},
+        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
+        {.Caption = "Modo", .FieldName = "MODO", .Width = 110},
+        {.Caption = "Categoria", .FieldName = "CATEGORIA", .Width = 120},
+        {.Caption = "Destinatário", .FieldName = "NOME_DESTINATARIO", .Width = 220},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = "Peso Bruto", .FieldName = "PESO_BRUTO", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = "Cobrança", .FieldName = "ESPECIE_COBRANCA", .Width = 100},
+        {.Caption = "Transportadora", .FieldName = "NOME_TRANSPORTADORA", .Width = 160},
+        {.Caption = "Reentrega", .FieldName = "REENTREGA", .Width = 60},
+        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
+        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+        {.Name = "DBTVRomaneioID", .Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Visible = false},
+    });
+
+    DBTVOrdemCompra = grade(TabSheetOrdemCompra, "DBTVOrdemCompra", DS_OrdemCompra);
+    AddColumns(DBTVOrdemCompra, {
+        {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
+        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 40},
+        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
+        {.Caption = "Modo", .FieldName = "MODO", .Width = 110},
+        {.Caption = "Destinatário", .FieldName = "NOME_DEST", .Width = 220},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+        {.Name = "DBTVOrdemCompraIdNotaFiscal", .Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Width = 70},
+    });
+
+    // Handlers.
+    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
+    btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
+    btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
+    btnInutiliza->OnClick = [this](QObject* s) { btnInutilizaClick(s); };
+    cmbImpressoras->OnCloseUp = [this](QObject* s) { cmbImpressorasCloseUp(s); };
+    const auto liga = [this](QWidget* b, GanchosPainelNativo::Acao GanchosPainelNativo::*gancho, bool extras = false) {
+        auto acao = [this, gancho, extras](QObject*) { executaAcao([this, gancho] { acaoGanchos(Ganchos().*gancho); }, extras); };
+        if (auto* bt = qobject_cast<Button*>(b)) bt->OnClick = acao;
+        else if (auto* sb = qobject_cast<SpeedButton*>(b)) sb->OnClick = acao;
+    };
+    liga(btnImprime, &GanchosPainelNativo::Imprime);
+    liga(btnPreview, &GanchosPainelNativo::Preview);
+    liga(btnReenvia, &GanchosPainelNativo::ReenviaEmail);
+    liga(btnExporta, &GanchosPainelNativo::ExportaXML);
+    liga(btnDocumentos, &GanchosPainelNativo::Documentos);
+    liga(BtnCertificados, &GanchosPainelNativo::Certificados);
+    liga(btnComprovante, &GanchosPainelNativo::Comprovantes);
+    liga(btnEncerra, &GanchosPainelNativo::Encerra);
+    liga(BtnMonitoramento, &GanchosPainelNativo::Monitoramento);
+    liga(btnTermoCompromisso, &GanchosPainelNativo::TermoCompromisso);
+    liga(btnAtualizaStatus, &GanchosPainelNativo::AtualizaStatus);
+    liga(btnObservacoesRomaneio, &GanchosPainelNativo::ObservacoesRomaneio);
+    liga(btnObservacoesCompraGado, &GanchosPainelNativo::ObservacoesCompraGado);
+    liga(btnExportaRomaneioExcel, &GanchosPainelNativo::ExportaRomaneioExcel);
+    liga(btnContingencia, &GanchosPainelNativo::Contingencia);
+    liga(btnImprimeNota, &GanchosPainelNativo::ImprimeNota);
+    liga(BtnCancelaIntegral, &GanchosPainelNativo::CancelaIntegral);
+    liga(BtnCancelaFormulario, &GanchosPainelNativo::CancelaFormulario);
+    liga(btnComprovantePy, &GanchosPainelNativo::ComprovantePy);
+    liga(btnDocumentosPy, &GanchosPainelNativo::DocumentosPy);
+}
+
+// ---- creation -------------------------------------------------------------------------------
+
+QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return platform::os::tempFolder(); }
+
+// The folder that holds the NF-e component's own folders.
+QString TF_eDoc_Nativo::pastaConfiguracaoKit() const {
+    QDir d(spdNFe ? spdNFe->GetDiretorioTemplates() : platform::fiscal::TspdNFe().GetDiretorioTemplates());
+    d.cdUp();
+    return d.absolutePath() + u'/';
+}
+
+void TF_eDoc_Nativo::FormCreate(QObject* sender) {
+    TF_Single_Form5::FormCreate(sender);
+    QStringList impressoras = QPrinterInfo::availablePrinterNames();
+    if (!impressoras.isEmpty()) impressoras << QString();
+    cmbImpressoras->SetItems(impressoras);
+    FNomeImpressora = leIni(GetNomeDiretorioTemp() + QStringLiteral("eDOC.ini"), QStringLiteral("NFe"), QStringLiteral("Printer"));
+    selecionarImpressoraLista();
+
+    const QString config = pastaConfiguracaoKit() + QStringLiteral("nfeConfig.ini");
+    const auto leInteiro = [&](const char* chave, const char* padrao) {
+        QString valor = leIni(config, QStringLiteral("NFe"), QString::fromLatin1(chave)).trimmed();
+        if (valor.isEmpty()) {
+            valor = QString::fromLatin1(padrao);
+            gravaIni(config, QStringLiteral("NFe"), QString::fromLatin1(chave), valor);
+        }
+        bool ok = false;
+        const int n = valor.toInt(&ok);
+        return ok ? n : QString::fromLatin1(padrao).toInt();
+    };
+    FIntervaloConsultaSefaz = leInteiro("IntervaloConsulta", "5000");
+    FNumeroTentativas = leInteiro("NumeroTentativas", "2");
+}
+
+void TF_eDoc_Nativo::selecionarImpressoraLista() {
+    cmbImpressoras->SetItemIndex(-1);
+    const QStringList itens = cmbImpressoras->Items();
+    for (int i = 0; i < itens.size(); ++i)
+        if (itens[i] == FNomeImpressora) cmbImpressoras->SetItemIndex(i);
+}
+
+platform::fiscal::TspdNFCe& TF_eDoc_Nativo::ComponenteNFCe(long long codigoEmpresa) {
+    if (auto* c = nfcePorEmpresa_.value(codigoEmpresa)) return *c;
+    auto c = std::make_unique<platform::fiscal::TspdNFCe>();
+    c->Delimitador = delimitador.isEmpty() ? QStringLiteral("|") : delimitador;
+    // A company without e-document parameters keeps a component without certificate: its calls
+    // answer the set-up failure.
+    if (!Sql(txt(ParametrosFabrica_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Open().IsEmpty()) c->CarregarEmpresa(codigoEmpresa);
+    auto* p = c.get();
+    componentesNFCe_.push_back(std::move(c));
+    nfcePorEmpresa_.insert(codigoEmpresa, p);
+    return *p;
+}
+
+// ---- the interface --------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::parametroControleDataFaturamento(int p, const QString& data, int empresa) {
+    vParametroDataFaturamento = p;
+    vDataFaturamento = data;
+    vCodigoEmpresa = empresa;
+}
+
+void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
+void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { vEmitenteCTe = pEmitente; }
+
+// The CT-e, trip, MDF-e and NFS-e sides come with their modules.
+void TF_eDoc_Nativo::gerenciarCTe() { ScreenRegistry::NotAvailable(); }
+void TF_eDoc_Nativo::gerenciarViagem() { ScreenRegistry::NotAvailable(); }
+void TF_eDoc_Nativo::gerenciarMDFe() { ScreenRegistry::NotAvailable(); }
+void TF_eDoc_Nativo::gerenciarNFSe(long long) { ScreenRegistry::NotAvailable(); }
+
+bool TF_eDoc_Nativo::documentoImportado() {
+    return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && temLinha(Q_NotasDestinadas) &&
+           Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+}
+
+bool TF_eDoc_Nativo::utilizaNFe(long long codigoEmpresa) {
+    return Sql(txt(UtilizaNFe_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toInt() == 1;
+}
+
+void TF_eDoc_Nativo::layoutSoImpressao() {
+    Panel1->hide();
+    pnlVerificaCertificado->hide();
+    Pnl_Impressao->show();
+    resize(width(), 607 - Panel1->height());
+    BtnCancelaFormulario->setEnabled(false);
+}
+
+void TF_eDoc_Nativo::mostraModal() {
+    ShowModal();
+}
+
+TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
+    // 1.
+    for (TabSheet* t : {TabSheetDFe, TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
+        t->SetTabVisible(false);
+    btnExportaRomaneioExcel->hide();
+    TabSheetNFe->SetTabVisible(true);
+    PageControl1->SetActivePage(TabSheetNFe);
+    Panel4->hide();
+    btnComprovante->show();
+    rtl::ScopeExit limpa{[this] { V_ExistGuiaRecolhimento = false; }};
+    // 2.
+    reabre(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
+    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) reabre(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
+    // 3.
+    if (Q_NFe->IsEmpty() && !documentoImportado() && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
+        MessageDlg(QStringLiteral("Não foi encontrado nenhum documento eletrônico a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        Close();
+        return {};
+    }
+    // 4.
+    FIs_NFCe = temLinha(Q_NFe) && Q_NFe->FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
+    if (FIs_NFCe) spdNFCe = &ComponenteNFCe(Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    // 5.
+    if (queryAtiva()) {
+        abrirParametros();
+        reabre(*Q_ParametrosVendas, "CODIGO_EMPRESA", empresaAtiva());
+        utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
+        utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
+    }
+    const auto modosEStatus = [this] {
+        if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, FIs_NFCe);
+    };
+    TNFe resultado;
+    // 6. An imported supplier document: view, print and export only.
+    if (documentoImportado()) {
+        TabSheetNFe->SetTabVisible(false);
+        TabSheetDFe->SetTabVisible(true);
+        PageControl1->SetActivePage(TabSheetDFe);
+        comboModo->setEnabled(false);
+        Panel1->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{pnlVerificaCertificado, Pnl_Impressao, GroupCancelamento, GroupBoxEdoc, Label15, Label17,
+                                                         btnEnvia, btnResolve, btnComprovante, btnDocumentos, btnTermoCompromisso, btnEncerra,
+                                                         btnInutiliza, BtnCertificados, btnCancela, btnReenvia, BtnMonitoramento,
+                                                         btnObservacoesRomaneio, btnObservacoesCompraGado})
+            w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{btnPreview, btnImprime, btnExporta}) w->show();
+        const QString especie = Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper();
+        if (especie == QLatin1String("NFE")) {
+            LblDanfeDacte->SetCaption(QStringLiteral("DANFE"));
+            TabSheetDFe->SetCaption(QStringLiteral(" NFe "));
+        } else if (especie == QLatin1String("CTE")) {
+            LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+            TabSheetDFe->SetCaption(QStringLiteral(" CTe "));
+        }
+        LblDanfeDacte->move(14, LblDanfeDacte->y());
+        btnImprime->move(11, btnImprime->y());
+        btnPreview->move(90, btnPreview->y());
+        btnExporta->move(169, btnExporta->y());
+        btnExporta->setFixedWidth(75);
+        if (utilizaNFe(empresaAtiva())) {
+            abrirParametros();
+            VerificaVencimentoCertificado(QStringLiteral("nfe"));
+            pnlVerificaCertificado->show();
+            Pnl_Impressao->hide();
+            resize(width(), 531);
+        }
+        GroupBoxEdoc->hide();
+        modosEStatus();
+        mostraModal();
+    } else if (!Q_NFe->IsEmpty()) {
+        // 7. The company's own note.
+        GroupCancelamento->setVisible(Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C"));
+        if (GroupCancelamento->isVisibleTo(this)) {
+            lblCancelamento->SetCaption(Q_NFe->FieldByName(QStringLiteral("PROTOCOLO_CANCELAMENTO")).AsString());
+            GroupCancelamento->setMinimumHeight(GroupCancelamento->sizeHint().height());
+        }
+        if (!utilizaNFe(empresaAtiva())) {
+            layoutSoImpressao();
+        } else {
+            abrirParametros();
+            VerificaVencimentoCertificado(QStringLiteral("nfe"));
+            pnlVerificaCertificado->show();
+            if (Ganchos().CarregaMotivosContingencia) Ganchos().CarregaMotivosContingencia(*this);
+            Panel1->show();
+            Pnl_Impressao->hide();
+            resize(width(), 605);
+        }
+        V_ExistGuiaRecolhimento = false;
+        if (Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("FE")) {
+            const QVariant ordem = Sql(txt(OrdemCompraDaNota_SQL)).Bind("SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()).Value();
+            if (!ordem.isNull()) V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem.toLongLong(), empresaAtiva());
+        }
+        modosEStatus();
+        mostraModal();
+    } else {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        return {};
+    }
+    // 9.
+    if (Q_NFe->Active() && !Q_NFe->IsEmpty()) {
+        resultado.id_nota = Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        resultado.situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString();
+        resultado.descricao_situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString();
+    }
+    return resultado;
+}
+
+void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
+    // The NFC-e flag belongs to a note's entry.
+    FIs_NFCe = false;
+    for (TabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe})
+        t->SetTabVisible(false);
+    TabSheetOrdemCompra->SetTabVisible(true);
+    PageControl1->SetActivePage(TabSheetOrdemCompra);
+    btnExportaRomaneioExcel->hide();
+    btnComprovante->hide();
+    DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
+    reabre(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
+    rtl::ScopeExit limpa{[this] {
+        V_ValidaSigSifApuracaoFechamentoAbate = false;
+        V_ExistGuiaRecolhimento = false;
+    }};
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    Panel4->show();
+    if (Q_OrdemCompra->IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    Q_OrdemCompra->First();
+    abrirParametros();
+    if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+    if (Ganchos().CarregaMotivosContingencia) Ganchos().CarregaMotivosContingencia(*this);
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    V_ValidaSigSifApuracaoFechamentoAbate = apuracaoSigsifFechada(id_ordem_compra);
+    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    mostraModal();
+    if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+}
+
+void TF_eDoc_Nativo::gerenciarRomaneio() {
+    // Key 14 is the caller's hand-over for this entry only: empty on leaving, however it ends.
+    rtl::ScopeExit limpa{[] {
+        try {
+            velmo::LimpaClausulaIn(14);
+        } catch (...) {
+        }
+    }};
+    FIs_NFCe = false;
+    for (TabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetNFe, TabSheetDFe})
+        t->SetTabVisible(false);
+    TabSheetRomaneio->SetTabVisible(true);
+    PageControl1->SetActivePage(TabSheetRomaneio);
+    btnExportaRomaneioExcel->show();
+    btnComprovante->show();
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    Panel4->show();
+    if (Q_Romaneio->IsEmpty()) return;
+    abrirParametros();
+    reabre(*Q_ParametrosVendas, "CODIGO_EMPRESA", empresaAtiva());
+    utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
+    utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
+    if (Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 1) {
+        layoutSoImpressao();
+    } else {
+        pnlVerificaCertificado->show();
+        abrirParametros();
+        VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        if (Ganchos().CarregaMotivosContingencia) Ganchos().CarregaMotivosContingencia(*this);
+        if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+        Panel1->show();
+        Pnl_Impressao->hide();
+        resize(width(), 600);
+    }
+    if (Ganchos().VerificaViagemRomaneio) Ganchos().VerificaViagemRomaneio(*this);
+    verificarMDFeRomaneio();
+    mostraModal();
+    if (Ganchos().CarregaModosEmissao) Ganchos().CarregaModosEmissao(*this, false);
+}
+
+// ---- show -----------------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::FormShow(QObject* sender) {
+    TF_Single_Form5::FormShow(sender);
+    pnlAlerta->hide();
+    pnlAlerta->setEnabled(false);
+    carregarPreferenciasUsuario();
+    if (documentoImportado()) {
+        GroupBoxEdoc->hide();
+        return;
+    }
+    BtnCertificados->setVisible(TabSheetNFe->TabVisible() && temLinha(Q_NFe) &&
+                                Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A") &&
+                                Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A"));
+    btnDocumentos->setVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
+                              TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
+    btnTermoCompromisso->setVisible(TabSheetRomaneio->TabVisible());
+    btnObservacoesRomaneio->setVisible(TabSheetRomaneio->TabVisible());
+    btnObservacoesCompraGado->setVisible(TabSheetOrdemCompra->TabVisible());
+    carregarPreferenciasUsuario();
+    btnImprimeNota->setEnabled(true);
+    BtnMonitoramento->setVisible(utilizaSistemaMonitoramento);
+    if (Ganchos().ControleContingencia) Ganchos().ControleContingencia(*this);
+    permiteContingenciaFSDA();
+}
+
+void TF_eDoc_Nativo::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
+
+void TF_eDoc_Nativo::Q_RomaneioAfterOpen(DataSet& d) {
+    d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+    d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
+    v_sequencial_romaneio_selecionado = d.IsEmpty() ? 0 : d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+}
+
+// ---- frame operations -----------------------------------------------------------------------
+
+DataSet* TF_eDoc_Nativo::queryAtiva() {
+    for (DataSet* d : std::initializer_list<DataSet*>{Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
+        if (temLinha(d)) return d;
+    if (temLinha(Q_NotasDestinadas) && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) return Q_NotasDestinadas;
+    return nullptr;
+}
+
+long long TF_eDoc_Nativo::empresaAtiva() {
+    DataSet* d = queryAtiva();
+    return d ? d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() : 0;
+}
+
+void TF_eDoc_Nativo::abrirParametros() { reabre(*Q_Parametros, "codigo_empresa", empresaAtiva()); }
+
+Grid* TF_eDoc_Nativo::gridAtiva(Grid* outra) {
+    TabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheetNFe) return nullptr;
+    if (aba == TabSheetOrdemCompra) return DBTVOrdemCompra;
+    if (aba == TabSheetRomaneio) return DBTVRomaneio;
+    return outra;
+}
+
+Query* TF_eDoc_Nativo::selecionarNFe() {
+    velmo::LimpaClausulaIn(1);
+    velmo::LimpaClausulaIn(10);
+    TabSheet* aba = PageControl1->ActivePage();
+    QList<long long> notas;
+    if (aba == TabSheetNFe) {
+        if (temLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    } else if (aba == TabSheetOrdemCompra || aba == TabSheetRomaneio) {
+        Grid* g = aba == TabSheetRomaneio ? DBTVRomaneio : DBTVOrdemCompra;
+        if (aba == TabSheetRomaneio) V_QtdeReentradaSelecionado = 0;
+        for (int r = 0; r < g->ViewRowCount(); ++r) {
+            if (g->ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+            notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+            if (aba == TabSheetRomaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
+        }
+    }
+    velmo::InsereClausulaInNumeros(1, notas);
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->Open();
+    return Q_NFeSelecionada;
+}
+
+void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) {
+    QTextCharFormat formato;
+    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
+    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
+    QTextDocument* doc = RichProgresso->document();
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    // A new line after the text there; the memo left as the last line put it (an empty line
+    // included) also counts as text.
+    if (!doc->isEmpty() || (revisaoLog_ >= 0 && doc->revision() == revisaoLog_)) c.insertBlock();
+    c.insertText(texto, formato);
+    revisaoLog_ = doc->revision();
+    RichProgresso->moveCursor(QTextCursor::End);
+    if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
+    if (!texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+        MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
+                   MsgDlgType::mtWarning, mbOK);
+    Application::ProcessMessages();
+}
+
+bool TF_eDoc_Nativo::validaExceptionSemRetornarExcecao(const QString& resposta) {
+    return resposta.toUpper().contains(QLatin1String("EXCEPTION"));
+}
+
+void TF_eDoc_Nativo::validaException(const QString& resposta) {
+    if (!validaExceptionSemRetornarExcecao(resposta)) return;
+    const QString d = delimitador.isEmpty() ? QStringLiteral("|") : delimitador;
+    QString resto = resposta;
+    const qsizetype primeiro = resto.indexOf(d);
+    if (primeiro < 0) throw rtl::Exception(resposta);
+    resto = resto.mid(primeiro + d.size());
+    const qsizetype segundo = resto.indexOf(d);
+    // An answer without its class: the rest is the message.
+    if (segundo < 0) throw rtl::Exception(resto);
+    const QString classe = resto.left(segundo);
+    throw rtl::Exception(classe + u' ' + resto.mid(segundo + d.size()));
+}
+
+void TF_eDoc_Nativo::exibirRetorno(const TRetornoManager& r, const QString& documento) {
+    const QString curta = documento + QStringLiteral(": ") + r.numero_documento + QStringLiteral(" : ") + r.descricaoRetorno;
+    const QString codigo = documento + QStringLiteral(": ") + r.numero_documento + QStringLiteral(" : Código ") + r.codigoRetorno.trimmed() +
+                           QStringLiteral("  ") + r.descricaoRetorno;
+    const QString& s = r.situacao;
+    const QString& f = r.descricaoFormaEmissao;
+    const bool contingencia = f == QLatin1String("FS-DA") || f == QLatin1String("DPEC") || f == QLatin1String("SCAN") || f == QLatin1String("EPEC");
+    if ((s == QLatin1String("P") && contingencia) || s == QLatin1String("C")) exibirLog(curta, clGreen);
+    else if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) exibirLog(codigo, clRed);
+    else if (s != QLatin1String("A")) exibirLog(codigo, clBlack);
+    else exibirLog(curta, clGreen);
+}
+
+void TF_eDoc_Nativo::habilitaBotoes(bool habilitar, bool manterExtras) {
+    for (QWidget* b : std::initializer_list<QWidget*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta,
+                                                     btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
+                                                     btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+        b->setEnabled(habilitar);
+    if (manterExtras)
+        for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado,
+                                                         btnComprovante})
+            b->setEnabled(true);
+}
+
+void TF_eDoc_Nativo::executaAcao(const std::function<void()>& acao, bool manterExtras) {
+    if (acaoEmCurso_) return;
+    acaoEmCurso_ = true;
+    habilitaBotoes(false, manterExtras);
+    rtl::ScopeExit fim{[this] {
+        acaoEmCurso_ = false;
+        habilitaBotoes(true, false);
+    }};
+    acao();
+}
+
+void TF_eDoc_Nativo::acaoGanchos(const GanchosPainelNativo::Acao& gancho) {
+    if (!gancho) return ScreenRegistry::NotAvailable();
+    gancho(*this);
+}
+
+// ---- guards ---------------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::verificarDataFaturamento() {
+    FSemControle = false;
+    if (Ganchos().VerificaDataFaturamento) Ganchos().VerificaDataFaturamento(*this);
+}
+
+void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
+    executaAcao([this] {
+        if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"));
+        verificarDataFaturamento();
+        if (FSemControle)
+            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
+        acaoGanchos(Ganchos().Envia);
+    });
+}
+
+void TF_eDoc_Nativo::btnResolveClick(QObject*) {
+    executaAcao([this] {
+        if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"));
+        verificarDataFaturamento();
+        if (FSemControle)
+            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
+        acaoGanchos(Ganchos().Resolve);
+    });
+}
+
+void TF_eDoc_Nativo::btnCancelaClick(QObject*) {
+    executaAcao([this] {
+        verificarDataFaturamento();
+        if (FSemControle)
+            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
+        acaoGanchos(Ganchos().Cancela);
+    });
+}
+
+void TF_eDoc_Nativo::btnInutilizaClick(QObject*) {
+    executaAcao([this] {
+        RichProgresso->clear();
+        acaoGanchos(Ganchos().Inutiliza);
+    });
+}
+
+// ---- selection ------------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::marcaTodos(Query& ds, Grid& grid, const QString& colunaChave, const QString& campoChave, bool reabrir,
+                                const std::function<QVariant(const QVariant&, int)>& marca) {
+    platform::db::ControlsOff quieto(ds);
+    if (reabrir) {
+        ds.Close();
+        ds.Open();
+    }
+    ds.First();
+    grid.ExpandAll(true);
+    const int linhas = grid.ViewRowCount();
+    for (int r = 0; r < linhas; ++r) {
+        const QVariant chave = grid.ViewValue(r, colunaChave);
+        if (!ds.Locate(campoChave, chave)) continue;
+        const QVariant novo = marca(ds.FieldByName(QStringLiteral("SEL")).Value(), r);
+        ds.Edit();
+        ds.FieldByName(QStringLiteral("SEL")).SetValue(novo);
+        ds.Post();
+    }
+}
+
+void TF_eDoc_Nativo::marcaAba(bool selecionar) {
+    TabSheet* aba = PageControl1->ActivePage();
+    const auto fixo = [selecionar](const QVariant&, int) { return QVariant(selecionar ? 1 : 0); };
+    if (aba == TabSheetOrdemCompra) {
+        marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
+    } else if (aba == TabSheetRomaneio) {
+        if (selecionar && DBTVRomaneio->ViewRowCount() > 50 &&
+            MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
+                IDYES) {
+            // All off first, then the first 50 rows of the grid's order; the grid keeps its order
+            // over the reopening.
+            marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), true,
+                       [](const QVariant&, int) { return QVariant(0); });
+            marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false,
+                       [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
+            return;
+        }
+        marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), true, fixo);
+    } else if (aba == TabSheetViagem && Q_Viagem && cxGridDBTViagem) {
+        marcaTodos(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
+    } else if (aba == TabSheetCTe && Q_Cte && cxGridDBTCTeAvulso) {
+        marcaTodos(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
+    }
+}
+
+void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcaAba(true); }
+void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcaAba(false); }
+
+void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) {
+    const auto inverte = [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); };
+    TabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheetOrdemCompra)
+        marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
+    else if (aba == TabSheetRomaneio)
+        marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false, inverte);
+    else if (aba == TabSheetViagem && Q_Viagem && cxGridDBTViagem)
+        marcaTodos(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
+    else if (aba == TabSheetCTe && Q_Cte && cxGridDBTCTeAvulso)
+        marcaTodos(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
+}
+
+// ---- checks ---------------------------------------------------------------------------------
+
+bool TF_eDoc_Nativo::abaMDFeAtiva() const { return TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe; }
+bool TF_eDoc_Nativo::abaNFSeAtiva() const { return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe; }
+
+void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& documento) {
+    platform::fiscal::TspdComponente* c = nullptr;
+    if (documento == QLatin1String("nfe")) c = FIs_NFCe && spdNFCe ? static_cast<platform::fiscal::TspdComponente*>(spdNFCe) : spdNFe.get();
+    else if (documento == QLatin1String("cte")) c = spdCTe.get();
+    else if (documento == QLatin1String("mdfe")) c = spdMDFe.get();
+    else c = spdNFe.get();
+    QDateTime vencimento;
+    if (c) {
+        try {
+            vencimento = c->VencimentoCertificado();
+        } catch (const std::exception&) {
+            // An unreadable certificate has no date: the warning below says so.
+        }
+    }
+    if (!vencimento.isValid()) {
+        lblVerificaCertificado->SetCaption(QString());
+        MessageDlg(QStringLiteral("Data de Validade do Certificado não encontrada!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    lblVerificaCertificado->SetCaption(QStringLiteral("Validade do Certificado Digital: ") + vencimento.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+}
+
+void TF_eDoc_Nativo::permiteContingenciaFSDA() {
+    const QVariant v = Sql(txt(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", empresaAtiva()).Value();
+    vPermiteContigenciaFSDA = v.isNull() || v.toInt() == 1;
+}
+
+bool TF_eDoc_Nativo::existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa) {
+    return Sql(txt(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
+}
+
+bool TF_eDoc_Nativo::apuracaoSigsifFechada(long long ordemCompra) {
+    return Sql(txt(ApuracaoFechada_SQL)).Bind("ORDEM", ordemCompra).Value().toInt() > 0;
+}
+
+void TF_eDoc_Nativo::verificarMDFeRomaneio() {
+    const bool tem = temLinha(Q_Romaneio) &&
+                     Sql(txt(MDFeRomaneio_SQL)).Bind("SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_selecionado).Value().toInt() > 0;
+    if (tem) TabSheetMDFe->SetTabVisible(true);
+}
+
+// ---- printer and preferences ----------------------------------------------------------------
+
+void TF_eDoc_Nativo::cmbImpressorasCloseUp(QObject*) { GravaImpressoraEdoc(cmbImpressoras->Text()); }
+
+void TF_eDoc_Nativo::GravaImpressoraEdoc(const QString& impressora) {
+    FNomeImpressora = impressora;
+    gravaIni(GetNomeDiretorioTemp() + QStringLiteral("eDOC.ini"), QStringLiteral("NFe"), QStringLiteral("Printer"), impressora);
+}
+
+void TF_eDoc_Nativo::carregarPreferenciasUsuario() {
+    const QVariant entidade = Sql(txt(EntidadeUsuario_SQL)).Value();
+    Q_UsuarioPreferencias->Close();
+    Q_UsuarioPreferencias->ParamByName(QStringLiteral("id_entidade")).setValue(entidade);
+    Q_UsuarioPreferencias->Open();
+    // A user without a row yet starts one.
+    if (Q_UsuarioPreferencias->IsEmpty()) {
+        Q_UsuarioPreferencias->Insert();
+        Q_UsuarioPreferencias->FieldByName(QStringLiteral("ID_ENTIDADE")).SetValue(entidade);
+    } else {
+        Q_UsuarioPreferencias->Edit();
+    }
+    vIdEntidadeUsuario = entidade;
+}
+
+void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterInsert(DataSet& d) {
+    d.FieldByName(QStringLiteral("ID_USUARIO_PREFERENCIAS")).SetValue(velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_USUARIO_PREFERENCIAS")));
+}
+
+void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterPost(DataSet& d) {
+    platform::db::Database* db = d.database();
+    if (!db) return;
+    platform::db::ConfirmaComOTrabalhoDoChamador(*db, [&d] { d.ApplyUpdates(); });
+    d.CommitUpdates();
+}
+
+}  // namespace edoc

@@ -1,0 +1,370 @@
+#include "freight/U_Fretes_CTRC.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "frame/U_VELMO.h"
+#include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/U_Fretes_CTRC_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+
+namespace freight {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Sql;
+
+platform::ui::GlobalForm<TF_Fretes_CTRC> F_Fretes_CTRC;
+
+namespace {
+
+const QString kSelecione = QStringLiteral("ATENÇÃO: É necessário selecionar o(s) frete(s) !");
+
+QString texto(const char* t) { return QString::fromUtf8(t); }
+
+platform::db::Query* consulta(QObject* dono, const char* nome, const char* sql) {
+    auto* q = new platform::db::Query(dono, QStringLiteral("Data_Base"));
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(texto(sql));
+    return q;
+}
+
+CheckBox* caixaSituacao(QWidget* pai, const char* nome, const char* rotulo, const QColor& cor) {
+    auto* c = new CheckBox(pai, QString::fromLatin1(nome), QString::fromUtf8(rotulo));
+    QFont f = c->font();
+    f.setBold(true);
+    c->setFont(f);
+    SetFontColor(c, cor);
+    return c;
+}
+
+platform::db::Database& conexao() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
+
+}  // namespace
+
+TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
+    setObjectName(QStringLiteral("F_Fretes_CTRC"));
+    const QString titulo = QStringLiteral("Conhecimento de Transportes Rodoviário de Cargas");
+    setWindowTitle(titulo);
+    AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
+    F_Fretes_CTRC = this;
+
+    Q_Fretes = consulta(this, "Q_Fretes", Q_Fretes_SQL);
+    Q_Fretes->CachedUpdates = true;
+    upd_Fretes.InsertSQL = texto(Upd_Fretes_Insert_SQL);
+    upd_Fretes.ModifySQL = texto(Upd_Fretes_Modify_SQL);
+    upd_Fretes.DeleteSQL = texto(Upd_Fretes_Delete_SQL);
+    Q_Fretes->UpdateObject = &upd_Fretes;
+    Q_Fretes->AfterInsert = [this](DataSet& d) { Q_FretesAfterInsert(d); };
+    Q_Fretes->AfterScroll = [this](DataSet& d) { Q_FretesAfterScroll(d); };
+    Q_Fretes->BeforePost = [this](DataSet& d) { Q_FretesBeforePost(d); };
+    Q_Fretes->AfterOpen = [](DataSet& d) {
+        for (const char* c : {"VALOR_TOTAL", "PESO_FRETE", "TOTAL_NF_TRANSPORTADA"})
+            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
+    DS_Fretes = new DataSource(this, QStringLiteral("DS_Fretes"), Q_Fretes);
+    Q_Empresa = consulta(this, "Q_Empresa", Q_Empresa_SQL);
+    DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
+    Q_Parametros = consulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_PropriedadeRural = consulta(this, "Q_PropriedadeRural", Q_PropriedadeRural_SQL);
+
+    // The toolbar after the base's buttons.
+    B_Print->setToolTip(QStringLiteral("Imprime o Frete"));
+    B_Visualiza = ToolBar1->AddButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"), QStringLiteral("Visualiza o frete"));
+    B_Cancela = ToolBar1->AddButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancelar"));
+    B_Libera = ToolBar1->AddButton(QStringLiteral("B_Libera"), QStringLiteral("&Liberar"));
+    SpeedButton1 = ToolBar1->AddButton(QStringLiteral("SpeedButton1"), QStringLiteral("&Manifesto"));
+    // The two long captions get wider buttons.
+    ToolBar1->ButtonWidth = 140;
+    B_ImprimeManifesto = ToolBar1->AddButton(QStringLiteral("B_ImprimeManifesto"), QStringLiteral("&Imprime Manifesto"),
+                                             QStringLiteral("Imprime relatório de conferência"));
+    B_LiberaEmissao = ToolBar1->AddButton(QStringLiteral("B_LiberaEmissao"), QStringLiteral("Libera&r p/ Emissão"));
+    SpeedButton1->setEnabled(false);
+    B_ImprimeManifesto->setEnabled(false);
+    B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
+    B_Libera->OnClick = [this](QObject* s) { B_LiberaClick(s); };
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    // Printing, titles and the release for emission are not in this build.
+    for (SpeedButton* b : {B_Visualiza, B_ImprimeManifesto, B_LiberaEmissao}) b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+
+    Panel_Filtro = new Panel(Panel_Client, QStringLiteral("Panel_Filtro"));
+    Panel::SetAlign(Panel_Filtro, Align::Top);
+    Panel_Filtro->resize(900, 64);
+    auto* h = new QHBoxLayout(Panel_Filtro);
+    h->setContentsMargins(6, 2, 6, 2);
+    auto* empresa = new QVBoxLayout;
+    empresa->addWidget(new Label(Panel_Filtro, QStringLiteral("Label_Empresa"), QStringLiteral("Empresa")));
+    DBLookupComboBox1 = new DBLookupComboBox(Panel_Filtro, QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->ListSource = DS_Empresa;
+    DBLookupComboBox1->KeyField = QStringLiteral("CODIGO_EMPRESA");
+    DBLookupComboBox1->ListField = QStringLiteral("EMPRESA");
+    DBLookupComboBox1->setMinimumWidth(DBLookupComboBox1->fontMetrics().horizontalAdvance(QStringLiteral("M")) * 30);
+    empresa->addWidget(DBLookupComboBox1);
+    h->addLayout(empresa);
+    auto* periodo = new QVBoxLayout;
+    periodo->addWidget(new Label(Panel_Filtro, QStringLiteral("Label_Periodo"), QStringLiteral("Periodo")));
+    auto* datas = new QHBoxLayout;
+    DataInicial = new DateEdit(Panel_Filtro, QStringLiteral("DataInicial"));
+    DataFinal = new DateEdit(Panel_Filtro, QStringLiteral("DataFinal"));
+    datas->addWidget(DataInicial);
+    datas->addWidget(new Label(Panel_Filtro, QStringLiteral("Label_A"), QStringLiteral("a")));
+    datas->addWidget(DataFinal);
+    periodo->addLayout(datas);
+    h->addLayout(periodo);
+    GroupBox_Situacao = new GroupBox(Panel_Filtro, QStringLiteral("GroupBox_Situacao"), QStringLiteral("Situação"));
+    auto* estados = new QHBoxLayout(GroupBox_Situacao);
+    CheckBox_Pendentes = caixaSituacao(GroupBox_Situacao, "CheckBox_Pendentes", "Pendentes", QColor(Qt::blue));
+    CheckBox_Impressos = caixaSituacao(GroupBox_Situacao, "CheckBox_Impressos", "Impressos", QColor(Qt::black));
+    CheckBox_Cancelados = caixaSituacao(GroupBox_Situacao, "CheckBox_Cancelados", "Cancelados", QColor(Qt::red));
+    CheckBox_Pendentes->setChecked(true);
+    for (CheckBox* c : {CheckBox_Pendentes, CheckBox_Impressos, CheckBox_Cancelados}) {
+        estados->addWidget(c);
+        c->OnClick = [this](QObject*) { FiltrarTipo(); };
+    }
+    h->addWidget(GroupBox_Situacao);
+    h->addStretch();
+    DBLookupComboBox1->OnChange = [this](QObject*) { FiltrarTipo(); };
+    DBLookupComboBox1->OnExit = [this](QObject*) { reabreParametros(); };
+    DataFinal->OnExit = [this](QObject*) { FiltrarTipo(); };
+
+    DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_Fretes);
+    DBGrid1->ReadOnly = true;
+    DBGrid1->SetMultiSelect(true);
+    Panel::SetAlign(DBGrid1, Align::Client);
+    AddColumns(DBGrid1, {{.Caption = "Número", .FieldName = "NUMERO_CTRC", .Width = 57},
+                         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 78},
+                         {.Caption = "Remetente", .FieldName = "NOME_REMETENTE", .Width = 279},
+                         {.Caption = "Destinatário", .FieldName = "NOME_DESTINATARIO", .Width = 258},
+                         {.Caption = "Peso Frete", .FieldName = "PESO_FRETE", .Width = 70, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                         {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 65, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                         {.Caption = "Tipo", .FieldName = "PAGO_PAGAR", .Width = 66},  // "Pago por" whole
+                         {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 57}});
+    // The key and the state the selection and the colours read.
+    AddHiddenColumns(DBGrid1, {"ID_FRETE_CTRC", "SITUACAO"});
+    DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { OnCliqueTitulo(g, c); };
+    DBGrid1->OnCellStyle = [this](platform::ui::Grid&, const GridCell& c) { return DBGrid1DrawColumnCell(c); };
+    DBGrid1->OnDblClick = [this](QObject*) {
+        if (B_Altera->isEnabled()) B_NovoClick(B_Altera);
+    };
+    Grid = DBGrid1;
+    resize(1100, 560);
+}
+
+void TF_Fretes_CTRC::FormCreate(QObject* sender) {
+    TF_EntryGrid2::FormCreate(sender);
+    MainTable = Q_Fretes;
+    editar_frete = false;
+}
+
+void TF_Fretes_CTRC::FormShow(QObject* sender) {
+    TF_EntryGrid2::FormShow(sender);
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    if (!editar_frete) {
+        DBLookupComboBox1->SetKeyValue(velmo::RetornaEmpresa());
+        const QDate hoje = velmo::RetornaDataServidor().date();
+        DataInicial->SetDate(hoje);
+        DataFinal->SetDate(hoje);
+    }
+    reabreParametros();
+    B_LiberaEmissao->setVisible(Parametro("UTILIZA_CTE") == 1);
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::EditaRomaneio(const EditaFretesRomaneio& pedido) {
+    editar_frete = true;
+    Q_Fretes->Close();
+    Q_Fretes->SetSql(texto(Q_Fretes_Romaneio_SQL));
+    Q_Fretes->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(pedido.sequencialRomaneio);
+    if (!Q_Empresa->Active()) Q_Empresa->Open();
+    DBLookupComboBox1->SetKeyValue(pedido.codigoEmpresa);
+    DataInicial->SetDate(pedido.de);
+    DataFinal->SetDate(pedido.ate);
+    // Ticked without the refresh of a click: the list opens when the screen is shown.
+    for (CheckBox* c : {CheckBox_Pendentes, CheckBox_Impressos, CheckBox_Cancelados}) c->setChecked(true);
+}
+
+QVariant TF_Fretes_CTRC::Empresa() const { return DBLookupComboBox1->KeyValue(); }
+
+int TF_Fretes_CTRC::Parametro(const char* coluna) const {
+    auto* f = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QString::fromLatin1(coluna)) : nullptr;
+    return f ? int(f->AsInteger()) : 0;
+}
+
+void TF_Fretes_CTRC::reabreParametros() {
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("EMPRESA")).setValue(Empresa());
+    Q_Parametros->Open();
+}
+
+void TF_Fretes_CTRC::FiltrarTipo() {
+    Q_Fretes->Close();
+    // An unticked state binds a single blank, which no bill's state is.
+    const QString branco = QStringLiteral(" ");
+    Q_Fretes->ParamByName(QStringLiteral("Pendentes")).setAsString(CheckBox_Pendentes->Checked() ? QStringLiteral("P") : branco);
+    Q_Fretes->ParamByName(QStringLiteral("Impressos")).setAsString(CheckBox_Impressos->Checked() ? QStringLiteral("I") : branco);
+    Q_Fretes->ParamByName(QStringLiteral("Cancelados")).setAsString(CheckBox_Cancelados->Checked() ? QStringLiteral("C") : branco);
+    Q_Fretes->ParamByName(QStringLiteral("EMPRESA")).setValue(Empresa());
+    auto dia = [](const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); };
+    Q_Fretes->ParamByName(QStringLiteral("DATA_INICIAL")).setValue(dia(DataInicial->Date()));
+    Q_Fretes->ParamByName(QStringLiteral("DATA_FINAL")).setValue(dia(DataFinal->Date()));
+    Q_Fretes->Open();
+}
+
+void TF_Fretes_CTRC::B_NovoClick(QObject* sender) {
+    auto detalhe = std::unique_ptr<TF_Fretes_CTRC_Detalhe, void (*)(TF_Fretes_CTRC_Detalhe*)>(
+        Form::Create<TF_Fretes_CTRC_Detalhe>(this, this), [](TF_Fretes_CTRC_Detalhe* d) { d->Free(); });
+    if (sender == B_Novo) {
+        detalhe->NovoRegistro(MainTable);
+    } else if (sender == B_Altera) {
+        if (Q_Fretes->IsEmpty()) return;
+        detalhe->AlteraRegistro(MainTable);
+    } else if (sender == B_Exclui) {
+        ExcluirFretes();
+    }
+}
+
+void TF_Fretes_CTRC::B_PrintClick(QObject*) { ScreenRegistry::NotAvailable(); }
+
+std::vector<long long> TF_Fretes_CTRC::fretesSelecionados(const QString& recusa) {
+    std::vector<long long> ids;
+    for (int rec : DBGrid1->SelectedRecords()) ids.push_back(DBGrid1->Value(rec, QStringLiteral("ID_FRETE_CTRC")).toLongLong());
+    if (ids.empty() && !recusa.isEmpty()) Recusa(recusa, MsgDlgType::mtInformation, DBGrid1);
+    return ids;
+}
+
+void TF_Fretes_CTRC::ExcluirFretes() {
+    if (MessageDlg(QStringLiteral("Deseja excluir registro?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    const std::vector<long long> ids = fretesSelecionados(QString());
+    // Each bill is deleted and committed on its own: those deleted before a failure stay deleted.
+    for (long long id : ids) {
+        try {
+            platform::db::EmTransacao(conexao(), [&] {
+                if (!Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), id)) return;
+                Q_Fretes->Delete();
+                Q_Fretes->ApplyUpdates();
+            });
+        } catch (...) {
+            Q_Fretes->CancelUpdates();
+            throw;
+        }
+        Q_Fretes->CommitUpdates();
+    }
+}
+
+void TF_Fretes_CTRC::B_CancelaClick(QObject*) {
+    if (MessageDlg(QStringLiteral("Deseja Realmente Cancelar o CTRC ???"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    const std::vector<long long> ids = fretesSelecionados(kSelecione);
+    try {
+        for (long long id : ids)
+            platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { Sql(CancelaFrete_SQL, {{"id_frete_ctrc", id}}).Exec(); });
+    } catch (...) {
+        // The bills cancelled before the failure show as cancelled.
+        FiltrarTipo();
+        throw;
+    }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::B_LiberaClick(QObject*) {
+    const std::vector<long long> ids = fretesSelecionados(kSelecione);
+    if (MessageDlg(QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    try {
+        // A bill's notes are undone and the bill is pending again together, or neither.
+        for (long long id : ids)
+            platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] {
+                Sql(DesfazerNota_SQL, {{"id_frete_ctrc", id}}).Exec();
+                Sql(VoltaPendente_SQL, {{"id_frete_ctrc", id}}).Exec();
+            });
+    } catch (...) {
+        FiltrarTipo();
+        throw;
+    }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::SpeedButton1Click(QObject*) {
+    fretesSelecionados(QStringLiteral("É necessário selecionar o(s) fretes !"));
+    ScreenRegistry::Open(QString::fromLatin1(kManifestoCarga), this, NovoManifestoFretes{Empresa().toLongLong()});
+}
+
+void TF_Fretes_CTRC::Q_FretesAfterInsert(DataSet& d) {
+    auto campo = [&d](const char* n) -> platform::db::Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    campo("NOTA_PROPRIA").SetValue(1);
+    campo("PROPRIEDADE_RURAL_REMETENTE").SetValue(0);
+    campo("PROPRIEDADE_RURAL_DESTINATARIO").SetValue(0);
+    campo("TIPO_VIAGEM").SetValue(QStringLiteral("I"));
+    campo("TIPO_CONHECIMENTO").SetValue(QStringLiteral("N"));
+    campo("SITUACAO_CTE").SetValue(QStringLiteral("D"));
+    campo("TIPO_SERVICO").SetValue(0);
+    campo("TIPO_FRETE").SetValue(QStringLiteral("P"));
+    for (const char* c : {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS", "VALOR_TOTAL",
+                          "BASE_CALCULO", "ALIQUOTA", "VALOR_ICMS", "CODIGO_FRETE", "LIBERADO"})
+        campo(c).SetValue(0);
+}
+
+void TF_Fretes_CTRC::Q_FretesAfterScroll(DataSet& d) {
+    auto texto = [&d](const char* n) { return d.Active() && !d.IsEmpty() ? d.FieldByName(QString::fromLatin1(n)).AsString() : QString(); };
+    const QString situacao = texto("SITUACAO");
+    const bool pendente = situacao == QLatin1String("P"), impresso = situacao == QLatin1String("I");
+    // Every state rule goes with the right its action needs.
+    const bool altera = !NO_Update, exclui = !NO_Delete;
+    // 1.
+    B_Exclui->setEnabled(pendente && exclui);
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    // 2.
+    if (texto("LIBERADO") != QLatin1String("1")) {
+        B_LiberaEmissao->setText(QStringLiteral("Libera&r p/ Emissão"));
+        B_LiberaEmissao->setEnabled(altera);
+    } else {
+        B_LiberaEmissao->setText(QStringLiteral("Libera&r p/ Alteração"));
+        B_LiberaEmissao->setEnabled(texto("SITUACAO_CTE") == QLatin1String("D") && altera);
+    }
+    auto porSituacao = [&] {
+        B_Print->setEnabled(pendente && altera);
+        B_Libera->setEnabled(!pendente && altera);
+        B_Cancela->setEnabled(impresso && altera);
+        SpeedButton1->setEnabled(impresso);
+        B_ImprimeManifesto->setEnabled(impresso);
+    };
+    if (Parametro("UTILIZA_CTE") != 1) {
+        // 3.
+        porSituacao();
+        B_Visualiza->setEnabled(true);
+    } else {
+        // 4.
+        B_LiberaEmissao->setEnabled(altera);
+        if (Parametro("IDENTIFICACAO_AMBIENTE_CTE") != 1) {
+            porSituacao();
+        } else {
+            for (SpeedButton* b : {B_Visualiza, B_Cancela, B_Libera, SpeedButton1, B_ImprimeManifesto}) b->setEnabled(false);
+        }
+    }
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+GridCellStyle TF_Fretes_CTRC::DBGrid1DrawColumnCell(const GridCell& cell) {
+    GridCellStyle estilo;
+    const QString situacao = DBGrid1->Value(cell.Record, QStringLiteral("SITUACAO")).toString();
+    if (cell.Selected) estilo.Text = QColor(Qt::white);
+    else if (situacao == QLatin1String("P")) estilo.Text = QColor(Qt::blue);
+    else if (situacao == QLatin1String("I")) estilo.Text = QColor(Qt::black);
+    else estilo.Text = QColor(Qt::red);
+    return estilo;
+}
+
+void RegistraFretesCTRC() {
+    ScreenDef def{kFretesCTRC, [](Form* dono) { return Form::Create<TF_Fretes_CTRC>(dono); }, ModalRule::Modal, {}};
+    def.Takes(&TF_Fretes_CTRC::EditaRomaneio);
+    ScreenRegistry::Register(def);
+}
+
+}  // namespace freight

@@ -1,0 +1,103 @@
+#pragma once
+// The road freight bills (CTRC) of one company in a period and a choice of states: new and
+// changed bills through the detail screen, with the checks every save passes (before the post of
+// Q_Fretes); deletion of pending bills, cancellation of printed ones and their return to pending
+// through the freight package, one bill at a time, each committed on its own; the start of a
+// cargo manifest. The buttons follow the current bill's state and the user's rights together.
+// Opened by name (kFretesCTRC); the other freight screens read the current row, the chosen
+// company, Q_Parametros and the public fields.
+#include <QDate>
+
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+namespace freight {
+
+inline constexpr char kFretesCTRC[] = "TF_Fretes_CTRC";
+inline constexpr char kManifestoCarga[] = "TF_ManifestoCarga";
+
+// The bills of one load (its transported notes' SEQUENCIAL_ROMANEIO) of this company emitted in
+// this period, all states ticked, for editing.
+struct EditaFretesRomaneio {
+    long long codigoEmpresa = 0;
+    QDate de, ate;
+    long long sequencialRomaneio = 0;
+};
+
+// A new cargo manifest of this company with the selected bills of the list (the manifest screen
+// is not shown; it opens the new manifest's detail).
+struct NovoManifestoFretes {
+    long long codigoEmpresa = 0;
+};
+
+class TF_Fretes_CTRC : public velmo::TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Fretes_CTRC(Form* owner = nullptr);
+
+    platform::db::Query* Q_Fretes;
+    platform::db::UpdateSql upd_Fretes;
+    platform::ui::DataSource* DS_Fretes;
+    platform::db::Query *Q_Empresa, *Q_Parametros, *Q_PropriedadeRural;
+    platform::ui::DataSource* DS_Empresa;
+
+    platform::ui::Panel* Panel_Filtro;
+    platform::ui::DBLookupComboBox* DBLookupComboBox1;  // "Empresa"
+    platform::ui::DateEdit *DataInicial, *DataFinal;    // "Periodo" ... "a" ...
+    platform::ui::GroupBox* GroupBox_Situacao;          // "Situação"
+    platform::ui::CheckBox *CheckBox_Pendentes, *CheckBox_Impressos, *CheckBox_Cancelados;
+    platform::ui::DBGrid* DBGrid1;
+    platform::ui::SpeedButton *B_Visualiza, *B_Cancela, *B_Libera, *SpeedButton1, *B_ImprimeManifesto, *B_LiberaEmissao;
+
+    // Set by a caller that prepared the company, the period, the states and the query.
+    bool editar_frete = false;
+    // True while "&Imprime" runs, false while "&Visualiza" does.
+    bool Imprimir = false;
+    // The title data of the bills' notes and titles.
+    QString objeto_custo, observacao, empenho_pagar;
+    QDate vencimento_pagar;
+    QString objeto_custo_receber, especie_cobranca_receber, observacao_receber, empenho_receber;
+    QDate vencimento_receber;
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    // The list again with the company, the period and the ticked states of the screen.
+    void FiltrarTipo();
+    // The company chosen in the box.
+    QVariant Empresa() const;
+    // A column of Q_Parametros; 0 when the company has no row.
+    int Parametro(const char* coluna) const;
+    // The intent of EditaFretesRomaneio: the list of one load's bills, kept when shown.
+    void EditaRomaneio(const EditaFretesRomaneio& pedido);
+
+    // "&Novo", "&Altera", "&Exclui", their menu items and the grid's double click.
+    void B_NovoClick(QObject* sender) override;
+    void B_AlteraClick(QObject* sender) override { B_NovoClick(sender); }
+    void B_ExcluiClick(QObject* sender) override { B_NovoClick(sender); }
+    void B_PrintClick(QObject* sender) override;
+    void ExcluirFretes();
+    void B_CancelaClick(QObject* sender);
+    void B_LiberaClick(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+
+    void Q_FretesAfterInsert(platform::db::DataSet& ds);
+    void Q_FretesAfterScroll(platform::db::DataSet& ds);
+    void Q_FretesBeforePost(platform::db::DataSet& ds);
+    platform::ui::GridCellStyle DBGrid1DrawColumnCell(const platform::ui::GridCell& cell);
+
+private:
+    // The keys of the selected bills, in the order they were picked; refuses an empty selection.
+    std::vector<long long> fretesSelecionados(const QString& recusa);
+    void reabreParametros();
+};
+
+class TF_Fretes_CTRC_Detalhe;
+
+extern platform::ui::GlobalForm<TF_Fretes_CTRC> F_Fretes_CTRC;
+
+// Registers the list under its name.
+void RegistraFretesCTRC();
+
+}  // namespace freight

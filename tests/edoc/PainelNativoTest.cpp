@@ -1,0 +1,505 @@
+// The in-process e-document panel on the demo data: the factory, the entries for loads, a note and
+// a cattle-purchase order, the selection with the 50-note question, the memo and answer lines,
+// the kit's EXCEPTION answers, the button guards and the printer and user preferences.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/Demo.h"
+#include "frame/U_VELMO.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/fiscal/spdMDFe.h"
+#include "platform/fiscal/spdNFCe.h"
+#include "platform/fiscal/spdNFe.h"
+#include "platform/os/IniText.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+
+using namespace platform::ui;
+using edoc::F_eDoc_Nativo;
+using edoc::TF_eDoc_Nativo;
+
+namespace {
+
+constexpr int kEmpresa = demo::EmpresaExpedicaoSimplificada;
+constexpr int kRomaneio = 9451;  // billed: notes 9451 (D), 9452 (A), 9453 (C)
+constexpr int kOrdemCompra = 9451;
+const QString kNaoDisponivel = QStringLiteral("Tela não disponível nesta versão.");
+const QString kNenhum = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+
+std::vector<long long> chave(platform::db::Database& db, int c) {
+    std::vector<long long> out;
+    platform::db::Query q(nullptr);
+    q.SetSql(QStringLiteral("SELECT numero FROM velmo.clausula_in WHERE chave = :c ORDER BY numero"));
+    q.ParamByName("c").setAsInteger(c);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) out.push_back(q.Fields(0).AsInteger());
+    return out;
+}
+
+QString leIni(const QString& arquivo, const char* secao, const char* chave) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<sem arquivo>");
+    return platform::os::IniText::parse(QString::fromUtf8(f.readAll())).readString(QString::fromLatin1(secao), QString::fromLatin1(chave), {});
+}
+
+}  // namespace
+
+class PainelNativo : public billingtest::BibliotecaFaturamento {
+protected:
+    void SetUp() override {
+        BibliotecaFaturamento::SetUp();
+        ganchos = edoc::Ganchos();
+        edoc::RegistraEDocNativo();
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+        // The company's certificate: the panel shows its expiry instead of the missing-date warning.
+        const auto& c = fakes::certificadoEmpresaTeste();
+        db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = :e",
+                  {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"e", kEmpresa}});
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        edoc::Ganchos() = ganchos;
+        billing::RegistraEDocInterface({});
+        edoc::RegistraEDocServidor({});
+        Application::Instance().OnException = antesErro;
+        BibliotecaFaturamento::TearDown();
+    }
+    TF_eDoc_Nativo& painel(int empresa = kEmpresa) {
+        referencia = edoc::CreateEDocInterface(empresa);
+        EXPECT_TRUE(referencia);
+        EXPECT_TRUE(F_eDoc_Nativo.Assigned());
+        return *F_eDoc_Nativo;
+    }
+    void naChave14(std::initializer_list<long long> romaneios) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>(romaneios));
+    }
+    // A load of n notes of company 3 in typing (ids 96001...), numbered backwards so that the
+    // grid's order (by number) differs from the ids' order.
+    void romaneioDeNotas(int romaneio, int n) {
+        db().exec("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao) "
+                  "VALUES (:r, :e, velmo.sysdate(), 'A')", {{"r", romaneio}, {"e", kEmpresa}});
+        db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie) "
+                  "SELECT 96000 + g, :e, 'D', 1, 50000 - g, 'NF', '1' FROM generate_series(1, :n) g", {{"e", kEmpresa}, {"n", n}});
+        db().exec("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, id_nota_fiscal, "
+                  "codigo_cliente, valor_total, peso_bruto) SELECT 96000 + g, :e, :r, 96000 + g, 1, 10, 1 FROM generate_series(1, :n) g",
+                  {{"e", kEmpresa}, {"r", romaneio}, {"n", n}});
+    }
+    QString ultimoLog(TF_eDoc_Nativo& p) { return p.RichProgresso->Lines().isEmpty() ? QString() : p.RichProgresso->Lines().last(); }
+
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    edoc::GanchosPainelNativo ganchos;
+    QStringList erros;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+};
+
+TEST_F(PainelNativo, FactoryMakesThePanelWithItsComponentsAndAsksTheServerPanelForMessengerM) {
+    auto& p = painel();
+    EXPECT_EQ(p.objectName(), "F_eDoc_Nativo");
+    EXPECT_EQ(p.windowTitle(), "Gerenciador e-Doc");
+    EXPECT_EQ(p.delimitador, "|");
+    ASSERT_TRUE(p.spdNFe && p.spdCTe && p.spdMDFe && p.spdNFCe);
+    EXPECT_EQ(p.spdNFe->CNPJ, "45678912000155");
+    EXPECT_EQ(p.spdCTe->UF, "PR");
+    EXPECT_EQ(p.spdNFCe->CNPJ, "45678912000155");
+    EXPECT_TRUE(p.spdNFe->VencimentoCertificado().isValid());
+    // The reference frees the panel when released.
+    referencia.reset();
+    EXPECT_FALSE(F_eDoc_Nativo.Assigned());
+
+    db().exec("UPDATE velmo_nfe.parametros SET mensageiro = 'M', edoc_host = 'edoc.local', edoc_porta = 8080 WHERE codigo_empresa = :e",
+              {{"e", kEmpresa}});
+    EXPECT_FALSE(edoc::CreateEDocInterface(kEmpresa));
+    EXPECT_FALSE(F_eDoc_Nativo.Assigned());
+    int pedidos = 0;
+    edoc::RegistraEDocServidor([&pedidos](double) {
+        ++pedidos;
+        return std::unique_ptr<edoc::IImplementsEdoc>();
+    });
+    edoc::CreateEDocInterface(kEmpresa);
+    EXPECT_EQ(pedidos, 1);
+    db().exec("UPDATE velmo_nfe.parametros SET mensageiro = 'N', edoc_delimitador = '#' WHERE codigo_empresa = :e", {{"e", kEmpresa}});
+    EXPECT_EQ(painel().ServerURL, "http://edoc.local:8080");
+    EXPECT_EQ(F_eDoc_Nativo->delimitador, "#");
+    EXPECT_EQ(F_eDoc_Nativo->spdNFe->Delimitador, "#");
+}
+
+TEST_F(PainelNativo, CreationReadsThePrinterAndWritesTheKitsWaitsBack) {
+    QFile::remove(QDir::tempPath() + QStringLiteral("/eDOC.ini"));
+    const QString config = QDir::cleanPath(platform::fiscal::TspdNFe().GetDiretorioTemplates() + QStringLiteral("..")) +
+                           QStringLiteral("/nfeConfig.ini");
+    QFile::remove(config);
+    {
+        auto& p = painel();
+        EXPECT_EQ(p.FNomeImpressora, "");
+        EXPECT_EQ(p.FIntervaloConsultaSefaz, 5000);
+        EXPECT_EQ(p.FNumeroTentativas, 2);
+        EXPECT_EQ(leIni(config, "NFe", "IntervaloConsulta"), "5000");
+        EXPECT_EQ(leIni(config, "NFe", "NumeroTentativas"), "2");
+        // Picking a printer writes eDOC.ini at once.
+        p.cmbImpressoras->SetItems({QStringLiteral("Laser Expedição"), QString()});
+        p.cmbImpressoras->Choose(0);
+        EXPECT_EQ(p.FNomeImpressora, "Laser Expedição");
+        EXPECT_EQ(leIni(QDir::tempPath() + QStringLiteral("/eDOC.ini"), "NFe", "Printer"), "Laser Expedição");
+        referencia.reset();
+    }
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[NFe]\r\nIntervaloConsulta=750\r\nNumeroTentativas=4\r\n");
+    f.close();
+    auto& p = painel();
+    EXPECT_EQ(p.FNomeImpressora, "Laser Expedição");
+    EXPECT_EQ(p.FIntervaloConsultaSefaz, 750);
+    EXPECT_EQ(p.FNumeroTentativas, 4);
+}
+
+TEST_F(PainelNativo, BillingScreensEdocActionOpensTheLoadTabAndEmptiesKey14) {
+    // Company 1's billed load, through the billing screen as the clerk does it.
+    db().exec("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) "
+              "SELECT 1, 'N', caminho_certificado, senha_certificado FROM velmo_nfe.parametros WHERE codigo_empresa = :e "
+              "ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', caminho_certificado = EXCLUDED.caminho_certificado, "
+              "senha_certificado = EXCLUDED.senha_certificado",
+              {{"e", kEmpresa}});
+    velmo::executa_faturamento(0);
+    ASSERT_TRUE(billing::F_Faturamento.Assigned());
+    auto& f = *billing::F_Faturamento;
+    const QDate hoje = hojeNoServidor();
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.ComboPeriodo->SetItemIndex(billing::TF_Faturamento::PeriodoPersonalizado);
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    f.B_Localiza->Press();
+    const long long notas =
+        db().scalar("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r AND id_nota_fiscal IS NOT NULL",
+                    {{"r", demo::RomaneioFaturado}})
+            .toLongLong();
+    ASSERT_GT(notas, 0);
+    for (bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "the panel fails" : "the panel closes");
+        erros.clear();
+        ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
+        f.Q_Romaneio->Edit();
+        f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
+        f.Q_Romaneio->Post();
+        bool visto = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+            auto& p = static_cast<TF_eDoc_Nativo&>(tela);
+            visto = true;
+            EXPECT_EQ(p.height(), 600);
+            EXPECT_EQ(p.PageControl1->ActivePage(), p.TabSheetRomaneio);
+            EXPECT_FALSE(p.TabSheetNFe->TabVisible());
+            EXPECT_TRUE(p.Panel4->isVisible());
+            EXPECT_TRUE(p.Panel1->isVisible());
+            EXPECT_FALSE(p.Pnl_Impressao->isVisible());
+            EXPECT_TRUE(p.btnExportaRomaneioExcel->isVisible());
+            EXPECT_EQ(p.DBTVRomaneio->ViewRowCount(), notas);
+            EXPECT_EQ(p.v_sequencial_romaneio_selecionado, demo::RomaneioFaturado);
+            EXPECT_EQ(chave(db(), 14), std::vector<long long>{demo::RomaneioFaturado});
+            EXPECT_TRUE(p.lblVerificaCertificado->text().startsWith(QStringLiteral("Validade do Certificado Digital: ")));
+            if (falha) throw rtl::Exception(QStringLiteral("Falha do painel"));
+            p.Close();
+        });
+        f.b_eDoc->Press();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(chave(db(), 14).empty());
+        EXPECT_EQ(erros, falha ? QStringList{QStringLiteral("Falha do painel")} : QStringList{});
+        EXPECT_FALSE(F_eDoc_Nativo.Assigned());
+    }
+}
+
+TEST_F(PainelNativo, LoadsWithoutNotesShowNothing) {
+    auto& p = painel();
+    naChave14({demo::RomaneioApto});
+    p.gerenciarRomaneio();
+    EXPECT_TRUE(script.shown.empty());
+    EXPECT_TRUE(chave(db(), 14).empty());
+}
+
+TEST_F(PainelNativo, NoteEntryWarnsOnAnUnknownIdAndShowsThePrintPanelWithoutNfe) {
+    auto& p = painel();
+    script.Expect("MessageDlg", kNenhum, int(mrOk));
+    const edoc::TNFe nada = p.gerenciarNFe(999999);
+    EXPECT_EQ(nada.id_nota, 0);
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown.back().text, kNenhum);
+    EXPECT_EQ(script.shown.back().icon, "warning");
+
+    for (int utiliza : {1, 0}) {
+        SCOPED_TRACE(utiliza);
+        db().exec("UPDATE velmo_ven.parametros SET utiliza_nfe = :u WHERE codigo_empresa = :e", {{"u", utiliza}, {"e", kEmpresa}});
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+            auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+            EXPECT_EQ(q.PageControl1->ActivePage(), q.TabSheetNFe);
+            EXPECT_FALSE(q.Panel4->isVisible());
+            EXPECT_EQ(q.Panel1->isVisible(), utiliza == 1);
+            EXPECT_EQ(q.Pnl_Impressao->isVisible(), utiliza == 0);
+            EXPECT_EQ(q.pnlVerificaCertificado->isVisible(), utiliza == 1);
+            EXPECT_EQ(q.height(), utiliza == 1 ? 605 : 607 - q.Panel1->height());
+            EXPECT_FALSE(q.BtnCancelaFormulario->isEnabled() && utiliza == 0);
+            EXPECT_EQ(q.DBGridNFe->ViewText(0, "SITUACAO_NOTA"), "Autorizada");
+            // An authorised note of the billing: its certificates may be printed.
+            EXPECT_TRUE(q.BtnCertificados->isVisibleTo(q.Panel1));
+            EXPECT_FALSE(q.GroupCancelamento->isVisible());
+            q.Close();
+        });
+        const edoc::TNFe r = p.gerenciarNFe(9452);
+        EXPECT_EQ(r.id_nota, 9452);
+        EXPECT_EQ(r.situacao, "A");
+        EXPECT_EQ(r.descricao_situacao, "Autorizada");
+    }
+    // A cancelled note shows its cancellation.
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        EXPECT_TRUE(q.GroupCancelamento->isVisible());
+        EXPECT_TRUE(q.lblCancelamento->text().startsWith(QStringLiteral("141000000009553 - ")));
+        q.Close();
+    });
+    EXPECT_EQ(p.gerenciarNFe(9453).situacao, "C");
+}
+
+TEST_F(PainelNativo, OrderEntryListsTheSettlementNotes) {
+    auto& p = painel();
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        EXPECT_EQ(q.PageControl1->ActivePage(), q.TabSheetOrdemCompra);
+        EXPECT_TRUE(q.Panel4->isVisible());
+        EXPECT_FALSE(q.btnComprovante->isVisible());
+        EXPECT_EQ(q.DBTVOrdemCompra->ViewRowCount(), 2);
+        // The note in typing comes ticked, the authorised one not.
+        EXPECT_EQ(q.DBTVOrdemCompra->ViewText(0, "SEL"), "1");
+        EXPECT_EQ(q.DBTVOrdemCompra->ViewText(1, "SEL"), "0");
+        EXPECT_TRUE(q.V_ExistGuiaRecolhimento);  // the company does not require the guides
+        EXPECT_FALSE(q.V_ValidaSigSifApuracaoFechamentoAbate);
+        EXPECT_EQ(q.selecionarNFe()->RecordCount(), 1);
+        EXPECT_EQ(chave(db(), 1), std::vector<long long>{9454});
+        q.Close();
+    });
+    p.gerenciarOrdemCompra(kOrdemCompra);
+    EXPECT_FALSE(p.V_ExistGuiaRecolhimento);
+    script.Expect("MessageDlg", kNenhum, int(mrOk));
+    p.gerenciarOrdemCompra(123456);
+}
+
+TEST_F(PainelNativo, SelectAllOn51NotesAsksAndTicksTheFirst50OfTheGrid) {
+    romaneioDeNotas(96000, 51);
+    auto& p = painel();
+    naChave14({96000});
+    for (int resposta : {IDNO, IDYES}) {
+        SCOPED_TRACE(resposta == IDYES ? "only the first 50" : "all");
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+            auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+            Grid& g = *q.DBTVRomaneio;
+            ASSERT_EQ(g.ViewRowCount(), 51);
+            // The user's order: by id, the dataset's is by number.
+            g.SortBy({QStringLiteral("ID_NOTA_FISCAL")});
+            q.b_DesmarcarTodos->Press();
+            for (int r = 0; r < 51; ++r) ASSERT_EQ(g.ViewText(r, "SEL"), "0");
+            q.b_SelecionarTodos->Press();
+            const auto& pergunta = script.shown.back();
+            EXPECT_EQ(pergunta.caption, "Atenção");
+            EXPECT_EQ(pergunta.icon, "question");
+            std::vector<long long> marcadas;
+            for (int r = 0; r < g.ViewRowCount(); ++r)
+                if (g.ViewText(r, "SEL") == QLatin1String("1")) marcadas.push_back(g.ViewValue(r, "ID_NOTA_FISCAL").toLongLong());
+            std::vector<long long> esperadas;
+            for (int i = 1; i <= (resposta == IDYES ? 50 : 51); ++i) esperadas.push_back(96000 + i);
+            EXPECT_EQ(marcadas, esperadas);
+            q.selecionarNFe();
+            EXPECT_EQ(chave(db(), 1), esperadas);
+            EXPECT_EQ(q.Q_NFeSelecionada->RecordCount(), int(esperadas.size()));
+            // Inverting leaves the 51st alone ticked.
+            q.b_InverterSelecao->Press();
+            int ticadas = 0;
+            for (int r = 0; r < g.ViewRowCount(); ++r) ticadas += g.ViewText(r, "SEL") == QLatin1String("1");
+            EXPECT_EQ(ticadas, 51 - int(esperadas.size()));
+            q.Close();
+        });
+        script.Expect("MessageBox", QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), resposta);
+        p.gerenciarRomaneio();
+        naChave14({96000});
+    }
+}
+
+TEST_F(PainelNativo, MemoAndAnswerLines) {
+    auto& p = painel();
+    p.exibirLog(QStringLiteral("Enviando NFe..."), edoc::clBlack);
+    p.exibirLog(QString(), edoc::clBlack);
+    p.exibirLog(QStringLiteral("Rejeição"), edoc::clRed);
+    EXPECT_EQ(p.RichProgresso->Lines(), (QStringList{"Enviando NFe...", "", "Rejeição"}));
+    const QString html = p.RichProgresso->document()->toHtml();
+    EXPECT_TRUE(html.contains(QStringLiteral("#ff0000")));
+
+    const struct {
+        const char* situacao;
+        const char* forma;
+        const char* linha;
+        const char* cor;
+    } casos[] = {
+        {"A", "", "NFe: 30452 : Autorizado o uso da NF-e", "#008000"},
+        {"C", "", "NFe: 30452 : Autorizado o uso da NF-e", "#008000"},
+        {"P", "EPEC", "NFe: 30452 : Autorizado o uso da NF-e", "#008000"},
+        {"P", "", "NFe: 30452 : Código 100  Autorizado o uso da NF-e", "#ff0000"},
+        {"D", "", "NFe: 30452 : Código 100  Autorizado o uso da NF-e", "#ff0000"},
+        {"G", "", "NFe: 30452 : Código 100  Autorizado o uso da NF-e", "#ff0000"},
+        {"X", "", "NFe: 30452 : Código 100  Autorizado o uso da NF-e", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        p.RichProgresso->clear();
+        TRetornoManager r;
+        r.numero_documento = QStringLiteral("30452");
+        r.codigoRetorno = QStringLiteral(" 100 ");
+        r.descricaoRetorno = QStringLiteral("Autorizado o uso da NF-e");
+        r.situacao = QString::fromLatin1(c.situacao);
+        r.descricaoFormaEmissao = QString::fromLatin1(c.forma);
+        p.exibirRetorno(r, QStringLiteral("NFe"));
+        EXPECT_EQ(ultimoLog(p), c.linha);
+        const QString h = p.RichProgresso->document()->toHtml();
+        if (c.cor) EXPECT_TRUE(h.contains(QString::fromLatin1(c.cor)));
+        else EXPECT_FALSE(h.contains(QStringLiteral("#ff0000")) || h.contains(QStringLiteral("#008000")));
+    }
+
+    // Country 5860: each non-empty line also in a warning.
+    db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    script.Expect("MessageDlg",
+                  QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\nFalhou"),
+                  int(mrOk));
+    p.exibirLog(QStringLiteral("Falhou"), edoc::clRed);
+    p.exibirLog(QString(), edoc::clBlack);
+}
+
+TEST_F(PainelNativo, KitExceptionAnswersRaiseClassAndMessage) {
+    auto& p = painel();
+    const auto mensagem = [&p](const QString& resposta) {
+        try {
+            p.validaException(resposta);
+        } catch (const rtl::Exception& e) {
+            return e.message();
+        }
+        return QStringLiteral("<nada>");
+    };
+    EXPECT_EQ(mensagem(QStringLiteral("xEXCEPTION|EClasse|mensagem")), "EClasse mensagem");
+    EXPECT_EQ(mensagem(QStringLiteral("Exception|EspdTx2Exception|campo ID_A03|inválido")), "EspdTx2Exception campo ID_A03|inválido");
+    EXPECT_EQ(mensagem(QStringLiteral("<retConsStatServ><cStat>107</cStat></retConsStatServ>")), "<nada>");
+    EXPECT_TRUE(p.validaExceptionSemRetornarExcecao(QStringLiteral("...exception...")));
+    EXPECT_FALSE(p.validaExceptionSemRetornarExcecao(QStringLiteral("<cStat>107</cStat>")));
+    p.delimitador = QStringLiteral("#");
+    EXPECT_EQ(mensagem(QStringLiteral("EXCEPTION#ECert#vencido em 01/01/2026")), "ECert vencido em 01/01/2026");
+}
+
+TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
+    auto& p = painel();
+    // An NFC-e: sent and resolved by the point of sale only.
+    db().exec("INSERT INTO velmo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (9465, '65', 'NFC-e')");
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET id_modelo_documento_efd = 9465 WHERE id_nota_fiscal = 9451");
+    int enviados = 0;
+    edoc::Ganchos().Envia = [&enviados](TF_eDoc_Nativo&) { ++enviados; };
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        EXPECT_TRUE(q.FIs_NFCe);
+        EXPECT_EQ(q.spdNFCe, &q.ComponenteNFCe(kEmpresa));
+        q.btnEnvia->Press();
+        q.btnResolve->Press();
+        q.Close();
+    });
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"), int(mrOk));
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"), int(mrOk));
+    p.gerenciarNFe(9451);
+    EXPECT_EQ(enviados, 0);
+
+    // The billing-date control refuses: the three "without control" texts.
+    edoc::Ganchos().VerificaDataFaturamento = [](TF_eDoc_Nativo& q) { q.FSemControle = true; };
+    naChave14({kRomaneio});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        q.btnEnvia->Press();
+        q.btnResolve->Press();
+        q.btnCancela->Press();
+        EXPECT_TRUE(q.btnEnvia->isEnabled());
+        q.Close();
+    });
+    script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."), int(mrOk));
+    script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."), int(mrOk));
+    script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."),
+                  int(mrOk));
+    p.gerenciarRomaneio();
+    EXPECT_EQ(enviados, 0);
+}
+
+TEST_F(PainelNativo, AnActionRunsWithTheButtonsDisabledSoASecondClickFindsThemSo) {
+    auto& p = painel();
+    naChave14({kRomaneio});
+    int envios = 0;
+    bool segundo = true, habilitadoDurante = true;
+    edoc::Ganchos().Envia = [&](TF_eDoc_Nativo& q) {
+        ++envios;
+        q.exibirLog(QStringLiteral("Enviando NFe..."), edoc::clBlack);  // lets the message loop run
+        habilitadoDurante = q.btnEnvia->isEnabled() || q.btnCancela->isEnabled() || q.btnImprime->isEnabled();
+        segundo = q.btnEnvia->Press();
+        throw rtl::Exception(QStringLiteral("Falha no envio"));
+    };
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        q.btnEnvia->Press();
+        EXPECT_EQ(envios, 1);
+        EXPECT_FALSE(segundo);
+        EXPECT_FALSE(habilitadoDurante);
+        // Enabled again after the failure.
+        EXPECT_TRUE(q.btnEnvia->isEnabled());
+        EXPECT_TRUE(q.btnImprime->isEnabled());
+        q.Close();
+    });
+    p.gerenciarRomaneio();
+    EXPECT_EQ(erros, QStringList{QStringLiteral("Falha no envio")});
+}
+
+TEST_F(PainelNativo, ButtonsOfLaterModulesSayTheyAreNotAvailable) {
+    auto& p = painel();
+    naChave14({kRomaneio});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        for (Button* b : {q.btnEnvia, q.btnImprime, q.btnPreview, q.btnExporta, q.btnInutiliza, q.btnReenvia, q.btnDocumentos})
+            EXPECT_TRUE(b->Press()) << b->objectName().toStdString();
+        q.Close();
+    });
+    for (int i = 0; i < 7; ++i) script.Expect("MessageDlg", kNaoDisponivel, int(mrOk));
+    p.gerenciarRomaneio();
+}
+
+TEST_F(PainelNativo, UserWithoutEmployeeRowStartsANewPreferenceRow) {
+    auto& p = painel();
+    db().exec("DELETE FROM velmo_rh.funcionario WHERE upper(username) = upper(CURRENT_USER)");
+    p.carregarPreferenciasUsuario();
+    EXPECT_TRUE(p.vIdEntidadeUsuario.isNull());
+    EXPECT_EQ(p.Q_UsuarioPreferencias->State(), platform::db::DataSetState::Insert);
+    const long long id = p.Q_UsuarioPreferencias->FieldByName("ID_USUARIO_PREFERENCIAS").AsInteger();
+    EXPECT_GT(id, 0);
+
+    // With an employee row: its row, read for editing, kept when posted.
+    db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, id_entidade) "
+              "VALUES (94501, upper(CURRENT_USER), 'Faturista', (SELECT min(id_entidade) FROM velmo_ven.entidade))");
+    p.carregarPreferenciasUsuario();
+    ASSERT_EQ(p.Q_UsuarioPreferencias->State(), platform::db::DataSetState::Insert);
+    p.Q_UsuarioPreferencias->FieldByName("UTILIZA_IMPRESSAO_EDOC").SetAsInteger(1);
+    p.Q_UsuarioPreferencias->FieldByName("IMPRESSORA").SetAsString(QStringLiteral("Laser Expedição"));
+    p.Q_UsuarioPreferencias->Post();
+    EXPECT_EQ(db().scalar("SELECT impressora FROM velmo.usuario_preferencias WHERE id_entidade = "
+                          "(SELECT min(id_entidade) FROM velmo_ven.entidade)").toString(),
+              "Laser Expedição");
+    p.carregarPreferenciasUsuario();
+    EXPECT_EQ(p.Q_UsuarioPreferencias->State(), platform::db::DataSetState::Edit);
+    EXPECT_EQ(p.Q_UsuarioPreferencias->FieldByName("IMPRESSORA").AsString(), "Laser Expedição");
+}
