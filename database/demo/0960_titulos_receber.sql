@@ -1,8 +1,9 @@
--- The receivable titles as the title list shows them: company 1 gets 40 titles dated from today,
--- open (9601-9615), overdue (9616-9625), settled (9626-9633), cancelled (9634), one in dollars
--- (9635) and one in euros (9636, overdue), two with slips (9637, 9638), one whose slip failed
--- twice (9639), one without customer (9640, named by its account) and one of two notes (9615).
--- The demo login sees every title; the titles of the notes get their account and species.
+-- The receivable titles as the title list shows them, on customers and notes of their own
+-- (customers 9601-9608, notes 9601-9643) so that no credit check or note screen of the other
+-- demo rows meets them: company 1 gets 40 titles dated from today, open (9601-9615), overdue (9616-9625),
+-- settled (9626-9633), cancelled (9634), one in dollars (9635) and one in euros (9636, overdue),
+-- two with slips (9637, 9638), one whose slip failed twice (9639), one without customer (9640,
+-- named by its account) and one of two notes (9615). The demo login sees every title.
 INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES
   (1101, 'Clientes Nacionais'), (1102, 'Clientes no Exterior'),
   (1103, 'Aluguéis e Outros Créditos Operacionais a Receber de Terceiros');
@@ -21,24 +22,41 @@ SELECT i, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - d * interva
 UPDATE velmo.config_velmo SET moeda_nacional = 1, moeda_estrangeira1 = 9601, moeda_estrangeira2 = 9602;
 UPDATE velmo_rh.funcionario SET visualizar_titulo_receber = 1 WHERE codigo_funcionario = 4300;
 
+-- The titles' customers: copies of the demo's first eight, under names of their own.
+INSERT INTO velmo_fin.cliente
+SELECT (jsonb_populate_record(NULL::velmo_fin.cliente, to_jsonb(c) || jsonb_build_object(
+         'codigo_cliente', 9600 + c.codigo_cliente, 'razao_social', l.razao, 'nome_fantazia', l.fantasia, 'cgc', l.cgc,
+         'inscricao_estadual', CAST(96000000 + c.codigo_cliente AS varchar)))).*
+  FROM velmo_fin.cliente c
+  JOIN (VALUES (1, 'Mercearia Vila Rica Ltda', 'Vila Rica', '96.107.411/0001-50'),
+               (2, 'Açougue Boa Carne Ltda', 'Boa Carne', '96.114.422/0001-67'),
+               (3, 'Supermercado Três Irmãos Ltda', 'Três Irmãos', '96.121.433/0001-74'),
+               (4, 'Churrascaria Brasa Viva Ltda', 'Brasa Viva', '96.128.444/0001-86'),
+               (5, 'Mercado Central de Toledo Ltda', 'Central Toledo', '96.135.455/0001-93'),
+               (6, 'Distribuidora Paulistana de Carnes S.A.', 'Paulistana Carnes', '96.142.466/0001-09'),
+               (7, 'Cantina Nonna Rosa Ltda', 'Nonna Rosa', '96.149.477/0001-02'),
+               (8, 'Casa de Carnes São Jorge Ltda', 'São Jorge', '96.156.488/0001-10')) l (k, razao, fantasia, cgc)
+    ON l.k = c.codigo_cliente;
+
+-- The other demo titles get the account and species the list needs, and the demo clerk as
+-- their creator (the column is the list's own, read by nothing else).
 UPDATE velmo_fin.titulo_receber
    SET codigo_empenho = COALESCE(codigo_empenho, 1101), sequencial_especie_titulo = COALESCE(sequencial_especie_titulo, 9601),
-       codigo_especie = COALESCE(codigo_especie, 'DM'), codigo_indice = COALESCE(codigo_indice, 1),
        usuario_criacao = 'VELMO_LOGIN'
  WHERE sequencial_titulo_receber < 9600;
 
 WITH hoje AS (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS d),
 t (n, cliente, vence, baixa, valor, recebido, tipo_baixa, indice) AS (
-  SELECT n, 1 + (n % 8), 7 * (n - 600), CAST(NULL AS int), 850.00 + 137.45 * (n - 600), 0.00, CAST(NULL AS int), 1 FROM generate_series(601, 615) n
+  SELECT n, 9601 + (n % 8), 7 * (n - 600), CAST(NULL AS int), 850.00 + 137.45 * (n - 600), 0.00, CAST(NULL AS int), 1 FROM generate_series(601, 615) n
   UNION ALL
-  SELECT n, 1 + (n % 8), -5 * (n - 615), NULL, 420.00 + 95.10 * (n - 615), 0.00, NULL, 1 FROM generate_series(616, 625) n
+  SELECT n, 9601 + (n % 8), -5 * (n - 615), NULL, 420.00 + 95.10 * (n - 615), 0.00, NULL, 1 FROM generate_series(616, 625) n
   UNION ALL
-  SELECT n, 1 + (n % 8), -3 * (n - 625), -3 * (n - 625) - 1, 1300.00 + 210.00 * (n - 625), 1300.00 + 210.00 * (n - 625), 2, 1
+  SELECT n, 9601 + (n % 8), -3 * (n - 625), -3 * (n - 625) - 1, 1300.00 + 210.00 * (n - 625), 1300.00 + 210.00 * (n - 625), 2, 1
     FROM generate_series(626, 633) n
-  UNION ALL SELECT 634, 3, -20, -10, 990.00, 990.00, 3, 1
-  UNION ALL SELECT 635, 6, 45, NULL, 12500.00, 0.00, NULL, 9601
-  UNION ALL SELECT 636, 7, -12, NULL, 3800.00, 0.00, NULL, 9602
-  UNION ALL SELECT n, n - 636, 14 + n - 637, NULL, 2150.00, 0.00, NULL, 1 FROM generate_series(637, 639) n
+  UNION ALL SELECT 634, 9603, -20, -10, 990.00, 990.00, 3, 1
+  UNION ALL SELECT 635, 9606, 45, NULL, 12500.00, 0.00, NULL, 9601
+  UNION ALL SELECT 636, 9607, -12, NULL, 3800.00, 0.00, NULL, 9602
+  UNION ALL SELECT n, 9600 + n - 636, 14 + n - 637, NULL, 2150.00, 0.00, NULL, 1 FROM generate_series(637, 639) n
   UNION ALL SELECT 640, NULL, 21, NULL, 4500.00, 0.00, NULL, 1)
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor,
@@ -53,12 +71,6 @@ SELECT 9000 + t.n, CASE WHEN t.n = 640 THEN 'ALUGUEL-12' ELSE 'D' || (9000 + t.n
        t.indice, CASE WHEN t.cliente IS NULL THEN NULL ELSE 1 END, 2, 0.15, 0, 0, 'VELMO_LOGIN', h.d - interval '30 days'
   FROM t CROSS JOIN hoje h;
 
--- Titles of notes: one link, and 9615 split over two notes.
-INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida)
-SELECT x.t, n.sequencial_pedido, n.sequencial_nota_saida
-  FROM (VALUES (9601, 1115), (9602, 1116), (9615, 1118), (9615, 1119)) x (t, nota)
-  JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = x.nota;
-
 INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, origem, valor_boleto)
 SELECT t, 'Boleto_' || t || '.pdf', decode('255044462d312e340a', 'hex'), 'VELMO_LOGIN', 'A', 2150.00
   FROM (VALUES (9637), (9638)) x (t);
@@ -70,9 +82,26 @@ INSERT INTO velmo_fin.titulo_receb_inconsistencia (sequencial_titulo_receber, me
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor, origem,
        manual, codigo_empenho, sequencial_especie_titulo, codigo_especie, codigo_indice, usuario_criacao)
-SELECT 9641 + k, 'S' || (9641 + k) || '-1', 1, 2, 2, 6, 237, 1, d - interval '20 days', d + (10 - 20 * k) * interval '1 day',
+SELECT 9641 + k, 'S' || (9641 + k) || '-1', 1, 2, 2, 9606, 237, 1, d - interval '20 days', d + (10 - 20 * k) * interval '1 day',
        d + (10 - 20 * k) * interval '1 day', 6100.00 + k * 900, 'F', 0, 1101, 9601, 'DM', 1, 'VELMO_LOGIN'
   FROM (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS d) h CROSS JOIN (VALUES (0), (1)) y (k);
+
+-- Every billed title comes of a note of its own (same key and number), on no load; 9615 of two
+-- (the second, 9643, carries part of its value). The rent title 9640 comes of none.
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, especie, serie, codigo_empresa, codigo_cliente, data_emissao,
+       valor_total)
+SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 'NF', '1', t.codigo_empresa, t.codigo_cliente, t.data_emissao,
+       CASE WHEN t.sequencial_titulo_receber = 9615 THEN 1500.00 ELSE t.valor END
+  FROM velmo_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber BETWEEN 9601 AND 9642 AND t.origem = 'F'
+UNION ALL
+SELECT 9643, 9643, 'NF', '1', 1, t.codigo_cliente, t.data_emissao, t.valor - 1500.00
+  FROM velmo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 9615;
+INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber
+  FROM velmo_fin.titulo_receber t
+ WHERE t.sequencial_titulo_receber BETWEEN 9601 AND 9642 AND t.origem = 'F'
+UNION ALL SELECT 9615, 9643;
 
 -- New titles take keys past the demo's.
 SELECT setval('velmo_fin.sq_titulo_receber',

@@ -127,6 +127,12 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
                            Upd_Titulo_Receber_Delete_SQL);
     Q_Titulo_Receber->AfterInsert = [this](DataSet& d) { Q_Titulo_ReceberAfterInsert(d); };
     Q_Titulo_Receber->AfterOpen = [this](DataSet& d) { Q_Titulo_ReceberAfterOpen(d); };
+    // A tick changed by hand is a selection too: the save rules leave it alone.
+    Q_Titulo_Receber->BeforeEdit = [this](DataSet& d) { marcaAntes_ = d.FieldByName(QStringLiteral("CHECK")).AsString(); };
+    Q_Titulo_Receber->BeforePost = [this](DataSet& d) {
+        if (d.State() == platform::db::DataSetState::Edit && d.FieldByName(QStringLiteral("CHECK")).AsString() != marcaAntes_)
+            vSelecao = true;
+    };
     Q_Titulo_Receber->AfterPost = [this](DataSet&) { vSelecao = false; };
     MainTable = Q_Titulo_Receber;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);

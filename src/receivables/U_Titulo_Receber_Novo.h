@@ -105,6 +105,7 @@ private:
     void marca(int como);  // 1 ticks, 0 unticks, -1 flips every shown row
     velmo::telas::NovoTituloReceber novo_;
     bool ajustandoEstados_ = false;
+    QString marcaAntes_;  // the tick as the row's edit found it
 };
 
 // The operators offered for a field item.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSet>
 
+#include <map>
+
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "platform/rtl/Errors.h"
@@ -13,6 +15,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 using namespace platform::ui;
+using platform::db::DataSet;
 using receivables::TF_Titulo_Receber_Novo;
 
 namespace {
@@ -174,11 +177,11 @@ TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
         {TF_Titulo_Receber_Novo::cValor, ">=", 0, "2500", "T.valor >= 2500"},
         {TF_Titulo_Receber_Novo::cChave, "=", 0, "9636", "T.sequencial_titulo_receber = 9636"},
         {TF_Titulo_Receber_Novo::cDataBaixa, "<>", 0, "01/01/2000", "T.data_baixa IS NOT NULL"},
-        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 0, "boi nobre", "FALSE"},
-        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 2, "Boi Nobre", "T.codigo_cliente = 2"},
+        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 0, "boa carne", "FALSE"},
+        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 2, "Boa Carne", "T.codigo_cliente = 9602"},
         {TF_Titulo_Receber_Novo::cNumeroTitulo, "=", 1, "D9601-1", "FALSE"},
         {TF_Titulo_Receber_Novo::cBoletoGerado, "=", 0, "sim", "T.sequencial_titulo_receber IN (9637, 9638)"},
-        {TF_Titulo_Receber_Novo::cNotaSaida, "=", 0, "4118", "T.sequencial_titulo_receber = 9615"},
+        {TF_Titulo_Receber_Novo::cNotaSaida, "=", 0, "9643", "T.sequencial_titulo_receber = 9615"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -337,6 +340,20 @@ TEST_F(ListaTitulos, TheTickButtonsTickUntickAndFlipEveryShownRow) {
     lista->B_DesmarcarTodos->Press();
     EXPECT_EQ(marcados(), 0);
     EXPECT_FALSE(lista->vSelecao);
+    // A tick by hand is posted as a selection too; the post clears the flag again.
+    auto& q = *lista->Q_Titulo_Receber;
+    const DataSet::Event antes = q.BeforePost;
+    std::vector<bool> vistos;
+    q.BeforePost = [&](DataSet& d) {
+        antes(d);
+        vistos.push_back(lista->vSelecao);
+    };
+    g.SetChecked(1, QStringLiteral("CHECK"), true);
+    // The same tick again changes nothing: no selection.
+    g.SetChecked(1, QStringLiteral("CHECK"), true);
+    EXPECT_EQ(vistos, std::vector<bool>({true, false}));
+    EXPECT_EQ(g.ViewValue(1, QStringLiteral("CHECK")).toInt(), 1);
+    EXPECT_FALSE(lista->vSelecao);
 }
 
 TEST_F(ListaTitulos, TheComputedColumnsOfTheDemoTitles) {
@@ -361,7 +378,7 @@ TEST_F(ListaTitulos, TheComputedColumnsOfTheDemoTitles) {
     EXPECT_EQ(campo(9626, "VALOR_RECEBIDO_GRID"), QStringLiteral("1510"));
     EXPECT_EQ(campo(9626, "VALOR_ATUALIZADO"), QStringLiteral("0"));
     EXPECT_EQ(campo(9626, "CHECK"), QStringLiteral("0"));
-    EXPECT_EQ(campo(9601, "NOTA_SAIDA"), QStringLiteral("4115"));
+    EXPECT_EQ(campo(9601, "NOTA_SAIDA"), QStringLiteral("9601"));
     EXPECT_EQ(campo(9601, "DESCRICAO_SITUACAO_APROVACAO"), QStringLiteral("Aprovado"));
     EXPECT_EQ(campo(9601, "SITUACAO_APROVA"), QStringLiteral("A"));
     EXPECT_EQ(campo(9601, "P_ABERTO"), QStringLiteral("S"));
@@ -379,6 +396,60 @@ TEST_F(ListaTitulos, TheComputedColumnsOfTheDemoTitles) {
     int vezes = 0;
     for (q.First(); !q.Eof(); q.Next()) vezes += q.FieldByName(QStringLiteral("CHAVE")).AsInteger() == 9615;
     EXPECT_EQ(vezes, 2);
+}
+
+// The list computes its amounts row by row in the query itself: they are the receivables
+// package's, title by title (open, overdue with fine and interest, settled, settled later than
+// now, cancelled, in dollars and euros, with an exchange loss).
+TEST_F(ListaTitulos, TheAmountsAreTheReceivablesPackagesOwn) {
+    executaSql("UPDATE velmo_fin.titulo_receber SET data_baixa = velmo.sysdate() + interval '2 days' WHERE sequencial_titulo_receber = 9627;"
+               "UPDATE velmo_fin.titulo_receber SET valor_lucro_perda = -150, codigo_indice_lucro_perda = 1 WHERE sequencial_titulo_receber = 9635;"
+               "UPDATE velmo_fin.titulo_receber SET valor_recebido = 300, data_baixa = NULL WHERE sequencial_titulo_receber = 9618");
+    const char* colunas[] = {"VALOR_CANCELADO", "VALOR_RECEBIDO_GRID", "VALOR_ATUALIZADO", "VALOR_ABERTO", "VALOR_ATUALIZADO_DOLAR",
+                             "VALOR_ABERTO_DOLAR", "VALOR_CONVERTIDO"};
+    const std::string pacote = valorSql(
+        "SELECT string_agg(concat_ws('|', T.sequencial_titulo_receber, velmo_fin.pkg_titulo_receber__valor_cancelado(T.sequencial_titulo_receber),"
+        " velmo_fin.pkg_titulo_receber__valor_liquidado(T.sequencial_titulo_receber, velmo.sysdate(), T.codigo_indice),"
+        " velmo_fin.pkg_titulo_receber__valor_atualizado(T.sequencial_titulo_receber), velmo_fin.pkg_titulo_receber__valor_aberto(T.sequencial_titulo_receber),"
+        " velmo_fin.pkg_titulo_receber__valor_atualizado(T.sequencial_titulo_receber)"
+        "   / velmo_fin.valor_indice(T.codigo_indice, COALESCE(T.data_emissao, date_trunc('day', velmo.sysdate()))),"
+        " velmo_fin.pkg_titulo_receber__valor_aberto(T.sequencial_titulo_receber)"
+        "   / velmo_fin.valor_indice(T.codigo_indice, COALESCE(T.data_emissao, date_trunc('day', velmo.sysdate()))),"
+        " COALESCE(CAST(CASE WHEN COALESCE(T.valor_lucro_perda, 0) <> 0 THEN velmo_fin.valor_titulo_lucro_perda(T.sequencial_titulo_receber,"
+        "   COALESCE(T.data_baixa, date_trunc('day', velmo.sysdate()))) END AS varchar), '')), ';')"
+        "  FROM velmo_fin.titulo_receber T WHERE T.codigo_empenho IS NOT NULL AND T.codigo_indice IN (1, 9601, 9602)");
+    std::map<qint64, QStringList> esperado;
+    for (const QString& linha : QString::fromStdString(pacote).split(u';')) {
+        QStringList v = linha.split(u'|');
+        ASSERT_EQ(v.size(), 8) << linha.toStdString();
+        esperado[v.takeFirst().toLongLong()] = v;
+    }
+    estados(true, true, true);
+    lista->B_PesquisaClick(nullptr);
+    auto& q = *lista->Q_Titulo_Receber;
+    int vistos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const qint64 chave = q.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+        if (!esperado.count(chave)) continue;
+        ++vistos;
+        SCOPED_TRACE(chave);
+        const QStringList& v = esperado[chave];
+        for (size_t c = 0; c < std::size(colunas); ++c) {
+            SCOPED_TRACE(colunas[c]);
+            const platform::db::Field& f = q.FieldByName(QString::fromLatin1(colunas[c]));
+            // The converted value is the package's only with an exchange gain or loss.
+            if (c == 6 && v[int(c)].isEmpty()) continue;
+            EXPECT_DOUBLE_EQ(f.AsFloat(), v[int(c)].toDouble());
+        }
+    }
+    EXPECT_EQ(vistos, int(esperado.size()) + 1) << "9615 is listed once per note";
+    // The cases are there: a fine with interest, a settlement still to come, a cancellation.
+    ASSERT_TRUE(q.Locate("CHAVE", 9618));
+    EXPECT_GT(q.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsFloat(), q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat());
+    ASSERT_TRUE(q.Locate("CHAVE", 9627));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_RECEBIDO_GRID")).AsFloat(), 0.0);
+    ASSERT_TRUE(q.Locate("CHAVE", 9634));
+    EXPECT_GT(q.FieldByName(QStringLiteral("VALOR_CANCELADO")).AsFloat(), 0.0);
 }
 
 TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualFlag) {
