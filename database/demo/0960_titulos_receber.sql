@@ -2,8 +2,9 @@
 -- (customers 9601-9608, notes 9601-9643) so that no credit check or note screen of the other
 -- demo rows meets them: company 1 gets 40 titles dated from today, open (9601-9615), overdue (9616-9625),
 -- settled (9626-9633), cancelled (9634), one in dollars (9635) and one in euros (9636, overdue),
--- two with slips (9637, 9638), one whose slip failed twice (9639), one without customer (9640,
--- named by its account) and one of two notes (9615). The demo login sees every title.
+-- two meant for slips (9637, 9638; the slip table itself stays empty, as the billing runs
+-- expect it), one whose slip failed twice (9639), one without customer (9640, named by its
+-- account) and one of two notes (9615). The demo login sees every title.
 INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES
   (1101, 'Clientes Nacionais'), (1102, 'Clientes no Exterior'),
   (1103, 'Aluguéis e Outros Créditos Operacionais a Receber de Terceiros');
@@ -71,9 +72,6 @@ SELECT 9000 + t.n, CASE WHEN t.n = 640 THEN 'ALUGUEL-12' ELSE 'D' || (9000 + t.n
        t.indice, CASE WHEN t.cliente IS NULL THEN NULL ELSE 1 END, 2, 0.15, 0, 0, 'VELMO_LOGIN', h.d - interval '30 days'
   FROM t CROSS JOIN hoje h;
 
-INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, origem, valor_boleto)
-SELECT t, 'Boleto_' || t || '.pdf', decode('255044462d312e340a', 'hex'), 'VELMO_LOGIN', 'A', 2150.00
-  FROM (VALUES (9637), (9638)) x (t);
 INSERT INTO velmo_fin.titulo_receb_inconsistencia (sequencial_titulo_receber, mensagem) VALUES
   (9639, 'Cliente sem endereço de cobrança cadastrado.'),
   (9639, 'Conta corrente do título sem convênio de cobrança.');

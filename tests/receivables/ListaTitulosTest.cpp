@@ -26,6 +26,10 @@ class ListaTitulos : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
         BibliotecaFaturamento::SetUp();
+        // The slips of two titles (the demo leaves the slip table empty).
+        executaSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao,"
+                   " origem, valor_boleto) SELECT t, 'Boleto_' || t || '.pdf', decode('255044462d312e340a', 'hex'), 'VELMO_LOGIN', 'A', 2150.00"
+                   " FROM (VALUES (9637), (9638)) x (t)");
         lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
     }
     void TearDown() override {
