@@ -1,5 +1,5 @@
 -- The receivable titles as the title list shows them, on customers and notes of their own
--- (customers 9601-9608, notes 9601-9643) so that no credit check or note screen of the other
+-- (customers 9651-9658, notes 9601-9643 numbered 601-643) so that no credit check or note screen of the other
 -- demo rows meets them: company 1 gets 40 titles dated from today, open (9601-9615), overdue (9616-9625),
 -- settled (9626-9633), cancelled (9634), one in dollars (9635) and one in euros (9636, overdue),
 -- two meant for slips (9637, 9638; the slip table itself stays empty, as the billing runs
@@ -26,7 +26,7 @@ UPDATE velmo_rh.funcionario SET visualizar_titulo_receber = 1 WHERE codigo_funci
 -- The titles' customers: copies of the demo's first eight, under names of their own.
 INSERT INTO velmo_fin.cliente
 SELECT (jsonb_populate_record(NULL::velmo_fin.cliente, to_jsonb(c) || jsonb_build_object(
-         'codigo_cliente', 9600 + c.codigo_cliente, 'razao_social', l.razao, 'nome_fantazia', l.fantasia, 'cgc', l.cgc,
+         'codigo_cliente', 9650 + c.codigo_cliente, 'razao_social', l.razao, 'nome_fantazia', l.fantasia, 'cgc', l.cgc,
          'inscricao_estadual', CAST(96000000 + c.codigo_cliente AS varchar)))).*
   FROM velmo_fin.cliente c
   JOIN (VALUES (1, 'Mercearia Vila Rica Ltda', 'Vila Rica', '96.107.411/0001-50'),
@@ -48,16 +48,16 @@ UPDATE velmo_fin.titulo_receber
 
 WITH hoje AS (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS d),
 t (n, cliente, vence, baixa, valor, recebido, tipo_baixa, indice) AS (
-  SELECT n, 9601 + (n % 8), 7 * (n - 600), CAST(NULL AS int), 850.00 + 137.45 * (n - 600), 0.00, CAST(NULL AS int), 1 FROM generate_series(601, 615) n
+  SELECT n, 9651 + (n % 8), 7 * (n - 600), CAST(NULL AS int), 850.00 + 137.45 * (n - 600), 0.00, CAST(NULL AS int), 1 FROM generate_series(601, 615) n
   UNION ALL
-  SELECT n, 9601 + (n % 8), -5 * (n - 615), NULL, 420.00 + 95.10 * (n - 615), 0.00, NULL, 1 FROM generate_series(616, 625) n
+  SELECT n, 9651 + (n % 8), -5 * (n - 615), NULL, 420.00 + 95.10 * (n - 615), 0.00, NULL, 1 FROM generate_series(616, 625) n
   UNION ALL
-  SELECT n, 9601 + (n % 8), -3 * (n - 625), -3 * (n - 625) - 1, 1300.00 + 210.00 * (n - 625), 1300.00 + 210.00 * (n - 625), 2, 1
+  SELECT n, 9651 + (n % 8), -3 * (n - 625), -3 * (n - 625) - 1, 1300.00 + 210.00 * (n - 625), 1300.00 + 210.00 * (n - 625), 2, 1
     FROM generate_series(626, 633) n
-  UNION ALL SELECT 634, 9603, -20, -10, 990.00, 990.00, 3, 1
-  UNION ALL SELECT 635, 9606, 45, NULL, 12500.00, 0.00, NULL, 9601
-  UNION ALL SELECT 636, 9607, -12, NULL, 3800.00, 0.00, NULL, 9602
-  UNION ALL SELECT n, 9600 + n - 636, 14 + n - 637, NULL, 2150.00, 0.00, NULL, 1 FROM generate_series(637, 639) n
+  UNION ALL SELECT 634, 9653, -20, -10, 990.00, 990.00, 3, 1
+  UNION ALL SELECT 635, 9656, 45, NULL, 12500.00, 0.00, NULL, 9601
+  UNION ALL SELECT 636, 9657, -12, NULL, 3800.00, 0.00, NULL, 9602
+  UNION ALL SELECT n, 9650 + n - 636, 14 + n - 637, NULL, 2150.00, 0.00, NULL, 1 FROM generate_series(637, 639) n
   UNION ALL SELECT 640, NULL, 21, NULL, 4500.00, 0.00, NULL, 1)
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor,
@@ -80,20 +80,21 @@ INSERT INTO velmo_fin.titulo_receb_inconsistencia (sequencial_titulo_receber, me
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor, origem,
        manual, codigo_empenho, sequencial_especie_titulo, codigo_especie, codigo_indice, usuario_criacao)
-SELECT 9641 + k, 'S' || (9641 + k) || '-1', 1, 2, 2, 9606, 237, 1, d - interval '20 days', d + (10 - 20 * k) * interval '1 day',
+SELECT 9641 + k, 'S' || (9641 + k) || '-1', 1, 2, 2, 9656, 237, 1, d - interval '20 days', d + (10 - 20 * k) * interval '1 day',
        d + (10 - 20 * k) * interval '1 day', 6100.00 + k * 900, 'F', 0, 1101, 9601, 'DM', 1, 'VELMO_LOGIN'
   FROM (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS d) h CROSS JOIN (VALUES (0), (1)) y (k);
 
--- Every billed title comes of a note of its own (same key and number), on no load; 9615 of two
+-- Every billed title comes of a note of its own (same key; numbered below the billing's own
+-- numbers, which go on from the highest), on no load; 9615 of two
 -- (the second, 9643, carries part of its value). The rent title 9640 comes of none.
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, especie, serie, codigo_empresa, codigo_cliente, data_emissao,
        valor_total)
-SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber, 'NF', '1', t.codigo_empresa, t.codigo_cliente, t.data_emissao,
+SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber - 9000, 'NF', '1', t.codigo_empresa, t.codigo_cliente, t.data_emissao,
        CASE WHEN t.sequencial_titulo_receber = 9615 THEN 1500.00 ELSE t.valor END
   FROM velmo_fin.titulo_receber t
  WHERE t.sequencial_titulo_receber BETWEEN 9601 AND 9642 AND t.origem = 'F'
 UNION ALL
-SELECT 9643, 9643, 'NF', '1', 1, t.codigo_cliente, t.data_emissao, t.valor - 1500.00
+SELECT 9643, 643, 'NF', '1', 1, t.codigo_cliente, t.data_emissao, t.valor - 1500.00
   FROM velmo_fin.titulo_receber t WHERE t.sequencial_titulo_receber = 9615;
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
 SELECT t.sequencial_titulo_receber, t.sequencial_titulo_receber

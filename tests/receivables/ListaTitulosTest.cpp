@@ -182,10 +182,10 @@ TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
         {TF_Titulo_Receber_Novo::cChave, "=", 0, "9636", "T.sequencial_titulo_receber = 9636"},
         {TF_Titulo_Receber_Novo::cDataBaixa, "<>", 0, "01/01/2000", "T.data_baixa IS NOT NULL"},
         {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 0, "boa carne", "FALSE"},
-        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 2, "Boa Carne", "T.codigo_cliente = 9602"},
+        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 2, "Boa Carne", "T.codigo_cliente = 9652"},
         {TF_Titulo_Receber_Novo::cNumeroTitulo, "=", 1, "D9601-1", "FALSE"},
         {TF_Titulo_Receber_Novo::cBoletoGerado, "=", 0, "sim", "T.sequencial_titulo_receber IN (9637, 9638)"},
-        {TF_Titulo_Receber_Novo::cNotaSaida, "=", 0, "9643", "T.sequencial_titulo_receber = 9615"},
+        {TF_Titulo_Receber_Novo::cNotaSaida, "=", 0, "643", "T.sequencial_titulo_receber = 9615"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -382,7 +382,7 @@ TEST_F(ListaTitulos, TheComputedColumnsOfTheDemoTitles) {
     EXPECT_EQ(campo(9626, "VALOR_RECEBIDO_GRID"), QStringLiteral("1510"));
     EXPECT_EQ(campo(9626, "VALOR_ATUALIZADO"), QStringLiteral("0"));
     EXPECT_EQ(campo(9626, "CHECK"), QStringLiteral("0"));
-    EXPECT_EQ(campo(9601, "NOTA_SAIDA"), QStringLiteral("9601"));
+    EXPECT_EQ(campo(9601, "NOTA_SAIDA"), QStringLiteral("601"));
     EXPECT_EQ(campo(9601, "DESCRICAO_SITUACAO_APROVACAO"), QStringLiteral("Aprovado"));
     EXPECT_EQ(campo(9601, "SITUACAO_APROVA"), QStringLiteral("A"));
     EXPECT_EQ(campo(9601, "P_ABERTO"), QStringLiteral("S"));
