@@ -67,8 +67,10 @@ QString LimiteTempo(const char* variavel, const char* padrao) {
 }
 
 void AplicaLimitesSessao(platform::db::Database& db) {
+    // The screens read their lists whole and at once: compiling such a read (the server's JIT,
+    // seconds on a list of many thousand rows) costs more than it ever saves.
     db.exec(QStringLiteral("SELECT set_config('lock_timeout', :espera, false), "
-                           "set_config('idle_in_transaction_session_timeout', :ocioso, false)"),
+                           "set_config('idle_in_transaction_session_timeout', :ocioso, false), set_config('jit', 'off', false)"),
             {{QStringLiteral("espera"), LimiteTempo("VELMO_LOCK_TIMEOUT", "10s")},
              {QStringLiteral("ocioso"), LimiteTempo("VELMO_IDLE_TIMEOUT", "10min")}});
 }

@@ -39,7 +39,7 @@ extern TDataModule_Library* DataModule_Library;
 QString LimiteTempo(const char* variavel, const char* padrao);
 // The session's waits, so that one station never blocks the others for long: VELMO_LOCK_TIMEOUT
 // (a row or table lock, 10s by default) and VELMO_IDLE_TIMEOUT (a transaction left open with no
-// statement running, 10min by default).
+// statement running, 10min by default); and no query compiled by the server.
 void AplicaLimitesSessao(platform::db::Database& db);
 
 }  // namespace velmo

@@ -35,16 +35,22 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(Form* owner) : TF_Global_Form(owner) {
     g->addWidget(b_seleciona = new SpeedButton(Panel_Client, QStringLiteral("b_seleciona"), QStringLiteral("&Seleciona")), 3, 2);
 }
 
+namespace {
+// The settlement's companies, by code (the title list's own choice has "<Todas>" and the mask).
+const char Q_EmpresaRecebimento_SQL[] =
+    "SELECT e.codigo_empresa, e.razao_social FROM velmo_fis.empresa e ORDER BY e.codigo_empresa";
+}  // namespace
+
 TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Global_Form(owner) {
     setObjectName(QStringLiteral("F_Recebimento_Titulo"));
     setWindowTitle(QStringLiteral("Recebimento de Títulos"));
     F_Recebimento_Titulo = this;
     Q_Local = new platform::db::Query(this, QStringLiteral("Data_Base"));
     Q_Local->setObjectName(QStringLiteral("Q_Local"));
-    Q_Local->SetSql(QString::fromUtf8(Q_Empresa_SQL));
+    Q_Local->SetSql(QString::fromUtf8(Q_EmpresaRecebimento_SQL));
     Q_Empresa = new platform::db::Query(this, QStringLiteral("Data_Base"));
     Q_Empresa->setObjectName(QStringLiteral("Q_Empresa"));
-    Q_Empresa->SetSql(QString::fromUtf8(Q_Empresa_SQL));
+    Q_Empresa->SetSql(QString::fromUtf8(Q_EmpresaRecebimento_SQL));
     DS_Local = new DataSource(this, QStringLiteral("DS_Local"), Q_Local);
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     auto* g = new QGridLayout(Panel_Client);

@@ -1,36 +1,94 @@
 #pragma once
-// The receivable-title list and its detail, as far as the note and return screens use them:
-// the list over VELMO_FIN.TITULO_RECEBER of a company (one title or all, by open, settled and
-// overdue), the change and new buttons that open the detail, and the detail that saves the
-// title (a title added from a note is linked to the invoiced-notes screen's current note).
+// The receivable-title list and its detail: the list over VELMO_FIN.TITULO_RECEBER with every
+// computed column, its update object, filters, order, ticks and colours, and the detail that
+// saves the title (a title added from a note is linked to the invoiced-notes screen's current note).
 // Created by name (velmo::telas::kTituloReceberNovo) with an owner; the caller frees it.
+#include <QDate>
 #include <QVariant>
+
+#include <functional>
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
 #include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 
 namespace receivables {
 
 class TF_Titulo_Receber_Novo_Detalhe;
 
+// "Títulos a Receber": the titles of the permitted companies by state (open, settled, overdue),
+// company, one of 22 fields or a due-date period, sorted by the grid's columns (the query is
+// reopened in that order), ticked for slips and coloured by state. Unshown, it is the entry
+// through which other screens insert, change or view one title.
 class TF_Titulo_Receber_Novo : public velmo::TF_EntryGrid2, public velmo::telas::ListaTitulosReceber {
     Q_OBJECT
 public:
     explicit TF_Titulo_Receber_Novo(Form* owner = nullptr);
     ~TF_Titulo_Receber_Novo() override;
 
+    // The field choice's items ("&Campo"), by their two-digit index.
+    enum Campo {
+        cNumeroTitulo, cChave, cCodigoEspecie, cNumeroTituloBanco, cFavorecido, cNomeFantasia, cNotaSaida, cDataEmissao,
+        cDataVencimento, cVencimentoOriginal, cDataBaixa, cValor, cAgente, cEmpenho, cBordero, cCodigoCliente, cInvoice,
+        cOrdemVenda, cReferenciaFrigorifico, cReferenciaCliente, cBoletoGerado, cPeriodo
+    };
+
+    // The query text as designed; every search starts from it.
+    QString sql_anterior;
+    // The ORDER BY list of the grid's sorted columns; empty: no order.
+    QString OrdenacaoCxGrid;
+    bool fg_OrdenacaoGrid = false;
+    // On while ticks change: the save rules and their after-save work are skipped.
+    bool vSelecao = false;
+    qint64 id_adiantamento_fornecedor = 0;
+    int BoletosNovos = 0;
+    QString ImprimeVisualiza, ImpressaoBoletoJustificativa;
+    QDate ImpressaoBoletoDataBase;
+    int ImpressaoBoletoValorDocumento = 0;
+
     platform::db::Query *Q_Empresa, *Q_Titulo_Receber;
     platform::db::UpdateSql Upd_Titulo_Receber;
     platform::ui::DataSource *DS_Empresa, *DS_Titulo_Receber;
-    platform::ui::DBGrid* DBGrid1;
+    platform::ui::Grid* view_TituloReceber;
     TF_Titulo_Receber_Novo_Detalhe* Detalhe = nullptr;
 
+    platform::ui::Panel *Panel_Filtro, *Panel_Periodo, *Panel_Selecao;
+    platform::ui::CheckBox *cbAbertos, *cbLiquidados, *cbVencidos, *cbOpcoesFiltragem;
+    platform::ui::DBLookupComboBox* lcEmpresa;
+    platform::ui::ComboBox *cbCampo, *cbOperador;
+    platform::ui::RadioGroup* rgCaixa;
+    platform::ui::Edit* edConteudo;
+    platform::ui::DateEdit *deDataInicial, *deDataFinal;
+    platform::ui::Button *B_Pesquisa, *B_SelecionarTodos, *B_DesmarcarTodos, *B_InverterSelecao;
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormDestroy(QObject* sender) override;
     void B_AlteraClick(QObject* sender) override;
     void B_NovoClick(QObject* sender) override;
+    void B_ExcluiClick(QObject* sender) override;
+    void B_PrintClick(QObject* sender) override;
+    void B_PesquisaClick(QObject* sender);
+    void cbCampoChange(QObject* sender);
+    void edConteudoExit(QObject* sender);
+    void lcEmpresaChange(QObject* sender);
+    void EstadoClick(platform::ui::CheckBox* caixa);
+    void view_TituloReceberSortingChanged(platform::ui::Grid& grid);
+    void B_SelecionarTodosClick(QObject* sender);
+    void B_DesmarcarTodosClick(QObject* sender);
+    void B_InverterSelecaoClick(QObject* sender);
+    // The "Gerado" ellipsis of a title whose slip failed: the inconsistency screen on it.
+    std::function<void(qint64 titulo)> AbreInconsistencias;
+
+    // Switches the query's blocks for the parameters and the filter bar, and sets its order
+    // (before every open). A text that is no number or date for its field raises the
+    // conversion error; the query then stays closed.
+    void MontaConsulta();
 
     // Closes the title query and opens it for a company and title (0: all) by the three flags.
     void AbreTitulos(const QVariant& empresa, const QVariant& chave, const QString& aberto, const QString& liquidado,
@@ -42,8 +100,22 @@ public:
 
 private:
     void Q_Titulo_ReceberAfterInsert(platform::db::DataSet& ds);
+    void Q_Titulo_ReceberAfterOpen(platform::db::DataSet& ds);
+    void abreComOrdem();
+    void marca(int como);  // 1 ticks, 0 unticks, -1 flips every shown row
     velmo::telas::NovoTituloReceber novo_;
+    bool ajustandoEstados_ = false;
+    QString marcaAntes_;  // the tick as the row's edit found it
 };
+
+// The operators offered for a field item.
+QStringList OperadoresDoCampo(int campo);
+// The order mark of a title query: an ORDER BY of a text without the mark is cut with what
+// follows it (a closing ") X" is put back after the mark), the mark appended on its own line;
+// then a non-empty list replaces the mark as " ORDER BY " list "  ".
+QString AplicaOrdenacao(const QString& sql, const QString& ordenacao);
+// The ORDER BY list of a grid's sort: field " ASC" or " DESC ", joined by ",".
+QString OrdenacaoDaGrade(const platform::ui::Grid& grid);
 
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 

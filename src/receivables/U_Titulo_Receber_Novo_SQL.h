@@ -2,9 +2,12 @@
 // The texts of the receivable-title list and its detail.
 namespace receivables {
 
-// Titles of a company: one title (:chave, 0 for every one) among the open, settled and overdue
-// ones the three flags ("S") take in; the note keys of a title added from a note ride along.
+// The titles with every computed column, one row per link row to notes and orders. Its optional
+// blocks CRITERIO-00 to -21 (the field items, "==" standing for the operator), -A to -F (the
+// states), -E (one company), -U (the user's own titles), and the order mark /*ORDENACAO*/.
 extern const char Q_Titulo_Receber_SQL[];
+// Whether the employee of a user name (USUARIO) sees every title.
+extern const char Q_Funcionario_Titulo_SQL[];
 extern const char Q_Empresa_SQL[];
 extern const char Upd_Titulo_Receber_Insert_SQL[];
 extern const char Upd_Titulo_Receber_Modify_SQL[];

@@ -282,6 +282,7 @@ TEST_F(UiFrame, TheLibrarysSessionsWaitNoLongerThanTheSettingsAndSayWhy) {
     auto& host = *DataModule_Library->Database1;
     EXPECT_EQ(host.scalar("SHOW lock_timeout").toString(), QStringLiteral("10s"));
     EXPECT_EQ(host.scalar("SHOW idle_in_transaction_session_timeout").toString(), QStringLiteral("10min"));
+    EXPECT_EQ(host.scalar("SHOW jit").toString(), QStringLiteral("off"));
 
     platform::db::Database own(QStringLiteral("Data_Base"));
     own.params = {QStringLiteral("CONNINFO=") + QString::fromStdString(testdb::conninfo()), QStringLiteral("DEFAULT COMPANY=1")};

@@ -165,15 +165,57 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The open value brought to a date: past the due date the fine (MULTA percent of the open value,
--- to the cent) and the daily interest (MORA_DIARIA per whole day late) are added.
+-- to the cent) and the daily interest (MORA_DIARIA per whole day late) are added; nothing is
+-- added to a title with nothing left open.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT a.aberto + CASE WHEN a.dias > 0
+  SELECT a.aberto + CASE WHEN a.dias > 0 AND a.aberto > 0
                          THEN round(a.aberto * COALESCE(t.multa, 0) / 100, 2) + round(COALESCE(t.mora_diaria, 0) * a.dias, 2)
                          ELSE 0 END
     FROM velmo_fin.titulo_receber t
     CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
                                CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- What was received on a title up to a date (the settlement day on or before it), brought from
+-- the title's own index into the index asked for (the title's own when null) by their values on
+-- that date; 0 while the title is open.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titulo_receber numeric, p_data timestamp,
+                                                                         p_codigo_indice numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN t.data_baixa IS NULL OR t.data_baixa > p_data THEN 0
+              WHEN p_codigo_indice IS NULL OR p_codigo_indice IS NOT DISTINCT FROM t.codigo_indice
+                THEN COALESCE(t.valor_recebido, 0)
+              ELSE round(COALESCE(t.valor_recebido, 0) * velmo_fin.valor_indice(t.codigo_indice, p_data)
+                         / velmo_fin.valor_indice(p_codigo_indice, p_data), 2) END
+    FROM velmo_fin.titulo_receber t
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- What of a title was written off by a cancellation: the amount settled by a settlement kind
+-- of type "N"; 0 for every other title.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_cancelado(p_sequencial_titulo_receber numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(MAX(CASE WHEN tb.tipo = 'N' THEN COALESCE(t.valor_recebido, 0) END), 0)
+    FROM velmo_fin.titulo_receber t
+    LEFT JOIN velmo_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = t.codigo_tipo_baixa
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- What is still owed on a title today (the server's date), in the national currency.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT velmo_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber, CAST(date_trunc('day', velmo.sysdate()) AS timestamp))
+$$;
+
+-- The open value brought to today (fine and daily interest once past due).
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber, CAST(date_trunc('day', velmo.sysdate()) AS timestamp))
 $$;

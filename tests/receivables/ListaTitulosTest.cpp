@@ -1,0 +1,513 @@
+// The receivable-title list on the demo titles: the states, company, field and period filters,
+// the user's own titles, one title by key, the grid's order reopening the query, the ticks and
+// the colours of the shown window, the computed columns and the update object's statements.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSet>
+
+#include <map>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Grid.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using receivables::TF_Titulo_Receber_Novo;
+
+namespace {
+
+using Chaves = QSet<qint64>;
+
+class ListaTitulos : public billingtest::BibliotecaFaturamento {
+protected:
+    void SetUp() override {
+        BibliotecaFaturamento::SetUp();
+        // The slips of two titles (the demo leaves the slip table empty).
+        executaSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao,"
+                   " origem, valor_boleto) SELECT t, 'Boleto_' || t || '.pdf', decode('255044462d312e340a', 'hex'), 'VELMO_LOGIN', 'A', 2150.00"
+                   " FROM (VALUES (9637), (9638)) x (t)");
+        lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+    }
+    void TearDown() override {
+        if (lista) lista->Free();
+        BibliotecaFaturamento::TearDown();
+    }
+    // The keys the list's dataset holds.
+    Chaves chaves() const {
+        Chaves c;
+        auto& q = *lista->Q_Titulo_Receber;
+        if (!q.Active()) return c;
+        for (q.First(); !q.Eof(); q.Next()) c.insert(q.FieldByName(QStringLiteral("CHAVE")).AsInteger());
+        return c;
+    }
+    // The keys of the demo login's titles that a condition on T (the title) takes.
+    Chaves titulos(const std::string& condicao) {
+        Chaves c;
+        const std::string lista = valorSql(
+            "SELECT string_agg(CAST(T.sequencial_titulo_receber AS varchar), ',') FROM velmo_fin.titulo_receber T, "
+            "(SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp) AS hoje) H WHERE T.codigo_empenho IS NOT NULL AND " +
+            condicao);
+        for (const QString& k : QString::fromStdString(lista).split(u',', Qt::SkipEmptyParts)) c.insert(k.toLongLong());
+        return c;
+    }
+    // The boxes to tick first, then those to untick, so one stays ticked all along.
+    void estados(bool a, bool l, bool v) {
+        const std::pair<CheckBox*, bool> caixas[] = {{lista->cbAbertos, a}, {lista->cbLiquidados, l}, {lista->cbVencidos, v}};
+        for (const auto& [c, on] : caixas)
+            if (on) c->SetChecked(true);
+        for (const auto& [c, on] : caixas)
+            if (!on) c->SetChecked(false);
+    }
+    void pesquisa(int campo, const QString& operador, const QString& texto) {
+        lista->cbCampo->Choose(campo);
+        lista->cbOperador->Choose(lista->cbOperador->Items().indexOf(operador));
+        lista->edConteudo->setText(texto);
+        lista->B_PesquisaClick(nullptr);
+    }
+    int coluna(const char* campo) { return lista->view_TituloReceber->ColumnIndex(QString::fromLatin1(campo)); }
+    int registro(qint64 chave) {
+        auto& q = *lista->Q_Titulo_Receber;
+        for (int r = 0; r < q.RecordCount(); ++r)
+            if (lista->view_TituloReceber->Value(r, QStringLiteral("CHAVE")).toLongLong() == chave) return r;
+        return -1;
+    }
+    TF_Titulo_Receber_Novo* lista = nullptr;
+};
+
+TEST_F(ListaTitulos, OpensOnTheOpenTitlesDueFromTodayOfEveryPermittedCompany) {
+    lista->Show();
+    EXPECT_EQ(lista->windowTitle(), QStringLiteral("Títulos a Receber"));
+    EXPECT_TRUE(lista->cbAbertos->Checked());
+    EXPECT_FALSE(lista->cbLiquidados->Checked() || lista->cbVencidos->Checked());
+    EXPECT_EQ(lista->lcEmpresa->currentText(), QStringLiteral("<Todas>"));
+    EXPECT_EQ(lista->cbCampo->Text(), QStringLiteral("Numero Titulo"));
+    const Chaves esperado = titulos("T.data_baixa IS NULL AND T.data_vencimento >= H.hoje");
+    EXPECT_EQ(chaves(), esperado);
+    EXPECT_TRUE(esperado.contains(9641)) << "company 2 is listed too";
+    EXPECT_TRUE(layout::OkAt(*lista, QSize(1600, 900)));
+}
+
+TEST_F(ListaTitulos, AUserWhoMayNotSeeEveryTitleSeesHisOwnAlsoWithEveryCompany) {
+    // The tests' session user has no employee row of the demo's: one that sees every title.
+    executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber)"
+               " VALUES (9860, upper(session_user), 'Financeiro', 1);"
+               "UPDATE velmo_fin.titulo_receber SET usuario_criacao = 'OUTRO_USUARIO' WHERE sequencial_titulo_receber BETWEEN 9601 AND 9605");
+    estados(true, true, true);
+    lista->B_PesquisaClick(nullptr);
+    EXPECT_TRUE(chaves().contains(9601));
+    for (const char* visualiza : {"0", "NULL"}) {
+        SCOPED_TRACE(visualiza);
+        executaSql(std::string("UPDATE velmo_rh.funcionario SET visualizar_titulo_receber = ") + visualiza +
+                   " WHERE codigo_funcionario = 9860");
+        lista->B_PesquisaClick(nullptr);
+        const bool proprios = std::string(visualiza) == "0";
+        EXPECT_EQ(chaves().contains(9601), !proprios);
+        if (proprios) {
+            EXPECT_EQ(chaves(), titulos("T.usuario_criacao = 'VELMO_LOGIN'"));
+        }
+    }
+    executaSql("DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario = 9860");
+    lista->B_PesquisaClick(nullptr);
+    EXPECT_FALSE(chaves().contains(9601)) << "a user without an employee row sees his own";
+}
+
+TEST_F(ListaTitulos, TheStateBoxesTakeTheirTitles) {
+    const struct {
+        bool a, l, v;
+        const char* condicao;
+    } casos[] = {
+        {true, false, false, "T.data_baixa IS NULL AND T.data_vencimento >= H.hoje"},
+        {true, true, false, "(T.data_vencimento >= H.hoje OR T.data_baixa IS NOT NULL)"},
+        {true, false, true, "T.data_baixa IS NULL"},
+        {false, true, false, "T.data_baixa IS NOT NULL"},
+        {false, true, true, "T.data_vencimento < H.hoje"},
+        {false, false, true, "T.data_baixa IS NULL AND T.data_vencimento < H.hoje"},
+        {true, true, true, "TRUE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.condicao);
+        estados(c.a, c.l, c.v);
+        lista->B_PesquisaClick(nullptr);
+        EXPECT_EQ(chaves(), titulos(c.condicao));
+    }
+    // No box ticked (as a caller may ask) is every title, as all three.
+    lista->AbreTitulos(0, 0, "N", "N", "N");
+    EXPECT_EQ(chaves(), titulos("TRUE"));
+    // One company.
+    lista->lcEmpresa->ChooseKey(2);
+    EXPECT_EQ(chaves(), titulos("T.codigo_empresa = 2"));
+}
+
+TEST_F(ListaTitulos, OneBoxStaysTicked) {
+    lista->cbAbertos->Press();
+    EXPECT_FALSE(lista->cbAbertos->Checked());
+    EXPECT_TRUE(lista->cbLiquidados->Checked());
+    lista->cbLiquidados->Press();
+    EXPECT_TRUE(lista->cbAbertos->Checked());
+    EXPECT_FALSE(lista->cbLiquidados->Checked());
+}
+
+TEST_F(ListaTitulos, ACallersKeyGivesThatTitleWhateverTheBoxesAndTheOperatorSay) {
+    lista->cbCampo->Choose(TF_Titulo_Receber_Novo::cValor);
+    lista->cbOperador->Choose(lista->cbOperador->Items().indexOf(QStringLiteral(">")));
+    for (const char* estado : {"SNN", "NNS", "NNN"}) {
+        SCOPED_TRACE(estado);
+        lista->AbreTitulos(1, 9626, QString(QLatin1Char(estado[0])), QString(QLatin1Char(estado[1])), QString(QLatin1Char(estado[2])));
+        EXPECT_EQ(chaves(), Chaves({9626}));
+    }
+    EXPECT_EQ(lista->cbOperador->Text(), QStringLiteral("="));
+}
+
+TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
+    estados(true, true, true);
+    pesquisa(TF_Titulo_Receber_Novo::cNumeroTitulo, QStringLiteral("Contendo"), QStringLiteral("abc"));
+    EXPECT_TRUE(lista->Q_Titulo_Receber->SqlText().contains(QStringLiteral("T.NUMERO_TITULO LIKE CAST(:NUMERO_TITULO AS varchar)")));
+    EXPECT_EQ(lista->Q_Titulo_Receber->ParamByName(QStringLiteral("NUMERO_TITULO")).value().toString(), QStringLiteral("%ABC%"));
+    EXPECT_TRUE(chaves().isEmpty());
+    // The case choice: 0 upper, 1 lower, 2 as typed; the column is compared as stored.
+    const struct {
+        int campo;
+        const char* operador;
+        int caixa;
+        const char* texto;
+        const char* condicao;
+    } casos[] = {
+        {TF_Titulo_Receber_Novo::cNumeroTitulo, "Iniciado", 0, "d962", "T.numero_titulo LIKE 'D962%'"},
+        {TF_Titulo_Receber_Novo::cNumeroTitulo, "Finalizado", 0, "9-1", "T.numero_titulo LIKE '%9-1'"},
+        {TF_Titulo_Receber_Novo::cValor, ">=", 0, "2500", "T.valor >= 2500"},
+        {TF_Titulo_Receber_Novo::cChave, "=", 0, "9636", "T.sequencial_titulo_receber = 9636"},
+        {TF_Titulo_Receber_Novo::cDataBaixa, "<>", 0, "01/01/2000", "T.data_baixa IS NOT NULL"},
+        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 0, "boa carne", "FALSE"},
+        {TF_Titulo_Receber_Novo::cFavorecido, "Contendo", 2, "Boa Carne", "T.codigo_cliente = 9652"},
+        {TF_Titulo_Receber_Novo::cNumeroTitulo, "=", 1, "D9601-1", "FALSE"},
+        {TF_Titulo_Receber_Novo::cBoletoGerado, "=", 0, "sim", "T.sequencial_titulo_receber IN (9637, 9638)"},
+        {TF_Titulo_Receber_Novo::cNotaSaida, "=", 0, "643", "T.sequencial_titulo_receber = 9615"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        lista->rgCaixa->SetItemIndex(c.caixa);
+        pesquisa(c.campo, QString::fromUtf8(c.operador), QString::fromUtf8(c.texto));
+        EXPECT_EQ(chaves(), titulos(c.condicao));
+        // Item 20's text is rewritten as the column holds it.
+        if (c.campo == TF_Titulo_Receber_Novo::cBoletoGerado) {
+            EXPECT_EQ(lista->edConteudo->text(), QStringLiteral("Sim"));
+        }
+    }
+    // The period takes the two dates, not the text.
+    lista->cbCampo->Choose(TF_Titulo_Receber_Novo::cPeriodo);
+    EXPECT_EQ(lista->cbOperador->Items(), QStringList{QStringLiteral("Entre")});
+    EXPECT_FALSE(lista->edConteudo->isVisibleTo(lista));
+    EXPECT_TRUE(lista->Panel_Periodo->isVisibleTo(lista));
+    const QDate hoje = hojeNoServidor();
+    lista->deDataInicial->SetDate(hoje.addDays(-10));
+    lista->deDataFinal->SetDate(hoje.addDays(10));
+    lista->B_PesquisaClick(nullptr);
+    EXPECT_EQ(chaves(), titulos("T.data_vencimento BETWEEN H.hoje - interval '10 days' AND H.hoje + interval '10 days'"));
+}
+
+TEST_F(ListaTitulos, ABadNumberOrDateIsTheConversionErrorAndLeavesTheGridEmpty) {
+    lista->B_PesquisaClick(nullptr);
+    ASSERT_GT(lista->view_TituloReceber->ViewRowCount(), 0);
+    for (int campo : {int(TF_Titulo_Receber_Novo::cValor), int(TF_Titulo_Receber_Novo::cChave),
+                      int(TF_Titulo_Receber_Novo::cNotaSaida), int(TF_Titulo_Receber_Novo::cDataEmissao),
+                      int(TF_Titulo_Receber_Novo::cDataBaixa)}) {
+        SCOPED_TRACE(campo);
+        EXPECT_THROW(pesquisa(campo, QStringLiteral("="), QStringLiteral("x")), rtl::EConvertError);
+        EXPECT_FALSE(lista->Q_Titulo_Receber->Active());
+        EXPECT_EQ(lista->view_TituloReceber->ViewRowCount(), 0);
+    }
+    // The bordereau and the sales order read a text that is no number as 0.
+    for (int campo : {int(TF_Titulo_Receber_Novo::cBordero), int(TF_Titulo_Receber_Novo::cOrdemVenda)}) {
+        pesquisa(campo, QStringLiteral("="), QStringLiteral("x"));
+        EXPECT_TRUE(lista->Q_Titulo_Receber->Active());
+        EXPECT_EQ(lista->view_TituloReceber->ViewRowCount(), 0);
+    }
+    EXPECT_EQ(lista->Q_Titulo_Receber->ParamByName(QStringLiteral("NUMERO_ORDEM_VENDA")).value().toString(), QStringLiteral("0"));
+}
+
+TEST_F(ListaTitulos, TheOperatorsGoByTheFieldAndAChangeOfFieldClearsTheText) {
+    const QStringList numero = {"=", "<", "<=", ">", ">=", "<>"};
+    const QStringList texto = QStringList{"Contendo", "Iniciado", "Finalizado"} + numero;
+    // From the last item down, so that each choice changes the item.
+    for (int campo = TF_Titulo_Receber_Novo::cPeriodo; campo >= 0; --campo) {
+        SCOPED_TRACE(campo);
+        lista->edConteudo->setText(QStringLiteral("algo"));
+        lista->cbCampo->Choose(campo);
+        const bool numerico = campo == 1 || (campo >= 6 && campo <= 11) || campo == 14 || campo == 17;
+        EXPECT_EQ(lista->cbOperador->Items(), campo == 21 ? QStringList{"Entre"} : numerico ? numero : texto);
+        EXPECT_EQ(lista->cbOperador->ItemIndex(), 0);
+        EXPECT_TRUE(lista->edConteudo->text().isEmpty());
+    }
+    EXPECT_EQ(lista->cbCampo->Items().size(), 22);
+}
+
+TEST_F(ListaTitulos, SortingTheGridReopensTheQueryInThatOrder) {
+    estados(true, true, true);
+    lista->B_PesquisaClick(nullptr);
+    // The computed columns' own subqueries order too.
+    const qsizetype proprias = lista->sql_anterior.count(QStringLiteral("ORDER BY"));
+    Grid& g = *lista->view_TituloReceber;
+    g.ClickTitle(coluna("DATA_VENCIMENTO"));
+    g.ClickTitle(coluna("DATA_VENCIMENTO"));
+    g.ClickTitle(coluna("VALOR"), Qt::ShiftModifier);
+    EXPECT_EQ(lista->OrdenacaoCxGrid, QStringLiteral("DATA_VENCIMENTO DESC ,VALOR ASC"));
+    const QString sql = lista->Q_Titulo_Receber->SqlText();
+    EXPECT_TRUE(sql.contains(QStringLiteral(" ORDER BY DATA_VENCIMENTO DESC ,VALOR ASC  "))) << sql.right(200).toStdString();
+    EXPECT_EQ(sql.count(QStringLiteral("ORDER BY")), proprias + 1);
+    auto& q = *lista->Q_Titulo_Receber;
+    QDateTime antes;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QDateTime v = q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime();
+        if (antes.isValid()) {
+            EXPECT_LE(v, antes);
+        }
+        antes = v;
+    }
+    // The tick column does not sort; no sorted column is no order.
+    g.ClickTitle(coluna("CHECK"));
+    EXPECT_EQ(lista->OrdenacaoCxGrid, QStringLiteral("DATA_VENCIMENTO DESC ,VALOR ASC"));
+    g.SetSorting({});
+    EXPECT_TRUE(lista->OrdenacaoCxGrid.isEmpty());
+    EXPECT_EQ(lista->Q_Titulo_Receber->SqlText().count(QStringLiteral("ORDER BY")), proprias);
+}
+
+TEST(OrdemDaLista, ADesignedOrderIsCutOnceAndTheInnerQueryKeepsItsClosing) {
+    const struct {
+        const char* sql;
+        const char* ordem;
+        const char* esperado;
+    } casos[] = {
+        {"SELECT A FROM T\nORDER BY A", "B ASC", "SELECT A FROM T\n ORDER BY B ASC  "},
+        {"SELECT A FROM T ORDER BY A", "", "SELECT A FROM T\n/*ORDENACAO*/"},
+        {"SELECT * FROM (SELECT A FROM T ORDER BY upper(A)) X", "A DESC ", "SELECT * FROM (SELECT A FROM T\n ORDER BY A DESC   \n) X"},
+        {"SELECT * FROM (SELECT A FROM T) X\n/*ORDENACAO*/", "A ASC", "SELECT * FROM (SELECT A FROM T) X\n ORDER BY A ASC  "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        const QString uma = receivables::AplicaOrdenacao(QString::fromLatin1(c.sql), QString::fromLatin1(c.ordem));
+        EXPECT_EQ(uma.toStdString(), std::string(c.esperado));
+        // Built again on its own result, the order is still there once.
+        const QString duas = receivables::AplicaOrdenacao(uma, QString::fromLatin1(c.ordem));
+        EXPECT_EQ(duas.count(QStringLiteral("ORDER BY")), uma.count(QStringLiteral("ORDER BY")));
+    }
+}
+
+TEST_F(ListaTitulos, TheRowsShowTheirStateInColourInTheShownWindow) {
+    lista->cbVencidos->setChecked(true);
+    lista->cbLiquidados->setChecked(true);
+    lista->Show();
+    lista->B_PesquisaClick(nullptr);
+    Grid& g = *lista->view_TituloReceber;
+    const struct {
+        qint64 chave;
+        QColor cor;
+    } casos[] = {{9616, Qt::red}, {9636, Qt::red}, {9601, Qt::blue}, {9640, Qt::blue}, {9626, Qt::black}, {9634, Qt::black}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chave);
+        const int r = registro(c.chave);
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(g.CellStyle(r, coluna("NUMERO_TITULO")).Text.value_or(QColor()), c.cor);
+        EXPECT_EQ(g.CellStyle(r, coluna("NUMERO_TITULO"), true).Background.value_or(QColor()), QColor(0, 0, 128));
+    }
+    EXPECT_TRUE(layout::OkAt(*lista, QSize(1600, 900)));
+    EXPECT_TRUE(layout::NumbersFormatted(*lista));
+    const QString foto = layout::SavePicture(*lista, QStringLiteral("titulos_receber.png"));
+    EXPECT_FALSE(foto.isEmpty());
+    // Money with the grid's formats, dates as days.
+    const int r = registro(9635);
+    for (int v = 0; v < g.ViewRowCount(); ++v)
+        if (g.RecordOfViewRow(v) == r) {
+            EXPECT_EQ(g.ViewText(v, QStringLiteral("VALOR")), QStringLiteral("12.500,00"));
+            EXPECT_EQ(g.ViewText(v, QStringLiteral("CIFRA")), QStringLiteral("US$"));
+        }
+}
+
+TEST_F(ListaTitulos, TheTickButtonsTickUntickAndFlipEveryShownRow) {
+    lista->Show();
+    Grid& g = *lista->view_TituloReceber;
+    const int n = g.ViewRowCount();
+    ASSERT_GT(n, 3);
+    const auto marcados = [&] {
+        int k = 0;
+        for (int v = 0; v < n; ++v) k += g.ViewValue(v, QStringLiteral("CHECK")).toInt();
+        return k;
+    };
+    lista->B_SelecionarTodos->Press();
+    EXPECT_EQ(marcados(), n);
+    g.SetChecked(0, QStringLiteral("CHECK"), false);
+    lista->B_InverterSelecao->Press();
+    EXPECT_EQ(marcados(), 1);
+    lista->B_DesmarcarTodos->Press();
+    EXPECT_EQ(marcados(), 0);
+    EXPECT_FALSE(lista->vSelecao);
+    // A tick by hand is posted as a selection too; the post clears the flag again.
+    auto& q = *lista->Q_Titulo_Receber;
+    const DataSet::Event antes = q.BeforePost;
+    std::vector<bool> vistos;
+    q.BeforePost = [&](DataSet& d) {
+        antes(d);
+        vistos.push_back(lista->vSelecao);
+    };
+    g.SetChecked(1, QStringLiteral("CHECK"), true);
+    // The same tick again changes nothing: no selection.
+    g.SetChecked(1, QStringLiteral("CHECK"), true);
+    EXPECT_EQ(vistos, std::vector<bool>({true, false}));
+    EXPECT_EQ(g.ViewValue(1, QStringLiteral("CHECK")).toInt(), 1);
+    EXPECT_FALSE(lista->vSelecao);
+}
+
+TEST_F(ListaTitulos, TheComputedColumnsOfTheDemoTitles) {
+    executaSql("INSERT INTO velmo_fin.indice (codigo_indice, descricao, cifra) VALUES (9699, 'Índice Livre', 'IL');"
+               "INSERT INTO velmo_fin.indice_valor (codigo_indice, data, valor) VALUES (9699, date_trunc('day', velmo.sysdate()), 2.5),"
+               " (9699, date_trunc('day', velmo.sysdate()) - interval '300 days', 2);"
+               "UPDATE velmo_fin.titulo_receber SET codigo_indice = 9699 WHERE sequencial_titulo_receber = 9605");
+    estados(true, true, true);
+    lista->B_PesquisaClick(nullptr);
+    auto& q = *lista->Q_Titulo_Receber;
+    const auto campo = [&](qint64 chave, const char* nome) {
+        EXPECT_TRUE(q.Locate("CHAVE", chave));
+        return q.FieldByName(QString::fromLatin1(nome)).AsString();
+    };
+    // A title without customer is named by its account, cut at 40.
+    EXPECT_EQ(campo(9640, "DESCRICAO_TITULO"), QStringLiteral("Aluguéis e Outros Créditos Operacionais "));
+    EXPECT_EQ(campo(9640, "FAVORECIDO").size(), 40);
+    EXPECT_EQ(campo(9637, "GERADO"), QStringLiteral("Sim"));
+    EXPECT_EQ(campo(9639, "GERADO"), QStringLiteral("Não"));
+    EXPECT_EQ(campo(9639, "QTDE_INCONSISTENCIAS"), QStringLiteral("2"));
+    EXPECT_EQ(campo(9634, "VALOR_CANCELADO"), QStringLiteral("990"));
+    EXPECT_EQ(campo(9626, "VALOR_RECEBIDO_GRID"), QStringLiteral("1510"));
+    EXPECT_EQ(campo(9626, "VALOR_ATUALIZADO"), QStringLiteral("0"));
+    EXPECT_EQ(campo(9626, "CHECK"), QStringLiteral("0"));
+    EXPECT_EQ(campo(9601, "NOTA_SAIDA"), QStringLiteral("601"));
+    EXPECT_EQ(campo(9601, "DESCRICAO_SITUACAO_APROVACAO"), QStringLiteral("Aprovado"));
+    EXPECT_EQ(campo(9601, "SITUACAO_APROVA"), QStringLiteral("A"));
+    EXPECT_EQ(campo(9601, "P_ABERTO"), QStringLiteral("S"));
+    // An index none of the three currencies: the unpaid value times today's index value.
+    ASSERT_TRUE(q.Locate("CHAVE", 9605));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat(), 3843.125);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_ABERTO_DOLAR")).AsFloat(), 1537.25);
+    // The dollar title at the issue day's rate.
+    ASSERT_TRUE(q.Locate("CHAVE", 9635));
+    EXPECT_NEAR(q.FieldByName(QStringLiteral("VALOR_CONVERTIDO")).AsFloat(),
+                q.FieldByName(QStringLiteral("VALOR")).AsFloat() * q.FieldByName(QStringLiteral("VALOR_CAMBIO")).AsFloat(), 0.005);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("COTACAO_DIA")).AsString().endsWith(QStringLiteral(" - 5.43210")) ||
+                q.FieldByName(QStringLiteral("COTACAO_DIA")).AsString().endsWith(QStringLiteral(" - 5,43210")));
+    // A title of two notes is listed once per note.
+    int vezes = 0;
+    for (q.First(); !q.Eof(); q.Next()) vezes += q.FieldByName(QStringLiteral("CHAVE")).AsInteger() == 9615;
+    EXPECT_EQ(vezes, 2);
+}
+
+// The list computes its amounts row by row in the query itself: they are the receivables
+// package's, title by title (open, overdue with fine and interest, settled, settled later than
+// now, cancelled, in dollars and euros, with an exchange loss).
+TEST_F(ListaTitulos, TheAmountsAreTheReceivablesPackagesOwn) {
+    executaSql("UPDATE velmo_fin.titulo_receber SET data_baixa = velmo.sysdate() + interval '2 days' WHERE sequencial_titulo_receber = 9627;"
+               "UPDATE velmo_fin.titulo_receber SET valor_lucro_perda = -150, codigo_indice_lucro_perda = 1 WHERE sequencial_titulo_receber = 9635;"
+               "UPDATE velmo_fin.titulo_receber SET valor_recebido = 300, data_baixa = NULL WHERE sequencial_titulo_receber = 9618");
+    const char* colunas[] = {"VALOR_CANCELADO", "VALOR_RECEBIDO_GRID", "VALOR_ATUALIZADO", "VALOR_ABERTO", "VALOR_ATUALIZADO_DOLAR",
+                             "VALOR_ABERTO_DOLAR", "VALOR_CONVERTIDO"};
+    const std::string pacote = valorSql(
+        "SELECT string_agg(concat_ws('|', T.sequencial_titulo_receber, velmo_fin.pkg_titulo_receber__valor_cancelado(T.sequencial_titulo_receber),"
+        " velmo_fin.pkg_titulo_receber__valor_liquidado(T.sequencial_titulo_receber, velmo.sysdate(), T.codigo_indice),"
+        " velmo_fin.pkg_titulo_receber__valor_atualizado(T.sequencial_titulo_receber), velmo_fin.pkg_titulo_receber__valor_aberto(T.sequencial_titulo_receber),"
+        " velmo_fin.pkg_titulo_receber__valor_atualizado(T.sequencial_titulo_receber)"
+        "   / velmo_fin.valor_indice(T.codigo_indice, COALESCE(T.data_emissao, date_trunc('day', velmo.sysdate()))),"
+        " velmo_fin.pkg_titulo_receber__valor_aberto(T.sequencial_titulo_receber)"
+        "   / velmo_fin.valor_indice(T.codigo_indice, COALESCE(T.data_emissao, date_trunc('day', velmo.sysdate()))),"
+        " COALESCE(CAST(CASE WHEN COALESCE(T.valor_lucro_perda, 0) <> 0 THEN velmo_fin.valor_titulo_lucro_perda(T.sequencial_titulo_receber,"
+        "   COALESCE(T.data_baixa, date_trunc('day', velmo.sysdate()))) END AS varchar), '')), ';')"
+        "  FROM velmo_fin.titulo_receber T WHERE T.codigo_empenho IS NOT NULL AND T.codigo_indice IN (1, 9601, 9602)");
+    std::map<qint64, QStringList> esperado;
+    for (const QString& linha : QString::fromStdString(pacote).split(u';')) {
+        QStringList v = linha.split(u'|');
+        ASSERT_EQ(v.size(), 8) << linha.toStdString();
+        esperado[v.takeFirst().toLongLong()] = v;
+    }
+    estados(true, true, true);
+    lista->B_PesquisaClick(nullptr);
+    auto& q = *lista->Q_Titulo_Receber;
+    int vistos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const qint64 chave = q.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+        if (!esperado.count(chave)) continue;
+        ++vistos;
+        SCOPED_TRACE(chave);
+        const QStringList& v = esperado[chave];
+        for (size_t c = 0; c < std::size(colunas); ++c) {
+            SCOPED_TRACE(colunas[c]);
+            const platform::db::Field& f = q.FieldByName(QString::fromLatin1(colunas[c]));
+            // The converted value is the package's only with an exchange gain or loss.
+            if (c == 6 && v[int(c)].isEmpty()) continue;
+            EXPECT_DOUBLE_EQ(f.AsFloat(), v[int(c)].toDouble());
+        }
+    }
+    EXPECT_EQ(vistos, int(esperado.size()) + 1) << "9615 is listed once per note";
+    // The cases are there: a fine with interest, a settlement still to come, a cancellation.
+    ASSERT_TRUE(q.Locate("CHAVE", 9618));
+    EXPECT_GT(q.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).AsFloat(), q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat());
+    ASSERT_TRUE(q.Locate("CHAVE", 9627));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_RECEBIDO_GRID")).AsFloat(), 0.0);
+    ASSERT_TRUE(q.Locate("CHAVE", 9634));
+    EXPECT_GT(q.FieldByName(QStringLiteral("VALOR_CANCELADO")).AsFloat(), 0.0);
+}
+
+TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualFlag) {
+    lista->AbreTitulos(1, -1, "N", "N", "N");
+    auto& q = *lista->Q_Titulo_Receber;
+    const auto novo = [&](const char* origem, int manual) {
+        q.Append();
+        const qint64 chave = q.FieldByName(QStringLiteral("CHAVE")).AsInteger();
+        for (const char* c : {"VALOR", "MULTA", "MORA_DIARIA", "DESCONTO", "VALOR_RECEBIDO", "COMISSAO", "TERMO_RESPONSABILIDADE",
+                              "DESPESAS", "NUMERO_COBRANCA", "VALOR_LUCRO_PERDA", "CODIGO_REPRESENTANTE"})
+            q.FieldByName(QString::fromLatin1(c)).Clear();
+        q.FieldByName(QStringLiteral("ORIGEM")).SetValue(QString::fromLatin1(origem));
+        q.FieldByName(QStringLiteral("MANUAL")).SetValue(manual);
+        q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(1);
+        q.FieldByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).SetValue(1);
+        q.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(1101);
+        q.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetValue(9601);
+        q.FieldByName(QStringLiteral("NUMERO_TITULO")).SetValue(QStringLiteral("T-%1").arg(origem));
+        q.FieldByName(QStringLiteral("DATA_EMISSAO")).SetValue(QDateTime(QDate(2026, 12, 1), QTime(15, 30)));
+        q.Post();
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        return std::to_string(chave);
+    };
+    const std::string d = novo("D", 0), f = novo("F", 1);
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', valor, multa, mora_diaria, desconto, valor_recebido, comissao, termo_responsabilidade,"
+                       " despesas, numero_cobranca, valor_lucro_perda, coalesce(CAST(codigo_representante AS varchar), 'vazio'),"
+                       " manual, to_char(data_emissao, 'DD/MM/YYYY HH24:MI'))"
+                       " FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + d),
+              "0.00|0.0000|0.0000|0.0000|0.00|0.00|0|0.00|0|0.00|vazio|1|01/12/2026 00:00");
+    EXPECT_EQ(valorSql("SELECT manual FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + f), "0");
+
+    // A change of a settled title keeps its settlement date, rebate and manual flag.
+    lista->AbreTitulos(1, 9626, "S", "S", "S");
+    const std::string baixa = valorSql("SELECT CAST(data_baixa AS varchar) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9626");
+    q.Edit();
+    q.FieldByName(QStringLiteral("DATA_BAIXA")).SetValue(QDateTime(QDate(2020, 1, 1), QTime()));
+    q.FieldByName(QStringLiteral("ABATIMENTO")).SetValue(55);
+    q.FieldByName(QStringLiteral("MANUAL")).SetValue(1);
+    q.FieldByName(QStringLiteral("OBSERVACAO")).SetValue(QStringLiteral("revisto"));
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', CAST(data_baixa AS varchar), coalesce(CAST(abatimento AS varchar), 'nulo'), manual, observacao)"
+                       " FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9626"),
+              baixa + "|nulo|0|revisto");
+
+    // The delete goes by the old key.
+    lista->AbreTitulos(1, std::stoll(f), "S", "S", "S");
+    ASSERT_FALSE(q.IsEmpty());
+    q.Delete();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + f), "0");
+}
+
+}  // namespace
