@@ -96,12 +96,13 @@ protected:
 };
 
 void Checkout::faturado(const char* valor) {
+    // The order's one title, linked by the key it was given (the demo has titles above it).
     executaSql(std::string("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_pedido = 4662;"
-                           "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, valor) VALUES "
-                           "(99601 + (SELECT COUNT(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber > 99600), ") +
-               valor + ");"
+                           "WITH t AS (INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, valor) VALUES "
+                           "(99601 + (SELECT COUNT(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 99601 AND 99699), ") +
+               valor + ") RETURNING sequencial_titulo_receber) "
                "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido) "
-               "SELECT max(sequencial_titulo_receber), 4662 FROM velmo_fin.titulo_receber");
+               "SELECT sequencial_titulo_receber, 4662 FROM t");
 }
 
 // The link is created with its body (every value a text), stored on the order with its
