@@ -22,10 +22,15 @@ QString numero(const QString& campo, const QString& nome, const QString& arquivo
     QString t = campo;
     t.remove(u'.');
     t.replace(u',', u'.');
-    bool ok = false;
-    t.toDouble(&ok);
-    if (!ok || t.isEmpty() || t.contains(u'e', Qt::CaseInsensitive) || t.startsWith(u'+'))
-        falha(arquivo, linha, QStringLiteral("%1 inválido (\"%2\")").arg(nome, campo));
+    // Digits and one decimal point only: no sign (a weight is never negative), no exponent,
+    // no "inf" or "nan", which the number reader would take.
+    int pontos = 0, digitos = 0;
+    for (QChar ch : t) {
+        if (ch == u'.') ++pontos;
+        else if (ch >= u'0' && ch <= u'9') ++digitos;
+        else pontos = 2;
+    }
+    if (digitos == 0 || pontos > 1) falha(arquivo, linha, QStringLiteral("%1 inválido (\"%2\")").arg(nome, campo));
     return t;
 }
 

@@ -86,6 +86,11 @@ TEST(CaixaPesada, FieldsAreCutAtTheirColumnsAndReadWithTheCommaAsDecimal) {
     };
     const Ruim ruins[] = {
         {"a weight that is not a number", {.peso = "00x2,345"}, "peso inválido"},
+        // The number reader takes these, and a box numbered from a negative or infinite weight
+        // would carry a sign into the box number.
+        {"a negative weight", {.peso = "-012,345"}, "peso inválido"},
+        {"an infinite weight", {.peso = "     inf"}, "peso inválido"},
+        {"a weight that is not a number to the reader", {.peso = "     nan"}, "peso inválido"},
         {"a date that does not exist", {.producao = "20260231"}, "data de produção inexistente"},
         {"a product that is not a number", {.produto = "20A1"}, "o campo produto contém o caractere \"A\", que ele não admite"},
     };
