@@ -204,6 +204,8 @@ void TF_eDoc_Nativo::montaCTe() {
     cxGridDBTViagem = grade(TabSheetViagem, "cxGridDBTViagem", DS_Viagem);
     colunas(cxGridDBTViagem);
     Q_Romaneio->AfterScroll = [this](DataSet& d) { Q_RomaneioAfterScroll(d); };
+    // A list opened again starts from no load seen, so its first load is checked again.
+    Q_Romaneio->BeforeOpen = [this](DataSet&) { vUltimoRomaneio = 0; };
 }
 
 void TF_eDoc_Nativo::Q_CteAfterOpen(DataSet& d) {

@@ -217,6 +217,26 @@ TEST_F(CTePainel, TheChecksOfASendOrResolveListEveryRefusalAndEveryUnauthorisedN
     EXPECT_EQ(verifica(p, {99517}, u'R').second, QStringList{resolver});
 }
 
+TEST_F(CTePainel, TheLoadListShowsTheTripTabOfALoadsCTeEachTimeThePanelOpensOnIt) {
+    auto& p = painel();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        naChave(14, {99520});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& q = static_cast<TF_eDoc_Nativo&>(f);
+            EXPECT_EQ(q.PageControl1->ActivePage(), q.TabSheetRomaneio);
+            EXPECT_TRUE(q.TabSheetViagem->TabVisible());
+            EXPECT_EQ(q.vRomaneioAba, 99520);
+            EXPECT_EQ(marcasCTe(*q.cxGridDBTViagem), (QStringList{"515=1", "516=1", "517=1"}));
+            q.Close();
+        });
+        p.gerenciarRomaneio();
+        EXPECT_TRUE(vista);
+    }
+}
+
 TEST_F(CTePainel, TheExportEmailAndObservationChecksAbortWithTheirTexts) {
     auto& p = painel();
     struct Caso {
