@@ -376,6 +376,7 @@ void TF_eDoc_Nativo::montaTela() {
     liga(btnComprovantePy, &GanchosPainelNativo::ComprovantePy);
     liga(btnDocumentosPy, &GanchosPainelNativo::DocumentosPy);
     montaModoEDespacho();
+    montaCTe();
 }
 
 // ---- creation -------------------------------------------------------------------------------
@@ -443,9 +444,7 @@ void TF_eDoc_Nativo::parametroControleDataFaturamento(int p, const QString& data
 void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
 void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { vEmitenteCTe = pEmitente; }
 
-// The CT-e, trip, MDF-e and NFS-e sides come with their modules.
-void TF_eDoc_Nativo::gerenciarCTe() { ScreenRegistry::NotAvailable(); }
-void TF_eDoc_Nativo::gerenciarViagem() { ScreenRegistry::NotAvailable(); }
+// The MDF-e and NFS-e sides come with their modules (the CT-e side: U_eDoc_Nativo_CTe).
 void TF_eDoc_Nativo::gerenciarMDFe() { ScreenRegistry::NotAvailable(); }
 void TF_eDoc_Nativo::gerenciarNFSe(long long) { ScreenRegistry::NotAvailable(); }
 

@@ -20,6 +20,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
 #include "frame/C_Single_Form.h"
 #include "frame/U_NFe_Conferencia.h"
 #include "frame/U_RetornoSefaz.h"
@@ -320,7 +321,51 @@ public:
     void ajustarBotoesAba();
     void FormClose(QObject* sender, platform::ui::CloseAction& acao);
 
+    // --- CT-e and trips, and their cargo-insurance endorsement (U_eDoc_Nativo_CTe)
+    // After a send, resolve or cancellation: the authorised CT-e of the selection endorsed, the
+    // cancelled ones' endorsement cancelled, then those of the company still pending; the
+    // outcome on each insurance row, failures in red (the next CT-e goes on); then the
+    // selection ticked again.
+    void averbarCTesEnviados(platform::db::DataSet& selecao);
+    platform::db::Query* selecionarCTeAverbacaoPendente();
+    // Reopens the current document dataset and ticks the rows of the selection; errors in black.
+    void remarcarSelecaoCTe(platform::db::DataSet& selecao);
+    platform::db::Query* Q_CTeAverbacaoPendente = nullptr;
+    platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
+                        *Q_buscaNotaporCte = nullptr;
+    platform::ui::DataSource *DS_Cte = nullptr, *DS_Viagem = nullptr;
+    // The trip and the load the trip tab shows, and the load the load list was last on.
+    long long vViagemAba = 0, vRomaneioAba = 0, vUltimoRomaneio = 0;
+    // Files the ticked CT-e of the visible CT-e grid under key 1 and returns Q_CTeSelecionado.
+    platform::db::Query* selecionarCTe() override;
+    // The checks of a send ("E") or a resolve ("R"); each failing one warns, the next still runs.
+    bool validarSelecaoOperacaoCTe(QChar operacao);
+    // The state writers; each commits by itself and raises its text with the database's reason.
+    void setarSituacaoCTeDigitacao(long long id_cte);
+    void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
+    void setarFormaEmissaoCTe(TCTe& cte, short codigo, const QString& justificativa);
+    void gravarXmlCTe(const QStringList& xml, long long id_cte);
+    // The answer on the CT-e by its state: A authorised, D typing (only with `digitacao`);
+    // cancellation, processing and denial are written by their own modules.
+    void atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao);
+    void exibirResultadoCTe(const TRetornoManager& retorno);
+    // Checks of the XML export, the e-mail and the observations: abort with their message.
+    void verificaSelecaoExportaXMLCTe(platform::db::Query& query);
+    void verificaSelecaoReenviarEmailCTe(platform::db::Query& query, bool pEnviandoAposAutorizacao);
+    void verificaSelecaoObservacoesCTe(platform::db::Query& query);
+    // The trip tab on the CT-e of a load's notes.
+    void habilitaEdoc_Nfe_Cte(long long sequencial_romaneio);
+    void verificarCTeRomaneio(long long sequencial_romaneio);
+    void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
+    void Q_CteAfterOpen(platform::db::DataSet& ds);
+    void Q_ViagemAfterOpen(platform::db::DataSet& ds);
+
 private:
+    void averbarCTeSeguro(long long idCte, int tipo, const QString& numero);
+    // The CT-e and trip grids and datasets; made with the frame.
+    void montaCTe();
+    // What both CT-e entries share once their list has rows.
+    void prepararCTe();
     bool logoConferenciaLido_ = false;
     void montaTela();
     void layoutSoImpressao();

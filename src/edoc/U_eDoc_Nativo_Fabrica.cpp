@@ -86,6 +86,7 @@ std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresaReal) {
 
 void RegistraEDocNativo() {
     billing::RegistraEDocInterface([](double empresa) { return CreateEDocInterface(empresa); });
+    RegistraCTeNativo();
 }
 
 }  // namespace edoc

@@ -110,7 +110,7 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     rq.connectTimeoutMs = connectTimeoutMs();
     rq.maxBodyBytes = maxAnswerBytes(intf);
     rq.maxBodySetting = maxAnswerSetting(intf);
-    rq.headers.append({"Content-Type", contentType(intf.version, action)});
+    rq.headers.append({"Content-Type", contentType(intf.version, action, intf.encoding)});
     if (intf.version == Version::Soap11) rq.headers.append({"SOAPAction", '"' + action.toUtf8() + '"'});
     HttpResponse rs = send(rq);
     last_.answered = true;

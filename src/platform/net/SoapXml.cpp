@@ -855,9 +855,10 @@ SoapFault::SoapFault(const QString& c, const QString& t, const QString& d, long 
 
 const char* envelopeNamespace(Version v) { return v == Version::Soap12 ? kEnv12 : kEnv11; }
 
-QByteArray contentType(Version v, const QString& action) {
-    if (v == Version::Soap12) return "application/soap+xml; charset=utf-8; action=\"" + action.toUtf8() + '"';
-    return "text/xml; charset=utf-8";
+QByteArray contentType(Version v, const QString& action, const char* encoding) {
+    const QByteArray charset = encoding ? QByteArray(encoding) : QByteArray("utf-8");
+    if (v == Version::Soap12) return "application/soap+xml; charset=" + charset + "; action=\"" + action.toUtf8() + '"';
+    return "text/xml; charset=" + charset;
 }
 
 QString soapAction(const InterfaceDef& intf, const Operation& op) {
@@ -867,6 +868,31 @@ QString soapAction(const InterfaceDef& intf, const Operation& op) {
 }
 
 namespace {
+
+// The envelope, written in UTF-8, in the interface's character set: only Latin-1 is asked for.
+// The markup is ASCII, so every character above 0xFF is in a text or an attribute value, where a
+// character reference stands for it.
+QByteArray inCharset(const InterfaceDef& intf, QByteArray utf8) {
+    if (!intf.encoding) return utf8;
+    if (qstricmp(intf.encoding, "ISO-8859-1") != 0) throw std::logic_error(std::string("SOAP: character set not supported: ") + intf.encoding);
+    static const QByteArray kDecl = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    if (utf8.startsWith(kDecl)) utf8.replace(0, kDecl.size(), QByteArray("<?xml version=\"1.0\" encoding=\"") + intf.encoding + "\"?>");
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray out;
+    out.reserve(utf8.size());
+    for (auto it = text.cbegin(); it != text.cend(); ++it) {
+        char32_t c = it->unicode();
+        if (it->isHighSurrogate() && it + 1 != text.cend() && (it + 1)->isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(*it, *(it + 1));
+            ++it;
+        }
+        if (c <= 0xFF)
+            out += char(c);
+        else
+            out += "&#" + QByteArray::number(quint32(c)) + ';';
+    }
+    return out;
+}
 
 // The envelope of one operation's wrapper element; `fill` writes its content.
 QByteArray operationEnvelope(const InterfaceDef& intf, const QByteArray& wrapper, const QList<QByteArray>& headers,
@@ -886,7 +912,7 @@ QByteArray operationEnvelope(const InterfaceDef& intf, const QByteArray& wrapper
     w.end();
     w.end();
     w.end();
-    return out;
+    return inCharset(intf, std::move(out));
 }
 
 }  // namespace

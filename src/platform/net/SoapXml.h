@@ -32,7 +32,7 @@ public:
 
 // The namespaces and content type of a SOAP version.
 const char* envelopeNamespace(Version v);
-QByteArray contentType(Version v, const QString& action);
+QByteArray contentType(Version v, const QString& action, const char* encoding = nullptr);
 QString soapAction(const InterfaceDef& intf, const Operation& op);
 
 // The request envelope: one argument per parameter of the operation, in slot order (a nil

@@ -1,0 +1,475 @@
+// The CT-e side of the in-process panel: the entries on stand-alone CT-e and on trips, the trip
+// tab that follows the load list, the selection and its checks, the state writers and the
+// result line, and the cargo-insurance endorsement after a send, a resolve or a cancellation.
+#include <QVBoxLayout>
+
+#include "edoc/U_AverbacaoSeguro.h"
+#include "edoc/U_AverbacaoSeguro_SQL.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_CTe_SQL.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+namespace edoc {
+
+using platform::db::DataSet;
+using platform::db::Query;
+using platform::ui::Grid;
+using platform::ui::TabSheet;
+
+namespace {
+
+Query* cteConsulta(QObject* dono, const char* nome, const char* sql) {
+    auto* q = new Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(QString::fromUtf8(sql));
+    return q;
+}
+
+bool cteComLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+[[noreturn]] void cteAviso(const QString& texto) {
+    platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
+    rtl::Abort();
+}
+
+// A writer's statement, committed by itself; a failure raises the writer's text and the reason.
+void cteGrava(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+    try {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
+                                                     [&] { platform::db::Sql(sql, params).Exec(); });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(prefixo + platform::ui::ExceptionMessage(e));
+    }
+}
+
+QString numeroCTe(DataSet& ds) {
+    if (platform::db::Field* f = ds.FindField(QStringLiteral("NUMERO_DOCUMENTO")); f && !f->IsNull()) return f->AsString();
+    return ds.FieldByName(QStringLiteral("ID_CTE")).AsString();
+}
+
+}  // namespace
+
+Query* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente() {
+    if (!Q_CTeAverbacaoPendente) {
+        Q_CTeAverbacaoPendente = new Query(this);
+        Q_CTeAverbacaoPendente->setObjectName(QStringLiteral("Q_CTeAverbacaoPendente"));
+        Q_CTeAverbacaoPendente->SetSql(QString::fromUtf8(Q_CTeAverbacaoPendente_SQL));
+    }
+    Q_CTeAverbacaoPendente->Close();
+    // The company of the documents shown; the session's when none is.
+    const long long empresa = empresaAtiva();
+    Q_CTeAverbacaoPendente->ParamByName(QStringLiteral("codigo_empresa")).setValue(empresa ? QVariant(empresa) : velmo::RetornaEmpresa());
+    Q_CTeAverbacaoPendente->Open();
+    return Q_CTeAverbacaoPendente;
+}
+
+void TF_eDoc_Nativo::averbarCTeSeguro(long long idCte, int tipo, const QString& numero) {
+    const TXMLAverbacao r = EnviaAverbacaoCTe(tipo, idCte);
+    const QString doc = QStringLiteral("CTe ") + numero;
+    switch (r.tipoRetorno) {
+    case TTipoRetorno::trNaoPossuiSeguradora:
+    case TTipoRetorno::trNaoUtilizaWebService: return;
+    case TTipoRetorno::trAverbado:
+    case TTipoRetorno::trTeste: {
+        platform::db::Sql(GravaAverbacaoCTe_SQL, {{QStringLiteral("situacao"), tipo == 1 ? QStringLiteral("C") : QStringLiteral("A")},
+                                                  {QStringLiteral("numero"), r.ProtocoloAverbacao},
+                                                  {QStringLiteral("id_cte"), idCte}})
+            .Exec();
+        const QString oQue = tipo == 1 ? QStringLiteral("Cancelamento do ") + doc + QStringLiteral(" averbado") : doc + QStringLiteral(" averbado");
+        exibirLog(oQue + (r.tipoRetorno == TTipoRetorno::trTeste ? QStringLiteral(" (teste)") : QString()) +
+                      QStringLiteral(". Protocolo da averbação: ") + r.ProtocoloAverbacao,
+                  clGreen);
+        return;
+    }
+    case TTipoRetorno::trErroAverbacao:
+        exibirLog(QStringLiteral("Erro na averbação do seguro do ") + doc + QStringLiteral(": ") + r.CodigoErro + QStringLiteral(" - ") +
+                      r.DescCompletaErro,
+                  clRed);
+        return;
+    }
+}
+
+void TF_eDoc_Nativo::averbarCTesEnviados(DataSet& selecao) {
+    // Authorised CT-e are endorsed, cancelled ones have their endorsement cancelled; each failure
+    // is written and the next CT-e goes on.
+    QList<long long> feitos;
+    auto averba = [&](long long id, const QString& situacao, const QString& numero) {
+        if (feitos.contains(id)) return;
+        feitos << id;
+        const int tipo = situacao == QLatin1String("C") ? 1 : 0;
+        try {
+            averbarCTeSeguro(id, tipo, numero);
+        } catch (const std::exception& e) {
+            exibirLog(QStringLiteral("Erro na averbação do seguro do CTe ") + numero + QStringLiteral(": ") + QString::fromUtf8(e.what()), clRed);
+        }
+    };
+    if (selecao.Active()) {
+        selecao.First();
+        while (!selecao.Eof()) {
+            const QString situacao = selecao.FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed();
+            if (situacao == QLatin1String("A") || situacao == QLatin1String("C"))
+                averba(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), situacao, numeroCTe(selecao));
+            selecao.Next();
+        }
+    }
+    try {
+        Query& pendentes = *selecionarCTeAverbacaoPendente();
+        for (pendentes.First(); !pendentes.Eof(); pendentes.Next())
+            averba(pendentes.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), pendentes.FieldByName(QStringLiteral("SITUACAO")).AsString(),
+                   pendentes.FieldByName(QStringLiteral("ID_CTE")).AsString());
+    } catch (const std::exception& e) {
+        exibirLog(QStringLiteral("Erro ao buscar os CTe pendentes de averbação: ") + QString::fromUtf8(e.what()), clRed);
+    }
+    remarcarSelecaoCTe(selecao);
+}
+
+void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {
+    try {
+        DataSet* lista = queryAtiva();
+        if (!lista || !selecao.Active()) return;
+        QList<QVariant> ids;
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();
+        lista->Close();
+        lista->Open();
+        for (const QVariant& id : ids) {
+            if (!lista->Locate(QStringLiteral("ID_CTE"), id)) continue;
+            lista->Edit();
+            lista->FieldByName(QStringLiteral("SEL")).SetValue(1);
+            lista->Post();
+        }
+    } catch (const std::exception& e) {
+        exibirLog(QString::fromUtf8(e.what()), clBlack);
+    }
+}
+
+// ---- the tabs -------------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::montaCTe() {
+    Q_Cte = cteConsulta(this, "Q_Cte", Q_Cte_SQL);
+    Q_Viagem = cteConsulta(this, "Q_Viagem", Q_Viagem_SQL);
+    Q_ViagemCteNfe = cteConsulta(this, "Q_ViagemCteNfe", Q_ViagemCteNfe_SQL);
+    Q_CTeSelecionado = cteConsulta(this, "Q_CTeSelecionado", Q_CTeSelecionado_SQL);
+    Q_VerificaFat_NFe_CTe = cteConsulta(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
+    Q_buscaNotaporCte = cteConsulta(this, "Q_buscaNotaporCte", Q_buscaNotaporCte_SQL);
+    // The tick column is edited in the lists only.
+    for (Query* q : {Q_Cte, Q_Viagem, Q_ViagemCteNfe, Q_CTeSelecionado}) q->CachedUpdates = true;
+    Q_Cte->AfterOpen = [this](DataSet& d) { Q_CteAfterOpen(d); };
+    Q_Viagem->AfterOpen = [this](DataSet& d) { Q_ViagemAfterOpen(d); };
+    Q_ViagemCteNfe->AfterOpen = [this](DataSet& d) { Q_ViagemAfterOpen(d); };
+    DS_Cte = new platform::ui::DataSource(this, QStringLiteral("DS_Cte"), Q_Cte);
+    DS_Viagem = new platform::ui::DataSource(this, QStringLiteral("DS_Viagem"), Q_Viagem);
+
+    auto grade = [](TabSheet* aba, const char* nome, platform::ui::DataSource* ds) {
+        auto* l = new QVBoxLayout(aba);
+        l->setContentsMargins(2, 2, 2, 2);
+        auto* grid = new Grid(aba, QString::fromLatin1(nome), ds);
+        l->addWidget(grid);
+        return grid;
+    };
+    const auto colunas = [](Grid* g) {
+        AddColumns(g, {
+            {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
+            {.Caption = "Modelo", .FieldName = "MODELO", .Width = 50},
+            {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 50},
+            {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+            {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+            {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
+            {.Caption = "Tipo", .FieldName = "DESCRICAO_TIPO_CTE", .Width = 90},
+            {.Caption = "Modo", .FieldName = "MODO", .Width = 80},
+            {.Caption = "Categoria", .FieldName = "CATEGORIA", .Width = 110},
+            {.Caption = "Destinatário", .FieldName = "NOME_DESTINATARIO", .Width = 200},
+            {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+            {.Caption = "Valor Carga", .FieldName = "VALOR_TOTAL_CARGA", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+            {.Caption = "Valor Serviço", .FieldName = "VALOR_PREST_SERVICO_TOTAL", .Width = 90,
+             .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+            {.Caption = "Usuário", .FieldName = "USUARIO_CRIACAO", .Width = 80},
+            {.Caption = "Averbação", .FieldName = "NUMERO_AVERBACAO", .Width = 120},
+            {.Caption = "Sit. Averbação", .FieldName = "SITUACAO_AVERBACAO", .Width = 60},
+            {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+            {.Caption = "ID", .FieldName = "ID_CTE", .Visible = false},
+        });
+    };
+    cxGridDBTCTeAvulso = grade(TabSheetCTe, "cxGridDBTCTeAvulso", DS_Cte);
+    colunas(cxGridDBTCTeAvulso);
+    cxGridDBTViagem = grade(TabSheetViagem, "cxGridDBTViagem", DS_Viagem);
+    colunas(cxGridDBTViagem);
+    Q_Romaneio->AfterScroll = [this](DataSet& d) { Q_RomaneioAfterScroll(d); };
+    // A list opened again starts from no load seen, so its first load is checked again.
+    Q_Romaneio->BeforeOpen = [this](DataSet&) { vUltimoRomaneio = 0; };
+}
+
+void TF_eDoc_Nativo::Q_CteAfterOpen(DataSet& d) {
+    d.FieldByName(QStringLiteral("VALOR_PREST_SERVICO_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+    d.FieldByName(QStringLiteral("VALOR_TOTAL_CARGA")).DisplayFormat = QStringLiteral("#,0.00");
+}
+
+void TF_eDoc_Nativo::Q_ViagemAfterOpen(DataSet& d) { Q_CteAfterOpen(d); }
+
+void TF_eDoc_Nativo::prepararCTe() {
+    abrirParametros();
+    VerificaVencimentoCertificado(QStringLiteral("cte"));
+    carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
+}
+
+void TF_eDoc_Nativo::gerenciarCTe() {
+    // 1.
+    for (TabSheet* t : {TabSheetNFe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetMDFe, TabSheetViagem, TabSheetDFe})
+        t->SetTabVisible(false);
+    TabSheetCTe->SetTabVisible(true);
+    PageControl1->SetActivePage(TabSheetCTe);
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnCertificados, btnTermoCompromisso, btnComprovante, btnExportaRomaneioExcel}) w->hide();
+    Panel4->show();
+    btnDocumentos->show();
+    LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+    // 2.
+    Q_Cte->Close();
+    Q_Cte->Open();
+    if (Q_Cte->IsEmpty()) {
+        platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), platform::ui::MsgDlgType::mtWarning,
+                                 platform::ui::mbOK);
+        return;
+    }
+    // 3.
+    prepararCTe();
+    carregarModosEmissaoCTe();
+    atualizarSituacaoSefazCTe();
+    comboModo->SetItemIndex(0);
+    comboModo->Tag = 0;
+    GroupBoxMotivoContingencia->setVisible(spdCTe && spdCTe->ModoOperacao != platform::fiscal::TspdCTe::moNormal);
+    lblAmbiente->SetCaption(spdCTe && spdCTe->GetAmbiente() == 0 ? QStringLiteral("Produção") : QStringLiteral("Homologação"));
+    // 4.
+    ShowModal();
+}
+
+void TF_eDoc_Nativo::gerenciarViagem() {
+    for (TabSheet* t : {TabSheetNFe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetMDFe, TabSheetCTe, TabSheetDFe})
+        t->SetTabVisible(false);
+    TabSheetViagem->SetTabVisible(true);
+    PageControl1->SetActivePage(TabSheetViagem);
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnCertificados, btnTermoCompromisso, btnComprovante, btnExportaRomaneioExcel}) w->hide();
+    Panel4->show();
+    btnDocumentos->show();
+    LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
+    Q_Viagem->Close();
+    Q_Viagem->Open();
+    if (Q_Viagem->IsEmpty()) {
+        platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico a ser gerenciado"), platform::ui::MsgDlgType::mtWarning,
+                                 platform::ui::mbOK);
+        return;
+    }
+    prepararCTe();
+    carregarModosEmissaoCTe();
+    comboModo->SetItemIndex(0);
+    comboModo->Tag = 0;
+    atualizarSituacaoSefazCTe();
+    GroupBoxMotivoContingencia->setVisible(spdCTe && spdCTe->ModoOperacao != platform::fiscal::TspdCTe::moNormal);
+    lblAmbiente->SetCaption(spdCTe && spdCTe->GetAmbiente() == 0 ? QStringLiteral("Produção") : QStringLiteral("Homologação"));
+    vViagemAba = Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger();
+    ShowModal();
+}
+
+// ---- the trip tab of the load list ------------------------------------------------------------
+
+void TF_eDoc_Nativo::Q_RomaneioAfterScroll(DataSet& d) {
+    if (d.IsEmpty()) return;
+    const long long romaneio = d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    if (romaneio == vUltimoRomaneio) return;
+    vUltimoRomaneio = romaneio;
+    verificarCTeRomaneio(romaneio);
+}
+
+void TF_eDoc_Nativo::verificarCTeRomaneio(long long sequencial_romaneio) {
+    Q_VerificaFat_NFe_CTe->Close();
+    Q_VerificaFat_NFe_CTe->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio);
+    Q_VerificaFat_NFe_CTe->Open();
+    if (Q_VerificaFat_NFe_CTe->IsEmpty()) return;
+    vViagemAba = Q_VerificaFat_NFe_CTe->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger();
+    vRomaneioAba = sequencial_romaneio;
+    habilitaEdoc_Nfe_Cte(sequencial_romaneio);
+}
+
+void TF_eDoc_Nativo::habilitaEdoc_Nfe_Cte(long long sequencial_romaneio) {
+    // From now on the trip tab of this panel shows the load's CT-e.
+    Q_Viagem->Close();
+    Q_Viagem->SetSql(Q_ViagemCteNfe->SqlText());
+    Q_Viagem->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio);
+    Q_Viagem->Open();
+    if (!Q_Viagem->IsEmpty()) TabSheetViagem->SetTabVisible(true);
+}
+
+// ---- selection and its checks ------------------------------------------------------------------
+
+Query* TF_eDoc_Nativo::selecionarCTe() {
+    velmo::LimpaClausulaIn(1);
+    Grid* g = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
+    QList<long long> ids;
+    for (int r = 0; r < g->ViewRowCount(); ++r)
+        if (g->ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g->ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
+    velmo::InsereClausulaInNumeros(1, ids);
+    Q_CTeSelecionado->Close();
+    Q_CTeSelecionado->Open();
+    return Q_CTeSelecionado;
+}
+
+bool TF_eDoc_Nativo::validarSelecaoOperacaoCTe(QChar operacao) {
+    using platform::ui::MessageDlg;
+    using platform::ui::MsgDlgType;
+    bool ok = true;
+    const auto avisa = [&](const QString& texto) {
+        MessageDlg(texto, MsgDlgType::mtWarning, platform::ui::mbOK);
+        ok = false;
+    };
+    // 1.
+    if (!cteComLinhas(Q_CTeSelecionado)) avisa(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
+    // 2.
+    platform::db::Sql estados(ValidaSelecaoOperacaoCTe_SQL, {{QStringLiteral("operacao"), QString(operacao)}});
+    if (!estados.Open().IsEmpty()) {
+        avisa(operacao == u'E' ? QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso "
+                                                "tenha CTe em Processamento.")
+                               : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha "
+                                                "CTe em Digitação."));
+    }
+    // 3. Every selected CT-e and every note of each, not the first ones only.
+    if (cteComLinhas(Q_VerificaFat_NFe_CTe) && cteComLinhas(Q_CTeSelecionado)) {
+        QStringList entradas;
+        for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
+            Q_buscaNotaporCte->Close();
+            Q_buscaNotaporCte->ParamByName(QStringLiteral("id_cte")).setValue(Q_CTeSelecionado->FieldByName(QStringLiteral("ID_CTE")).AsInteger());
+            Q_buscaNotaporCte->Open();
+            for (Q_buscaNotaporCte->First(); !Q_buscaNotaporCte->Eof(); Q_buscaNotaporCte->Next())
+                if (Q_buscaNotaporCte->FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("A"))
+                    entradas << QStringLiteral("CTe ") + Q_CTeSelecionado->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() +
+                                    QStringLiteral(" - NFe ") + Q_buscaNotaporCte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+        }
+        Q_CTeSelecionado->First();
+        if (operacao == u'E' && !entradas.isEmpty())
+            avisa(QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r") + entradas.join(u','));
+    }
+    // 4.
+    if (operacao == u'E' && formaEmissaoCTeSelecionada().descricao == QLatin1String("FS-DA") && motivoContingencia().trimmed().isEmpty())
+        avisa(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+    return ok;
+}
+
+namespace {
+
+// The numbers of the rows, from the current one on, whose state is neither authorised nor
+// cancelled; `vazia` when no row was walked.
+QString cteNaoExportaveis(Query& q, bool& vazia) {
+    QStringList numeros;
+    vazia = true;
+    for (; !q.Eof(); q.Next()) {
+        vazia = false;
+        const QString s = q.FieldByName(QStringLiteral("SITUACAO")).AsString().left(1);
+        if (s != QLatin1String("A") && s != QLatin1String("C")) numeros << q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    }
+    return numeros.join(u',');
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(Query& query) {
+    bool vazia = true;
+    const QString numeros = cteNaoExportaveis(query, vazia);
+    if (!numeros.isEmpty())
+        cteAviso(QStringLiteral("A(s) CTe(s) ") + numeros +
+                 QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! "));
+    if (vazia) cteAviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(Query& query, bool pEnviandoAposAutorizacao) {
+    if (pEnviandoAposAutorizacao) return;
+    bool vazia = true;
+    const QString numeros = cteNaoExportaveis(query, vazia);
+    if (!numeros.isEmpty())
+        cteAviso(QStringLiteral("Para a(s) cte(s) ") + numeros +
+                 QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou Canceladas! "));
+    if (vazia) cteAviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+}
+
+void TF_eDoc_Nativo::verificaSelecaoObservacoesCTe(Query& query) {
+    query.First();
+    if (query.Eof()) cteAviso(QStringLiteral("Selecione um conhecimento para prosseguir!"));
+    for (; !query.Eof(); query.Next())
+        if (query.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("D"))
+            cteAviso(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
+}
+
+// ---- state writers and the answer ------------------------------------------------------------
+
+void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(long long id_cte) {
+    cteGrava(SetarSituacaoCTeDigitacao_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno) {
+    if (retorno.situacao != QLatin1String("A")) return;
+    cteGrava(SetarSituacaoCTeAutorizado_SQL,
+             {{QStringLiteral("data_autorizacao"), retorno.dataAutorizacao},
+              {QStringLiteral("numero_protocolo"), retorno.protocolo},
+              {QStringLiteral("id_cte"), qint64(retorno.id_documento)}},
+             QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
+}
+
+void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte, short codigo, const QString& justificativa) {
+    cteGrava(SetarFormaEmissaoCTe_SQL,
+             {{QStringLiteral("forma_emissao"), int(codigo)}, {QStringLiteral("justificativa"), justificativa}, {QStringLiteral("id_cte"), cte.id_cte}},
+             QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
+    cte.descricaoFormaEmissao = formaEmissaoCTeSelecionada().descricao;
+}
+
+void TF_eDoc_Nativo::gravarXmlCTe(const QStringList& xml, long long id_cte) {
+    const QString texto = xml.join(u'\n');
+    if (texto.isEmpty()) return;
+    try {
+        platform::db::Sql(GravarXmlCTe_SQL, {{QStringLiteral("arquivo_cte"), texto}, {QStringLiteral("id_cte"), id_cte}}).Exec();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Problemas ao setar o XML no CTe!\r") + platform::ui::ExceptionMessage(e));
+    }
+}
+
+void TF_eDoc_Nativo::atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao) {
+    if (retorno.situacao == QLatin1String("A"))
+        setarSituacaoCTeAutorizado(retorno);
+    else if (retorno.situacao == QLatin1String("D") && digitacao)
+        setarSituacaoCTeDigitacao(retorno.id_documento);
+}
+
+void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno) {
+    const QString& s = retorno.situacao;
+    const QString inicio = QStringLiteral("CTe: ") + retorno.numero_documento + QStringLiteral(" : Resultado: ");
+    const QString completo = inicio + retorno.codigoRetorno.trimmed() + QStringLiteral("  ") + retorno.descricaoRetorno;
+    if (s == QLatin1String("C") || (s == QLatin1String("P") && retorno.descricaoFormaEmissao == QLatin1String("FS-DA")))
+        exibirLog(inicio + retorno.descricaoRetorno, clGreen);
+    else if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G"))
+        exibirLog(completo, clRed);
+    else if (s != QLatin1String("A"))
+        exibirLog(completo, clBlack);
+    else
+        exibirLog(completo, clGreen);
+}
+
+// ---- hooks ----------------------------------------------------------------------------------
+
+void RegistraCTeNativo() {
+    GanchosPainelNativo& g = Ganchos();
+    g.VerificaSelecaoExportaXMLCTe = [](TF_eDoc_Nativo& p, Query& selecao) { p.verificaSelecaoExportaXMLCTe(selecao); };
+    g.VerificaSelecaoReenviarEmailCTe = [](TF_eDoc_Nativo& p, Query& selecao) { p.verificaSelecaoReenviarEmailCTe(selecao, false); };
+    g.ReabreViagem = [](TF_eDoc_Nativo& p) {
+        if (!p.vRomaneioAba) return;
+        p.Q_Viagem->Close();
+        p.Q_Viagem->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(p.vRomaneioAba);
+        p.Q_Viagem->Open();
+    };
+}
+
+}  // namespace edoc
