@@ -11,6 +11,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
+#include "edoc/U_eDoc_Nativo_TX2_CTe_SQL.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/Gabarito.h"
 #include "platform/fiscal/Assinatura.h"
@@ -173,6 +174,26 @@ TEST_F(TX2CTeTest, EachLayoutWritesItsGroupsInOrderAndNoLineForNullsOrTheRowKey)
     const qsizetype ultimo = comp.CTe.lastIndexOf(QStringLiteral("incluirinfCTeComp"));
     EXPECT_EQ(comp.CTe.mid(ultimo, 3),
               (QStringList{"incluirinfCTeComp", QStringLiteral("CHCTE_1414=") + chave(kMisto400), "salvarinfCTeComp"}));
+}
+
+TEST_F(TX2CTeTest, TheMainDatasetHasItsFieldsAndTheDemosCTeConvertAndSign) {
+    platform::db::Query q(nullptr);
+    q.SetSql(QString::fromUtf8(edoc::Q_TagsCTe_SQL));
+    q.ParamByName("id_cte").setAsInteger(kNormal400);
+    q.ParamByName("hashCSRT").setAsString(QString());
+    q.Open();
+    EXPECT_EQ(q.FieldCount(), 221);  // 220 fields and the key
+    EXPECT_EQ(q.Fields(q.FieldCount() - 1).FieldName(), QStringLiteral("ID_CTE"));
+    // The demo's trip of company 3: a normal CT-e and its complement.
+    KitCTe kit;
+    for (long long id : {936001LL, 936002LL}) {
+        SCOPED_TRACE(id);
+        const TCTe t = gera(id);
+        const QString xml = kit.converte(t.CTe);
+        ASSERT_FALSE(xml.startsWith(QLatin1String("EXCEPTION|"))) << xml.toStdString();
+        const QString assinado = kit.cte.AssinarCT(xml);
+        EXPECT_FALSE(assinado.startsWith(QLatin1String("EXCEPTION|"))) << assinado.toStdString();
+    }
 }
 
 TEST_F(TX2CTeTest, TheTechnicianHashIsThePublishedOneAndOnlyWhenTheCompanySendsIt) {
