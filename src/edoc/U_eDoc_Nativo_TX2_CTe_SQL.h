@@ -6,7 +6,8 @@
 namespace edoc {
 
 // The main block: one row of the CT-e with its company's e-document parameters, in three
-// branches by the CT-e's modal layout (older, "3.00", "4.00").
+// branches by the CT-e's modal layout (older, "3.00", "4.00"). The ICMS relief and benefit go
+// only to 4.00: the published 3.00 layout has no such fields.
 inline constexpr char Q_TagsCTe_SQL[] = R"SQL(
 WITH b AS (
   SELECT v.*, COALESCE(p.identificacao_ambiente_nfe, 2) AS tp_amb, COALESCE(p.envia_hash_resp_tecnico, 0) AS envia_hash,
@@ -400,31 +401,31 @@ SELECT
        CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
        CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
        CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_522,
-       CASE WHEN grupo_icms = '20' THEN codigo_beneficio END AS cBenef_523,
+       CAST(NULL AS varchar) AS vICMSDeson_522,
+       CAST(NULL AS varchar) AS cBenef_523,
        CASE WHEN grupo_icms = '45' THEN cst_icms END AS cst_618,
-       CASE WHEN grupo_icms = '45' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_524,
-       CASE WHEN grupo_icms = '45' THEN codigo_beneficio END AS cBenef_525,
+       CAST(NULL AS varchar) AS vICMSDeson_524,
+       CAST(NULL AS varchar) AS cBenef_525,
        CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
        CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
        CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
        CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_526,
-       CASE WHEN grupo_icms = '60' THEN codigo_beneficio END AS cBenef_527,
+       CAST(NULL AS varchar) AS vICMSDeson_526,
+       CAST(NULL AS varchar) AS cBenef_527,
        CASE WHEN grupo_icms = '90' THEN '90' END AS cst_624,
        CASE WHEN grupo_icms = '90' AND reducao_base_icms > 0 THEN CAST(CAST(reducao_base_icms AS numeric(15,2)) AS varchar) END AS pRedBC_625,
        CASE WHEN grupo_icms = '90' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_626,
        CASE WHEN grupo_icms = '90' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_627,
        CASE WHEN grupo_icms = '90' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_628,
-       CASE WHEN grupo_icms = '90' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_528,
-       CASE WHEN grupo_icms = '90' THEN codigo_beneficio END AS cBenef_529,
+       CAST(NULL AS varchar) AS vICMSDeson_528,
+       CAST(NULL AS varchar) AS cBenef_529,
        CASE WHEN grupo_icms = 'OU' THEN '90' END AS cst_630,
        CASE WHEN grupo_icms = 'OU' AND reducao_base_icms > 0 THEN CAST(CAST(reducao_base_icms AS numeric(15,2)) AS varchar) END AS pRedBCOutraUF_631,
        CASE WHEN grupo_icms = 'OU' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCOutraUF_632,
        CASE WHEN grupo_icms = 'OU' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSOutraUF_633,
        CASE WHEN grupo_icms = 'OU' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSOutraUF_634,
-       CASE WHEN grupo_icms = 'OU' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_530,
-       CASE WHEN grupo_icms = 'OU' THEN codigo_beneficio END AS cBenef_531,
+       CAST(NULL AS varchar) AS vICMSDeson_530,
+       CAST(NULL AS varchar) AS cBenef_531,
        CASE WHEN grupo_icms = 'SN' THEN '1' END AS indSN_635,
        informacao_fisco AS infAdFisco_267,
        CASE WHEN tipo_cte <> 1 THEN CAST(CAST(COALESCE(valor_total_carga, 0) AS numeric(15,2)) AS varchar) END AS vCarga_671,
