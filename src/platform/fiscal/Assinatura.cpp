@@ -173,6 +173,13 @@ QByteArray ComAssinaturaVazia(const QByteArray& xml) {
     return Texto(d.p);
 }
 
+QByteArray ComAssinaturaVazia(const QByteArray& xml, const Assinado& tipo) {
+    Inicia();
+    Doc d{Le(xml)};
+    for (xmlNodePtr n : Notas(d.p, tipo)) Modelo(d.p, n);
+    return Texto(d.p);
+}
+
 QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado) { return AssinaXml(xml, certificado, kAssinadoNFe); }
 
 void VerificaAssinaturaNFe(const QByteArray& xml, const QString& autoridadesPem) {

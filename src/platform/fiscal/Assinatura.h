@@ -35,6 +35,8 @@ QByteArray AssinaNFe(const QByteArray& xml, const Certificado& certificado);
 // The same text with an empty signature of the prescribed form after each infNFe, for the schema
 // check before signing (the published schema requires the signature).
 QByteArray ComAssinaturaVazia(const QByteArray& xml);
+// The same for the signed elements of any kind (CT-e).
+QByteArray ComAssinaturaVazia(const QByteArray& xml, const Assinado& tipo);
 
 // Checks the signature of every infNFe against the certificate authorities of a PEM file: each
 // Signature must refer to the Id of the infNFe beside it. Raises ErroKit naming the note whose

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "platform/fiscal/Erros.h"
 
@@ -122,6 +123,14 @@ public:
         nfe.append_attribute("xmlns") = kNamespace;
         Escreve(raiz, nfe.append_child("infNFe"));
         return nota_;
+    }
+
+    // The root group of another document kind, without the NF-e's key check.
+    void Raiz(const tx2::Bloco& b, pugi::xml_node destino) {
+        No raiz;
+        raiz.linha = 0;
+        Bloco(b, &raiz, 0);
+        Escreve(raiz, destino.append_child(l_.campo(0).tag.toUtf8().constData()));
     }
 
 private:
@@ -399,6 +408,14 @@ int DigitoChave(const QString& chave43) {
     }
     const int resto = soma % 11;
     return resto < 2 ? 0 : 11 - resto;
+}
+
+QByteArray EscreveDocumento(const tx2::Bloco& raiz, const Leiaute& leiaute) {
+    pugi::xml_document doc;
+    Conversor(leiaute).Raiz(raiz, doc);
+    std::ostringstream s;
+    doc.save(s, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return QByteArray::fromStdString(s.str());
 }
 
 Resultado Converter(const tx2::Lote& lote, const Leiaute& leiaute) {

@@ -29,6 +29,11 @@ struct Resultado {
 
 Resultado Converter(const tx2::Lote& lote, const Leiaute& leiaute);
 
+// One document's blocks as the XML of a layout's first group (its root element, no namespace),
+// with the same mapping, order and checks as an NF-e; the caller checks its own access key. For
+// the kit's other documents.
+QByteArray EscreveDocumento(const tx2::Bloco& raiz, const Leiaute& leiaute);
+
 // The check digit of the first 43 digits of an access key (modulus 11, weights 2 to 9).
 int DigitoChave(const QString& chave43);
 

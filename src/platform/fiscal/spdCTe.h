@@ -11,6 +11,14 @@ public:
     TspdCTe();
     ~TspdCTe() override;
 
+    // TX2 conversion and signing
+    // The TX2 text of one CT-e ("Formato=tx2", "incluirCTe" ... "salvarCTe" and its groups) as the
+    // CT-e XML of its layout (3.00 or 4.00): unsigned, already checked against the published schema.
+    // Another layout, an unknown field or a wrong marker answers the EXCEPTION text naming it.
+    QString GerarXMLporTX2(const QString& aTx2);
+    // The CT-e signed with the company's certificate, then checked against its schema.
+    QString AssinarCT(const QString& aXml);
+
     // Auxiliary documents
     // The DACTE of a processed CT-e (document and protocol, or a contingency CT-e not yet
     // authorised) as a PDF file; answers the file or the EXCEPTION text, leaving no file.
