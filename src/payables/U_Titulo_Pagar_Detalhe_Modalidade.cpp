@@ -6,9 +6,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 
@@ -127,6 +133,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Form* own
     PageControl1 = new PageControl(Panel_Client, QStringLiteral("PageControl1"));
     v->addWidget(PageControl1, 1);
     for (const AbaBanco& aba : Abas()) montaAba(aba);
+    ligaCamposBanco();
+    // The Unibanco tax reference is entered only for the forms that ask for it.
+    for (const char* n : {"dbeReferenciaTributoUnb", "dbeReferenciaTributoUnb_Rotulo"}) Componente<QWidget>(u(n))->setEnabled(false);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     for (const char* n : kEditsBarra)
         if (auto* e = Componente<CustomEdit>(u(n))) editsBarra_.push_back(e);
@@ -143,6 +152,31 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Form* own
 
 TabSheet* TF_Titulo_Pagar_Detalhe_Modalidade::AbaDoBanco(const QString& nome) const { return Componente<TabSheet>(nome); }
 
+// What a page's controls are named and grouped by while they are built.
+struct TF_Titulo_Pagar_Detalhe_Modalidade::Montagem {
+    QString pagina;
+    const Pagina* p = nullptr;
+    std::vector<bool> usados;
+};
+
+namespace {
+// Widgets placed after a control on its line of the grid.
+void aoLado(QWidget* controle, std::initializer_list<QWidget*> widgets) {
+    auto* g = controle ? qobject_cast<QGridLayout*>(controle->parentWidget()->layout()) : nullptr;
+    if (!g) return;
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    g->getItemPosition(g->indexOf(controle), &linha, &coluna, &linhas, &colunas);
+    int c = 6;
+    for (QWidget* w : widgets) g->addWidget(w, linha, c++);
+}
+// The first data edit of a widget bound to a column.
+DBEdit* editDe(QWidget* pai, const char* coluna) {
+    for (DBEdit* e : pai->findChildren<DBEdit*>())
+        if (e->DataField == QLatin1String(coluna)) return e;
+    return nullptr;
+}
+}  // namespace
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
     TabSheet* t = PageControl1->AddPage(u(aba.nome), u(aba.legenda));
     abasBanco_.push_back(t);
@@ -153,7 +187,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
     auto* v = new QVBoxLayout(t);
     v->setContentsMargins(4, 4, 4, 4);
     auto* cabecalho = new Panel(t, u(aba.nome) + QStringLiteral("_Cabecalho"));
-    montaControles(cabecalho, u(aba.nome), aba.cabecalho);
+    Montagem mc{u(aba.nome), nullptr, {}};
+    std::vector<const Controle*> cs;
+    for (const Controle& c : aba.cabecalho) cs.push_back(&c);
+    montaControles(cabecalho, mc, cs, true);
     v->addWidget(cabecalho);
     auto* internas = new PageControl(t, u(aba.paginas));
     v->addWidget(internas, 1);
@@ -162,12 +199,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
         auto* pv = new QVBoxLayout(pagina);
         pv->setContentsMargins(6, 6, 6, 6);
         auto* dados = new Panel(pagina, u(p.nome) + QStringLiteral("_Dados"));
-        montaControles(dados, u(p.nome), p.controles);
+        Montagem m{u(p.nome), &p, std::vector<bool>(p.nomes.size(), false)};
+        std::vector<const Controle*> controles;
+        for (const Controle& c : p.controles) controles.push_back(&c);
+        montaControles(dados, m, controles, true);
         pv->addWidget(dados);
         if (*p.pesquisaBanco) {
             auto* b = new SpeedButton(dados, u(p.pesquisaBanco), QStringLiteral("..."));
             b->setToolTip(QStringLiteral("Pesquisa Banco"));
-            static_cast<QGridLayout*>(dados->layout())->addWidget(b, 0, 6);
+            aoLado(editDe(dados, "CODIGO_BANCO_FORNECEDOR"), {b});
+        }
+        if (*p.boleto.pesquisa) {
+            auto* b = new SpeedButton(dados, u(p.boleto.pesquisa), QStringLiteral("..."));
+            b->setToolTip(QStringLiteral("Pesquisa Banco"));
+            auto* cadastro = new SpeedButton(dados, u(p.boleto.cadastro), QStringLiteral("+"));
+            cadastro->setToolTip(QStringLiteral("Cadastrar Bancos"));
+            auto* rotulo = new Label(dados, u(p.boleto.rotulo));
+            rotulo->setMinimumWidth(160);
+            aoLado(editDe(dados, "CODIGO_BANCO_FORNECEDOR"), {b, cadastro, rotulo});
+        }
+        if (auto* filial = editDe(dados, "CODIGO_FILIAL")) {
+            auto* b = new SpeedButton(filial->parentWidget(), QStringLiteral("psqFilialCitiBank"), QStringLiteral("..."));
+            b->setToolTip(QStringLiteral("Pesquisa Filial"));
+            aoLado(filial, {b, new Label(filial->parentWidget(), QStringLiteral("lblFilialCitiBank"))});
         }
         if (*p.grupoLayout || *p.grupoContas) {
             auto* linha = new QHBoxLayout;
@@ -203,25 +257,49 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
     }
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::montaControles(QWidget* pai, const QString& pagina, const std::vector<Controle>& controles) {
+void TF_Titulo_Pagar_Detalhe_Modalidade::montaControles(QWidget* pai, Montagem& m, const std::vector<const Controle*>& controles,
+                                                        bool agrupa) {
     auto* g = new QGridLayout(pai);
-    g->setContentsMargins(4, 4, 4, 4);
+    g->setContentsMargins(agrupa ? 4 : 0, agrupa ? 4 : 0, agrupa ? 4 : 0, agrupa ? 4 : 0);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(4);
+    // The controls of one panel go together, where the first of them stands.
+    std::vector<std::pair<QString, std::vector<const Controle*>>> itens;
+    for (const Controle* c : controles) {
+        const QString painel = agrupa && *c->painel ? NomePainel(m.p, m.pagina, c->painel) : QString();
+        auto it = painel.isEmpty() ? itens.end()
+                                   : std::find_if(itens.begin(), itens.end(), [&](const auto& i) { return i.first == painel; });
+        if (it == itens.end()) itens.push_back({painel, {c}});
+        else it->second.push_back(c);
+    }
     // Three captioned controls a line; small groups take a caption and its control's place, large
-    // groups and memos a line of their own, after the line in progress.
+    // groups, memos and panels of several controls a line of their own, after the line in progress.
     int linha = 0, coluna = 0;
     std::vector<QWidget*> largos;
-    for (const Controle& c : controles) {
-        QWidget* w = criaControle(pai, pagina, c);
-        if (!w) continue;
-        const bool largo = c.tipo == Tipo::Memo || (c.tipo == Tipo::Escolha && int(c.valores.size()) > kItensNaLinha);
+    for (const auto& [painel, cs] : itens) {
+        QWidget* w = nullptr;
+        bool largo = false, grupo = false;
+        QString rotulo;
+        if (!painel.isEmpty()) {
+            auto* pn = new Panel(pai, painel);
+            montaControles(pn, m, cs, false);
+            w = pn;
+            largo = cs.size() > 1 || cs.front()->tipo == Tipo::Memo ||
+                    (cs.front()->tipo == Tipo::Escolha && int(cs.front()->valores.size()) > kItensNaLinha);
+            grupo = true;
+        } else {
+            const Controle& c = *cs.front();
+            w = criaControle(pai, m, c);
+            if (!w) continue;
+            largo = c.tipo == Tipo::Memo || (c.tipo == Tipo::Escolha && int(c.valores.size()) > kItensNaLinha);
+            grupo = c.tipo == Tipo::Escolha || c.tipo == Tipo::Marca;
+            rotulo = RotuloColuna(u(c.coluna));
+        }
         if (largo) {
             largos.push_back(w);
             continue;
         }
-        const bool grupo = c.tipo == Tipo::Escolha || c.tipo == Tipo::Marca;
-        if (!grupo) g->addWidget(new Label(pai, w->objectName() + QStringLiteral("_Rotulo"), RotuloColuna(u(c.coluna))), linha, coluna * 2);
+        if (!grupo) g->addWidget(new Label(pai, w->objectName() + QStringLiteral("_Rotulo"), rotulo), linha, coluna * 2);
         g->addWidget(w, linha, coluna * 2 + (grupo ? 0 : 1), 1, grupo ? 2 : 1);
         if (++coluna == 3) {
             coluna = 0;
@@ -236,20 +314,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaControles(QWidget* pai, const QStr
     for (int i = 1; i < 6; i += 2) g->setColumnStretch(i, 1);
 }
 
-QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::criaControle(QWidget* pai, const QString& pagina, const Controle& c) {
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::criaControle(QWidget* pai, Montagem& m, const Controle& c) {
     DataSource* ds = c.doTitulo ? detalhe_->Lista()->DS_TituloPagar : detalhe_->DS_Titulo_Modalidade;
     const QString coluna = u(c.coluna);
-    const QString nome = *c.nome ? u(c.nome) : pagina + QLatin1Char('_') + coluna;
+    QString nome = *c.nome ? u(c.nome) : m.pagina + QLatin1Char('_') + coluna;
+    if (!*c.nome && m.p)
+        for (size_t i = 0; i < m.p->nomes.size(); ++i)
+            if (!m.usados[i] && QLatin1String(m.p->nomes[i].first) == coluna) {
+                m.usados[i] = true;
+                nome = u(m.p->nomes[i].second);
+                break;
+            }
     switch (c.tipo) {
     case Tipo::Texto: return new DBEdit(pai, nome, ds, coluna);
     case Tipo::Valor: return new DBCurrencyEdit(pai, nome, ds, coluna);
     case Tipo::Data: return new DBDateEdit(pai, nome, ds, coluna);
     case Tipo::Hora: return new DBTimeEdit(pai, nome, ds, coluna);
     case Tipo::Memo: {
-        auto* m = new DBMemo(pai, nome, ds, coluna);
-        m->setMaximumHeight(60);
-        m->setPlaceholderText(RotuloColuna(coluna));
-        return m;
+        auto* memo = new DBMemo(pai, nome, ds, coluna);
+        memo->setMaximumHeight(60);
+        memo->setPlaceholderText(RotuloColuna(coluna));
+        return memo;
     }
     case Tipo::Exibe: {
         if (c.doTitulo) {
@@ -470,6 +555,315 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaFavorecido() {
     }
     for (DBRadioGroup* r : findChildren<DBRadioGroup*>())
         if (r->DataField.compare(QLatin1String("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0) r->ReadOnly = true;
+}
+
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::controle(const QString& nome) const { return Componente<QWidget>(nome); }
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::inserindo() const { return MainTable && MainTable->State() == DataSetState::Insert; }
+bool TF_Titulo_Pagar_Detalhe_Modalidade::editando() const { return MainTable && MainTable->State() == DataSetState::Edit; }
+
+// The layout writes only a line being entered.
+void TF_Titulo_Pagar_Detalhe_Modalidade::escreve(const char* coluna, const QVariant& valor) {
+    Field* f = campo(coluna);
+    if (f && MainTable->Editing()) f->SetValue(valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(QObject* sender) {
+    TF_DetailGrid2::FormCreate(sender);
+    SQL_TipoDocUnb = u(Q_TipoDocUnb_SQL);
+    SQL_FilialCitiBank = u(Q_FilialCitiBank_SQL);
+    SQL_Boleto = u(Q_Boleto_SQL);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* sender) {
+    const bool pix = campo("MODALIDADE_PAGAMENTO") && campo("MODALIDADE_PAGAMENTO")->AsString() == QLatin1String("45");
+    // 1.
+    if (pix) DBM_chave_pixExit(Componente<QObject>(QStringLiteral("DBM_chave_pix")));
+    // 2.
+    if (detalhe_->Lista()->utiliza_devolucao == 1) {
+        DBM_chave_pixExit(Componente<QObject>(QStringLiteral("DBM_chave_pix")));
+        platform::db::Query& linhas = *detalhe_->Q_Titulo_Modalidade;
+        try {
+            MainTable->Post();
+            platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&linhas] { linhas.ApplyUpdates(); });
+            linhas.CommitUpdates();
+        } catch (...) {
+            MainTable->Edit();
+            throw;
+        }
+        Close();
+        return;
+    }
+    // 3.
+    TF_DetailGrid2::B_GravaClick(sender);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    Field* banco = campo("CODIGO_BANCO_MODALIDADE");
+    if (banco && !banco->IsNull() && banco->AsInteger() == 41) {
+        const QString titulo = QStringLiteral(".:: Opção Não Disponível ::.");
+        const bool pix = campo("MODALIDADE_PAGAMENTO")->AsString() == QLatin1String("45");
+        const auto recusa = [&titulo](const QString& texto) {
+            MessageBox(texto, titulo, MB_OK | MB_ICONINFORMATION);
+            rtl::Abort();
+        };
+        // 1.
+        if (Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->ItemIndex() == 2 && !pix)
+            recusa(QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""));
+        // 2.
+        if (pix) {
+            const int tipo = Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->ItemIndex();
+            if (tipo < 0)
+                recusa(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+                                      "prenchido! Por favor verifique"));
+            if (tipo < 4 && Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText().trimmed().isEmpty())
+                recusa(QStringLiteral("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
+                                      "prenchido! Por favor verifique"));
+        }
+    }
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
+    if (!MainTable || !MainTable->Active()) return;
+    // 1.
+    Componente<TabSheet>(QStringLiteral("TabPix"))->SetTabVisible(false);
+    controle(QStringLiteral("pnlObservacao"))->setVisible(false);
+    // 2.
+    Field* bancoCampo = campo("CODIGO_BANCO_MODALIDADE");
+    const long long banco = bancoCampo && !bancoCampo->IsNull() ? bancoCampo->AsInteger() : 0;
+    const QString codigo = campo("MODALIDADE_PAGAMENTO")->AsString();
+    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
+    for (const LeiauteBanco& b : LeiautesBanco()) {
+        if (b.banco != banco || (b.leiaute == Leiaute::Cnab240 && !cnab240) || (b.leiaute == Leiaute::OutroQueCnab240 && cnab240)) continue;
+        ajustaBanco(b, codigo);
+        break;
+    }
+    switch (banco) {
+    case 41: ConfiguraAbasBanrisul(); AjustaCamposBanrisul(); break;
+    case 422: ConfiguraAbasSafra(); AjustaCamposSafra(); break;
+    case 637: ConfiguraAbasSofisa(); AjustaCamposSofisa(); break;
+    case 756: ConfiguraAbasSicoob(); AjustaCamposSicoob(); break;
+    default: break;
+    }
+    // 3.
+    defaultsNovoRegistro();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, const QString& codigo) {
+    auto* paginas = Componente<PageControl>(u(b.paginas));
+    const bool santander = b.banco == 33;
+    if (santander) PageControl1->SetActivePage(AbaDoBanco(u(b.aba)));
+    bool observacao = false;
+    // The text of the chosen form, for the captions that show it.
+    auto* seletor = santander ? Componente<QComboBox>(QStringLiteral("dbFormaLancamentoSantander")) : nullptr;
+    const QString texto = seletor && !seletor->currentText().isEmpty() ? seletor->currentText() : campo("DESCRICAO_MODALIDADE")->AsString();
+    const auto mostra = [this](const QString& nome, bool on) {
+        if (auto* t = Componente<TabSheet>(nome)) return t->SetTabVisible(on);
+        if (QWidget* w = controle(nome)) w->setVisible(on);
+    };
+    if (const LinhaLeiaute* l = LinhaDe(b, codigo)) {
+        auto* alvo = Componente<TabSheet>(u(l->aba));
+        for (const char* aba : b.abas) {
+            if (QLatin1String(aba) == QLatin1String(l->aba)) continue;
+            const bool oculta = l->abasOcultas.empty() || std::any_of(l->abasOcultas.begin(), l->abasOcultas.end(), [aba](const char* o) {
+                                    return QLatin1String(o) == QLatin1String(aba);
+                                });
+            if (oculta) Componente<TabSheet>(u(aba))->SetTabVisible(false);
+        }
+        alvo->SetTabVisible(true);
+        if (l->ativa) paginas->SetActivePage(alvo);
+        if (l->efeitos & PaginaVisivel) paginas->setVisible(true);
+        const bool fgts = (l->efeitos & Fgts) && campo("PAGAMENTO_FGTS")->AsInteger() == 1;
+        if (l->efeitos & Fgts) {
+            Componente<TabSheet>(u(b.tributo))->SetTabVisible(fgts);
+            if (!fgts) escreve("FINALIDADE_DOC", QStringLiteral("98"));
+        }
+        if (l->favorecido >= 0) controle(u(b.favorecido))->setVisible(l->favorecido == 1);
+        if (l->dados >= 0) controle(u(b.dados))->setVisible(l->dados == 1);
+        if (*b.tributo) {
+            const Pagina* pt = PaginaDe(u(b.tributo));
+            for (Painel p : b.paineis) {
+                const bool on = std::find(l->paineis.begin(), l->paineis.end(), p) != l->paineis.end() || (p == Painel::FGTS && fgts);
+                if (QWidget* w = controle(NomePainel(pt, u(b.tributo), TipoPainel(p)))) w->setVisible(on);
+            }
+            if (l->periodo)
+                if (auto* r = Componente<Label>(u(b.tributo) + QStringLiteral("_EXERCICIO_Rotulo"))) r->SetCaption(u(l->periodo));
+            if (l->efeitos & (ReferenciaLiga | ReferenciaDesliga))
+                if (DBEdit* ref = editDe(Componente<QWidget>(u(b.tributo)), "NUMERO_REFERENCIA_TRIBUTO")) {
+                    ref->setEnabled(l->efeitos & ReferenciaLiga);
+                    if (QWidget* r = controle(ref->objectName() + QStringLiteral("_Rotulo"))) r->setEnabled(l->efeitos & ReferenciaLiga);
+                }
+        }
+        for (const char* n : l->mostra) mostra(u(n), true);
+        for (const char* n : l->oculta) mostra(u(n), false);
+        if (l->legenda) alvo->SetCaption(u(l->legenda));
+        if (l->efeitos & LegendaForma) alvo->SetCaption(texto);
+        if (l->efeitos & LegendaTributo) alvo->SetCaption(QStringLiteral("Tributos e Impostos SEM código de barras - ") + texto);
+        if (l->efeitos & Finalidade98) escreve("FINALIDADE_DOC", QStringLiteral("98"));
+        if (l->efeitos & CodigoBarraB) ConfiguraLayoutCtaTriComCodigoBarra(QStringLiteral("B"));
+        if (l->efeitos & (PixChave | PixQr)) {
+            const bool chave = l->efeitos & PixChave;
+            controle(u(b.pixTipo))->setEnabled(chave);
+            controle(u(b.pixChave))->setEnabled(chave);
+            controle(u(b.pixQr))->setEnabled(!chave);
+            if (MainTable->Editing()) Componente<RadioGroup>(u(b.pixServico))->SetItemIndex(b.pixItem);
+        }
+        if (inserindo() && (l->efeitos & Documento05)) escreve("TIPO_DOCUMENTO", QStringLiteral("05"));
+        if (inserindo() && (l->efeitos & CampoLivreC)) escreve("CAMPO_LIVRE", QStringLiteral("C"));
+        if (l->efeitos & ContaDDA) {
+            Field* f = campo("CODIGO_BANCO_FORNECEDOR");
+            controle(QStringLiteral("Panel14"))->setVisible(!f->AsString().isEmpty() && f->AsInteger() != 237);
+        }
+        if (l->efeitos & GradeBoleto) CarregaCamposBoleto(Componente<RadioGroup>(u(b.grupoBoleto)));
+        observacao = l->observacao == 1;
+    }
+    // The entries the form allows, whatever the code.
+    for (const Habilitacao& h : b.habilitacoes) {
+        QWidget* w = controle(u(h.controle));
+        if (!w) continue;
+        const bool dentro = TemCodigo(h.codigos, codigo);
+        const bool on = h.regra == Regra::HabilitaSe || h.regra == Regra::MostraSe ? dentro : !dentro;
+        QWidget* rotulo = controle(w->objectName() + QStringLiteral("_Rotulo"));
+        if (h.item >= 0) {
+            if (auto* r = qobject_cast<RadioGroup*>(w)) r->SetItemEnabled(h.item, on);
+        } else if (h.regra == Regra::HabilitaSe || h.regra == Regra::HabilitaSeNao) {
+            w->setEnabled(on);
+            if (rotulo) rotulo->setEnabled(on);
+        } else {
+            w->setVisible(on);
+            if (rotulo) rotulo->setVisible(on);
+        }
+    }
+    if (santander) {
+        const Field& favorecido = detalhe_->Lista()->Q_TituloPagar->FieldByName(QStringLiteral("CODIGO_FAVORECIDO"));
+        const bool livre = codigo != QLatin1String("01") && (favorecido.IsNull() || favorecido.AsInteger() == 0);
+        for (const char* n : {"dbeCodBancoFornSantander", "psqBancoSantander1"}) controle(u(n))->setEnabled(livre);
+        controle(QStringLiteral("pnlObservacao"))->setVisible(observacao);
+    }
+    if (b.banco == 745 && Componente<TabSheet>(QStringLiteral("TabCreditoCCCtb"))->TabVisible()) dbeFilialCitiBankExit(nullptr);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::defaultsNovoRegistro() {
+    const auto visivel = [this](const char* nome) {
+        if (auto* t = Componente<TabSheet>(u(nome))) return t->TabVisible();
+        QWidget* w = controle(u(nome));
+        return w && !w->isHidden();
+    };
+    const auto algum = [&visivel](const std::vector<const char*>& nomes) { return std::any_of(nomes.begin(), nomes.end(), visivel); };
+    const auto vazio = [this](const char* c) { return campo(c)->AsString().isEmpty(); };
+    platform::db::Query& titulo = *detalhe_->Lista()->Q_TituloPagar;
+    const auto doTitulo = [&titulo](const char* c) { return titulo.FieldByName(u(c)).Value(); };
+    const bool novo = inserindo();
+    // 1.
+    if (novo && vazio("RAZAO_SOCIAL_FAVORECIDO") && algum(PaineisNomeFornecedor()))
+        escreve("RAZAO_SOCIAL_FAVORECIDO", doTitulo("RAZAO_SOCIAL_FORNECEDOR"));
+    // 2.
+    const bool itau = visivel("pnlFavorecidoItau");
+    if (itau && MainTable->Editing()) {
+        platform::db::Sql empresa(u(Q_EmpresaLocal_SQL));
+        platform::db::Query& e = empresa.Bind("codigo_empresa", doTitulo("CODIGO_EMPRESA_LOCAL")).Open();
+        if (vazio("RAZAO_SOCIAL_SACADOR")) escreve("RAZAO_SOCIAL_SACADOR", campo("RAZAO_SOCIAL_FAVORECIDO")->Value());
+        if (!e.IsEmpty() && vazio("RAZAO_SOCIAL_PAGADOR")) {
+            escreve("RAZAO_SOCIAL_PAGADOR", e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+            escreve("TIPO_PESSOA_PAGADOR", e.FieldByName(QStringLiteral("TIPO_PESSOA")).Value());
+            escreve("CNPJ_CPF_PAGADOR", e.FieldByName(QStringLiteral("CGC")).Value());
+        }
+    }
+    // 3.
+    if (novo && vazio("CNPJ_CPF_FAVORECIDO") && algum(PaineisDocumentoFornecedor())) {
+        escreve("TIPO_PESSOA_FAVORECIDO", doTitulo("TIPO_PESSOA_FORNECEDOR"));
+        escreve("CNPJ_CPF_FAVORECIDO", doTitulo("CGC_FORNECEDOR"));
+    }
+    // 4.
+    if (itau && vazio("CNPJ_CPF_SACADOR")) {
+        escreve("TIPO_PESSOA_SACADOR", campo("TIPO_PESSOA_FAVORECIDO")->Value());
+        escreve("CNPJ_CPF_SACADOR", campo("CNPJ_CPF_FAVORECIDO")->Value());
+    }
+    if (!novo) return;
+    // 5. The title's own favoured party takes the place of the supplier's defaults.
+    const QVariant favorecido = doTitulo("CODIGO_FAVORECIDO");
+    if (!favorecido.isNull() && favorecido.toLongLong() != 0) {
+        escreve("TIPO_PESSOA_FAVORECIDO", doTitulo("TIPO_PESSOA_FAVORECIDO_CCE"));
+        escreve("CNPJ_CPF_FAVORECIDO", doTitulo("CGC_FAVORECIDO").toString());
+        escreve("CODIGO_BANCO_FORNECEDOR", doTitulo("CODIGO_BANCO_FAVORECIDO_CCE"));
+        escreve("CODIGO_AGENCIA_FORNECEDOR", doTitulo("AGENCIA_FAVORECIDO_CCE"));
+        escreve("CONTA_CORRENTE_FORNECEDOR", doTitulo("CONTA_FAVORECIDO_CCE"));
+        escreve("DIGITO_AGENCIA_FORNECEDOR", doTitulo("DIGITO_AGENCIA_CCE"));
+        escreve("DIGITO_CONTA_FORNECEDOR", doTitulo("DIGITO_CONTA_FAVORECIDO_CCE"));
+        escreve("RAZAO_SOCIAL_FAVORECIDO", doTitulo("RAZAO_FAVORECIDO"));
+    }
+    // 6. and 7. What the paying bank's layout hides, the line does not carry.
+    Field* banco = campo("CODIGO_BANCO_MODALIDADE");
+    const long long b = banco->IsNull() ? 0 : banco->AsInteger();
+    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
+    for (const PaineisFavorecido& p : FavorecidoPorBanco()) {
+        if (p.banco != b || (p.leiaute == Leiaute::Cnab240 && !cnab240) || (p.leiaute == Leiaute::OutroQueCnab240 && cnab240)) continue;
+        if (!vazio("RAZAO_SOCIAL_FAVORECIDO") && !visivel(p.nome)) escreve("RAZAO_SOCIAL_FAVORECIDO", QVariant());
+        if (!vazio("CNPJ_CPF_FAVORECIDO") && !visivel(p.documento)) {
+            escreve("TIPO_PESSOA_FAVORECIDO", QVariant());
+            escreve("CNPJ_CPF_FAVORECIDO", QVariant());
+        }
+        break;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamentoBB() {
+    Field* banco = campo("CODIGO_BANCO_MODALIDADE");
+    if (!banco || banco->IsNull() || banco->AsInteger() != 1 || !MainTable->Editing()) return;
+    // 1.
+    escreve("CODIGO_PARAMETRO_PAG_INSS", QVariant());
+    escreve("ID_PARAMETRO_PAGAMENTO_INSS", QVariant());
+    const bool novo = inserindo();
+    // 2.
+    if (novo) {
+        escreve("TIPO_PESSOA_FAVORECIDO", QStringLiteral("F"));
+        escreve("FINALIDADE_DOC", QStringLiteral("20"));
+    }
+    // 3. By the position of the form chosen in the list.
+    const int i = Componente<QComboBox>(QStringLiteral("dbFormaLancamento"))->currentIndex();
+    const std::vector<FormaLancamento>& formas = std::find_if(Abas().begin(), Abas().end(), [](const AbaBanco& a) {
+                                                     return QLatin1String(a.nome) == QLatin1String("TabBrasil");
+                                                 })->formas;
+    if (i < 0 || i >= int(formas.size())) return;
+    escreve("MODALIDADE_PAGAMENTO", u(formas[size_t(i)].codigo));
+    const auto semContribuinte = [this] {
+        escreve("TIPO_CONTRIBUINTE", QVariant());
+        escreve("ID_CONTRIBUINTE", QVariant());
+    };
+    switch (i) {
+    case 0:
+        escreve("CODIGO_BANCO_FORNECEDOR", 1);
+        semContribuinte();
+        break;
+    case 1:
+        escreve("CONTA_CORRENTE_FORNECEDOR", QVariant());
+        escreve("DIGITO_CONTA_FORNECEDOR", QVariant());
+        semContribuinte();
+        break;
+    case 2: semContribuinte(); break;
+    case 3:
+        escreve("FINALIDADE_DOC", QStringLiteral("30"));
+        semContribuinte();
+        break;
+    case 4:
+        if (novo) escreve("FINALIDADE_DOC", QStringLiteral("20"));
+        break;
+    case 5:
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                              "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+            escreve(c, QVariant());
+        break;
+    default:
+        if (!novo) break;
+        escreve("FINALIDADE_DOC", QStringLiteral("98"));
+        // DARF Simples: its revenue code, no gross revenue yet.
+        if (i == 11) {
+            escreve("CODIGO_RECEITA_TRIBUTO", QStringLiteral("6106"));
+            escreve("VALOR_RECEITA_BRUTA_ACUMULADA", 0);
+        }
+        break;
+    }
 }
 
 }  // namespace payables

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Leiaute.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
@@ -58,18 +59,59 @@ public:
     // Reopens the paying bank's four lookup lists.
     void AbreListasBanco();
 
-    // The rules the screen's other handlers bring: the layout of the chosen form of payment,
-    // the Banco do Brasil choice, the Bradesco PAGFOR and HSBC opening rules, the slip-field
-    // grid, the bill pages' layout, the bar-code reader, the supplier-bank lookup and the
-    // slip-field values written to the record. They do nothing here.
-    virtual void AjustaLayoutModalidade() {}
-    virtual void AplicaFormaLancamentoBB() {}
+    // Query texts other handlers open: the GPS payment codes (their rows come with the Unibanco
+    // searches), the Citibank branches ("Código", "Filial") and the one-row slip-field template.
+    QString SQL_TipoDocUnb, SQL_FilialCitiBank, SQL_Boleto;
+
+    void FormCreate(QObject* sender) override;
+    // The PIX key check of a PIX transfer, then either the return-of-goods save (post, apply the
+    // detail's lines, close; on a failure the line goes back to edit) or the protocol's save.
+    void B_GravaClick(QObject* sender) override;
+    // Banrisul's clearing and PIX refusals, then the post, apply and commit in one transaction.
+    void Grava() override;
+
+    // Lays the paying bank's tab out for the form of payment: the page, the favoured party's and
+    // the tax panels, the period caption and the entries the form allows; a new line then gets
+    // its favoured party, payer and drawer.
+    void AjustaLayoutModalidade();
+    // The Banco do Brasil form chosen in its list: the code and what it clears and defaults.
+    void AplicaFormaLancamentoBB();
+
+    // The paying bank's exit: the supplier's account bank, the bank's name and payment-file
+    // layout; a bank without electronic payment files is refused, all tabs hidden.
+    void DBEdit2Exit(QObject* sender);
+    // A bank search button: the chosen bank is written and its field's exit runs.
+    void PesquisaBancoClick(QObject* sender);
+    // The exit of a favoured-account bank field and of a slip-bank field, by the field.
+    void BancoContaExit(QObject* sender);
+    void BancoBoletoExit(QObject* sender);
+    void DBEdit19Exit(QObject* sender);
+    void dbeFilialCitiBankExit(QObject* sender);
+    void psqFilialCitiBankClick(QObject* sender);
+    // The bank registry, modally.
+    void CadastraBancosClick(QObject* sender);
+    // The bank's default bar-code type; 0 when it has none.
+    long long RetornaTipoCodBarPadrao(long long banco);
+
+    // The rules the screen's other handlers bring: the Bradesco PAGFOR and HSBC opening rules,
+    // the per-bank rule pairs of the banks whose forms come from the database, the slip-field
+    // grid, the bill pages' layout, the bar-code reader, the bar-code type fields' exits, the
+    // PIX key check and the slip-field values written to the record. They do nothing here.
     virtual void AplicaAberturaBradescoPagfor() {}
     virtual void AplicaAberturaHSBC() {}
+    virtual void ConfiguraAbasBanrisul() {}
+    virtual void AjustaCamposBanrisul() {}
+    virtual void ConfiguraAbasSafra() {}
+    virtual void AjustaCamposSafra() {}
+    virtual void ConfiguraAbasSofisa() {}
+    virtual void AjustaCamposSofisa() {}
+    virtual void ConfiguraAbasSicoob() {}
+    virtual void AjustaCamposSicoob() {}
     virtual void CarregaCamposBoleto(platform::ui::RadioGroup*) {}
     virtual void ConfiguraLayoutCtaTriComCodigoBarra(const QString&) {}
     virtual void ConfiguraLeitor() {}
-    virtual void DBEdit19Exit(QObject*) {}
+    virtual void TipoCodBarExit(QWidget*) {}
+    virtual void DBM_chave_pixExit(QObject*) {}
     virtual void SetaValorCampoBoleto(bool) {}
 
 protected:
@@ -77,8 +119,16 @@ protected:
 
 private:
     void montaAba(const modalidade::AbaBanco& aba);
-    void montaControles(QWidget* pai, const QString& pagina, const std::vector<modalidade::Controle>& controles);
-    QWidget* criaControle(QWidget* pai, const QString& pagina, const modalidade::Controle& c);
+    struct Montagem;
+    void montaControles(QWidget* pai, Montagem& m, const std::vector<const modalidade::Controle*>& controles, bool agrupa);
+    QWidget* criaControle(QWidget* pai, Montagem& m, const modalidade::Controle& c);
+    void ligaCamposBanco();
+    void ajustaBanco(const modalidade::LeiauteBanco& b, const QString& codigo);
+    void defaultsNovoRegistro();
+    void escreve(const char* coluna, const QVariant& valor);
+    bool inserindo() const;
+    bool editando() const;
+    QWidget* controle(const QString& nome) const;
     void grupoLayoutClick(platform::ui::RadioGroup* grupo, platform::ui::Label* rotulo);
     void aplicaFavorecido();
     bool abaMostrada(const modalidade::AbaBanco& aba) const;

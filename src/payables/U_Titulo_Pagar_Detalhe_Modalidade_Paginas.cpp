@@ -119,538 +119,381 @@ QString RotuloColuna(const QString& coluna) {
     return it == rotulos.end() ? coluna : u(it->second);
 }
 
+QString NomePainel(const Pagina* pagina, const QString& paginaNome, const char* painel) {
+    if (*painel != '#') return u(painel);
+    if (pagina)
+        for (const auto& [tipo, nome] : pagina->paineis)
+            if (QLatin1String(tipo) == QLatin1String(painel)) return u(nome);
+    return paginaNome + QLatin1Char('_') + QLatin1String(painel + 1);
+}
+
 namespace {
 // The pages' controls, in design order; pages alike share their list.
-const std::vector<Controle> kTabSheet_cc{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit19"},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "TIPO_CONTA", {"1", "2"}},
-     {Tipo::Escolha, "TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}},
-     {Tipo::Hora, "HORA_CONSULTA_SALDO", {}}};
-const std::vector<Controle> kTabSheet_doc{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"1", "12"}, Lista::Nenhuma, "TabSheet_doc_FINALIDADE_DOC_Titulo", true},
-     {Tipo::Hora, "HORA_CONSULTA_SALDO", {}},
-     {Tipo::Escolha, "CAMPO_LIVRE", {"C", "D"}},
-     {Tipo::Escolha, "TIPO_CONTA", {"01", "02", "03", "11", "12", "13"}}};
-const std::vector<Controle> kTabSheet_terceiro{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTabSheet_ChequeOp{{Tipo::Texto, "INSTRUCAO", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Hora, "HORA_CONSULTA_SALDO", {}}};
-const std::vector<Controle> kTabDDA{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "TIPO_CONTA", {"1", "2"}},
-     {Tipo::Escolha, "TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}},
-     {Tipo::Texto, "CODIGO_RASTREAMENTO", {}},
-     {Tipo::Texto, "MOEDA", {}},
-     {Tipo::Texto, "CAMPO_LIVRE", {}},
-     {Tipo::Texto, "DIGITO_CODIGO_BARRA", {}},
-     {Tipo::Texto, "RECONHECIMENTO_DIVIDA", {}},
-     {Tipo::Texto, "CODIGO_MOTIVO_ALEGACAO", {}}};
-const std::vector<Controle> kTabSheet1{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"10", "20", "22", "34", "36", "40", "60", "61", "62", "70", "90", "91", "92", "95", "30", "31", "32", "33", "39"}, Lista::Nenhuma, "AdrockDBRadioGroup12"},
-     {Tipo::Escolha, "CODIGO_COMPENSACAO", {"700", "018"}},
-     {Tipo::Escolha, "TIPO_CONTA", {"1", "2"}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit6"},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit7"},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit8"},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit9"},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit10"},
-     {Tipo::Texto, "CODIGO_PARAMETRO_PAG_INSS", {}}};
-const std::vector<Controle> kTabSheet2{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}, Lista::Nenhuma, "DBEdit13"},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTabCreditoCCBB{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Escolha, "CODIGO_COMPENSACAO", {"700", "018"}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"20", "30", "50", "60", "70", "75", "80", "90", "98", "22"}}};
-const std::vector<Controle> kTabDupBancariaBB{{Tipo::Escolha, "FINALIDADE_DOC", {"14", "22", "90", "98"}},
-     {Tipo::Marca, "PAGAMENTO_FGTS", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTabTributoBB{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "NUMERO_PARCELA_NOTIFICACAO", {}},
-     {Tipo::Valor, "VALOR_RECEITA_BRUTA_ACUMULADA", {}},
-     {Tipo::Texto, "INSCRICAO_ESTADUAL", {}},
-     {Tipo::Texto, "CODIGO_DIVIDA_ATIVA", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"14", "22", "90", "98"}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}}};
-const std::vector<Controle> kTabCreditoCCReal{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Escolha, "CODIGO_COMPENSACAO", {"700", "018"}, Lista::Nenhuma, "rgCamaraCompensacaoReal"},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "30", "50", "60", "70", "75", "80", "90", "98"}, Lista::Nenhuma, "rgTipoServicoReal"}};
-const std::vector<Controle> kTabDupBancariaReal{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"14", "22", "90", "98"}},
-     {Tipo::Marca, "PAGAMENTO_FGTS", {}},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTabTributoReal{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Valor, "VALOR_RECEITA_BRUTA_ACUMULADA", {}},
-     {Tipo::Texto, "INSCRICAO_ESTADUAL", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"14", "22", "90", "98"}},
-     {Tipo::Texto, "CODIGO_DIVIDA_ATIVA", {}},
-     {Tipo::Texto, "NUMERO_PARCELA_NOTIFICACAO", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}}};
-const std::vector<Controle> kTabIpvaReal{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "RENAVAM", {}},
-     {Tipo::Texto, "UNIDADE_FEDERATIVA", {}},
-     {Tipo::Texto, "CODIGO_MUNICIPIO", {}},
-     {Tipo::Texto, "PLACA", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Escolha, "NUMERO_PARCELA_NOTIFICACAO", {"1", "2", "3", "4", "5", "6", "7", "8"}}};
-const std::vector<Controle> kTabCreditoCCUnb{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Escolha, "CODIGO_COMPENSACAO", {"5", "7", "8"}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"1", "2", "3", "4", "7", "8"}}};
-const std::vector<Controle> kTabTributoUnb{{Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Escolha, "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Valor, "VALOR_RECEITA_BRUTA_ACUMULADA", {}},
-     {Tipo::Texto, "INSCRICAO_ESTADUAL", {}},
-     {Tipo::Texto, "CODIGO_DIVIDA_ATIVA", {}},
-     {Tipo::Texto, "NUMERO_PARCELA_NOTIFICACAO", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "TIPO_DOCUMENTO", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"14", "22", "90", "98"}}};
-const std::vector<Controle> kTabCreditoCCCtb{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_FILIAL", {}}};
-const std::vector<Controle> kTabCreditoCCItau{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}, Lista::Nenhuma, "edBanco"},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"}}};
-const std::vector<Controle> kTabDupBancariaItau{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"20", "98", "22"}},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTabTributoItau{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "NUMERO_PARCELA_NOTIFICACAO", {}},
-     {Tipo::Valor, "VALOR_RECEITA_BRUTA_ACUMULADA", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}},
-     {Tipo::Texto, "INSCRICAO_ESTADUAL", {}},
-     {Tipo::Texto, "CODIGO_DIVIDA_ATIVA", {}},
-     {Tipo::Valor, "VALOR_HONORARIO", {}},
-     {Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Texto, "CODIGO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"22", "90", "98"}}};
-const std::vector<Controle> kTabIpvaItau{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "RENAVAM", {}},
-     {Tipo::Texto, "UNIDADE_FEDERATIVA", {}},
-     {Tipo::Texto, "CODIGO_MUNICIPIO", {}},
-     {Tipo::Texto, "PLACA", {}},
-     {Tipo::Escolha, "NUMERO_PARCELA_NOTIFICACAO", {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}}};
-const std::vector<Controle> kTbPIX{{Tipo::Escolha, "TIPO_CONTA", {"01", "02", "03"}},
-     {Tipo::Escolha, "TIPO_CHAVE", {"01", "02", "03", "04"}},
-     {Tipo::Memo, "CHAVE_PIX", {}},
-     {Tipo::Memo, "PIX_QRCODE", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"}}};
-const std::vector<Controle> kTabCreditoCCSantander{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Escolha, "TIPO_CONTA", {"CC", "PP"}},
-     {Tipo::Escolha, "CODIGO_COMPENSACAO", {"018", "810", "700", "888"}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "50", "60", "70", "75", "80", "90", "98"}}};
-const std::vector<Controle> kTabDupBancariaSantander{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "50", "60", "70", "75", "80", "90", "98"}},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTabTributoSantander{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "NUMERO_PARCELA_NOTIFICACAO", {}},
-     {Tipo::Valor, "VALOR_RECEITA_BRUTA_ACUMULADA", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}},
-     {Tipo::Texto, "INSCRICAO_ESTADUAL", {}},
-     {Tipo::Texto, "CODIGO_DIVIDA_ATIVA", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"14", "22", "90", "98"}}};
-const std::vector<Controle> kTabIpvaSantander{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "RENAVAM", {}},
-     {Tipo::Texto, "UNIDADE_FEDERATIVA", {}},
-     {Tipo::Texto, "CODIGO_MUNICIPIO", {}},
-     {Tipo::Texto, "PLACA", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOVO_RENAVAM", {}}};
-const std::vector<Controle> kTabContasTributosComCodigoBarrasSantander{{Tipo::Data, "DATA_VENCIMENTO_BOLETO", {}},
-     {Tipo::Data, "DATA_PAGAMENTO_BOLETO", {}},
-     {Tipo::Valor, "VALOR", {}},
-     {Tipo::Texto, "CODIGO_BARRA_BOLETO", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO1", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO2", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO3", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO4", {}}};
-const std::vector<Controle> kTabCreditoCCBradesco{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"}}};
-const std::vector<Controle> kTabTributoBradesco{{Tipo::Escolha, "TIPO_CONTRIBUINTE", {"1", "2", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Texto, "NUMERO_PARCELA_NOTIFICACAO", {}},
-     {Tipo::Valor, "VALOR_RECEITA_BRUTA_ACUMULADA", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}},
-     {Tipo::Texto, "INSCRICAO_ESTADUAL", {}},
-     {Tipo::Texto, "CODIGO_DIVIDA_ATIVA", {}},
-     {Tipo::Valor, "VALOR_HONORARIO", {}},
-     {Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Texto, "CODIGO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Escolha, "FINALIDADE_DOC", {"22", "90", "98"}}};
-const std::vector<Controle> kTabPix{{Tipo::Escolha, "FINALIDADE_DOC", {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "16", "17", "18", "19"}},
-     {Tipo::Escolha, "TIPO_CONTA", {"01", "02", "03"}},
-     {Tipo::Escolha, "TIPO_CHAVE", {"01", "02", "03", "04"}},
-     {Tipo::Memo, "CHAVE_PIX", {}},
-     {Tipo::Memo, "PIX_QRCODE", {}}};
-const std::vector<Controle> kTbSCreditoCCSicoob{{Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "CODIGO_COMPENSACAO", {"700", "018"}},
-     {Tipo::Lista, "FINALIDADE_DOC", {}, Lista::FinalidadeDoc},
-     {Tipo::Lista, "COMP_TIPO_SERVICO", {}, Lista::CompTipoServico},
-     {Tipo::Lista, "FINALIDADE_TED", {}, Lista::FinalidadeTed},
-     {Tipo::Escolha, "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03"}}};
-const std::vector<Controle> kTbSDupBancariaSicoob{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Lista, "FINALIDADE_DOC", {}, Lista::FinalidadeDoc},
-     {Tipo::Grade, "", {}}};
-const std::vector<Controle> kTbSContasTributosComCodigoBarrasSicoob{{Tipo::Data, "DATA_VENCIMENTO_BOLETO", {}},
-     {Tipo::Data, "DATA_PAGAMENTO_BOLETO", {}},
-     {Tipo::Valor, "VALOR", {}},
-     {Tipo::Texto, "CODIGO_BARRA_BOLETO", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO1", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO2", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO3", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO4", {}},
-     {Tipo::Marca, "PAGAMENTO_FGTS", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}}};
-const std::vector<Controle> kTbSTributoSicoob{{Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Escolha, "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}},
-     {Tipo::Lista, "FINALIDADE_DOC", {}, Lista::FinalidadeDoc},
-     {Tipo::Texto, "CODIGO_PARAMETRO_PAG_INSS", {}}};
-const std::vector<Controle> kTabSofisaContasTributosComCodigoBarras{{Tipo::Texto, "CODIGO_BARRA_BOLETO", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO1", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO2", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO3", {}},
-     {Tipo::Texto, "LINHA_DIGITAVEL_BLOCO4", {}},
-     {Tipo::Data, "DATA_VENCIMENTO_BOLETO", {}},
-     {Tipo::Data, "DATA_PAGAMENTO_BOLETO", {}},
-     {Tipo::Valor, "VALOR", {}},
-     {Tipo::Marca, "PAGAMENTO_FGTS", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}}};
-const std::vector<Controle> kTabSofisaTributo{{Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Texto, "CODIGO_RECEITA_TRIBUTO", {}},
-     {Tipo::Texto, "NUMERO_REFERENCIA_TRIBUTO", {}},
-     {Tipo::Escolha, "TIPO_CONTRIBUINTE", {"2", "1", "3", "4", "6", "7", "8", "9"}},
-     {Tipo::Texto, "ID_CONTRIBUINTE", {}},
-     {Tipo::Texto, "NOME_CONTRIBUINTE", {}},
-     {Tipo::Texto, "ID_FGTS", {}},
-     {Tipo::Texto, "EXERCICIO", {}},
-     {Tipo::Valor, "VALOR_OUTRAS_ENTIDADES", {}},
-     {Tipo::Lista, "FINALIDADE_DOC", {}, Lista::FinalidadeDoc},
-     {Tipo::Texto, "CODIGO_PARAMETRO_PAG_INSS", {}},
-     {Tipo::Texto, "NUMERO_LACRE_CONECT_SOCIAL", {}},
-     {Tipo::Texto, "DIGITO_LACRE_CONECT_SOCIAL", {}}};
-const std::vector<Controle> kTabBanrisulContaCorrente{{Tipo::Escolha, "CODIGO_COMPENSACAO", {"700", "018", "009"}, Lista::Nenhuma, "rgpBanrisulCamaraCompensacao"},
-     {Tipo::Escolha, "TIPO_CHAVE", {"01", "02", "03", "04", "05"}, Lista::Nenhuma, "ckb_Banrisul_tipo_chave_pix"},
-     {Tipo::Memo, "CHAVE_PIX", {}, Lista::Nenhuma, "edt_Banrisul_chave_pix"},
-     {Tipo::Escolha, "TIPO_CONTA", {"01", "02", "03"}},
-     {Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Lista, "FINALIDADE_DOC", {}, Lista::FinalidadeDoc},
-     {Tipo::Lista, "COMP_TIPO_SERVICO", {}, Lista::CompTipoServico},
-     {Tipo::Lista, "FINALIDADE_TED", {}, Lista::FinalidadeTed}};
-const std::vector<Controle> kTabSafraContaCorrente{{Tipo::Escolha, "CODIGO_COMPENSACAO", {"01", "02", "03"}},
-     {Tipo::Exibe, "BANCO_CREDITO", {}},
-     {Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "CODIGO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_AGENCIA_FORNECEDOR", {}},
-     {Tipo::Texto, "CONTA_CORRENTE_FORNECEDOR", {}},
-     {Tipo::Texto, "DIGITO_CONTA_FORNECEDOR", {}},
-     {Tipo::Escolha, "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03", "04", "05", "06"}},
-     {Tipo::Escolha, "TIPO_DOCUMENTO", {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}}};
-const std::vector<Controle> kTabSafraTitulo{{Tipo::Texto, "CODIGO_BANCO_FORNECEDOR", {}},
-     {Tipo::Texto, "ID_TIPO_CODBAR", {}},
-     {Tipo::Escolha, "TIPO_DOCUMENTO", {"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"}},
-     {Tipo::Escolha, "INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03", "04", "05", "06"}},
-     {Tipo::Grade, "", {}}};
+Controles operator+(Controles a, const Controles& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Controle de(Tipo tipo, const char* coluna, const char* painel = "", const char* nome = "") {
+    return {.tipo = tipo, .coluna = coluna, .nome = nome, .painel = painel};
+}
+Controle escolha(const char* coluna, std::vector<const char*> valores, const char* nome = "", const char* painel = "") {
+    return {.tipo = Tipo::Escolha, .coluna = coluna, .valores = std::move(valores), .nome = nome, .painel = painel};
+}
+Controle lista(const char* coluna, Lista l, const char* nome = "") {
+    return {.tipo = Tipo::Lista, .coluna = coluna, .lista = l, .nome = nome};
+}
+Controles textos(std::initializer_list<const char*> colunas, const char* painel = "") {
+    Controles c;
+    for (const char* col : colunas) c.push_back(de(Tipo::Texto, col, painel));
+    return c;
+}
+
+// The tax columns each stand in a panel of their kind, which the layout shows or hides; amounts
+// take an amount edit, descriptions a label.
+const char* painelTributo(const QString& c) {
+    static const std::map<QString, const char*> kinds{
+        {"EXERCICIO", "#Periodo"}, {"VALOR_RECEITA_BRUTA_ACUMULADA", "#Receita"}, {"VALOR_OUTRAS_ENTIDADES", "#OutrasEntidades"},
+        {"NUMERO_PARCELA_NOTIFICACAO", "#Parcela"}, {"INSCRICAO_ESTADUAL", "#InscricaoEstadual"},
+        {"CODIGO_DIVIDA_ATIVA", "#DividaAtiva"}, {"ID_FGTS", "#FGTS"}, {"NUMERO_LACRE_CONECT_SOCIAL", "#FGTS"},
+        {"DIGITO_LACRE_CONECT_SOCIAL", "#FGTS"}, {"VALOR_HONORARIO", "#Honorario"},
+        {"CODIGO_PARAMETRO_PAG_INSS", "#CodigoPagamento"}, {"DESCRICAO_PARAMETRO_PAG_INSS", "#CodigoPagamento"},
+        {"NUMERO_REFERENCIA_TRIBUTO", "#Referencia"}, {"TIPO_DOCUMENTO", "#TipoDocumento"}};
+    const auto it = kinds.find(c);
+    return it == kinds.end() ? "" : it->second;
+}
+Controles tributos(std::initializer_list<const char*> colunas) {
+    Controles c;
+    for (const char* col : colunas) {
+        const QString n = u(col);
+        const Tipo t = n.startsWith(QLatin1String("VALOR_")) ? Tipo::Valor : n.startsWith(QLatin1String("DESCRICAO_")) ? Tipo::Exibe : Tipo::Texto;
+        c.push_back(de(t, col, painelTributo(n)));
+    }
+    return c;
+}
+
+const std::vector<const char*> kContribuinte{"1", "2", "3", "4", "6", "7", "8", "9"};
+const std::vector<const char*> kContribuinteCpf{"2", "1", "3", "4", "6", "7", "8", "9"};
+const std::vector<const char*> kServicoTributo{"14", "22", "90", "98"};
+const std::vector<const char*> kFinalidadeItau{"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"};
+const std::vector<const char*> kFinalidadeBradesco{"01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                                   "10", "11", "12", "13", "16", "17", "18", "19"};
+const std::vector<const char*> kFinalidadeSantander{"03", "10", "14", "20", "22", "29", "50", "60", "70", "75", "80", "90", "98"};
+const std::vector<const char*> kTipoDocumentoSafra{"DUP", "NF", "REC", "NFF", "BLQ", "OUT", "NP"};
+const std::vector<const char*> kIndicativoSafra{"01", "02", "03", "04", "05", "06"};
+
+// The favoured account: the bank's name, the bank, branch and account with their digits.
+Controles conta(const char* painel = "") {
+    return Controles{de(Tipo::Exibe, "BANCO_CREDITO", painel)} +
+           textos({"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR",
+                   "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"},
+                  painel);
+}
+// The favoured party of a tab's header.
+Controles favorecido(const char* painel, const char* nomeTipo = "") {
+    return {de(Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", painel), escolha("TIPO_PESSOA_FAVORECIDO", {"F", "J"}, nomeTipo, painel),
+            de(Tipo::Texto, "CNPJ_CPF_FAVORECIDO", painel)};
+}
+// A slip: the bank that issued it, its bar-code type, the page's own choices and the slip fields.
+Controles boleto(const Controles& proprios = {}) {
+    return textos({"CODIGO_BANCO_FORNECEDOR", "ID_TIPO_CODBAR"}) + proprios + Controles{de(Tipo::Grade, "")};
+}
+// A bill or tax paid by its bar code or typed line.
+Controles contas(const Controles& proprios = {}) {
+    return Controles{de(Tipo::Data, "DATA_VENCIMENTO_BOLETO"), de(Tipo::Data, "DATA_PAGAMENTO_BOLETO"), de(Tipo::Valor, "VALOR")} +
+           textos({"CODIGO_BARRA_BOLETO", "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
+                   "LINHA_DIGITAVEL_BLOCO4"}) +
+           proprios;
+}
+const Controles kFgtsContas = Controles{de(Tipo::Marca, "PAGAMENTO_FGTS")} +
+                              textos({"ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL"});
+// A vehicle tax.
+Controles ipva(const Controles& proprios) {
+    return Controles{escolha("TIPO_CONTRIBUINTE", kContribuinte)} +
+           textos({"CODIGO_RECEITA_TRIBUTO", "ID_CONTRIBUINTE", "EXERCICIO", "RENAVAM", "UNIDADE_FEDERATIVA", "CODIGO_MUNICIPIO",
+                   "PLACA", "NOME_CONTRIBUINTE"}) +
+           proprios;
+}
+// The tax page of Itaú and of Bradesco CNAB 240.
+Controles tributoItau(const std::vector<const char*>& contribuinte) {
+    return Controles{escolha("TIPO_CONTRIBUINTE", contribuinte)} +
+           tributos({"CODIGO_RECEITA_TRIBUTO", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "NUMERO_REFERENCIA_TRIBUTO", "ID_FGTS",
+                     "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "EXERCICIO", "NUMERO_PARCELA_NOTIFICACAO",
+                     "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_OUTRAS_ENTIDADES", "INSCRICAO_ESTADUAL", "CODIGO_DIVIDA_ATIVA",
+                     "VALOR_HONORARIO", "DESCRICAO_PARAMETRO_PAG_INSS", "CODIGO_PARAMETRO_PAG_INSS"}) +
+           Controles{escolha("FINALIDADE_DOC", {"22", "90", "98"}, "", "#TipoServico")};
+}
+Controles pix(const std::vector<const char*>& finalidades) {
+    return {escolha("TIPO_CONTA", {"01", "02", "03"}), escolha("TIPO_CHAVE", {"01", "02", "03", "04"}), de(Tipo::Memo, "CHAVE_PIX"),
+            de(Tipo::Memo, "PIX_QRCODE"), escolha("FINALIDADE_DOC", finalidades)};
+}
+// The credit pages of the banks whose lists come from the database.
+const Controles kCreditoListas = conta() + Controles{escolha("CODIGO_COMPENSACAO", {"700", "018"}),
+                                                     lista("FINALIDADE_DOC", Lista::FinalidadeDoc),
+                                                     lista("COMP_TIPO_SERVICO", Lista::CompTipoServico),
+                                                     lista("FINALIDADE_TED", Lista::FinalidadeTed),
+                                                     escolha("INDICATIVO_FORMA_PAGAMENTO", {"01", "02", "03"})};
+const Controles kTributoListas = Controles{de(Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS")} +
+                                 textos({"CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO"}) +
+                                 Controles{escolha("TIPO_CONTRIBUINTE", kContribuinteCpf)} +
+                                 textos({"ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
+                                         "DIGITO_LACRE_CONECT_SOCIAL", "EXERCICIO"}) +
+                                 Controles{de(Tipo::Valor, "VALOR_OUTRAS_ENTIDADES"), lista("FINALIDADE_DOC", Lista::FinalidadeDoc)} +
+                                 textos({"CODIGO_PARAMETRO_PAG_INSS"});
+const Controles kBoletoListas = boleto({lista("FINALIDADE_DOC", Lista::FinalidadeDoc)});
+
+// Headers: the payment form and amount, or a list of the bank's own, and the favoured party.
+Controles formas(const char* seletor, const char* valor = "") {
+    return {{.tipo = Tipo::Formas, .coluna = "DESCRICAO_MODALIDADE", .nome = seletor}, de(Tipo::Valor, "VALOR", "", valor)};
+}
+Controles listaModalidade(const char* seletor, const char* painelFavorecido) {
+    return Controles{de(Tipo::Valor, "VALOR"), lista("MODALIDADE_PAGAMENTO", Lista::Modalidade, seletor)} + favorecido(painelFavorecido);
+}
+
+// The account panels of a current-account page, named by the bank.
+std::vector<std::pair<const char*, const char*>> dados(const char* painel) { return {{"#Dados", painel}}; }
 }  // namespace
 
 const std::vector<AbaBanco>& Abas() {
+    using N = std::vector<std::pair<const char*, const char*>>;
     static const std::vector<AbaBanco> abas{
     {"TabBradesco", "Bradesco", 237, Leiaute::OutroQueCnab240, "DBComboBox1", "PageControl2",
      {{"Crédito Conta Corrente", "01"}, {"Cheque OP - Ordem Pagamento", "02"}, {"DOC - Documento Ordem de Crédito", "03"}, {"Crédito Conta Corrente Real Time", "05"}, {"TED CIP", "07"}, {"TED STR", "08"}, {"Título de Terceiro (Boleto Bancário)", "31"}, {"Rastreamento de Titulo (DDA)", "30"}},
-     {{Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}},
-      {Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "DBComboBox1"},
-      {Tipo::Valor, "VALOR", {}, Lista::Nenhuma, "DBEdit1"},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}}},
+     favorecido("") + formas("DBComboBox1", "DBEdit1"),
      {
-        {"TabSheet_cc", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton29", kTabSheet_cc},
-        {"TabSheet_doc", "DOC - Documento de Ordem de Crédito", "", "", "", "", "SpeedButton2", kTabSheet_doc},
-        {"TabSheet_terceiro", "Título de Terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "Label_CodigoBarra", "", "", kTabSheet_terceiro},
-        {"TabSheet_ChequeOp", "Cheque OP", "", "", "", "", "", kTabSheet_ChequeOp},
-        {"TabDDA", "Rastreamento de Títulos (DDA)", "", "", "", "", "psqBanco_TabDDA", kTabDDA}}},
+        {"TabSheet_cc", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton2",
+         conta() + Controles{escolha("TIPO_CONTA", {"1", "2"}), escolha("TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}),
+                             de(Tipo::Hora, "HORA_CONSULTA_SALDO")},
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit19"}}},
+        {"TabSheet_doc", "DOC - Documento de Ordem de Crédito", "", "", "", "", "SpeedButton3",
+         textos({"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                 "DIGITO_CONTA_FORNECEDOR"}) +
+             Controles{escolha("FINALIDADE_DOC", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}),
+                       {.tipo = Tipo::Escolha, .coluna = "FINALIDADE_DOC", .valores = {"1", "12"},
+                        .nome = "TabSheet_doc_FINALIDADE_DOC_Titulo", .doTitulo = true},
+                       de(Tipo::Hora, "HORA_CONSULTA_SALDO"), escolha("CAMPO_LIVRE", {"C", "D"}),
+                       escolha("TIPO_CONTA", {"01", "02", "03", "11", "12", "13"})},
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit26"}}},
+        {"TabSheet_terceiro", "Título de Terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "Label_CodigoBarra", "", "", boleto(),
+         N{{"CODIGO_BANCO_FORNECEDOR", "edBanco"}, {"ID_TIPO_CODBAR", "dbtTipoCodBar"}}, {}, {"B_Banco_Pagfor", "lbbanco", "SpeedButton5"}},
+        {"TabSheet_ChequeOp", "Cheque OP", "", "", "", "", "",
+         textos({"INSTRUCAO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR"}) + Controles{de(Tipo::Hora, "HORA_CONSULTA_SALDO")}},
+        {"TabDDA", "Rastreamento de Títulos (DDA)", "", "", "", "", "SpeedButton4",
+         conta() + Controles{escolha("TIPO_CONTA", {"1", "2"}), escolha("TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}),
+                             de(Tipo::Texto, "CODIGO_RASTREAMENTO")} +
+             textos({"MOEDA", "CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "RECONHECIMENTO_DIVIDA", "CODIGO_MOTIVO_ALEGACAO"}, "Panel14"),
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit115"}}}}},
     {"TabHSBC", "HSBC", 399, Leiaute::Qualquer, "DBComboBox2", "PageControl3",
      {{"Crédito Conta Corrente", "01"}, {"Crédito Administrativo", "02"}, {"DOC - Documento de Crédito", "03"}, {"Crédito em Conta Poupança", "05"}, {"Emissão de Cheque Salário", "07"}, {"Arrecadação de Tributos Federais", "34"}, {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30"}, {"Liquidação de Títulos em Carteira em outros Bancos", "31"}, {" ", ""}},
-     {{Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "DBComboBox2"},
-      {Tipo::Valor, "VALOR", {}, Lista::Nenhuma, "DBEdit3"},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}}},
+     formas("DBComboBox2", "DBEdit3") + favorecido(""),
      {
-        {"TabSheet1", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton8", kTabSheet1},
-        {"TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC", "edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "", "", kTabSheet2}}},
+        {"TabSheet1", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton8",
+         Controles{de(Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS"),
+                   escolha("FINALIDADE_DOC", {"10", "20", "22", "34", "36", "40", "60", "61", "62", "70", "90", "91", "92", "95", "30", "31", "32", "33", "39"}, "AdrockDBRadioGroup12"),
+                   escolha("CODIGO_COMPENSACAO", {"700", "018"}), escolha("TIPO_CONTA", {"1", "2"})} +
+             conta() + textos({"CODIGO_PARAMETRO_PAG_INSS"}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit6"}, {"CODIGO_AGENCIA_FORNECEDOR", "DBEdit7"}, {"CONTA_CORRENTE_FORNECEDOR", "DBEdit8"},
+           {"DIGITO_AGENCIA_FORNECEDOR", "DBEdit9"}, {"DIGITO_CONTA_FORNECEDOR", "DBEdit10"}}},
+        {"TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC", "edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "", "",
+         boleto(), N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit13"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarHSBC"}}, {},
+         {"SpeedButton10", "Label21", "SpeedButton11"}}}},
     {"TabBrasil", "Banco do Brasil", 1, Leiaute::Qualquer, "dbFormaLancamento", "PageControl_TabBrasil",
      {{"Crédito em Conta Corrente", "01"}, {"Crédito Administrativo", "02"}, {"DOC/TED - Documento de Crédito", "03"}, {"Cartão Salário", "04"}, {"Crédito em Conta Poupança", "05"}, {"OP à disposição", "10"}, {"Liquidação de Títulos do próprio Banco", "30"}, {"Pagamento de Títulos de outros Bancos", "31"}, {"Pagamento de Contas e Tributos com Código de Barras", "11"}, {"Tributo - DARF Normal", "16"}, {"Tributo - GPS", "17"}, {"Tributo - DARF Simples", "18"}, {"Tributo - DARJ", "21"}, {"Tributo - GARE-SP ICMS", "22"}, {"Tributo - GARE-SP DR", "23"}, {"Tributo - GARE-SP ITCMD", "24"}},
-     {{Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, Lista::Nenhuma, "rgTipoPessoaBB"},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}},
-      {Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "dbFormaLancamento"},
-      {Tipo::Valor, "VALOR", {}}},
+     favorecido("pnlFavorecidoBB", "rgTipoPessoaBB") + formas("dbFormaLancamento"),
      {
-        {"TabCreditoCCBB", "Crédito em Conta Corrente", "", "", "", "", "psqBancoBB1", kTabCreditoCCBB},
-        {"TabDupBancariaBB", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "", "", kTabDupBancariaBB},
-        {"TabTributoBB", "Tributo", "", "", "", "", "", kTabTributoBB}}},
+        {"TabCreditoCCBB", "Crédito em Conta Corrente", "", "", "", "", "psqBancoBB1",
+         conta("#Dados") + Controles{escolha("CODIGO_COMPENSACAO", {"700", "018"}),
+                                     escolha("FINALIDADE_DOC", {"20", "30", "50", "60", "70", "75", "80", "90", "98", "22"},
+                                             "rgTipoServicoBB", "pnlTipoServPagBB")},
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoForn"}, {"CODIGO_AGENCIA_FORNECEDOR", "dbAgFornBB"},
+           {"DIGITO_AGENCIA_FORNECEDOR", "dbDigAgFornBB"}, {"CONTA_CORRENTE_FORNECEDOR", "dbCcFornBB"},
+           {"DIGITO_CONTA_FORNECEDOR", "dbDigCcFornBB"}},
+         dados("pnlDadosFavorecidoBB")},
+        {"TabDupBancariaBB", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarBB", "rgTipoLayoutBB", "lblCodBarBB", "", "",
+         boleto({escolha("FINALIDADE_DOC", kServicoTributo, "rgTipoServicoDupBB"), de(Tipo::Marca, "PAGAMENTO_FGTS", "", "ckPagFGTSBB")}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornBB"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarBB"}}, {},
+         {"psqBancoBB", "lblBancoForn", "cadBanco"}},
+        {"TabTributoBB", "Tributo", "", "", "", "", "",
+         Controles{escolha("TIPO_CONTRIBUINTE", kContribuinte)} +
+             tributos({"CODIGO_RECEITA_TRIBUTO", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "NUMERO_REFERENCIA_TRIBUTO", "ID_FGTS",
+                       "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "EXERCICIO", "NUMERO_PARCELA_NOTIFICACAO",
+                       "VALOR_RECEITA_BRUTA_ACUMULADA", "INSCRICAO_ESTADUAL", "CODIGO_DIVIDA_ATIVA"}) +
+             Controles{escolha("FINALIDADE_DOC", kServicoTributo, "", "#TipoServico")} + tributos({"VALOR_OUTRAS_ENTIDADES"}),
+         {}, {{"#FGTS", "pnlFGTSBB"}}}}},
     {"TabReal", "Banco Real", 356, Leiaute::Qualquer, "dbFormaLancamentoReal", "PageControl_TabReal",
      {{"Crédito em Conta Corrente", "01"}, {"Cheque Pagamento / Administrativo", "02"}, {"DOC / TED", "03"}, {"Recibo (OP à Disposição)", "10"}, {"Pagamento de Contas e Tributos com Código de Barras", "11"}, {"Tributo - DARF Normal", "16"}, {"Tributo - GPS (Guia da Previdência Social)", "17"}, {"Tributo - DARF Simples", "18"}, {"Pagamento com Autenticação", "20"}, {"Tributo - GARE SP ICMS", "22"}, {"Tributo - GARE SP DR", "23"}, {"Tributo - GARE SP ITCMD", "24"}, {"Tributo - IPVA SP", "25"}, {"Tributo - Licenciamento SP", "26"}, {"Tributo - DPVAT SP", "27"}, {"Liquidação de Títulos do Próprio Banco", "30"}, {"Pagamento de Títulos de Outros Bancos", "31"}, {"TED - Outra Titularidade", "41"}, {"TED - Mesma Titularidade", "43"}},
-     {{Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}, Lista::Nenhuma, "rgTipoPessoaReal"},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}},
-      {Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "dbFormaLancamentoReal"},
-      {Tipo::Valor, "VALOR", {}}},
+     favorecido("pnlFavorecidoReal", "rgTipoPessoaReal") + formas("dbFormaLancamentoReal"),
      {
-        {"TabCreditoCCReal", "Crédito em Conta Corrente", "", "", "", "", "psqBancoReal1", kTabCreditoCCReal},
-        {"TabDupBancariaReal", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "", "", kTabDupBancariaReal},
-        {"TabTributoReal", "Tributo ", "", "", "", "", "", kTabTributoReal},
-        {"TabIpvaReal", "Ipva", "", "", "", "", "", kTabIpvaReal}}},
+        {"TabCreditoCCReal", "Crédito em Conta Corrente", "", "", "", "", "psqBancoReal1",
+         conta("#Dados") + Controles{escolha("CODIGO_COMPENSACAO", {"700", "018"}, "rgCamaraCompensacaoReal"),
+                                     escolha("FINALIDADE_DOC", {"03", "10", "14", "20", "22", "29", "30", "50", "60", "70", "75", "80", "90", "98"},
+                                             "rgTipoServicoReal")},
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornReal"}}, dados("pnlDadosFavorecidoReal")},
+        {"TabDupBancariaReal", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarReal", "rgTipoLayoutReal", "lblCodBarReal", "", "",
+         boleto({escolha("FINALIDADE_DOC", kServicoTributo, "rgTipoServicoDupReal"), de(Tipo::Marca, "PAGAMENTO_FGTS", "", "ckPagFGTSReal")}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornReal"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarReal"}}, {},
+         {"psqBancoReal", "lblBancoFornReal", "SpeedButton15"}},
+        {"TabTributoReal", "Tributo ", "", "", "", "", "",
+         Controles{escolha("TIPO_CONTRIBUINTE", kContribuinte)} +
+             tributos({"CODIGO_RECEITA_TRIBUTO", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "NUMERO_REFERENCIA_TRIBUTO",
+                       "VALOR_RECEITA_BRUTA_ACUMULADA", "INSCRICAO_ESTADUAL"}) +
+             Controles{escolha("FINALIDADE_DOC", kServicoTributo, "", "#TipoServico")} +
+             tributos({"CODIGO_DIVIDA_ATIVA", "NUMERO_PARCELA_NOTIFICACAO", "EXERCICIO", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
+                       "DIGITO_LACRE_CONECT_SOCIAL", "VALOR_OUTRAS_ENTIDADES"}),
+         {}, {{"#FGTS", "pnlFGTSReal"}}},
+        {"TabIpvaReal", "Ipva", "", "", "", "", "",
+         ipva({escolha("NUMERO_PARCELA_NOTIFICACAO", {"1", "2", "3", "4", "5", "6", "7", "8"}, "", "pnlParcelaIpvaReal")})}}},
     {"TabUnibanco", "Unibanco", 409, Leiaute::Qualquer, "dbFormaLancamentoUnb", "PageControl_TabUnibanco",
      {{"Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "01"}, {"Crédito em Conta Corrente do Unibanco", "02"}, {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial", "03"}, {"Ordem Pagamento/Cheque Administrativo", "04"}, {"Liquidação de Títulos do Próprio Banco", "30"}, {"Pagamento de Títulos de Outros Bancos", "31"}, {"Tributo - DARF Simples", "05"}, {"Tributo - DARF Normal", "06"}, {"Tributo - GPS (Guia da Previdência Social)", "07"}},
-     {{Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "dbFormaLancamentoUnb"},
-      {Tipo::Valor, "VALOR", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     formas("dbFormaLancamentoUnb") + favorecido("pnlFavorecidoUnb"),
      {
-        {"TabCreditoCCUnb", "Crédito em Conta Corrente", "", "", "", "", "psqBancoUnb1", kTabCreditoCCUnb},
-        {"TabDupBancariaUnb", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "", "", kTabSheet_terceiro},
-        {"TabTributoUnb", "Tributo ", "", "", "", "", "", kTabTributoUnb}}},
+        {"TabCreditoCCUnb", "Crédito em Conta Corrente", "", "", "", "", "psqBancoUnb1",
+         conta("#Dados") + Controles{escolha("CODIGO_COMPENSACAO", {"5", "7", "8"}, "rgCamaraCompensacaoUnb"),
+                                     escolha("FINALIDADE_DOC", {"1", "2", "3", "4", "7", "8"}, "rgTipoServicoUnb")},
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornUnb"}}, dados("pnlDadosFavorecidoUnb")},
+        {"TabDupBancariaUnb", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarUnb", "rgTipoLayoutUnb", "lblCodBarUnb", "", "",
+         boleto(), N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornUnb"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarUnb"}}, {},
+         {"psqBancoUnb", "lblBancoFornUnb", "SpeedButton17"}},
+        {"TabTributoUnb", "Tributo ", "", "", "", "", "",
+         tributos({"CODIGO_RECEITA_TRIBUTO", "NUMERO_REFERENCIA_TRIBUTO", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE"}) +
+             Controles{escolha("TIPO_CONTRIBUINTE", kContribuinteCpf)} +
+             tributos({"VALOR_RECEITA_BRUTA_ACUMULADA", "INSCRICAO_ESTADUAL", "CODIGO_DIVIDA_ATIVA", "NUMERO_PARCELA_NOTIFICACAO",
+                       "EXERCICIO", "TIPO_DOCUMENTO", "VALOR_OUTRAS_ENTIDADES", "ID_FGTS", "NUMERO_LACRE_CONECT_SOCIAL",
+                       "DIGITO_LACRE_CONECT_SOCIAL"}) +
+             Controles{escolha("FINALIDADE_DOC", kServicoTributo, "", "#TipoServico")},
+         N{{"NUMERO_REFERENCIA_TRIBUTO", "dbeReferenciaTributoUnb"}, {"CODIGO_RECEITA_TRIBUTO", "dbeCodReceitaUnb"},
+           {"TIPO_DOCUMENTO", "dbeTipoDocUnb"}},
+         {{"#TipoDocumento", "pnlTipoDocumentoTribUnb"}}}}},
     {"TabCitibank", "CitiBank", 745, Leiaute::Qualquer, "dbFormaLancamentoCtb", "PageControl_TabCitibank",
      {{"DOC COMPE", "071"}, {"Transf. de fundos de uma conta Citibank para outra conta Citibank", "072"}, {"Cheque administrativo", "073"}, {"Pagamento de título bancário (Ficha de Compensação)", "081"}, {"TED (novo)", "083"}},
-     {{Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "dbFormaLancamentoCtb"},
-      {Tipo::Valor, "VALOR", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     formas("dbFormaLancamentoCtb") + favorecido("pnlFavorecidoCtb"),
      {
-        {"TabCreditoCCCtb", "Crédito em Conta Corrente", "", "", "", "", "psqBancoCtb1", kTabCreditoCCCtb},
-        {"TabDupBancariaCtb", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "", "", kTabSheet_terceiro}}},
+        {"TabCreditoCCCtb", "Crédito em Conta Corrente", "", "", "", "", "psqBancoCtb1",
+         conta("#Dados") + textos({"CODIGO_FILIAL"}, "pnlFilialCCCtb"),
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornCtb"}, {"CODIGO_FILIAL", "dbeFilialCitiBank"}}, dados("pnlDadosFavorecidoCtb")},
+        {"TabDupBancariaCtb", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarCtb", "rgTipoLayoutCtb", "lblCodBarCtb", "", "",
+         boleto(), N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornCtb"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarCtb"}}, {},
+         {"psqBancoCtb", "lblBancoFornCtb", "SpeedButton19"}}}},
     {"TabItau", "Itaú", 341, Leiaute::Qualquer, "dbFormaLancamentoItau", "PageControl_TabItau",
      {{"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01"}, {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02"}, {"DOC \"C\"", "03"}, {"CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "05"}, {"CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE", "06"}, {"DOC \"D\"", "07"}, {"ORDEM DE PAGAMENTO À DISPOSIÇÃO", "10"}, {"PAGAMENTO DE CONCESSIONÁRIAS", "13"}, {"DARF NORMAL", "16"}, {"GPS - GUIA DA PREVIDÊNCIA SOCIAL", "17"}, {"DARF SIMPLES", "18"}, {"IPTU", "19"}, {"GARE - SP ICMS", "22"}, {"IPVA", "25"}, {"DPVAT", "27"}, {"GR-PR - COM CÓDIGO DE BARRAS", "28"}, {"PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ", "30"}, {"PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "31"}, {"TED - OUTRO TITULAR", "41"}, {"TED - MESMO TITULAR", "43"}, {"CARTÃO SALÁRIO", "60"}, {"PIX TRANSFERÊNCIA", "45"}, {"PIX QR-CODE", "47"}},
-     {{Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "dbFormaLancamentoItau"},
-      {Tipo::Valor, "VALOR", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_PAGADOR", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_PAGADOR", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_PAGADOR", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_SACADOR", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_SACADOR", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_SACADOR", {}}},
+     formas("dbFormaLancamentoItau") + favorecido("pnlFavorecidoItau") +
+         Controles{de(Tipo::Texto, "RAZAO_SOCIAL_PAGADOR", "pnlPagadorItau"), escolha("TIPO_PESSOA_PAGADOR", {"F", "J"}, "", "pnlPagadorItau"),
+                   de(Tipo::Texto, "CNPJ_CPF_PAGADOR", "pnlPagadorItau"), de(Tipo::Texto, "RAZAO_SOCIAL_SACADOR", "pnlPagadorItau"),
+                   escolha("TIPO_PESSOA_SACADOR", {"F", "J"}, "", "pnlPagadorItau"), de(Tipo::Texto, "CNPJ_CPF_SACADOR", "pnlPagadorItau")},
      {
-        {"TabCreditoCCItau", "Crédito em Conta Corrente", "", "", "", "", "psqBancoItau1", kTabCreditoCCItau},
-        {"TabDupBancariaItau", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "", "", kTabDupBancariaItau},
-        {"TabTributoItau", "Tributo ", "", "", "", "", "", kTabTributoItau},
-        {"TabIpvaItau", "Ipva", "", "", "", "", "", kTabIpvaItau},
-        {"tbPIX", "Pix", "", "", "", "", "", kTbPIX}}},
+        {"TabCreditoCCItau", "Crédito em Conta Corrente", "", "", "", "", "psqBancoItau1",
+         conta("#Dados") + Controles{escolha("FINALIDADE_DOC", kFinalidadeItau, "rgTipoServicoItau")},
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornItau"}}, dados("pnlDadosFavorecidoItau")},
+        {"TabDupBancariaItau", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarItau", "rgTipoLayoutItau", "lblCodBarItau", "", "",
+         boleto({escolha("FINALIDADE_DOC", {"20", "98", "22"})}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornItau"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarItau"}, {"FINALIDADE_DOC", "rgTipoServicoDupItau"}},
+         {}, {"psqBancoItau", "lblBancoFornItau", "SpeedButton21"}},
+        {"TabTributoItau", "Tributo ", "", "", "", "", "", tributoItau(kContribuinteCpf), N{{"CODIGO_PARAMETRO_PAG_INSS", "dbtCodigoPagamentoItau"}}},
+        {"TabIpvaItau", "Ipva", "", "", "", "", "", ipva({escolha("NUMERO_PARCELA_NOTIFICACAO", {"0", "1", "2", "3", "4", "5", "6", "7", "8"})})},
+        {"tbPIX", "Pix", "", "", "", "", "", pix(kFinalidadeItau),
+         N{{"TIPO_CHAVE", "cxTipoChave"}, {"CHAVE_PIX", "memoChave"}, {"PIX_QRCODE", "memoQRCode"}, {"FINALIDADE_DOC", "cxDBRG_itau_pix"}}}}},
     {"TabSantander", "Santander", 33, Leiaute::Qualquer, "dbFormaLancamentoSantander", "PageControl_TabSantander",
      {{"Crédito em Conta Corrente", "01"}, {"Transferências para outros bancos (DOC, TED CIP e TED STR)", "03"}, {"Crédito em Conta Poupança", "05"}, {"Ordem de Pagamento/Recibo", "10"}, {"Pagamento de Contas e Tributos com Código de Barras", "11"}, {"Tributo - DARF Normal", "16"}, {"Tributo - GPS (Guia da Previdência Social)", "17"}, {"Tributo - DARF Simples", "18"}, {"Caixa \"Autenticação\"", "20"}, {"Tributo - GARE SP ICMS", "22"}, {"Tributo - GARE SP DR", "23"}, {"Tributo - GARE SP ITCMD", "24"}, {"Tributo - IPVA SP, RS e MG", "25"}, {"Tributo - LICENCIAMENTO SP, RS e MG", "26"}, {"Tributo - DPVAT SP, RS e MG", "27"}, {"Liquidação de Títulos do Próprio Banco", "30"}, {"Liquidação de Títulos outros Bancos", "31"}, {"Ordem de Crédito por Teleprocessamento - OCT", "35"}},
-     {{Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "dbFormaLancamentoSantander"},
-      {Tipo::Valor, "VALOR", {}},
-      {Tipo::Exibe, "OBSERVACAO_PAGFOR", {}, Lista::Nenhuma, "pnlObservacao_OBSERVACAO_PAGFOR", true}},
+     favorecido("pnlFavorecidoSantander") + formas("dbFormaLancamentoSantander") +
+         Controles{{.tipo = Tipo::Exibe, .coluna = "OBSERVACAO_PAGFOR", .nome = "pnlObservacao_OBSERVACAO_PAGFOR", .doTitulo = true}},
      {
-        {"TabCreditoCCSantander", "Crédito em Conta Corrente", "", "", "", "", "psqBancoSantander1", kTabCreditoCCSantander},
-        {"TabDupBancariaSantander", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", "", "", kTabDupBancariaSantander},
-        {"TabTributoSantander", "Tributo ", "", "", "", "", "", kTabTributoSantander},
-        {"TabIpvaSantander", "Ipva", "", "", "", "", "", kTabIpvaSantander},
-        {"TabContasTributosComCodigoBarrasSantander", "Contas e Tributos com Código de Barras", "", "", "", "rgTipoLayoutSantanderCtaTriComCodigoBarra", "", kTabContasTributosComCodigoBarrasSantander}}},
+        {"TabCreditoCCSantander", "Crédito em Conta Corrente", "", "", "", "", "psqBancoSantander1",
+         conta("#Dados") + Controles{escolha("TIPO_CONTA", {"CC", "PP"}, "", "pnlTipoContaSantander"),
+                                     escolha("CODIGO_COMPENSACAO", {"018", "810", "700", "888"}, "", "pnlCamaraCompensacaoSantander"),
+                                     escolha("FINALIDADE_DOC", kFinalidadeSantander)},
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornSantander"}}, dados("pnlDadosFavorecidoSantander")},
+        {"TabDupBancariaSantander", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarSantander", "rgTipoLayoutSantander", "lblCodBarSantander", "", "",
+         boleto({escolha("FINALIDADE_DOC", kFinalidadeSantander)}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornSantander"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarSantander"}}, {},
+         {"psqBancoSantander", "lblBancoFornSantander", "SpeedButton14"}},
+        {"TabTributoSantander", "Tributo ", "", "", "", "", "",
+         Controles{escolha("TIPO_CONTRIBUINTE", kContribuinteCpf)} +
+             tributos({"CODIGO_RECEITA_TRIBUTO", "ID_CONTRIBUINTE", "NOME_CONTRIBUINTE", "NUMERO_REFERENCIA_TRIBUTO", "ID_FGTS",
+                       "NUMERO_LACRE_CONECT_SOCIAL", "DIGITO_LACRE_CONECT_SOCIAL", "EXERCICIO", "NUMERO_PARCELA_NOTIFICACAO",
+                       "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_OUTRAS_ENTIDADES", "INSCRICAO_ESTADUAL", "CODIGO_DIVIDA_ATIVA"}) +
+             Controles{escolha("FINALIDADE_DOC", kServicoTributo, "", "#TipoServico")}},
+        {"TabIpvaSantander", "Ipva", "", "", "", "", "", ipva(textos({"NOVO_RENAVAM"}))},
+        {"TabContasTributosComCodigoBarrasSantander", "Contas e Tributos com Código de Barras", "", "", "", "rgTipoLayoutSantanderCtaTriComCodigoBarra", "", contas()}}},
     {"TabBradescoCNAB240", "Bradesco", 237, Leiaute::Cnab240, "DBCBFormaLancamentoBradesco", "PageControl_TabBradescoCNAB240",
      {{"Cadastro de favorecidos \t", "99"}, {"Cartão Salário\t", "04"}, {"Cheque Pagamento / Administrativo\t", "02"}, {"Crédito em Conta Corrente\t", "01"}, {"Crédito em Conta Poupança\t", "05"}, {"Débito em Conta Corrente\t", "50"}, {"Depósito Judicial em Conta Corrente\t", "71"}, {"Depósito Judicial em Poupança\t", "72"}, {"DOC/TED\t", "03"}, {"Extrato de Conta Corrente\t", "40"}, {"Extrato de Conta Investimento\t", "73"}, {"Extrato para Gestão de Caixa\t", "70"}, {"Liquidação de Títulos do Próprio Banco", "30"}, {"OP à Disposição\t", "10"}, {"Pagamento com Autenticação\t", "20"}, {"Pagamento de Contas e Tributos com Código de Barras\t", "11"}, {"Pagamento de Títulos de Outros Bancos", "31"}, {"Pix QR-CODE", "47"}, {"Pix Transferência", "45"}, {"TED - Mesma Titularidade \t", "43"}, {"TED - Outra Titularidade \t", "41"}, {"TED para Transferência de Conta Investimento\t", "44"}, {"Tributo - DARF Normal\t", "16"}, {"Tributo - DARF Simples\t", "18"}, {"Tributo - DARJ\t", "21"}, {"Tributo - DPVAT\t", "27"}, {"Tributo - GARE-SP DR\t", "23"}, {"Tributo - GARE-SP ICMS\t", "22"}, {"Tributo - GARE-SP ITCMD\t", "24"}, {"Tributo - GPS (Guia da Previdência Social)\t", "17"}, {"Tributo - IPTU - Prefeituras\t", "19"}, {"Tributo - IPVA\t", "25"}, {"Tributo - Licenciamento\t", "26"}},
-     {{Tipo::Formas, "DESCRICAO_MODALIDADE", {}, Lista::Nenhuma, "DBCBFormaLancamentoBradesco"},
-      {Tipo::Valor, "VALOR", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     formas("DBCBFormaLancamentoBradesco") + favorecido("pnlFavorecidoBradesco"),
      {
-        {"TabCreditoCCBradesco", "Crédito em Conta Corrente", "", "", "", "", "psqBancoBradesco", kTabCreditoCCBradesco},
-        {"TabDupBancariaBradesco", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "", "", kTabDupBancariaItau},
-        {"TabTributoBradesco", "Tributo ", "", "", "", "", "", kTabTributoBradesco},
-        {"TabIpvaBradeco", "Ipva", "", "", "", "", "", kTabIpvaItau},
-        {"TabContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "rgTipoLayoutBradescoCtaTriComCodigoBarra", "", kTabContasTributosComCodigoBarrasSantander},
-        {"TabPix", "Pix", "", "", "", "", "", kTabPix}}},
+        {"TabCreditoCCBradesco", "Crédito em Conta Corrente", "", "", "", "", "psqBancoBradesco",
+         conta("#Dados") + Controles{escolha("FINALIDADE_DOC", kFinalidadeBradesco, "rgTipoServicoBradesco")},
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbeCodBancoFornBradesco"}}, dados("pnlDadosFavorecidoBradesco")},
+        {"TabDupBancariaBradesco", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarBradesco", "rgTipoLayoutBradesco", "Label230", "", "",
+         boleto({escolha("FINALIDADE_DOC", {"20", "98", "22"})}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "dbtCodBancoFornBradesco"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarBradesco"},
+           {"FINALIDADE_DOC", "rgTipoServicoDupBradesco"}},
+         {}, {"psqBancoBradesco1", "lblBancoFornBradesco", "SpeedButton25"}},
+        {"TabTributoBradesco", "Tributo ", "", "", "", "", "", tributoItau(kContribuinte), N{{"CODIGO_PARAMETRO_PAG_INSS", "dbtCodigoPagamentoBradesco"}}},
+        {"TabIpvaBradeco", "Ipva", "", "", "", "", "", ipva({escolha("NUMERO_PARCELA_NOTIFICACAO", {"0", "1", "2", "3", "4", "5", "6", "7", "8"})})},
+        {"TabContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "rgTipoLayoutBradescoCtaTriComCodigoBarra", "", contas()},
+        {"TabPix", "Pix", "", "", "", "", "", pix(kFinalidadeBradesco),
+         N{{"TIPO_CHAVE", "cxDBRG_tipo_chave_pix"}, {"CHAVE_PIX", "DBM_chave_pix"}, {"PIX_QRCODE", "DBM_pix_qrcode"},
+           {"FINALIDADE_DOC", "cxDBRG_tipo_do_pagamento"}}}}},
     {"TbSSicoob", "SICOOB", 756, Leiaute::Qualquer, "DBLkC_ModalidadeSicoob", "PageControl_TbSSicoob",
      {},
-     {{Tipo::Lista, "MODALIDADE_PAGAMENTO", {}, Lista::Modalidade, "DBLkC_ModalidadeSicoob"},
-      {Tipo::Valor, "VALOR", {}},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     Controles{lista("MODALIDADE_PAGAMENTO", Lista::Modalidade, "DBLkC_ModalidadeSicoob"), de(Tipo::Valor, "VALOR")} +
+         favorecido("PnlFavorecidoCPF_CNPJSicoob"),
      {
-        {"TbSCreditoCCSicoob", "Crédito em Conta Corrente", "", "", "", "", "psqBanco_TbSCreditoCCSicoob", kTbSCreditoCCSicoob},
-        {"TbSDupBancariaSicoob", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarSicoob", "RdGTipoLayoutSicoob", "Label296", "", "", kTbSDupBancariaSicoob},
-        {"TbSContasTributosComCodigoBarrasSicoob", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosSicoob", "", kTbSContasTributosComCodigoBarrasSicoob},
-        {"TbSTributoSicoob", "Tributo ", "", "", "", "", "", kTbSTributoSicoob}}},
+        {"TbSCreditoCCSicoob", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton29", kCreditoListas,
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit156"}}},
+        {"TbSDupBancariaSicoob", "Liquidação de Títulos em Carteira de Cobrança", "edtCodBarSicoob", "RdGTipoLayoutSicoob", "Label296", "", "",
+         kBoletoListas, N{{"CODIGO_BANCO_FORNECEDOR", "DBEdtCodBancoFornSicoob"}, {"ID_TIPO_CODBAR", "DBEdTipoCodBarSicoob"}}, {},
+         {"SpBBancoFornSicoob", "LblBancoFornSicoob", "SpeedButton31"}},
+        {"TbSContasTributosComCodigoBarrasSicoob", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosSicoob", "", contas(kFgtsContas)},
+        {"TbSTributoSicoob", "Tributo ", "", "", "", "", "", kTributoListas}}},
     {"tabSofisa", "Sofisa", 637, Leiaute::Qualquer, "cmbSofisaModalidade", "PageControl_tabSofisa",
      {},
-     {{Tipo::Valor, "VALOR", {}},
-      {Tipo::Lista, "MODALIDADE_PAGAMENTO", {}, Lista::Modalidade, "cmbSofisaModalidade"},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     listaModalidade("cmbSofisaModalidade", "pnlSofisaFavorecido"),
      {
-        {"tabSofisaContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "psqBanco_tabSofisaContaCorrente", kTbSCreditoCCSicoob},
-        {"tabSofisaTT", "Liquidação de Títulos em Carteira de Cobrança", "edtSofisaCodBarras", "rgpSofisaTipoLayout", "lblSofisaCodBarras", "", "", kTbSDupBancariaSicoob},
-        {"tabSofisaContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosSofisa", "", kTabSofisaContasTributosComCodigoBarras},
-        {"tabSofisaTributo", "Tributo", "", "", "", "", "", kTabSofisaTributo},
-        {"tabSofisaPIX", "PIX", "", "", "", "", "", kTabPix}}},
+        {"tabSofisaContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "btnSofisaBancoFornecedor", kCreditoListas,
+         N{{"CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedor"}}},
+        {"tabSofisaTT", "Liquidação de Títulos em Carteira de Cobrança", "edtSofisaCodBarras", "rgpSofisaTipoLayout", "lblSofisaCodBarras", "", "",
+         kBoletoListas, N{{"CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedorTT"}, {"ID_TIPO_CODBAR", "edtSofisaTipoCodBarraTT"}}, {},
+         {"btnSofisaBancoTT", "LblBancoFornSofisa", "SpeedButton36"}},
+        {"tabSofisaContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosSofisa", "", contas(kFgtsContas)},
+        {"tabSofisaTributo", "Tributo", "", "", "", "", "", kTributoListas},
+        {"tabSofisaPIX", "PIX", "", "", "", "", "", pix(kFinalidadeBradesco)}}},
     {"tabBanrisul", "Banrisul", 41, Leiaute::Qualquer, "cmbBanrisulModalidade", "PageControl_tabBanrisul",
      {},
-     {{Tipo::Valor, "VALOR", {}},
-      {Tipo::Lista, "MODALIDADE_PAGAMENTO", {}, Lista::Modalidade, "cmbBanrisulModalidade"},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     listaModalidade("cmbBanrisulModalidade", "PnlBanrisulFavorecido"),
      {
-        {"tabBanrisulContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "psqBanco_tabBanrisulContaCorrente", kTabBanrisulContaCorrente},
-        {"tabBanrisulTT", "Liquidação de Títulos em Carteira de Cobrança", "edtBanrisulCodBarras", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras", "", "", kTbSDupBancariaSicoob},
-        {"tabBanrisulContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosBanrisul", "", kTabSofisaContasTributosComCodigoBarras},
-        {"tabBanrisulTributo", "Tributo", "", "", "", "", "", kTabSofisaTributo}}},
+        {"tabBanrisulContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "btnBanrisulBancoFornecedor",
+         Controles{escolha("CODIGO_COMPENSACAO", {"700", "018", "009"}, "rgpBanrisulCamaraCompensacao"),
+                   escolha("TIPO_CHAVE", {"01", "02", "03", "04", "05"}, "ckb_Banrisul_tipo_chave_pix"),
+                   de(Tipo::Memo, "CHAVE_PIX", "", "edt_Banrisul_chave_pix"), escolha("TIPO_CONTA", {"01", "02", "03"})} +
+             conta() +
+             Controles{lista("FINALIDADE_DOC", Lista::FinalidadeDoc), lista("COMP_TIPO_SERVICO", Lista::CompTipoServico),
+                       lista("FINALIDADE_TED", Lista::FinalidadeTed)},
+         N{{"CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedor"}}},
+        {"tabBanrisulTT", "Liquidação de Títulos em Carteira de Cobrança", "edtBanrisulCodBarras", "rgpBanrisulTipoLayout", "lblBanrisulCodBarras", "", "",
+         kBoletoListas, N{{"CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedorTT"}, {"ID_TIPO_CODBAR", "edtBanrisulTipoCodBarraTT"}}, {},
+         {"btnBanrisulBancoTT", "LblBancoFornBanrisul", "SpeedButton35"}},
+        {"tabBanrisulContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosBanrisul", "", contas(kFgtsContas)},
+        {"tabBanrisulTributo", "Tributo", "", "", "", "", "", kTributoListas}}},
     {"tabSafra", "Safra", 422, Leiaute::Qualquer, "cmbSafraModalidade", "PageControl_tabSafra",
      {},
-     {{Tipo::Valor, "VALOR", {}},
-      {Tipo::Lista, "MODALIDADE_PAGAMENTO", {}, Lista::Modalidade, "cmbSafraModalidade"},
-      {Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", {}},
-      {Tipo::Escolha, "TIPO_PESSOA_FAVORECIDO", {"F", "J"}},
-      {Tipo::Texto, "CNPJ_CPF_FAVORECIDO", {}}},
+     listaModalidade("cmbSafraModalidade", "PnlSafraFavorecido"),
      {
-        {"tabSafraContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "psqBanco_tabSafraContaCorrente", kTabSafraContaCorrente},
-        {"tabSafraTitulo", "Liquidação de Títulos em Carteira de Cobrança", "edtSafraCodBarras", "rgpSafraTipoLayout", "lblSafraCodBarras", "", "", kTabSafraTitulo}}}
+        {"tabSafraContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "btnSafraBancoFornecedor",
+         Controles{escolha("CODIGO_COMPENSACAO", {"01", "02", "03"})} + conta() +
+             Controles{escolha("INDICATIVO_FORMA_PAGAMENTO", kIndicativoSafra), escolha("TIPO_DOCUMENTO", kTipoDocumentoSafra)},
+         N{{"CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedor"}}},
+        {"tabSafraTitulo", "Liquidação de Títulos em Carteira de Cobrança", "edtSafraCodBarras", "rgpSafraTipoLayout", "lblSafraCodBarras", "", "",
+         boleto({escolha("TIPO_DOCUMENTO", kTipoDocumentoSafra), escolha("INDICATIVO_FORMA_PAGAMENTO", kIndicativoSafra)}),
+         N{{"CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedorTT"}, {"ID_TIPO_CODBAR", "edtSafraTipoCodBarraTT"}}, {},
+         {"btnSafraBancoTT", "LblBancoFornSafra", "btnCadastraBancoSafra"}}}}
     };
     return abas;
+}
+
+const Pagina* PaginaDe(const QString& nome) {
+    for (const AbaBanco& a : Abas())
+        for (const Pagina& p : a.internas)
+            if (nome == QLatin1String(p.nome)) return &p;
+    return nullptr;
 }
 
 }  // namespace payables::modalidade

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace payables::modalidade {
@@ -39,6 +40,19 @@ struct Controle {
     const char* nome = "";
     // Bound to the payable title rather than to the payment line.
     bool doTitulo = false;
+    // The panel that holds it with its caption: the layout shows and hides the panel. A name
+    // that starts with '#' is a kind the page names (Pagina::paineis) or, unnamed, the page's
+    // name and the kind.
+    const char* painel = "";
+};
+
+using Controles = std::vector<Controle>;
+
+// A slip page's bank of the slip: its search and registry buttons and the label of its name.
+struct BancoBoleto {
+    const char* pesquisa = "";
+    const char* rotulo = "";
+    const char* cadastro = "";
 };
 
 struct Pagina {
@@ -52,7 +66,12 @@ struct Pagina {
     const char* grupoContas;
     // Current-account pages: the supplier-bank search button.
     const char* pesquisaBanco;
-    std::vector<Controle> controles;
+    Controles controles;
+    // Names this page gives the controls of a shared list, by column (the first control bound
+    // to it), and the panels of a shared list, by kind.
+    std::vector<std::pair<const char*, const char*>> nomes = {};
+    std::vector<std::pair<const char*, const char*>> paineis = {};
+    BancoBoleto boleto = {};
 };
 
 struct FormaLancamento {
@@ -68,12 +87,19 @@ struct AbaBanco {
     const char* seletor;
     const char* paginas;  // the inner page control
     std::vector<FormaLancamento> formas;
-    std::vector<Controle> cabecalho;
+    Controles cabecalho;
     std::vector<Pagina> internas;
 };
 
 // The thirteen bank tabs, in page order.
 const std::vector<AbaBanco>& Abas();
+
+// The panel's name on a page: a kind ('#...') as the page names it, else the page's name and the
+// kind; a plain name as it stands.
+QString NomePainel(const Pagina* pagina, const QString& paginaNome, const char* painel);
+
+// An inner page by name; null when no tab has it.
+const Pagina* PaginaDe(const QString& nome);
 
 // The caption of item i of a radio group on `coluna` storing `valores`.
 QString LegendaOpcao(const QString& coluna, const std::vector<const char*>& valores, int i);

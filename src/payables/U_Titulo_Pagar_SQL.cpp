@@ -240,6 +240,48 @@ VELMO_SQL_CATALOG(TituloPagar, Q_Empresa_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_TituloPagar_Insert_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_TituloPagar_Modify_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_TituloPagar_Delete_SQL);
+const char Q_BancoFornecedorModalidade_SQL[] =
+    "SELECT /*PRG #6018 */ COALESCE((SELECT m.codigo_banco_fornecedor FROM velmo_fin.titulo_pagar_modalidade m "
+    "WHERE m.id_titulo_pagar_modalidade = CAST(:titulo_modalidade AS numeric) LIMIT 1), f.codigo_banco, c.codigo_banco) "
+    "AS codigo_banco_fornecedor "
+    "FROM velmo_fin.titulo_pagar t JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+    "LEFT JOIN LATERAL (SELECT e.codigo_banco FROM velmo_fin.conta_corrente_entidade e WHERE e.id_entidade = f.id_entidade "
+    "AND e.ativa = 1 ORDER BY e.id_conta_corrente_entidade LIMIT 1) c ON true "
+    "WHERE t.id_titulo_pagar = CAST(:titulo AS numeric)";
+// The dialog binds the typed text in upper case: the names are compared in upper case too.
+const char Q_PesquisaBanco_SQL[] =
+    "SELECT /*PRG #6018 */ b.nome AS \"Nome\", b.codigo_banco AS \"Código\" FROM velmo_fin.banco b "
+    "WHERE UPPER(b.nome) LIKE :WordSearch ORDER BY b.nome";
+const char Q_PesquisaBancoRemessa_SQL[] =
+    "SELECT /*PRG #6018 */ b.nome AS \"Nome\", b.codigo_banco AS \"Código\" FROM velmo_fin.banco b "
+    "WHERE UPPER(b.nome) LIKE :WordSearch AND b.remessa_pagamento_eletronico IS NOT NULL ORDER BY b.nome";
+const char Q_TipoCodBarPadrao_SQL[] =
+    "SELECT /*PRG #6018 */ t.id_tipo_codbar FROM velmo_fin.tipo_codbar t "
+    "WHERE t.codigo_banco = CAST(:codigo_banco AS numeric) AND t.codigo_barra_padrao = 1 ORDER BY t.id_tipo_codbar LIMIT 1";
+const char Q_FilialCitiBank_SQL[] =
+    "SELECT /*PRG #6018 */ f.\"Código\", f.\"Filial\" FROM (VALUES (1, '001', 'SÃO PAULO'), (2, '003', 'RIO DE JANEIRO'), "
+    "(3, '004', 'CAMPINAS'), (4, '006', 'RECIFE'), (5, '007', 'SALVADOR'), (6, '008', 'BRASILIA'), (7, '009', 'BELO HORIZONTE'), "
+    "(8, '010', 'CURITUBA'), (9, '011', 'PORTO ALEGRE'), (10, '016', 'RIBEIRÃO PRETO'), (11, '021', 'CAMPO GRANDE')) "
+    "AS f(ordem, \"Código\", \"Filial\") ORDER BY f.ordem";
+const char Q_FilialCitiBank_Inicio_SQL[] = "SELECT /*PRG #6018 */ c.\"Filial\" FROM (";
+const char Q_FilialCitiBank_Fim_SQL[] = ") c WHERE c.\"Código\" = :codigo_filial";
+const char Q_Boleto_SQL[] =
+    "SELECT /*PRG #6018 */ CAST(:descricao_campo AS varchar(100)) AS descricao_campo, CAST(:nome_campo AS varchar(60)) AS nome_campo, "
+    "CAST(:valor_campo AS varchar(500)) AS valor_campo";
+const char Q_TipoDocUnb_SQL[] =
+    "SELECT /*PRG #6018 */ CAST(NULL AS numeric) AS \"Código\", CAST(NULL AS varchar(300)) AS \"Descrição\", "
+    "CAST(NULL AS varchar(1)) AS \"Tipo documento\" WHERE false";
+const char Q_EmpresaLocal_SQL[] =
+    "SELECT e.cgc, e.razao_social, e.tipo_pessoa FROM velmo_fis.empresa e WHERE e.codigo_empresa = CAST(:codigo_empresa AS numeric)";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_BancoFornecedorModalidade_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaBanco_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaBancoRemessa_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TipoCodBarPadrao_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_FilialCitiBank_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Boleto_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TipoDocUnb_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_EmpresaLocal_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Fornecedor_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Titulo_Modalidade_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_Titulo_Modalidade_Insert_SQL);

@@ -26,4 +26,25 @@ extern const char Q_CompTipoServicoPagto_SQL[];
 extern const char Q_FinalidadeTedPagto_SQL[];
 extern const char Q_Grid_SQL[];
 
+// The payment-modality screen's bank fields and layout.
+// The supplier's account bank of a line (:titulo, :titulo_modalidade, as text): the stored
+// line's, else the supplier's, else its entity's first active account's.
+extern const char Q_BancoFornecedorModalidade_SQL[];
+// Banks by name (:WordSearch); the paying bank only among banks with electronic payment files.
+extern const char Q_PesquisaBanco_SQL[];
+extern const char Q_PesquisaBancoRemessa_SQL[];
+// A bank's default bar-code type (:codigo_banco).
+extern const char Q_TipoCodBarPadrao_SQL[];
+// The Citibank branches ("Código", "Filial"), and the wrapper that reads one (:codigo_filial).
+extern const char Q_FilialCitiBank_SQL[];
+extern const char Q_FilialCitiBank_Inicio_SQL[];
+extern const char Q_FilialCitiBank_Fim_SQL[];
+// The slip-field grid's one row (:descricao_campo, :nome_campo, :valor_campo).
+extern const char Q_Boleto_SQL[];
+// The GPS payment codes ("Código", "Descrição", "Tipo documento"); their rows come with the
+// Unibanco searches.
+extern const char Q_TipoDocUnb_SQL[];
+// The paying company (:codigo_empresa).
+extern const char Q_EmpresaLocal_SQL[];
+
 }  // namespace payables
