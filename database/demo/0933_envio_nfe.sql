@@ -22,6 +22,23 @@ UPDATE demo_envio_romaneio
        observacoes = 'Romaneio do envio de NF-e em lote';
 INSERT INTO velmo_ven.romaneio SELECT * FROM demo_envio_romaneio;
 
+-- Its three orders, copied from order 115 of load 9 for customer 9331.
+CREATE TEMP TABLE demo_envio_pedido ON COMMIT DROP AS
+SELECT p.*, n.novo FROM velmo_ven.pedido p
+  JOIN (VALUES (9331), (9332), (9333)) n(novo) ON p.sequencial_pedido = 115;
+UPDATE demo_envio_pedido SET sequencial_pedido = novo, numero_pedido = 93300 + novo - 9330, codigo_empresa = 3,
+       codigo_cliente = 9331, sequencial_romaneio = 9331;
+ALTER TABLE demo_envio_pedido DROP COLUMN novo;
+INSERT INTO velmo_ven.pedido SELECT * FROM demo_envio_pedido;
+
+CREATE TEMP TABLE demo_envio_item ON COMMIT DROP AS
+SELECT i.*, n.novo FROM velmo_ven.item_pedido i
+  JOIN (VALUES (9331), (9332), (9333)) n(novo) ON i.sequencial_pedido = 115;
+UPDATE demo_envio_item SET sequencial_item_pedido = 933000 + (novo - 9331) * 10 + sequencial_item_pedido % 10,
+       sequencial_pedido = novo;
+ALTER TABLE demo_envio_item DROP COLUMN novo;
+INSERT INTO velmo_ven.item_pedido SELECT * FROM demo_envio_item;
+
 CREATE TEMP TABLE demo_envio_nota ON COMMIT DROP AS
 SELECT n.id, n.numero, k43 || velmo_mat.digito_chave_nfe(k43) AS chave
   FROM (VALUES (9331, 933101), (9332, 933102), (9333, 933103)) n(id, numero)
@@ -34,9 +51,9 @@ SELECT n.id, 3, 'D', 1, n.chave, substr(n.chave, 36, 8), n.numero, 'NF', '1', 'E
        'A', n.id, 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, 9331, 'VELMO', r.data + interval '1 hour' + (n.id - 9330) * interval '1 second'
   FROM demo_envio_nota n JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = 9331;
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
-       sequencial_romaneio, especie, serie, data_saida, data_emissao, valor_total, peso_bruto, peso_liquido, volumes, tipo_frete,
+       sequencial_romaneio, sequencial_pedido, especie, serie, data_saida, data_emissao, valor_total, peso_bruto, peso_liquido, volumes, tipo_frete,
        total_produtos, valor_frete, especie_volumes, marca, placa_veiculo, uf_placa)
-SELECT n.id, n.id, n.numero, 3, 9331, 9331, 9331, 'NF', '1', r.data + interval '1 hour', r.data + interval '1 hour',
+SELECT n.id, n.id, n.numero, 3, 9331, 9331, 9331, n.id, 'NF', '1', r.data + interval '1 hour', r.data + interval '1 hour',
        918.00, 21.000, 20.000, 2, 'C', 918.00, 0, 'CAIXAS', 'FRIGORIFICO', 'BRA-2E19', 'PR'
   FROM demo_envio_nota n JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = 9331;
 INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario,
