@@ -6,13 +6,11 @@ INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_
 VALUES (9331, '02013000', 'CARNE BOVINA DESOSSADA');
 INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, unidade_medida, codigo_classificacao_fiscal)
 VALUES (9331, 9331, 'FRALDINHA', 'FRALDINHA BOVINA RESFRIADA', 'KG', 9331);
-INSERT INTO velmo_ven.entidade (id_entidade, nome) VALUES (9331, 'EMPORIO DAS CARNES'), (9332, 'FRIOS EXPRESSO');
+INSERT INTO velmo_ven.entidade (id_entidade, nome) VALUES (9331, 'EMPORIO DAS CARNES');
 INSERT INTO velmo_fin.cliente (codigo_cliente, uf, cgc, tipo_pessoa, razao_social, inscricao_estadual, id_entidade, endereco,
        numero, bairro, codigo_cidade, cep, telefone, indicador_ie)
-VALUES (9331, 'PR', '33.444.555/0001-66', 'J', 'EMPORIO DAS CARNES LTDA', '9033344455', 9331, 'RUA DO COMERCIO', '45', 'CENTRO',
+VALUES (9331, 'PR', '33.444.555/0001-81', 'J', 'EMPORIO DAS CARNES LTDA', '9033344455', 9331, 'RUA DO COMERCIO', '45', 'CENTRO',
         2, '80010-000', '(41) 3333-2222', 1);
-INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, endereco, codigo_cidade, inscricao_estadual)
-VALUES (9331, 'FRIOS EXPRESSO LTDA', '66.777.888/0001-99', 9332, 'AV DAS INDUSTRIAS 900', 1, '9066677788');
 
 CREATE TEMP TABLE demo_envio_romaneio ON COMMIT DROP AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio = 9;
 UPDATE demo_envio_romaneio
@@ -53,7 +51,7 @@ SELECT n.id, 3, 'D', 1, n.chave, substr(n.chave, 36, 8), n.numero, 'NF', '1', 'E
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
        sequencial_romaneio, sequencial_pedido, especie, serie, data_saida, data_emissao, valor_total, peso_bruto, peso_liquido, volumes, tipo_frete,
        total_produtos, valor_frete, especie_volumes, marca, placa_veiculo, uf_placa)
-SELECT n.id, n.id, n.numero, 3, 9331, 9331, 9331, n.id, 'NF', '1', r.data + interval '1 hour', r.data + interval '1 hour',
+SELECT n.id, n.id, n.numero, 3, 9331, 2, 9331, n.id, 'NF', '1', r.data + interval '1 hour', r.data + interval '1 hour',
        918.00, 21.000, 20.000, 2, 'C', 918.00, 0, 'CAIXAS', 'FRIGORIFICO', 'BRA-2E19', 'PR'
   FROM demo_envio_nota n JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = 9331;
 INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario,
