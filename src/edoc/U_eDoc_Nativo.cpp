@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/U_VELMO.h"
@@ -826,6 +827,7 @@ void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
         if (FSemControle)
             aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
         enviarFacade();
+        enviarEmailsRomaneio(*this);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "frame/U_Biblioteca.h"
@@ -71,6 +72,7 @@ static void registraTelas() {
     invoicing::RegistraCertificadoInspecao();
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
+    edoc::RegistraEnvioNFeNativo();
     freight::RegistraFretesCTRC();
     payables::RegistraTituloPagar();
 }

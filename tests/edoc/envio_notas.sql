@@ -1,0 +1,55 @@
+-- The notes of the send tests, company 3 of the demo, each an outgoing sale of one taxed item to
+-- customer 984001 by carrier 984001, in typing, with its access key: load 984001 holds notes
+-- 984001-984003, load 984002 the 51 notes 984101-984151.
+DELETE FROM velmo.usuario_preferencias;
+UPDATE velmo_fis.empresa SET codigo_cidade = 3, nome_fantasia = 'FRIGORIFICO CAMPOS', endereco = 'RODOVIA PR 445',
+       numero = 'KM 12', bairro = 'ZONA RURAL', cep = '86010-000', telefone = '(43) 3333-4444',
+       inscricao_estadual = '9011122233', regime_tributario = 3, tipo_pessoa = 'J'
+ WHERE codigo_empresa = 3;
+UPDATE velmo_ven.parametros SET versao_xml_nfe = '4.00', versao_processo_emissao_nfe = 'VELMO 1.0', nao_enviar_transp_op_intermun = 0
+ WHERE codigo_empresa = 3;
+UPDATE velmo_nfe.parametros SET identificacao_ambiente_nfe = 2, envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 3;
+
+INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm, descricao)
+VALUES (984001, '02013000', 'CARNE BOVINA DESOSSADA');
+INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, unidade_medida, codigo_classificacao_fiscal)
+VALUES (984001, 9841, 'MAMINHA', 'MAMINHA BOVINA RESFRIADA', 'KG', 984001);
+INSERT INTO velmo_ven.entidade (id_entidade, nome) VALUES (984001, 'ACOUGUE DO ENVIO'), (984002, 'TRANSPORTES DO ENVIO');
+INSERT INTO velmo_fin.cliente (codigo_cliente, uf, cgc, tipo_pessoa, razao_social, inscricao_estadual, id_entidade, endereco,
+       numero, bairro, codigo_cidade, cep, telefone, indicador_ie)
+VALUES (984001, 'PR', '44.555.666/0001-99', 'J', 'ACOUGUE DO ENVIO LTDA', '9044455566', 984001, 'RUA DAS CARNES', '200', 'CENTRO',
+        2, '80010-000', '(41) 3222-1111', 1);
+INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, endereco, codigo_cidade, inscricao_estadual)
+VALUES (984001, 'TRANSPORTES DO ENVIO LTDA', '55.666.777/0001-88', 984002, 'AV DO PORTO 60', 1, '9055566677');
+
+CREATE TEMP TABLE envio_romaneio ON COMMIT DROP AS
+SELECT r.*, n.novo FROM velmo_ven.romaneio r CROSS JOIN (VALUES (984001), (984002)) n(novo) WHERE r.sequencial_romaneio = 9451;
+UPDATE envio_romaneio SET sequencial_romaneio = novo, observacoes = 'Romaneio do envio';
+ALTER TABLE envio_romaneio DROP COLUMN novo;
+INSERT INTO velmo_ven.romaneio SELECT * FROM envio_romaneio;
+
+-- The notes, with their keys' check digits.
+CREATE TEMP TABLE envio_nota ON COMMIT DROP AS
+SELECT n.id, n.romaneio, k43 || velmo_mat.digito_chave_nfe(k43) AS chave
+  FROM (SELECT g AS id, 984001 AS romaneio FROM generate_series(984001, 984003) g
+        UNION ALL SELECT g, 984002 FROM generate_series(984101, 984151) g) n
+ CROSS JOIN LATERAL (SELECT '4126124567891200015555001' || lpad(CAST(n.id AS text), 9, '0') || '1' || lpad(CAST(n.id - 900000 AS text), 8, '0') AS k43) k;
+
+INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, chave_acesso, senha_chave, numero_documento,
+       especie, serie, nome_dest, data_emissao, tipo_documento, origem, sequencial_nota, natureza_operacao, finalidade_emissao,
+       id_entidade_dest, usuario_criacao, data_criacao)
+SELECT n.id, 3, 'D', 1, n.chave, substr(n.chave, 36, 8), n.id, 'NF', '1', 'ACOUGUE DO ENVIO LTDA', TIMESTAMP '2026-12-15 08:30:00', 1, 'A',
+       n.id, 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 1, 984001, 'VELMO', TIMESTAMP '2026-12-15 08:30:00' + (n.id - 984000) * interval '1 second'
+  FROM envio_nota n;
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
+       sequencial_romaneio, especie, serie, data_saida, data_emissao, valor_total, peso_bruto, peso_liquido, volumes, tipo_frete,
+       total_produtos, valor_frete, especie_volumes, marca, placa_veiculo, uf_placa)
+SELECT n.id, n.id, n.id, 3, 984001, 984001, n.romaneio, 'NF', '1', TIMESTAMP '2026-12-15 09:00:00', TIMESTAMP '2026-12-15 08:30:00',
+       459.00, 11.000, 10.000, 1, 'C', 459.00, 0, 'CAIXAS', 'TESTE', 'ABC-1D23', 'PR'
+  FROM envio_nota n;
+INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario,
+       valor_total, tipo_unidade_medida, codigo_situacao_tributaria, codigo_natureza_operacao, modalidade_base_icms, base_icms, aliquota_icms,
+       valor_icms, reducao_base_icms, situacao_pis, base_pis, percentual_pis, valor_pis, situacao_cofins, base_cofins, percentual_cofins, valor_cofins)
+SELECT n.id * 10 + 1, n.id, 984001, 10, 10.000, 45.90, 459.00, 'P', '000', 5101, 3, 459.00, 12.00, 55.08, NULL,
+       '01', 459.00, 1.65, 7.57, '01', 459.00, 7.60, 34.88
+  FROM envio_nota n;
