@@ -12,7 +12,7 @@ namespace cargas = soap::wscargas;
 
 // What a user waits for when the freight integration asks for a load: the service's answer of a
 // load with 10 and 1,000 orders read by the SOAP runtime, beside a bare pugixml parse of the
-// same bytes (the floor of any reader of them).
+// same bytes with the runtime's parse options (the floor of any reader of them).
 namespace {
 
 using clock_ = std::chrono::steady_clock;
@@ -51,7 +51,7 @@ int main() {
         const auto t1 = clock_::now();
         for (int i = 0; i < rounds; ++i) {
             pugi::xml_document doc;
-            if (!doc.load_buffer(xml.constData(), size_t(xml.size()))) return 1;
+            if (!doc.load_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata)) return 1;
             sink += size_t(doc.first_child().first_child() ? 1 : 0);
         }
         const auto t2 = clock_::now();
