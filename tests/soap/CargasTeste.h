@@ -24,6 +24,8 @@ inline const platform::net::soap::Module& modulo() {
     static const char* const localidade = Registry::instance().cls(cargas, "Endereco2").ns;
     static const char* const carga = Registry::instance().cls(cargas, "CargaDocumentos2").ns;
     static const char* const base = Registry::instance().cls(cargas, "Cliente2").ns;
+    static const char* const rest = Registry::instance().cls(cargas, "DocumentoTransporte2").ns;
+    static const char* const embarcador = Registry::instance().cls(cargas, "Carregamento3").ns;
     static const Module m{
         "CargasTeste",
         {
@@ -58,6 +60,14 @@ inline const platform::net::soap::Module& modulo() {
                   {"EnviarRolagemResult", Kind::Class, "CargaAtualizacaoRolagem2", Nillable, carga}},
                  {"EnviarDadosTransporte", {{"dadosTransporte", Kind::Class, "DadosTransporte2", Nillable, carga}},
                   {"EnviarDadosTransporteResult", Kind::Class, "DadosTransporte2", Nillable, carga}},
+                 {"EnviarDocumentoTransporte", {{"documentoTransporte", Kind::Class, "DocumentoTransporte2", Nillable, rest}},
+                  {"EnviarDocumentoTransporteResult", Kind::Class, "DocumentoTransporte2", Nillable, rest}},
+                 {"EnviarCargaCompleta", {{"cargaIntegracaoCompleta", Kind::Class, "CargaIntegracaoCompleta2", Nillable, carga}},
+                  {"EnviarCargaCompletaResult", Kind::Class, "CargaIntegracaoCompleta2", Nillable, carga}},
+                 {"EnviarCarregamento", {{"carregamento", Kind::Class, "Carregamento3", Nillable, embarcador}},
+                  {"EnviarCarregamentoResult", Kind::Class, "Carregamento3", Nillable, embarcador}},
+                 {"EnviarProtocolos", {{"protocolo", Kind::Class, "Protocolos4", Nillable, carga}},
+                  {"EnviarProtocolosResult", Kind::Class, "Protocolos4", Nillable, carga}},
              }},
         },
         {
@@ -72,6 +82,10 @@ inline const platform::net::soap::Module& modulo() {
             {"Cliente2", "Cliente2", &cargas},
             {"CargaAtualizacaoRolagem2", "CargaAtualizacaoRolagem2", &cargas},
             {"DadosTransporte2", "DadosTransporte2", &cargas},
+            {"DocumentoTransporte2", "DocumentoTransporte2", &cargas},
+            {"CargaIntegracaoCompleta2", "CargaIntegracaoCompleta2", &cargas},
+            {"Carregamento3", "Carregamento3", &cargas},
+            {"Protocolos4", "Protocolos4", &cargas},
             {"TipoIntegracao", "TipoIntegracao", &cargas},
             {"RetornoSolicitacaoCancelamento", "RetornoSolicitacaoCancelamento", &cargas},
             {"ArrayOfanyType", "ArrayOfanyType", &cargas},

@@ -27,8 +27,10 @@ struct Counts {
     }
 };
 
-// One class, whichever module declared it: its member types are found in that module.
-inline Counts checkClass(const platform::net::soap::ClassDef& c) {
+// One class, whichever module declared it: its member types are found in that module. A class
+// whose elements are all required (`tableOrder`) keeps the service's own order instead, which is
+// not alphabetical, and writes them all.
+inline Counts checkClass(const platform::net::soap::ClassDef& c, bool tableOrder = false) {
     using namespace platform::net::soap;
     SCOPED_TRACE(c.name);
     const Registry& reg = Registry::instance();
@@ -37,7 +39,9 @@ inline Counts checkClass(const platform::net::soap::ClassDef& c) {
     // The service orders members by ordinal comparison of their names.
     const char* before = "";
     for (const Member& mb : c.members) {
-        EXPECT_LT(std::strcmp(before, mb.name), 0) << mb.name << " after " << before;
+        if (!tableOrder) {
+            EXPECT_LT(std::strcmp(before, mb.name), 0) << mb.name << " after " << before;
+        }
         before = mb.name;
         ++n.properties;
         const bool valueType = mb.kind != Kind::String && mb.kind != Kind::Class && mb.kind != Kind::Array;
@@ -52,7 +56,9 @@ inline Counts checkClass(const platform::net::soap::ClassDef& c) {
         if (mb.type) {
             EXPECT_TRUE(reg.find(m, mb.type)) << mb.name << " names " << mb.type;
         }
-        EXPECT_EQ(mb.flags & Always, 0u) << mb.name;
+        EXPECT_EQ(mb.flags & Always, tableOrder ? unsigned(Always) : 0u) << mb.name;
+        // Only a required value without a nil form refuses to go without one.
+        EXPECT_EQ(bool(mb.flags & Valued), tableOrder && !(mb.flags & Nillable) && mb.kind == Kind::DateTime) << mb.name;
     }
     EXPECT_EQ(c.name, std::string(c.xmlName) + c.name[std::strlen(c.name) - 1]);
     EXPECT_TRUE(std::isdigit(c.name[std::strlen(c.name) - 1]));
@@ -60,14 +66,18 @@ inline Counts checkClass(const platform::net::soap::ClassDef& c) {
 }
 
 // The module's own classes, and its aliases of them.
-inline Counts checkClasses(const platform::net::soap::Module& m) {
+inline bool listed(std::initializer_list<const char*> names, const char* name) {
+    return std::any_of(names.begin(), names.end(), [name](const char* n) { return std::strcmp(n, name) == 0; });
+}
+
+inline Counts checkClasses(const platform::net::soap::Module& m, std::initializer_list<const char*> tableOrder = {}) {
     using namespace platform::net::soap;
     Registry& reg = Registry::instance();
     Counts n;
     std::set<std::string> typeNames;
     for (const ClassDef& c : m.classes) {
         typeNames.insert(c.name);
-        n += checkClass(c);
+        n += checkClass(c, listed(tableOrder, c.name));
     }
     for (const Alias& a : m.aliases) {
         if (a.from) continue;  // a shared contract: see knownTypes
@@ -90,7 +100,8 @@ struct KnownTypes {
     Counts counts;  // over `classes`
 };
 
-inline KnownTypes knownTypes(const platform::net::soap::Module& m, std::initializer_list<const platform::net::soap::Module*> shared) {
+inline KnownTypes knownTypes(const platform::net::soap::Module& m, std::initializer_list<const platform::net::soap::Module*> shared,
+                             std::initializer_list<const char*> tableOrder = {}) {
     using namespace platform::net::soap;
     Registry& reg = Registry::instance();
     KnownTypes k;
@@ -112,7 +123,7 @@ inline KnownTypes knownTypes(const platform::net::soap::Module& m, std::initiali
         if (t.array) k.arrays.insert(t.array);
         if (t.enumeration) k.enums.insert(t.enumeration);
     }
-    for (const ClassDef* c : k.classes) k.counts += checkClass(*c);
+    for (const ClassDef* c : k.classes) k.counts += checkClass(*c, listed(tableOrder, c->name));
     return k;
 }
 

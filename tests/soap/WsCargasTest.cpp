@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <map>
 #include <set>
 
@@ -32,10 +34,30 @@ const Module& teste() { return cargas_teste::modulo(); }
 const InterfaceDef& intf() { return cargas_teste::ICargasTesteDef(); }
 const Operation& operacao(const char* nome) { return cargas_teste::operacao(nome); }
 
+// The booking records: every element required, in the service's order.
+#define CARGAS_RESERVAS                                                                                                                            \
+    "BookingPortage2", "BookingContainer2", "BookingContainerDetails2", "BookingStatusMaritme2", "BookingStatusAir2", "BookingPortageFreight2", \
+        "BookingPortageRoutingInformation2", "BookingPortageCargoDetails2", "Booking2", "BookingStatus2"
+
 const wcf_tables::KnownTypes& known() {
-    static const wcf_tables::KnownTypes k = wcf_tables::knownTypes(cargas::module(), {&soap::wsnfe::module(), &soap::wscte::module()});
+    static const wcf_tables::KnownTypes k = wcf_tables::knownTypes(cargas::module(), {&soap::wsnfe::module(), &soap::wscte::module()}, {CARGAS_RESERVAS});
     return k;
 }
+
+// A setting for the span of a test, put back as it was.
+struct Ajuste {
+    QByteArray nome, antes;
+    bool havia;
+    Ajuste(const char* n, const char* valor) : nome(n), antes(qgetenv(n)), havia(qEnvironmentVariableIsSet(n)) {
+        if (valor) qputenv(n, valor);
+        else qunsetenv(n);
+    }
+    ~Ajuste() {
+        if (havia) qputenv(nome.constData(), antes);
+        else qunsetenv(nome.constData());
+    }
+};
+constexpr const char* kFirma = "VELMO_CARGAS_REST_FIRMA";
 
 // A new message of the class a member of `owner` holds, whichever module declared it.
 Message novo(const Message& owner, const char* member) {
@@ -118,7 +140,7 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
     const Module& m = cargas::module();
     ASSERT_TRUE(registry().contains(m));
     const wcf_tables::KnownTypes& k = known();
-    wcf_tables::checkClasses(m);
+    wcf_tables::checkClasses(m, {CARGAS_RESERVAS});
     EXPECT_EQ(k.enums.size(), 91u);
     std::map<std::string, int> enumsByNs;
     for (const EnumDef* e : k.enums) ++enumsByNs[e->ns];
@@ -126,8 +148,16 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
     EXPECT_EQ(enumsByNs[uri("Dominio.Enumeradores")], 20);
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Enumerador")], 1);
     // Those whose member class is here: simple values, days, and the records of the model so far.
-    EXPECT_EQ(k.arrays.size(), 61u);
-    EXPECT_EQ(k.classes.size(), 124u);
+    EXPECT_EQ(k.arrays.size(), 81u);
+    EXPECT_EQ(k.classes.size(), 181u);
+    // The required elements are the booking records' and theirs alone.
+    size_t requeridos = 0;
+    for (const ClassDef* c : k.classes)
+        for (const Member& mb : c->members) requeridos += (mb.flags & Always) ? 1 : 0;
+    size_t reservas = 0;
+    for (const char* c : {CARGAS_RESERVAS}) reservas += registry().cls(m, c).members.size();
+    EXPECT_EQ(requeridos, 56u);
+    EXPECT_EQ(reservas, 56u);
 
     // The records by their groups, with the number of their elements.
     struct Grupo {
@@ -145,7 +175,7 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"operation type", {"TipoOperacao2"}, 11},
         {"vehicle model", {"ModeloVeicular2"}, 7},
         {"pages", {"PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2"}, 4},
-        {"filled later", {"CargaIntegracao2", "Carregamento3", "Carregamento4", "AgrupamentoCarga2", "CarregamentoPreCarga2"}, 0},
+        {"filled later", {"CargaIntegracao2", "Carregamento4", "AgrupamentoCarga2", "CarregamentoPreCarga2"}, 0},
         {"places", {"Endereco2", "EnderecoDadosComplementares2", "Localidade2", "Regiao2", "Pais2", "Fronteira2", "SubareaCliente2"}, 48},
         {"base registry", {"Empresa4", "Filial3", "Motorista5", "Cliente2"}, 92},
         {"freight bill cargo and modals",
@@ -171,6 +201,25 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"load update requests",
          {"CargaPreCalculoFrete2", "CargaPreCalculoFreteDadosPedido2", "CargaRotaFrete2", "ValePedagio2", "PracaValePedagio2", "DadosTransporte2", "AjusteDatasPedido2"},
          33},
+        {"transport document and load grouping",
+         {"DocumentoTransporte2", "Veiculo3", "Motorista4", "Pedido5", "Stage2", "AtualizacaoStatusEtapa2", "Agrupador2", "Roteirizacao2", "PedidoAgrupamento2"},
+         66},
+        {"booking parts, load references and requests",
+         {"BookingPortage2", "BookingContainer2", "BookingContainerDetails2", "BookingStatusMaritme2", "BookingStatusAir2", "PortoViagem2", "NavioViagem2", "InLand2",
+          "ViaTransporte2", "Especie2", "Despachante2", "EmbarqueContainer2", "CodigosIntegracao2", "CargaIntegracaoCompleta2"},
+         47},
+        {"booking portage and maritime transport",
+         {"BookingPortageFreight2", "BookingPortageRoutingInformation2", "BookingPortageCargoDetails2", "RetornoBooking2", "DadosTransporteMaritimo2"},
+         62},
+        {"protocols, booking and postal posting", {"Protocolos4", "Booking2", "BookingStatus2", "PostagemCorreios2"}, 20},
+        {"order, product and note parts",
+         {"FinalidadeProduto2", "MarcaProduto2", "CanalEntrega2", "CanalVenda2", "BlocosPedidosCarregamento2", "LinhaSeparacao2", "Lote2", "Volume2",
+          "NotaFiscalContabilizacao2", "EnderecoProduto2", "BlocoCarregamento3", "Filiais2", "Organizacao2", "AlteracaoPedido2"},
+         81},
+        {"loadings, load details and freight routes",
+         {"Carregamento3", "Anexo2", "MotoristaContato2", "Distribuicao2", "TipoDetalhe2", "FaixaTemperatura2", "EmpresaResponsavel2", "Doca2", "BlocoCarregamento4",
+          "FreteRota2", "Componente2", "ComponenteAdicional2"},
+         58},
     };
     for (const Grupo& g : grupos) {
         SCOPED_TRACE(g.nome);
@@ -242,6 +291,37 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"Justificativa2", "Justificativa", "Justificativa", "Dominio.ObjetosDeValor.Embarcador.Financeiro", nullptr, nullptr},
         {"Documentacao2", "Documentacao", "Documentacao", "Dominio.ObjetosDeValor.Embarcador.Documentos", nullptr, nullptr},
         {"ValePedagio2", "ValePedagio", "ValePedagio", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"DocumentoTransporte2", "DocumentoTransporte", "DocumentoTransporte", "Dominio.ObjetosDeValor.WebService.Rest", nullptr, nullptr},
+        {"Veiculo3", "Veiculo", "Veiculo", "Dominio.ObjetosDeValor.WebService.Rest", nullptr, nullptr},
+        {"Motorista4", "Motorista", "Motorista", "Dominio.ObjetosDeValor.WebService.Rest", nullptr, nullptr},
+        {"Pedido5", "Pedido", "Pedido", "Dominio.ObjetosDeValor.WebService.Rest.{VELMO_CARGAS_REST_FIRMA}", nullptr, nullptr},
+        {"Stage2", "Stage", "Stage", "Dominio.ObjetosDeValor.WebService.Rest.{VELMO_CARGAS_REST_FIRMA}", nullptr, nullptr},
+        {"AtualizacaoStatusEtapa2", "AtualizacaoStatusEtapa", "AtualizacaoStatusEtapa", "Dominio.ObjetosDeValor.WebService.GestaoPatio", nullptr, nullptr},
+        {"Agrupador2", "Agrupador", "Agrupador", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", nullptr, nullptr},
+        {"PedidoAgrupamento2", "PedidoAgrupamento", "PedidoAgrupamento", "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento", nullptr, nullptr},
+        {"BookingContainerDetails2", "BookingContainerDetails", "BookingContainerDetails", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"BookingPortageRoutingInformation2", "BookingPortageRoutingInformation", "BookingPortageRoutingInformation", "Dominio.ObjetosDeValor.WebService.Carga",
+         nullptr, nullptr},
+        {"DadosTransporteMaritimo2", "DadosTransporteMaritimo", "DadosTransporteMaritimo", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"CargaIntegracaoCompleta2", "CargaIntegracaoCompleta", "CargaIntegracaoCompleta", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"Booking2", "Booking", "Booking", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"PostagemCorreios2", "PostagemCorreios", "PostagemCorreios", "Dominio.ObjetosDeValor.WebService.Carga", nullptr, nullptr},
+        {"Protocolos4", "Protocolos2", "Protocolos", "Dominio.ObjetosDeValor.WebService.Carga", &nfe, "Protocolos4"},
+        {"CanalEntrega2", "CanalEntrega", "CanalEntrega", "Dominio.ObjetosDeValor.Embarcador.Pedido", nullptr, nullptr},
+        {"BlocoCarregamento3", "BlocoCarregamento", "BlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga", nullptr, nullptr},
+        {"AlteracaoPedido2", "AlteracaoPedido", "AlteracaoPedido", "Dominio.ObjetosDeValor.WebService.Pedido", nullptr, nullptr},
+        {"FinalidadeProduto2", "FinalidadeProduto", "FinalidadeProduto", "Dominio.ObjetosDeValor.Embarcador.Pedido", &nfe, "FinalidadeProduto2"},
+        {"Lote2", "Lote", "Lote", "Dominio.ObjetosDeValor.Embarcador.NFe", &nfe, "Lote2"},
+        {"NotaFiscalContabilizacao2", "NotaFiscalContabilizacao", "NotaFiscalContabilizacao", "Dominio.ObjetosDeValor.Embarcador.NFe", &nfe,
+         "NotaFiscalContabilizacao2"},
+        {"EnderecoProduto2", "EnderecoProduto", "EnderecoProduto", "Dominio.ObjetosDeValor.Embarcador.Produtos", &nfe, "EnderecoProduto2"},
+        {"Filiais2", "Filiais", "Filiais", "Dominio.ObjetosDeValor.WebService.Pedido", &nfe, "Filiais2"},
+        {"BlocoCarregamento4", "BlocoCarregamento2", "BlocoCarregamento", "Dominio.ObjetosDeValor.Embarcador.Carga", nullptr, nullptr},
+        {"FreteRota2", "FreteRota", "FreteRota", "Dominio.ObjetosDeValor.Embarcador.Frete", nullptr, nullptr},
+        {"Anexo2", "Anexo", "Anexo", "Dominio.ObjetosDeValor.Embarcador.Carga", &nfe, "Anexo2"},
+        {"MotoristaContato2", "MotoristaContato", "MotoristaContato", "Dominio.ObjetosDeValor.Embarcador.Carga", &nfe, "MotoristaContato2"},
+        {"ComponenteAdicional2", "ComponenteAdicional", "ComponenteAdicional", "Dominio.ObjetosDeValor.Embarcador.Frete", &nfe, "ComponenteAdicional2"},
+        {"Componente2", "Componente", "Componente", "Dominio.ObjetosDeValor.Embarcador.Frete", &nfe, "Componente2"},
     };
     for (const Nome& n : nomes) {
         SCOPED_TRACE(n.cls);
@@ -283,6 +363,29 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"ArrayOfTransbordo", "ArrayOfTransbordo", uri("Dominio.ObjetosDeValor.Embarcador.Carga"), "Transbordo", "Transbordo2"},
         {"ArrayOfModalAquaviarioContainerDocumento", "ArrayOfModalAquaviarioContainerDocumento", uri("Dominio.ObjetosDeValor.Embarcador.CTe"),
          "ModalAquaviarioContainerDocumento", "ModalAquaviarioContainerDocumento2"},
+        {"ArrayOfVeiculo", "ArrayOfVeiculo", uri("Dominio.ObjetosDeValor.WebService.Rest"), "Veiculo", "Veiculo3"},
+        {"ArrayOfMotorista", "ArrayOfMotorista", uri("Dominio.ObjetosDeValor.WebService.Rest"), "Motorista", "Motorista4"},
+        {"ArrayOfPedido2", "ArrayOfPedido", uri("Dominio.ObjetosDeValor.WebService.Rest.{VELMO_CARGAS_REST_FIRMA}"), "Pedido", "Pedido5"},
+        {"ArrayOfStage", "ArrayOfStage", uri("Dominio.ObjetosDeValor.WebService.Rest.{VELMO_CARGAS_REST_FIRMA}"), "Stage", "Stage2"},
+        {"ArrayOfAtualizacaoStatusEtapa", "ArrayOfAtualizacaoStatusEtapa", uri("Dominio.ObjetosDeValor.WebService.GestaoPatio"), "AtualizacaoStatusEtapa",
+         "AtualizacaoStatusEtapa2"},
+        {"ArrayOfPedidoAgrupamento", "ArrayOfPedidoAgrupamento", uri("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), "PedidoAgrupamento", "PedidoAgrupamento2"},
+        {"ArrayOfRoteirizacao", "ArrayOfRoteirizacao", uri("Dominio.ObjetosDeValor.WebService.Carga.Agrupamento"), "Roteirizacao", "Roteirizacao2"},
+        {"ArrayOfPostagemCorreios", "ArrayOfPostagemCorreios", uri("Dominio.ObjetosDeValor.WebService.Carga"), "PostagemCorreios", "PostagemCorreios2"},
+        {"ArrayOfProtocolos2", "ArrayOfProtocolos", uri("Dominio.ObjetosDeValor.WebService.Carga"), "Protocolos", "Protocolos4"},
+        {"ArrayOfProtocolos", "ArrayOfProtocolos", uri("Dominio.ObjetosDeValor.Embarcador.Documentos"), "Protocolos", "Protocolos3"},
+        {"ArrayOfBlocosPedidosCarregamento", "ArrayOfBlocosPedidosCarregamento", uri("Dominio.ObjetosDeValor.Embarcador.Pedido"), "BlocosPedidosCarregamento",
+         "BlocosPedidosCarregamento2"},
+        {"ArrayOfBlocoCarregamento", "ArrayOfBlocoCarregamento", uri("Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga"), "BlocoCarregamento", "BlocoCarregamento3"},
+        {"ArrayOfBlocoCarregamento2", "ArrayOfBlocoCarregamento", uri("Dominio.ObjetosDeValor.Embarcador.Carga"), "BlocoCarregamento", "BlocoCarregamento4"},
+        {"ArrayOfDistribuicao", "ArrayOfDistribuicao", uri("Dominio.ObjetosDeValor.Embarcador.Carga"), "Distribuicao", "Distribuicao2"},
+        {"ArrayOfLote", "ArrayOfLote", uri("Dominio.ObjetosDeValor.Embarcador.NFe"), "Lote", "Lote2"},
+        {"ArrayOfVolume", "ArrayOfVolume", uri("Dominio.ObjetosDeValor.Embarcador.NFe"), "Volume", "Volume2"},
+        {"ArrayOfFiliais", "ArrayOfFiliais", uri("Dominio.ObjetosDeValor.WebService.Pedido"), "Filiais", "Filiais2"},
+        {"ArrayOfOrganizacao", "ArrayOfOrganizacao", uri("Dominio.ObjetosDeValor.WebService.Pedido"), "Organizacao", "Organizacao2"},
+        {"ArrayOfAnexo", "ArrayOfAnexo", uri("Dominio.ObjetosDeValor.Embarcador.Carga"), "Anexo", "Anexo2"},
+        {"ArrayOfMotoristaContato", "ArrayOfMotoristaContato", uri("Dominio.ObjetosDeValor.Embarcador.Carga"), "MotoristaContato", "MotoristaContato2"},
+        {"ArrayOfComponenteAdicional", "ArrayOfComponenteAdicional", uri("Dominio.ObjetosDeValor.Embarcador.Frete"), "ComponenteAdicional", "ComponenteAdicional2"},
     };
     for (const Arranjo& a : arranjos) {
         SCOPED_TRACE(a.nome);
@@ -454,6 +557,55 @@ TEST(WsCargas, MembersStandInTheServicesOrderWithTheirTypesAndFlags) {
         {"ValePedagio2", "TipoIntegradora", Kind::Enum, "TipoIntegracao", Optional},
         {"DadosTransporte2", "Reboque2", Kind::Class, "Veiculo4", Nillable},
         {"EnvioCancelamentoCarga2", "Justificativa", Kind::Class, "Justificativa2", Nillable},
+        {"DocumentoTransporte2", "Pedido", Kind::Array, "ArrayOfPedido2", Nillable, "Pedido"},
+        {"DocumentoTransporte2", "Lacres", Kind::Array, "ArrayOfstring", Nillable, "string"},
+        {"DocumentoTransporte2", "Motoristas", Kind::Array, "ArrayOfMotorista", Nillable, "Motorista"},
+        {"DocumentoTransporte2", "Filial", Kind::Class, "Filial3", Nillable},
+        {"DocumentoTransporte2", "Veiculo", Kind::Class, "Veiculo3", Nillable},
+        {"DocumentoTransporte2", "DocumentoGlobalizado", Kind::Boolean, nullptr, Optional},
+        {"Veiculo3", "Reboques", Kind::Array, "ArrayOfVeiculo", Nillable, "Veiculo"},
+        {"Pedido5", "Stage", Kind::Array, "ArrayOfStage", Nillable, "Stage"},
+        {"Pedido5", "TipoPercurso", Kind::Class, "TipoPercurso2", Nillable},
+        {"Stage2", "TipoPercurso", Kind::Enum, "Vazio", Optional},
+        {"Stage2", "TipoModal", Kind::Enum, "TipoModal", Optional},
+        {"Stage2", "Distancia", Kind::Decimal, nullptr, Optional},
+        {"Stage2", "Expedidor", Kind::Class, "Cliente2", Nillable},
+        {"Stage2", "CanalEntrega", Kind::Class, "CanalEntrega2", Nillable},
+        {"Agrupador2", "Veiculo", Kind::Class, "Veiculo4", Nillable},
+        {"Agrupador2", "Roteirizacao", Kind::Array, "ArrayOfRoteirizacao", Nillable, "Roteirizacao"},
+        {"PedidoAgrupamento2", "NotasFiscal", Kind::Array, "ArrayOfNotaFiscal2", Nillable, "NotaFiscal"},
+        {"Roteirizacao2", "Destinatario", Kind::Class, "Pessoa2", Nillable},
+        {"BookingContainerDetails2", "EmptyGate", Kind::DateTime, nullptr, Always | Valued},
+        {"BookingContainerDetails2", "TerminalName", Kind::String, nullptr, Always | Nillable},
+        {"BookingPortage2", "Freight", Kind::Class, "BookingPortageFreight2", Always | Nillable},
+        {"BookingPortageFreight2", "VoyageNo", Kind::String, nullptr, Always | Nillable},
+        {"BookingPortageFreight2", "BookingNumber", Kind::Int, nullptr, Always},
+        {"BookingPortageRoutingInformation2", "VoyageNo", Kind::Int, nullptr, Always},
+        {"BookingPortageRoutingInformation2", "PortOfLoading", Kind::DateTime, nullptr, Always | Valued},
+        {"Booking2", "Status", Kind::Class, "BookingStatus2", Always | Nillable},
+        {"Booking2", "ModeOfTransport", Kind::Int, nullptr, Always},
+        {"BookingStatus2", "StatusAir", Kind::Class, "BookingStatusAir2", Always | Nillable},
+        {"RetornoBooking2", "Status", Kind::Boolean, nullptr, Optional},
+        {"DadosTransporteMaritimo2", "FretePrepaid", Kind::Enum, "FretePrepaid", Optional},
+        {"CargaIntegracaoCompleta2", "FecharCargaAutomaticamente", Kind::Boolean, nullptr, Nillable},
+        {"CargaIntegracaoCompleta2", "Filial", Kind::Class, "Filial4", Nillable},
+        {"CargaIntegracaoCompleta2", "Pedidos", Kind::Array, "ArrayOfPedido", Nillable, "Pedido"},
+        {"Protocolos4", "protocoloIntegracaoCarga", Kind::Int, nullptr, Optional},
+        {"Protocolos4", "Destinatario", Kind::Class, "Pessoa2", Nillable},
+        {"CanalVenda2", "Filial", Kind::Class, "Filial4", Nillable},
+        {"BlocosPedidosCarregamento2", "BlocosCarregamento", Kind::Array, "ArrayOfBlocoCarregamento", Nillable, "BlocoCarregamento"},
+        {"AlteracaoPedido2", "PesoBrutoTotal", Kind::Decimal, nullptr, Optional},
+        {"Filiais2", "Situacao", Kind::Enum, "SituacaoFilial", Optional},
+        {"Carregamento3", "BlocosPedidosCarregamento", Kind::Array, "ArrayOfBlocosPedidosCarregamento", Nillable, "BlocosPedidosCarregamento"},
+        {"Carregamento3", "ProtocolosPedidos", Kind::Array, "ArrayOfint", Nillable, "int"},
+        {"Carregamento3", "ProtocoloPreCarga", Kind::String, nullptr, Nillable},
+        {"Carregamento3", "ProtocoloCarregamento", Kind::Int, nullptr, Optional},
+        {"Carregamento3", "Motorista", Kind::Class, "Motorista6", Nillable},
+        {"Distribuicao2", "TransportadorDistribuidor", Kind::Class, "Empresa3", Nillable},
+        {"FreteRota2", "rotaSemFrete", Kind::Any, nullptr, Nillable},
+        {"FreteRota2", "tabelas", Kind::Any, nullptr, Nillable},
+        {"FreteRota2", "situacao", Kind::Enum, "SituacaoRetornoFreteRota", Optional},
+        {"FreteRota2", "ValorPedagio", Kind::Decimal, nullptr, Optional},
     };
     for (const Tipado& t : registros) {
         SCOPED_TRACE(std::string(t.cls) + "." + t.member);
@@ -497,6 +649,10 @@ TEST(WsCargas, MembersStandInTheServicesOrderWithTheirTypesAndFlags) {
         {"ModalDutoviario2", "DataFimPrestacaoServico DataInicioPrestacaoServico ValorTarifa"},
         {"Cliente2", ""},
         {"CTe4", ""},
+        {"CargaIntegracaoCompleta2", "FecharCargaAutomaticamente"},
+        {"FreteRota2", "rotaSemFrete tabelas"},
+        {"Stage2", ""},
+        {"BookingPortageFreight2", ""},
         {"InformacaoModal2", ""},
     };
     for (const auto& [cls, esperados] : anulaveis) {
@@ -506,6 +662,18 @@ TEST(WsCargas, MembersStandInTheServicesOrderWithTheirTypesAndFlags) {
             if (mb.kind != Kind::String && mb.kind != Kind::Class && mb.kind != Kind::Array && (mb.flags & Nillable)) n << QString::fromUtf8(mb.name);
         EXPECT_EQ(n.join(u' '), QString::fromUtf8(esperados));
     }
+    // The booking records in the service's order, its spellings kept.
+    EXPECT_EQ(ordem("BookingContainerDetails2"), "EmptyGate TerminalName ContainerAtCY ContainerNumber SealNumber EmptyGateInDestination");
+    EXPECT_EQ(ordem("BookingPortageRoutingInformation2"), "RoutingCode VoyageNo VesselName PortOfoadingLocation PortOfLoading PortOfDischargLocation PortOfDischarge");
+    EXPECT_EQ(ordem("BookingPortageFreight2"),
+              "BookingDate BookingNumber Despachante PortOfLoading PortOfLoadingETS PortOfDischargeETA RevisionOfDeparture Departure RevisionArrival FinalArrival "
+              "GateOutDestination ShippingLineSCACCode OceanBLNo VoyageNo VesselName ShipmentMovement CargoDeadline DraftDeadline");
+    EXPECT_EQ(ordem("Booking2"), "ProtocolReferenceIntegration ClientReference Reference ModeOfTransport TypeOfTransport Status Portage Container");
+    EXPECT_EQ(ordem("BookingStatusMaritme2"), "StatusCode StatusDateTime UTCTimeDifference StatusLocation StatusRemarks");
+    EXPECT_EQ(ordem("NavioViagem2"), "Codigo DataDeadLCarga DataDeadLine Nome");
+    EXPECT_TRUE(ordem("DadosTransporteMaritimo2").contains(QStringLiteral(" SegundaDataDeadLineCarga SegundaDataDeadLineDraf TipoEnvio Transbordo")));
+    EXPECT_EQ(ordem("Pedido5"), "ProtocoloPedido Stage TipoPercurso");
+
     const EnumDef& unidade = registry().enumeration(m, "UnidadeMedida2");
     const ClassDef& unidadeMedida = registry().cls(m, "UnidadeMedida3");
     EXPECT_STREQ(unidade.xmlName, unidadeMedida.xmlName);
@@ -1270,6 +1438,262 @@ TEST(WsCargas, CargoTypeProtocolsSummaryAndTransportDataSendWhatIsSet) {
     EXPECT_EQ(nomes(filhos(dadosXml, {"registro"})), "ProtocoloCarga Reboque1 Reboque2 Veiculo");
     EXPECT_EQ(porNome(filhos(dadosXml, {"registro", "Reboque2"}))["Placa"].texto, QStringLiteral("REB2B22"));
     EXPECT_TRUE(transporte.lido(dadosXml) == dados);
+}
+
+
+TEST(WsCargas, TheTransportDocumentsOrdersAndStagesGoInTheFirmNamespaceOfItsSetting) {
+    const Module& m = cargas::module();
+    const Message stage = cargas::newMessage("Stage2").set(u"NumeroStage", "10").set(u"OrdemEntrega", 1).set(u"TipoPercurso", EnumValue{1});
+    const Message pedido = cargas::newMessage("Pedido5")
+                               .set(u"ProtocoloPedido", "771")
+                               .set(u"Stage", Array{stage})
+                               .set(u"TipoPercurso", cargas::newMessage("TipoPercurso2").set(u"Codigo", 2).set(u"Descricao", "Ida"));
+    const Message trator = cargas::newMessage("Veiculo3").set(u"Placa", "ABC1D23").set(u"Reboques", Array{cargas::newMessage("Veiculo3").set(u"Placa", "REB1A11")});
+    const Message semPedidos = cargas::newMessage("DocumentoTransporte2").set(u"NumeroCarga", "48213").set(u"Lacres", Array{"L-001", "L-002"}).set(u"Veiculo", trator);
+    const Message documento = Message(semPedidos).set(u"Pedido", Array{pedido});
+    const std::string rest = uri("Dominio.ObjetosDeValor.WebService.Rest"), acme = rest + ".acme";
+    const Operation& op = operacao("EnviarDocumentoTransporte");
+
+    QByteArray resposta;
+    {
+        const Ajuste firma(kFirma, "acme");
+        const Ida ida = enviar("EnviarDocumentoTransporte", documento);
+        const QByteArray xml = QByteArray::fromStdString(ida.pedido);
+        EXPECT_EQ(FakeSoap::canonical(ida.pedido), FakeSoap::canonical(FakeSoap::golden("cargas_documento_transporte_pedido.xml"))) << ida.pedido;
+        const std::vector<Filho> lacres = filhos(xml, {"documentoTransporte", "Lacres"});
+        ASSERT_EQ(lacres.size(), 2u);
+        for (const Filho& l : lacres) EXPECT_EQ(l.nome + u' ' + l.ns, QStringLiteral("string ") + QLatin1String(kArrays));
+        EXPECT_EQ(lacres[0].texto + u' ' + lacres[1].texto, QStringLiteral("L-001 L-002"));
+        // The orders under "Pedido" (the member's name), each item "Pedido" of the firm, and its
+        // stage likewise; the stage's route is the enumeration, the order's the record.
+        const std::vector<Filho> pedidos = filhos(xml, {"documentoTransporte", "Pedido"});
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(pedidos[0].nome + u' ' + pedidos[0].ns, QStringLiteral("Pedido ") + q(acme));
+        EXPECT_EQ(nomes(filhos(xml, {"Pedido", "Pedido"})), "ProtocoloPedido Stage TipoPercurso");
+        const std::vector<Filho> stages = filhos(xml, {"Pedido", "Stage"});
+        ASSERT_EQ(stages.size(), 1u);
+        EXPECT_EQ(stages[0].nome + u' ' + stages[0].ns, QStringLiteral("Stage ") + q(acme));
+        std::map<QString, Filho> doStage = porNome(filhos(xml, {"Stage", "Stage"}));
+        EXPECT_EQ(doStage["TipoPercurso"].texto + u' ' + doStage["TipoPercurso"].ns, QStringLiteral("Ida ") + q(acme));
+        EXPECT_EQ(nomes(filhos(xml, {"Pedido", "TipoPercurso"})), "Codigo Descricao");
+        // The trailer is a vehicle of the Rest namespace, not of the fleet's.
+        const std::vector<Filho> reboques = filhos(xml, {"documentoTransporte", "Veiculo", "Reboques"});
+        ASSERT_EQ(reboques.size(), 1u);
+        EXPECT_EQ(reboques[0].nome + u' ' + reboques[0].ns, QStringLiteral("Veiculo ") + q(rest));
+        EXPECT_TRUE(ida.volta == Value(documento));
+        resposta = writeResponse(teste(), intf(), op, documento);
+    }
+
+    // Without the firm (unset or blank) nothing holding its records is sent or read, and the
+    // clerk is told which setting is missing; the rest of the document goes as usual.
+    for (const char* valor : {static_cast<const char*>(nullptr), "   "}) {
+        SCOPED_TRACE(valor ? "blank" : "unset");
+        const Ajuste semFirma(kFirma, valor);
+        const Message vazio = Message(semPedidos).set(u"Pedido", Array{});
+        for (const Message* recusado : {&documento, &vazio}) {
+            FakeSoap peer;
+            peer.route("/Cargas.svc", soapAction(intf(), op).toStdString(), {200, resposta.toStdString()});
+            HttpRio rio;
+            rio.url = q(peer.url("/Cargas.svc"));
+            try {
+                rio.call(teste(), intf(), op, {*recusado});
+                ADD_FAILURE() << "a document with orders was sent without the firm";
+            } catch (const NetError& e) {
+                EXPECT_TRUE(e.message().contains(QLatin1String(kFirma))) << e.message().toStdString();
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("A mensagem não pode ser enviada"))) << e.message().toStdString();
+            }
+            EXPECT_TRUE(peer.requests().empty());
+        }
+        try {
+            readResponse(teste(), intf(), op, resposta);
+            ADD_FAILURE() << "an answer with orders was read without the firm";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Resposta do serviço inválida: o elemento DocumentoTransporte.Pedido é de um namespace que depende da "
+                                                  "configuração VELMO_CARGAS_REST_FIRMA, que não está definida"));
+        }
+        const Ida ida = enviar("EnviarDocumentoTransporte", semPedidos);
+        EXPECT_EQ(nomes(filhos(QByteArray::fromStdString(ida.pedido), {"documentoTransporte"})), "Lacres NumeroCarga Veiculo");
+        EXPECT_TRUE(ida.volta == Value(semPedidos));
+        // Other records of the module are unaffected.
+        EXPECT_NO_THROW(avulso("CargaSituacao2").pedido(cargas::newMessage("CargaSituacao2").set(u"ProtocoloCarga", 771)));
+    }
+
+    // A grouping's order carries its invoices under "NotasFiscal".
+    const Avulso agrupado = avulso("PedidoAgrupamento2");
+    const QByteArray agrupadoXml = agrupado.pedido(Message(agrupado.cls).set(u"NumeroPedido", "P-1").set(u"NotasFiscal", Array{cargas::newMessage("NotaFiscal5").set(u"Numero", 5)}));
+    EXPECT_EQ(nomes(filhos(agrupadoXml, {"registro"})), "NotasFiscal NumeroPedido");
+    const std::vector<Filho> notas = filhos(agrupadoXml, {"registro", "NotasFiscal"});
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(notas[0].nome + u' ' + notas[0].ns, QStringLiteral("NotaFiscal ") + q(uri("Dominio.ObjetosDeValor.Embarcador.NFe")));
+    (void)m;
+}
+
+TEST(WsCargas, BookingRecordsWriteEveryElementInTheirOrderAndRefuseAMissingDate) {
+    const XsDateTime data = XsDateTime::fromString(u"2026-12-18T06:00:00-03:00");
+    const Avulso detalhes = avulso("BookingContainerDetails2");
+    const Message datas = Message(detalhes.cls).set(u"EmptyGate", data).set(u"ContainerAtCY", data).set(u"EmptyGateInDestination", data);
+    const QByteArray xml = detalhes.pedido(datas);
+    EXPECT_EQ(FakeSoap::canonical(xml.toStdString()), FakeSoap::canonical(FakeSoap::golden("cargas_booking_container_pedido.xml"))) << xml.toStdString();
+    const std::vector<Filho> fs = filhos(xml, {"registro"});
+    EXPECT_EQ(nomes(fs), "EmptyGate TerminalName ContainerAtCY ContainerNumber SealNumber EmptyGateInDestination");
+    for (const Filho& f : fs) EXPECT_EQ(f.nil, !f.nome.contains(u"Gate") && !f.nome.contains(u"AtCY")) << f.nome.toStdString();
+    EXPECT_EQ(fs[0].texto, QStringLiteral("2026-12-18T06:00:00-03:00"));
+
+    // A required date that holds none is refused, naming it; nothing is written.
+    struct Falta {
+        Message registro;
+        const char* elemento;
+    } faltas[] = {
+        {Message(detalhes.cls), "BookingContainerDetails.EmptyGate"},
+        {Message(detalhes.cls).set(u"EmptyGate", data).set(u"EmptyGateInDestination", data), "BookingContainerDetails.ContainerAtCY"},
+        {Message(datas).set(u"EmptyGateInDestination", Value()), "BookingContainerDetails.EmptyGateInDestination"},
+    };
+    for (const Falta& f : faltas) {
+        SCOPED_TRACE(f.elemento);
+        try {
+            detalhes.pedido(f.registro);
+            ADD_FAILURE() << "written without its date";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(f.elemento), std::string::npos) << e.what();
+        }
+    }
+
+    // The portage records with their dates and nothing else: 26 elements, the numbers as 0.
+    const Avulso portage = avulso("BookingPortage2");
+    Message frete = cargas::newMessage("BookingPortageFreight2");
+    for (const char16_t* d : {u"BookingDate", u"PortOfLoadingETS", u"PortOfDischargeETA", u"RevisionOfDeparture", u"Departure", u"RevisionArrival", u"FinalArrival",
+                              u"GateOutDestination", u"CargoDeadline", u"DraftDeadline"})
+        frete.set(d, data);
+    const Message rota = cargas::newMessage("BookingPortageRoutingInformation2").set(u"PortOfLoading", data).set(u"PortOfDischarge", data);
+    const QByteArray portageXml =
+        portage.pedido(Message(portage.cls).set(u"Freight", frete).set(u"RoutingInformation", rota).set(u"CargoDetails", cargas::newMessage("BookingPortageCargoDetails2")));
+    std::map<QString, Filho> deFrete = porNome(filhos(portageXml, {"registro", "Freight"}));
+    std::map<QString, Filho> deRota = porNome(filhos(portageXml, {"registro", "RoutingInformation"}));
+    const std::vector<Filho> carga = filhos(portageXml, {"registro", "CargoDetails"});
+    EXPECT_EQ(deFrete.size() + deRota.size() + carga.size(), 26u);
+    EXPECT_EQ(deFrete["BookingNumber"].texto + deFrete["ShipmentMovement"].texto + deRota["RoutingCode"].texto + deRota["VoyageNo"].texto, QStringLiteral("0000"));
+    ASSERT_EQ(carga.size(), 1u);
+    EXPECT_EQ(carga[0].nome + u' ' + carga[0].texto, QStringLiteral("TotalNumberOfPackages 0"));
+    EXPECT_TRUE(deFrete["VoyageNo"].nil);
+    EXPECT_TRUE(deRota["PortOfoadingLocation"].nil && deRota["PortOfDischargLocation"].nil);
+
+    // A new booking: three nil texts, two 0, three nil records, in the table's order.
+    const Avulso booking = avulso("Booking2");
+    const std::vector<Filho> novo = filhos(booking.pedido(Message(booking.cls)), {"registro"});
+    EXPECT_EQ(nomes(novo), "ProtocolReferenceIntegration ClientReference Reference ModeOfTransport TypeOfTransport Status Portage Container");
+    QString forma;
+    for (const Filho& f : novo) forma += f.nil ? QStringLiteral("nil ") : f.texto + u' ';
+    EXPECT_EQ(forma, QStringLiteral("nil nil nil 0 0 nil nil nil "));
+
+    // Every booking record, filled, reads back equal with all its elements.
+    for (const char* nome : {CARGAS_RESERVAS}) {
+        SCOPED_TRACE(nome);
+        const Avulso a = avulso(nome);
+        const Message cheio = wcf_tables::filled(cargas::module(), nome, 2);
+        const QByteArray cheioXml = a.pedido(cheio);
+        EXPECT_EQ(filhos(cheioXml, {"registro"}).size(), a.cls.members.size());
+        EXPECT_TRUE(a.lido(cheioXml) == cheio);
+        EXPECT_TRUE(a.respondido(a.resposta(cheio)) == cheio);
+    }
+}
+
+TEST(WsCargas, TheLoadProtocolsTellAnAbsentProtocolFromZero) {
+    const Ida soCarga = enviar("EnviarProtocolos", cargas::Protocolos4(0));
+    const std::vector<Filho> fs = filhos(QByteArray::fromStdString(soCarga.pedido), {"protocolo"});
+    ASSERT_EQ(fs.size(), 1u) << soCarga.pedido;
+    EXPECT_EQ(fs[0].nome + u' ' + fs[0].texto, QStringLiteral("protocoloIntegracaoCarga 0"));
+    EXPECT_EQ(cargas::protocoloIntegracaoCarga(soCarga.volta.message()), std::optional<qint32>(0));
+    EXPECT_FALSE(cargas::protocoloIntegracaoPedido(soCarga.volta.message()).has_value());
+
+    const Message novo = cargas::newMessage("Protocolos4");
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(novo.isStored(i)) << novo.cls().members.begin()[i].name;
+    EXPECT_FALSE(cargas::protocoloIntegracaoCarga(novo).has_value());
+
+    // The answer of an added load, with the order's protocol only, or both.
+    const Avulso p = avulso("Protocolos4");
+    const Message soPedido = p.respondido(p.resposta(Message(p.cls).set(u"protocoloIntegracaoPedido", 9)));
+    EXPECT_FALSE(soPedido.isStored(u"protocoloIntegracaoCarga"));
+    EXPECT_FALSE(cargas::protocoloIntegracaoCarga(soPedido).has_value());
+    EXPECT_EQ(cargas::protocoloIntegracaoPedido(soPedido), std::optional<qint32>(9));
+    const Message ambos = p.respondido(p.resposta(cargas::Protocolos4(48213, 9)));
+    EXPECT_EQ(cargas::protocoloIntegracaoCarga(ambos), std::optional<qint32>(48213));
+    EXPECT_EQ(nomes(filhos(p.pedido(cargas::Protocolos4(48213, 9)), {"registro"})), "protocoloIntegracaoCarga protocoloIntegracaoPedido");
+}
+
+TEST(WsCargas, LoadReferencesOrdersAndLoadingsSendWhatIsSet) {
+    struct Caso {
+        const char* cls;
+        std::function<void(Message&)> preenche;
+        const char* elementos;
+    } casos[] = {
+        {"CodigosIntegracao2", [](Message& r) { r.set(u"NumeroCarga", "48213"); }, "NumeroCarga"},
+        {"DadosTransporteMaritimo2", [](Message& r) { r.set(u"NumeroBL", "BL-77"); }, "NumeroBL"},
+        {"AlteracaoPedido2", [](Message& r) { r.set(u"ProtocoloIntegracaoPedido", 9).set(u"DataPrevisaoEntrega", "20/12/2026"); },
+         "DataPrevisaoEntrega ProtocoloIntegracaoPedido"},
+        {"Produto3", [](Message& r) { r.set(u"CodigoProduto", "0101").set(u"ProdutoLotes", Array{}); }, "CodigoProduto ProdutoLotes"},
+        {"Filiais2", [](Message& r) { r.set(u"Situacao", EnumValue{0}); }, "Situacao"},
+        {"Carregamento3", [](Message& r) { r.set(u"ProtocoloPreCarga", "PC-1").set(u"ProtocolosPedidos", Array{8, 9}); }, "ProtocoloPreCarga ProtocolosPedidos"},
+        {"FreteRota2", [](Message& r) { r.set(u"rotaSemFrete", Value()); }, "rotaSemFrete"},
+    };
+    std::map<std::string, QByteArray> escrito;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cls);
+        const Avulso a = avulso(c.cls);
+        Message r(a.cls);
+        c.preenche(r);
+        const QByteArray xml = a.pedido(r);
+        EXPECT_EQ(nomes(filhos(xml, {"registro"})), c.elementos);
+        EXPECT_TRUE(a.lido(xml) == r);
+        escrito[c.cls] = xml;
+    }
+    EXPECT_TRUE(filhos(escrito["Produto3"], {"registro", "ProdutoLotes"}).empty());
+    EXPECT_EQ(porNome(filhos(escrito["Filiais2"], {"registro"}))["Situacao"].texto, QStringLiteral("SemSitaucao"));
+    const std::vector<Filho> protocolos = filhos(escrito["Carregamento3"], {"registro", "ProtocolosPedidos"});
+    ASSERT_EQ(protocolos.size(), 2u);
+    EXPECT_EQ(protocolos[0].nome + u' ' + protocolos[0].ns + u' ' + protocolos[0].texto + u' ' + protocolos[1].texto,
+              QStringLiteral("int %1 8 9").arg(QLatin1String(kArrays)));
+    EXPECT_TRUE(porNome(filhos(escrito["FreteRota2"], {"registro"}))["rotaSemFrete"].nil);
+
+    // The route's untyped values: absent when never set, a number read back as the number.
+    const Avulso rota = avulso("FreteRota2");
+    const QByteArray semValor = rota.pedido(Message(rota.cls).set(u"Codigo", "R1"));
+    EXPECT_EQ(nomes(filhos(semValor, {"registro"})), "Codigo");
+    const Message lida = rota.respondido(rota.resposta(Message(rota.cls).set(u"rotaSemFrete", 3.5).set(u"tabelas", "T-9")));
+    EXPECT_EQ(lida.get(u"rotaSemFrete").toDouble(), 3.5);
+    EXPECT_EQ(lida.get(u"tabelas").toString(), QStringLiteral("T-9"));
+
+    // The loading through the test interface: its orders' protocols as "int" items.
+    const Ida carregamento = enviar("EnviarCarregamento", cargas::newMessage("Carregamento3").set(u"ProtocolosPedidos", Array{8, 9}).set(u"ProtocoloCarregamento", 3));
+    EXPECT_EQ(nomes(filhos(QByteArray::fromStdString(carregamento.pedido), {"carregamento", "ProtocolosPedidos"})), "int int");
+    EXPECT_EQ(carregamento.volta.message().get(u"ProtocolosPedidos").array().size(), 2u);
+}
+
+TEST(WsCargas, EveryRecordOfTheSecondHalfReadsBackEqual) {
+    const Ajuste firma(kFirma, "acme");
+    const char* classes[] = {
+        "DocumentoTransporte2", "Veiculo3", "Motorista4", "Pedido5", "Stage2", "AtualizacaoStatusEtapa2", "Agrupador2", "Roteirizacao2", "PedidoAgrupamento2",
+        "PortoViagem2", "NavioViagem2", "InLand2", "ViaTransporte2", "Especie2", "Despachante2", "EmbarqueContainer2", "CodigosIntegracao2", "CargaIntegracaoCompleta2",
+        "RetornoBooking2", "DadosTransporteMaritimo2", "Protocolos4", "PostagemCorreios2",
+        "FinalidadeProduto2", "MarcaProduto2", "CanalEntrega2", "CanalVenda2", "BlocosPedidosCarregamento2", "LinhaSeparacao2", "Lote2", "Volume2",
+        "NotaFiscalContabilizacao2", "EnderecoProduto2", "BlocoCarregamento3", "Filiais2", "Organizacao2", "AlteracaoPedido2",
+        "Carregamento3", "Anexo2", "MotoristaContato2", "Distribuicao2", "TipoDetalhe2", "FaixaTemperatura2", "EmpresaResponsavel2", "Doca2", "BlocoCarregamento4",
+        "FreteRota2", "Componente2", "ComponenteAdicional2",
+    };
+    for (const char* nome : classes) {
+        SCOPED_TRACE(nome);
+        const Avulso a = avulso(nome);
+        const Message cheio = wcf_tables::filled(cargas::module(), nome, 2);
+        const QByteArray xml = a.pedido(cheio);
+        const Message lido = a.lido(xml);
+        EXPECT_TRUE(lido == cheio);
+        EXPECT_EQ(filhos(xml, {"registro"}).size(), a.cls.members.size());
+        EXPECT_TRUE(a.respondido(a.resposta(cheio)) == cheio);
+        Message metade(a.cls);
+        for (int i = 0; i < int(a.cls.members.size()); i += 2) metade.setAt(i, cheio.at(i));
+        const Message respondido = a.respondido(a.resposta(metade));
+        for (int i = 0; i < int(a.cls.members.size()); ++i) EXPECT_EQ(respondido.isStored(i), i % 2 == 0) << a.cls.members.begin()[i].name;
+        EXPECT_TRUE(respondido == metade);
+    }
 }
 
 }  // namespace cargas_test

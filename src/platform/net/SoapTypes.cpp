@@ -139,6 +139,15 @@ std::string setting(const char* name, const char* fallback) {
     return v.isEmpty() ? std::string(fallback) : v.toStdString();
 }
 
+std::string_view namespaceSetting(const char* ns) {
+    if (!ns) return {};
+    const std::string_view v(ns);
+    if (v.empty() || v.back() != '}') return {};
+    const size_t open = v.rfind('{');
+    if (open == std::string_view::npos || open + 2 >= v.size()) return {};
+    return v.substr(open + 1, v.size() - open - 2);
+}
+
 QString maxAnswerSetting(const InterfaceDef& intf) { return QStringLiteral("VELMO_SOAP_MAX_MB_") + QString::fromUtf8(intf.name).toUpper(); }
 
 qsizetype maxAnswerBytes(const InterfaceDef& intf) {

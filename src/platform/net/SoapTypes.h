@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::net::soap {
@@ -39,6 +40,7 @@ enum Flag : unsigned {
     Nillable = 1u << 1,  // a member without value goes as xsi:nil
     Unqualified = 1u << 2,  // the element is in no namespace
     Unwrapped = 1u << 3,    // an array as repeated elements named as the member, without a wrapper
+    Valued = 1u << 4,       // with Always: a member that has no form without a value; writing it unset is refused
 };
 
 struct Member {
@@ -173,6 +175,12 @@ private:
 const Module& added(const Module& module);
 // A text setting (a namespace URI, say), trimmed; `fallback` when unset or blank.
 std::string setting(const char* name, const char* fallback);
+
+// A namespace may end in a setting's name between braces ("...Rest.{VELMO_X}"): the setting's
+// value takes the mark's place at each use, so that a name the system must not build in stays a
+// setting. While the setting is unset, no value of a type in that namespace is written or read.
+// The setting a namespace ends in; empty when it ends in none.
+std::string_view namespaceSetting(const char* ns);
 
 // The member of a class by name; null when the class has none.
 const Member* findMember(const ClassDef& cls, QStringView name);

@@ -233,9 +233,24 @@ public:
     }
 
 private:
-    const char* memberNs(const ClassDef& c, const Member& m, const char* override) const {
+    const char* memberNs(const char* ns, const Member& m, const char* override) const {
         if (rpc_ || (m.flags & Unqualified)) return "";
-        return override ? override : c.ns;
+        return override ? override : ns;
+    }
+
+    // The namespace as it goes on the wire: a setting's value in place of its mark (`held` keeps
+    // the text). Refused before anything is sent while that setting is unset.
+    static const char* wireNs(const char* ns, std::string& held) {
+        const std::string_view name = namespaceSetting(ns);
+        if (name.empty()) return ns;
+        const std::string key(name);
+        const std::string value = setting(key.c_str(), "");
+        if (value.empty())
+            throw NetError(QStringLiteral("A mensagem não pode ser enviada: falta a configuração %1, que completa o namespace %2")
+                               .arg(QString::fromStdString(key), QString::fromUtf8(ns, qsizetype(std::strlen(ns) - name.size() - 2))));
+        held.assign(ns, std::strlen(ns) - name.size() - 2);
+        held += value;
+        return held.c_str();
     }
 
     void content(const Shape& s, const Value& v, int depth) {
@@ -243,17 +258,25 @@ private:
         case Kind::Class: {
             const ClassDef& c = reg_.cls(*s.mod, s.type);
             const Module* cm = &reg_.moduleOf(c);
-            if (rpc_) w_.attr("xsi:type", w_.qualified(c.ns, c.xmlName));
+            if (rpc_) {
+                std::string held;
+                w_.attr("xsi:type", w_.qualified(wireNs(c.ns, held), c.xmlName));
+            }
             // Nil where no nil is written is the class's empty value: its always-written members too.
             const bool always = std::any_of(c.members.begin(), c.members.end(), [](const Member& m) { return (m.flags & Always) != 0; });
             if (v.isNil() && !always) return;
             const Message empty(c);
             const Message& msg = v.isNil() ? empty : v.message();
-            if (!rpc_ && anyQualified(c)) w_.ensure(s.contentNs ? s.contentNs : c.ns);
+            std::string heldNs, heldContent;
+            const char* ns = wireNs(c.ns, heldNs);
+            const char* contentNs = s.contentNs ? wireNs(s.contentNs, heldContent) : nullptr;
+            if (!rpc_ && anyQualified(c)) w_.ensure(contentNs ? contentNs : ns);
             int i = 0;
             for (const Member& m : c.members) {
+                if ((m.flags & Valued) && msg.at(i).isNil())
+                    throw std::logic_error("SOAP: " + std::string(c.xmlName) + "." + m.name + " is required and holds no value");
                 if (msg.isStored(i) || (m.flags & Always))
-                    element(memberNs(c, m, s.contentNs), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}, msg.at(i), depth + 1);
+                    element(memberNs(ns, m, contentNs), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}, msg.at(i), depth + 1);
                 ++i;
             }
             return;
@@ -268,10 +291,11 @@ private:
             }
             const Array& items = v.array();
             const char* itemName = s.itemName ? s.itemName : a.itemName;
+            std::string heldItem;
             if (rpc_) {
                 QByteArray itemType;
                 if (a.itemKind == Kind::Class)
-                    itemType = w_.qualified(reg_.cls(am, a.itemType).ns, reg_.cls(am, a.itemType).xmlName);
+                    itemType = w_.qualified(wireNs(reg_.cls(am, a.itemType).ns, heldItem), reg_.cls(am, a.itemType).xmlName);
                 else if (a.itemKind == Kind::Enum)
                     itemType = w_.qualified(reg_.enumeration(am, a.itemType).ns, reg_.enumeration(am, a.itemType).xmlName);
                 else
@@ -284,7 +308,7 @@ private:
                     w_.attr("SOAP-ENC:arrayType", itemType + '[' + QByteArray::number(qsizetype(items.size())) + ']');
                 }
             }
-            const char* itemNs = rpc_ ? "" : (s.contentNs ? s.contentNs : a.ns);
+            const char* itemNs = rpc_ ? "" : wireNs(s.contentNs ? s.contentNs : a.ns, heldItem);
             if (!items.empty()) w_.ensure(itemNs);
             for (const Value& item : items) element(itemNs, itemName, Shape{a.itemKind, a.itemType, Nillable, nullptr, nullptr, &am}, item, depth + 1);
             return;
@@ -481,6 +505,7 @@ struct Resolved {
     const ClassDef* cls = nullptr;
     const ArrayDef* array = nullptr;
     const EnumDef* enumeration = nullptr;
+    const char* settingNs = nullptr;  // the record's or array's namespace, when it ends in a setting
 };
 
 class ValueReader {
@@ -534,6 +559,8 @@ private:
         case Kind::Enum: r.enumeration = &reg_.enumeration(*s.mod, s.type); break;
         default: break;
         }
+        const char* ns = r.cls ? r.cls->ns : r.array ? r.array->ns : nullptr;
+        if (!namespaceSetting(ns).empty()) r.settingNs = ns;
         return r;
     }
 
@@ -569,6 +596,7 @@ private:
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
             return {};
         }
+        if (s.settingNs) requireSetting(s.settingNs, where);
         switch (s.kind) {
         case Kind::Class: return readClass(n, *s.cls, depth);
         case Kind::Array:
@@ -578,6 +606,14 @@ private:
         case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where);
         default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where);
         }
+    }
+
+    // A value of a namespace that ends in a setting is read only while the setting is set.
+    static void requireSetting(const char* ns, const Where& where) {
+        const std::string name(namespaceSetting(ns));
+        if (setting(name.c_str(), "").empty())
+            unreadable(QStringLiteral("o elemento %1 é de um namespace que depende da configuração %2, que não está definida")
+                           .arg(where.text(), QString::fromStdString(name)));
     }
 
     Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {

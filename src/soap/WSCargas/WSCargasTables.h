@@ -24,9 +24,21 @@ enum Contract {
     WebServicePedido,
     EmbarcadorDocumentos,
     EmbarcadorFinanceiro,
+    WebServiceRest,
+    RestFirma,
+    WebServiceGestaoPatio,
+    WebServiceCargaAgrupamento,
+    EmbarcadorPedido,
+    EmbarcadorCargaMontagemCarga,
+    EmbarcadorFrete,
     kContractCount
 };
 extern const char* const kContracts[kContractCount];
+
+// The setting that names the outside firm whose namespace, under the service's Rest one, holds
+// the transport document's orders and stages. No firm is built in: while it is unset those
+// records are neither sent nor read.
+constexpr const char* kRestFirma = "VELMO_CARGAS_REST_FIRMA";
 
 using sgt::Uris;
 
