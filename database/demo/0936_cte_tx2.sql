@@ -45,8 +45,9 @@ INSERT INTO velmo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medi
 VALUES (936001, 936001, '01', 'PESO BRUTO', 26450.0), (936002, 936001, '03', 'CAIXAS', 1058);
 INSERT INTO velmo_fis.cte_complemento (id_cte_complemento, id_cte, chave_acesso)
 SELECT 936001, 936002, chave FROM demo_cte_chave WHERE id = 936001;
-INSERT INTO velmo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel, seguradora, apolice, averbacao, valor_carga)
-VALUES (936001, 936001, 4, 'SEGURADORA CAMPOS', 'AP-936', NULL, 52900.00), (936002, 936002, 4, 'SEGURADORA CAMPOS', 'AP-936', NULL, NULL);
+INSERT INTO velmo_fis.seguradora (id_seguradora, nome) VALUES (936001, 'SEGURADORA CAMPOS');
+INSERT INTO velmo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, apolice, numero_averbacao, valor_carga)
+VALUES (936001, 936001, 4, 936001, 'AP-936', NULL, 52900.00), (936002, 936002, 4, 936001, 'AP-936', NULL, NULL);
 INSERT INTO velmo_fis.cte_veiculo (id_cte_veiculo, id_cte, codigo_interno, renavam, placa, tara, capacidade_kg, tipo_propriedade,
        tipo_rodado, tipo_carroceria, uf)
 VALUES (936001, 936001, 'CG01', '98765432', 'BRA2E19', 9500, 28000, 'P', '03', '02', 'PR'),

@@ -7,7 +7,7 @@ INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manu
 INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (9381, 3);
 INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, tipo_cte, forma_emissao, modelo, especie, serie,
                            numero_documento, id_categoria_cte, nome_destinatario, data_emissao, valor_total_carga,
-                           valor_prest_servico_total, usuario_criacao, numero_protocolo, data_autorizacao, chave_acesso)
+                           valor_prestacao_servico_total, usuario_criacao, numero_protocolo, data_autorizacao, chave_acesso)
 VALUES (93811, 9381, 3, 'D', 1, 0, 1, '57', 'CTE', '1', 9381, 9381, 'Supermercado Demonstração', velmo.sysdate(), 48500.00, 1250.00,
         'DEMO', NULL, NULL, NULL),
        (93812, 9381, 3, 'A', 1, 0, 1, '57', 'CTE', '1', 9382, 9381, 'Supermercado Demonstração', velmo.sysdate(), 31200.00, 980.00,

@@ -129,12 +129,12 @@ CREATE TABLE IF NOT EXISTS velmo_fis.cte_seguro (
   id_cte        numeric(12) NOT NULL REFERENCES velmo_fis.cte ON DELETE CASCADE
 );
 -- Responsible party: 0 sender, 1 shipper, 2 receiver, 3 recipient, 4 issuer, 5 payer
+-- (the insurer, id_seguradora, and the endorsement's number, numero_averbacao, are the
+-- endorsement's columns)
 ALTER TABLE velmo_fis.cte_seguro
-  ADD COLUMN IF NOT EXISTS responsavel  numeric(1) NOT NULL DEFAULT 4,
-  ADD COLUMN IF NOT EXISTS seguradora   varchar(30),
-  ADD COLUMN IF NOT EXISTS apolice      varchar(20),
-  ADD COLUMN IF NOT EXISTS averbacao    varchar(20),
-  ADD COLUMN IF NOT EXISTS valor_carga  numeric(15,2);
+  ADD COLUMN IF NOT EXISTS responsavel_seguro numeric(1) DEFAULT 4,
+  ADD COLUMN IF NOT EXISTS apolice            varchar(20),
+  ADD COLUMN IF NOT EXISTS valor_carga        numeric(15,2);
 CREATE INDEX IF NOT EXISTS cte_seguro_cte ON velmo_fis.cte_seguro (id_cte);
 
 CREATE TABLE IF NOT EXISTS velmo_fis.cte_docanterior (

@@ -27,5 +27,6 @@ ALTER TABLE velmo_fis.cte
   ADD COLUMN IF NOT EXISTS usuario_transmissao        varchar(30),
   ADD COLUMN IF NOT EXISTS nome_destinatario          varchar(100),
   ADD COLUMN IF NOT EXISTS valor_total_carga          numeric(15, 2),
-  ADD COLUMN IF NOT EXISTS valor_prest_servico_total  numeric(15, 2);
+  -- The service's total, which the list shows as VALOR_PREST_SERVICO_TOTAL, is the TX2's column.
+  ADD COLUMN IF NOT EXISTS valor_prestacao_servico_total numeric(15, 2);
 CREATE INDEX IF NOT EXISTS cte_numero ON velmo_fis.cte (codigo_empresa, numero_documento);

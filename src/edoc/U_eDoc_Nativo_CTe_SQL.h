@@ -9,7 +9,7 @@ namespace edoc {
     "CASE c.tipo_cte WHEN 0 THEN 'Normal' WHEN 1 THEN 'Complemento de Valores' WHEN 2 THEN 'Anulação de Valores' "       \
     "  WHEN 3 THEN 'Substitutivo' END AS descricao_tipo_cte, c.forma_emissao, "                                          \
     "velmo_fis.pkg_cte__descricao_forma_emissao(c.forma_emissao) AS modo, cat.descricao AS categoria, "                   \
-    "c.nome_destinatario, c.data_emissao, c.valor_total_carga, COALESCE(c.valor_prest_servico_total, 0) AS "             \
+    "c.nome_destinatario, c.data_emissao, c.valor_total_carga, COALESCE(c.valor_prestacao_servico_total, 0) AS "             \
     "valor_prest_servico_total, c.usuario_criacao, c.numero_protocolo, c.data_autorizacao, c.chave_acesso, c.fechado, "  \
     "COALESCE(cat.documento_manual, 0) AS documento_manual, e.cpf_cnpj AS cnpj, s.numero_averbacao, "                    \
     "CASE s.situacao_averbacao WHEN 'A' THEN 'Aut' WHEN 'P' THEN 'Proc' WHEN 'C' THEN 'Canc' END AS situacao_averbacao "

@@ -763,12 +763,13 @@ SELECT g.codigo_unidade AS cUnid_274,
 
 // Insurance: a group of the layouts before 3.00 only.
 inline constexpr char Q_TagsCTeSeguro_SQL[] = R"SQL(
-SELECT CAST(s.responsavel AS varchar) AS respSeg_299, s.seguradora AS xSeg_300, s.apolice AS nApol_301,
-       CASE WHEN c.tipo_cte = 0 THEN s.averbacao END AS nAver_302,
+SELECT CAST(s.responsavel_seguro AS varchar) AS respSeg_299, SUBSTR(g.nome, 1, 30) AS xSeg_300, s.apolice AS nApol_301,
+       CASE WHEN c.tipo_cte = 0 THEN s.numero_averbacao END AS nAver_302,
        CAST(CAST(NULLIF(s.valor_carga, 0) AS numeric(15,2)) AS varchar) AS vCarga_675,
        s.id_cte_seguro
   FROM velmo_fis.cte_seguro s
   JOIN velmo_fis.cte c ON c.id_cte = s.id_cte
+  LEFT JOIN velmo_fis.seguradora g ON g.id_seguradora = s.id_seguradora
  WHERE s.id_cte = :id_cte AND c.tipo_cte IN (0, 3) AND COALESCE(c.versao_modal, '') NOT IN ('3.00', '4.00')
  ORDER BY s.id_cte_seguro
 )SQL";

@@ -69,7 +69,7 @@ protected:
         db().exec("INSERT INTO velmo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_nota_saida) "
                   "SELECT g + 10, 99502, g FROM generate_series(99521, 99523) g");
         db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, id_cte_viagem_pedido, codigo_empresa, situacao, fechado, numero_documento, "
-                  "serie, tipo_cte, forma_emissao, id_categoria_cte, valor_prest_servico_total, valor_total_carga) VALUES "
+                  "serie, tipo_cte, forma_emissao, id_categoria_cte, valor_prestacao_servico_total, valor_total_carga) VALUES "
                   "(99511, 99501, NULL, :e, 'D', 1, 511, '1', 0, 1, 99501, 1234.5, 98000), "
                   "(99512, 99501, NULL, :e, 'A', 1, 512, '1', 1, 5, 99501, NULL, 1000), "
                   "(99513, 99501, NULL, :e, 'D', 0, 513, '1', 0, 1, 99501, 10, 10), "

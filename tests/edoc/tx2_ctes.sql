@@ -84,9 +84,10 @@ VALUES (989101, 989101, 'FRT989101', 1700), (989102, 989101, 'FRT989102', 150), 
 INSERT INTO velmo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade)
 VALUES (989101, 989101, '01', 'PESO BRUTO', 24125.5), (989102, 989101, '03', NULL, 980),
        (989103, 989103, '01', NULL, 24125.5), (989104, 989104, '01', NULL, 24125.5), (989105, 989105, '01', 'PESO BRUTO', 24125.5);
-INSERT INTO velmo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel, seguradora, apolice, averbacao, valor_carga)
-VALUES (989101, 989101, 4, 'SEGURADORA DO SUL', 'AP-1001', 'AV-0001', 48250.00), (989103, 989103, 4, 'SEGURADORA DO SUL', 'AP-1001', NULL, 0),
-       (989104, 989104, 4, 'SEGURADORA DO SUL', 'AP-1001', 'AV-0004', 48250.00);
+INSERT INTO velmo_fis.seguradora (id_seguradora, nome) VALUES (989101, 'SEGURADORA DO SUL');
+INSERT INTO velmo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, apolice, numero_averbacao, valor_carga)
+VALUES (989101, 989101, 4, 989101, 'AP-1001', 'AV-0001', 48250.00), (989103, 989103, 4, 989101, 'AP-1001', NULL, 0),
+       (989104, 989104, 4, 989101, 'AP-1001', 'AV-0004', 48250.00);
 INSERT INTO velmo_fis.cte_complemento (id_cte_complemento, id_cte, chave_acesso)
 SELECT 989101, 989102, chave FROM tx2_chave_cte WHERE id = 989101;
 INSERT INTO velmo_fis.cte_vale_pedagio (id_cte_vale_pedagio, id_cte, cnpj_fornecedor, numero_compra, cnpj_pagador)
