@@ -19,8 +19,13 @@ namespace {
 
 const char kQuem[] = "cost_distribution";
 
-// Titles 99791 (10 lines) and 99792 (1,000) of the demo's supplier 99591, on the fleet's fuel.
+// Titles 99791 (10 lines) and 99792 (1,000) of the demo's supplier 99591, on the fleet's fuel; the
+// session's user may use the fleet.
 const char kTitulos[] = R"SQL(
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (99790, upper(CURRENT_USER), 'Faturista')
+  ON CONFLICT DO NOTHING;
+INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario)
+  SELECT 9911, codigo_funcionario FROM velmo_rh.funcionario WHERE username = upper(CURRENT_USER) ON CONFLICT DO NOTHING;
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
   data_vencimento, valor) VALUES (99791, 'C-10', 1, 99591, date '2026-12-01', date '2026-12-31', 100000),
   (99792, 'C-1000', 1, 99591, date '2026-12-01', date '2026-12-31', 100000);

@@ -154,7 +154,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(Form* owner, TF_Tit
     f3Custo(DBEdit2, b_objeto);
     f3Custo(DBEdit4, btn_historico);
     FirstTabField = DBEdit1;
-    resize(620, 330);
+    resize(620, 270);
 }
 
 Field& TF_Titulo_Pagar_Detalhe_Custo::campo(const char* nome) const { return MainTable->FieldByName(QString::fromLatin1(nome)); }
@@ -470,10 +470,10 @@ void TF_Titulo_Pagar_Detalhe::montaCusto(QGridLayout& g, int linha) {
     qv->addLayout(botoes);
     DBGrid_Custo = new DBGrid(quadro, QStringLiteral("DBGrid_Custo"), DS_Custo_Titulo_Pagar);
     DBGrid_Custo->ReadOnly = true;
-    AddColumns(DBGrid_Custo, {{.Caption = "Empenho", .FieldName = "DESCRICAO_EMPENHO", .Width = 190},
-                              {.Caption = "Objeto de Custo", .FieldName = "DESCRICAO_OBJETO_CUSTO", .Width = 190},
-                              {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-                              {.Caption = "Observação", .FieldName = "OBSERVACAO", .Width = 160}});
+    AddColumns(DBGrid_Custo, {{.Caption = "Empenho", .FieldName = "DESCRICAO_EMPENHO", .Width = 170},
+                              {.Caption = "Objeto de Custo", .FieldName = "DESCRICAO_OBJETO_CUSTO", .Width = 150},
+                              {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                              {.Caption = "Observação", .FieldName = "OBSERVACAO", .Width = 150}});
     qv->addWidget(DBGrid_Custo);
     g.addWidget(quadro, linha, 0, 1, 2);
     g.setRowStretch(linha, 1);
