@@ -1,18 +1,8 @@
 #pragma once
-// The per-CT-e work record of the in-process panel, twin of TNFe.
-#include <QString>
-#include <QStringList>
+// The CT-e side of the in-process panel; its per-CT-e work record, twin of TNFe, is the TX2 writer's.
+#include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 
 namespace edoc {
-
-struct TCTe {
-    long long id_cte = 0;
-    QStringList CTe;  // the CT-e's TX2 lines
-    QString chave_acesso;
-    QString descricaoFormaEmissao;
-    QString situacao;
-    QString descricao_situacao;
-};
 
 // Fills the panel's CT-e hooks (the checks of the XML export and e-mail, the trip tab read
 // again); called with the panel's registration at the library's start-up.

@@ -6,6 +6,7 @@
 
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
@@ -147,12 +148,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     DBGrid_Modalidade->OnDblClick = [this](QObject*) { SpeedButton2->Click(); };
     g->setColumnStretch(1, 1);
     g->setRowStretch(r, 1);
+    montaCusto(*g, r + 1);
     FirstTabField = DBEdit_Numero;
-    resize(640, 520);
+    resize(640, 720);
+    Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
     Form::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, this);
 }
 
 TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+    if (F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo->Free();
+    F_Titulo_Pagar_Detalhe_Custo.Clear();
     if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->Free();
     F_Titulo_Pagar_Detalhe_Modalidade.Clear();
 }
@@ -162,6 +167,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     const QVariant fechado = lista_->Q_TituloPagar->FieldByName(QStringLiteral("NOTA_ENTRADA_FECHADA")).Value();
     v_nota_entrada_fechado = fechado.toInt() == 1;
     AbreModalidades();
+    AbreCustos();
     TF_DetailGrid2::FormShow(sender);
 }
 

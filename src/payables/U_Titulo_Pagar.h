@@ -6,6 +6,8 @@
 // caller frees the list.
 #include <QVariant>
 
+class QGridLayout;
+
 #include <functional>
 
 #include "frame/C_DetailGrid2.h"
@@ -69,6 +71,22 @@ public:
     // The title belongs to a closed purchase note: its payment lines open read-only.
     bool v_nota_entrada_fechado = false;
 
+    // The title's cost distribution lines (Q_Custo_Titulo_Pagar, cached updates applied by the
+    // distribution screen's save) and their totals, opened on F_Titulo_Pagar_Detalhe_Custo; a new
+    // title is saved before its first line is added or changed.
+    platform::db::Query *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
+    platform::db::UpdateSql Upd_Custo_Titulo_Pagar;
+    platform::ui::DataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
+    platform::ui::DBGrid* DBGrid_Custo;
+    platform::ui::SpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    platform::ui::DBText *DBText_Distribuido, *DBText_ADistribuir;
+    void b_adicionaClick(QObject* sender);
+    void b_modificaClick(QObject* sender);
+    void b_excluiClick(QObject* sender);
+    void AbreCustos();
+    // The totals read again; "A Distribuir" shows the title's value while it has no line.
+    void AbreTotalCusto();
+
     TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
     // Add, change and delete a payment line.
@@ -86,6 +104,12 @@ private:
     void gravaTitulo();
     // Runs a line's action; the lines and totals are read again afterwards, also when it fails.
     void comReleitura(const std::function<void()>& acao);
+    // The cost lines' group on the detail, and their dataset's events.
+    void montaCusto(QGridLayout& g, int linha);
+    void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
+    void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
+    void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
+    void comReleituraCusto(const std::function<void()>& acao);
     TF_Titulo_Pagar* lista_;
 };
 

@@ -369,7 +369,7 @@ DBText::DBText(QWidget* parent, const QString& name, DataSource* src, const QStr
 
 void DBText::refresh() {
     Field* f = BoundField();
-    setText(f && !f->IsNull() ? f->AsString() : QString());
+    setText(f && !f->IsNull() ? f->DisplayText() : QString());
 }
 
 DBComboBox::DBComboBox(QWidget* parent, const QString& name, DataSource* src, const QString& field) : QComboBox(parent) {

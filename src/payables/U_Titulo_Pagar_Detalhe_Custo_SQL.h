@@ -1,0 +1,40 @@
+#pragma once
+// The cost distribution of a payable title: the title detail's lines and totals, and the
+// distribution screen's account check, searches and look-ups. Company, commitment, cost object
+// and user are always bound.
+namespace payables {
+
+// The title's lines (:sequencial_titulo_pagar) with the "(code) text" of commitment and object.
+extern const char Q_Custo_Titulo_Pagar_SQL[];
+extern const char Upd_Custo_Titulo_Pagar_Insert_SQL[];
+extern const char Upd_Custo_Titulo_Pagar_Modify_SQL[];
+extern const char Upd_Custo_Titulo_Pagar_Delete_SQL[];
+// VALOR_DISTRIBUIDO, A_DISTRIBUIR and the number of lines; no row for a title not saved yet.
+extern const char Q_Total_Custo_SQL[];
+// Whether the cost object is one the account (:codigo_conta_contabil) is apportioned to.
+extern const char Q_ObjetoDaConta_SQL[];
+
+// The accounting account numbered as the commitment, of the company or of a company it is a
+// branch of: its cost-centre flag, how many objects it takes and the one when there is one.
+extern const char Q_ContaContabil_SQL[];
+// Commitments a line may take: active, financial, of an expense or investment group; under the
+// unified chart with a posting account of the company, otherwise linked for the company to a
+// cost object the user may use. The look-ups are the same restricted to :codigo_empenho.
+extern const char Pesquisa_Empenho_Unificado_SQL[];
+extern const char Pesquisa_Empenho_SQL[];
+extern const char Q_Empenho_Unificado_SQL[];
+extern const char Q_Empenho_SQL[];
+// Active cost objects the user may use: under the unified chart, when :restringe is 1, only those
+// of the account; otherwise those linked to the commitment for the company.
+extern const char Pesquisa_Objeto_Unificado_SQL[];
+extern const char Pesquisa_Objeto_SQL[];
+extern const char Q_Objeto_Unificado_SQL[];
+extern const char Q_Objeto_SQL[];
+// "conta - descrição" of the account the commitment posts to for the company and object.
+extern const char Q_ContaEmpenho_SQL[];
+extern const char Pesquisa_Historico_SQL[];
+extern const char Q_Historico_SQL[];
+// An accounting parameter's number by its name.
+extern const char Q_ParametroContabil_SQL[];
+
+}  // namespace payables

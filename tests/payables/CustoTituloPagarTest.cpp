@@ -1,0 +1,360 @@
+// The cost distribution of a payable title on a clone of the demo (its saves commit): the account
+// check under the unified chart, the commitment and cost-object searches and exits with their
+// warnings, the accounting label, the history panel, the closed purchase note, the save's checks
+// and the totals after every close.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/ui/Controls.h"
+
+using namespace platform::ui;
+using payables::TF_Titulo_Pagar;
+
+namespace custotest {
+
+using Tela = payables::TF_Titulo_Pagar_Detalhe_Custo;
+
+// The clerk (the session's user) may use the fleet, expedition and slaughter cost objects.
+// Title 99691 of company 1, 1.000,00, of the demo's supplier 99591. Beside the demo's
+// commitments: 15 linked only to a cost object the clerk may not use, 16 inactive, 17 not
+// financial; the revenue commitment 31 linked to the fleet; commitment 13 on the expedition
+// without an account.
+const char kTitulo[] = R"SQL(
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (99690, 'VELMO_LOGIN', 'Faturista');
+INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES
+  (9911, 99690), (9912, 99690), (9913, 99690);
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
+  data_vencimento, valor) VALUES (99691, 'T-99691', 1, 99591, date '2026-12-01', date '2026-12-31', 1000.00);
+INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
+  (15, 'Material de Escritório', 991, 1, 1), (16, 'Fretes Antigos', 991, 0, 1), (17, 'Provisões', 991, 1, 0);
+INSERT INTO velmo_ger.empenho_conta (id_empenho_conta, codigo_empenho, codigo_empresa, codigo_objeto_custo, conta) VALUES
+  (99691, 15, 1, 9914, 3101), (99692, 16, 1, 9911, NULL), (99693, 17, 1, 9911, NULL), (99694, 31, 1, 9911, NULL),
+  (99695, 13, 1, 9912, NULL);
+)SQL";
+
+const char kContaNaoEncontrada[] =
+    "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como visível para o módulo "
+    "financeiro! Verifique o cadastro de Conta Contábil!";
+const char kEmpenhoNaoEncontrado[] =
+    "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não ser um "
+    "empenho financeiro! Verifique no cadastro de empenho!";
+const char kObjetoDoEmpenho[] =
+    "Este objeto de custo pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não "
+    "pertencer a este empenho! Verifique no cadastro de empenho!";
+
+std::string linha(long long id, int empenho, const char* objeto, const char* valor, const char* origem = "NULL") {
+    return "INSERT INTO velmo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, "
+           "codigo_objeto_custo, valor, origem) VALUES (" + std::to_string(id) + ", 99691, " + std::to_string(empenho) + ", " +
+           objeto + ", " + valor + ", " + origem + ");";
+}
+
+class CustoTituloPagar : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        adminSql(kTitulo);
+    }
+    void TearDown() override {
+        if (lista) lista->Free();
+        BibliotecaClonada::TearDown();
+    }
+    void unificado(bool sim) { adminSql(std::string("UPDATE velmo.config_velmo SET plano_contas_unificado = ") + (sim ? "1" : "0")); }
+    payables::TF_Titulo_Pagar_Detalhe* abreTitulo(long long titulo = 99691, int devolucao = 0) {
+        if (lista) lista->Free();
+        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
+        lista->utiliza_devolucao = devolucao;
+        lista->Show();
+        lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
+        lista->Detalhe->Show();
+        return lista->Detalhe;
+    }
+    // The line opened with the change button; `ver` drives the screen, which is then left
+    // without saving unless `ver` closed it.
+    void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
+        auto* d = lista->Detalhe;
+        d->AbreCustos();
+        ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), id)) << id;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        d->b_modifica->Press();
+    }
+    void novaLinha(const std::function<void(Tela&)>& ver) {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        lista->Detalhe->b_adiciona->Press();
+    }
+    static void fecha(Form& f, const std::function<void(Tela&)>& ver) {
+        auto& t = static_cast<Tela&>(f);
+        ver(t);
+        if (!t.isVisible()) return;
+        if (t.MainTable->Editing()) t.MainTable->Cancel();
+        f.SetModalResult(mrCancel);
+    }
+    // Types into a field and leaves it for the amount, as a clerk does.
+    static bool digita(Tela& t, DBEdit* campo, const QString& texto) {
+        t.SetActiveControl(campo);
+        campo->TypeText(texto);
+        return t.SetActiveControl(t.DBEdit1);
+    }
+    static QString valor(Tela& t, const char* coluna) { return t.MainTable->FieldByName(QString::fromLatin1(coluna)).AsString(); }
+    // The rows the search dialog lists in one column, answered with `escolha` (empty: cancelled).
+    QStringList pesquisa(SpeedButton* botao, const char* coluna, const QVariant& escolha = {}) {
+        QStringList linhas;
+        script.ExpectModal("F_PesquisaGlobal2", [&](Form& p) {
+            auto& g = static_cast<velmo::TF_PesquisaGlobal2&>(p);
+            for (g.Query->First(); !g.Query->Eof(); g.Query->Next())
+                linhas << g.Query->FieldByName(QString::fromUtf8(coluna)).AsString();
+            if (escolha.isValid() && g.Query->Locate(QString::fromUtf8(coluna), escolha)) g.B_OK->Press();
+            else g.B_Cancela->Press();
+        });
+        botao->Press();
+        return linhas;
+    }
+    QPointer<TF_Titulo_Pagar> lista;
+};
+
+TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
+    unificado(true);
+    struct Caso {
+        const char* nome;
+        int empenho;
+        const char* objeto;       // the line's object before
+        const char* depois;       // after the opening's account check
+        const char* mostrado;     // "(code) text" of the object
+        bool objetoLivre;         // object edit writable and its search enabled
+    };
+    const Caso casos[] = {{"cost centre and one linked object", 12, "NULL", "9911", "(9911) Frota", false},
+                          {"no cost centre", 13, "9912", "", "", false},
+                          {"several linked objects", 14, "9913", "9913", "(9913) Abate", true}};
+    long long id = 99610;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(linha(++id, c.empenho, c.objeto, "100.00"));
+        abreTitulo();
+        abreLinha(id, [&c](Tela& t) {
+            EXPECT_EQ(valor(t, "CODIGO_OBJETO_CUSTO"), QString::fromLatin1(c.depois));
+            EXPECT_EQ(t.DBText_Objeto->text(), QString::fromUtf8(c.mostrado));
+            EXPECT_EQ(!t.DBEdit2->isReadOnly(), c.objetoLivre);
+            EXPECT_EQ(t.b_objeto->isEnabled(), c.objetoLivre);
+            EXPECT_EQ(t.Label_Empenho->text(), QStringLiteral("Conta Contábil"));
+            EXPECT_FALSE(t.L_Conta_Contabil->isVisibleTo(&t));
+        });
+    }
+    // The search of an account with several objects lists only those linked to it.
+    abreLinha(id, [this](Tela& t) {
+        QStringList objetos = pesquisa(t.b_objeto, "Código");
+        objetos.sort();
+        EXPECT_EQ(objetos, (QStringList{"9912", "9913"}));
+    });
+
+    // Typed on a new line: the one object of the account comes with it.
+    abreTitulo();
+    novaLinha([](Tela& t) {
+        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+        EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+        EXPECT_EQ(valor(t, "CODIGO_OBJETO_CUSTO"), QStringLiteral("9911"));
+        EXPECT_TRUE(t.DBEdit2->isReadOnly());
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_empenho, codigo_objeto_custo, valor) FROM velmo_fin.custo_titulo_pagar"
+                       " WHERE sequencial_titulo_pagar = 99691 AND id_custo_titulo_pagar < 99600"),
+              "12|9911|700.00");
+
+    // An object the account is not apportioned to is refused when the line is posted.
+    adminSql(linha(99621, 14, "9912", "50.00"));
+    abreLinha(99621, [this](Tela& t) {
+        t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
+        script.Expect("MessageDlg", "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_TRUE(t.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT codigo_objeto_custo FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99621"), "9912");
+
+    // A line of origin "A": commitment and object stay locked, also after the account check.
+    adminSql(linha(99631, 14, "9912", "50.00", "'A'"));
+    abreLinha(99631, [](Tela& t) {
+        t.verifica_conta_contabil(14);
+        for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    });
+    // The next line is editable again.
+    abreLinha(99621, [](Tela& t) {
+        for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    });
+}
+
+TEST_F(CustoTituloPagar, NotUnifiedTheClerksCostObjectsDecideCommitmentsAndObjects) {
+    unificado(false);
+    adminSql(linha(99641, 12, "9911", "100.00"));
+    abreTitulo();
+    abreLinha(99641, [this](Tela& t) {
+        EXPECT_EQ(t.Label_Empenho->text(), QStringLiteral("Empenho"));
+        QStringList empenhos = pesquisa(t.b_empenho, "Código Empenho");
+        empenhos.sort();
+        EXPECT_EQ(empenhos, (QStringList{"12", "13", "14", "21"}));
+        // Commitment 12 is also linked to the administration, which is not the clerk's.
+        EXPECT_EQ(pesquisa(t.b_objeto, "Código"), (QStringList{"9911"}));
+        script.Expect("MessageDlg", QString::fromUtf8(kObjetoDoEmpenho), int(mrOk));
+        EXPECT_FALSE(digita(t, t.DBEdit2, QStringLiteral("9914")));
+        EXPECT_EQ(t.ActiveControl(), t.DBEdit2);
+    });
+    EXPECT_EQ(valorSql("SELECT codigo_objeto_custo FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99641"), "9911");
+}
+
+TEST_F(CustoTituloPagar, CommitmentExitWarnsByChartAndShowsWhatTheCommitmentAndAccountAre) {
+    struct Caso {
+        bool unificado;
+        const char* aviso;
+    };
+    for (const Caso& c : {Caso{true, kContaNaoEncontrada}, Caso{false, kEmpenhoNaoEncontrado}}) {
+        SCOPED_TRACE(c.unificado ? "unified" : "not unified");
+        unificado(c.unificado);
+        abreTitulo();
+        novaLinha([&](Tela& t) {
+            for (const char* desconhecido : {"999", "15"}) {
+                SCOPED_TRACE(desconhecido);
+                // 15 has no account, and only a cost object the clerk may not use.
+                script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+                EXPECT_FALSE(digita(t, t.DBEdit3, QString::fromLatin1(desconhecido)));
+                EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
+            }
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+            EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+        });
+    }
+    // The accounting label: the account the commitment posts to for the object, empty without one.
+    unificado(false);
+    adminSql(linha(99651, 12, "9911", "100.00") + linha(99652, 13, "9912", "100.00"));
+    abreTitulo();
+    const std::pair<long long, const char*> rotulos[] = {{99651, "3101 - Combustíveis e Lubrificantes"}, {99652, ""}};
+    for (auto [id, rotulo] : rotulos) {
+        SCOPED_TRACE(id);
+        abreLinha(id, [rotulo](Tela& t) {
+            EXPECT_TRUE(t.L_Conta_Contabil->isVisibleTo(&t));
+            EXPECT_EQ(t.L_Conta_Contabil->text(), QString::fromUtf8(rotulo));
+        });
+    }
+}
+
+TEST_F(CustoTituloPagar, HistoryPanelFollowsTheParameterAndAChosenCodeFillsTheLine) {
+    unificado(false);
+    adminSql(linha(99661, 12, "9911", "100.00"));
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool mostra;
+    };
+    const Caso casos[] = {
+        {"missing", "DELETE FROM velmo_fis.parametro_contabil WHERE nome = 'p$_visualiza_historico_titulo_pagar'", false},
+        {"0", "INSERT INTO velmo_fis.parametro_contabil VALUES ('p$_visualiza_historico_titulo_pagar', 0)", false},
+        {"1", "UPDATE velmo_fis.parametro_contabil SET valor_n = 1 WHERE nome = 'p$_visualiza_historico_titulo_pagar'", true}};
+    abreTitulo();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(c.sql);
+        abreLinha(99661, [&c](Tela& t) { EXPECT_EQ(t.Panel_Historico->isVisibleTo(&t), c.mostra); });
+    }
+    abreLinha(99661, [this](Tela& t) {
+        pesquisa(t.btn_historico, "Código", 102);
+        EXPECT_EQ(valor(t, "ID_HISTORICO"), QStringLiteral("992"));
+        EXPECT_EQ(t.DBText_Historico->text(), QStringLiteral("Rateio de despesas da frota"));
+        // A code that names no history is not saved as none.
+        script.Expect("MessageDlg", "Histórico não cadastrado!", int(mrOk));
+        EXPECT_FALSE(digita(t, t.DBEdit4, QStringLiteral("999")));
+        EXPECT_TRUE(digita(t, t.DBEdit4, QStringLiteral("101")));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT id_historico FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99661"), "991");
+}
+
+TEST_F(CustoTituloPagar, ClosedPurchaseNoteShowsTheLineLocked) {
+    unificado(false);
+    adminSql(linha(99671, 12, "9911", "100.00"));
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, situacao) "
+             "VALUES (99691, 1, 99691, 99591, 'F'); UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99691 "
+             "WHERE id_titulo_pagar = 99691");
+    abreTitulo();
+    abreLinha(99671, [](Tela& t) {
+        EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+        for (DBEdit* e : {t.DBEdit3, t.DBEdit2, t.DBEdit4, t.DBEdit_Observacao}) EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{t.b_empenho, t.b_objeto, t.btn_historico, t.DBEdit1, t.B_Novo, t.B_Grava})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_FALSE(t.Grava1->isEnabled());
+    });
+    // A title of an open note: the same screen edits its line.
+    adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 99691");
+    abreTitulo();
+    abreLinha(99671, [](Tela& t) {
+        for (DBEdit* e : {t.DBEdit3, t.DBEdit2, t.DBEdit4, t.DBEdit_Observacao}) EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{t.b_empenho, t.DBEdit1, t.B_Novo, t.B_Grava}) EXPECT_TRUE(w->isEnabled());
+    });
+}
+
+TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
+    unificado(false);
+    // No line yet: "A Distribuir" is the title's value, and a new line takes it.
+    auto* d = abreTitulo();
+    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("1.000,00"));
+    novaLinha([this](Tela& t) {
+        EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("1000")));
+        script.Expect("MessageDlg", "Cadastre um empenho válido!", int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
+        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
+        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+        t.SetActiveControl(t.DBEdit1);
+        t.DBEdit1->TypeText(QStringLiteral("300,00"));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+    EXPECT_EQ(d->DBText_Distribuido->text(), QStringLiteral("300,00"));
+    // The next line takes what is left; the totals follow a change and a deletion.
+    novaLinha([](Tela& t) {
+        EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("700")));
+        EXPECT_EQ(t.DBText_ADistribuir->text(), QStringLiteral("700,00"));
+        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("14")));
+        t.SetActiveControl(t.DBEdit1);
+        t.DBEdit1->TypeText(QStringLiteral("250,00"));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("450,00"));
+    EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
+    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+    ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("CODIGO_EMPENHO"), 14));
+    d->b_exclui->Press();
+    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+
+    // Return of goods: a failing apply leaves the line in edit, with what was typed.
+    adminSql("ALTER TABLE velmo_fin.custo_titulo_pagar ADD CONSTRAINT teste_valor CHECK (sequencial_titulo_pagar <> 99691 OR valor < 500)");
+    d = abreTitulo(99691, 1);
+    QString erro;
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [&](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        EXPECT_FALSE(t.B_Novo->isEnabled());
+        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
+        script.ExpectModal("F_Erro", [&erro](Form& e) {
+            erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+        });
+        t.B_Grava->Press();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(valor(t, "CODIGO_EMPENHO"), QStringLiteral("13"));
+        // Leaving without saving.
+        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+        f.SetModalResult(mrCancel);
+    });
+    d->b_adiciona->Press();
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+}
+
+}  // namespace custotest
