@@ -368,8 +368,9 @@ DBText::DBText(QWidget* parent, const QString& name, DataSource* src, const QStr
 }
 
 void DBText::refresh() {
+    // A label shows the field as displayed: in its display format when it has one.
     Field* f = BoundField();
-    setText(f && !f->IsNull() ? f->AsString() : QString());
+    setText(f && !f->IsNull() ? f->DisplayText() : QString());
 }
 
 DBComboBox::DBComboBox(QWidget* parent, const QString& name, DataSource* src, const QString& field) : QComboBox(parent) {
