@@ -10,7 +10,7 @@
 INSERT INTO velmo_fin.cliente
 SELECT (jsonb_populate_record(NULL::velmo_fin.cliente, to_jsonb(c) || jsonb_build_object(
          'codigo_cliente', 9951, 'razao_social', 'Empório Serra do Mar Ltda', 'nome_fantazia', 'Serra do Mar',
-         'cgc', '96.163.499/0001-28', 'inscricao_estadual', '96009951'))).*
+         'cgc', '96.163.499/0001-27', 'inscricao_estadual', '96009951'))).*
   FROM velmo_fin.cliente c WHERE c.codigo_cliente = 9651;
 
 UPDATE velmo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1;
