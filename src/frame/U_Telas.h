@@ -31,6 +31,7 @@ inline constexpr char kFaturamentoNotaSaida[] = "TF_Faturamento_Nota_Saida";
 inline constexpr char kDigitacaoPedido[] = "TF_DigitacaoPedido";
 inline constexpr char kCancelamentoPedido[] = "TF_DigitacaoPedidoCancelamento";
 inline constexpr char kTituloReceberNovo[] = "TF_Titulo_Receber_Novo";
+inline constexpr char kTituloReceberNovoDetalhe[] = "TF_Titulo_Receber_Novo_Detalhe";
 inline constexpr char kMotivoDevolucao[] = "TF_MotivoDevolucao";
 inline constexpr char kDetalheDevolucao[] = "TF_AprovacaoTituloPagarDetalhe";
 inline constexpr char kBanco[] = "TF_Banco";

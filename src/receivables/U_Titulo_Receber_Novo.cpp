@@ -18,8 +18,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo_SQL.h"
-#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
-#include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 namespace receivables {
 
@@ -27,7 +26,6 @@ using namespace platform::ui;
 using platform::db::DataSet;
 
 platform::ui::GlobalForm<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
-platform::ui::GlobalForm<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
 
 namespace {
 
@@ -313,7 +311,11 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
     connect(f9, &QShortcut::activated, this, [this] { Dispatch(this, [this] { B_PesquisaClick(B_Pesquisa); }); });
 
     sql_anterior = Q_Titulo_Receber->SqlText();
-    Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
+    Detalhe = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe*>(ScreenRegistry::Create(velmo::telas::kTituloReceberNovoDetalhe, this));
+    if (!Detalhe) Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
+    Q_Titulo_Receber->AfterScroll = [this](DataSet&) {
+        if (Detalhe) Detalhe->AbreHistoricoLista();
+    };
 }
 
 TF_Titulo_Receber_Novo::~TF_Titulo_Receber_Novo() = default;
@@ -516,6 +518,28 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(DataSet& d) {
         if (auto* f = d.FindField(n)) f->DisplayFormat = QStringLiteral(",0.00");
     for (const QString& n : kCotacoes)
         if (auto* f = d.FindField(n)) f->DisplayFormat = QStringLiteral(",0.0000");
+    if (Detalhe) Detalhe->AbreHistoricoLista();
+}
+
+bool TF_Titulo_Receber_Novo::habilitarDataEmissao(DataSet& d) {
+    if (d.State() != platform::db::DataSetState::Insert) return false;
+    if (!d.FieldByName(QStringLiteral("ORIGEM")).AsString().trimmed().startsWith(u'D')) return false;
+    return velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"), QStringLiteral("NOME"),
+                                    QString(), QStringLiteral("p$dias_emissao_titulo_avulso"))
+               .toDouble() > 0;
+}
+
+void TF_Titulo_Receber_Novo::ReiniciaPesquisa() {
+    Q_Titulo_Receber->Close();
+    Q_Titulo_Receber->ParamByName(QStringLiteral("CHAVE")).setValue(0);
+    lcEmpresa->SetKeyValue(0);
+    cbAbertos->SetChecked(true);
+    cbLiquidados->SetChecked(false);
+    cbVencidos->SetChecked(false);
+    cbCampo->SetItemIndex(0);
+    cbOperador->SetItemIndex(0);
+    edConteudo->setText(QString());
+    B_Pesquisa->Click();
 }
 
 void TF_Titulo_Receber_Novo::abreComOrdem() {
@@ -595,7 +619,19 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(DataSet& d) {
     // The bank's number of a new title shows once the title is read again.
     f("NUMERO_TITULO_BANCO").SetValue(QStringLiteral("."));
     f("PARCELA").SetValue(1);
-    f("ORIGEM").SetValue(QStringLiteral("F"));
+    // A title a caller adds comes of its billing; one the clerk adds is a manual title, pending approval.
+    if (novoPorChamador_) {
+        f("ORIGEM").SetValue(QStringLiteral("F"));
+    } else {
+        const QVariant escolhida = lcEmpresa->KeyValue();
+        const QVariant empresa = escolhida.isNull() || escolhida.toLongLong() == 0 ? velmo::RetornaEmpresa() : escolhida;
+        f("CODIGO_EMPRESA").SetValue(empresa);
+        f("CODIGO_EMPRESA_LOCAL").SetValue(empresa);
+        f("ORIGEM").SetValue(QStringLiteral("D"));
+        f("MANUAL").SetValue(1);
+        f("SITUACAO_APROVACAO").SetValue(QStringLiteral("P"));
+        f("DESCRICAO_SITUACAO_APROVACAO").SetValue(QStringLiteral("Pendente"));
+    }
     const struct {
         const char* campo;
         const QVariant& valor;
@@ -621,6 +657,8 @@ void TF_Titulo_Receber_Novo::NovoTitulo(const velmo::telas::NovoTituloReceber& t
     // No title has the key -1: the dataset opens empty, to take the new row.
     AbreTitulos(titulo.codigo_empresa, -1, QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
     novo_ = titulo;
+    novoPorChamador_ = true;
+    rtl::ScopeExit fim([this] { novoPorChamador_ = false; });
     Detalhe->B_Novo->setVisible(false);
     Detalhe->Novo1->setVisible(false);
     Detalhe->AdrockDBRadioGroup1->ReadOnly = true;
@@ -638,6 +676,7 @@ void TF_Titulo_Receber_Novo::AlteraTitulo(const velmo::telas::AlteraTituloRecebe
 
 void TF_Titulo_Receber_Novo::ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) {
     AbreTitulos(titulo.empresa.toLongLong(), titulo.chave, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    Detalhe->vVisualizacao = true;
     velmo::HabilitaControles(Detalhe, false);
     Detalhe->B_Sair->setEnabled(true);
     Detalhe->Novo1->setVisible(false);
@@ -648,94 +687,16 @@ void TF_Titulo_Receber_Novo::ConsultaTitulo(const velmo::telas::AlteraTituloRece
     B_Altera->Click();
 }
 
-TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_Titulo_Receber_Novo* lista)
-    : TF_DetailGrid2(owner) {
-    setObjectName(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
-    setWindowTitle(QStringLiteral("Título a Receber"));
-    resize(520, 400);
-    F_Titulo_Receber_Novo_Detalhe = this;
-    DataSource* ds = lista->DS_Titulo_Receber;
-    b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("&Parcelas"));
-    auto* g = new QGridLayout(Panel_Client);
-    int r = velmo::MontaCamposDetalhe(*g, Panel_Client, ds,
-                                      {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
-                                       {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
-                                       {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
-                                       {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
-                                       {"Espécie Cobrança", "DBEdit_Especie", "ID_ESPECIE_COBRANCA", &DBEdit_Especie},
-                                       {"Agente Venda", "DBEdit_Representante", "CODIGO_REPRESENTANTE", &DBEdit_Representante}});
-    AdrockDBRadioGroup1 = new DBRadioGroup(Panel_Client, QStringLiteral("AdrockDBRadioGroup1"), QStringLiteral("Origem"), ds,
-                                           QStringLiteral("ORIGEM"));
-    AdrockDBRadioGroup1->SetItems({QStringLiteral("Faturamento"), QStringLiteral("Manual")});
-    AdrockDBRadioGroup1->Values = {QStringLiteral("F"), QStringLiteral("M")};
-    g->addWidget(AdrockDBRadioGroup1, r++, 0, 1, 2);
-    Q_Instrucao = velmo::CriaConsulta(this, "Q_Instrucao", Q_Instrucao_SQL);
-    velmo::LigaAtualizacao(*Q_Instrucao, Upd_Instrucao, Upd_Instrucao_Insert_SQL, Upd_Instrucao_Modify_SQL, Upd_Instrucao_Delete_SQL);
-    Q_Instrucao->AfterInsert = [this](DataSet& d) { Q_InstrucaoAfterInsert(d); };
-    DSQ_Instrucao_Titulo = new DataSource(this, QStringLiteral("DSQ_Instrucao_Titulo"), Q_Instrucao);
-    DBGrid_Instrucao = new DBGrid(Panel_Client, QStringLiteral("DBGrid_Instrucao"), DSQ_Instrucao_Titulo);
-    DBGrid_Instrucao->ReadOnly = true;
-    AddColumns(DBGrid_Instrucao, {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
-                                  {.Caption = "Instrução", .FieldName = "CODIGO_INSTRUCAO_COBRANCA", .Width = 70},
-                                  {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 200},
-                                  {.Caption = "Complemento", .FieldName = "COMPLEMENTO", .Width = 100}});
-    g->addWidget(DBGrid_Instrucao, r++, 0, 1, 2);
-    auto* botoes = new QHBoxLayout();
-    b_add_instrucao = new SpeedButton(Panel_Client, QStringLiteral("b_add_instrucao"), QStringLiteral("Adicionar Instrução"));
-    b_del_instrucao = new SpeedButton(Panel_Client, QStringLiteral("b_del_instrucao"), QStringLiteral("Excluir Instrução"));
-    botoes->addWidget(b_add_instrucao);
-    botoes->addWidget(b_del_instrucao);
-    botoes->addStretch();
-    g->addLayout(botoes, r, 0, 1, 2);
-    FirstTabField = DBEdit_Numero;
-    resize(560, 520);
-    F_Titulo_Receber_Novo_Detalhe_Instrucao = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this, this);
-    b_add_instrucao->OnClick = [this](QObject* s) { b_add_instrucaoClick(s); };
-    DBGrid_Instrucao->OnDblClick = [this](QObject* s) { DBGrid_InstrucaoDblClick(s); };
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject* sender) {
-    TF_DetailGrid2::FormCreate(sender);
-    // The instructions go with the title, in its transaction, once the title row is written.
-    OnCommit = [this](bool exclusao) {
-        if (!exclusao && Q_Instrucao->Active() && Q_Instrucao->UpdatesPending()) Q_Instrucao->ApplyUpdates();
-    };
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::abreInstrucoes() {
-    Q_Instrucao->Close();
-    Q_Instrucao->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
-        .setValue(MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value() : QVariant());
-    Q_Instrucao->Open();
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
-    TF_DetailGrid2::FormShow(sender);
-    abreInstrucoes();
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
-    F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
-    if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
-    F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
-}
-
-void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(DataSet& d) {
-    const QDateTime agora = velmo::RetornaDataServidor();
-    d.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).SetValue(velmo::RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_INSTRUCAO_TITULO")));
-    d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
-        .SetValue(MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value() : QVariant());
-    d.FieldByName(QStringLiteral("DATA")).SetValue(agora.date());
-    d.FieldByName(QStringLiteral("USUARIO")).SetAsString(velmo::RetornaUsuario());
-    d.FieldByName(QStringLiteral("DATA_CRIACAO")).SetValue(agora);
-}
-
 void RegistraTituloReceberNovo() {
     ScreenRegistry::Register({velmo::telas::kTituloReceberNovo,
                               [](Form* dono) { return Form::Create<TF_Titulo_Receber_Novo>(dono); }, ModalRule::Modal, {}});
+    // The detail belongs to its list, which creates it once as its owner.
+    ScreenRegistry::Register({velmo::telas::kTituloReceberNovoDetalhe,
+                              [](Form* dono) -> Form* {
+                                  auto* lista = dynamic_cast<TF_Titulo_Receber_Novo*>(dono);
+                                  return lista ? Form::Create<TF_Titulo_Receber_Novo_Detalhe>(lista, lista) : nullptr;
+                              },
+                              ModalRule::Modal, {}});
 }
 
 }  // namespace receivables

@@ -1,7 +1,7 @@
 #pragma once
-// The receivable-title list and its detail: the list over VELMO_FIN.TITULO_RECEBER with every
-// computed column, its update object, filters, order, ticks and colours, and the detail that
-// saves the title (a title added from a note is linked to the invoiced-notes screen's current note).
+// The receivable-title list over VELMO_FIN.TITULO_RECEBER with every computed column, its update
+// object, filters, order, ticks and colours; its detail (a title added from a note is linked to the
+// invoiced-notes screen's current note) edits the list's current row.
 // Created by name (velmo::telas::kTituloReceberNovo) with an owner; the caller frees it.
 #include <QDate>
 #include <QVariant>
@@ -94,6 +94,12 @@ public:
     void AbreTitulos(const QVariant& empresa, const QVariant& chave, const QString& aberto, const QString& liquidado,
                      const QString& vencido);
 
+    // Whether the issue date of the row may be typed: a new row of origin "D" while the accounting
+    // parameter "p$dias_emissao_titulo_avulso" gives a window of days.
+    bool habilitarDataEmissao(platform::db::DataSet& ds);
+    // The search back at its start (company 0, only "Abertos", first field, no text), run again.
+    void ReiniciaPesquisa();
+
     void NovoTitulo(const velmo::telas::NovoTituloReceber& titulo) override;
     void AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
     void ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
@@ -104,6 +110,7 @@ private:
     void abreComOrdem();
     void marca(int como);  // 1 ticks, 0 unticks, -1 flips every shown row
     velmo::telas::NovoTituloReceber novo_;
+    bool novoPorChamador_ = false;
     bool ajustandoEstados_ = false;
     QString marcaAntes_;  // the tick as the row's edit found it
 };
@@ -117,40 +124,9 @@ QString AplicaOrdenacao(const QString& sql, const QString& ordenacao);
 // The ORDER BY list of a grid's sort: field " ASC" or " DESC ", joined by ",".
 QString OrdenacaoDaGrade(const platform::ui::Grid& grid);
 
-class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
-
-class TF_Titulo_Receber_Novo_Detalhe : public velmo::TF_DetailGrid2 {
-    Q_OBJECT
-public:
-    TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_Titulo_Receber_Novo* lista);
-
-    platform::ui::SpeedButton *b_parcela, *b_del_instrucao;
-    platform::ui::DBRadioGroup* AdrockDBRadioGroup1;
-    platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Emissao, *DBEdit_Vencimento, *DBEdit_Valor, *DBEdit_Especie,
-        *DBEdit_Representante;
-    // The title's collection instructions: a new one is written whole, an existing one only
-    // gets its observation. Those added to a title not stored yet are written with it.
-    platform::db::Query* Q_Instrucao;
-    platform::db::UpdateSql Upd_Instrucao;
-    platform::ui::DataSource* DSQ_Instrucao_Titulo;
-    platform::ui::DBGrid* DBGrid_Instrucao;
-    platform::ui::SpeedButton* b_add_instrucao;
-    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
-
-    void FormCreate(QObject* sender) override;
-    void FormShow(QObject* sender) override;
-    void b_add_instrucaoClick(QObject* sender);
-    void DBGrid_InstrucaoDblClick(QObject* sender);
-    void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
-
-private:
-    void abreInstrucoes();
-};
-
 extern platform::ui::GlobalForm<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
-extern platform::ui::GlobalForm<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
 
-// Registers the list under its name.
+// Registers the list and its title detail under their names.
 void RegistraTituloReceberNovo();
 
 }  // namespace receivables

@@ -73,6 +73,11 @@ protected:
             f.SetModalResult(mrCancel);
         };
     }
+    // The receivable title detail opened by the wizard closes without the record question (the
+    // wizard stores the title), so any dialog here fails the script.
+    std::function<void(Form&)> fechaTituloReceber() {
+        return [](Form& f) { f.SetModalResult(mrCancel); };
+    }
     std::string retornos() {
         return valorSql("SELECT COALESCE(string_agg(tipo_devolucao, ','), '') FROM velmo_ven.devolucao_pedido WHERE sequencial_pedido = 9470");
     }
@@ -169,7 +174,7 @@ TEST_F(AssistenteDevolucao, EveryKindWalksItsRoadWithItsInstructionAndReturnType
                 w.SpeedButton42->Press();
                 break;
             case 7:
-                script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", fechaSemGravar());
+                script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", fechaTituloReceber());
                 w.SpeedButton20->Press();
                 EXPECT_TRUE(w.titulo_devolucao);
                 w.SpeedButton18->Press();

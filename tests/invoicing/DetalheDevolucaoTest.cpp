@@ -6,6 +6,7 @@
 #include "fixtures/LayoutCheck.h"
 #include "invoicing/U_AprovacaoTituloPagarDetalhe.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 using namespace platform::ui;
 using invoicing::TF_AprovacaoTituloPagarDetalhe;

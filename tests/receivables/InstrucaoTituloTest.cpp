@@ -9,6 +9,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Controls.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
 using namespace platform::ui;
@@ -147,6 +148,7 @@ TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstruct
             i.SetActiveControl(i.DBMemo_Observacao);
             i.B_Grava->Press();
         });
+        t.PageControl1->SetActivePage(t.TabSheet5);
         t.b_add_instrucao->Press();
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 2);
     });
@@ -177,6 +179,7 @@ TEST_F(InstrucaoTitulo, TheLookupOffersOnlyVisibleInstructionsTheUserMayGive) {
             script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
             i.B_Sair->Press();
         });
+        t.PageControl1->SetActivePage(t.TabSheet5);
         t.b_add_instrucao->Press();
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga");
@@ -199,6 +202,7 @@ TEST_F(InstrucaoTitulo, ANewInstructionOnANewTitleTakesTheServerDateAndCannotCha
             i.B_Grava->Press();
             EXPECT_FALSE(i.isVisible());
         });
+        t.PageControl1->SetActivePage(t.TabSheet5);
         t.b_add_instrucao->Press();
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 1);
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "COMPLEMENTO"), ".");

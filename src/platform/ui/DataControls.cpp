@@ -368,6 +368,7 @@ DBText::DBText(QWidget* parent, const QString& name, DataSource* src, const QStr
 }
 
 void DBText::refresh() {
+    // A label shows the field as displayed: in its display format when it has one.
     Field* f = BoundField();
     setText(f && !f->IsNull() ? f->DisplayText() : QString());
 }

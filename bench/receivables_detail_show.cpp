@@ -1,0 +1,91 @@
+// Goal: showing a title with 1,000 settlements stays within a few times the bare settlement query.
+// Runs the show of "Detalhes do Título a Receber" (offscreen, every step of the show) on a title
+// with 10 and with 1,000 settlement rows, ten times each: the milliseconds per show beside the
+// bare settlement query through libpq, and the statements each show sends. Works on a database of
+// its own with the demo rows.
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BenchBiblioteca.h"
+#include "platform/db/Database.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
+
+using Clock = std::chrono::steady_clock;
+using receivables::TF_Titulo_Receber_Novo;
+
+namespace {
+
+const char* kFixture = R"SQL(
+INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
+SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
+VALUES (98001, upper(session_user), 'Bench', 1, '1');
+)SQL";
+
+// The dollar demo title 9907 gets n settlements in reais, dollars and euros in turn.
+std::string baixas(int n) {
+    return "DELETE FROM velmo_fin.recebimento_titulo WHERE sequencial_recebimento_titulo >= 5000000;"
+           "INSERT INTO velmo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, codigo_tipo_baixa,"
+           " data_recebimento, usuario, valor_bruto, valor_liquido, moeda_recebimento, valor_cotacao)"
+           " SELECT 5000000 + g, 9907, 2, date_trunc('day', velmo.sysdate()) - (g % 300) * interval '1 day', 'BENCH', 1 + g % 7,"
+           " 1 + g % 7, CASE g % 3 WHEN 0 THEN 1 WHEN 1 THEN 9601 ELSE 9602 END, 5.4 FROM generate_series(1, " + std::to_string(n - 3) + ") g;"
+           "ANALYZE velmo_fin.recebimento_titulo;";
+}
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+    QApplication app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_titulo_detalhe", "receivables_detail_show", kFixture, 1);
+    receivables::RegistraTituloReceberNovo();
+    std::string bareSql = receivables::Q_Baixa_SQL;
+    for (size_t p; (p = bareSql.find("CAST(:SEQUENCIAL AS numeric)")) != std::string::npos;) bareSql.replace(p, 28, "9907");
+    for (int n : {10, 1000}) {
+        bench::mustRun(lib.conn, baixas(n), "receivables_detail_show");
+        auto* lista = platform::ui::Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+        lista->AbreTitulos(1, 9907, "S", "S", "S");
+        auto* d = lista->Detalhe;
+        d->resize(1140, 720);
+        auto& log = lib.db().log();
+        constexpr int kVezes = 10;
+        long long porExibicao = 0;
+        int linhas = 0;
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kVezes; ++i) {
+            d->PreparaAlteracao(lista->Q_Titulo_Receber);
+            const long long antes = log.count();
+            d->FormShow(nullptr);
+            porExibicao = log.count() - antes;
+            linhas = d->Q_Baixa->RecordCount();
+            lista->Q_Titulo_Receber->Cancel();
+        }
+        const double exibicao = ms(t0, Clock::now()) / kVezes;
+        lista->Free();
+        double bare = 0;
+        for (int i = 0; i < kVezes; ++i) {
+            const auto b0 = Clock::now();
+            PGresult* r = PQexec(lib.conn, bareSql.c_str());
+            if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+                std::fprintf(stderr, "receivables_detail_show: %s\n", PQresultErrorMessage(r));
+                return 1;
+            }
+            PQclear(r);
+            bare += ms(b0, Clock::now());
+        }
+        std::printf("%d settlement rows (%d shown): %.1f ms per show, bare settlement query %.1f ms, %lld statements per show\n", n,
+                    linhas, exibicao, bare / kVezes, porExibicao);
+    }
+    return 0;
+}

@@ -1,0 +1,186 @@
+#pragma once
+// "Detalhes do Título a Receber": one receivable title of the list's dataset, as new, to change or
+// to view (the record-detail protocol on the list's Q_Titulo_Receber). Every show decides from the
+// title, the configuration, the company's parameters and the user's right which fields are
+// writable (white) or locked (grey), which buttons, tabs and origins are open, and how the approval
+// state and the currency summary look. The history tabs (settlements of every source, bordereau,
+// commissions, cancelled settlements) only read.
+#include <QDateTime>
+#include <QVariant>
+
+#include <functional>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+class QRadioButton;
+
+namespace receivables {
+
+class TF_Titulo_Receber_Novo;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+
+class TF_Titulo_Receber_Novo_Detalhe : public velmo::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_Titulo_Receber_Novo* lista);
+    ~TF_Titulo_Receber_Novo_Detalhe() override;
+
+    TF_Titulo_Receber_Novo* Lista() const { return lista_; }
+
+    // ---- screen state ----
+    int plano_contas_unificado = 0;
+    int nUtilizaEmpresaLocal = 0;
+    bool PesquisarConta = false;
+    qint64 OldCodBanco = 0, NewCodBanco = 0;
+    qint64 old_banco = 0, old_conta = 0, new_banco = 0, new_conta = 0;
+    QVariant mora, multa;
+    int gerou_parcela = 0;
+    int gerou_abatimento_integral = 0;
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    bool vErroHomologacao = false;
+    bool vMostrouTelaImpressaoBoleto = false;
+    // Opened to view only (every data control disabled, "&Sair" on).
+    bool vVisualizacao = false;
+
+    // ---- toolbar ----
+    platform::ui::SpeedButton *b_parcela, *b_aprovacao;
+
+    // ---- header ----
+    platform::ui::DBEdit *DBEdit_Chave, *DBEdit_EmpresaLocal, *DBEdit_Empresa, *DBEdit_EspecieTitulo, *DBEdit_Numero,
+        *DBEdit_Cliente, *DBEdit_Cedente, *DBEdit_Emitente, *DBEdit_Representante, *DBEdit_Empenho, *DBEdit_ObjetoCusto,
+        *DBEdit_Especie, *DBEdit_Banco, *DBEdit_Conta, *DBEdit_BancoCorrespondente, *DBEdit_ContaCorrespondente,
+        *DBEdit_UsuarioCriacao, *DBEdit_DataCriacao, *DBEdit_UsuarioAprova, *DBEdit_DataAprova;
+    platform::ui::SpeedButton *SB_EmpresaLocal, *SB_Empresa, *SB_EspecieTitulo, *SB_Cliente, *SB_Cedente, *SB_Emitente,
+        *SB_Representante, *SB_Empenho, *SB_ObjetoCusto, *SB_Especie, *SB_Banco, *SB_Conta;
+    platform::ui::Label *Label_Empenho, *Label_Conta, *Label_NomeConta, *Label_CNPJ, *Label_ObjetoCusto, *Label_DocumentoOrigem,
+        *Label_Emissao;
+    platform::ui::Edit* Edit_DocumentoOrigem;
+    platform::ui::Panel *Panel_Correspondente, *Panel_Aprovacao;
+    platform::ui::Label* Label_Aprovacao;
+    platform::ui::DBText* DBText_SituacaoAprovacao;
+    platform::ui::DBRadioGroup* AdrockDBRadioGroup1;
+
+    // ---- tabs ----
+    platform::ui::PageControl* PageControl1;
+    platform::ui::TabSheet *TabSheet1, *TabSheet5, *TabBoleto, *TabSheet4, *TabSheet2, *TabConversao, *TabSerasa, *TabSheet7,
+        *TabSheet3, *TabSheet6, *TabSheet8, *TabSheet9;
+
+    // "Documento".
+    platform::ui::DBEdit *DBEdit_Emissao, *DBEdit_VencimentoOriginal, *DBEdit_Vencimento, *DBEdit_Moeda, *DBEdit_Valor,
+        *DBEdit_Multa, *DBEdit_Mora, *DBEdit_Desconto, *DBEdit_DataDesconto, *DBEdit_Abatimento, *DBEdit_ValorAtualizado,
+        *DBEdit_NumeroTituloBanco, *DBEdit_NossoNumeroCorrespondente, *DBEdit_NotaSaida, *DBEdit_EspecieNota, *DBEdit_SerieNota,
+        *DBEdit_NotaEntrada, *DBEdit_EspecieNotaEntrada, *DBEdit_SerieNotaEntrada, *DBEdit_DataBaixaPerda,
+        *DBEdit_DataFechamentoCambio, *DBEdit_ValorFechamentoCambio, *DBEdit_CotacaoDia, *DBEdit_CotacaoEmissao, *DBEdit_Despesas;
+    platform::ui::SpeedButton* SB_Moeda;
+    platform::ui::DBMemo* DBMemo_Observacao;
+    platform::ui::Label *Label_CifraAbatimento, *Label_CifraAtualizado;
+    platform::ui::Panel *Panel_NotaSaida, *Panel_NotaEntrada, *Panel_CotacaoDia;
+
+    // "Instruções": the title's collection instructions; a new one is written whole, an existing
+    // one only gets its observation. Those added to a title not stored yet are written with it.
+    platform::db::Query* Q_Instrucao;
+    platform::db::UpdateSql Upd_Instrucao;
+    platform::ui::DataSource* DSQ_Instrucao_Titulo;
+    platform::ui::DBGrid* DBGrid_Instrucao;
+    platform::ui::SpeedButton *b_add_instrucao, *b_del_instrucao;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
+
+    // "Boleto": the slip buttons' panel.
+    platform::ui::Panel* Panel_BotoesBoleto;
+    platform::ui::SpeedButton *btnVisualiza, *btnEnvia, *btnAtualizar, *btnSubstituir, *btnComplementar;
+
+    // "Negociação".
+    platform::db::Query* Q_Bordero;
+    platform::ui::DataSource* DS_Bordero;
+    QRadioButton *rbBanco, *rbFactoring;
+    platform::ui::CheckBox* cbRetornadoCarteira;
+
+    // "Histórico Recebimento" and the currency summary below it.
+    platform::db::Query *Q_Baixa, *Q_ConfigVelmo, *Q_Resumo, *Q_Cotacao;
+    platform::ui::DataSource *DS_Baixa, *DS_Resumo, *DS_Cotacao;
+    platform::ui::DBGrid* DBGrid1;
+    platform::ui::Panel *Panel_Resumo, *Panel_Nacional, *Panel_Cotacao, *Panel_Estrangeira;
+    platform::ui::Label *Label_Nacional, *Label_Estrangeira, *Label_LiquidadoE1, *Label_LiquidadoE2, *Label_EmAberto,
+        *Label_LiquidadoDolar2, *Label_LiquidadoDolar3, *Label_EmAbertoDolar;
+    platform::ui::DBText *DBText_LiquidadoE1, *DBText_LiquidadoE2, *DBText_EmAberto, *DBText_LiquidadoDolar2,
+        *DBText_LiquidadoDolar3, *DBText_EmAbertoDolar;
+
+    // "Lucros e Perdas".
+    platform::ui::DBEdit *DBEdit_DataLucroPerda, *DBEdit_IndiceLucroPerda, *DBEdit_ValorLucroPerda;
+    platform::ui::SpeedButton* SB_IndiceLucroPerda;
+
+    // "Comissão" and "Hist. Cancelamento Baixa": they follow the list's current title.
+    platform::db::Query *Q_Comissao, *Q_HistCancelamentoBaixa, *Q_Comissao_Transferida;
+    platform::ui::DataSource *DS_Comissao, *DS_HistCancelamentoBaixa;
+    platform::ui::DBGrid *DBGrid_Comissao, *DBGrid_HistCancelamentoBaixa;
+    platform::ui::Panel* Panel_ComissaoTransferida;
+    platform::ui::Label *Label_ComissaoTransferidaTitulo, *Label_ComissaoTransferida;
+
+    // The header's lookups and checks, filled by their own rules; empty: nothing runs.
+    std::function<void()> DBEdit_EmpenhoExit, DBEdit_BancoEnter, DBEdit_BancoExit, DBEdit_EmpresaExit, verifica_conta_contabil;
+
+    // ---- operations ----
+    void HabilitaEdicaoTitulo(bool habilita);
+    // Whether an instruction of the title manages the field of the code ("T" discount, "L" local company).
+    bool InstrucaoAlteraCampo(const QString& codigo);
+    void HabilitaDesconto(bool habilita);
+    void AjustaDataDesconto();
+    void HabilitaEmpresaLocal(bool habilita);
+    void ExibeAprovacao();
+    void CoresSituacaoAprovacao();
+    void AjustaDataEmissao();
+    void ExibePaineisMoeda(bool exibe);
+    void VerificaAutorizacaoFornecedor();
+    void FocaPrimeiroCampoEditavel();
+    // The title's commissions and cancelled settlements, for the list's current row.
+    void AbreHistoricoLista();
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
+    void FormActivate(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void PageControl1Change(QObject* sender);
+    void b_add_instrucaoClick(QObject* sender);
+    void DBGrid_InstrucaoDblClick(QObject* sender);
+    void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
+    void Q_BorderoAfterOpen(platform::db::DataSet& ds);
+    void Q_ResumoAfterOpen(platform::db::DataSet& ds);
+    void Q_CotacaoBeforeOpen(platform::db::DataSet& ds);
+    void DBGrid1TitleClick(platform::ui::Grid& grid, int coluna);
+
+private:
+    TF_Titulo_Receber_Novo* lista_;
+    platform::ui::DataSource* ds_;
+    // The configuration switches of the last show.
+    QString calculo_faturamento_;
+    int codigo_cooperativa_ = 0, controla_lucro_perda_ = 0, utiliza_emitente_titulo_ = 0, conta_corrente_titulo_receber_ = 0,
+        utiliza_replicacao_dados_ = 0, utiliza_academico_ = 0;
+    QVariant moeda_nacional_;
+    // The company's financial parameters of the last show.
+    qint64 codigo_especie_cobranca_ = 0;
+    int obrig_aprov_receber_manuais_ = 0;
+    QVariant historicoChave_;
+
+    platform::db::Field& campo(const char* nome) const;
+    QVariant valor(const char* nome) const;
+    bool inserindo() const;
+    bool visualizando() const;
+    QString origem() const;
+    void abreInstrucoes();
+    void abreHistoricos();
+    void travaCampos();
+    void resumoMoedas();
+    void empresaPorReplicacao();
+    void regraIntegracao();
+    void habilitaBotoesBoleto();
+    void mostraComissaoTransferida();
+};
+
+extern platform::ui::GlobalForm<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;
+
+}  // namespace receivables

@@ -1,0 +1,401 @@
+// The receivable title detail on a clone of the demo: what each title opens writable or locked for
+// which user and configuration, the approval colours, the currency summary's layout, the
+// settlement rows of every source, the rate of a day without one, the bordereau, the commission
+// transfer panel, the slip buttons and the list reset after instalments.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
+#include "platform/ui/Controls.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include <QRadioButton>
+#include <QTabBar>
+
+using namespace platform::ui;
+using receivables::TF_Titulo_Receber_Novo;
+using receivables::TF_Titulo_Receber_Novo_Detalhe;
+
+namespace {
+
+using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
+
+class DetalheTitulo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        receivables::RegistraTituloReceberNovo();
+        // The session's user is an employee who may change titles.
+        usuario = valorSql("SELECT upper(session_user)");
+        adminSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, alterar_titulo) SELECT 98134, '" + usuario +
+                 "', 'Conferente', '1' WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE username = '" + usuario + "')");
+        criaLista();
+    }
+    void TearDown() override {
+        if (lista) lista->Free();
+        BibliotecaClonada::TearDown();
+    }
+    void criaLista() {
+        if (lista) lista->Free();
+        lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+    }
+    // The title opened for change; the drive sees the screen as shown, then it closes unsaved.
+    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) {
+        lista->AbreTitulos(1, chave, "S", "S", "S");
+        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty()) << chave;
+        bool visto = false;
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+            visto = true;
+            auto& d = static_cast<Detalhe&>(f);
+            drive(d);
+            lista->Q_Titulo_Receber->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+        EXPECT_TRUE(visto);
+    }
+    void novo(const std::function<void(Detalhe&)>& drive) {
+        lista->AbreTitulos(1, -1, "N", "N", "N");
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+            auto& d = static_cast<Detalhe&>(f);
+            drive(d);
+            lista->Q_Titulo_Receber->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Novo->Press();
+    }
+    static bool escreve(const QWidget* w) {
+        auto* e = qobject_cast<const CustomEdit*>(w);
+        return w->isEnabled() && e && !e->isReadOnly() && ColorOf(w) == clWindow();
+    }
+    static bool travado(const QWidget* w) {
+        auto* e = qobject_cast<const CustomEdit*>(w);
+        return !w->isEnabled() || (e && e->isReadOnly());
+    }
+    static std::string itensOrigem(const Detalhe& d) {
+        std::string s;
+        for (int i = 0; i < int(d.AdrockDBRadioGroup1->Items().size()); ++i) s += d.AdrockDBRadioGroup1->ItemEnabled(i) ? '1' : '0';
+        return s;
+    }
+    // A tab chosen as the clerk does, on its tab.
+    static void clicaAba(Detalhe& d, TabSheet* aba) { d.PageControl1->tabBar()->setCurrentIndex(aba->PageIndex()); }
+    TF_Titulo_Receber_Novo* lista = nullptr;
+    std::string usuario;
+};
+
+TEST_F(DetalheTitulo, EachTitleOpensWithTheFieldsButtonsTabsAndOriginsOfItsCase) {
+    struct Caso {
+        const char* nome;
+        qint64 titulo;  // 0: a new title
+        const char* preparo;
+        std::vector<const char*> escrevem, travam, botoesLigados, botoesDesligados;
+        const char* origens;
+        bool negociacao;
+    };
+    const Caso casos[] = {
+        {"novo", 0, "", {"DBEdit_Numero", "DBEdit_Cliente", "DBEdit_Valor", "DBEdit_Vencimento", "DBEdit_Especie", "DBEdit_Moeda"}, {},
+         {"SB_Cliente", "SB_Moeda", "SB_Especie", "SB_Empresa"}, {}, "110000", false},
+        {"faturamento", 9903, "", {"DBEdit_Banco"},
+         {"DBEdit_Numero", "DBEdit_Cliente", "DBEdit_Representante", "DBEdit_Vencimento", "DBEdit_Moeda", "DBEdit_Valor"},
+         {"SB_Banco", "SB_Empresa"}, {"SB_Cliente", "SB_Representante", "SB_Moeda"}, "000000", false},
+        {"faturamento sem espécie nos parâmetros", 9903, "UPDATE velmo_fin.parametros SET codigo_especie_cobranca = 0 WHERE codigo_empresa = 1",
+         {"DBEdit_Banco"}, {"DBEdit_Mora", "DBEdit_Especie", "DBEdit_Cliente"}, {}, {"SB_Especie", "SB_Cliente"}, "000000", false},
+        {"faturamento integrado sem espécie nos parâmetros", 9904,
+         "UPDATE velmo_fin.parametros SET codigo_especie_cobranca = 0 WHERE codigo_empresa = 1",
+         {"DBEdit_Cliente", "DBEdit_Representante", "DBEdit_Especie", "DBEdit_Mora", "DBEdit_Banco"}, {"DBEdit_Numero", "DBEdit_Vencimento"},
+         {"SB_Cliente", "SB_Representante", "SB_Especie"}, {"SB_Moeda"}, "000000", false},
+        {"previsão", 9905, "", {"DBEdit_Numero", "DBEdit_Valor", "DBEdit_Mora", "DBEdit_Vencimento"}, {"DBEdit_Cliente"},
+         {"SB_Representante", "SB_Especie"}, {"SB_Cliente"}, "000000", true},
+        {"diversos, usuário que altera", 9910, "", {"DBEdit_Numero", "DBEdit_Cliente", "DBEdit_Valor", "DBEdit_Vencimento", "DBEdit_Empresa"},
+         {}, {"SB_Cliente", "SB_Moeda", "SB_Empresa"}, {}, "000000", false},
+        {"diversos, usuário que não altera", 9910, "UPDATE velmo_rh.funcionario SET alterar_titulo = '0'",
+         {"DBEdit_Banco"}, {"DBEdit_Numero", "DBEdit_Cliente", "DBEdit_Valor", "DBEdit_Vencimento", "DBEdit_Mora"}, {"SB_Empresa"},
+         {"SB_Cliente", "SB_Representante", "SB_Moeda", "SB_Especie"}, "000000", false},
+        {"replicação", 9910, "UPDATE velmo.config_velmo SET utiliza_replicacao_dados = 1", {"DBEdit_Numero"}, {"DBEdit_Empresa"}, {},
+         {"SB_Empresa"}, "000000", false},
+        {"romaneio", 9906, "", {"DBEdit_Numero"}, {"DBEdit_Cliente", "DBEdit_EmpresaLocal", "DBEdit_Empresa"}, {},
+         {"SB_Cliente", "SB_EmpresaLocal", "SB_Empresa"}, "000000", false},
+        {"borderô", 9908, "", {"DBEdit_Numero"}, {}, {}, {}, "000000", true},
+        {"borderô fora de carteira", 9908, "UPDATE velmo_fin.titulo_receber SET codigo_carteira = NULL WHERE sequencial_titulo_receber = 9908",
+         {}, {}, {}, {}, "000000", false},
+        {"baixado", 9907, "", {}, {"DBEdit_Moeda"}, {}, {"SB_Moeda"}, "000000", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) adminSql(c.preparo);
+        const auto confere = [&](Detalhe& d) {
+            for (const char* n : c.escrevem) EXPECT_TRUE(escreve(d.findChild<QWidget*>(QString::fromLatin1(n)))) << n;
+            for (const char* n : c.travam) EXPECT_TRUE(travado(d.findChild<QWidget*>(QString::fromLatin1(n)))) << n;
+            for (const char* n : c.botoesLigados) EXPECT_TRUE(d.findChild<QWidget*>(QString::fromLatin1(n))->isEnabled()) << n;
+            for (const char* n : c.botoesDesligados) EXPECT_FALSE(d.findChild<QWidget*>(QString::fromLatin1(n))->isEnabled()) << n;
+            EXPECT_EQ(itensOrigem(d), c.origens);
+            EXPECT_EQ(d.TabSheet4->TabVisible(), c.negociacao);
+            // Always shown: the first tab active, the history tabs there; the switched ones off.
+            EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheet1);
+            for (TabSheet* t : {d.TabSheet1, d.TabSheet5, d.TabBoleto, d.TabSheet2, d.TabSheet6, d.TabSheet8, d.TabSheet9})
+                EXPECT_TRUE(t->TabVisible()) << t->Caption().toStdString();
+            EXPECT_FALSE(d.TabSheet7->TabVisible());
+            EXPECT_FALSE(d.TabSheet3->TabVisible());
+            EXPECT_EQ(d.Label_Empenho->Caption(), QStringLiteral("Empenho"));
+        };
+        if (c.titulo) abre(c.titulo, confere);
+        else novo(confere);
+        adminSql("UPDATE velmo_fin.parametros SET codigo_especie_cobranca = 1 WHERE codigo_empresa = 1;"
+                 "UPDATE velmo_rh.funcionario SET alterar_titulo = '1';"
+                 "UPDATE velmo.config_velmo SET utiliza_replicacao_dados = 0;"
+                 "UPDATE velmo_fin.titulo_receber SET codigo_carteira = '109' WHERE sequencial_titulo_receber = 9908");
+    }
+}
+
+TEST_F(DetalheTitulo, TheConfigurationSwitchesCaptionsTabsAndTheAcademicOrigin) {
+    adminSql("UPDATE velmo.config_velmo SET utiliza_academico = 1, plano_contas_unificado = 1, controla_lucro_perda = 1, "
+             "codigo_cooperativa = 7, conta_corrente_titulo_receber = 0;"
+             "UPDATE velmo_fin.parametros SET codigo_especie_cobranca = 0 WHERE codigo_empresa = 1");
+    criaLista();
+    novo([&](Detalhe& d) {
+        EXPECT_EQ(d.AdrockDBRadioGroup1->Items(),
+                  (QStringList{"Diversos", "Previsões", "Faturamento", "Contrato", "Adiantamento", "Mensalidades", "Conversão"}));
+        EXPECT_EQ(itensOrigem(d), "1100000");
+        EXPECT_EQ(d.Label_Empenho->Caption(), QStringLiteral("Conta Contábil"));
+        EXPECT_EQ(d.Label_Emissao->Caption(), QStringLiteral("Movimento"));
+        EXPECT_TRUE(d.TabSheet7->TabVisible());
+        EXPECT_TRUE(d.TabSheet3->TabVisible());
+        EXPECT_FALSE(d.DBEdit_Conta->isVisibleTo(&d));
+        EXPECT_FALSE(d.SB_Conta->isVisibleTo(&d));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Detalhes do Título a Receber"));
+    });
+}
+
+TEST_F(DetalheTitulo, TheApprovalStateHasItsColoursButtonAndLock) {
+    const struct {
+        const char* situacao;
+        QColor fundo, texto;
+        const char *rotulo, *descricao, *botao;
+        bool travado;
+    } casos[] = {
+        {"N", QColor(Qt::yellow), QColor(Qt::black), "Aprovação", "Aguardando Aprovação", "Retornar Edição", true},
+        {"A", QColor(0, 158, 15), QColor(Qt::white), "Aprovação", "Aprovado", "Retornar Edição", true},
+        {"R", QColor(Qt::red), QColor(Qt::white), "Reprovação", "Reprovado", "Retornar Edição", true},
+        {"P", QColor(43, 120, 228), QColor(Qt::white), "Aprovação", "Pendente", "Enviar Aprovação", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        adminSql(std::string("UPDATE velmo_fin.titulo_receber SET situacao_aprovacao = '") + c.situacao +
+                 "' WHERE sequencial_titulo_receber = 9901");
+        abre(9901, [&](Detalhe& d) {
+            EXPECT_TRUE(d.Panel_Aprovacao->isVisibleTo(&d));
+            EXPECT_TRUE(d.b_aprovacao->isVisibleTo(&d));
+            EXPECT_EQ(ColorOf(d.Panel_Aprovacao), c.fundo);
+            EXPECT_EQ(FontColorOf(d.DBText_SituacaoAprovacao), c.texto);
+            EXPECT_EQ(d.Label_Aprovacao->Caption(), QString::fromUtf8(c.rotulo));
+            EXPECT_EQ(d.DBText_SituacaoAprovacao->text(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(d.b_aprovacao->Caption(), QString::fromUtf8(c.botao));
+            EXPECT_EQ(travado(d.DBEdit_Numero), c.travado);
+            EXPECT_EQ(travado(d.DBEdit_Cliente), c.travado);
+            EXPECT_TRUE(escreve(d.DBEdit_Banco));
+        });
+    }
+    // A company that does not require approval shows neither button nor state.
+    adminSql("UPDATE velmo_fin.parametros SET obrig_aprov_receber_manuais = 0 WHERE codigo_empresa = 1");
+    abre(9901, [&](Detalhe& d) {
+        EXPECT_FALSE(d.Panel_Aprovacao->isVisibleTo(&d));
+        EXPECT_FALSE(d.b_aprovacao->isVisibleTo(&d));
+    });
+}
+
+TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
+    const struct {
+        const char* nome;
+        qint64 titulo;
+        const char* preparo;
+        int topo, topoValor, altura;
+        const char *linha1, *linha2;  // nullptr: the row is hidden
+    } casos[] = {
+        {"sem moeda estrangeira", 9910, "UPDATE velmo.config_velmo SET moeda_estrangeira1 = NULL", 58, 58, 74, nullptr, nullptr},
+        {"moedas configuradas", 9910, "", 76, 78, 93, "Liquidado (US$) ", "Liquidado (€) "},
+        {"duas moedas recebidas", 9907, "", 87, 87, 104, "Liquidado (US$) ", "Liquidado (€) "},
+        {"uma moeda recebida", 9910,
+         "INSERT INTO velmo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, codigo_tipo_baixa, "
+         "data_recebimento, valor_bruto, valor_liquido, moeda_recebimento, valor_cotacao) VALUES (991001, 9910, 2, '2026-12-01', 100, 100, "
+         "9601, 5.4)",
+         73, 73, 87, "Liquidado (US$) ", nullptr},
+        {"nenhuma moeda recebida", 9911, "UPDATE velmo.config_velmo SET conta_moeda_internacional = 1", 60, 60, 80, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) adminSql(c.preparo);
+        abre(c.titulo, [&](Detalhe& d) {
+            EXPECT_EQ(d.Label_EmAberto->y(), c.topo);
+            EXPECT_EQ(d.DBText_EmAberto->y(), c.topoValor);
+            EXPECT_EQ(d.Panel_Nacional->height(), c.altura);
+            EXPECT_EQ(d.Label_Nacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+            if (c.linha1) {
+                EXPECT_EQ(d.Label_LiquidadoE1->Caption(), QString::fromUtf8(c.linha1));
+            }
+            if (c.linha2) {
+                EXPECT_EQ(d.Label_LiquidadoE2->Caption(), QString::fromUtf8(c.linha2));
+            }
+            // The configured captions leave the rows' visibility as it was; the others decide it.
+            if (std::string(c.nome) != "moedas configuradas") {
+                EXPECT_EQ(d.Label_LiquidadoE1->isVisibleTo(d.Panel_Nacional), c.linha1 != nullptr);
+                EXPECT_EQ(d.Label_LiquidadoE2->isVisibleTo(d.Panel_Nacional), c.linha2 != nullptr);
+            }
+        });
+        adminSql("UPDATE velmo.config_velmo SET moeda_estrangeira1 = 9601, conta_moeda_internacional = 0");
+    }
+    // A national title shows neither the rate nor the foreign panel, nor symbols beside the rebate.
+    abre(9910, [&](Detalhe& d) {
+        EXPECT_FALSE(d.Panel_Cotacao->isVisibleTo(d.Panel_Resumo));
+        EXPECT_FALSE(d.Panel_Estrangeira->isVisibleTo(d.Panel_Resumo));
+        EXPECT_TRUE(d.Panel_Nacional->isVisibleTo(d.Panel_Resumo));
+        EXPECT_FALSE(d.Label_CifraAbatimento->isVisibleTo(&d));
+        EXPECT_FALSE(d.Panel_CotacaoDia->isVisibleTo(&d));
+        EXPECT_EQ(d.Panel_Nacional->width(), 608);
+    });
+    abre(9907, [&](Detalhe& d) {
+        EXPECT_TRUE(d.Panel_Cotacao->isVisibleTo(d.Panel_Resumo));
+        EXPECT_TRUE(d.Panel_Estrangeira->isVisibleTo(d.Panel_Resumo));
+        EXPECT_EQ(d.Panel_Cotacao->x(), 602);
+        EXPECT_EQ(d.Panel_Estrangeira->x(), 680);
+        EXPECT_EQ(d.Panel_Nacional->x(), 185);
+        EXPECT_EQ(d.Panel_Nacional->width(), 409);
+        EXPECT_EQ(d.Label_Estrangeira->Caption(), QStringLiteral("US$"));
+        EXPECT_TRUE(d.Label_CifraAbatimento->isVisibleTo(&d));
+        EXPECT_EQ(d.DBText_LiquidadoE1->text(), QStringLiteral("3.000,00"));
+        EXPECT_EQ(d.DBText_LiquidadoE2->text(), QStringLiteral("2.015,00"));
+        EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_LiquidadoN"))->text(), QStringLiteral("5.421,10"));
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_moeda.png").isEmpty());
+        clicaAba(d, d.TabSheet2);
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_historico.png").isEmpty());
+    });
+}
+
+TEST_F(DetalheTitulo, TheSettlementRowsComeFromEverySource) {
+    // 9912: settled by its date only (after its awaiting invoice settlement is gone) gives one "BAI" row.
+    adminSql("DELETE FROM velmo_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = 9912");
+    abre(9912, [&](Detalhe& d) {
+        ASSERT_EQ(d.DBGrid1->ViewRowCount(), 1);
+        EXPECT_EQ(d.DBGrid1->ViewText(0, "ESPECIE"), QStringLiteral("BAI"));
+        EXPECT_EQ(d.DBGrid1->ViewText(0, "VALOR"), QStringLiteral("960,00"));
+        EXPECT_EQ(d.DBGrid1->ViewText(0, "VALOR_LIQUIDO"), QStringLiteral("960,00"));
+        EXPECT_EQ(d.DBGrid1->ViewText(0, "SITUACAO"), QStringLiteral("Aprovação"));
+        EXPECT_TRUE(travado(d.DBEdit_Moeda));
+        EXPECT_FALSE(d.SB_Moeda->isEnabled());
+    });
+    // A pending invoice settlement shows as awaiting approval and counts as history.
+    adminSql("INSERT INTO velmo_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, codigo_tipo_baixa, "
+             "data_recebimento, valor_bruto, valor_liquido, situacao) VALUES (991101, 9911, 2, '2026-12-02', 300, 300, 'P'), "
+             "(991102, 9911, 2, '2026-12-03', 200, 200, 'A')");
+    abre(9911, [&](Detalhe& d) {
+        ASSERT_EQ(d.DBGrid1->ViewRowCount(), 1);
+        EXPECT_EQ(d.DBGrid1->ViewText(0, "ESPECIE"), QStringLiteral("FAT"));
+        EXPECT_EQ(d.DBGrid1->ViewText(0, "SITUACAO"), QStringLiteral("Aguardando Aprovação"));
+        EXPECT_TRUE(travado(d.DBEdit_Moeda));
+        EXPECT_FALSE(d.SB_Moeda->isEnabled());
+    });
+    // Three settlements in three currencies, by date, each with its bank, symbol and net value.
+    abre(9907, [&](Detalhe& d) {
+        ASSERT_EQ(d.DBGrid1->ViewRowCount(), 3);
+        QStringList cifras, liquidos;
+        for (int r = 0; r < 3; ++r) {
+            cifras << d.DBGrid1->ViewText(r, "CIFRA");
+            liquidos << d.DBGrid1->ViewText(r, "VALOR_LIQUIDO");
+            EXPECT_EQ(d.DBGrid1->ViewText(r, "BANCO"), QStringLiteral("237"));
+            EXPECT_EQ(d.DBGrid1->ViewText(r, "ID_TRANSACAO_LIQUIDACAO"), QStringLiteral("LIQ-BCO"));
+        }
+        EXPECT_EQ(cifras.join(' '), QStringLiteral("US$ € R$"));
+        EXPECT_EQ(liquidos.join(' '), QStringLiteral("3.000,00 2.015,00 5.421,10"));
+        EXPECT_EQ(d.DBGrid1->Columns().size(), 24u);
+    });
+}
+
+TEST_F(DetalheTitulo, TheRateOfADayWithoutAValueIsYesterdays) {
+    // The index has 0 on the title's issue date and a value only on the server's yesterday.
+    adminSql("INSERT INTO velmo_fin.indice (codigo_indice, descricao, cifra) VALUES (9699, 'Peso', 'ARS');"
+             "INSERT INTO velmo_fin.indice_valor (codigo_indice, data, valor) "
+             "SELECT 9699, data_emissao, 0 FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9911;"
+             "INSERT INTO velmo_fin.indice_valor (codigo_indice, data, valor) "
+             "VALUES (9699, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day', 4.1234);"
+             "UPDATE velmo_fin.titulo_receber SET codigo_indice = 9699 WHERE sequencial_titulo_receber = 9911");
+    abre(9911, [&](Detalhe& d) {
+        d.Q_Cotacao->Close();
+        d.Q_Cotacao->Open();
+        EXPECT_EQ(d.Q_Cotacao->FieldByName("COTACAO_HOJE").AsString(), QStringLiteral("4,1234"));
+        EXPECT_EQ(d.Q_Cotacao->FieldByName("VALOR_CAMBIO").AsString(), QStringLiteral("0"));
+    });
+}
+
+TEST_F(DetalheTitulo, TheBordereauTicksItsKindAndTheCommissionPanelListsTheTransfers) {
+    abre(9908, [&](Detalhe& d) {
+        ASSERT_TRUE(d.TabSheet4->TabVisible());
+        clicaAba(d, d.TabSheet4);
+        EXPECT_TRUE(d.rbBanco->isChecked());
+        EXPECT_FALSE(d.rbFactoring->isChecked());
+        EXPECT_FALSE(d.rbBanco->isEnabled());
+        EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_QuantidadeTitulos"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_ValorLiquido"))->text(), QStringLiteral("4.191,92"));
+        EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_Carteira"))->text(), QStringLiteral("109 Cobrança Itaú"));
+    });
+    adminSql("UPDATE velmo_fin.bordero SET codigo_empresa_coligada = 2, codigo_factoring = 9901 WHERE sequencial_bordero = 9901");
+    abre(9908, [&](Detalhe& d) {
+        EXPECT_FALSE(d.rbBanco->isChecked());
+        EXPECT_FALSE(d.rbFactoring->isChecked());
+    });
+    abre(9909, [&](Detalhe& d) {
+        EXPECT_FALSE(d.Panel_ComissaoTransferida->isVisibleTo(&d));
+        clicaAba(d, d.TabSheet8);
+        EXPECT_TRUE(d.Panel_ComissaoTransferida->isVisibleTo(&d));
+        EXPECT_EQ(d.Label_ComissaoTransferidaTitulo->text(), QStringLiteral("Comissão transferida para o(s) Título(s)"));
+        EXPECT_EQ(d.Label_ComissaoTransferida->text(), QStringLiteral("DET-9910, chave 9910\rDET-9911, chave 9911\r"));
+        EXPECT_EQ(d.DBGrid_Comissao->ViewRowCount(), 2);
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_comissao.png").isEmpty());
+        clicaAba(d, d.TabSheet9);
+        EXPECT_FALSE(d.Panel_ComissaoTransferida->isVisibleTo(&d));
+    });
+    abre(9907, [&](Detalhe& d) { EXPECT_EQ(d.DBGrid_HistCancelamentoBaixa->ViewRowCount(), 1); });
+}
+
+TEST_F(DetalheTitulo, TheSlipButtonsFollowTheSpeciesKindAndTheOrigin) {
+    const struct {
+        qint64 titulo;
+        int especie;  // 1 "CO", 2 "CA"
+        bool ligados;
+    } casos[] = {{9910, 1, true}, {9910, 2, false}, {9903, 2, true}, {9903, 1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.titulo) + "/" + std::to_string(c.especie));
+        adminSql("UPDATE velmo_fin.titulo_receber SET id_especie_cobranca = " + std::to_string(c.especie) +
+                 " WHERE sequencial_titulo_receber = " + std::to_string(c.titulo));
+        abre(c.titulo, [&](Detalhe& d) {
+            clicaAba(d, d.TabBoleto);
+            for (SpeedButton* b : {d.btnVisualiza, d.btnEnvia, d.btnAtualizar, d.btnSubstituir, d.btnComplementar})
+                EXPECT_EQ(b->isEnabled(), c.ligados) << b->objectName().toStdString();
+        });
+    }
+}
+
+TEST_F(DetalheTitulo, ClosingAfterInstalmentsResetsTheListsSearch) {
+    lista->cbLiquidados->SetChecked(true);
+    lista->cbVencidos->SetChecked(true);
+    lista->edConteudo->setText(QStringLiteral("DET"));
+    abre(9910, [&](Detalhe& d) { d.gerou_parcela = 1; });
+    EXPECT_EQ(lista->lcEmpresa->KeyValue().toInt(), 0);
+    EXPECT_TRUE(lista->cbAbertos->Checked());
+    EXPECT_FALSE(lista->cbLiquidados->Checked());
+    EXPECT_FALSE(lista->cbVencidos->Checked());
+    EXPECT_TRUE(lista->edConteudo->text().isEmpty());
+    EXPECT_EQ(lista->cbCampo->ItemIndex(), 0);
+    EXPECT_TRUE(lista->Q_Titulo_Receber->Active());
+}
+
+TEST_F(DetalheTitulo, ANewTitleOpensOnItsHeaderAndShowsTheRealWindow) {
+    novo([&](Detalhe& d) {
+        EXPECT_EQ(d.ActiveControl(), d.DBEdit_EmpresaLocal);
+        EXPECT_EQ(d.Label_CNPJ->Caption(), QString());
+        EXPECT_TRUE(d.Panel_Aprovacao->isVisibleTo(&d));
+        EXPECT_EQ(d.b_aprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_novo.png").isEmpty());
+    });
+}
+
+}  // namespace
