@@ -282,6 +282,11 @@ TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
     sql(parametros::vendas("serie", nullptr, demo::Empresa));
     sql("UPDATE velmo_ven.categoria_pedido SET serie = NULL WHERE sequencial_categoria_pedido = 2");
     sql("UPDATE velmo_ven.pedido SET sequencial_categoria_pedido = 2 WHERE sequencial_pedido = 103");
+    // Titles without a link row: the demo has some of its own; the failed run adds none.
+    const char* semVinculo = "SELECT COUNT(*) FROM velmo_fin.titulo_receber t WHERE NOT EXISTS (SELECT 1 FROM "
+                             "velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)";
+    const auto titulosAntes = scalar("SELECT COUNT(*) FROM velmo_fin.titulo_receber");
+    const auto semVinculoAntes = scalar(semVinculo);
     auto& f = abre({demo::RomaneioApto});
     QString erro;
     auto antes = Application::Instance().OnException;
@@ -291,7 +296,8 @@ TEST_F(Faturar, AFailingBillingProcedureRollsEverythingBack) {
     Application::Instance().OnException = antes;
     EXPECT_TRUE(erro.contains("Espécie e série da nota fiscal não configuradas")) << erro.toStdString();
     EXPECT_EQ(escritaRomaneio1(), "0/0/0");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_fin.titulo_receber"), scalar("SELECT COUNT(*) FROM velmo_fin.relacionamento_titulo_receber"));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM velmo_fin.titulo_receber"), titulosAntes);
+    EXPECT_EQ(scalar(semVinculo), semVinculoAntes);
     EXPECT_FALSE(db().inTransaction());
     EXPECT_FALSE(f.Timer1->Enabled());
     f.Q_Romaneio->Close();
