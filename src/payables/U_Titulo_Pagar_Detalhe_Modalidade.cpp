@@ -573,6 +573,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(QObject* sender) {
     SQL_TipoDocUnb = u(Q_TipoDocUnb_SQL);
     SQL_FilialCitiBank = u(Q_FilialCitiBank_SQL);
     SQL_Boleto = u(Q_Boleto_SQL);
+    montada_ = true;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick(QObject* sender) {

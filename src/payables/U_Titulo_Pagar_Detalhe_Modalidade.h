@@ -5,6 +5,7 @@
 // Q_Titulo_Modalidade; every data control is bound to that dataset's source (the title's own
 // columns to the list's). What the screen keeps between openings: leiaute_pagfor, NovoCodBanco,
 // V_ModalidadePagamento and the states its opening gave the controls.
+#include <QSet>
 #include <QPointer>
 
 #include <map>
@@ -46,7 +47,13 @@ public:
     // A component of the screen by name (tabs, pages, data controls, groups, buttons).
     template <class T>
     T* Componente(const QString& nome) const {
-        return findChild<T*>(nome);
+        // The layout tables name panels that some banks do not have; once the screen is
+        // created its components are all there, so a name not found is not searched again.
+        const QString chave = QLatin1String(T::staticMetaObject.className()) + QLatin1Char('/') + nome;
+        if (montada_ && ausentes_.contains(chave)) return nullptr;
+        T* c = Find<T>(nome);
+        if (!c && montada_) ausentes_.insert(chave);
+        return c;
     }
     platform::ui::TabSheet* AbaDoBanco(const QString& nome) const;
     // The bank tabs, in page order.
@@ -118,6 +125,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool montada_ = false;
+    mutable QSet<QString> ausentes_;
     void montaAba(const modalidade::AbaBanco& aba);
     struct Montagem;
     void montaControles(QWidget* pai, Montagem& m, const std::vector<const modalidade::Controle*>& controles, bool agrupa);

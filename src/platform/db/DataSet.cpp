@@ -327,9 +327,15 @@ void DataSet::addField(const QString& serverName, FieldType type, int size) {
         name = serverName + u'_' + QString::number(k);
     }
     fields_.push_back(std::make_unique<Field>(this, int(fields_.size()), name, type, size));
+    const Field& f = *fields_.back();
+    fieldIndex_.insert(f.FieldName(), f.Index());
+    fieldIndex_.insert(f.FieldName().toCaseFolded(), f.Index());
 }
 
-void DataSet::clearFields() { fields_.clear(); }
+void DataSet::clearFields() {
+    fields_.clear();
+    fieldIndex_.clear();
+}
 
 void DataSet::resetRows(int count) {
     rows_.clear();
@@ -341,10 +347,11 @@ void DataSet::resetRows(int count) {
     }
 }
 
+// Every data control looks its field up at each refresh: by the name as given, else folded.
 Field* DataSet::FindField(const QString& name) {
-    for (auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
-    return nullptr;
+    auto it = fieldIndex_.constFind(name);
+    if (it == fieldIndex_.constEnd()) it = fieldIndex_.constFind(name.toCaseFolded());
+    return it == fieldIndex_.constEnd() ? nullptr : fields_[size_t(*it)].get();
 }
 
 Field& DataSet::FieldByName(const QString& name) {

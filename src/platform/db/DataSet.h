@@ -3,6 +3,7 @@
 // insert states, the events around each operation, and cached updates written through an
 // update object. The events run in the order the screens rely on; an exception thrown by a
 // Before event (the silent abort among them) cancels the operation and leaves the state as it was.
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -276,6 +277,8 @@ protected:
     std::vector<QVariant> rowValues(const Row& r) const;
 
     std::vector<std::unique_ptr<Field>> fields_;
+    // Field name (as named, and case-folded) to its index; the first of a name wins.
+    QHash<QString, int> fieldIndex_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
 

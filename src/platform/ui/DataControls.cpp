@@ -146,8 +146,12 @@ void DBEdit::refresh() {
         else return;
     }
     Field* f = BoundField();
+    // A record change reaches every control of the source: one whose text stays keeps its
+    // cursor and spares the edit's relayout.
+    const QString t = f ? fieldText(*f) : QString();
+    if (t == text()) return;
     QSignalBlocker b(this);
-    setText(f ? fieldText(*f) : QString());
+    setText(t);
 }
 
 void DBEdit::userEdited() {
@@ -295,8 +299,10 @@ void DBMemo::refresh() {
         else return;
     }
     Field* f = BoundField();
+    const QString t = f ? f->AsString() : QString();
+    if (t == toPlainText()) return;
     loading_ = true;
-    setPlainText(f ? f->AsString() : QString());
+    setPlainText(t);
     loading_ = false;
 }
 

@@ -258,6 +258,17 @@ std::vector<QObject*> Form::Components() const {
     return out;
 }
 
+QObject* Form::remembered(const QString& name) const {
+    auto it = found_.constFind(name);
+    if (it == found_.constEnd()) return nullptr;
+    QObject* o = it->data();
+    // Gone, renamed or moved out of the screen: looked up again.
+    if (!o || o->objectName() != name) return nullptr;
+    for (QObject* p = o->parent(); p; p = p->parent())
+        if (p == this) return o;
+    return nullptr;
+}
+
 bool Form::ours(QObject* o) const {
     auto* w = qobject_cast<QWidget*>(o);
     return w && w->window() == this;

@@ -4,6 +4,7 @@
 // preview; the active control with the exit semantics of the component library (leaving a
 // control runs its exit handler; a refusal keeps the focus there); translations per component
 // for the language dispatcher; and the global holders that clear themselves.
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -98,8 +99,16 @@ public:
     Form* Owner() const { return owner_; }
     // Components owned by the form, in creation order.
     std::vector<QObject*> Components() const;
+    // A descendant by name. Screens look their components up by name in tight loops (layouts
+    // by bank, by form of payment), so a found one is remembered while it lives and keeps its name.
     template <class T = QObject>
-    T* Find(const QString& name) const { return findChild<T*>(name); }
+    T* Find(const QString& name) const {
+        if (QObject* o = remembered(name))
+            if (T* t = qobject_cast<T*>(o)) return t;
+        T* t = findChild<T*>(name);
+        if (t) found_.insert(name, t);
+        return t;
+    }
 
     // The active control. Setting it leaves the current one first: its pending edit is
     // committed and its exit handler runs; a refusal (silent abort or error) keeps it active
@@ -142,8 +151,10 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool handleKey(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text);
     bool ours(QObject* o) const;
+    QObject* remembered(const QString& name) const;
 
     Form* owner_;
+    mutable QHash<QString, QPointer<QObject>> found_;
     QPointer<QWidget> active_;
     QPointer<QWidget> pressTarget_;
     int modalResult_ = mrNone;
