@@ -374,6 +374,48 @@ TEST_F(DetalheTitulo, TheSlipButtonsFollowTheSpeciesKindAndTheOrigin) {
     }
 }
 
+TEST_F(DetalheTitulo, TheListTabsShowTheTitlesObservationsSlipsAndCommentsAsTheyStandWhenEntered) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    criaLista();
+    abre(9901, [&](Detalhe& d) {
+        ASSERT_TRUE(d.TabSheet3->TabVisible());
+        ASSERT_EQ(d.DBGrid_Observacao->ViewRowCount(), 2);
+        EXPECT_EQ(d.DBGrid_Observacao->ViewText(0, "DIA"), QStringLiteral("05"));
+        EXPECT_EQ(d.DBGrid_Observacao->ViewText(0, "N_NOTA"), QStringLiteral("118204"));
+        EXPECT_EQ(d.DBGrid_Observacao->ViewText(1, "VALOR"), QStringLiteral("925,00"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewRowCount(), 0);
+        // A comment written while the screen is open shows once the tab is entered, newest first and cut.
+        ASSERT_EQ(d.DBGrid4->ViewRowCount(), 0);
+        adminSql("INSERT INTO velmo_fin.comentario_titulo_receber (sequencial_titulo_receber, comentario, data_ocorrencia, usuario) "
+                 "VALUES (9901, repeat('x', 250), velmo.sysdate(), 'OUTRO')");
+        clicaAba(d, d.TabSheet6);
+        ASSERT_EQ(d.DBGrid4->ViewRowCount(), 3);
+        EXPECT_EQ(d.DBGrid4->ViewText(0, "COMENTARIO"), QString(200, QLatin1Char('x')));
+        EXPECT_EQ(d.DBGrid4->ViewText(0, "USUARIO"), QStringLiteral("OUTRO"));
+        EXPECT_EQ(d.DBGrid4->ViewText(1, "USUARIO"), QStringLiteral("COBRANCA"));
+        EXPECT_EQ(d.DBGrid4->ViewText(2, "USUARIO"), QStringLiteral("VELMO_LOGIN"));
+    });
+    // The slips, newest first, each named by where it came from.
+    adminSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, "
+             "data_criacao, origem, valor_boleto, justificativa) VALUES "
+             "(9903, 'B1.pdf', '\\x25504446', 'VELMO_LOGIN', velmo.sysdate() - interval '10 days', 'A', 3120, NULL), "
+             "(9903, 'B2.pdf', '\\x25504446', 'COBRANCA', velmo.sysdate() - interval '2 days', 'M', 3120, "
+             "'Novo vencimento combinado com o cliente por telefone')");
+    abre(9903, [&](Detalhe& d) {
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 0);
+        ASSERT_EQ(d.DBGrid_Boleto->ViewRowCount(), 2);
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "DESCRICAO_ORIGEM"), QStringLiteral("Manual"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "USUARIO_CRIACAO"), QStringLiteral("COBRANCA"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "JUSTIFICATIVA"), QStringLiteral("Novo vencimento combinado com o cliente por telefone"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "DESCRICAO_ORIGEM"), QStringLiteral("Faturamento"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "VALOR_BOLETO"), QStringLiteral("3.120,00"));
+    });
+    novo([&](Detalhe& d) {
+        EXPECT_EQ(d.DBGrid_Boleto->ViewRowCount(), 0);
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 0);
+    });
+}
+
 TEST_F(DetalheTitulo, ClosingAfterInstalmentsResetsTheListsSearch) {
     lista->cbLiquidados->SetChecked(true);
     lista->cbVencidos->SetChecked(true);
