@@ -279,6 +279,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         DBEdit_Conta = l.codigo("Conta Corrente", "DBEdit_Conta", "NUMERO_CONTA", SB_Conta, 90, &Label_Conta, "NOME_CONTA_CORRENTE");
         Label_NomeConta = cabecalho->findChild<Label*>(QStringLiteral("DBEdit_Conta_Descricao"));
         l.g->setColumnStretch(l.g->columnCount(), 1);
+        // Hidden until the header's rules show them: the cost object where the company requires
+        // one, the document of origin once the origin is billing.
+        for (QWidget* w : {static_cast<QWidget*>(Label_ObjetoCusto), static_cast<QWidget*>(DBEdit_ObjetoCusto),
+                           static_cast<QWidget*>(SB_ObjetoCusto),
+                           static_cast<QWidget*>(cabecalho->findChild<Label*>(QStringLiteral("DBEdit_ObjetoCusto_Descricao"))),
+                           static_cast<QWidget*>(Label_DocumentoOrigem), static_cast<QWidget*>(Edit_DocumentoOrigem)})
+            w->setVisible(false);
     }
     v->addWidget(cabecalho);
 

@@ -434,6 +434,10 @@ TEST_F(DetalheTitulo, ANewTitleOpensOnItsHeaderAndShowsTheRealWindow) {
     novo([&](Detalhe& d) {
         EXPECT_EQ(d.ActiveControl(), d.DBEdit_EmpresaLocal);
         EXPECT_EQ(d.Label_CNPJ->Caption(), QString());
+        // The cost object and the document of origin wait for the header's rules.
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit_ObjetoCusto, d.SB_ObjetoCusto, d.Label_ObjetoCusto,
+                                                          d.Edit_DocumentoOrigem, d.Label_DocumentoOrigem})
+            EXPECT_FALSE(w->isVisibleTo(&d)) << w->objectName().toStdString();
         EXPECT_TRUE(d.Panel_Aprovacao->isVisibleTo(&d));
         EXPECT_EQ(d.b_aprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_novo.png").isEmpty());
