@@ -394,6 +394,7 @@ TEST_F(DetalheTitulo, TheListTabsShowTheTitlesObservationsSlipsAndCommentsAsThey
         EXPECT_EQ(d.DBGrid4->ViewText(0, "USUARIO"), QStringLiteral("OUTRO"));
         EXPECT_EQ(d.DBGrid4->ViewText(1, "USUARIO"), QStringLiteral("COBRANCA"));
         EXPECT_EQ(d.DBGrid4->ViewText(2, "USUARIO"), QStringLiteral("VELMO_LOGIN"));
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_comentarios.png").isEmpty());
     });
     // The slips, newest first, each named by where it came from.
     adminSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, "
@@ -409,6 +410,9 @@ TEST_F(DetalheTitulo, TheListTabsShowTheTitlesObservationsSlipsAndCommentsAsThey
         EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "JUSTIFICATIVA"), QStringLiteral("Novo vencimento combinado com o cliente por telefone"));
         EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "DESCRICAO_ORIGEM"), QStringLiteral("Faturamento"));
         EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "VALOR_BOLETO"), QStringLiteral("3.120,00"));
+        clicaAba(d, d.TabBoleto);
+        EXPECT_TRUE(layout::Ok(d));
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_boleto.png").isEmpty());
     });
     novo([&](Detalhe& d) {
         EXPECT_EQ(d.DBGrid_Boleto->ViewRowCount(), 0);
