@@ -368,6 +368,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                                         "CIFRA_MOEDA_NACIONAL", Label_CifraAbatimento);
         DBEdit_ValorAtualizado = l.comCifra<DBCurrencyEdit>("Valor Atualizado", "DBEdit_ValorAtualizado", "VALOR_ATUALIZADO",
                                                              "Label_CifraAtualizado", "CIFRA_MOEDA_NACIONAL", Label_CifraAtualizado);
+        // The rebate is the instructions' to set, the updated value the database's.
+        escreve(DBEdit_Abatimento, false);
         escreve(DBEdit_ValorAtualizado, false);
         l.proxima();
         DBEdit_NumeroTituloBanco = l.campo("Nº Título Banco", "DBEdit_NumeroTituloBanco", "NUMERO_TITULO_BANCO", 110);

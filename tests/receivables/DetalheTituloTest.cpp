@@ -438,6 +438,10 @@ TEST_F(DetalheTitulo, ANewTitleOpensOnItsHeaderAndShowsTheRealWindow) {
     novo([&](Detalhe& d) {
         EXPECT_EQ(d.ActiveControl(), d.DBEdit_EmpresaLocal);
         EXPECT_EQ(d.Label_CNPJ->Caption(), QString());
+        // Rebate and updated value are never typed.
+        EXPECT_TRUE(travado(d.DBEdit_Abatimento));
+        EXPECT_TRUE(travado(d.DBEdit_ValorAtualizado));
+        EXPECT_TRUE(escreve(d.DBEdit_Valor));
         // The cost object and the document of origin wait for the header's rules.
         for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit_ObjetoCusto, d.SB_ObjetoCusto, d.Label_ObjetoCusto,
                                                           d.Edit_DocumentoOrigem, d.Label_DocumentoOrigem})
