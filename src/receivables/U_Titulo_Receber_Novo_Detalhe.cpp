@@ -720,7 +720,7 @@ void TF_Titulo_Receber_Novo_Detalhe::abreInstrucoes() {
     Q_Instrucao->Open();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::abreHistoricos() {
+void TF_Titulo_Receber_Novo_Detalhe::abreConsultasDoTitulo() {
     const QVariant chave = valor("SEQUENCIAL_TITULO_RECEBER");
     Q_Baixa->Close();
     Q_Baixa->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(chave);
@@ -729,6 +729,8 @@ void TF_Titulo_Receber_Novo_Detalhe::abreHistoricos() {
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(valor("SEQUENCIAL_BORDERO"));
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(chave);
     Q_Bordero->Open();
+    abreInstrucoes();
+    abreDoTitulo(*Q_Observacao);
     Q_ConfigVelmo->Close();
     Q_ConfigVelmo->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(chave);
     Q_ConfigVelmo->Open();
@@ -796,9 +798,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
     // 5.
     Panel_Correspondente->setVisible(!zeroOuVazio(valor("SEQ_CONTA_CORRESPONDENTE")));
     // 6.
-    abreInstrucoes();
-    abreDoTitulo(*Q_Observacao);
-    abreHistoricos();
+    abreConsultasDoTitulo();
     TabSheet4->SetTabVisible(!Q_Bordero->IsEmpty());
     TabSheet3->SetTabVisible(codigo_cooperativa_ > 0);
     // 7.

@@ -185,7 +185,8 @@ private:
     bool visualizando() const;
     QString origem() const;
     void abreInstrucoes();
-    void abreHistoricos();
+    // Settlements, bordereau, instructions, observations, settlement currencies and sums, in that order.
+    void abreConsultasDoTitulo();
     // The title's rows of a tab, read again for the current title.
     void abreDoTitulo(platform::db::Query& q);
     void travaCampos();
