@@ -266,6 +266,10 @@ TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
         EXPECT_EQ(d.DBText_LiquidadoE2->text(), QStringLiteral("2.015,00"));
         EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_LiquidadoN"))->text(), QStringLiteral("5.421,10"));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_moeda.png").isEmpty());
+        // A second show without a close ("&Novo" runs the show again) keeps the captions as they are.
+        d.FormShow(nullptr);
+        EXPECT_EQ(d.Label_Nacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+        EXPECT_EQ(d.Label_LiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
         clicaAba(d, d.TabSheet2);
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_historico.png").isEmpty());
     });
