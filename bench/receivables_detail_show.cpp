@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     receivables::RegistraTituloReceberNovo();
     std::string bareSql = receivables::Q_Baixa_SQL;
     for (size_t p; (p = bareSql.find("CAST(:SEQUENCIAL AS numeric)")) != std::string::npos;) bareSql.replace(p, 28, "9907");
+    double razao = 0;
     for (int n : {10, 1000}) {
         bench::mustRun(lib.conn, baixas(n), "receivables_detail_show");
         auto* lista = platform::ui::Form::Create<TF_Titulo_Receber_Novo>(nullptr);
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
         }
         std::printf("%d settlement rows (%d shown): %.1f ms per show, bare settlement query %.1f ms, %lld statements per show\n", n,
                     linhas, exibicao, bare / kVezes, porExibicao);
+        razao = exibicao / (bare / kVezes);
     }
+    std::printf("ratio %.2f (ours/bare, one show of a title with 1,000 settlements / its bare settlement query)\n", razao);
     return 0;
 }

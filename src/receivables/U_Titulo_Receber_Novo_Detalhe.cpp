@@ -215,6 +215,18 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     Q_Comissao_Transferida->BeforeOpen = [this](DataSet& d) {
         static_cast<platform::db::Query&>(d).ParamByName(QStringLiteral("SEQUENCIAL")).setValue(valor("SEQUENCIAL_TITULO_RECEBER"));
     };
+    Q_Observacao = consulta("Q_Observacao", Q_Observacao_SQL);
+    qryTituloReceberBoleto = consulta("qryTituloReceberBoleto", qryTituloReceberBoleto_SQL);
+    Q_Comentario = consulta("Q_Comentario", Q_Comentario_SQL);
+    Q_Observacao->AfterOpen = [](DataSet& d) {
+        if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    };
+    qryTituloReceberBoleto->AfterOpen = [](DataSet& d) {
+        if (auto* f = d.FindField(QStringLiteral("VALOR_BOLETO"))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
+    DS_Observacao = new DataSource(this, QStringLiteral("DS_Observacao"), Q_Observacao);
+    dsTituloReceberBoleto = new DataSource(this, QStringLiteral("dsTituloReceberBoleto"), qryTituloReceberBoleto);
+    Ds_Comentario = new DataSource(this, QStringLiteral("Ds_Comentario"), Q_Comentario);
     DS_Baixa = new DataSource(this, QStringLiteral("DS_Baixa"), Q_Baixa);
     DS_Resumo = new DataSource(this, QStringLiteral("DS_Resumo"), Q_Resumo);
     DS_Cotacao = new DataSource(this, QStringLiteral("DS_Cotacao"), Q_Cotacao);
@@ -267,6 +279,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         DBEdit_Conta = l.codigo("Conta Corrente", "DBEdit_Conta", "NUMERO_CONTA", SB_Conta, 90, &Label_Conta, "NOME_CONTA_CORRENTE");
         Label_NomeConta = cabecalho->findChild<Label*>(QStringLiteral("DBEdit_Conta_Descricao"));
         l.g->setColumnStretch(l.g->columnCount(), 1);
+        // Hidden until the header's rules show them: the cost object where the company requires
+        // one, the document of origin once the origin is billing.
+        for (QWidget* w : {static_cast<QWidget*>(Label_ObjetoCusto), static_cast<QWidget*>(DBEdit_ObjetoCusto),
+                           static_cast<QWidget*>(SB_ObjetoCusto),
+                           static_cast<QWidget*>(cabecalho->findChild<Label*>(QStringLiteral("DBEdit_ObjetoCusto_Descricao"))),
+                           static_cast<QWidget*>(Label_DocumentoOrigem), static_cast<QWidget*>(Edit_DocumentoOrigem)})
+            w->setVisible(false);
     }
     v->addWidget(cabecalho);
 
@@ -349,6 +368,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                                         "CIFRA_MOEDA_NACIONAL", Label_CifraAbatimento);
         DBEdit_ValorAtualizado = l.comCifra<DBCurrencyEdit>("Valor Atualizado", "DBEdit_ValorAtualizado", "VALOR_ATUALIZADO",
                                                              "Label_CifraAtualizado", "CIFRA_MOEDA_NACIONAL", Label_CifraAtualizado);
+        // The rebate is the instructions' to set, the updated value the database's.
+        escreve(DBEdit_Abatimento, false);
         escreve(DBEdit_ValorAtualizado, false);
         l.proxima();
         DBEdit_NumeroTituloBanco = l.campo("Nº Título Banco", "DBEdit_NumeroTituloBanco", "NUMERO_TITULO_BANCO", 110);
@@ -429,7 +450,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         for (SpeedButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnSubstituir, btnComplementar}) hb->addWidget(b);
         hb->addStretch();
         vb->addWidget(Panel_BotoesBoleto);
-        vb->addStretch(1);
+        DBGrid_Boleto = gradeLeitura(TabBoleto, "DBGrid_Boleto", dsTituloReceberBoleto, {{.Caption = "Origem", .FieldName = "DESCRICAO_ORIGEM", .Width = 90},
+                                   {.Caption = "Criação", .FieldName = "DATA_CRIACAO", .Width = 130},
+                                   {.Caption = "Usuário", .FieldName = "USUARIO_CRIACAO", .Width = 110},
+                                   {.Caption = "Valor Boleto", .FieldName = "VALOR_BOLETO", .Width = 100, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                   {.Caption = "Justificativa", .FieldName = "JUSTIFICATIVA", .Width = 360}});
+        vb->addWidget(DBGrid_Boleto, 1);
     }
 
     // "Negociação".
@@ -619,7 +645,27 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 100}});
         vc->addWidget(DBGrid_HistCancelamentoBaixa, 1);
     }
-    for (TabSheet* t : {TabSheet3, TabSheet6, TabConversao, TabSerasa}) new QVBoxLayout(t);
+    // "Observações".
+    {
+        auto* vo = new QVBoxLayout(TabSheet3);
+        DBGrid_Observacao = gradeLeitura(TabSheet3, "DBGrid_Observacao", DS_Observacao, {{.Caption = "Dia", .FieldName = "DIA", .Width = 90},
+                                       {.Caption = "Nota Nº", .FieldName = "N_NOTA", .Width = 100},
+                                       {.Caption = "Série", .FieldName = "SERIE", .Width = 60},
+                                       {.Caption = "Valor", .FieldName = "VALOR", .Width = 110, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+        vo->addWidget(DBGrid_Observacao, 1);
+    }
+
+    // "Comentários".
+    {
+        auto* vc = new QVBoxLayout(TabSheet6);
+        DBGrid4 = gradeLeitura(TabSheet6, "DBGrid4", Ds_Comentario, {{.Caption = "Data", .FieldName = "DATA_OCORRENCIA", .Width = 130},
+                             {.Caption = "Comentário", .FieldName = "COMENTARIO", .Width = 520},
+                             {.Caption = "Próx. Acompanhamento", .FieldName = "DATA_PROX_OCORRENCIA", .Width = 130},
+                             {.Caption = "Usuário", .FieldName = "USUARIO", .Width = 110}});
+        DBGrid4->setToolTip(u8("Duplo clique para visualizar o comentário"));
+        vc->addWidget(DBGrid4, 1);
+    }
+    for (TabSheet* t : {TabConversao, TabSerasa}) new QVBoxLayout(t);
 
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     FirstTabField = DBEdit_EmpresaLocal;
@@ -674,7 +720,7 @@ void TF_Titulo_Receber_Novo_Detalhe::abreInstrucoes() {
     Q_Instrucao->Open();
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::abreHistoricos() {
+void TF_Titulo_Receber_Novo_Detalhe::abreConsultasDoTitulo() {
     const QVariant chave = valor("SEQUENCIAL_TITULO_RECEBER");
     Q_Baixa->Close();
     Q_Baixa->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(chave);
@@ -683,6 +729,8 @@ void TF_Titulo_Receber_Novo_Detalhe::abreHistoricos() {
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(valor("SEQUENCIAL_BORDERO"));
     Q_Bordero->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(chave);
     Q_Bordero->Open();
+    abreInstrucoes();
+    abreDoTitulo(*Q_Observacao);
     Q_ConfigVelmo->Close();
     Q_ConfigVelmo->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(chave);
     Q_ConfigVelmo->Open();
@@ -691,6 +739,12 @@ void TF_Titulo_Receber_Novo_Detalhe::abreHistoricos() {
     Q_Resumo->ParamByName(QStringLiteral("MOEDA_INTERNACIONAL1")).setValue(Q_ConfigVelmo->FieldByName(QStringLiteral("MOEDA_INTERNACIONAL1")).Value());
     Q_Resumo->ParamByName(QStringLiteral("MOEDA_INTERNACIONAL2")).setValue(Q_ConfigVelmo->FieldByName(QStringLiteral("MOEDA_INTERNACIONAL2")).Value());
     Q_Resumo->Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::abreDoTitulo(platform::db::Query& q) {
+    q.Close();
+    q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(valor("SEQUENCIAL_TITULO_RECEBER"));
+    q.Open();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreHistoricoLista() {
@@ -744,8 +798,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
     // 5.
     Panel_Correspondente->setVisible(!zeroOuVazio(valor("SEQ_CONTA_CORRESPONDENTE")));
     // 6.
-    abreInstrucoes();
-    abreHistoricos();
+    abreConsultasDoTitulo();
     TabSheet4->SetTabVisible(!Q_Bordero->IsEmpty());
     TabSheet3->SetTabVisible(codigo_cooperativa_ > 0);
     // 7.
@@ -835,6 +888,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
     HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
     if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampoEditavel();
     // 23.
+    abreDoTitulo(*qryTituloReceberBoleto);
     Label_CifraAbatimento->setVisible(estrangeira);
     Label_CifraAtualizado->setVisible(estrangeira);
     Sql(Q_ParametrosVendas_SQL, {{"CODIGO_EMPRESA", valor("CODIGO_EMPRESA")}}).Open();
@@ -1154,7 +1208,8 @@ void TF_Titulo_Receber_Novo_Detalhe::mostraComissaoTransferida() {
 void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*) {
     Panel_ComissaoTransferida->setVisible(false);
     TabSheet* aba = PageControl1->ActivePage();
-    if (aba == TabBoleto) habilitaBotoesBoleto();
+    if (aba == TabSheet6) abreDoTitulo(*Q_Comentario);
+    else if (aba == TabBoleto) habilitaBotoesBoleto();
     else if (aba == TabSheet8) mostraComissaoTransferida();
     else if (aba == TabSheet4) cbRetornadoCarteira->setChecked(valor("RETORNADO_CARTEIRA_COBRANC").toInt() == 1);
     HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));

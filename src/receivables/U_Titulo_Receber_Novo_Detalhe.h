@@ -89,7 +89,10 @@ public:
     platform::ui::SpeedButton *b_add_instrucao, *b_del_instrucao;
     TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
 
-    // "Boleto": the slip buttons' panel.
+    // "Boleto": the title's slips (the slip service writes them) and the buttons' panel.
+    platform::db::Query* qryTituloReceberBoleto;
+    platform::ui::DataSource* dsTituloReceberBoleto;
+    platform::ui::DBGrid* DBGrid_Boleto;
     platform::ui::Panel* Panel_BotoesBoleto;
     platform::ui::SpeedButton *btnVisualiza, *btnEnvia, *btnAtualizar, *btnSubstituir, *btnComplementar;
 
@@ -112,6 +115,16 @@ public:
     // "Lucros e Perdas".
     platform::ui::DBEdit *DBEdit_DataLucroPerda, *DBEdit_IndiceLucroPerda, *DBEdit_ValorLucroPerda;
     platform::ui::SpeedButton* SB_IndiceLucroPerda;
+
+    // "Observações": the title's observation rows.
+    platform::db::Query* Q_Observacao;
+    platform::ui::DataSource* DS_Observacao;
+    platform::ui::DBGrid* DBGrid_Observacao;
+
+    // "Comentários": the follow-up comments, read again each time the tab is entered.
+    platform::db::Query* Q_Comentario;
+    platform::ui::DataSource* Ds_Comentario;
+    platform::ui::DBGrid* DBGrid4;
 
     // "Comissão" and "Hist. Cancelamento Baixa": they follow the list's current title.
     platform::db::Query *Q_Comissao, *Q_HistCancelamentoBaixa, *Q_Comissao_Transferida;
@@ -172,7 +185,10 @@ private:
     bool visualizando() const;
     QString origem() const;
     void abreInstrucoes();
-    void abreHistoricos();
+    // Settlements, bordereau, instructions, observations, settlement currencies and sums, in that order.
+    void abreConsultasDoTitulo();
+    // The title's rows of a tab, read again for the current title.
+    void abreDoTitulo(platform::db::Query& q);
     void travaCampos();
     void resumoMoedas();
     void empresaPorReplicacao();

@@ -39,5 +39,11 @@ extern const char Q_Comissao_SQL[];
 extern const char Q_HistCancelamentoBaixa_SQL[];
 // The titles a conversion moved this title's commission to (:SEQUENCIAL).
 extern const char Q_Comissao_Transferida_SQL[];
+// The title's observation rows, the free columns under the names the tab shows (:SEQUENCIAL_TITULO_RECEBER).
+extern const char Q_Observacao_SQL[];
+// The title's slips, newest first (:SEQUENCIAL_TITULO_RECEBER).
+extern const char qryTituloReceberBoleto_SQL[];
+// The title's follow-up comments, newest first, each cut to 200 characters (:SEQUENCIAL_TITULO_RECEBER).
+extern const char Q_Comentario_SQL[];
 
 }  // namespace receivables

@@ -266,6 +266,10 @@ TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
         EXPECT_EQ(d.DBText_LiquidadoE2->text(), QStringLiteral("2.015,00"));
         EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_LiquidadoN"))->text(), QStringLiteral("5.421,10"));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_moeda.png").isEmpty());
+        // A second show without a close ("&Novo" runs the show again) keeps the captions as they are.
+        d.FormShow(nullptr);
+        EXPECT_EQ(d.Label_Nacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+        EXPECT_EQ(d.Label_LiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
         clicaAba(d, d.TabSheet2);
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_historico.png").isEmpty());
     });
@@ -374,6 +378,52 @@ TEST_F(DetalheTitulo, TheSlipButtonsFollowTheSpeciesKindAndTheOrigin) {
     }
 }
 
+TEST_F(DetalheTitulo, TheListTabsShowTheTitlesObservationsSlipsAndCommentsAsTheyStandWhenEntered) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    criaLista();
+    abre(9901, [&](Detalhe& d) {
+        ASSERT_TRUE(d.TabSheet3->TabVisible());
+        ASSERT_EQ(d.DBGrid_Observacao->ViewRowCount(), 2);
+        EXPECT_EQ(d.DBGrid_Observacao->ViewText(0, "DIA"), QStringLiteral("05"));
+        EXPECT_EQ(d.DBGrid_Observacao->ViewText(0, "N_NOTA"), QStringLiteral("118204"));
+        EXPECT_EQ(d.DBGrid_Observacao->ViewText(1, "VALOR"), QStringLiteral("925,00"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewRowCount(), 0);
+        // A comment written while the screen is open shows once the tab is entered, newest first and cut.
+        ASSERT_EQ(d.DBGrid4->ViewRowCount(), 0);
+        adminSql("INSERT INTO velmo_fin.comentario_titulo_receber (sequencial_titulo_receber, comentario, data_ocorrencia, usuario) "
+                 "VALUES (9901, repeat('x', 250), velmo.sysdate(), 'OUTRO')");
+        clicaAba(d, d.TabSheet6);
+        ASSERT_EQ(d.DBGrid4->ViewRowCount(), 3);
+        EXPECT_EQ(d.DBGrid4->ViewText(0, "COMENTARIO"), QString(200, QLatin1Char('x')));
+        EXPECT_EQ(d.DBGrid4->ViewText(0, "USUARIO"), QStringLiteral("OUTRO"));
+        EXPECT_EQ(d.DBGrid4->ViewText(1, "USUARIO"), QStringLiteral("COBRANCA"));
+        EXPECT_EQ(d.DBGrid4->ViewText(2, "USUARIO"), QStringLiteral("VELMO_LOGIN"));
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_comentarios.png").isEmpty());
+    });
+    // The slips, newest first, each named by where it came from.
+    adminSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, usuario_criacao, "
+             "data_criacao, origem, valor_boleto, justificativa) VALUES "
+             "(9903, 'B1.pdf', '\\x25504446', 'VELMO_LOGIN', velmo.sysdate() - interval '10 days', 'A', 3120, NULL), "
+             "(9903, 'B2.pdf', '\\x25504446', 'COBRANCA', velmo.sysdate() - interval '2 days', 'M', 3120, "
+             "'Novo vencimento combinado com o cliente por telefone')");
+    abre(9903, [&](Detalhe& d) {
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 0);
+        ASSERT_EQ(d.DBGrid_Boleto->ViewRowCount(), 2);
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "DESCRICAO_ORIGEM"), QStringLiteral("Manual"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "USUARIO_CRIACAO"), QStringLiteral("COBRANCA"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "JUSTIFICATIVA"), QStringLiteral("Novo vencimento combinado com o cliente por telefone"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "DESCRICAO_ORIGEM"), QStringLiteral("Faturamento"));
+        EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "VALOR_BOLETO"), QStringLiteral("3.120,00"));
+        clicaAba(d, d.TabBoleto);
+        EXPECT_TRUE(layout::Ok(d));
+        EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_boleto.png").isEmpty());
+    });
+    novo([&](Detalhe& d) {
+        EXPECT_EQ(d.DBGrid_Boleto->ViewRowCount(), 0);
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 0);
+    });
+}
+
 TEST_F(DetalheTitulo, ClosingAfterInstalmentsResetsTheListsSearch) {
     lista->cbLiquidados->SetChecked(true);
     lista->cbVencidos->SetChecked(true);
@@ -392,6 +442,14 @@ TEST_F(DetalheTitulo, ANewTitleOpensOnItsHeaderAndShowsTheRealWindow) {
     novo([&](Detalhe& d) {
         EXPECT_EQ(d.ActiveControl(), d.DBEdit_EmpresaLocal);
         EXPECT_EQ(d.Label_CNPJ->Caption(), QString());
+        // Rebate and updated value are never typed.
+        EXPECT_TRUE(travado(d.DBEdit_Abatimento));
+        EXPECT_TRUE(travado(d.DBEdit_ValorAtualizado));
+        EXPECT_TRUE(escreve(d.DBEdit_Valor));
+        // The cost object and the document of origin wait for the header's rules.
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit_ObjetoCusto, d.SB_ObjetoCusto, d.Label_ObjetoCusto,
+                                                          d.Edit_DocumentoOrigem, d.Label_DocumentoOrigem})
+            EXPECT_FALSE(w->isVisibleTo(&d)) << w->objectName().toStdString();
         EXPECT_TRUE(d.Panel_Aprovacao->isVisibleTo(&d));
         EXPECT_EQ(d.b_aprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_novo.png").isEmpty());
