@@ -490,6 +490,18 @@ TEST(WsICargas, TheAnswersOfTheFourOperationsReadAsTheServiceSentThem) {
     EXPECT_TRUE(b.Objeto().empty());
     EXPECT_FALSE(c.Objeto().has_value());
     EXPECT_FALSE(d.Objeto().has_value());
+
+    // A page past the end: no items, and the total as the service counted it.
+    peer.soap.route(FakeCargas::kPath, FakeCargas::action("BuscarCargasPendentesIntegracao"),
+                    {200, "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><BuscarCargasPendentesIntegracaoResponse "
+                          "xmlns=\"http://tempuri.org/\"><BuscarCargasPendentesIntegracaoResult xmlns:a=\"http://schemas.datacontract.org/2004/07/SGT.WebService\">"
+                          "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto><a:Itens/><a:NumeroTotalDeRegistro>37</a:NumeroTotalDeRegistro></a:Objeto>"
+                          "<a:Status>true</a:Status></BuscarCargasPendentesIntegracaoResult></BuscarCargasPendentesIntegracaoResponse></s:Body></s:Envelope>"});
+    const soap::sgt::Envelope pagina = proxy->envelope("BuscarCargasPendentesIntegracao", {40, 10, QStringLiteral("VENDA"), Value()});
+    const Message& objeto = pagina.envelope.get(u"Objeto").message();
+    EXPECT_TRUE(objeto.isStored(u"Itens"));
+    EXPECT_TRUE(objeto.get(u"Itens").array().empty());
+    EXPECT_EQ(objeto.get(u"NumeroTotalDeRegistro").toInt(), 37);
 }
 
 TEST(WsICargas, AFailedCallRaisesTheRuntimesErrorNamingTheOperationAndAssignsNothing) {
