@@ -33,6 +33,7 @@
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "slips/U_EdocImpressaoBoleto.h"
+#include "soap/WSCargas/WSCargas.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -75,6 +76,8 @@ static void registraTelas() {
     edoc::RegistraEnvioNFeNativo();
     freight::RegistraFretesCTRC();
     payables::RegistraTituloPagar();
+    // The cargo service's classes and interface, before the freight integration's first call.
+    soap::wscargas::RegistraICargas();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

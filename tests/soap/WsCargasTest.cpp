@@ -148,8 +148,10 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
     EXPECT_EQ(enumsByNs[uri("Dominio.Enumeradores")], 20);
     EXPECT_EQ(enumsByNs[uri("Dominio.ObjetosDeValor.Enumerador")], 1);
     // Those whose member class is here: simple values, days, and the records of the model so far.
-    EXPECT_EQ(k.arrays.size(), 81u);
-    EXPECT_EQ(k.classes.size(), 181u);
+    // The result envelopes and pages add 38 classes (eight of them the NF-e and CT-e services') and
+    // the arrays of the two records the second half fills.
+    EXPECT_EQ(k.arrays.size(), 83u);
+    EXPECT_EQ(k.classes.size(), 219u);
     // The required elements are the booking records' and theirs alone.
     size_t requeridos = 0;
     for (const ClassDef* c : k.classes)

@@ -21,6 +21,9 @@ public:
     bool connectionRefused() const;
     int curlCode;
     long httpStatus;
+    // The SOAP operation whose call failed, when a call raised it: the message stays the
+    // transport's or the reader's own.
+    QString operation;
 };
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;

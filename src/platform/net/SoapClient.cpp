@@ -96,6 +96,16 @@ QString HttpRio::log() const {
 Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args) {
     if (op.refused)
         throw NetError(QStringLiteral("A operação %1 do serviço %2 não é usada por esta biblioteca").arg(QString::fromUtf8(op.name), QString::fromUtf8(intf.name)));
+    const QString opName = QString::fromUtf8(op.name);
+    try {
+        return exchange(module, intf, op, args);
+    } catch (NetError& e) {
+        if (e.operation.isEmpty()) e.operation = opName;
+        throw;
+    }
+}
+
+Value HttpRio::exchange(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args) {
     const QString target = address();
     const QString action = soapAction(intf, op);
     const QString opName = QString::fromUtf8(op.name);

@@ -33,7 +33,8 @@ public:
     // The address calls go to: `url`, or with a WSDL location the soap:address of the named
     // service and port in it (fetched once per location). NetError when neither gives one.
     QString address();
-    // One call: raises SoapFault for a fault, NetError for every other failure.
+    // One call: raises SoapFault for a fault, NetError for every other failure, each naming
+    // the operation in `operation`.
     Value call(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args);
     // The last exchange, with header values, password, token and hash elements and the interface's secrets masked.
     // Made when asked for: an answer longer than kLogAnswerBytes is given by its size only.
@@ -41,6 +42,7 @@ public:
     static constexpr qsizetype kLogAnswerBytes = 1024 * 1024;
 
 private:
+    Value exchange(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args);
     QString wsdlFrom_;
     QString wsdlAddress_;
     // What log() is made of.

@@ -107,8 +107,8 @@ struct InterfaceDef {
     // The largest answer read, in MB (kDefaultMaxAnswerMb when 0): the setting
     // VELMO_SOAP_MAX_MB_<interface name in capitals> overrides it.
     int maxAnswerMb = 0;
-    // The character set of the envelopes sent ("ISO-8859-1"); UTF-8 when null. Characters the
-    // set lacks go as character references.
+    // The character set of the envelopes sent ("ISO-8859-1" or "utf-8"); UTF-8 when null.
+    // Characters the set lacks go as character references.
     const char* encoding = nullptr;
 };
 

@@ -267,6 +267,9 @@ private:
             if (v.isNil() && !always) return;
             const Message empty(c);
             const Message& msg = v.isNil() ? empty : v.message();
+            // Members go by position: another class's message would put its values under these names.
+            if (&msg.cls() != &c)
+                throw std::logic_error("SOAP: a message of " + std::string(msg.cls().name) + " where " + c.name + " is declared");
             std::string heldNs, heldContent;
             const char* ns = wireNs(c.ns, heldNs);
             const char* contentNs = s.contentNs ? wireNs(s.contentNs, heldContent) : nullptr;
@@ -909,7 +912,7 @@ namespace {
 // The markup is ASCII, so every character above 0xFF is in a text or an attribute value, where a
 // character reference stands for it.
 QByteArray inCharset(const InterfaceDef& intf, QByteArray utf8) {
-    if (!intf.encoding) return utf8;
+    if (!intf.encoding || qstricmp(intf.encoding, "utf-8") == 0) return utf8;
     if (qstricmp(intf.encoding, "ISO-8859-1") != 0) throw std::logic_error(std::string("SOAP: character set not supported: ") + intf.encoding);
     static const QByteArray kDecl = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
     if (utf8.startsWith(kDecl)) utf8.replace(0, kDecl.size(), QByteArray("<?xml version=\"1.0\" encoding=\"") + intf.encoding + "\"?>");
