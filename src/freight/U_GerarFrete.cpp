@@ -95,7 +95,11 @@ TF_GerarFrete::TF_GerarFrete(Form* owner) : TF_Single_Form(owner) {
         LookupSource fonte;
         fonte.key = QStringLiteral("remetente_frete");
         fonte.describe = [](long long c) { return le(Q_Remetente_SQL, {{"CODIGO", c}}, "DESCRICAO"); };
-        fonte.search = [] { return velmo::PesquisaPalavras2(Pesquisa_Entidade_SQL, {{"USUARIO", velmo::RetornaUsuario()}}, 1, 2, 1); };
+        // F3 in the locked field searches nothing.
+        fonte.search = [this] {
+            if (!Remetente->SearchButton()->isEnabled()) return QVariant();
+            return velmo::PesquisaPalavras2(Pesquisa_Entidade_SQL, {{"USUARIO", velmo::RetornaUsuario()}}, 1, 2, 1);
+        };
         Remetente = new LookupField(GroupBox_Remetente, QStringLiteral("Remetente"), fonte);
         Remetente->NameParts(QStringLiteral("Edit_Remetente"), QStringLiteral("B_Remetente"), QStringLiteral("Label_NomeRemetente"));
         soDigitos(Remetente);

@@ -751,7 +751,9 @@ void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*) {
         pedido.notas.push_back({DBGrid1->Value(r, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toLongLong(),
                                 DBGrid1->Value(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong()});
     const bool gerar = b_Exportacao_Frete->text() == QLatin1String("Gerar CTRC");
-    ScreenRegistry::Open(QString::fromLatin1(gerar ? velmo::telas::kGerarFrete : velmo::telas::kNotaFaturadaCTRC), this, pedido);
+    // The generation screen belongs to the application, the options dialog to this screen.
+    ScreenRegistry::Open(QString::fromLatin1(gerar ? velmo::telas::kGerarFrete : velmo::telas::kNotaFaturadaCTRC), gerar ? nullptr : this,
+                         pedido);
     if (!b_Exportacao_Frete->isHidden()) AtualizaBotaoCTRC();
 }
 

@@ -26,10 +26,10 @@ using velmo::telas::GeraFretesNotas;
 
 namespace {
 
-// The demo's billed load of company 1 whose three notes (keys 13601 to 13603, of the orders with
+// The demo's billed load of company 1 whose three notes (keys 1361 to 1363, of the orders with
 // the same keys) have no freight bill; its carrier 2 accepts the subcontract observation, its
-// truck is ABC1D23 of PR, its freight payer "E". Entity 6001 has the company's CNPJ.
-constexpr long long kCarga = 13601, kNota1 = 13601, kNota2 = 13602, kNota3 = 13603;
+// truck (ABC1D23 here) is of PR, its freight payer "E". Entity 6001 has the company's CNPJ.
+constexpr long long kCarga = 13601, kNota1 = 1361, kNota2 = 1362, kNota3 = 1363;
 constexpr long long kEntidadeEmpresa = 6001;
 
 class GerarFrete : public billingtest::BibliotecaClonada {
@@ -38,6 +38,7 @@ protected:
         BibliotecaClonada::SetUp();
         freight::RegistraFretesCTRC();
         freight::RegistraGerarFrete();
+        adminSql("UPDATE velmo_ven.romaneio SET placa_veiculo = 'ABC1D23' WHERE sequencial_romaneio = 13601");
     }
 
     static GeraFretesNotas pedido(const std::vector<long long>& notas) {
@@ -113,12 +114,12 @@ protected:
 TEST_F(GerarFrete, EachModeShowsItsGroupAndPassesTheElevenValuesInOrder) {
     registraChamadas();
     // Typed: two notes of 1,200.500 and 800.000 kg and a cancelled third.
-    adminSql("UPDATE velmo_ven.item_saida_produto SET peso = 0 WHERE sequencial_nota_saida IN (13601, 13602);"
+    adminSql("UPDATE velmo_ven.item_saida_produto SET peso = 0 WHERE sequencial_nota_saida IN (1361, 1362);"
              "UPDATE velmo_ven.item_saida_produto SET peso = 1200.500 WHERE id_item_saida_produto ="
-             " (SELECT min(id_item_saida_produto) FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = 13601);"
+             " (SELECT min(id_item_saida_produto) FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = 1361);"
              "UPDATE velmo_ven.item_saida_produto SET peso = 800.000 WHERE id_item_saida_produto ="
-             " (SELECT min(id_item_saida_produto) FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = 13602);"
-             "UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 13603");
+             " (SELECT min(id_item_saida_produto) FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = 1362);"
+             "UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 1363");
     const struct {
         const char* caso;
         bool automatico;
@@ -128,8 +129,8 @@ TEST_F(GerarFrete, EachModeShowsItsGroupAndPassesTheElevenValuesInOrder) {
         const char* chave1;
     } casos[] = {
         {"digitado", false, {kNota1, kNota2, kNota3}, "2.000,500",
-         "13601|6001|9763|1|0|CARGA PALETIZADA|2|2000.500|41.75|2000.500|3", "13601,13602,13603"},
-        {"automático", true, {kNota1, kNota2}, "2.286,000", "13601|6001|0|2|0||2|2286.000|585.50|2286.000|2", "13601,13602"},
+         "13601|6001|9763|1|0|CARGA PALETIZADA|2|2000.500|41.75|2000.500|3", "1361,1362,1363"},
+        {"automático", true, {kNota1, kNota2}, "2.286,000", "13601|6001|0|2|0||2|2286.000|585.50|2286.000|2", "1361,1362"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -145,16 +146,16 @@ TEST_F(GerarFrete, EachModeShowsItsGroupAndPassesTheElevenValuesInOrder) {
                 "UPDATE velmo_ven.produto SET embalagem_individual = NULL, quantidade_embalagem = NULL, tara_producao = NULL,"
                 " id_embalagem = NULL WHERE sequencial_produto = 3;"
                 "UPDATE velmo_ven.item_pedido SET sequencial_produto = 2, quantidade_peso = 600, quantidade_faturar = 600"
-                " WHERE sequencial_item_pedido = 136011;"
+                " WHERE sequencial_item_pedido = 13611;"
                 "UPDATE velmo_ven.item_pedido SET sequencial_produto = 7, quantidade_peso = 401, quantidade_faturar = 401"
-                " WHERE sequencial_item_pedido = 136012;"
+                " WHERE sequencial_item_pedido = 13612;"
                 "UPDATE velmo_ven.item_pedido SET sequencial_produto = 2, quantidade_peso = 415.5, quantidade_faturar = 415.5"
-                " WHERE sequencial_item_pedido = 136021;"
+                " WHERE sequencial_item_pedido = 13621;"
                 "UPDATE velmo_ven.item_pedido SET sequencial_produto = 3, quantidade_peso = 441, quantidade_faturar = 441"
-                " WHERE sequencial_item_pedido = 136022;"
+                " WHERE sequencial_item_pedido = 13622;"
                 "INSERT INTO velmo_pcp.lote_entrada (id_lote_entrada, tara_total) VALUES (13601, 12.000), (13602, 0);"
                 "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote_entrada, peso)"
-                " VALUES (13601, 136011, 13601, 500.000), (13602, 136011, 13602, 100.000)");
+                " VALUES (13601, 13611, 13601, 500.000), (13602, 13611, 13602, 100.000)");
         }
         gera(pedido(c.notas), [&](TF_GerarFrete& g) {
             EXPECT_EQ(g.Caption(), QStringLiteral("Gerar Frete"));
@@ -162,6 +163,7 @@ TEST_F(GerarFrete, EachModeShowsItsGroupAndPassesTheElevenValuesInOrder) {
             EXPECT_EQ(g.GroupBox_Automatico->isVisible(), c.automatico);
             EXPECT_EQ(g.height(), 536 - (c.automatico ? g.GroupBox_Manual : g.GroupBox_Automatico)->height());
             EXPECT_TRUE(layout::Ok(g));
+            layout::SavePicture(g, c.automatico ? "gerar_frete_automatico.png" : "gerar_frete.png");
             EXPECT_EQ(g.Edit_PesoNotas->DisplayText(), QString::fromUtf8(c.pesoNotas));
             EXPECT_EQ(g.Edit_ConsiderarPeso->DisplayText(), QString::fromUtf8(c.pesoNotas));
             EXPECT_EQ(g.RG_QuemPaga->Items().value(g.RG_QuemPaga->ItemIndex()), QStringLiteral("Pago"));
@@ -171,6 +173,9 @@ TEST_F(GerarFrete, EachModeShowsItsGroupAndPassesTheElevenValuesInOrder) {
             EXPECT_EQ(g.Remetente->Description()->text(), QStringLiteral("Vale do Iguaçu Transportes"));
             EXPECT_TRUE(g.Remetente->Code()->isReadOnly());
             EXPECT_FALSE(g.Remetente->SearchButton()->isEnabled());
+            g.SetActiveControl(g.Remetente->Code());
+            g.PressKey(Qt::Key_F3);
+            EXPECT_EQ(g.Remetente->Code()->text(), QString::number(kEntidadeEmpresa));
             if (c.automatico) {
                 // The load's carrier, shown as its exit shows it.
                 EXPECT_EQ(g.Transportadora->Code()->text(), QStringLiteral("2"));
@@ -218,12 +223,12 @@ TEST_F(GerarFrete, GeneratingMakesOnePendingBillPerNoteWithItsTransportedNoteAnd
                        " f.quempaga, f.transportadora, f.id_natureza_carga, f.placa, n.numero_documento, n.modelo_nf),"
                        " ' ' ORDER BY f.sequencial_nota_saida)"
                        " FROM velmo_pec.frete_ctrc f JOIN velmo_pec.frete_ctrc_nota n ON n.id_frete_ctrc = f.id_frete_ctrc"
-                       " WHERE f.sequencial_nota_saida IN (13601, 13602, 13603)"),
-              "13601/1/U/P/6001/3/9761/1/0/2/1/ABC1D23/3361/55 13602/2/U/P/6001/4/9761/1/0/2/1/ABC1D23/3362/55 "
-              "13603/3/U/P/6001/6/9761/1/0/2/1/ABC1D23/3363/55");
+                       " WHERE f.sequencial_nota_saida IN (1361, 1362, 1363)"),
+              "1361/1/U/P/6001/3/9761/1/0/2/1/ABC1D23/3361/55 1362/2/U/P/6001/4/9761/1/0/2/1/ABC1D23/3362/55 "
+              "1363/3/U/P/6001/6/9761/1/0/2/1/ABC1D23/3363/55");
     EXPECT_EQ(db().scalar("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) FROM velmo.clausula_in WHERE chave = 1")
                   .toString(),
-              QStringLiteral("13601,13602,13603"));
+              QStringLiteral("1361,1362,1363"));
 }
 
 // A carrier that is not a number stops the generation before anything is written (the notes of
@@ -338,7 +343,7 @@ TEST_F(GerarFrete, TheOptionsDialogEditsTheLoadsBillsOrGeneratesMore) {
              " id_entidade_remetente, id_entidade_destinatario, id_cidade_coleta, id_cidade_entrega, id_natureza_carga,"
              " sequencial_nota_saida)"
              " SELECT 136000 + b.n, 1, 9000 + b.n, 'U', CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - b.dias * interval '1 day',"
-             " b.situacao, 1, 3, 1, 2, 1, b.nota FROM (VALUES (1, 2, 'P', 13601), (2, 6, 'I', 13602), (3, 0, 'C', 13603),"
+             " b.situacao, 1, 3, 1, 2, 1, b.nota FROM (VALUES (1, 2, 'P', 1361), (2, 6, 'I', 1362), (3, 0, 'C', 1363),"
              " (4, 1, 'P', 1115)) b(n, dias, situacao, nota)");
     const QDate hoje = hojeNoServidor();
     const struct {
@@ -360,6 +365,7 @@ TEST_F(GerarFrete, TheOptionsDialogEditsTheLoadsBillsOrGeneratesMore) {
             EXPECT_EQ(o.Caption(), QStringLiteral("Opções"));
             EXPECT_EQ(o.RadioGroup1->Items().value(o.RadioGroup1->ItemIndex()), QStringLiteral("Editar CTRC"));
             EXPECT_TRUE(layout::Ok(o));
+            layout::SavePicture(o, "nota_faturada_ctrc.png");
             script.ExpectModal("F_Fretes_CTRC", [&](Form& lf) {
                 auto& l = static_cast<TF_Fretes_CTRC&>(lf);
                 std::vector<long long> ids;
