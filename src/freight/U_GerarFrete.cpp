@@ -55,6 +55,15 @@ LookupAnswer le(const char* sql, const Params& params, const char* descricao) {
     return a;
 }
 
+// The active cargo natures; an unknown code only leaves the description empty.
+LookupSource fonteNatureza() {
+    LookupSource natureza;
+    natureza.key = QStringLiteral("natureza_carga");
+    natureza.describe = [](long long c) { return le(Q_NaturezaCarga_SQL, {{"ID", c}}, "DESCRICAO"); };
+    natureza.search = [] { return velmo::PesquisaPalavras2(Pesquisa_NaturezaCarga_SQL, {}, 1, 2, 1); };
+    return natureza;
+}
+
 Label* rotulo(QWidget* pai, const char* texto) { return new Label(pai, QString(), QString::fromUtf8(texto)); }
 
 velmo::TNumEdit* numero(QWidget* pai, const char* nome, int casas) {
@@ -143,11 +152,7 @@ TF_GerarFrete::TF_GerarFrete(Form* owner) : TF_Single_Form(owner) {
         Edit_ConsiderarPeso = numero(GroupBox_Manual, "Edit_ConsiderarPeso", 3);
         velmo::HabilitaControle(Edit_PesoNotas, false);
         velmo::HabilitaControle(Edit_QtdeItens, false);
-        LookupSource natureza;
-        natureza.key = QStringLiteral("natureza_carga");
-        natureza.describe = [](long long c) { return le(Q_NaturezaCarga_SQL, {{"ID", c}}, "DESCRICAO"); };
-        natureza.search = [] { return velmo::PesquisaPalavras2(Pesquisa_NaturezaCarga_SQL, {}, 1, 2, 1); };
-        NaturezaCarga = new LookupField(GroupBox_Manual, QStringLiteral("NaturezaCarga"), natureza);
+        NaturezaCarga = new LookupField(GroupBox_Manual, QStringLiteral("NaturezaCarga"), fonteNatureza());
         NaturezaCarga->NameParts(QStringLiteral("Edit_NaturezaCarga"), QStringLiteral("B_NaturezaCarga"), QStringLiteral("Label_NaturezaCarga"));
         soDigitos(NaturezaCarga);
         LookupSource transportadora;
@@ -190,11 +195,7 @@ TF_GerarFrete::TF_GerarFrete(Form* owner) : TF_Single_Form(owner) {
     {
         RG_TipoFrete = new RadioGroup(GroupBox_Automatico, QStringLiteral("RG_TipoFrete"), QStringLiteral("Tipo Frete"));
         RG_TipoFrete->SetItems({QStringLiteral("Carne"), QStringLiteral("Farinha"), QStringLiteral("Sebo")});
-        LookupSource natureza;
-        natureza.key = QStringLiteral("natureza_carga");
-        natureza.describe = [](long long c) { return le(Q_NaturezaCarga_SQL, {{"ID", c}}, "DESCRICAO"); };
-        natureza.search = [] { return velmo::PesquisaPalavras2(Pesquisa_NaturezaCarga_SQL, {}, 1, 2, 1); };
-        NaturezaCargaAutomatico = new LookupField(GroupBox_Automatico, QStringLiteral("NaturezaCargaAutomatico"), natureza);
+        NaturezaCargaAutomatico = new LookupField(GroupBox_Automatico, QStringLiteral("NaturezaCargaAutomatico"), fonteNatureza());
         NaturezaCargaAutomatico->NameParts(QStringLiteral("Edit_NaturezaCargaAutomatico"), QStringLiteral("B_NaturezaCargaAutomatico"),
                                            QStringLiteral("Label_NaturezaCargaAutomatico"));
         soDigitos(NaturezaCargaAutomatico);

@@ -8,6 +8,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "freight/U_Fretes_CTRC.h"
@@ -314,7 +315,7 @@ TEST_F(GerarFrete, TheObservationsComeFromTheCompanyAndTheCarrier) {
     });
 }
 
-TEST_F(GerarFrete, APriceOfAnotherCompanyIsRefusedAndZeroEmptiesIt) {
+TEST_F(GerarFrete, APriceOfAnotherCompanyIsRefusedAndTheCarrierSearchListsOnlyThoseAcceptingTheObservation) {
     adminSql("INSERT INTO velmo_pec.preco_frete (id_preco_frete, codigo_empresa, complemento_cidade, tipo_frete, valor_frete)"
              " VALUES (13601, 2, 'SÃO PAULO - CAMPINAS', 2, 60.00)");
     gera(pedido({kNota1}), [&](TF_GerarFrete& g) {
@@ -332,6 +333,21 @@ TEST_F(GerarFrete, APriceOfAnotherCompanyIsRefusedAndZeroEmptiesIt) {
         EXPECT_TRUE(g.Label_TipoFrete->text().isEmpty());
         EXPECT_TRUE(g.PrecoFrete->Description()->text().isEmpty());
         EXPECT_EQ(g.Edit_ValorTonelada->DisplayText(), QStringLiteral("0,00"));
+
+        // F3 in the carrier: the search lists only carrier 2; the one chosen goes in with its name.
+        std::vector<long long> listadas;
+        script.ExpectModal("F_PesquisaGlobal", [&listadas](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listadas.push_back(p.Query->Fields(1).AsInteger());
+            p.Query->First();
+            p.B_OK->Press();
+        });
+        g.SetActiveControl(g.Transportadora->Code());
+        g.PressKey(Qt::Key_F3);
+        EXPECT_EQ(listadas, std::vector<long long>{2});
+        EXPECT_EQ(g.Transportadora->Code()->text(), QStringLiteral("2"));
+        EXPECT_EQ(g.Transportadora->Description()->text(), QStringLiteral("Expresso Frio Paraná Ltda"));
+        EXPECT_EQ(g.AceitaObsSubcontrato, 1);
     });
 }
 
