@@ -232,6 +232,44 @@ TEST_F(GerarFrete, GeneratingMakesOnePendingBillPerNoteWithItsTransportedNoteAnd
               QStringLiteral("1361,1362,1363"));
 }
 
+// The company's numbering rule, as a bill typed on the detail gets it: the highest number of the
+// shared scope or of the company's own plus one, in its freight category's series; the next CT-e
+// numbers in the CT-e series when it issues CT-e in production.
+TEST_F(GerarFrete, TheBillsAreNumberedByTheCompanysRule) {
+    adminSql("INSERT INTO velmo_pec.frete_ctrc (id_frete_ctrc, codigo_empresa, numero_ctrc, serie, data_emissao, situacao) VALUES"
+             " (136201, 2, 50000, '1', velmo.sysdate(), 'P'), (136202, 1, 77, 'CT', velmo.sysdate(), 'P');"
+             "UPDATE velmo_ven.parametros SET serie_cte = 'CT', categoria_frete_saida = 2 WHERE codigo_empresa = 1;"
+             "UPDATE velmo_ven.categoria_pedido SET serie = '7' WHERE sequencial_categoria_pedido = 2");
+    const struct {
+        const char* caso;
+        const char* parametros;
+        const char* maior;  // the highest number the rule starts from
+        const char* serie;
+    } casos[] = {
+        {"numeração compartilhada", "controla_ctrc_empresa = 0, utiliza_cte = 0",
+         "SELECT max(numero_ctrc) FROM velmo_pec.frete_ctrc WHERE codigo_empresa IN (1, 2)", "7"},
+        {"numeração própria", "controla_ctrc_empresa = 1, utiliza_cte = 0",
+         "SELECT max(numero_ctrc) FROM velmo_pec.frete_ctrc WHERE codigo_empresa = 1", "7"},
+        {"CT-e em produção", "controla_ctrc_empresa = 1, utiliza_cte = 1, identificacao_ambiente_cte = 1",
+         "SELECT max(numero_ctrc) FROM velmo_pec.frete_ctrc WHERE codigo_empresa = 1 AND serie = 'CT'", "CT"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(std::string("UPDATE velmo_ven.parametros SET ") + c.parametros + " WHERE codigo_empresa = 1");
+        const long long maior = std::stoll(valorSql(c.maior));
+        gera(pedido({kNota1, kNota2}), [&](TF_GerarFrete& g) {
+            digita(g, g.NaturezaCarga->Code(), "1");
+            digita(g, g.Transportadora->Code(), "2");
+            esperaLista();
+            g.B_GerarFrete->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('/', numero_ctrc - " + std::to_string(maior) + ", serie), ' '"
+                           " ORDER BY sequencial_nota_saida) FROM (SELECT * FROM velmo_pec.frete_ctrc"
+                           " WHERE sequencial_nota_saida IN (1361, 1362) ORDER BY id_frete_ctrc DESC LIMIT 2) f"),
+                  std::string("1/") + c.serie + " 2/" + c.serie);
+    }
+}
+
 // A carrier that is not a number stops the generation before anything is written (the notes of
 // an earlier generation stay under key 1); a refusal of the package writes no bill and keeps the
 // screen open, the list not shown.
@@ -240,17 +278,22 @@ TEST_F(GerarFrete, ABadCarrierOrARefusedGenerationWritesNothing) {
     velmo::InsereClausulaIn(1, 4115LL);
     const struct {
         const char* caso;
+        int empresa;  // 2 has no entity of its own: no sender
+        std::vector<long long> notas;
         const char *transportadora, *natureza;
         const char* mensagem;
-        const char* chave1;
     } casos[] = {
-        {"transportadora vazia", "", "1", "'' não é um valor inteiro válido", "4115"},
-        {"transportadora com letras", "RODO", "1", "'RODO' não é um valor inteiro válido", "4115"},
-        {"sem natureza da carga", "2", "", "id_natureza_carga", "4115"},
+        {"transportadora vazia", 1, {kNota1, kNota2}, "", "1", "'' não é um valor inteiro válido"},
+        {"transportadora com letras", 1, {kNota1, kNota2}, "RODO", "1", "'RODO' não é um valor inteiro válido"},
+        {"sem natureza da carga", 1, {kNota1, kNota2}, "2", "", "id_natureza_carga"},
+        {"sem remetente", 2, {kNota1, kNota2}, "2", "1", "id_entidade_remetente"},
+        {"sem notas", 1, {}, "2", "1", "notas da chave 1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        gera(pedido({kNota1, kNota2}), [&](TF_GerarFrete& g) {
+        GeraFretesNotas p = pedido(c.notas);
+        p.codigoEmpresa = c.empresa;
+        gera(p, [&](TF_GerarFrete& g) {
             digita(g, g.NaturezaCarga->Code(), QString::fromUtf8(c.natureza));
             digita(g, g.Transportadora->Code(), QString::fromUtf8(c.transportadora));
             QString memo;
@@ -261,7 +304,7 @@ TEST_F(GerarFrete, ABadCarrierOrARefusedGenerationWritesNothing) {
         });
         EXPECT_EQ(fretesDaCarga(), "0");
         EXPECT_EQ(db().scalar("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 1").toString(),
-                  QString::fromLatin1(c.chave1));
+                  QStringLiteral("4115"));
     }
 }
 
