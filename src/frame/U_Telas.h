@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class QObject;
 
@@ -47,6 +48,8 @@ inline constexpr char kDevolucaoDigitacaoPedido[] = "TF_DevolucaoDigitacaoPedido
 inline constexpr char kCertificadoInspecao[] = "TF_Rel_Nota_Avulsa_Certificado_Inspecao";
 inline constexpr char kLiberacaoPrecoProduto[] = "TF_LiberacaoPrecoProduto";
 inline constexpr char kLiberacaoPrecoProdutoPadrao[] = "TF_LiberacaoPrecoProdutoPadrao";
+inline constexpr char kGerarFrete[] = "TF_GerarFrete";
+inline constexpr char kNotaFaturadaCTRC[] = "TF_Nota_Faturada_CTRC";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -186,6 +189,19 @@ struct BaixaDevolucao {
 // A new return order entered on this header dataset (the goods-return wizard's Q_Pedido).
 struct NovoPedidoDevolucao {
     platform::db::Query* pedido = nullptr;
+};
+
+// Freight bills for these invoiced notes of this load (the invoiced-notes screen's selection, in
+// the order picked; the first is its current note, whose company the bills are of).
+struct GeraFretesNotas {
+    long long sequencialRomaneio = 0;
+    QString freteRomaneio;  // the load's freight payer code; "E": paid
+    long long codigoEmpresa = 0;
+    struct Nota {
+        long long sequencialNotaSaida = 0;
+        long long sequencialPedido = 0;
+    };
+    std::vector<Nota> notas;
 };
 
 }  // namespace velmo::telas

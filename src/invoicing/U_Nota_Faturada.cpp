@@ -244,7 +244,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
         {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 75},
         {.Caption = "Saída", .FieldName = "DATA_SAIDA", .Width = 75},
     });
-    AddHiddenColumns(DBGrid1, {"SITUACAO", "SEQUENCIAL_NOTA_SAIDA", "OBSERVACOES_CORPO", "GERA_DOC_SEM_VALIDADE_FISCAL"});
+    AddHiddenColumns(DBGrid1, {"SITUACAO", "SEQUENCIAL_NOTA_SAIDA", "OBSERVACOES_CORPO", "GERA_DOC_SEM_VALIDADE_FISCAL",
+                               "SEQUENCIAL_PEDIDO"});
     DBGrid1->SetMultiSelect(true);
     DBGrid1->OnTitleClick = [this](platform::ui::Grid& g, int c) { OnCliqueTitulo(g, c); };
     DBGrid1->OnCellStyle = [](platform::ui::Grid& g, const GridCell& c) {
@@ -299,8 +300,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     DBGrid1->OnDblClick = [this](QObject* s) {
         if (b_modifica->isEnabled() && !b_modifica->isHidden()) b_modificaClick(s);
     };
-    // The freight-bill dialogs are not in this build.
-    b_Exportacao_Frete->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    b_Exportacao_Frete->OnClick = [this](QObject* s) { b_Exportacao_FreteClick(s); };
     Q_Nota_Fiscal->BeforeDelete = [this](DataSet& ds) { Q_Nota_FiscalBeforeDelete(ds); };
     Q_Nota_Fiscal->AfterDelete = [this](DataSet& ds) { Q_Nota_FiscalAfterDelete(ds); };
     Q_Nota_Fiscal->AfterScroll = [this](DataSet& ds) { Q_Nota_FiscalAfterScroll(ds); };
@@ -735,6 +735,26 @@ void TF_Nota_Faturada::AtualizaBotaoCTRC() {
     Q_VerificaFreteCTRC->ParamByName(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio());
     Q_VerificaFreteCTRC->Open();
     b_Exportacao_Frete->setText(Q_VerificaFreteCTRC->IsEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(QObject*) {
+    if (!b_Exportacao_Frete->isEnabled()) return;
+    const std::vector<int> linhas = DBGrid1->SelectedRecords();
+    if (linhas.empty()) Recusa(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), MsgDlgType::mtInformation);
+    velmo::telas::GeraFretesNotas pedido;
+    pedido.sequencialRomaneio = qint64(romaneio());
+    auto* fat = billing::F_Faturamento.get();
+    if (fat && fat->Q_Romaneio->Active())
+        if (auto* frete = fat->Q_Romaneio->FindField(QStringLiteral("FRETE"))) pedido.freteRomaneio = frete->AsString();
+    pedido.codigoEmpresa = Q_Nota_Fiscal->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    for (int r : linhas)
+        pedido.notas.push_back({DBGrid1->Value(r, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).toLongLong(),
+                                DBGrid1->Value(r, QStringLiteral("SEQUENCIAL_PEDIDO")).toLongLong()});
+    const bool gerar = b_Exportacao_Frete->text() == QLatin1String("Gerar CTRC");
+    // The generation screen belongs to the application, the options dialog to this screen.
+    ScreenRegistry::Open(QString::fromLatin1(gerar ? velmo::telas::kGerarFrete : velmo::telas::kNotaFaturadaCTRC), gerar ? nullptr : this,
+                         pedido);
+    if (!b_Exportacao_Frete->isHidden()) AtualizaBotaoCTRC();
 }
 
 void TF_Nota_Faturada::PosicionaReceituario() {

@@ -153,6 +153,9 @@ public:
     void b_volumesClick(QObject* sender);
     // The slips of the load's notes, in the slip screen.
     void b_imprime_boletoClick(QObject* sender);
+    // Freight bills of the ticked notes: generated while a valid note of the load has none, else
+    // edited or generated from the options dialog.
+    void b_Exportacao_FreteClick(QObject* sender);
     // The prescriptions of the ticked notes: issued for an agronomist where a note has none yet,
     // listed in their own screen, and printed from there on the pre-printed form.
     void b_receituarioClick(QObject* sender);

@@ -156,6 +156,7 @@ TEST_F(NotaFaturadaTela, ShowsTheLoadsNotesWithTheirStatesTotalsAndLegend) {
 // companies; shown, "Gerar CTRC" while a valid note of the load has no freight bill, else "CTRC",
 // again at each row change.
 TEST_F(NotaFaturadaTela, WithoutTheConfigurationOrATransportCarrierTheFreightBillButtonIsHidden) {
+    executaSql("UPDATE velmo.config_velmo SET exportacao_frete = 0");
     F_Nota_Faturada->Show();
     EXPECT_TRUE(F_Nota_Faturada->b_Exportacao_Frete->isHidden());
 }
