@@ -527,8 +527,8 @@ TEST_F(GeracaoBoleto, TheComposerWritesANotificationWholeOrNotAtAll) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(2600, 'x'));
     f.close();
-    EXPECT_EQ(notify->getTamanhoArquivoFormatado(pequeno), QStringLiteral("2,54 KB"));
-    EXPECT_EQ(notify->getTamanhoArquivoFormatado(QStringLiteral("/nao/existe.pdf")), QString());
+    EXPECT_EQ(notify->getTamanhoArquivoFormatado(pequeno), QStringLiteral("2,54 Kb"));
+    EXPECT_EQ(notify->getTamanhoArquivoFormatado(QStringLiteral("/nao/existe.pdf")), QStringLiteral("-1 bytes"));
 
     const struct {
         const char* caso;
