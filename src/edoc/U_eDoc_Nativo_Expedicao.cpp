@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "edoc/U_eDoc_Nativo_Expedicao_SQL.h"
-#include "edoc/U_eDoc_Nativo_PassosEnvio_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"

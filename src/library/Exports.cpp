@@ -11,7 +11,7 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
-#include "edoc/U_eDoc_Nativo_PassosEnvio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "frame/U_Biblioteca.h"

@@ -1,5 +1,4 @@
-#include "edoc/U_eDoc_Nativo_Expedicao_SQL.h"
-#include "edoc/U_eDoc_Nativo_PassosEnvio_SQL.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
 
 #include "platform/db/SqlCatalog.h"
 
@@ -17,16 +16,7 @@ VELMO_SQL_CATALOG(eDocNativoPassosEnvio, ObservacaoBanco_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, ClienteExpedicao_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_VerificaLayoutExp_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_LayoutArquivoCampos_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, AutoTextoExpedicao_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, NumeroPedidoNota_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, QryInserirNotificacoes_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, DadosNota_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, QryInserirAnexoNotificacaoExp_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, NotasExpedicao_SQL);
-VELMO_SQL_CATALOG(eDocNativoExpedicao, RetornarFormatoLayout_SQL);
-VELMO_SQL_CATALOG(eDocNativoExpedicao, Q_emailExpedicao_SQL);
-VELMO_SQL_CATALOG(eDocNativoExpedicao, CamposDisponiveis_SQL);
-VELMO_SQL_CATALOG(eDocNativoExpedicao, Q_LocalizaFormatoCampo_SQL);
-VELMO_SQL_CATALOG(eDocNativoExpedicao, FormatarLayout_SQL);
 
 }  // namespace edoc

@@ -81,20 +81,6 @@ inline constexpr char Q_VerificaLayoutExp_SQL[] =
 inline constexpr char Q_LayoutArquivoCampos_SQL[] =
     "SELECT campo, descricao, formato FROM velmo_ven.v_arquivo_expedicao "
     "WHERE id_layout_arquivo_exp_rec = CAST(:ID_LAYOUT_ARQUIVO_EXP_REC AS numeric) ORDER BY ordem";
-// The company's text of the expedition e-mail (notification process 7).
-inline constexpr char AutoTextoExpedicao_SQL[] =
-    "SELECT a.mensagem, a.assunto, pn.remetente_default FROM velmo_ven.parametros pv "
-    "JOIN velmo.auto_texto a ON a.id_auto_texto = pv.id_auto_texto_exped_fat_email "
-    "JOIN velmo.processo_notificacao pn ON pn.id_processo_notificacao = 7 "
-    "WHERE pv.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
-inline constexpr char NumeroPedidoNota_SQL[] =
-    "SELECT pe.numero_pedido FROM velmo_mat.nota_saida ns JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido "
-    "WHERE ns.id_nota_fiscal = CAST(:ID_NOTA_FISCAL AS numeric) ORDER BY ns.sequencial_nota_saida LIMIT 1";
-inline constexpr char QryInserirNotificacoes_SQL[] =
-    "INSERT INTO velmo.notificacao (id_notificacao, id_processo_notificacao, data, usuario_criacao, tipo, remetente, destinatario, "
-    "assunto, mensagem, enviada, tabela, chave, codigo_empresa) VALUES (CAST(:ID_NOTIFICACAO AS numeric), 7, velmo.sysdate(), "
-    "substr(trim(CURRENT_USER), 1, 30), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'VELMO_NFE.NOTA_FISCAL', :CHAVE, "
-    "CAST(:CODIGO_EMPRESA AS numeric))";
 
 // The note refresh.
 inline constexpr char DadosNota_SQL[] =
@@ -103,9 +89,6 @@ inline constexpr char DadosNota_SQL[] =
 }  // namespace edoc
 
 namespace edoc {
-inline constexpr char QryInserirAnexoNotificacaoExp_SQL[] =
-    "INSERT INTO velmo.notificacao_anexo (id_notificacao_anexo, id_notificacao, arquivo, nome_arquivo) "
-    "VALUES (nextval('velmo.sq_notificacao_anexo'), CAST(:ID_NOTIFICACAO AS numeric), :ANEXO, :NOME_ARQUIVO)";
 }  // namespace edoc
 
 namespace edoc {

@@ -1,4 +1,4 @@
-#include "edoc/U_eDoc_Nativo_PassosEnvio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -7,7 +7,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
-#include "edoc/U_eDoc_Nativo_PassosEnvio_SQL.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "orders/U_CieloCheckout_Servico.h"
