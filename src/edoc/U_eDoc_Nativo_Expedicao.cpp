@@ -228,7 +228,7 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
                 case 'J': {
                     const std::string nome = c.nome.toStdString();
                     if (flutuante(f)) {
-                        objeto[nome] = f.IsNull() ? 0.0 : f.AsFloat();
+                        objeto[nome] = f.IsNull() ? nlohmann::ordered_json(0) : nlohmann::ordered_json(f.AsFloat());
                     } else {
                         QString t = c.fixo ? c.mascara : f.AsString();
                         QString d;
