@@ -453,12 +453,12 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes) {
         TNotificacoes& n = *item.second;
         // 2. Those of every entity and those of this one.
         const QString entidade = n.Entidade.idEntidade.toString();
-        std::vector<const TAnexo*> anexos;
+        std::vector<std::pair<QString, const TAnexo*>> anexos;
         QStringList nomes;
         for (const auto& [nome, a] : n.ListaAnexos) {
             const QString para = a->idEntidade.toString();
             if (para.isEmpty() || para == QLatin1String("0") || para == entidade) {
-                anexos.push_back(a.get());
+                anexos.emplace_back(nome, a.get());
                 nomes << nome;
             }
         }
@@ -485,12 +485,11 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes) {
                     .Exec();
                 // 6.
                 prefixo = QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ");
-                for (const TAnexo* a : anexos) {
+                for (const auto& [nome, a] : anexos) {
                     QFile f(a->caminhoArquivo.toString());
-                    if (!f.open(QIODevice::ReadOnly))
-                        throw rtl::Exception(QStringLiteral("não foi possível ler o arquivo %1.").arg(a->nomeArquivo.toString()));
+                    if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("não foi possível ler o arquivo %1.").arg(nome));
                     Sql s(QString::fromUtf8(NotificacaoAnexo_Insere_SQL));
-                    s.Bind("ID_NOTIFICACAO", id).Bind("NOME_ARQUIVO", a->nomeArquivo.toString());
+                    s.Bind("ID_NOTIFICACAO", id).Bind("NOME_ARQUIVO", nome);
                     s.Param(QStringLiteral("ARQUIVO")).setAsBlob(f.readAll());
                     s.Exec();
                 }

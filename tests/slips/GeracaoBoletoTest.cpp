@@ -552,6 +552,8 @@ TEST_F(GeracaoBoleto, TheComposerWritesANotificationWholeOrNotAtAll) {
         n.mensagem = QStringLiteral("Segue <LISTA_ANEXO>.");
         n.codigoEmpresa = 4701;
         n.Entidade.adicionarTag(QStringLiteral("<TITULO_NUMERO_NOTA>"), QStringLiteral("5001"));
+        // As the slip service registers it: the queue fills in the names.
+        n.Entidade.adicionarTag(QStringLiteral("<LISTA_ANEXO>"), QString());
         auto anexo = std::make_unique<integrations::TAnexo>();
         anexo->caminhoArquivo = qstrcmp(c.anexo, "anexo") == 0 ? pequeno : QString::fromLatin1(c.anexo);
         n.ListaAnexos.emplace_back(QStringLiteral("boleto.pdf"), std::move(anexo));
