@@ -37,27 +37,28 @@ CREATE OR REPLACE VIEW velmo_ven.v_arquivo_expedicao AS
     FROM velmo_ven.layout_exp_rec_campos c
     LEFT JOIN velmo_ven.exp_expedicao_campo d ON lower(d.campo) = lower(c.campo);
 
--- The shipped boxes of each note, as the readers recorded them: one row per box (a note whose
--- items were shipped without reader gives one row per item).
+-- The shipped boxes of each note, as the readers recorded them: one row per box; a note shipped
+-- without reader has none.
 CREATE OR REPLACE VIEW velmo_ven.v_dados_layout_arquivo_exp_rec AS
-  SELECT ns.id_nota_fiscal, ns.sequencial_nota_saida, ns.nota_saida AS numero_nota, ns.serie, ns.data_emissao,
+  SELECT ns.id_nota_fiscal, ns.sequencial_nota_saida, COALESCE(nf.numero_documento, ns.nota_saida) AS numero_nota, ns.serie, ns.data_emissao,
          ns.codigo_empresa, ns.codigo_cliente, c.cgc AS cnpj_cliente, c.razao_social AS razao_social_cliente,
          pe.numero_pedido, r.sequencial_romaneio, r.placa_veiculo,
          p.sequencial_produto AS codigo_produto, m.descricao AS descricao_produto, p.unidade_medida,
          l.numero_caixa, l.id_lote AS lote, l.data_producao, l.data_producao AS hora_producao,
-         COALESCE(l.peso, ip.quantidade_peso) AS peso_liquido,
-         COALESCE(l.peso, ip.quantidade_peso) + COALESCE(l.peso_embalagem, 0) AS peso_bruto,
-         COALESCE(l.quantidade, ip.quantidade) AS quantidade,
+         l.peso AS peso_liquido,
+         l.peso + COALESCE(l.peso_embalagem, 0) AS peso_bruto,
+         COALESCE(l.quantidade, 1) AS quantidade,
          CAST(NULL AS varchar) AS texto_fixo, CAST(NULL AS varchar) AS zeros
     FROM velmo_mat.nota_saida ns
+    JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal
     JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
     JOIN velmo_ven.item_pedido ip ON ip.sequencial_pedido = pe.sequencial_pedido
     JOIN velmo_ven.produto p ON p.sequencial_produto = ip.sequencial_produto
     LEFT JOIN velmo_mat.material m ON m.codigo_material = p.codigo_material
     LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente
     LEFT JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = ns.sequencial_romaneio
-    LEFT JOIN velmo_ven.item_pedido_lote l ON l.sequencial_item_pedido = ip.sequencial_item_pedido
-   WHERE ns.id_nota_fiscal IS NOT NULL;
+    JOIN velmo_ven.item_pedido_lote l ON l.sequencial_item_pedido = ip.sequencial_item_pedido
+;
 
 INSERT INTO velmo_ven.exp_expedicao_campo (campo, descricao, permite_edicao) VALUES
   ('NUMERO_NOTA', 'Número Nota', 0), ('SERIE', 'Série', 0), ('DATA_EMISSAO', 'Data Emissão', 0),

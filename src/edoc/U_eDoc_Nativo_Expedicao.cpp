@@ -111,7 +111,8 @@ QString mascaraEdicao(const QString& mascara, const QString& texto) {
 
 QString valorFlutuante(FormatadorExpedicao& fmt, const CampoExpedicao& c, const Field& f) {
     if (f.IsNull() && c.mascara.startsWith(u'9')) return QStringLiteral(" ");
-    return fmt.numero(c.mascara, f.IsNull() ? QStringLiteral("0") : f.AsString().replace(u',', u'.'));
+    // The value's own digits: the displayed text may group thousands.
+    return fmt.numero(c.mascara, f.IsNull() ? QStringLiteral("0") : f.AsDecimal().toString());
 }
 
 QString regraFixa(FormatadorExpedicao& fmt, const CampoExpedicao& c, const Field& f) {

@@ -79,7 +79,7 @@ QString tipoRemessa(Query& titulos) {
 
 // ---- cards ----------------------------------------------------------------------------------
 
-void consultarPagamentoCartao(TF_eDoc_Nativo& p, Query& selecao) {
+void consultarPagamentoCartao(TPainelEDoc& p, Query& selecao) {
     // 1. The notes about to be sent, not those already authorised.
     Sql vendas(Q_VendasCartao_SQL, {{"SITUACAO", QStringLiteral("D")}});
     Query& v = vendas.Open();
@@ -111,8 +111,8 @@ void consultarPagamentoCartao(TF_eDoc_Nativo& p, Query& selecao) {
             }
             const QDateTime vigencia = h.FieldByName(QStringLiteral("VIGENCIA_AUTORIZACAO")).AsDateTime();
             const int status = int(h.FieldByName(QStringLiteral("STATUS")).AsInteger());
-            const rtl::Decimal total = rtl::Decimal::fromString(campoTexto(v, "VALOR_TOTAL"));
-            const rtl::Decimal valor = rtl::Decimal::fromString(campoTexto(h, "VALOR"));
+            const rtl::Decimal total = v.FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
+            const rtl::Decimal valor = h.FieldByName(QStringLiteral("VALOR")).AsDecimal();
             if (velmo::RetornaDataServidor() > vigencia)
                 recusa(nota, prefixo + QStringLiteral(" expirou!"));
             else if (status != 2 && status != 7)
@@ -135,7 +135,7 @@ void consultarPagamentoCartao(TF_eDoc_Nativo& p, Query& selecao) {
     if (selecao.IsEmpty()) rtl::Abort();
 }
 
-void capturarTransacaoCartao(TF_eDoc_Nativo& p) {
+void capturarTransacaoCartao(TPainelEDoc& p) {
     Sql vendas(Q_VendasCartao_SQL, {{"SITUACAO", QStringLiteral("A")}});
     Query& v = vendas.Open();
     if (v.IsEmpty()) return;
@@ -170,7 +170,7 @@ QString retornarTipoRemessaBoleto() {
     return tipoRemessa(c.titulos());
 }
 
-void incluirBoletosPlugBoleto(TF_eDoc_Nativo& p) {
+void incluirBoletosPlugBoleto(TPainelEDoc& p) {
     rtl::ScopeExit limpa{[] {
         for (int chave : {9, 10, 12, 13}) velmo::LimpaClausulaIn(chave);
     }};
@@ -263,7 +263,7 @@ bool verificarContasBoleto() {
     return true;
 }
 
-void gerarEnviarBoletos(TF_eDoc_Nativo& p, Query& notas, int operacao) {
+void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
     try {
         // 1.
         velmo::LimpaClausulaIn(7);
@@ -311,7 +311,7 @@ void gerarEnviarBoletos(TF_eDoc_Nativo& p, Query& notas, int operacao) {
     }
 }
 
-void gerarBoletosNotas(TF_eDoc_Nativo& p, Query& notas) {
+void gerarBoletosNotas(TPainelEDoc& p, Query& notas) {
     try {
         // 1.
         notas.Close();
@@ -333,8 +333,8 @@ void gerarBoletosNotas(TF_eDoc_Nativo& p, Query& notas) {
 
 // ---- the expedition e-mail --------------------------------------------------------------------
 
-void enviarArquivoExpedicaoEmail(TF_eDoc_Nativo& p, Query&) {
-    ArquivoLayoutExpedicao arquivo([&p](const QString& t, TColor cor) { p.exibirLog(t, cor); }, p.GetNomeDiretorioTemp());
+void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
+    ArquivoLayoutExpedicao arquivo([&p](const QString& t, TColor cor) { p.exibirLog(t, cor); }, pastaTemp);
     Sql enviadas(NotasExpedicao_SQL, {});
     Query& notas = enviadas.Open();
     bool configurado = false;
@@ -412,7 +412,7 @@ void RegistraPassosEnvioNFe() {
     g.ValidarPreAutorizacaoCartao = [](TF_eDoc_Nativo& p, Query& selecao) { consultarPagamentoCartao(p, selecao); };
     g.CapturarCartao = [](TF_eDoc_Nativo& p, Query&) { capturarTransacaoCartao(p); };
     g.GerarBoletos = [](TF_eDoc_Nativo& p, Query& selecao) { gerarBoletosNotas(p, selecao); };
-    g.EmailExpedicao = [](TF_eDoc_Nativo& p, Query& selecao) { enviarArquivoExpedicaoEmail(p, selecao); };
+    g.EmailExpedicao = [](TF_eDoc_Nativo& p, Query&) { enviarArquivoExpedicaoEmail(p, p.GetNomeDiretorioTemp()); };
     g.AtualizaNotaListas = [](TF_eDoc_Nativo& p, long long idNota) { atualizarDadosNota(p, idNota, p.Q_NFeSelecionada); };
     Ganchos().GerarEnviarBoletos = [](TF_eDoc_Nativo& p, Query& selecao, int operacao) { gerarEnviarBoletos(p, selecao, operacao); };
 }

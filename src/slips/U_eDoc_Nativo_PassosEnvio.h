@@ -14,29 +14,31 @@ class Query;
 namespace edoc {
 
 class TF_eDoc_Nativo;
+class TPainelEDoc;
 
 // Before the batch: the card pre-authorisation of the selected notes about to be sent (in
 // typing). A note whose check fails stays in typing, leaves the batch (the selection) and gets
 // its red line; when no note is left, the send ends there.
-void consultarPagamentoCartao(TF_eDoc_Nativo& painel, platform::db::Query& selecao);
+void consultarPagamentoCartao(TPainelEDoc& painel, platform::db::Query& selecao);
 // After the batch or the resolve: the card transactions of the authorised notes captured; a
 // failure leaves its note in processing with a red line.
-void capturarTransacaoCartao(TF_eDoc_Nativo& painel);
+void capturarTransacaoCartao(TPainelEDoc& painel);
 // The slips of the sent notes by the remittance type of their account: registered at the slip
 // service ("PM", "PA", "PG") or generated here ("SM", none).
-void gerarBoletosNotas(TF_eDoc_Nativo& painel, platform::db::Query& notas);
+void gerarBoletosNotas(TPainelEDoc& painel, platform::db::Query& notas);
 // Generation and mailing of the slips of the authorised notes of `notas` that are no duplicates
 // (operation 0 send, 1 re-send).
-void gerarEnviarBoletos(TF_eDoc_Nativo& painel, platform::db::Query& notas, int operacao);
+void gerarEnviarBoletos(TPainelEDoc& painel, platform::db::Query& notas, int operacao);
 // The slip approval of the accounts of the notes under key 7.
 bool verificarContasBoleto();
 // The remittance type of the default account of the slips of the notes under key 1.
 QString retornarTipoRemessaBoleto();
 // Registers the slips of the notes under key 1 at the slip service and fetches their PDFs;
 // empties keys 9, 10, 12 and 13.
-void incluirBoletosPlugBoleto(TF_eDoc_Nativo& painel);
-// The expedition file of every note of `notas` whose customer asks for it.
-void enviarArquivoExpedicaoEmail(TF_eDoc_Nativo& painel, platform::db::Query& notas);
+void incluirBoletosPlugBoleto(TPainelEDoc& painel);
+// The expedition file of every sent note of the selection (key 1) whose customer asks for it,
+// written in `pastaTemp`.
+void enviarArquivoExpedicaoEmail(TPainelEDoc& painel, const QString& pastaTemp);
 // Number, series and key of the note in the current document list (and in `notas` when given).
 void atualizarDadosNota(TF_eDoc_Nativo& painel, long long idNota, platform::db::Query* notas = nullptr);
 
