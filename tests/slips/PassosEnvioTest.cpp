@@ -235,3 +235,65 @@ TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {
         EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
     }
 }
+
+#include "slips/FakePlugBoleto.h"
+
+// The slips of a sent note by the remittance type of its account: registered at the slip
+// service when the account is registered there, even when the note already has a typing line.
+class BoletosEnvio : public PassosEnvio {
+protected:
+    void SetUp() override {
+        PassosEnvio::SetUp();
+        for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO"}) qputenv(a, "http://127.0.0.1:1");
+        for (const char* a : {"VELMO_PLUGBOLETO_API_HOMOLOGACAO", "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO"}) qputenv(a, plug.base().c_str());
+        qputenv("VELMO_PLUGBOLETO_CNPJ_SH", "11222333000181");
+        qputenv("VELMO_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+        executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 9331;"
+                   "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local, codigo_cliente, "
+                   "  codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor, numero_titulo_banco, origem) "
+                   "VALUES (93311, '933101-1', 1, 3, 9331, 237, 1, velmo.sysdate(), velmo.sysdate() + interval '28 days', "
+                   "  velmo.sysdate() + interval '28 days', 918, 'NN93311', 'F');"
+                   "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (93311, 9331)");
+        seleciona();
+        notas.SetSql(QStringLiteral("SELECT id_nota_fiscal, situacao, CAST('23790.12345 60000.000000 00000.000000 1 00000000091800' AS varchar) "
+                                    "AS linha_digitavel FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331"));
+        notas.Open();
+    }
+    void TearDown() override {
+        for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO", "VELMO_PLUGBOLETO_API_HOMOLOGACAO",
+                              "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", "VELMO_PLUGBOLETO_CNPJ_SH", "VELMO_PLUGBOLETO_TOKEN_SH"})
+            qunsetenv(a);
+        PassosEnvio::TearDown();
+    }
+    slipstest::FakePlugBoleto plug;
+    Query notas;
+};
+
+TEST_F(BoletosEnvio, AnAccountOfTheSlipServiceRegistersTheSlipsThere) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido&) {
+        return slipstest::FakePlugBoleto::Resposta{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
+    });
+    LogPainel log;
+    edoc::gerarBoletosNotas(log, notas);
+    const auto pedidos = plug.pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_EQ(pedidos.front().method + " " + pedidos.front().target, "POST /api/v1/boletos/lote");
+    EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "PB93311");
+    EXPECT_TRUE(log.tem(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), edoc::clBlack));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
+}
+
+TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
+    EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QStringLiteral("SM"));
+    // The local road reaches the slip screen's check of the account, which is not approved here.
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
+                  int(platform::ui::IDOK));
+    LogPainel log;
+    edoc::gerarBoletosNotas(log, notas);
+    EXPECT_TRUE(plug.pedidos().empty());
+    ASSERT_EQ(log.linhas.size(), 1u);
+    EXPECT_EQ(log.linhas.front().first, QString());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
