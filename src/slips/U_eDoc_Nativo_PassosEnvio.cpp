@@ -298,7 +298,13 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
         if (verificarContasBoleto()) {
             p.exibirLog(QStringLiteral("Iniciando geração e envio dos Boletos..."), clBlack);
             const auto op = operacao == 1 ? billing::TOperacaoBoleto::opReenviar : billing::TOperacaoBoleto::opEnviar;
-            if (tela->GerenciarGeracaoBoleto(op, true, false))
+            bool gerados = false;
+            try {
+                gerados = tela->GerenciarGeracaoBoleto(op, true, false);
+            } catch (const rtl::EAbort&) {
+                // The slip screen has told its reason; the send goes on without the slips.
+            }
+            if (gerados)
                 p.exibirLog(QStringLiteral("Geração dos Boletos Concluída..."), clGreen);
             else
                 p.exibirLog(QStringLiteral("Falha no Envio dos Boletos!"), clRed);
