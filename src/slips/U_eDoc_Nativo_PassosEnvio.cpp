@@ -354,7 +354,7 @@ void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
             if (c.IsEmpty()) continue;
             const QVariant layout = c.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Value();
             const bool envia = c.FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() == 1;
-            if (!envia || layout.isNull()) continue;
+            if (layout.isNull()) continue;
             // 2.
             const QString situacao = Sql(Q_VerificaLayoutExp_SQL, {{"ID_LAYOUT_PARAMETO", layout}}).Text();
             const QString inicio = QStringLiteral("Arquivo Expedição não enviado porque o Layout ") + layout.toString() +
@@ -368,6 +368,7 @@ void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
                 continue;
             }
             // 3.
+            if (!envia) continue;
             if (!configurado) {
                 p.exibirLog(QStringLiteral("Configurando Layout Da Expedição para envio de email..."), clBlack);
                 p.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
