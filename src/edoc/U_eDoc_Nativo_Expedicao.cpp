@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edoc/U_eDoc_Nativo_Expedicao_SQL.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -368,7 +369,7 @@ bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arq
         const QByteArray conteudo = f.readAll();
         // 4.
         platform::db::ConfirmaComOTrabalhoDoChamador(baseExpedicao(), [&] {
-            const QVariant id = Sql(QStringLiteral("SELECT nextval('velmo.sq_notificacao')")).Value();
+            const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));
             Sql(QryInserirNotificacoes_SQL, {{"ID_NOTIFICACAO", id},
                                              {"REMETENTE", a.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString()},
                                              {"DESTINATARIO", email},

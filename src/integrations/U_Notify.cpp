@@ -471,7 +471,7 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes) {
             platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] {
                 prefixo = QStringLiteral("Erro ao gerar Notificação. Erro: ");
                 // 1. 4. 5.
-                const QVariant id = Sql(QString::fromUtf8(Notificacao_Sequencia_SQL)).Value();
+                const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));
                 Sql(QString::fromUtf8(Notificacao_Insere_SQL))
                     .Bind("ID_NOTIFICACAO", id)
                     .Bind("ID_PROCESSO", n.idProcesso)

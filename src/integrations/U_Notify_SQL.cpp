@@ -4,7 +4,6 @@
 
 namespace integrations {
 
-const char Notificacao_Sequencia_SQL[] = "SELECT nextval('velmo.sq_notificacao')";
 // data is the row's creation, enviada its sent mark, which the outside sender sets.
 const char Notificacao_Insere_SQL[] =
     "INSERT INTO velmo.notificacao (id_notificacao, id_processo_notificacao, data, usuario_criacao, tipo, remetente, destinatario, "
@@ -42,7 +41,6 @@ const char Notify_InsereEmail_SQL[] =
     "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
     "VALUES (nextval('velmo_ven.sq_entidade_email'), CAST(:ID_ENTIDADE AS numeric), :TIPO_MAIL, lower(:EMAIL))";
 
-VELMO_SQL_CATALOG(Notify, Notificacao_Sequencia_SQL);
 VELMO_SQL_CATALOG(Notify, Notificacao_Insere_SQL);
 VELMO_SQL_CATALOG(Notify, NotificacaoAnexo_Insere_SQL);
 VELMO_SQL_CATALOG(Notify, Notify_Remetente_SQL);

@@ -1,7 +1,6 @@
 #pragma once
 namespace integrations {
 
-extern const char Notificacao_Sequencia_SQL[];
 extern const char Notificacao_Insere_SQL[];
 extern const char NotificacaoAnexo_Insere_SQL[];
 extern const char Notify_Remetente_SQL[];
