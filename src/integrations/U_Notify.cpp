@@ -112,11 +112,11 @@ long long TamanhoArquivoBytes(const QString& caminho) {
 TF_Notify::TF_Notify(Form* owner) : TF_Single_Form5(owner) {
     setObjectName(QStringLiteral("F_Notify"));
     SetCaption(QStringLiteral("Notificação"));
-    resize(760, 640);
+    resize(760, 720);
 
     pnlTopo = new Panel(Panel_Client, QStringLiteral("pnlTopo"));
     Panel::SetAlign(pnlTopo, Align::Top);
-    pnlTopo->setFixedHeight(120);
+    pnlTopo->setFixedHeight(86);
     lblRemetente = new Label(pnlTopo, QStringLiteral("lblRemetente"), QStringLiteral("Remetente"));
     lblRemetente->setGeometry(8, 8, 80, 18);
     cmbRemetente = new ComboBox(pnlTopo, QStringLiteral("cmbRemetente"));
