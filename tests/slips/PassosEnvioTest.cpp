@@ -223,6 +223,11 @@ TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {
                         "2 - id_nota_fiscal) x; SELECT 1 -- com problema de formato. Por favor, verifique o Cadastro de Layout de Arquivo "
                         "Expedição/Recepção! O campo \"id_nota_fiscal) x; SELECT 1 --\" não está entre os campos disponíveis para o layout.")},
         {"unknown letter", "UPDATE velmo_ven.layout_arquivo_exp_rec SET formato = 'Z' WHERE id_layout_arquivo_exp_rec = 1320", QString()},
+        {"unknown letter, no address",
+         "UPDATE velmo_ven.layout_arquivo_exp_rec SET formato = 'Z' WHERE id_layout_arquivo_exp_rec = 1320;"
+         "DELETE FROM velmo_ven.entidade_email WHERE id_entidade = 9331 AND tipo_mail = 'FA'",
+         QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") +
+             QString::fromStdString(n) + u'!'},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
