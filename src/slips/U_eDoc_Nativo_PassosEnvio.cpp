@@ -84,7 +84,7 @@ void consultarPagamentoCartao(TPainelEDoc& p, Query& selecao) {
     Sql vendas(Q_VendasCartao_SQL, {{"SITUACAO", QStringLiteral("D")}});
     Query& v = vendas.Open();
     if (v.IsEmpty()) return;
-    auto cielo = checkout();
+    std::unique_ptr<orders::TCieloCheckout> cielo;
     int recusadas = 0;
     const auto recusa = [&](long long nota, const QString& linha) {
         // Out of the batch: the note stays in typing until its payment is settled.
@@ -97,6 +97,7 @@ void consultarPagamentoCartao(TPainelEDoc& p, Query& selecao) {
         const QString pedido = campoTexto(v, "SEQUENCIAL_PEDIDO");
         try {
             // 2.
+            if (!cielo) cielo = checkout();
             p.exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...") + campoTexto(v, "DOCUMENTO"), clBlack);
             QString json;
             const QString r = cielo->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
