@@ -60,6 +60,7 @@ struct ConsultaBoletos {
     }
     ~ConsultaBoletos() {
         if (servico) servico->Free();
+        velmo::LimpaClausulaIn(9);
     }
     void abre() { servico->AbreConsultaBoletos(false, QStringLiteral("A"), 0, velmo::RetornaDataServidor()); }
     Query& titulos() { return *servico->Q_Impressao_Boleto_Laser; }
