@@ -11,6 +11,7 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_GerarFrete.h"
@@ -75,6 +76,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    edoc::RegistraPassosEnvioNFe();
     freight::RegistraFretesCTRC();
     freight::RegistraGerarFrete();
     payables::RegistraTituloPagar();

@@ -19,6 +19,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
@@ -636,4 +637,33 @@ TEST(RetornoPorTags, AQueryAnswerThatIsNoXmlIsReadByItsTags) {
         EXPECT_EQ(r.protocolo, QString::fromUtf8(c.protocolo));
         EXPECT_EQ(r.descricaoSituacao, QString::fromUtf8(c.motivo));
     }
+}
+
+// The steps around the send, as start-up fills them: after demo load 9331 is sent, the
+// authorised notes' customer gets its expedition file queued once per note, and the send's
+// memo tells of it. The notes' slip step takes the local road and finds no title to make.
+TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
+    const edoc::GanchosEnvioNFe antes = edoc::GanchosEnvio();
+    edoc::RegistraPassosEnvioNFe();
+    std::vector<LinhaMemoEnvio> memo;
+    naTela(9331, [&](TF_eDoc_Nativo& p) {
+        // The load's notes have no slip titles: the slip screen says so and the send goes on.
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Não há boletos a serem impressos!"), int(mrOk));
+        p.btnEnvia->Press();
+        memo = linhasMemoEnvio(p);
+    });
+    edoc::GanchosEnvio() = antes;
+    const QStringList linhas = textosMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Falha no Envio dos Boletos!"))) << coresMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Configurando Layout Da Expedição para envio de email..."))) << coresMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Envio de email com o Layout da Expedição finalizado."))) << coresMemoEnvio(memo);
+    const QString autorizadas = db().scalar(QStringLiteral("SELECT string_agg(CAST(id_nota_fiscal AS varchar), ',' ORDER BY id_nota_fiscal) "
+                                                           "FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9331 AND 9333 AND situacao = 'A'"))
+                                    .toString();
+    ASSERT_FALSE(autorizadas.isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT string_agg(n.chave, ',' ORDER BY n.chave) FROM velmo.notificacao n "
+                                         "JOIN velmo.notificacao_anexo a ON a.id_notificacao = n.id_notificacao "
+                                         "WHERE n.id_processo_notificacao = 7 AND a.nome_arquivo LIKE 'EXPEDICAO_NF%.txt'"))
+                  .toString(),
+              autorizadas);
 }

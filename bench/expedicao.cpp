@@ -1,0 +1,84 @@
+// Times the expedition file of 10 and of 1,000 rows of 20 fields (ten texts, ten numbers) in
+// every format, beside writing the same values unformatted, and counts the statements per row.
+// Works on a scratch database cloned from the migrations' template; VELMO_BENCH_DSN names
+// another database.
+// Goal: the statements of a file do not grow with its values (not one per value).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+#include "BenchDb.h"
+#include "edoc/U_eDoc_Nativo_Expedicao.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/rtl/Charset.h"
+
+using Clock = std::chrono::steady_clock;
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    bench::OwnDatabase banco("velmo_bench_expedicao", "expedicao");
+    PGconn* conn = bench::connect(banco.dsn(), "expedicao");
+    PQclear(PQexec(conn, "SET client_min_messages = warning"));
+    std::string campos = "INSERT INTO velmo_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, formato) VALUES (1, 'Bench', 'P');";
+    for (int i = 1; i <= 20; ++i)
+        campos += "INSERT INTO velmo_ven.layout_exp_rec_campos (id_layout_arquivo_exp_rec, campo, formato, ordem) VALUES (1, 'C" +
+                  std::to_string(i) + "', '" + (i <= 10 ? "XXXXXXXXXX" : "99990,00") + "', " + std::to_string(i) + ");";
+    bench::mustRun(conn, campos, "expedicao");
+
+    platform::db::Database db(QStringLiteral("Data_Base"));
+    db.setHandle(conn);
+    const QString arquivo = QDir::temp().filePath(QStringLiteral("bench_expedicao_%1.txt").arg(getpid()));
+    edoc::ArquivoLayoutExpedicao escritor([](const QString&, edoc::TColor) {}, QDir::tempPath() + u'/');
+    int rc = 0;
+    for (int linhas : {10, 1000}) {
+        QString select = QStringLiteral("SELECT ");
+        for (int i = 1; i <= 20; ++i) {
+            if (i > 1) select += QStringLiteral(", ");
+            select += i <= 10 ? QStringLiteral("CAST('texto ' || g AS varchar) AS \"T%1\"").arg(i)
+                              : QStringLiteral("CAST(g * 1.25 + %1 AS numeric(15,2)) AS \"N%1\"").arg(i);
+        }
+        select += QStringLiteral(" FROM generate_series(1, %1) g").arg(linhas);
+        platform::db::Query dados;
+        dados.SetSql(select);
+        dados.Open();
+        // The same values as they come, one line per row.
+        auto b0 = Clock::now();
+        {
+            QByteArray bytes;
+            for (dados.First(); !dados.Eof(); dados.Next()) {
+                QStringList v;
+                for (int i = 0; i < dados.FieldCount(); ++i) v << dados.Fields(i).AsString();
+                bytes += rtl::ToWindows1252(v.join(u';'), '?') + "\r\n";
+            }
+            QFile f(arquivo);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(bytes);
+        }
+        const double nu = bench::seconds(b0, Clock::now()) * 1000 / linhas;
+        for (const char* formato : {"T", "P", "F", "I", "E", "J"}) {
+            const long long antes = db.log().count();
+            auto t0 = Clock::now();
+            try {
+                escritor.FormataCampoLayoutExpedicao(dados, QString::fromLatin1(formato), 1, arquivo);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "expedicao: %s\n", e.what());
+                rc = 1;
+            }
+            const double nosso = bench::seconds(t0, Clock::now()) * 1000 / linhas;
+            std::printf("%d rows of 20 fields, format %s: %.4f ms per row, unformatted %.4f ms per row, %.3f statements per row; "
+                        "ratio %.2f (ours/unformatted)\n",
+                        linhas, formato, nosso, nu, double(db.log().count() - antes) / linhas, nosso / nu);
+        }
+    }
+    QFile::remove(arquivo);
+    db.close();
+    PQfinish(conn);
+    return rc;
+}

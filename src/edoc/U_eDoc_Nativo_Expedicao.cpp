@@ -1,0 +1,397 @@
+#include "edoc/U_eDoc_Nativo_Expedicao.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+#include "edoc/U_eDoc_Nativo_Expedicao_SQL.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Charset.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Mask.h"
+#include "platform/ui/Application.h"
+
+namespace edoc {
+
+using platform::db::Database;
+using platform::db::DataSet;
+using platform::db::Field;
+using platform::db::FieldType;
+using platform::db::Query;
+using platform::db::Sql;
+using platform::ui::ExceptionMessage;
+
+namespace {
+
+Database& baseExpedicao() { return Database::byName(QStringLiteral("Data_Base")); }
+
+// A field of the file: its name, its mask and what kind it is.
+struct CampoExpedicao {
+    QString nome, mascara;
+    bool fixo = false, zeros = false, data = false, hora = false;
+};
+
+bool flutuante(const Field& f) {
+    const FieldType t = f.DataType();
+    return t == FieldType::Float || t == FieldType::Numeric || t == FieldType::Integer || t == FieldType::LargeInt;
+}
+
+// The database formatters, asked in two passes over the same rules: the first collects what
+// the rules ask, one statement formats it all, the second hands the answers back in order.
+// When that statement fails, the second pass asks value by value, so that the failing field is
+// the one being written when the error comes.
+class FormatadorExpedicao {
+public:
+    QString numero(const QString& mascara, const QString& valor) { return pede('N', mascara, valor); }
+    QString data(const QString& valor, const QString& mascara) { return pede('D', mascara, valor); }
+    QString texto(const QString& mascara, const QVariant& valor) { return pede('T', mascara, valor.isNull() ? QString() : valor.toString()); }
+
+    void resolve() {
+        respondendo_ = true;
+        proximo_ = 0;
+        if (pedidos_.empty()) return;
+        nlohmann::json lista = nlohmann::json::array();
+        for (const auto& p : pedidos_)
+            lista.push_back({{"f", std::string(1, p.tipo)}, {"m", p.mascara.toStdString()}, {"v", p.valor.toStdString()}});
+        try {
+            Sql s(FormatarLayout_SQL, {{"PEDIDOS", QString::fromStdString(lista.dump())}});
+            Query& q = s.Open();
+            for (q.First(); !q.Eof(); q.Next()) respostas_.push_back(q.Fields(0).AsString());
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            respostas_.clear();
+            umAUm_ = true;
+        }
+    }
+
+private:
+    struct Pedido {
+        char tipo;
+        QString mascara, valor;
+    };
+    QString pede(char tipo, const QString& mascara, const QString& valor) {
+        if (!respondendo_) {
+            pedidos_.push_back({tipo, mascara, valor});
+            return QString();
+        }
+        const size_t i = proximo_++;
+        if (!umAUm_) return i < respostas_.size() ? respostas_[i] : QString();
+        const nlohmann::json um = nlohmann::json::array({{{"f", std::string(1, tipo)}, {"m", mascara.toStdString()}, {"v", valor.toStdString()}}});
+        return Sql(FormatarLayout_SQL, {{"PEDIDOS", QString::fromStdString(um.dump())}}).Text();
+    }
+    std::vector<Pedido> pedidos_;
+    std::vector<QString> respostas_;
+    bool respondendo_ = false, umAUm_ = false;
+    size_t proximo_ = 0;
+};
+
+// A text read as a date of the short format, written by the mask as a date pattern.
+bool comoData(const QString& texto, const QString& mascara, QString& saida) {
+    QDate d;
+    if (!texto.contains(u'/') || !rtl::TryStrToDate(texto.trimmed(), d)) return false;
+    saida = rtl::FormatDateTime(mascara, d);
+    return true;
+}
+
+QString mascaraEdicao(const QString& mascara, const QString& texto) {
+    // Blanks fill what the value lacks.
+    const QString m = mascara.count(u';') >= 2 ? mascara : mascara + QStringLiteral(";1; ");
+    return rtl::FormatMaskText(m, texto);
+}
+
+QString valorFlutuante(FormatadorExpedicao& fmt, const CampoExpedicao& c, const Field& f) {
+    if (f.IsNull() && c.mascara.startsWith(u'9')) return QStringLiteral(" ");
+    // The value's own digits: the displayed text may group thousands.
+    return fmt.numero(c.mascara, f.IsNull() ? QStringLiteral("0") : f.AsDecimal().toString());
+}
+
+QString regraFixa(FormatadorExpedicao& fmt, const CampoExpedicao& c, const Field& f) {
+    if (flutuante(f)) return valorFlutuante(fmt, c, f);
+    QString t;
+    if (c.fixo)
+        t = c.mascara;
+    else if (c.data)
+        t = f.AsString();
+    else if (c.hora)
+        t = fmt.data(f.AsString(), c.mascara);
+    else if (!c.mascara.startsWith(u'0') && !c.mascara.startsWith(u'9'))
+        t = fmt.texto(c.mascara, f.Value());
+    else
+        t = fmt.numero(c.mascara, f.IsNull() ? QStringLiteral("0") : f.AsString());
+    QString d;
+    if (comoData(t, c.mascara, d)) return d;
+    if (c.mascara.contains(u'9') && !c.fixo) return mascaraEdicao(c.mascara, t);
+    return t;
+}
+
+QString regraSeparada(FormatadorExpedicao& fmt, const CampoExpedicao& c, const Field& f, QChar formato) {
+    if (flutuante(f)) return valorFlutuante(fmt, c, f);
+    const QChar sep = formato == u'I' ? u'|' : u';';
+    QString t;
+    if (formato == u'T') {
+        if (c.fixo)
+            t = c.mascara;
+        else if (c.zeros)
+            t = c.mascara;
+        else if (c.hora)
+            t = fmt.data(f.AsString(), c.mascara);
+        else
+            t = f.AsString().replace(u',', u'.');
+    } else if (c.fixo)
+        t = QString(c.mascara).replace(sep, u' ');
+    else if (c.hora)
+        t = fmt.data(f.AsString(), c.mascara);
+    else if (c.zeros)
+        t = c.mascara;
+    else
+        t = f.AsString().replace(u',', u'.');
+    QString d;
+    if (comoData(t, c.mascara, d))
+        t = d;
+    else if (formato != u'T' && c.mascara.contains(u'9') && !c.fixo)
+        t = mascaraEdicao(c.mascara, t);
+    if (formato != u'T') t = t.trimmed();
+    return t;
+}
+
+}  // namespace
+
+QString retornarFormatoLayout(long long idLayout) { return Sql(RetornarFormatoLayout_SQL, {{"ID_LAYOUT", idLayout}}).Text(); }
+
+ArquivoLayoutExpedicao::ArquivoLayoutExpedicao(Log log, QString pastaTemp) : log_(std::move(log)), pasta_(std::move(pastaTemp)) {}
+
+bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QString& formatoLayout, long long idLayout, const QString& arquivo) {
+    const QChar formato = formatoLayout.isEmpty() ? QChar() : formatoLayout.at(0).toUpper();
+    if (formatoLayout.size() != 1 || !QStringLiteral("TPFJEI").contains(formato)) return false;
+    // The masks by position, read once for the file.
+    std::vector<CampoExpedicao> campos(size_t(dados.FieldCount()));
+    {
+        Sql mascaras(Q_LocalizaFormatoCampo_SQL, {{"ID_LAYOUT", idLayout}, {"VALOR", QVariant()}});
+        Query& m = mascaras.Open();
+        for (m.First(); !m.Eof(); m.Next()) {
+            const long long n = m.FieldByName(QStringLiteral("ORDEMCAMPOS")).AsInteger();
+            if (n >= 1 && n <= qsizetype(campos.size())) campos[size_t(n - 1)].mascara = m.FieldByName(QStringLiteral("FORMATO")).AsString();
+        }
+    }
+    for (int i = 0; i < dados.FieldCount(); ++i) {
+        CampoExpedicao& c = campos[size_t(i)];
+        c.nome = dados.Fields(i).ServerName();
+        c.fixo = c.nome.left(10) == QLatin1String("Texto Fixo");
+        c.zeros = c.nome.left(5) == QLatin1String("Zeros");
+        c.data = c.nome.left(4) == QLatin1String("Data");
+        c.hora = c.nome.contains(QLatin1String("HORA"), Qt::CaseInsensitive);
+    }
+    const QString posicao = QStringLiteral("%1 - %2");
+    FormatadorExpedicao fmt;
+    QStringList linhas;
+    nlohmann::ordered_json json = nlohmann::ordered_json::array();
+    const auto registros = [&](bool montar) {
+        if (formato == u'E' && montar) {
+            QStringList nomes;
+            for (const CampoExpedicao& c : campos) nomes << c.nome;
+            linhas << nomes.join(u';');
+        }
+        for (dados.First(); !dados.Eof(); dados.Next()) {
+            QString linha;
+            QStringList pecas;
+            nlohmann::ordered_json objeto = nlohmann::ordered_json::object();
+            for (int i = 0; i < dados.FieldCount(); ++i) {
+                const CampoExpedicao& c = campos[size_t(i)];
+                const Field& f = dados.Fields(i);
+                campoAtual = posicao.arg(i + 1).arg(c.nome);
+                switch (formato.unicode()) {
+                case 'T':
+                case 'P':
+                case 'I': {
+                    const bool separada = formato == u'T' || i > 0;
+                    QString v = separada ? regraSeparada(fmt, c, f, formato) : regraFixa(fmt, c, f);
+                    if (formato == u'T' && i > 0) v.replace(u',', u'.');
+                    const QString peca = i > 0 ? QString(formato == u'T' ? u',' : formato == u'P' ? u';' : u'|') + v : v;
+                    linha += peca.trimmed();
+                    break;
+                }
+                case 'F': linha += regraFixa(fmt, c, f); break;
+                case 'E': {
+                    const QString v = regraFixa(fmt, c, f);
+                    pecas << (flutuante(f) ? v : v.trimmed());
+                    break;
+                }
+                case 'J': {
+                    const std::string nome = c.nome.toStdString();
+                    if (flutuante(f)) {
+                        objeto[nome] = f.IsNull() ? nlohmann::ordered_json(0) : nlohmann::ordered_json(f.AsFloat());
+                    } else {
+                        QString t = c.fixo ? c.mascara : f.AsString();
+                        QString d;
+                        if (!c.fixo && comoData(t, c.mascara, d)) t = d;
+                        objeto[nome] = t.toStdString();
+                    }
+                    break;
+                }
+                }
+            }
+            if (!montar) continue;
+            if (formato == u'E')
+                linhas << pecas.join(u';');
+            else if (formato == u'J')
+                json.push_back(objeto);
+            else
+                linhas << linha;
+        }
+    };
+    registros(false);
+    fmt.resolve();
+    registros(true);
+    campoAtual.clear();
+
+    QByteArray bytes;
+    if (formato == u'J')
+        // Non-ASCII characters as escapes: the same bytes in any code page.
+        bytes = QByteArray::fromStdString(json.dump(-1, ' ', true)) + "\r\n";
+    else
+        for (const QString& l : linhas) bytes += rtl::ToWindows1252(l, '?') + "\r\n";
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+    return true;
+}
+
+void ArquivoLayoutExpedicao::GeraArquivoLayoutExpedicao(DataSet& campos, const QString& numeroNota, long long codigoEmpresa,
+                                                        const QString& nomeDestinatario, long long idLayout, long long idNota,
+                                                        long long idEntidade) {
+    Q_UNUSED(nomeDestinatario);
+    const auto loga = [this](const QString& t) {
+        FcontrolaExibicaoMSGExpedicao = 0;
+        log_(t, clRed);
+    };
+    const auto problema = [&](const QString& erro) {
+        loga(QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo ") +
+             campoAtual + QStringLiteral(" com problema de formato.") +
+             QStringLiteral(" Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! ") + erro);
+    };
+    // 1.
+    Sql enderecos(Q_emailExpedicao_SQL, {{"ID_ENTIDADE", idEntidade}});
+    Query& emails = enderecos.Open();
+    // 2. Only fields of the available list that the data view has; the name goes in quoted.
+    QSet<QString> disponiveis;
+    {
+        Sql d(CamposDisponiveis_SQL, {});
+        Query& q = d.Open();
+        for (q.First(); !q.Eof(); q.Next()) disponiveis.insert(q.Fields(0).AsString());
+    }
+    QString texto = QStringLiteral("SELECT\n");
+    int n = 0;
+    for (campos.First(); !campos.Eof(); campos.Next()) {
+        ++n;
+        const QString campo = campos.FieldByName(QStringLiteral("CAMPO")).AsString().trimmed().toLower();
+        const QString descricao = campos.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+        campoAtual = QStringLiteral("%1 - %2").arg(n).arg(descricao);
+        if (!disponiveis.contains(campo))
+            return problema(QStringLiteral("O campo \"%1\" não está entre os campos disponíveis para o layout.")
+                                .arg(campos.FieldByName(QStringLiteral("CAMPO")).AsString()));
+        texto += (n == 1 ? QStringLiteral("  ") : QStringLiteral(" ,")) + QStringLiteral("TMP.\"") + campo + QStringLiteral("\" AS \"") +
+                 QString(descricao).replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\"\n");
+    }
+    campoAtual.clear();
+    texto += QStringLiteral(" FROM ( SELECT V.*\nFROM VELMO_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V\nWHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n) TMP");
+    Query dados;
+    dados.SetSql(texto);
+    dados.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(idNota);
+    dados.Open();
+    // 3.
+    if (dados.IsEmpty()) {
+        loga(QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do Arquivo "
+                            "por E-mail!"));
+        return;
+    }
+    try {
+        // 4.
+        FcontrolaExibicaoMSGExpedicao = 1;
+        const QString formato = retornarFormatoLayout(idLayout);
+        const QString extensao = formato == QLatin1String("J") ? QStringLiteral(".json")
+                                 : formato == QLatin1String("E") ? QStringLiteral(".csv")
+                                                                 : QStringLiteral(".txt");
+        const QString arquivo = pasta_ + QStringLiteral("EXPEDICAO_NF") + numeroNota + extensao;
+        if (QFileInfo::exists(arquivo)) QFile::remove(arquivo);
+        // 5. and 8.
+        const bool escrito = FormataCampoLayoutExpedicao(dados, formato, idLayout, arquivo);
+        // 6.
+        if (escrito) {
+            for (emails.First(); !emails.Eof(); emails.Next())
+                gerarNotificacaoArquivoExpedicao(arquivo, emails.Fields(0).AsString(), codigoEmpresa, numeroNota, QString::number(idNota));
+            QFile::remove(arquivo);
+        }
+        // 7.
+        if (emails.IsEmpty())
+            loga(QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") +
+                 numeroNota + u'!');
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // 9. The partial file stays for whoever looks into the layout.
+        problema(ExceptionMessage(e));
+    }
+}
+
+bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arquivo, const QString& email, long long codigoEmpresa,
+                                                              const QString& naoUsado, const QString& chave) {
+    Q_UNUSED(naoUsado);
+    // 1.
+    Sql texto(AutoTextoExpedicao_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}});
+    Query& a = texto.Open();
+    vExisteAutoTexto = !a.IsEmpty();
+    // 2.
+    if (!vExisteAutoTexto) {
+        log_(QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
+                            "verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!"),
+             clRed);
+        return false;
+    }
+    try {
+        // 3.
+        const QString pedido = Sql(NumeroPedidoNota_SQL, {{"ID_NOTA_FISCAL", chave.toLongLong()}}).Text();
+        QString mensagem = a.FieldByName(QStringLiteral("MENSAGEM")).AsString(), assunto = a.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+        mensagem.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido);
+        assunto.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido);
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
+        const QByteArray conteudo = f.readAll();
+        // 4.
+        platform::db::ConfirmaComOTrabalhoDoChamador(baseExpedicao(), [&] {
+            const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));
+            Sql(QryInserirNotificacoes_SQL, {{"ID_NOTIFICACAO", id},
+                                             {"REMETENTE", a.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString()},
+                                             {"DESTINATARIO", email},
+                                             {"ASSUNTO", assunto},
+                                             {"MENSAGEM", mensagem},
+                                             {"CHAVE", chave},
+                                             {"CODIGO_EMPRESA", codigoEmpresa}})
+                .Exec();
+            Sql s(QString::fromUtf8(QryInserirAnexoNotificacaoExp_SQL));
+            s.Bind("ID_NOTIFICACAO", id).Bind("NOME_ARQUIVO", QFileInfo(arquivo).fileName());
+            s.Param(QStringLiteral("ANEXO")).setAsBlob(conteudo);
+            s.Exec();
+        });
+        return true;
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // 5.
+        log_(QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ") + ExceptionMessage(e),
+             clRed);
+        return false;
+    }
+}
+
+}  // namespace edoc

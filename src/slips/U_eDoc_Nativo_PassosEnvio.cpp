@@ -1,0 +1,429 @@
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QPointer>
+
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_Expedicao.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
+#include "frame/U_Erro.h"
+#include "frame/U_VELMO.h"
+#include "orders/U_CieloCheckout_Servico.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Application.h"
+#include "slips/U_EdocImpressaoBoleto.h"
+#include "slips/U_PlugBoleto.h"
+
+namespace edoc {
+
+using platform::db::DataSet;
+using platform::db::FieldType;
+using platform::db::Query;
+using platform::db::Sql;
+using platform::ui::ExceptionMessage;
+
+namespace {
+
+QString campoTexto(DataSet& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
+
+bool temLinhasPassos(DataSet& q) { return q.Active() && !q.IsEmpty(); }
+
+// An error's text as the clerk reads it.
+QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(ExceptionMessage(e)); }
+
+std::unique_ptr<orders::TCieloCheckout> checkout() {
+    auto c = orders::CriaCieloCheckout();
+    if (!c) throw rtl::Exception(QStringLiteral("A integração de vendas por cartão não está disponível nesta versão."));
+    return c;
+}
+
+// The slip query of the notes under key 1, by note and title.
+struct ConsultaBoletos {
+    QPointer<slips::TF_eDocImpressaoBoleto> servico;
+    ConsultaBoletos() {
+        velmo::LimpaClausulaIn(9);
+        Sql notas(NotasSaidaSelecao_SQL, {});
+        Query& n = notas.Open();
+        QList<long long> chaves;
+        for (n.First(); !n.Eof(); n.Next()) chaves << n.Fields(0).AsInteger();
+        velmo::InsereClausulaInNumeros(9, chaves);
+        servico = platform::ui::Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
+        abre();
+    }
+    ~ConsultaBoletos() {
+        if (servico) servico->Free();
+        velmo::LimpaClausulaIn(9);
+    }
+    void abre() { servico->AbreConsultaBoletos(false, QStringLiteral("A"), 0, velmo::RetornaDataServidor()); }
+    Query& titulos() { return *servico->Q_Impressao_Boleto_Laser; }
+};
+
+QString tipoRemessa(Query& titulos) {
+    if (!temLinhasPassos(titulos)) return QStringLiteral("SM");
+    titulos.First();
+    const QString tipo =
+        Sql(TipoRemessaConta_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}})
+            .Text()
+            .trimmed();
+    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+}
+
+}  // namespace
+
+// ---- cards ----------------------------------------------------------------------------------
+
+void consultarPagamentoCartao(TPainelEDoc& p, Query& selecao) {
+    // 1. The notes about to be sent, not those already authorised.
+    Sql vendas(Q_VendasCartao_SQL, {{"SITUACAO", QStringLiteral("D")}});
+    Query& v = vendas.Open();
+    if (v.IsEmpty()) return;
+    std::unique_ptr<orders::TCieloCheckout> cielo;
+    int recusadas = 0;
+    const auto recusa = [&](long long nota, const QString& linha) {
+        // Out of the batch: the note stays in typing until its payment is settled.
+        Sql(RetiraNotaSelecao_SQL, {{"ID_NOTA", nota}}).Exec();
+        ++recusadas;
+        p.exibirLog(linha, clRed);
+    };
+    for (v.First(); !v.Eof(); v.Next()) {
+        const long long nota = v.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        const QString pedido = campoTexto(v, "SEQUENCIAL_PEDIDO");
+        try {
+            // 2.
+            if (!cielo) cielo = checkout();
+            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...") + campoTexto(v, "DOCUMENTO"), clBlack);
+            QString json;
+            const QString r = cielo->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
+            if (r != QLatin1String("OK")) throw rtl::Exception(r);
+            // 3.
+            Sql historico(Q_HistoricoTransacaoCartao_SQL, {{"SEQUENCIAL_PEDIDO", pedido.toLongLong()}});
+            Query& h = historico.Open();
+            const QString prefixo = QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido;
+            if (h.IsEmpty()) {
+                recusa(nota, prefixo + QStringLiteral(" não foi encontrada!"));
+                continue;
+            }
+            const QDateTime vigencia = h.FieldByName(QStringLiteral("VIGENCIA_AUTORIZACAO")).AsDateTime();
+            const int status = int(h.FieldByName(QStringLiteral("STATUS")).AsInteger());
+            const rtl::Decimal total = v.FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
+            const rtl::Decimal valor = h.FieldByName(QStringLiteral("VALOR")).AsDecimal();
+            if (velmo::RetornaDataServidor() > vigencia)
+                recusa(nota, prefixo + QStringLiteral(" expirou!"));
+            else if (status != 2 && status != 7)
+                recusa(nota, prefixo + QStringLiteral(" está com status (") + campoTexto(h, "DESCRICAO_STATUS") + u')');
+            else if (total > valor)
+                recusa(nota, QStringLiteral("O Valor da Nota Fiscal (") + rtl::FormatFloat(QStringLiteral("#,##0.00"), total) +
+                                 QStringLiteral(") ultrapassa o valor Pré Autorizado no Cartão de Crédito (") +
+                                 rtl::FormatFloat(QStringLiteral("#,##0.00"), valor) + u')');
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            // 4.
+            recusa(nota, traduzido(e));
+        }
+    }
+    if (recusadas == 0) return;
+    selecao.Close();
+    selecao.Open();
+    // Nothing left to send: the send ends with the lines above.
+    if (selecao.IsEmpty()) rtl::Abort();
+}
+
+void capturarTransacaoCartao(TPainelEDoc& p) {
+    Sql vendas(Q_VendasCartao_SQL, {{"SITUACAO", QStringLiteral("A")}});
+    Query& v = vendas.Open();
+    if (v.IsEmpty()) return;
+    std::unique_ptr<orders::TCieloCheckout> cielo;
+    for (v.First(); !v.Eof(); v.Next()) {
+        const long long nota = v.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        try {
+            if (!cielo) cielo = checkout();
+            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...") + campoTexto(v, "DOCUMENTO"), clBlack);
+            QString json;
+            const QString r = cielo->CapturarTransacao(campoTexto(v, "SEQUENCIAL_PEDIDO"), json);
+            if (r != QLatin1String("OK")) throw rtl::Exception(r);
+            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), clGreen);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Neither captured nor taken as authorised until it is resolved.
+            try {
+                setarNFeProcessamento(nota);
+            } catch (const std::exception& e2) {
+                p.exibirLog(ExceptionMessage(e2), clRed);
+            }
+            p.exibirLog(traduzido(e), clRed);
+        }
+    }
+}
+
+// ---- slips ----------------------------------------------------------------------------------
+
+QString retornarTipoRemessaBoleto() {
+    ConsultaBoletos c;
+    return tipoRemessa(c.titulos());
+}
+
+void incluirBoletosPlugBoleto(TPainelEDoc& p) {
+    rtl::ScopeExit limpa{[] {
+        for (int chave : {9, 10, 12, 13}) velmo::LimpaClausulaIn(chave);
+    }};
+    ConsultaBoletos c;
+    Query& t = c.titulos();
+    if (!temLinhasPassos(t)) return;
+    // 2. Titles without a bank number get one first.
+    t.First();
+    const QString nn = campoTexto(t, "NUMERO_TITULO_BANCO").trimmed();
+    if (nn.isEmpty() || nn == QLatin1String(".")) {
+        for (t.First(); !t.Eof(); t.Next()) {
+            try {
+                slips::GeraNossoNumeroTitulo(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+            } catch (const rtl::EAbort&) {
+                throw;
+            } catch (const std::exception&) {
+                // The service's registration then tells which title has no number.
+            }
+        }
+        c.abre();
+    }
+    // The slip query with what the service needs beyond it.
+    platform::db::MemTable titulos;
+    titulos.CopyStructure(t);
+    titulos.AddFieldDef(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), FieldType::String, 60);
+    titulos.AddFieldDef(QStringLiteral("CONTA_HOMOLOGADA"), FieldType::Integer);
+    titulos.Open();
+    titulos.LoadFromDataSet(t);
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        Sql comp(ComplementoPlugBoleto_SQL, {{"SEQ_CONTA", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()},
+                                             {"SEQUENCIAL_TITULO_RECEBER", titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
+        Query& q = comp.Open();
+        if (q.IsEmpty()) continue;
+        titulos.Edit();
+        titulos.FieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetValue(q.Fields(0).Value());
+        titulos.FieldByName(QStringLiteral("CONTA_HOMOLOGADA")).SetValue(q.Fields(1).Value());
+        titulos.Post();
+    }
+    titulos.First();
+    Sql obs(ObservacaoBanco_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}});
+    Query& observacao = obs.Open();
+    // 3. and 4.
+    p.exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
+    try {
+        slips::IncluiBoletosPlugBoleto(&titulos, &observacao, nullptr);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+    // 5. The PDFs of the titles now registered.
+    try {
+        c.abre();
+        platform::db::MemTable registrados;
+        registrados.CopyStructure(t);
+        registrados.AddFieldDef(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), FieldType::String, 60);
+        registrados.AddFieldDef(QStringLiteral("VALOR_BOLETO"), FieldType::String, 30);
+        registrados.Open();
+        for (t.First(); !t.Eof(); t.Next()) {
+            Sql comp(ComplementoPlugBoleto_SQL, {{"SEQ_CONTA", t.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()},
+                                                 {"SEQUENCIAL_TITULO_RECEBER", t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
+            const QString id = comp.Text();
+            if (id.trimmed().isEmpty()) continue;
+            registrados.Append();
+            for (int i = 0; i < t.FieldCount(); ++i) registrados.FieldByName(t.Fields(i).FieldName()).SetValue(t.Fields(i).Value());
+            registrados.FieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetValue(id);
+            registrados.Post();
+        }
+        if (!registrados.IsEmpty()) {
+            slips::GeraPDFBoletoPlugBoleto(&registrados, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
+            registrados.First();
+            c.servico->ImprimeBoletoGerado(registrados.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(), true);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+bool verificarContasBoleto() {
+    Sql contas(ContasBoleto_SQL, {});
+    Query& q = contas.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (!campoTexto(q, "SUPPLIER").trimmed().isEmpty()) continue;
+        if (!velmo::VerificaHomologacaoBoleto(campoTexto(q, "CONTA"), true, q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
+                                             q.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger()))
+            return false;
+    }
+    return true;
+}
+
+void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
+    try {
+        // 1.
+        velmo::LimpaClausulaIn(7);
+        QList<long long> autorizadas;
+        for (notas.First(); !notas.Eof(); notas.Next())
+            if (campoTexto(notas, "SITUACAO").startsWith(u'A')) autorizadas << notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        velmo::InsereClausulaInNumeros(7, autorizadas);
+        // 2. Duplicates get no slip.
+        velmo::LimpaClausulaIn(9);
+        Sql documentos(Q_Documentos_Financeiros_SQL, {});
+        Query& d = documentos.Open();
+        QList<long long> saidas;
+        for (d.First(); !d.Eof(); d.Next())
+            if (campoTexto(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
+        velmo::InsereClausulaInNumeros(9, saidas);
+        rtl::ScopeExit limpa{[] {
+            velmo::LimpaClausulaIn(7);
+            velmo::LimpaClausulaIn(9);
+        }};
+        // 3.
+        if (saidas.isEmpty() || retornarTipoRemessaBoleto() != QLatin1String("SM")) return;
+        // The type's query used key 9 for the notes of the selection; it is the slips' again.
+        velmo::LimpaClausulaIn(9);
+        velmo::InsereClausulaInNumeros(9, saidas);
+        d.First();
+        auto* tela = platform::ui::Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
+        slips::F_eDocImpressaoBoleto = tela;
+        rtl::ScopeExit libera{[tela] { tela->Free(); }};
+        tela->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+        tela->SetEnviaBoletoApenasSeNaoExistir(1);
+        p.exibirLog(QString(), clBlack);
+        if (verificarContasBoleto()) {
+            p.exibirLog(QStringLiteral("Iniciando geração e envio dos Boletos..."), clBlack);
+            const auto op = operacao == 1 ? billing::TOperacaoBoleto::opReenviar : billing::TOperacaoBoleto::opEnviar;
+            bool gerados = false;
+            try {
+                gerados = tela->GerenciarGeracaoBoleto(op, true, false);
+            } catch (const rtl::EAbort&) {
+                // The slip screen has told its reason; the send goes on without the slips.
+            }
+            if (gerados)
+                p.exibirLog(QStringLiteral("Geração dos Boletos Concluída..."), clGreen);
+            else
+                p.exibirLog(QStringLiteral("Falha no Envio dos Boletos!"), clRed);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // 4.
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void gerarBoletosNotas(TPainelEDoc& p, Query& notas) {
+    try {
+        // 1.
+        notas.Close();
+        notas.Open();
+        const QString tipo = retornarTipoRemessaBoleto();
+        // 2.
+        if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) return incluirBoletosPlugBoleto(p);
+        // 3.
+        if (tipo == QLatin1String("SM")) {
+            notas.First();
+            gerarEnviarBoletos(p, notas, campoTexto(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+// ---- the expedition e-mail --------------------------------------------------------------------
+
+void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
+    ArquivoLayoutExpedicao arquivo([&p](const QString& t, TColor cor) { p.exibirLog(t, cor); }, pastaTemp);
+    Sql enviadas(NotasExpedicao_SQL, {});
+    Query& notas = enviadas.Open();
+    bool configurado = false;
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        try {
+            // 1.
+            arquivo.FcontrolaExibicaoMSGExpedicao = 0;
+            const QVariant entidade = notas.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).Value();
+            Sql cliente(ClienteExpedicao_SQL, {{"ID_ENTIDADE", entidade}});
+            Query& c = cliente.Open();
+            if (c.IsEmpty()) continue;
+            const QVariant layout = c.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Value();
+            const bool envia = c.FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() == 1;
+            if (layout.isNull()) continue;
+            // 2.
+            const QString situacao = Sql(Q_VerificaLayoutExp_SQL, {{"ID_LAYOUT_PARAMETO", layout}}).Text();
+            const QString inicio = QStringLiteral("Arquivo Expedição não enviado porque o Layout ") + layout.toString() +
+                                   QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.toString();
+            if (situacao == QLatin1String("A")) {
+                p.exibirLog(inicio + QStringLiteral(" não está Ativo."), clRed);
+                continue;
+            }
+            if (situacao == QLatin1String("B")) {
+                p.exibirLog(inicio + QStringLiteral(" não é do tipo Expedição."), clRed);
+                continue;
+            }
+            // 3.
+            if (!envia) continue;
+            if (!configurado) {
+                p.exibirLog(QStringLiteral("Configurando Layout Da Expedição para envio de email..."), clBlack);
+                p.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+                configurado = true;
+            }
+            Sql campos(Q_LayoutArquivoCampos_SQL, {{"ID_LAYOUT_ARQUIVO_EXP_REC", layout}});
+            Query& q = campos.Open();
+            if (q.IsEmpty()) continue;
+            q.First();
+            arquivo.GeraArquivoLayoutExpedicao(q, campoTexto(notas, "NUMERO_DOCUMENTO"), notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),
+                                              campoTexto(notas, "NOME_DEST"), layout.toLongLong(),
+                                              notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), entidade.toLongLong());
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            // One customer's layout does not keep the others' files from going.
+            p.exibirLog(ExceptionMessage(e), clRed);
+        }
+    }
+    // 4.
+    if (arquivo.FcontrolaExibicaoMSGExpedicao == 1 && arquivo.vExisteAutoTexto)
+        p.exibirLog(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), clBlack);
+}
+
+// ---- the note refresh ---------------------------------------------------------------------------
+
+void atualizarDadosNota(TF_eDoc_Nativo& p, long long idNota, Query* notas) {
+    Sql dados(DadosNota_SQL, {{"ID_NOTA_FISCAL", idNota}});
+    Query& d = dados.Open();
+    if (d.IsEmpty()) return;
+    const auto escreve = [&](DataSet& ds) {
+        if (!ds.Active()) return;
+        ds.Edit();
+        for (const char* c : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
+            if (auto* f = ds.FindField(QString::fromLatin1(c))) f->SetValue(d.FieldByName(QString::fromLatin1(c)).Value());
+        ds.Post();
+    };
+    if (DataSet* ativa = p.queryAtiva(); ativa && ativa->Active()) {
+        platform::db::ControlsOff off{*ativa, platform::db::ControlsOff::KeepRecord};
+        if (ativa->Locate(QStringLiteral("ID_NOTA_FISCAL"), idNota)) escreve(*ativa);
+    }
+    if (notas && notas->Active() && notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) escreve(*notas);
+    QApplication::processEvents();
+}
+
+void RegistraPassosEnvioNFe() {
+    GanchosEnvioNFe& g = GanchosEnvio();
+    g.ValidarPreAutorizacaoCartao = [](TF_eDoc_Nativo& p, Query& selecao) { consultarPagamentoCartao(p, selecao); };
+    g.CapturarCartao = [](TF_eDoc_Nativo& p, Query&) { capturarTransacaoCartao(p); };
+    g.GerarBoletos = [](TF_eDoc_Nativo& p, Query& selecao) { gerarBoletosNotas(p, selecao); };
+    g.EmailExpedicao = [](TF_eDoc_Nativo& p, Query&) { enviarArquivoExpedicaoEmail(p, p.GetNomeDiretorioTemp()); };
+    g.AtualizaNotaListas = [](TF_eDoc_Nativo& p, long long idNota) { atualizarDadosNota(p, idNota, p.Q_NFeSelecionada); };
+    Ganchos().GerarEnviarBoletos = [](TF_eDoc_Nativo& p, Query& selecao, int operacao) { gerarEnviarBoletos(p, selecao, operacao); };
+}
+
+}  // namespace edoc

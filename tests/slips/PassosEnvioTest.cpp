@@ -1,0 +1,304 @@
+// The steps around an NF-e send on a clone of the demo: the card check of the notes about to be
+// sent and the capture of the authorised ones against the checkout's REST stand-in on
+// 127.0.0.1, the slip step of duplicates, and the expedition file of customer 9331's note
+// 9331 (number 933101, layout 1320 of the demo) queued with its bytes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+#include "billing/FaturamentoTeste.h"
+#include "edoc/U_PainelEDoc_Base.h"
+#include "fixtures/FakeRest.h"
+#include "frame/U_VELMO.h"
+#include "integrations/U_CieloCheckout.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Abort.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+
+using fakes::FakeRest;
+using platform::db::Query;
+
+namespace {
+
+// The log of a panel: the lines the steps write, with their colours.
+class LogPainel : public edoc::TPainelEDoc {
+public:
+    std::vector<std::pair<QString, edoc::TColor>> linhas;
+    void exibirLog(const QString& texto, edoc::TColor cor) override { linhas.emplace_back(texto, cor); }
+    bool Exibindo() const override { return false; }
+    QStringList vermelhas() const {
+        QStringList r;
+        for (const auto& [t, c] : linhas)
+            if (c == edoc::clRed) r << t;
+        return r;
+    }
+    bool tem(const QString& t, edoc::TColor cor) const {
+        for (const auto& l : linhas)
+            if (l.first == t && l.second == cor) return true;
+        return false;
+    }
+};
+
+constexpr long long kNota = 9331;  // number 933101
+
+}  // namespace
+
+class PassosEnvio : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_passos_envio_");
+        integrations::RegistraCieloCheckout();
+        // The demo's checkout at the test's peer, its token valid; the note is the card order's.
+        executaSql("DELETE FROM velmo_mat.integracao_recurso WHERE id_integracao_api = 4661;"
+                   "UPDATE velmo_mat.integracao_api SET url = '" + peer.base() + "/c/', usuario = 'loja-demo', senha = 'senha-basic-1', "
+                   "  token = 'token-vigente-1', validade_token = velmo.sysdate() + interval '1 hour' WHERE id_integracao_api = 4661;"
+                   "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) "
+                   "SELECT 9700 + n, 4661, r, c FROM (VALUES (7, 'ConsultarPagamentoCheckoutOrderNumber', 'orders'), "
+                   "  (8, 'CapturarTransacao', 'orders')) v(n, r, c);"
+                   "UPDATE velmo_ven.pedido SET order_number_link = 'on-1', cartao_situacao = 'A' WHERE sequencial_pedido = 4662;"
+                   "DELETE FROM velmo_ven.historico_transacao_cartao WHERE sequencial_pedido = 4662");
+        // A payment still pending: the check reads the history the test writes.
+        peer.route("GET", "/c/orders/on-1",
+                   FakeRest::Answer{200, R"({"orderNumber":"on-1","cart":{"items":[{"unitPrice":"100"}]},"payment":{"status":"Pending"}})"});
+        selecao.SetSql(QStringLiteral("SELECT id_nota_fiscal FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal IN "
+                                      "(SELECT numero FROM velmo.clausula_in WHERE chave = 1)"));
+        pasta = QDir::temp().filePath(QStringLiteral("passos_%1/").arg(getpid()));
+        QDir().mkpath(pasta);
+    }
+    void TearDown() override {
+        QDir(pasta).removeRecursively();
+        BibliotecaClonada::TearDown();
+    }
+    QString scalar(const std::string& sql) { return db().scalar(QString::fromStdString(sql)).toString(); }
+    // The note becomes the card order's.
+    void notaDoCartao() { executaSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 4662, valor_total = 1234.50 WHERE id_nota_fiscal = 9331"); }
+    void seleciona() {
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, QList<long long>{kNota});
+        selecao.Close();
+        selecao.Open();
+    }
+    void historico(int status, const char* vigencia, const char* valor, char operacao = 'F') {
+        executaSql(std::string("DELETE FROM velmo_ven.historico_transacao_cartao WHERE sequencial_pedido = 4662;"
+                               "INSERT INTO velmo_ven.historico_transacao_cartao (sequencial_pedido, operacao, data, data_evento, "
+                               "vigencia_autorizacao, valor, status) VALUES (4662, '") +
+                   operacao + "', velmo.sysdate(), velmo.sysdate(), velmo.sysdate() + interval '" + vigencia + "', " + valor + ", " +
+                   std::to_string(status) + ")");
+    }
+
+    FakeRest peer;
+    Query selecao;
+    QString pasta;
+};
+
+// Statuses 2 and 7 pass; any other, a lapsed validity or a note above the authorised value keeps
+// the note in typing and out of the batch, with its red line.
+TEST_F(PassosEnvio, TheCardCheckReadsTheNotesAboutToBeSent) {
+    const QString pedido = QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido 4662");
+    const struct {
+        int status;
+        const char* vigencia;
+        const char* valor;
+        QString linha;  // empty: passes
+    } casos[] = {
+        {2, "10 days", "2000", QString()},
+        {7, "10 days", "1234.50", QString()},
+        {1, "10 days", "2000", pedido + QStringLiteral(" está com status (Pendente)")},
+        {3, "10 days", "2000", pedido + QStringLiteral(" está com status (Negado)")},
+        {4, "10 days", "2000", pedido + QStringLiteral(" está com status (Expirado)")},
+        {5, "10 days", "2000", pedido + QStringLiteral(" está com status (Cancelado)")},
+        {6, "10 days", "2000", pedido + QStringLiteral(" está com status (Não Finalizado)")},
+        {2, "-1 hour", "2000", pedido + QStringLiteral(" expirou!")},
+        {2, "10 days", "1000",
+         QStringLiteral("O Valor da Nota Fiscal (1.234,50) ultrapassa o valor Pré Autorizado no Cartão de Crédito (1.000,00)")},
+    };
+    notaDoCartao();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.vigencia);
+        historico(c.status, c.vigencia, c.valor);
+        seleciona();
+        LogPainel log;
+        if (c.linha.isEmpty()) {
+            EXPECT_NO_THROW(edoc::consultarPagamentoCartao(log, selecao)) << log.vermelhas().join(u'|').toStdString();
+            EXPECT_EQ(log.vermelhas(), QStringList());
+            EXPECT_EQ(selecao.RecordCount(), 1);
+        } else {
+            EXPECT_THROW(edoc::consultarPagamentoCartao(log, selecao), rtl::EAbort);
+            EXPECT_EQ(log.vermelhas(), QStringList{c.linha});
+            EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave = 1"), "0");
+        }
+        EXPECT_EQ(scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331"), "D");
+    }
+}
+
+TEST_F(PassosEnvio, TheCaptureOfAnAuthorisedNoteIsLogged) {
+    notaDoCartao();
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 9331");
+    historico(1, "10 days", "5000", 'A');
+    peer.route("PUT", "/c/orders/on-1/capture", FakeRest::Answer{200, R"({"status":2})"});
+    seleciona();
+    LogPainel log;
+    edoc::capturarTransacaoCartao(log);
+    EXPECT_TRUE(log.tem(QStringLiteral("Integração Vendas Cartão - Transação OK"), edoc::clGreen)) << log.vermelhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331"), "A");
+
+    // A refused capture leaves the note in processing.
+    peer.route("PUT", "/c/orders/on-1/capture", FakeRest::Answer{500, R"({"message":"falha"})"});
+    LogPainel outro;
+    edoc::capturarTransacaoCartao(outro);
+    EXPECT_EQ(outro.vermelhas().size(), 1);
+    EXPECT_EQ(scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331"), "P");
+}
+
+// Notes whose order is paid by duplicate take no slip: the slip screen is not made.
+TEST_F(PassosEnvio, OnlyDuplicatesMakeNoSlipScreen) {
+    executaSql("INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9320, 'Duplicata', 'CA');"
+               "UPDATE velmo_ven.pedido SET id_especie_cobranca = 9320 WHERE sequencial_pedido = 9331;"
+               "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 9331");
+    seleciona();
+    Query notas;
+    notas.SetSql(QStringLiteral("SELECT id_nota_fiscal, situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331"));
+    notas.Open();
+    LogPainel log;
+    edoc::gerarEnviarBoletos(log, notas, 0);
+    EXPECT_TRUE(log.linhas.empty());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
+
+class ExpedicaoEmail : public PassosEnvio {
+protected:
+    void SetUp() override {
+        PassosEnvio::SetUp();
+        executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 9331");
+        seleciona();
+    }
+    std::string numero() { return scalar("SELECT numero_documento FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331").toStdString(); }
+};
+
+// The file goes with its bytes and name to the customer's billing address, and is gone after.
+TEST_F(ExpedicaoEmail, TheFileIsQueuedWithItsBytesAndDeleted) {
+    LogPainel log;
+    edoc::enviarArquivoExpedicaoEmail(log, pasta);
+    EXPECT_EQ(log.vermelhas(), QStringList());
+    const std::string nome = "EXPEDICAO_NF" + numero() + ".txt";
+    EXPECT_EQ(scalar("SELECT n.destinatario || '|' || n.assunto || '|' || n.tabela || '|' || n.chave || '|' || a.nome_arquivo "
+                     "FROM velmo.notificacao n JOIN velmo.notificacao_anexo a ON a.id_notificacao = n.id_notificacao "
+                     "WHERE n.id_processo_notificacao = 7")
+                  .toStdString(),
+              "faturamento@emporiodascarnes.com.br|Expedição do pedido " +
+                  scalar("SELECT p.numero_pedido FROM velmo_mat.nota_saida ns JOIN velmo_ven.pedido p ON p.sequencial_pedido = "
+                         "ns.sequencial_pedido WHERE ns.id_nota_fiscal = 9331").toStdString() +
+                  "|VELMO_NFE.NOTA_FISCAL|9331|" + nome);
+    const QString primeira = scalar("SELECT split_part(convert_from(a.arquivo, 'WIN1252'), chr(13), 1) FROM velmo.notificacao_anexo a "
+                                    "JOIN velmo.notificacao n ON n.id_notificacao = a.id_notificacao WHERE n.id_processo_notificacao = 7");
+    EXPECT_TRUE(primeira.startsWith(QString::fromStdString(numero()) + u';')) << primeira.toStdString();
+    EXPECT_FALSE(QFile::exists(pasta + QString::fromStdString(nome)));
+    EXPECT_TRUE(log.tem(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), edoc::clBlack));
+}
+
+TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {
+    const std::string n = numero();
+    const struct {
+        const char* caso;
+        const char* sql;
+        QString linha;
+    } casos[] = {
+        {"inactive layout", "UPDATE velmo_ven.layout_arquivo_exp_rec SET ativo = 0 WHERE id_layout_arquivo_exp_rec = 1320",
+         QStringLiteral("Arquivo Expedição não enviado porque o Layout 1320 parametrizado nas Preferências do Cliente 9331 não está Ativo.")},
+        {"no reader data", "DELETE FROM velmo_ven.item_pedido_lote WHERE id_item_pedido_lote >= 13200000",
+         QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois não existe dados de Expedição por Leitora para envio do Arquivo "
+                        "por E-mail!")},
+        {"no address", "DELETE FROM velmo_ven.entidade_email WHERE id_entidade = 9331 AND tipo_mail = 'FA'",
+         QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") +
+             QString::fromStdString(n) + u'!'},
+        {"field outside the list", "UPDATE velmo_ven.layout_exp_rec_campos SET campo = 'id_nota_fiscal) x; SELECT 1 --' "
+                                   "WHERE id_layout_arquivo_exp_rec = 1320 AND ordem = 2",
+         QStringLiteral("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o campo "
+                        "2 - id_nota_fiscal) x; SELECT 1 -- com problema de formato. Por favor, verifique o Cadastro de Layout de Arquivo "
+                        "Expedição/Recepção! O campo \"id_nota_fiscal) x; SELECT 1 --\" não está entre os campos disponíveis para o layout.")},
+        {"unknown letter", "UPDATE velmo_ven.layout_arquivo_exp_rec SET formato = 'Z' WHERE id_layout_arquivo_exp_rec = 1320", QString()},
+        {"unknown letter, no address",
+         "UPDATE velmo_ven.layout_arquivo_exp_rec SET formato = 'Z' WHERE id_layout_arquivo_exp_rec = 1320;"
+         "DELETE FROM velmo_ven.entidade_email WHERE id_entidade = 9331 AND tipo_mail = 'FA'",
+         QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") +
+             QString::fromStdString(n) + u'!'},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql(std::string("BEGIN; ") + c.sql);
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, pasta);
+        executaSql("ROLLBACK");
+        EXPECT_EQ(log.vermelhas(), c.linha.isEmpty() ? QStringList() : QStringList{c.linha});
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.notificacao WHERE id_processo_notificacao = 7"), "0");
+        EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+    }
+}
+
+#include "slips/FakePlugBoleto.h"
+
+// The slips of a sent note by the remittance type of its account: registered at the slip
+// service when the account is registered there, even when the note already has a typing line.
+class BoletosEnvio : public PassosEnvio {
+protected:
+    void SetUp() override {
+        PassosEnvio::SetUp();
+        for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO"}) qputenv(a, "http://127.0.0.1:1");
+        for (const char* a : {"VELMO_PLUGBOLETO_API_HOMOLOGACAO", "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO"}) qputenv(a, plug.base().c_str());
+        qputenv("VELMO_PLUGBOLETO_CNPJ_SH", "11222333000181");
+        qputenv("VELMO_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+        executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 9331;"
+                   "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local, codigo_cliente, "
+                   "  codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor, numero_titulo_banco, origem) "
+                   "VALUES (93311, '933101-1', 1, 3, 9331, 237, 1, velmo.sysdate(), velmo.sysdate() + interval '28 days', "
+                   "  velmo.sysdate() + interval '28 days', 918, 'NN93311', 'F');"
+                   "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (93311, 9331)");
+        seleciona();
+        notas.SetSql(QStringLiteral("SELECT id_nota_fiscal, situacao, CAST('23790.12345 60000.000000 00000.000000 1 00000000091800' AS varchar) "
+                                    "AS linha_digitavel FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331"));
+        notas.Open();
+    }
+    void TearDown() override {
+        for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO", "VELMO_PLUGBOLETO_API_HOMOLOGACAO",
+                              "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", "VELMO_PLUGBOLETO_CNPJ_SH", "VELMO_PLUGBOLETO_TOKEN_SH"})
+            qunsetenv(a);
+        PassosEnvio::TearDown();
+    }
+    slipstest::FakePlugBoleto plug;
+    Query notas;
+};
+
+TEST_F(BoletosEnvio, AnAccountOfTheSlipServiceRegistersTheSlipsThere) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido&) {
+        return slipstest::FakePlugBoleto::Resposta{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
+    });
+    LogPainel log;
+    edoc::gerarBoletosNotas(log, notas);
+    const auto pedidos = plug.pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_EQ(pedidos.front().method + " " + pedidos.front().target, "POST /api/v1/boletos/lote");
+    EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "PB93311");
+    EXPECT_TRUE(log.tem(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), edoc::clBlack));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
+}
+
+TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
+    EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QStringLiteral("SM"));
+    // The local road reaches the slip screen's check of the account, which is not approved here.
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
+                  int(platform::ui::IDOK));
+    LogPainel log;
+    edoc::gerarBoletosNotas(log, notas);
+    EXPECT_TRUE(plug.pedidos().empty());
+    ASSERT_EQ(log.linhas.size(), 1u);
+    EXPECT_EQ(log.linhas.front().first, QString());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
