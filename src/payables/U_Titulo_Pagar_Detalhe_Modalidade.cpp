@@ -134,6 +134,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Form* own
     v->addWidget(PageControl1, 1);
     for (const AbaBanco& aba : Abas()) montaAba(aba);
     ligaCamposBanco();
+    ligaCodigosBarras();
     // The Unibanco tax reference is entered only for the forms that ask for it.
     for (const char* n : {"dbeReferenciaTributoUnb", "dbeReferenciaTributoUnb_Rotulo"}) Componente<QWidget>(u(n))->setEnabled(false);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
@@ -238,6 +239,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
                 // The Bradesco PAGFOR slip page reads its own way.
                 if (QLatin1String(p.grupoLayout) != QLatin1String("rg_Linha_Barra"))
                     g->OnClick = [this, g, rotulo](QObject*) { grupoLayoutClick(g, rotulo); };
+                else g->OnClick = [this](QObject* s) { rg_Linha_BarraClick(s); };
+                montaBoleto(pagina, linha, p, pv);
             } else {
                 g->OnClick = [this, g](QObject*) {
                     ConfiguraLayoutCtaTriComCodigoBarra(g->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
@@ -246,13 +249,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
             }
             pv->addLayout(linha);
         }
-        for (const Controle& c : p.controles)
-            if (c.tipo == Tipo::Grade) {
-                auto* grade = new DBGrid(pagina, u(p.nome) + QStringLiteral("_Grade"), DS_Grid);
-                AddColumns(grade, {{.Caption = QStringLiteral("Campo"), .FieldName = QStringLiteral("DESCRICAO_CAMPO"), .Width = 220},
-                                   {.Caption = QStringLiteral("Valor"), .FieldName = QStringLiteral("VALOR_CAMPO"), .Width = 260}});
-                pv->addWidget(grade, 1);
-            }
+        if (*p.grupoContas) montaContas(dados, p);
         pv->addStretch(0);
     }
 }
@@ -452,7 +449,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(QObject*) { AjustaLa
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::grupoLayoutClick(RadioGroup* grupo, Label* rotulo) {
     if (grupo->ItemIndex() >= 0) rotulo->SetCaption(grupo->Items().value(grupo->ItemIndex()));
-    CarregaCamposBoleto(grupo);
+    CarregaCamposBoleto();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* o, QEvent* e) {
@@ -715,7 +712,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, cons
             Field* f = campo("CODIGO_BANCO_FORNECEDOR");
             controle(QStringLiteral("Panel14"))->setVisible(!f->AsString().isEmpty() && f->AsInteger() != 237);
         }
-        if (l->efeitos & GradeBoleto) CarregaCamposBoleto(Componente<RadioGroup>(u(b.grupoBoleto)));
+        if (l->efeitos & GradeBoleto) CarregaCamposBoleto();
         observacao = l->observacao == 1;
     }
     // The entries the form allows, whatever the code.
