@@ -306,7 +306,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaControles(QWidget* pai, Montagem& 
     if (coluna) ++linha;
     for (QWidget* w : largos) {
         if (auto* r = qobject_cast<RadioGroup*>(w)) emColunas(r, int((r->Items().size() + 4) / 5));
-        g->addWidget(w, linha++, 0, 1, 6);
+        // Up to the last column, beside what the line's controls took.
+        g->addWidget(w, linha++, 0, 1, -1);
     }
     for (int i = 1; i < 6; i += 2) g->setColumnStretch(i, 1);
 }

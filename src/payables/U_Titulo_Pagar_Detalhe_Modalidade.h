@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -156,6 +157,9 @@ private:
     void montaBoleto(QWidget* pagina, QBoxLayout* linha, const modalidade::Pagina& p, QBoxLayout* corpo);
     void montaContas(QWidget* dados, const modalidade::Pagina& p);
     void copiaLinhaGrade();
+    // A refusal whose focus goes to another control: shows `mensagem`; true when the exit of
+    // `saindo` is to end there (the focus moves on to `foco`); otherwise the action stops silently.
+    bool recusaComFoco(QWidget* saindo, QWidget* foco, const std::function<void()>& mensagem);
     // What each grid row showed when the grid was built: a row left as shown is not copied back.
     std::vector<QString> mostradoGrade_;
     bool percorrendoGrade_ = false;

@@ -183,6 +183,11 @@ bool codigoConferido(const PaginaBoleto& b, const QString& codigo) {
     return QString::fromLatin1(b.codigos).split(QLatin1Char(' ')).contains(codigo);
 }
 
+void avisoBancoFornecedor() {
+    MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
+               MB_OK | MB_ICONWARNING);
+}
+
 bool soDigitos(const QString& t) {
     for (QChar c : t)
         if (c < u'0' || c > u'9') return false;
@@ -305,6 +310,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigosBarras() {
 
 // ---- slip codes ------------------------------------------------------------------------------
 
+bool TF_Titulo_Pagar_Detalhe_Modalidade::recusaComFoco(QWidget* saindo, QWidget* foco, const std::function<void()>& mensagem) {
+    mensagem();
+    // Leaving `saindo`: its exit ends here and the focus goes on to `foco` instead.
+    if (saindo && foco && foco != saindo && ActiveControl() == saindo && PodeFocar(foco) && SetActiveControl(foco)) return true;
+    if (foco) FocaSePuder(foco);
+    rtl::Abort();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(QObject* sender) {
     auto* edit = qobject_cast<Edit*>(sender);
     const PaginaBoleto* b = edit ? BoletoDoEdit(edit->objectName()) : nullptr;
@@ -316,9 +329,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(QObject* sender) {
     if (*b->bancoObrigatorio) {
         auto* banco = Componente<QWidget>(cb(b->bancoObrigatorio));
         auto* bancoEdit = qobject_cast<QLineEdit*>(banco);
-        if (bancoEdit && bancoEdit->text().trimmed().isEmpty() && !texto.trimmed().isEmpty())
-            RecusaCaixa(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
-                        MB_OK | MB_ICONWARNING, banco);
+        if (bancoEdit && bancoEdit->text().trimmed().isEmpty() && !texto.trimmed().isEmpty() &&
+            recusaComFoco(edit, banco, avisoBancoFornecedor))
+            return;
     }
     const bool linhaDigitavel = grupo && grupo->ItemIndex() == 1;
     // 2.
@@ -523,9 +536,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(QWidget* tipo) {
     Field* banco = campo("CODIGO_BANCO_FORNECEDOR");
     if (!b || !banco) return;
     // 1.
-    if (banco->AsString().isEmpty())
-        RecusaCaixa(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
-                    MB_OK | MB_ICONWARNING, Componente<QWidget>(cb(b->bancoFornecedor)));
+    if (banco->AsString().isEmpty() && recusaComFoco(tipo, Componente<QWidget>(cb(b->bancoFornecedor)), avisoBancoFornecedor)) return;
     // 2.
     auto* rotulo = Componente<Label>(cb(b->rotuloTipo));
     const bool ignoraFalha = QLatin1String(b->tipo).startsWith(QLatin1String("dbtTipoCodBar"));
@@ -721,13 +732,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelCtaTriExit(QObject* sende
                bloco);
     // 4.
     const QString primeiro = Componente<DBEdit>(cb(c->blocos[0]))->text();
-    if (primeiro.size() < 12)
-        Recusa(QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
-               MsgDlgType::mtWarning, foco(c->semPrimeiro));
+    if (primeiro.size() < 12 && recusaComFoco(bloco, foco(c->semPrimeiro), [] {
+            MessageDlg(QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
+                       MsgDlgType::mtWarning, mbOK);
+        }))
+        return;
     // 5.
     const int modulo = ModuloFEBRABAN(primeiro);
-    if (Rotinas::DigitoVerificador(texto.left(11), modulo) != texto.mid(11, 1).toInt())
-        Recusa(QStringLiteral("Atenção! Dígito Verificardo não confere!"), MsgDlgType::mtError, foco(c->digito));
+    if (Rotinas::DigitoVerificador(texto.left(11), modulo) != texto.mid(11, 1).toInt() && recusaComFoco(bloco, foco(c->digito), [] {
+            MessageDlg(QStringLiteral("Atenção! Dígito Verificardo não confere!"), MsgDlgType::mtError, mbOK);
+        }))
+        return;
     // 6.
     QString linha, codigo;
     for (const char* n : c->blocos) {
