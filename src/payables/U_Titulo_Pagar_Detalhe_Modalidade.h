@@ -162,6 +162,14 @@ private:
     bool recusaComFoco(QWidget* saindo, QWidget* foco, const std::function<void()>& mensagem);
     // What each grid row showed when the grid was built: a row left as shown is not copied back.
     std::vector<QString> mostradoGrade_;
+    // The slip and bill pages' controls by name, found once: a scan runs through many of them.
+    template <class T>
+    T* pega(const char* nome) {
+        auto it = pegos_.find(nome);
+        if (it == pegos_.end()) it = pegos_.emplace(nome, findChild<QWidget*>(QString::fromUtf8(nome))).first;
+        return qobject_cast<T*>(it->second);
+    }
+    std::map<const char*, QWidget*> pegos_;
     bool percorrendoGrade_ = false;
     void ajustaBanco(const modalidade::LeiauteBanco& b, const QString& codigo);
     void defaultsNovoRegistro();

@@ -262,15 +262,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigosBarras() {
         if (!percorrendoGrade_) SetaValorCampoBoleto(false);
     };
     for (const PaginaBoleto& b : PaginasBoleto()) {
-        if (auto* e = Componente<Edit>(cb(b.edit))) {
+        if (auto* e = pega<Edit>(b.edit)) {
             e->OnExit = [this](QObject* s) { CodBarExit(s); };
             e->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { CodBarKeyDown(s, k, m); };
         }
-        if (auto* l = Componente<SpeedButton>(cb(b.limpa))) l->OnClick = [this](QObject* s) { ApagaCodBarClick(s); };
-        if (auto* v = Componente<DBEdit>(cb(b.valor))) v->OnExit = [this](QObject*) { SetaValorCampoBoleto(false); };
-        auto* botao = Componente<SpeedButton>(cb(b.pesquisaTipo));
+        if (auto* l = pega<SpeedButton>(b.limpa)) l->OnClick = [this](QObject* s) { ApagaCodBarClick(s); };
+        if (auto* v = pega<DBEdit>(b.valor)) v->OnExit = [this](QObject*) { SetaValorCampoBoleto(false); };
+        auto* botao = pega<SpeedButton>(b.pesquisaTipo);
         if (botao) botao->OnClick = [this](QObject* s) { PesquisaTipoCodBarClick(s); };
-        if (auto* tipo = Componente<DBEdit>(cb(b.tipo))) {
+        if (auto* tipo = pega<DBEdit>(b.tipo)) {
             tipo->OnExit = [this, tipo](QObject*) { TipoCodBarExit(tipo); };
             if (b.f3 != F3Tipo::Nenhum && botao) {
                 const F3Tipo f3 = b.f3;
@@ -285,7 +285,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigosBarras() {
         }
     }
     for (const CodigoInss& i : CodigosInss()) {
-        auto* e = Componente<DBEdit>(cb(i.edit));
+        auto* e = pega<DBEdit>(i.edit);
         if (!e) continue;
         auto* botao = new SpeedButton(e->parentWidget(), cb(i.pesquisa), QStringLiteral("..."));
         botao->setToolTip(QStringLiteral("Pesquisa Código de Pagamento"));
@@ -297,15 +297,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigosBarras() {
         };
     }
     for (const PaginaContas& c : PaginasContas()) {
-        if (auto* e = Componente<DBEdit>(cb(c.editBarra))) e->OnExit = [this](QObject* s) { CodBarraCtaTriExit(s); };
+        if (auto* e = pega<DBEdit>(c.editBarra)) e->OnExit = [this](QObject* s) { CodBarraCtaTriExit(s); };
         for (const char* n : c.blocos)
-            if (auto* e = Componente<DBEdit>(cb(n))) {
+            if (auto* e = pega<DBEdit>(n)) {
                 e->SetMaxLength(12);
                 e->OnExit = [this](QObject* s) { LinhaDigitavelCtaTriExit(s); };
             }
     }
     for (const char* n : {"btnBanrisulCodBrrasLimpaLinhaDigitavel", "btnSofisaCodBrrasLimpaLinhaDigitavel"})
-        if (auto* b = Componente<SpeedButton>(cb(n))) b->OnClick = [this](QObject* s) { LimpaLinhaDigitavelClick(s); };
+        if (auto* b = pega<SpeedButton>(n)) b->OnClick = [this](QObject* s) { LimpaLinhaDigitavelClick(s); };
 }
 
 // ---- slip codes ------------------------------------------------------------------------------
@@ -323,11 +323,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(QObject* sender) {
     const PaginaBoleto* b = edit ? BoletoDoEdit(edit->objectName()) : nullptr;
     Field* modalidade = campo("MODALIDADE_PAGAMENTO");
     if (!b || !modalidade) return;
-    auto* grupo = Componente<RadioGroup>(cb(b->grupo));
+    auto* grupo = pega<RadioGroup>(b->grupo);
     const QString texto = edit->text();
     // 1.
     if (*b->bancoObrigatorio) {
-        auto* banco = Componente<QWidget>(cb(b->bancoObrigatorio));
+        auto* banco = pega<QWidget>(b->bancoObrigatorio);
         auto* bancoEdit = qobject_cast<QLineEdit*>(banco);
         if (bancoEdit && bancoEdit->text().trimmed().isEmpty() && !texto.trimmed().isEmpty() &&
             recusaComFoco(edit, banco, avisoBancoFornecedor))
@@ -373,7 +373,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ApagaCodBarClick(QObject* sender) {
     auto* botao = qobject_cast<QWidget*>(sender);
     for (const PaginaBoleto& b : PaginasBoleto())
         if (botao && botao->objectName() == QLatin1String(b.limpa))
-            if (auto* e = Componente<Edit>(cb(b.edit))) {
+            if (auto* e = pega<Edit>(b.edit)) {
                 e->setText(QString());
                 FocaSePuder(e);
             }
@@ -393,8 +393,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
     // 1.
     const PaginaBoleto* b = banco && !banco->IsNull() ? BoletoDoBanco(banco->AsInteger(), leiaute_pagfor) : nullptr;
     if (!b) return;
-    auto* edit = Componente<Edit>(cb(b->edit));
-    auto* grupo = Componente<RadioGroup>(cb(b->grupo));
+    auto* edit = pega<Edit>(b->edit);
+    auto* grupo = pega<RadioGroup>(b->grupo);
     const QString codigo = edit->text();
     // 2.
     if (codigo.isEmpty() || codigo == QLatin1String("!")) return;
@@ -417,6 +417,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
                            MsgDlgType::mtError, mbOK);
                 rtl::Abort();
             }
+            // The screen's controls show the columns once, when all are written.
+            platform::db::ControlsOff quietos(*MainTable);
             // 6.
             for (q.First(); !q.Eof(); q.Next()) MainTable->FieldByName(q.FieldByName(QStringLiteral("NOME_CAMPO")).AsString()).Clear();
             // 7.
@@ -455,7 +457,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
     // 1.
     const PaginaBoleto* b = banco && !banco->IsNull() ? BoletoDoBanco(banco->AsInteger(), leiaute_pagfor) : nullptr;
     if (!b) return;
-    auto* grupo = Componente<RadioGroup>(cb(b->grupo));
+    auto* grupo = pega<RadioGroup>(b->grupo);
     // 2.
     Field* tipo = campo("ID_TIPO_CODBAR");
     if (!tipo || tipo->AsString().isEmpty()) return;
@@ -536,9 +538,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(QWidget* tipo) {
     Field* banco = campo("CODIGO_BANCO_FORNECEDOR");
     if (!b || !banco) return;
     // 1.
-    if (banco->AsString().isEmpty() && recusaComFoco(tipo, Componente<QWidget>(cb(b->bancoFornecedor)), avisoBancoFornecedor)) return;
+    if (banco->AsString().isEmpty() && recusaComFoco(tipo, pega<QWidget>(b->bancoFornecedor), avisoBancoFornecedor)) return;
     // 2.
-    auto* rotulo = Componente<Label>(cb(b->rotuloTipo));
+    auto* rotulo = pega<Label>(b->rotuloTipo);
     const bool ignoraFalha = QLatin1String(b->tipo).startsWith(QLatin1String("dbtTipoCodBar"));
     try {
         Field* id = campo("ID_TIPO_CODBAR");
@@ -560,7 +562,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaTipoCodBarClick(QObject* sender
     auto* p = velmo::F_PesquisaGlobal.get();
     Field* banco = campo("CODIGO_BANCO_FORNECEDOR");
     if (!b || !p || !banco) return;
-    auto* tipo = Componente<QWidget>(cb(b->tipo));
+    auto* tipo = pega<QWidget>(b->tipo);
     // 1.
     SetActiveControl(tipo);
     if (b->banco == 1 && banco->AsString().isEmpty()) {
@@ -584,7 +586,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamentoInssClick(QObjec
     auto* botao = qobject_cast<QWidget*>(sender);
     QWidget* edit = nullptr;
     for (const CodigoInss& i : CodigosInss())
-        if (botao && botao->objectName() == QLatin1String(i.pesquisa)) edit = Componente<QWidget>(cb(i.edit));
+        if (botao && botao->objectName() == QLatin1String(i.pesquisa)) edit = pega<QWidget>(i.edit);
     if (!edit || !MainTable) return;
     // 1.
     SetActiveControl(edit);
@@ -673,13 +675,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLayoutCtaTriComCodigoBarra(con
     if (!c) return;
     // 1.
     const bool barra = tipo == QLatin1String("B");
-    if (auto* e = Componente<DBEdit>(cb(c->editBarra))) e->SetReadOnly(!barra);
+    if (auto* e = pega<DBEdit>(c->editBarra)) e->SetReadOnly(!barra);
     for (const char* n : c->blocos)
-        if (auto* e = Componente<DBEdit>(cb(n))) e->SetReadOnly(barra);
+        if (auto* e = pega<DBEdit>(n)) e->SetReadOnly(barra);
     // 2.
-    if (auto* v = Componente<DBDateEdit>(cb(c->vencimento))) v->SetReadOnly(VencimentoNoCodBarra(campo("CODIGO_BARRA_BOLETO")->AsString()));
+    if (auto* v = pega<DBDateEdit>(c->vencimento)) v->SetReadOnly(VencimentoNoCodBarra(campo("CODIGO_BARRA_BOLETO")->AsString()));
     // 3.
-    if (auto* v = Componente<DBCurrencyEdit>(cb(c->valor))) v->SetReadOnly(true);
+    if (auto* v = pega<DBCurrencyEdit>(c->valor)) v->SetReadOnly(true);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraCtaTriExit(QObject* sender) {
@@ -692,6 +694,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraCtaTriExit(QObject* sender) {
     // 2.
     const TCodBarFEBRABAN r = LeCodBarFEBRABAN(codigo->AsString());
     if (!MainTable->Editing()) return;
+    platform::db::ControlsOff quietos(*MainTable);
     // 3.
     if (!r.DataVencimento.isNull()) campo("DATA_VENCIMENTO_BOLETO")->SetValue(r.DataVencimento);
     // 4.
@@ -705,7 +708,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraCtaTriExit(QObject* sender) {
     campo("VALOR")->SetAsDecimal(r.Valor);
     if (c->valorDocumento) campo("VALOR_DOCUMENTO")->SetAsDecimal(r.Valor);
     // 6.
-    if (auto* v = Componente<DBDateEdit>(cb(c->vencimento))) v->SetReadOnly(!r.DataVencimento.isNull());
+    if (auto* v = pega<DBDateEdit>(c->vencimento)) v->SetReadOnly(!r.DataVencimento.isNull());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelCtaTriExit(QObject* sender) {
@@ -713,7 +716,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelCtaTriExit(QObject* sende
     const PaginaContas* c = bloco ? ContasDoEdit(bloco->objectName()) : nullptr;
     if (!c) return;
     // 1.
-    auto* grupo = Componente<RadioGroup>(cb(c->grupo));
+    auto* grupo = pega<RadioGroup>(c->grupo);
     if (!grupo || grupo->ItemIndex() != 1) return;
     const QString texto = bloco->text();
     // 2.
@@ -721,8 +724,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelCtaTriExit(QObject* sende
     const auto foco = [this, c, bloco](FocoBloco f) -> QWidget* {
         switch (f) {
         case FocoBloco::Bloco: return bloco;
-        case FocoBloco::EditBarra: return Componente<QWidget>(cb(c->editBarra));
-        case FocoBloco::PrimeiroBloco: return Componente<QWidget>(cb(c->blocos[0]));
+        case FocoBloco::EditBarra: return pega<QWidget>(c->editBarra);
+        case FocoBloco::PrimeiroBloco: return pega<QWidget>(c->blocos[0]);
         }
         return bloco;
     };
@@ -731,7 +734,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelCtaTriExit(QObject* sende
         Recusa(QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."), MsgDlgType::mtWarning,
                bloco);
     // 4.
-    const QString primeiro = Componente<DBEdit>(cb(c->blocos[0]))->text();
+    const QString primeiro = pega<DBEdit>(c->blocos[0])->text();
     if (primeiro.size() < 12 && recusaComFoco(bloco, foco(c->semPrimeiro), [] {
             MessageDlg(QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique."),
                        MsgDlgType::mtWarning, mbOK);
@@ -746,13 +749,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LinhaDigitavelCtaTriExit(QObject* sende
     // 6.
     QString linha, codigo;
     for (const char* n : c->blocos) {
-        const QString b = Componente<DBEdit>(cb(n))->text();
+        const QString b = pega<DBEdit>(n)->text();
         linha += b;
         codigo += b.left(11);
     }
     if (linha.size() != 48 || !MainTable->Editing()) return;
     campo("CODIGO_BARRA_BOLETO")->SetValue(codigo);
-    CodBarraCtaTriExit(Componente<QObject>(cb(c->editBarra)));
+    CodBarraCtaTriExit(pega<QObject>(c->editBarra));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaLinhaDigitavelClick(QObject* sender) {
@@ -765,7 +768,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaLinhaDigitavelClick(QObject* sende
         return;
     }
     for (const char* n : c->blocos)
-        if (auto* e = Componente<DBEdit>(cb(n))) e->setText(QString());
+        if (auto* e = pega<DBEdit>(n)) e->setText(QString());
 }
 
 }  // namespace payables
