@@ -224,6 +224,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
             b->setToolTip(QStringLiteral("Pesquisa Filial"));
             aoLado(filial, {b, new Label(filial->parentWidget(), QStringLiteral("lblFilialCitiBank"))});
         }
+        QWidget* grade = nullptr;
         if (*p.grupoLayout || *p.grupoContas) {
             auto* linha = new QHBoxLayout;
             auto* g = new RadioGroup(pagina, u(*p.grupoLayout ? p.grupoLayout : p.grupoContas), QStringLiteral(" Tipo Lay-Out "));
@@ -240,7 +241,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
                 if (QLatin1String(p.grupoLayout) != QLatin1String("rg_Linha_Barra"))
                     g->OnClick = [this, g, rotulo](QObject*) { grupoLayoutClick(g, rotulo); };
                 else g->OnClick = [this](QObject* s) { rg_Linha_BarraClick(s); };
-                montaBoleto(pagina, linha, p, pv);
+                grade = montaBoleto(pagina, linha, p);
             } else {
                 g->OnClick = [this, g](QObject*) {
                     ConfiguraLayoutCtaTriComCodigoBarra(g->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
@@ -248,6 +249,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
                 linha->addStretch(1);
             }
             pv->addLayout(linha);
+            // The fields read from the code, under it.
+            if (grade) pv->addWidget(grade);
         }
         if (*p.grupoContas) montaContas(dados, p);
         pv->addStretch(0);

@@ -154,7 +154,8 @@ private:
     QWidget* criaControle(QWidget* pai, Montagem& m, const modalidade::Controle& c);
     void ligaCamposBanco();
     void ligaCodigosBarras();
-    void montaBoleto(QWidget* pagina, QBoxLayout* linha, const modalidade::Pagina& p, QBoxLayout* corpo);
+    // A slip page's clear button (on the code's line), type lookup and label; the slip-field grid.
+    QWidget* montaBoleto(QWidget* pagina, QBoxLayout* linha, const modalidade::Pagina& p);
     void montaContas(QWidget* dados, const modalidade::Pagina& p);
     void copiaLinhaGrade();
     // A refusal whose focus goes to another control: shows `mensagem`; true when the exit of

@@ -211,18 +211,29 @@ void aoLadoDe(QWidget* controle, std::initializer_list<QWidget*> widgets) {
 }
 }  // namespace
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::montaBoleto(QWidget* pagina, QBoxLayout* linha, const Pagina& p, QBoxLayout* corpo) {
+QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::montaBoleto(QWidget* pagina, QBoxLayout* linha, const Pagina& p) {
     const PaginaBoleto* b = BoletoDoEdit(cb(p.editBarra));
-    if (!b) return;
+    if (!b) return nullptr;
     auto* limpa = new SpeedButton(pagina, cb(b->limpa), QStringLiteral("X"));
     limpa->setToolTip(QStringLiteral("Limpar Código de Barra"));
     linha->addWidget(limpa);
-    if (auto* tipo = findChild<QWidget*>(cb(b->tipo))) {
-        auto* botao = new SpeedButton(tipo->parentWidget(), cb(b->pesquisaTipo), QStringLiteral("..."));
+    // The type, its lookup and its description together in the type's place.
+    if (auto* tipo = findChild<QWidget*>(cb(b->tipo)); tipo && tipo->parentWidget()->layout()) {
+        auto* caixa = new QWidget(tipo->parentWidget());
+        caixa->setObjectName(cb(b->tipo) + QStringLiteral("_Painel"));
+        delete tipo->parentWidget()->layout()->replaceWidget(tipo, caixa);
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        tipo->setParent(caixa);
+        tipo->setMaximumWidth(80);
+        auto* botao = new SpeedButton(caixa, cb(b->pesquisaTipo), QStringLiteral("..."));
         botao->setToolTip(QStringLiteral("Pesquisa Banco"));
-        auto* rotulo = new Label(tipo->parentWidget(), cb(b->rotuloTipo));
+        auto* rotulo = new Label(caixa, cb(b->rotuloTipo));
         rotulo->setMinimumWidth(160);
-        aoLadoDe(tipo, {botao, rotulo});
+        h->addWidget(tipo);
+        h->addWidget(botao);
+        h->addWidget(rotulo, 1);
     }
     // Five slip fields in view, each a caption and its value.
     auto* grade = new DBCtrlGrid(pagina, cb(b->grade), DS_Grid, 5, 26);
@@ -232,7 +243,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaBoleto(QWidget* pagina, QBoxLayout
     descricao->setGeometry(4, 3, 220, 20);
     auto* valor = new DBEdit(painel, cb(b->valor), DS_Grid, QStringLiteral("VALOR_CAMPO"));
     valor->setGeometry(230, 2, 300, 22);
-    corpo->addWidget(grade);
+    return grade;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::montaContas(QWidget* dados, const Pagina& p) {
