@@ -161,15 +161,7 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Montagem {
 };
 
 namespace {
-// Widgets placed after a control on its line of the grid.
-void aoLado(QWidget* controle, std::initializer_list<QWidget*> widgets) {
-    auto* g = controle ? qobject_cast<QGridLayout*>(controle->parentWidget()->layout()) : nullptr;
-    if (!g) return;
-    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
-    g->getItemPosition(g->indexOf(controle), &linha, &coluna, &linhas, &colunas);
-    int c = 6;
-    for (QWidget* w : widgets) g->addWidget(w, linha, c++);
-}
+void aoLado(QWidget* controle, std::initializer_list<QWidget*> widgets) { AoLadoDe(controle, widgets); }
 // The first data edit of a widget bound to a column.
 DBEdit* editDe(QWidget* pai, const char* coluna) {
     for (DBEdit* e : pai->findChildren<DBEdit*>())

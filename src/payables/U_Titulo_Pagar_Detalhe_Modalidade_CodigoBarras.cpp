@@ -197,9 +197,7 @@ bool soDigitos(const QString& t) {
 
 // ---- building the pages' controls ----------------------------------------------------------
 
-namespace {
-// Widgets placed after a control on its line of its panel's grid.
-void aoLadoDe(QWidget* controle, std::initializer_list<QWidget*> widgets) {
+void modalidade::AoLadoDe(QWidget* controle, std::initializer_list<QWidget*> widgets) {
     auto* g = controle ? qobject_cast<QGridLayout*>(controle->parentWidget()->layout()) : nullptr;
     if (!g) return;
     int linha = 0, coluna = 0, linhas = 0, colunas = 0;
@@ -209,7 +207,6 @@ void aoLadoDe(QWidget* controle, std::initializer_list<QWidget*> widgets) {
     while (g->itemAtPosition(linha, c)) ++c;
     for (QWidget* w : widgets) g->addWidget(w, linha, c++);
 }
-}  // namespace
 
 QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::montaBoleto(QWidget* pagina, QBoxLayout* linha, const Pagina& p) {
     const PaginaBoleto* b = BoletoDoEdit(cb(p.editBarra));
@@ -257,7 +254,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaContas(QWidget* dados, const Pagin
                                                             : QStringLiteral("btnSofisaCodBrrasLimpaLinhaDigitavel"),
                                       QStringLiteral("X"));
         limpa->setToolTip(QStringLiteral("Limpar Linha Digitável"));
-        aoLadoDe(bloco, {limpa});
+        AoLadoDe(bloco, {limpa});
     }
 }
 
@@ -300,7 +297,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaCodigosBarras() {
         if (!e) continue;
         auto* botao = new SpeedButton(e->parentWidget(), cb(i.pesquisa), QStringLiteral("..."));
         botao->setToolTip(QStringLiteral("Pesquisa Código de Pagamento"));
-        aoLadoDe(e, {botao});
+        AoLadoDe(e, {botao});
         botao->OnClick = [this](QObject* s) { PesquisaCodigoPagamentoInssClick(s); };
         e->OnExit = [this](QObject* s) { CodigoPagamentoInssExit(s); };
         e->OnKeyDown = [botao](QObject*, int& key, Qt::KeyboardModifiers) {

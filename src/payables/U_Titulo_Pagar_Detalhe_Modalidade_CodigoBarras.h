@@ -7,6 +7,10 @@
 #include <QDateTime>
 #include <QString>
 
+#include <initializer_list>
+
+class QWidget;
+
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 #include "platform/rtl/Decimal.h"
 
@@ -77,6 +81,9 @@ struct TCodBarFEBRABAN {
     QDateTime DataVencimento;
     rtl::Decimal Valor;
 };
+
+// Widgets placed after a control on its line of its panel's grid, after what the line holds there.
+void AoLadoDe(QWidget* controle, std::initializer_list<QWidget*> widgets);
 
 // The bank slip's bar code rebuilt from its 47-digit typed line; no checks.
 QString LinhaDigitavelParaCodBarra(const QString& linha);

@@ -147,6 +147,15 @@ TEST_F(CodigoBarras, SantandersTypedLineStoresItsBarCodeAndTheSupplierBankComesF
         EXPECT_EQ(t.ActiveControl(), e);
         sai(t);
     });
+    // The older Bradesco layout's choice names the code and rebuilds the grid for the typed line.
+    adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    poeLinha(237, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
+    abreLinha(99691, [](Tela& t) {
+        EXPECT_EQ(t.leiaute_pagfor, "PAGFOR");
+        t.Componente<RadioGroup>(QStringLiteral("rg_Linha_Barra"))->Choose(1);
+        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lb_Linha_Barra"))->text(), QStringLiteral("Linha Digitável"));
+        EXPECT_EQ(t.Q_Grid->RecordCount(), 2);
+    });
 }
 
 TEST_F(CodigoBarras, ACodeShorterThanTheConfigurationIsRefusedNamingBothLengthsAndTheGridStillShows) {
