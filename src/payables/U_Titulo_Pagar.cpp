@@ -42,6 +42,10 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(Form* owner) : TF_EntryGrid2(owner) {
                            Upd_TituloPagar_Delete_SQL);
     Q_TituloPagar->AfterInsert = [this](DataSet& d) { Q_TituloPagarAfterInsert(d); };
     Q_TituloPagar->BeforePost = [this](DataSet& d) { Q_TituloPagarBeforePost(d); };
+    // The list shows amounts as money, "1.234,50".
+    Q_TituloPagar->AfterOpen = [](DataSet& d) {
+        if (platform::db::Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
     MainTable = Q_TituloPagar;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     DS_TituloPagar = new DataSource(this, QStringLiteral("DS_TituloPagar"), Q_TituloPagar);
@@ -123,6 +127,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
                            Upd_Titulo_Modalidade_Modify_SQL, Upd_Titulo_Modalidade_Delete_SQL);
     Q_Titulo_Modalidade->AfterInsert = [this](DataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
     Q_Titulo_Modalidade->BeforePost = [this](DataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };
+    Q_Titulo_Modalidade->AfterOpen = [](DataSet& d) {
+        if (platform::db::Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
     Q_Total_Modalidade = velmo::CriaConsulta(this, "Q_Total_Modalidade", Q_Total_Modalidade_SQL);
     DS_Titulo_Modalidade = new DataSource(this, QStringLiteral("DS_Titulo_Modalidade"), Q_Titulo_Modalidade);
     DS_Total_Modalidade = new DataSource(this, QStringLiteral("DS_Total_Modalidade"), Q_Total_Modalidade);

@@ -134,6 +134,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Form* own
     v->addWidget(PageControl1, 1);
     for (const AbaBanco& aba : Abas()) montaAba(aba);
     ligaCamposBanco();
+    ligaCodigosBarras();
     // The Unibanco tax reference is entered only for the forms that ask for it.
     for (const char* n : {"dbeReferenciaTributoUnb", "dbeReferenciaTributoUnb_Rotulo"}) Componente<QWidget>(u(n))->setEnabled(false);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
@@ -160,15 +161,7 @@ struct TF_Titulo_Pagar_Detalhe_Modalidade::Montagem {
 };
 
 namespace {
-// Widgets placed after a control on its line of the grid.
-void aoLado(QWidget* controle, std::initializer_list<QWidget*> widgets) {
-    auto* g = controle ? qobject_cast<QGridLayout*>(controle->parentWidget()->layout()) : nullptr;
-    if (!g) return;
-    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
-    g->getItemPosition(g->indexOf(controle), &linha, &coluna, &linhas, &colunas);
-    int c = 6;
-    for (QWidget* w : widgets) g->addWidget(w, linha, c++);
-}
+void aoLado(QWidget* controle, std::initializer_list<QWidget*> widgets) { AoLadoDe(controle, widgets); }
 // The first data edit of a widget bound to a column.
 DBEdit* editDe(QWidget* pai, const char* coluna) {
     for (DBEdit* e : pai->findChildren<DBEdit*>())
@@ -223,6 +216,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
             b->setToolTip(QStringLiteral("Pesquisa Filial"));
             aoLado(filial, {b, new Label(filial->parentWidget(), QStringLiteral("lblFilialCitiBank"))});
         }
+        QWidget* grade = nullptr;
         if (*p.grupoLayout || *p.grupoContas) {
             auto* linha = new QHBoxLayout;
             auto* g = new RadioGroup(pagina, u(*p.grupoLayout ? p.grupoLayout : p.grupoContas), QStringLiteral(" Tipo Lay-Out "));
@@ -238,6 +232,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
                 // The Bradesco PAGFOR slip page reads its own way.
                 if (QLatin1String(p.grupoLayout) != QLatin1String("rg_Linha_Barra"))
                     g->OnClick = [this, g, rotulo](QObject*) { grupoLayoutClick(g, rotulo); };
+                else g->OnClick = [this](QObject* s) { rg_Linha_BarraClick(s); };
+                grade = montaBoleto(pagina, linha, p);
             } else {
                 g->OnClick = [this, g](QObject*) {
                     ConfiguraLayoutCtaTriComCodigoBarra(g->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
@@ -245,14 +241,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaAba(const AbaBanco& aba) {
                 linha->addStretch(1);
             }
             pv->addLayout(linha);
+            // The fields read from the code, under it.
+            if (grade) pv->addWidget(grade);
         }
-        for (const Controle& c : p.controles)
-            if (c.tipo == Tipo::Grade) {
-                auto* grade = new DBGrid(pagina, u(p.nome) + QStringLiteral("_Grade"), DS_Grid);
-                AddColumns(grade, {{.Caption = QStringLiteral("Campo"), .FieldName = QStringLiteral("DESCRICAO_CAMPO"), .Width = 220},
-                                   {.Caption = QStringLiteral("Valor"), .FieldName = QStringLiteral("VALOR_CAMPO"), .Width = 260}});
-                pv->addWidget(grade, 1);
-            }
+        if (*p.grupoContas) montaContas(dados, p);
         pv->addStretch(0);
     }
 }
@@ -309,7 +301,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::montaControles(QWidget* pai, Montagem& 
     if (coluna) ++linha;
     for (QWidget* w : largos) {
         if (auto* r = qobject_cast<RadioGroup*>(w)) emColunas(r, int((r->Items().size() + 4) / 5));
-        g->addWidget(w, linha++, 0, 1, 6);
+        // Up to the last column, beside what the line's controls took.
+        g->addWidget(w, linha++, 0, 1, -1);
     }
     for (int i = 1; i < 6; i += 2) g->setColumnStretch(i, 1);
 }
@@ -452,7 +445,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(QObject*) { AjustaLa
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::grupoLayoutClick(RadioGroup* grupo, Label* rotulo) {
     if (grupo->ItemIndex() >= 0) rotulo->SetCaption(grupo->Items().value(grupo->ItemIndex()));
-    CarregaCamposBoleto(grupo);
+    CarregaCamposBoleto();
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* o, QEvent* e) {
@@ -716,7 +709,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, cons
             Field* f = campo("CODIGO_BANCO_FORNECEDOR");
             controle(QStringLiteral("Panel14"))->setVisible(!f->AsString().isEmpty() && f->AsInteger() != 237);
         }
-        if (l->efeitos & GradeBoleto) CarregaCamposBoleto(Componente<RadioGroup>(u(b.grupoBoleto)));
+        if (l->efeitos & GradeBoleto) CarregaCamposBoleto();
         observacao = l->observacao == 1;
     }
     // The entries the form allows, whatever the code.

@@ -8,10 +8,14 @@
 #include <QSet>
 #include <QPointer>
 
+class QBoxLayout;
+
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "frame/C_DetailGrid2.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Leiaute.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 #include "platform/db/DataSet.h"
@@ -101,9 +105,8 @@ public:
     long long RetornaTipoCodBarPadrao(long long banco);
 
     // The rules the screen's other handlers bring: the Bradesco PAGFOR and HSBC opening rules,
-    // the per-bank rule pairs of the banks whose forms come from the database, the slip-field
-    // grid, the bill pages' layout, the bar-code reader, the bar-code type fields' exits, the
-    // PIX key check and the slip-field values written to the record. They do nothing here.
+    // the per-bank rule pairs of the banks whose forms come from the database, the bar-code
+    // reader and the PIX key check. They do nothing here.
     virtual void AplicaAberturaBradescoPagfor() {}
     virtual void AplicaAberturaHSBC() {}
     virtual void ConfiguraAbasBanrisul() {}
@@ -114,12 +117,39 @@ public:
     virtual void AjustaCamposSofisa() {}
     virtual void ConfiguraAbasSicoob() {}
     virtual void AjustaCamposSicoob() {}
-    virtual void CarregaCamposBoleto(platform::ui::RadioGroup*) {}
-    virtual void ConfiguraLayoutCtaTriComCodigoBarra(const QString&) {}
     virtual void ConfiguraLeitor() {}
-    virtual void TipoCodBarExit(QWidget*) {}
     virtual void DBM_chave_pixExit(QObject*) {}
-    virtual void SetaValorCampoBoleto(bool) {}
+
+    // ---- slip codes, the slip-field grid and bill codes ----
+    // Cuts the paying bank's slip code into the record's columns at the positions configured for
+    // the record's bar-code type and the layout chosen, then rebuilds the grid (also after a
+    // refusal or a failure, which it raises).
+    void SetarCodBarraBoleto();
+    // Leaving a slip code edit: the checks of the modality's codes, Santander's bar code, and
+    // under "Linha Digitável" the split. Enter splits.
+    void CodBarExit(QObject* sender);
+    void CodBarKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void ApagaCodBarClick(QObject* sender);
+    void rg_Linha_BarraClick(QObject* sender);
+    // Rebuilds the slip-field grid for the record's bar-code type and the paying bank's layout.
+    void CarregaCamposBoleto();
+    // Grid values the user changed go to the record: the current row, or every row.
+    void SetaValorCampoBoleto(bool todosCampos);
+    // The exit of a bar-code type edit: the supplier's bank first, the type's description, the grid.
+    void TipoCodBarExit(QWidget* tipo);
+    void PesquisaTipoCodBarClick(QObject* sender);
+    void CodigoPagamentoInssExit(QObject* sender);
+    void PesquisaCodigoPagamentoInssClick(QObject* sender);
+    // A bill or tax code read; a bad code is refused (message, silent abort).
+    modalidade::TCodBarFEBRABAN LeCodBarFEBRABAN(const QString& codigo);
+    bool VencimentoNoCodBarra(const QString& codigo);
+    // "B": the bill page reads its bar code, else its four blocks; the due date is read-only when
+    // the code carries one, the amount always.
+    void ConfiguraLayoutCtaTriComCodigoBarra(const QString& tipo);
+    void CodBarraCtaTriExit(QObject* sender);
+    void LinhaDigitavelCtaTriExit(QObject* sender);
+    void LimpaLinhaDigitavelClick(QObject* sender);
+    platform::db::UpdateSql Upd_Grid;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -132,6 +162,25 @@ private:
     void montaControles(QWidget* pai, Montagem& m, const std::vector<const modalidade::Controle*>& controles, bool agrupa);
     QWidget* criaControle(QWidget* pai, Montagem& m, const modalidade::Controle& c);
     void ligaCamposBanco();
+    void ligaCodigosBarras();
+    // A slip page's clear button (on the code's line), type lookup and label; the slip-field grid.
+    QWidget* montaBoleto(QWidget* pagina, QBoxLayout* linha, const modalidade::Pagina& p);
+    void montaContas(QWidget* dados, const modalidade::Pagina& p);
+    void copiaLinhaGrade();
+    // A refusal whose focus goes to another control: shows `mensagem`; true when the exit of
+    // `saindo` is to end there (the focus moves on to `foco`); otherwise the action stops silently.
+    bool recusaComFoco(QWidget* saindo, QWidget* foco, const std::function<void()>& mensagem);
+    // What each grid row showed when the grid was built: a row left as shown is not copied back.
+    std::vector<QString> mostradoGrade_;
+    // The slip and bill pages' controls by name, found once: a scan runs through many of them.
+    template <class T>
+    T* pega(const char* nome) {
+        auto it = pegos_.find(nome);
+        if (it == pegos_.end()) it = pegos_.emplace(nome, findChild<QWidget*>(QString::fromUtf8(nome))).first;
+        return qobject_cast<T*>(it->second);
+    }
+    std::map<const char*, QWidget*> pegos_;
+    bool percorrendoGrade_ = false;
     void ajustaBanco(const modalidade::LeiauteBanco& b, const QString& codigo);
     void defaultsNovoRegistro();
     void escreve(const char* coluna, const QVariant& valor);

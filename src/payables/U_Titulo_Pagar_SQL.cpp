@@ -233,7 +233,30 @@ const char Q_FinalidadeTedPagto_SQL[] =
     "WHERE codigo_banco = CAST(:codigo_banco AS numeric) ORDER BY finalidade_ted";
 // The slip fields of the slip pages; filled by the bar-code reading.
 const char Q_Grid_SQL[] =
-    "SELECT /*PRG #6018 */ CAST(NULL AS varchar(100)) AS descricao_campo, CAST(NULL AS varchar(100)) AS valor_campo WHERE false";
+    "SELECT /*PRG #6018 */ CAST(NULL AS varchar(100)) AS descricao_campo, CAST(NULL AS varchar(60)) AS nome_campo, "
+    "CAST(NULL AS varchar(500)) AS valor_campo WHERE false";
+// The pieces of a bar-code type for a layout (0 bar code, 1 typed line), in order, each with the
+// last position any of them reaches.
+const char Q_ConfigBoleto_SQL[] =
+    "SELECT /*PRG #6018 */ c.nome_campo, c.posicao, c.tamanho, c.ordem, "
+    "MAX(c.posicao + c.tamanho - 1) OVER () AS posicao_maxima FROM velmo_fin.v_config_boleto c "
+    "WHERE c.id_tipo_codbar = CAST(:id_tipo_codbar AS numeric) AND c.tipo = CAST(:tipo AS numeric) ORDER BY c.ordem";
+// The columns a type fills, once each, in the order of their first piece.
+const char Q_CamposBoleto_SQL[] =
+    "SELECT /*PRG #6018 */ c.descricao, c.nome_campo FROM velmo_fin.v_config_boleto c "
+    "WHERE COALESCE(c.id_tipo_codbar, 0) = CAST(:id_tipo_codbar AS numeric) AND c.tipo = CAST(:tipo AS numeric) "
+    "GROUP BY c.descricao, c.nome_campo ORDER BY MIN(c.ordem), c.nome_campo";
+// The dialog binds the typed text in upper case.
+const char Q_PesquisaTipoCodBar_SQL[] =
+    "SELECT /*PRG #6018 */ t.descricao AS \"Descrição\", t.id_tipo_codbar AS \"Código\" FROM velmo_fin.tipo_codbar t "
+    "WHERE t.codigo_banco = CAST(:codigo_banco AS numeric) AND UPPER(t.descricao) LIKE :WordSearch ORDER BY t.descricao";
+const char Q_PesquisaInss_SQL[] =
+    "SELECT p.codigo AS \"Código\", substr(p.descricao, 1, 250) AS \"Descrição\" FROM velmo_rh.parametro_pagamento_inss p "
+    "WHERE UPPER(p.descricao) LIKE :WordSearch ORDER BY p.codigo";
+const char Q_ParametroInss_SQL[] =
+    "SELECT /*PRG #6018 */ p.id_parametro_pagamento_inss, substr(p.descricao, 1, 250) AS descricao "
+    "FROM velmo_rh.parametro_pagamento_inss p WHERE p.codigo = CAST(:codigo AS varchar) "
+    "ORDER BY p.id_parametro_pagamento_inss LIMIT 1";
 
 VELMO_SQL_CATALOG(TituloPagar, Q_TituloPagar_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Empresa_SQL);
@@ -294,5 +317,10 @@ VELMO_SQL_CATALOG(TituloPagar, Q_FinalidadeDocPagto_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_CompTipoServicoPagto_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_FinalidadeTedPagto_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Grid_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ConfigBoleto_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_CamposBoleto_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaTipoCodBar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaInss_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ParametroInss_SQL);
 
 }  // namespace payables

@@ -25,6 +25,11 @@ extern const char Q_FinalidadeDocPagto_SQL[];
 extern const char Q_CompTipoServicoPagto_SQL[];
 extern const char Q_FinalidadeTedPagto_SQL[];
 extern const char Q_Grid_SQL[];
+extern const char Q_ConfigBoleto_SQL[];
+extern const char Q_CamposBoleto_SQL[];
+extern const char Q_PesquisaTipoCodBar_SQL[];
+extern const char Q_PesquisaInss_SQL[];
+extern const char Q_ParametroInss_SQL[];
 
 // The payment-modality screen's bank fields and layout.
 // The supplier's account bank of a line (:titulo, :titulo_modalidade, as text): the stored
