@@ -1,6 +1,7 @@
 // The CT-e side of the in-process panel: the entries on stand-alone CT-e and on trips, the trip
 // tab that follows the load list, the selection and its checks, the state writers and the
 // result line, and the cargo-insurance endorsement after a send, a resolve or a cancellation.
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "edoc/U_AverbacaoSeguro.h"
@@ -203,6 +204,16 @@ void TF_eDoc_Nativo::montaCTe() {
     colunas(cxGridDBTCTeAvulso);
     cxGridDBTViagem = grade(TabSheetViagem, "cxGridDBTViagem", DS_Viagem);
     colunas(cxGridDBTViagem);
+    // Below the trip grid: the undo of the ticked CT-e's billing and their observations.
+    auto* botoes = new QHBoxLayout;
+    btnDesfazerFaturamentoCTe = new platform::ui::Button(TabSheetViagem, QStringLiteral("btnDesfazerFaturamentoCTe"), QStringLiteral("Desfazer Manifestação"));
+    btnObservacoesViagem = new platform::ui::Button(TabSheetViagem, QStringLiteral("btnObservacoesViagem"), QStringLiteral("Observações"));
+    botoes->addWidget(btnDesfazerFaturamentoCTe);
+    botoes->addWidget(btnObservacoesViagem);
+    botoes->addStretch();
+    static_cast<QVBoxLayout*>(TabSheetViagem->layout())->addLayout(botoes);
+    btnDesfazerFaturamentoCTe->OnClick = [this](QObject* s) { btnDesfazerFaturamentoCTeClick(s); };
+    btnObservacoesViagem->OnClick = [this](QObject* s) { btnObservacoesViagemClick(s); };
     Q_Romaneio->AfterScroll = [this](DataSet& d) { Q_RomaneioAfterScroll(d); };
     // A list opened again starts from no load seen, so its first load is checked again.
     Q_Romaneio->BeforeOpen = [this](DataSet&) { vUltimoRomaneio = 0; };
@@ -275,6 +286,7 @@ void TF_eDoc_Nativo::gerenciarViagem() {
     GroupBoxMotivoContingencia->setVisible(spdCTe && spdCTe->ModoOperacao != platform::fiscal::TspdCTe::moNormal);
     lblAmbiente->SetCaption(spdCTe && spdCTe->GetAmbiente() == 0 ? QStringLiteral("Produção") : QStringLiteral("Homologação"));
     vViagemAba = Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger();
+    carregarDadosViagem(0, vViagemAba);
     ShowModal();
 }
 
@@ -286,6 +298,7 @@ void TF_eDoc_Nativo::Q_RomaneioAfterScroll(DataSet& d) {
     if (romaneio == vUltimoRomaneio) return;
     vUltimoRomaneio = romaneio;
     verificarCTeRomaneio(romaneio);
+    carregarDadosViagem(romaneio, 0);
 }
 
 void TF_eDoc_Nativo::verificarCTeRomaneio(long long sequencial_romaneio) {
@@ -438,10 +451,18 @@ void TF_eDoc_Nativo::gravarXmlCTe(const QStringList& xml, long long id_cte) {
 }
 
 void TF_eDoc_Nativo::atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao) {
-    if (retorno.situacao == QLatin1String("A"))
+    const QString& s = retorno.situacao;
+    if (s == QLatin1String("A")) {
         setarSituacaoCTeAutorizado(retorno);
-    else if (retorno.situacao == QLatin1String("D") && digitacao)
+    } else if (s == QLatin1String("G")) {
+        setarSituacaoCTeDenegado(retorno.id_documento);
+    } else if (s == QLatin1String("C")) {
+        if (GanchosCTe().SetarSituacaoCTeCancelado) GanchosCTe().SetarSituacaoCTeCancelado(*this, retorno);
+    } else if (s == QLatin1String("P")) {
+        setarCTeProcessamento(retorno.id_documento);
+    } else if (s == QLatin1String("D") && digitacao) {
         setarSituacaoCTeDigitacao(retorno.id_documento);
+    }
 }
 
 void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno) {
@@ -456,20 +477,6 @@ void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno) {
         exibirLog(completo, clBlack);
     else
         exibirLog(completo, clGreen);
-}
-
-// ---- hooks ----------------------------------------------------------------------------------
-
-void RegistraCTeNativo() {
-    GanchosPainelNativo& g = Ganchos();
-    g.VerificaSelecaoExportaXMLCTe = [](TF_eDoc_Nativo& p, Query& selecao) { p.verificaSelecaoExportaXMLCTe(selecao); };
-    g.VerificaSelecaoReenviarEmailCTe = [](TF_eDoc_Nativo& p, Query& selecao) { p.verificaSelecaoReenviarEmailCTe(selecao, false); };
-    g.ReabreViagem = [](TF_eDoc_Nativo& p) {
-        if (!p.vRomaneioAba) return;
-        p.Q_Viagem->Close();
-        p.Q_Viagem->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(p.vRomaneioAba);
-        p.Q_Viagem->Open();
-    };
 }
 
 }  // namespace edoc

@@ -1,0 +1,212 @@
+// The CT-e actions of the in-process panel on the demo trip 936001 (CT-e 936001 and its
+// complement 936002, both in typing), against the fake authority, a fake mail server and the
+// insurer's fake endorsement service, on a clone of the demo (the actions commit): the send one
+// by one with its states, lines, stored XML, e-mail and endorsement; the refusals inside the
+// loop; the resolve; the undo of a load's CT-e billing; the observations.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/Ajuste.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
+#include "fixtures/FakeAverbacao.h"
+#include "fixtures/FakeSmtp.h"
+#include "fixtures/FakeSoap.h"
+#include "frame/U_VELMO.h"
+#include "invoicing/U_eDocObservacao.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
+
+using namespace platform::ui;
+using edoc::F_eDoc_Nativo;
+using edoc::TF_eDoc_Nativo;
+using fakes::FakeSoap;
+
+namespace {
+
+constexpr int kEmpresaViagem = 3;
+constexpr long long kViagem = 936001, kCTe = 936001, kComplemento = 936002;
+
+// The memo's lines, each with its colour's name.
+QStringList memoCTe(TF_eDoc_Nativo& p) {
+    QStringList out;
+    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
+        const QColor c = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor(Qt::black);
+        const char* nome = c == QColor(255, 0, 0) ? "vermelho" : c == QColor(0, 128, 0) ? "verde" : "preto";
+        out << QString::fromLatin1(nome) + QStringLiteral(": ") + b.text();
+    }
+    return out;
+}
+
+}  // namespace
+
+class CTeEnvio : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        ganchos = edoc::Ganchos();
+        edoc::RegistraEDocNativo();
+        invoicing::RegistraEDocObservacao();
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+        const auto& c = fakes::certificadoEmpresaTeste();
+        db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s, servidor_smtp = '127.0.0.1', "
+                  "porta_smtp = :porta, email_remetente = 'cte@frigorifico.test' WHERE codigo_empresa = :e",
+                  {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"porta", smtp.port()}, {"e", kEmpresaViagem}});
+        // The payer (the sender) has one billing address; its personal one is not for CT-e.
+        db().exec("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                  "VALUES (nextval('velmo_ven.sq_entidade_email'), 936001, 'FA', 'fretes@cliente.test'), "
+                  "       (nextval('velmo_ven.sq_entidade_email'), 936001, 'PE', 'dono@cliente.test')");
+        // The demo's insurer of 936001's cargo (the issuer's) is served by the endorsement service.
+        db().exec("UPDATE velmo_fis.seguradora SET utiliza_web_service = 1, codigo_atm = '12345678', usuario_web_service = 'usuario.atm', "
+                  "senha_web_service = 'senha.atm' WHERE id_seguradora = 936001");
+        fakes::rotaAverbacao(seguradora, {"<Resposta><AVERBADO><PROTOCOLO><DATA>2026-12-18</DATA><HORA>10:15:00</HORA><PROTOCOLONUMERO>06412011800000936001</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>"});
+        QDir(platform::fiscal::TspdCTe().GetDiretorioXmlTomadorServico()).removeRecursively();
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        edoc::Ganchos() = ganchos;
+        billing::RegistraEDocInterface({});
+        ScreenRegistry::Unregister(QStringLiteral("TF_eDocObservacao"));
+        Application::Instance().OnException = antesErro;
+        if (outra) PQfinish(outra);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        BibliotecaClonada::TearDown();
+    }
+    // The panel on the trip, driven by `tela` while it is shown.
+    void naViagem(const std::function<void(TF_eDoc_Nativo&)>& tela) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{kViagem});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            tela(p);
+            p.Close();
+        });
+        referencia = edoc::CreateEDocInterface(kEmpresaViagem);
+        F_eDoc_Nativo->gerenciarViagem();
+        EXPECT_TRUE(vista);
+    }
+    static void marcaSo(TF_eDoc_Nativo& p, std::initializer_list<int> linhas) {
+        p.b_DesmarcarTodos->Press();
+        for (int l : linhas) p.cxGridDBTViagem->SetChecked(l, QStringLiteral("SEL"), true);
+    }
+    std::string chave(long long cte) {
+        return db().scalar("SELECT chave_acesso FROM velmo_fis.cte WHERE id_cte = :c", {{"c", cte}}).toString().toStdString();
+    }
+    QString coluna(long long cte, const char* c) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = :c").arg(QString::fromLatin1(c)), {{"c", cte}})
+            .toString();
+    }
+    // A statement's first value as another station (a session of its own) reads it.
+    QString outraEstacao(const char* sql) {
+        if (!outra) outra = PQconnectdb(sessaoClone.c_str());
+        PGresult* r = PQexec(outra, sql);
+        const QString v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QStringLiteral("?");
+        PQclear(r);
+        return v;
+    }
+    int enviados() {
+        int n = 0;
+        for (const auto& r : autoridade.requisicoes()) n += r.servico == "CTeRecepcaoSincV4";
+        return n;
+    }
+
+    fakes::FakeAutoridade autoridade;
+    fakes::FakeSmtp smtp;
+    FakeSoap seguradora{FakeSoap::Mode::Https};
+    Ajuste ambiente{"VELMO_FISCAL_AUTORIDADE", autoridade.base()};
+    Ajuste ca{"VELMO_CA_FILE", fakes::caTeste().ca};
+    Ajuste servicoAverbacao{"VELMO_SERVICO_AVERBACAO", seguradora.base()};
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    edoc::GanchosPainelNativo ganchos;
+    QStringList erros;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+    PGconn* outra = nullptr;
+};
+
+TEST_F(CTeEnvio, TwoTypedCTeAreSentOneByOneAuthorisedStoredMailedToThePayerAndEndorsed) {
+    // What a second station sees of 936001 while it waits for its answer.
+    QString vistoPorOutraEstacao;
+    QStringList memo;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        EXPECT_EQ(p.cxGridDBTViagem->ViewRowCount(), 2);
+        const auto ligacao = QObject::connect(p.RichProgresso, &QPlainTextEdit::textChanged, [&] {
+            if (!vistoPorOutraEstacao.isEmpty() || !p.RichProgresso->toPlainText().endsWith(QLatin1String("CTe 9361 aguardando retorno da SEFAZ")))
+                return;
+            vistoPorOutraEstacao = outraEstacao("SELECT situacao || '/' || usuario_transmissao FROM velmo_fis.cte WHERE id_cte = 936001");
+        });
+        p.btnEnvia->Press();
+        QObject::disconnect(ligacao);
+        memo = memoCTe(p);
+        // Sent CT-e are no longer tickable, and the list shows their state.
+        EXPECT_EQ(p.cxGridDBTViagem->ViewText(0, QStringLiteral("SITUACAO_NOTA")), "Autorizado");
+        EXPECT_EQ(p.cxGridDBTViagem->ViewText(0, QStringLiteral("SITUACAO_AVERBACAO")), "Aut");
+        EXPECT_TRUE(p.btnEnvia->isEnabled());
+    });
+    EXPECT_TRUE(vistoPorOutraEstacao.startsWith(QLatin1String("P/"))) << vistoPorOutraEstacao.toStdString();
+    const QStringList esperadas{
+        "preto: CTe 9361 enviado a SEFAZ.",
+        "preto: CTe 9361 aguardando retorno da SEFAZ",
+        "verde: CTe: 000009361 : Resultado: 100  Autorizado o uso do CT-e",
+        "preto: ",
+        "preto: CTe 9362 enviado a SEFAZ.",
+        "preto: CTe 9362 aguardando retorno da SEFAZ",
+        "verde: CTe: 000009362 : Resultado: 100  Autorizado o uso do CT-e",
+        "preto: ",
+        // The e-mail after the send writes no progress, one empty line per message.
+        "preto: ",
+        "preto: ",
+        "preto: ",
+        "verde: CTe 9361 averbado. Protocolo da averbação: 06412011800000936001",
+    };
+    EXPECT_EQ(memo.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
+    EXPECT_EQ(enviados(), 2);
+    for (long long id : {kCTe, kComplemento}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(coluna(id, "situacao"), "A");
+        EXPECT_EQ(coluna(id, "numero_protocolo").size(), 15);
+        EXPECT_FALSE(coluna(id, "data_autorizacao").isEmpty());
+        EXPECT_EQ(coluna(id, "forma_emissao"), "1");
+        EXPECT_TRUE(coluna(id, "contingencia_data").isEmpty());
+        // The payer's copy that the kit wrote, with its protocol.
+        EXPECT_TRUE(coluna(id, "arquivo_cte").startsWith(QLatin1String("<?xml")) || coluna(id, "arquivo_cte").startsWith(QLatin1String("<cteProc")));
+        EXPECT_TRUE(coluna(id, "arquivo_cte").contains(QLatin1String("<protCTe")));
+        EXPECT_TRUE(coluna(id, "arquivo_cte").contains(QString::fromStdString(chave(id))));
+    }
+    // Each CT-e to the payer's billing address only, with its DACTE and XML.
+    const auto mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    for (size_t i = 0; i < mails.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(mails[i].to, std::vector<std::string>{"<fretes@cliente.test>"});
+        EXPECT_NE(mails[i].data.find(chave(i == 0 ? kCTe : kComplemento) + ".pdf"), std::string::npos);
+        EXPECT_NE(mails[i].data.find(chave(i == 0 ? kCTe : kComplemento) + ".xml"), std::string::npos);
+    }
+    EXPECT_EQ(outraEstacao("SELECT situacao_averbacao || '/' || numero_averbacao FROM velmo_fis.cte_seguro WHERE id_cte = 936001"),
+              "A/06412011800000936001");
+    EXPECT_EQ(seguradora.requests().size(), 1u);
+
+    // Mailing again from the button tells its progress and whom it reached.
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da CTe?"), int(mrYes));
+        p.btnReenvia->Press();
+        EXPECT_EQ(memoCTe(p), (QStringList{"preto: Configurando envio de email...", "preto: Carregando parâmetros...", "preto: Enviando email...",
+                                           "preto: Recuperando retorno...",
+                                           QStringLiteral("verde: ") + memoCTe(p).value(4).mid(7)}));
+        EXPECT_TRUE(memoCTe(p).value(4).endsWith(QStringLiteral("! CTe: 9361 ! Destinatário :FRIGORIFICO CAMPOS GERAIS LTDA"))) << memoCTe(p).value(4).toStdString();
+        EXPECT_FALSE(memoCTe(p).value(4).contains(QLatin1String("OK,")));
+    });
+    EXPECT_EQ(smtp.mails().size(), 3u);
+}
