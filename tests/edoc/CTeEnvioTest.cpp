@@ -210,3 +210,89 @@ TEST_F(CTeEnvio, TwoTypedCTeAreSentOneByOneAuthorisedStoredMailedToThePayerAndEn
     });
     EXPECT_EQ(smtp.mails().size(), 3u);
 }
+
+TEST_F(CTeEnvio, ACTeThatFailsItsCheckIsNotSentADeniedOneIsCancelledAndAnAnswerWithoutKeyTakesTheRowsKey) {
+    // 936001's vehicle plate has no state of the list (the vehicle group is read for the layouts
+    // before 3.00); the authority denies 936002.
+    db().exec("UPDATE velmo_fis.cte SET versao_modal = '2.00' WHERE id_cte = 936001");
+    db().exec("UPDATE velmo_fis.cte_veiculo SET uf = 'SS' WHERE id_cte = 936001");
+    autoridade.roteiro(chave(kComplemento), {.cStat = 110});
+    QStringList memo;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        p.btnEnvia->Press();
+        memo = memoCTe(p);
+    });
+    ASSERT_GE(memo.size(), 8) << memo.join(u'\n').toStdString();
+    EXPECT_EQ(memo.mid(0, 4), (QStringList{"preto: ", "vermelho: ERRO TAG CTe 9361.O campo UF Placa do Veículo BRA2E19 está incorreto.",
+                                           "preto: CTe 9361 aguardando retorno da SEFAZ"}
+                                   << memo.value(3)))
+        << memo.join(u'\n').toStdString();
+    // Nothing was built: the kit's refusal ends this CT-e, in red, and the next one goes.
+    EXPECT_EQ(memo.value(3), QStringLiteral("vermelho: EspdTx2Exception O texto não traz nenhum CT-e (\"incluirCTe\")."));
+    EXPECT_EQ(memo.mid(4, 3), (QStringList{"preto: CTe 9362 enviado a SEFAZ.", "preto: CTe 9362 aguardando retorno da SEFAZ",
+                                           "vermelho: CTe: 000009362 : Resultado: 110  Uso Denegado"}))
+        << memo.join(u'\n').toStdString();
+    EXPECT_EQ(enviados(), 1);
+    EXPECT_EQ(coluna(kCTe, "situacao"), "D");
+    EXPECT_TRUE(coluna(kCTe, "usuario_transmissao").isEmpty());
+    // The denial, and the package's cancellation of the denied CT-e.
+    EXPECT_EQ(coluna(kComplemento, "situacao"), "G");
+    EXPECT_FALSE(coluna(kComplemento, "data_cancelamento").isEmpty());
+    // Only authorised CT-e are mailed after a send.
+    EXPECT_TRUE(smtp.mails().empty());
+
+    // Mended, 936001 goes; the answer brings no key: the row's key names it, and it stays in
+    // processing with the form it was sent in, for a resolve.
+    db().exec("UPDATE velmo_fis.cte SET versao_modal = '4.00' WHERE id_cte = 936001");
+    autoridade.roteiro(chave(kCTe), {.cStat = 539, .xMotivo = "Rejeição: Duplicidade de CT-e com diferença na Chave de Acesso", .semProtocolo = true});
+    naViagem([&](TF_eDoc_Nativo& p) {
+        EXPECT_EQ(p.cxGridDBTViagem->ViewText(1, QStringLiteral("SEL")), "0");
+        p.btnEnvia->Press();
+        memo = memoCTe(p);
+    });
+    EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: CTe: 000009361 : Resultado: 539  Rejeição: Duplicidade de CT-e com diferença na Chave de Acesso")))
+        << memo.join(u'\n').toStdString();
+    EXPECT_EQ(enviados(), 2);
+    EXPECT_EQ(coluna(kCTe, "situacao"), "P");
+    EXPECT_FALSE(coluna(kCTe, "usuario_transmissao").isEmpty());
+    EXPECT_TRUE(coluna(kCTe, "arquivo_cte").isEmpty());
+}
+
+TEST_F(CTeEnvio, TheResolveIsRefusedOutsideTheNormalModeAndOtherwiseReadsEachCTeAtTheAuthority) {
+    // 936001 was authorised but its answer was lost; the authority never got 936002.
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        p.btnEnvia->Press();
+    });
+    ASSERT_EQ(coluna(kCTe, "situacao"), "A");
+    const QString protocolo = coluna(kCTe, "numero_protocolo");
+    db().exec("UPDATE velmo_fis.cte SET situacao = 'P', numero_protocolo = NULL, data_autorizacao = NULL WHERE id_cte IN (936001, 936002)");
+    db().exec("UPDATE velmo_fis.cte SET forma_emissao = 5 WHERE id_cte = 936002");
+    QStringList memo;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        EXPECT_EQ(p.cxGridDBTViagem->ViewText(0, QStringLiteral("SEL")), "1");
+        // In contingency: refused before any check reads the selection.
+        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("FS-DA")));
+        const size_t antes = script.shown.size();
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
+        p.btnResolve->Press();
+        EXPECT_EQ(script.shown.size(), antes + 1);
+        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("Normal")));
+        p.btnResolve->Press();
+        memo = memoCTe(p);
+    });
+    EXPECT_EQ(memo.join(u'\n').toStdString(),
+              QStringList({"preto: Consultando CTe ...", "preto: Processando retorno...", "verde: CTe: 000009361 : Resultado: 100  Autorizado o uso do CT-e",
+                           "preto: ", "preto: Consultando CTe ...", "preto: Processando retorno...",
+                           "vermelho: CTe: 000009362 : Resultado: 217  Rejeição: CT-e não consta na base de dados da SEFAZ", "preto: ",
+                           // The endorsement follows the resolve too.
+                           "verde: CTe 9361 averbado. Protocolo da averbação: 06412011800000936001"})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(coluna(kCTe, "situacao"), "A");
+    EXPECT_EQ(coluna(kCTe, "numero_protocolo"), protocolo);
+    EXPECT_FALSE(coluna(kCTe, "data_autorizacao").isEmpty());
+    // Unknown to the authority: back to typing, in the normal form.
+    EXPECT_EQ(coluna(kComplemento, "situacao"), "D");
+    EXPECT_EQ(coluna(kComplemento, "forma_emissao"), "1");
+}
