@@ -328,8 +328,9 @@ public:
     // selection ticked again.
     void averbarCTesEnviados(platform::db::DataSet& selecao);
     platform::db::Query* selecionarCTeAverbacaoPendente();
-    // Reopens the current document dataset and ticks the rows of the selection; errors in black.
+    // Reopens the list of the visible CT-e grid and ticks the rows of the selection; errors in black.
     void remarcarSelecaoCTe(platform::db::DataSet& selecao);
+    platform::db::DataSet* queryCTeAtiva();
     platform::db::Query* Q_CTeAverbacaoPendente = nullptr;
     platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
                         *Q_buscaNotaporCte = nullptr;

@@ -134,9 +134,15 @@ void TF_eDoc_Nativo::averbarCTesEnviados(DataSet& selecao) {
     remarcarSelecaoCTe(selecao);
 }
 
+DataSet* TF_eDoc_Nativo::queryCTeAtiva() {
+    // The list of the visible CT-e grid: with a load's CT-e on the trip tab, the first list with
+    // rows is the load list, which holds no CT-e.
+    return TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
+}
+
 void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {
     try {
-        DataSet* lista = queryAtiva();
+        DataSet* lista = queryCTeAtiva();
         if (!lista || !selecao.Active()) return;
         QList<QVariant> ids;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();

@@ -494,7 +494,7 @@ void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(QObject*) {
     // 3.
     habilitaBotoes(false, false);
     try {
-        DataSet* lista = queryAtiva();
+        DataSet* lista = queryCTeAtiva();
         const long long viagem = comLinhasCTe(Q_Viagem) ? Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger() : 0;
         if (lista)
             for (lista->First(); !lista->Eof(); lista->Next())

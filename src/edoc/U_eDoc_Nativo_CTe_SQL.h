@@ -140,6 +140,7 @@ inline constexpr char Q_DadosViagem_SQL[] =
     " ORDER BY v.id_cte_viagem LIMIT 1";
 
 // The observation of one CT-e, which the observation dialog edits.
-inline constexpr char Q_ObservacoesCTe_SQL[] = "SELECT c.id_cte, c.observacao, 'ct' AS tipo FROM velmo_fis.cte c WHERE c.id_cte = :id_cte";
+inline constexpr char Q_ObservacoesCTe_SQL[] =
+    "SELECT c.id_cte, c.observacoes_gerais AS observacoes, 'ct' AS tipo FROM velmo_fis.cte c WHERE c.id_cte = :id_cte";
 
 }  // namespace edoc

@@ -296,3 +296,83 @@ TEST_F(CTeEnvio, TheResolveIsRefusedOutsideTheNormalModeAndOtherwiseReadsEachCTe
     EXPECT_EQ(coluna(kComplemento, "situacao"), "D");
     EXPECT_EQ(coluna(kComplemento, "forma_emissao"), "1");
 }
+
+TEST_F(CTeEnvio, TheUndoOfATripsOrALoadsCTeBillingAsksForTheRightAndRemovesOnlyTheTickedTypedCTe) {
+    const QString semPermissao = QStringLiteral("O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba \"Permissões\" "
+                                                "sub-aba \"CTe\". Por Favor Verifique!");
+    const QString pergunta = QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?");
+    const auto existe = [&](long long id) { return db().scalar("SELECT count(*) FROM velmo_fis.cte WHERE id_cte = :c", {{"c", id}}).toInt() == 1; };
+    // The trip's complement: without the user's right nothing happens; with it, only it goes.
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {1});
+        script.Expect("MessageDlg", semPermissao, int(mrOk));
+        p.btnDesfazerFaturamentoCTe->Press();
+        EXPECT_TRUE(existe(kComplemento));
+        db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, cte_permitir_faturar) "
+                  "VALUES (936001, upper(session_user), 'Faturista', 1)");
+        script.Expect("MessageDlg", pergunta, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+        p.btnDesfazerFaturamentoCTe->Press();
+        EXPECT_EQ(p.cxGridDBTViagem->ViewRowCount(), 1);
+        EXPECT_TRUE(p.btnEnvia->isEnabled());
+    });
+    EXPECT_FALSE(existe(kComplemento));
+    EXPECT_TRUE(existe(kCTe));
+
+    // A load's CT-e: the load variant; an authorised CT-e in the selection refuses the whole undo.
+    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (99702, 3)");
+    db().exec("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao) VALUES (99720, 3, velmo.sysdate(), 'A')");
+    db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie) "
+              "VALUES (99721, 3, 'A', 1, 7101, 'NF', '1'), (99722, 3, 'A', 1, 7102, 'NF', '1')");
+    db().exec("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, id_nota_fiscal, codigo_cliente, "
+              "valor_total, peso_bruto) SELECT g, 3, 99720, g, 1, 10, 1 FROM generate_series(99721, 99722) g");
+    db().exec("INSERT INTO velmo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_nota_saida) "
+              "SELECT g + 10, 99702, g FROM generate_series(99721, 99722) g");
+    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, id_cte_viagem_pedido, codigo_empresa, situacao, fechado, numero_documento, serie) "
+              "VALUES (99715, 99702, 99731, 3, 'D', 1, 715, '1'), (99716, 99702, 99732, 3, 'P', 1, 716, '1')");
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{99720});
+    bool vista = false;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        vista = true;
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.TabSheetViagem->TabVisible());
+        p.PageControl1->SetActivePage(p.TabSheetViagem);
+        EXPECT_TRUE(p.btnDesfazerFaturamentoCTe->isVisible());
+        p.b_SelecionarTodos->Press();
+        script.Expect("MessageDlg", QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"), int(mrOk));
+        p.btnDesfazerFaturamentoCTe->Press();
+        EXPECT_TRUE(existe(99715));
+        marcaSo(p, {0});
+        script.Expect("MessageDlg", pergunta, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+        p.btnDesfazerFaturamentoCTe->Press();
+        p.Close();
+    });
+    referencia.reset();
+    if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+    referencia = edoc::CreateEDocInterface(kEmpresaViagem);
+    F_eDoc_Nativo->gerenciarRomaneio();
+    EXPECT_TRUE(vista);
+    EXPECT_FALSE(existe(99715));
+    EXPECT_TRUE(existe(99716));
+}
+
+TEST_F(CTeEnvio, TheObservationsOfATypedCTeOpenInTheirDialogAndAreStoredOnIt) {
+    db().exec("UPDATE velmo_fis.cte SET observacoes_gerais = 'Entregar pela manhã' WHERE id_cte = 936001");
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        bool dialogo = false;
+        script.ExpectModal("F_eDocObservacao", [&](Form& f) {
+            dialogo = true;
+            auto& d = static_cast<invoicing::TF_eDocObservacao&>(f);
+            EXPECT_EQ(d.DBMemo1->Text(), "Entregar pela manhã");
+            EXPECT_FALSE(d.DBMemo1->isReadOnly());
+            d.DBMemo1->setPlainText(QStringLiteral("Entregar pela manhã, doca 3"));
+            d.B_Grava->Press();
+        });
+        p.btnObservacoesViagem->Press();
+        EXPECT_TRUE(dialogo);
+    });
+    EXPECT_EQ(coluna(kCTe, "observacoes_gerais"), "Entregar pela manhã, doca 3");
+}
