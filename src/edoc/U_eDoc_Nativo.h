@@ -378,6 +378,9 @@ public:
 
 private:
     friend void RegistraCTeNativo();
+    // The ticked CT-e of the stand-alone grid, or of the trip grid, under key 1.
+    void selecionarCTeAvulso();
+    void selecionarCTeViagem();
     void enviarCTeFacade(platform::db::Query& selecao);
     void enviarCTe(platform::db::Query& selecao, TRetornoManager& retorno);
     void resolverCTeFacade(platform::db::Query& selecao);

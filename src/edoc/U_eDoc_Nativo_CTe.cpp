@@ -42,15 +42,18 @@ bool cteComLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 }
 
 // A writer's statement, committed by itself; a failure raises the writer's text and the reason.
-void cteGrava(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+// Answers the rows written.
+long long cteGrava(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+    long long linhas = 0;
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
-                                                     [&] { platform::db::Sql(sql, params).Exec(); });
+                                                     [&] { linhas = platform::db::Sql(sql, params).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(prefixo + platform::ui::ExceptionMessage(e));
     }
+    return linhas;
 }
 
 QString numeroCTe(DataSet& ds) {
@@ -168,6 +171,11 @@ void TF_eDoc_Nativo::montaCTe() {
     Q_CTeSelecionado = cteConsulta(this, "Q_CTeSelecionado", Q_CTeSelecionado_SQL);
     Q_VerificaFat_NFe_CTe = cteConsulta(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
     Q_buscaNotaporCte = cteConsulta(this, "Q_buscaNotaporCte", Q_buscaNotaporCte_SQL);
+    Q_email = cteConsulta(this, "Q_email", Q_email_SQL);
+    Q_DadosViagem = cteConsulta(this, "Q_DadosViagem", Q_DadosViagem_SQL);
+    Q_Observacoes = cteConsulta(this, "Q_Observacoes", Q_ObservacoesCTe_SQL);
+    Q_Observacoes->CachedUpdates = true;
+    DS_Observacoes = new platform::ui::DataSource(this, QStringLiteral("DS_Observacoes"), Q_Observacoes);
     // The tick column is edited in the lists only.
     for (Query* q : {Q_Cte, Q_Viagem, Q_ViagemCteNfe, Q_CTeSelecionado}) q->CachedUpdates = true;
     Q_Cte->AfterOpen = [this](DataSet& d) { Q_CteAfterOpen(d); };
@@ -328,13 +336,25 @@ void TF_eDoc_Nativo::habilitaEdoc_Nfe_Cte(long long sequencial_romaneio) {
 
 // ---- selection and its checks ------------------------------------------------------------------
 
+namespace {
+
+// The ticked rows of a CT-e grid under key 1.
+void marcadosCTe(Grid& g) {
+    QList<long long> ids;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
+    velmo::InsereClausulaInNumeros(1, ids);
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::selecionarCTeAvulso() { marcadosCTe(*cxGridDBTCTeAvulso); }
+void TF_eDoc_Nativo::selecionarCTeViagem() { marcadosCTe(*cxGridDBTViagem); }
+
 Query* TF_eDoc_Nativo::selecionarCTe() {
     velmo::LimpaClausulaIn(1);
-    Grid* g = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
-    QList<long long> ids;
-    for (int r = 0; r < g->ViewRowCount(); ++r)
-        if (g->ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g->ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
-    velmo::InsereClausulaInNumeros(1, ids);
+    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
+    else selecionarCTeViagem();
     Q_CTeSelecionado->Close();
     Q_CTeSelecionado->Open();
     return Q_CTeSelecionado;
@@ -425,6 +445,16 @@ void TF_eDoc_Nativo::verificaSelecaoObservacoesCTe(Query& query) {
 }
 
 // ---- state writers and the answer ------------------------------------------------------------
+
+void setarCTeProcessamento(long long id_cte) {
+    cteGrava(SetarCTeProcessamento_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
+}
+
+void marcarCTeEnvio(long long id_cte) {
+    if (cteGrava(MarcarCTeEnvio_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em processamento\r")) == 0)
+        throw rtl::Exception(QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha "
+                                            "CTe em Processamento."));
+}
 
 void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(long long id_cte) {
     cteGrava(SetarSituacaoCTeDigitacao_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));

@@ -21,6 +21,9 @@ GanchosPainelCTe& GanchosCTe();
 // State "P" and the transmitting user; commits. Raises "Problemas ao setar a CTe em
 // processamento", CR and the database's message.
 void setarCTeProcessamento(long long id_cte);
+// The send's mark: "P" only for a CT-e still in typing, so that two stations never send one CT-e
+// twice; commits. A CT-e another station marked meanwhile is refused with the send's state text.
+void marcarCTeEnvio(long long id_cte);
 
 // Fills the panel's CT-e hooks (send, resolve, the checks of the XML export and e-mail, the
 // e-mail, the trip tab read again); called with the panel's registration at the library's start-up.

@@ -51,27 +51,6 @@ platform::fiscal::TspdCTe& kitCTe(TF_eDoc_Nativo& p) {
     return *p.spdCTe;
 }
 
-// A CT-e that another station marked for sending after the selection was checked.
-class CTeForaDeDigitacao : public rtl::Exception {
-public:
-    using rtl::Exception::Exception;
-};
-
-// The send's mark: "P" only for a CT-e still in typing; commits.
-void marcarCTeEnvio(long long id_cte) {
-    long long marcados = 0;
-    try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseCTe(), [&] { marcados = Sql(MarcarCTeEnvio_SQL, {{"id_cte", id_cte}}).Exec(); });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QStringLiteral("Problemas ao setar a CTe em processamento") + kCRCTe + ExceptionMessage(e));
-    }
-    if (marcados == 0)
-        throw CTeForaDeDigitacao(QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!") + kCRCTe +
-                                 QStringLiteral("Utilize o botão resolver caso tenha CTe em Processamento."));
-}
-
 // A state code of the kit's list: the 27 states and FN, each on a code boundary.
 bool ufValidaCTe(const QString& uf) {
     if (uf.isEmpty()) return true;
@@ -96,16 +75,6 @@ void gravarArquivoCTe(const QString& arquivo, const QString& texto) {
 }  // namespace
 
 // ---- state writers ----------------------------------------------------------------------------
-
-void setarCTeProcessamento(long long id_cte) {
-    try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseCTe(), [&] { Sql(SetarCTeProcessamento_SQL, {{"id_cte", id_cte}}).Exec(); });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QStringLiteral("Problemas ao setar a CTe em processamento") + kCRCTe + ExceptionMessage(e));
-    }
-}
 
 void TF_eDoc_Nativo::setarSituacaoCTeDenegado(long long id_cte) {
     Database& db = baseCTe();
@@ -193,11 +162,6 @@ bool TF_eDoc_Nativo::validarTagsCTe(const QString& numero, long long id_cte) {
 }
 
 void TF_eDoc_Nativo::carregarDadosViagem(long long sequencial_romaneio, long long id_cte_viagem) {
-    if (!Q_DadosViagem) {
-        Q_DadosViagem = new Query(this);
-        Q_DadosViagem->setObjectName(QStringLiteral("Q_DadosViagem"));
-        Q_DadosViagem->SetSql(QString::fromUtf8(Q_DadosViagem_SQL));
-    }
     Q_DadosViagem->Close();
     Q_DadosViagem->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio);
     Q_DadosViagem->ParamByName(QStringLiteral("id_cte_viagem")).setValue(id_cte_viagem);
@@ -416,11 +380,6 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
             exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         }
         // 4.
-        if (!Q_email) {
-            Q_email = new Query(this);
-            Q_email->setObjectName(QStringLiteral("Q_email"));
-            Q_email->SetSql(QString::fromUtf8(Q_email_SQL));
-        }
         Q_email->Close();
         Q_email->ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade);
         Q_email->ParamByName(QStringLiteral("codigo_empresa")).setValue(codigo_empresa);
@@ -519,13 +478,6 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(QObject*) {
     verificaSelecaoObservacoesCTe(selecao);
     selecao.First();
     // 2.
-    if (!Q_Observacoes) {
-        Q_Observacoes = new Query(this);
-        Q_Observacoes->setObjectName(QStringLiteral("Q_Observacoes"));
-        Q_Observacoes->SetSql(QString::fromUtf8(Q_ObservacoesCTe_SQL));
-        Q_Observacoes->CachedUpdates = true;
-        DS_Observacoes = new DataSource(this, QStringLiteral("DS_Observacoes"), Q_Observacoes);
-    }
     Q_Observacoes->Close();
     Q_Observacoes->ParamByName(QStringLiteral("id_cte")).setValue(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger());
     Q_Observacoes->Open();
