@@ -363,14 +363,9 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
                                     const QString& nome, const QString& numero, long long id_entidade) {
     try {
         platform::fiscal::TspdCTe& kit = kitCTe(*this);
-        // 1. The key names the files: never a path of its own.
+        // The key names the files: never a path of its own.
         if (chave_acesso.isEmpty() || chave_acesso.contains(u'/') || chave_acesso.contains(u'\\') || chave_acesso.contains(QLatin1String("..")))
             throw rtl::Exception(QStringLiteral("Chave de acesso inválida para o envio do e-mail: \"%1\".").arg(chave_acesso));
-        const QString arquivoXml = GetNomeDiretorioTemp() + chave_acesso + QStringLiteral(".xml");
-        const QString arquivoPdf = GetNomeDiretorioTemp() + chave_acesso + QStringLiteral(".pdf");
-        const QString texto = xml.join(u'\n');
-        gravarArquivoCTe(arquivoXml, texto);
-        validaException(kit.ExportarDACTEParaPDF(texto, arquivoPdf));
         // 2.
         const QString assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
         const QString mensagem = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
@@ -379,13 +374,22 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
             exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
             exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         }
-        // 4.
+        // 4. The addresses first: a payer without one gets no DACTE made for nothing.
         Q_email->Close();
         Q_email->ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade);
         Q_email->ParamByName(QStringLiteral("codigo_empresa")).setValue(codigo_empresa);
         Q_email->Open();
-        if (Q_email->IsEmpty() && verboso)
-            exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero, clRed);
+        if (Q_email->IsEmpty()) {
+            if (verboso)
+                exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero, clRed);
+            return;
+        }
+        // 1.
+        const QString arquivoXml = GetNomeDiretorioTemp() + chave_acesso + QStringLiteral(".xml");
+        const QString arquivoPdf = GetNomeDiretorioTemp() + chave_acesso + QStringLiteral(".pdf");
+        const QString texto = xml.join(u'\n');
+        gravarArquivoCTe(arquivoXml, texto);
+        validaException(kit.ExportarDACTEParaPDF(texto, arquivoPdf));
         // 5.
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             if (verboso) exibirLog(QStringLiteral("Enviando email..."), clBlack);

@@ -197,16 +197,22 @@ TEST_F(CTeEnvio, TwoTypedCTeAreSentOneByOneAuthorisedStoredMailedToThePayerAndEn
               "A/06412011800000936001");
     EXPECT_EQ(seguradora.requests().size(), 1u);
 
-    // Mailing again from the button tells its progress and whom it reached.
+    // Mailing again from the button tells its progress and whom it reached; a payer's role
+    // outside the five reaches nobody.
+    db().exec("UPDATE velmo_fis.cte SET tomador_papel = 7 WHERE id_cte = 936002");
     naViagem([&](TF_eDoc_Nativo& p) {
-        marcaSo(p, {0});
+        p.b_SelecionarTodos->Press();
         script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da CTe?"), int(mrYes));
         p.btnReenvia->Press();
-        EXPECT_EQ(memoCTe(p), (QStringList{"preto: Configurando envio de email...", "preto: Carregando parâmetros...", "preto: Enviando email...",
-                                           "preto: Recuperando retorno...",
-                                           QStringLiteral("verde: ") + memoCTe(p).value(4).mid(7)}));
-        EXPECT_TRUE(memoCTe(p).value(4).endsWith(QStringLiteral("! CTe: 9361 ! Destinatário :FRIGORIFICO CAMPOS GERAIS LTDA"))) << memoCTe(p).value(4).toStdString();
-        EXPECT_FALSE(memoCTe(p).value(4).contains(QLatin1String("OK,")));
+        const QStringList m = memoCTe(p);
+        ASSERT_EQ(m.size(), 8) << m.join(u'\n').toStdString();
+        EXPECT_EQ(m.mid(0, 4), (QStringList{"preto: Configurando envio de email...", "preto: Carregando parâmetros...", "preto: Enviando email...",
+                                            "preto: Recuperando retorno..."}));
+        EXPECT_TRUE(m[4].startsWith(QLatin1String("verde: "))) << m[4].toStdString();
+        EXPECT_TRUE(m[4].endsWith(QStringLiteral("! CTe: 9361 ! Destinatário :FRIGORIFICO CAMPOS GERAIS LTDA"))) << m[4].toStdString();
+        EXPECT_FALSE(m[4].contains(QLatin1String("OK,")));
+        EXPECT_EQ(m.mid(5), (QStringList{"preto: Configurando envio de email...", "preto: Carregando parâmetros...",
+                                         "vermelho: Não existe email cadastrado para destinatário: , cte :9362"}));
     });
     EXPECT_EQ(smtp.mails().size(), 3u);
 }
