@@ -382,3 +382,26 @@ TEST_F(CTeEnvio, TheObservationsOfATypedCTeOpenInTheirDialogAndAreStoredOnIt) {
     });
     EXPECT_EQ(coluna(kCTe, "observacoes_gerais"), "Entregar pela manhã, doca 3");
 }
+
+TEST_F(CTeEnvio, ACTeThatAnotherStationMarkedMeanwhileIsNeitherWrittenNorSent) {
+    QStringList memo;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        // While 936001 goes, a second station takes 936002 (already checked here) for its own send.
+        const auto ligacao = QObject::connect(p.RichProgresso, &QPlainTextEdit::textChanged, [&] {
+            if (p.RichProgresso->toPlainText().endsWith(QLatin1String("CTe 9361 aguardando retorno da SEFAZ")))
+                outraEstacao("UPDATE velmo_fis.cte SET situacao = 'P', usuario_transmissao = 'OUTRA', forma_emissao = 7 WHERE id_cte = 936002 "
+                             "RETURNING id_cte");
+        });
+        p.btnEnvia->Press();
+        QObject::disconnect(ligacao);
+        memo = memoCTe(p);
+    });
+    const qsizetype recusa = memo.indexOf(QStringLiteral("vermelho: Atenção! Somente é permitido enviar CTe fechado e em Digitação!"));
+    ASSERT_GE(recusa, 0) << memo.join(u'\n').toStdString();
+    EXPECT_EQ(memo.value(recusa + 1), QStringLiteral("vermelho: Utilize o botão resolver caso tenha CTe em Processamento."));
+    EXPECT_FALSE(memo.contains(QStringLiteral("preto: CTe 9362 enviado a SEFAZ.")));
+    EXPECT_EQ(enviados(), 1);
+    EXPECT_EQ(coluna(kCTe, "situacao"), "A");
+    EXPECT_EQ(coluna(kComplemento, "situacao") + u'/' + coluna(kComplemento, "usuario_transmissao") + u'/' + coluna(kComplemento, "forma_emissao"),
+              "P/OUTRA/7");
+}
