@@ -3,7 +3,6 @@
 // processing, the state writers of a denial and of the processing mark, the e-mail of the CT-e
 // to their payer, the undo of a CT-e's billing, the observations and the trip-data loader.
 #include <QFile>
-#include <QSaveFile>
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocObservacao_Abertura.h"
@@ -38,8 +37,6 @@ GanchosPainelCTe& GanchosCTe() {
 
 namespace {
 
-const QString kCRCTe = QStringLiteral("\r");
-
 Database& baseCTe() { return Database::byName(QStringLiteral("Data_Base")); }
 
 QString campoCTe(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
@@ -66,9 +63,9 @@ QString lerArquivoCTe(const QString& arquivo) {
 }
 
 void gravarArquivoCTe(const QString& arquivo, const QString& texto) {
-    QSaveFile f(arquivo);
+    QFile f(arquivo);
     const QByteArray dados = texto.toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size() || !f.flush())
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
 }
 
