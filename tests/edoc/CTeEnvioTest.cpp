@@ -405,3 +405,29 @@ TEST_F(CTeEnvio, ACTeThatAnotherStationMarkedMeanwhileIsNeitherWrittenNorSent) {
     EXPECT_EQ(coluna(kComplemento, "situacao") + u'/' + coluna(kComplemento, "usuario_transmissao") + u'/' + coluna(kComplemento, "forma_emissao"),
               "P/OUTRA/7");
 }
+
+TEST_F(CTeEnvio, ACTeTheAuthorityStillProcessesStaysInProcessingAfterItsSendAndItsResolve) {
+    autoridade.roteiro(chave(kCTe), {.emProcessamento = 1, .cStat = 100, .xMotivo = {}});
+    QStringList memo;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        p.btnEnvia->Press();
+        memo = memoCTe(p);
+    });
+    EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: CTe: 000009361 : Resultado: 105  Lote em processamento"))) << memo.join(u'\n').toStdString();
+    EXPECT_EQ(coluna(kCTe, "situacao"), "P");
+    // Read again, the answer is still "in processing": the CT-e is not handed back to typing, where
+    // it could be sent a second time.
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        p.btnResolve->Press();
+        memo = memoCTe(p);
+    });
+    EXPECT_EQ(memo.join(u'\n').toStdString(),
+              QStringList({"preto: Consultando CTe ...", "preto: Setando parâmetros ...", "preto: Resolvendo CTe...", "preto: Processando retorno...",
+                           "vermelho: CTe: 000009361 : Resultado: 105  Lote em processamento", "preto: "})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(coluna(kCTe, "situacao"), "P");
+    EXPECT_EQ(enviados(), 1);
+}
