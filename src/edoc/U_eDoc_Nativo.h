@@ -328,8 +328,9 @@ public:
     // selection ticked again.
     void averbarCTesEnviados(platform::db::DataSet& selecao);
     platform::db::Query* selecionarCTeAverbacaoPendente();
-    // Reopens the current document dataset and ticks the rows of the selection; errors in black.
+    // Reopens the list of the visible CT-e grid and ticks the rows of the selection; errors in black.
     void remarcarSelecaoCTe(platform::db::DataSet& selecao);
+    platform::db::DataSet* queryCTeAtiva();
     platform::db::Query* Q_CTeAverbacaoPendente = nullptr;
     platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
                         *Q_buscaNotaporCte = nullptr;
@@ -345,8 +346,8 @@ public:
     void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
     void setarFormaEmissaoCTe(TCTe& cte, short codigo, const QString& justificativa);
     void gravarXmlCTe(const QStringList& xml, long long id_cte);
-    // The answer on the CT-e by its state: A authorised, D typing (only with `digitacao`);
-    // cancellation, processing and denial are written by their own modules.
+    // The answer on the CT-e by its state: A authorised, G denied, C cancelled (the cancellation
+    // module's writer), P processing, D typing (only with `digitacao`).
     void atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao);
     void exibirResultadoCTe(const TRetornoManager& retorno);
     // Checks of the XML export, the e-mail and the observations: abort with their message.
@@ -359,8 +360,37 @@ public:
     void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
     void Q_CteAfterOpen(platform::db::DataSet& ds);
     void Q_ViagemAfterOpen(platform::db::DataSet& ds);
+    // The denial: "G" under replication mode, then the CT-e package's cancellation with 'G'; commits.
+    void setarSituacaoCTeDenegado(long long id_cte);
+    // The CT-e of the query (from its first row) mailed to the party of their payer's role; after
+    // a send only the authorised ones, without progress lines.
+    void gerenciaReenvioEmailsCte(platform::db::Query& query, bool pEnviandoAposAutorizacao);
+    // Pre-send check of one CT-e (vehicles, plate and owner states, ICMS fields); each fault
+    // written in red; false when any.
+    bool validarTagsCTe(const QString& numero, long long id_cte);
+    // The trip of a load or the trip itself; when found, its documents are shown.
+    void carregarDadosViagem(long long sequencial_romaneio, long long id_cte_viagem);
+    void btnDesfazerFaturamentoCTeClick(QObject* sender);
+    void btnObservacoesViagemClick(QObject* sender);
+    platform::ui::Button *btnDesfazerFaturamentoCTe = nullptr, *btnObservacoesViagem = nullptr;
+    platform::db::Query *Q_email = nullptr, *Q_DadosViagem = nullptr, *Q_Observacoes = nullptr;
+    platform::ui::DataSource* DS_Observacoes = nullptr;
 
 private:
+    friend void RegistraCTeNativo();
+    // The ticked CT-e of the stand-alone grid, or of the trip grid, under key 1.
+    void selecionarCTeAvulso();
+    void selecionarCTeViagem();
+    void enviarCTeFacade(platform::db::Query& selecao);
+    void enviarCTe(platform::db::Query& selecao, TRetornoManager& retorno);
+    void resolverCTeFacade(platform::db::Query& selecao);
+    void resolverCTe(long long id_cte, const QString& chave_acesso, TRetornoManager& retorno);
+    void consultarCTe(const QString& chave_acesso, long long id_cte, TRetornoManager& retorno);
+    void enviarEmailCTe(const QString& chave_acesso, bool verboso, const QStringList& xml, long long codigo_empresa, const QString& nome,
+                        const QString& numero, long long id_entidade);
+    void desfazerFaturamentoCTe(long long id_cte_viagem, long long id_cte);
+    // The undo's selection check: CT-e in typing or imported from a third party.
+    void verificaSelecaoFaturamentoCTe(platform::db::Query& query);
     void averbarCTeSeguro(long long idCte, int tipo, const QString& numero);
     // The CT-e and trip grids and datasets; made with the frame.
     void montaCTe();

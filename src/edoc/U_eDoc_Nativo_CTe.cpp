@@ -1,6 +1,7 @@
 // The CT-e side of the in-process panel: the entries on stand-alone CT-e and on trips, the trip
 // tab that follows the load list, the selection and its checks, the state writers and the
 // result line, and the cargo-insurance endorsement after a send, a resolve or a cancellation.
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "edoc/U_AverbacaoSeguro.h"
@@ -41,15 +42,18 @@ bool cteComLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 }
 
 // A writer's statement, committed by itself; a failure raises the writer's text and the reason.
-void cteGrava(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+// Answers the rows written.
+long long cteGrava(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+    long long linhas = 0;
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
-                                                     [&] { platform::db::Sql(sql, params).Exec(); });
+                                                     [&] { linhas = platform::db::Sql(sql, params).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(prefixo + platform::ui::ExceptionMessage(e));
     }
+    return linhas;
 }
 
 QString numeroCTe(DataSet& ds) {
@@ -133,9 +137,15 @@ void TF_eDoc_Nativo::averbarCTesEnviados(DataSet& selecao) {
     remarcarSelecaoCTe(selecao);
 }
 
+DataSet* TF_eDoc_Nativo::queryCTeAtiva() {
+    // The list of the visible CT-e grid: with a load's CT-e on the trip tab, the first list with
+    // rows is the load list, which holds no CT-e.
+    return TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
+}
+
 void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {
     try {
-        DataSet* lista = queryAtiva();
+        DataSet* lista = queryCTeAtiva();
         if (!lista || !selecao.Active()) return;
         QList<QVariant> ids;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();
@@ -161,6 +171,11 @@ void TF_eDoc_Nativo::montaCTe() {
     Q_CTeSelecionado = cteConsulta(this, "Q_CTeSelecionado", Q_CTeSelecionado_SQL);
     Q_VerificaFat_NFe_CTe = cteConsulta(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
     Q_buscaNotaporCte = cteConsulta(this, "Q_buscaNotaporCte", Q_buscaNotaporCte_SQL);
+    Q_email = cteConsulta(this, "Q_email", Q_email_SQL);
+    Q_DadosViagem = cteConsulta(this, "Q_DadosViagem", Q_DadosViagem_SQL);
+    Q_Observacoes = cteConsulta(this, "Q_Observacoes", Q_ObservacoesCTe_SQL);
+    Q_Observacoes->CachedUpdates = true;
+    DS_Observacoes = new platform::ui::DataSource(this, QStringLiteral("DS_Observacoes"), Q_Observacoes);
     // The tick column is edited in the lists only.
     for (Query* q : {Q_Cte, Q_Viagem, Q_ViagemCteNfe, Q_CTeSelecionado}) q->CachedUpdates = true;
     Q_Cte->AfterOpen = [this](DataSet& d) { Q_CteAfterOpen(d); };
@@ -203,6 +218,16 @@ void TF_eDoc_Nativo::montaCTe() {
     colunas(cxGridDBTCTeAvulso);
     cxGridDBTViagem = grade(TabSheetViagem, "cxGridDBTViagem", DS_Viagem);
     colunas(cxGridDBTViagem);
+    // Below the trip grid: the undo of the ticked CT-e's billing and their observations.
+    auto* botoes = new QHBoxLayout;
+    btnDesfazerFaturamentoCTe = new platform::ui::Button(TabSheetViagem, QStringLiteral("btnDesfazerFaturamentoCTe"), QStringLiteral("Desfazer Manifestação"));
+    btnObservacoesViagem = new platform::ui::Button(TabSheetViagem, QStringLiteral("btnObservacoesViagem"), QStringLiteral("Observações"));
+    botoes->addWidget(btnDesfazerFaturamentoCTe);
+    botoes->addWidget(btnObservacoesViagem);
+    botoes->addStretch();
+    static_cast<QVBoxLayout*>(TabSheetViagem->layout())->addLayout(botoes);
+    btnDesfazerFaturamentoCTe->OnClick = [this](QObject* s) { btnDesfazerFaturamentoCTeClick(s); };
+    btnObservacoesViagem->OnClick = [this](QObject* s) { btnObservacoesViagemClick(s); };
     Q_Romaneio->AfterScroll = [this](DataSet& d) { Q_RomaneioAfterScroll(d); };
     // A list opened again starts from no load seen, so its first load is checked again.
     Q_Romaneio->BeforeOpen = [this](DataSet&) { vUltimoRomaneio = 0; };
@@ -275,6 +300,7 @@ void TF_eDoc_Nativo::gerenciarViagem() {
     GroupBoxMotivoContingencia->setVisible(spdCTe && spdCTe->ModoOperacao != platform::fiscal::TspdCTe::moNormal);
     lblAmbiente->SetCaption(spdCTe && spdCTe->GetAmbiente() == 0 ? QStringLiteral("Produção") : QStringLiteral("Homologação"));
     vViagemAba = Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger();
+    carregarDadosViagem(0, vViagemAba);
     ShowModal();
 }
 
@@ -286,6 +312,7 @@ void TF_eDoc_Nativo::Q_RomaneioAfterScroll(DataSet& d) {
     if (romaneio == vUltimoRomaneio) return;
     vUltimoRomaneio = romaneio;
     verificarCTeRomaneio(romaneio);
+    carregarDadosViagem(romaneio, 0);
 }
 
 void TF_eDoc_Nativo::verificarCTeRomaneio(long long sequencial_romaneio) {
@@ -309,13 +336,25 @@ void TF_eDoc_Nativo::habilitaEdoc_Nfe_Cte(long long sequencial_romaneio) {
 
 // ---- selection and its checks ------------------------------------------------------------------
 
+namespace {
+
+// The ticked rows of a CT-e grid under key 1.
+void marcadosCTe(Grid& g) {
+    QList<long long> ids;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
+    velmo::InsereClausulaInNumeros(1, ids);
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::selecionarCTeAvulso() { marcadosCTe(*cxGridDBTCTeAvulso); }
+void TF_eDoc_Nativo::selecionarCTeViagem() { marcadosCTe(*cxGridDBTViagem); }
+
 Query* TF_eDoc_Nativo::selecionarCTe() {
     velmo::LimpaClausulaIn(1);
-    Grid* g = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
-    QList<long long> ids;
-    for (int r = 0; r < g->ViewRowCount(); ++r)
-        if (g->ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g->ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
-    velmo::InsereClausulaInNumeros(1, ids);
+    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
+    else selecionarCTeViagem();
     Q_CTeSelecionado->Close();
     Q_CTeSelecionado->Open();
     return Q_CTeSelecionado;
@@ -407,6 +446,16 @@ void TF_eDoc_Nativo::verificaSelecaoObservacoesCTe(Query& query) {
 
 // ---- state writers and the answer ------------------------------------------------------------
 
+void setarCTeProcessamento(long long id_cte) {
+    cteGrava(SetarCTeProcessamento_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em processamento\r"));
+}
+
+void marcarCTeEnvio(long long id_cte) {
+    if (cteGrava(MarcarCTeEnvio_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em processamento\r")) == 0)
+        throw rtl::Exception(QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha "
+                                            "CTe em Processamento."));
+}
+
 void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(long long id_cte) {
     cteGrava(SetarSituacaoCTeDigitacao_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
 }
@@ -438,10 +487,18 @@ void TF_eDoc_Nativo::gravarXmlCTe(const QStringList& xml, long long id_cte) {
 }
 
 void TF_eDoc_Nativo::atualizarSituacaoCTe(const TRetornoManager& retorno, bool digitacao) {
-    if (retorno.situacao == QLatin1String("A"))
+    const QString& s = retorno.situacao;
+    if (s == QLatin1String("A")) {
         setarSituacaoCTeAutorizado(retorno);
-    else if (retorno.situacao == QLatin1String("D") && digitacao)
+    } else if (s == QLatin1String("G")) {
+        setarSituacaoCTeDenegado(retorno.id_documento);
+    } else if (s == QLatin1String("C")) {
+        if (GanchosCTe().SetarSituacaoCTeCancelado) GanchosCTe().SetarSituacaoCTeCancelado(*this, retorno);
+    } else if (s == QLatin1String("P")) {
+        setarCTeProcessamento(retorno.id_documento);
+    } else if (s == QLatin1String("D") && digitacao) {
         setarSituacaoCTeDigitacao(retorno.id_documento);
+    }
 }
 
 void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno) {
@@ -456,20 +513,6 @@ void TF_eDoc_Nativo::exibirResultadoCTe(const TRetornoManager& retorno) {
         exibirLog(completo, clBlack);
     else
         exibirLog(completo, clGreen);
-}
-
-// ---- hooks ----------------------------------------------------------------------------------
-
-void RegistraCTeNativo() {
-    GanchosPainelNativo& g = Ganchos();
-    g.VerificaSelecaoExportaXMLCTe = [](TF_eDoc_Nativo& p, Query& selecao) { p.verificaSelecaoExportaXMLCTe(selecao); };
-    g.VerificaSelecaoReenviarEmailCTe = [](TF_eDoc_Nativo& p, Query& selecao) { p.verificaSelecaoReenviarEmailCTe(selecao, false); };
-    g.ReabreViagem = [](TF_eDoc_Nativo& p) {
-        if (!p.vRomaneioAba) return;
-        p.Q_Viagem->Close();
-        p.Q_Viagem->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(p.vRomaneioAba);
-        p.Q_Viagem->Open();
-    };
 }
 
 }  // namespace edoc

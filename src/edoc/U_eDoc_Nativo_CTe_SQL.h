@@ -42,13 +42,27 @@ inline constexpr char Q_ViagemCteNfe_SQL[] =
 #undef VELMO_CTE_COLUNAS_LISTA
 #undef VELMO_CTE_JUNCOES_LISTA
 
-// The ticked CT-e (key 1).
+// The ticked CT-e (key 1), with their parties, the entity their e-mail goes to (by the payer's
+// role); this schema keeps no freight letters yet.
 inline constexpr char Q_CTeSelecionado_SQL[] =
     "SELECT c.id_cte, c.id_cte_viagem, c.numero_documento, c.serie, c.especie, c.situacao, c.chave_acesso, c.forma_emissao, "
     "velmo_fis.pkg_cte__descricao_situacao(c.situacao) AS situacao_nota, "
     "velmo_fis.pkg_cte__descricao_forma_emissao(c.forma_emissao) AS modo, c.fechado, c.codigo_empresa, c.arquivo_cte, "
-    "COALESCE(cat.documento_manual, 0) AS documento_manual "
+    "c.remetente_id_entidade, rem.nome AS remetente_razao_social, c.expedidor_id_entidade, exp.nome AS expedidor_razao_social, "
+    "c.recebedor_id_entidade, rec.nome AS recebedor_razao_social, c.destinatario_id_entidade, des.nome AS destinatario_razao_social, "
+    "c.tomador_id_entidade, tom.nome AS tomador_razao_social, c.tomador_papel, "
+    "CASE c.tomador_papel WHEN 0 THEN c.remetente_id_entidade WHEN 1 THEN c.expedidor_id_entidade "
+    "  WHEN 2 THEN c.recebedor_id_entidade WHEN 3 THEN c.destinatario_id_entidade WHEN 4 THEN c.tomador_id_entidade END "
+    "  AS id_entidade_email, "
+    "c.observacao, CAST(NULL AS numeric) AS sequencial_carta_frete, 0 AS impressa, "
+    "COALESCE(cat.documento_manual, 0) AS documento_manual, c.cte_importado_terceiro, "
+    "COALESCE(cat.documento_emitido_fora_sistema, 0) AS documento_emitido_fora_sistema "
     "FROM velmo_fis.cte c LEFT JOIN velmo_fis.categoria_cte cat ON cat.id_categoria_cte = c.id_categoria_cte "
+    "LEFT JOIN velmo_ven.entidade rem ON rem.id_entidade = c.remetente_id_entidade "
+    "LEFT JOIN velmo_ven.entidade exp ON exp.id_entidade = c.expedidor_id_entidade "
+    "LEFT JOIN velmo_ven.entidade rec ON rec.id_entidade = c.recebedor_id_entidade "
+    "LEFT JOIN velmo_ven.entidade des ON des.id_entidade = c.destinatario_id_entidade "
+    "LEFT JOIN velmo_ven.entidade tom ON tom.id_entidade = c.tomador_id_entidade "
     "WHERE c.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 1) "
     "ORDER BY c.numero_documento";
 
@@ -89,5 +103,44 @@ inline constexpr char SetarFormaEmissaoCTe_SQL[] =
     "contingencia_justificativa = CASE WHEN CAST(:forma_emissao AS numeric) = 5 THEN CAST(:justificativa AS varchar) END "
     "WHERE id_cte = :id_cte";
 inline constexpr char GravarXmlCTe_SQL[] = "UPDATE velmo_fis.cte SET arquivo_cte = :arquivo_cte WHERE id_cte = :id_cte";
+
+// The send's processing mark: only a CT-e still in typing, so that two stations never send one
+// CT-e twice.
+inline constexpr char MarcarCTeEnvio_SQL[] =
+    "UPDATE velmo_fis.cte SET situacao = 'P', usuario_transmissao = substr(trim(CURRENT_USER), 1, 30) "
+    "WHERE id_cte = :id_cte AND situacao = 'D'";
+inline constexpr char SetarCTeProcessamento_SQL[] =
+    "UPDATE velmo_fis.cte SET situacao = 'P', usuario_transmissao = substr(trim(CURRENT_USER), 1, 30) WHERE id_cte = :id_cte";
+inline constexpr char HabilitaReplicacaoCTe_SQL[] = "SELECT velmo.pkg_rpl__enable_replication_mode()";
+inline constexpr char DesabilitaReplicacaoCTe_SQL[] = "SELECT velmo.pkg_rpl__disable_replication_mode()";
+inline constexpr char SetarSituacaoCTeDenegado_SQL[] = "UPDATE velmo_fis.cte SET situacao = 'G' WHERE id_cte = :id_cte";
+inline constexpr char CancelarCTeDenegado_SQL[] =
+    "CALL velmo_fis.pkg_cte__cancelar_cte(CAST(:id_cte AS numeric), CAST(velmo.sysdate() AS timestamp), 'G')";
+
+// The e-mail addresses of kind 'FA' of an entity, each with the company's mail account.
+inline constexpr char Q_email_SQL[] =
+    "SELECT ee.email, p.servidor_smtp, p.email_remetente, p.porta_smtp, p.usuario_aut_smtp, p.senha_email "
+    "  FROM velmo_ven.entidade_email ee "
+    "  JOIN velmo_nfe.parametros p ON p.codigo_empresa = :codigo_empresa "
+    " WHERE ee.id_entidade = :id_entidade AND ee.tipo_mail = 'FA' ORDER BY ee.id_entidade_email";
+
+// The undo of a CT-e's billing: of a load's CT-e, or of a trip's.
+inline constexpr char DesfaturarCTeRomaneio_SQL[] =
+    "CALL velmo_fis.pkg_cte__desfaturar_cte_romaneio(CAST(:p_id_viagem AS numeric), CAST(:p_id_cte AS numeric))";
+inline constexpr char DesfaturarCTe_SQL[] =
+    "CALL velmo_fis.pkg_cte__desfaturar_cte(CAST(:p_id_viagem AS numeric), CAST(:p_id_cte AS numeric))";
+
+// The trip of a load (through its notes' CT-e) or the trip itself.
+inline constexpr char Q_DadosViagem_SQL[] =
+    "SELECT v.id_cte_viagem, v.codigo_empresa FROM velmo_fis.cte_viagem v "
+    " WHERE v.id_cte_viagem = :id_cte_viagem "
+    "    OR v.id_cte_viagem IN (SELECT vp.id_cte_viagem FROM velmo_fis.cte_viagem_pedido vp "
+    "                            JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = vp.sequencial_nota_saida "
+    "                           WHERE ns.sequencial_romaneio = :sequencial_romaneio) "
+    " ORDER BY v.id_cte_viagem LIMIT 1";
+
+// The observation of one CT-e, which the observation dialog edits.
+inline constexpr char Q_ObservacoesCTe_SQL[] =
+    "SELECT c.id_cte, c.observacoes_gerais AS observacoes, 'ct' AS tipo FROM velmo_fis.cte c WHERE c.id_cte = :id_cte";
 
 }  // namespace edoc

@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace invoicing {
 
@@ -35,6 +36,14 @@ void TF_eDocObservacao::prc_set_dsObservacoes(DataSource* p_dataSource) {
     DBMemo1->SetDataSource(p_dataSource);
 }
 void TF_eDocObservacao::prc_set_telaEdoc(edoc::IImplementsEdoc* p_telaEdoc) { telaEdoc = p_telaEdoc; }
+
+void TF_eDocObservacao::abrir(const edoc::AberturaObservacao& a) {
+    prc_set_situacaoDocumento(a.situacao);
+    prc_set_tipoObservacao(a.tipo);
+    prc_set_database(a.database);
+    prc_set_dsObservacoes(a.dsObservacoes);
+    prc_set_telaEdoc(a.telaEdoc);
+}
 
 void TF_eDocObservacao::FormShow(QObject* sender) {
     TF_DetailGrid5::FormShow(sender);
@@ -91,6 +100,13 @@ void TF_eDocObservacao::grava(platform::db::Query& Q_Notas, const char* sql, con
     } catch (const std::exception& e) {
         MessageDlg(QStringLiteral("Problemas ao gravar Observações!\n") + QString::fromUtf8(e.what()), MsgDlgType::mtError, mbOK);
     }
+}
+
+void RegistraEDocObservacao() {
+    ScreenDef def{QStringLiteral("TF_eDocObservacao"), [](Form* dono) { return static_cast<Form*>(Form::Create<TF_eDocObservacao>(dono)); },
+                  ModalRule::Modal, {}};
+    def.Takes<edoc::AberturaObservacao, TF_eDocObservacao>(&TF_eDocObservacao::abrir);
+    ScreenRegistry::Register(std::move(def));
 }
 
 }  // namespace invoicing

@@ -6,6 +6,7 @@
 // writes the text to every selected document in one transaction on that connection (asking
 // first when there are several) and reports a failure itself; a cancelled document is read-only.
 #include "edoc/IImplementsEdoc.h"
+#include "edoc/U_eDocObservacao_Abertura.h"
 #include "frame/C_DetailGrid5.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
@@ -27,6 +28,9 @@ public:
     void prc_set_dsObservacoes(platform::ui::DataSource* p_dataSource);
     void prc_set_telaEdoc(edoc::IImplementsEdoc* p_telaEdoc);
 
+    // The panel's opening: state, kind, connection, observation row and the panel, in that order.
+    void abrir(const edoc::AberturaObservacao& abertura);
+
     void FormShow(QObject* sender) override;
     void B_GravaClick(QObject* sender) override;
     void gravaObservacoes();
@@ -45,5 +49,9 @@ private:
 };
 
 extern platform::ui::GlobalForm<TF_eDocObservacao> F_eDocObservacao;
+
+// Registers the screen "TF_eDocObservacao", opened with an edoc::AberturaObservacao; called at the
+// library's start-up.
+void RegistraEDocObservacao();
 
 }  // namespace invoicing

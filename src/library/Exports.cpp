@@ -23,6 +23,7 @@
 #include "invoicing/U_MotivoDevolucao.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "invoicing/U_eDocObservacao.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
@@ -73,6 +74,7 @@ static void registraTelas() {
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
     invoicing::RegistraCertificadoInspecao();
+    invoicing::RegistraEDocObservacao();
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();

@@ -1,0 +1,160 @@
+// The CT-e of a trip sent from the in-process e-document panel (Envia on the trip tab: check,
+// emission form, processing mark, TX2, conversion, signing, synchronous send, XML and state
+// stored per CT-e, the e-mail step after the loop) against the fake tax authority over
+// client-certificate TLS: a trip of 10 and one of 1,000 CT-e, copies of the demo's CT-e 936001.
+// Beside it, the kit's bare round trip of one CT-e (conversion, signing and send of a TX2 built
+// beforehand). Prints ms per CT-e and statements per CT-e.
+// Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: statements per CT-e the same for 10 and 1,000; ms per CT-e near the kit's bare round trip.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "BenchBiblioteca.h"
+#include "BenchDb.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
+#include "frame/U_VELMO.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char kQuem[] = "cte_envio";
+
+// Trips 937010 (CT-e 9370001-9370010) and 937100 (9370011-9371010) of company 3, each CT-e a copy
+// of the demo's 936001 with its own number and key; a trip 937001 of 20 more for the bare round trip.
+const char kCTe[] = R"SQL(
+INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (937010, 3), (937100, 3), (937001, 3);
+CREATE TEMP TABLE bench_cte AS
+SELECT n.id, n.viagem, n.numero, k43 || velmo_mat.digito_chave_nfe(k43) AS chave
+  FROM (SELECT 9370000 + g AS id, CASE WHEN g <= 10 THEN 937010 WHEN g <= 1010 THEN 937100 ELSE 937001 END AS viagem, 500000 + g AS numero
+          FROM generate_series(1, 1030) g) n
+ CROSS JOIN LATERAL (SELECT '41' || to_char(velmo.sysdate(), 'YYMM') || '4567891200015557001' || lpad(CAST(n.numero AS text), 9, '0')
+                            || '1' || lpad(CAST(n.id - 9000000 AS text), 8, '0') AS k43) k;
+CREATE TEMP TABLE bench_modelo AS SELECT * FROM velmo_fis.cte WHERE id_cte = 936001;
+INSERT INTO velmo_fis.cte
+SELECT (jsonb_populate_record(m, jsonb_build_object('id_cte', b.id, 'id_cte_viagem', b.viagem, 'numero_documento', b.numero,
+                                                    'chave_acesso', b.chave, 'id_cte_viagem_pedido', NULL))).*
+  FROM bench_modelo m CROSS JOIN bench_cte b;
+INSERT INTO velmo_fis.cte_documento (id_cte_documento, id_cte, modelo, id_nota_fiscal) SELECT b.id, b.id, '55', 9452 FROM bench_cte b;
+INSERT INTO velmo_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor)
+SELECT b.id * 2 + k, b.id, CASE k WHEN 0 THEN 'FRT936001' ELSE 'FRT936002' END, CASE k WHEN 0 THEN 2200.00 ELSE 150.00 END
+  FROM bench_cte b CROSS JOIN generate_series(0, 1) k;
+INSERT INTO velmo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade)
+SELECT b.id * 2 + k, b.id, CASE k WHEN 0 THEN '01' ELSE '03' END, CASE k WHEN 0 THEN 'PESO BRUTO' ELSE 'CAIXAS' END,
+       CASE k WHEN 0 THEN 26450.0 ELSE 1058 END
+  FROM bench_cte b CROSS JOIN generate_series(0, 1) k;
+INSERT INTO velmo_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, apolice, valor_carga)
+SELECT b.id, b.id, 4, 936001, 'AP-936', 52900.00 FROM bench_cte b;
+INSERT INTO velmo_fis.cte_veiculo (id_cte_veiculo, id_cte, codigo_interno, renavam, placa, tara, capacidade_kg, tipo_propriedade,
+       tipo_rodado, tipo_carroceria, uf)
+SELECT b.id, b.id, 'CG01', '98765432', 'BRA2E19', 9500, 28000, 'P', '03', '02', 'PR' FROM bench_cte b;
+INSERT INTO velmo_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) SELECT b.id, b.id, 'ANTONIO PEREIRA', '52998224725' FROM bench_cte b;
+DROP TABLE bench_cte;
+DROP TABLE bench_modelo;
+ANALYZE;
+)SQL";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dados;
+    qputenv("XDG_DATA_HOME", dados.path().toUtf8());
+    fakes::FakeAutoridade autoridade;
+    qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+    qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+
+    bench::Biblioteca b("velmo_bench_cte_envio", kQuem, kCTe, 3);
+    const auto& cert = fakes::certificadoEmpresaTeste();
+    b.db().exec(QStringLiteral("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = 3"),
+                {{"c", QString::fromStdString(cert.pkcs12)}, {"s", QString::fromStdString(cert.senha)}});
+    edoc::RegistraEDocNativo();
+    int falhas = 0;
+    platform::ui::Application::Instance().OnException = [&falhas](QObject*, const std::exception& e) {
+        std::fprintf(stderr, "cte_envio: %s\n", e.what());
+        ++falhas;
+    };
+
+    // The kit alone: the TX2 of 20 CT-e built beforehand, then converted, signed and sent each.
+    double bare = 0;
+    {
+        // The panel's component, as the factory sets it up for the company.
+        auto painel = edoc::CreateEDocInterface(3);
+        platform::fiscal::TspdCTe& kit = *edoc::F_eDoc_Nativo->spdCTe;
+        std::vector<QString> textos;
+        for (long long id = 9371011; id <= 9371030; ++id) {
+            edoc::TCTe c;
+            c.id_cte = id;
+            edoc::gerarTX2CTe(c);
+            textos.push_back(QStringLiteral("Formato=tx2\r\n") + c.CTe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        }
+        const auto t0 = Clock::now();
+        for (const QString& t : textos) {
+            const QString r = kit.EnviarCTSincrono(kit.AssinarCT(kit.GerarXMLporTX2(t)));
+            if (!r.contains(QLatin1String("<cStat>100</cStat>"))) {
+                std::fprintf(stderr, "cte_envio: bare round trip not authorised: %s\n", qPrintable(r.left(300)));
+                ++falhas;
+                break;
+            }
+        }
+        bare = bench::seconds(t0, Clock::now()) * 1000 / double(textos.size());
+        painel.reset();
+        if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
+    }
+
+    struct Caso {
+        const char* nome;
+        long long viagem, de, ate;
+    } casos[] = {{"trip of 10", 937010, 9370001, 9370010}, {"trip of 1,000", 937100, 9370011, 9371010}};
+    double ms[2] = {0, 0}, st[2] = {0, 0};
+    int i = 0;
+    for (const Caso& c : casos) {
+        double segundos = 0;
+        long long statements = 0;
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{c.viagem});
+        b.script.ExpectModal(QStringLiteral("F_eDoc_Nativo"), [&](platform::ui::Form& f) {
+            auto& p = static_cast<edoc::TF_eDoc_Nativo&>(f);
+            const long long antes = b.db().log().count();
+            const auto t0 = Clock::now();
+            p.btnEnvia->Press();
+            segundos = bench::seconds(t0, Clock::now());
+            statements = b.db().log().count() - antes;
+            p.Close();
+        });
+        auto referencia = edoc::CreateEDocInterface(3);
+        edoc::F_eDoc_Nativo->gerenciarViagem();
+        referencia.reset();
+        if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
+        const long long n = c.ate - c.de + 1;
+        const long long ok = b.db()
+                                 .scalar(QStringLiteral("SELECT count(*) FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b AND situacao = 'A' "
+                                                        "AND arquivo_cte IS NOT NULL"),
+                                         {{"a", c.de}, {"b", c.ate}})
+                                 .toLongLong();
+        if (ok != n) {
+            std::printf("%s: %lld of %lld CT-e authorised with their XML\n", c.nome, ok, n);
+            ++falhas;
+        }
+        ms[i] = segundos * 1000 / double(n);
+        st[i] = double(statements) / double(n);
+        std::printf("%-14s %5lld CT-e: %.2f ms per CT-e, %.1f statements per CT-e\n", c.nome, n, ms[i], st[i]);
+        ++i;
+    }
+    velmo::LimpaClausulaIn(14);
+    platform::ui::Application::Instance().OnException = nullptr;
+    std::printf("cte_envio: ratio %.2f (ours/bare, ms per CT-e of 1,000 CT-e: %.2f against the kit's bare round trip %.2f); "
+                "%.1f and %.1f statements per CT-e for 10 and 1,000\n",
+                ms[1] / bare, ms[1], bare, st[0], st[1]);
+    return falhas ? 2 : 0;
+}
