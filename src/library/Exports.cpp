@@ -10,7 +10,9 @@
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "frame/U_Biblioteca.h"
@@ -19,6 +21,7 @@
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_AprovacaoTituloPagarDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
@@ -73,6 +76,9 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    edoc::RegistraCancelamentoNativo();
+    edoc::RegistraImpressaoNativo();
+    invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     payables::RegistraTituloPagar();
 }
