@@ -1,5 +1,7 @@
-// Cancelling authorised NF-e and CT-e on the in-process panel against the fake authority, on a
-// clone of the demo (the cancellation commits), with the notes of envio_notas.sql authorised.
+// Cancelling authorised NF-e and CT-e on the in-process panel against the fake authority, and
+// printing and previewing its documents (the kit's print jobs and opened files recorded, service
+// notes from the fake document server), on a clone of the demo (the cancellation commits), with
+// the notes of envio_notas.sql authorised.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -21,11 +23,16 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "fixtures/CaTeste.h"
+#include "fixtures/DocumentosFiscais.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/FakeServidorEdoc.h"
+#include "fixtures/PdfTexto.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
 #include "platform/db/Database.h"
+#include "platform/db/Sql.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
@@ -35,6 +42,7 @@ using namespace platform::ui;
 using edoc::CancelamentoEDoc;
 using edoc::F_eDoc_Nativo;
 using edoc::TF_eDoc_Nativo;
+using platform::db::Query;
 using platform::fiscal::TspdNFe;
 
 namespace {
@@ -446,4 +454,150 @@ TEST_F(CancelamentoCTe, ReceivedTitlesAndAnActiveManifestRefuseTheCTe) {
         EXPECT_EQ(campoCTe(c.id, "situacao"), "A");
     }
     EXPECT_TRUE(autoridade.requisicoes().empty());
+}
+
+// ---- printing and preview -------------------------------------------------------------------------
+
+class ImpressaoNFe : public CancelamentoNFe {
+protected:
+    void SetUp() override {
+        CancelamentoNFe::SetUp();
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = :x WHERE id_nota_fiscal IN (984001, 984002)",
+                  {{"x", fakes::documentoAutorizado(QStringLiteral("nfe_3_itens"))}});
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D', numero_protocolo = NULL WHERE id_nota_fiscal = 984003");
+        salvo = platform::os::launcher();
+        platform::os::launcher() = [this](const QString& programa, const QStringList& args) {
+            chamadas << programa + u' ' + args.join(u' ');
+            if (programa == QLatin1String("lp")) impressos << args.last();
+            return true;
+        };
+    }
+    void TearDown() override {
+        platform::os::launcher() = salvo;
+        CancelamentoNFe::TearDown();
+    }
+    platform::os::Launcher salvo;
+    QStringList chamadas, impressos;
+};
+
+TEST_F(ImpressaoNFe, TwoAuthorisedNotesPrintThroughTheKitAndTheTypedOneIsNamed) {
+    const QString texto = QStringLiteral("Os Documentos 984003 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                         "OS outros Documentos Selecionados foram impressos!");
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0, 1, 2});
+        script.Expect("MessageDlg", texto, int(mrOk));
+        p.btnImprime->Press();
+        EXPECT_TRUE(p.btnImprime->isEnabled());
+    });
+    EXPECT_EQ(script.shown.back().text, texto);
+    EXPECT_EQ(impressos.size(), 2) << chamadas.join(u'|').toStdString();
+}
+
+TEST_F(ImpressaoNFe, PdfPrintingMergesTheNotesIntoOneFileForThePrintingProgram) {
+    db().exec("UPDATE velmo_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 3");
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0, 1, 2});
+        script.Expect("MessageDlg", QStringLiteral("Documentos impressos na impressora padrão!"), int(mrOk));
+        p.btnImprime->Press();
+    });
+    ASSERT_EQ(impressos.size(), 1) << chamadas.join(u'|').toStdString();
+    const QFileInfo junto(impressos[0]);
+    EXPECT_TRUE(junto.fileName().startsWith(QLatin1String("Danfe"))) << impressos[0].toStdString();
+    // Two DANFE of one page each.
+    EXPECT_EQ(testpdf::textoDoPdf(impressos[0]).count(u'\f'), 2);
+    // The typed note waits for the conference report.
+    EXPECT_EQ(db().scalar("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 5").toString(), "984003");
+}
+
+TEST_F(ImpressaoNFe, MergedFilesOfOneSecondKeepTheirOwnNames) {
+    rtl::SetNowFixed(QDateTime(QDate(2026, 12, 18), QTime(10, 15, 30)));
+    const QString primeiro = edoc::NomeArquivoJuncao(QStringLiteral("Danfe"));
+    EXPECT_EQ(primeiro, "Danfe18122026101530.pdf");
+    QFile f(velmo::RetornaDiretorioTemp() + primeiro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString segundo = edoc::NomeArquivoJuncao(QStringLiteral("Danfe"));
+    EXPECT_NE(segundo, primeiro);
+    EXPECT_TRUE(segundo.startsWith(QLatin1String("Danfe18122026101530"))) << segundo.toStdString();
+    QFile::remove(velmo::RetornaDiretorioTemp() + primeiro);
+    rtl::ResetNow();
+}
+
+TEST_F(ImpressaoNFe, PreviewOpensTheMergedDanfeAndRefusesACancelledNoteWithoutStamp) {
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0, 1});
+        p.btnPreview->Press();
+    });
+    ASSERT_EQ(chamadas.size(), 1) << chamadas.join(u'|').toStdString();
+    EXPECT_TRUE(chamadas[0].startsWith(QLatin1String("xdg-open "))) << chamadas[0].toStdString();
+    EXPECT_TRUE(chamadas[0].contains(QLatin1String("/Danfe"))) << chamadas[0].toStdString();
+
+    chamadas.clear();
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984001");
+    db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 3");
+    const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        script.Expect("MessageDlg", recusa, int(mrOk));
+        p.btnPreview->Press();
+        EXPECT_TRUE(p.btnPreview->isEnabled());
+    });
+    EXPECT_EQ(script.shown.back().text, recusa);
+    EXPECT_TRUE(chamadas.isEmpty()) << chamadas.join(u'|').toStdString();
+}
+
+TEST_F(ImpressaoNFe, TheServiceNotesPdfComesFromTheDocumentServerOnly) {
+    const fakes::FakeServidorEdoc::Login login{"45678912000155", "GRUPO1", "faturamento", "s3nh@&x"};
+    fakes::FakeServidorEdoc servidor(login);
+    adminSql("UPDATE velmo_nfe.parametros SET edoc_grupo = 'GRUPO1', edoc_usuario = 'faturamento', edoc_senha = 's3nh@&x' WHERE codigo_empresa = 3");
+    adminSql("UPDATE velmo_fis.empresa SET cgc = '45.678.912/0001-55' WHERE codigo_empresa = 3");
+    adminSql("UPDATE velmo_fin.cidade SET descricao = 'SÃO JOSÉ & CIA' WHERE id_cidade = (SELECT codigo_cidade FROM velmo_fis.empresa WHERE codigo_empresa = 3)");
+    const std::string pdf = "%PDF-1.4 nota de servico";
+    servidor.arquivo("/arquivos/nfse/984001.pdf", pdf);
+    std::string resposta;
+    servidor.caminho("GET", "/VoruzizEROVad/nfse/imprime", [&](const fakes::FakeServidorEdoc::Pedido&) {
+        return fakes::FakeServidorEdoc::Resposta{200, resposta};
+    });
+    struct Caso {
+        const char* nome;
+        std::string resposta;
+        const char* senha;
+        QString erro;  // empty: downloaded
+    };
+    const std::vector<Caso> casos = {
+        {"baixado do servidor", servidor.base() + "/arquivos/nfse/984001.pdf", "s3nh@&x", {}},
+        {"endereço de outro servidor", "http://192.0.2.10/arquivos/nfse/984001.pdf", "s3nh@&x", QStringLiteral("fora do seu endereço")},
+        {"outro login", servidor.base() + "/arquivos/nfse/984001.pdf", "errada", QStringLiteral("recusou o pedido (HTTP 403)")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        resposta = c.resposta;
+        servidor.limpa();
+        adminSql(std::string("UPDATE velmo_nfe.parametros SET edoc_senha = '") + c.senha + "' WHERE codigo_empresa = 3");
+        QFile::remove(velmo::RetornaDiretorioTemp() + QStringLiteral("984001.pdf"));
+        naTela([&](TF_eDoc_Nativo& p) {
+            p.ServerURL = QString::fromStdString(servidor.base());
+            platform::db::Sql nota(QStringLiteral("SELECT numero_documento, serie, chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001"));
+            Query& q = nota.Open();
+            try {
+                const QString arquivo = edoc::ImpressaoEDoc(p).baixarPdfNFSe(q);
+                EXPECT_TRUE(c.erro.isEmpty());
+                QFile f(arquivo);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll().toStdString(), pdf);
+            } catch (const rtl::Exception& e) {
+                EXPECT_TRUE(!c.erro.isEmpty() && ExceptionMessage(e).contains(c.erro)) << ExceptionMessage(e).toStdString();
+            }
+        });
+        const auto pedidos = servidor.pedidos();
+        ASSERT_FALSE(pedidos.empty());
+        const auto& pedido = pedidos[0];
+        EXPECT_EQ(pedido.parametro("NomeCidade"), "SÃO JOSÉ & CIA");
+        EXPECT_EQ(pedido.parametro("NumRPS"), "984001");
+        EXPECT_EQ(pedido.parametro("url"), "1");
+        EXPECT_EQ(pedido.alvo.find("& CIA"), std::string::npos) << pedido.alvo;
+        // Only the server's own address is fetched.
+        EXPECT_EQ(pedidos.size(), c.erro.isEmpty() ? 2u : 1u);
+        EXPECT_EQ(QFile::exists(velmo::RetornaDiretorioTemp() + QStringLiteral("984001.pdf")), c.erro.isEmpty());
+    }
 }
