@@ -594,7 +594,8 @@ void TF_eDocNFeCancelamento::B_OKClick(QObject*) {
                                  "Expedição."));
     }
     filtraNotas(false);
-    imprime = !ckbReimprime->isHidden() && ckbReimprime->isChecked() ? 1 : 0;
+    // The reprint choice, when offered, decides; otherwise the caller's print mode stands.
+    if (!ckbReimprime->isHidden()) imprime = ckbReimprime->isChecked() ? 1 : 0;
     if (vQ_ParametrosVendas && vQ_ParametrosVendas->Active() && !vQ_ParametrosVendas->IsEmpty() &&
         vQ_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() == 1)
         imprime = 0;
