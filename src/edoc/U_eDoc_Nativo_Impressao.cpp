@@ -133,15 +133,17 @@ QByteArray pedeAoServidorImp(const QString& url, const QString& cookie) {
 
 }  // namespace
 
+QList<QPair<QString, QString>> ImpressaoEDoc::camposNFSe(Query& nota) {
+    return {{QStringLiteral("NomeCidade"), textoImp(*p_.Q_Parametros, "CIDADE")},
+            {QStringLiteral("NumRPS"), textoImp(nota, "NUMERO_DOCUMENTO")},
+            {QStringLiteral("SerieRPS"), textoImp(nota, "SERIE")},
+            {QStringLiteral("ChaveNota"), textoImp(nota, "CHAVE_ACESSO")}};
+}
+
 QString ImpressaoEDoc::baixarPdfNFSe(Query& nota) {
     if (!p_.Q_Parametros->Active()) p_.abrirParametros();
     const QString cookie = cookieServidor();
-    const QString url = urlServidor(QStringLiteral("/VoruzizEROVad/nfse/imprime"),
-                                    {{QStringLiteral("NomeCidade"), textoImp(*p_.Q_Parametros, "CIDADE")},
-                                     {QStringLiteral("NumRPS"), textoImp(nota, "NUMERO_DOCUMENTO")},
-                                     {QStringLiteral("SerieRPS"), textoImp(nota, "SERIE")},
-                                     {QStringLiteral("ChaveNota"), textoImp(nota, "CHAVE_ACESSO")},
-                                     {QStringLiteral("url"), QStringLiteral("1")}});
+    const QString url = urlServidor(QStringLiteral("/VoruzizEROVad/nfse/imprime"), camposNFSe(nota) << qMakePair(QStringLiteral("url"), QStringLiteral("1")));
     const QString endereco = QString::fromUtf8(pedeAoServidorImp(url, cookie)).trimmed();
     p_.validaException(endereco);
     // The answer names the file; it is fetched from the server itself and from nowhere else.
@@ -163,14 +165,11 @@ void ImpressaoEDoc::imprimirNFSeServidor(Query& nota) {
     const QString cookie = cookieServidor();
     // The server's printer is not chosen here: the name goes empty.
     const QString url = urlServidor(QStringLiteral("/VoruzizEROVad/nfse/imprime"),
-                                    {{QStringLiteral("NomeCidade"), textoImp(*p_.Q_Parametros, "CIDADE")},
-                                     {QStringLiteral("NumRPS"), textoImp(nota, "NUMERO_DOCUMENTO")},
-                                     {QStringLiteral("SerieRPS"), textoImp(nota, "SERIE")},
-                                     {QStringLiteral("ChaveNota"), textoImp(nota, "CHAVE_ACESSO")},
-                                     {QStringLiteral("Impressora"), QString()},
-                                     {QStringLiteral("ModoImpressao"), QStringLiteral("Impressora")},
-                                     {QStringLiteral("quantidade"), QStringLiteral("1")},
-                                     {QStringLiteral("Url"), QStringLiteral("0")}});
+                                    camposNFSe(nota) + QList<QPair<QString, QString>>{
+                                                           {QStringLiteral("Impressora"), QString()},
+                                                           {QStringLiteral("ModoImpressao"), QStringLiteral("Impressora")},
+                                                           {QStringLiteral("quantidade"), QStringLiteral("1")},
+                                                           {QStringLiteral("Url"), QStringLiteral("0")}});
     p_.validaException(QString::fromUtf8(pedeAoServidorImp(url, cookie)));
 }
 

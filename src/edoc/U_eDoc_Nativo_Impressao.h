@@ -6,6 +6,8 @@
 // the documents' PDF files into one file and opens it; documents that are not issued go to the
 // conference report. A supplier's document imported by the purchase-note screen is exported,
 // printed or shown from its stored XML.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +65,8 @@ private:
     bool conferenciaPreview(platform::db::Query& selecao);
     QString modeloDanfe();
     QString urlServidor(const QString& caminho, const QList<QPair<QString, QString>>& campos);
+    // The service note's fields of every "nfse/imprime" request.
+    QList<QPair<QString, QString>> camposNFSe(platform::db::Query& nota);
 };
 
 // Fills the panel's print, preview and imported-document hooks; called at the library's start-up.
