@@ -368,6 +368,30 @@ TEST_F(CancelamentoNFe, AResolveThatFindsTheNoteCancelledRunsTheLostDatabaseStep
     EXPECT_EQ(campo(984002, "justificativa_cancelamento"), "Justificativa do cancelamento anterior");
 }
 
+TEST_F(CancelamentoNFe, AnNFCeCancelsItsCouponAndThroughTheConsumerComponentWithoutProcessingMark) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET chave_acesso = k || velmo_mat.digito_chave_nfe(k) "
+             "FROM (SELECT '4126124567891200015565001' || lpad('984003', 9, '0') || '1' || lpad('84003', 8, '0') AS k) x "
+             "WHERE id_nota_fiscal = 984003");
+    adminSql("INSERT INTO velmo_pdv.cupom (id_cupom) VALUES (984003)");
+    adminSql("UPDATE velmo_mat.nota_saida SET id_cupom = 984003 WHERE id_nota_fiscal = 984003");
+    auto& p = painel();
+    CancelamentoEDoc canc(p);
+    canc.vCancelar = true;
+    canc.vJustificativaCancelamento = kJustificativa;
+    canc.cancelarNFe(984003);
+    EXPECT_EQ(campo(984003, "situacao"), "C");
+    // The note's own database step is not the coupon's.
+    EXPECT_TRUE(campo(984003, "data_cancelamento_banco").isEmpty());
+    EXPECT_EQ(db().scalar("SELECT situacao || '|' || motivo_cancelamento || '|' || CAST(data_cancelamento IS NOT NULL AS text) "
+                          "FROM velmo_pdv.cupom WHERE id_cupom = 984003")
+                  .toString(),
+              QStringLiteral("C|") + kJustificativa + QStringLiteral("|true"));
+    bool peloConsumidor = false;
+    for (const auto& r : autoridade.requisicoes())
+        if (r.servico == "NFeRecepcaoEvento4") peloConsumidor = r.documento == "nfce";
+    EXPECT_TRUE(peloConsumidor);
+}
+
 // ---- CT-e ---------------------------------------------------------------------------------------
 
 class CancelamentoCTe : public CancelamentoNFe {
