@@ -82,9 +82,8 @@ void comReplicacaoCanc(const QString& mensagem, F&& trabalho) {
     }
 }
 
-void desfazCanc() {
-    if (baseCanc().inTransaction()) baseCanc().rollback();
-}
+// The authority refused the cancellation: the database step is undone.
+struct CancelamentoRecusado {};
 
 }  // namespace
 
@@ -302,44 +301,48 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         if (!vCancelar) return;
         if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-        if (!baseCanc().inTransaction()) baseCanc().startTransaction();
-        p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        // 5.
-        const QDateTime dataEvento = velmo::RetornaDataServidor();
-        const QString fuso = textoCanc(q, "FUSO_HORARIO");
-        platform::fiscal::TspdNFe* kit = p_.spdNFe.get();
-        if (nfce) {
-            cancelarCupomBanco(q.FieldByName(QStringLiteral("ID_CUPOM")).AsInteger());
-            platform::fiscal::TspdNFCe& c = p_.ComponenteNFCe(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
-            kit = &c;
-            respostaEvento = c.CancelarNF(chave, textoCanc(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
-                                          QStringLiteral("1"));
-        } else {
-            cancelarNFeBanco(idNota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
-            respostaEvento = kit->CancelarNFeEvento(chave, textoCanc(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
-                                                    QStringLiteral("1"));
-        }
-        // A kit failure is no answer of the authority.
-        p_.validaException(respostaEvento);
-        // 6.
-        const TRetornoManager evento = ParseSefazReturnEvento(respostaEvento);
-        const QString respostaConsulta = kit->ConsultarNF(chave);
-        TRetornoManager entrada = leRetornoCancelamentoNFe(p_.validaExceptionSemRetornarExcecao(respostaConsulta) ? QString() : respostaConsulta,
-                                                           respostaEvento);
-        if (entrada.chaveAcesso.isEmpty()) entrada.chaveAcesso = chave;
-        TRetornoManager r;
-        EnvioNFe(p_).completarRetornoNFe(entrada, r, idNota);
-        // 7.
-        const QString xmlEvento = arquivoEventoCanc(*kit, chave);
-        // 8.
-        if (r.situacao != QLatin1String("C")) {
-            desfazCanc();
+        TRetornoManager evento, r;
+        QString xmlEvento;
+        // The database cancellation and the event in one transaction, committed only when the
+        // authority confirms; a refusal leaves by CancelamentoRecusado and rolls it back.
+        try {
+            platform::db::EmTransacao(baseCanc(), [&] {
+                p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+                p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                // 5.
+                const QDateTime dataEvento = velmo::RetornaDataServidor();
+                const QString fuso = textoCanc(q, "FUSO_HORARIO");
+                platform::fiscal::TspdNFe* kit = p_.spdNFe.get();
+                if (nfce) {
+                    cancelarCupomBanco(q.FieldByName(QStringLiteral("ID_CUPOM")).AsInteger());
+                    platform::fiscal::TspdNFCe& c = p_.ComponenteNFCe(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+                    kit = &c;
+                    respostaEvento = c.CancelarNF(chave, textoCanc(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
+                                                  QStringLiteral("1"));
+                } else {
+                    cancelarNFeBanco(idNota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
+                    respostaEvento = kit->CancelarNFeEvento(chave, textoCanc(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
+                                                            QStringLiteral("1"));
+                }
+                // A kit failure is no answer of the authority.
+                p_.validaException(respostaEvento);
+                // 6.
+                evento = ParseSefazReturnEvento(respostaEvento);
+                const QString respostaConsulta = kit->ConsultarNF(chave);
+                TRetornoManager entrada = leRetornoCancelamentoNFe(p_.validaExceptionSemRetornarExcecao(respostaConsulta) ? QString() : respostaConsulta,
+                                                                   respostaEvento);
+                if (entrada.chaveAcesso.isEmpty()) entrada.chaveAcesso = chave;
+                EnvioNFe(p_).completarRetornoNFe(entrada, r, idNota);
+                // 7.
+                xmlEvento = arquivoEventoCanc(*kit, chave);
+                // 8.
+                if (r.situacao != QLatin1String("C")) throw CancelamentoRecusado{};
+            });
+        } catch (const CancelamentoRecusado&) {
             p_.exibirLog(QString(), clRed);
             p_.exibirLog(evento.descricaoRetorno.isEmpty() ? evento.descricaoSituacao : evento.descricaoRetorno, clRed);
             return;
         }
-        if (baseCanc().inTransaction()) baseCanc().commit();
         setarSituacaoNFeCancelada(r.protocoloCancelamento.isEmpty() ? evento.protocoloCancelamento : r.protocoloCancelamento,
                                   r.dataCancelamento.isEmpty() ? evento.dataCancelamento : r.dataCancelamento,
                                   xmlEvento.isEmpty() ? respostaEvento : xmlEvento, idNota);
@@ -347,11 +350,9 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         p_.exibirLog(QString(), clGreen);
         p_.exibirLog(r.descricaoRetorno, clGreen);
     } catch (const rtl::EAbort&) {
-        desfazCanc();
         throw;
     } catch (const std::exception& e) {
-        // 9.
-        desfazCanc();
+        // 9. The transaction was rolled back on the way out.
         const long long empresa = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() : p_.empresaAtiva();
         if (p_.utilizaNFe(empresa))
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRCanc +
@@ -569,49 +570,53 @@ void CancelamentoEDoc::cancelarCTe(long long idCte) {
         // 3.
         if (!vCancelar) return;
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-        if (!baseCanc().inTransaction()) baseCanc().startTransaction();
         const QString dataCancelamento = dataTextoCanc(q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsDateTime());
-        cancelarCTeBanco(idCte, dataCancelamento);
-        // 4.
-        if (documentoEmitidoForaSistema(idCte)) {
-            // No event is due for a CT-e issued elsewhere: the database cancellation stands.
-            validaRetornoCancelamentoCTe(QString(), QStringLiteral("101"), textoResposta, dataCancelamento, idCte, vJustificativaCancelamento,
-                                         QStringLiteral("CTe ") + textoCanc(q, "NUMERO_DOCUMENTO") +
-                                             QStringLiteral(" emitida fora do sistema cancelada sem evento na SEFAZ."));
-            if (baseCanc().inTransaction()) baseCanc().commit();
-            setarSituacaoCTeCancelado(textoCanc(q, "CHAVE_ACESSO"), QStringLiteral("N"), dataCancelamento, {}, idCte);
-            return;
-        }
-        if (!p_.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
-        p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        const QString dataEvento = FormataDataHoraUTC(velmo::RetornaDataServidor(), textoCanc(q, "FUSO"));
-        const QString resposta = p_.spdCTe->CancelarCTEvento(textoCanc(q, "CHAVE_ACESSO"), textoCanc(q, "PROTOCOLO"), vJustificativaCancelamento,
-                                                             dataEvento, QStringLiteral("1"));
-        p_.validaException(resposta);
-        const TRetornoManager r = ParseSefazReturnEvento(resposta);
-        textoResposta = r.descricaoSituacao;
-        QString codigo = r.situacao;
-        if (r.situacao != QLatin1String("219"))
-            validaRetornoCancelamentoCTe(r.protocoloCancelamento, r.situacao, codigo, r.dataCancelamento, idCte, vJustificativaCancelamento,
-                                         r.descricaoSituacao);
-        if (codigo != QLatin1String("101") && codigo != QLatin1String("135")) {
-            desfazCanc();
+        const QString chave = textoCanc(q, "CHAVE_ACESSO");
+        TRetornoManager r;
+        QString resposta;
+        // The database cancellation and the event in one transaction, committed only when the
+        // authority confirms; a refusal leaves by CancelamentoRecusado and rolls it back.
+        try {
+            platform::db::EmTransacao(baseCanc(), [&] {
+                cancelarCTeBanco(idCte, dataCancelamento);
+                // 4. No event is due for a CT-e issued elsewhere: the database cancellation stands.
+                if (documentoEmitidoForaSistema(idCte)) {
+                    r.dataCancelamento = dataCancelamento;
+                    validaRetornoCancelamentoCTe(QString(), QStringLiteral("101"), textoResposta, dataCancelamento, idCte,
+                                                 vJustificativaCancelamento,
+                                                 QStringLiteral("CTe ") + textoCanc(q, "NUMERO_DOCUMENTO") +
+                                                     QStringLiteral(" emitida fora do sistema cancelada sem evento na SEFAZ."));
+                    return;
+                }
+                if (!p_.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
+                p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+                p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                const QString dataEvento = FormataDataHoraUTC(velmo::RetornaDataServidor(), textoCanc(q, "FUSO"));
+                resposta = p_.spdCTe->CancelarCTEvento(chave, textoCanc(q, "PROTOCOLO"), vJustificativaCancelamento, dataEvento,
+                                                       QStringLiteral("1"));
+                p_.validaException(resposta);
+                r = ParseSefazReturnEvento(resposta);
+                textoResposta = r.descricaoSituacao;
+                QString codigo = r.situacao;
+                if (r.situacao != QLatin1String("219"))
+                    validaRetornoCancelamentoCTe(r.protocoloCancelamento, r.situacao, codigo, r.dataCancelamento, idCte,
+                                                 vJustificativaCancelamento, r.descricaoSituacao);
+                if (codigo != QLatin1String("101") && codigo != QLatin1String("135")) throw CancelamentoRecusado{};
+            });
+        } catch (const CancelamentoRecusado&) {
             p_.exibirLog(QString(), clRed);
             p_.exibirLog(r.descricaoSituacao, clRed);
             return;
         }
-        if (baseCanc().inTransaction()) baseCanc().commit();
-        setarSituacaoCTeCancelado(textoCanc(q, "CHAVE_ACESSO"), QStringLiteral("N"), r.dataCancelamento, QStringList{resposta}, idCte);
+        setarSituacaoCTeCancelado(chave, QStringLiteral("N"), r.dataCancelamento, resposta.isEmpty() ? QStringList{} : QStringList{resposta},
+                                  idCte);
     } catch (const rtl::EAbort&) {
-        desfazCanc();
         throw;
     } catch (const std::exception& e) {
-        // 5.
+        // 5. The transaction was rolled back on the way out.
         MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.") + kCRCanc +
                        QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"),
                    MsgDlgType::mtError, mbOK);
-        desfazCanc();
         p_.exibirLog(ExceptionMessage(e), clRed);
         throw;
     }

@@ -86,6 +86,8 @@ protected:
         adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
         adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', numero_protocolo = '14126' || lpad(CAST(id_nota_fiscal AS text), 10, '0'), "
                  "data_autorizacao = TIMESTAMP '2026-12-15 09:10:00' WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        // The notes were authorised before the fake started.
+        autoridade.notasAnteriores(true);
         qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
         qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
         ganchos = edoc::Ganchos();
