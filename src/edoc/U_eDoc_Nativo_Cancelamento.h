@@ -40,12 +40,6 @@ struct GanchosCancelamentoEDoc {
 };
 GanchosCancelamentoEDoc& GanchosCancelamento();
 
-// The answer of a note's cancellation: the query's answer as the general reader gives it; when
-// it cannot be read (or tells nothing) and the event's answer carries "135", the event's own
-// <infEvento>: nProt, cStat (left in `situacao` as the readers do), xMotivo and dhRegEvento.
-// Raises the reader's error otherwise.
-TRetornoManager leRetornoCancelamentoNFe(const QString& respostaConsulta, const QString& respostaEvento);
-
 class CancelamentoEDoc {
 public:
     explicit CancelamentoEDoc(TF_eDoc_Nativo& painel);
