@@ -627,3 +627,33 @@ TEST_F(ImpressaoNFe, TheServiceNotesPdfComesFromTheDocumentServerOnly) {
         EXPECT_EQ(QFile::exists(velmo::RetornaDiretorioTemp() + QStringLiteral("984001.pdf")), c.erro.isEmpty());
     }
 }
+
+TEST_F(CancelamentoCTe, TheCancelButtonOnTheCTeTabCancelsTheTickedCTeAndTicksThemAgain) {
+    auto& p = painel();
+    velmo::LimpaClausulaIn(15);
+    velmo::InsereClausulaInNumeros(15, QList<long long>{98401, 98402});
+    QStringList memo;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(f);
+        Grid& g = *q.cxGridDBTCTeAvulso;
+        for (int r = 0; r < g.ViewRowCount(); ++r) g.SetChecked(r, QStringLiteral("SEL"), g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) == "8401");
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), int(mrYes));
+        script.ExpectModal("F_eDocNFeCancelamento", [](Form& d) {
+            auto& c = static_cast<invoicing::TF_eDocNFeCancelamento&>(d);
+            c.MemoJustificativaCancelamento->SetText(kJustificativa);
+            c.B_OK->Press();
+        });
+        q.btnCancela->Press();
+        memo = memoCanc(q);
+        QStringList marcas;
+        for (int r = 0; r < g.ViewRowCount(); ++r) marcas << g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) + u'=' + g.ViewText(r, QStringLiteral("SEL"));
+        EXPECT_TRUE(marcas.contains(QStringLiteral("8401=1"))) << marcas.join(u',').toStdString();
+        EXPECT_TRUE(q.btnCancela->isEnabled());
+        q.Close();
+    });
+    p.gerenciarCTe();
+    EXPECT_EQ(campoCTe(98401, "situacao"), "C");
+    EXPECT_EQ(campoCTe(98402, "situacao"), "A");
+    EXPECT_EQ(campoCTe(98401, "justificativa_cancelamento"), kJustificativa);
+    EXPECT_TRUE(memo.last().startsWith(QLatin1String("verde: "))) << memo.join(u'|').toStdString();
+}
