@@ -94,12 +94,11 @@ CancelamentoEDoc::CancelamentoEDoc(TF_eDoc_Nativo& painel) : p_(painel) {}
 
 // ---- dispatch ---------------------------------------------------------------------------------
 
-void CancelamentoEDoc::mostraDialogo(Query& selecao, const std::function<void()>& rotina) {
+void CancelamentoEDoc::mostraDialogo(const std::function<void()>& rotina) {
     if (!fabricaDialogoCanc()) return ScreenRegistry::NotAvailable();
     Form* dialogo = fabricaDialogoCanc()(nullptr, p_.Q_NFeSelecionada, p_.Q_ParametrosVendas, p_.TabSheetRomaneio->TabVisible(),
                                      [this](QObject* s) { InformacoesDoCancelamento(s); });
     rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
-    Q_UNUSED(selecao);
     p_.RichProgresso->clear();
     vCancelar = false;
     p_.habilitaBotoes(false, false);
@@ -122,8 +121,9 @@ void CancelamentoEDoc::cancelarFacade() {
             p_.Q_ParametrosVendas->Close();
             p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(p_.empresaAtiva());
             p_.Q_ParametrosVendas->Open();
-            mostraDialogo(*selecao, [&] { cancelarCTesSelecionados(*selecao); });
+            mostraDialogo([&] { cancelarCTesSelecionados(*selecao); });
             Query* depois = p_.selecionarCTe();
+            if (!depois) return;
             if (GanchosCancelamento().AposCancelamentoCTe) GanchosCancelamento().AposCancelamentoCTe(p_, *depois);
             else p_.remarcarSelecaoCTe(*depois);
         } catch (const rtl::EAbort&) {
@@ -142,7 +142,7 @@ void CancelamentoEDoc::cancelarFacade() {
     if (!simCanc(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
     bool confirmado = false;
     try {
-        mostraDialogo(selecao, [&] {
+        mostraDialogo([&] {
             gerenciaCancelamento(selecao);
             // The dialog's destruction hands over its answers again, unconfirmed.
             confirmado = vCancelar;

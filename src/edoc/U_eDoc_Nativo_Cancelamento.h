@@ -8,7 +8,8 @@
 // The panel's cancel button reaches cancelarFacade through the panel's hook (RegistraCancelamentoNativo
 // at start-up). What other modules own runs through GanchosCancelamento() and is skipped while
 // empty: the insurance endorsement after a CT-e cancellation (whose place, when empty, is the
-// re-marking of the CT-e), the trip-monitoring cancellation, and the MDF-e side.
+// re-marking of the CT-e) and the trip-monitoring cancellation. The MDF-e tab answers that the
+// screen is not available in this version.
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -102,7 +103,8 @@ private:
     platform::db::Query* selecao_ = nullptr;
     platform::ui::Form* dialogo_ = nullptr;
     QString descricaoMDFe_;
-    void mostraDialogo(platform::db::Query& selecao, const std::function<void()>& rotina);
+    // The dialog made for the panel's selection, handed to `rotina` (which shows it) and freed after.
+    void mostraDialogo(const std::function<void()>& rotina);
 };
 
 // Fills the panel's cancel hook and the send module's hook for a "C" answer; called at the
