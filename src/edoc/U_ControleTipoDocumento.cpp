@@ -457,4 +457,33 @@ QString ExtraiDocZipDistDFe(const QString& resposta) {
     return doc;
 }
 
+TRetornoManager leRetornoCancelamentoNFe(const QString& respostaConsulta, const QString& respostaEvento) {
+    TRetornoManager lido;
+    QString falha;
+    try {
+        lido = ParseSefazReturn(respostaConsulta);
+    } catch (const rtl::Exception& e) {
+        falha = e.message();
+    }
+    if (falha.isEmpty() && !lido.situacao.trimmed().isEmpty()) return lido;
+    if (!respostaEvento.contains(QLatin1String("135"))) {
+        if (!falha.isEmpty()) throw rtl::Exception(falha);
+        return lido;
+    }
+    const qsizetype i = respostaEvento.indexOf(QLatin1String("<infEvento"));
+    const qsizetype f = respostaEvento.indexOf(QLatin1String("</infEvento>"), i < 0 ? 0 : i);
+    const QString parte = i < 0 ? respostaEvento : respostaEvento.mid(i, f < 0 ? -1 : f - i + 12);
+    const auto tag = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome);
+        return ExtraiValorTag(parte, u'<' + n, QStringLiteral("</") + n).trimmed();
+    };
+    TRetornoManager r;
+    r.protocoloCancelamento = tag("nProt");
+    r.situacao = tag("cStat");
+    r.descricaoSituacao = tag("xMotivo");
+    r.dataCancelamento = FormataDataHoraSefaz(tag("dhRegEvento"));
+    r.chaveAcesso = tag("chNFe");
+    return r;
+}
+
 }  // namespace edoc

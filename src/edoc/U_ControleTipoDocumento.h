@@ -49,6 +49,12 @@ TRetornoRecibo ParseSefazReturnRecibo(const QString& resposta, int quantidadeNot
 // A cancellation event answer of an NF-e (retEnvEvento, or one retEvento), a CT-e or an MDF-e.
 TRetornoManager ParseSefazReturnEvento(const QString& resposta);
 
+// The answer of a note's cancellation: the query's answer as the general reader gives it; when
+// it cannot be read (or tells nothing) and the event's answer carries "135", the event's own
+// <infEvento>: nProt, cStat (left in `situacao` as the readers do), xMotivo and dhRegEvento.
+// Raises the reader's error otherwise.
+TRetornoManager leRetornoCancelamentoNFe(const QString& respostaConsulta, const QString& respostaEvento);
+
 // The number-voiding answer: cStat, dhRecbto, xMotivo and nProt of infInut.
 TRetornoManager ParseSefazReturnInutilizacao(const QString& resposta);
 

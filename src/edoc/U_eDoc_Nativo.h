@@ -299,6 +299,8 @@ public:
     platform::db::Query* Q_VerificaControle;
     // The action kind on a supplier's imported document.
     QString vTipo;
+    // The current row is a supplier's document imported by the purchase-note screen.
+    bool documentoImportado();
     // The CT-e side: the "CTe" tab visible, or the "Viagem" tab visible and showing.
     bool abaCTeAtiva() const;
     void enviarFacade();
@@ -413,7 +415,6 @@ private:
     void mudaModo(const QString& modo, const std::function<bool(const QString& maiusculo)>& aplica);
     // The change handler has just refused a marked item: the close-up that follows warns.
     bool modoRecusado_ = false;
-    bool documentoImportado();
     QString pastaConfiguracaoKit() const;
 
     std::vector<std::unique_ptr<platform::fiscal::TspdNFCe>> componentesNFCe_;

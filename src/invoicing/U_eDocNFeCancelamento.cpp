@@ -133,6 +133,9 @@ TF_eDocNFeCancelamento::TF_eDocNFeCancelamento(Form* AOwner, platform::db::DataS
     ckbRealizaTransferencia->setEnabled(false);
     hr->addWidget(ckbRealizaTransferencia);
     v->addWidget(pnlRealizaTransferencia);
+    ckbReimprime = new CheckBox(Panel_Client, QStringLiteral("ckbReimprime"), QStringLiteral("Reimprimir a Nota Fiscal"));
+    ckbReimprime->hide();
+    v->addWidget(ckbReimprime);
     v->addStretch(0);
 
     // A value typed into the column of the current reason and accepted runs the row's checks
@@ -550,6 +553,11 @@ bool TF_eDocNFeCancelamento::VerificaTransferenciaConcluida() {
     return true;
 }
 
+void TF_eDocNFeCancelamento::validaReimpressao(int notaSaida) {
+    ckbReimprime->setChecked(false);
+    ckbReimprime->setVisible(notaSaida == 1);
+}
+
 void TF_eDocNFeCancelamento::B_OKClick(QObject*) {
     validaJustificativa(MemoJustificativaCancelamento->Text());
     if (vNotaFaturamento) {
@@ -586,6 +594,8 @@ void TF_eDocNFeCancelamento::B_OKClick(QObject*) {
                                  "Expedição."));
     }
     filtraNotas(false);
+    // The reprint choice, when offered, decides; otherwise the caller's print mode stands.
+    if (!ckbReimprime->isHidden()) imprime = ckbReimprime->isChecked() ? 1 : 0;
     if (vQ_ParametrosVendas && vQ_ParametrosVendas->Active() && !vQ_ParametrosVendas->IsEmpty() &&
         vQ_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() == 1)
         imprime = 0;
@@ -605,6 +615,13 @@ void TF_eDocNFeCancelamento::FormDestroy(QObject* sender) {
     vReimprime = 0;
     vCancelar = false;
     if (pProcedure_) pProcedure_(this);
+}
+
+void RegistraCancelamentoEDoc() {
+    edoc::RegistraDialogoCancelamento([](Form* dono, platform::db::DataSet* notas, platform::db::DataSet* parametros, bool abaRomaneio,
+                                         std::function<void(QObject*)> retorno) -> Form* {
+        return Form::Create<TF_eDocNFeCancelamento>(dono, notas, parametros, abaRomaneio, std::move(retorno));
+    });
 }
 
 }  // namespace invoicing

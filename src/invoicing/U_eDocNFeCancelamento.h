@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "edoc/IDadosCancelamento.h"
 #include "frame/C_Single_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +18,7 @@
 
 namespace invoicing {
 
-class TF_eDocNFeCancelamento : public velmo::TF_Single_Form5 {
+class TF_eDocNFeCancelamento : public velmo::TF_Single_Form5, public edoc::IDadosCancelamento {
     Q_OBJECT
 public:
     // The panel's selected notes (working columns edited in memory only), its sales-parameter row,
@@ -35,6 +36,8 @@ public:
     platform::ui::DataSource* DS_NFeSelecionada;
     platform::ui::Grid* grdDocumentos;
     platform::ui::CheckBox* ckbRealizaTransferencia;
+    // The reprint choice, offered when an outgoing note is among the notes.
+    platform::ui::CheckBox* ckbReimprime;
 
     int imprime = 0;
     int vReimprime = 0;
@@ -44,7 +47,8 @@ public:
     bool vCancelar = false;
 
     void informacoesCancelamento(QObject*) {}
-    void validaReimpressao(int) {}
+    // 1: an outgoing note is among the notes, and the reprint choice is offered.
+    void validaReimpressao(int notaSaida) override;
     void validaJustificativa(const QString& justificativa);
     void ValidarRecepcaoFisica();
     bool ValidaPedido(double vOrigem, double vDestino, double vOldDestino);
@@ -70,6 +74,16 @@ public:
 
     bool Confirmado() const { return vConfirma; }
     bool VariosDocumentosComLeitor() const { return vVariosDocumentosComLeitor; }
+
+    // --- edoc::IDadosCancelamento
+    QString justificativaCancelamento() const override { return MemoJustificativaCancelamento->Text(); }
+    int reimprime() const override { return vReimprime; }
+    bool cancelar() const override { return vCancelar; }
+    QString motivoCancelamento() const override { return vMotivoCancelamento; }
+    int recepcaoFisica() const override { return vRecepcaoFisica; }
+    int pedidoDestino() const override { return vPedidoDestino; }
+    bool variosDocumentosComLeitor() const override { return vVariosDocumentosComLeitor; }
+    void limpaJustificativa() override { MemoJustificativaCancelamento->clear(); }
 
 private:
     void VerificaItensLeitor();
@@ -110,5 +124,8 @@ private:
 };
 
 extern platform::ui::GlobalForm<TF_eDocNFeCancelamento> F_eDocNFeCancelamento;
+
+// Hands the in-process panel the maker of this dialog; called at the library's start-up.
+void RegistraCancelamentoEDoc();
 
 }  // namespace invoicing

@@ -10,8 +10,10 @@
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_GerarFrete.h"
@@ -21,6 +23,7 @@
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_AprovacaoTituloPagarDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "invoicing/U_eDocObservacao.h"
@@ -79,6 +82,9 @@ static void registraTelas() {
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
     edoc::RegistraPassosEnvioNFe();
+    edoc::RegistraCancelamentoNativo();
+    edoc::RegistraImpressaoNativo();
+    invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraGerarFrete();
     payables::RegistraTituloPagar();

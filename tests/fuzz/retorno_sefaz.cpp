@@ -90,6 +90,14 @@ const struct {
     {"sefaz_inutilizacao", [](const QString& t) { manager(t, ParseSefazReturnInutilizacao); }},
     {"sefaz_situacao_nfe", [](const QString& t) { manager(t, ParseSefazReturnSituacaoNFe); }},
     {"sefaz_doczip", docZip},
+    // The text both as the query's answer and as the event's.
+    {"sefaz_cancelamento", [](const QString& t) {
+         tenta(t, [&] {
+             const TRetornoManager r = leRetornoCancelamentoNFe(t, t);
+             confere(r, t);
+             if (!igual(r, leRetornoCancelamentoNFe(t, t))) falha("two readings differ", t);
+         });
+     }},
 };
 
 Leitor escolhido = nullptr;  // null: every reader

@@ -164,6 +164,30 @@ TEST_F(NFeCancelamento, TheJustificationNeedsFifteenCharactersAndOKHandsTheDataB
     EXPECT_EQ(recebidos[1].reimprime, 0);
 }
 
+TEST_F(NFeCancelamento, AnOutgoingNoteAmongTheNotesOffersTheReprintChoice) {
+    executaSql(parametros::vendas({{"utiliza_nfe", 0}}, 1));
+    struct Caso {
+        int notaSaida;
+        bool marcada;
+        bool visivel;
+        int reimprime;
+    };
+    for (const Caso& c : {Caso{1, true, true, 1}, Caso{1, false, true, 0}, Caso{0, false, false, 1}}) {
+        SCOPED_TRACE(c.notaSaida * 10 + c.marcada);
+        recebidos.clear();
+        auto& d = abre({0}, false);
+        d.validaReimpressao(c.notaSaida);
+        EXPECT_EQ(d.ckbReimprime->isVisible(), c.visivel);
+        if (c.visivel) d.ckbReimprime->SetChecked(c.marcada);
+        d.MemoJustificativaCancelamento->SetText(QStringLiteral("Nota emitida com erro de valor"));
+        d.B_OKClick(nullptr);
+        // Without the choice the caller's print mode stands.
+        ASSERT_FALSE(recebidos.empty());
+        EXPECT_EQ(recebidos[0].reimprime, c.reimprime);
+        destroi();
+    }
+}
+
 TEST_F(NFeCancelamento, NewBillingNeedsTheBoxesMovedAndLeavingMovesThemBack) {
     executaSql(parametros::vendas({{"utiliza_nfe", 0}}, 1));
     auto& d = abre({3});

@@ -2,20 +2,6 @@
 -- undo of a CT-e's billing (the CT-e in typing taken off its trip, so that its orders may be
 -- billed again).
 
--- A denied ('G') or cancelled ('C') CT-e: the date of its cancellation is kept.
-CREATE OR REPLACE PROCEDURE velmo_fis.pkg_cte__cancelar_cte(p_id_cte numeric, p_data timestamp, p_tipo varchar)
-LANGUAGE plpgsql AS $$
-BEGIN
-  IF p_tipo NOT IN ('C', 'G') THEN
-    RAISE EXCEPTION 'Tipo de cancelamento do CTe inválido: %', p_tipo;
-  END IF;
-  UPDATE velmo_fis.cte SET data_cancelamento = COALESCE(data_cancelamento, p_data) WHERE id_cte = p_id_cte;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'CTe % não encontrado.', p_id_cte;
-  END IF;
-END;
-$$;
-
 -- The CT-e (of trip p_id_viagem, or of its own trip when 0) in typing, or imported from a third
 -- party, is removed with its groups; one with receivable titles stays.
 CREATE OR REPLACE PROCEDURE velmo_fis.pkg_cte__desfaturar_cte(p_id_viagem numeric, p_id_cte numeric)
