@@ -7,6 +7,7 @@
 #include "edoc/IDadosCancelamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
@@ -468,7 +469,7 @@ bool CancelamentoEDoc::documentoEmitidoForaSistema(long long idCte) {
 
 void CancelamentoEDoc::setarCTeProcessamento(long long idCte) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] { Sql(SetarCTeProcessamento_SQL, {{"ID_CTE", idCte}}).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] { Sql(SetarCTeProcessamento_SQL, {{"id_cte", idCte}}).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -17,7 +17,6 @@ VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarCTeDataServidor_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, SetarSituacaoNFeCancelada_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarCupom_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarNotaSemNFe_SQL);
-VELMO_SQL_CATALOG(eDocNativoCancelamento, SetarCTeProcessamento_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, ValidaRetornoCancelamentoCTe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, SetarSituacaoCTeCancelado_SQL);
 

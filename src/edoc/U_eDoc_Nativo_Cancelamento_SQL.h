@@ -78,8 +78,6 @@ inline constexpr char CancelarNotaSemNFe_SQL[] =
     "data_cancelamento = CAST(to_timestamp(CAST(:DATA AS varchar), 'DD/MM/YYYY HH24:MI:SS') AS timestamp(0)) "
     "WHERE id_nota_fiscal = :ID_NOTA";
 
-inline constexpr char SetarCTeProcessamento_SQL[] =
-    "UPDATE velmo_fis.cte SET situacao = 'P', usuario_transmissao = substr(trim(CURRENT_USER), 1, 30) WHERE id_cte = :ID_CTE";
 inline constexpr char ValidaRetornoCancelamentoCTe_SQL[] =
     "UPDATE velmo_fis.cte SET numero_protocolo_cancelamento = :PROTOCOLO, justificativa_cancelamento = :JUSTIFICATIVA, "
     "usuario_cancelamento = substr(trim(CURRENT_USER), 1, 30), "
