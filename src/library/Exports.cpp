@@ -13,6 +13,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "freight/U_MultiCTe.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -75,6 +76,7 @@ static void registraTelas() {
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
     freight::RegistraFretesCTRC();
+    freight::RegistraMultiCTe();
     payables::RegistraTituloPagar();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();
