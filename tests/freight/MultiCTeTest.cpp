@@ -451,6 +451,55 @@ TEST_F(MultiCTe, AClickOnSendDuringADelayedCallChangesNothing) {
     EXPECT_TRUE(tela->b_SelecionarTodos->isEnabled());
 }
 
+TEST_F(MultiCTe, IntegrationRowsAreWrittenAtEachPostWithIdsFromTheirSequencesAndCancelledOnesAreLeftOut) {
+    executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte");
+    abre();
+    auto& rm = *tela->Q_RomaneioMultiCTe;
+    rm.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(13);
+    rm.Open();
+    rm.Append();
+    rm.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetValue(48300);
+    rm.FieldByName(QStringLiteral("SITUACAO_CARGA_MULTICTE")).SetValue(QStringLiteral("AgNFe"));
+    rm.Post();
+    const std::string idCarga = valorSql("SELECT last_value FROM velmo_ven.sq_romaneio_multicte");
+    EXPECT_EQ(valorSql("SELECT id_romaneio_multicte || '|' || sequencial_romaneio || '|' || situacao_carga_multicte "
+                       "FROM velmo_ven.romaneio_multicte"),
+              idCarga + "|13|AgNFe");
+    rm.Edit();
+    rm.FieldByName(QStringLiteral("SITUACAO_CANCELAMENTO")).SetValue(QStringLiteral("E"));
+    rm.Post();
+    EXPECT_EQ(valorSql("SELECT situacao_cancelamento FROM velmo_ven.romaneio_multicte"), "E");
+
+    auto& im = *tela->Q_ItemMultiCTe;
+    im.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(13);
+    im.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(121);
+    im.Open();
+    im.Append();
+    im.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetValue(121);
+    im.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetValue(99121);
+    im.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).SetValue(48300);
+    im.FieldByName(QStringLiteral("CTE_CHAVE_ACESSO")).SetValue(QStringLiteral("41261298765432000105570010000071211000121"));
+    im.Post();
+    EXPECT_EQ(valorSql("SELECT id_item_multicte || '|' || integrado || '|' || chave_acesso FROM velmo_ven.item_multicte"),
+              valorSql("SELECT last_value FROM velmo_ven.sq_item_multicte") + "|0|41261298765432000105570010000071211000121");
+    tela->GravaLogErroMultiCTE(99121, QStringLiteral("Categoria não informada"));
+    EXPECT_EQ(valorSql("SELECT cte_log_erros FROM velmo_ven.item_multicte"), "Categoria não informada");
+
+    // Once the load's integration is cancelled its order rows are no longer the screen's.
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+    executaSql("UPDATE velmo_ven.romaneio_multicte SET situacao_cancelamento = 'C'");
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    EXPECT_EQ(grade(0, "CTE_INTEGRADO"), QStringLiteral("NÃO"));
+    im.Close();
+    im.Open();
+    EXPECT_TRUE(im.IsEmpty());
+    rm.Close();
+    rm.Open();
+    EXPECT_TRUE(rm.IsEmpty());
+}
+
 TEST_F(MultiCTe, TheBillingScreenOpensItByName) {
     EXPECT_TRUE(ScreenRegistry::Registered(QString::fromLatin1(velmo::telas::kMultiCTe)));
     bool viu = false;
