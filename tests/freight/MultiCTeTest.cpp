@@ -17,6 +17,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Screens.h"
 #include "soap/WSCTe/WSCTe.h"
+#include "soap/WSCargas/WSCargas.h"
 #include "soap/WSNFe/WSNFe.h"
 
 using namespace platform::ui;
@@ -299,7 +300,11 @@ TEST_F(MultiCTe, TheClientSpeaksSoap12WithTheTokenAndKeepsTheBytesExchanged) {
     fakes::FakeMultiCTe servico(kToken);
     configura(servico.base() + "/x/");
     abre();
-    EXPECT_EQ(tela->EnderecoServico(1), QString::fromStdString(servico.base()) + QStringLiteral("/x//NFe.svc"));
+    const QString base = QString::fromStdString(servico.base());
+    EXPECT_EQ(tela->EnderecoServico(0), base + QStringLiteral("/x//Cargas.svc"));
+    EXPECT_EQ(tela->EnderecoServico(1), base + QStringLiteral("/x//NFe.svc"));
+    EXPECT_EQ(tela->EnderecoServico(2), base + QStringLiteral("/x//CTe.svc"));
+    EXPECT_EQ(tela->EnderecoServico(3), base + QStringLiteral("/x//MDFe.svc"));
     auto rio = tela->CriaClienteSOAP();
     auto nfe = soap::wsnfe::GetINFe(false, tela->EnderecoServico(1), rio.get());
     const auto r = nfe->IntegrarNotasFiscais(soap::wsnfe::Protocolos4(48213, 99121), {soap::wsnfe::TokenNF2(QStringLiteral("tk-1"))});
@@ -314,6 +319,17 @@ TEST_F(MultiCTe, TheClientSpeaksSoap12WithTheTokenAndKeepsTheBytesExchanged) {
     EXPECT_EQ(q[0].body.find("SOAP-ENV:Token"), std::string::npos);
     EXPECT_EQ(tela->FXMLRequest.toStdString(), q[0].body);
     EXPECT_EQ(tela->FXMLResponse.toStdString(), servico.ultimaResposta());
+
+    // The cargo service on a client of its own: the same header, its own capture.
+    auto rioCargas = tela->CriaClienteSOAP();
+    auto cargas = soap::wscargas::GetICargas(false, tela->EnderecoServico(0), rioCargas.get());
+    EXPECT_EQ(cargas->BuscarSituacaoCarga(soap::wscargas::Protocolos4(48213)).CodigoMensagem(), 200);
+    const auto qc = servico.requisicoes();
+    ASSERT_EQ(qc.size(), 2u);
+    EXPECT_FALSE(qc[1].recusada);
+    EXPECT_EQ(qc[1].path, "/x//Cargas.svc");
+    EXPECT_EQ(qc[1].operacao, "BuscarSituacaoCarga");
+    EXPECT_EQ(tela->FXMLRequest.toStdString(), qc[1].body);
 
     // The product and driver records go in their data-contract namespaces, after the token.
     QByteArray pedido = "<h><SOAP-ENV:Token>t</SOAP-ENV:Token></h><Produto><a/></Produto><Produto><b/></Produto><Motorista>m</Motorista>";
