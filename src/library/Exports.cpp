@@ -17,6 +17,7 @@
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_GerarFrete.h"
+#include "freight/U_MultiCTe.h"
 #include "frame/U_Biblioteca.h"
 #include "loads/U_Faturamento_Detalhe_Romaneio.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -87,6 +88,7 @@ static void registraTelas() {
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraGerarFrete();
+    freight::RegistraMultiCTe();
     payables::RegistraTituloPagar();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();

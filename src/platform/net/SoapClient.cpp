@@ -105,7 +105,9 @@ Value HttpRio::call(const Module& module, const InterfaceDef& intf, const Operat
     }
 }
 
-Value HttpRio::exchange(const Module& module, const InterfaceDef& intf, const Operation& op, const std::vector<Value>& args) {
+Value HttpRio::exchange(const Module& module, const InterfaceDef& declared, const Operation& op, const std::vector<Value>& args) {
+    InterfaceDef intf = declared;
+    if (version) intf.version = *version;
     const QString target = address();
     const QString action = soapAction(intf, op);
     const QString opName = QString::fromUtf8(op.name);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/net/SoapXml.h"
@@ -26,6 +27,9 @@ public:
     QString service;
     QString port;
     QList<QByteArray> headers;  // extra SOAP header elements, each a whole XML element
+    // The SOAP version of this client's envelopes and content type, when a service speaks another
+    // than its interface declares; the interface's when unset.
+    std::optional<Version> version;
     // The request may be changed by the hook before it goes; the answer is seen before it is read.
     std::function<void(const QString& operation, QByteArray& request)> beforeExecute;
     std::function<void(const QString& operation, const QByteArray& response)> afterExecute;

@@ -255,6 +255,40 @@ TEST(SoapLog, TheLogShowsNeitherThePasswordNorTheHeaderToken) {
     EXPECT_NE(log.indexOf("sessao-77"), -1) << log.toStdString();
 }
 
+// A client of its own version: an interface declared in SOAP 1.1 goes in SOAP 1.2 on that client
+// alone (envelope, content type with the action, no SOAPAction header) and its answers and
+// faults are read as SOAP 1.2.
+TEST(SoapVersion, AClientsVersionOverridesItsInterfaces) {
+    const InterfaceDef& intf = soapteste::contas11();
+    FakeSoap peer;
+    const std::string acao = "urn:velmo:teste:servico/IContas/Autenticar";
+    peer.script("/contas", acao,
+                {{200, str(writeResponse(soapteste::modulo, soapteste::contas12(), op(soapteste::contas12(), "Autenticar"), "sessao-12")), 0,
+                  "application/soap+xml; charset=utf-8"},
+                 {500, str(writeFault(Version::Soap12, "soap:Receiver", "Conta bloqueada")), 0, "application/soap+xml; charset=utf-8"}});
+    HttpRio rio;
+    rio.url = QString::fromStdString(peer.url("/contas"));
+    rio.version = Version::Soap12;
+    EXPECT_EQ(rio.call(soapteste::modulo, intf, op(intf, "Autenticar"), {"faturamento", "s3nh@"}).toString(), QStringLiteral("sessao-12"));
+    try {
+        rio.call(soapteste::modulo, intf, op(intf, "Autenticar"), {"faturamento", "s3nh@"});
+        ADD_FAILURE() << "the fault was not raised";
+    } catch (const SoapFault& f) {
+        EXPECT_EQ(f.text, QStringLiteral("Conta bloqueada"));
+    }
+    const auto rq = peer.requests();
+    ASSERT_EQ(rq.size(), 2u);
+    EXPECT_EQ(rq[0].contentType, "application/soap+xml; charset=utf-8; action=\"" + acao + "\"");
+    EXPECT_NE(rq[0].body.find(envelopeNamespace(Version::Soap12)), std::string::npos);
+    EXPECT_EQ(rq[0].body.find(envelopeNamespace(Version::Soap11)), std::string::npos);
+
+    HttpRio declarado;
+    declarado.url = QString::fromStdString(peer.url("/contas11"));
+    peer.route("/contas11", acao, {200, str(writeResponse(soapteste::modulo, intf, op(intf, "Autenticar"), "sessao-11"))});
+    EXPECT_EQ(declarado.call(soapteste::modulo, intf, op(intf, "Autenticar"), {"faturamento", "s3nh@"}).toString(), QStringLiteral("sessao-11"));
+    EXPECT_EQ(peer.requests().back().contentType.rfind("text/xml", 0), 0u);
+}
+
 // An answer that is no XML: the clerk reads a Portuguese message, the parser's detail is in the
 // exchange's log.
 TEST(SoapLog, AnAnswerThatIsNoXmlKeepsTheParsersDetailInTheLog) {

@@ -1,0 +1,86 @@
+// The transport-management integration screen's refresh (the load, its notes with their joins
+// and integration rows, the company's API, sender and carrier) for a load of 10 and of 1,000
+// notes, in ms per note beside a bare select of the load's notes through libpq; the statements of
+// a refresh, and of one call's log row. Needs the test cluster (scripts/pg start test) and its
+// template database.
+// Goal: ms per note flat from 10 to 1,000 notes and within a small factor of the bare select; a
+// refresh's statements the same for both loads; three statements per log row.
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "BenchBiblioteca.h"
+#include "freight/U_MultiCTe.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char kQuem[] = "multicte_refresh";
+
+// Load 13 of the demo gets 8 more authorised notes (10 in all), load 11 998 more (1,000).
+const char kNotas[] = R"SQL(
+INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, numero_documento, especie, serie)
+SELECT 9700000 + g, 'A', 1, 600000 + g, 'NF', 1 FROM generate_series(1, 1006) g;
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa, sequencial_pedido,
+       sequencial_romaneio, codigo_cliente)
+SELECT 9700000 + g, 9700000 + g, 600000 + g, 1, CASE WHEN g <= 8 THEN 121 ELSE 118 END, CASE WHEN g <= 8 THEN 13 ELSE 11 END, 1
+  FROM generate_series(1, 1006) g;
+ANALYZE;
+)SQL";
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_multicte", kQuem, kNotas, 1);
+    auto& db = lib.db();
+    const int runs = 7;
+    double razao = 0;
+    for (long long romaneio : {13LL, 11LL}) {
+        auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
+        tela->Integra({romaneio});
+        tela->Show();
+        const int n = tela->cxGridNotasFiscaisDBBTV->ViewRowCount();
+        std::vector<double> ours, bare;
+        const long long antes = db.log().count();
+        for (int i = 0; i < runs; ++i) {
+            const auto t0 = Clock::now();
+            tela->B_LocalizaClick(tela);
+            ours.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
+        }
+        const double comandos = double(db.log().count() - antes) / runs;
+        const QByteArray sql = "SELECT * FROM velmo_mat.nota_saida WHERE sequencial_romaneio = CAST($1 AS numeric) ORDER BY nota_saida";
+        const QByteArray chave = QByteArray::number(romaneio);
+        for (int i = 0; i < runs; ++i) {
+            const auto t0 = Clock::now();
+            const char* valores[1] = {chave.constData()};
+            PGresult* r = PQexecParams(lib.conn, sql.constData(), 1, nullptr, valores, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != n) {
+                std::fprintf(stderr, "%s: the bare select gave %d notes for %d\n", kQuem, PQntuples(r), n);
+                return 1;
+            }
+            PQclear(r);
+            bare.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
+        }
+        const long long antesLog = db.log().count();
+        tela->GravaLogIntegracao(QStringLiteral("BuscarCTesPorCarga"), QString::number(romaneio), QByteArray("<r/>"), QByteArray("<q/>"), true,
+                                 QStringLiteral("404 - x"), QStringLiteral("bench"));
+        const long long log = db.log().count() - antesLog;
+        razao = mediana(ours) / mediana(bare);
+        std::printf("%s: %d notes: refresh %.3f ms per note (%.1f statements), bare select %.3f ms per note; a log row %lld statements\n",
+                    kQuem, n, mediana(ours), comandos, mediana(bare), log);
+        tela->Free();
+    }
+    std::printf("ratio %.2f (ours/bare select of the load's notes, 1,000 notes)\n", razao);
+    return 0;
+}

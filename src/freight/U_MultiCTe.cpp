@@ -1,0 +1,491 @@
+#include "freight/U_MultiCTe.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "frame/U_VELMO.h"
+#include "freight/U_MultiCTe_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/net/SoapClient.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "soap/SGT/SGT.h"
+
+namespace freight {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Sql;
+using platform::net::soap::HttpRio;
+
+platform::ui::GlobalForm<TF_MultiCTe> F_MultiCTe;
+
+const std::array<RecursoMultiCTe, 7> kRecursosMultiCTe{{
+    {"AdicionarCarga", RecursoMultiCTe::NotaFiscal,
+     "Adicionar Cargar: Romaneio(%1) Nota Fiscal (%2) Protocolo Integracao (%3)", "Adicionar Cargar: Romaneio(%1) Nota Fiscal (%2) )",
+     200, 299, true, false, true, false},
+    {"EnviarArquivoXMLNFe", RecursoMultiCTe::NotaFiscal, "EnviarArquivoXMLNFe: Romaneio(%1) Nota Fiscal(%2)", nullptr, 0, 299, false, true,
+     true, true},
+    {"IntegrarNotasFiscais", RecursoMultiCTe::Pedido, "IntegrarNotasFiscais: Romaneio(%1) Pedido(%2) Protocolo Integracao (%3)", nullptr,
+     200, 299, true, false, true, false},
+    {"BuscarCTesPorCarga", RecursoMultiCTe::Romaneio, "BuscarCTesPorCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 0, 299,
+     false, false, false, false},
+    {"BuscarMDFesPorCarga", RecursoMultiCTe::Romaneio, "BuscarMDFesPorCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 0, 299,
+     false, false, false, false},
+    {"SolicitarCancelamentoDaCarga", RecursoMultiCTe::Romaneio, "SolicitarCancelamentoDaCarga: Romaneio(%1) Protocolo Integracao (%3)",
+     nullptr, 200, 299, false, false, true, false},
+    {"ConsultarDetalhesCancelamentoDaCarga", RecursoMultiCTe::Romaneio,
+     "ConsultarDetalhesCancelamentoDaCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 200, 299, false, false, true, false},
+}};
+
+const RecursoMultiCTe& RecursoMultiCTePorNome(const char* nome) {
+    for (const RecursoMultiCTe& r : kRecursosMultiCTe)
+        if (qstrcmp(r.nome, nome) == 0) return r;
+    throw std::logic_error(std::string("no logged resource ") + nome);
+}
+
+bool SucessoMultiCTe(const RecursoMultiCTe& r, int codigo) {
+    return (codigo >= r.sucessoDe && codigo <= r.sucessoAte) || (r.sucesso500 && codigo == 500);
+}
+
+QByteArray TSOAPCredentials::ObjectToSOAP() const {
+    // Written as the header's own element; the request's rewriting gives it its namespace.
+    return "<SOAP-ENV:Token>" + Token.toHtmlEscaped().toUtf8() + "</SOAP-ENV:Token>";
+}
+
+void ReescreveRequisicaoMultiCTe(QByteArray& request) {
+    const QByteArray contratos = QByteArray::fromStdString(soap::sgt::namespaces().contracts);
+    request.replace("<SOAP-ENV:Token>", "<Token xmlns=\"Token\">");
+    request.replace("</SOAP-ENV:Token>", "</Token>");
+    request.replace("<Produto>", "<Produto xmlns=\"" + contratos + "Dominio.ObjetosDeValor.Embarcador.Pedido\">");
+    request.replace("<Motorista>", "<Motorista xmlns=\"" + contratos + "Dominio.ObjetosDeValor.Embarcador.Carga\">");
+}
+
+namespace {
+
+QString textoMC(const char* t) { return QString::fromUtf8(t); }
+
+platform::db::Query* consultaMC(QObject* dono, const char* nome, const char* sql) {
+    auto* q = new platform::db::Query(dono, QStringLiteral("Data_Base"));
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(textoMC(sql));
+    return q;
+}
+
+// The token element's text out of a request that goes into a log row.
+QString semTokenMC(const QByteArray& requisicao) {
+    static const QRegularExpression token(QStringLiteral("(<Token xmlns=\"Token\">)[^<]*(</Token>)"));
+    return QString::fromUtf8(requisicao).replace(token, QStringLiteral("\\1***\\2"));
+}
+
+Button* botaoMC(QWidget* pai, const char* nome, const char* rotulo) {
+    auto* b = new Button(pai, QString::fromLatin1(nome), QString::fromUtf8(rotulo));
+    b->setMinimumWidth(80);
+    return b;
+}
+
+}  // namespace
+
+TF_MultiCTe::TF_MultiCTe(Form* owner) : TF_Single_Form5(owner) {
+    setObjectName(QStringLiteral("F_MultiCTe"));
+    setWindowTitle(QStringLiteral("Multi CTe"));
+    AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
+    F_MultiCTe = this;
+    resize(1100, 640);
+
+    Q_Romaneio = consultaMC(this, "Q_Romaneio", Q_Romaneio_MultiCTe_SQL);
+    DS_Romaneio = new DataSource(this, QStringLiteral("DS_Romaneio"), Q_Romaneio);
+    Q_NotasFiscais = consultaMC(this, "Q_NotasFiscais", Q_NotasFiscais_MultiCTe_SQL);
+    // The ticks are posted to the data set alone: its update object has no statements.
+    Q_NotasFiscais->CachedUpdates = true;
+    Q_NotasFiscais->UpdateObject = &UPD_NotasFiscais;
+    DS_NotasFiscais = new DataSource(this, QStringLiteral("DS_NotasFiscais"), Q_NotasFiscais);
+    Q_DadosAPI = consultaMC(this, "Q_DadosAPI", Q_DadosAPI_SQL);
+    Q_Remetente = consultaMC(this, "Q_Remetente", Q_Remetente_SQL);
+    Q_Transportadora = consultaMC(this, "Q_Transportadora", Q_Transportadora_MultiCTe_SQL);
+
+    // The integration rows are written at each post; new rows take their ids from the sequences.
+    struct Escrita {
+        platform::db::Query** q;
+        const char *nome, *sql, *insert, *modify, *chave, *sequencia;
+        platform::db::UpdateSql* upd;
+    };
+    for (const Escrita& e : {Escrita{&Q_ItemMultiCTe, "Q_ItemMultiCTe", Q_ItemMultiCTe_SQL, Upd_ItemMultiCTe_Insert_SQL,
+                                     Upd_ItemMultiCTe_Modify_SQL, "ID_ITEM_MULTICTE", "VELMO_VEN.SQ_ITEM_MULTICTE", &UPD_ItemMultiCTe},
+                             Escrita{&Q_RomaneioMultiCTe, "Q_RomaneioMultiCTe", Q_RomaneioMultiCTe_SQL, Upd_RomaneioMultiCTe_Insert_SQL,
+                                     Upd_RomaneioMultiCTe_Modify_SQL, "ID_ROMANEIO_MULTICTE", "VELMO_VEN.SQ_ROMANEIO_MULTICTE",
+                                     &UPD_RomaneioMultiCTe}}) {
+        auto* q = *e.q = consultaMC(this, e.nome, e.sql);
+        e.upd->InsertSQL = textoMC(e.insert);
+        e.upd->ModifySQL = textoMC(e.modify);
+        q->CachedUpdates = true;
+        q->UpdateObject = e.upd;
+        const QString chave = QString::fromLatin1(e.chave), sequencia = QString::fromLatin1(e.sequencia);
+        q->OnNewRecord = [this, chave, sequencia](DataSet& d) {
+            d.FieldByName(chave).SetValue(velmo::RetornaSequencia(sequencia));
+            d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetValue(FSequencialRomaneio);
+        };
+        q->AfterPost = [](DataSet& d) {
+            d.ApplyUpdates();
+            d.CommitUpdates();
+        };
+    }
+
+    B_Localiza = ToolBar1->AddButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localizar Notas Fiscais"));
+    B_Localiza->OnClick = [this](QObject* s) { B_LocalizaClick(s); };
+
+    auto* raiz = new QVBoxLayout(Panel_Client);
+    raiz->setContentsMargins(4, 4, 4, 4);
+
+    pnlDados = new Panel(Panel_Client, QStringLiteral("pnlDados"));
+    auto* cab = new QHBoxLayout(pnlDados);
+    auto* dados = new QGridLayout();
+    struct Campo {
+        const char *rotulo, *campo;
+    };
+    int linha = 0;
+    for (const Campo& c : {Campo{"Romaneio", "SEQUENCIAL_ROMANEIO"}, Campo{"Transportador", "DESCRICAO_TRANSPORTADOR"},
+                           Campo{"Placa", "PLACA_VEICULO"}, Campo{"Sitação Carga", "descr_sit_carga_multicte"}}) {
+        dados->addWidget(new Label(pnlDados, {}, textoMC(c.rotulo)), linha, 0);
+        auto* v = new DBText(pnlDados, QStringLiteral("txt") + QString::fromLatin1(c.campo), DS_Romaneio, QString::fromLatin1(c.campo));
+        QFont f = v->font();
+        f.setBold(true);
+        v->setFont(f);
+        dados->addWidget(v, linha++, 1);
+    }
+    dados->setColumnStretch(1, 1);
+    cab->addLayout(dados, 1);
+    auto* gbMdfeCab = new GroupBox(pnlDados, QStringLiteral("gbMDFeDados"));
+    gbMdfeCab->SetCaption(QStringLiteral("MDFe"));
+    auto* gm = new QGridLayout(gbMdfeCab);
+    gm->addWidget(new Label(gbMdfeCab, {}, QStringLiteral("Número")), 0, 0);
+    gm->addWidget(new DBText(gbMdfeCab, QStringLiteral("txtMDFE_DESCRICAO_NUMERO"), DS_Romaneio, QStringLiteral("MDFE_DESCRICAO_NUMERO")), 0, 1);
+    gm->addWidget(new Label(gbMdfeCab, {}, QStringLiteral("Situação")), 1, 0);
+    gm->addWidget(new DBText(gbMdfeCab, QStringLiteral("txtMDFE_DESCRICAO_SITUACAO"), DS_Romaneio, QStringLiteral("MDFE_DESCRICAO_SITUACAO")), 1, 1);
+    gbMdfeCab->setMinimumWidth(260);
+    cab->addWidget(gbMdfeCab);
+    raiz->addWidget(pnlDados);
+
+    cxGridNotasFiscaisDBBTV = new Grid(Panel_Client, QStringLiteral("cxGridNotasFiscaisDBBTV"), DS_NotasFiscais);
+    auto& g = *cxGridNotasFiscaisDBBTV;
+    g.AddBand({.Caption = QStringLiteral("Notas Fiscais Emitidas")});
+    g.AddBand({.Caption = QStringLiteral("MultiCTe")});
+    g.UserSorting = false;
+    for (GridColumn c : std::initializer_list<GridColumn>{
+             {.Caption = "Mod.", .FieldName = "MODELO", .Width = 40},
+             {.Caption = "Esp", .FieldName = "ESPECIE", .Width = 40},
+             {.Caption = "Série", .FieldName = "SERIE", .Width = 45},
+             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+             {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 120},
+             {.Caption = "Destinatário", .FieldName = "CODIGO_ENTIDADE_DEST", .Width = 80},
+             {.Caption = "Razão Social", .FieldName = "NOME_DEST", .Width = 220},
+             {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
+             {.Caption = "ID_NOTA_FISCAL", .FieldName = "ID_NOTA_FISCAL", .Visible = false},
+             {.Caption = "ID_ITEM_MULTICTE", .FieldName = "ID_ITEM_MULTICTE", .Visible = false},
+             {.Caption = "Integrado", .FieldName = "CTE_INTEGRADO", .Width = 60, .Band = 1},
+             {.Caption = "", .FieldName = "SEL", .Width = 30, .CheckBox = true, .Band = 1},
+             {.Caption = "CTe", .FieldName = "CTE_NUMERO", .Width = 70, .Band = 1},
+             {.Caption = "Situação CTe", .FieldName = "DESCRICAO_CTE_SITUACAO", .Width = 110, .Band = 1}}) {
+        c.Name = QStringLiteral("cxGridNotasFiscaisDBBTV") + c.FieldName;
+        c.Sortable = false;
+        g.AddColumn(c);
+    }
+    raiz->addWidget(cxGridNotasFiscaisDBBTV, 1);
+
+    auto* selecao = new QHBoxLayout();
+    for (auto [b, nome, dica] : {std::tuple{&b_SelecionarTodos, "b_SelecionarTodos", "Selecionar Todos"},
+                                 std::tuple{&b_DesmarcarTodos, "b_DesmarcarTodos", "Desmarcar Todos"},
+                                 std::tuple{&b_InverterSelecao, "b_InverterSelecao", "Inverter Seleção"}}) {
+        *b = new SpeedButton(Panel_Client, QString::fromLatin1(nome), textoMC(dica));
+        (*b)->setAutoRaise(true);
+        (*b)->setToolTip(textoMC(dica));
+        selecao->addWidget(*b);
+    }
+    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
+    selecao->addStretch(1);
+    raiz->addLayout(selecao);
+
+    auto* funcoes = new QHBoxLayout();
+    auto grupo = [&](GroupBox*& gb, const char* nome, const char* rotulo, std::initializer_list<std::tuple<Button**, const char*, const char*>> bs) {
+        gb = new GroupBox(Panel_Client, QString::fromLatin1(nome));
+        gb->SetCaption(textoMC(rotulo));
+        auto* l = new QHBoxLayout(gb);
+        for (auto [b, n, r] : bs) l->addWidget(*b = botaoMC(gb, n, r));
+        funcoes->addWidget(gb);
+    };
+    grupo(gbOperacoes, "gbOperacoes", "Operações",
+          {{&btnEnviarNFe, "btnEnviarNFe", "Envia"}, {&btnResolveNFe, "btnResolveNFe", "Resolve"}, {&btnCancelaNFe, "btnCancelaNFe", "Cancela"}});
+    grupo(gbCTe, "gbCTe", "CTe", {{&btnVisualizaCTe, "btnVisualizaCTe", "Visualizar"}, {&btnImprimeCTe, "btnImprimeCTe", "Imprimir"}});
+    grupo(gbMDFe, "gbMDFe", "MDFe", {{&btnVisualizaMDFe, "btnVisualizaMDFe", "Visualizar"}, {&btnImprimeMDFe, "btnImprimeMDFe", "Imprimir"}});
+    funcoes->addStretch(1);
+    raiz->addLayout(funcoes);
+    btnEnviarNFe->OnClick = [this](QObject* s) { btnEnviarNFeClick(s); };
+
+    gbProgresso = new GroupBox(Panel_Client, QStringLiteral("gbProgresso"));
+    gbProgresso->SetCaption(QStringLiteral("Progresso"));
+    auto* lp = new QVBoxLayout(gbProgresso);
+    RichProgresso = new Memo(gbProgresso, QStringLiteral("RichProgresso"));
+    RichProgresso->setReadOnly(true);
+    RichProgresso->setMinimumHeight(110);
+    lp->addWidget(RichProgresso);
+    raiz->addWidget(gbProgresso);
+}
+
+TF_MultiCTe::~TF_MultiCTe() = default;
+
+void TF_MultiCTe::Integra(const velmo::telas::IntegraMultiCTe& pedido) { FSequencialRomaneio = pedido.sequencialRomaneio; }
+
+void TF_MultiCTe::FormCreate(QObject* sender) {
+    TF_Single_Form5::FormCreate(sender);
+    FXMLRequest.clear();
+    FXMLResponse.clear();
+}
+
+void TF_MultiCTe::FormShow(QObject* sender) {
+    TF_Single_Form5::FormShow(sender);
+    B_LocalizaClick(sender);
+}
+
+void TF_MultiCTe::FormDestroy(QObject* sender) {
+    TF_Single_Form5::FormDestroy(sender);
+    FXMLRequest.clear();
+    FXMLResponse.clear();
+}
+
+void TF_MultiCTe::B_LocalizaClick(QObject*) {
+    Q_Romaneio->Close();
+    Q_Romaneio->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(FSequencialRomaneio);
+    Q_Romaneio->Open();
+    Q_NotasFiscais->Close();
+    Q_NotasFiscais->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(FSequencialRomaneio);
+    Q_NotasFiscais->Open();
+    if (Q_Romaneio->IsEmpty()) return;
+
+    const QVariant empresa = Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    for (auto* q : {Q_DadosAPI, Q_Remetente}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+        q->Open();
+    }
+    Q_Transportadora->Close();
+    Q_Transportadora->ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).setValue(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).Value());
+    Q_Transportadora->Open();
+
+    const bool reenvia = !Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_CARGA_MULTICTE")).AsString().isEmpty();
+    btnEnviarNFe->SetCaption(reenvia ? QStringLiteral("Reenvia") : QStringLiteral("Envia"));
+    btnResolveNFe->setEnabled(reenvia);
+    btnCancelaNFe->setEnabled(reenvia);
+    Q_NotasFiscais->First();
+    const bool cte = !Q_NotasFiscais->IsEmpty() && Q_NotasFiscais->FieldByName(QStringLiteral("CTE_SITUACAO")).AsString() == QLatin1String("A");
+    btnVisualizaCTe->setEnabled(cte);
+    btnImprimeCTe->setEnabled(cte);
+    const bool mdfe = Q_Romaneio->FieldByName(QStringLiteral("MDFE_SITUACAO")).AsString() == QLatin1String("A");
+    btnVisualizaMDFe->setEnabled(mdfe);
+    btnImprimeMDFe->setEnabled(mdfe);
+}
+
+void TF_MultiCTe::MarcaNotas(int a) {
+    auto& q = *Q_NotasFiscais;
+    auto& g = *cxGridNotasFiscaisDBBTV;
+    q.Close();
+    q.Open();
+    q.First();
+    g.ExpandAll(true);
+    platform::db::ControlsOff quieto(q);
+    int n = g.ViewRowCount();
+    if (a == 1 && n > 50) {
+        if (MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
+            IDYES) {
+            for (q.First(); !q.Eof(); q.Next()) {
+                const QString s = q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+                if (s == QLatin1String("A") || s == QLatin1String("T")) {
+                    q.Edit();
+                    q.FieldByName(QStringLiteral("SEL")).SetValue(0);
+                    q.Post();
+                }
+            }
+            n = 50;
+        }
+    }
+    std::vector<QVariant> notas;
+    for (int i = 0; i < n; ++i) notas.push_back(g.Value(g.RecordOfViewRow(i), QStringLiteral("ID_NOTA_FISCAL")));
+    for (const QVariant& id : notas)
+        if (q.Locate(QStringLiteral("ID_NOTA_FISCAL"), id)) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("SEL")).SetValue(a);
+            q.Post();
+        }
+}
+
+void TF_MultiCTe::InverteSelecao() {
+    auto& q = *Q_NotasFiscais;
+    auto& g = *cxGridNotasFiscaisDBBTV;
+    platform::db::ControlsOff quieto(q);
+    q.First();
+    g.ExpandAll(true);
+    std::vector<QVariant> notas;
+    for (int i = 0; i < g.ViewRowCount(); ++i) notas.push_back(g.Value(g.RecordOfViewRow(i), QStringLiteral("ID_NOTA_FISCAL")));
+    for (const QVariant& id : notas)
+        if (q.Locate(QStringLiteral("ID_NOTA_FISCAL"), id)) {
+            const bool marcada = q.FieldByName(QStringLiteral("SEL")).AsInteger() == 1;
+            q.Edit();
+            q.FieldByName(QStringLiteral("SEL")).SetValue(marcada ? 0 : 1);
+            q.Post();
+        }
+}
+
+int TF_MultiCTe::QuantidadeSelecionada() const {
+    const auto& g = *cxGridNotasFiscaisDBBTV;
+    int n = 0;
+    for (int i = 0; i < g.ViewRowCount(); ++i)
+        if (g.ViewValue(i, QStringLiteral("cxGridNotasFiscaisDBBTVSEL")).toInt() == 1) ++n;
+    return n;
+}
+
+void TF_MultiCTe::exibirLog(const QString& texto, TColor cor) {
+    QTextCharFormat formato;
+    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
+    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
+    QTextDocument* doc = RichProgresso->document();
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    // An empty line left last also counts as a line.
+    if (!doc->isEmpty() || (revisaoLog_ >= 0 && doc->revision() == revisaoLog_)) c.insertBlock();
+    c.insertText(texto, formato);
+    revisaoLog_ = doc->revision();
+    RichProgresso->moveCursor(QTextCursor::End);
+    if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
+    Application::ProcessMessages();
+}
+
+QString TF_MultiCTe::NomeServico(int tipo) {
+    static const char* const nomes[] = {"Cargas.svc", "NFe.svc", "CTe.svc", "MDFe.svc"};
+    if (tipo < 0 || tipo > 3) throw std::logic_error("no transport-management service of kind " + std::to_string(tipo));
+    return QString::fromLatin1(nomes[tipo]);
+}
+
+QString TF_MultiCTe::EnderecoServico(int tipo) { return Q_DadosAPI->FieldByName(QStringLiteral("URL")).AsString() + u'/' + NomeServico(tipo); }
+
+std::unique_ptr<HttpRio> TF_MultiCTe::CriaClienteSOAP() {
+    auto rio = std::make_unique<HttpRio>();
+    rio->version = platform::net::soap::Version::Soap12;
+    rio->beforeExecute = [this](const QString&, QByteArray& requisicao) {
+        ReescreveRequisicaoMultiCTe(requisicao);
+        FXMLRequest = requisicao;
+    };
+    rio->afterExecute = [this](const QString&, const QByteArray& resposta) { FXMLResponse = resposta; };
+    TSOAPCredentials credenciais;
+    credenciais.Token = Q_DadosAPI->FieldByName(QStringLiteral("TOKEN")).AsString();
+    rio->headers.append(credenciais.ObjectToSOAP());
+    return rio;
+}
+
+void TF_MultiCTe::ValidaConfiguracaoAPI() {
+    exibirLog(QStringLiteral("Iniciando Validação das configurações da API."), clBlack);
+    if (!Q_DadosAPI->Active()) {
+        Q_DadosAPI->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        Q_DadosAPI->Open();
+    }
+    auto numero = [this](const char* campo) { return Q_DadosAPI->FieldByName(QString::fromLatin1(campo)).AsFloat(); };
+    if (numero("ID_INTEGRACAO_API_MULTI_CTE") <= 0)
+        throw rtl::Exception(QStringLiteral("Processo abortado! É necessário configurar a API de Integração Multi CTe."));
+    if (numero("CODIGO_FILIAL_INTEG_MULTI_CTE") <= 0)
+        throw rtl::Exception(QStringLiteral("Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."));
+    if (Q_DadosAPI->FieldByName(QStringLiteral("TOKEN")).AsString().isEmpty())
+        throw rtl::Exception(QStringLiteral("Processo abortado! É necessário configurar o Token de Integração Multi CTe na API ") +
+                        Q_DadosAPI->FieldByName(QStringLiteral("NOME")).AsString() + u'.');
+    exibirLog(QStringLiteral("Validação das configurações da API concluído."), clGreen);
+}
+
+qint64 TF_MultiCTe::RetornaRecursoIntegracao(const QString& recurso) {
+    return Sql(RecursoIntegracao_SQL, {{"ID_INTEGRACAO_API", Q_DadosAPI->FieldByName(QStringLiteral("ID_INTEGRACAO_API_MULTI_CTE")).Value()},
+                                       {"NOME_RECURSO", recurso}})
+        .Value()
+        .toLongLong();
+}
+
+void TF_MultiCTe::GravaLogIntegracao(const QString& recurso, const QString& chave, const QByteArray& resposta, const QByteArray& requisicao,
+                                     bool pendente, const QString& mensagem, const QString& identificador) {
+    try {
+        const qint64 id = RetornaRecursoIntegracao(recurso);
+        if (id <= 0)
+            throw rtl::Exception(QStringLiteral("Não foi possível gerar log do recurso:") + recurso +
+                            QStringLiteral(". Verifique se está cadastrado no Console de Integração."));
+        // The service's token never goes into a log row.
+        const QString envio = requisicao.isEmpty() ? QStringLiteral(" ") : semTokenMC(requisicao);
+        const QString retorno = resposta.isEmpty() ? QStringLiteral(" ") : QString::fromUtf8(resposta);
+        const platform::db::Params valores{{"CHAVE", chave},
+                                           {"ID_INTEGRACAO_RECURSO", id},
+                                           {"IDENTIFICADOR", identificador},
+                                           {"SITUACAO", pendente ? QStringLiteral("Integração Pendente") : QStringLiteral("Integração Concluída")},
+                                           {"JSON_RETORNO", retorno},
+                                           {"MENSAGEM_RETORNO", mensagem},
+                                           {"RESOLVE_INTEGRACAO", pendente ? 1 : 0},
+                                           {"JSON_ENVIO", envio}};
+        const bool existe = Sql(LogPendente_SQL, {{"CHAVE", chave}, {"ID_INTEGRACAO_RECURSO", id}}).Value().toLongLong() > 0;
+        Sql(existe ? AtualizaLogPendente_SQL : InsereLog_SQL, valores).Exec();
+    } catch (const std::exception& e) {
+        exibirLog(QStringLiteral(" "), clBlack);
+        exibirLog(QStringLiteral("Erro na Geração do Log. (\n") + ExceptionMessage(e) + QStringLiteral("\n)"), clRed);
+    }
+}
+
+void TF_MultiCTe::RegistraRetornoMultiCTe(const RecursoMultiCTe& recurso, const QString& chave, const QStringList& valores, int codigo,
+                                          const QString& texto) {
+    const bool sucesso = SucessoMultiCTe(recurso, codigo);
+    if (!sucesso && recurso.aceita500SemLog && codigo == 500) return;
+    QString identificador = QString::fromUtf8(!sucesso && recurso.identificadorFalha ? recurso.identificadorFalha : recurso.identificador);
+    for (int i = 0; i < 3; ++i) identificador.replace(QStringLiteral("%") + QString::number(i + 1), valores.value(i));
+    QString t = texto;
+    if (sucesso && t.isEmpty() && !recurso.mensagemComoVeio) t = QStringLiteral("Integração realizada com sucesso!");
+    const QByteArray resposta = sucesso && !recurso.guardaResposta ? QByteArray() : FXMLResponse;
+    GravaLogIntegracao(QString::fromLatin1(recurso.nome), chave, resposta, FXMLRequest, !sucesso, QString::number(codigo) + QStringLiteral(" - ") + t,
+                       identificador);
+    if (!sucesso) throw rtl::Exception(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") + t);
+}
+
+void TF_MultiCTe::GravaLogErroMultiCTE(qint64 FProtocoloIntegracao, const QString& FMessage) {
+    Sql(GravaLogErroMultiCTE_SQL, {{"CTE_LOG_ERROS", FMessage}, {"PROTOCOLO_INTEGRACAO", FProtocoloIntegracao}}).Exec();
+}
+
+void TF_MultiCTe::ExecutaAcao(const std::function<void()>& acao) {
+    if (emAcao_) return;
+    QWidget* const botoes[] = {btnEnviarNFe,  btnResolveNFe,     btnCancelaNFe,    btnVisualizaCTe,   btnImprimeCTe,    btnVisualizaMDFe,
+                               btnImprimeMDFe, b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, B_Localiza};
+    std::vector<bool> antes;
+    for (QWidget* b : botoes) antes.push_back(b->isEnabled()), b->setEnabled(false);
+    emAcao_ = true;
+    try {
+        acao();
+    } catch (const rtl::EAbort&) {
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionMessage(e), clRed);
+    }
+    emAcao_ = false;
+    for (size_t i = 0; i < std::size(botoes); ++i) botoes[i]->setEnabled(antes[i]);
+    B_LocalizaClick(this);
+}
+
+void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
+    ExecutaAcao([this] { ValidaConfiguracaoAPI(); });
+}
+
+void RegistraMultiCTe() {
+    ScreenDef def{velmo::telas::kMultiCTe, [](Form* dono) { return Form::Create<TF_MultiCTe>(dono); }, ModalRule::Modal, {}};
+    def.Takes(&TF_MultiCTe::Integra);
+    ScreenRegistry::Register(def);
+}
+
+}  // namespace freight

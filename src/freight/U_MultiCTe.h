@@ -1,0 +1,161 @@
+#pragma once
+// The transport-management integration of one authorised load: its header and notes with the
+// integration rows the service gave them, the clerk's ticks (kept on the screen only), the
+// progress memo, the check of the company's integration settings, the SOAP client every call is
+// made on (SOAP 1.2, the token header, the request rewritten and both sides kept), and the log
+// row of each call. Opened modally by name (velmo::telas::kMultiCTe) with IntegraMultiCTe.
+// While an action runs, the action and selection buttons are off: the memo lets clicks through.
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "frame/C_Single_Form.h"
+#include "frame/U_Telas.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+namespace platform::net::soap {
+class HttpRio;
+}
+
+namespace freight {
+
+// A colour of the progress memo (0x00BBGGRR).
+using TColor = int;
+inline constexpr TColor clBlack = 0;
+inline constexpr TColor clGreen = 32768;
+inline constexpr TColor clRed = 255;
+
+// One logged resource of the service: its name as registered for the API, what its log row is
+// keyed by, the identifier of the row (%1 the load, %2 the note number or the order, %3 the
+// protocol; on failure `identificadorFalha` when it has one), the codes that are a success, and
+// whether a success keeps the answer (else one blank).
+struct RecursoMultiCTe {
+    enum Chave { NotaFiscal, Pedido, Romaneio };
+    const char* nome;
+    Chave chave;
+    const char* identificador;
+    const char* identificadorFalha;
+    int sucessoDe, sucessoAte;
+    bool sucesso500;       // 500 is a success too
+    bool aceita500SemLog;  // 500 is taken without a log row
+    bool guardaResposta;
+    bool mensagemComoVeio;  // an empty text stays empty on success
+};
+extern const std::array<RecursoMultiCTe, 7> kRecursosMultiCTe;
+// The resource of that name; std::logic_error for one the table lacks.
+const RecursoMultiCTe& RecursoMultiCTePorNome(const char* nome);
+bool SucessoMultiCTe(const RecursoMultiCTe& recurso, int codigo);
+
+// The SOAP header element of the service's token.
+class TSOAPCredentials {
+public:
+    QString Token;
+    // The header element: "Token" under the header, its text the token, no reference id.
+    QByteArray ObjectToSOAP() const;
+};
+
+// The request as the service wants it: its token element in the namespace "Token", the product
+// and driver records in their data-contract namespaces.
+void ReescreveRequisicaoMultiCTe(QByteArray& request);
+
+class TF_MultiCTe : public velmo::TF_Single_Form5 {
+    Q_OBJECT
+public:
+    explicit TF_MultiCTe(Form* owner = nullptr);
+    ~TF_MultiCTe() override;
+
+    double SequencialRomaneio() const { return double(FSequencialRomaneio); }
+    void SetSequencialRomaneio(double romaneio) { FSequencialRomaneio = qint64(romaneio); }
+    QString CNPJDestinatario() const { return FCNPJDestinatario; }
+    void SetCNPJDestinatario(const QString& cnpj) { FCNPJDestinatario = cnpj; }
+    // The billing screen's request.
+    void Integra(const velmo::telas::IntegraMultiCTe& pedido);
+
+    // The last request exactly as sent and the last answer as received.
+    QByteArray FXMLRequest, FXMLResponse;
+    QVariant codEmpresa;
+    double id_categoria_MultiCTe = 0;
+
+    platform::db::Query *Q_Romaneio, *Q_NotasFiscais, *Q_DadosAPI, *Q_Remetente, *Q_Transportadora;
+    platform::db::Query *Q_ItemMultiCTe, *Q_RomaneioMultiCTe;
+    platform::db::UpdateSql UPD_NotasFiscais, UPD_ItemMultiCTe, UPD_RomaneioMultiCTe;
+    platform::ui::DataSource *DS_Romaneio, *DS_NotasFiscais;
+
+    platform::ui::SpeedButton* B_Localiza;
+    platform::ui::Panel* pnlDados;
+    platform::ui::Grid* cxGridNotasFiscaisDBBTV;
+    platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    platform::ui::GroupBox *gbOperacoes, *gbCTe, *gbMDFe, *gbProgresso;
+    platform::ui::Button *btnEnviarNFe, *btnResolveNFe, *btnCancelaNFe;
+    platform::ui::Button *btnVisualizaCTe, *btnImprimeCTe, *btnVisualizaMDFe, *btnImprimeMDFe;
+    platform::ui::Memo* RichProgresso;
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormDestroy(QObject* sender) override;
+
+    void B_LocalizaClick(QObject* sender);
+    void b_SelecionarTodosClick(QObject* sender) { MarcaNotas(1); }
+    void b_DesmarcarTodosClick(QObject* sender) { MarcaNotas(0); }
+    void b_InverterSelecaoClick(QObject* sender) { InverteSelecao(); }
+    // The send: the configuration check first.
+    void btnEnviarNFeClick(QObject* sender);
+
+    // Ticks (a = 1) or unticks the notes, from their initial ticks; ticking more than 50 asks
+    // whether only the first 50 shown.
+    void MarcaNotas(int a);
+    void InverteSelecao();
+    int QuantidadeSelecionada() const;
+
+    // One line of the memo: bold unless black; pending events run afterwards.
+    void exibirLog(const QString& texto, TColor cor);
+
+    // The file of a service (0 cargo, 1 NF-e, 2 CT-e, 3 MDF-e) and its address: the API's URL as
+    // stored, "/", the file.
+    static QString NomeServico(int tipo);
+    QString EnderecoServico(int tipo);
+    // A new client for one call: SOAP 1.2, the token header, this screen's capture of request and
+    // answer. The caller keeps it as long as the proxy bound to it.
+    std::unique_ptr<platform::net::soap::HttpRio> CriaClienteSOAP();
+
+    // Raises the first missing setting's "Processo abortado! …" text.
+    void ValidaConfiguracaoAPI();
+
+    // The resource's id for the configured API; 0 when it is not registered.
+    qint64 RetornaRecursoIntegracao(const QString& recurso);
+    // The log row of one call (the pending row of the key and resource updated in place, else a
+    // new one); never raises: a failure goes to the memo in red and the call goes on.
+    void GravaLogIntegracao(const QString& recurso, const QString& chave, const QByteArray& resposta, const QByteArray& requisicao,
+                            bool pendente, const QString& mensagem, const QString& identificador);
+    // The log row of a call's answer by its resource's rules, with FXMLRequest and FXMLResponse;
+    // raises "Código Retorno: …" after logging a failure. `valores`: the identifier's %1, %2, %3.
+    void RegistraRetornoMultiCTe(const RecursoMultiCTe& recurso, const QString& chave, const QStringList& valores, int codigo,
+                                 const QString& texto);
+    // The last error of a CT-e's entry on the order rows of that protocol; errors reach the caller.
+    void GravaLogErroMultiCTE(qint64 FProtocoloIntegracao, const QString& FMessage);
+
+    // An action with the action and selection buttons off, its error in red in the memo, and the
+    // refresh at its end.
+    void ExecutaAcao(const std::function<void()>& acao);
+    bool AcaoEmAndamento() const { return emAcao_; }
+
+private:
+    qint64 FSequencialRomaneio = 0;
+    QString FCNPJDestinatario;
+    bool emAcao_ = false;
+    int revisaoLog_ = -1;
+};
+
+extern platform::ui::GlobalForm<TF_MultiCTe> F_MultiCTe;
+
+// Registers the screen under velmo::telas::kMultiCTe.
+void RegistraMultiCTe();
+
+}  // namespace freight

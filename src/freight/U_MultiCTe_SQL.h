@@ -1,0 +1,37 @@
+#pragma once
+// The texts of the transport-management integration screen.
+namespace freight {
+
+// The load (:SEQUENCIAL_ROMANEIO) with its carrier, operation type, its live integration row (a
+// cancelled one counts as none) and the texts of the load's and the manifest's states.
+extern const char Q_Romaneio_MultiCTe_SQL[];
+// The load's outgoing notes with their NF-e, order, recipient, driver and the order's
+// integration row (not one of a cancelled integration), by NF-e number.
+extern const char Q_NotasFiscais_MultiCTe_SQL[];
+// The company's (:CODIGO_EMPRESA) integration settings with the API they name.
+extern const char Q_DadosAPI_SQL[];
+// The company (:CODIGO_EMPRESA) as sender.
+extern const char Q_Remetente_SQL[];
+// The carrier (:SEQUENCIAL_TRANSPORTADORA) as issuing carrier.
+extern const char Q_Transportadora_MultiCTe_SQL[];
+// The integration rows of one order (:SEQUENCIAL_PEDIDO) of the load, but those of a cancelled
+// integration; and their insert and update.
+extern const char Q_ItemMultiCTe_SQL[];
+extern const char Upd_ItemMultiCTe_Insert_SQL[];
+extern const char Upd_ItemMultiCTe_Modify_SQL[];
+// The load's integration rows that are not cancelled; and their insert and update.
+extern const char Q_RomaneioMultiCTe_SQL[];
+extern const char Upd_RomaneioMultiCTe_Insert_SQL[];
+extern const char Upd_RomaneioMultiCTe_Modify_SQL[];
+
+// The resource (:NOME_RECURSO, without regard to case) of the API (:ID_INTEGRACAO_API); and the
+// pending log rows of a resource and key, their update in place and a new row.
+extern const char RecursoIntegracao_SQL[];
+extern const char LogPendente_SQL[];
+extern const char AtualizaLogPendente_SQL[];
+extern const char InsereLog_SQL[];
+
+// The last error of a CT-e's entry on the order rows of a protocol (:PROTOCOLO_INTEGRACAO).
+extern const char GravaLogErroMultiCTE_SQL[];
+
+}  // namespace freight

@@ -1,0 +1,531 @@
+// The transport-management integration screen on the demo's authorised loads (everything the
+// test writes is rolled back): the refresh and its buttons, the state texts, the notes' delivery
+// order, distance and redelivery rule, the ticks, the configuration check, the SOAP client
+// against the fake service, the call log and the buttons while an action runs.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <memory>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/FakeMultiCTe.h"
+#include "freight/U_MultiCTe.h"
+#include "platform/net/SoapClient.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Screens.h"
+#include "soap/WSCTe/WSCTe.h"
+#include "soap/WSCargas/WSCargas.h"
+#include "soap/WSNFe/WSNFe.h"
+
+using namespace platform::ui;
+using freight::TF_MultiCTe;
+
+namespace {
+
+constexpr long long kRomaneio = 13;       // orders 121 and 122, notes 4121 and 4122, authorised
+constexpr long long kRomaneioDois = 11;   // orders 118 (loaded first) and 119
+constexpr long long kApi = 91510;
+const char* const kToken = "T0K3N-demo";
+
+class MultiCTe : public billingtest::BibliotecaFaturamento {
+protected:
+    void SetUp() override {
+        BibliotecaFaturamento::SetUp();
+        freight::RegistraMultiCTe();
+    }
+    void TearDown() override {
+        if (tela) tela->Free();
+        qunsetenv("VELMO_SOAP_TIMEOUT_MS");
+        BibliotecaFaturamento::TearDown();
+    }
+    // The company's API at `url` with its seven resources and branch 7.
+    void configura(const std::string& url, const std::string& token = kToken) {
+        executaSql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, token) VALUES (" + std::to_string(kApi) +
+                   ", 'MultiCTe', '" + url + "', NULLIF('" + token + "', ''));"
+                   "UPDATE velmo_ven.parametros SET id_integracao_api_multi_cte = " + std::to_string(kApi) +
+                   ", codigo_filial_integ_multi_cte = 7 WHERE codigo_empresa = 1");
+        int i = 0;
+        for (const auto& r : freight::kRecursosMultiCTe)
+            executaSql("INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome) VALUES (" +
+                       std::to_string(kApi * 10 + ++i) + ", " + std::to_string(kApi) + ", '" + r.nome + "')");
+    }
+    TF_MultiCTe* abre(long long romaneio = kRomaneio) {
+        if (tela) tela->Free();
+        tela = Form::Create<TF_MultiCTe>(nullptr);
+        tela->Integra({romaneio});
+        tela->Show();
+        return tela;
+    }
+    QString cabecalho(const char* campo) {
+        auto* t = tela->findChild<DBText*>(QStringLiteral("txt") + QString::fromLatin1(campo));
+        return t ? t->text() : QStringLiteral("(sem campo)");
+    }
+    QStringList memo() { return tela->RichProgresso->toPlainText().split(u'\n'); }
+    QColor corDaLinha(int bloco) {
+        QTextBlock b = tela->RichProgresso->document()->findBlockByNumber(bloco);
+        return b.begin().fragment().charFormat().foreground().color();
+    }
+    QString grade(int linha, const char* campo) {
+        return tela->cxGridNotasFiscaisDBBTV->ViewText(linha, QStringLiteral("cxGridNotasFiscaisDBBTV") + QString::fromLatin1(campo));
+    }
+    std::vector<int> marcas() {
+        std::vector<int> v;
+        auto* g = tela->cxGridNotasFiscaisDBBTV;
+        for (int i = 0; i < g->ViewRowCount(); ++i) v.push_back(g->ViewValue(i, QStringLiteral("cxGridNotasFiscaisDBBTVSEL")).toInt());
+        return v;
+    }
+    void integracao(const char* situacaoCarga, const char* cancelamento, const char* mdfe = "", long long protocolo = 48213) {
+        executaSql(std::string("INSERT INTO velmo_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao, "
+                               "situacao_carga_multicte, situacao_cancelamento, mdfe_situacao, mdfe_numero, mdfe_serie) VALUES "
+                               "(nextval('velmo_ven.sq_romaneio_multicte'), 13, ") +
+                   std::to_string(protocolo) + ", NULLIF('" + situacaoCarga + "', ''), NULLIF('" + cancelamento + "', ''), NULLIF('" + mdfe +
+                   "', ''), 310, 1)");
+    }
+    void itemIntegrado(long long pedido, int integrado, const char* cte, long long protocoloCarga = 48213) {
+        executaSql("INSERT INTO velmo_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, "
+                   "protocolo_integracao, protocolo_integracao_carga, cte_numero, cte_situacao) VALUES "
+                   "(nextval('velmo_ven.sq_item_multicte'), 13, " + std::to_string(pedido) + ", " + std::to_string(integrado) + ", " +
+                   std::to_string(99000 + pedido) + ", " + std::to_string(protocoloCarga) + ", 7001, NULLIF('" + cte + "', ''))");
+    }
+    TF_MultiCTe* tela = nullptr;
+};
+
+TEST_F(MultiCTe, TheRefreshSetsCaptionButtonsAndHeaderByTheLoadsLiveIntegration) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char *legenda, *situacao, *integrado;
+        bool resolve, cte, mdfe;
+    } casos[] = {
+        {"sem integração", [] {}, "Envia", "Aguardando Envio", "NÃO", false, false, false},
+        {"só uma cancelada",
+         [&] {
+             integracao("EmTransporte", "C", "A");
+             itemIntegrado(121, 1, "A");
+         },
+         "Envia", "Aguardando Envio", "NÃO", false, false, false},
+        {"em transporte",
+         [&] {
+             integracao("EmTransporte", "");
+             itemIntegrado(121, 1, "");
+         },
+         "Reenvia", "Em Transporte", "SIM", true, false, false},
+        {"CT-e e MDF-e autorizados",
+         [&] {
+             integracao("Encerrada", "R", "A");
+             itemIntegrado(121, 1, "A");
+         },
+         "Reenvia", "Encerrada", "SIM", true, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte");
+        c.prepara();
+        abre();
+        EXPECT_EQ(tela->btnEnviarNFe->Caption(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(tela->btnResolveNFe->isEnabled(), c.resolve);
+        EXPECT_EQ(tela->btnCancelaNFe->isEnabled(), c.resolve);
+        EXPECT_EQ(tela->btnVisualizaCTe->isEnabled(), c.cte);
+        EXPECT_EQ(tela->btnImprimeCTe->isEnabled(), c.cte);
+        EXPECT_EQ(tela->btnVisualizaMDFe->isEnabled(), c.mdfe);
+        EXPECT_EQ(tela->btnImprimeMDFe->isEnabled(), c.mdfe);
+        EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QString::fromUtf8(c.situacao));
+        EXPECT_EQ(cabecalho("SEQUENCIAL_ROMANEIO"), QStringLiteral("13"));
+        EXPECT_EQ(cabecalho("PLACA_VEICULO"), QStringLiteral("BCD4E56"));
+        ASSERT_EQ(tela->cxGridNotasFiscaisDBBTV->ViewRowCount(), 2);
+        EXPECT_EQ(grade(0, "CTE_INTEGRADO"), QString::fromUtf8(c.integrado));
+        EXPECT_EQ(grade(1, "CTE_INTEGRADO"), QStringLiteral("NÃO"));
+    }
+    // A cancelled integration's row shows none of its columns in the header.
+    executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte");
+    integracao("EmTransporte", "C", "A");
+    abre();
+    EXPECT_EQ(cabecalho("MDFE_DESCRICAO_SITUACAO"), QStringLiteral("Não Emitido"));
+    EXPECT_EQ(cabecalho("MDFE_DESCRICAO_NUMERO"), QStringLiteral(" - "));
+}
+
+TEST_F(MultiCTe, TheStateTextsComeFromTheirTables) {
+    integracao("", "");
+    itemIntegrado(121, 0, "");
+    abre();
+    const std::vector<std::pair<const char*, const char*>> carga = {
+        {"NaLogistica", "Na Logística"}, {"CalculoFrete", "Cálculo de Frete"}, {"AgTransportador", "Aguardando Transportador"},
+        {"AgNFe", "Aguardando NFe"}, {"PendeciaDocumentos", "Pendência de Documentos"},
+        {"AgImpressaoDocumentos", "Aguardando Impressão dos Documentos"}, {"ProntoTransporte", "Pronto para Transporte"},
+        {"EmTransporte", "Em Transporte"}, {"LiberadoPagamento", "Liberado para Pagamento"}, {"Encerrada", "Encerrada"},
+        {"Cancelada", "Cancelada"}, {"AgIntegracao", "Aguardando Integração"}, {"EmTransbordo", "Em Transbordo"}, {"Anulada", "Anulada"},
+        {"Todas", "Todas"}, {"PermiteCTeManual", "Permite CTe Manual"}, {"Nova", "Nova"}, {"Outra", "Aguardando Envio"}};
+    const std::vector<std::pair<const char*, const char*>> mdfe = {{"D", "Digitação"}, {"A", "Autorizada"}, {"G", "Denegada"},
+                                                                   {"C", "Cancelada"}, {"E", "Encerrada"}, {"P", "Processamento"},
+                                                                   {"X", "Não Emitido"}};
+    const std::vector<std::pair<const char*, const char*>> cte = {{"A", "Autorizada"}, {"C", "Cancelada"}, {"G", "Denegada"},
+                                                                  {"D", "Digitação"}, {"P", "Processamento"}, {"R", "Rejeitada"},
+                                                                  {"T", "Transmitida"}, {"V", "Validada"}, {"I", "Incompleta"},
+                                                                  {"X", ""}};
+    for (auto [codigo, descricao] : carga) {
+        executaSql(std::string("UPDATE velmo_ven.romaneio_multicte SET situacao_carga_multicte = '") + codigo + "'");
+        tela->B_Localiza->Press();
+        EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QString::fromUtf8(descricao)) << codigo;
+    }
+    for (auto [codigo, descricao] : mdfe) {
+        executaSql(std::string("UPDATE velmo_ven.romaneio_multicte SET mdfe_situacao = '") + codigo + "'");
+        tela->B_Localiza->Press();
+        EXPECT_EQ(cabecalho("MDFE_DESCRICAO_SITUACAO"), QString::fromUtf8(descricao)) << codigo;
+    }
+    for (auto [codigo, descricao] : cte) {
+        executaSql(std::string("UPDATE velmo_ven.item_multicte SET cte_situacao = '") + codigo + "'");
+        tela->B_Localiza->Press();
+        EXPECT_EQ(grade(0, "DESCRICAO_CTE_SITUACAO"), QString::fromUtf8(descricao)) << codigo;
+    }
+    EXPECT_EQ(cabecalho("MDFE_DESCRICAO_NUMERO"), QStringLiteral("310 - 1"));
+}
+
+TEST_F(MultiCTe, DeliveryOrderReversesTheLoadingDistanceFallsBackToTheSectorRedeliveryNeedsAFinishedControl) {
+    executaSql("INSERT INTO velmo_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, descricao, distancia_km) VALUES "
+               "(91510, 91510, 'Setor teste', 35);"
+               "UPDATE velmo_ven.romaneio SET id_setor_entrega = 91510, km_inicial = 100, km_final = 100 WHERE sequencial_romaneio = 11");
+    abre(kRomaneioDois);
+    auto& q = *tela->Q_NotasFiscais;
+    auto valor = [&](const char* pedido, const char* campo) {
+        EXPECT_TRUE(q.Locate(QStringLiteral("NUMERO_PEDIDO"), QString::fromLatin1(pedido)));
+        return q.FieldByName(QString::fromLatin1(campo)).AsString();
+    };
+    EXPECT_EQ(valor("20118", "ORDEM_ENTREGA"), QStringLiteral("2"));
+    EXPECT_EQ(valor("20119", "ORDEM_ENTREGA"), QStringLiteral("1"));
+    EXPECT_EQ(valor("20118", "TOTAL_KM"), QStringLiteral("35"));
+    EXPECT_EQ(valor("20118", "TOTAL_NAO_INTEGRADO"), QStringLiteral("2"));
+
+    executaSql("UPDATE velmo_ven.romaneio SET km_inicial = 160, km_final = 100 WHERE sequencial_romaneio = 11");
+    tela->B_Localiza->Press();
+    EXPECT_EQ(valor("20118", "TOTAL_KM"), QStringLiteral("60"));
+
+    // Order 119 comes back on this load as redelivery: only a finished control row shows it.
+    executaSql("UPDATE velmo_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = 119;"
+               "INSERT INTO velmo_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido, sequencial_romaneio, "
+               "situacao, sequencial_romaneio_reentrega) VALUES (91510, 119, 11, 'P', 11)");
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->cxGridNotasFiscaisDBBTV->ViewRowCount(), 1);
+    executaSql("UPDATE velmo_ven.controle_pedido_entregas SET situacao = 'F' WHERE id_controle_pedido_entregas = 91510");
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->cxGridNotasFiscaisDBBTV->ViewRowCount(), 2);
+}
+
+TEST_F(MultiCTe, SelectAllAsksAboutTheFirstFiftyInvertFlipsAndNoTickReachesTheDatabase) {
+    // 49 more authorised notes on load 13: 51 in all.
+    executaSql("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, numero_documento, especie, serie) "
+               "SELECT 915100 + g, 'A', 1, 5000 + g, 'NF', 1 FROM generate_series(1, 49) g;"
+               "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa, sequencial_pedido, "
+               "sequencial_romaneio, codigo_cliente) SELECT 915100 + g, 915100 + g, 5000 + g, 1, 121, 13, 1 FROM generate_series(1, 49) g");
+    abre();
+    auto* g = tela->cxGridNotasFiscaisDBBTV;
+    ASSERT_EQ(g->ViewRowCount(), 51);
+    EXPECT_EQ(tela->QuantidadeSelecionada(), 0);
+
+    script.Expect("MessageBox", "Deseja selecionar apenas as 50 primeiras NFe´s ?", IDYES);
+    tela->b_SelecionarTodos->Press();
+    std::vector<int> esperado(51, 1);
+    esperado[50] = 0;
+    EXPECT_EQ(marcas(), esperado);
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown.back().caption, QStringLiteral("Atenção"));
+
+    script.Expect("MessageBox", "50 primeiras", IDNO);
+    tela->b_SelecionarTodos->Press();
+    EXPECT_EQ(tela->QuantidadeSelecionada(), 51);
+
+    tela->b_DesmarcarTodos->Press();
+    EXPECT_EQ(tela->QuantidadeSelecionada(), 0);
+    g->SetChecked(2, QStringLiteral("cxGridNotasFiscaisDBBTVSEL"), true);
+    tela->b_InverterSelecao->Press();
+    std::vector<int> invertido(51, 1);
+    invertido[2] = 0;
+    EXPECT_EQ(marcas(), invertido);
+
+    // Ticks live on the screen only: a refresh brings the initial ones back, nothing was written.
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->QuantidadeSelecionada(), 0);
+}
+
+TEST_F(MultiCTe, TheSendChecksEachMissingSettingInOrder) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    abre();
+    struct Caso {
+        const char* sql;
+        const char* linha;
+    } casos[] = {
+        {"UPDATE velmo_ven.parametros SET id_integracao_api_multi_cte = NULL WHERE codigo_empresa = 1",
+         "Processo abortado! É necessário configurar a API de Integração Multi CTe."},
+        {"UPDATE velmo_ven.parametros SET codigo_filial_integ_multi_cte = 0 WHERE codigo_empresa = 1",
+         "Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."},
+        {"UPDATE velmo_mat.integracao_api SET token = NULL WHERE id_integracao_api = 91510",
+         "Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        executaSql("SAVEPOINT caso");
+        executaSql(c.sql);
+        tela->B_Localiza->Press();
+        tela->RichProgresso->clear();
+        ASSERT_TRUE(tela->btnEnviarNFe->Press());
+        const QStringList l = memo();
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0], QStringLiteral("Iniciando Validação das configurações da API."));
+        EXPECT_EQ(l[1], QString::fromUtf8(c.linha));
+        EXPECT_EQ(corDaLinha(1), QColor(Qt::red));
+        EXPECT_TRUE(tela->btnEnviarNFe->isEnabled());
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+    // Two settings missing: the first one's text.
+    executaSql("UPDATE velmo_ven.parametros SET id_integracao_api_multi_cte = NULL, codigo_filial_integ_multi_cte = NULL WHERE codigo_empresa = 1");
+    tela->B_Localiza->Press();
+    tela->RichProgresso->clear();
+    tela->btnEnviarNFe->Press();
+    EXPECT_EQ(memo().value(1), QStringLiteral("Processo abortado! É necessário configurar a API de Integração Multi CTe."));
+
+    executaSql("UPDATE velmo_ven.parametros SET id_integracao_api_multi_cte = 91510, codigo_filial_integ_multi_cte = 7 WHERE codigo_empresa = 1");
+    tela->B_Localiza->Press();
+    tela->RichProgresso->clear();
+    tela->btnEnviarNFe->Press();
+    EXPECT_EQ(memo().value(1), QStringLiteral("Validação das configurações da API concluído."));
+    EXPECT_EQ(corDaLinha(1), QColor(0, 0x80, 0));
+    EXPECT_TRUE(tela->RichProgresso->document()->findBlockByNumber(1).begin().fragment().charFormat().font().bold());
+    EXPECT_FALSE(tela->RichProgresso->document()->findBlockByNumber(0).begin().fragment().charFormat().font().bold());
+}
+
+TEST_F(MultiCTe, TheClientSpeaksSoap12WithTheTokenAndKeepsTheBytesExchanged) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base() + "/x/");
+    abre();
+    const QString base = QString::fromStdString(servico.base());
+    EXPECT_EQ(tela->EnderecoServico(0), base + QStringLiteral("/x//Cargas.svc"));
+    EXPECT_EQ(tela->EnderecoServico(1), base + QStringLiteral("/x//NFe.svc"));
+    EXPECT_EQ(tela->EnderecoServico(2), base + QStringLiteral("/x//CTe.svc"));
+    EXPECT_EQ(tela->EnderecoServico(3), base + QStringLiteral("/x//MDFe.svc"));
+    auto rio = tela->CriaClienteSOAP();
+    auto nfe = soap::wsnfe::GetINFe(false, tela->EnderecoServico(1), rio.get());
+    const auto r = nfe->IntegrarNotasFiscais(soap::wsnfe::Protocolos4(48213, 99121), {soap::wsnfe::TokenNF2(QStringLiteral("tk-1"))});
+    EXPECT_EQ(r.CodigoMensagem(), 200);
+
+    const auto q = servico.requisicoes();
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_FALSE(q[0].recusada);
+    EXPECT_EQ(q[0].path, "/x//NFe.svc");
+    EXPECT_EQ(q[0].contentType, "application/soap+xml; charset=utf-8; action=\"http://tempuri.org/INFe/IntegrarNotasFiscais\"");
+    EXPECT_NE(q[0].body.find(std::string("<Token xmlns=\"Token\">") + kToken + "</Token>"), std::string::npos) << q[0].body;
+    EXPECT_EQ(q[0].body.find("SOAP-ENV:Token"), std::string::npos);
+    EXPECT_EQ(tela->FXMLRequest.toStdString(), q[0].body);
+    EXPECT_EQ(tela->FXMLResponse.toStdString(), servico.ultimaResposta());
+
+    // The cargo service on a client of its own: the same header, its own capture.
+    auto rioCargas = tela->CriaClienteSOAP();
+    auto cargas = soap::wscargas::GetICargas(false, tela->EnderecoServico(0), rioCargas.get());
+    EXPECT_EQ(cargas->BuscarSituacaoCarga(soap::wscargas::Protocolos4(48213)).CodigoMensagem(), 200);
+    const auto qc = servico.requisicoes();
+    ASSERT_EQ(qc.size(), 2u);
+    EXPECT_FALSE(qc[1].recusada);
+    EXPECT_EQ(qc[1].path, "/x//Cargas.svc");
+    EXPECT_EQ(qc[1].operacao, "BuscarSituacaoCarga");
+    EXPECT_EQ(tela->FXMLRequest.toStdString(), qc[1].body);
+
+    // The product and driver records go in their data-contract namespaces, after the token.
+    QByteArray pedido = "<h><SOAP-ENV:Token>t</SOAP-ENV:Token></h><Produto><a/></Produto><Produto><b/></Produto><Motorista>m</Motorista>";
+    freight::ReescreveRequisicaoMultiCTe(pedido);
+    EXPECT_EQ(pedido.toStdString(),
+              "<h><Token xmlns=\"Token\">t</Token></h>"
+              "<Produto xmlns=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\"><a/></Produto>"
+              "<Produto xmlns=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pedido\"><b/></Produto>"
+              "<Motorista xmlns=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga\">m</Motorista>");
+
+    // Without the client's SOAP 1.2 the service refuses the call.
+    platform::net::soap::HttpRio simples;
+    auto nfe11 = soap::wsnfe::GetINFe(false, tela->EnderecoServico(1), &simples);
+    EXPECT_THROW(nfe11->IntegrarNotasFiscais(soap::wsnfe::Protocolos4(1, 2), {}), platform::net::NetError);
+    EXPECT_TRUE(servico.requisicoes().back().recusada);
+}
+
+TEST_F(MultiCTe, AStoppedOrLateServiceGivesARedLineWithinTheTimeOut) {
+    qputenv("VELMO_SOAP_TIMEOUT_MS", "300");
+    std::string parado;
+    {
+        fakes::FakeMultiCTe fora(kToken);
+        parado = fora.base();
+    }
+    fakes::FakeMultiCTe lento(kToken);
+    lento.script("BuscarCTesPorCarga", {{.codigo = 200, .delayMs = 1500}});
+    configura(parado);
+    for (const std::string& base : {parado, lento.base()}) {
+        SCOPED_TRACE(base);
+        executaSql("UPDATE velmo_mat.integracao_api SET url = '" + base + "' WHERE id_integracao_api = 91510");
+        abre();
+        QElapsedTimer relogio;
+        relogio.start();
+        tela->ExecutaAcao([&] {
+            auto rio = tela->CriaClienteSOAP();
+            auto cte = soap::wscte::GetICTe(false, tela->EnderecoServico(2), rio.get());
+            cte->BuscarCTesPorCarga(48213, soap::wscte::TipoDocumentoRetorno::Todos, 0, 50);
+        });
+        EXPECT_LT(relogio.elapsed(), 1200);
+        const QStringList l = memo();
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_FALSE(l[0].isEmpty());
+        EXPECT_EQ(corDaLinha(0), QColor(Qt::red));
+    }
+}
+
+TEST_F(MultiCTe, TheLogKeepsOnePendingRowPerKeyUntilASuccessWithoutTheToken) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    servico.script("IntegrarNotasFiscais", {{.codigo = 404, .mensagem = "Pedido não encontrado"},
+                                            {.codigo = 409, .mensagem = "Carga fechada"},
+                                            {.codigo = 200, .mensagem = ""}});
+    abre();
+    const auto& recurso = freight::RecursoMultiCTePorNome("IntegrarNotasFiscais");
+    auto chama = [&]() -> QString {
+        auto rio = tela->CriaClienteSOAP();
+        auto nfe = soap::wsnfe::GetINFe(false, tela->EnderecoServico(1), rio.get());
+        const auto r = nfe->IntegrarNotasFiscais(soap::wsnfe::Protocolos4(48213, 99121), {});
+        try {
+            tela->RegistraRetornoMultiCTe(recurso, QStringLiteral("121"), {QStringLiteral("13"), QStringLiteral("121"), QStringLiteral("99121")},
+                                          r.CodigoMensagem(), r.Mensagem());
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    };
+    const std::string linhas = "SELECT count(*) || '|' || string_agg(situacao || '|' || resolve_integracao || '|' || mensagem_retorno || '|' || "
+                               "identificador, ';') FROM velmo_mat.integracao_log WHERE chave = '121' AND id_integracao_recurso = 915103";
+    EXPECT_EQ(chama(), QStringLiteral("Código Retorno: 404 Mensagem: Pedido não encontrado"));
+    EXPECT_EQ(valorSql(linhas), "1|Integração Pendente|1|404 - Pedido não encontrado|IntegrarNotasFiscais: Romaneio(13) Pedido(121) "
+                                "Protocolo Integracao (99121)");
+    EXPECT_EQ(chama(), QStringLiteral("Código Retorno: 409 Mensagem: Carga fechada"));
+    EXPECT_EQ(valorSql(linhas), "1|Integração Pendente|1|409 - Carga fechada|IntegrarNotasFiscais: Romaneio(13) Pedido(121) "
+                                "Protocolo Integracao (99121)");
+    EXPECT_EQ(chama(), QString());
+    EXPECT_EQ(valorSql(linhas), "1|Integração Concluída|0|200 - Integração realizada com sucesso!|IntegrarNotasFiscais: Romaneio(13) "
+                                "Pedido(121) Protocolo Integracao (99121)");
+    EXPECT_EQ(valorSql("SELECT json_retorno FROM velmo_mat.integracao_log WHERE chave = '121'"), servico.ultimaResposta());
+    EXPECT_EQ(valorSql(std::string("SELECT count(*) FROM velmo_mat.integracao_log WHERE json_envio LIKE '%") + kToken +
+                       "%' OR json_retorno LIKE '%" + kToken + "%' OR mensagem_retorno LIKE '%" + kToken + "%'"),
+              "0");
+    EXPECT_NE(valorSql("SELECT json_envio FROM velmo_mat.integracao_log WHERE chave = '121'").find("<Token xmlns=\"Token\">***</Token>"),
+              std::string::npos);
+    EXPECT_EQ(tela->FXMLRequest.count(kToken), 1);  // the capture stays exact
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty());
+
+    // A success whose answer is not kept, and an empty request: one blank each.
+    tela->FXMLRequest.clear();
+    tela->RegistraRetornoMultiCTe(freight::RecursoMultiCTePorNome("BuscarCTesPorCarga"), QStringLiteral("13"),
+                                  {QStringLiteral("13"), QString(), QStringLiteral("48213")}, 0, QStringLiteral("ok"));
+    EXPECT_EQ(valorSql("SELECT json_retorno || '|' || json_envio || '|' || identificador FROM velmo_mat.integracao_log "
+                       "WHERE chave = '13'"),
+              " | |BuscarCTesPorCarga: Romaneio(13) Protocolo Integracao (48213)");
+}
+
+TEST_F(MultiCTe, AnUnregisteredResourceStopsOnlyTheLogWrite) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    executaSql("DELETE FROM velmo_mat.integracao_recurso WHERE nome = 'BuscarMDFesPorCarga'");
+    abre();
+    tela->RegistraRetornoMultiCTe(freight::RecursoMultiCTePorNome("BuscarMDFesPorCarga"), QStringLiteral("13"),
+                                  {QStringLiteral("13"), QString(), QStringLiteral("48213")}, 200, QString());
+    const QStringList l = memo();
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0], QStringLiteral(" "));
+    EXPECT_EQ(l[1], QStringLiteral("Erro na Geração do Log. ("));
+    EXPECT_EQ(l[2], QStringLiteral("Não foi possível gerar log do recurso:BuscarMDFesPorCarga. Verifique se está cadastrado no Console de "
+                                   "Integração."));
+    EXPECT_EQ(l[3], QStringLiteral(")"));
+    EXPECT_EQ(corDaLinha(1), QColor(Qt::red));
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.integracao_log WHERE chave = '13'"), "0");
+    // A failure still raises its code and text after the failed log write.
+    EXPECT_THROW(tela->RegistraRetornoMultiCTe(freight::RecursoMultiCTePorNome("BuscarMDFesPorCarga"), QStringLiteral("13"),
+                                               {QStringLiteral("13"), QString(), QStringLiteral("48213")}, 404, QStringLiteral("x")),
+                 rtl::Exception);
+}
+
+TEST_F(MultiCTe, AClickOnSendDuringADelayedCallChangesNothing) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    servico.script("BuscarCTesPorCarga", {{.codigo = 200, .delayMs = 300}});
+    abre();
+    bool clicou = true;
+    tela->ExecutaAcao([&] {
+        QTimer::singleShot(0, tela, [&] { clicou = tela->btnEnviarNFe->Press() || tela->b_SelecionarTodos->Press(); });
+        tela->exibirLog(QStringLiteral("Buscando CT-e"), freight::clBlack);
+        auto rio = tela->CriaClienteSOAP();
+        soap::wscte::GetICTe(false, tela->EnderecoServico(2), rio.get())->BuscarCTesPorCarga(48213, soap::wscte::TipoDocumentoRetorno::Todos, 0, 50);
+        tela->exibirLog(QStringLiteral("fim"), freight::clBlack);
+    });
+    EXPECT_FALSE(clicou);
+    EXPECT_EQ(memo(), (QStringList{QStringLiteral("Buscando CT-e"), QStringLiteral("fim")}));
+    EXPECT_EQ(servico.requisicoes().size(), 1u);
+    EXPECT_TRUE(tela->btnEnviarNFe->isEnabled());
+    EXPECT_TRUE(tela->b_SelecionarTodos->isEnabled());
+}
+
+TEST_F(MultiCTe, IntegrationRowsAreWrittenAtEachPostWithIdsFromTheirSequencesAndCancelledOnesAreLeftOut) {
+    executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte");
+    abre();
+    auto& rm = *tela->Q_RomaneioMultiCTe;
+    rm.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(13);
+    rm.Open();
+    rm.Append();
+    rm.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetValue(48300);
+    rm.FieldByName(QStringLiteral("SITUACAO_CARGA_MULTICTE")).SetValue(QStringLiteral("AgNFe"));
+    rm.Post();
+    const std::string idCarga = valorSql("SELECT last_value FROM velmo_ven.sq_romaneio_multicte");
+    EXPECT_EQ(valorSql("SELECT id_romaneio_multicte || '|' || sequencial_romaneio || '|' || situacao_carga_multicte "
+                       "FROM velmo_ven.romaneio_multicte"),
+              idCarga + "|13|AgNFe");
+    rm.Edit();
+    rm.FieldByName(QStringLiteral("SITUACAO_CANCELAMENTO")).SetValue(QStringLiteral("E"));
+    rm.Post();
+    EXPECT_EQ(valorSql("SELECT situacao_cancelamento FROM velmo_ven.romaneio_multicte"), "E");
+
+    auto& im = *tela->Q_ItemMultiCTe;
+    im.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(13);
+    im.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(121);
+    im.Open();
+    im.Append();
+    im.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetValue(121);
+    im.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetValue(99121);
+    im.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).SetValue(48300);
+    im.FieldByName(QStringLiteral("CTE_CHAVE_ACESSO")).SetValue(QStringLiteral("41261298765432000105570010000071211000121"));
+    im.Post();
+    EXPECT_EQ(valorSql("SELECT id_item_multicte || '|' || integrado || '|' || chave_acesso FROM velmo_ven.item_multicte"),
+              valorSql("SELECT last_value FROM velmo_ven.sq_item_multicte") + "|0|41261298765432000105570010000071211000121");
+    tela->GravaLogErroMultiCTE(99121, QStringLiteral("Categoria não informada"));
+    EXPECT_EQ(valorSql("SELECT cte_log_erros FROM velmo_ven.item_multicte"), "Categoria não informada");
+
+    // Once the load's integration is cancelled its order rows are no longer the screen's.
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+    executaSql("UPDATE velmo_ven.romaneio_multicte SET situacao_cancelamento = 'C'");
+    tela->B_Localiza->Press();
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    EXPECT_EQ(grade(0, "CTE_INTEGRADO"), QStringLiteral("NÃO"));
+    im.Close();
+    im.Open();
+    EXPECT_TRUE(im.IsEmpty());
+    rm.Close();
+    rm.Open();
+    EXPECT_TRUE(rm.IsEmpty());
+}
+
+TEST_F(MultiCTe, TheBillingScreenOpensItByName) {
+    EXPECT_TRUE(ScreenRegistry::Registered(QString::fromLatin1(velmo::telas::kMultiCTe)));
+    bool viu = false;
+    script.ExpectModal(QStringLiteral("F_MultiCTe"), [&](Form& f) {
+        auto& t = static_cast<TF_MultiCTe&>(f);
+        viu = t.SequencialRomaneio() == 13 && t.cxGridNotasFiscaisDBBTV->ViewRowCount() == 2 && f.windowTitle() == QStringLiteral("Multi CTe");
+        t.B_Sair->Press();
+    });
+    ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kMultiCTe), nullptr, velmo::telas::IntegraMultiCTe{13});
+    EXPECT_TRUE(viu);
+}
+
+}  // namespace
