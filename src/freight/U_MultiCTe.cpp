@@ -111,7 +111,7 @@ TF_MultiCTe::TF_MultiCTe(Form* owner) : TF_Single_Form5(owner) {
     Q_NotasFiscais->UpdateObject = &UPD_NotasFiscais;
     DS_NotasFiscais = new DataSource(this, QStringLiteral("DS_NotasFiscais"), Q_NotasFiscais);
     Q_DadosAPI = consultaMC(this, "Q_DadosAPI", Q_DadosAPI_SQL);
-    Q_Remetente = consultaMC(this, "Q_Remetente", Q_Remetente_SQL);
+    Q_Remetente = consultaMC(this, "Q_Remetente", Q_Remetente_MultiCTe_SQL);
     Q_Transportadora = consultaMC(this, "Q_Transportadora", Q_Transportadora_MultiCTe_SQL);
 
     // The integration rows are written at each post; new rows take their ids from the sequences.

@@ -11,7 +11,7 @@ extern const char Q_NotasFiscais_MultiCTe_SQL[];
 // The company's (:CODIGO_EMPRESA) integration settings with the API they name.
 extern const char Q_DadosAPI_SQL[];
 // The company (:CODIGO_EMPRESA) as sender.
-extern const char Q_Remetente_SQL[];
+extern const char Q_Remetente_MultiCTe_SQL[];
 // The carrier (:SEQUENCIAL_TRANSPORTADORA) as issuing carrier.
 extern const char Q_Transportadora_MultiCTe_SQL[];
 // The integration rows of one order (:SEQUENCIAL_PEDIDO) of the load, but those of a cancelled
