@@ -56,8 +56,8 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
     const std::string especie = valorSql("SELECT min(id_especie_cobranca) FROM velmo_fin.especie_cobranca");
     // The collection species gives the title its title species and commitment.
     executaSql("INSERT INTO velmo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
-               " VALUES (9871, 'DM', 'Duplicata mercantil');"
-               "UPDATE velmo_fin.especie_cobranca SET sequencial_especie_titulo = 9871, codigo_empenho = 77"
+               " VALUES (9871, 'DMC', 'Duplicata mercantil');"
+               "UPDATE velmo_fin.especie_cobranca SET sequencial_especie_titulo = 9871, codigo_empenho = 1101"
                " WHERE id_especie_cobranca = " + especie);
     const std::string valor = valorSql("SELECT valor_total FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     script.ExpectModal("F_Faturamento_Nota_Saida", [&](Form& f) {
@@ -86,5 +86,5 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
                        " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                        " WHERE r.sequencial_nota_saida = " + nota + " AND t.numero_titulo = '" + numero + "-" +
                        std::to_string(antes + 1) + "'"),
-              valor + "|F|9871|DM|77");
+              valor + "|F|9871|DMC|1101");
 }
