@@ -25,3 +25,6 @@ CREATE TABLE IF NOT EXISTS velmo_mat.vencimentos_nota (
   valor_pago              numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo_pagar ON velmo_mat.vencimentos_nota (sequencial_titulo_pagar);
+
+-- The bank a collection species of bank slips collects through.
+ALTER TABLE velmo_fin.especie_cobranca ADD COLUMN IF NOT EXISTS codigo_banco numeric(5) REFERENCES velmo_fin.banco;
