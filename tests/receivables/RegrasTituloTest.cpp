@@ -356,6 +356,73 @@ TEST_F(RegrasTitulo, AnAccountNumberIsLookedUpInTheTitlesBankAndTwiceLeadsToTheS
     });
 }
 
+TEST_F(RegrasTitulo, TheAccountExitRefusesInOrderUnderEachChart) {
+    // Ledger account 93910 (account 1103) has a child; account 1102 is inactive; 1101 not open to finance.
+    executaSql("INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+               " (93910, 1, 1103, 'Outros Créditos'), (93912, 1, 1102, 'Exterior'), (93913, 1, 1101, 'Nacionais');"
+               "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai)"
+               " VALUES (93911, 1, 999001, 'Aluguéis', 93910);"
+               "UPDATE velmo_ger.empenho SET ativo = 0 WHERE codigo_empenho = 1102;"
+               "UPDATE velmo_ger.empenho SET ativo = 0, tipo_empenho_financeiro = 0 WHERE codigo_empenho = 1103;"
+               "UPDATE velmo_ger.empenho SET tipo_empenho_financeiro = 0 WHERE codigo_empenho = 1101");
+    const struct {
+        int unificado;
+        int conta;
+        const char* mensagem;
+    } casos[] = {
+        {1, 1103, "Não pode haver lançamentos para conta 1103 porque ela não é do Ultimo Nível"},
+        {1, 1102, "Conta Contábil Desativada!!"},
+        {1, 1101, "Conta Contábil não ativada para Financeiro!!"},
+        {0, 1102, "Empenho Desativado!!"},
+        {0, 1101, "Empenho não ativado para Financeiro!!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        executaSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(c.unificado));
+        novo([&](Detalhe& d) {
+            campo("CODIGO_EMPENHO").SetValue(c.conta);
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            EXPECT_THROW(d.DBEdit_EmpenhoExit(), rtl::EAbort);
+            EXPECT_FALSE(campo("DESCRICAO_EMPENHO").IsNull());
+        });
+    }
+}
+
+TEST_F(RegrasTitulo, AnAccountOfAnotherBankOrCompanyIsRefusedAtStore) {
+    // Account 9392 of bank 9391 belongs to another company.
+    executaSql("UPDATE velmo_fin.conta_corrente SET codigo_empresa = (SELECT min(codigo_empresa) FROM velmo_fis.empresa WHERE codigo_empresa <> 1)"
+               " WHERE sequencial_conta_corrente = 9392");
+    const struct {
+        int empresaLocal;
+        int conta;
+        const char* mensagem;
+    } casos[] = {
+        {0, 9394, "Conta corrente inválida ou não pertence ao banco informado!"},
+        {1, 9392, "A Conta Corrente informada pertence a outra empresa. Por favor verifique!"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        executaSql("UPDATE velmo.config_velmo SET utiliza_empresa_local = " + std::to_string(c.empresaLocal));
+        const std::string numero = "CC-" + std::to_string(++n);
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
+            campo("CODIGO_BANCO").SetValue(9391);
+            campo("NUMERO_CONTA").SetValue(QStringLiteral("xx"));
+            campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.conta);
+            campo("NOME_CONTA_CORRENTE").SetValue(QStringLiteral("digitada"));
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            d.B_Grava->Press();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_TRUE(campo("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+            EXPECT_TRUE(campo("NOME_CONTA_CORRENTE").IsNull());
+            EXPECT_TRUE(d.PesquisarConta);
+        });
+        EXPECT_EQ(guardados(numero), "0");
+    }
+}
+
 TEST_F(RegrasTitulo, ACorrespondentBankAccountIsReplacedAtStoreAndStoringAgainChangesNothing) {
     std::string chave;
     novo([&](Detalhe& d) {
