@@ -183,14 +183,25 @@ void TF_Titulo_Receber_Novo_Detalhe::SB_ContaClick() {
 
 // ---- exits ----
 
+namespace {
+
+// The name of a client or agent into the row's description column; an inactive entity of a row
+// found is refused with the message.
+void descricaoDeEntidade(platform::db::Query& q, platform::db::Field& descricao, const char* mensagem) {
+    descricao.SetValue(q.IsEmpty() ? QVariant() : q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    if (!q.IsEmpty() && !q.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull() &&
+        velmo::EntidadeAtiva(q.FieldByName(QStringLiteral("ID_ENTIDADE")).Value().toLongLong()) == 0)
+        Recusa(u8(mensagem), MsgDlgType::mtError);
+}
+
+}  // namespace
+
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ClienteExit() {
     if (!editaOuInsere() || DBEdit_Cliente->text().trimmed().isEmpty()) return;
     Sql leitura(Q_ClienteCabecalho_SQL, {{"codigo_cliente", valor("CODIGO_CLIENTE")}});
     auto& c = leitura.Open();
-    campo("RAZAO_SOCIAL_CLIENTE").SetValue(c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
-    if (!c.IsEmpty() && !c.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull() &&
-        velmo::EntidadeAtiva(c.FieldByName(QStringLiteral("ID_ENTIDADE")).Value().toLongLong()) == 0)
-        Recusa(u8("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
+    descricaoDeEntidade(c, campo("RAZAO_SOCIAL_CLIENTE"),
+                        "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     Label_CNPJ->SetCaption(c.IsEmpty() ? QString() : c.FieldByName(QStringLiteral("CGC")).AsString());
     if (zeroOuVazio(valor("CODIGO_CEDENTE"))) {
         campo("CODIGO_CEDENTE").SetValue(valor("CODIGO_CLIENTE"));
@@ -201,31 +212,22 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ClienteExit() {
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_CedenteExit() {
     if (!editaOuInsere() || DBEdit_Cedente->text().trimmed().isEmpty()) return;
     Sql leitura(Q_ClienteCabecalho_SQL, {{"codigo_cliente", valor("CODIGO_CEDENTE")}});
-    auto& c = leitura.Open();
-    campo("RAZAO_SOCIAL_CEDENTE").SetValue(c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
-    if (!c.IsEmpty() && !c.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull() &&
-        velmo::EntidadeAtiva(c.FieldByName(QStringLiteral("ID_ENTIDADE")).Value().toLongLong()) == 0)
-        Recusa(u8("Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
+    descricaoDeEntidade(leitura.Open(), campo("RAZAO_SOCIAL_CEDENTE"),
+                        "Atenção! Esse Cedente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_EmitenteExit() {
     if (!editaOuInsere()) return;
     Sql leitura(Q_ClienteCabecalho_SQL, {{"codigo_cliente", valor("CODIGO_CLIENTE_EMITENTE")}});
-    auto& c = leitura.Open();
-    campo("EMITENTE").SetValue(c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
-    if (!c.IsEmpty() && !c.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull() &&
-        velmo::EntidadeAtiva(c.FieldByName(QStringLiteral("ID_ENTIDADE")).Value().toLongLong()) == 0)
-        Recusa(u8("Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
+    descricaoDeEntidade(leitura.Open(), campo("EMITENTE"),
+                        "Atenção! Esse Emitente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_RepresentanteExit() {
     if (!editaOuInsere()) return;
     Sql leitura(Q_RepresentanteCabecalho_SQL, {{"codigo_representante", valor("CODIGO_REPRESENTANTE")}});
-    auto& r = leitura.Open();
-    campo("RAZAO_SOCIAL_REPRESENTANTE").SetValue(r.IsEmpty() ? QVariant() : r.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
-    if (!r.IsEmpty() && !r.FieldByName(QStringLiteral("ID_ENTIDADE")).IsNull() &&
-        velmo::EntidadeAtiva(r.FieldByName(QStringLiteral("ID_ENTIDADE")).Value().toLongLong()) == 0)
-        Recusa(u8("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError);
+    descricaoDeEntidade(leitura.Open(), campo("RAZAO_SOCIAL_REPRESENTANTE"),
+                        "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_EmpenhoExitRegra() {

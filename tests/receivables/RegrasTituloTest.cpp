@@ -67,9 +67,11 @@ protected:
         campo("DATA_VENCIMENTO").SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
         campo("DATA_VENCIMENTO_ORIGINAL").SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
     }
-    // A new title on the screen; `drive` fills it and saves or leaves; the screen is left unsaved if still open.
-    void novo(const std::function<void(Detalhe&)>& drive) {
-        lista->AbreTitulos(1, -1, "N", "N", "N");
+    // A title on the screen (0: a new one); `drive` fills it and saves or leaves; the screen is
+    // left unsaved if still open.
+    void tela(qint64 chave, const std::function<void(Detalhe&)>& drive) {
+        lista->AbreTitulos(1, chave ? chave : -1, chave ? "S" : "N", chave ? "S" : "N", chave ? "S" : "N");
+        ASSERT_TRUE(chave == 0 || !lista->Q_Titulo_Receber->IsEmpty()) << chave;
         script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
             auto& d = static_cast<Detalhe&>(f);
             drive(d);
@@ -78,21 +80,10 @@ protected:
                 d.B_Sair->Press();
             }
         });
-        lista->B_Novo->Press();
+        (chave ? lista->B_Altera : lista->B_Novo)->Press();
     }
-    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) {
-        lista->AbreTitulos(1, chave, "S", "S", "S");
-        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty()) << chave;
-        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
-            auto& d = static_cast<Detalhe&>(f);
-            drive(d);
-            if (d.isVisible()) {
-                lista->Q_Titulo_Receber->CancelUpdates();
-                d.B_Sair->Press();
-            }
-        });
-        lista->B_Altera->Press();
-    }
+    void novo(const std::function<void(Detalhe&)>& drive) { tela(0, drive); }
+    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) { tela(chave, drive); }
     std::string guardados(const std::string& numero) {
         return valorSql("SELECT count(*) FROM velmo_fin.titulo_receber WHERE numero_titulo = '" + numero + "'");
     }
