@@ -88,3 +88,21 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
                        std::to_string(antes + 1) + "'"),
               valor + "|F|9871|DMC|1101");
 }
+
+TEST_F(TituloDaNota, AStoredTitleSavedWhileTheNoteIsShownIsLinkedToItOnceWithTheNotesOrder) {
+    auto& n = *F_Nota_Faturada->Q_Nota_Fiscal;
+    const std::string pedido = n.FieldByName("SEQUENCIAL_PEDIDO").AsString().toStdString();
+    auto* lista = Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);
+    const std::string ligacoes = "SELECT count(*) || '|' || coalesce(max(CAST(sequencial_pedido AS varchar)), '')"
+                                 " FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 9910"
+                                 " AND sequencial_nota_saida = " + nota;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        lista->AbreTitulos(1, 9910, "S", "S", "S");
+        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty());
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) { static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Grava->Press(); });
+        lista->B_Altera->Press();
+        EXPECT_EQ(valorSql(ligacoes), "1|" + pedido);
+    }
+    lista->Free();
+}
