@@ -130,8 +130,10 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
     Q_Titulo_Receber->BeforePost = [this](DataSet& d) {
         if (d.State() == platform::db::DataSetState::Edit && d.FieldByName(QStringLiteral("CHECK")).AsString() != marcaAntes_)
             vSelecao = true;
+        Q_Titulo_ReceberBeforePost(d);
     };
-    Q_Titulo_Receber->AfterPost = [this](DataSet&) { vSelecao = false; };
+    Q_Titulo_Receber->AfterPost = [this](DataSet& d) { Q_Titulo_ReceberAfterPost(d); };
+    Q_Titulo_Receber->AfterEdit = [this](DataSet& d) { Q_Titulo_ReceberAfterEdit(d); };
     MainTable = Q_Titulo_Receber;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     DS_Titulo_Receber = new DataSource(this, QStringLiteral("DS_Titulo_Receber"), Q_Titulo_Receber);
@@ -643,6 +645,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(DataSet& d) {
                    {"CODIGO_EMPENHO", novo_.codigo_empenho}};
     for (const auto& x : valores)
         if (!x.valor.isNull()) f(x.campo).SetValue(x.valor);
+    padroesDoNovoTitulo(d);
     // A title added while the invoiced-notes screen is open belongs to its current note.
     if (invoicing::F_Nota_Faturada && invoicing::F_Nota_Faturada->Q_Nota_Fiscal->Active()) {
         auto& n = *invoicing::F_Nota_Faturada->Q_Nota_Fiscal;

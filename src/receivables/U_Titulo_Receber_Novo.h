@@ -100,12 +100,23 @@ public:
     // The search back at its start (company 0, only "Abertos", first field, no text), run again.
     void ReiniciaPesquisa();
 
+    // The title dataset's events: a new title's defaults; the rules a title passes before it is
+    // written (each refusal a message then a silent abort, nothing written); after the post its
+    // link to the invoiced-notes screen's note and its due date moved to a business day; after
+    // edit, the origins that may still be chosen.
+    void Q_Titulo_ReceberBeforePost(platform::db::DataSet& ds);
+    void Q_Titulo_ReceberAfterPost(platform::db::DataSet& ds);
+    void Q_Titulo_ReceberAfterEdit(platform::db::DataSet& ds);
+
     void NovoTitulo(const velmo::telas::NovoTituloReceber& titulo) override;
     void AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
     void ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
 
 private:
     void Q_Titulo_ReceberAfterInsert(platform::db::DataSet& ds);
+    // Index, issue date, species, exchange rate, currency symbol and the local company's name of a new row.
+    void padroesDoNovoTitulo(platform::db::DataSet& ds);
+    void regrasDeGravacao(platform::db::DataSet& ds);
     void Q_Titulo_ReceberAfterOpen(platform::db::DataSet& ds);
     void abreComOrdem();
     void marca(int como);  // 1 ticks, 0 unticks, -1 flips every shown row

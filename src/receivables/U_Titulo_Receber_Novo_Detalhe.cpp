@@ -671,6 +671,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     FirstTabField = DBEdit_EmpresaLocal;
     resize(1240, 760);
     F_Titulo_Receber_Novo_Detalhe_Instrucao = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this, this);
+    ligaCabecalho();
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() = default;
@@ -777,7 +778,18 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
         calculo_faturamento_ = c.IsEmpty() ? QString() : c.FieldByName(QStringLiteral("CALCULO_FATURAMENTO")).AsString().trimmed();
         moeda_nacional_ = c.IsEmpty() ? QVariant() : c.FieldByName(QStringLiteral("MOEDA_NACIONAL")).Value();
     }
+    // Unreadable methods count as empty.
+    const auto metodo = [](const char* coluna) {
+        try {
+            return velmo::RetornaConfig(QString::fromLatin1(coluna)).toString().trimmed().toUpper();
+        } catch (const std::exception&) {
+            return QString();
+        }
+    };
+    calculo_mora_ = metodo("CALCULO_MORA");
+    calculo_multa_ = metodo("CALCULO_MULTA");
     MainTable = lista_->Q_Titulo_Receber;
+    origemMostrada_ = origem();
     Label_Empenho->SetCaption(plano_contas_unificado == 1 ? u8("Conta Contábil") : QStringLiteral("Empenho"));
     // 2.
     const QVariant chave = valor("SEQUENCIAL_TITULO_RECEBER");

@@ -133,8 +133,38 @@ public:
     platform::ui::Panel* Panel_ComissaoTransferida;
     platform::ui::Label *Label_ComissaoTransferidaTitulo, *Label_ComissaoTransferida;
 
-    // The header's lookups and checks, filled by their own rules; empty: nothing runs.
+    // The header's lookups and checks (the show runs them as if the user had left the field).
     std::function<void()> DBEdit_EmpenhoExit, DBEdit_BancoEnter, DBEdit_BancoExit, DBEdit_EmpresaExit, verifica_conta_contabil;
+
+    // The company's financial parameters (cost-object requirement) and the ledger account of the
+    // title's account with its cost objects.
+    platform::db::Query *Q_Parametro, *Q_ContaContabil;
+    // Reopens Q_ContaContabil for the account and the title's company and locks, fills or empties
+    // the cost object by what the ledger account takes.
+    void verificaContaContabil(const QVariant& codigo_empenho);
+    // The title's bank account at store time: refused (message, silent abort) when it is not of
+    // the title's bank or company; an account of a correspondent bank is replaced by its correspondent.
+    void ValidaContaCorrente();
+    // The account search of the title's bank; the chosen row's column (1-based) or Null.
+    QVariant pesquisaContaCorrente(int colunaRetorno);
+    void DBEdit_ClienteExit();
+    void DBEdit_CedenteExit();
+    void DBEdit_EmitenteExit();
+    void DBEdit_RepresentanteExit();
+    void DBEdit_ObjetoCustoExit();
+    void DBEdit_EspecieTituloExit();
+    void DBEdit_EspecieExit();
+    void DBEdit_ContaChange();
+    void DBEdit_ContaExit();
+    void DBEdit_EmpresaLocalExit();
+    void DBEdit_MoedaExit();
+    void DBEdit_ValorExit();
+    void DBEdit_DescontoEnter();
+    void DBEdit_DescontoExit();
+    void DBEdit_VencimentoOriginalExit();
+    void DBEdit_IndiceLucroPerdaExit();
+    void AdrockDBRadioGroup1Change();
+    void LimpaContaCorrente();
 
     // ---- operations ----
     void HabilitaEdicaoTitulo(bool habilita);
@@ -195,6 +225,20 @@ private:
     void regraIntegracao();
     void habilitaBotoesBoleto();
     void mostraComissaoTransferida();
+    // The header's searches, exits and F3 keys, wired once at creation.
+    void ligaCabecalho();
+    void pesquisa(platform::ui::DBEdit* edit, const char* coluna, const QString& sql, int resultado, bool palavra,
+                  const std::function<void()>& saida);
+    bool editaOuInsere() const;
+    void DBEdit_EmpenhoExitRegra();
+    void DBEdit_BancoExitRegra();
+    void DBEdit_EmpresaExitRegra();
+    void SB_ObjetoCustoClick();
+    void SB_ContaClick();
+    // The configuration's interest and fine methods, upper-cased, of the last show.
+    QString calculo_mora_, calculo_multa_;
+    // The origin the radio last showed for the title: only a change of it is an origin change.
+    QString origemMostrada_;
 };
 
 extern platform::ui::GlobalForm<TF_Titulo_Receber_Novo_Detalhe> F_Titulo_Receber_Novo_Detalhe;

@@ -274,6 +274,180 @@ const char Q_Comentario_SQL[] = R"(SELECT ID_COMENTARIO_TITULO_RECEBER, SEQUENCI
  WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)
  ORDER BY DATA_OCORRENCIA DESC, ID_COMENTARIO_TITULO_RECEBER DESC)";
 
+const char Q_Parametro_SQL[] =
+    "select /*PRG #4050*/ * from (\n"
+    "select p.*\n"
+    "from velmo_fin.parametros p\n"
+    "where p.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
+    ") x";
+
+// The company's own ledger account comes before its parent's.
+const char Q_ContaContabil_SQL[] =
+    "SELECT e.codigo_empenho, c.possui_centro_custo, oc.possui_objeto_custo,\n"
+    "       CASE WHEN oc.possui_objeto_custo = 1 THEN oc.codigo_objeto_custo END AS codigo_objeto_custo,\n"
+    "       c.codigo_conta_contabil, c.conta, o.descricao\n"
+    "FROM velmo_ger.empenho e\n"
+    "JOIN velmo_fis.conta_contabil c ON e.codigo_empenho = c.conta\n"
+    "CROSS JOIN LATERAL (SELECT COUNT(1) AS possui_objeto_custo, MIN(co.codigo_objeto_custo) AS codigo_objeto_custo\n"
+    "                    FROM velmo_fis.conta_contabil_objeto_custo co WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) oc\n"
+    "LEFT JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = CASE WHEN oc.possui_objeto_custo = 1 THEN oc.codigo_objeto_custo END\n"
+    "WHERE e.codigo_empenho = CAST(:codigo_empenho AS numeric)\n"
+    "  AND (c.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
+    "       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = CAST(:codigo_empresa AS numeric)))\n"
+    "ORDER BY CASE WHEN c.codigo_empresa = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END LIMIT 1";
+
+const char PesquisaCliente_SQL[] =
+    "SELECT c.razao_social \"Razão Social\", c.codigo_cliente \"Código\", c.cgc \"CGC\"\n"
+    "FROM velmo_fin.cliente c JOIN velmo_ven.v_entidade v ON v.id_entidade = c.id_entidade\n"
+    "WHERE upper(c.razao_social) like :wordsearch\n"
+    "ORDER BY c.razao_social";
+
+const char PesquisaEmitente_SQL[] =
+    "SELECT c.razao_social \"Razão Social\", c.codigo_cliente \"Código\"\n"
+    "FROM velmo_fin.cliente c JOIN velmo_ven.v_entidade v ON v.id_entidade = c.id_entidade\n"
+    "WHERE upper(c.razao_social) like :wordsearch\n"
+    "ORDER BY c.razao_social";
+
+const char PesquisaRepresentante_SQL[] =
+    "SELECT r.razao_social \"Razão Social\", r.codigo_representante \"Código\"\n"
+    "FROM velmo_fin.representante r JOIN velmo_ven.v_entidade v ON v.id_entidade = r.id_entidade\n"
+    "WHERE upper(r.razao_social) like :wordsearch\n"
+    "  AND (CAST(:filtra AS numeric) <> 1\n"
+    "       OR EXISTS (SELECT 1 FROM velmo_fin.cliente_representante cr\n"
+    "                   WHERE cr.codigo_representante = r.codigo_representante AND cr.codigo_cliente = CAST(:codigo_cliente AS numeric)))\n"
+    "ORDER BY r.razao_social";
+
+const char PesquisaEmpenho_SQL[] =
+    "SELECT x.* FROM (\n"
+    "SELECT empenho.descricao \"Descrição\", empenho.codigo_empenho \"Código\"\n"
+    "FROM velmo_ger.empenho empenho JOIN velmo_ger.grupo_empenho grupo_empenho ON grupo_empenho.codigo_grupo_empenho = empenho.codigo_grupo_empenho\n"
+    "WHERE upper(empenho.descricao) like :wordsearch\n"
+    " AND grupo_empenho.tipo in ('R','I') \n"
+    " And empenho.ativo = 1 \n"
+    " And empenho.tipo_empenho_financeiro = 1 \n"
+    ") x\n"
+    "WHERE CAST(:unificado AS numeric) <> 1\n"
+    "   OR EXISTS (SELECT 1 FROM velmo_fis.conta_contabil cc\n"
+    "               WHERE x.\"Código\" = cc.conta\n"
+    "                 AND (cc.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
+    "                      OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f\n"
+    "                                                WHERE f.codigo_empresa_filial = CAST(:codigo_empresa AS numeric)))\n"
+    "  AND velmo_fis.pkg_conta_contabil__possui_filhos(cc.codigo_conta_contabil) = 0)\n"
+    "ORDER BY x.\"Código\"";
+
+const char PesquisaObjetoCusto_SQL[] =
+    "SELECT o.descricao \"Descrição\", o.codigo_objeto_custo \"Código\"\n"
+    "FROM velmo_ger.objeto_custo o\n"
+    "WHERE o.ativo = 1\n"
+    "  AND (CAST(:restrito AS numeric) <> 1\n"
+    "       OR o.codigo_objeto_custo IN (SELECT co.codigo_objeto_custo FROM velmo_fis.conta_contabil_objeto_custo co\n"
+    "                                     WHERE co.codigo_conta_contabil = CAST(:codigo_conta_contabil AS numeric)))";
+
+const char PesquisaEspecieTitulo_SQL[] =
+    "SELECT e.descricao \"Descrição\", e.codigo_especie \"Código\" FROM velmo_fin.especie_titulo e ORDER BY e.descricao";
+
+const char PesquisaEspecieCobranca_SQL[] =
+    "SELECT e.id_especie_cobranca \"Código\", e.descricao \"Descrição\" FROM velmo_fin.especie_cobranca e\n"
+    "WHERE upper(e.descricao) like :wordsearch ORDER BY e.descricao";
+
+const char PesquisaBanco_SQL[] =
+    "SELECT b.nome \"Nome\", b.codigo_banco \"Código\" FROM velmo_fin.banco b WHERE upper(b.nome) like :wordsearch ORDER BY b.nome";
+
+const char PesquisaIndice_SQL[] =
+    "SELECT i.descricao \"Descricao\", i.codigo_indice \"Código\" FROM velmo_fin.indice i ORDER BY i.descricao";
+
+const char PesquisaEmpresa_SQL[] =
+    "SELECT e.razao_social \"Empresa\", e.codigo_empresa \"Código\" FROM velmo_fis.empresa e\n"
+    "WHERE upper(e.razao_social) like :wordsearch AND velmo.permissao_empresa(e.codigo_empresa) = 1 ORDER BY e.razao_social";
+
+const char PesquisaContaCorrente_SQL[] =
+    "SELECT c.numero_conta \"Conta\", c.nome \"Nome\", b.nome \"Banco\", a.nome \"Agência\", c.sequencial_conta_corrente \"ID\"\n"
+    "FROM velmo_fin.conta_corrente c\n"
+    "JOIN velmo_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia\n"
+    "JOIN velmo_fin.banco b ON b.codigo_banco = a.codigo_banco\n"
+    "WHERE a.codigo_banco = CAST(:codigo_banco AS numeric) AND upper(COALESCE(c.nome, '')) like :wordsearch\n"
+    "  AND (CAST(:empresa_local AS numeric) <> 1 OR c.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
+    "       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = CAST(:codigo_empresa AS numeric)))\n"
+    "ORDER BY c.numero_conta";
+
+const char Q_ClienteCabecalho_SQL[] =
+    "SELECT razao_social, cgc, id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = CAST(:codigo_cliente AS numeric)";
+
+const char Q_RepresentanteCabecalho_SQL[] =
+    "SELECT razao_social, id_entidade FROM velmo_fin.representante WHERE codigo_representante = CAST(:codigo_representante AS numeric)";
+
+const char Q_ObjetoCustoCabecalho_SQL[] =
+    "SELECT descricao, ativo FROM velmo_ger.objeto_custo WHERE codigo_objeto_custo = CAST(:codigo_objeto_custo AS numeric)";
+
+const char Q_EmpenhoUnificado_SQL[] =
+    "SELECT velmo_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) AS possui_filhos, e.ativo, e.tipo_empenho_financeiro\n"
+    "FROM velmo_ger.empenho e JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho\n"
+    "WHERE e.codigo_empenho = CAST(:codigo_empenho AS numeric)\n"
+    "  AND (c.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
+    "       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = CAST(:codigo_empresa AS numeric)))\n"
+    "ORDER BY CASE WHEN c.codigo_empresa = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END LIMIT 1";
+
+const char Q_EmpenhoProprio_SQL[] =
+    "SELECT ativo, tipo_empenho_financeiro FROM velmo_ger.empenho WHERE codigo_empenho = CAST(:codigo_empenho AS numeric)";
+
+const char Q_EspecieCobrancaCabecalho_SQL[] =
+    "SELECT tipo, codigo_banco, percentual_mora_diaria, multa FROM velmo_fin.especie_cobranca\n"
+    "WHERE id_especie_cobranca = CAST(:id_especie_cobranca AS numeric)";
+
+const char Q_ContaPadraoBanco_SQL[] =
+    "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA\n"
+    "FROM VELMO_FIN.CONTA_CORRENTE CC JOIN VELMO_FIN.BANCO B ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
+    "WHERE B.CODIGO_BANCO = CAST(:codigo_banco AS numeric)\n"
+    "  AND (CAST(:empresa_local AS numeric) <> 1 OR CC.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)\n"
+    "       OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VELMO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))";
+
+const char Q_ContaNumeroQuantas_SQL[] =
+    "SELECT COUNT(1) FROM VELMO_FIN.CONTA_CORRENTE C JOIN VELMO_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
+    "WHERE A.CODIGO_BANCO = CAST(:codigo_banco AS numeric)\n"
+    "   AND C.NUMERO_CONTA       IN (:CONTA)           \n"
+    "  AND (CAST(:empresa_local AS numeric) <> 1 OR C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)\n"
+    "       OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VELMO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))";
+
+const char Q_ContaNumero_SQL[] =
+    "SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME FROM VELMO_FIN.CONTA_CORRENTE C\n"
+    "JOIN VELMO_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
+    "WHERE A.CODIGO_BANCO = CAST(:codigo_banco AS numeric)\n"
+    "   AND C.NUMERO_CONTA       IN (:CONTA)           \n"
+    "  AND (CAST(:empresa_local AS numeric) <> 1 OR C.CODIGO_EMPRESA = CAST(:codigo_empresa AS numeric)\n"
+    "       OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM VELMO_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = CAST(:codigo_empresa AS numeric)))\n"
+    "ORDER BY C.SEQUENCIAL_CONTA_CORRENTE LIMIT 1";
+
+const char Q_ContaPorChave_SQL[] =
+    "SELECT NUMERO_CONTA, NOME FROM VELMO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = CAST(:sequencial_conta_corrente AS numeric)";
+
+const char Q_ValidaContaCorrente_SQL[] =
+    "SELECT c.nome, c.sequencial_conta_corrente, c.numero_conta, a.codigo_banco, b.banco_correspondente, b.nome AS nome_banco,\n"
+    "       c.seq_conta_correspondente, cr.numero_conta AS numero_conta_correspondente, ar.codigo_banco AS banco_da_correspondente,\n"
+    "       c.codigo_empresa\n"
+    "FROM velmo_fin.conta_corrente c\n"
+    "JOIN velmo_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia\n"
+    "JOIN velmo_fin.banco b ON b.codigo_banco = a.codigo_banco\n"
+    "LEFT JOIN velmo_fin.conta_corrente cr ON cr.sequencial_conta_corrente = c.seq_conta_correspondente\n"
+    "LEFT JOIN velmo_fin.agencia ar ON ar.sequencial_agencia = cr.sequencial_agencia\n"
+    "WHERE c.sequencial_conta_corrente = CAST(:sequencial_conta_corrente AS numeric) AND a.codigo_banco = CAST(:codigo_banco AS numeric)";
+
+const char Q_NomeContaPorNumero_SQL[] =
+    "SELECT NOME FROM VELMO_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = CAST(:numero_conta AS varchar) ORDER BY SEQUENCIAL_CONTA_CORRENTE LIMIT 1";
+
+const char Q_ContaAtiva_SQL[] =
+    "SELECT ativa FROM velmo_fin.conta_corrente WHERE sequencial_conta_corrente = CAST(:sequencial_conta_corrente AS numeric)";
+
+const char Q_CotacaoDia_SQL[] =
+    "SELECT to_char(date_trunc('day', velmo.sysdate()), 'DD/MM/YYYY') || ' - R$ ' ||\n"
+    "       to_char(velmo_fin.valor_indice(CAST(:codigo_indice AS numeric), date_trunc('day', velmo.sysdate())), 'FM9999D00000')";
+
+const char Q_ValorIndiceHoje_SQL[] =
+    "SELECT COALESCE(velmo_fin.valor_indice(CAST(:indice AS numeric), date_trunc('day', velmo.sysdate())), 1)";
+
+const char Q_ValorLucroPerda_SQL[] =
+    "SELECT velmo_fin.pkg_titulo_receber__valor_aberto(CAST(:sequencial AS numeric)) *\n"
+    "       velmo_fin.valor_indice(CAST(:indice AS numeric), CAST(:data AS timestamp))";
+
 VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ConfiguracaoDetalhe_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_DocumentoOrigem_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ParametrosFinanceiros_SQL);
@@ -295,5 +469,34 @@ VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_Comissao_Transferida_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_Observacao_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, qryTituloReceberBoleto_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_Comentario_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_Parametro_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaContabil_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaCliente_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaEmitente_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaRepresentante_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaEmpenho_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaObjetoCusto_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaEspecieTitulo_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaEspecieCobranca_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaBanco_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaIndice_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaEmpresa_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaContaCorrente_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ClienteCabecalho_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_RepresentanteCabecalho_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ObjetoCustoCabecalho_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_EmpenhoUnificado_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_EmpenhoProprio_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_EspecieCobrancaCabecalho_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaPadraoBanco_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaNumeroQuantas_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaNumero_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaPorChave_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ValidaContaCorrente_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_NomeContaPorNumero_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaAtiva_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_CotacaoDia_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ValorIndiceHoje_SQL);
+VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ValorLucroPerda_SQL);
 
 }  // namespace receivables

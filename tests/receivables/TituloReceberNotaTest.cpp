@@ -56,8 +56,8 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
     const std::string especie = valorSql("SELECT min(id_especie_cobranca) FROM velmo_fin.especie_cobranca");
     // The collection species gives the title its title species and commitment.
     executaSql("INSERT INTO velmo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
-               " VALUES (9871, 'DM', 'Duplicata mercantil');"
-               "UPDATE velmo_fin.especie_cobranca SET sequencial_especie_titulo = 9871, codigo_empenho = 77"
+               " VALUES (9871, 'DMC', 'Duplicata mercantil');"
+               "UPDATE velmo_fin.especie_cobranca SET sequencial_especie_titulo = 9871, codigo_empenho = 1101"
                " WHERE id_especie_cobranca = " + especie);
     const std::string valor = valorSql("SELECT valor_total FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     script.ExpectModal("F_Faturamento_Nota_Saida", [&](Form& f) {
@@ -86,5 +86,23 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
                        " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
                        " WHERE r.sequencial_nota_saida = " + nota + " AND t.numero_titulo = '" + numero + "-" +
                        std::to_string(antes + 1) + "'"),
-              valor + "|F|9871|DM|77");
+              valor + "|F|9871|DMC|1101");
+}
+
+TEST_F(TituloDaNota, AStoredTitleSavedWhileTheNoteIsShownIsLinkedToItOnceWithTheNotesOrder) {
+    auto& n = *F_Nota_Faturada->Q_Nota_Fiscal;
+    const std::string pedido = n.FieldByName("SEQUENCIAL_PEDIDO").AsString().toStdString();
+    auto* lista = Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);
+    const std::string ligacoes = "SELECT count(*) || '|' || coalesce(max(CAST(sequencial_pedido AS varchar)), '')"
+                                 " FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 9910"
+                                 " AND sequencial_nota_saida = " + nota;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        lista->AbreTitulos(1, 9910, "S", "S", "S");
+        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty());
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) { static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Grava->Press(); });
+        lista->B_Altera->Press();
+        EXPECT_EQ(valorSql(ligacoes), "1|" + pedido);
+    }
+    lista->Free();
 }

@@ -1,0 +1,90 @@
+// Goal: saving a new receivable title through its screen stays within a few times a bare insert.
+// Saves 10 and 1,000 new titles of company 1 through the title detail's protocol (defaults, the
+// save rules, the post, the update object, the due-date check, commit), offscreen: the
+// milliseconds per title beside a bare insert of the same row through libpq, and the statements
+// each save sends. Works on a database of its own with the demo rows.
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "BenchBiblioteca.h"
+#include "platform/db/Database.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
+using Clock = std::chrono::steady_clock;
+using receivables::TF_Titulo_Receber_Novo;
+
+namespace {
+
+const char* kFixture = R"SQL(
+INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
+SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
+VALUES (98001, upper(session_user), 'Bench', 1, '1');
+)SQL";
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+    QApplication app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_titulo_gravacao", "receivables_save", kFixture, 1);
+    receivables::RegistraTituloReceberNovo();
+    double razao = 0;
+    int lote = 0;
+    for (int n : {10, 1000}) {
+        ++lote;
+        auto* lista = platform::ui::Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+        lista->AbreTitulos(1, -1, "N", "N", "N");
+        auto* d = lista->Detalhe;
+        d->MainTable = lista->Q_Titulo_Receber;
+        auto& q = *lista->Q_Titulo_Receber;
+        auto& log = lib.db().log();
+        long long porGravacao = 0;
+        const auto t0 = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            d->Novo();
+            q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetValue(9951);
+            q.FieldByName(QStringLiteral("RAZAO_SOCIAL_CLIENTE")).SetValue(QStringLiteral("Empório Serra do Mar Ltda"));
+            q.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(1101);
+            q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetValue(QStringLiteral("DM"));
+            q.FieldByName(QStringLiteral("NUMERO_TITULO")).SetValue(QStringLiteral("BENCH-%1-%2").arg(lote).arg(i));
+            q.FieldByName(QStringLiteral("VALOR")).SetValue(QStringLiteral("1000.00"));
+            q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
+            const long long antes = log.count();
+            d->Grava();
+            porGravacao = log.count() - antes;
+        }
+        const double gravacao = ms(t0, Clock::now()) / n;
+        lista->Free();
+        double bare = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::string sql =
+                "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,"
+                " codigo_cliente, codigo_empenho, codigo_especie, sequencial_especie_titulo, data_emissao, data_vencimento, valor, origem, manual)"
+                " SELECT nextval('velmo_fin.sq_titulo_receber'), 'BARE-" + std::to_string(lote) + "-" + std::to_string(i) +
+                "', 1, 1, 1, 9951, 1101, 'DM', 9601, date_trunc('day', velmo.sysdate()), DATE '2027-01-12', 1000.00, 'D', 1";
+            const auto b0 = Clock::now();
+            PGresult* r = PQexec(lib.conn, sql.c_str());
+            if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+                std::fprintf(stderr, "receivables_save: %s\n", PQresultErrorMessage(r));
+                return 1;
+            }
+            PQclear(r);
+            bare += ms(b0, Clock::now());
+        }
+        std::printf("%d new titles: %.2f ms per title saved through the screen, bare insert %.2f ms, %lld statements per save\n", n, gravacao,
+                    bare / n, porGravacao);
+        razao = gravacao / (bare / n);
+    }
+    std::printf("ratio %.2f (ours/bare, one new title saved through the screen / its bare insert, batch of 1,000)\n", razao);
+    return 0;
+}

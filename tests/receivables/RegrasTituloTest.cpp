@@ -1,0 +1,502 @@
+// The receivable title's save rules, defaults and after-save work, and the header's searches,
+// exits and bank-account check, driven through the title detail on a clone of the demo.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/ui/Controls.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
+using namespace platform::ui;
+using receivables::TF_Titulo_Receber_Novo;
+using receivables::TF_Titulo_Receber_Novo_Detalhe;
+
+namespace {
+
+using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
+
+// Fixed workstation day: a Tuesday.
+const QDate kHoje(2026, 12, 15);
+
+class RegrasTitulo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        receivables::RegistraTituloReceberNovo();
+        rtl::SetNowFixed(QDateTime(kHoje, QTime(10, 0)));
+        const std::string usuario = valorSql("SELECT upper(session_user)");
+        adminSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, alterar_titulo) SELECT 98135, '" + usuario +
+                 "', 'Conferente', '1' WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE username = '" + usuario + "')");
+        // Bank 9391 with two accounts numbered 55-1 and one 77-0; bank 9392 with another 77-0 of a lower key; bank
+        // 9393 works through the correspondent account 9396 of bank 9392.
+        executaSql(
+            "INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (9391, 'Banco Um'), (9392, 'Banco Dois');"
+            "INSERT INTO velmo_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (9393, 'Banco Cooperado', 1);"
+            "INSERT INTO velmo_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, nome) VALUES"
+            " (9391, 9391, '1', 'Centro'), (9392, 9392, '2', 'Porto'), (9393, 9393, '3', 'Vila');"
+            "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, nome, sequencial_agencia, codigo_empresa) VALUES"
+            " (9391, '55-1', 'Movimento A', 9391, 1), (9392, '55-1', 'Movimento B', 9391, 1), (9393, '77-0', 'Cobrança Um', 9391, 1),"
+            " (9390, '77-0', 'Cobrança Dois', 9392, 1), (9396, '88-8', 'Correspondente', 9392, 1);"
+            "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, nome, sequencial_agencia, codigo_empresa,"
+            " seq_conta_correspondente) VALUES (9395, '99-9', 'Cooperada', 9393, 1, 9396);"
+            "UPDATE velmo_fin.banco SET sequencial_conta_corrente = 9393 WHERE codigo_banco = 9391;"
+            "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco, percentual_mora_diaria, multa)"
+            " VALUES (9391, 'Boleto Banco Um', 'CO', 9391, 2, 2), (9392, 'Carteira', 'CA', NULL, NULL, NULL);");
+        lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+    }
+    void TearDown() override {
+        if (lista) lista->Free();
+        rtl::ResetNow();
+        BibliotecaClonada::TearDown();
+    }
+public:
+    platform::db::Field& campo(const char* n) { return lista->Q_Titulo_Receber->FieldByName(QString::fromLatin1(n)); }
+protected:
+    // A valid new title of company 1: customer 9951, revenue account 1101, species DM, due on a weekday.
+    void preencheValido() {
+        campo("CODIGO_CLIENTE").SetValue(9951);
+        campo("RAZAO_SOCIAL_CLIENTE").SetValue(QStringLiteral("Empório Serra do Mar Ltda"));
+        campo("CODIGO_EMPENHO").SetValue(1101);
+        campo("CODIGO_ESPECIE").SetValue(QStringLiteral("DM"));
+        campo("NUMERO_TITULO").SetValue(QStringLiteral("REG-1"));
+        campo("VALOR").SetValue(QStringLiteral("1000.00"));
+        campo("DATA_VENCIMENTO").SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
+        campo("DATA_VENCIMENTO_ORIGINAL").SetValue(QDateTime(QDate(2027, 1, 12), QTime()));
+    }
+    // A title on the screen (0: a new one); `drive` fills it and saves or leaves; the screen is
+    // left unsaved if still open.
+    void tela(qint64 chave, const std::function<void(Detalhe&)>& drive) {
+        lista->AbreTitulos(1, chave ? chave : -1, chave ? "S" : "N", chave ? "S" : "N", chave ? "S" : "N");
+        ASSERT_TRUE(chave == 0 || !lista->Q_Titulo_Receber->IsEmpty()) << chave;
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+            auto& d = static_cast<Detalhe&>(f);
+            drive(d);
+            if (d.isVisible()) {
+                lista->Q_Titulo_Receber->CancelUpdates();
+                d.B_Sair->Press();
+            }
+        });
+        (chave ? lista->B_Altera : lista->B_Novo)->Press();
+    }
+    void novo(const std::function<void(Detalhe&)>& drive) { tela(0, drive); }
+    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) { tela(chave, drive); }
+    std::string guardados(const std::string& numero) {
+        return valorSql("SELECT count(*) FROM velmo_fin.titulo_receber WHERE numero_titulo = '" + numero + "'");
+    }
+    TF_Titulo_Receber_Novo* lista = nullptr;
+};
+
+TEST_F(RegrasTitulo, ANewTitleGetsItsDefaultsAndIsStoredWithThem) {
+    executaSql("UPDATE velmo_fis.empresa SET codigo_indice = 1 WHERE codigo_empresa = 1");
+    std::string chave;
+    novo([&](Detalhe& d) {
+        EXPECT_EQ(campo("ORIGEM").AsString(), "D");
+        EXPECT_EQ(campo("MANUAL").AsInteger(), 1);
+        EXPECT_EQ(campo("SITUACAO_APROVACAO").AsString(), "P");
+        EXPECT_EQ(campo("CODIGO_EMPRESA").AsInteger(), 1);
+        EXPECT_EQ(campo("CODIGO_INDICE").AsInteger(), 1);
+        EXPECT_EQ(campo("DATA_EMISSAO").AsDate(), kHoje);
+        EXPECT_EQ(campo("CODIGO_ESPECIE").AsString().toStdString(),
+                  valorSql("SELECT max(codigo_especie) FROM velmo_fin.especie_titulo"));
+        EXPECT_EQ(campo("NUMERO_TITULO_BANCO").AsString(), ".");
+        EXPECT_EQ(d.DBEdit_Moeda->text(), "1");
+        preencheValido();
+        chave = campo("CHAVE").AsString().toStdString();
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT origem || '|' || manual || '|' || codigo_indice || '|' || to_char(data_emissao, 'DD/MM/YYYY') || '|' ||"
+                       " sequencial_especie_titulo FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave),
+              "D|1|1|15/12/2026|" + valorSql("SELECT min(sequencial_especie_titulo) FROM velmo_fin.especie_titulo WHERE codigo_especie = 'DM'"));
+}
+
+TEST_F(RegrasTitulo, EachSaveRuleRefusesWithItsOwnMessageAndWritesNothing) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;  // SQL before the screen opens
+        const char* desfaz;   // and after the case
+        std::function<void(RegrasTitulo&)> muda;
+        const char* tipo;  // the dialog
+        const char* mensagem;
+    };
+    const char* unificado =
+        "UPDATE velmo.config_velmo SET plano_contas_unificado = 1;"
+        "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo)"
+        " VALUES (93901, 1, 1101, 'Clientes Nacionais', 1);"
+        "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (93901, 'Vendas', 1), (93902, 'Antigo', 0);"
+        "INSERT INTO velmo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (93901, 93901), (93901, 93902);";
+    const char* semUnificado = "UPDATE velmo.config_velmo SET plano_contas_unificado = 0";
+    const Caso casos[] = {
+        {"origem faturamento", "", "", [](RegrasTitulo& t) { t.campo("ORIGEM").SetValue(QStringLiteral("F")); }, "MessageDlg",
+         "Não é possível incluir títulos com a Origem Faturamento!"},
+        {"empenho de despesa", "", "", [](RegrasTitulo& t) { t.campo("CODIGO_EMPENHO").SetValue(12); }, "MessageDlg",
+         "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
+        {"conta contábil de despesa", "UPDATE velmo.config_velmo SET plano_contas_unificado = 1", semUnificado,
+         [](RegrasTitulo& t) { t.campo("CODIGO_EMPENHO").SetValue(12); }, "MessageDlg",
+         "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"},
+        {"objeto de custo obrigatório", "UPDATE velmo_fin.parametros SET obrigatorio_objeto_custo = 1 WHERE codigo_empresa = 1",
+         "UPDATE velmo_fin.parametros SET obrigatorio_objeto_custo = 0 WHERE codigo_empresa = 1", [](RegrasTitulo&) {}, "ShowMessage",
+         "Objeto de Custo Obrigatório"},
+        {"objeto de custo fora da conta", unificado, semUnificado, [](RegrasTitulo& t) { t.campo("CODIGO_OBJETO_CUSTO").SetValue(1101); },
+         "MessageDlg", "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+        {"objeto de custo inativo", "UPDATE velmo.config_velmo SET plano_contas_unificado = 1", semUnificado,
+         [](RegrasTitulo& t) { t.campo("CODIGO_OBJETO_CUSTO").SetValue(93902); }, "MessageDlg",
+         "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "},
+        {"cliente inativo",
+         "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = 9951)",
+         "UPDATE velmo_ven.entidade SET ativa = 1 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = 9951)",
+         [](RegrasTitulo&) {}, "MessageDlg", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"emissão fora da janela", "INSERT INTO velmo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5)",
+         "DELETE FROM velmo_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'",
+         [](RegrasTitulo& t) { t.campo("DATA_EMISSAO").SetValue(QDateTime(kHoje.addDays(-6), QTime())); }, "MessageBox",
+         "Data de Emissão não permitida!\r Informe uma data entre 10/12/2026 e 15/12/2026"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) executaSql(c.preparo);
+        novo([&](Detalhe& d) {
+            preencheValido();
+            c.muda(*this);
+            script.Expect(QString::fromLatin1(c.tipo), QString::fromUtf8(c.mensagem), int(mrOk));
+            d.B_Grava->Press();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(campo("NUMERO_TITULO").AsString(), "REG-1");
+        });
+        EXPECT_EQ(guardados("REG-1"), "0");
+        if (*c.desfaz) executaSql(c.desfaz);
+    }
+}
+
+TEST_F(RegrasTitulo, TheIssueDateWindowTakesItsDaysAndNoWindowTakesAnyDate) {
+    const struct {
+        const char* nome;
+        int dias;
+        int atras;
+        bool grava;
+    } casos[] = {{"cinco dias, no limite", 5, 5, true}, {"sem janela", 0, 400, true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("DELETE FROM velmo_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso';"
+                   "INSERT INTO velmo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', " +
+                   std::to_string(c.dias) + ")");
+        const std::string numero = "JAN-" + std::to_string(++n);
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
+            campo("DATA_EMISSAO").SetValue(QDateTime(kHoje.addDays(-c.atras), QTime()));
+            d.B_Grava->Press();
+        });
+        EXPECT_EQ(guardados(numero), c.grava ? "1" : "0");
+    }
+}
+
+TEST_F(RegrasTitulo, ASupplierAdvanceRefusesOneCentOverAndTakesExactlyItsValue) {
+    // 9910 (1.500,00) and 9911 reimburse the advance; 300,00 was paid on its payable title.
+    const std::string outro = valorSql("SELECT valor FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9911");
+    executaSql("INSERT INTO velmo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, data_criacao, valor_adiantamento,"
+               " sequencial_titulo_pagar) VALUES (9391, TIMESTAMP '2026-12-01 00:00', 0, 93910);"
+               "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor_pago) VALUES"
+               " (93911, 93910, 100.00), (93912, 93910, 200.00);"
+               "INSERT INTO velmo_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, sequencial_titulo_receber,"
+               " id_adiantamento_fornecedor) VALUES (93911, 9910, 9391), (93912, 9911, 9391)");
+    const std::string exato = valorSql("SELECT 1500.00 + 300.00 + " + outro);
+    const std::string acima = valorSql("SELECT 1500.00 + 300.00 + " + outro + " - 0.01");
+    const auto virgula = [](std::string s) {
+        for (char& ch : s)
+            if (ch == '.') ch = ',';
+        return s;
+    };
+    // One cent short of the reimbursements: refused, naming the day and the three amounts.
+    executaSql("UPDATE velmo_fin.adiantamento_fornecedor SET valor_adiantamento = " + acima);
+    abre(9910, [&](Detalhe& d) {
+        campo("OBSERVACAO").SetValue(QStringLiteral("acima"));
+        script.Expect("MessageDlg", "Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026", int(mrOk));
+        d.B_Grava->Press();
+        ASSERT_FALSE(script.shown.empty());
+        EXPECT_EQ(script.shown.back().text.toStdString(),
+                  "Este título pertence a um Adiantamento de Fornecedores do dia 01/12/2026.A somatória dos ressarcimentos: " +
+                      virgula(valorSql("SELECT 1500.00 + " + outro)) + " com valor compensado :300,00, ultrapassa o valor do adiantamento:" +
+                      virgula(acima) + ". Por Favor, verifique!");
+    });
+    EXPECT_EQ(valorSql("SELECT coalesce(observacao, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9910"),
+              "Título de demonstração do detalhe");
+    executaSql("UPDATE velmo_fin.adiantamento_fornecedor SET valor_adiantamento = " + exato);
+    abre(9910, [&](Detalhe& d) {
+        campo("OBSERVACAO").SetValue(QStringLiteral("exato"));
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9910"), "exato");
+}
+
+TEST_F(RegrasTitulo, AHolidayDueDateIsStoredMovedAndATickMovesNothing) {
+    // 12/01/2027 is a holiday: the next business day is the 13th.
+    executaSql("INSERT INTO velmo_fin.feriado (codigo_empresa, data) VALUES (1, DATE '2027-01-12')");
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        chave = campo("CHAVE").AsString().toStdString();
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT to_char(data_vencimento, 'DD/MM/YYYY') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave),
+              "13/01/2027");
+    // A title due on the holiday is ticked in the list: no rule, no move.
+    executaSql("UPDATE velmo_fin.titulo_receber SET data_vencimento = DATE '2027-01-12', codigo_empenho = 12 WHERE sequencial_titulo_receber = " +
+               chave);
+    lista->Show();
+    lista->AbreTitulos(1, QString::fromStdString(chave).toLongLong(), "S", "S", "S");
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    EXPECT_EQ(valorSql("SELECT to_char(data_vencimento, 'DD/MM/YYYY') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave),
+              "12/01/2027");
+    EXPECT_EQ(lista->Q_Titulo_Receber->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate(), QDate(2027, 1, 12));
+}
+
+// ---- header exits and searches ----
+
+TEST_F(RegrasTitulo, TheCustomerExitSetsTheAssignorAndRefusesAnInactiveCustomer) {
+    novo([&](Detalhe& d) {
+        campo("CODIGO_CLIENTE").SetValue(9951);
+        d.DBEdit_ClienteExit();
+        EXPECT_EQ(d.DBEdit_Cedente->text(), "9951");
+        EXPECT_EQ(campo("RAZAO_SOCIAL_CEDENTE").AsString(), "Empório Serra do Mar Ltda");
+        EXPECT_EQ(d.Label_CNPJ->Caption(), "96.163.499/0001-27");
+    });
+    executaSql("UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = 9951)");
+    novo([&](Detalhe& d) {
+        campo("CODIGO_CLIENTE").SetValue(9951);
+        script.Expect("MessageDlg", "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", int(mrOk));
+        EXPECT_THROW(d.DBEdit_ClienteExit(), rtl::EAbort);
+    });
+}
+
+TEST_F(RegrasTitulo, ABankSlipSpeciesSetsAndLocksTheBankAndTheBankProposesItsDefaultAccount) {
+    for (int conta : {0, 1}) {
+        SCOPED_TRACE(conta);
+        executaSql("UPDATE velmo.config_velmo SET conta_corrente_titulo_receber = " + std::to_string(conta));
+        novo([&](Detalhe& d) {
+            campo("NUMERO_CONTA").SetValue(QStringLiteral("55-1"));
+            campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(9391);
+            campo("ID_ESPECIE_COBRANCA").SetValue(9391);
+            d.DBEdit_EspecieExit();
+            EXPECT_EQ(d.DBEdit_Banco->text(), "9391");
+            EXPECT_FALSE(d.DBEdit_Banco->isEnabled());
+            EXPECT_FALSE(d.SB_Banco->isEnabled());
+            EXPECT_EQ(campo("NOME_BANCO").AsString(), "Banco Um");
+            // The account is emptied, then the bank's default proposed only when the configuration asks for it.
+            EXPECT_EQ(d.DBEdit_Conta->text().toStdString(), conta == 1 ? "77-0" : "");
+            EXPECT_EQ(campo("SEQUENCIAL_CONTA_CORRENTE").AsString().toStdString(), conta == 1 ? "9393" : "");
+            // The same species' interest and fine stay for the value exit.
+            EXPECT_EQ(d.mora.toString().toDouble(), 2.0);
+        });
+    }
+}
+
+TEST_F(RegrasTitulo, TheValueExitTurnsTheSpeciesInterestAndFineByTheirMethods) {
+    const struct {
+        const char* mora;
+        const char* multa;
+        const char* moraDiaria;
+        const char* multaValor;
+    } casos[] = {{"METODO_C", "METODO_C", "2", "20.00"}, {"METODO_A", "METODO_A", "20.00", "2"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mora);
+        executaSql(std::string("UPDATE velmo.config_velmo SET calculo_mora = '") + c.mora + "', calculo_multa = '" + c.multa + "'");
+        novo([&](Detalhe& d) {
+            campo("ID_ESPECIE_COBRANCA").SetValue(9391);
+            d.DBEdit_EspecieExit();
+            campo("VALOR").SetValue(QStringLiteral("1000.00"));
+            d.DBEdit_ValorExit();
+            EXPECT_EQ(campo("MORA_DIARIA").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.moraDiaria)));
+            EXPECT_EQ(campo("MULTA").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.multaValor)));
+            EXPECT_FALSE(d.DBEdit_Mora->isEnabled());
+            EXPECT_FALSE(d.DBEdit_Multa->isEnabled());
+        });
+    }
+}
+
+TEST_F(RegrasTitulo, AnAccountNumberIsLookedUpInTheTitlesBankAndTwiceLeadsToTheSearch) {
+    novo([&](Detalhe& d) {
+        campo("CODIGO_BANCO").SetValue(9391);
+        // Once in bank 9391 and once in 9392: the title's bank's account.
+        d.DBEdit_Conta->TypeText(QStringLiteral("77-0"));
+        lista->Q_Titulo_Receber->UpdateRecord();
+        d.DBEdit_ContaExit();
+        EXPECT_EQ(campo("SEQUENCIAL_CONTA_CORRENTE").AsString(), "9393");
+        EXPECT_EQ(campo("NOME_CONTA_CORRENTE").AsString(), "Cobrança Um");
+        // Twice in the bank: the warning, then the search; cancelled, number and name are emptied.
+        d.DBEdit_Conta->TypeText(QStringLiteral("55-1"));
+        lista->Q_Titulo_Receber->UpdateRecord();
+        script.Expect("MessageDlg",
+                      "Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!",
+                      int(mrOk));
+        script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            EXPECT_EQ(p.ResultField, 5);
+            QStringList contas;
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) contas << p.Query->Fields(4).AsString();
+            EXPECT_EQ(contas.join(u','), "9391,9392,9393");
+            p.B_Cancela->Press();
+        });
+        d.DBEdit_ContaExit();
+        EXPECT_TRUE(campo("NUMERO_CONTA").IsNull());
+        EXPECT_TRUE(campo("NOME_CONTA_CORRENTE").IsNull());
+        EXPECT_TRUE(campo("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+    });
+}
+
+TEST_F(RegrasTitulo, TheAccountExitRefusesInOrderUnderEachChart) {
+    // Ledger account 93910 (account 1103) has a child; account 1102 is inactive; 1101 not open to finance.
+    executaSql("INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+               " (93910, 1, 1103, 'Outros Créditos'), (93912, 1, 1102, 'Exterior'), (93913, 1, 1101, 'Nacionais');"
+               "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai)"
+               " VALUES (93911, 1, 999001, 'Aluguéis', 93910);"
+               "UPDATE velmo_ger.empenho SET ativo = 0 WHERE codigo_empenho = 1102;"
+               "UPDATE velmo_ger.empenho SET ativo = 0, tipo_empenho_financeiro = 0 WHERE codigo_empenho = 1103;"
+               "UPDATE velmo_ger.empenho SET tipo_empenho_financeiro = 0 WHERE codigo_empenho = 1101");
+    const struct {
+        int unificado;
+        int conta;
+        const char* mensagem;
+    } casos[] = {
+        {1, 1103, "Não pode haver lançamentos para conta 1103 porque ela não é do Ultimo Nível"},
+        {1, 1102, "Conta Contábil Desativada!!"},
+        {1, 1101, "Conta Contábil não ativada para Financeiro!!"},
+        {0, 1102, "Empenho Desativado!!"},
+        {0, 1101, "Empenho não ativado para Financeiro!!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        executaSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(c.unificado));
+        novo([&](Detalhe& d) {
+            campo("CODIGO_EMPENHO").SetValue(c.conta);
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            EXPECT_THROW(d.DBEdit_EmpenhoExit(), rtl::EAbort);
+            EXPECT_FALSE(campo("DESCRICAO_EMPENHO").IsNull());
+        });
+    }
+}
+
+TEST_F(RegrasTitulo, AnAccountOfAnotherBankOrCompanyIsRefusedAtStore) {
+    // Account 9392 of bank 9391 belongs to another company.
+    executaSql("UPDATE velmo_fin.conta_corrente SET codigo_empresa = (SELECT min(codigo_empresa) FROM velmo_fis.empresa WHERE codigo_empresa <> 1)"
+               " WHERE sequencial_conta_corrente = 9392");
+    const struct {
+        int empresaLocal;
+        int conta;
+        const char* mensagem;
+    } casos[] = {
+        {0, 9394, "Conta corrente inválida ou não pertence ao banco informado!"},
+        {1, 9392, "A Conta Corrente informada pertence a outra empresa. Por favor verifique!"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        executaSql("UPDATE velmo.config_velmo SET utiliza_empresa_local = " + std::to_string(c.empresaLocal));
+        const std::string numero = "CC-" + std::to_string(++n);
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
+            campo("CODIGO_BANCO").SetValue(9391);
+            campo("NUMERO_CONTA").SetValue(QStringLiteral("xx"));
+            campo("SEQUENCIAL_CONTA_CORRENTE").SetValue(c.conta);
+            campo("NOME_CONTA_CORRENTE").SetValue(QStringLiteral("digitada"));
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            d.B_Grava->Press();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_TRUE(campo("SEQUENCIAL_CONTA_CORRENTE").IsNull());
+            EXPECT_TRUE(campo("NOME_CONTA_CORRENTE").IsNull());
+            EXPECT_TRUE(d.PesquisarConta);
+        });
+        EXPECT_EQ(guardados(numero), "0");
+    }
+}
+
+TEST_F(RegrasTitulo, ACorrespondentBankAccountIsReplacedAtStoreAndStoringAgainChangesNothing) {
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        campo("CODIGO_BANCO").SetValue(9393);
+        d.DBEdit_Conta->TypeText(QStringLiteral("99-9"));
+        lista->Q_Titulo_Receber->UpdateRecord();
+        d.DBEdit_ContaExit();
+        chave = campo("CHAVE").AsString().toStdString();
+        d.B_Grava->Press();
+    });
+    const std::string consulta = "SELECT codigo_banco || '|' || sequencial_conta_corrente || '|' || seq_conta_correspondente || '|' ||"
+                                 " banco_correspondente FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave;
+    EXPECT_EQ(valorSql(consulta), "9392|9396|9395|9393");
+    abre(QString::fromStdString(chave).toLongLong(), [&](Detalhe& d) {
+        EXPECT_EQ(d.DBEdit_Conta->text(), "88-8");
+        EXPECT_EQ(d.DBEdit_ContaCorrespondente->text(), "99-9");
+        campo("OBSERVACAO").SetValue(QStringLiteral("de novo"));
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql(consulta), "9392|9396|9395|9393");
+}
+
+TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord) {
+    const struct {
+        const char* botao;
+        const char* campo;
+        const char* trecho;  // a piece of the search text
+        int resultado;
+        bool palavra;
+    } casos[] = {
+        {"SB_Cliente", "CODIGO_CLIENTE", "velmo_fin.cliente", 2, true},
+        {"SB_Cedente", "CODIGO_CEDENTE", "velmo_fin.cliente", 2, true},
+        {"SB_Emitente", "CODIGO_CLIENTE_EMITENTE", "velmo_fin.cliente", 2, true},
+        {"SB_Representante", "CODIGO_REPRESENTANTE", "velmo_fin.cliente_representante", 2, true},
+        {"SB_Empenho", "CODIGO_EMPENHO", "grupo_empenho.tipo in ('R','I')", 2, true},
+        {"SB_EspecieTitulo", "CODIGO_ESPECIE", "velmo_fin.especie_titulo", 2, false},
+        {"SB_Especie", "ID_ESPECIE_COBRANCA", "velmo_fin.especie_cobranca", 1, true},
+        {"SB_Banco", "CODIGO_BANCO", "velmo_fin.banco", 2, true},
+        {"SB_Moeda", "CODIGO_INDICE", "velmo_fin.indice", 2, false},
+        {"SB_Empresa", "CODIGO_EMPRESA", "velmo.permissao_empresa", 2, true},
+        {"SB_Conta", "SEQUENCIAL_CONTA_CORRENTE", "velmo_fin.conta_corrente", 5, true},
+    };
+    novo([&](Detalhe& d) {
+        campo("CODIGO_BANCO").SetValue(9391);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.botao);
+            const QVariant antes = campo(c.campo).Value();
+            bool visto = false;
+            script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+                visto = true;
+                auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                EXPECT_TRUE(p.Query->SqlText().contains(QString::fromUtf8(c.trecho), Qt::CaseInsensitive)) << p.Query->SqlText().toStdString();
+                EXPECT_EQ(p.ResultField, c.resultado);
+                EXPECT_EQ(p.WordSearch, c.palavra);
+                if (c.palavra) {
+                    // The word reaches the query as one bound value, quote and all.
+                    p.Word_Search->setText(QStringLiteral("O'Brien%"));
+                    p.B_Pesquisa->Press();
+                    EXPECT_TRUE(p.Query->Active());
+                    EXPECT_EQ(p.Query->ParamByName(QStringLiteral("wordsearch")).value().toString(), "%O'BRIEN%%");
+                    EXPECT_FALSE(p.Query->SqlText().contains(QStringLiteral("BRIEN"), Qt::CaseInsensitive));
+                }
+                p.B_Cancela->Press();
+            });
+            d.findChild<SpeedButton*>(QString::fromLatin1(c.botao))->Click();
+            EXPECT_TRUE(visto);
+            // Cancelled: nothing written.
+            EXPECT_EQ(campo(c.campo).Value(), antes);
+        }
+        // A row chosen is written and its exit runs.
+        script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            p.Word_Search->setText(QStringLiteral("Banco Um"));
+            p.B_Pesquisa->Press();
+            ASSERT_TRUE(p.Query->Locate("Código", 9391));
+            p.B_OK->Press();
+        });
+        campo("CODIGO_BANCO").Clear();
+        d.SB_Banco->Click();
+        EXPECT_EQ(campo("CODIGO_BANCO").AsInteger(), 9391);
+        EXPECT_EQ(campo("NOME_BANCO").AsString(), "Banco Um");
+    });
+}
+
+}  // namespace
