@@ -264,6 +264,23 @@ TEST_F(Monitoramento, AFailedLoginDoesNotExtendTheOldToken) {
     EXPECT_EQ(valor("SELECT token FROM velmo_mat.integracao_api WHERE id_integracao_api = 9701"), QStringLiteral("tok-velho"));
 }
 
+// Ravex logs in with the password grant as a form, values encoded, and reads "access_token".
+TEST_F(Monitoramento, RavexLogsInWithThePasswordGrant) {
+    sql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES "
+        "(9703, 'Ravex', '" + peer.base() + "/rv/', 'usu@rio', 'se&nha 1');"
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) VALUES "
+        "(97031, 9703, 'Authenticate', 'token');"
+        "UPDATE velmo_ven.parametros SET layout_integracao = 'X', id_api_ravex = 9703 WHERE codigo_empresa = 1");
+    peer.route("POST", "/rv/token", FakeRest::Answer{200, R"({"access_token":"rv-1","token_type":"bearer"})"});
+    auto m = trabalho();
+    EXPECT_TRUE(m->Autenticacao(m->vIdApi, QStringLiteral("Authenticate")));
+    const auto r = peer.requests().at(0);
+    EXPECT_EQ(r.body, "password=se%26nha%201&username=usu%40rio&grant_type=password");
+    EXPECT_EQ(r.header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(m->accessToken, QStringLiteral("rv-1"));
+    EXPECT_EQ(logs("json_envio || '/' || json_retorno"), QStringLiteral("{}/{\"token_type\":\"bearer\"}"));
+}
+
 // Trafegus goes with HTTP Basic and caches nothing.
 TEST_F(Monitoramento, TrafegusAuthenticatesWithBasic) {
     layout("T");
