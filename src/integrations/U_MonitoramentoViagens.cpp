@@ -454,23 +454,20 @@ QString TMonitoramentoViagens::getCamposJsonString(const QString& textoJson, con
     }
 }
 
-// The check and the login every operation starts with ("A" has no check and logs in to "SMP");
-// `segue` is false when the operation must stop.
-void TMonitoramentoViagens::requerValidacaoEAutenticacao(qint64 AIdAPI, const QString& AIntegracao, bool& segue) {
-    segue = false;
+// Every operation starts with its error flag cleared, the check and the login ("A" has no
+// check and logs in to "SMP"); false when it must stop.
+bool TMonitoramentoViagens::iniciaOperacao(qint64 AIdAPI, const QString& AIntegracao) {
+    vErro = false;
     const bool A = AIntegracao == QLatin1String("A");
-    if (!A && !ValidaParametrizacao(AIdAPI, AIntegracao)) return;
-    if (!vErro && !Autenticacao(AIdAPI, A ? QStringLiteral("SMP") : QStringLiteral("Authenticate"))) return;
-    segue = !vErro;
+    if (!A && !ValidaParametrizacao(AIdAPI, AIntegracao)) return false;
+    if (!vErro && !Autenticacao(AIdAPI, A ? QStringLiteral("SMP") : QStringLiteral("Authenticate"))) return false;
+    return !vErro;
 }
 
 QString TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString&) {
     const QString l = Layout();
     vViagemFaturada = false;
-    vErro = false;
-    bool segue = false;
-    requerValidacaoEAutenticacao(AIdAPI, l, segue);
-    if (!segue) return {};
+    if (!iniciaOperacao(AIdAPI, l)) return {};
     if (l == QLatin1String("P")) {
         exibirLog(QStringLiteral("Integração Monitoramento de Viagens.."), kCorPreto);
         IPathFind* p = PathFind();
@@ -496,10 +493,7 @@ QString TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString&) {
 
 QString TMonitoramentoViagens::OperacaoResolve(qint64 AIdAPI, const QString&) {
     const QString l = Layout();
-    vErro = false;
-    bool segue = false;
-    requerValidacaoEAutenticacao(AIdAPI, l, segue);
-    if (!segue) return {};
+    if (!iniciaOperacao(AIdAPI, l)) return {};
     // The state read by the check: one press moves the trip one step.
     const QString estado = mvTexto(Q_ValidaStatusRomaneio, "status_monitoramento");
     if (l == QLatin1String("P")) {
@@ -517,10 +511,7 @@ QString TMonitoramentoViagens::OperacaoResolve(qint64 AIdAPI, const QString&) {
 
 QString TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString&) {
     const QString l = Layout();
-    vErro = false;
-    bool segue = false;
-    requerValidacaoEAutenticacao(AIdAPI, l, segue);
-    if (!segue) return {};
+    if (!iniciaOperacao(AIdAPI, l)) return {};
     const QString estado = mvTexto(Q_ValidaStatusRomaneio, "status_monitoramento");
     if (l == QLatin1String("P")) {
         PathFind()->ReverterLiberacaoViagem(*this, QStringLiteral("reverterliberacaoViagem"));

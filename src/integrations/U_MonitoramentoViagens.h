@@ -201,7 +201,7 @@ private:
     enum class Autenticador { Nenhum, Basic, Bearer };
     bool autentica(qint64 AIdAPI, const QString& ARecurso);
     void recusa(const QString& topico, const QString& identificador, const QString& mensagem);
-    void requerValidacaoEAutenticacao(qint64 AIdAPI, const QString& AIntegracao, bool& segue);
+    bool iniciaOperacao(qint64 AIdAPI, const QString& AIntegracao);
     template <class T>
     T* plataforma(std::unique_ptr<T>& p, const std::function<std::unique_ptr<T>()>& f, const char* nome);
 
