@@ -3,6 +3,7 @@
 
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
@@ -74,6 +75,7 @@ static void registraTelas() {
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
+    integrations::RegistraIntegracaoMonitoramentoViagens();
     integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
