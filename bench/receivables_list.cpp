@@ -112,12 +112,16 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const double ordem = ms(t0, Clock::now());
         const long long porOrdem = log.count() - antes;
+        // Every listed title ticked for slips.
+        t0 = Clock::now();
+        tela->B_SelecionarTodos->Press();
+        const double marcar = ms(t0, Clock::now());
         tela->Free();
         // A bare read of the table.
         const double tabela = bare(lib.conn, "SELECT * FROM velmo_fin.titulo_receber");
-        std::printf("%d titles (%d rows listed): first screen %.0f ms, full load %.0f ms, sort click %.0f ms; the list's query "
-                    "alone %.0f ms; bare SELECT of the table %.0f ms; %lld statements per open, %lld per sort click\n",
-                    n, linhas, primeira, completa, ordem, consulta, tabela, porAbertura, porOrdem);
+        std::printf("%d titles (%d rows listed): first screen %.0f ms, full load %.0f ms, sort click %.0f ms, \"Selecionar Todos\" %.0f ms; "
+                    "the list's query alone %.0f ms; bare SELECT of the table %.0f ms; %lld statements per open, %lld per sort click\n",
+                    n, linhas, primeira, completa, ordem, marcar, consulta, tabela, porAbertura, porOrdem);
         char buf[256];
         std::snprintf(buf, sizeof buf,
                       "100,000 titles: first screen %.1f s (the query alone %.1f s), full load %.1f s, bare table %.2f s, %lld "

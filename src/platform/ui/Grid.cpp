@@ -420,6 +420,11 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { applySpans(); });
+    connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { updateNavigator(); });
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] { updateNavigator(); });
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { updateNavigator(); });
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { updateNavigator(); });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateNavigator(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int col) { ClickTitle(col, QApplication::keyboardModifiers()); });
     // A double click on a data row is the grid's own (OnDblClick), on that row.
@@ -935,6 +940,29 @@ void Grid::syncCurrent() {
 }
 
 int Grid::ViewRowCount() const { return proxy_->rowCount(); }
+
+void Grid::SetNavigatorInfo(bool on) {
+    if (on && !navInfo_) {
+        navInfo_ = new QLabel(this);
+        navInfo_->setObjectName(objectName() + QStringLiteral("_Navegador"));
+        navInfo_->setFrameShape(QFrame::StyledPanel);
+        navInfo_->setContentsMargins(4, 1, 4, 1);
+        auto* lay = static_cast<QVBoxLayout*>(layout());
+        lay->insertWidget(lay->indexOf(view_) + 1, navInfo_, 0, Qt::AlignLeft);
+    }
+    if (navInfo_) navInfo_->setVisible(on);
+    updateNavigator();
+}
+
+QString Grid::NavigatorText() const { return navInfo_ && !navInfo_->isHidden() ? navInfo_->text() : QString(); }
+
+void Grid::updateNavigator() {
+    if (!navInfo_) return;
+    const QModelIndex cur = view_->currentIndex();
+    const int linhas = ViewRowCount();
+    const int linha = cur.isValid() && linhas > 0 ? cur.row() + 1 : 0;
+    navInfo_->setText(QStringLiteral("Registro %1 de %2").arg(linha).arg(linhas));
+}
 
 int Grid::RecordOfViewRow(int viewRow) const {
     const int row = proxy_->mapToSource(proxy_->index(viewRow, 0)).row();

@@ -214,6 +214,10 @@ public:
     QRect CellButtonRect(int viewRow, int column) const;
     // A read-only grid ticks no check-box cell.
     bool ReadOnly = false;
+    // The navigator under the rows, with its information panel only: "Registro 3 de 40", the
+    // focused row among the shown ones.
+    void SetNavigatorInfo(bool on);
+    QString NavigatorText() const;
 
     // The rows as the view shows them.
     int ViewRowCount() const;
@@ -330,6 +334,8 @@ private:
     QTableView* fixedView(int side);
     QWidget* bandHeader_ = nullptr;
     QLabel* newRow_ = nullptr;
+    QLabel* navInfo_ = nullptr;
+    void updateNavigator();
     int hintedRow_ = -1;
     int lastColumn_ = -1;
     std::vector<GridColumn> columns_;
