@@ -3,6 +3,7 @@
 // insert states, the events around each operation, and cached updates written through an
 // update object. The events run in the order the screens rely on; an exception thrown by a
 // Before event (the silent abort among them) cancels the operation and leaves the state as it was.
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -280,6 +281,10 @@ protected:
     std::vector<DeletedRow> deleted_;
 
 private:
+    // The fields by their case-folded names: every control and rule looks fields up by name,
+    // many times per record, and a list query has hundreds of them.
+    QHash<QString, int> fieldIndex_;
+    QHash<QString, int> fieldExact_;  // as spelled: most look-ups spell the name so, and skip the folding
     bool accepted(int row);
     bool filtering() const { return filtered_ && (OnFilterRecord || filtro_); }
     void refilter();
