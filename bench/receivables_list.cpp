@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchBiblioteca.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -86,6 +87,16 @@ int main(int argc, char** argv) {
         const double primeira = ms(t0, Clock::now());
         const long long porAbertura = log.count() - antes;
         const int linhas = tela->Q_Titulo_Receber->RecordCount();
+        // The list's query alone, as the search built it, read by a dataset no grid shows.
+        double consulta = 0;
+        {
+            platform::db::Query q;
+            q.SetSql(tela->Q_Titulo_Receber->SqlText());
+            q.ParamsList().assignValues(tela->Q_Titulo_Receber->ParamsList());
+            t0 = Clock::now();
+            q.Open();
+            consulta = ms(t0, Clock::now());
+        }
         // Full load: every row read by the grid.
         tela->cbOpcoesFiltragem->SetChecked(true);
         t0 = Clock::now();
@@ -101,15 +112,21 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const double ordem = ms(t0, Clock::now());
         const long long porOrdem = log.count() - antes;
+        // Every listed title ticked for slips.
+        t0 = Clock::now();
+        tela->B_SelecionarTodos->Press();
+        const double marcar = ms(t0, Clock::now());
         tela->Free();
         // A bare read of the table.
         const double tabela = bare(lib.conn, "SELECT * FROM velmo_fin.titulo_receber");
-        std::printf("%d titles (%d rows listed): first screen %.0f ms, full load %.0f ms, sort click %.0f ms; bare SELECT of the "
-                    "table %.0f ms; %lld statements per open, %lld per sort click\n",
-                    n, linhas, primeira, completa, ordem, tabela, porAbertura, porOrdem);
+        std::printf("%d titles (%d rows listed): first screen %.0f ms, full load %.0f ms, sort click %.0f ms, \"Selecionar Todos\" %.0f ms; "
+                    "the list's query alone %.0f ms; bare SELECT of the table %.0f ms; %lld statements per open, %lld per sort click\n",
+                    n, linhas, primeira, completa, ordem, marcar, consulta, tabela, porAbertura, porOrdem);
         char buf[256];
-        std::snprintf(buf, sizeof buf, "100,000 titles: first screen %.1f s, full load %.1f s, bare table %.2f s, %lld statements per open",
-                      primeira / 1000, completa / 1000, tabela / 1000, porAbertura);
+        std::snprintf(buf, sizeof buf,
+                      "100,000 titles: first screen %.1f s (the query alone %.1f s), full load %.1f s, bare table %.2f s, %lld "
+                      "statements per open",
+                      primeira / 1000, consulta / 1000, completa / 1000, tabela / 1000, porAbertura);
         ultima = buf;
     }
     std::printf("%s\n", ultima.c_str());

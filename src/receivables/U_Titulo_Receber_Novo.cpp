@@ -1,5 +1,6 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -13,9 +14,12 @@
 #include "frame/U_VELMO_SQL.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Charset.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo_SQL.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -70,6 +74,39 @@ const QStringList kCotacoes = {QStringLiteral("MORA_DIARIA"), QStringLiteral("VA
 const QString kFormatoGrade = QStringLiteral(",0.00;-R$ ,0.00");
 
 }  // namespace
+
+std::function<void(TF_Titulo_Receber_Novo&)>& GeraBoletosDaLista() {
+    static std::function<void(TF_Titulo_Receber_Novo&)> gera;
+    return gera;
+}
+
+QString TextoExportacaoTitulos(DataSet& d) {
+    static const char* const kColunas[] = {"CODIGO_EMPRESA", "CHAVE", "CODIGO_ESPECIE", "NUMERO_TITULO", "DESCRICAO_TITULO",
+                                           "CODIGO_CLIENTE", "CODIGO_EMPENHO", "DATA_EMISSAO", "DATA_VENCIMENTO",
+                                           "DATA_VENCIMENTO_ORIGINAL", "VALOR", "DATA_BAIXA", "VALOR_RECEBIDO", "CODIGO_TIPO_BAIXA",
+                                           "DESCRICAO_ESPECIE_COBRANCA"};
+    constexpr int kValor = 10, kRecebido = 12, kTipoBaixa = 13;
+    QString t = texto("Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
+                      "Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança \r\n");
+    std::vector<platform::db::Field*> campos;
+    for (const char* c : kColunas) campos.push_back(&d.FieldByName(QString::fromLatin1(c)));
+    const int n = d.RecordCount();
+    for (int r = 0; r < n; ++r) {
+        for (int i = 0; i < int(campos.size()); ++i) {
+            const QVariant bruto = d.RecordRaw(r, campos[size_t(i)]->Index());
+            if (i == kValor || i == kRecebido) {
+                // Two decimals with a point, whatever the locale's separator.
+                rtl::Decimal v;
+                if (!bruto.isNull() && bruto.isValid() && rtl::Decimal::tryParse(bruto.toString(), v))
+                    t += rtl::FormatFloat(QStringLiteral("0.00"), v).replace(u',', u'.');
+            } else {
+                t += campos[size_t(i)]->TextOf(bruto);
+            }
+            t += i == kTipoBaixa ? QStringLiteral(", ") : i + 1 < int(campos.size()) ? QStringLiteral(",") : QStringLiteral("\r\n");
+        }
+    }
+    return t;
+}
 
 QStringList OperadoresDoCampo(int campo) {
     if (campo == TF_Titulo_Receber_Novo::cPeriodo) return {QStringLiteral("Entre")};
@@ -261,6 +298,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
         if (AbreInconsistencias) AbreInconsistencias(g.Value(rec, QStringLiteral("CHAVE")).toLongLong());
     };
     view_TituloReceber->SetMultiSelect(true);
+    view_TituloReceber->SetNavigatorInfo(true);
     view_TituloReceber->UserSorting = true;
     view_TituloReceber->SortByDisplayText = true;
     view_TituloReceber->OnSortingChanged = [this](platform::ui::Grid& g) { view_TituloReceberSortingChanged(g); };
@@ -307,6 +345,14 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
     sel->addStretch();
     v->addWidget(Panel_Selecao);
 
+    b_exportar = ToolBar1->AddButton(QStringLiteral("b_exportar"), QStringLiteral("E&xportar"), QStringLiteral("Exportar dados"));
+    b_exportar->OnClick = [this](QObject* s) { b_exportarClick(s); };
+    Exportar1 = PopupMenu1->AddItem(QStringLiteral("Exportar1"), QStringLiteral("Exportar"));
+    Exportar1->OnClick = [this](QObject* s) { b_exportarClick(s); };
+    b_Boleto = ToolBar1->AddButton(QStringLiteral("b_Boleto"), QStringLiteral("&Boleto"));
+    b_Boleto->OnClick = [this](QObject* s) { b_BoletoClick(s); };
+    b_Boleto->setVisible(bool(GeraBoletosDaLista()));
+
     // F9 anywhere on the screen searches.
     auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     f9->setContext(Qt::WindowShortcut);
@@ -316,7 +362,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
     Detalhe = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe*>(ScreenRegistry::Create(velmo::telas::kTituloReceberNovoDetalhe, this));
     if (!Detalhe) Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
     Q_Titulo_Receber->AfterScroll = [this](DataSet&) {
-        if (Detalhe) Detalhe->AbreHistoricoLista();
+        if (Detalhe && !marcando_) Detalhe->AbreHistoricoLista();
     };
 }
 
@@ -566,13 +612,38 @@ void TF_Titulo_Receber_Novo::B_PrintClick(QObject* sender) {
 void TF_Titulo_Receber_Novo::marca(int como) {
     if (!Q_Titulo_Receber->Active()) return;
     const int n = view_TituloReceber->ViewRowCount();
-    for (int r = 0; r < n; ++r) {
-        bool on = como == 1;
-        if (como < 0) on = view_TituloReceber->ViewValue(r, QStringLiteral("CHECK")).toInt() != 1;
-        vSelecao = true;
-        view_TituloReceber->SetChecked(r, QStringLiteral("CHECK"), on);
+    {
+        // The ticks pass over every row: the detail's history follows the row they end on, once.
+        rtl::FlagUp passando{marcando_};
+        for (int r = 0; r < n; ++r) {
+            bool on = como == 1;
+            if (como < 0) on = view_TituloReceber->ViewValue(r, QStringLiteral("CHECK")).toInt() != 1;
+            vSelecao = true;
+            view_TituloReceber->SetChecked(r, QStringLiteral("CHECK"), on);
+        }
     }
     vSelecao = false;
+    if (Detalhe) Detalhe->AbreHistoricoLista();
+}
+
+void TF_Titulo_Receber_Novo::b_exportarClick(QObject*) {
+    platform::ui::FileRequest arquivo;
+    if (!DialogService::Instance().SaveDialog(arquivo)) return;
+    if (arquivo.fileName.trimmed().isEmpty()) Recusa(QStringLiteral("ATENÇÃO: Escolha um arquivo de saída válido !"), MsgDlgType::mtError);
+    if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty())
+        Recusa(QStringLiteral("Não há dados para serem gerados !"), MsgDlgType::mtInformation);
+    // The name as chosen, ".csv" always appended; a file of that name is written over.
+    const QString nome = arquivo.fileName + QStringLiteral(".csv");
+    const QByteArray bytes = rtl::ToWindows1252(TextoExportacaoTitulos(*Q_Titulo_Receber), '?');
+    QFile f(nome);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+        throw rtl::EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nome, f.errorString()));
+    f.close();
+    MessageDlg(QStringLiteral("Arquivo gerado !"), MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_Titulo_Receber_Novo::b_BoletoClick(QObject*) {
+    if (const auto& gera = GeraBoletosDaLista()) gera(*this);
 }
 
 void TF_Titulo_Receber_Novo::B_SelecionarTodosClick(QObject*) { marca(1); }

@@ -65,6 +65,8 @@ public:
     platform::ui::Edit* edConteudo;
     platform::ui::DateEdit *deDataInicial, *deDataFinal;
     platform::ui::Button *B_Pesquisa, *B_SelecionarTodos, *B_DesmarcarTodos, *B_InverterSelecao;
+    platform::ui::SpeedButton *b_exportar, *b_Boleto;
+    platform::ui::MenuItem* Exportar1;
 
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;
@@ -79,6 +81,9 @@ public:
     void lcEmpresaChange(QObject* sender);
     void EstadoClick(platform::ui::CheckBox* caixa);
     void view_TituloReceberSortingChanged(platform::ui::Grid& grid);
+    void b_exportarClick(QObject* sender);
+    // The slip run of the ticked titles; the button shows once the run is registered.
+    void b_BoletoClick(QObject* sender);
     void B_SelecionarTodosClick(QObject* sender);
     void B_DesmarcarTodosClick(QObject* sender);
     void B_InverterSelecaoClick(QObject* sender);
@@ -123,8 +128,16 @@ private:
     velmo::telas::NovoTituloReceber novo_;
     bool novoPorChamador_ = false;
     bool ajustandoEstados_ = false;
+    bool marcando_ = false;  // the tick buttons are passing over the rows
     QString marcaAntes_;  // the tick as the row's edit found it
 };
+
+// The slip run of the list's ticked titles, registered at start-up by the slips' module.
+std::function<void(TF_Titulo_Receber_Novo&)>& GeraBoletosDaLista();
+
+// The listed titles as the export writes them: the header, then one line per row of the
+// dataset in its order, each ended by CR LF, no value quoted.
+QString TextoExportacaoTitulos(platform::db::DataSet& titulos);
 
 // The operators offered for a field item.
 QStringList OperadoresDoCampo(int campo);

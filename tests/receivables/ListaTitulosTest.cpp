@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <map>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "platform/rtl/Charset.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Grid.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
@@ -516,3 +520,61 @@ TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualF
 }
 
 }  // namespace
+
+// "E&xportar": the listed titles as the comma file of the workstation's code page, the name
+// as chosen with ".csv" appended; an empty list writes nothing. The navigator under the grid
+// counts the listed rows.
+TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
+    estados(true, true, true);
+    lista->Show();
+    Grid& g = *lista->view_TituloReceber;
+    EXPECT_EQ(g.NavigatorText(), QStringLiteral("Registro 1 de %1").arg(g.ViewRowCount()));
+    g.FocusViewRow(2);
+    EXPECT_EQ(g.NavigatorText(), QStringLiteral("Registro 3 de %1").arg(g.ViewRowCount()));
+    EXPECT_EQ(lista->b_exportar->toolTip(), QStringLiteral("Exportar dados"));
+    EXPECT_TRUE(lista->b_Boleto->isHidden()) << "no slip run is registered in this binary";
+
+    QTemporaryDir dir;
+    const QString nome = dir.filePath(QStringLiteral("titulos.csv"));
+    script.Expect("SaveDialog", QString(), nome);
+    script.Expect("MessageDlg", "Arquivo gerado !", int(mrOk));
+    lista->b_exportar->Press();
+    QFile f(nome + QStringLiteral(".csv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the name gets .csv even when it ends so";
+    const QStringList linhas = rtl::FromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linhas.size(), lista->Q_Titulo_Receber->RecordCount() + 2);  // header, rows, nothing after the last end
+    EXPECT_EQ(linhas[0], QStringLiteral("Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
+                                        "Vencimento Original ,Valor ,Data Baixa ,Valor Baixa ,Tipo Baixa, Espécie Cobrança "));
+    EXPECT_TRUE(linhas.last().isEmpty());
+    const int r = registro(9635);
+    ASSERT_GE(r, 0);
+    const QStringList v = linhas[r + 1].split(u',');
+    ASSERT_GE(v.size(), 15) << linhas[r + 1].toStdString();
+    auto& q = *lista->Q_Titulo_Receber;
+    q.SetRecNo(r + 1);
+    EXPECT_EQ(v[1], QStringLiteral("9635"));
+    EXPECT_EQ(v[3], q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString());
+    EXPECT_EQ(v[8], q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(v[10], QStringLiteral("12500.00")) << "two decimals, a point, no thousands";
+    EXPECT_TRUE(v[14].startsWith(u' ')) << "the settlement type is followed by \", \"";
+
+    // Nothing listed: the message, and no file.
+    pesquisa(TF_Titulo_Receber_Novo::cNumeroTitulo, QStringLiteral("="), QStringLiteral("NAO EXISTE"));
+    ASSERT_EQ(g.ViewRowCount(), 0);
+    EXPECT_EQ(g.NavigatorText(), QStringLiteral("Registro 0 de 0"));
+    script.Expect("SaveDialog", QString(), dir.filePath(QStringLiteral("vazio")));
+    script.Expect("MessageDlg", "Não há dados para serem gerados !", int(mrOk));
+    lista->b_exportar->Press();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("vazio.csv"))));
+
+    // A registered slip run shows "&Boleto" on the lists made after it, and runs on the list.
+    std::vector<TF_Titulo_Receber_Novo*> rodadas;
+    receivables::GeraBoletosDaLista() = [&](TF_Titulo_Receber_Novo& l) { rodadas.push_back(&l); };
+    rtl::ScopeExit sem([] { receivables::GeraBoletosDaLista() = nullptr; });
+    auto* outra = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+    rtl::ScopeExit libera([outra] { outra->Free(); });
+    outra->Show();
+    EXPECT_FALSE(outra->b_Boleto->isHidden());
+    outra->b_Boleto->Press();
+    EXPECT_EQ(rodadas, std::vector<TF_Titulo_Receber_Novo*>{outra});
+}

@@ -326,15 +326,15 @@ void DataSet::addField(const QString& serverName, FieldType type, int size) {
         while (FindField(serverName + u'_' + QString::number(k))) ++k;
         name = serverName + u'_' + QString::number(k);
     }
+    fieldIndex_.insert(name.toCaseFolded(), int(fields_.size()));
+    fieldExact_.insert(name, int(fields_.size()));
     fields_.push_back(std::make_unique<Field>(this, int(fields_.size()), name, type, size));
-    const Field& f = *fields_.back();
-    fieldIndex_.insert(f.FieldName(), f.Index());
-    fieldIndex_.insert(f.FieldName().toCaseFolded(), f.Index());
 }
 
 void DataSet::clearFields() {
     fields_.clear();
     fieldIndex_.clear();
+    fieldExact_.clear();
 }
 
 void DataSet::resetRows(int count) {
@@ -347,10 +347,9 @@ void DataSet::resetRows(int count) {
     }
 }
 
-// Every data control looks its field up at each refresh: by the name as given, else folded.
 Field* DataSet::FindField(const QString& name) {
-    auto it = fieldIndex_.constFind(name);
-    if (it == fieldIndex_.constEnd()) it = fieldIndex_.constFind(name.toCaseFolded());
+    if (const auto e = fieldExact_.constFind(name); e != fieldExact_.constEnd()) return fields_[size_t(*e)].get();
+    const auto it = fieldIndex_.constFind(name.toCaseFolded());
     return it == fieldIndex_.constEnd() ? nullptr : fields_[size_t(*it)].get();
 }
 
@@ -496,12 +495,20 @@ int DataSet::RecNo() const {
 void DataSet::SetRecNo(int n) {
     ensureBrowse();
     fire(BeforeScroll);
-    int seen = 0;
-    for (int i = 0; i < int(rows_.size()); ++i) {
-        if (accepted(i) && ++seen == n) {
-            setCurrent(i);
+    if (!filtering()) {
+        // Every row is shown: the number is the row.
+        if (n >= 1 && n <= int(rows_.size())) {
+            setCurrent(n - 1);
             eof_ = bof_ = false;
-            break;
+        }
+    } else {
+        int seen = 0;
+        for (int i = 0; i < int(rows_.size()); ++i) {
+            if (accepted(i) && ++seen == n) {
+                setCurrent(i);
+                eof_ = bof_ = false;
+                break;
+            }
         }
     }
     fire(AfterScroll);

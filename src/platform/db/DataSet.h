@@ -277,12 +277,14 @@ protected:
     std::vector<QVariant> rowValues(const Row& r) const;
 
     std::vector<std::unique_ptr<Field>> fields_;
-    // Field name (as named, and case-folded) to its index; the first of a name wins.
-    QHash<QString, int> fieldIndex_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
 
 private:
+    // The fields by their case-folded names: every control and rule looks fields up by name,
+    // many times per record, and a list query has hundreds of them.
+    QHash<QString, int> fieldIndex_;
+    QHash<QString, int> fieldExact_;  // as spelled: most look-ups spell the name so, and skip the folding
     bool accepted(int row);
     bool filtering() const { return filtered_ && (OnFilterRecord || filtro_); }
     void refilter();

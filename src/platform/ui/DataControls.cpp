@@ -96,7 +96,12 @@ void DataSource::refreshAll() {
 }
 
 void DataSource::dataSetChanged(platform::db::DataSet&) { refreshAll(); }
-void DataSource::recordChanged(platform::db::DataSet&, Field*) { refreshAll(); }
+void DataSource::recordChanged(platform::db::DataSet&, Field*) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_) l->recordChanged();
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
 void DataSource::scrolled(platform::db::DataSet&) {
     if (g_walk) return;
     for (DataLink* l : std::vector<DataLink*>(links_))
@@ -106,7 +111,7 @@ void DataSource::scrolled(platform::db::DataSet&) {
 void DataSource::stateChanged(platform::db::DataSet&) {
     if (g_walk) return;
     for (DataLink* l : std::vector<DataLink*>(links_))
-        if (!l->startingEdit_) l->refresh();
+        if (!l->startingEdit_) l->stateChanged();
 }
 void DataSource::beforePostRequested(platform::db::DataSet&) {
     for (DataLink* l : std::vector<DataLink*>(links_)) l->commit();

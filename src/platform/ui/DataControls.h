@@ -30,6 +30,10 @@ public:
     virtual void refresh() = 0;
     // The dataset moved to another record; by default the same as a change.
     virtual void scrolled() { refresh(); }
+    // A value of the current record changed, or the dataset's state (edit, insert, browse):
+    // by default the same as a change.
+    virtual void recordChanged() { refresh(); }
+    virtual void stateChanged() { refresh(); }
     virtual void commit() {}
     // Puts the dataset in edit mode (when it browses and the source allows it).
     bool startEdit();

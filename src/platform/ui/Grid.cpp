@@ -420,6 +420,11 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { applySpans(); placeDetails(); });
     connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { applySpans(); });
+    connect(proxy_, &QAbstractItemModel::modelReset, this, [this] { updateNavigator(); });
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, [this] { updateNavigator(); });
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, [this] { updateNavigator(); });
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, [this] { updateNavigator(); });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateNavigator(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int col) { ClickTitle(col, QApplication::keyboardModifiers()); });
     // A double click on a data row is the grid's own (OnDblClick), on that row.
@@ -518,6 +523,9 @@ void Grid::SetGridMode(bool on) {
 }
 
 void Grid::readAllRows() {
+    values_.reserve(size_t(records_) * columns_.size());
+    texts_.reserve(size_t(records_) * columns_.size());
+    have_.reserve(size_t(records_) * columns_.size());
     for (int r = 0; r < records_; ++r)
         for (size_t c = 0; c < columns_.size(); ++c) cellText(r, int(c));
 }
@@ -808,6 +816,36 @@ void Grid::refresh() {
     Reload();
 }
 
+bool Grid::sameRows() const {
+    auto* ds = DataSet();
+    if (!ds || !ds->Active() || ds->RecordCount() != records_ || fieldOf_.size() != columns_.size() || loading_) return false;
+    // Groups and details are built from the values: they are built again.
+    return groupCols_.empty() && !detail_;
+}
+
+void Grid::currentRowChanged() {
+    auto* ds = DataSet();
+    const int r = ds->RecNo() - 1;
+    if (r >= 0) {
+        forgetRow(r);
+        model_->rowChanged(r);
+    }
+    updateFooter();
+    syncCurrent();
+}
+
+// A posted or cancelled edit, or a value typed into the current record, changes one row: a
+// list of many thousands of rows is not read again for it.
+void Grid::recordChanged() {
+    if (sameRows()) currentRowChanged();
+    else refresh();
+}
+
+void Grid::stateChanged() {
+    if (sameRows()) currentRowChanged();
+    else refresh();
+}
+
 void Grid::scrolled() {
     // Moving through the same rows keeps what was read, and the user's selection.
     auto* ds = DataSet();
@@ -835,10 +873,10 @@ void Grid::Reload() {
     levels_.clear();
     detailCounts_.clear();
     tallRows_.clear();
-    const size_t cells = size_t(records_) * columns_.size();
-    values_.assign(cells, QVariant());
-    texts_.assign(cells, QString());
-    have_.assign(cells, 0);
+    slot_.assign(size_t(records_), -1);
+    values_.clear();
+    texts_.clear();
+    have_.clear();
     buildGroups();
     model_->reset();
     if (records_ != before) picked_.clear();
@@ -903,14 +941,49 @@ void Grid::syncCurrent() {
 
 int Grid::ViewRowCount() const { return proxy_->rowCount(); }
 
+void Grid::SetNavigatorInfo(bool on) {
+    if (on && !navInfo_) {
+        navInfo_ = new QLabel(this);
+        navInfo_->setObjectName(objectName() + QStringLiteral("_Navegador"));
+        navInfo_->setFrameShape(QFrame::StyledPanel);
+        navInfo_->setContentsMargins(4, 1, 4, 1);
+        auto* lay = static_cast<QVBoxLayout*>(layout());
+        lay->insertWidget(lay->indexOf(view_) + 1, navInfo_, 0, Qt::AlignLeft);
+    }
+    if (navInfo_) navInfo_->setVisible(on);
+    updateNavigator();
+}
+
+QString Grid::NavigatorText() const { return navInfo_ && !navInfo_->isHidden() ? navInfo_->text() : QString(); }
+
+void Grid::updateNavigator() {
+    if (!navInfo_) return;
+    const QModelIndex cur = view_->currentIndex();
+    const int linhas = ViewRowCount();
+    const int linha = cur.isValid() && linhas > 0 ? cur.row() + 1 : 0;
+    navInfo_->setText(QStringLiteral("Registro %1 de %2").arg(linha).arg(linhas));
+}
+
 int Grid::RecordOfViewRow(int viewRow) const {
     const int row = proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
     return row < records_ ? row : -1;  // a group header has none
 }
 
+size_t Grid::cellOf(int record, int col) const {
+    int& s = slot_[size_t(record)];
+    if (s < 0) {
+        s = int(values_.size() / std::max<size_t>(columns_.size(), 1));
+        const size_t n = values_.size() + columns_.size();
+        values_.resize(n);
+        texts_.resize(n);
+        have_.resize(n, 0);
+    }
+    return size_t(s) * columns_.size() + size_t(col);
+}
+
 QVariant Grid::cellValue(int record, int col) const {
     if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
-    const size_t k = size_t(record) * columns_.size() + size_t(col);
+    const size_t k = cellOf(record, col);
     if (!(have_[k] & 1)) {
         auto* ds = DataSet();
         int fi = fieldOf_[size_t(col)];
@@ -922,7 +995,7 @@ QVariant Grid::cellValue(int record, int col) const {
 
 QString Grid::cellText(int record, int col) const {
     if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
-    const size_t k = size_t(record) * columns_.size() + size_t(col);
+    const size_t k = cellOf(record, col);
     if (!(have_[k] & 2)) {
         auto* ds = DataSet();
         int fi = fieldOf_[size_t(col)];
@@ -934,8 +1007,9 @@ QString Grid::cellText(int record, int col) const {
 }
 
 void Grid::forgetRow(int record) {
-    if (record < 0 || record >= records_) return;
-    for (size_t c = 0; c < columns_.size(); ++c) have_[size_t(record) * columns_.size() + c] = 0;
+    if (record < 0 || record >= records_ || slot_[size_t(record)] < 0) return;
+    const size_t k = size_t(slot_[size_t(record)]) * columns_.size();
+    std::fill(have_.begin() + qsizetype(k), have_.begin() + qsizetype(k + columns_.size()), 0);
 }
 
 QVariant Grid::Value(int record, const QString& field) const { return cellValue(record, ColumnIndex(field)); }

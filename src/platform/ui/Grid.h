@@ -214,6 +214,10 @@ public:
     QRect CellButtonRect(int viewRow, int column) const;
     // A read-only grid ticks no check-box cell.
     bool ReadOnly = false;
+    // The navigator under the rows, with its information panel only: "Registro 3 de 40", the
+    // focused row among the shown ones.
+    void SetNavigatorInfo(bool on);
+    QString NavigatorText() const;
 
     // The rows as the view shows them.
     int ViewRowCount() const;
@@ -276,6 +280,8 @@ public:
     QTableView* View() const { return view_; }
     void refresh() override;
     void scrolled() override;
+    void recordChanged() override;
+    void stateChanged() override;
     void Reload();
 
 private:
@@ -328,6 +334,8 @@ private:
     QTableView* fixedView(int side);
     QWidget* bandHeader_ = nullptr;
     QLabel* newRow_ = nullptr;
+    QLabel* navInfo_ = nullptr;
+    void updateNavigator();
     int hintedRow_ = -1;
     int lastColumn_ = -1;
     std::vector<GridColumn> columns_;
@@ -344,15 +352,22 @@ private:
     void forgetRow(int record);
     int records_ = 0;
     std::vector<int> fieldOf_;  // per column: the dataset's field index, -1 for none
-    mutable std::vector<QVariant> values_;  // record * columns + column
+    // A record's cells get room when the view first reads it: a reload of many thousands of
+    // rows costs one slot per record, not one cell per column.
+    mutable std::vector<int> slot_;          // per record: its row of the cache, -1 unread
+    mutable std::vector<QVariant> values_;   // slot * columns + column
     mutable std::vector<QString> texts_;
     mutable std::vector<unsigned char> have_;  // 1 value read, 2 text read
+    size_t cellOf(int record, int col) const;
     bool loading_ = false;
     bool syncing_ = false;
     std::vector<GridSortKey> sorting_;
     bool gridMode_ = true;
     void applySorting();
     void readAllRows();
+    // The same rows and fields as read: a change of the current record only redraws its row.
+    bool sameRows() const;
+    void currentRowChanged();
 };
 
 // Adds the columns in order, each named by the grid's name and its field when it has no name.

@@ -1,5 +1,6 @@
 // The grid offscreen on an in-memory table: editing through the validate event, the cell
 // decision, the user's multi-selection and column filter, driven by real mouse and key events.
+#include <map>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -357,6 +358,48 @@ TEST_F(GridTest, TheUsersSortGivesItsColumnsInOrderAndSortsTheViewOnlyOffGridMod
     EXPECT_EQ(ouvidos.size(), 4u);
     g->SetGridMode(true);
     EXPECT_EQ(itens(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+// A posted or cancelled edit redraws its own row, in its new place of the user's sort, and
+// leaves what the view read of the other rows as it was.
+TEST_F(GridTest, AnEditRedrawsItsRowInPlaceAndKeepsTheOthersAsRead) {
+    const char* qtdes[] = {"4", "2", "3", "1"};
+    for (int i = 0; i < 4; ++i) add(i + 1, "", qtdes[i]);
+    auto* g = grid();
+    std::map<int, int> lidos;
+    g->OnGetText = [&](const Grid&, int rec, int, const QString& text) {
+        ++lidos[rec];
+        return text;
+    };
+    g->SetGridMode(false);
+    g->SetSorting({{g->ColumnIndex(QStringLiteral("QUANTIDADE")), Qt::AscendingOrder}});
+    const auto itens = [&] {
+        std::vector<int> v;
+        g->ForEachViewRow([&](int rec) { v.push_back(g->Value(rec, QStringLiteral("ITEM")).toInt()); });
+        return v;
+    };
+    const auto leTudo = [&] {
+        QStringList l;
+        for (int r = 0; r < g->ViewRowCount(); ++r) l << g->ViewText(r, QStringLiteral("QUANTIDADE"));
+        return l;
+    };
+    ASSERT_EQ(itens(), (std::vector<int>{4, 2, 3, 1}));
+    leTudo();
+    lidos.clear();
+    ASSERT_TRUE(t->Locate(QStringLiteral("ITEM"), 1));
+    const int registro = t->RecNo() - 1;
+    t->Edit();
+    t->FieldByName("QUANTIDADE").SetAsNumeric("0.5");
+    t->Post();
+    EXPECT_EQ(itens(), (std::vector<int>{1, 4, 2, 3}));
+    EXPECT_EQ(g->ViewValue(0, QStringLiteral("QUANTIDADE")).toString(), QStringLiteral("0.5"));
+    leTudo();
+    for (const auto& [rec, n] : lidos) EXPECT_EQ(rec, registro) << "registro " << rec << " lido de novo " << n << " vezes";
+    t->Edit();
+    t->FieldByName("QUANTIDADE").SetAsNumeric("9");
+    t->Cancel();
+    EXPECT_EQ(itens(), (std::vector<int>{1, 4, 2, 3}));
+    EXPECT_EQ(g->ViewValue(0, QStringLiteral("QUANTIDADE")).toString(), QStringLiteral("0.5"));
 }
 
 // Grouped by two hidden columns: a header per value, nested, collapsed at first, each with its
