@@ -20,6 +20,8 @@ const char kBancos[] = R"SQL(
 INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (237, 'Bradesco'), (341, 'Itaú') ON CONFLICT (codigo_banco) DO NOTHING;
 UPDATE velmo_fin.banco SET nome = 'Bradesco' WHERE codigo_banco = 237;
 UPDATE velmo_fin.banco SET nome = 'Itaú' WHERE codigo_banco = 341;
+UPDATE velmo_fin.banco SET nome = 'Santander' WHERE codigo_banco = 33;
+UPDATE velmo_fin.banco SET nome = 'Unibanco' WHERE codigo_banco = 409;
 UPDATE velmo_fin.banco SET remessa_pagamento_eletronico = 'remessa', leiaute_pagfor = COALESCE(leiaute_pagfor, 'CNAB 240')
  WHERE codigo_banco IN (33, 341, 356, 409, 745);
 UPDATE velmo_fin.banco SET remessa_pagamento_eletronico = 'remessa', leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237;
