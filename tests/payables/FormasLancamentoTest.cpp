@@ -321,6 +321,7 @@ TEST_F(FormaEscolhida, SantanderCurrentAccountNeedsASantanderAccountAndOtherForm
         EXPECT_EQ(script.shown.back().icon, "information");
         EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
         EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), "Crédito em Conta Corrente");
+        EXPECT_EQ(t.Componente<DBComboBox>(QStringLiteral("dbFormaLancamentoSantander"))->currentIndex(), 0);
         EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
         EXPECT_EQ(valor(t, "BANCO_CREDITO"), "Santander");
         for (const char* c : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
@@ -398,6 +399,25 @@ TEST_F(FormaEscolhida, SantanderWarnsOfTheElectronicPaymentObservationAndKeepsTh
         escolhe(t, "dbFormaLancamentoSantander", 2);
         EXPECT_EQ(script.shown.size(), vistos);
         EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "05");
+    });
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(FormaEscolhida, EveryListHasARuleForEachOfItsFormsAndBancoDoBrasilAppliesItsOwn) {
+    for (const auto& r : payables::modalidade::RegrasFormasLancamento()) {
+        const auto aba = std::find_if(payables::modalidade::Abas().begin(), payables::modalidade::Abas().end(),
+                                      [&r](const auto& a) { return QLatin1String(a.seletor) == QLatin1String(r.seletor); });
+        ASSERT_NE(aba, payables::modalidade::Abas().end()) << r.seletor;
+        EXPECT_EQ(r.itens.size(), aba->formas.size()) << r.seletor;
+    }
+    adminSql(linha(99697, 99601, 1, "16"));
+    abreTitulo(99601);
+    abreLinha(99697, [&](Tela& t) {
+        poe(t, "CODIGO_BANCO_FORNECEDOR", 237);
+        escolhe(t, "dbFormaLancamento", 0);
+        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "1");
+        EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabBrasil"))->ActivePage()->objectName(), "TabCreditoCCBB");
     });
     EXPECT_TRUE(script.Done());
 }
