@@ -16,6 +16,7 @@ class QBoxLayout;
 
 #include "frame/C_DetailGrid2.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Formas.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Leiaute.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 #include "platform/db/DataSet.h"
@@ -87,6 +88,16 @@ public:
     void AjustaLayoutModalidade();
     // The Banco do Brasil form chosen in its list: the code and what it clears and defaults.
     void AplicaFormaLancamentoBB();
+    // A form chosen in a bank's fixed list: its code, defaults and clears, then the layout.
+    void dbFormaLancamentoChange(QObject* sender);
+    void dbFormaLancamentoRealChange(QObject* sender);
+    void dbFormaLancamentoUnbChange(QObject* sender);
+    void dbFormaLancamentoCtbChange(QObject* sender);
+    void dbFormaLancamentoItauChange(QObject* sender);
+    void dbFormaLancamentoSantanderChange(QObject* sender);
+    void DBCBFormaLancamentoBradescoChange(QObject* sender);
+    // The rules of the list `seletor` over the form it shows, then the layout.
+    void AplicaFormaLancamento(const char* seletor);
 
     // The paying bank's exit: the supplier's account bank, the bank's name and payment-file
     // layout; a bank without electronic payment files is refused, all tabs hidden.
@@ -163,6 +174,12 @@ private:
     QWidget* criaControle(QWidget* pai, Montagem& m, const modalidade::Controle& c);
     void ligaCamposBanco();
     void ligaCodigosBarras();
+    void ligaFormas();
+    void aplicaEscritas(const modalidade::Escritas& escritas);
+    void aplicaPix(const modalidade::RegrasFormas& regras, const modalidade::AbaBanco& aba, modalidade::Pix pix);
+    // Santander: the supplier's bank again, with its name, after a form that forced Santander's.
+    void recuperaBancoFornecedor();
+    void verificaContaSantander();
     // A slip page's clear button (on the code's line), type lookup and label; the slip-field grid.
     QWidget* montaBoleto(QWidget* pagina, QBoxLayout* linha, const modalidade::Pagina& p);
     void montaContas(QWidget* dados, const modalidade::Pagina& p);

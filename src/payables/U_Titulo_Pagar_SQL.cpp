@@ -246,6 +246,17 @@ const char Q_CamposBoleto_SQL[] =
     "SELECT /*PRG #6018 */ c.descricao, c.nome_campo FROM velmo_fin.v_config_boleto c "
     "WHERE COALESCE(c.id_tipo_codbar, 0) = CAST(:id_tipo_codbar AS numeric) AND c.tipo = CAST(:tipo AS numeric) "
     "GROUP BY c.descricao, c.nome_campo ORDER BY MIN(c.ordem), c.nome_campo";
+// The supplier's bank a Santander line goes back to, with its name: the line's stored bank, else
+// the supplier's, else its entity's first active account's; no row when none has one.
+const char Q_BancoFornecedorSantander_SQL[] =
+    "SELECT /*PRG #6018 */ x.codigo_banco, b.nome FROM (SELECT COALESCE((SELECT m.codigo_banco_fornecedor "
+    "FROM velmo_fin.titulo_pagar_modalidade m WHERE m.id_titulo_pagar_modalidade = CAST(:titulo_modalidade AS numeric) "
+    "AND m.sequencial_titulo_pagar = t.id_titulo_pagar), f.codigo_banco, c.codigo_banco) AS codigo_banco "
+    "FROM velmo_fin.titulo_pagar t JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+    "LEFT JOIN LATERAL (SELECT e.codigo_banco FROM velmo_fin.conta_corrente_entidade e WHERE e.id_entidade = f.id_entidade "
+    "AND e.ativa = 1 ORDER BY e.id_conta_corrente_entidade LIMIT 1) c ON true "
+    "WHERE t.id_titulo_pagar = CAST(:titulo AS numeric)) x "
+    "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = x.codigo_banco WHERE x.codigo_banco IS NOT NULL";
 // The dialog binds the typed text in upper case.
 const char Q_PesquisaTipoCodBar_SQL[] =
     "SELECT /*PRG #6018 */ t.descricao AS \"Descrição\", t.id_tipo_codbar AS \"Código\" FROM velmo_fin.tipo_codbar t "
@@ -298,6 +309,7 @@ const char Q_EmpresaLocal_SQL[] =
     "SELECT e.cgc, e.razao_social, e.tipo_pessoa FROM velmo_fis.empresa e WHERE e.codigo_empresa = CAST(:codigo_empresa AS numeric)";
 
 VELMO_SQL_CATALOG(TituloPagar, Q_BancoFornecedorModalidade_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_BancoFornecedorSantander_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaBanco_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaBancoRemessa_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_TipoCodBarPadrao_SQL);

@@ -35,6 +35,7 @@ extern const char Q_ParametroInss_SQL[];
 // The supplier's account bank of a line (:titulo, :titulo_modalidade, as text): the stored
 // line's, else the supplier's, else its entity's first active account's.
 extern const char Q_BancoFornecedorModalidade_SQL[];
+extern const char Q_BancoFornecedorSantander_SQL[];
 // Banks by name (:WordSearch); the paying bank only among banks with electronic payment files.
 extern const char Q_PesquisaBanco_SQL[];
 extern const char Q_PesquisaBancoRemessa_SQL[];
