@@ -9,6 +9,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
 #include "platform/ui/Controls.h"
@@ -282,6 +283,59 @@ TEST_F(TitulosFrete, TheDialogsChecksAdaptTheCostObjectToTheAccountAndWarnOfBadC
         digita(d, d.VencimentoReceber, hoje.addDays(-1).toString("dd/MM/yyyy"), d.Memo_ObservacaoReceber);
         EXPECT_EQ(d.ActiveControl(), d.VencimentoReceber);
         EXPECT_EQ(d.VencimentoReceber->Date(), hoje.addDays(-1));
+        script.Expect("MessageDlg", "Processo Cancelado!", int(mrOk));
+        d.B_Cancela->Press();
+    });
+    lista->B_LiberaEmissao->Press();
+}
+
+TEST_F(TitulosFrete, TheSearchesListWhatTheSideMayTakeAndF3OpensThem) {
+    config("1", "1");
+    adminSql("INSERT INTO velmo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (1, 3);"
+             "UPDATE velmo_ven.parametros SET empenho_frete = 14 WHERE codigo_empresa = 3");
+    abre();
+    seleciona({kColigada});
+    // The rows a search lists (column `coluna`), its default column and operator; the first row chosen.
+    auto pesquisa = [this](int coluna, std::vector<long long>& listadas, QString& operador, int& campoPadrao) {
+        script.ExpectModal("F_PesquisaGlobal2", [&, coluna](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listadas.push_back(p.Query->Fields(coluna).AsInteger());
+            p.Query->First();
+            operador = p.ComboBox2->currentText();
+            campoPadrao = p.ComboBox1->currentIndex() + 1;
+            p.B_OK->Press();
+        });
+    };
+    dialogo([&](TF_Fretes_CTRC_Titulo& d) {
+        // Account 14 has two cost objects: only they are listed.
+        std::vector<long long> objetos;
+        QString operador;
+        int campo = 0;
+        pesquisa(0, objetos, operador, campo);
+        d.SetActiveControl(d.ObjetoCustoPagar.Codigo);
+        d.PressKey(Qt::Key_F3);
+        EXPECT_EQ(objetos, (std::vector<long long>{9912, 9913}));
+        EXPECT_EQ(operador, "Iniciado");
+        EXPECT_EQ(campo, 2);
+        EXPECT_EQ(d.ObjetoCustoPagar.Texto(), "9912");
+        EXPECT_EQ(d.ObjetoCustoPagar.Descricao->text(), "Expedição");
+        // The receivable side has no account: every active cost object.
+        objetos.clear();
+        pesquisa(0, objetos, operador, campo);
+        d.ObjetoCustoReceber.Botao->Press();
+        EXPECT_EQ(objetos.size(), size_t(std::stoi(valorSql("SELECT count(*) FROM velmo_ger.objeto_custo WHERE ativo = 1"))));
+        // The financial accounts of revenue or investment groups that are leaf accounts of the chart.
+        std::vector<long long> contas;
+        pesquisa(1, contas, operador, campo);
+        d.SetActiveControl(d.ContaPagar.Codigo);
+        d.PressKey(Qt::Key_F3);
+        EXPECT_EQ(contas, std::vector<long long>{21});
+        EXPECT_EQ(campo, 1);
+        EXPECT_EQ(d.ContaPagar.Texto(), "21");
+        std::vector<long long> especies;
+        pesquisa(0, especies, operador, campo);
+        d.EspecieCobranca.Botao->Press();
+        EXPECT_EQ(especies.size(), size_t(std::stoi(valorSql("SELECT count(*) FROM velmo_fin.especie_cobranca"))));
         script.Expect("MessageDlg", "Processo Cancelado!", int(mrOk));
         d.B_Cancela->Press();
     });
