@@ -222,25 +222,23 @@ void TF_Fretes_CTRC_Titulo::B_OKClick(QObject*) {
 
 void TF_Fretes_CTRC_Titulo::B_CancelaClick(QObject*) { SetModalResult(mrCancel); }
 
-void TF_Fretes_CTRC_Titulo::ObjetoCustoExit(CampoCodigo& c) {
-    if (c.Texto().isEmpty()) return;
+// The code's description in its register; a code the register does not have empties the field.
+static QVariant descreve(TF_Fretes_CTRC_Titulo::CampoCodigo& c, const char* tabela, const char* chave) {
     const QVariant codigo = numero(c.Texto());
     const QVariant d = codigo.isNull() ? QVariant()
-                                       : velmo::RetornaValorCampo(QStringLiteral("VELMO_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
-                                                                  QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(), codigo);
+                                       : velmo::RetornaValorCampo(QString::fromLatin1(tabela), QStringLiteral("DESCRICAO"),
+                                                                  QString::fromLatin1(chave), QString(), codigo);
     if (d.isNull()) c.Codigo->clear();
     c.Descricao->setText(textoDe(d));
+    return d;
+}
+
+void TF_Fretes_CTRC_Titulo::ObjetoCustoExit(CampoCodigo& c) {
+    if (!c.Texto().isEmpty()) descreve(c, "VELMO_GER.OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO");
 }
 
 void TF_Fretes_CTRC_Titulo::EspecieCobrancaExit() {
-    CampoCodigo& c = EspecieCobranca;
-    if (c.Texto().isEmpty()) return;
-    const QVariant codigo = numero(c.Texto());
-    const QVariant d = codigo.isNull() ? QVariant()
-                                       : velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.ESPECIE_COBRANCA"), QStringLiteral("DESCRICAO"),
-                                                                  QStringLiteral("ID_ESPECIE_COBRANCA"), QString(), codigo);
-    if (d.isNull()) c.Codigo->clear();
-    c.Descricao->setText(textoDe(d));
+    if (!EspecieCobranca.Texto().isEmpty()) descreve(EspecieCobranca, "VELMO_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA");
 }
 
 // After a warning the focus goes back to the field: leaving it is cancelled (the field keeps its
@@ -253,15 +251,7 @@ static void devolveFoco(QWidget* campo, bool saindo) {
 void TF_Fretes_CTRC_Titulo::ContaExit(CampoCodigo& c, const QString& tipo, bool saindo) {
     if (c.Texto().isEmpty()) return;
     const QVariant codigo = numero(c.Texto());
-    const QVariant d = codigo.isNull() ? QVariant()
-                                       : velmo::RetornaValorCampo(QStringLiteral("VELMO_GER.EMPENHO"), QStringLiteral("DESCRICAO"),
-                                                                  QStringLiteral("CODIGO_EMPENHO"), QString(), codigo);
-    if (d.isNull()) {
-        c.Codigo->clear();
-        c.Descricao->clear();
-        return;
-    }
-    c.Descricao->setText(d.toString());
+    if (descreve(c, "VELMO_GER.EMPENHO", "CODIGO_EMPENHO").isNull()) return;
     if (plano_contas_unificado == 1) verifica_conta_contabil(codigo.toLongLong(), tipo);
     const bool contabil = plano_contas_unificado != 0;
     Sql situacao(contabil ? Q_ContaContabilAtiva_SQL : Q_EmpenhoAtivo_SQL, {{"CODIGO", codigo}});
