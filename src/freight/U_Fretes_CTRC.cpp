@@ -8,6 +8,7 @@
 
 #include "frame/U_VELMO.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
+#include "freight/U_Fretes_CTRC_Titulo.h"
 #include "freight/U_Fretes_CTRC_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -74,6 +75,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     Q_Parametros = consulta(this, "Q_Parametros", Q_Parametros_SQL);
     Q_PropriedadeRural = consulta(this, "Q_PropriedadeRural", Q_PropriedadeRural_SQL);
+    Q_Verifica_Coligada = consulta(this, "Q_Verifica_Coligada", Q_Verifica_Coligada_SQL);
+    Q_Terceiros = consulta(this, "Q_Terceiros", Q_Terceiros_SQL);
 
     // The toolbar after the base's buttons.
     B_Print->setToolTip(QStringLiteral("Imprime o Frete"));
@@ -91,8 +94,9 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
     B_Cancela->OnClick = [this](QObject* s) { B_CancelaClick(s); };
     B_Libera->OnClick = [this](QObject* s) { B_LiberaClick(s); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
-    // Printing, titles and the release for emission are not in this build.
-    for (SpeedButton* b : {B_Visualiza, B_ImprimeManifesto, B_LiberaEmissao}) b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    B_LiberaEmissao->OnClick = [this](QObject* s) { b_liberar_emissaoClick(s); };
+    // Printing is not in this build.
+    for (SpeedButton* b : {B_Visualiza, B_ImprimeManifesto}) b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
 
     Panel_Filtro = new Panel(Panel_Client, QStringLiteral("Panel_Filtro"));
     Panel::SetAlign(Panel_Filtro, Align::Top);
@@ -288,6 +292,218 @@ void TF_Fretes_CTRC::B_LiberaClick(QObject*) {
         FiltrarTipo();
         throw;
     }
+    FiltrarTipo();
+}
+
+namespace {
+
+const QString kNaoImpresso = QStringLiteral("O frete não será impresso.");
+
+QString duasLinhas(const char* primeira, const QString& segunda) { return QString::fromUtf8(primeira) + QLatin1Char('\n') + segunda; }
+
+int gerarTituloFreteCtrc() { return velmo::RetornaConfig(QStringLiteral("gerar_titulo_frete_ctrc")).toInt(); }
+
+// A code the clerk typed, as the package takes it; false when it is no whole number.
+bool numero(const QString& texto, qint64& valor) {
+    bool ok = false;
+    valor = texto.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+QVariant diaDe(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+
+}  // namespace
+
+void TF_Fretes_CTRC::ClassificaFrete(long long idFreteCtrc) {
+    for (platform::db::Query* q : {Q_Verifica_Coligada, Q_Terceiros}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("ID_FRETE_CTRC")).setValue(idFreteCtrc);
+        q->Open();
+    }
+}
+
+bool TF_Fretes_CTRC::Coligada() const { return Q_Verifica_Coligada->Active() && !Q_Verifica_Coligada->IsEmpty(); }
+bool TF_Fretes_CTRC::Terceiros() const { return Q_Terceiros->Active() && !Q_Terceiros->IsEmpty(); }
+
+TF_Fretes_CTRC::TitulosFrete TF_Fretes_CTRC::classifica(long long id) {
+    ClassificaFrete(id);
+    const int gerar = gerarTituloFreteCtrc();
+    const bool coligada = Coligada(), terceiros = Terceiros();
+    const int incluiPagar = Sql(Q_TitulosFrete_SQL, {{"id_frete_ctrc", id}}).Open().FieldByName(QStringLiteral("INCLUI_TITULO_PAGAR")).AsInteger();
+    TitulosFrete t;
+    t.id = id;
+    t.devidos = coligada || gerar == 1 || terceiros;
+    // A nature without a payable gets none, as the dialog shows it.
+    t.pagar = (gerar == 1 || coligada) && !terceiros && incluiPagar == 1;
+    // The same rule the dialog's check used.
+    t.receber = gerar == 1 || terceiros;
+    return t;
+}
+
+bool TF_Fretes_CTRC::PassoTitulos() {
+    if (Q_Fretes->IsEmpty()) return false;
+    const long long id = Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsInteger();
+    // 1.
+    const TitulosFrete t = classifica(id);
+    if (!t.devidos) return false;
+    // 2. and 6.
+    auto dialogo = std::unique_ptr<TF_Fretes_CTRC_Titulo, void (*)(TF_Fretes_CTRC_Titulo*)>(
+        Form::Create<TF_Fretes_CTRC_Titulo>(this), [](TF_Fretes_CTRC_Titulo* d) { d->Free(); });
+    // 3.
+    if (dialogo->ShowModal() != mrOk) Recusa(duasLinhas("Processo Cancelado!", kNaoImpresso), MsgDlgType::mtInformation);
+    const int incluiPagar = Sql(Q_TitulosFrete_SQL, {{"id_frete_ctrc", id}}).Open().FieldByName(QStringLiteral("INCLUI_TITULO_PAGAR")).AsInteger();
+    // 4.
+    if (objeto_custo.trimmed().isEmpty() && Coligada() && incluiPagar == 1)
+        Recusa(duasLinhas("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!", kNaoImpresso), MsgDlgType::mtError);
+    // 5.
+    if (t.receber && especie_cobranca_receber.trimmed().isEmpty())
+        Recusa(duasLinhas("Dados para o Titulo a Receber não informados!", kNaoImpresso), MsgDlgType::mtError);
+    return true;
+}
+
+void TF_Fretes_CTRC::confereGeracao(const std::vector<TitulosFrete>& fretes) {
+    bool algum = false, pagar = false, receber = false;
+    for (const TitulosFrete& t : fretes) {
+        algum = algum || t.devidos;
+        pagar = pagar || (t.devidos && t.pagar);
+        receber = receber || (t.devidos && t.receber);
+    }
+    if (!algum) return;
+    reabreParametros();
+    if (!Q_Parametros->Active() || Q_Parametros->IsEmpty() || Q_Parametros->FieldByName(QStringLiteral("FORNECEDOR_TITULO_FRETE")).IsNull())
+        RecusaCaixa(duasLinhas("Fornecedor Nota/Título não Configurado!", QStringLiteral("Configure em Parâmetros Venda -> Aba Frete -> Entrada - CTRC")),
+                    QStringLiteral("Atenção"), MB_ICONWARNING);
+    qint64 n = 0;
+    if (pagar) {
+        if (!numero(empenho_pagar, n) || n == 0)
+            Recusa(duasLinhas("Conta do Título a Pagar/Nota Entrada não informada!", kNaoImpresso), MsgDlgType::mtError);
+        if (!objeto_custo.trimmed().isEmpty() && !numero(objeto_custo, n))
+            Recusa(duasLinhas("Objeto de custo do Titulo a Pagar/Nota Entrada não informado!", kNaoImpresso), MsgDlgType::mtError);
+    }
+    if (receber) {
+        const bool especie = numero(especie_cobranca_receber, n) && n != 0;
+        const bool objeto = objeto_custo_receber.trimmed().isEmpty() || numero(objeto_custo_receber, n);
+        const bool conta = empenho_receber.trimmed().isEmpty() || numero(empenho_receber, n);
+        if (!especie || !objeto || !conta || !vencimento_receber.isValid())
+            Recusa(duasLinhas("Dados para o Titulo a Receber não informados!", kNaoImpresso), MsgDlgType::mtError);
+    }
+}
+
+void TF_Fretes_CTRC::geraNotas(const std::vector<TitulosFrete>& fretes, bool imprimindo, bool liberando) {
+    const int gerar = gerarTituloFreteCtrc();
+    auto comoNumero = [](const QString& texto) -> QVariant {
+        qint64 n = 0;
+        return numero(texto, n) ? QVariant(n) : QVariant();
+    };
+    for (const TitulosFrete& t : fretes) {
+        Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), t.id);
+        const QDateTime agora = velmo::RetornaDataServidor();
+        platform::db::Params binds;
+        auto bind = [&binds](const char* nome, const QVariant& v) { binds.add(QString::fromLatin1(nome)).setValue(v); };
+        bind("id_frete_ctrc", t.id);
+        if (t.pagar) {
+            bind("objeto_custo_pagar", comoNumero(objeto_custo));
+            bind("observacao", observacao);
+            bind("vencimento_pagar", gerar != 1 ? QVariant(agora) : diaDe(vencimento_pagar));
+        } else {
+            bind("objeto_custo_pagar", 0);
+            bind("observacao", QString());
+            bind("vencimento_pagar", agora);
+        }
+        if (t.receber) {
+            bind("objeto_custo_receber", comoNumero(objeto_custo_receber));
+            bind("especie_cobranca_receber", comoNumero(especie_cobranca_receber));
+            bind("vencimento_receber", diaDe(vencimento_receber));
+            bind("observacao_receber", observacao_receber);
+            bind("empenho_receber", comoNumero(empenho_receber));
+        } else {
+            bind("objeto_custo_receber", 0);
+            bind("especie_cobranca_receber", 0);
+            bind("vencimento_receber", agora);
+            bind("observacao_receber", QString());
+            bind("empenho_receber", 0);
+        }
+        bind("empenho_pagar", t.pagar ? comoNumero(empenho_pagar) : QVariant(0));
+        // The bill's documents and its new state are committed together.
+        platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] {
+            if (t.devidos) Sql(GeraNota_SQL, binds).Exec();
+            if (imprimindo) Sql(Impresso_SQL, {{"id_frete_ctrc", t.id}}).Exec();
+            if (liberando) Sql(LiberaEmissao_SQL, {{"id_frete_ctrc", t.id}}).Exec();
+        });
+    }
+}
+
+void TF_Fretes_CTRC::GeraNotaFretes(bool imprimindo) {
+    std::vector<TitulosFrete> fretes;
+    for (long long id : fretesSelecionados(QString())) fretes.push_back(classifica(id));
+    confereGeracao(fretes);
+    try {
+        geraNotas(fretes, imprimindo, false);
+    } catch (...) {
+        FiltrarTipo();
+        throw;
+    }
+}
+
+void TF_Fretes_CTRC::b_liberar_emissaoClick(QObject*) {
+    if (B_LiberaEmissao->text() != QStringLiteral("Libera&r p/ Emissão")) return liberaAlteracao();
+    if (Q_Fretes->IsEmpty()) return;
+    std::vector<long long> ids = fretesSelecionados(QString());
+    const long long atual = Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsInteger();
+    if (ids.empty()) ids.push_back(atual);
+    // 1. Every bill to release is checked before anything is written.
+    for (long long id : ids)
+        if (Sql(Q_TitulosFrete_SQL, {{"id_frete_ctrc", id}}).Open().FieldByName(QStringLiteral("NOTAS")).AsInteger() == 0) {
+            Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), id);
+            Recusa(QStringLiteral("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!"),
+                   MsgDlgType::mtError);
+        }
+    // 2. The dialog is shown for the current bill, or for the first one that has titles due.
+    std::vector<TitulosFrete> fretes;
+    for (long long id : ids) fretes.push_back(classifica(id));
+    auto devida = std::find_if(fretes.begin(), fretes.end(), [](const TitulosFrete& t) { return t.devidos; });
+    if (devida != fretes.end()) {
+        const bool atualDevida = std::any_of(fretes.begin(), fretes.end(), [&](const TitulosFrete& t) { return t.id == atual && t.devidos; });
+        Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), atualDevida ? atual : devida->id);
+        PassoTitulos();
+        confereGeracao(fretes);
+    }
+    // 3. Each bill released with its own titles, on its own.
+    try {
+        geraNotas(fretes, false, true);
+    } catch (...) {
+        FiltrarTipo();
+        throw;
+    }
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::liberaAlteracao() {
+    // 1.
+    const std::vector<long long> ids = fretesSelecionados(kSelecione);
+    // 2.
+    if (MessageDlg(QStringLiteral("Deseja Liberar o Frete para alteração ???"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    // 3.
+    try {
+        for (long long id : ids) {
+            Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), id);
+            if (Sql(Q_TitulosFrete_SQL, {{"id_frete_ctrc", id}}).Open().FieldByName(QStringLiteral("SITUACAO_CTE")).AsString() ==
+                QLatin1String("A")) {
+                FiltrarTipo();
+                Recusa(QStringLiteral("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"), MsgDlgType::mtError);
+            }
+            platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] {
+                Sql(DesfazerNota_SQL, {{"id_frete_ctrc", id}}).Exec();
+                Sql(LiberaAlteracao_SQL, {{"id_frete_ctrc", id}}).Exec();
+            });
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (...) {
+        FiltrarTipo();
+        throw;
+    }
+    // 4.
     FiltrarTipo();
 }
 

@@ -41,6 +41,8 @@ public:
     platform::db::UpdateSql upd_Fretes;
     platform::ui::DataSource* DS_Fretes;
     platform::db::Query *Q_Empresa, *Q_Parametros, *Q_PropriedadeRural;
+    // The two tests of the bill classified last (a row when true).
+    platform::db::Query *Q_Verifica_Coligada, *Q_Terceiros;
     platform::ui::DataSource* DS_Empresa;
 
     platform::ui::Panel* Panel_Filtro;
@@ -81,6 +83,19 @@ public:
     void B_CancelaClick(QObject* sender);
     void B_LiberaClick(QObject* sender);
     void SpeedButton1Click(QObject* sender);
+    // "Libera&r p/ Emissão" or "Libera&r p/ Alteração", by its caption.
+    void b_liberar_emissaoClick(QObject* sender);
+
+    // Both tests reopened for this bill.
+    void ClassificaFrete(long long idFreteCtrc);
+    bool Coligada() const;
+    bool Terceiros() const;
+    // The title data of the current bill through the dialog: false when the bill needs no
+    // titles; a cancelled dialog or missing data stops the action (silent abort).
+    bool PassoTitulos();
+    // The note and titles of every selected bill, each bill with its own classification and
+    // committed on its own; for printing the bills are then printed ("I").
+    void GeraNotaFretes(bool imprimindo);
 
     void Q_FretesAfterInsert(platform::db::DataSet& ds);
     void Q_FretesAfterScroll(platform::db::DataSet& ds);
@@ -91,6 +106,16 @@ private:
     // The keys of the selected bills, in the order they were picked; refuses an empty selection.
     std::vector<long long> fretesSelecionados(const QString& recusa);
     void reabreParametros();
+    // What a bill gets and how the package is told.
+    struct TitulosFrete {
+        long long id = 0;
+        bool devidos = false, pagar = false, receber = false;
+    };
+    TitulosFrete classifica(long long id);
+    // Every check that would stop a generation half done, before the first bill.
+    void confereGeracao(const std::vector<TitulosFrete>& fretes);
+    void geraNotas(const std::vector<TitulosFrete>& fretes, bool imprimindo, bool liberando);
+    void liberaAlteracao();
 };
 
 class TF_Fretes_CTRC_Detalhe;

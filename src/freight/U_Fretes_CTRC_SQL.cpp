@@ -201,6 +201,32 @@ const char VoltaPendente_SQL[] =
     "UPDATE /*PRG# 14960*/ velmo_pec.frete_ctrc SET situacao = 'P', alterado = 1 "
     "WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
 
+const char Q_Verifica_Coligada_SQL[] =
+    "SELECT /*PRG# 14960*/ f.id_frete_ctrc FROM velmo_pec.frete_ctrc f "
+    "WHERE f.id_frete_ctrc = CAST(:ID_FRETE_CTRC AS numeric) AND velmo_pec.pkg_frete_ctrc__coligada(f.id_frete_ctrc) = 1";
+const char Q_Terceiros_SQL[] =
+    "SELECT /*PRG# 14960*/ f.id_frete_ctrc FROM velmo_pec.frete_ctrc f "
+    "WHERE f.id_frete_ctrc = CAST(:ID_FRETE_CTRC AS numeric) AND velmo_pec.pkg_frete_ctrc__terceiros(f.id_frete_ctrc) = 1";
+const char Q_TitulosFrete_SQL[] =
+    "SELECT /*PRG# 14960*/ (SELECT count(*) FROM velmo_pec.frete_ctrc_nota n WHERE n.id_frete_ctrc = f.id_frete_ctrc) notas, "
+    "COALESCE(nc.inclui_titulo_pagar, 0) inclui_titulo_pagar, f.situacao_cte FROM velmo_pec.frete_ctrc f "
+    "LEFT JOIN velmo_pec.natureza_carga nc ON nc.id_natureza_carga = f.id_natureza_carga "
+    "WHERE f.id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
+const char GeraNota_SQL[] =
+    "CALL /*PRG# 14960*/ velmo_pec.pkg_frete_ctrc__gera_nota(CAST(:id_frete_ctrc AS numeric), "
+    "CAST(:objeto_custo_pagar AS numeric), CAST(:observacao AS varchar), CAST(:vencimento_pagar AS timestamp), "
+    "CAST(:objeto_custo_receber AS numeric), CAST(:especie_cobranca_receber AS numeric), "
+    "CAST(:vencimento_receber AS timestamp), CAST(:observacao_receber AS varchar), CAST(:empenho_receber AS numeric), "
+    "CAST(:empenho_pagar AS numeric))";
+const char LiberaEmissao_SQL[] =
+    "UPDATE /*PRG# 14960*/ velmo_pec.frete_ctrc SET liberado = 1, situacao_cte = 'D' "
+    "WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
+const char Impresso_SQL[] =
+    "UPDATE /*PRG# 14960*/ velmo_pec.frete_ctrc SET situacao = 'I' WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
+const char LiberaAlteracao_SQL[] =
+    "UPDATE /*PRG# 14960*/ velmo_pec.frete_ctrc SET situacao = 'P', alterado = 1, liberado = 0 "
+    "WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
+
 const char Q_SituacaoTributaria_SQL[] =
     "SELECT /*PRG# 14960*/ s.codigo_situacao_tributaria, s.codigo_tipo_reducao FROM velmo_fis.situacao_tributaria s "
     "WHERE CASE WHEN s.codigo_situacao_tributaria ~ '^[0-9]+$' THEN CAST(s.codigo_situacao_tributaria AS numeric) END "
@@ -232,6 +258,13 @@ VELMO_SQL_CATALOG(Fretes_CTRC, Q_PropriedadeRural_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, CancelaFrete_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, DesfazerNota_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, VoltaPendente_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, Q_Verifica_Coligada_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, Q_Terceiros_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, Q_TitulosFrete_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, GeraNota_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, LiberaEmissao_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, Impresso_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, LiberaAlteracao_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, Q_SituacaoTributaria_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, Q_NaturezaOperacaoSaida_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, Q_ViagemTransportadora_SQL);

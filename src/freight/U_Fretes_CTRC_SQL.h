@@ -23,6 +23,21 @@ extern const char CancelaFrete_SQL[];
 extern const char DesfazerNota_SQL[];
 extern const char VoltaPendente_SQL[];
 
+// The two tests that classify a bill (:ID_FRETE_CTRC): a row when its payer and the company's
+// freight title supplier are both our companies (related), and when the company bills outside
+// payers and the payer is none of our companies.
+extern const char Q_Verifica_Coligada_SQL[];
+extern const char Q_Terceiros_SQL[];
+// Of a bill (:id_frete_ctrc): its transported notes, its cargo nature's INCLUI_TITULO_PAGAR and
+// its SITUACAO_CTE as stored now.
+extern const char Q_TitulosFrete_SQL[];
+// The package's generation of a bill's note and titles, with the ten values in order.
+extern const char GeraNota_SQL[];
+// The bill released for CT-e emission; printed; taken back for alteration.
+extern const char LiberaEmissao_SQL[];
+extern const char Impresso_SQL[];
+extern const char LiberaAlteracao_SQL[];
+
 // Before a save: the ICMS situation (:CODIGO) with its reduction type; the outgoing CFOP
 // (:CFOP); the carrier trip (:VIAGEM) with that driver and plate; the vehicle's RNTRC
 // (:VEICULO); register 70 of the company's outgoing freight category (:EMPRESA).
