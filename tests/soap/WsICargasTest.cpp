@@ -549,4 +549,109 @@ TEST(WsICargas, AFailedCallRaisesTheRuntimesErrorNamingTheOperationAndAssignsNot
     }
 }
 
+// What the runtime holds of the service: the interface, 101 operations, the parameter and result
+// records the service's description gives (a value parameter needs none), 648 types and the item
+// names of every array member; registering again changes nothing.
+TEST(WsICargas, TheRegistrationHoldsTheServicesCountsAndASecondOneChangesNothing) {
+    const Module& m = modulo();
+    const InterfaceDef& i = intf();
+    ASSERT_EQ(i.operations.size(), 101u);
+    EXPECT_EQ(i.style, Style::Document);
+    EXPECT_STREQ(i.actionPattern, (std::string(kAction) + "%operationName%").c_str());
+    size_t registros = 0, classes = 0, listas = 0, textos = 0, nulos = 0, enumeracoes = 0, resultados = 0;
+    for (const Operation& o : i.operations) {
+        for (const Param& p : o.params) {
+            if (p.kind == Kind::Class) ++classes;
+            else if (p.kind == Kind::Array) ++listas;
+            else if (p.kind == Kind::String) ++textos;
+            else if (p.kind == Kind::Enum) ++enumeracoes;
+            else if (p.flags & Nillable) ++nulos;
+            else continue;  // a plain value goes as an element of its name
+            ++registros;
+        }
+        EXPECT_TRUE(o.result.flags & Nillable) << o.name;
+        ++resultados, ++registros;
+    }
+    EXPECT_EQ(classes, 42u);
+    EXPECT_EQ(listas, 7u);
+    EXPECT_EQ(textos, 33u);
+    EXPECT_EQ(nulos, 3u);
+    EXPECT_EQ(enumeracoes, 1u);
+    EXPECT_EQ(resultados, 101u);
+    EXPECT_EQ(registros, 187u);
+
+    // Types: each complex type with its element class, the arrays and the enumerations.
+    const wcf_tables::KnownTypes k =
+        wcf_tables::knownTypes(m, {&soap::wsnfe::module(), &soap::wscte::module()},
+                               {"BookingPortage2", "BookingContainer2", "BookingContainerDetails2", "BookingStatusMaritme2", "BookingStatusAir2",
+                                "BookingPortageFreight2", "BookingPortageRoutingInformation2", "BookingPortageCargoDetails2", "Booking2", "BookingStatus2"});
+    size_t elementos = 0;
+    for (const Alias& a : m.aliases)
+        if (!a.from && registry().find(m, a.name).cls) ++elementos;
+    std::set<const ClassDef*> comElemento;
+    for (const Alias& a : m.aliases)
+        if (!a.from)
+            if (const ClassDef* c = registry().find(m, a.name).cls) comElemento.insert(c);
+    EXPECT_EQ(k.classes.size(), 234u);
+    EXPECT_EQ(elementos, 234u);
+    EXPECT_EQ(comElemento.size(), 234u);
+    EXPECT_EQ(k.arrays.size(), 89u);
+    EXPECT_EQ(k.enums.size(), 91u);
+    EXPECT_EQ(k.classes.size() + elementos + k.arrays.size() + k.enums.size(), 648u);
+    size_t itens = 0;
+    for (const ClassDef* c : k.classes)
+        for (const Member& mb : c->members)
+            if (mb.kind == Kind::Array) {
+                ++itens;
+                EXPECT_NE(mb.itemName, nullptr) << c->name << "." << mb.name;
+            }
+    EXPECT_EQ(itens, 117u);
+    // The plain arrays lie in the serialiser's arrays namespace; the others in their item's.
+    for (const char* a : {"ArrayOfstring", "ArrayOfint", "ArrayOfanyType"}) EXPECT_STREQ(registry().array(m, a).ns, kArrays) << a;
+    EXPECT_EQ(std::string(registry().array(m, "ArrayOfPedido4").ns), uri("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"));
+    EXPECT_STREQ(registry().array(m, "ArrayOfPedido4").xmlName, "ArrayOfPedido");
+
+    const ClassDef* carga = &registry().cls(m, "CargaIntegracao2");
+    cargas::RegistraICargas();
+    cargas::RegistraICargas();
+    EXPECT_EQ(&cargas::module(), &m);
+    EXPECT_EQ(&cargas::ICargasDef(), &i);
+    EXPECT_EQ(&registry().cls(m, "CargaIntegracao2"), carga);
+    EXPECT_EQ(registry().findXml(m, q(uri("Dominio.ObjetosDeValor.WebService.Carga")), QStringLiteral("CargaIntegracao")).cls, carga);
+}
+
+// The NF-e service declares the load protocols under the same XML name and namespace: each client
+// reads them by the class its own module declares for the element, in the same run, never by a
+// lookup of the XML name across services.
+TEST(WsICargas, EachProxyReadsTheLoadProtocolsIntoItsOwnModulesClass) {
+    const Module& nfe = soap::wsnfe::module();
+    const QString ns = q(uri("Dominio.ObjetosDeValor.WebService.Carga"));
+    struct {
+        const ClassDef* cls;
+    } daCarga{&registry().cls(modulo(), "Protocolos4")}, daNfe{&registry().cls(nfe, "Protocolos4")};
+    EXPECT_EQ(registry().findXml(nfe, ns, QStringLiteral("Protocolos")).cls, daNfe.cls);
+    EXPECT_STREQ(daCarga.cls->xmlName, "Protocolos");
+    EXPECT_STREQ(daNfe.cls->xmlName, "Protocolos");
+    EXPECT_EQ(q(daCarga.cls->ns), ns);
+    EXPECT_EQ(q(daNfe.cls->ns), ns);
+
+    FakeCargas peer;
+    peer.adicionarCarga(200);
+    auto proxy = cargas::GetICargas(false, q(peer.url()));
+    const cargas::RetornoOfProtocolosVQbIXuKl2 r = proxy->AdicionarCarga(cargas::newMessage("CargaIntegracao2"));
+    ASSERT_NE(r.Objeto(), nullptr);
+    EXPECT_EQ(&r.Objeto()->cls(), daCarga.cls);
+    EXPECT_EQ(r.Objeto()->get(u"protocoloIntegracaoCarga").toInt(), 48213);
+    EXPECT_EQ(r.Objeto()->get(u"protocoloIntegracaoPedido").toInt(), 99071);
+
+    // The same protocols as the NF-e service's answer element reads them.
+    const Operation nfeOp{"Ler", {}, {"LerResult", Kind::Class, "Protocolos4", Nillable, daNfe.cls->ns}};
+    const QByteArray resposta = writeResponse(modulo(), intf(), nfeOp, *r.Objeto());
+    const Value lido = readResponse(nfe, intf(), nfeOp, resposta);
+    EXPECT_EQ(&lido.message().cls(), daNfe.cls);
+    EXPECT_EQ(lido.message().get(u"protocoloIntegracaoCarga").toInt(), 48213);
+    EXPECT_EQ(lido.message().get(u"protocoloIntegracaoPedido").toInt(), 99071);
+}
+
 }  // namespace icargas_test
+
