@@ -653,5 +653,65 @@ TEST(WsICargas, EachProxyReadsTheLoadProtocolsIntoItsOwnModulesClass) {
     EXPECT_EQ(lido.message().get(u"protocoloIntegracaoPedido").toInt(), 99071);
 }
 
+// The service keeps the loads it was sent: a load protocol per load number and an order protocol
+// per order, the load closed when asked, its situation as scripted, and the cancellation's steps.
+TEST(WsICargas, TheLoadsSentGetTheirProtocolsSituationAndCancellationFromTheService) {
+    FakeCargas peer;
+    peer.mantemCargas();
+    auto proxy = cargas::GetICargas(false, q(peer.url()));
+    auto carga = [](const char* numero, const char* pedido, bool fechar) {
+        Message c = cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", numero).set(u"NumeroPedidoEmbarcador", pedido);
+        if (fechar) c.set(u"FecharCargaAutomaticamente", true);
+        return c;
+    };
+    struct Envio {
+        const char* numero;
+        const char* pedido;
+        bool fechar;
+        int protocoloCarga, protocoloPedido;
+    } envios[] = {
+        {"000412", "000412-1", false, 48213, 99071},
+        {"000412", "000412-2", true, 48213, 99072},
+        {"000413", "000413-1", false, 48214, 99073},
+        {"000412", "000412-1", false, 48213, 99071},
+    };
+    for (const Envio& e : envios) {
+        SCOPED_TRACE(e.pedido);
+        const cargas::RetornoOfProtocolosVQbIXuKl2 r = proxy->AdicionarCarga(carga(e.numero, e.pedido, e.fechar));
+        ASSERT_NE(r.Objeto(), nullptr);
+        EXPECT_EQ(cargas::protocoloIntegracaoCarga(*r.Objeto()), e.protocoloCarga);
+        EXPECT_EQ(cargas::protocoloIntegracaoPedido(*r.Objeto()), e.protocoloPedido);
+    }
+    EXPECT_TRUE(peer.fechada("000412"));
+    EXPECT_FALSE(peer.fechada("000413"));
+    const auto pedidos = peer.soap.requests();
+    ASSERT_EQ(pedidos.size(), 4u);
+    EXPECT_EQ(pedidos[0].action, std::string(kAction) + "AdicionarCarga");
+    const std::vector<Elemento> ps = parametrosEnviados(pedidos[1].body, "AdicionarCarga");
+    ASSERT_EQ(ps.size(), 1u);
+    EXPECT_EQ(ps[0].nome, QStringLiteral("cargaIntegracao"));
+
+    auto situacao = [&](int protocolo) {
+        const std::vector<cargas::CargaSituacao2> itens = proxy->BuscarSituacaoCarga(cargas::Protocolos4(protocolo)).Objeto();
+        return itens.size() == 1 ? itens[0].NumeroCarga() + u' ' + itens[0].NomeSituacaoCarga() : QStringLiteral("?");
+    };
+    EXPECT_EQ(situacao(48213), QStringLiteral("000412 Nova"));
+    peer.situacao(48213, "AgNFe");
+    EXPECT_EQ(situacao(48213), QStringLiteral("000412 AgNFe"));
+    EXPECT_EQ(situacao(48214), QStringLiteral("000413 Nova"));
+
+    using R = cargas::RetornoSolicitacaoCancelamento;
+    peer.roteiroCancelamento({"EmCancelamento", "AguardandoAprovacao", "Cancelada"});
+    EXPECT_EQ(proxy->SolicitarCancelamentoDaCarga(48213, QStringLiteral("Carga duplicada"), QStringLiteral("faturamento")).Objeto(), R::EmCancelamento);
+    for (R esperado : {R::AguardandoAprovacao, R::Cancelada, R::Cancelada}) {
+        const auto detalhes = proxy->ConsultarDetalhesCancelamentoDaCarga(48213).Objeto();
+        ASSERT_TRUE(detalhes.has_value());
+        EXPECT_EQ(detalhes->SituacaoCancelamento(), esperado);
+    }
+    peer.roteiroCancelamento({"CancelamentoRejeitado"});
+    EXPECT_EQ(proxy->SolicitarCancelamentoDaCarga(48214, QStringLiteral("Teste"), QStringLiteral("faturamento")).Objeto(), R::CancelamentoRejeitado);
+    EXPECT_EQ(proxy->ConsultarDetalhesCancelamentoDaCarga(48214).Objeto()->SituacaoCancelamento(), R::CancelamentoRejeitado);
+}
+
 }  // namespace icargas_test
 
