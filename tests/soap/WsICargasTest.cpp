@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QXmlStreamReader>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include "fixtures/FakeCargas.h"
 #include "soap/WSCTe/WSCTe.h"
 #include "soap/WSCargas/WSCargas.h"
+#include "soap/WSMDFe/WSMDFe.h"
 #include "soap/WSNFe/WSNFe.h"
 #include "soap/WcfTables.h"
 
@@ -711,6 +715,56 @@ TEST(WsICargas, TheLoadsSentGetTheirProtocolsSituationAndCancellationFromTheServ
     peer.roteiroCancelamento({"CancelamentoRejeitado"});
     EXPECT_EQ(proxy->SolicitarCancelamentoDaCarga(48214, QStringLiteral("Teste"), QStringLiteral("faturamento")).Objeto(), R::CancelamentoRejeitado);
     EXPECT_EQ(proxy->ConsultarDetalhesCancelamentoDaCarga(48214).Objeto()->SituacaoCancelamento(), R::CancelamentoRejeitado);
+}
+
+// The roots are read once per process: the check runs in a child of this test binary started with
+// other roots, and looks at the four clients of the service there.
+TEST(WsICargas, OtherRootsInTheSettingsChangeEveryNamespaceAndActionOfTheFourClients) {
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMO_NFE_NAMESPACE"), QStringLiteral("urn:raiz/"));
+    env.insert(QStringLiteral("VELMO_NFE_CONTRATOS"), QStringLiteral("urn:contratos/2004/07/"));
+    env.insert(QStringLiteral("VELMO_NFE_ARRAYS"), QStringLiteral("urn:series/2003/10/Serialization/Arrays"));
+    env.insert(QStringLiteral("VELMO_CARGAS_RAIZES_FILHO"), QStringLiteral("1"));
+    filho.setProcessEnvironment(env);
+    filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                {QStringLiteral("--gtest_filter=WsICargas.DISABLED_RaizesNoFilho"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    const QByteArray saida = filho.readAllStandardOutput() + filho.readAllStandardError();
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+    EXPECT_NE(saida.indexOf("[  PASSED  ] 1 test"), -1) << saida.toStdString();
+}
+
+TEST(WsICargas, DISABLED_RaizesNoFilho) {
+    if (qEnvironmentVariable("VELMO_CARGAS_RAIZES_FILHO") != QLatin1String("1")) GTEST_SKIP();
+    struct Cliente {
+        const Module& m;
+        const InterfaceDef& i;
+        const char* classe;
+    } clientes[] = {
+        {cargas::module(), cargas::ICargasDef(), "CargaIntegracao2"},
+        {soap::wsnfe::module(), soap::wsnfe::INFeDef(), "Protocolos4"},
+        {soap::wscte::module(), soap::wscte::ICTeDef(), "CTe3"},
+        {soap::wsmdfe::module(), soap::wsmdfe::IMDFeDef(), "Localidade2"},
+    };
+    for (const Cliente& c : clientes) {
+        SCOPED_TRACE(c.i.name);
+        EXPECT_STREQ(c.i.ns, "urn:raiz/");
+        const Operation& primeira = *c.i.operations.begin();
+        EXPECT_EQ(soapAction(c.i, primeira), QStringLiteral("urn:raiz/%1/%2").arg(QString::fromUtf8(c.i.name), QString::fromUtf8(primeira.name)));
+        EXPECT_EQ(std::string(registry().cls(c.m, c.classe).ns).rfind("urn:contratos/2004/07/Dominio.", 0), 0u) << registry().cls(c.m, c.classe).ns;
+        EXPECT_STREQ(registry().array(c.m, "ArrayOfstring").ns, "urn:series/2003/10/Serialization/Arrays");
+    }
+    Message carga = cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", "000412").set(u"Lacres", Array{"L-1"});
+    carga.set(u"TipoOperacao", cargas::newMessage("TipoOperacao2").set(u"CodigoIntegracao", "VENDA"));
+    const QByteArray xml = writeRequest(modulo(), intf(), operacao("AdicionarCarga"), {carga});
+    EXPECT_NE(xml.indexOf("\"urn:raiz/\""), -1) << xml.toStdString();
+    EXPECT_NE(xml.indexOf("\"urn:contratos/2004/07/Dominio.ObjetosDeValor.WebService.Carga\""), -1);
+    EXPECT_NE(xml.indexOf("\"urn:contratos/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga\""), -1);
+    EXPECT_NE(xml.indexOf("\"urn:series/2003/10/Serialization/Arrays\""), -1);
+    EXPECT_EQ(xml.indexOf("tempuri.org"), -1);
+    EXPECT_EQ(xml.indexOf("schemas.datacontract.org"), -1);
+    EXPECT_EQ(xml.indexOf("schemas.microsoft.com"), -1);
 }
 
 }  // namespace icargas_test
