@@ -1884,20 +1884,16 @@ TEST(WsCargas, TheLoadMessageKeepsDecimalsInt64sListsAndDaysExactly) {
     }
 }
 
-// Every record of the load's parts, the loading and the answers: each element written, read back
-// equal, and an answer with every other element leaves the rest unmarked at their defaults.
-TEST(WsCargas, EveryRecordOfTheLoadPartsReadsBackEqual) {
-    const char* classes[] = {
-        "CargaIntegracao2", "Averbacao2", "TipoOperacao2", "Produto3", "ProdutoDivisaoCapacidade2", "TipoEmbalagem2", "UnidadeDeMedida2", "Deposito2",
-        "ModeloVeicular2", "DivisaoCapacidadeModeloVeicular2", "Motorista6", "FreteValor2", "ICMS2", "ISS2", "FreteNegociado2", "FreteNegociadoAprovador2",
-        "Funcionario2", "PerfilAcesso2", "Carregamento4", "Pedido8", "Produto4", "RetornoOfArrayOfRateioFreteProdutoknUzgH842", "RateioFreteProduto2",
-        "RateioFreteProdutoComponentes2", "RetornoOfArrayOfEDINotfisYCIsJlsP2", "EDINotfis2", "AgrupamentoCarga2", "CarregamentoPreCarga2",
-        "PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2",
-    };
-    for (const char* nome : classes) {
-        SCOPED_TRACE(nome);
-        const Avulso a = avulso(nome);
-        const Message cheio = wcf_tables::filled(cargas::module(), nome, 2);
+// Every record the module knows, the load's parts and answers among them: each element written,
+// read back equal, and an answer with every other element leaves the rest unmarked at their
+// defaults. A booking writes its parts' dates too: it is filled all the way down.
+TEST(WsCargas, EveryRecordOfTheModuleReadsBackEqual) {
+    const Ajuste firma(kFirma, "acme");
+    ASSERT_EQ(known().classes.size(), 234u);
+    for (const ClassDef* c : known().classes) {
+        SCOPED_TRACE(c->name);
+        const Avulso a(*c);
+        const Message cheio = wcf_tables::filled(a.dono, c->name, std::strstr(c->name, "Booking") ? 4 : 2);
         for (int i = 0; i < int(a.cls.members.size()); ++i) ASSERT_TRUE(cheio.isStored(i));
         const QByteArray xml = a.pedido(cheio);
         EXPECT_TRUE(a.lido(xml) == cheio);
@@ -1905,6 +1901,7 @@ TEST(WsCargas, EveryRecordOfTheLoadPartsReadsBackEqual) {
         EXPECT_TRUE(a.respondido(a.resposta(cheio)) == cheio);
         Message metade(a.cls);
         for (int i = 0; i < int(a.cls.members.size()); i += 2) metade.setAt(i, cheio.at(i));
+        if (std::strstr(c->name, "Booking")) continue;  // every element of a booking goes, set or not
         const Message respondido = a.respondido(a.resposta(metade));
         for (int i = 0; i < int(a.cls.members.size()); ++i) EXPECT_EQ(respondido.isStored(i), i % 2 == 0) << a.cls.members.begin()[i].name;
         EXPECT_TRUE(respondido == metade);
