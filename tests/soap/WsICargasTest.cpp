@@ -767,5 +767,82 @@ TEST(WsICargas, DISABLED_RaizesNoFilho) {
     EXPECT_EQ(xml.indexOf("schemas.microsoft.com"), -1);
 }
 
+// The registration asks for no SOAP version: the same operation records travel in a SOAP 1.2
+// envelope when the client speaks it, the action in the content type, and a SOAP 1.1 answer to
+// such a call is refused naming the operation.
+TEST(WsICargas, TheFourOperationsTravelInTheEnvelopeOfTheClientsSoapVersion) {
+    InterfaceDef v12 = intf();
+    v12.version = Version::Soap12;
+    constexpr const char* kEnv12 = "http://www.w3.org/2003/05/soap-envelope";
+    auto em12 = [&](std::string a) {
+        for (size_t p; (p = a.find("http://schemas.xmlsoap.org/soap/envelope/")) != std::string::npos;) a.replace(p, 41, kEnv12);
+        return a;
+    };
+    FakeSoap peer;
+    auto rota = [&](const char* op, std::string resposta) { peer.route(FakeCargas::kPath, std::string(kAction) + op, {200, em12(resposta)}); };
+    std::string adicao = FakeSoap::golden("cargas_adicionar_carga_resposta.xml");
+    adicao.replace(adicao.find("{{codigo}}"), 10, "200");
+    rota("AdicionarCarga", adicao);
+    rota("BuscarSituacaoCarga", FakeSoap::golden("cargas_situacao_carga_resposta.xml"));
+    std::string solicitacao = FakeSoap::golden("cargas_solicitar_cancelamento_resposta.xml");
+    solicitacao.replace(solicitacao.find("{{situacao}}"), 12, "EmCancelamento");
+    rota("SolicitarCancelamentoDaCarga", solicitacao);
+    rota("ConsultarDetalhesCancelamentoDaCarga", FakeSoap::golden("cargas_detalhes_cancelamento_resposta.xml"));
+    HttpRio rio;
+    rio.url = q(peer.url(FakeCargas::kPath));
+
+    struct Chamada {
+        const char* operacao;
+        std::vector<Value> args;
+        const char* parametros;
+    } chamadas[] = {
+        {"AdicionarCarga", {cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", "000412")}, "cargaIntegracao"},
+        {"BuscarSituacaoCarga", {cargas::Protocolos4(48213)}, "protocolo"},
+        {"SolicitarCancelamentoDaCarga", {48213, QStringLiteral("Carga duplicada"), QStringLiteral("faturamento")},
+         "protocoloIntegracaoCarga motivoDoCancelamento usuarioERPSolicitouCancelamento"},
+        {"ConsultarDetalhesCancelamentoDaCarga", {48213}, "protocoloIntegracaoCarga"},
+    };
+    std::vector<Value> respostas;
+    for (const Chamada& c : chamadas) respostas.push_back(rio.call(modulo(), v12, operacao(c.operacao), c.args));
+    const auto rq = peer.requests();
+    ASSERT_EQ(rq.size(), std::size(chamadas));
+    for (size_t k = 0; k < rq.size(); ++k) {
+        const Chamada& c = chamadas[k];
+        SCOPED_TRACE(c.operacao);
+        EXPECT_EQ(rq[k].contentType, "application/soap+xml; charset=utf-8; action=\"" + std::string(kAction) + c.operacao + "\"");
+        QXmlStreamReader r(QByteArray::fromStdString(rq[k].body));
+        r.readNextStartElement();
+        EXPECT_EQ(r.namespaceUri().toString(), QString::fromLatin1(kEnv12));
+        EXPECT_EQ(r.name().toString(), QStringLiteral("Envelope"));
+        QStringList nomes;
+        const std::vector<Elemento> ps = parametrosEnviados(rq[k].body, c.operacao);
+        for (const Elemento& e : ps) {
+            nomes << e.nome;
+            EXPECT_EQ(e.ns, QStringLiteral("http://tempuri.org/"));
+        }
+        EXPECT_EQ(nomes.join(u' '), QString::fromUtf8(c.parametros));
+    }
+    EXPECT_NE(rq[0].body.find("<AdicionarCarga xmlns=\"http://tempuri.org/\">"), std::string::npos) << rq[0].body;
+    const std::vector<Elemento> carga = parametrosEnviados(rq[0].body, "cargaIntegracao");
+    ASSERT_EQ(carga.size(), 1u);
+    EXPECT_EQ(carga[0].ns, q(uri("Dominio.ObjetosDeValor.WebService.Carga")));
+
+    const soap::sgt::Envelope e0{soap::sgt::envelopeOf(respostas[0], registry().cls(modulo(), "RetornoOfProtocolosVQbIXuKl2"))};
+    const Value& protocolos = e0.envelope.get(u"Objeto");
+    EXPECT_EQ(protocolos.message().get(u"protocoloIntegracaoCarga").toInt(), 48213);
+    EXPECT_EQ(protocolos.message().get(u"protocoloIntegracaoPedido").toInt(), 99071);
+    EXPECT_EQ(respostas[2].message().get(u"Objeto").toEnum(), 1);
+
+    // A SOAP 1.1 answer to a SOAP 1.2 call.
+    peer.route(FakeCargas::kPath, std::string(kAction) + "AdicionarCarga", {200, adicao});
+    try {
+        rio.call(modulo(), v12, operacao("AdicionarCarga"), {cargas::newMessage("CargaIntegracao2")});
+        FAIL() << "a SOAP 1.1 answer was read";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.operation, QStringLiteral("AdicionarCarga"));
+        EXPECT_NE(e.message().indexOf(QStringLiteral("outra versão do SOAP")), -1) << e.message().toStdString();
+    }
+}
+
 }  // namespace icargas_test
 
