@@ -1788,6 +1788,15 @@ TEST(WsCargas, TheLoadMessageSendsExactlyWhatTheIntegrationSetInTheServicesOrder
 // set twice keeps the last, and a read sets exactly what the answer carried.
 TEST(WsCargas, TheLoadMessageWritesAFieldOnlyOnceSetAndReadsWhatItFinds) {
     const Message vazia = cargas::newMessage("CargaIntegracao2");
+    std::map<Kind, int> porTipo;
+    int valoresNulos = 0;
+    for (const Member& mb : vazia.cls().members) {
+        ++porTipo[mb.kind];
+        valoresNulos += (mb.flags & Nillable) && mb.kind != Kind::String && mb.kind != Kind::Class && mb.kind != Kind::Array ? 1 : 0;
+    }
+    EXPECT_EQ(porTipo, (std::map<Kind, int>{{Kind::String, 106}, {Kind::Class, 61}, {Kind::Decimal, 24}, {Kind::Boolean, 29}, {Kind::Int, 21},
+                                            {Kind::Long, 1}, {Kind::Enum, 16}, {Kind::Array, 11}}));
+    EXPECT_EQ(valoresNulos, 12);
     for (int i = 0; i < int(vazia.cls().members.size()); ++i) EXPECT_FALSE(vazia.isStored(i)) << vazia.cls().members.begin()[i].name;
     EXPECT_TRUE(filhos(pedidoDaCarga(vazia), {"cargaIntegracao"}).empty());
 
