@@ -3,6 +3,8 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <map>
@@ -150,8 +152,8 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
     // Those whose member class is here: simple values, days, and the records of the model so far.
     // The result envelopes and pages add 38 classes (eight of them the NF-e and CT-e services') and
     // the arrays of the two records the second half fills.
-    EXPECT_EQ(k.arrays.size(), 83u);
-    EXPECT_EQ(k.classes.size(), 219u);
+    EXPECT_EQ(k.arrays.size(), 89u);
+    EXPECT_EQ(k.classes.size(), 234u);
     // The required elements are the booking records' and theirs alone.
     size_t requeridos = 0;
     for (const ClassDef* c : k.classes)
@@ -177,7 +179,13 @@ TEST(WsCargas, TheTablesHaveTheServiceCountsAndNames) {
         {"operation type", {"TipoOperacao2"}, 11},
         {"vehicle model", {"ModeloVeicular2"}, 7},
         {"pages", {"PaginacaoOfCarregamentoYCIsJlsP2", "PaginacaoOfTipoCargaEmbarcadorYCIsJlsP2"}, 4},
-        {"filled later", {"CargaIntegracao2", "Carregamento4", "AgrupamentoCarga2", "CarregamentoPreCarga2"}, 0},
+        {"load message", {"CargaIntegracao2"}, 269},
+        {"loading of an insert-or-withdraw request", {"Carregamento4", "Pedido8", "Produto4"}, 16},
+        {"grouping, pre-load, apportionment and NOTFIS", {"AgrupamentoCarga2", "CarregamentoPreCarga2", "RateioFreteProduto2", "RateioFreteProdutoComponentes2", "EDINotfis2"}, 22},
+        {"load parts",
+         {"Averbacao2", "ProdutoDivisaoCapacidade2", "TipoEmbalagem2", "UnidadeDeMedida2", "Deposito2", "DivisaoCapacidadeModeloVeicular2", "ICMS2", "ISS2",
+          "FreteNegociado2", "FreteNegociadoAprovador2", "Funcionario2", "PerfilAcesso2"},
+         64},
         {"places", {"Endereco2", "EnderecoDadosComplementares2", "Localidade2", "Regiao2", "Pais2", "Fronteira2", "SubareaCliente2"}, 48},
         {"base registry", {"Empresa4", "Filial3", "Motorista5", "Cliente2"}, 92},
         {"freight bill cargo and modals",
@@ -963,10 +971,11 @@ TEST(WsCargas, FullySetRecordsAreWrittenAndReadBackEqual) {
         const Value answer = readResponse(teste(), intf(), operacao(c.operation), writeResponse(teste(), intf(), operacao(c.operation), c.record));
         EXPECT_TRUE(answer == Value(c.record));
     }
-    // A record whose members come later is an element with no children.
+    // A record on which nothing was set is an element with no children.
     const QByteArray carga = writeRequest(cargas::module(), intf(), Operation{"EnviarCarga", {{"carga", Kind::Class, "CargaIntegracao2", Nillable, "urn:x"}}},
                                           {cargas::newMessage("CargaIntegracao2")});
-    EXPECT_NE(carga.indexOf("<carga/>"), -1) << carga.toStdString();
+    EXPECT_NE(carga.indexOf("<carga"), -1) << carga.toStdString();
+    EXPECT_TRUE(filhos(carga, {"carga"}).empty()) << carga.toStdString();
 }
 
 // Value semantics: each record owns its tree, a record set in two places is two copies, and
@@ -1696,6 +1705,242 @@ TEST(WsCargas, EveryRecordOfTheSecondHalfReadsBackEqual) {
         for (int i = 0; i < int(a.cls.members.size()); ++i) EXPECT_EQ(respondido.isStored(i), i % 2 == 0) << a.cls.members.begin()[i].name;
         EXPECT_TRUE(respondido == metade);
     }
+}
+
+// The load message as the freight integration fills it: the parties, vehicle with its model and
+// a trailer, drivers, products with a batch, operation and cargo types, weights and terms.
+Message cargaDoRomaneio() {
+    Message remetente = cargas::newMessage("Pessoa2").set(u"CPFCNPJ", "11222333000181").set(u"RazaoSocial", "Frigorífico Boa Vista Ltda");
+    Message destinatario = cargas::newMessage("Pessoa2").set(u"CPFCNPJ", "44555666000172").set(u"RazaoSocial", "Açougue São João Ltda");
+    Message filial = cargas::newMessage("Filial4").set(u"CodigoIntegracao", "0001");
+    Message transportadora = cargas::newMessage("Empresa3").set(u"CNPJ", "77888999000163");
+    Message modelo = cargas::newMessage("ModeloVeicular2").set(u"CodigoIntegracao", "TRUCK").set(u"Descricao", "Truck").set(u"TipoModeloVeicular", EnumValue{2});
+    Message operacaoCarga = cargas::newMessage("TipoOperacao2").set(u"CodigoIntegracao", "VENDA").set(u"CNPJsDaOperacao", Array{"11222333000181"});
+    Message tipoCarga = cargas::newMessage("TipoCargaEmbarcador2").set(u"CodigoIntegracao", "RESF").set(u"Descricao", "Resfriados");
+    Message lote = cargas::newMessage("Lote2").set(u"NumeroLote", "L-0412").set(u"QuantidadeLote", rtl::Decimal::fromString(u"18.500"));
+    Message produto = cargas::newMessage("Produto3");
+    produto.set(u"CodigoProduto", "1020").set(u"DescricaoProduto", "Contrafilé resfriado").set(u"CodigoGrupoProduto", "10").set(u"DescricaoGrupoProduto", "Bovinos");
+    produto.set(u"UnidadeMedida", "KG").set(u"Quantidade", rtl::Decimal::fromString(u"18.500")).set(u"ValorUnitario", rtl::Decimal::fromString(u"42.9000"));
+    produto.set(u"PesoUnitario", rtl::Decimal::fromString(u"1.0000")).set(u"PesoLiquidoUnitario", rtl::Decimal::fromString(u"0.9800"));
+    produto.set(u"Altura", rtl::Decimal::fromString(u"0.30")).set(u"Largura", rtl::Decimal::fromString(u"0.40")).set(u"MetroCubito", rtl::Decimal::fromString(u"0.036"));
+    produto.set(u"ProdutoLotes", Array{lote});
+    Message c = cargas::newMessage("CargaIntegracao2");
+    c.set(u"Veiculo", tracao("ABC1D23", 2)).set(u"TransportadoraEmitente", transportadora).set(u"TipoTomador", EnumValue{1}).set(u"TipoPagamento", EnumValue{0});
+    c.set(u"TipoOperacao", operacaoCarga).set(u"TipoCargaEmbarcador", tipoCarga).set(u"Remetente", remetente).set(u"Produtos", Array{produto});
+    c.set(u"PesoLiquido", rtl::Decimal::fromString(u"18.13")).set(u"PesoBruto", rtl::Decimal::fromString(u"18.50")).set(u"OrdemEntrega", 1);
+    c.set(u"NumeroPedidoEmbarcador", "000412-1").set(u"NumeroCarga", "000412").set(u"Motoristas", Array{cargas::newMessage("Motorista6").set(u"CPF", "12345678909")});
+    c.set(u"ModeloVeicular", modelo).set(u"Filial", filial).set(u"FecharCargaAutomaticamente", true).set(u"Distancia", rtl::Decimal::fromString(u"412.0"));
+    c.set(u"Destinatario", destinatario);
+    return c;
+}
+
+// The load goes as the one parameter of AdicionarCarga.
+QByteArray pedidoDaCarga(const Message& carga) {
+    return writeRequest(cargas::module(), cargas::ICargasDef(), *findOperation(cargas::ICargasDef(), u"AdicionarCarga"), {carga});
+}
+Message cargaLida(const QByteArray& xml) {
+    return readRequest(cargas::module(), cargas::ICargasDef(), *findOperation(cargas::ICargasDef(), u"AdicionarCarga"), xml)[0].message();
+}
+
+TEST(WsCargas, TheLoadMessageSendsExactlyWhatTheIntegrationSetInTheServicesOrder) {
+    const Message carga = cargaDoRomaneio();
+    const QByteArray xml = pedidoDaCarga(carga);
+    EXPECT_EQ(FakeSoap::canonical(xml.toStdString()), FakeSoap::canonical(FakeSoap::golden("cargas_carga_integracao_pedido.xml"))) << xml.toStdString();
+    const std::vector<Filho> fs = filhos(xml, {"cargaIntegracao"});
+    EXPECT_EQ(nomes(fs),
+              "Destinatario Distancia FecharCargaAutomaticamente Filial ModeloVeicular Motoristas NumeroCarga NumeroPedidoEmbarcador OrdemEntrega PesoBruto "
+              "PesoLiquido Produtos Remetente TipoCargaEmbarcador TipoOperacao TipoPagamento TipoTomador TransportadoraEmitente Veiculo");
+    for (const Filho& f : fs) EXPECT_EQ(f.ns, q(uri("Dominio.ObjetosDeValor.WebService.Carga"))) << f.nome.toStdString();
+    const auto porCampo = porNome(fs);
+    EXPECT_EQ(porCampo.at(QStringLiteral("TipoTomador")).texto, QStringLiteral("Remetente"));
+    EXPECT_EQ(porCampo.at(QStringLiteral("TipoPagamento")).texto, QStringLiteral("Pago"));
+    EXPECT_EQ(porCampo.at(QStringLiteral("Distancia")).texto, QStringLiteral("412.0"));
+    // Each part in the namespace of its own class.
+    struct Parte {
+        QStringList caminho;
+        const char* clr;
+        const char* nomes;
+    } partes[] = {
+        {{"cargaIntegracao", "TipoOperacao"}, "Dominio.ObjetosDeValor.Embarcador.Carga", "CNPJsDaOperacao CodigoIntegracao"},
+        {{"cargaIntegracao", "Produtos", "Produto"}, "Dominio.ObjetosDeValor.Embarcador.Pedido",
+         "Altura CodigoGrupoProduto CodigoProduto DescricaoGrupoProduto DescricaoProduto Largura MetroCubito PesoLiquidoUnitario PesoUnitario ProdutoLotes "
+         "Quantidade UnidadeMedida ValorUnitario"},
+        {{"Produto", "ProdutoLotes", "Lote"}, "Dominio.ObjetosDeValor.Embarcador.NFe", "NumeroLote QuantidadeLote"},
+        {{"cargaIntegracao", "Motoristas", "Motorista"}, "Dominio.ObjetosDeValor.Embarcador.Carga", "CPF"},
+        {{"cargaIntegracao", "Remetente"}, "Dominio.ObjetosDeValor.Embarcador.Pessoas", "CPFCNPJ RazaoSocial"},
+        {{"cargaIntegracao", "Filial"}, "Dominio.ObjetosDeValor.Embarcador.Filial", "CodigoIntegracao"},
+        {{"cargaIntegracao", "ModeloVeicular"}, "Dominio.ObjetosDeValor.Embarcador.Carga", "CodigoIntegracao Descricao TipoModeloVeicular"},
+    };
+    for (const Parte& p : partes) {
+        SCOPED_TRACE(p.caminho.join(u'/').toStdString());
+        const std::vector<Filho> dela = filhos(xml, p.caminho);
+        EXPECT_EQ(nomes(dela), QString::fromUtf8(p.nomes));
+        for (const Filho& f : dela) EXPECT_EQ(f.ns, q(uri(p.clr))) << f.nome.toStdString();
+    }
+    const std::vector<Filho> cnpjs = filhos(xml, {"TipoOperacao", "CNPJsDaOperacao"});
+    ASSERT_EQ(cnpjs.size(), 1u);
+    EXPECT_EQ(cnpjs[0].nome, QStringLiteral("string"));
+    EXPECT_EQ(cnpjs[0].ns, QString::fromLatin1(kArrays));
+    EXPECT_TRUE(cargaLida(xml) == carga);
+}
+
+// What is set is written and only that: a default value is a value, a nil goes as nil, a value
+// set twice keeps the last, and a read sets exactly what the answer carried.
+TEST(WsCargas, TheLoadMessageWritesAFieldOnlyOnceSetAndReadsWhatItFinds) {
+    const Message vazia = cargas::newMessage("CargaIntegracao2");
+    std::map<Kind, int> porTipo;
+    int valoresNulos = 0;
+    for (const Member& mb : vazia.cls().members) {
+        ++porTipo[mb.kind];
+        valoresNulos += (mb.flags & Nillable) && mb.kind != Kind::String && mb.kind != Kind::Class && mb.kind != Kind::Array ? 1 : 0;
+    }
+    EXPECT_EQ(porTipo, (std::map<Kind, int>{{Kind::String, 106}, {Kind::Class, 61}, {Kind::Decimal, 24}, {Kind::Boolean, 29}, {Kind::Int, 21},
+                                            {Kind::Long, 1}, {Kind::Enum, 16}, {Kind::Array, 11}}));
+    EXPECT_EQ(valoresNulos, 12);
+    for (int i = 0; i < int(vazia.cls().members.size()); ++i) EXPECT_FALSE(vazia.isStored(i)) << vazia.cls().members.begin()[i].name;
+    EXPECT_TRUE(filhos(pedidoDaCarga(vazia), {"cargaIntegracao"}).empty());
+
+    struct Caso {
+        const char* campo;
+        Value valor;
+        const char* texto;  // null: written nil
+    } casos[] = {
+        {"NumeroCarga", QString(), ""},
+        {"OrdemEntrega", 0, "0"},
+        {"FecharCargaAutomaticamente", false, "false"},
+        {"TipoTomador", EnumValue{0}, "NaoInformado"},
+        {"AcondicionamentoCarga", EnumValue{0}, "NaoDefinido"},
+        {"Distancia", rtl::Decimal::fromString(u"0"), "0"},
+        {"ProtocoloCotacao", qint64(0), "0"},
+        {"Destinatario", cargas::newMessage("Pessoa2"), ""},
+        {"Lacres", Array{}, ""},
+        {"Veiculo", Value(), nullptr},
+        {"Observacao", Value(), nullptr},
+        {"StatusEXP", Value(), nullptr},
+        {"ExecaoCab", Value(), nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        Message m = cargas::newMessage("CargaIntegracao2");
+        m.set(QString::fromUtf8(c.campo), c.valor);
+        EXPECT_TRUE(m.isStored(QString::fromUtf8(c.campo)));
+        const QByteArray xml = pedidoDaCarga(m);
+        const std::vector<Filho> fs = filhos(xml, {"cargaIntegracao"});
+        ASSERT_EQ(fs.size(), 1u) << xml.toStdString();
+        EXPECT_EQ(fs[0].nome, QString::fromUtf8(c.campo));
+        EXPECT_EQ(fs[0].nil, c.texto == nullptr);
+        if (c.texto) EXPECT_EQ(fs[0].texto, QString::fromUtf8(c.texto));
+        const Message lida = cargaLida(xml);
+        EXPECT_TRUE(lida == m);
+        for (int i = 0; i < int(lida.cls().members.size()); ++i) {
+            const char* nome = lida.cls().members.begin()[i].name;
+            EXPECT_EQ(lida.isStored(i), std::strcmp(nome, c.campo) == 0) << nome;
+        }
+    }
+    Message duas = cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", "000411").set(u"NumeroCarga", "000412");
+    const std::vector<Filho> fs = filhos(pedidoDaCarga(duas), {"cargaIntegracao"});
+    ASSERT_EQ(fs.size(), 1u);
+    EXPECT_EQ(fs[0].texto, QStringLiteral("000412"));
+
+    // An answer that left elements out: their fields keep their defaults, unmarked.
+    const Avulso a = avulso("CargaIntegracao2");
+    const Message cheia = wcf_tables::filled(cargas::module(), "CargaIntegracao2", 1);
+    Message parte(a.cls);
+    for (const char* campo : {"Destinatario", "NumeroCarga", "PesoBruto", "Lacres"}) parte.set(QString::fromUtf8(campo), cheia.get(QString::fromUtf8(campo)));
+    const Message respondida = a.respondido(a.resposta(parte));
+    EXPECT_TRUE(respondida == parte);
+    EXPECT_EQ(respondida.slotCount(), 4);
+    EXPECT_FALSE(respondida.isStored(u"Distancia"));
+    EXPECT_EQ(respondida.get(u"OrdemEntrega").toInt(), 0);
+    EXPECT_EQ(respondida.get(u"Remetente").isNil(), true);
+}
+
+TEST(WsCargas, TheLoadMessageKeepsDecimalsInt64sListsAndDaysExactly) {
+    Message c = cargas::newMessage("CargaIntegracao2");
+    c.set(u"ValorTotalPedido", rtl::Decimal::fromString(u"12345678901234.5678")).set(u"PesoBruto", rtl::Decimal::fromString(u"-0.0001"));
+    c.set(u"Lacres", Array{"L-001", "L-002", ""}).set(u"DiasRestricaoEntrega", Array{EnumValue{1}, EnumValue{6}, EnumValue{0}});
+    for (qint64 cotacao : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), qint64(4294967296LL)}) {
+        SCOPED_TRACE(cotacao);
+        c.set(u"ProtocoloCotacao", cotacao);
+        const QByteArray xml = pedidoDaCarga(c);
+        const auto campos = porNome(filhos(xml, {"cargaIntegracao"}));
+        EXPECT_EQ(campos.at(QStringLiteral("ProtocoloCotacao")).texto, QString::number(cotacao));
+        EXPECT_EQ(campos.at(QStringLiteral("ValorTotalPedido")).texto, QStringLiteral("12345678901234.5678"));
+        EXPECT_EQ(campos.at(QStringLiteral("PesoBruto")).texto, QStringLiteral("-0.0001"));
+        const Message lida = cargaLida(xml);
+        EXPECT_EQ(lida.get(u"ProtocoloCotacao").toInt(), cotacao);
+        EXPECT_EQ(lida.get(u"ValorTotalPedido").toDecimal().toString(), QStringLiteral("12345678901234.5678"));
+        EXPECT_TRUE(lida == c);
+        const std::vector<Filho> lacres = filhos(xml, {"cargaIntegracao", "Lacres"});
+        ASSERT_EQ(lacres.size(), 3u);
+        for (const Filho& f : lacres) {
+            EXPECT_EQ(f.nome, QStringLiteral("string"));
+            EXPECT_EQ(f.ns, QString::fromLatin1(kArrays));
+        }
+        const std::vector<Filho> dias = filhos(xml, {"cargaIntegracao", "DiasRestricaoEntrega"});
+        EXPECT_EQ(nomes(dias), "DiaSemana DiaSemana DiaSemana");
+        ASSERT_EQ(dias.size(), 3u);
+        EXPECT_EQ(dias[0].texto + u' ' + dias[1].texto + u' ' + dias[2].texto, QStringLiteral("Segunda Sabado Domingo"));
+        EXPECT_EQ(dias[0].ns, q(uri("Dominio.ObjetosDeValor.Embarcador.Enumeradores")));
+    }
+    // A decimal or a 64-bit number past its range does not read as some other value.
+    const QByteArray xml = pedidoDaCarga(c);
+    for (const char* errado : {"9223372036854775808", "12.5"}) {
+        SCOPED_TRACE(errado);
+        QByteArray ruim = xml;
+        ruim.replace(QByteArray::number(qint64(4294967296LL)), errado);
+        EXPECT_THROW(cargaLida(ruim), NetError);
+    }
+}
+
+// Every record the module knows, the load's parts and answers among them: each element written,
+// read back equal, and an answer with every other element leaves the rest unmarked at their
+// defaults. A booking writes its parts' dates too: it is filled all the way down.
+TEST(WsCargas, EveryRecordOfTheModuleReadsBackEqual) {
+    const Ajuste firma(kFirma, "acme");
+    ASSERT_EQ(known().classes.size(), 234u);
+    for (const ClassDef* c : known().classes) {
+        SCOPED_TRACE(c->name);
+        const Avulso a(*c);
+        const Message cheio = wcf_tables::filled(a.dono, c->name, std::strstr(c->name, "Booking") ? 4 : 2);
+        for (int i = 0; i < int(a.cls.members.size()); ++i) ASSERT_TRUE(cheio.isStored(i));
+        const QByteArray xml = a.pedido(cheio);
+        EXPECT_TRUE(a.lido(xml) == cheio);
+        EXPECT_EQ(filhos(xml, {"registro"}).size(), a.cls.members.size());
+        EXPECT_TRUE(a.respondido(a.resposta(cheio)) == cheio);
+        Message metade(a.cls);
+        for (int i = 0; i < int(a.cls.members.size()); i += 2) metade.setAt(i, cheio.at(i));
+        if (std::strstr(c->name, "Booking")) continue;  // every element of a booking goes, set or not
+        const Message respondido = a.respondido(a.resposta(metade));
+        for (int i = 0; i < int(a.cls.members.size()); ++i) EXPECT_EQ(respondido.isStored(i), i % 2 == 0) << a.cls.members.begin()[i].name;
+        EXPECT_TRUE(respondido == metade);
+    }
+    // Element classes stand for their record, under its XML name.
+    for (auto [elemento, tipo] : {std::pair{"CargaIntegracao", "CargaIntegracao2"}, {"Produto2", "Produto4"}, {"Pedido4", "Pedido8"}, {"ICMS", "ICMS2"}}) {
+        SCOPED_TRACE(elemento);
+        EXPECT_EQ(&registry().cls(cargas::module(), elemento), &registry().cls(cargas::module(), tipo));
+    }
+}
+
+// A load of two drivers, a vehicle with three trailers and fifty products: copied, written and
+// freed through its root (the address sanitizer's runs check that each part goes once).
+TEST(WsCargas, ALargeLoadIsFreedThroughItsRoot) {
+    auto carga = std::make_unique<Message>(cargaDoRomaneio());
+    Array reboques, produtos;
+    for (const char* placa : {"REB1A11", "REB2B22", "REB3C33"}) reboques.push_back(tracao(placa, 1).set(u"TipoVeiculo", EnumValue{1}));
+    carga->get(u"Veiculo").message().set(u"Reboques", reboques);
+    for (int i = 0; i < 50; ++i) produtos.push_back(wcf_tables::filled(cargas::module(), "Produto3", 1).set(u"CodigoProduto", QString::number(i)));
+    produtos.push_back(Value());  // an empty slot
+    carga->set(u"Produtos", produtos).set(u"Motoristas", Array{cargas::newMessage("Motorista6").set(u"CPF", "12345678909"), cargas::newMessage("Motorista6").set(u"CPF", "98765432100")});
+    const Message copia = *carga;
+    const QByteArray xml = pedidoDaCarga(*carga);
+    carga.reset();
+    produtos.clear();
+    EXPECT_EQ(copia.get(u"Produtos").array().size(), 51u);
+    EXPECT_EQ(filhos(xml, {"cargaIntegracao", "Produtos"}).size(), 51u);
+    EXPECT_EQ(filhos(xml, {"cargaIntegracao", "Motoristas"}).size(), 2u);
+    EXPECT_EQ(filhos(xml, {"Veiculo", "Reboques"}).size(), 3u);
+    EXPECT_EQ(pedidoDaCarga(copia), xml);
 }
 
 }  // namespace cargas_test

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QXmlStreamReader>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include "fixtures/FakeCargas.h"
 #include "soap/WSCTe/WSCTe.h"
 #include "soap/WSCargas/WSCargas.h"
+#include "soap/WSMDFe/WSMDFe.h"
 #include "soap/WSNFe/WSNFe.h"
 #include "soap/WcfTables.h"
 
@@ -549,4 +553,296 @@ TEST(WsICargas, AFailedCallRaisesTheRuntimesErrorNamingTheOperationAndAssignsNot
     }
 }
 
+// What the runtime holds of the service: the interface, 101 operations, the parameter and result
+// records the service's description gives (a value parameter needs none), 648 types and the item
+// names of every array member; registering again changes nothing.
+TEST(WsICargas, TheRegistrationHoldsTheServicesCountsAndASecondOneChangesNothing) {
+    const Module& m = modulo();
+    const InterfaceDef& i = intf();
+    ASSERT_EQ(i.operations.size(), 101u);
+    EXPECT_EQ(i.style, Style::Document);
+    EXPECT_STREQ(i.actionPattern, (std::string(kAction) + "%operationName%").c_str());
+    size_t registros = 0, classes = 0, listas = 0, textos = 0, nulos = 0, enumeracoes = 0, resultados = 0;
+    for (const Operation& o : i.operations) {
+        for (const Param& p : o.params) {
+            if (p.kind == Kind::Class) ++classes;
+            else if (p.kind == Kind::Array) ++listas;
+            else if (p.kind == Kind::String) ++textos;
+            else if (p.kind == Kind::Enum) ++enumeracoes;
+            else if (p.flags & Nillable) ++nulos;
+            else continue;  // a plain value goes as an element of its name
+            ++registros;
+        }
+        EXPECT_TRUE(o.result.flags & Nillable) << o.name;
+        ++resultados, ++registros;
+    }
+    EXPECT_EQ(classes, 42u);
+    EXPECT_EQ(listas, 7u);
+    EXPECT_EQ(textos, 33u);
+    EXPECT_EQ(nulos, 3u);
+    EXPECT_EQ(enumeracoes, 1u);
+    EXPECT_EQ(resultados, 101u);
+    EXPECT_EQ(registros, 187u);
+
+    // Types: each complex type with its element class, the arrays and the enumerations.
+    const wcf_tables::KnownTypes k =
+        wcf_tables::knownTypes(m, {&soap::wsnfe::module(), &soap::wscte::module()},
+                               {"BookingPortage2", "BookingContainer2", "BookingContainerDetails2", "BookingStatusMaritme2", "BookingStatusAir2",
+                                "BookingPortageFreight2", "BookingPortageRoutingInformation2", "BookingPortageCargoDetails2", "Booking2", "BookingStatus2"});
+    size_t elementos = 0;
+    for (const Alias& a : m.aliases)
+        if (!a.from && registry().find(m, a.name).cls) ++elementos;
+    std::set<const ClassDef*> comElemento;
+    for (const Alias& a : m.aliases)
+        if (!a.from)
+            if (const ClassDef* c = registry().find(m, a.name).cls) comElemento.insert(c);
+    EXPECT_EQ(k.classes.size(), 234u);
+    EXPECT_EQ(elementos, 234u);
+    EXPECT_EQ(comElemento.size(), 234u);
+    EXPECT_EQ(k.arrays.size(), 89u);
+    EXPECT_EQ(k.enums.size(), 91u);
+    EXPECT_EQ(k.classes.size() + elementos + k.arrays.size() + k.enums.size(), 648u);
+    size_t itens = 0;
+    for (const ClassDef* c : k.classes)
+        for (const Member& mb : c->members)
+            if (mb.kind == Kind::Array) {
+                ++itens;
+                EXPECT_NE(mb.itemName, nullptr) << c->name << "." << mb.name;
+            }
+    EXPECT_EQ(itens, 117u);
+    // The plain arrays lie in the serialiser's arrays namespace; the others in their item's.
+    for (const char* a : {"ArrayOfstring", "ArrayOfint", "ArrayOfanyType"}) EXPECT_STREQ(registry().array(m, a).ns, kArrays) << a;
+    EXPECT_EQ(std::string(registry().array(m, "ArrayOfPedido4").ns), uri("Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira"));
+    EXPECT_STREQ(registry().array(m, "ArrayOfPedido4").xmlName, "ArrayOfPedido");
+
+    const ClassDef* carga = &registry().cls(m, "CargaIntegracao2");
+    cargas::RegistraICargas();
+    cargas::RegistraICargas();
+    EXPECT_EQ(&cargas::module(), &m);
+    EXPECT_EQ(&cargas::ICargasDef(), &i);
+    EXPECT_EQ(&registry().cls(m, "CargaIntegracao2"), carga);
+    EXPECT_EQ(registry().findXml(m, q(uri("Dominio.ObjetosDeValor.WebService.Carga")), QStringLiteral("CargaIntegracao")).cls, carga);
+}
+
+// The NF-e service declares the load protocols under the same XML name and namespace: each client
+// reads them by the class its own module declares for the element, in the same run, never by a
+// lookup of the XML name across services.
+TEST(WsICargas, EachProxyReadsTheLoadProtocolsIntoItsOwnModulesClass) {
+    const Module& nfe = soap::wsnfe::module();
+    const QString ns = q(uri("Dominio.ObjetosDeValor.WebService.Carga"));
+    struct {
+        const ClassDef* cls;
+    } daCarga{&registry().cls(modulo(), "Protocolos4")}, daNfe{&registry().cls(nfe, "Protocolos4")};
+    EXPECT_EQ(registry().findXml(nfe, ns, QStringLiteral("Protocolos")).cls, daNfe.cls);
+    EXPECT_STREQ(daCarga.cls->xmlName, "Protocolos");
+    EXPECT_STREQ(daNfe.cls->xmlName, "Protocolos");
+    EXPECT_EQ(q(daCarga.cls->ns), ns);
+    EXPECT_EQ(q(daNfe.cls->ns), ns);
+
+    FakeCargas peer;
+    peer.adicionarCarga(200);
+    auto proxy = cargas::GetICargas(false, q(peer.url()));
+    const cargas::RetornoOfProtocolosVQbIXuKl2 r = proxy->AdicionarCarga(cargas::newMessage("CargaIntegracao2"));
+    ASSERT_NE(r.Objeto(), nullptr);
+    EXPECT_EQ(&r.Objeto()->cls(), daCarga.cls);
+    EXPECT_EQ(r.Objeto()->get(u"protocoloIntegracaoCarga").toInt(), 48213);
+    EXPECT_EQ(r.Objeto()->get(u"protocoloIntegracaoPedido").toInt(), 99071);
+
+    // The same protocols as the NF-e service's answer element reads them.
+    const Operation nfeOp{"Ler", {}, {"LerResult", Kind::Class, "Protocolos4", Nillable, daNfe.cls->ns}};
+    const QByteArray resposta = writeResponse(modulo(), intf(), nfeOp, *r.Objeto());
+    const Value lido = readResponse(nfe, intf(), nfeOp, resposta);
+    EXPECT_EQ(&lido.message().cls(), daNfe.cls);
+    EXPECT_EQ(lido.message().get(u"protocoloIntegracaoCarga").toInt(), 48213);
+    EXPECT_EQ(lido.message().get(u"protocoloIntegracaoPedido").toInt(), 99071);
+}
+
+// The service keeps the loads it was sent: a load protocol per load number and an order protocol
+// per order, the load closed when asked, its situation as scripted, and the cancellation's steps.
+TEST(WsICargas, TheLoadsSentGetTheirProtocolsSituationAndCancellationFromTheService) {
+    FakeCargas peer;
+    peer.mantemCargas();
+    auto proxy = cargas::GetICargas(false, q(peer.url()));
+    auto carga = [](const char* numero, const char* pedido, bool fechar) {
+        Message c = cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", numero).set(u"NumeroPedidoEmbarcador", pedido);
+        if (fechar) c.set(u"FecharCargaAutomaticamente", true);
+        return c;
+    };
+    struct Envio {
+        const char* numero;
+        const char* pedido;
+        bool fechar;
+        int protocoloCarga, protocoloPedido;
+    } envios[] = {
+        {"000412", "000412-1", false, 48213, 99071},
+        {"000412", "000412-2", true, 48213, 99072},
+        {"000413", "000413-1", false, 48214, 99073},
+        {"000412", "000412-1", false, 48213, 99071},
+    };
+    for (const Envio& e : envios) {
+        SCOPED_TRACE(e.pedido);
+        const cargas::RetornoOfProtocolosVQbIXuKl2 r = proxy->AdicionarCarga(carga(e.numero, e.pedido, e.fechar));
+        ASSERT_NE(r.Objeto(), nullptr);
+        EXPECT_EQ(cargas::protocoloIntegracaoCarga(*r.Objeto()), e.protocoloCarga);
+        EXPECT_EQ(cargas::protocoloIntegracaoPedido(*r.Objeto()), e.protocoloPedido);
+    }
+    EXPECT_TRUE(peer.fechada("000412"));
+    EXPECT_FALSE(peer.fechada("000413"));
+    const auto pedidos = peer.soap.requests();
+    ASSERT_EQ(pedidos.size(), 4u);
+    EXPECT_EQ(pedidos[0].action, std::string(kAction) + "AdicionarCarga");
+    const std::vector<Elemento> ps = parametrosEnviados(pedidos[1].body, "AdicionarCarga");
+    ASSERT_EQ(ps.size(), 1u);
+    EXPECT_EQ(ps[0].nome, QStringLiteral("cargaIntegracao"));
+
+    auto situacao = [&](int protocolo) {
+        const std::vector<cargas::CargaSituacao2> itens = proxy->BuscarSituacaoCarga(cargas::Protocolos4(protocolo)).Objeto();
+        return itens.size() == 1 ? itens[0].NumeroCarga() + u' ' + itens[0].NomeSituacaoCarga() : QStringLiteral("?");
+    };
+    EXPECT_EQ(situacao(48213), QStringLiteral("000412 Nova"));
+    peer.situacao(48213, "AgNFe");
+    EXPECT_EQ(situacao(48213), QStringLiteral("000412 AgNFe"));
+    EXPECT_EQ(situacao(48214), QStringLiteral("000413 Nova"));
+
+    using R = cargas::RetornoSolicitacaoCancelamento;
+    peer.roteiroCancelamento({"EmCancelamento", "AguardandoAprovacao", "Cancelada"});
+    EXPECT_EQ(proxy->SolicitarCancelamentoDaCarga(48213, QStringLiteral("Carga duplicada"), QStringLiteral("faturamento")).Objeto(), R::EmCancelamento);
+    for (R esperado : {R::AguardandoAprovacao, R::Cancelada, R::Cancelada}) {
+        const auto detalhes = proxy->ConsultarDetalhesCancelamentoDaCarga(48213).Objeto();
+        ASSERT_TRUE(detalhes.has_value());
+        EXPECT_EQ(detalhes->SituacaoCancelamento(), esperado);
+    }
+    peer.roteiroCancelamento({"CancelamentoRejeitado"});
+    EXPECT_EQ(proxy->SolicitarCancelamentoDaCarga(48214, QStringLiteral("Teste"), QStringLiteral("faturamento")).Objeto(), R::CancelamentoRejeitado);
+    EXPECT_EQ(proxy->ConsultarDetalhesCancelamentoDaCarga(48214).Objeto()->SituacaoCancelamento(), R::CancelamentoRejeitado);
+}
+
+// The roots are read once per process: the check runs in a child of this test binary started with
+// other roots, and looks at the four clients of the service there.
+TEST(WsICargas, OtherRootsInTheSettingsChangeEveryNamespaceAndActionOfTheFourClients) {
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMO_NFE_NAMESPACE"), QStringLiteral("urn:raiz/"));
+    env.insert(QStringLiteral("VELMO_NFE_CONTRATOS"), QStringLiteral("urn:contratos/2004/07/"));
+    env.insert(QStringLiteral("VELMO_NFE_ARRAYS"), QStringLiteral("urn:series/2003/10/Serialization/Arrays"));
+    env.insert(QStringLiteral("VELMO_CARGAS_RAIZES_FILHO"), QStringLiteral("1"));
+    filho.setProcessEnvironment(env);
+    filho.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+                {QStringLiteral("--gtest_filter=WsICargas.DISABLED_RaizesNoFilho"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    const QByteArray saida = filho.readAllStandardOutput() + filho.readAllStandardError();
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+    EXPECT_NE(saida.indexOf("[  PASSED  ] 1 test"), -1) << saida.toStdString();
+}
+
+TEST(WsICargas, DISABLED_RaizesNoFilho) {
+    if (qEnvironmentVariable("VELMO_CARGAS_RAIZES_FILHO") != QLatin1String("1")) GTEST_SKIP();
+    struct Cliente {
+        const Module& m;
+        const InterfaceDef& i;
+        const char* classe;
+    } clientes[] = {
+        {cargas::module(), cargas::ICargasDef(), "CargaIntegracao2"},
+        {soap::wsnfe::module(), soap::wsnfe::INFeDef(), "Protocolos4"},
+        {soap::wscte::module(), soap::wscte::ICTeDef(), "CTe3"},
+        {soap::wsmdfe::module(), soap::wsmdfe::IMDFeDef(), "Localidade2"},
+    };
+    for (const Cliente& c : clientes) {
+        SCOPED_TRACE(c.i.name);
+        EXPECT_STREQ(c.i.ns, "urn:raiz/");
+        const Operation& primeira = *c.i.operations.begin();
+        EXPECT_EQ(soapAction(c.i, primeira), QStringLiteral("urn:raiz/%1/%2").arg(QString::fromUtf8(c.i.name), QString::fromUtf8(primeira.name)));
+        EXPECT_EQ(std::string(registry().cls(c.m, c.classe).ns).rfind("urn:contratos/2004/07/Dominio.", 0), 0u) << registry().cls(c.m, c.classe).ns;
+        EXPECT_STREQ(registry().array(c.m, "ArrayOfstring").ns, "urn:series/2003/10/Serialization/Arrays");
+    }
+    Message carga = cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", "000412").set(u"Lacres", Array{"L-1"});
+    carga.set(u"TipoOperacao", cargas::newMessage("TipoOperacao2").set(u"CodigoIntegracao", "VENDA"));
+    const QByteArray xml = writeRequest(modulo(), intf(), operacao("AdicionarCarga"), {carga});
+    EXPECT_NE(xml.indexOf("\"urn:raiz/\""), -1) << xml.toStdString();
+    EXPECT_NE(xml.indexOf("\"urn:contratos/2004/07/Dominio.ObjetosDeValor.WebService.Carga\""), -1);
+    EXPECT_NE(xml.indexOf("\"urn:contratos/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga\""), -1);
+    EXPECT_NE(xml.indexOf("\"urn:series/2003/10/Serialization/Arrays\""), -1);
+    EXPECT_EQ(xml.indexOf("tempuri.org"), -1);
+    EXPECT_EQ(xml.indexOf("schemas.datacontract.org"), -1);
+    EXPECT_EQ(xml.indexOf("schemas.microsoft.com"), -1);
+}
+
+// The registration asks for no SOAP version: the same operation records travel in a SOAP 1.2
+// envelope when the client speaks it, the action in the content type, and a SOAP 1.1 answer to
+// such a call is refused naming the operation.
+TEST(WsICargas, TheFourOperationsTravelInTheEnvelopeOfTheClientsSoapVersion) {
+    InterfaceDef v12 = intf();
+    v12.version = Version::Soap12;
+    constexpr const char* kEnv12 = "http://www.w3.org/2003/05/soap-envelope";
+    auto em12 = [&](std::string a) {
+        for (size_t p; (p = a.find("http://schemas.xmlsoap.org/soap/envelope/")) != std::string::npos;) a.replace(p, 41, kEnv12);
+        return a;
+    };
+    FakeSoap peer;
+    auto rota = [&](const char* op, std::string resposta) { peer.route(FakeCargas::kPath, std::string(kAction) + op, {200, em12(resposta)}); };
+    std::string adicao = FakeSoap::golden("cargas_adicionar_carga_resposta.xml");
+    adicao.replace(adicao.find("{{codigo}}"), 10, "200");
+    rota("AdicionarCarga", adicao);
+    rota("BuscarSituacaoCarga", FakeSoap::golden("cargas_situacao_carga_resposta.xml"));
+    std::string solicitacao = FakeSoap::golden("cargas_solicitar_cancelamento_resposta.xml");
+    solicitacao.replace(solicitacao.find("{{situacao}}"), 12, "EmCancelamento");
+    rota("SolicitarCancelamentoDaCarga", solicitacao);
+    rota("ConsultarDetalhesCancelamentoDaCarga", FakeSoap::golden("cargas_detalhes_cancelamento_resposta.xml"));
+    HttpRio rio;
+    rio.url = q(peer.url(FakeCargas::kPath));
+
+    struct Chamada {
+        const char* operacao;
+        std::vector<Value> args;
+        const char* parametros;
+    } chamadas[] = {
+        {"AdicionarCarga", {cargas::newMessage("CargaIntegracao2").set(u"NumeroCarga", "000412")}, "cargaIntegracao"},
+        {"BuscarSituacaoCarga", {cargas::Protocolos4(48213)}, "protocolo"},
+        {"SolicitarCancelamentoDaCarga", {48213, QStringLiteral("Carga duplicada"), QStringLiteral("faturamento")},
+         "protocoloIntegracaoCarga motivoDoCancelamento usuarioERPSolicitouCancelamento"},
+        {"ConsultarDetalhesCancelamentoDaCarga", {48213}, "protocoloIntegracaoCarga"},
+    };
+    std::vector<Value> respostas;
+    for (const Chamada& c : chamadas) respostas.push_back(rio.call(modulo(), v12, operacao(c.operacao), c.args));
+    const auto rq = peer.requests();
+    ASSERT_EQ(rq.size(), std::size(chamadas));
+    for (size_t k = 0; k < rq.size(); ++k) {
+        const Chamada& c = chamadas[k];
+        SCOPED_TRACE(c.operacao);
+        EXPECT_EQ(rq[k].contentType, "application/soap+xml; charset=utf-8; action=\"" + std::string(kAction) + c.operacao + "\"");
+        QXmlStreamReader r(QByteArray::fromStdString(rq[k].body));
+        r.readNextStartElement();
+        EXPECT_EQ(r.namespaceUri().toString(), QString::fromLatin1(kEnv12));
+        EXPECT_EQ(r.name().toString(), QStringLiteral("Envelope"));
+        QStringList nomes;
+        const std::vector<Elemento> ps = parametrosEnviados(rq[k].body, c.operacao);
+        for (const Elemento& e : ps) {
+            nomes << e.nome;
+            EXPECT_EQ(e.ns, QStringLiteral("http://tempuri.org/"));
+        }
+        EXPECT_EQ(nomes.join(u' '), QString::fromUtf8(c.parametros));
+    }
+    EXPECT_NE(rq[0].body.find("<AdicionarCarga xmlns=\"http://tempuri.org/\">"), std::string::npos) << rq[0].body;
+    const std::vector<Elemento> carga = parametrosEnviados(rq[0].body, "cargaIntegracao");
+    ASSERT_EQ(carga.size(), 1u);
+    EXPECT_EQ(carga[0].ns, q(uri("Dominio.ObjetosDeValor.WebService.Carga")));
+
+    const soap::sgt::Envelope e0{soap::sgt::envelopeOf(respostas[0], registry().cls(modulo(), "RetornoOfProtocolosVQbIXuKl2"))};
+    const Value& protocolos = e0.envelope.get(u"Objeto");
+    EXPECT_EQ(protocolos.message().get(u"protocoloIntegracaoCarga").toInt(), 48213);
+    EXPECT_EQ(protocolos.message().get(u"protocoloIntegracaoPedido").toInt(), 99071);
+    EXPECT_EQ(respostas[2].message().get(u"Objeto").toEnum(), 1);
+
+    // A SOAP 1.1 answer to a SOAP 1.2 call.
+    peer.route(FakeCargas::kPath, std::string(kAction) + "AdicionarCarga", {200, adicao});
+    try {
+        rio.call(modulo(), v12, operacao("AdicionarCarga"), {cargas::newMessage("CargaIntegracao2")});
+        FAIL() << "a SOAP 1.1 answer was read";
+    } catch (const NetError& e) {
+        EXPECT_EQ(e.operation, QStringLiteral("AdicionarCarga"));
+        EXPECT_NE(e.message().indexOf(QStringLiteral("outra versão do SOAP")), -1) << e.message().toStdString();
+    }
+}
+
 }  // namespace icargas_test
+

@@ -31,6 +31,7 @@ enum Contract {
     EmbarcadorPedido,
     EmbarcadorCargaMontagemCarga,
     EmbarcadorFrete,
+    EmbarcadorUsuarios,
     kContractCount
 };
 extern const char* const kContracts[kContractCount];
