@@ -10,6 +10,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -87,6 +88,7 @@ static void registraTelas() {
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
+    edoc::RegistraInutilizacaoEDoc();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraGerarFrete();
