@@ -11,6 +11,7 @@
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -89,6 +90,7 @@ static void registraTelas() {
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
     edoc::RegistraInutilizacaoEDoc();
+    edoc::RegistraSetaChaveNFSe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraGerarFrete();
