@@ -199,7 +199,10 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
     const QString resposta = spdNFe->InutilizarNF(QString(), aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa);
     // A kit failure reads as its own message, not as an answer that could not be read.
     validaException(resposta);
-    return ParseSefazReturnInutilizacao(resposta);
+    // The authority's answer is kept with the voiding.
+    TRetornoManager r = ParseSefazReturnInutilizacao(resposta);
+    r.retorno_completo = resposta;
+    return r;
 }
 
 void TF_eDoc_Nativo::prcInutilizarCTe(QObject*, const QString& aAno, const QString& aCNPJCPF, const QString& aModelo, const QString& aSerie,

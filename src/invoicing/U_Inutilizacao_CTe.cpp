@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "edoc/U_Inutilizacao_eDoc.h"
 #include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Inutilizacao_CTe_Retorno.h"
@@ -228,16 +229,7 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoServidor(const QVariant& inicial, con
                                   "produção o serviço de Inutilização de CT-e será desativado pela SEFAZ conforme Norma "
                                   "Técnica 2023.001"));
         const QString cnpj = f("CNPJ");
-        // The login goes in a cookie with the password: over TLS when the host is given as "https://".
-        QString host = f("EDOC_HOST").trimmed();
-        QString esquema = QStringLiteral("http://");
-        for (const char* e : {"https://", "http://"})
-            if (host.startsWith(QLatin1String(e), Qt::CaseInsensitive)) {
-                esquema = QString::fromLatin1(e);
-                host = host.mid(esquema.size());
-                break;
-            }
-        ServerURL = esquema + host + u':' + f("EDOC_PORTA");
+        ServerURL = edoc::EnderecoServidorEdoc(f("EDOC_HOST"), f("EDOC_PORTA"));
 
         const QList<QPair<QString, QString>> campos = {
             {QStringLiteral("Ano"), QString::number(f("ANO").toInt())},
@@ -259,10 +251,7 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoServidor(const QVariant& inicial, con
         platform::net::HttpRequest rq;
         rq.method = "POST";
         rq.url = ServerURL + QStringLiteral("/VoruzizEROVad/cte/inutiliza");
-        rq.headers = {{"Cookie", (QStringLiteral("VoruzizEROVad=cnpj=") + cnpj + QStringLiteral("&grupo=") + f("EDOC_GRUPO") +
-                                  QStringLiteral("&usuario=") + f("EDOC_USUARIO") + QStringLiteral("&senha=") +
-                                  f("EDOC_SENHA") + u';')
-                                     .toUtf8()},
+        rq.headers = {{"Cookie", edoc::CookieServidorEdoc(cnpj, f("EDOC_GRUPO"), f("EDOC_USUARIO"), f("EDOC_SENHA")).toUtf8()},
                       {"Content-Type", "application/x-www-form-urlencoded"}};
         rq.body = corpo;
         const QString resposta = QString::fromUtf8(platform::net::send(rq).body);

@@ -10,6 +10,8 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -87,6 +89,8 @@ static void registraTelas() {
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
+    edoc::RegistraInutilizacaoEDoc();
+    edoc::RegistraSetaChaveNFSe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraGerarFrete();
