@@ -151,12 +151,16 @@ void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {
         for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();
         lista->Close();
         lista->Open();
-        for (const QVariant& id : ids) {
-            if (!lista->Locate(QStringLiteral("ID_CTE"), id)) continue;
+        // The list opens with its typing and processing CT-e ticked: only the selection stays so.
+        platform::db::ControlsOff quieto(*lista);
+        for (lista->First(); !lista->Eof(); lista->Next()) {
+            const int marca = ids.contains(lista->FieldByName(QStringLiteral("ID_CTE")).Value()) ? 1 : 0;
+            if (lista->FieldByName(QStringLiteral("SEL")).AsInteger() == marca) continue;
             lista->Edit();
-            lista->FieldByName(QStringLiteral("SEL")).SetValue(1);
+            lista->FieldByName(QStringLiteral("SEL")).SetValue(marca);
             lista->Post();
         }
+        lista->First();
     } catch (const std::exception& e) {
         exibirLog(QString::fromUtf8(e.what()), clBlack);
     }

@@ -326,6 +326,8 @@ void TF_eDoc_Nativo::consultarCTe(const QString& chave_acesso, long long id_cte,
         throw rtl::Exception(QStringLiteral("A resposta da SEFAZ à consulta do CTe ") + chave_acesso +
                              QStringLiteral(" não trouxe o código de retorno."));
     if (entrada.chaveAcesso.isEmpty()) entrada.chaveAcesso = chave_acesso;
+    // The answer carries the cancellation event that a CT-e found cancelled is stored with.
+    if (entrada.xmlDestinatario.isEmpty() && entrada.XML.isEmpty()) entrada.xmlDestinatario = resposta;
     EnvioNFe(*this).completarRetornoNFe(entrada, retorno, id_cte);
 }
 

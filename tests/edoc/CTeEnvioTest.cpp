@@ -13,6 +13,9 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/Ajuste.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
@@ -20,6 +23,7 @@
 #include "fixtures/FakeSmtp.h"
 #include "fixtures/FakeSoap.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
 #include "invoicing/U_eDocObservacao.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/ui/Application.h"
@@ -430,4 +434,110 @@ TEST_F(CTeEnvio, ACTeTheAuthorityStillProcessesStaysInProcessingAfterItsSendAndI
                   .toStdString());
     EXPECT_EQ(coluna(kCTe, "situacao"), "P");
     EXPECT_EQ(enviados(), 1);
+}
+
+// ---- cancelled CT-e ---------------------------------------------------------------------------
+
+// 936001 sent, authorised and endorsed, with the panel's cancellation registered as at start-up.
+class CTeCancelado : public CTeEnvio {
+protected:
+    void SetUp() override {
+        CTeEnvio::SetUp();
+        ganchosCTe = edoc::GanchosCTe();
+        ganchosCancelamento = edoc::GanchosCancelamento();
+        ganchosEnvio = edoc::GanchosEnvio();
+        edoc::RegistraCancelamentoNativo();
+        invoicing::RegistraCancelamentoEDoc();
+        naViagem([&](TF_eDoc_Nativo& p) {
+            marcaSo(p, {0});
+            p.btnEnvia->Press();
+        });
+        ASSERT_EQ(coluna(kCTe, "situacao"), "A");
+        ASSERT_EQ(seguradora.requests().size(), 1u);
+    }
+    void TearDown() override {
+        edoc::GanchosCTe() = ganchosCTe;
+        edoc::GanchosCancelamento() = ganchosCancelamento;
+        edoc::GanchosEnvio() = ganchosEnvio;
+        CTeEnvio::TearDown();
+    }
+    static QStringList marcas(TF_eDoc_Nativo& p) {
+        QStringList out;
+        Grid& g = *p.cxGridDBTViagem;
+        for (int r = 0; r < g.ViewRowCount(); ++r) out << g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) + u'=' + g.ViewText(r, QStringLiteral("SEL"));
+        return out;
+    }
+
+    edoc::GanchosPainelCTe ganchosCTe;
+    edoc::GanchosCancelamentoEDoc ganchosCancelamento;
+    edoc::GanchosEnvioNFe ganchosEnvio;
+};
+
+TEST_F(CTeCancelado, AResolveThatFindsTheCTeCancelledStoresItWithItsDateAndXmlAndRunsTheDatabaseStepOnce) {
+    // Cancelled at the authority; this station lost the answer before storing it.
+    naViagem([&](TF_eDoc_Nativo& p) {
+        edoc::CancelamentoEDoc canc(p);
+        canc.vCancelar = true;
+        canc.vJustificativaCancelamento = QStringLiteral("Frete lançado em duplicidade");
+        canc.cancelarCTe(kCTe);
+    });
+    ASSERT_EQ(coluna(kCTe, "situacao"), "C");
+    struct Caso {
+        const char* nome;
+        const char* passoBanco;  // when the database step ran; empty: lost with the answer
+    } casos[] = {{"passo do banco perdido", ""}, {"passo do banco feito", "2026-12-18 08:00:00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db().exec("UPDATE velmo_fis.cte SET situacao = 'P', data_cancelamento = NULL, xml_cancelamento = NULL, usuario_cancelamento = NULL, "
+                  "data_cancelamento_banco = CAST(NULLIF(:b, '') AS timestamp) WHERE id_cte = 936001",
+                  {{"b", QString::fromLatin1(c.passoBanco)}});
+        QStringList memo;
+        naViagem([&](TF_eDoc_Nativo& p) {
+            marcaSo(p, {0});
+            p.btnResolve->Press();
+            memo = memoCTe(p);
+        });
+        EXPECT_TRUE(memo.contains(QStringLiteral("verde: CTe: 000009361 : Resultado: Cancelamento de CT-e homologado"))) << memo.join(u'\n').toStdString();
+        EXPECT_EQ(coluna(kCTe, "situacao"), "C");
+        EXPECT_FALSE(coluna(kCTe, "data_cancelamento").isEmpty());
+        const QString xml = coluna(kCTe, "xml_cancelamento");
+        EXPECT_TRUE(xml.contains(QLatin1String("110111")) && xml.contains(QString::fromStdString(chave(kCTe)))) << xml.toStdString();
+        // The step ran here only when it had been lost, and once.
+        if (*c.passoBanco) {
+            EXPECT_EQ(coluna(kCTe, "data_cancelamento_banco"), QString::fromLatin1(c.passoBanco));
+            EXPECT_TRUE(coluna(kCTe, "usuario_cancelamento").isEmpty());
+        } else {
+            EXPECT_FALSE(coluna(kCTe, "data_cancelamento_banco").isEmpty());
+            EXPECT_FALSE(coluna(kCTe, "usuario_cancelamento").isEmpty());
+        }
+    }
+}
+
+TEST_F(CTeCancelado, TheCancelButtonCancelsTheEndorsementAtTheInsurerAndLeavesTheTicksAsItFoundThem) {
+    QStringList memo, antes, depois;
+    QString averbacaoNaTela;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        antes = marcas(p);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), int(mrYes));
+        script.ExpectModal("F_eDocNFeCancelamento", [](Form& d) {
+            auto& c = static_cast<invoicing::TF_eDocNFeCancelamento&>(d);
+            c.MemoJustificativaCancelamento->SetText(QStringLiteral("Frete lançado em duplicidade"));
+            c.B_OK->Press();
+        });
+        p.btnCancela->Press();
+        memo = memoCTe(p);
+        depois = marcas(p);
+        averbacaoNaTela = p.cxGridDBTViagem->ViewText(0, QStringLiteral("SITUACAO_AVERBACAO"));
+    });
+    EXPECT_EQ(coluna(kCTe, "situacao"), "C");
+    EXPECT_EQ(depois, antes);
+    EXPECT_TRUE(memo.contains(QStringLiteral("verde: Cancelamento do CTe 9361 averbado. Protocolo da averbação: 06412011800000936001")))
+        << memo.join(u'\n').toStdString();
+    EXPECT_NE(averbacaoNaTela, QStringLiteral("Aut"));
+    EXPECT_EQ(outraEstacao("SELECT situacao_averbacao FROM velmo_fis.cte_seguro WHERE id_cte = 936001"), "C");
+    // The insurer got the cancellation's XML.
+    const auto pedidos = seguradora.requests();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_NE(pedidos[1].body.find("110111"), std::string::npos) << pedidos[1].body;
 }
