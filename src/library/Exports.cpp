@@ -4,6 +4,7 @@
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_MonitoramentoPathFind.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
@@ -76,6 +77,7 @@ static void registraTelas() {
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
     integrations::RegistraIntegracaoMonitoramentoViagens();
+    integrations::RegistraMonitoramentoPathFind();
     integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
