@@ -257,3 +257,29 @@ TEST_F(MonitoramentoTrafegus, TheRecordUpdatesSendTheirOwnRecord) {
                     "WHERE r.sequencial_romaneio = 13"),
               "V9");
 }
+
+// A load with two helpers searches and registers the first one only, under its own entity.
+TEST_F(MonitoramentoTrafegus, OnlyTheFirstHelperIsSearchedAndRegistered) {
+    executaSql("UPDATE velmo_ven.romaneio r SET codigo_entregador = f.a, codigo_entregador2 = f.b FROM ("
+               "  SELECT min(codigo_funcionario) a, max(codigo_funcionario) b FROM velmo_rh.funcionario "
+               "   WHERE codigo_funcionario <> (SELECT codigo_motorista FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13)) f "
+               " WHERE r.sequencial_romaneio = 13;"
+               "UPDATE velmo_rh.funcionario SET cpf = '99988877766', nome = 'Ajudante Um' "
+               " WHERE codigo_funcionario = (SELECT codigo_entregador FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13)");
+    peer.route("GET", "/tf/veiculo/" + placa, FakeRest::Answer{200, R"({"codigo":"V1"})"});
+    peer.route("GET", "/tf/motorista/11122233344", FakeRest::Answer{200, R"({"codigo":555})"});
+    peer.route("GET", "/tf/ajudante/99988877766", FakeRest::Answer{200, "{}"});
+    peer.route("POST", "/tf/ajudante", FakeRest::Answer{200, R"({"ajudante":[{"codigo_embarcador":"701"}]})"});
+    peer.route("GET", "/tf/transp/12.345.678/0001-90", FakeRest::Answer{200, R"({"codigo":"T1"})"});
+    executa("Envia");
+
+    const auto c = caminhos();
+    ASSERT_GE(c.size(), 5u);
+    EXPECT_EQ(c[2], "GET /tf/ajudante/99988877766");
+    EXPECT_EQ(c[3], "POST /tf/ajudante");
+    EXPECT_EQ(peer.requests()[3].body, R"({"ajudante":[{"cpf_ajudante":"99988877766","nome":"Ajudante Um"}]})");
+    EXPECT_TRUE(mostrou("Ajudante enviado com sucesso!", integrations::kCorVerde));
+    EXPECT_EQ(valor("SELECT f.id_motorista_trafegus FROM velmo_rh.funcionario f JOIN velmo_ven.romaneio r ON r.codigo_entregador = f.codigo_funcionario "
+                    "WHERE r.sequencial_romaneio = 13"),
+              "701");
+}
