@@ -88,6 +88,33 @@ const char Monitoramento_PonteiroRecurso_SQL[] =
     "update velmo_mat.integracao_recurso set ponteiro_integracao = CAST(:ponteiro_integracao AS varchar) "
     " where id_integracao_recurso = CAST(:id_integracao_recurso AS numeric)";
 
+const char Monitoramento_StatusRomaneio_SQL[] =
+    "update velmo_ven.romaneio set status_monitoramento = CAST(:status_monitoramento AS varchar) "
+    " where sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
+
+// The trip's head: "2" when any outgoing note goes to a state other than the company's.
+const char Q_InserirViagemTrafegus_SQL[] =
+    "select r.sequencial_romaneio viag_codigo_externo, "
+    "       case when bool_or(coalesce(c.uf, e.uf) <> e.uf) then '2' else '1' end viag_ttra_codigo, "
+    "       p.codigo_pgr_padrao viag_pgpg_codigo, t.cgc \"DOCUMENTO_TRANSPORTADOR\", t.razao_social \"RAZAO_SOCIAL\", t.id_entidade, "
+    "       CAST(sum(n.valor_total) AS numeric(15,2)) viag_valor_carga "
+    "  from velmo_ven.romaneio r "
+    "  join velmo_mat.nota_saida n on n.sequencial_romaneio = r.sequencial_romaneio and coalesce(n.situacao, ' ') <> 'C' "
+    "  join velmo_ven.transportadora t on t.sequencial_transportadora = r.sequencial_transportadora "
+    "  join velmo_fis.empresa e on e.codigo_empresa = r.codigo_empresa "
+    "  join velmo_ven.parametros p on p.codigo_empresa = r.codigo_empresa "
+    "  left join velmo_fin.cliente c on c.codigo_cliente = n.codigo_cliente "
+    " where r.codigo_empresa = :codigo_empresa and r.sequencial_romaneio = :sequencial_romaneio and r.situacao <> 'C' "
+    " group by r.sequencial_romaneio, p.codigo_pgr_padrao, t.cgc, t.razao_social, t.id_entidade";
+
+const char Monitoramento_MotoristaTrafegus_SQL[] =
+    "update velmo_rh.funcionario set id_motorista_trafegus = CAST(:id_motorista_trafegus AS numeric) "
+    " where id_entidade = CAST(:id_entidade AS numeric)";
+
+const char Monitoramento_VeiculoTrafegus_SQL[] =
+    "update velmo_fro.equipamento set id_integracao_trafegus = CAST(:id_integracao_trafegus AS varchar) "
+    " where codigo_equipamento = CAST(:codigo_equipamento AS numeric)";
+
 #define CATALOGO(n) VELMO_SQL_CATALOG(IntegracaoMonitoramentoViagens, n)
 CATALOGO(Q_Parametros_Monitoramento_SQL);
 CATALOGO(Q_ParametrosIntegracao_SQL);
@@ -99,6 +126,10 @@ CATALOGO(Q_ValidaRotaIdRomaneio_SQL);
 CATALOGO(Q_ValidaRotaMonitoramentoPOI_SQL);
 CATALOGO(Monitoramento_GravaToken_SQL);
 CATALOGO(Monitoramento_PonteiroRecurso_SQL);
+CATALOGO(Monitoramento_StatusRomaneio_SQL);
+CATALOGO(Q_InserirViagemTrafegus_SQL);
+CATALOGO(Monitoramento_MotoristaTrafegus_SQL);
+CATALOGO(Monitoramento_VeiculoTrafegus_SQL);
 #undef CATALOGO
 
 }  // namespace integrations

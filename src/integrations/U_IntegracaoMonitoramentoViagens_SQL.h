@@ -15,5 +15,9 @@ extern const char Q_ValidaRotaIdRomaneio_SQL[];
 extern const char Q_ValidaRotaMonitoramentoPOI_SQL[];
 extern const char Monitoramento_GravaToken_SQL[];
 extern const char Monitoramento_PonteiroRecurso_SQL[];
+extern const char Monitoramento_StatusRomaneio_SQL[];
+extern const char Q_InserirViagemTrafegus_SQL[];
+extern const char Monitoramento_MotoristaTrafegus_SQL[];
+extern const char Monitoramento_VeiculoTrafegus_SQL[];
 
 }  // namespace integrations

@@ -1,5 +1,7 @@
 #include "integrations/U_MonitoramentoViagens.h"
 
+#include <QUrl>
+
 #include <nlohmann/json.hpp>
 
 #include "edoc/U_PainelEDoc.h"
@@ -361,7 +363,8 @@ bool TMonitoramentoViagens::autentica(qint64 AIdAPI, const QString& ARecurso) {
 }
 
 RespostaRest TMonitoramentoViagens::ExecutaRest(const QByteArray& metodo, const QString& url, const QByteArray& corpo,
-                                                const QByteArray& tipoConteudo) {
+                                                const QByteArray& tipoConteudo,
+                                                const QList<QPair<QByteArray, QByteArray>>& cabecalhos) {
     platform::net::HttpRequest req;
     req.method = metodo;
     req.url = url;
@@ -370,6 +373,7 @@ RespostaRest TMonitoramentoViagens::ExecutaRest(const QByteArray& metodo, const 
     auto cabecalho = [&](const char* nome, const QByteArray& valor) { req.headers.append(qMakePair(QByteArray(nome), valor)); };
     if (!corpo.isEmpty() || metodo != "GET") cabecalho("Content-Type", tipoConteudo);
     cabecalho("Accept", "application/json");
+    for (const auto& c : cabecalhos) req.headers.append(c);
     if (autenticador_ == Autenticador::Basic)
         cabecalho("Authorization", "Basic " + (usuarioBasic_ + u':' + senhaBasic_).toUtf8().toBase64());
     else if (autenticador_ == Autenticador::Bearer)
@@ -421,6 +425,36 @@ void TMonitoramentoViagens::gravarLogIntegracao(const QString& ARecurso, int AOp
     if (ARecurso != QLatin1String("obterRotas"))
         Sql(Monitoramento_PonteiroRecurso_SQL, {{"ponteiro_integracao", agora.toString(kMvFormatoPonteiro)}, {"id_integracao_recurso", recurso}})
             .Exec();
+}
+
+QString TMonitoramentoViagens::RecursoPlataforma(qint64 AIdAPI, const QString& ARecurso, const QString& membro, const QString& inicio,
+                                                bool levanta) {
+    exibirLog(inicio, kCorPreto);
+    mvAbre(Q_ParametrosIntegracao, {{"id_integracao_api", AIdAPI}, {"nome_recurso", ARecurso}});
+    auto recusado = [&](const QString& identificador, const QString& mensagem) {
+        vStatusCode = 999;
+        vRecurso = membro;
+        vJsonEnvio.clear();
+        vIdentificador = identificador;
+        if (levanta) throw rtl::Exception(mensagem);
+        exibirLog(mensagem, kCorVermelho);
+        rtl::Abort();
+    };
+    if (mvNulo(Q_ParametrosIntegracao, "usuario") || mvNulo(Q_ParametrosIntegracao, "senha"))
+        recusado(QStringLiteral("Autenticação Pendente"), QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
+    if (mvTexto(Q_ParametrosIntegracao, "nome_recurso") != ARecurso.toUpper())
+        recusado(QStringLiteral("Recurso Pendente"),
+                 QStringLiteral("Atenção, recurso %1 não parametrizado na API %2, verifique no console de Integração.").arg(ARecurso, mvTextoId(AIdAPI)));
+    return mvTexto(Q_ParametrosIntegracao, "recurso");
+}
+
+void TMonitoramentoViagens::GravaStatusMonitoramento(const QString& estado) {
+    Sql(Monitoramento_StatusRomaneio_SQL, {{"status_monitoramento", estado}, {"sequencial_romaneio", vSequencialRomaneio}}).Exec();
+}
+
+QString TMonitoramentoViagens::SubstituiMarcador(QString url, const QString& marcador, const QString& valor) {
+    // A value of the load is data: it must not add a path segment or a query to the address.
+    return url.replace(marcador, QString::fromLatin1(QUrl::toPercentEncoding(valor)));
 }
 
 void TMonitoramentoViagens::verificarStatusHttp(int status) {

@@ -184,7 +184,18 @@ public:
     // request each time (time-out 30 s). vStatusCode gets the answer's status; a failed
     // connection raises NetError.
     RespostaRest ExecutaRest(const QByteArray& metodo, const QString& url, const QByteArray& corpo = {},
-                             const QByteArray& tipoConteudo = "application/json");
+                             const QByteArray& tipoConteudo = "application/json",
+                             const QList<QPair<QByteArray, QByteArray>>& cabecalhos = {});
+    // The first steps of every platform call: the start line, then the registry's resource; a
+    // resource without login or not registered is refused (status 999, the member named in the
+    // report fields, a red line) with a silent abort, or, levanta, by raising its text for the
+    // operation's handler to show. Answers the resource's URL.
+    QString RecursoPlataforma(qint64 AIdAPI, const QString& ARecurso, const QString& membro, const QString& inicio, bool levanta = false);
+    // The load's monitoring state, on a statement of its own.
+    void GravaStatusMonitoramento(const QString& estado);
+    // The URL with every occurrence of the placeholder replaced by the value as one path segment.
+    static QString SubstituiMarcador(QString url, const QString& marcador, const QString& valor);
+
     // Status of the last REST answer (0 before any, or after a failed connection).
     long StatusUltimaResposta() const { return statusUltimo_; }
 

@@ -4,6 +4,8 @@
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_MonitoramentoPathFind.h"
+#include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchantPeso.h"
@@ -78,6 +80,8 @@ static void registraTelas() {
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
     integrations::RegistraIntegracaoMonitoramentoViagens();
+    integrations::RegistraMonitoramentoPathFind();
+    integrations::RegistraMonitoramentoTrafegus();
     integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();

@@ -70,6 +70,7 @@ protected:
                    "(97011, 9701, 'Authenticate', 'login'), (97012, 9701, 'confirmarCarregamento', 'carregamento'), "
                    "(97013, 9701, 'obterRotas', 'rotas'), (97021, 9702, 'Authenticate', 'login')");
         primeiroLog = valor("SELECT COALESCE(max(id_integracao_log), 0) FROM velmo_mat.integracao_log").toLongLong();
+        pathFindDaBiblioteca = integrations::Plataformas().pathFind;
         integrations::Plataformas().pathFind = [this] {
             auto p = std::make_unique<PathFindDeTeste>();
             p->chamadas = &chamadas;
@@ -78,7 +79,7 @@ protected:
         };
     }
     void TearDown() override {
-        integrations::Plataformas().pathFind = nullptr;
+        integrations::Plataformas().pathFind = pathFindDaBiblioteca;
         rtl::ResetNow();
         if (integrations::F_IntegracaoMonitoramentoViagens) integrations::F_IntegracaoMonitoramentoViagens->Free();
         if (edoc::F_eDoc) edoc::F_eDoc->Free();
@@ -117,6 +118,7 @@ protected:
     }
 
     FakeRest peer;
+    std::function<std::unique_ptr<integrations::IPathFind>()> pathFindDaBiblioteca;
     long long primeiroLog = 0;
     std::vector<std::string> chamadas;
     std::function<void(TMonitoramentoViagens&)> aoConfirmar;
