@@ -138,7 +138,14 @@ public:
     // Banrisul's key kind: an account is typed only for "Dados Bancários".
     void ckb_Banrisul_tipo_chave_pixClick(QObject* sender);
     virtual void ConfiguraLeitor() {}
-    virtual void DBM_chave_pixExit(QObject*) {}
+    // The PIX key check of the save and of the supplier update: the key on whatever page it was typed.
+    virtual void DBM_chave_pixExit(QObject* sender);
+    // The four PIX pages: the kind sets the key's length (Itaú also empties it); the key takes
+    // digits only for a phone or CPF/CNPJ, a phone starting "+55"; a bad e-mail or CPF/CNPJ key
+    // keeps the focus, any key is upper-cased when left.
+    void TipoChavePixChange(QObject* sender);
+    void ChavePixKeyPress(QObject* sender, QChar& key);
+    void ChavePixExit(QObject* sender);
 
     // ---- slip codes, the slip-field grid and bill codes ----
     // Cuts the paying bank's slip code into the record's columns at the positions configured for
@@ -185,6 +192,8 @@ private:
     void ligaCodigosBarras();
     void ligaFormas();
     void ligaListas();
+    void ligaPix();
+    int tipoChavePix(const QObject* o) const;
     void configuraAbasLista(int banco);
     void ajustaCamposLista(int banco);
     void listaModalidadeChange(const char* seletor);

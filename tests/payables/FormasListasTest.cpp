@@ -3,6 +3,8 @@
 // clears and defaults; Banrisul's PIX clearing refusal and its key kind locking the account.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+
 #include "payables/ModalidadeTeste.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 
@@ -13,7 +15,7 @@ using namespace modalidadeteste;
 const char kBancos[] = R"SQL(
 INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú') ON CONFLICT (codigo_banco) DO NOTHING;
 UPDATE velmo_fin.banco SET remessa_pagamento_eletronico = 'remessa', leiaute_pagfor = COALESCE(leiaute_pagfor, 'CNAB 240')
- WHERE codigo_banco IN (41, 422, 637, 756);
+ WHERE codigo_banco IN (41, 341, 422, 637, 756);
 )SQL";
 
 class FormasListas : public ModalidadePagamento {
@@ -236,6 +238,73 @@ TEST_F(FormasListas, BanrisulPixClearingAndKeyKind) {
         EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("98765"));
         ASSERT_TRUE(tipo->Choose(4));
         EXPECT_FALSE(conta->isReadOnly());
+    });
+}
+
+// The key's kind limits and filters what is typed; the key is checked and upper-cased when left.
+TEST_F(FormasListas, PixKeysAreFilteredCheckedAndUpperCased) {
+    adminSql(linha(99693, 99601, 341, "45", "100.00", ", tipo_chave, chave_pix", ", '02', 'x@y'"));
+    abreTitulo(99601);
+    abreLinha(99693, [&](Tela& t) {
+        t.MainTable->Edit();
+        auto* tipo = t.Componente<RadioGroup>(QStringLiteral("cxTipoChave"));
+        auto* chave = t.Componente<DBMemo>(QStringLiteral("memoChave"));
+        ASSERT_TRUE(tipo && chave);
+        ASSERT_TRUE(chave->isVisibleTo(&t));
+        EXPECT_EQ(chave->toPlainText(), QStringLiteral("x@y"));
+        const auto sai = [&] { return t.SetActiveControl(t.DBEdit2); };
+        const auto digita = [&](const QString& s) {
+            ASSERT_TRUE(t.SetActiveControl(chave));
+            for (QChar c : s) t.PressKey(c == u'\b' ? int(Qt::Key_Backspace) : int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        };
+        // Itaú: a kind the clerk picks empties the key.
+        auto botoes = tipo->findChildren<QAbstractButton*>();
+        ASSERT_EQ(botoes.size(), 4);
+        botoes[0]->click();
+        EXPECT_EQ(tipo->ItemIndex(), 0);
+        EXPECT_EQ(chave->toPlainText(), QString());
+        digita(QStringLiteral("a+1198765432119"));
+        EXPECT_EQ(chave->toPlainText(), QStringLiteral("+5511987654321"));
+        EXPECT_TRUE(sai());
+        EXPECT_EQ(valor(t, "CHAVE_PIX"), QStringLiteral("+5511987654321"));
+        struct Caso {
+            int tipo;
+            const char* texto;
+            const char* recusa;  // nullptr: stored upper-cased
+        };
+        const Caso casos[] = {
+            {2, "123.456.789-0", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"},
+            {2, "12345678901", nullptr},
+            {2, "12345678000199", nullptr},
+            {1, "ab", "O padrão do Tipo Chave E-mail está incorreto"},
+            {1, "a@b", nullptr},
+            {3, "123e4567-e89b-12d3-a456-426614174000", nullptr},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.texto);
+            ASSERT_TRUE(tipo->Choose(c.tipo) || tipo->ItemIndex() == c.tipo);
+            chave->setPlainText(QString());
+            digita(QString::fromLatin1(c.texto));
+            if (c.recusa) {
+                script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(c.recusa) + QStringLiteral("\r\nFavor verificar."), int(mrOk));
+                EXPECT_FALSE(sai());
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.ActiveControl(), chave);
+                chave->setPlainText(QString());
+                EXPECT_TRUE(sai());
+            } else {
+                EXPECT_TRUE(sai());
+                EXPECT_EQ(valor(t, "CHAVE_PIX"), QString::fromLatin1(c.texto).toUpper());
+            }
+        }
+    });
+    // Elsewhere a new kind keeps a key longer than its limit.
+    adminSql(linha(99694, 99601, 41, "45", "100.00", ", tipo_chave, chave_pix", ", '04', '12345678901234567890'"));
+    abreTitulo(99601);
+    abreLinha(99694, [&](Tela& t) {
+        EXPECT_EQ(t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText(), QStringLiteral("12345678901234567890"));
+        ASSERT_TRUE(t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->Choose(0));
+        EXPECT_EQ(t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText(), QStringLiteral("12345678901234567890"));
     });
 }
 
