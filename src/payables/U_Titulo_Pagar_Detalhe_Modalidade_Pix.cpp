@@ -54,7 +54,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPix() {
                 connect(b, &QAbstractButton::clicked, this, [this, chave] {
                     if (!MainTable || !MainTable->Editing() || chave->Text().isEmpty()) return;
                     chave->SetText(QString());
-                    if (auto* db = qobject_cast<platform::ui::DBMemo*>(chave)) db->commit();
+                    chave->CommitPendingEdit();
                 });
         chave->OnExit = [this](QObject* s) { ChavePixExit(s); };
     }
@@ -106,7 +106,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(QObject* sender) {
     const QString maiusculas = chave->Text().toUpper();
     if (maiusculas == chave->Text()) return;
     chave->SetText(maiusculas);
-    if (auto* db = qobject_cast<platform::ui::DBMemo*>(chave)) db->commit();
+    chave->CommitPendingEdit();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit(QObject* sender) { ChavePixExit(sender); }
