@@ -120,16 +120,32 @@ public:
     // reader and the PIX key check. They do nothing here.
     virtual void AplicaAberturaBradescoPagfor() {}
     virtual void AplicaAberturaHSBC() {}
-    virtual void ConfiguraAbasBanrisul() {}
-    virtual void AjustaCamposBanrisul() {}
-    virtual void ConfiguraAbasSafra() {}
-    virtual void AjustaCamposSafra() {}
-    virtual void ConfiguraAbasSofisa() {}
-    virtual void AjustaCamposSofisa() {}
-    virtual void ConfiguraAbasSicoob() {}
-    virtual void AjustaCamposSicoob() {}
+    virtual void ConfiguraAbasBanrisul();
+    virtual void AjustaCamposBanrisul();
+    virtual void ConfiguraAbasSafra();
+    virtual void AjustaCamposSafra();
+    virtual void ConfiguraAbasSofisa();
+    virtual void AjustaCamposSofisa();
+    virtual void ConfiguraAbasSicoob();
+    virtual void AjustaCamposSicoob();
+    // A form chosen in a list that comes from the database: its text, then the layout.
+    void cmbBanrisulModalidadeChange(QObject* sender);
+    void cmbSafraModalidadeChange(QObject* sender);
+    void cmbSofisaModalidadeChange(QObject* sender);
+    void DBLkC_ModalidadeSicoobChange(QObject* sender);
+    // Banrisul's clearing: PIX only with the PIX transfer form (also the Safra group's click).
+    void rgpBanrisulCamaraCompensacaoClick(QObject* sender);
+    // Banrisul's key kind: an account is typed only for "Dados Bancários".
+    void ckb_Banrisul_tipo_chave_pixClick(QObject* sender);
     virtual void ConfiguraLeitor() {}
-    virtual void DBM_chave_pixExit(QObject*) {}
+    // The PIX key check of the save and of the supplier update: the key on whatever page it was typed.
+    virtual void DBM_chave_pixExit(QObject* sender);
+    // The four PIX pages: the kind sets the key's length (Itaú also empties it); the key takes
+    // digits only for a phone or CPF/CNPJ, a phone starting "+55"; a bad e-mail or CPF/CNPJ key
+    // keeps the focus, any key is upper-cased when left.
+    void TipoChavePixChange(QObject* sender);
+    void ChavePixKeyPress(QObject* sender, QChar& key);
+    void ChavePixExit(QObject* sender);
 
     // ---- slip codes, the slip-field grid and bill codes ----
     // Cuts the paying bank's slip code into the record's columns at the positions configured for
@@ -175,6 +191,12 @@ private:
     void ligaCamposBanco();
     void ligaCodigosBarras();
     void ligaFormas();
+    void ligaListas();
+    void ligaPix();
+    int tipoChavePix(const QObject* o) const;
+    void configuraAbasLista(int banco);
+    void ajustaCamposLista(int banco);
+    void listaModalidadeChange(const char* seletor);
     void aplicaEscritas(const modalidade::Escritas& escritas);
     void aplicaPix(const modalidade::RegrasFormas& regras, const modalidade::AbaBanco& aba, modalidade::Pix pix);
     // Santander: the supplier's bank again, with its name, after a form that forced Santander's.

@@ -176,7 +176,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaFormas() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaEscritas(const Escritas& escritas) {
     const bool novo = inserindo();
     for (const Escrita& e : escritas) {
-        if (e.quando != Quando::Sempre && !novo) continue;
+        if (e.quando == Quando::SeVazio) {
+            Field* f = campo(e.coluna);
+            if (f && !f->AsString().trimmed().isEmpty()) continue;
+        } else if (e.quando != Quando::Sempre && !novo) continue;
         if (e.quando == Quando::NaInsercaoSemFgts) {
             Field* fgts = campo("PAGAMENTO_FGTS");
             if (fgts && !fgts->IsNull() && fgts->AsInteger() != 0) continue;

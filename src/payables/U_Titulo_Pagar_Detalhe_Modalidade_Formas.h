@@ -13,6 +13,8 @@ enum class Quando {
     NaInsercao,
     // On a new line whose "Pagamento de FGTS" is not ticked.
     NaInsercaoSemFgts,
+    // Where the column is empty (blanks count as empty).
+    SeVazio,
 };
 
 // One column written, or emptied when `valor` is null.

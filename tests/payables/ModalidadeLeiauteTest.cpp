@@ -237,11 +237,13 @@ TEST_F(ModalidadeLeiaute, BanrisulRefusesPixOutsideItsFormAndAPixTransferWithout
         const char* mensagem;  // nullptr: saved
     };
     const CasoBanrisul casos[] = {
-        {"PIX clearing on a credit", "03", 2, -1, "", "Somente é permitido PIX para Forma de Lançamento"},
-        {"PIX without kind", "45", 2, -1, "", "obrigatório o campo \"Tipo PIX\""},
-        {"e-mail kind without key", "45", 2, 1, "  ", "obrigatório o campo \"CHAVE PIX\""},
-        {"the account itself", "45", 2, 4, "", nullptr},
-        {"a DOC", "03", 0, -1, "", nullptr},
+        // The click refuses it first and leaves it on screen; the save refuses it again.
+        {"PIX clearing on a credit", "01", 2, -1, "", "Somente é permitido PIX para Forma de Lançamento"},
+        // The PIX transfer and the DOC take their clearing from the form: "009", "700".
+        {"PIX without kind", "45", -1, -1, "", "obrigatório o campo \"Tipo PIX\""},
+        {"e-mail kind without key", "45", -1, 1, "  ", "obrigatório o campo \"CHAVE PIX\""},
+        {"the account itself", "45", -1, 4, "", nullptr},
+        {"a DOC", "03", -1, -1, "", nullptr},
     };
     // The supplier's own key would fill an empty line's.
     adminSql("UPDATE velmo_mat.fornecedor SET tipo_chave = NULL, chave_pix = NULL WHERE codigo_fornecedor = 99601");
@@ -252,7 +254,12 @@ TEST_F(ModalidadeLeiaute, BanrisulRefusesPixOutsideItsFormAndAPixTransferWithout
         bool fechou = false;
         abreLinha(99681, [&](Tela& t) {
             if (c.mensagem) script.Expect("MessageBox", QString::fromUtf8(c.mensagem), IDOK);
-            EXPECT_TRUE(t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"))->Choose(c.camara));
+            auto* camara = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+            if (c.camara >= 0) {
+                script.Expect("MessageBox", QString::fromUtf8(c.mensagem), IDOK);
+                EXPECT_FALSE(camara->Choose(c.camara));
+                EXPECT_EQ(camara->ItemIndex(), c.camara);
+            }
             if (c.tipo >= 0) EXPECT_TRUE(t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->Choose(c.tipo));
             t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->setPlainText(QString::fromLatin1(c.chave));
             t.B_Grava->Press();
@@ -266,7 +273,7 @@ TEST_F(ModalidadeLeiaute, BanrisulRefusesPixOutsideItsFormAndAPixTransferWithout
         EXPECT_EQ(fechou, c.mensagem == nullptr);
         const std::string gravado = valorSql("SELECT COALESCE(codigo_compensacao, '-') || '|' || COALESCE(tipo_chave, '-') FROM "
                                              "velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99681");
-        EXPECT_EQ(gravado, c.mensagem ? "-|-" : c.camara == 2 ? "009|05" : "700|-");
+        EXPECT_EQ(gravado, c.mensagem ? "-|-" : QLatin1String(c.codigo) == QLatin1String("45") ? "009|05" : "700|-");
     }
 }
 

@@ -99,7 +99,7 @@ TEST_F(ModalidadePagamento, EachPayingBankShowsItsOwnTabOnly) {
         ASSERT_NE(lista, nullptr);
         EXPECT_TRUE(lista->ChooseKey(QStringLiteral("45")));
         EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "45");
-        EXPECT_EQ(t.Q_ModalidadePagFor->RecordCount(), 12);
+        EXPECT_EQ(t.Q_ModalidadePagFor->RecordCount(), 14);
     });
 }
 
