@@ -389,7 +389,7 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
                                        "12|7007-1", "13|7001-1"));
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_titulo_pagar, numero_titulo FROM velmo_fin.titulo_pagar ORDER BY 1")),
                 ::testing::ElementsAre("1|COM7007-3", "2|ABC7007-2", "3|XY7007-3", "4|COM-9",
-                                       "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230"));  // the demo's payable titles, not the load's
+                                       "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230", "99751|NF 88311"));  // the demo's payable titles, not the load's
 }
 
 // Two sessions at once, on committed rows of their own (removed afterwards).
