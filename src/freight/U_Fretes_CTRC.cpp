@@ -376,7 +376,7 @@ void TF_Fretes_CTRC::SpeedButton2Click(QObject*) {
             r.ImpF(linha, 25, campo("NOTA_SAIDA").AsString(), comp17);
             r.ImpF(linha, 39, campo("SERIE_NOTA").AsString(), comp17);
             const QString valor = rtl::FormatFloat(QStringLiteral("0.00"), campo("VALOR_TOTAL").AsDecimal());
-            r.ImpF(linha, std::max(1, 58 - int(valor.size()) + 1), valor, comp17);
+            r.ImpD(linha, 58, valor, comp17);
             r.ImpF(linha, 65, campo("EMPRESA").AsString(), comp17);
             r.ImpF(linha, 115, campo("CLIENTE").AsString(), comp17);
             observacao = campo("OBSERVACAO").AsString();

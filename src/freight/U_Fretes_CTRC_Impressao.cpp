@@ -64,13 +64,13 @@ const std::vector<PosicaoCTRC>& LayoutCTRC() {
         {35, 79, normal, "VALOR_ICMS"},
         {38, 6, normal, "CIDADE_COLETA"},
         {38, 46, normal, "CIDADE_ENTREGA"},
-        {40, 59, comp20, "OBSERVACAO_1"},
-        {41, 57, comp20, "OBSERVACAO_2"},
-        {42, 57, comp20, "OBSERVACAO_3"},
-        {43, 57, comp20, "OBSERVACAO_4"},
-        {44, 57, comp20, "OBSERVACAO_5"},
-        {45, 57, comp20, "OBSERVACAO_6"},
-        {46, 57, comp20, "OBSERVACAO_7"},
+        {40, 59, comp20, "OBSERVACAO_1", false, true},
+        {41, 57, comp20, "OBSERVACAO_2", false, true},
+        {42, 57, comp20, "OBSERVACAO_3", false, true},
+        {43, 57, comp20, "OBSERVACAO_4", false, true},
+        {44, 57, comp20, "OBSERVACAO_5", false, true},
+        {45, 57, comp20, "OBSERVACAO_6", false, true},
+        {46, 57, comp20, "OBSERVACAO_7", false, true},
     };
     return layout;
 }
@@ -199,12 +199,21 @@ ValoresCTRC ValoresCTRCDoFrete(const ColunaFrete& coluna, const QString& cidadeE
 }
 
 void ImprimeCTRC(platform::print::DotMatrixPrinter& impressora, const ValoresCTRC& valores) {
+    using platform::print::LinhasPorPolegada;
+    bool oito = false;
     for (const PosicaoCTRC& p : LayoutCTRC()) {
         const QString t = valores.value(QString::fromLatin1(p.valor));
         if (t.isEmpty()) continue;
-        const int coluna = p.direita ? std::max(1, p.coluna - int(t.size()) + 1) : p.coluna;
-        impressora.ImpF(p.linha, coluna, t, p.fonte);
+        if (p.oitoLpp != oito) {
+            oito = p.oitoLpp;
+            impressora.MudaLinhasPorPolegada(oito ? LinhasPorPolegada::Oito : LinhasPorPolegada::Seis);
+        }
+        if (p.direita)
+            impressora.ImpD(p.linha, p.coluna, t, p.fonte);
+        else
+            impressora.ImpF(p.linha, p.coluna, t, p.fonte);
     }
+    if (oito) impressora.MudaLinhasPorPolegada(LinhasPorPolegada::Seis);
 }
 
 }  // namespace freight

@@ -20,6 +20,7 @@ struct PosicaoCTRC {
     unsigned fonte;   // platform::print::Fonte bits
     const char* valor;  // key into ValoresCTRC; an empty value prints nothing
     bool direita = false;  // text ends at the column
+    bool oitoLpp = false;  // the observation box is spaced at eight lines per inch
 };
 
 // The form's positions, one bill per page.
