@@ -166,20 +166,20 @@ TEST_F(ImpressaoCTRC, PrintingMakesTheDocumentsAndMarksTheBillOnlyOnceTheJobWent
 TEST_F(ImpressaoCTRC, TheConferenceReportTakes33RowsAPageAndMarksTheManifestsOnlyWhenItHadRows) {
     adminSql("UPDATE velmo_pec.frete_ctrc SET situacao = 'I' WHERE id_frete_ctrc IN (14001, 14002);"
              "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, serie, valor_total, codigo_cliente) "
-             "SELECT 1480000 + n, 1480000 + n, 3, '1', 100 + n, (SELECT min(codigo_cliente) FROM velmo_fin.cliente) "
+             "SELECT 1490000 + n, 1490000 + n, 3, '1', 100 + n, (SELECT min(codigo_cliente) FROM velmo_fin.cliente) "
              "FROM generate_series(1, 40) n;"
              "INSERT INTO velmo_pec.manifesto_carga (id_manifesto_carga, numero_manifesto, data_emissao, situacao, observacao, "
-             "id_frete_ctrc, codigo_empresa) VALUES (148001, 57, '2026-03-15', 'G', 'PRIMEIRO', 14001, 3), "
-             "(148002, 58, '2026-03-15', 'G', 'SEGUNDO', 14001, 3), (148003, 59, '2026-03-15', 'G', 'VAZIO', 14002, 3);"
+             "id_frete_ctrc, codigo_empresa) VALUES (148001, 157, '2026-03-15', 'G', 'PRIMEIRO', 14001, 3), "
+             "(148002, 158, '2026-03-15', 'G', 'SEGUNDO', 14001, 3), (148003, 159, '2026-03-15', 'G', 'VAZIO', 14002, 3);"
              "INSERT INTO velmo_pec.item_manifesto_carga (id_item_manifesto_carga, sequencial_nota_saida, valor_nota, id_manifesto_carga) "
-             "SELECT 1480000 + n, 1480000 + n, 100 + n, CASE WHEN n <= 30 THEN 148001 ELSE 148002 END FROM generate_series(1, 40) n");
+             "SELECT 1490000 + n, 1490000 + n, 100 + n, CASE WHEN n <= 30 THEN 148001 ELSE 148002 END FROM generate_series(1, 40) n");
     abre();
     lista->CheckBox_Impressos->SetChecked(true);
     lista->FiltrarTipo();
     auto* relatorio = lista->findChild<platform::print::DotMatrixPrinter*>("RDprint");
     ASSERT_NE(relatorio, nullptr);
     auto situacoes = [&] {
-        return valorSql("SELECT string_agg(situacao, '' ORDER BY numero_manifesto) FROM velmo_pec.manifesto_carga");
+        return valorSql("SELECT string_agg(situacao, '' ORDER BY numero_manifesto) FROM velmo_pec.manifesto_carga WHERE id_manifesto_carga >= 148001");
     };
     bool botaoImprime = true;
     auto fechaPreview = [&] {
