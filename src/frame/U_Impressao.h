@@ -41,6 +41,7 @@ enum class TipoDocumento {
     CertificadoSanitario,
     GuiaTransito,
     Boleto,
+    FreteCTRC,  // form A: the address of the freight bill list's variable
 };
 
 struct RotinaImpressao {

@@ -6,13 +6,19 @@
 
 #include <memory>
 
+#include "frame/U_Impressao.h"
+#include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
 #include "freight/U_Fretes_CTRC_Detalhe.h"
 #include "freight/U_Fretes_CTRC_Titulo.h"
+#include "freight/U_Fretes_CTRC_Impressao.h"
 #include "freight/U_Fretes_CTRC_SQL.h"
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Format.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 
@@ -95,8 +101,22 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
     B_Libera->OnClick = [this](QObject* s) { B_LiberaClick(s); };
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     B_LiberaEmissao->OnClick = [this](QObject* s) { b_liberar_emissaoClick(s); };
-    // Printing is not in this build.
-    for (SpeedButton* b : {B_Visualiza, B_ImprimeManifesto}) b->OnClick = [](QObject*) { ScreenRegistry::NotAvailable(); };
+    B_Visualiza->OnClick = [this](QObject* s) { B_PrintClick(s); };
+    B_ImprimeManifesto->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+
+    RDprint1 = new platform::print::DotMatrixPrinter(this);
+    RDprint1->setObjectName(QStringLiteral("RDprint1"));
+    RDprint1->TamanhoQteLinhas = 48;
+    RDprint1->TamanhoQteColunas = 100;
+    RDprint1->TamanhoQteLPP = platform::print::LinhasPorPolegada::Seis;
+    RDprint1->FonteTamanhoPadrao = platform::print::TamanhoFonte::S10cpp;
+    RDprint = new platform::print::DotMatrixPrinter(this);
+    RDprint->setObjectName(QStringLiteral("RDprint"));
+    RDprint->TamanhoQteLinhas = 51;
+    RDprint->TamanhoQteColunas = 170;
+    RDprint->FonteTamanhoPadrao = platform::print::TamanhoFonte::S20cpp;
+    RDprint->OpcoesPreview.Preview = true;
+    RDprint->OpcoesPreview.BotaoImprimir = platform::print::EstadoBotao::Inativo;
 
     Panel_Filtro = new Panel(Panel_Client, QStringLiteral("Panel_Filtro"));
     Panel::SetAlign(Panel_Filtro, Align::Top);
@@ -235,7 +255,179 @@ void TF_Fretes_CTRC::B_NovoClick(QObject* sender) {
     }
 }
 
-void TF_Fretes_CTRC::B_PrintClick(QObject*) { ScreenRegistry::NotAvailable(); }
+void TF_Fretes_CTRC::B_PrintClick(QObject* sender) {
+    // 1. The titles step starts from empty title data, due today.
+    for (QString* campo : {&objeto_custo, &observacao, &observacao_receber, &objeto_custo_receber,
+                           &especie_cobranca_receber, &empenho_receber})
+        campo->clear();
+    const QDate hoje = velmo::RetornaDataServidor().date();
+    vencimento_pagar = hoje;
+    vencimento_receber = hoje;
+    // 2. and 3.
+    Imprimir = sender == B_Print;
+    const std::vector<long long> ids = fretesSelecionados(kSelecione);
+    if (ids.empty()) return;
+    const QString msgRotina = QStringLiteral(
+        "Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!");
+    const QString rotina = velmo::RetornaConfig(QStringLiteral("imprime_ctrc")).toString().trimmed();
+    // A routine that cannot be called is known before anything is generated.
+    if (!rotina.isEmpty() && !velmo::ImprimeOuAvisa(msgRotina, [&] { velmo::LocalizaRotinaImpressao(rotina); }))
+        return;
+    // 4.
+    if (Imprimir) {
+        classifica(Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsInteger());
+        PassoTitulos();
+    }
+    RDprint1->OpcoesPreview.Preview = !Imprimir;
+    RDprint1->OpcoesPreview.BotaoImprimir =
+        Imprimir ? platform::print::EstadoBotao::Ativo : platform::print::EstadoBotao::Inativo;
+    auto imprime = [&] {
+        if (!rotina.isEmpty()) {
+            velmo::ImprimeOuAvisa(msgRotina, [&] {
+                velmo::ExecutaImpressao(velmo::TipoDocumento::FreteCTRC, rotina, static_cast<void*>(&F_Fretes_CTRC));
+            });
+            return;
+        }
+        RDprint1->Abrir();
+        try {
+            escreveFretes(ids);
+        } catch (...) {
+            // A half-written job is not printed.
+            RDprint1->Abandonar();
+            throw;
+        }
+        RDprint1->Fechar();
+    };
+    if (!Imprimir) {
+        rtl::ScopeExit refresca{[this] { FiltrarTipo(); }};
+        imprime();
+        return;
+    }
+    // 5. The documents are made before the paper goes out, undone when it does not, and the bills
+    // are marked printed only once the job went out.
+    gerados_.clear();
+    try {
+        GeraNotaFretes(false);
+        imprime();
+        if (rotina.isEmpty() && !RDprint1->Enviado()) rtl::Abort();
+    } catch (...) {
+        for (long long id : gerados_)
+            platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { Sql(DesfazerNota_SQL, {{"id_frete_ctrc", id}}).Exec(); });
+        FiltrarTipo();
+        throw;
+    }
+    for (long long id : ids)
+        platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { Sql(Impresso_SQL, {{"id_frete_ctrc", id}}).Exec(); });
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::SpeedButton2Click(QObject*) {
+    using platform::print::Fonte::comp12;
+    using platform::print::Fonte::comp17;
+    if (DBGrid1->SelectedRecords().empty())
+        Recusa(QStringLiteral("É necessário selecionar o frete !"), MsgDlgType::mtInformation, DBGrid1);
+    const long long id = Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsInteger();
+    Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Empresa());
+    const QString cidadeEmpresa = Q_Empresa->FieldByName(QStringLiteral("CIDADE")).AsString();
+    platform::db::Query q(this, QStringLiteral("Data_Base"));
+    q.SetSql(texto(Q_ConferenciaManifesto_SQL));
+    q.ParamByName(QStringLiteral("id_frete_ctrc")).setValue(id);
+    q.Open();
+    auto campo = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)); };
+    const QDate hoje = QDate::currentDate();
+    const QString dia = hoje.toString(QStringLiteral("dd")), ano = hoje.toString(QStringLiteral("yyyy"));
+    const QString mes = Rotinas::NomeMes(hoje.month()).toUpper();
+    auto& r = *RDprint;
+    auto cabecalho = [&] {
+        r.ImpF(1, 1, QStringLiteral(" "), comp12);
+        r.ImpF(3, 60, QStringLiteral("PLACA:"), comp17);
+        r.ImpF(3, 68, campo("PLACA").AsString(), comp17);
+        r.ImpF(4, 123, campo("CIDADE_EMPRESA").AsString(), comp17);
+        r.ImpF(4, 151, rtl::FormatFloat(QStringLiteral("000000"), campo("NUMERO_MANIFESTO").AsDecimal()), comp12);
+        r.ImpF(5, 122, dia, comp17);
+        r.ImpF(5, 125, QStringLiteral("DE"), comp17);
+        r.ImpF(5, 128, mes, comp17);
+        r.ImpF(5, 141, QStringLiteral("DE"), comp17);
+        r.ImpF(5, 144, ano, comp17);
+    };
+    auto rodape = [&](const QString& observacao) {
+        r.ImpF(45, 2, observacao, comp17);
+        r.ImpF(45, 114, cidadeEmpresa, comp17);
+        r.ImpF(45, 131, QStringLiteral(" / "), comp17);
+        r.ImpF(45, 134, dia, comp17);
+        r.ImpF(45, 137, QStringLiteral("DE"), comp17);
+        r.ImpF(45, 140, mes, comp17);
+        r.ImpF(45, 150, QStringLiteral("DE"), comp17);
+        r.ImpF(45, 153, ano, comp17);
+    };
+    r.Abrir();
+    bool linhas = false;
+    try {
+        int linha = 0;  // 0: a page is to begin
+        QString observacao;
+        for (; !q.Eof(); q.Next()) {
+            linhas = true;
+            if (linha == 0) {
+                cabecalho();
+                linha = 9;
+            }
+            r.ImpF(linha, 2, campo("NUMERO_CTRC").AsString(), comp17);
+            r.ImpF(linha, 17, campo("SERIE_CONHECIMENTO").AsString(), comp17);
+            r.ImpF(linha, 25, campo("NOTA_SAIDA").AsString(), comp17);
+            r.ImpF(linha, 39, campo("SERIE_NOTA").AsString(), comp17);
+            const QString valor = rtl::FormatFloat(QStringLiteral("0.00"), campo("VALOR_TOTAL").AsDecimal());
+            r.ImpD(linha, 58, valor, comp17);
+            r.ImpF(linha, 65, campo("EMPRESA").AsString(), comp17);
+            r.ImpF(linha, 115, campo("CLIENTE").AsString(), comp17);
+            observacao = campo("OBSERVACAO").AsString();
+            if (++linha > 41) {
+                rodape(observacao);
+                r.Novapagina();
+                linha = 0;
+            }
+        }
+        // A full last page already has its footer.
+        if (linha != 0) rodape(observacao);
+    } catch (...) {
+        r.Abandonar();
+        throw;
+    }
+    r.Fechar();
+    // Only a report that was made marks its manifests printed.
+    if (linhas)
+        platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { Sql(ManifestosImpressos_SQL, {{"id_frete_ctrc", id}}).Exec(); });
+}
+
+void TF_Fretes_CTRC::escreveFretes(const std::vector<long long>& ids) {
+    Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), Empresa());
+    const QString cidadeEmpresa = Q_Empresa->FieldByName(QStringLiteral("CIDADE")).AsString();
+    auto propriedade = [this](const char* rural, const char* chave) {
+        PropriedadeCTRC p;
+        if (Q_Fretes->FieldByName(QString::fromLatin1(rural)).AsInteger() != 1) return p;
+        Q_PropriedadeRural->Close();
+        Q_PropriedadeRural->ParamByName(QStringLiteral("Propriedade")).setValue(Q_Fretes->FieldByName(QString::fromLatin1(chave)).Value());
+        Q_PropriedadeRural->Open();
+        if (Q_PropriedadeRural->IsEmpty()) return p;
+        auto campo = [this](const char* n) { return Q_PropriedadeRural->FieldByName(QString::fromLatin1(n)).AsString(); };
+        p.descricao = campo("Propriedade");
+        p.cidade = campo("Cidade");
+        p.uf = campo("UF");
+        p.inscricao = campo("Inscricao");
+        p.cpf = campo("CPF");
+        return p;
+    };
+    bool primeiro = true;
+    for (long long id : ids) {
+        Q_Fretes->Locate(QStringLiteral("ID_FRETE_CTRC"), id);
+        if (!primeiro) RDprint1->Novapagina();
+        primeiro = false;
+        const PropriedadeCTRC remetente = propriedade("PROPRIEDADE_RURAL_REMETENTE", "ID_PROPRIEDADE_REMETENTE");
+        const PropriedadeCTRC destinatario = propriedade("PROPRIEDADE_RURAL_DESTINATARIO", "ID_PROPRIEDADE_DESTINATARIO");
+        const ValoresCTRC valores = ValoresCTRCDoFrete(
+            [this](const QString& c) { return Q_Fretes->FieldByName(c).Value(); }, cidadeEmpresa, remetente, destinatario);
+        ImprimeCTRC(*RDprint1, valores);
+    }
+}
 
 std::vector<long long> TF_Fretes_CTRC::fretesSelecionados(const QString& recusa) {
     std::vector<long long> ids;
@@ -391,6 +583,7 @@ void TF_Fretes_CTRC::confereGeracao(const std::vector<TitulosFrete>& fretes) {
 
 void TF_Fretes_CTRC::geraNotas(const std::vector<TitulosFrete>& fretes, bool imprimindo, bool liberando) {
     const int gerar = gerarTituloFreteCtrc();
+    gerados_.clear();
     auto comoNumero = [](const QString& texto) -> QVariant {
         qint64 n = 0;
         return numero(texto, n) ? QVariant(n) : QVariant();
@@ -430,6 +623,7 @@ void TF_Fretes_CTRC::geraNotas(const std::vector<TitulosFrete>& fretes, bool imp
             if (imprimindo) Sql(Impresso_SQL, {{"id_frete_ctrc", t.id}}).Exec();
             if (liberando) Sql(LiberaEmissao_SQL, {{"id_frete_ctrc", t.id}}).Exec();
         });
+        if (t.devidos) gerados_.push_back(t.id);
     }
 }
 

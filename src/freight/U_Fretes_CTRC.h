@@ -13,6 +13,10 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
+namespace platform::print {
+class DotMatrixPrinter;
+}
+
 namespace freight {
 
 inline constexpr char kFretesCTRC[] = "TF_Fretes_CTRC";
@@ -44,6 +48,10 @@ public:
     // The two tests of the bill classified last (a row when true).
     platform::db::Query *Q_Verifica_Coligada, *Q_Terceiros;
     platform::ui::DataSource* DS_Empresa;
+    // The bills' form printer.
+    platform::print::DotMatrixPrinter* RDprint1;
+    // The manifest conference report's printer.
+    platform::print::DotMatrixPrinter* RDprint;
 
     platform::ui::Panel* Panel_Filtro;
     platform::ui::DBLookupComboBox* DBLookupComboBox1;  // "Empresa"
@@ -83,6 +91,8 @@ public:
     void B_CancelaClick(QObject* sender);
     void B_LiberaClick(QObject* sender);
     void SpeedButton1Click(QObject* sender);
+    // "&Imprime Manifesto": the conference report of the current bill's manifests.
+    void SpeedButton2Click(QObject* sender);
     // "Libera&r p/ Emissão" or "Libera&r p/ Alteração", by its caption.
     void b_liberar_emissaoClick(QObject* sender);
 
@@ -116,6 +126,10 @@ private:
     void confereGeracao(const std::vector<TitulosFrete>& fretes);
     void geraNotas(const std::vector<TitulosFrete>& fretes, bool imprimindo, bool liberando);
     void liberaAlteracao();
+    // The selected bills on the form, one a page, in the order they were picked.
+    void escreveFretes(const std::vector<long long>& ids);
+    // The bills whose documents the last generation made (a failed print undoes only these).
+    std::vector<long long> gerados_;
 };
 
 class TF_Fretes_CTRC_Detalhe;

@@ -223,6 +223,20 @@ const char LiberaEmissao_SQL[] =
     "WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
 const char Impresso_SQL[] =
     "UPDATE /*PRG# 14960*/ velmo_pec.frete_ctrc SET situacao = 'I' WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
+const char Q_ConferenciaManifesto_SQL[] =
+    "SELECT /*PRG# 14960*/ f.numero_ctrc, CAST('U' AS varchar(1)) serie_conhecimento, ns.nota_saida, "
+    "ns.serie serie_nota, ns.valor_total, f.placa, m.numero_manifesto, m.id_manifesto_carga, cl.razao_social cliente, "
+    "e.razao_social empresa, m.observacao, ce.descricao cidade_empresa "
+    "FROM velmo_pec.manifesto_carga m JOIN velmo_pec.frete_ctrc f ON f.id_frete_ctrc = m.id_frete_ctrc "
+    "JOIN velmo_pec.item_manifesto_carga i ON i.id_manifesto_carga = m.id_manifesto_carga "
+    "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = i.sequencial_nota_saida "
+    "LEFT JOIN velmo_fin.cliente cl ON cl.codigo_cliente = ns.codigo_cliente "
+    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa "
+    "LEFT JOIN velmo_fin.cidade ce ON ce.id_cidade = e.codigo_cidade "
+    "WHERE m.id_frete_ctrc = CAST(:id_frete_ctrc AS numeric) "
+    "ORDER BY m.numero_manifesto, ns.nota_saida, i.id_item_manifesto_carga";
+const char ManifestosImpressos_SQL[] =
+    "UPDATE /*PRG# 14960*/ velmo_pec.manifesto_carga SET situacao = 'I' WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
 const char LiberaAlteracao_SQL[] =
     "UPDATE /*PRG# 14960*/ velmo_pec.frete_ctrc SET situacao = 'P', alterado = 1, liberado = 0 "
     "WHERE id_frete_ctrc = CAST(:id_frete_ctrc AS numeric)";
@@ -255,6 +269,8 @@ VELMO_SQL_CATALOG(Fretes_CTRC, Upd_Fretes_Delete_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, Q_Empresa_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, Q_Parametros_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, Q_PropriedadeRural_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, Q_ConferenciaManifesto_SQL);
+VELMO_SQL_CATALOG(Fretes_CTRC, ManifestosImpressos_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, CancelaFrete_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, DesfazerNota_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC, VoltaPendente_SQL);

@@ -36,6 +36,10 @@ extern const char GeraNota_SQL[];
 // The bill released for CT-e emission; printed; taken back for alteration.
 extern const char LiberaEmissao_SQL[];
 extern const char Impresso_SQL[];
+// Every item of every manifest of :id_frete_ctrc, with its note, customer and company.
+extern const char Q_ConferenciaManifesto_SQL[];
+// The manifests of :id_frete_ctrc printed.
+extern const char ManifestosImpressos_SQL[];
 extern const char LiberaAlteracao_SQL[];
 
 // Before a save: the ICMS situation (:CODIGO) with its reduction type; the outgoing CFOP

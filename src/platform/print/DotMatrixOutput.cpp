@@ -84,6 +84,7 @@ QByteArray DotMatrixPrinter::EscP() const {
     b.append(TamanhoQteLPP == LinhasPorPolegada::Oito ? "\x1b" "0" : "\x1b" "2");  // 1/8 or 1/6 inch
     b.append("\x1b" "C").append(char(TamanhoQteLinhas));                  // form length in lines
     ModoEscP modo;
+    int espacamento = int(TamanhoQteLPP);
     for (const Pagina& pg : paginas_) {
         int ultima = int(pg.linhas.size()) - 1;
         while (ultima >= 0 && pg.linhas[size_t(ultima)].empty()) --ultima;
@@ -99,6 +100,12 @@ QByteArray DotMatrixPrinter::EscP() const {
                 }
                 b.append(c.c);
                 esperado = c.x + c.largura;
+            }
+            // The feed after a line is that line's spacing.
+            const int lpp = LinhasPorPolegadaDaLinha(pg, l + 1);
+            if (lpp != espacamento) {
+                b.append(lpp == int(LinhasPorPolegada::Oito) ? "\x1b" "0" : "\x1b" "2");
+                espacamento = lpp;
             }
             b.append("\r\n");
         }
@@ -242,8 +249,11 @@ void desenhaPaginaMatricial(QPainter& p, const DotMatrixPrinter& imp, const Pagi
     const double avancoNatural = QFontMetricsF(base).horizontalAdvance(QLatin1Char('M'));
     const double linhaBase = alturaLinha * kFinoPorUnidade * 0.78;
     p.setPen(Qt::black);
+    double topo = 0;  // of the line, in 1/120 inch
     for (size_t l = 0; l < pg.linhas.size(); ++l) {
         const auto& linha = pg.linhas[l];
+        const double y = topo;
+        topo += double(UnidadesPorPolegada) / imp.LinhasPorPolegadaDaLinha(pg, int(l) + 1);
         for (size_t i = 0; i < linha.size();) {
             const Caractere& a = linha[i];
             size_t j = i;
@@ -259,7 +269,7 @@ void desenhaPaginaMatricial(QPainter& p, const DotMatrixPrinter& imp, const Pagi
             f.setUnderline(a.opcoes & Fonte::sublinhado);
             p.setFont(f);
             p.save();
-            p.translate(a.x * kFinoPorUnidade, double(l) * alturaLinha * kFinoPorUnidade + linhaBase);
+            p.translate(a.x * kFinoPorUnidade, y * kFinoPorUnidade + linhaBase);
             p.scale(a.largura * kFinoPorUnidade / avancoNatural, 1.0);
             p.drawText(QPointF(0, 0), texto);
             p.restore();

@@ -142,6 +142,7 @@ void DotMatrixPrinter::Abrir() {
     cancelado_ = false;
     enviado_ = false;
     aberto_ = true;
+    lppAtual_ = TamanhoQteLPP;
     abrirProgresso();
 }
 
@@ -149,6 +150,7 @@ Pagina& DotMatrixPrinter::paginaAtual() {
     if (!folhaIniciada_) {
         paginas_.emplace_back();
         paginas_.back().linhas.resize(size_t(TamanhoQteLinhas));
+        paginas_.back().lpp.assign(size_t(TamanhoQteLinhas), 0);
         folhaIniciada_ = true;
     }
     return paginas_.back();
@@ -160,15 +162,30 @@ void DotMatrixPrinter::ImpF(int linha, int coluna, const QString& texto, unsigne
     imprime(linha, coluna, texto, opcoes);
 }
 
-void DotMatrixPrinter::imprime(int linha, int coluna, const QString& texto, unsigned opcoes) {
+void DotMatrixPrinter::ImpD(int linha, int coluna, const QString& texto, unsigned opcoes) {
+    imprime(linha, coluna, texto, opcoes, true);
+}
+
+void DotMatrixPrinter::MudaLinhasPorPolegada(LinhasPorPolegada lpp) {
     verificaCancelamento();
-    exigeAberto(opcoes ? "ImpF" : "Imp");
+    exigeAberto("MudaLinhasPorPolegada");
+    lppAtual_ = lpp;
+}
+
+int DotMatrixPrinter::LinhasPorPolegadaDaLinha(const Pagina& pagina, int linha) const {
+    const size_t i = size_t(linha - 1);
+    return linha >= 1 && i < pagina.lpp.size() && pagina.lpp[i] ? pagina.lpp[i] : int(TamanhoQteLPP);
+}
+
+void DotMatrixPrinter::imprime(int linha, int coluna, const QString& texto, unsigned opcoes, bool direita) {
+    verificaCancelamento();
+    exigeAberto(direita ? "ImpD" : opcoes ? "ImpF" : "Imp");
     if (linha < 1 || coluna < 1)
         throw ErroImpressao(QStringLiteral("Posição de impressão inválida: linha %1, coluna %2.").arg(linha).arg(coluna));
     const Passo passo = PassoDaFonte(opcoes, pitchPadrao());
     Pagina& pagina = paginaAtual();
     const int id = int(pagina.chamadas.size());
-    pagina.chamadas.push_back({linha, coluna, opcoes, textoImprimivel(texto)});
+    pagina.chamadas.push_back({linha, coluna, opcoes, textoImprimivel(texto), direita});
     const QString& t = pagina.chamadas.back().texto;
     if (t.isEmpty()) return;
 
@@ -176,8 +193,11 @@ void DotMatrixPrinter::imprime(int linha, int coluna, const QString& texto, unsi
         pagina.ocorrencias.push_back({Ocorrencia::CortadoAltura, id, 0, t, -1});
         return;
     }
+    // The first text of a line fixes its spacing.
+    if (pagina.lpp[size_t(linha - 1)] == 0) pagina.lpp[size_t(linha - 1)] = int(lppAtual_);
     // Columns are cells of the default pitch; the text advances at its own pitch.
-    const int x0 = (coluna - 1) * larguraDoPitch(pitchPadrao());
+    const int x0 = direita ? std::max(0, coluna * larguraDoPitch(pitchPadrao()) - int(t.size()) * passo.largura)
+                           : (coluna - 1) * larguraDoPitch(pitchPadrao());
     const int limite = larguraUtilUnidades();
     auto& chars = pagina.linhas[size_t(linha - 1)];
 
@@ -308,7 +328,11 @@ QString DotMatrixPrinter::Dump() const {
                    .arg(int(TamanhoQteLPP))
                    .arg(NomeTamanhoFonte(FonteTamanhoPadrao))
                    .arg(QString::number(LarguraPapel, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
-        for (const auto& linha : pg.linhas) {
+        for (size_t l = 0; l < pg.linhas.size(); ++l) {
+            const auto& linha = pg.linhas[l];
+            const int lpp = LinhasPorPolegadaDaLinha(pg, int(l) + 1);
+            if (!linha.empty() && lpp != int(TamanhoQteLPP))
+                out += QStringLiteral("L%1 %2 lpp\n").arg(int(l) + 1, 3, 10, QLatin1Char('0')).arg(lpp);
             for (size_t i = 0; i < linha.size();) {
                 const Caractere& a = linha[i];
                 const Chamada& ch = pg.chamadas[size_t(a.chamada)];
@@ -318,8 +342,9 @@ QString DotMatrixPrinter::Dump() const {
                     texto += QLatin1Char(linha[j].c);
                     ++j;
                 }
-                out += QStringLiteral("%1 %2 \"%3\"\n")
-                           .arg(posicaoChamada(ch, a.posicao), DescreveOpcoes(ch.opcoes, FonteTamanhoPadrao), texto);
+                out += QStringLiteral("%1 %2%3 \"%4\"\n")
+                           .arg(posicaoChamada(ch, a.posicao), DescreveOpcoes(ch.opcoes, FonteTamanhoPadrao),
+                                ch.direita ? QStringLiteral(" direita") : QString(), texto);
                 i = j;
             }
         }

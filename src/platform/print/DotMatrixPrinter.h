@@ -73,6 +73,7 @@ struct Chamada {
     int coluna = 0;
     unsigned opcoes = 0;   // 0: Imp, in the page's default pitch
     QString texto;         // as printed (transliterated, control characters as blanks)
+    bool direita = false;  // ImpD: the text ends at the column
 };
 
 // What a later text covered, or what fell outside the sheet.
@@ -89,6 +90,8 @@ struct Pagina {
     // Characters that print, per line (index 0 = line 1), in the order of their x.
     std::vector<std::vector<Caractere>> linhas;
     std::vector<Ocorrencia> ocorrencias;
+    // Lines per inch of each line (index 0 = line 1), fixed by its first text; 0: the page's.
+    std::vector<int> lpp;
 };
 
 class DotMatrixPrinter : public QObject {
@@ -124,6 +127,12 @@ public:
     bool Setup();
     void Imp(int linha, int coluna, const QString& texto);
     void ImpF(int linha, int coluna, const QString& texto, unsigned opcoes);
+    // The text right-aligned: its last character ends at the column (a cell of the default pitch).
+    void ImpD(int linha, int coluna, const QString& texto, unsigned opcoes);
+    // The line spacing of the lines written from now on; TamanhoQteLPP stays the page's default.
+    void MudaLinhasPorPolegada(LinhasPorPolegada lpp);
+    // The spacing of a line of a page: its own, or the page's default.
+    int LinhasPorPolegadaDaLinha(const Pagina& pagina, int linha) const;
     // Ends the page; the next text starts a new sheet.
     void Novapagina();
     // Ends the job: shows the preview, or sends the pages to the printer.
@@ -165,7 +174,7 @@ signals:
     void paginaTerminada(int pagina);
 
 private:
-    void imprime(int linha, int coluna, const QString& texto, unsigned opcoes);
+    void imprime(int linha, int coluna, const QString& texto, unsigned opcoes, bool direita = false);
     void verificaCancelamento();
     void exigeAberto(const char* operacao) const;
     Pagina& paginaAtual();
@@ -180,6 +189,7 @@ private:
     bool cancelado_ = false;
     bool enviado_ = false;
     bool folhaIniciada_ = false;
+    LinhasPorPolegada lppAtual_ = LinhasPorPolegada::Seis;
     std::vector<Pagina> paginas_;
     QString dumpTrabalhos_;
     int trabalhos_ = 0;

@@ -422,3 +422,38 @@ TEST_F(Matricial, ImpressoraPortaELarguraVemDaConfiguracao) {
         EXPECT_TRUE(QFile::exists(arquivo));
     }
 }
+
+TEST_F(Matricial, TextoADireitaEEspacamentoDaLinhaSeguinte) {
+    DotMatrixPrinter p;
+    p.TamanhoQteLinhas = 10;
+    p.TamanhoQteColunas = 40;
+    p.OpcoesPreview.Preview = false;
+    p.Abrir();
+    p.ImpD(1, 10, QStringLiteral("123,45"), Fonte::normal);  // ends at column 10: starts at 5
+    p.ImpD(2, 10, QStringLiteral("12"), Fonte::comp20);      // two half cells: column 10 itself
+    p.MudaLinhasPorPolegada(LinhasPorPolegada::Oito);
+    p.Imp(3, 1, QStringLiteral("OITO"));
+    p.Imp(4, 1, QStringLiteral("OITO"));
+    p.MudaLinhasPorPolegada(LinhasPorPolegada::Seis);
+    p.Imp(5, 1, QStringLiteral("SEIS"));
+    const Pagina& pg = p.Paginas().front();
+    EXPECT_EQ(pg.linhas[0].front().x, 4 * 12);
+    EXPECT_EQ(pg.linhas[0].back().x + pg.linhas[0].back().largura, 10 * 12);
+    EXPECT_EQ(pg.linhas[1].front().x, 9 * 12);
+    EXPECT_EQ(pg.linhas[1].back().x + pg.linhas[1].back().largura, 10 * 12);
+    const std::vector<int> esperado{6, 6, 8, 8, 6};
+    for (int l = 1; l <= 5; ++l) EXPECT_EQ(p.LinhasPorPolegadaDaLinha(pg, l), esperado[size_t(l - 1)]) << l;
+    const QString dump = p.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("L001 C010 normal direita \"123,45\"\n"))) << dump.toStdString();
+    EXPECT_TRUE(dump.contains(QStringLiteral("L003 8 lpp\nL003 C001 S10cpp \"OITO\"\n"))) << dump.toStdString();
+    EXPECT_FALSE(dump.contains(QStringLiteral("L005 6 lpp")));
+    // The feeds after lines 3 and 4 at 1/8 inch, line 5's at 1/6 again.
+    const QByteArray b = p.EscP();
+    const int oito = b.indexOf("OITO");
+    ASSERT_GT(oito, 0);
+    EXPECT_EQ(b.mid(oito + 4, 4), QByteArray("\x1b" "0\r\n", 4));
+    const int seis = b.indexOf("SEIS");
+    EXPECT_FALSE(b.mid(oito + 8, seis - oito - 8).contains("\x1b" "2"));
+    EXPECT_EQ(b.mid(seis + 4, 4), QByteArray("\x1b" "2\r\n", 4));
+    p.Fechar();
+}
