@@ -500,3 +500,119 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
 }
 
 }  // namespace
+
+// The clerk goes to "Observações" (a tab of cooperatives).
+void abaObservacoes(Detalhe& d) {
+    ASSERT_TRUE(d.TabSheet3->TabVisible());
+    d.PageControl1->SetActivePage(d.TabSheet3);
+}
+
+// The observation rows as the clerk leaves them, after the title was stored by "Adiciona".
+TEST_F(RegrasTitulo, TheSaveWritesOnlyObservationsWithDayAndValue) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    const struct {
+        const char* nome;
+        bool adiciona;
+        const char* dia;
+        const char* valor;
+        const char* gravado;  // the table's rows of the title
+    } casos[] = {{"sem linhas", false, "", "", ""},
+                 {"dia e valor", true, "05", "1234.5", "05|118|1|1234.50"},
+                 {"dia sem valor", true, "05", "", ""},
+                 {"valor sem dia", true, "", "10", ""}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = QStringLiteral("OBS-%1").arg(++n);
+        std::string chave;
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(numero);
+            chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+            if (c.adiciona) {
+                abaObservacoes(d);
+                ASSERT_TRUE(d.b_add_observacao->Press());
+                EXPECT_EQ(lista->Q_Titulo_Receber->State(), platform::db::DataSetState::Edit);
+                auto& o = *d.Q_Observacao;
+                if (*c.dia) o.FieldByName(QStringLiteral("DIA")).SetAsString(QString::fromLatin1(c.dia));
+                o.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("118"));
+                o.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
+                if (*c.valor) o.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(c.valor));
+            }
+            d.B_Grava->Press();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(guardados(numero.toStdString()), "1");
+        EXPECT_EQ(valorSql("SELECT coalesce(string_agg(observacao1 || '|' || observacao2 || '|' || observacao3 || '|' || observacao4, ';'), '')"
+                           " FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave),
+                  c.gravado);
+    }
+}
+
+// A refused save writes none of the rows; they stay on the screen and go with the next save.
+TEST_F(RegrasTitulo, ARefusedSaveLeavesNoObservationRowAndTheNextSaveWritesIt) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        abaObservacoes(d);
+        ASSERT_TRUE(d.b_add_observacao->Press());
+        d.Q_Observacao->FieldByName(QStringLiteral("DIA")).SetAsString(QStringLiteral("12"));
+        d.Q_Observacao->FieldByName(QStringLiteral("VALOR")).SetAsString(QStringLiteral("80"));
+        campo("CODIGO_EMPENHO").SetValue(12);
+        script.Expect(QStringLiteral("MessageDlg"),
+                      QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"), int(mrOk));
+        d.B_Grava->Press();
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave), "0");
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 1);
+        campo("CODIGO_EMPENHO").SetValue(1101);
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(observacao1 || '|' || observacao4, ';') FROM velmo_fin.titulo_receber_observacao"
+                       " WHERE sequencial_titulo_receber = " + chave),
+              "12|80.00");
+    // "Exclui" removes the row from the table at once.
+    abre(std::stoll(chave), [&](Detalhe& d) {
+        abaObservacoes(d);
+        ASSERT_EQ(d.DBGrid_Observacao->ViewRowCount(), 1);
+        ASSERT_TRUE(d.b_del_observacao->Press());
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 0);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave), "0");
+    });
+}
+
+// After a change made elsewhere (an instruction's statements), the row takes the stored values
+// without the title being written again and without a row in the shared selection table.
+TEST_F(RegrasTitulo, TheRefreshShowsTheStoredTitleWithoutWritingIt) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    novo([&](Detalhe& d) {
+        preencheValido();
+        abaObservacoes(d);
+        ASSERT_TRUE(d.b_add_observacao->Press());  // stores the title first
+        d.Q_Observacao->Cancel();
+        const std::string chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        adminSql("UPDATE velmo_fin.titulo_receber SET valor = 1500, observacao = 'Prorrogado' WHERE sequencial_titulo_receber = " + chave);
+        auto& log = platform::db::Database::byName(QStringLiteral("Data_Base")).log();
+        log.clear();
+        d.AtualizaTituloReceber();
+        for (const QString& s : log.statements()) {
+            EXPECT_FALSE(s.contains(QStringLiteral("UPDATE"), Qt::CaseInsensitive)) << s.toStdString();
+            EXPECT_FALSE(s.contains(QStringLiteral("INSERT"), Qt::CaseInsensitive)) << s.toStdString();
+        }
+        EXPECT_EQ(lista->Q_Titulo_Receber->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(rtl::Decimal::fromString(campo("VALOR_ATUALIZADO").AsString()),
+                  rtl::Decimal::fromString(QString::fromStdString(
+                      valorSql("SELECT velmo_fin.pkg_titulo_receber__valor_atualizado(" + chave + ")"))));
+        EXPECT_TRUE(d.DBEdit_Valor->text().startsWith(QStringLiteral("1.500")) || d.DBEdit_Valor->text().startsWith(QStringLiteral("1500")))
+            << d.DBEdit_Valor->text().toStdString();
+        EXPECT_EQ(d.DBMemo_Observacao->toPlainText(), QStringLiteral("Prorrogado"));
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.clausula_in WHERE chave = 43"), "0");
+        // Saving now writes the title as stored, not the values shown before.
+        d.B_Grava->Press();
+        EXPECT_EQ(valorSql("SELECT valor || '|' || observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave),
+                  "1500.00|Prorrogado");
+    });
+}
