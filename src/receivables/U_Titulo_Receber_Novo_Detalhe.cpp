@@ -188,6 +188,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     b_parcela->resize(100, b_parcela->height());
     b_aprovacao = ToolBar1->AddButton(QStringLiteral("b_aprovacao"), u8("Enviar Aprovação"), u8("Enviar Título para Aprovação"));
     b_aprovacao->resize(120, b_aprovacao->height());
+    b_aprovacao->OnClick = [this](QObject* s) { B_EnviarAprovacaoClick(s); };
 
     auto consulta = [this](const char* nome, const char* sql) { return velmo::CriaConsulta(this, nome, sql); };
     Q_Baixa = consulta("Q_Baixa", Q_Baixa_SQL);

@@ -198,6 +198,8 @@ public:
     void FormActivate(QObject* sender) override;
     void B_NovoClick(QObject* sender) override;
     void B_GravaClick(QObject* sender) override;
+    // "Enviar Aprovação" / "Retornar Edição": the code and the send's stored report in one unit.
+    void B_EnviarAprovacaoClick(QObject* sender);
     // The base save; the observation rows go in its transaction (OnCommit) and leave the cache with it.
     void Grava() override;
     void PageControl1Change(QObject* sender);

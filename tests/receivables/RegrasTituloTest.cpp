@@ -616,3 +616,70 @@ TEST_F(RegrasTitulo, TheRefreshShowsTheStoredTitleWithoutWritingIt) {
                   "1500.00|Prorrogado");
     });
 }
+
+// The approval road of a stored manual title of a company that requires approval.
+TEST_F(RegrasTitulo, TheApprovalButtonRefusesSettledAndPendingTitlesAndStoresOneReportPerTitle) {
+    executaSql("UPDATE velmo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        d.B_Grava->Press();
+    });
+    const auto situacao = [&] {
+        return valorSql("SELECT coalesce(situacao_aprovacao, '-') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave);
+    };
+    const auto poe = [&](const std::string& set) {
+        adminSql("UPDATE velmo_fin.titulo_receber SET " + set + " WHERE sequencial_titulo_receber = " + chave);
+    };
+    const auto clica = [&](const char* tipo, const char* texto, int resposta, const char* legenda) {
+        abre(std::stoll(chave), [&](Detalhe& d) {
+            ASSERT_TRUE(d.b_aprovacao->isVisibleTo(&d));
+            script.Expect(QString::fromLatin1(tipo), QString::fromUtf8(texto), resposta);
+            d.b_aprovacao->Press();
+            if (legenda) EXPECT_EQ(d.b_aprovacao->Caption(), QString::fromUtf8(legenda));
+        });
+    };
+    const auto anexos = [&] {
+        return valorSql("SELECT count(*) || '|' || coalesce(min(nome_relatorio) ~ '^TR" + chave + "_[0-9]{8}_[0-9]{6}\\.PDF$', false) || '|' ||"
+                        " coalesce(bool_and(substr(relatorio_aprovacao, 1, 4) = '%PDF'::bytea), false) FROM velmo_fin.titulo_receber_anexo"
+                        " WHERE sequencial_titulo_receber = " + chave);
+    };
+    // Settled, then awaiting approval: refused, nothing changes.
+    poe("data_baixa = DATE '2026-12-10'");
+    clica("MessageDlg", "Operação não permitida! O Título já foi baixado.", mrOk, nullptr);
+    poe("data_baixa = NULL, situacao_aprovacao = 'N'");
+    clica("MessageDlg", "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde", mrOk, nullptr);
+    EXPECT_EQ(situacao(), "N");
+    // Pending: No leaves it; Yes sends it with its report.
+    poe("situacao_aprovacao = 'P'");
+    clica("MessageDlg", "Deseja Enviar para Aprovação o Título à Receber?", mrNo, "Enviar Aprovação");
+    EXPECT_EQ(situacao(), "P");
+    clica("MessageDlg", "Deseja Enviar para Aprovação o Título à Receber?", mrYes, "Retornar Edição");
+    EXPECT_EQ(situacao(), "N");
+    EXPECT_EQ(anexos(), "1|true|true");
+    const std::string primeiro = valorSql("SELECT md5(relatorio_aprovacao) FROM velmo_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = " + chave);
+    // Approved elsewhere: the question of an approved title, then back to edition.
+    poe("situacao_aprovacao = 'A', usuario_aprovacao = 'GERENTE', data_aprovacao = DATE '2026-12-14'");
+    clica("MessageDlg", "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", mrYes, "Enviar Aprovação");
+    EXPECT_EQ(valorSql("SELECT situacao_aprovacao || '|' || coalesce(usuario_aprovacao, '-') FROM velmo_fin.titulo_receber"
+                       " WHERE sequencial_titulo_receber = " + chave),
+              "P|-");
+    // Sent again: still one stored report, the new one.
+    adminSql("UPDATE velmo_fin.titulo_receber SET observacao = 'Segundo envio' WHERE sequencial_titulo_receber = " + chave);
+    clica("MessageDlg", "Deseja Enviar para Aprovação o Título à Receber?", mrYes, nullptr);
+    EXPECT_EQ(anexos(), "1|true|true");
+    EXPECT_NE(valorSql("SELECT md5(relatorio_aprovacao) FROM velmo_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = " + chave), primeiro);
+    // A report that cannot be stored leaves the code as it was.
+    poe("situacao_aprovacao = 'P'");
+    adminSql("CREATE FUNCTION velmo_fin.t_recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'anexo recusado'; END $$;"
+             "CREATE TRIGGER t_recusa_anexo BEFORE INSERT OR UPDATE ON velmo_fin.titulo_receber_anexo"
+             " FOR EACH ROW EXECUTE FUNCTION velmo_fin.t_recusa_anexo()");
+    abre(std::stoll(chave), [&](Detalhe& d) {
+        script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8("Deseja Enviar para Aprovação o Título à Receber?"), int(mrYes));
+        script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8("Falha ao enviar o Título à Receber para Aprovação. Erro: "), int(mrOk));
+        d.b_aprovacao->Press();
+        EXPECT_EQ(d.b_aprovacao->Caption(), QString::fromUtf8("Enviar Aprovação"));
+    });
+    EXPECT_EQ(situacao(), "P");
+}
