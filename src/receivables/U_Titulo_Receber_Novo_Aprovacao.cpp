@@ -10,6 +10,8 @@
 #include "platform/db/Transacao.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/rtl/Format.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
@@ -167,6 +169,36 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*) {
         platform::ui::MessageDlg(u8("Falha ao enviar o Título à Receber para Aprovação. Erro: ") + QString::fromUtf8(e.what()),
                                  platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
     }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject*) {
+    // 1.
+    if (DBEdit_Valor->text().trimmed().isEmpty()) {
+        platform::ui::MessageDlg(u8("Valor deve ser digitado !"), platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
+        DBEdit_Valor->setFocus();
+        return;
+    }
+    // 2.
+    if (MainTable && MainTable->Editing()) {
+        Grava();
+        MainTable->Edit();
+    }
+    // 3.
+    auto& f = *F_GerarParcelasContasReceber;
+    f.Label3->SetCaption(DBEdit_VencimentoOriginal->text());
+    f.Label_Valor->SetCaption(rtl::FormatFloat(QStringLiteral("##,###,##0.00"), rtl::Decimal::fromString(valor("VALOR").toString())));
+    f.Edit1->setText(QStringLiteral("1"));
+    f.Label2->setVisible(false);
+    f.Label_Valor->setVisible(false);
+    f.AdrockRadioGroup1->SetItemIndex(1);
+    f.ShowModal();
+    // 4.
+    const QVariant chave = f.v_new_sequencial != 0 ? QVariant(qint64(f.v_new_sequencial)) : valor("SEQUENCIAL_TITULO_RECEBER");
+    Lista()->AbreTitulos(0, chave, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    if (MainTable && !MainTable->IsEmpty()) MainTable->Edit();
+    PageControl1->SetActivePage(TabSheet1);
+    if (DBEdit_VencimentoOriginal->isEnabled()) DBEdit_VencimentoOriginal->setFocus();
+    gerou_parcela = 1;
 }
 
 }  // namespace receivables

@@ -13,6 +13,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Screens.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
@@ -186,6 +187,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
 
     b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
     b_parcela->resize(100, b_parcela->height());
+    b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
     b_aprovacao = ToolBar1->AddButton(QStringLiteral("b_aprovacao"), u8("Enviar Aprovação"), u8("Enviar Título para Aprovação"));
     b_aprovacao->resize(120, b_aprovacao->height());
     b_aprovacao->OnClick = [this](QObject* s) { B_EnviarAprovacaoClick(s); };
@@ -687,6 +689,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     FirstTabField = DBEdit_EmpresaLocal;
     resize(1240, 760);
     F_Titulo_Receber_Novo_Detalhe_Instrucao = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this, this);
+    Form::Create<TF_GerarParcelasContasReceber>(this, this);
     ligaCabecalho();
 }
 

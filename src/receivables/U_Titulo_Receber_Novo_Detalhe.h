@@ -200,6 +200,8 @@ public:
     void B_GravaClick(QObject* sender) override;
     // "Enviar Aprovação" / "Retornar Edição": the code and the send's stored report in one unit.
     void B_EnviarAprovacaoClick(QObject* sender);
+    // "G&erar Parcelas": the instalment dialog on the stored title, then the list on the last one made.
+    void b_parcelaClick(QObject* sender);
     // The base save; the observation rows go in its transaction (OnCommit) and leave the cache with it.
     void Grava() override;
     void PageControl1Change(QObject* sender);

@@ -8,6 +8,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -682,4 +683,83 @@ TEST_F(RegrasTitulo, TheApprovalButtonRefusesSettledAndPendingTitlesAndStoresOne
         EXPECT_EQ(d.b_aprovacao->Caption(), QString::fromUtf8("Enviar Aprovação"));
     });
     EXPECT_EQ(situacao(), "P");
+}
+
+// "G&erar Parcelas" on a new title: the title is stored, then copied into the instalments.
+TEST_F(RegrasTitulo, TheInstalmentsTakeTheNextNumbersAndDueDatesAndStopAtADuplicate) {
+    const struct {
+        const char* nome;
+        const char* numero;
+        const char* parcelas;
+        int prazo;  // 0 "Fixo", 1 "Projeção Dias" of 30
+        int resposta;
+        const char* duplicado;  // a title of that number exists before the series
+        const char* criados;    // number@due date@value, by number
+        bool mostraUltimo;      // the list reopens on the last one created, else on the source
+    } casos[] = {
+        {"separador", "12345-1", "2", 1, mrYes, nullptr, "12345-2@11/02/2027@1000.00;12345-3@13/03/2027@1000.00", true},
+        {"sem separador, fixo", "77", "1", 0, mrYes, nullptr, "78@12/01/2027@1000.00", true},
+        {"três de trinta dias", "300-1", "3", 1, mrYes, nullptr, "300-2@11/02/2027@1000.00;300-3@13/03/2027@1000.00;300-4@12/04/2027@1000.00", true},
+        {"não confirmado", "400-1", "3", 1, mrNo, nullptr, "", false},
+        {"terceira duplicada", "600-1", "3", 1, mrYes, "600-4", "600-2@11/02/2027@1000.00;600-3@13/03/2027@1000.00", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string numero = c.numero;
+        std::string chave;
+        QVariant mostrado;
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
+            chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+            script.ExpectModal("F_GerarParcelasContasReceber", [&](Form& f) {
+                auto& g = static_cast<receivables::TF_GerarParcelasContasReceber&>(f);
+                EXPECT_EQ(g.Edit1->Text(), "1");
+                EXPECT_EQ(g.AdrockRadioGroup1->ItemIndex(), 1);
+                EXPECT_EQ(guardados(numero), "1");  // stored before the dialog
+                if (c.duplicado)
+                    adminSql("INSERT INTO velmo_fin.titulo_receber SELECT (jsonb_populate_record(t, jsonb_build_object("
+                             "'sequencial_titulo_receber', 97001, 'numero_titulo', '" + std::string(c.duplicado) + "'))).*"
+                             " FROM velmo_fin.titulo_receber t WHERE sequencial_titulo_receber = " + chave);
+                g.Edit1->setText(QString::fromLatin1(c.parcelas));
+                if (c.prazo == 0) g.AdrockRadioGroup1->Choose(0);
+                EXPECT_EQ(g.Edit2->isVisibleTo(&g), c.prazo == 1);
+                script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Confirma a criação das parcelas?"), c.resposta);
+                if (c.resposta == mrYes)
+                    script.Expect(QStringLiteral("MessageDlg"),
+                                  c.duplicado ? QString::fromUtf8("Operação não permitida! Já existe um título a receber com este mesmo número")
+                                              : QStringLiteral("Parcelas geradas com sucesso !"),
+                                  int(mrOk));
+                g.B_OK->Press();
+                if (c.duplicado) EXPECT_EQ(g.v_new_sequencial, 0);
+                g.B_Sair->Press();
+            });
+            ASSERT_TRUE(d.b_parcela->Press());
+            mostrado = campo("SEQUENCIAL_TITULO_RECEBER").Value();
+            EXPECT_EQ(d.gerou_parcela, 1);
+        });
+        EXPECT_EQ(valorSql("SELECT coalesce(string_agg(numero_titulo || '@' || to_char(data_vencimento, 'DD/MM/YYYY') || '@' || valor, ';'"
+                           " ORDER BY numero_titulo), '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber > " + chave +
+                           " AND sequencial_titulo_receber <> 97001"
+                           " AND data_vencimento = data_vencimento_original AND data_baixa IS NULL"),
+                  c.criados);
+        if (c.mostraUltimo)
+            EXPECT_EQ(mostrado.toString().toStdString(),
+                      valorSql("SELECT max(sequencial_titulo_receber) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber <> 97001"));
+        else
+            EXPECT_EQ(mostrado.toString().toStdString(), chave);
+        if (c.duplicado) adminSql("DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 97001");
+    }
+}
+
+TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutValueAreRefusedBeforeAnythingIsStored) {
+    novo([&](Detalhe& d) {
+        preencheValido();
+        campo("NUMERO_TITULO").SetValue(QStringLiteral("SEMVALOR-1"));
+        campo("VALOR").SetValue(QVariant());
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Valor deve ser digitado !"), int(mrOk));
+        ASSERT_TRUE(d.b_parcela->Press());
+        EXPECT_EQ(d.gerou_parcela, 0);
+    });
+    EXPECT_EQ(guardados("SEMVALOR-1"), "0");
 }
