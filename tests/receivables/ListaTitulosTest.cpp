@@ -522,7 +522,7 @@ TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualF
 }  // namespace
 
 // "E&xportar": the listed titles as the comma file of the workstation's code page, the name
-// as chosen with ".csv" appended; an empty list writes nothing. The navigator under the grid
+// as chosen with ".csv" appended when missing; an empty list writes nothing. The navigator under the grid
 // counts the listed rows.
 TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     estados(true, true, true);
@@ -539,8 +539,9 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     script.Expect("SaveDialog", QString(), nome);
     script.Expect("MessageDlg", "Arquivo gerado !", int(mrOk));
     lista->b_exportar->Press();
-    QFile f(nome + QStringLiteral(".csv"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the name gets .csv even when it ends so";
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "a name ending in .csv is kept";
+    EXPECT_FALSE(QFile::exists(nome + QStringLiteral(".csv")));
     const QStringList linhas = rtl::FromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(linhas.size(), lista->Q_Titulo_Receber->RecordCount() + 2);  // header, rows, nothing after the last end
     EXPECT_EQ(linhas[0], QStringLiteral("Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
@@ -557,6 +558,23 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     EXPECT_EQ(v[8], q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(v[10], QStringLiteral("12500.00")) << "two decimals, a point, no thousands";
     EXPECT_TRUE(v[14].startsWith(u' ')) << "the settlement type is followed by \", \"";
+
+    // A description holding a comma and quotes is quoted, so the columns stay where they are; a
+    // name without ".csv" gets it.
+    executaSql("UPDATE velmo_fin.cliente SET razao_social = 'Serra, Mar & \"Filhos\"' WHERE codigo_cliente ="
+               " (SELECT codigo_cliente FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9635)");
+    lista->B_Pesquisa->Press();
+    script.Expect("SaveDialog", QString(), dir.filePath(QStringLiteral("virgula")));
+    script.Expect("MessageDlg", "Arquivo gerado !", int(mrOk));
+    lista->b_exportar->Press();
+    QFile fv(dir.filePath(QStringLiteral("virgula.csv")));
+    ASSERT_TRUE(fv.open(QIODevice::ReadOnly));
+    const QStringList lv = rtl::FromWindows1252(fv.readAll()).split(QStringLiteral("\r\n"));
+    const int rv = registro(9635);
+    ASSERT_GE(rv, 0);
+    EXPECT_TRUE(lv[rv + 1].startsWith(v[0] + u',' + v[1] + u',' + v[2] + u',' + v[3] + QStringLiteral(",\"Serra, Mar & \"\"Filhos\"\"\",")))
+        << lv[rv + 1].toStdString();
+    EXPECT_EQ(lv[rv + 1].mid(lv[rv + 1].indexOf(QStringLiteral("\",")) + 2), QStringList(v.mid(5)).join(u','));
 
     // Nothing listed: the message, and no file.
     pesquisa(TF_Titulo_Receber_Novo::cNumeroTitulo, QStringLiteral("="), QStringLiteral("NAO EXISTE"));
