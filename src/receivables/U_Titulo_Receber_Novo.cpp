@@ -610,7 +610,8 @@ void TF_Titulo_Receber_Novo::view_TituloReceberSortingChanged(platform::ui::Grid
 void TF_Titulo_Receber_Novo::B_PrintClick(QObject* sender) {
     // The listing prints in the grid's order.
     if (!OrdenacaoCxGrid.isEmpty()) abreComOrdem();
-    TF_EntryGrid2::B_PrintClick(sender);
+    (void)sender;
+    ImprimeListagem();
 }
 
 void TF_Titulo_Receber_Novo::marca(int como) {

@@ -86,6 +86,8 @@ public:
     // it is made a PDF and stored as the title's approval report (in the caller's transaction
     // when one is open). A key of no title does nothing.
     void GeraRelatorio(const QVariant& Chave, const QDate& Data, int GeraArquivo);
+    // "Listagem de Títulos a Receber" (A4) over the list as it stands, shown in the preview.
+    void ImprimeListagem();
     // The slip run of the ticked titles; the button shows once the run is registered.
     void b_BoletoClick(QObject* sender);
     void B_SelecionarTodosClick(QObject* sender);

@@ -10,7 +10,14 @@
 
 #include <map>
 
+#include <QRegularExpression>
+
 #include "billing/FaturamentoTeste.h"
+#include "frame/U_Preview.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportViewer.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Format.h"
 #include "fixtures/LayoutCheck.h"
 #include "platform/rtl/Charset.h"
 #include "platform/rtl/Errors.h"
@@ -595,4 +602,35 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     EXPECT_FALSE(outra->b_Boleto->isHidden());
     outra->b_Boleto->Press();
     EXPECT_EQ(rodadas, std::vector<TF_Titulo_Receber_Novo*>{outra});
+}
+
+// "&Imprime": the listing of the titles as listed, with the state boxes, the company and the totals.
+TEST_F(ListaTitulos, TheListingCarriesTheStateBoxesTheCompanyAndTheTotals) {
+    estados(true, true, false);
+    lista->B_PesquisaClick(nullptr);
+    const int n = lista->Q_Titulo_Receber->RecordCount();
+    ASSERT_GT(n, 0);
+    rtl::Decimal total;
+    for (int r = 0; r < n; ++r) {
+        rtl::Decimal v;
+        if (rtl::Decimal::tryParse(lista->Q_Titulo_Receber->RecordRaw(r, lista->Q_Titulo_Receber->FieldByName(QStringLiteral("VALOR")).Index()).toString(), v))
+            total = total + v;
+    }
+    QStringList textos;
+    script.ExpectModal("F_Preview", [&](Form& f) {
+        auto& p = static_cast<velmo::TF_Preview&>(f);
+        auto* r = p.ppViewer1->relatorio();
+        ASSERT_NE(r, nullptr);
+        for (int i = 0; i < r->TotalPaginas(); ++i) textos += r->TextosDaPagina(i);
+        p.B_Sair->Click();
+    });
+    lista->B_Print->Press();
+    const QString tudo = textos.join(u'\n');
+    EXPECT_TRUE(tudo.contains(QString::fromUtf8("Listagem de Títulos a Receber")));
+    const QString caixas = textos.filter(QStringLiteral("Liquidados")).value(0);
+    EXPECT_TRUE(caixas.contains(QStringLiteral("X Abertos X Liquidados Vencidos"))) << caixas.toStdString();
+    EXPECT_TRUE(caixas.contains(QStringLiteral("Empresa: ") + lista->lcEmpresa->currentText())) << caixas.toStdString();
+    const QString soma = textos.filter(QRegularExpression(QStringLiteral("^Total"))).value(0);
+    EXPECT_TRUE(soma.contains(rtl::FormatFloat(QStringLiteral("##,##0.00"), total))) << soma.toStdString();
+    EXPECT_TRUE(tudo.contains(QStringLiteral("VELMO - Sistemas Corporativos")));
 }
