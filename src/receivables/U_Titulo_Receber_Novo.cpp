@@ -100,7 +100,11 @@ QString TextoExportacaoTitulos(DataSet& d) {
                 if (!bruto.isNull() && bruto.isValid() && rtl::Decimal::tryParse(bruto.toString(), v))
                     t += rtl::FormatFloat(QStringLiteral("0.00"), v).replace(u',', u'.');
             } else {
-                t += campos[size_t(i)]->TextOf(bruto);
+                // A comma, quote or line break inside a text would shift the columns: such a text is quoted.
+                QString v = campos[size_t(i)]->TextOf(bruto);
+                if (v.contains(u',') || v.contains(u'"') || v.contains(u'\r') || v.contains(u'\n'))
+                    v = u'"' + v.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+                t += v;
             }
             t += i == kTipoBaixa ? QStringLiteral(", ") : i + 1 < int(campos.size()) ? QStringLiteral(",") : QStringLiteral("\r\n");
         }
@@ -606,7 +610,8 @@ void TF_Titulo_Receber_Novo::view_TituloReceberSortingChanged(platform::ui::Grid
 void TF_Titulo_Receber_Novo::B_PrintClick(QObject* sender) {
     // The listing prints in the grid's order.
     if (!OrdenacaoCxGrid.isEmpty()) abreComOrdem();
-    TF_EntryGrid2::B_PrintClick(sender);
+    (void)sender;
+    ImprimeListagem();
 }
 
 void TF_Titulo_Receber_Novo::marca(int como) {
@@ -632,8 +637,9 @@ void TF_Titulo_Receber_Novo::b_exportarClick(QObject*) {
     if (arquivo.fileName.trimmed().isEmpty()) Recusa(QStringLiteral("ATENÇÃO: Escolha um arquivo de saída válido !"), MsgDlgType::mtError);
     if (!Q_Titulo_Receber->Active() || Q_Titulo_Receber->IsEmpty())
         Recusa(QStringLiteral("Não há dados para serem gerados !"), MsgDlgType::mtInformation);
-    // The name as chosen, ".csv" always appended; a file of that name is written over.
-    const QString nome = arquivo.fileName + QStringLiteral(".csv");
+    // The name as chosen, ".csv" appended when it does not end so; a file of that name is written over.
+    const QString nome = arquivo.fileName.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? arquivo.fileName
+                                                                                                 : arquivo.fileName + QStringLiteral(".csv");
     const QByteArray bytes = rtl::ToWindows1252(TextoExportacaoTitulos(*Q_Titulo_Receber), '?');
     QFile f(nome);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())

@@ -82,6 +82,12 @@ public:
     void EstadoClick(platform::ui::CheckBox* caixa);
     void view_TituloReceberSortingChanged(platform::ui::Grid& grid);
     void b_exportarClick(QObject* sender);
+    // The title's one-page report "Título a Receber Manual" on a reference day; with GeraArquivo 1
+    // it is made a PDF and stored as the title's approval report (in the caller's transaction
+    // when one is open). A key of no title does nothing.
+    void GeraRelatorio(const QVariant& Chave, const QDate& Data, int GeraArquivo);
+    // "Listagem de Títulos a Receber" (A4) over the list as it stands, shown in the preview.
+    void ImprimeListagem();
     // The slip run of the ticked titles; the button shows once the run is registered.
     void b_BoletoClick(QObject* sender);
     void B_SelecionarTodosClick(QObject* sender);

@@ -13,6 +13,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Screens.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
@@ -186,8 +187,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
 
     b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
     b_parcela->resize(100, b_parcela->height());
+    b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
     b_aprovacao = ToolBar1->AddButton(QStringLiteral("b_aprovacao"), u8("Enviar Aprovação"), u8("Enviar Título para Aprovação"));
     b_aprovacao->resize(120, b_aprovacao->height());
+    b_aprovacao->OnClick = [this](QObject* s) { B_EnviarAprovacaoClick(s); };
 
     auto consulta = [this](const char* nome, const char* sql) { return velmo::CriaConsulta(this, nome, sql); };
     Q_Baixa = consulta("Q_Baixa", Q_Baixa_SQL);
@@ -221,6 +224,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     Q_Observacao->AfterOpen = [](DataSet& d) {
         if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
     };
+    velmo::LigaAtualizacao(*Q_Observacao, Upd_Observacao, Upd_Observacao_Insert_SQL, Upd_Observacao_Modify_SQL, Upd_Observacao_Delete_SQL);
+    Q_Observacao->AfterInsert = [this](DataSet& d) { Q_ObservacaoAfterInsert(d); };
+    Q_Observacao->AfterPost = [this](DataSet& d) { Q_ObservacaoAfterPost(d); };
     qryTituloReceberBoleto->AfterOpen = [](DataSet& d) {
         if (auto* f = d.FindField(QStringLiteral("VALOR_BOLETO"))) f->DisplayFormat = QStringLiteral(",0.00");
     };
@@ -652,7 +658,19 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                        {.Caption = "Nota Nº", .FieldName = "N_NOTA", .Width = 100},
                                        {.Caption = "Série", .FieldName = "SERIE", .Width = 60},
                                        {.Caption = "Valor", .FieldName = "VALOR", .Width = 110, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+        DBGrid_Observacao->ReadOnly = false;
+        DBGrid_Observacao->OnTitleClick = [this](Grid& g, int c) { velmo::OrdenaPorColuna(g, c); };
         vo->addWidget(DBGrid_Observacao, 1);
+        auto* botoes = new QHBoxLayout();
+        b_add_observacao = new SpeedButton(TabSheet3, QStringLiteral("b_add_observacao"), QStringLiteral("Adiciona"));
+        b_mod_observacao = new SpeedButton(TabSheet3, QStringLiteral("b_mod_observacao"), QStringLiteral("Modifica"));
+        b_del_observacao = new SpeedButton(TabSheet3, QStringLiteral("b_del_observacao"), QStringLiteral("Exclui"));
+        for (auto* b : {b_add_observacao, b_mod_observacao, b_del_observacao}) botoes->addWidget(b);
+        botoes->addStretch();
+        vo->addLayout(botoes);
+        b_add_observacao->OnClick = [this](QObject* s) { b_add_observacaoClick(s); };
+        b_mod_observacao->OnClick = [this](QObject* s) { b_mod_observacaoClick(s); };
+        b_del_observacao->OnClick = [this](QObject* s) { b_del_observacaoClick(s); };
     }
 
     // "Comentários".
@@ -671,6 +689,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     FirstTabField = DBEdit_EmpresaLocal;
     resize(1240, 760);
     F_Titulo_Receber_Novo_Detalhe_Instrucao = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Instrucao>(this, this);
+    Form::Create<TF_GerarParcelasContasReceber>(this, this);
     ligaCabecalho();
 }
 
@@ -697,6 +716,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormCreate(QObject* sender) {
     // The instructions go with the title, in its transaction, once the title row is written.
     OnCommit = [this](bool exclusao) {
         if (!exclusao && Q_Instrucao->Active() && Q_Instrucao->UpdatesPending()) Q_Instrucao->ApplyUpdates();
+        if (!exclusao && Q_Observacao->Active() && Q_Observacao->UpdatesPending()) Q_Observacao->ApplyUpdates();
     };
     // The origins; "Mensalidades" only where the academic titles are in use.
     utiliza_academico_ = velmo::RetornaConfig(QStringLiteral("UTILIZA_ACADEMICO")).toInt();
@@ -1293,11 +1313,14 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(QObject* sender) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
+    // The instruction's statements may change the stored title: its row is read back in their transaction.
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
 }
 

@@ -116,10 +116,17 @@ public:
     platform::ui::DBEdit *DBEdit_DataLucroPerda, *DBEdit_IndiceLucroPerda, *DBEdit_ValorLucroPerda;
     platform::ui::SpeedButton* SB_IndiceLucroPerda;
 
-    // "Observações": the title's observation rows.
+    // "Observações": the title's observation rows, written with the title in its save.
     platform::db::Query* Q_Observacao;
+    platform::db::UpdateSql Upd_Observacao;
     platform::ui::DataSource* DS_Observacao;
     platform::ui::DBGrid* DBGrid_Observacao;
+    platform::ui::SpeedButton *b_add_observacao, *b_mod_observacao, *b_del_observacao;
+    void b_add_observacaoClick(QObject* sender);
+    void b_mod_observacaoClick(QObject* sender);
+    void b_del_observacaoClick(QObject* sender);
+    void Q_ObservacaoAfterInsert(platform::db::DataSet& ds);
+    void Q_ObservacaoAfterPost(platform::db::DataSet& ds);
 
     // "Comentários": the follow-up comments, read again each time the tab is entered.
     platform::db::Query* Q_Comentario;
@@ -167,6 +174,9 @@ public:
     void LimpaContaCorrente();
 
     // ---- operations ----
+    // Reads the stored title back into the list's cached row (after an instruction, inside its
+    // transaction): the row takes the stored values as its own, nothing is written.
+    void AtualizaTituloReceber();
     void HabilitaEdicaoTitulo(bool habilita);
     // Whether an instruction of the title manages the field of the code ("T" discount, "L" local company).
     bool InstrucaoAlteraCampo(const QString& codigo);
@@ -187,6 +197,13 @@ public:
     void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
     void FormActivate(QObject* sender) override;
     void B_NovoClick(QObject* sender) override;
+    void B_GravaClick(QObject* sender) override;
+    // "Enviar Aprovação" / "Retornar Edição": the code and the send's stored report in one unit.
+    void B_EnviarAprovacaoClick(QObject* sender);
+    // "G&erar Parcelas": the instalment dialog on the stored title, then the list on the last one made.
+    void b_parcelaClick(QObject* sender);
+    // The base save; the observation rows go in its transaction (OnCommit) and leave the cache with it.
+    void Grava() override;
     void PageControl1Change(QObject* sender);
     void b_add_instrucaoClick(QObject* sender);
     void DBGrid_InstrucaoDblClick(QObject* sender);
@@ -230,6 +247,8 @@ private:
     void pesquisa(platform::ui::DBEdit* edit, const char* coluna, const QString& sql, int resultado, bool palavra,
                   const std::function<void()>& saida);
     bool editaOuInsere() const;
+    // The returns-of-goods wizard opened the list for its title: it stores everything at its end.
+    bool tituloDevolucao() const;
     void DBEdit_EmpenhoExitRegra();
     void DBEdit_BancoExitRegra();
     void DBEdit_EmpresaExitRegra();

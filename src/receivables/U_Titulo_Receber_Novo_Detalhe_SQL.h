@@ -41,6 +41,9 @@ extern const char Q_HistCancelamentoBaixa_SQL[];
 extern const char Q_Comissao_Transferida_SQL[];
 // The title's observation rows, the free columns under the names the tab shows (:SEQUENCIAL_TITULO_RECEBER).
 extern const char Q_Observacao_SQL[];
+extern const char Q_RelatorioTituloReceber_SQL[], Upd_TituloReceberAnexo_SQL[], Upd_SituacaoAprovacao_SQL[];
+extern const char Q_AtualizaTitulo_SQL[];
+extern const char Upd_Observacao_Insert_SQL[], Upd_Observacao_Modify_SQL[], Upd_Observacao_Delete_SQL[];
 // The title's slips, newest first (:SEQUENCIAL_TITULO_RECEBER).
 extern const char qryTituloReceberBoleto_SQL[];
 // The title's follow-up comments, newest first, each cut to 200 characters (:SEQUENCIAL_TITULO_RECEBER).

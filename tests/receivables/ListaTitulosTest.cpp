@@ -10,7 +10,14 @@
 
 #include <map>
 
+#include <QRegularExpression>
+
 #include "billing/FaturamentoTeste.h"
+#include "frame/U_Preview.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportViewer.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Format.h"
 #include "fixtures/LayoutCheck.h"
 #include "platform/rtl/Charset.h"
 #include "platform/rtl/Errors.h"
@@ -522,7 +529,7 @@ TEST_F(ListaTitulos, TheUpdateObjectStoresEmptyAmountsAsZeroAndTheOriginsManualF
 }  // namespace
 
 // "E&xportar": the listed titles as the comma file of the workstation's code page, the name
-// as chosen with ".csv" appended; an empty list writes nothing. The navigator under the grid
+// as chosen with ".csv" appended when missing; an empty list writes nothing. The navigator under the grid
 // counts the listed rows.
 TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     estados(true, true, true);
@@ -539,8 +546,9 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     script.Expect("SaveDialog", QString(), nome);
     script.Expect("MessageDlg", "Arquivo gerado !", int(mrOk));
     lista->b_exportar->Press();
-    QFile f(nome + QStringLiteral(".csv"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the name gets .csv even when it ends so";
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "a name ending in .csv is kept";
+    EXPECT_FALSE(QFile::exists(nome + QStringLiteral(".csv")));
     const QStringList linhas = rtl::FromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_EQ(linhas.size(), lista->Q_Titulo_Receber->RecordCount() + 2);  // header, rows, nothing after the last end
     EXPECT_EQ(linhas[0], QStringLiteral("Empresa ,Chave ,Espécie ,Titulo ,Descrição ,Cliente ,Empenho ,Emissão ,Vencimento ,"
@@ -557,6 +565,23 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     EXPECT_EQ(v[8], q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(v[10], QStringLiteral("12500.00")) << "two decimals, a point, no thousands";
     EXPECT_TRUE(v[14].startsWith(u' ')) << "the settlement type is followed by \", \"";
+
+    // A description holding a comma and quotes is quoted, so the columns stay where they are; a
+    // name without ".csv" gets it.
+    executaSql("UPDATE velmo_fin.cliente SET razao_social = 'Serra, Mar & \"Filhos\"' WHERE codigo_cliente ="
+               " (SELECT codigo_cliente FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9635)");
+    lista->B_Pesquisa->Press();
+    script.Expect("SaveDialog", QString(), dir.filePath(QStringLiteral("virgula")));
+    script.Expect("MessageDlg", "Arquivo gerado !", int(mrOk));
+    lista->b_exportar->Press();
+    QFile fv(dir.filePath(QStringLiteral("virgula.csv")));
+    ASSERT_TRUE(fv.open(QIODevice::ReadOnly));
+    const QStringList lv = rtl::FromWindows1252(fv.readAll()).split(QStringLiteral("\r\n"));
+    const int rv = registro(9635);
+    ASSERT_GE(rv, 0);
+    EXPECT_TRUE(lv[rv + 1].startsWith(v[0] + u',' + v[1] + u',' + v[2] + u',' + v[3] + QStringLiteral(",\"Serra, Mar & \"\"Filhos\"\"\",")))
+        << lv[rv + 1].toStdString();
+    EXPECT_EQ(lv[rv + 1].mid(lv[rv + 1].indexOf(QStringLiteral("\",")) + 2), QStringList(v.mid(5)).join(u','));
 
     // Nothing listed: the message, and no file.
     pesquisa(TF_Titulo_Receber_Novo::cNumeroTitulo, QStringLiteral("="), QStringLiteral("NAO EXISTE"));
@@ -577,4 +602,35 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
     EXPECT_FALSE(outra->b_Boleto->isHidden());
     outra->b_Boleto->Press();
     EXPECT_EQ(rodadas, std::vector<TF_Titulo_Receber_Novo*>{outra});
+}
+
+// "&Imprime": the listing of the titles as listed, with the state boxes, the company and the totals.
+TEST_F(ListaTitulos, TheListingCarriesTheStateBoxesTheCompanyAndTheTotals) {
+    estados(true, true, false);
+    lista->B_PesquisaClick(nullptr);
+    const int n = lista->Q_Titulo_Receber->RecordCount();
+    ASSERT_GT(n, 0);
+    rtl::Decimal total;
+    for (int r = 0; r < n; ++r) {
+        rtl::Decimal v;
+        if (rtl::Decimal::tryParse(lista->Q_Titulo_Receber->RecordRaw(r, lista->Q_Titulo_Receber->FieldByName(QStringLiteral("VALOR")).Index()).toString(), v))
+            total = total + v;
+    }
+    QStringList textos;
+    script.ExpectModal("F_Preview", [&](Form& f) {
+        auto& p = static_cast<velmo::TF_Preview&>(f);
+        auto* r = p.ppViewer1->relatorio();
+        ASSERT_NE(r, nullptr);
+        for (int i = 0; i < r->TotalPaginas(); ++i) textos += r->TextosDaPagina(i);
+        p.B_Sair->Click();
+    });
+    lista->B_Print->Press();
+    const QString tudo = textos.join(u'\n');
+    EXPECT_TRUE(tudo.contains(QString::fromUtf8("Listagem de Títulos a Receber")));
+    const QString caixas = textos.filter(QStringLiteral("Liquidados")).value(0);
+    EXPECT_TRUE(caixas.contains(QStringLiteral("X Abertos X Liquidados Vencidos"))) << caixas.toStdString();
+    EXPECT_TRUE(caixas.contains(QStringLiteral("Empresa: ") + lista->lcEmpresa->currentText())) << caixas.toStdString();
+    const QString soma = textos.filter(QRegularExpression(QStringLiteral("^Total"))).value(0);
+    EXPECT_TRUE(soma.contains(rtl::FormatFloat(QStringLiteral("##,##0.00"), total))) << soma.toStdString();
+    EXPECT_TRUE(tudo.contains(QStringLiteral("VELMO - Sistemas Corporativos")));
 }

@@ -8,6 +8,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
+#include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -500,3 +501,265 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
 }
 
 }  // namespace
+
+// The clerk goes to "Observações" (a tab of cooperatives).
+void abaObservacoes(Detalhe& d) {
+    ASSERT_TRUE(d.TabSheet3->TabVisible());
+    d.PageControl1->SetActivePage(d.TabSheet3);
+}
+
+// The observation rows as the clerk leaves them, after the title was stored by "Adiciona".
+TEST_F(RegrasTitulo, TheSaveWritesOnlyObservationsWithDayAndValue) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    const struct {
+        const char* nome;
+        bool adiciona;
+        const char* dia;
+        const char* valor;
+        const char* gravado;  // the table's rows of the title
+    } casos[] = {{"sem linhas", false, "", "", ""},
+                 {"dia e valor", true, "05", "1234.5", "05|118|1|1234.50"},
+                 {"dia sem valor", true, "05", "", ""},
+                 {"valor sem dia", true, "", "10", ""}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = QStringLiteral("OBS-%1").arg(++n);
+        std::string chave;
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(numero);
+            chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+            if (c.adiciona) {
+                abaObservacoes(d);
+                ASSERT_TRUE(d.b_add_observacao->Press());
+                EXPECT_EQ(lista->Q_Titulo_Receber->State(), platform::db::DataSetState::Edit);
+                auto& o = *d.Q_Observacao;
+                if (*c.dia) o.FieldByName(QStringLiteral("DIA")).SetAsString(QString::fromLatin1(c.dia));
+                o.FieldByName(QStringLiteral("N_NOTA")).SetAsString(QStringLiteral("118"));
+                o.FieldByName(QStringLiteral("SERIE")).SetAsString(QStringLiteral("1"));
+                if (*c.valor) o.FieldByName(QStringLiteral("VALOR")).SetAsString(QString::fromLatin1(c.valor));
+            }
+            d.B_Grava->Press();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(guardados(numero.toStdString()), "1");
+        EXPECT_EQ(valorSql("SELECT coalesce(string_agg(observacao1 || '|' || observacao2 || '|' || observacao3 || '|' || observacao4, ';'), '')"
+                           " FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave),
+                  c.gravado);
+    }
+}
+
+// A refused save writes none of the rows; they stay on the screen and go with the next save.
+TEST_F(RegrasTitulo, ARefusedSaveLeavesNoObservationRowAndTheNextSaveWritesIt) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        abaObservacoes(d);
+        ASSERT_TRUE(d.b_add_observacao->Press());
+        d.Q_Observacao->FieldByName(QStringLiteral("DIA")).SetAsString(QStringLiteral("12"));
+        d.Q_Observacao->FieldByName(QStringLiteral("VALOR")).SetAsString(QStringLiteral("80"));
+        campo("CODIGO_EMPENHO").SetValue(12);
+        script.Expect(QStringLiteral("MessageDlg"),
+                      QString::fromUtf8("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"), int(mrOk));
+        d.B_Grava->Press();
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave), "0");
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 1);
+        campo("CODIGO_EMPENHO").SetValue(1101);
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(observacao1 || '|' || observacao4, ';') FROM velmo_fin.titulo_receber_observacao"
+                       " WHERE sequencial_titulo_receber = " + chave),
+              "12|80.00");
+    // "Exclui" removes the row from the table at once.
+    abre(std::stoll(chave), [&](Detalhe& d) {
+        abaObservacoes(d);
+        ASSERT_EQ(d.DBGrid_Observacao->ViewRowCount(), 1);
+        ASSERT_TRUE(d.b_del_observacao->Press());
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 0);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber_observacao WHERE sequencial_titulo_receber = " + chave), "0");
+    });
+}
+
+// After a change made elsewhere (an instruction's statements), the row takes the stored values
+// without the title being written again and without a row in the shared selection table.
+TEST_F(RegrasTitulo, TheRefreshShowsTheStoredTitleWithoutWritingIt) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 7");
+    novo([&](Detalhe& d) {
+        preencheValido();
+        abaObservacoes(d);
+        ASSERT_TRUE(d.b_add_observacao->Press());  // stores the title first
+        d.Q_Observacao->Cancel();
+        const std::string chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        adminSql("UPDATE velmo_fin.titulo_receber SET valor = 1500, observacao = 'Prorrogado' WHERE sequencial_titulo_receber = " + chave);
+        auto& log = platform::db::Database::byName(QStringLiteral("Data_Base")).log();
+        log.clear();
+        d.AtualizaTituloReceber();
+        for (const QString& s : log.statements()) {
+            EXPECT_FALSE(s.contains(QStringLiteral("UPDATE"), Qt::CaseInsensitive)) << s.toStdString();
+            EXPECT_FALSE(s.contains(QStringLiteral("INSERT"), Qt::CaseInsensitive)) << s.toStdString();
+        }
+        EXPECT_EQ(lista->Q_Titulo_Receber->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(rtl::Decimal::fromString(campo("VALOR_ATUALIZADO").AsString()),
+                  rtl::Decimal::fromString(QString::fromStdString(
+                      valorSql("SELECT velmo_fin.pkg_titulo_receber__valor_atualizado(" + chave + ")"))));
+        EXPECT_TRUE(d.DBEdit_Valor->text().startsWith(QStringLiteral("1.500")) || d.DBEdit_Valor->text().startsWith(QStringLiteral("1500")))
+            << d.DBEdit_Valor->text().toStdString();
+        EXPECT_EQ(d.DBMemo_Observacao->toPlainText(), QStringLiteral("Prorrogado"));
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.clausula_in WHERE chave = 43"), "0");
+        // Saving now writes the title as stored, not the values shown before.
+        d.B_Grava->Press();
+        EXPECT_EQ(valorSql("SELECT valor || '|' || observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave),
+                  "1500.00|Prorrogado");
+    });
+}
+
+// The approval road of a stored manual title of a company that requires approval.
+TEST_F(RegrasTitulo, TheApprovalButtonRefusesSettledAndPendingTitlesAndStoresOneReportPerTitle) {
+    executaSql("UPDATE velmo_fin.parametros SET obrig_aprov_receber_manuais = 1 WHERE codigo_empresa = 1");
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        d.B_Grava->Press();
+    });
+    const auto situacao = [&] {
+        return valorSql("SELECT coalesce(situacao_aprovacao, '-') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave);
+    };
+    const auto poe = [&](const std::string& set) {
+        adminSql("UPDATE velmo_fin.titulo_receber SET " + set + " WHERE sequencial_titulo_receber = " + chave);
+    };
+    const auto clica = [&](const char* tipo, const char* texto, int resposta, const char* legenda) {
+        abre(std::stoll(chave), [&](Detalhe& d) {
+            ASSERT_TRUE(d.b_aprovacao->isVisibleTo(&d));
+            script.Expect(QString::fromLatin1(tipo), QString::fromUtf8(texto), resposta);
+            d.b_aprovacao->Press();
+            if (legenda) EXPECT_EQ(d.b_aprovacao->Caption(), QString::fromUtf8(legenda));
+        });
+    };
+    const auto anexos = [&] {
+        return valorSql("SELECT count(*) || '|' || coalesce(min(nome_relatorio) ~ '^TR" + chave + "_[0-9]{8}_[0-9]{6}\\.PDF$', false) || '|' ||"
+                        " coalesce(bool_and(substr(relatorio_aprovacao, 1, 4) = '%PDF'::bytea), false) FROM velmo_fin.titulo_receber_anexo"
+                        " WHERE sequencial_titulo_receber = " + chave);
+    };
+    // Settled, then awaiting approval: refused, nothing changes.
+    poe("data_baixa = DATE '2026-12-10'");
+    clica("MessageDlg", "Operação não permitida! O Título já foi baixado.", mrOk, nullptr);
+    poe("data_baixa = NULL, situacao_aprovacao = 'N'");
+    clica("MessageDlg", "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde", mrOk, nullptr);
+    EXPECT_EQ(situacao(), "N");
+    // Pending: No leaves it; Yes sends it with its report.
+    poe("situacao_aprovacao = 'P'");
+    clica("MessageDlg", "Deseja Enviar para Aprovação o Título à Receber?", mrNo, "Enviar Aprovação");
+    EXPECT_EQ(situacao(), "P");
+    clica("MessageDlg", "Deseja Enviar para Aprovação o Título à Receber?", mrYes, "Retornar Edição");
+    EXPECT_EQ(situacao(), "N");
+    EXPECT_EQ(anexos(), "1|true|true");
+    const std::string primeiro = valorSql("SELECT md5(relatorio_aprovacao) FROM velmo_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = " + chave);
+    // Approved elsewhere: the question of an approved title, then back to edition.
+    poe("situacao_aprovacao = 'A', usuario_aprovacao = 'GERENTE', data_aprovacao = DATE '2026-12-14'");
+    clica("MessageDlg", "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", mrYes, "Enviar Aprovação");
+    EXPECT_EQ(valorSql("SELECT situacao_aprovacao || '|' || coalesce(usuario_aprovacao, '-') FROM velmo_fin.titulo_receber"
+                       " WHERE sequencial_titulo_receber = " + chave),
+              "P|-");
+    // Sent again: still one stored report, the new one.
+    adminSql("UPDATE velmo_fin.titulo_receber SET observacao = 'Segundo envio' WHERE sequencial_titulo_receber = " + chave);
+    clica("MessageDlg", "Deseja Enviar para Aprovação o Título à Receber?", mrYes, nullptr);
+    EXPECT_EQ(anexos(), "1|true|true");
+    EXPECT_NE(valorSql("SELECT md5(relatorio_aprovacao) FROM velmo_fin.titulo_receber_anexo WHERE sequencial_titulo_receber = " + chave), primeiro);
+    // A report that cannot be stored leaves the code as it was.
+    poe("situacao_aprovacao = 'P'");
+    adminSql("CREATE FUNCTION velmo_fin.t_recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'anexo recusado'; END $$;"
+             "CREATE TRIGGER t_recusa_anexo BEFORE INSERT OR UPDATE ON velmo_fin.titulo_receber_anexo"
+             " FOR EACH ROW EXECUTE FUNCTION velmo_fin.t_recusa_anexo()");
+    abre(std::stoll(chave), [&](Detalhe& d) {
+        script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8("Deseja Enviar para Aprovação o Título à Receber?"), int(mrYes));
+        script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8("Falha ao enviar o Título à Receber para Aprovação. Erro: "), int(mrOk));
+        d.b_aprovacao->Press();
+        EXPECT_EQ(d.b_aprovacao->Caption(), QString::fromUtf8("Enviar Aprovação"));
+    });
+    EXPECT_EQ(situacao(), "P");
+}
+
+// "G&erar Parcelas" on a new title: the title is stored, then copied into the instalments.
+TEST_F(RegrasTitulo, TheInstalmentsTakeTheNextNumbersAndDueDatesAndStopAtADuplicate) {
+    const struct {
+        const char* nome;
+        const char* numero;
+        const char* parcelas;
+        int prazo;  // 0 "Fixo", 1 "Projeção Dias" of 30
+        int resposta;
+        const char* duplicado;  // a title of that number exists before the series
+        const char* criados;    // number@due date@value, by number
+        bool mostraUltimo;      // the list reopens on the last one created, else on the source
+    } casos[] = {
+        {"separador", "12345-1", "2", 1, mrYes, nullptr, "12345-2@11/02/2027@1000.00;12345-3@13/03/2027@1000.00", true},
+        {"sem separador, fixo", "77", "1", 0, mrYes, nullptr, "78@12/01/2027@1000.00", true},
+        {"três de trinta dias", "300-1", "3", 1, mrYes, nullptr, "300-2@11/02/2027@1000.00;300-3@13/03/2027@1000.00;300-4@12/04/2027@1000.00", true},
+        {"não confirmado", "400-1", "3", 1, mrNo, nullptr, "", false},
+        {"terceira duplicada", "600-1", "3", 1, mrYes, "600-4", "600-2@11/02/2027@1000.00;600-3@13/03/2027@1000.00", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string numero = c.numero;
+        std::string chave;
+        QVariant mostrado;
+        novo([&](Detalhe& d) {
+            preencheValido();
+            campo("NUMERO_TITULO").SetValue(QString::fromStdString(numero));
+            chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+            script.ExpectModal("F_GerarParcelasContasReceber", [&](Form& f) {
+                auto& g = static_cast<receivables::TF_GerarParcelasContasReceber&>(f);
+                EXPECT_EQ(g.Edit1->Text(), "1");
+                EXPECT_EQ(g.AdrockRadioGroup1->ItemIndex(), 1);
+                EXPECT_EQ(guardados(numero), "1");  // stored before the dialog
+                if (c.duplicado)
+                    adminSql("INSERT INTO velmo_fin.titulo_receber SELECT (jsonb_populate_record(t, jsonb_build_object("
+                             "'sequencial_titulo_receber', 97001, 'numero_titulo', '" + std::string(c.duplicado) + "'))).*"
+                             " FROM velmo_fin.titulo_receber t WHERE sequencial_titulo_receber = " + chave);
+                g.Edit1->setText(QString::fromLatin1(c.parcelas));
+                if (c.prazo == 0) g.AdrockRadioGroup1->Choose(0);
+                EXPECT_EQ(g.Edit2->isVisibleTo(&g), c.prazo == 1);
+                script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Confirma a criação das parcelas?"), c.resposta);
+                if (c.resposta == mrYes)
+                    script.Expect(QStringLiteral("MessageDlg"),
+                                  c.duplicado ? QString::fromUtf8("Operação não permitida! Já existe um título a receber com este mesmo número")
+                                              : QStringLiteral("Parcelas geradas com sucesso !"),
+                                  int(mrOk));
+                g.B_OK->Press();
+                if (c.duplicado) EXPECT_EQ(g.v_new_sequencial, 0);
+                g.B_Sair->Press();
+            });
+            ASSERT_TRUE(d.b_parcela->Press());
+            mostrado = campo("SEQUENCIAL_TITULO_RECEBER").Value();
+            EXPECT_EQ(d.gerou_parcela, 1);
+        });
+        EXPECT_EQ(valorSql("SELECT coalesce(string_agg(numero_titulo || '@' || to_char(data_vencimento, 'DD/MM/YYYY') || '@' || valor, ';'"
+                           " ORDER BY numero_titulo), '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber > " + chave +
+                           " AND sequencial_titulo_receber <> 97001"
+                           " AND data_vencimento = data_vencimento_original AND data_baixa IS NULL"),
+                  c.criados);
+        if (c.mostraUltimo)
+            EXPECT_EQ(mostrado.toString().toStdString(),
+                      valorSql("SELECT max(sequencial_titulo_receber) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber <> 97001"));
+        else
+            EXPECT_EQ(mostrado.toString().toStdString(), chave);
+        if (c.duplicado) adminSql("DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 97001");
+    }
+}
+
+TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutValueAreRefusedBeforeAnythingIsStored) {
+    novo([&](Detalhe& d) {
+        preencheValido();
+        campo("NUMERO_TITULO").SetValue(QStringLiteral("SEMVALOR-1"));
+        campo("VALOR").SetValue(QVariant());
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Valor deve ser digitado !"), int(mrOk));
+        ASSERT_TRUE(d.b_parcela->Press());
+        EXPECT_EQ(d.gerou_parcela, 0);
+    });
+    EXPECT_EQ(guardados("SEMVALOR-1"), "0");
+}
