@@ -333,21 +333,19 @@ TEST_F(VelmoFiscal, PackageFunctionsGetTheirArgumentsInOrder) {
         "CREATE FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica(p_produto numeric, p_tipo varchar) "
         "RETURNS numeric LANGUAGE sql AS $$ SELECT CASE WHEN p_tipo = 'E' THEN p_produto ELSE NULL END $$",
         "CREATE FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(e numeric, f numeric, t varchar, u varchar, d timestamp) "
-        "RETURNS numeric LANGUAGE sql AS $$ SELECT e * 1000 + f + length(t) * 100 + length(u) * 10 + extract(day FROM d) * 0 $$",
-        "CREATE FUNCTION velmo_fin.pkg_titulo_receber__formatanumerotituloreceber(e numeric, t varchar, p varchar, s varchar, f varchar) "
-        "RETURNS varchar LANGUAGE sql AS $$ SELECT e || ':' || t || s || p || ':' || f $$"};
+        "RETURNS numeric LANGUAGE sql AS $$ SELECT e * 1000 + f + length(t) * 100 + length(u) * 10 + extract(day FROM d) * 0 $$"};
     for (const char* f : standIns) testdb::exec(f);
     struct Remove {
         platform::db::Database& d;
         ~Remove() {
             d.rollback();
             testdb::exec("DROP FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica; "
-                         "DROP FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar; "
-                         "DROP FUNCTION velmo_fin.pkg_titulo_receber__formatanumerotituloreceber");
+                         "DROP FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar");
         }
     } remove{*db};
     EXPECT_EQ(ProdutoTributacaoMonofasica("E", 42), 42);
     EXPECT_EQ(ProdutoTributacaoMonofasica("S", 42), 0);
     EXPECT_EQ(LiberacaoVencimentoPagar("123", "JOSE", 2, 7, QDate(2024, 5, 10)), 2000 + 7 + 300 + 40);
-    EXPECT_EQ(FormataNumeroTituloReceber("123", "/", "NNN", 1, "2"), QString("1:123/2:NNN"));
+    // The receivables' own formatting: the instalment after the separator, in the format's width.
+    EXPECT_EQ(FormataNumeroTituloReceber("123", "/", "NNN", 1, "2"), QString("123/002"));
 }
