@@ -81,7 +81,7 @@ public:
     // The last request exactly as sent and the last answer as received.
     QByteArray FXMLRequest, FXMLResponse;
     QVariant codEmpresa;
-    double id_categoria_MultiCTe = 0;
+    long long id_categoria_MultiCTe = 0;
 
     platform::db::Query *Q_Romaneio, *Q_NotasFiscais, *Q_DadosAPI, *Q_Remetente, *Q_Transportadora;
     platform::db::Query *Q_ItemMultiCTe, *Q_RomaneioMultiCTe;
