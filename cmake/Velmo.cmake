@@ -10,8 +10,9 @@ target_compile_options(velmo_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
 target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})
 add_library(velmo_test_pch OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
 target_link_libraries(velmo_test_pch PRIVATE Qt6::Core GTest::gtest)
-# Test code is compiled with -O1 (the libraries it tests keep -O2): half the compile time.
-target_compile_options(velmo_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter -O1)
+# Test code is compiled without optimisation (the libraries it tests keep -O2): it is a large share
+# of a clean build, and the tests spend their time in the libraries and the database.
+target_compile_options(velmo_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter -O0)
 target_precompile_headers(velmo_test_pch PRIVATE ${VELMO_PCH_HEADERS} <gtest/gtest.h>)
 
 function(velmo_library name)
@@ -36,7 +37,7 @@ function(velmo_test name)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   # Every binary checks the layout of each screen its tests show (tests/fixtures/LayoutCheck).
   target_link_libraries(${name} PRIVATE velmo_test_fixtures velmo_test_layout ${A_DEPS} GTest::gtest GTest::gmock)
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch -O1)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch -O0)
   target_precompile_headers(${name} REUSE_FROM velmo_test_pch)
   if(A_SHARDS)
     math(EXPR last "${A_SHARDS} - 1")
