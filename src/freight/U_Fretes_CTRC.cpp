@@ -322,8 +322,6 @@ void TF_Fretes_CTRC::B_PrintClick(QObject* sender) {
 }
 
 void TF_Fretes_CTRC::SpeedButton2Click(QObject*) {
-    using platform::print::Fonte::comp12;
-    using platform::print::Fonte::comp17;
     if (DBGrid1->SelectedRecords().empty())
         Recusa(QStringLiteral("É necessário selecionar o frete !"), MsgDlgType::mtInformation, DBGrid1);
     const long long id = Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsInteger();
@@ -333,61 +331,11 @@ void TF_Fretes_CTRC::SpeedButton2Click(QObject*) {
     q.SetSql(texto(Q_ConferenciaManifesto_SQL));
     q.ParamByName(QStringLiteral("id_frete_ctrc")).setValue(id);
     q.Open();
-    auto campo = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)); };
-    const QDate hoje = QDate::currentDate();
-    const QString dia = hoje.toString(QStringLiteral("dd")), ano = hoje.toString(QStringLiteral("yyyy"));
-    const QString mes = Rotinas::NomeMes(hoje.month()).toUpper();
     auto& r = *RDprint;
-    auto cabecalho = [&] {
-        r.ImpF(1, 1, QStringLiteral(" "), comp12);
-        r.ImpF(3, 60, QStringLiteral("PLACA:"), comp17);
-        r.ImpF(3, 68, campo("PLACA").AsString(), comp17);
-        r.ImpF(4, 123, campo("CIDADE_EMPRESA").AsString(), comp17);
-        r.ImpF(4, 151, rtl::FormatFloat(QStringLiteral("000000"), campo("NUMERO_MANIFESTO").AsDecimal()), comp12);
-        r.ImpF(5, 122, dia, comp17);
-        r.ImpF(5, 125, QStringLiteral("DE"), comp17);
-        r.ImpF(5, 128, mes, comp17);
-        r.ImpF(5, 141, QStringLiteral("DE"), comp17);
-        r.ImpF(5, 144, ano, comp17);
-    };
-    auto rodape = [&](const QString& observacao) {
-        r.ImpF(45, 2, observacao, comp17);
-        r.ImpF(45, 114, cidadeEmpresa, comp17);
-        r.ImpF(45, 131, QStringLiteral(" / "), comp17);
-        r.ImpF(45, 134, dia, comp17);
-        r.ImpF(45, 137, QStringLiteral("DE"), comp17);
-        r.ImpF(45, 140, mes, comp17);
-        r.ImpF(45, 150, QStringLiteral("DE"), comp17);
-        r.ImpF(45, 153, ano, comp17);
-    };
     r.Abrir();
     bool linhas = false;
     try {
-        int linha = 0;  // 0: a page is to begin
-        QString observacao;
-        for (; !q.Eof(); q.Next()) {
-            linhas = true;
-            if (linha == 0) {
-                cabecalho();
-                linha = 9;
-            }
-            r.ImpF(linha, 2, campo("NUMERO_CTRC").AsString(), comp17);
-            r.ImpF(linha, 17, campo("SERIE_CONHECIMENTO").AsString(), comp17);
-            r.ImpF(linha, 25, campo("NOTA_SAIDA").AsString(), comp17);
-            r.ImpF(linha, 39, campo("SERIE_NOTA").AsString(), comp17);
-            const QString valor = rtl::FormatFloat(QStringLiteral("0.00"), campo("VALOR_TOTAL").AsDecimal());
-            r.ImpD(linha, 58, valor, comp17);
-            r.ImpF(linha, 65, campo("EMPRESA").AsString(), comp17);
-            r.ImpF(linha, 115, campo("CLIENTE").AsString(), comp17);
-            observacao = campo("OBSERVACAO").AsString();
-            if (++linha > 41) {
-                rodape(observacao);
-                r.Novapagina();
-                linha = 0;
-            }
-        }
-        // A full last page already has its footer.
-        if (linha != 0) rodape(observacao);
+        linhas = EscreveRelacaoManifesto(r, q, cidadeEmpresa);
     } catch (...) {
         r.Abandonar();
         throw;
@@ -703,7 +651,8 @@ void TF_Fretes_CTRC::liberaAlteracao() {
 
 void TF_Fretes_CTRC::SpeedButton1Click(QObject*) {
     fretesSelecionados(QStringLiteral("É necessário selecionar o(s) fretes !"));
-    ScreenRegistry::Open(QString::fromLatin1(kManifestoCarga), this, NovoManifestoFretes{Empresa().toLongLong()});
+    ScreenRegistry::Open(QString::fromLatin1(kManifestoCarga), this,
+                         NovoManifestoFretes{Empresa().toLongLong(), Q_Fretes->FieldByName(QStringLiteral("NUMERO_CTRC")).AsInteger()});
 }
 
 void TF_Fretes_CTRC::Q_FretesAfterInsert(DataSet& d) {

@@ -30,10 +30,11 @@ struct EditaFretesRomaneio {
     long long sequencialRomaneio = 0;
 };
 
-// A new cargo manifest of this company with the selected bills of the list (the manifest screen
-// is not shown; it opens the new manifest's detail).
+// A new cargo manifest of this company for the list's current bill (the manifest list is not
+// shown; it opens the new manifest's detail).
 struct NovoManifestoFretes {
     long long codigoEmpresa = 0;
+    long long numeroCtrc = 0;
 };
 
 class TF_Fretes_CTRC : public velmo::TF_EntryGrid2 {

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "frame/Rotinas.h"
 #include "frame/U_VELMO_Texto.h"
+#include "platform/db/DataSet.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Format.h"
@@ -214,6 +216,63 @@ void ImprimeCTRC(platform::print::DotMatrixPrinter& impressora, const ValoresCTR
             impressora.ImpF(p.linha, p.coluna, t, p.fonte);
     }
     if (oito) impressora.MudaLinhasPorPolegada(LinhasPorPolegada::Seis);
+}
+
+bool EscreveRelacaoManifesto(platform::print::DotMatrixPrinter& r, platform::db::DataSet& q, const QString& cidadeEmpresa) {
+    using platform::print::Fonte::comp12;
+    using platform::print::Fonte::comp17;
+    auto campo = [&q](const char* n) -> platform::db::Field& { return q.FieldByName(QString::fromLatin1(n)); };
+    const QDate hoje = QDate::currentDate();
+    const QString dia = hoje.toString(QStringLiteral("dd")), ano = hoje.toString(QStringLiteral("yyyy"));
+    const QString mes = Rotinas::NomeMes(hoje.month()).toUpper();
+    auto cabecalho = [&] {
+        r.ImpF(1, 1, QStringLiteral(" "), comp12);
+        r.ImpF(3, 60, QStringLiteral("PLACA:"), comp17);
+        r.ImpF(3, 68, campo("PLACA").AsString(), comp17);
+        r.ImpF(4, 123, campo("CIDADE_EMPRESA").AsString(), comp17);
+        r.ImpF(4, 151, rtl::FormatFloat(QStringLiteral("000000"), campo("NUMERO_MANIFESTO").AsDecimal()), comp12);
+        r.ImpF(5, 122, dia, comp17);
+        r.ImpF(5, 125, QStringLiteral("DE"), comp17);
+        r.ImpF(5, 128, mes, comp17);
+        r.ImpF(5, 141, QStringLiteral("DE"), comp17);
+        r.ImpF(5, 144, ano, comp17);
+    };
+    auto rodape = [&](const QString& observacao) {
+        r.ImpF(45, 2, observacao, comp17);
+        r.ImpF(45, 114, cidadeEmpresa, comp17);
+        r.ImpF(45, 131, QStringLiteral(" / "), comp17);
+        r.ImpF(45, 134, dia, comp17);
+        r.ImpF(45, 137, QStringLiteral("DE"), comp17);
+        r.ImpF(45, 140, mes, comp17);
+        r.ImpF(45, 150, QStringLiteral("DE"), comp17);
+        r.ImpF(45, 153, ano, comp17);
+    };
+    bool linhas = false;
+    int linha = 0;  // 0: a page is to begin
+    QString observacao;
+    for (; !q.Eof(); q.Next()) {
+        linhas = true;
+        if (linha == 0) {
+            cabecalho();
+            linha = 9;
+        }
+        r.ImpF(linha, 2, campo("NUMERO_CTRC").AsString(), comp17);
+        r.ImpF(linha, 17, campo("SERIE_CONHECIMENTO").AsString(), comp17);
+        r.ImpF(linha, 25, campo("NOTA_SAIDA").AsString(), comp17);
+        r.ImpF(linha, 39, campo("SERIE_NOTA").AsString(), comp17);
+        r.ImpD(linha, 58, rtl::FormatFloat(QStringLiteral("0.00"), campo("VALOR_TOTAL").AsDecimal()), comp17);
+        r.ImpF(linha, 65, campo("EMPRESA").AsString(), comp17);
+        r.ImpF(linha, 115, campo("CLIENTE").AsString(), comp17);
+        observacao = campo("OBSERVACAO").AsString();
+        if (++linha > 41) {
+            rodape(observacao);
+            r.Novapagina();
+            linha = 0;
+        }
+    }
+    // A full last page already has its footer.
+    if (linha != 0) rodape(observacao);
+    return linhas;
 }
 
 }  // namespace freight

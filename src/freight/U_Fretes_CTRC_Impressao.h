@@ -8,6 +8,9 @@
 #include <functional>
 #include <vector>
 
+namespace platform::db {
+class DataSet;
+}
 namespace platform::print {
 class DotMatrixPrinter;
 }
@@ -41,5 +44,12 @@ ValoresCTRC ValoresCTRCDoFrete(const ColunaFrete& coluna, const QString& cidadeE
                                const PropriedadeCTRC& remetente, const PropriedadeCTRC& destinatario);
 // One bill on the current page.
 void ImprimeCTRC(platform::print::DotMatrixPrinter& impressora, const ValoresCTRC& valores);
+
+// The manifest report of a bill on the open job, from the current row of `linhas` to its end:
+// 33 rows a page (lines 9 to 41), each page with its header and its footer on line 45 (the
+// observation of the page's last row, the company's city, today's date). False when there was
+// no row, and then nothing is written.
+bool EscreveRelacaoManifesto(platform::print::DotMatrixPrinter& impressora, platform::db::DataSet& linhas,
+                             const QString& cidadeEmpresa);
 
 }  // namespace freight

@@ -21,6 +21,7 @@
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
+#include "freight/U_ManifestoCarga.h"
 #include "freight/U_GerarFrete.h"
 #include "freight/U_MultiCTe.h"
 #include "frame/U_Biblioteca.h"
@@ -97,6 +98,7 @@ static void registraTelas() {
     edoc::RegistraSetaChaveNFSe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
+    freight::RegistraManifestoCarga();
     freight::RegistraGerarFrete();
     freight::RegistraMultiCTe();
     payables::RegistraTituloPagar();

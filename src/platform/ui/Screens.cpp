@@ -55,7 +55,8 @@ bool ScreenRegistry::open(const QString& name, Form* owner, const std::type_info
         return false;
     }
     // Copied: the screen's handlers may register or unregister screens while it is open.
-    const ModalRule rule = def->rule;
+    const ModalRule rule =
+        intentType && def->hiddenIntents.count(std::type_index(*intentType)) ? ModalRule::Hidden : def->rule;
     const auto takeIntent = take ? *take : std::function<void(Form&, const void*)>();
     QPointer<Form> screen(def->create(owner));
     if (!screen) return false;

@@ -44,8 +44,17 @@ struct ScreenDef {
         };
         return *this;
     }
+    // The screen takes Intent and, opened with it, is not shown: the handler does the work
+    // (a list that only starts a new record of its detail, for instance); freed afterwards.
+    template <class Intent, class S>
+    ScreenDef& TakesHidden(void (S::*handler)(const Intent&)) {
+        Takes(handler);
+        hiddenIntents[std::type_index(typeid(Intent))] = true;
+        return *this;
+    }
 
     std::map<std::type_index, std::function<void(Form&, const void*)>> intents;
+    std::map<std::type_index, bool> hiddenIntents{};
 };
 
 class ScreenRegistry {
