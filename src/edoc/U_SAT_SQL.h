@@ -11,21 +11,13 @@ SELECT p.sequencial_pdv, p.nfce_impressora, p.sat_serie, p.sat_porta, p.sat_ip, 
        c.numero_cupom, c.chave_acesso, c.situacao, c.criacao_user, c.tipo_emissao_nfce,
        pa.sat_delimitador, pa.cnpj_software_house, pe.sat_id_modelo_documento,
        CASE WHEN c.cpf = '00000000000' THEN 0 ELSE 1 END AS informado_cliente,
-       CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.endereco ELSE cli.endereco END AS cli_end,
-       CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.bairro ELSE cli.bairro END AS cli_bairro,
-       initcap(CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cip.descricao ELSE cic.descricao END) AS cli_muni,
-       CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cep_p.uf ELSE cep_c.uf END AS cli_uf,
+       a.endereco AS cli_end, a.bairro AS cli_bairro, initcap(a.municipio) AS cli_muni, a.uf AS cli_uf,
        c.id_cupom
   FROM velmo_pdv.cupom c
+  JOIN velmo_pdv.vw_endereco_cupom a ON a.id_cupom = c.id_cupom
   LEFT JOIN velmo_pdv.pdv p ON p.sequencial_pdv = c.sequencial_pdv
   LEFT JOIN velmo_pdv.parametros pa ON pa.codigo_empresa = c.codigo_empresa
   LEFT JOIN velmo_pdv.parametro_empresa pe ON pe.codigo_empresa = c.codigo_empresa
-  LEFT JOIN velmo_pdv.cliente cli ON cli.codigo_cliente = c.codigo_cliente
-  LEFT JOIN velmo_pdv.cep cep_c ON cep_c.cep = cli.cep
-  LEFT JOIN velmo_pdv.cidade cic ON cic.codigo_cidade = cli.codigo_cidade
-  LEFT JOIN velmo_pdv.propriedade_rural pr ON pr.id_propriedade_rural = c.id_propriedade_rural
-  LEFT JOIN velmo_pdv.cep cep_p ON cep_p.cep = pr.cep
-  LEFT JOIN velmo_pdv.cidade cip ON cip.codigo_cidade = pr.codigo_cidade
  WHERE c.id_cupom = :id_cupom
 )SQL";
 

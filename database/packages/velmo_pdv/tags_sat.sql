@@ -2,10 +2,29 @@
 CREATE OR REPLACE VIEW velmo_pdv.empresa AS
   SELECT codigo_empresa, razao_social, cgc, inscricao_estadual FROM velmo_fis.empresa;
 
+-- The address of a coupon's customer: the rural property's when the coupon names one, else the
+-- customer's own; the state from the postal code.
+DROP VIEW IF EXISTS velmo_pdv.vw_tags_sat;
+DROP VIEW IF EXISTS velmo_pdv.vw_endereco_cupom;
+CREATE VIEW velmo_pdv.vw_endereco_cupom AS
+  SELECT c.id_cupom,
+         CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.endereco ELSE cli.endereco END AS endereco,
+         CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.numero ELSE cli.numero END AS numero,
+         CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.bairro ELSE cli.bairro END AS bairro,
+         CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cip.descricao ELSE cic.descricao END AS municipio,
+         CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cep_p.uf ELSE cep_c.uf END AS uf,
+         cep_c.uf AS uf_cliente, cli.razao_social, pr.cnpj_propriedade
+    FROM velmo_pdv.cupom c
+    LEFT JOIN velmo_pdv.cliente cli ON cli.codigo_cliente = c.codigo_cliente
+    LEFT JOIN velmo_pdv.cep cep_c ON cep_c.cep = cli.cep
+    LEFT JOIN velmo_pdv.cidade cic ON cic.codigo_cidade = cli.codigo_cidade
+    LEFT JOIN velmo_pdv.propriedade_rural pr ON pr.id_propriedade_rural = c.id_propriedade_rural
+    LEFT JOIN velmo_pdv.cep cep_p ON cep_p.cep = pr.cep
+    LEFT JOIN velmo_pdv.cidade cip ON cip.codigo_cidade = pr.codigo_cidade;
+
 -- The tag rows of the CF-e SAT text. Each column up to FIM is a key of the text (tag, underscore,
 -- field id of the layout); a null writes no line, a blank writes the key with an empty value.
 -- The row keys follow FIM.
-DROP VIEW IF EXISTS velmo_pdv.vw_tags_sat;
 CREATE VIEW velmo_pdv.vw_tags_sat AS
   SELECT trim(p.sat_versao) AS versaodadosent_a03,
          CASE WHEN pnfe.identificacao_ambiente_nfce = 2 THEN '22222222222222' ELSE pnfe.cnpj_software_house END AS cnpj_b11,
@@ -18,38 +37,27 @@ CREATE VIEW velmo_pdv.vw_tags_sat AS
          CAST(' ' AS varchar) AS im_c13,
          CAST(' ' AS varchar) AS cregtribissqn_c15,
          CAST('N' AS varchar) AS indratissqn_c16,
-         CASE WHEN pr.cnpj_propriedade IS NULL THEN
-                CASE WHEN length(c.cpf) = 14 AND c.cpf <> '00000000000' AND COALESCE(cep_c.uf, '') <> 'EX' THEN c.cpf ELSE ' ' END
-              WHEN c.cpf IS NOT NULL THEN velmo_pdv.so_numero(pr.cnpj_propriedade) END AS cnpj_e02,
-         CASE WHEN pr.cnpj_propriedade IS NULL AND length(c.cpf) < 14 AND c.cpf <> '00000000000' AND COALESCE(cep_c.uf, '') <> 'EX'
+         CASE WHEN a.cnpj_propriedade IS NULL THEN
+                CASE WHEN length(c.cpf) = 14 AND c.cpf <> '00000000000' AND COALESCE(a.uf_cliente, '') <> 'EX' THEN c.cpf ELSE ' ' END
+              WHEN c.cpf IS NOT NULL THEN velmo_pdv.so_numero(a.cnpj_propriedade) END AS cnpj_e02,
+         CASE WHEN a.cnpj_propriedade IS NULL AND length(c.cpf) < 14 AND c.cpf <> '00000000000' AND COALESCE(a.uf_cliente, '') <> 'EX'
               THEN c.cpf END AS cpf_e03,
-         cli.razao_social AS xnome_e04,
-         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN
-                trim(CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.endereco ELSE cli.endereco END) END AS xlgr_g02,
-         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN
-                COALESCE(NULLIF(trim(CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.numero ELSE cli.numero END), ''), 'S/N')
-              END AS nro_g03,
+         a.razao_social AS xnome_e04,
+         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN trim(a.endereco) END AS xlgr_g02,
+         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN COALESCE(NULLIF(trim(a.numero), ''), 'S/N') END AS nro_g03,
          CAST(NULL AS varchar) AS xcpl_g04,
-         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN
-                CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.bairro ELSE cli.bairro END END AS xbairro_g05,
-         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN
-                initcap(trim(CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cip.descricao ELSE cic.descricao END)) END AS xmun_g06,
-         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN
-                CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cep_p.uf ELSE cep_c.uf END END AS uf_g07,
+         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN a.bairro END AS xbairro_g05,
+         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN initcap(trim(a.municipio)) END AS xmun_g06,
+         CASE WHEN c.cpf IS DISTINCT FROM '00000000000' THEN a.uf END AS uf_g07,
          velmo_pdv.format_valor_nfce(CASE WHEN c.valor_aproximado_tributos > 0 THEN c.valor_aproximado_tributos
                                           ELSE c.valor_total_tributos END, 2) AS vcfelei12741_w22,
          CAST('#FIM TAGS#' AS varchar) AS fim,
          c.id_cupom
     FROM velmo_pdv.cupom c
+    JOIN velmo_pdv.vw_endereco_cupom a ON a.id_cupom = c.id_cupom
     LEFT JOIN velmo_pdv.parametros pnfe ON pnfe.codigo_empresa = c.codigo_empresa
     LEFT JOIN velmo_pdv.empresa e ON e.codigo_empresa = c.codigo_empresa
-    LEFT JOIN velmo_pdv.pdv p ON p.sequencial_pdv = c.sequencial_pdv
-    LEFT JOIN velmo_pdv.cliente cli ON cli.codigo_cliente = c.codigo_cliente
-    LEFT JOIN velmo_pdv.cep cep_c ON cep_c.cep = cli.cep
-    LEFT JOIN velmo_pdv.cidade cic ON cic.codigo_cidade = cli.codigo_cidade
-    LEFT JOIN velmo_pdv.propriedade_rural pr ON pr.id_propriedade_rural = c.id_propriedade_rural
-    LEFT JOIN velmo_pdv.cep cep_p ON cep_p.cep = pr.cep
-    LEFT JOIN velmo_pdv.cidade cip ON cip.codigo_cidade = pr.codigo_cidade;
+    LEFT JOIN velmo_pdv.pdv p ON p.sequencial_pdv = c.sequencial_pdv;
 
 -- One row per item. The ICMS situation (origin digit and two-digit code) picks the ICMS tags by
 -- four lists: 1 origin, 2 the code, 3 the rate, 4 the simple-national code.
