@@ -1,6 +1,6 @@
 #include "edoc/U_SAT.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <QUrl>
 
 #include "edoc/U_SAT_SQL.h"
@@ -366,8 +366,8 @@ QString TSAT::ImprimirCFE(const QString& chaveAcesso) {
             throw rtl::Exception(QStringLiteral("O servidor do SAT não entregou o PDF do cupom (HTTP %1).").arg(rs.status));
         if (!rs.body.startsWith("%PDF-")) throw rtl::Exception(QStringLiteral("O servidor do SAT não entregou um PDF para o cupom."));
         const QString arquivo = velmo::RetornaDiretorioTemp() + nomeArquivoSat(chaveAcesso) + QStringLiteral(".pdf");
-        QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(rs.body) != rs.body.size() || !f.commit())
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(rs.body) != rs.body.size() || !f.flush())
             throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
         if (!platform::os::printFile(arquivo)) throw rtl::Exception(QStringLiteral("Não foi possível imprimir o arquivo \"%1\".").arg(arquivo));
         return resposta;
