@@ -446,3 +446,24 @@ TEST(SATRetorno, TheReadersSplitTheFieldsOfEachLayout) {
     EXPECT_EQ(platform::net::formEncode(QStringLiteral("Formato=tx2\r\nA b!$'()*-.@_~ç&")),
               QStringLiteral("Formato%3Dtx2%0D%0AA+b!$'()*-.@_%7E%C3%A7%26"));
 }
+
+TEST_F(SATTest, TheDemoCouponIsSentWholeThroughItsStation) {
+    executaSql("UPDATE velmo_pdv.pdv SET sat_porta = '" + std::to_string(servidor.porta()) + "' WHERE sequencial_pdv = 1");
+    TNFCe cfe;
+    cfe.id_NFCe = 1;
+    TRetornoManager r;
+    {
+        TSAT sat(1, TTipoConexao::tcBDE);
+        auto p = parametros(QStringLiteral("E"), QStringLiteral("Térmica Caixa 01"));
+        r = sat.enviarCFESat(0, cfe, *p);
+    }
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(cfe.NFCe.count(QStringLiteral("INCLUIRITEM")), 3);
+    EXPECT_EQ(cfe.NFCe.count(QStringLiteral("INCLUIRPARTE=PAGAMENTO")), 2);
+    EXPECT_TRUE(cfe.NFCe.contains(QStringLiteral("Impressora=Térmica Caixa 01")));
+    EXPECT_EQ(cupom(1, "situacao"), "A");
+    // Printed by the server on the station's printer.
+    ASSERT_EQ(servidor.cuponsSat().size(), 1u);
+    EXPECT_EQ(servidor.cuponsSat()[0].impressora, "Térmica Caixa 01");
+    EXPECT_TRUE(impressoes.empty());
+}
