@@ -9,6 +9,7 @@
 #include "platform/db/Sql.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/Text.h"
 #include "platform/ui/Application.h"
 
 namespace edoc {
@@ -89,7 +90,10 @@ void TF_SAT::GerarTags(QStringList& arquivo, DataSet& Q_Tags) {
         platform::db::Field& f = Q_Tags.Fields(i);
         if (f.FieldName().toUpper() == QLatin1String("FIM")) break;
         if (f.IsNull()) continue;
-        arquivo << f.FieldName() + u'=' + velmo::TextoEmUmaLinha(ReplaceCaracteres(f.AsString())).trimmed();
+        const QString valor = ReplaceCaracteres(f.AsString());
+        // Most values are one line already; the joining of lines only changes those that are not.
+        const bool umaLinha = !valor.contains(u'\n') && !valor.contains(u'\r');
+        arquivo << f.FieldName() + u'=' + (umaLinha ? rtl::Trim(valor) : velmo::TextoEmUmaLinha(valor)).trimmed();
     }
 }
 

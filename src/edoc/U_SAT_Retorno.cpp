@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace edoc {
 
 const QString kMensagemDelimitadorSAT = QStringLiteral(
@@ -70,13 +72,17 @@ bool RegistroNaoEncontradoSAT(const QString& resposta) {
 }
 
 QString ReplaceCaracteresSAT(const QString& valor) {
-    static const QString de = QStringLiteral("áçéíóúàèìòùâêîôûãõëüÁÇÉÍÓÚÀÈÌÒÙÂÊÎÔÛÃÕËÜºª");
-    static const QString para = QStringLiteral("aceiouaeiouaeiouaoeuACEIOUAEIOUAEIOUAOEU..");
+    // The plain letter of each accented one of Latin-1, by its code (0 where none).
+    static const std::array<char16_t, 256> para = [] {
+        std::array<char16_t, 256> t{};
+        const QString de = QStringLiteral("áçéíóúàèìòùâêîôûãõëüÁÇÉÍÓÚÀÈÌÒÙÂÊÎÔÛÃÕËÜºª");
+        const QString em = QStringLiteral("aceiouaeiouaeiouaoeuACEIOUAEIOUAEIOUAOEU..");
+        for (qsizetype i = 0; i < de.size(); ++i) t[de[i].unicode()] = em[i].unicode();
+        return t;
+    }();
     QString r = valor;
-    for (QChar& c : r) {
-        const qsizetype i = de.indexOf(c);
-        if (i >= 0) c = para[i];
-    }
+    for (QChar& c : r)
+        if (c.unicode() < 256 && para[c.unicode()]) c = QChar(para[c.unicode()]);
     return r;
 }
 
