@@ -334,6 +334,11 @@ TEST_F(SATTest, QueryingWritesTheStateOnceAndKnowsAnUnknownCoupon) {
     EXPECT_EQ(mensagem([&] { sat.ConsultarCFeSAT(); }),
               QStringLiteral("Falha ao atualizar o cupom! A data de emissão \"45/13/2026 11:12:13\" informada pelo SAT não é válida."));
     EXPECT_EQ(cupom(kCliente), "P/CHAVE1/777/900012345");
+    // A coupon without a state takes the SAT's.
+    executaSql("UPDATE velmo_pdv.cupom SET situacao = NULL WHERE id_cupom = 960001");
+    responde("GET", kConsulta, "CHAVE5|x|06000|x|2026-07-08|09:10:11|555|x|x|Autorizado");
+    sat.ConsultarCFeSAT();
+    EXPECT_EQ(cupom(kCliente), "A/CHAVE5/555/900012345/2026-07-08 09:10:11");
 }
 
 TEST_F(SATTest, CancellingReadsTheStateAndWritesNothing) {
