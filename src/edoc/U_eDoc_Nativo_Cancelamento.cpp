@@ -23,6 +23,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 

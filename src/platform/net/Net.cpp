@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -158,6 +159,21 @@ QByteArray HttpResponse::header(const QByteArray& name) const {
 }
 
 QString urlEncode(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+QString formEncode(const QString& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    QByteArray r;
+    for (const char ch : text.toUtf8()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c != 0 && std::strchr("!$'()*-.@_", c)))
+            r += char(c);
+        else if (c == ' ')
+            r += '+';
+        else
+            r += '%', r += hex[c >> 4], r += hex[c & 15];
+    }
+    return QString::fromLatin1(r);
+}
 
 namespace {
 

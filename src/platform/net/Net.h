@@ -78,6 +78,9 @@ private:
 
 // A text in a URL or form value.
 QString urlEncode(const QString& text);
+// A text encoded whole as the document server's form bodies and queries want it: ASCII letters,
+// digits and ! $ ' ( ) * - . @ _ stay, a blank becomes "+", every other UTF-8 byte "%XX".
+QString formEncode(const QString& text);
 
 struct SmtpAccount {
     QString host;
