@@ -19,6 +19,7 @@
 #include "platform/fiscal/spdNFe.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc_Nativo;
@@ -51,6 +52,7 @@ protected:
         adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE forma_emissao = 4");
         qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
         qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+        ganchos = edoc::Ganchos();
         edoc::RegistraEDocNativo();
         edoc::RegistraEnvioNFeNativo();
         edoc::RegistraContingenciaEPEC();
@@ -71,6 +73,8 @@ protected:
     void TearDown() override {
         referencia.reset();
         if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        edoc::Ganchos() = ganchos;
+        ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC"));
         billing::RegistraEDocInterface({});
         Application::Instance().OnException = antesErro;
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
@@ -135,6 +139,7 @@ protected:
 
     fakes::FakeAutoridade autoridade;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    edoc::GanchosPainelNativo ganchos;
     QStringList erros;
     std::function<void(QObject*, const std::exception&)> antesErro;
 };
