@@ -174,9 +174,24 @@ TEST_F(ContingenciaEPEC, MarkedNotesAreRegeneratedAndResolvedAndStayListedOnceAu
             EXPECT_TRUE(autoridade.requisicoes().empty());
             EXPECT_TRUE(t.B_Transmitir->isEnabled());
 
-            // Generated again, then queried and authorised.
+            // Generated again, then queried and authorised. While the panel works the list's
+            // actions and marks are off, and a second press starts nothing.
             t.b_SelecionarTodos->Press();
+            QString durante;
+            auto& capturar = edoc::GanchosEnvio().CapturarCartao;
+            const auto antes = capturar;
+            capturar = [&](TF_eDoc_Nativo&, platform::db::Query& selecao) {
+                durante = QStringLiteral("%1/%2/%3/%4/%5")
+                              .arg(t.vEnviandoSefaz)
+                              .arg(t.B_Transmitir->isEnabled() || t.b_Resolver->isEnabled() || t.B_Grava->isEnabled())
+                              .arg(t.cxGridNotas->ReadOnly)
+                              .arg(&selecao == t.Q_Nota)
+                              .arg(selecao.RecordCount());
+                t.B_Grava->Click();
+            };
             t.b_Resolver->Press();
+            capturar = antes;
+            EXPECT_EQ(durante, QStringLiteral("1/0/1/1/3"));
             EXPECT_EQ(consultas(), 3);
             EXPECT_EQ(situacoes(), "AAA");
             EXPECT_FALSE(modoReplicacao());
