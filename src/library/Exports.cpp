@@ -14,6 +14,7 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -96,6 +97,7 @@ static void registraTelas() {
     edoc::RegistraImpressaoNativo();
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
+    edoc::RegistraContingenciaEPEC();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();

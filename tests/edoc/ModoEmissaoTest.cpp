@@ -14,6 +14,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
@@ -24,6 +25,7 @@
 #include "platform/fiscal/spdNFe.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
 
@@ -411,7 +413,9 @@ TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
         EXPECT_TRUE(p.TimerStandBy->Enabled());
         EXPECT_EQ(p.TimerStandBy->Interval(), 5 * 60000);
         // The EPEC list opens in normal mode only.
-        script.Expect("MessageDlg", kTelaAusente, int(mrOk));
+        edoc::RegistraContingenciaEPEC();
+        const rtl::ScopeExit semLista([] { ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC")); });
+        script.ExpectModal("F_eDocContingenciaEPEC", [](Form& f) { f.Close(); });
         EXPECT_TRUE(p.btnContingencia->Press());
         script.Expect("MessageDlg", kPergunta, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Contingência EPEC"), int(mrOk));
