@@ -43,7 +43,10 @@ std::string carga(int n) {
            "INSERT INTO velmo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, sequencial_nota_saida) "
            "  SELECT 900000 + g, 900000, 900000 + g, 900000 + g FROM generate_series(1, " + N + ") g;"
            "INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, situacao, numero_documento, valor_prestacao_servico_total, id_cte_viagem_pedido) "
-           "  SELECT 900000 + g, 900000, 'A', 900000 + g, 150.25, 900000 + g FROM generate_series(1, " + N + ") g;";
+           "  SELECT 900000 + g, 900000, 'A', 900000 + g, 150.25, 900000 + g FROM generate_series(1, " + N + ") g;"
+           // As autovacuum would have it on a database in use.
+           "ANALYZE velmo_fin.cliente; ANALYZE velmo_ven.pedido; ANALYZE velmo_mat.nota_saida; ANALYZE velmo_fis.cte_viagem_pedido; "
+           "ANALYZE velmo_fis.cte;";
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ const char Q_ClienteUltimaEntregaTrafegus_SQL[] =
 // A CT-e covers the notes of its trip, or only those of its own trip order when it names one.
 #define TF_CTE_NOTA                                                                                                  \
     "  join velmo_fis.cte_viagem_pedido vp on vp.sequencial_nota_saida = ns.sequencial_nota_saida "               \
-    "  join velmo_fis.cte c on c.id_cte_viagem = vp.id_cte_viagem "                                                \
-    "                      and (c.id_cte_viagem_pedido is null or c.id_cte_viagem_pedido = vp.id_cte_viagem_pedido) "
+    "  join velmo_fis.cte c on (c.id_cte_viagem_pedido = vp.id_cte_viagem_pedido "                                 \
+    "                      or (c.id_cte_viagem_pedido is null and c.id_cte_viagem = vp.id_cte_viagem)) "
 
 // The load's authorised CT-e by the customer of their notes, read once for every customer.
 const char Q_ConhecimentosTrafegus_SQL[] =
