@@ -122,6 +122,26 @@ JsonTv tvListaConhecimentos(const ConhecimentosTv& c, const std::vector<std::str
 
 std::string tvPrevisao(qint64 segundos) { return rtl::Now().addSecs(segundos).toString(kTvFormatoPrevisao).toStdString(); }
 
+// The first value of the key in the answer, depth-first through objects and arrays. Unlike
+// getCamposJsonString, an array of texts before the trip id does not hide it: a trip registered
+// on the platform whose id is not stored would be registered again by the next send.
+QString tvPrimeiroValor(const JsonTv& v, const char* chave) {
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == chave && !it->is_structured()) {
+                const QString t = it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString::fromStdString(it->dump());
+                if (!t.isEmpty() && !it->is_null()) return t;
+            }
+            if (it->is_structured())
+                if (QString t = tvPrimeiroValor(*it, chave); !t.isEmpty()) return t;
+        }
+    } else if (v.is_array()) {
+        for (const JsonTv& e : v)
+            if (QString t = tvPrimeiroValor(e, chave); !t.isEmpty()) return t;
+    }
+    return {};
+}
+
 // The message of a refusal: the array "mensagem", else "error", as JSON text.
 QString tvMensagens(const RespostaTrafegus& a) {
     if (!a.objeto) return {};
@@ -205,7 +225,7 @@ bool TTrafegus::InserirViagem(TMonitoramentoViagens& m, const QString& ARecurso)
     try {
         a = EnviaTrafegus(m, "POST", url, corpo, resposta, false);
         TMonitoramentoViagens::verificarStatusHttp(static_cast<int>(a.status));
-        const QString viagem = TMonitoramentoViagens::getCamposJsonString(a.texto, QStringLiteral("cod_viagem"));
+        const QString viagem = tvPrimeiroValor(a.json, "cod_viagem");
         if (!viagem.isEmpty()) {
             m.vStatusCode = static_cast<int>(a.status);
             Sql(Monitoramento_ViagemTrafegus_SQL, {{"id_viagem_trafegus", viagem}, {"sequencial_romaneio", m.vSequencialRomaneio}}).Exec();

@@ -142,7 +142,8 @@ TEST_F(TrafegusViagem, TheSendRegistersTheTripAndMakesItEffective) {
         p.route("GET", "/tf/motorista/11122233344", FakeRest::Answer{200, R"({"motorista":[{"codigo":555}]})"});
         p.route("GET", "/tf/transp/12345678000190", FakeRest::Answer{200, "{}"});
         p.route("POST", "/tf/transp", FakeRest::Answer{200, R"({"codigo_transportador":"T1"})"});
-        p.route("POST", "/tf/viagem", FakeRest::Answer{200, R"({"viagem":{"status":"ok","cod_viagem":98765}})"});
+        // Messages before the id do not hide it.
+        p.route("POST", "/tf/viagem", FakeRest::Answer{200, R"({"viagem":{"mensagem":["Viagem incluída"],"cod_viagem":98765}})"});
         p.route("PUT", "/tf/viagem/98765/status", FakeRest::Answer{efetiva, R"({"mensagem":["recebida"]})"});
         auto m = trabalho();
         m->ExecutaBotao(QStringLiteral("Envia"));
