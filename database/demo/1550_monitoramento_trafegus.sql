@@ -29,7 +29,8 @@ UPDATE velmo_fis.empresa SET nome_fantasia = 'Serra Azul Carnes', endereco = 'Av
 UPDATE velmo_fin.cliente SET latitude = '-22.9071', longitude = '-47.0632' WHERE codigo_cliente = 7;
 
 -- Load 1550: a copy of company 2's load 14 (vehicle, driver, carrier, its order of customer 7 and
--- the order's items) two days ago, its NF-e authorised.
+-- the order's items) two days ago, its NF-e authorised; note 3550, below company 2's numbers, so
+-- that the next billing numbers as before.
 CREATE TEMP TABLE demo_r AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio = 14;
 UPDATE demo_r SET sequencial_romaneio = 1550, data = data - interval '1 day', data_saida = data_saida - interval '1 day',
        polyline_roteirizador = 'h~fkCnbm_H', status_monitoramento = NULL, id_viagem_trafegus = NULL;
@@ -47,14 +48,14 @@ INSERT INTO velmo_ven.item_pedido SELECT * FROM demo_i;
 
 CREATE TEMP TABLE demo_nf AS SELECT f.* FROM velmo_nfe.nota_fiscal f JOIN velmo_mat.nota_saida n USING (id_nota_fiscal)
  WHERE n.sequencial_romaneio = 14;
-UPDATE demo_nf SET id_nota_fiscal = 15500 + id_nota_fiscal % 100, numero_documento = 15500 + id_nota_fiscal % 100, situacao = 'A',
+UPDATE demo_nf SET id_nota_fiscal = 15500 + id_nota_fiscal % 100, numero_documento = 3550, situacao = 'A',
        data_emissao = data_emissao - interval '1 day',
        chave_acesso = '35' || to_char(data_emissao - interval '1 day', 'YYMM') || '23456789000195' || '55001'
-                      || lpad(CAST(15500 + id_nota_fiscal % 100 AS text), 9, '0') || '1' || lpad(CAST(15500 + id_nota_fiscal % 100 AS text), 8, '0') || '7';
+                      || lpad('3550', 9, '0') || '1' || lpad(CAST(15500 + id_nota_fiscal % 100 AS text), 8, '0') || '7';
 INSERT INTO velmo_nfe.nota_fiscal SELECT * FROM demo_nf;
 
 CREATE TEMP TABLE demo_n AS SELECT * FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 14;
-UPDATE demo_n SET sequencial_nota_saida = 15500 + sequencial_nota_saida % 100, nota_saida = 15500 + sequencial_nota_saida % 100,
+UPDATE demo_n SET sequencial_nota_saida = 15500 + sequencial_nota_saida % 100, nota_saida = 3550,
        id_nota_fiscal = 15500 + id_nota_fiscal % 100, sequencial_pedido = 15500 + sequencial_pedido % 100, sequencial_romaneio = 1550,
        situacao = 'I', data_saida = data_saida - interval '1 day', data_emissao = data_emissao - interval '1 day';
 INSERT INTO velmo_mat.nota_saida SELECT * FROM demo_n;

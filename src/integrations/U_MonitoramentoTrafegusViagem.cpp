@@ -175,7 +175,7 @@ QByteArray DocumentoViagemTrafegus(TMonitoramentoViagens& m) {
         viagem["motoristas"] = std::move(lista);
         viagem["viag_previsao_inicio"] = tvPrevisao(600);
         viagem["viag_previsao_fim"] = tvPrevisao(24 * 3600);
-        m.CarregaDadosRomaneio(m.vCodigoEmpresa, m.vSequencialRomaneio);
+        // The load's rows were read when the work was shown.
         viagem["coordenadas"] = tvTexto(m.Q_Romaneio, "polyline_roteirizador");
 
         JsonTv o = JsonTv::object();

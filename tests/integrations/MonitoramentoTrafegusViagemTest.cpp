@@ -157,6 +157,7 @@ TEST_F(TrafegusViagem, TheSendRegistersTheTripAndMakesItEffective) {
         }
         const json viagem = json::parse(p.requests()[5].body)["viagem"][0];
         EXPECT_EQ(viagem["viag_codigo_externo"], "13");
+        EXPECT_EQ(viagem["coordenadas"], "poly-13");
         EXPECT_EQ(viagem["veiculos"], json::parse(R"([{"placa":"ABC 1D23"}])"));
         EXPECT_EQ(viagem["motoristas"], json::parse(R"([{"cpf_moto":"11122233344"}])"));
         EXPECT_TRUE(mostrou("Veículo enviado com sucesso!", integrations::kCorVerde));
