@@ -64,20 +64,27 @@ std::string tvValor(Query* q, const char* campo) {
     return f.IsNull() ? std::string() : f.AsDecimal().normalized().toString().toStdString();
 }
 
-// A delivery place: the origin carries the city's name, the deliveries its IBGE code.
-JsonTv tvLocal(Query* q) {
+// A place of the trip from its dataset's columns: the origin carries the city's name, the
+// deliveries its IBGE code.
+struct CamposLocalTv {
+    const char *descricao, *logradouro, *cep, *numero, *bairro, *cidade, *estado, *latitude, *longitude;
+};
+constexpr CamposLocalTv kTvOrigem{"nome_fantasia", "endereco", "cep", "numero", "bairro", "cidade", "uf", "refe_latitude", "refe_longitude"};
+constexpr CamposLocalTv kTvEntrega{"NOME_FANTASIA", "ENDERECO", "CEP", "NUMERO", "BAIRRO", "CODIGO_MUNICIPIO_IBGE", "ESTADO", "LATITUDE", "LONGITUDE"};
+
+JsonTv tvLocal(Query* q, const CamposLocalTv& c = kTvEntrega) {
     JsonTv l = JsonTv::object();
-    l["vloc_descricao"] = tvTexto(q, "NOME_FANTASIA");
-    l["logradouro"] = tvTexto(q, "ENDERECO");
+    l["vloc_descricao"] = tvTexto(q, c.descricao);
+    l["logradouro"] = tvTexto(q, c.logradouro);
     l["complemento"] = "";
-    l["cep"] = tvTexto(q, "CEP");
-    l["numero"] = tvTexto(q, "NUMERO");
-    l["bairro"] = tvTexto(q, "BAIRRO");
-    l["cida_descricao_ibge"] = tvTexto(q, "CODIGO_MUNICIPIO_IBGE");
-    l["sigla_estado"] = tvTexto(q, "ESTADO");
+    l["cep"] = tvTexto(q, c.cep);
+    l["numero"] = tvTexto(q, c.numero);
+    l["bairro"] = tvTexto(q, c.bairro);
+    l["cida_descricao_ibge"] = tvTexto(q, c.cidade);
+    l["sigla_estado"] = tvTexto(q, c.estado);
     l["pais"] = "";
-    l["refe_latitude"] = tvTexto(q, "LATITUDE");
-    l["refe_longitude"] = tvTexto(q, "LONGITUDE");
+    l["refe_latitude"] = tvTexto(q, c.latitude);
+    l["refe_longitude"] = tvTexto(q, c.longitude);
     return l;
 }
 
@@ -178,19 +185,7 @@ QByteArray DocumentoViagemTrafegus(TMonitoramentoViagens& m) {
         // The load's rows were read when the work was shown.
         viagem["coordenadas"] = tvTexto(m.Q_Romaneio, "polyline_roteirizador");
 
-        JsonTv o = JsonTv::object();
-        o["vloc_descricao"] = tvTexto(origem, "nome_fantasia");
-        o["logradouro"] = tvTexto(origem, "endereco");
-        o["complemento"] = "";
-        o["cep"] = tvTexto(origem, "cep");
-        o["numero"] = tvTexto(origem, "numero");
-        o["bairro"] = tvTexto(origem, "bairro");
-        o["cida_descricao_ibge"] = tvTexto(origem, "cidade");
-        o["sigla_estado"] = tvTexto(origem, "uf");
-        o["pais"] = "";
-        o["refe_latitude"] = tvTexto(origem, "refe_latitude");
-        o["refe_longitude"] = tvTexto(origem, "refe_longitude");
-        viagem["origem"] = std::move(o);
+        viagem["origem"] = tvLocal(origem, kTvOrigem);
 
         Query* locais = tvAbre(m, "Q_LocalEntregaTrafegus", Q_LocalEntregaTrafegus_SQL);
         const ConhecimentosTv ctes = tvConhecimentos(m);
