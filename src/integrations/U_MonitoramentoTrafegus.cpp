@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "integrations/U_IntegracaoMonitoramentoViagens_SQL.h"
+#include "integrations/U_MonitoramentoTrafegusViagem.h"
+#include "integrations/U_MonitoramentoTrafegus_Chamada.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -32,60 +34,13 @@ QString tfTextoJson(const JsonTf& v) {
     return QString::fromStdString(v.dump());
 }
 
-// An answer of the platform: its text and, when it is a JSON object, the object.
-struct RespostaTf {
-    long status = 0;
-    QString texto;
-    JsonTf json;
-    bool objeto = false;
-    // The whole "error" member as text, or its first value.
-    QString erro() const { return objeto && json.contains("error") ? tfTextoJson(json["error"]) : QString(); }
-    QString primeiroErro() const {
-        if (!objeto || !json.contains("error")) return QString();
-        const JsonTf& e = json["error"];
-        return e.is_array() ? (e.empty() ? QString() : tfTextoJson(e[0])) : tfTextoJson(e);
-    }
-};
-
-// The start line, the registry's resource and the application code; a missing code refuses the
-// call as a missing resource does.
+using RespostaTf = RespostaTrafegus;
 QString tfInicio(TMonitoramentoViagens& m, const QString& ARecurso, const QString& membro, const QString& inicio, bool levanta = false) {
-    const QString url = m.RecursoPlataforma(m.vIdApi, ARecurso, membro, inicio, levanta);
-    if (CodigoAplicacaoTrafegus().isEmpty()) {
-        m.vStatusCode = 999;
-        m.vRecurso = membro;
-        m.vJsonEnvio.clear();
-        m.vIdentificador = QStringLiteral("Aplicação Pendente");
-        const QString texto = QStringLiteral(
-            "Atenção, código de aplicação da Trafegus não configurado: informe os três dígitos fornecidos pela plataforma na "
-            "configuração VELMO_TRAFEGUS_APP.");
-        if (levanta) throw rtl::Exception(texto);
-        m.exibirLog(texto, kCorVermelho);
-        rtl::Abort();
-    }
-    return url;
+    return InicioTrafegus(m, ARecurso, membro, inicio, levanta);
 }
-
-// One request with the application header; the answer must be a JSON object. The answer's text
-// is kept in `resposta` before anything can fail, for the failure's message.
 RespostaTf tfEnvia(TMonitoramentoViagens& m, const QByteArray& metodo, const QString& url, const QByteArray& corpo, QString& resposta,
                    bool verificaStatus) {
-    m.vMsgRetorno.clear();
-    const RespostaRest r =
-        m.ExecutaRest(metodo, url, corpo, "application/json", {qMakePair(QByteArray("X-App-Trafegus"), CodigoAplicacaoTrafegus().toLatin1())});
-    RespostaTf a;
-    a.status = r.status;
-    a.texto = r.texto();
-    resposta = a.texto;
-    if (verificaStatus) TMonitoramentoViagens::verificarStatusHttp(static_cast<int>(r.status));
-    try {
-        a.json = JsonTf::parse(r.corpo.toStdString());
-    } catch (const std::exception&) {
-        throw rtl::Exception(a.texto);
-    }
-    if (!a.json.is_object()) throw rtl::Exception(a.texto);
-    a.objeto = true;
-    return a;
+    return EnviaTrafegus(m, metodo, url, corpo, resposta, verificaStatus);
 }
 
 QString tfMensagem(const std::exception& e) { return platform::ui::ExceptionMessage(e); }
@@ -294,6 +249,52 @@ Query* tfViagem(TMonitoramentoViagens& m) {
 
 }  // namespace
 
+QString RespostaTrafegus::erro() const { return objeto && json.contains("error") ? tfTextoJson(json["error"]) : QString(); }
+
+QString RespostaTrafegus::primeiroErro() const {
+    if (!objeto || !json.contains("error")) return QString();
+    const JsonTf& e = json["error"];
+    return e.is_array() ? (e.empty() ? QString() : tfTextoJson(e[0])) : tfTextoJson(e);
+}
+
+QString InicioTrafegus(TMonitoramentoViagens& m, const QString& ARecurso, const QString& membro, const QString& inicio, bool levanta) {
+    const QString url = m.RecursoPlataforma(m.vIdApi, ARecurso, membro, inicio, levanta);
+    if (CodigoAplicacaoTrafegus().isEmpty()) {
+        m.vStatusCode = 999;
+        m.vRecurso = membro;
+        m.vJsonEnvio.clear();
+        m.vIdentificador = QStringLiteral("Aplicação Pendente");
+        const QString texto = QStringLiteral(
+            "Atenção, código de aplicação da Trafegus não configurado: informe os três dígitos fornecidos pela plataforma na "
+            "configuração VELMO_TRAFEGUS_APP.");
+        if (levanta) throw rtl::Exception(texto);
+        m.exibirLog(texto, kCorVermelho);
+        rtl::Abort();
+    }
+    return url;
+}
+
+// The answer's text is kept in `resposta` before anything can fail, for the failure's message.
+RespostaTrafegus EnviaTrafegus(TMonitoramentoViagens& m, const QByteArray& metodo, const QString& url, const QByteArray& corpo,
+                               QString& resposta, bool verificaStatus) {
+    m.vMsgRetorno.clear();
+    const RespostaRest r =
+        m.ExecutaRest(metodo, url, corpo, "application/json", {qMakePair(QByteArray("X-App-Trafegus"), CodigoAplicacaoTrafegus().toLatin1())});
+    RespostaTrafegus a;
+    a.status = r.status;
+    a.texto = r.texto();
+    resposta = a.texto;
+    if (verificaStatus) TMonitoramentoViagens::verificarStatusHttp(static_cast<int>(r.status));
+    try {
+        a.json = JsonTf::parse(r.corpo.toStdString());
+    } catch (const std::exception&) {
+        throw rtl::Exception(a.texto);
+    }
+    if (!a.json.is_object()) throw rtl::Exception(a.texto);
+    a.objeto = true;
+    return a;
+}
+
 QString CodigoAplicacaoTrafegus() {
     const QString v = qEnvironmentVariable("VELMO_TRAFEGUS_APP").trimmed();
     static const QRegularExpression tresDigitos(QStringLiteral("^[0-9]{3}$"));
@@ -449,10 +450,6 @@ bool TTrafegus::EnviarTransportador(TMonitoramentoViagens& m, const QString& ARe
     return tfEnvio(m, ARecurso, d);
 }
 
-bool TTrafegus::InserirViagem(TMonitoramentoViagens&, const QString&) {
-    throw rtl::Exception(QStringLiteral("A inserção da viagem na plataforma Trafegus não está disponível nesta versão."));
-}
-
 bool TTrafegus::AtualizarViagem(TMonitoramentoViagens& m, const QString& ARecurso) {
     StatusViagemTf d;
     d.membro = QStringLiteral("AtualizarViagem");
@@ -530,6 +527,7 @@ bool TTrafegus::AtualizarVeiculo(TMonitoramentoViagens& m, const QString& ARecur
 
 void RegistraMonitoramentoTrafegus() {
     Plataformas().trafegus = [] { return std::make_unique<TTrafegus>(); };
+    RegistraMonitoramentoViagemPainel();
 }
 
 }  // namespace integrations

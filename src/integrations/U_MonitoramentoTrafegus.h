@@ -1,6 +1,7 @@
 #pragma once
 // Trafegus's calls of the trip-monitoring work: the vehicle, driver, helper and carrier found or
-// registered there before a trip, the trip made effective and cancelled, and the record updates.
+// registered there before a trip, the trip inserted (U_MonitoramentoTrafegusViagem), made
+// effective and cancelled, and the record updates.
 // Every request carries the installation's application code (VELMO_TRAFEGUS_APP); without it
 // nothing is sent.
 #include "integrations/U_MonitoramentoViagens.h"
@@ -29,7 +30,8 @@ public:
 // The application code of the installation ("" when the setting is not a three-digit number).
 QString CodigoAplicacaoTrafegus();
 
-// Puts Trafegus among the platforms of this build.
+// Puts Trafegus among the platforms of this build, and the e-document panels' trip send after
+// a batch (RegistraMonitoramentoViagemPainel).
 void RegistraMonitoramentoTrafegus();
 
 }  // namespace integrations
