@@ -421,20 +421,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
 
 // ---- undo of the billing ----------------------------------------------------------------------
 
-void TF_eDoc_Nativo::verificaSelecaoFaturamentoCTe(Query& query) {
-    bool algum = false, recusado = false;
-    for (query.First(); !query.Eof(); query.Next()) {
-        algum = true;
-        if (campoCTe(query, "SITUACAO") != QLatin1String("D") && query.FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger() != 1)
-            recusado = true;
-    }
-    const auto recusa = [](const QString& texto) {
-        MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
-    };
-    if (!algum) recusa(QStringLiteral("Selecione um CTe para prosseguir!"));
-    if (recusado) recusa(QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"));
-}
+// The load's undo check, which speaks of CT-e on this tab.
+void TF_eDoc_Nativo::verificaSelecaoFaturamentoCTe(Query& query) { verificaSelecaoFaturamento(query); }
 
 void TF_eDoc_Nativo::desfazerFaturamentoCTe(long long id_cte_viagem, long long id_cte) {
     // A load's CT-e: the load variant, whose trip is the CT-e's own.
@@ -483,6 +471,9 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(QObject*) {
     // 2.
     Q_Observacoes->Close();
     Q_Observacoes->ParamByName(QStringLiteral("id_cte")).setValue(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger());
+    // A note opened before is not this CT-e's.
+    Q_Observacoes->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(QVariant());
+    Q_Observacoes->ParamByName(QStringLiteral("ID_MDFE")).setValue(QVariant());
     Q_Observacoes->Open();
     AberturaObservacao abertura;
     abertura.situacao = campoCTe(selecao, "SITUACAO");
