@@ -109,7 +109,7 @@ void TF_eDoc_Nativo::exportarXmlNFe(const QString& chave_acesso, const QString& 
             Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == id_nota_fiscal)
             xml = textoExp(*Q_NFeSelecionada, "ARQUIVO_NFE");
         else
-            xml = Sql("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :id", {{"id", id_nota_fiscal}}).Text();
+            xml = Sql(ArquivoNFe_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Text();
         return gravarArquivoXml(xml, pasta, chave_acesso);
     }
     // 1., 2. The document server holds the service note's XML.

@@ -5,6 +5,7 @@
 namespace edoc {
 
 VELMO_SQL_CATALOG(eDocNativoExportacao, ParametrosExportaNFSe_SQL);
+VELMO_SQL_CATALOG(eDocNativoExportacao, ArquivoNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativoExportacao, DesfazerFaturamento_SQL);
 VELMO_SQL_CATALOG(eDocNativoExportacao, RestituirIcmsStRetido_SQL);
 VELMO_SQL_CATALOG(eDocNativoExportacao, ExcluirControleIcmsStRetido_SQL);

@@ -8,6 +8,10 @@ inline constexpr char ParametrosExportaNFSe_SQL[] =
     "SELECT nfse_exporta_numero_inicial, nfse_exporta_numero_final, nfse_exporta_nome_cidade "
     "  FROM velmo_nfe.parametros WHERE codigo_empresa = :codigo_empresa";
 
+// A note's stored XML.
+inline constexpr char ArquivoNFe_SQL[] =
+    "SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = CAST(:id_nota_fiscal AS numeric)";
+
 // The undo of one order's billing on its load.
 inline constexpr char DesfazerFaturamento_SQL[] =
     "CALL velmo_ven.pkg_nota_saida__desfazer_faturamento(CAST(:seq_romaneio AS numeric), CAST(:sequencial_pedido AS numeric))";
