@@ -48,3 +48,7 @@ UPDATE demo_desf_nota SET sequencial_nota_saida = novo, nota_saida = 30000 + nov
        sequencial_romaneio = 15001, id_nota_fiscal = novo;
 ALTER TABLE demo_desf_nota DROP COLUMN novo;
 INSERT INTO velmo_mat.nota_saida SELECT * FROM demo_desf_nota;
+
+-- The re-delivery order was delivered on this load.
+INSERT INTO velmo_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido, sequencial_romaneio, situacao)
+VALUES (15002, 15002, 15001, 'F');
