@@ -35,6 +35,7 @@ class QPainter;
 class QRect;
 
 namespace platform::fiscal {
+class TEmailSettings;
 class TspdNFe;
 class TspdNFCe;
 class TspdCTe;
@@ -408,6 +409,10 @@ public:
     // The observation dialog of the first selected note.
     void observacoes();
     void verificaSelecaoObservacoes(platform::db::Query& selecao);
+    // Q_email on the billing addresses of an entity with the company's mail account; a kit's mail
+    // settings from its current row, for one message with the subject and text given.
+    void abrirEmails(long long id_entidade, long long codigo_empresa);
+    void configurarEmail(platform::fiscal::TEmailSettings& s, const QString& assunto, const QString& mensagem);
     // The e-mails of the selected notes, then on the load tab their carrier's and expedition files'.
     void btnReenviaClick(QObject* sender);
 

@@ -219,26 +219,13 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave_acesso, bool exibirProg
             exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         }
         // 4.
-        Q_email->Close();
-        Q_email->ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade);
-        Q_email->ParamByName(QStringLiteral("codigo_empresa")).setValue(codigo_empresa);
-        Q_email->Open();
+        abrirEmails(id_entidade, codigo_empresa);
         if (Q_email->IsEmpty() && exibirProgresso)
             exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero, clRed);
         // 5.
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             if (exibirProgresso) exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            platform::fiscal::TEmailSettings& s = kit.GetEmailSettings();
-            s.ServidorSmtp = textoExp(*Q_email, "SERVIDOR_SMTP");
-            s.Porta = int(Q_email->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger());
-            s.EmailRemetente = textoExp(*Q_email, "EMAIL_REMETENTE");
-            s.Usuario = textoExp(*Q_email, "USUARIO_AUT_SMTP");
-            s.Senha = textoExp(*Q_email, "SENHA_EMAIL");
-            s.EmailDestinatario = textoExp(*Q_email, "EMAIL");
-            s.CC.clear();
-            s.CCo.clear();
-            s.Assunto = assunto;
-            s.Mensagem = mensagem;
+            configurarEmail(kit.GetEmailSettings(), assunto, mensagem);
             const QString resposta = kit.EnviarNotaDestinatarioAnexos(arquivoPdf, arquivoXml);
             if (exibirProgresso) exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
             validaException(resposta);
@@ -254,6 +241,26 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave_acesso, bool exibirProg
         habilitaBotoes(true, true);
         if (exibirProgresso) exibirLog(ExceptionMessage(e), clRed);
     }
+}
+
+void TF_eDoc_Nativo::abrirEmails(long long id_entidade, long long codigo_empresa) {
+    Q_email->Close();
+    Q_email->ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade);
+    Q_email->ParamByName(QStringLiteral("codigo_empresa")).setValue(codigo_empresa);
+    Q_email->Open();
+}
+
+void TF_eDoc_Nativo::configurarEmail(platform::fiscal::TEmailSettings& s, const QString& assunto, const QString& mensagem) {
+    s.ServidorSmtp = textoExp(*Q_email, "SERVIDOR_SMTP");
+    s.Porta = int(Q_email->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger());
+    s.EmailRemetente = textoExp(*Q_email, "EMAIL_REMETENTE");
+    s.Usuario = textoExp(*Q_email, "USUARIO_AUT_SMTP");
+    s.Senha = textoExp(*Q_email, "SENHA_EMAIL");
+    s.EmailDestinatario = textoExp(*Q_email, "EMAIL");
+    s.CC.clear();
+    s.CCo.clear();
+    s.Assunto = assunto;
+    s.Mensagem = mensagem;
 }
 
 void TF_eDoc_Nativo::btnReenviaClick(QObject*) {
