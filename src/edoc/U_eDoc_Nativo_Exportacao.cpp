@@ -202,14 +202,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave_acesso, bool exibirProg
     try {
         if (!spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
         platform::fiscal::TspdNFe& kit = *spdNFe;
-        // 1.
         const QString nome = nomeArquivoExp(chave_acesso);
-        const QString arquivoPdf = GetNomeDiretorioTemp() + nome + QStringLiteral(".pdf");
-        const QString arquivoXml = GetNomeDiretorioTemp() + nome + QStringLiteral(".xml");
-        if (Caminho_RTM.isEmpty()) Caminho_RTM = kit.GetDiretorioTemplates() + QStringLiteral("Danfe\\retrato.rtm");
-        const QString texto = xml.join(u'\n');
-        gravaExp(arquivoXml, texto.toUtf8());
-        validaException(kit.ExportarDanfe(QStringLiteral("1"), texto, Caminho_RTM, 1, arquivoPdf, false));
         // 2.
         const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
         const QString mensagem = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
@@ -218,10 +211,21 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString& chave_acesso, bool exibirProg
             exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
             exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         }
-        // 4.
+        // 4. The addresses before the files: a recipient without one gets no DANFE made for
+        // nothing (after every send, too).
         abrirEmails(id_entidade, codigo_empresa);
-        if (Q_email->IsEmpty() && exibirProgresso)
-            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero, clRed);
+        if (Q_email->IsEmpty()) {
+            if (exibirProgresso)
+                exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero, clRed);
+            return;
+        }
+        // 1.
+        const QString arquivoPdf = GetNomeDiretorioTemp() + nome + QStringLiteral(".pdf");
+        const QString arquivoXml = GetNomeDiretorioTemp() + nome + QStringLiteral(".xml");
+        if (Caminho_RTM.isEmpty()) Caminho_RTM = kit.GetDiretorioTemplates() + QStringLiteral("Danfe\\retrato.rtm");
+        const QString texto = xml.join(u'\n');
+        gravaExp(arquivoXml, texto.toUtf8());
+        validaException(kit.ExportarDanfe(QStringLiteral("1"), texto, Caminho_RTM, 1, arquivoPdf, false));
         // 5.
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             if (exibirProgresso) exibirLog(QStringLiteral("Enviando email..."), clBlack);

@@ -21,6 +21,7 @@
 #include "fixtures/FakeSmtp.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDocObservacao.h"
+#include "platform/os/Folders.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
 
@@ -225,6 +226,9 @@ TEST_F(ExportacaoNota, EachBillingAddressGetsItsMessageWithPdfAndXmlAndAMissingA
     }
     EXPECT_EQ(mails[0].to, std::vector<std::string>{"<fiscal@acougue.test>"});
     EXPECT_EQ(mails[1].to, std::vector<std::string>{"<compras@acougue.test>"});
+    // The recipient without an address got no DANFE made.
+    EXPECT_TRUE(QFile::exists(platform::os::tempFolder() + chave(984001) + ".pdf"));
+    EXPECT_FALSE(QFile::exists(platform::os::tempFolder() + chave(984002) + ".pdf"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
