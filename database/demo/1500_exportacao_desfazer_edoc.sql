@@ -1,6 +1,6 @@
 -- The e-mail of notes and the undo of a billing on the in-process panel (company 3): the
 -- company's mail account at the demo's mail server (127.0.0.1:18925, which keeps every message in
--- .demo-email/), billing addresses of load 9451's customers, and load 15001 (yesterday) billed with
+-- .demo-email/), billing addresses of load 9451's customers, and load 15001 (two days ago) billed with
 -- its two notes in typing, one of a re-delivery order, to undo.
 UPDATE velmo_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = 18925, email_remetente = 'nfe@camposgerais.com.br',
        nfse_exporta_nome_cidade = 'Ponta Grossa'
@@ -15,8 +15,8 @@ SELECT nextval('velmo_ven.sq_entidade_email'), c.id_entidade, 'FA', 'faturamento
 CREATE TEMP TABLE demo_desf_romaneio ON COMMIT DROP AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio = 9451;
 UPDATE demo_desf_romaneio
    SET sequencial_romaneio = 15001,
-       data = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day' + interval '8 hours',
-       data_saida = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day' + interval '8 hours',
+       data = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days' + interval '8 hours',
+       data_saida = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days' + interval '8 hours',
        observacoes = 'Romaneio faturado a desfazer';
 INSERT INTO velmo_ven.romaneio SELECT * FROM demo_desf_romaneio;
 

@@ -200,6 +200,7 @@ TEST_F(ExportacaoNota, TheServiceNotesXmlComesFromTheDocumentServerOnly) {
 
 TEST_F(ExportacaoNota, EachBillingAddressGetsItsMessageWithPdfAndXmlAndAMissingAddressIsNamed) {
     db().exec("UPDATE velmo_nfe.nota_fiscal SET id_entidade_dest = 984002, nome_dest = 'TRANSPORTES DO ENVIO' WHERE id_nota_fiscal = 984002");
+    for (long long n : {984001, 984002}) QFile::remove(platform::os::tempFolder() + chave(n) + ".pdf");
     naTela([&](TF_eDoc_Nativo& p) {
         marcaSo(p, {0, 1});
         script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), int(mrYes));
