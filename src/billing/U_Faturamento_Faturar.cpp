@@ -570,10 +570,16 @@ bool TF_Faturamento::PossuiReclassificacao(double romaneio) {
 }
 
 void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao) {
-    if (!PossuiReclassificacao(romaneio.toDouble()) ||
+    billing::EnviaReclassificacaoWebhook(romaneio, operacao);
+}
+
+void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao) {
+    if (!Sql(QString::fromUtf8(kFaturar_PossuiReclassificacao), {{QStringLiteral("ROMANEIO"), romaneio.toLongLong()}}).Value().isValid() ||
         !velmo::RecursoApiHabilitado(QStringLiteral("QuorvaneWebhooks"), QStringLiteral("Reclassificacao")))
         return;
     try {
+        if (!ReclassificacaoDisponivel())
+            throw rtl::Exception(QStringLiteral("O envio da reclassificação de produtos ao WebHooks não está disponível nesta versão."));
         std::unique_ptr<TReclassificacao> Reclassificacao = fabricaReclassificacao()();
         const QString resposta = Reclassificacao->Post_Reclassificacao(romaneio, operacao, QStringLiteral("FAT"), QStringLiteral("N"));
         if (resposta != QLatin1String("OK")) throw rtl::Exception(resposta);

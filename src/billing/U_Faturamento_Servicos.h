@@ -55,6 +55,12 @@ void RegistraReclassificacao(FabricaReclassificacao fabrica);
 bool ImpressaoBoletoDisponivel();
 bool ReclassificacaoDisponivel();
 
+// The load's reclassification told to the webhook service ("I" when it is billed, "D" when its
+// billing is undone), when an order of the load has items drawn from a product account and the
+// resource "Reclassificacao" of "QuorvaneWebhooks" is enabled; nothing otherwise. Raises
+// "Erro ao comunicar com o WebHooks " + CR + the reason on a failure or a reply other than "OK".
+void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao);
+
 // The e-document panel that serves a company, obtained for one call and released after it.
 using IImplementsEdoc = ::edoc::IImplementsEdoc;
 

@@ -378,6 +378,7 @@ void TF_eDoc_Nativo::montaTela() {
     liga(btnDocumentosPy, &GanchosPainelNativo::DocumentosPy);
     montaModoEDespacho();
     montaCTe();
+    montaExportacao();
 }
 
 // ---- creation -------------------------------------------------------------------------------
@@ -666,6 +667,7 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
                               TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
     btnTermoCompromisso->setVisible(TabSheetRomaneio->TabVisible());
     btnObservacoesRomaneio->setVisible(TabSheetRomaneio->TabVisible());
+    btnDesfazer->setVisible(TabSheetRomaneio->TabVisible());
     btnObservacoesCompraGado->setVisible(TabSheetOrdemCompra->TabVisible());
     carregarPreferenciasUsuario();
     btnImprimeNota->setEnabled(true);
@@ -789,7 +791,7 @@ void TF_eDoc_Nativo::exibirRetorno(const TRetornoManager& r, const QString& docu
 void TF_eDoc_Nativo::habilitaBotoes(bool habilitar, bool manterExtras) {
     for (QWidget* b : std::initializer_list<QWidget*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta,
                                                      btnInutiliza, btnEncerra, btnAtualizaStatus, btnObservacoesRomaneio, btnDocumentos,
-                                                     btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+                                                     btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante, btnDesfazer})
         b->setEnabled(habilitar);
     if (manterExtras)
         for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado,

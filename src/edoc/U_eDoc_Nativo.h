@@ -35,6 +35,7 @@ class QPainter;
 class QRect;
 
 namespace platform::fiscal {
+class TEmailSettings;
 class TspdNFe;
 class TspdNFCe;
 class TspdCTe;
@@ -378,6 +379,43 @@ public:
     platform::db::Query *Q_email = nullptr, *Q_DadosViagem = nullptr, *Q_Observacoes = nullptr;
     platform::ui::DataSource* DS_Observacoes = nullptr;
 
+    // --- XML export, e-mail of notes, undo of a load's billing, observations (U_eDoc_Nativo_Exportacao)
+    platform::ui::Button* btnDesfazer = nullptr;
+    // The DANFE template of the e-mails; the kit's own when empty.
+    QString Caminho_RTM;
+    platform::db::UpdateSql upd_Observacoes;
+    // Abort with their message when a note of the selection may not be exported or mailed.
+    void verificaSelecaoExportaXml(platform::db::Query& selecao);
+    void gerenciaExportacao(platform::db::Query& selecao, const QString& pasta);
+    // One note's stored XML as folder/key.xml; on the NFS-e tab the document server's XML,
+    // downloaded as folder/number.xml.
+    void exportarXmlNFe(const QString& chave_acesso, const QString& pasta, long long id_nota_fiscal);
+    void verificaSelecaoReenviarEmail(platform::db::Query& selecao, bool pEnviandoAposAutorizacao);
+    // Each note of the selection (after a send only those in "A") mailed with its XML and DANFE
+    // to the billing addresses of its recipient; a failure of one note is told (or, after a
+    // send, dropped) and the next one goes.
+    void gerenciaReenvioemails(platform::db::Query& selecao, bool pEnviandoAposAutorizacao);
+    void enviarEmailNFe(const QString& chave_acesso, bool exibirProgresso, const QStringList& xml, long long codigo_empresa,
+                        const QString& nome_dest, const QString& numero, long long id_entidade);
+    // Undo of the billing of the ticked orders of the load, each in a transaction of its own.
+    void btnDesfazerClick(QObject* sender);
+    // Aborts with the tab's message unless every row may have its billing undone.
+    void verificaSelecaoFaturamento(platform::db::Query& selecao);
+    // Commits the open transaction with the restitution.
+    void restituirIcmsStRetido(const QString& sequencial_nota_saida);
+    void excluirControleIcmsStRetido(long long sequencial_nota_saida);
+    void btnObservacoesRomaneioClick(QObject* sender);
+    void btnObservacoesCompraGadoClick(QObject* sender);
+    // The observation dialog of the first selected note.
+    void observacoes();
+    void verificaSelecaoObservacoes(platform::db::Query& selecao);
+    // Q_email on the billing addresses of an entity with the company's mail account; a kit's mail
+    // settings from its current row, for one message with the subject and text given.
+    void abrirEmails(long long id_entidade, long long codigo_empresa);
+    void configurarEmail(platform::fiscal::TEmailSettings& s, const QString& assunto, const QString& mensagem);
+    // The e-mails of the selected notes, then on the load tab their carrier's and expedition files'.
+    void btnReenviaClick(QObject* sender);
+
 private:
     friend void RegistraCTeNativo();
     // The ticked CT-e of the stand-alone grid, or of the trip grid, under key 1.
@@ -396,6 +434,8 @@ private:
     void averbarCTeSeguro(long long idCte, int tipo, const QString& numero);
     // The CT-e and trip grids and datasets; made with the frame.
     void montaCTe();
+    // The undo button and the observation row of the export module; made with the frame.
+    void montaExportacao();
     // What both CT-e entries share once their list has rows.
     void prepararCTe();
     bool logoConferenciaLido_ = false;

@@ -374,10 +374,7 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
             exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         }
         // 4. The addresses first: a payer without one gets no DACTE made for nothing.
-        Q_email->Close();
-        Q_email->ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade);
-        Q_email->ParamByName(QStringLiteral("codigo_empresa")).setValue(codigo_empresa);
-        Q_email->Open();
+        abrirEmails(id_entidade, codigo_empresa);
         if (Q_email->IsEmpty()) {
             if (verboso)
                 exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero, clRed);
@@ -392,17 +389,7 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
         // 5.
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             if (verboso) exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            platform::fiscal::TEmailSettings& s = kit.EmailSettings;
-            s.ServidorSmtp = campoCTe(*Q_email, "SERVIDOR_SMTP");
-            s.Porta = int(Q_email->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger());
-            s.EmailRemetente = campoCTe(*Q_email, "EMAIL_REMETENTE");
-            s.Usuario = campoCTe(*Q_email, "USUARIO_AUT_SMTP");
-            s.Senha = campoCTe(*Q_email, "SENHA_EMAIL");
-            s.EmailDestinatario = campoCTe(*Q_email, "EMAIL");
-            s.CC.clear();
-            s.CCo.clear();
-            s.Assunto = assunto;
-            s.Mensagem = mensagem;
+            configurarEmail(kit.EmailSettings, assunto, mensagem);
             const QString resposta = kit.EnviarConhecimentoTomadorAnexos(arquivoPdf, arquivoXml);
             exibirLog(verboso ? QStringLiteral("Recuperando retorno...") : QString(), clBlack);
             validaException(resposta);
@@ -421,20 +408,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
 
 // ---- undo of the billing ----------------------------------------------------------------------
 
-void TF_eDoc_Nativo::verificaSelecaoFaturamentoCTe(Query& query) {
-    bool algum = false, recusado = false;
-    for (query.First(); !query.Eof(); query.Next()) {
-        algum = true;
-        if (campoCTe(query, "SITUACAO") != QLatin1String("D") && query.FieldByName(QStringLiteral("CTE_IMPORTADO_TERCEIRO")).AsInteger() != 1)
-            recusado = true;
-    }
-    const auto recusa = [](const QString& texto) {
-        MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
-    };
-    if (!algum) recusa(QStringLiteral("Selecione um CTe para prosseguir!"));
-    if (recusado) recusa(QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"));
-}
+// The load's undo check, which speaks of CT-e on this tab.
+void TF_eDoc_Nativo::verificaSelecaoFaturamentoCTe(Query& query) { verificaSelecaoFaturamento(query); }
 
 void TF_eDoc_Nativo::desfazerFaturamentoCTe(long long id_cte_viagem, long long id_cte) {
     // A load's CT-e: the load variant, whose trip is the CT-e's own.
@@ -483,6 +458,9 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(QObject*) {
     // 2.
     Q_Observacoes->Close();
     Q_Observacoes->ParamByName(QStringLiteral("id_cte")).setValue(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger());
+    // A note opened before is not this CT-e's.
+    Q_Observacoes->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(QVariant());
+    Q_Observacoes->ParamByName(QStringLiteral("ID_MDFE")).setValue(QVariant());
     Q_Observacoes->Open();
     AberturaObservacao abertura;
     abertura.situacao = campoCTe(selecao, "SITUACAO");

@@ -123,7 +123,7 @@ void TF_eDoc_Nativo::montaModoEDespacho() {
     btnContingencia->OnClick = [this](QObject* s) { btnContingenciaClick(s); };
     btnContingencia->setToolTip(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
     btnExporta->OnClick = [this](QObject*) { executaAcao([this] { exportarXmlFacade(); }); };
-    btnReenvia->OnClick = [this](QObject*) { executaAcao([this] { reenviarEmailFacade(); }); };
+    btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     TimerAtualizaStatus->OnTimer = [this](QObject* s) { TimerAtualizaStatusTimer(s); };
     TimerStandBy->OnTimer = [this](QObject* s) { TimerStandByTimer(s); };
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };

@@ -16,6 +16,8 @@ inline constexpr char Q_NFeSelecionada_Nativo_SQL[] =
     "(SELECT count(DISTINCT ip.sequencial_pedido) FROM velmo_ven.item_pedido ip "
     "  WHERE ip.sequencial_pedido = ns.sequencial_pedido AND ip.modo_embarque = 'L') AS qtd_itens_leitor, "
     "nf.arquivo_nfe, nf.arquivo_tx2, nf.numero_recibo, "
+    "COALESCE(nf.id_entidade_dest, (SELECT cl.id_entidade FROM velmo_fin.cliente cl WHERE cl.codigo_cliente = ns.codigo_cliente)) "
+    "AS id_entidade_dest, "
     "CAST(0 AS numeric) AS cte_importado_terceiro, CAST(NULL AS numeric) AS id_recepcao_produto, "
     "CAST(NULL AS numeric) AS sequencial_pedido_destino, CAST(0 AS numeric) AS finalizada_tranferencia_pedido, "
     "CAST(0 AS numeric) AS botao_tranferencia_pedido "

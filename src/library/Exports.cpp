@@ -20,6 +20,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
+#include "edoc/U_eDoc_Nativo_Exportacao.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_ManifestoCarga.h"
@@ -95,6 +96,7 @@ static void registraTelas() {
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
+    edoc::RegistraExportacaoNativo();
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();

@@ -185,6 +185,7 @@ const AllowList kTransactionCalls = {
     {"src/platform/ui/DataControls.cpp", "DataLink::commit writes an edit into its field; no transaction"},
     {"src/edoc/U_eDoc_Nativo_Despacho.cpp", "QSaveFile::commit puts an exported XML in place whole; no transaction"},
     {"src/edoc/U_eDoc_Nativo_Impressao.cpp", "QSaveFile::commit puts a downloaded PDF or a saved XML in place whole; no transaction"},
+    {"src/edoc/U_eDoc_Nativo_Exportacao.cpp", "QSaveFile::commit puts an exported or mailed XML in place whole; no transaction"},
     {"src/billing/U_DistribuicaoMarchantBase.cpp", kOwnTransaction},
     {"src/billing/U_Faturamento_Agrupar_Romaneios.cpp", kOwnTransaction},
     {"src/billing/U_Faturamento_Detalhe.cpp", kOwnTransaction},
