@@ -19,6 +19,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
+#include "invoicing/U_eDoc_Nativo_Documentos.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_GerarFrete.h"
@@ -93,6 +94,7 @@ static void registraTelas() {
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
+    edoc::RegistraDocumentosNativo();
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
     invoicing::RegistraCancelamentoEDoc();
