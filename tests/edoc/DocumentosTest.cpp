@@ -376,3 +376,43 @@ TEST_F(DocumentosNFe, TheDocumentsScreenPrintsTheFreightLetterOfAuthorisedCTe) {
     });
     EXPECT_EQ(chamadas, (QList<bool>{true, false}));
 }
+
+// On the CT-e tab nothing is checked: the documents screen opens on the ticked CT-e in typing,
+// which stay filed under key 16.
+TEST_F(DocumentosNFe, TheCTeTabOpensTheDocumentsScreenOnTheTickedCTe) {
+    velmo::LimpaClausulaIn(15);
+    velmo::InsereClausulaInNumeros(15, QList<long long>{93811});
+    QList<long long> naTela;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.abaCTeAtiva());
+        script.ExpectModal("F_eDocImpressaoDocumentos", [&](Form& d) {
+            EXPECT_EQ(d.parent(), &p);
+            const QString ids = db().scalar(QStringLiteral("SELECT string_agg(CAST(CAST(numero AS bigint) AS text), ',') "
+                                                           "FROM velmo.clausula_in WHERE chave = 16")).toString();
+            for (const QString& id : ids.split(u',', Qt::SkipEmptyParts)) naTela << id.toLongLong();
+            d.Close();
+        });
+        p.btnDocumentos->Press();
+        EXPECT_TRUE(p.btnDocumentos->isEnabled());
+        p.Close();
+    });
+    referencia = edoc::CreateEDocInterface(kEmpresaDoc);
+    F_eDoc_Nativo->gerenciarCTe();
+    EXPECT_EQ(naTela, QList<long long>{93811});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM velmo.clausula_in WHERE chave = 16")).toInt(), 1);
+}
+
+// A company of country 5860 disables the print-only controls while the action runs.
+TEST_F(DocumentosNFe, Country5860SwitchesThePrintOnlyControls) {
+    executaSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    bool desligado = false;
+    documentos({0, 1}, [&] {
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            desligado = !F_eDoc_Nativo->btnImprimeNota->isEnabled() && !F_eDoc_Nativo->btnDocumentosPy->isEnabled();
+            f.Close();
+        });
+        script.Expect("MessageDlg", kTitulosBaixados, int(mrOk));
+    }, [](TF_eDoc_Nativo& p) { EXPECT_TRUE(p.btnImprimeNota->isEnabled() && p.btnDocumentosPy->isEnabled()); });
+    EXPECT_TRUE(desligado);
+}

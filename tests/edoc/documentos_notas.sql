@@ -20,3 +20,4 @@ VALUES (984011, '7001', 1, 3, 984001, 237, 2, TIMESTAMP '2026-12-15 08:30:00', T
        (984012, '7002', 1, 3, 984001, 237, 1, TIMESTAMP '2026-12-15 08:30:00', TIMESTAMP '2027-01-12 00:00:00',
         TIMESTAMP '2027-01-12 00:00:00', 459.00, 'F', TIMESTAMP '2026-12-16 10:00:00');
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (984011, 984001), (984012, 984002);
+UPDATE velmo_ven.parametros SET imprime_canhoto_pendente_fat = 0 WHERE codigo_empresa = 3;
