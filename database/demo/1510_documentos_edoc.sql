@@ -19,6 +19,14 @@ UPDATE demo_doc_pedido SET sequencial_pedido = novo, numero_pedido = 95100 + nov
 ALTER TABLE demo_doc_pedido DROP COLUMN novo, DROP COLUMN especie;
 INSERT INTO velmo_ven.pedido SELECT * FROM demo_doc_pedido;
 
+CREATE TEMP TABLE demo_doc_item ON COMMIT DROP AS
+SELECT i.*, n.novo FROM velmo_ven.item_pedido i
+  JOIN (VALUES (9511), (9512)) n(novo) ON i.sequencial_pedido = 115;
+UPDATE demo_doc_item SET sequencial_item_pedido = 951000 + (novo - 9511) * 10 + sequencial_item_pedido % 10,
+       sequencial_pedido = novo;
+ALTER TABLE demo_doc_item DROP COLUMN novo;
+INSERT INTO velmo_ven.item_pedido SELECT * FROM demo_doc_item;
+
 CREATE TEMP TABLE demo_doc_nota ON COMMIT DROP AS
 SELECT n.id, n.numero, k43 || velmo_mat.digito_chave_nfe(k43) AS chave
   FROM (VALUES (9511, 951001), (9512, 951002)) n(id, numero)

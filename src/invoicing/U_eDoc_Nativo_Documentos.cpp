@@ -348,38 +348,36 @@ std::unique_ptr<Relatorio> CriaRelatorioCanhotos(Query& q) {
     ElementoRelatorio usuario = campoDocRel(largura / 2, 24, largura / 2, "USUARIO");
     usuario.alinhamento = Qt::AlignRight;
     cab.adiciona(usuario);
-    auto& det = rel->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 120);
+    auto& det = rel->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 124);
     det.adiciona(rotuloDocRel(0, 0, 60, QStringLiteral("Cliente:"), true));
-    det.adiciona(campoDocRel(62, 0, 330, "RAZAO_SOCIAL"));
-    det.adiciona(rotuloDocRel(400, 0, 45, QStringLiteral("CNPJ:"), true));
-    det.adiciona(campoDocRel(447, 0, 140, "CGC"));
-    det.adiciona(rotuloDocRel(0, 18, 40, QStringLiteral("Nota:"), true));
-    det.adiciona(campoDocRel(42, 18, 70, "NOTA_SAIDA"));
-    det.adiciona(rotuloDocRel(115, 18, 40, QStringLiteral("Série:"), true));
-    det.adiciona(campoDocRel(157, 18, 40, "SERIE"));
-    det.adiciona(rotuloDocRel(200, 18, 55, QStringLiteral("Emissão:"), true));
-    ElementoRelatorio emissao = campoDocRel(257, 18, 80, "DATA_EMISSAO");
-    emissao.formato = QStringLiteral("dd/mm/yyyy");
-    det.adiciona(emissao);
-    det.adiciona(rotuloDocRel(340, 18, 40, QStringLiteral("Total:"), true));
-    det.adiciona(campoDocRel(382, 18, 90, "VALOR_TOTAL", "#,0.00"));
-    det.adiciona(rotuloDocRel(0, 36, 65, QStringLiteral("Romaneio:"), true));
-    det.adiciona(campoDocRel(67, 36, 80, "SEQUENCIAL_ROMANEIO"));
-    det.adiciona(rotuloDocRel(150, 36, 40, QStringLiteral("Placa:"), true));
-    det.adiciona(campoDocRel(192, 36, 80, "PLACA"));
-    det.adiciona(rotuloDocRel(275, 36, 90, QStringLiteral("Representante:"), true));
-    det.adiciona(campoDocRel(367, 36, 50, "CODIGO_REPRESENTANTE"));
-    det.adiciona(campoDocRel(420, 36, 200, "NOME_REPRESENTANTE"));
-    ElementoRelatorio barras = ElementoRelatorio::Em(ElementoRelatorio::CodigoBarras, 0, 56, 330);
+    det.adiciona(campoDocRel(62, 0, 380, "RAZAO_SOCIAL"));
+    det.adiciona(rotuloDocRel(450, 0, 45, QStringLiteral("CNPJ:"), true));
+    det.adiciona(campoDocRel(497, 0, largura - 497, "CGC"));
+    det.adiciona(rotuloDocRel(0, 18, 45, QStringLiteral("Nota:"), true));
+    det.adiciona(campoDocRel(47, 18, 75, "NOTA_SAIDA"));
+    det.adiciona(rotuloDocRel(130, 18, 45, QStringLiteral("Série:"), true));
+    det.adiciona(campoDocRel(177, 18, 40, "SERIE"));
+    det.adiciona(rotuloDocRel(225, 18, 65, QStringLiteral("Emissão:"), true));
+    det.adiciona(campoDocRel(292, 18, 85, "EMISSAO"));
+    det.adiciona(rotuloDocRel(385, 18, 45, QStringLiteral("Total:"), true));
+    det.adiciona(campoDocRel(432, 18, 100, "VALOR_TOTAL", "#,0.00"));
+    det.adiciona(rotuloDocRel(0, 36, 75, QStringLiteral("Romaneio:"), true));
+    det.adiciona(campoDocRel(77, 36, 80, "SEQUENCIAL_ROMANEIO"));
+    det.adiciona(rotuloDocRel(165, 36, 45, QStringLiteral("Placa:"), true));
+    det.adiciona(campoDocRel(212, 36, 85, "PLACA"));
+    det.adiciona(rotuloDocRel(305, 36, 105, QStringLiteral("Representante:"), true));
+    det.adiciona(campoDocRel(412, 36, 45, "CODIGO_REPRESENTANTE"));
+    det.adiciona(campoDocRel(460, 36, largura - 460, "NOME_REPRESENTANTE"));
+    ElementoRelatorio barras = ElementoRelatorio::Em(ElementoRelatorio::CodigoBarras, 0, 58, 330);
     barras.campo = QStringLiteral("CODIGO_BARRAS");
     barras.height = 34;
     barras.simbologia = platform::print::Simbologia::Code128;
     det.adiciona(barras);
-    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 350, 84, 230));
-    det.adiciona(rotuloDocRel(350, 86, 230, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), false, 7));
-    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 590, 84, largura - 590));
-    det.adiciona(rotuloDocRel(590, 86, largura - 590, QStringLiteral("DATA DE RECEBIMENTO"), false, 7));
-    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 0, 112, largura));
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 350, 84, 240));
+    det.adiciona(rotuloDocRel(350, 90, 240, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), false, 7));
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 605, 84, largura - 605));
+    det.adiciona(rotuloDocRel(605, 90, largura - 605, QStringLiteral("DATA DE RECEBIMENTO"), false, 7));
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 0, 116, largura));
     return rel;
 }
 
@@ -416,10 +414,10 @@ std::unique_ptr<Relatorio> CriaRelatorioValePallet(Query& q) {
     };
     double y = 76;
     for (const auto& l : linhas) {
-        det.adiciona(rotuloDocRel(0, y, 100, QString::fromUtf8(l.rotulo), true));
-        det.adiciona(campoDocRel(102, y, 330, l.campo));
-        det.adiciona(rotuloDocRel(440, y, 95, QString::fromUtf8(l.rotulo2), true));
-        det.adiciona(campoDocRel(537, y, largura - 537, l.campo2));
+        det.adiciona(rotuloDocRel(0, y, 115, QString::fromUtf8(l.rotulo), true));
+        det.adiciona(campoDocRel(117, y, 315, l.campo));
+        det.adiciona(rotuloDocRel(440, y, 115, QString::fromUtf8(l.rotulo2), true));
+        det.adiciona(campoDocRel(557, y, largura - 557, l.campo2));
         y += 20;
     }
     for (const char* texto : {"TEXTO_CLIENTE", "TEXTO_FORNECEDOR"}) {
@@ -431,9 +429,9 @@ std::unique_ptr<Relatorio> CriaRelatorioValePallet(Query& q) {
         y += 90;
     }
     det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 0, y + 40, 300));
-    det.adiciona(rotuloDocRel(0, y + 42, 300, QStringLiteral("Assinatura e Carimbo")));
+    det.adiciona(rotuloDocRel(0, y + 46, 300, QStringLiteral("Assinatura e Carimbo")));
     det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 340, y + 40, 200));
-    det.adiciona(rotuloDocRel(340, y + 42, 200, QStringLiteral("Data de Recebimento")));
+    det.adiciona(rotuloDocRel(340, y + 46, 200, QStringLiteral("Data de Recebimento")));
     return rel;
 }
 
