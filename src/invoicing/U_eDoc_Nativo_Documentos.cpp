@@ -132,28 +132,24 @@ void DocumentosEDoc::executaDuplicataExportada(const QString& nomeConfigurado) {
     it->second(&F_eDoc_Nativo);
 }
 
-void DocumentosEDoc::voucher(long long idNotaFiscal) {
-    Sql s(QVoucher_SQL, {{"ID_NOTAFISCAL", idNotaFiscal}});
+namespace {
+
+// The report of a query's rows previewed; nothing when it has none.
+void previewSeHouver(const char* sql, const platform::db::Params& params,
+                     std::unique_ptr<Relatorio> (*cria)(Query&)) {
+    Sql s(sql, params);
     Query& q = s.Open();
     if (q.IsEmpty()) return;
-    auto rel = CriaRelatorioVoucher(q);
+    auto rel = cria(q);
     velmo::VisualizaRelatorio(*rel);
 }
 
-void DocumentosEDoc::relacaoCanhotos() {
-    Sql s(Q_Relatorio_SQL, {});
-    Query& q = s.Open();
-    if (q.IsEmpty()) return;
-    auto rel = CriaRelatorioCanhotos(q);
-    velmo::VisualizaRelatorio(*rel);
-}
+}  // namespace
 
+void DocumentosEDoc::voucher(long long idNotaFiscal) { previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", idNotaFiscal}}, &CriaRelatorioVoucher); }
+void DocumentosEDoc::relacaoCanhotos() { previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos); }
 void DocumentosEDoc::valePallet(long long idNotaFiscal) {
-    Sql s(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}});
-    Query& q = s.Open();
-    if (q.IsEmpty()) return;
-    auto rel = CriaRelatorioValePallet(q);
-    velmo::VisualizaRelatorio(*rel);
+    previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}}, &CriaRelatorioValePallet);
 }
 
 void DocumentosEDoc::geraNotaEntradaCartaFrete() {
