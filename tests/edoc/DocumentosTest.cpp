@@ -122,12 +122,12 @@ protected:
         F_eDoc_Nativo->gerenciarRomaneio();
         EXPECT_TRUE(vista);
     }
-    // The next preview: its report's pages kept, the buttons seen disabled while it shows.
-    void esperaPreview(std::vector<Previsto>& vistos) {
-        script.ExpectModal("F_Preview", [&vistos](Form& f) {
+    // The next preview: its report's pages kept; inside an action, the buttons seen disabled while it shows.
+    void esperaPreview(std::vector<Previsto>& vistos, bool naAcao = true) {
+        script.ExpectModal("F_Preview", [&vistos, naAcao](Form& f) {
             auto& pre = static_cast<velmo::TF_Preview&>(f);
             Previsto v;
-            EXPECT_FALSE(F_eDoc_Nativo->btnEnvia->isEnabled());
+            if (naAcao) EXPECT_FALSE(F_eDoc_Nativo->btnEnvia->isEnabled());
             if (auto* r = pre.ppViewer1->relatorio()) {
                 r->Gerar();
                 v.relatorio = r->objectName();
@@ -415,4 +415,29 @@ TEST_F(DocumentosNFe, Country5860SwitchesThePrintOnlyControls) {
         script.Expect("MessageDlg", kTitulosBaixados, int(mrOk));
     }, [](TF_eDoc_Nativo& p) { EXPECT_TRUE(p.btnImprimeNota->isEnabled() && p.btnDocumentosPy->isEnabled()); });
     EXPECT_TRUE(desligado);
+}
+
+// After a send, the pallet voucher of the selection's current note: only an order with pallets
+// has one.
+TEST_F(DocumentosNFe, TheSendPreviewsThePalletVoucherOfTheCurrentNote) {
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{kRomaneioDoc});
+    std::vector<Previsto> vistos;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        p.b_DesmarcarTodos->Press();
+        p.DBTVRomaneio->SetChecked(1, QStringLiteral("SEL"), true);
+        platform::db::Query& selecao = *p.selecionarNFe();
+        edoc::GanchosEnvio().ValePallet(p, selecao);
+        EXPECT_TRUE(script.Done());
+        executaSql("INSERT INTO velmo_ven.controle_pallet (sequencial_romaneio, sequencial_pedido, quantidade_pallet) VALUES (984001, 984002, 5)");
+        esperaPreview(vistos, false);
+        edoc::GanchosEnvio().ValePallet(p, selecao);
+        p.Close();
+    });
+    referencia = edoc::CreateEDocInterface(kEmpresaDoc);
+    F_eDoc_Nativo->gerenciarRomaneio();
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].relatorio, QStringLiteral("ValePallet"));
+    EXPECT_TRUE(vistos[0].paginas[0].contains(QStringLiteral("984002")));
 }
