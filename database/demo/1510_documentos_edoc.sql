@@ -1,13 +1,13 @@
 -- The papers of authorised notes on the in-process panel ("Documentos"): company 3's billed load
--- 9510 (yesterday) holds two authorised sales to customer 9331: 951001 of a trade-bill order
+-- 9510 (two days ago) holds two authorised sales to customer 9331: 951001 of a trade-bill order
 -- (collection kind 2, 'CA': its duplicate) and 951002 of a slip order (kind 1, bank 237). The
 -- customer's return of 951001 gave a credit voucher, entered on the NF-e of 951002; order 9512
 -- carried 8 pallets. Company 3 lists the stubs still missing one day after leaving.
 CREATE TEMP TABLE demo_doc_romaneio ON COMMIT DROP AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio = 9;
 UPDATE demo_doc_romaneio
    SET sequencial_romaneio = 9510, codigo_empresa = 3, sequencial_romaneio_mestre = NULL, distribuir = NULL,
-       data = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day' + interval '9 hours',
-       data_saida = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day' + interval '9 hours',
+       data = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days' + interval '9 hours',
+       data_saida = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days' + interval '9 hours',
        observacoes = 'Romaneio dos documentos do painel e-Doc';
 INSERT INTO velmo_ven.romaneio SELECT * FROM demo_doc_romaneio;
 
