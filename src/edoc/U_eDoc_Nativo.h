@@ -176,6 +176,8 @@ public:
     QString vIdentificador;
     long long vEmitenteCTe = 0;
     QVariant vIdEntidadeUsuario;
+    // The duplicate text the slip screen prints the documents action's duplicates from.
+    QString sql_impressao_duplicata;
 
     // --- IImplementsEdoc
     void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,

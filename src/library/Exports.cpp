@@ -21,6 +21,7 @@
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "edoc/U_eDoc_Nativo_Exportacao.h"
+#include "invoicing/U_eDoc_Nativo_Documentos.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
 #include "freight/U_ManifestoCarga.h"
@@ -97,6 +98,7 @@ static void registraTelas() {
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
     edoc::RegistraExportacaoNativo();
+    edoc::RegistraDocumentosNativo();
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();

@@ -1,6 +1,7 @@
 #include "slips/U_DuplicataBoleto.h"
 
 #include "platform/db/SqlCatalog.h"
+#include "slips/U_EdocImpressaoBoleto.h"
 
 namespace slips {
 
@@ -46,6 +47,37 @@ const char Q_Duplicata_SQL[] =
     "LEFT JOIN velmo_fin.cidade cc ON cc.id_cidade = c.codigo_cidade "
     "ORDER BY c.razao_social, n.nota_saida, t.data_vencimento, t.sequencial_titulo_receber";
 VELMO_SQL_CATALOG(DuplicataBoleto, Q_Duplicata_SQL);
+
+// The form's columns over the caller's duplicate rows: the caller's text goes between the two.
+const char Q_DuplicataChamador_Inicio_SQL[] =
+    "WITH duplicatas AS (SELECT * FROM (";
+const char Q_DuplicataChamador_Fim_SQL[] =
+    " AND nf.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 8)) d0) "
+    "SELECT e.razao_social AS EMPRESA_NOME, concat_ws(', ', NULLIF(trim(e.endereco), ''), NULLIF(trim(e.numero), '')) AS EMPRESA_ENDERECO, "
+    "e.bairro AS EMPRESA_BAIRRO, "
+    "concat_ws(' - ', ci.descricao, COALESCE(ci.uf, e.uf)) || '   Fone: ' || COALESCE(e.telefone, '') AS EMPRESA_CIDADE_FONE, "
+    "'Insc. CNPJ: ' || COALESCE(e.cgc, '') || '   Insc. Est.: ' || COALESCE(e.inscricao_estadual, '') AS EMPRESA_INSCRICOES, "
+    "n.nota_saida AS NUMERO_FATURA, n.valor_total AS VALOR_FATURA, d.numero_titulo AS NUMERO_DUPLICATA, "
+    "d.valor AS VALOR_DUPLICATA, to_char(n.data_emissao, 'DD/MM/YYYY') AS DATA_EMISSAO, "
+    "to_char(d.data_vencimento, 'DD/MM/YYYY') AS DATA_VENCIMENTO, d.desconto AS DESCONTO, "
+    "to_char(d.data_desconto, 'DD/MM/YYYY') AS DATA_DESCONTO, d.razao_social AS CLIENTE_NOME, d.endereco AS CLIENTE_ENDERECO, "
+    "d.descricao AS CLIENTE_CIDADE, d.uf AS CLIENTE_UF, d.cep AS CLIENTE_CEP, "
+    "velmo.formata_cnpj(d.cgc) AS CLIENTE_CNPJ, d.inscricao_estadual AS CLIENTE_IE, "
+    "'** ' || velmo.extenso(d.valor) || ' **' AS VALOR_EXTENSO, e.logotipo AS LOGOTIPO, "
+    "'Reconheço (cemos) a exatidão desta DUPLICATA DE VENDA MERCANTIL, na importância acima que pagarei à ' || "
+    "e.razao_social || '., ou à sua ordem na praça e vencimento acima indicados.' AS ACEITE, "
+    "d.sequencial_titulo_receber AS SEQUENCIAL_TITULO_RECEBER "
+    "FROM duplicatas d JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = d.sequencial_nota_saida "
+    "JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
+    "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = e.codigo_cidade "
+    "WHERE n.codigo_empresa IN (SELECT p.codigo_empresa FROM velmo.empresas_permitidas p WHERE p.usuario = upper(session_user)) "
+    "ORDER BY d.razao_social, d.nota_saida, d.data_vencimento, d.sequencial_titulo_receber";
+
+void TF_eDocImpressaoBoleto::DuplicatasDoChamador(const QString& sql_impressao_duplicata) {
+    Q_Duplicata->Close();
+    Q_Duplicata->SetSql(QString::fromUtf8(Q_DuplicataChamador_Inicio_SQL) + sql_impressao_duplicata +
+                        QString::fromUtf8(Q_DuplicataChamador_Fim_SQL));
+}
 
 namespace {
 

@@ -88,6 +88,9 @@ public:
     platform::boleto::Titulo gbBoleto;
     // The standard duplicate report of the notes under selection key 8.
     std::unique_ptr<platform::db::Query> Q_Duplicata;
+    // Q_Duplicata over the caller's duplicate text (one that ends in its WHERE clause, alias nf
+    // for the outgoing note), narrowed to the notes under key 8; Q_Duplicata is left closed.
+    void DuplicatasDoChamador(const QString& sql_impressao_duplicata);
     std::unique_ptr<platform::print::Relatorio> ppRpDuplicata;
     // The range warning of each new slip's account (the billing screen's check); none: no warning.
     std::function<void(const QVariant& banco, const QVariant& conta)> AvisoFaixaNossoNumero;

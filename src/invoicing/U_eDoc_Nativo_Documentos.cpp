@@ -1,0 +1,443 @@
+#include "invoicing/U_eDoc_Nativo_Documentos.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "edoc/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "frame/U_Impressao.h"
+#include "frame/U_Preview.h"
+#include "frame/U_Telas.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "invoicing/U_Nota_Faturada_Duplicata_SQL.h"
+#include "invoicing/U_eDoc_Nativo_Documentos_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/print/Report.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "slips/U_EdocImpressaoBoleto.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
+
+namespace edoc {
+
+using namespace platform::ui;
+using platform::db::Query;
+using platform::db::Sql;
+using platform::print::ElementoRelatorio;
+using platform::print::Relatorio;
+using platform::print::TipoBanda;
+
+namespace {
+
+std::map<std::string, RotinaDuplicataPainel>& rotinasPainel() {
+    static std::map<std::string, RotinaDuplicataPainel> r;
+    return r;
+}
+
+QString campoDoc(Query& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
+long long inteiroDoc(Query& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsInteger(); }
+
+[[noreturn]] void avisoDoc(const QString& texto) {
+    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
+    rtl::Abort();
+}
+
+void limpaChaves(std::initializer_list<int> chaves) {
+    for (int c : chaves) velmo::LimpaClausulaIn(c);
+}
+
+const QString kDuplicatasPermitidasEDoc[] = {QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_HALDRUNE"), QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_DASTROVA"),
+                               QStringLiteral("EX_IMPRESSAO_DUPLICATA_HALDRUNE")};
+
+ElementoRelatorio rotuloDocRel(double x, double y, double w, const QString& t, bool negrito = false, double fonte = 9) {
+    ElementoRelatorio e = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, x, y, w, t);
+    e.negrito = negrito;
+    e.tamanhoFonte = fonte;
+    return e;
+}
+ElementoRelatorio campoDocRel(double x, double y, double w, const char* c, const char* formato = nullptr, double fonte = 9) {
+    ElementoRelatorio e = ElementoRelatorio::Em(ElementoRelatorio::Campo, x, y, w);
+    e.campo = QString::fromLatin1(c);
+    e.tamanhoFonte = fonte;
+    if (formato) {
+        e.formato = QString::fromLatin1(formato);
+        e.alinhamento = Qt::AlignRight;
+    }
+    return e;
+}
+
+}  // namespace
+
+void RegistraDuplicataPainel(const char* nomeExportado, RotinaDuplicataPainel rotina) {
+    if (rotina) rotinasPainel()[nomeExportado] = rotina;
+    else rotinasPainel().erase(nomeExportado);
+}
+
+void habilitaControlesImpressao(TF_eDoc_Nativo& p, bool habilitar, bool manterExtras) {
+    for (QWidget* b : std::initializer_list<QWidget*>{p.btnImprimeNota, p.BtnCancelaIntegral, p.BtnCancelaFormulario, p.btnComprovantePy,
+                                                     p.btnDocumentosPy})
+        b->setEnabled(habilitar);
+    if (manterExtras)
+        for (QWidget* b : std::initializer_list<QWidget*>{p.btnComprovantePy, p.btnDocumentosPy}) b->setEnabled(true);
+}
+
+std::function<void(bool visualizar)> ligaCartaFrete(TF_eDoc_Nativo&) {
+    return [](bool) { MessageDlg(QStringLiteral("Impressão da carta frete não disponível."), MsgDlgType::mtInformation, mbOK); };
+}
+
+DocumentosEDoc::DocumentosEDoc(TF_eDoc_Nativo& painel) : p_(painel) {}
+
+void DocumentosEDoc::verificaSelecaoAutorizada(Query& selecao) {
+    int linhas = 0;
+    QStringList recusadas;
+    for (; !selecao.Eof(); selecao.Next()) {
+        ++linhas;
+        const QString s = campoDoc(selecao, "SITUACAO");
+        const bool contingencia = (s == QLatin1String("D") || s == QLatin1String("P")) && inteiroDoc(selecao, "FORMA_EMISSAO") != 1;
+        if (s != QLatin1String("A") && !contingencia) recusadas << campoDoc(selecao, "NUMERO_DOCUMENTO");
+    }
+    if (!recusadas.isEmpty())
+        avisoDoc(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ") + recusadas.join(u',') +
+                 QStringLiteral(" pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
+                                "Contingência! "));
+    if (linhas == 0) avisoDoc(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+}
+
+QString DocumentosEDoc::escolheTextoDuplicata(Query& d) {
+    d.First();
+    const QString ramo = d.IsEmpty() ? QString() : velmo::RetornaRamoAtividade(inteiroDoc(d, "CODIGO_EMPRESA"));
+    if (ramo != QLatin1String("FRIG") && ramo != QLatin1String("SOAP")) return QString::fromUtf8(Q_Impressao_Duplicata_EDoc_SQL);
+    if (inteiroDoc(d, "MARCHANT") <= 0 && campoDoc(d, "DISTRIBUIR") != QLatin1String("C")) {
+        const bool marchant =
+            Sql(Q_VerificaMarchant_EDoc_SQL, {{"SEQUENCIAL_ROMANEIO", d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()}})
+                .Value()
+                .toLongLong() > 0;
+        return QString::fromUtf8(marchant ? invoicing::Q_DuplicataSemTitulo_SQL : Q_Impressao_Duplicata_MetodoC_EDoc_SQL);
+    }
+    return QString::fromUtf8(Q_Duplicata_Marchant_EDoc_SQL);
+}
+
+void DocumentosEDoc::executaDuplicataExportada(const QString& nomeConfigurado) {
+    const velmo::RotinaImpressao& r = velmo::LocalizaRotinaImpressao(nomeConfigurado);
+    // The exported routines read the invoiced-notes screen from their argument: only one made
+    // for the panel's variable is given it.
+    const auto it = rotinasPainel().find(r.nome);
+    if (r.tipo != velmo::TipoDocumento::Duplicata || it == rotinasPainel().end()) throw velmo::ErroCarregandoDll();
+    it->second(&F_eDoc_Nativo);
+}
+
+namespace {
+
+// The report of a query's rows previewed; nothing when it has none.
+void previewSeHouver(const char* sql, const platform::db::Params& params,
+                     std::unique_ptr<Relatorio> (*cria)(Query&)) {
+    Sql s(sql, params);
+    Query& q = s.Open();
+    if (q.IsEmpty()) return;
+    auto rel = cria(q);
+    velmo::VisualizaRelatorio(*rel);
+}
+
+}  // namespace
+
+void DocumentosEDoc::voucher(long long idNotaFiscal) { previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", idNotaFiscal}}, &CriaRelatorioVoucher); }
+void DocumentosEDoc::relacaoCanhotos() { previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos); }
+void DocumentosEDoc::valePallet(long long idNotaFiscal) {
+    previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}}, &CriaRelatorioValePallet);
+}
+
+void DocumentosEDoc::geraNotaEntradaCartaFrete() {
+    Sql ctes(CTeComCartaFrete_SQL, {});
+    Query& q = ctes.Open();
+    QList<long long> ids;
+    for (q.First(); !q.Eof(); q.Next()) ids << inteiroDoc(q, "ID_CTE");
+    // A failing letter stops here with the database's reason; those before keep their notes.
+    for (long long id : ids) Sql(GeraNotaEntradaCartaFrete_SQL, {{"ID_CTE", id}}).Exec();
+}
+
+void DocumentosEDoc::btnDocumentosClick() {
+    // The ticked notes are the ones whose account tells the remittance type.
+    p_.selecionarNFe();
+    // 1.
+    const QString tipo = retornarTipoRemessaBoleto();
+    // 2.
+    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) return incluirBoletosPlugBoleto(p_);
+    if (tipo != QLatin1String("SM")) return;
+    // 3.
+    const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    const auto habilita = [this, soImpressao](bool on) {
+        if (soImpressao) habilitaControlesImpressao(p_, on, false);
+        else p_.habilitaBotoes(on, false);
+    };
+    habilita(false);
+    rtl::ScopeExit fim{[&habilita] { habilita(true); }};
+
+    // 4.
+    if (p_.abaCTeAtiva() || p_.abaMDFeAtiva()) {
+        velmo::LimpaClausulaIn(16);
+        try {
+            Query* ctes = p_.selecionarCTe();
+            QList<long long> ids;
+            if (ctes)
+                for (ctes->First(); !ctes->Eof(); ctes->Next()) ids << inteiroDoc(*ctes, "ID_CTE");
+            velmo::InsereClausulaInNumeros(16, ids);
+        } catch (const std::exception&) {
+            // Whatever was filed is what the documents screen shows.
+        }
+        auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(&p_, ligaCartaFrete(p_));
+        {
+            rtl::ScopeExit libera{[tela] { tela->Free(); }};
+            tela->ShowModal();
+        }
+        geraNotaEntradaCartaFrete();
+        return;
+    }
+
+    // From here the keys of the notes are emptied however the action ends.
+    rtl::ScopeExit chaves{[] {
+        try {
+            limpaChaves({7, 8, 9});
+        } catch (...) {
+        }
+    }};
+    // 5.
+    velmo::LimpaClausulaIn(7);
+    {
+        Query& selecao = *p_.selecionarNFe();
+        QList<long long> notas;
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) notas << inteiroDoc(selecao, "ID_NOTA_FISCAL");
+        velmo::InsereClausulaInNumeros(7, notas);
+    }
+    Sql documentos(Q_Documentos_Financeiros_SQL, {});
+    Query& d = documentos.Open();
+    // 6.
+    p_.sql_impressao_duplicata = escolheTextoDuplicata(d);
+    // 7.
+    velmo::LimpaClausulaIn(8);
+    velmo::LimpaClausulaIn(9);
+    QList<long long> duplicatas, boletos;
+    for (d.First(); !d.Eof(); d.Next())
+        (campoDoc(d, "DUPLICATA") == QLatin1String("S") ? duplicatas : boletos) << inteiroDoc(d, "SEQUENCIAL_NOTA_SAIDA");
+    velmo::InsereClausulaInNumeros(8, duplicatas);
+    velmo::InsereClausulaInNumeros(9, boletos);
+    // 8.
+    auto* servico = Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
+    slips::F_eDocImpressaoBoleto = servico;
+    rtl::ScopeExit libera{[servico] {
+        velmo::FechaQueries(servico);
+        servico->Free();
+    }};
+    if (!d.IsEmpty()) {
+        d.Last();
+        servico->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    }
+    servico->SetEnviaBoletoApenasSeNaoExistir(0);
+    // 9.
+    if (!duplicatas.isEmpty()) {
+        const QString configurado = velmo::RetornaConfig(QStringLiteral("imprime_duplicata")).toString();
+        const QString layout = configurado.toUpper();
+        if (layout == QLatin1String("PADRAO")) {
+            servico->DuplicatasDoChamador(p_.sql_impressao_duplicata);
+            servico->Q_Duplicata->Open();
+            if (!servico->Q_Duplicata->IsEmpty()) velmo::VisualizaRelatorio(*servico->ppRpDuplicata);
+            servico->Q_Duplicata->Close();
+        } else if (std::find(std::begin(kDuplicatasPermitidasEDoc), std::end(kDuplicatasPermitidasEDoc), layout) != std::end(kDuplicatasPermitidasEDoc)) {
+            try {
+                executaDuplicataExportada(configurado.trimmed());
+            } catch (const velmo::ErroCarregandoDll&) {
+                MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), MsgDlgType::mtError, mbOK);
+            }
+        } else if (!configurado.trimmed().isEmpty()) {
+            avisoDoc(QStringLiteral("Layout de Duplicata (") + layout +
+                     QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."));
+        }
+    }
+    // 10.
+    Query& selecao = *p_.selecionarNFe();
+    verificaSelecaoAutorizada(selecao);
+    selecao.Last();
+    const long long notaAtual = selecao.IsEmpty() ? 0 : inteiroDoc(selecao, "ID_NOTA_FISCAL");
+    // 11.
+    if (!boletos.isEmpty()) {
+        if (Sql(TitulosAbertosChave9_SQL, {}).Value().toLongLong() == 0)
+            MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de "
+                                      "Títulos a Receber."),
+                       MsgDlgType::mtWarning, mbOK);
+        else if (verificarContasBoleto())
+            servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false);
+    }
+    // 12.
+    voucher(notaAtual);
+    // 13.
+    limpaChaves({7, 8, 9});
+    // 14. and 15. Courtesy prints: their failures do not concern the action.
+    try {
+        relacaoCanhotos();
+    } catch (const std::exception&) {
+    }
+    try {
+        valePallet(notaAtual);
+    } catch (const std::exception&) {
+    }
+}
+
+void DocumentosEDoc::BtnCertificadosClick() {
+    Query& selecao = *p_.selecionarNFe();
+    verificaSelecaoAutorizada(selecao);
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        velmo::telas::ImprimeCertificado nota;
+        nota.sequencialNotaSaida = double(inteiroDoc(selecao, "SEQUENCIAL_NOTA"));
+        nota.notaSaida = double(inteiroDoc(selecao, "NUMERO_DOCUMENTO"));
+        nota.codigoEmpresa = double(inteiroDoc(selecao, "CODIGO_EMPRESA"));
+        nota.doPainel = true;
+        nota.cidadeEmpresa = campoDoc(selecao, "CIDADE");
+        nota.nomeEmpresa = campoDoc(selecao, "NOME_EMPRESA");
+        ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kCertificadoInspecao), nullptr, nota);
+    }
+}
+
+// ---- reports --------------------------------------------------------------------------------
+
+std::unique_ptr<Relatorio> CriaRelatorioVoucher(Query& q) {
+    auto rel = std::make_unique<Relatorio>();
+    rel->setObjectName(QStringLiteral("ppVoucher"));
+    rel->Titulo = QStringLiteral("VOUCHER");
+    rel->DataSet = &q;
+    auto& cab = rel->adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 40);
+    ElementoRelatorio titulo = rotuloDocRel(0, 8, rel->LarguraBanda(), QStringLiteral("VOUCHER"), true, 16);
+    titulo.alinhamento = Qt::AlignHCenter;
+    cab.adiciona(titulo);
+    auto& det = rel->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 110);
+    det.adiciona(rotuloDocRel(0, 0, 130, QStringLiteral("Nota de Entrada:"), true));
+    det.adiciona(campoDocRel(135, 0, 100, "NOTA_ENTRADA"));
+    det.adiciona(rotuloDocRel(250, 0, 50, QStringLiteral("Série:"), true));
+    det.adiciona(campoDocRel(305, 0, 60, "SERIE_NOTA_ENTRADA"));
+    det.adiciona(rotuloDocRel(0, 22, 130, QStringLiteral("Cupom:"), true));
+    det.adiciona(campoDocRel(135, 22, 100, "NUMERO_CUPOM"));
+    det.adiciona(rotuloDocRel(250, 22, 50, QStringLiteral("Série:"), true));
+    det.adiciona(campoDocRel(305, 22, 60, "SERIE_CUPOM"));
+    det.adiciona(rotuloDocRel(0, 44, 130, QStringLiteral("Nº Voucher:"), true));
+    det.adiciona(campoDocRel(135, 44, 100, "NUMERO_VOUCHER"));
+    det.adiciona(rotuloDocRel(0, 66, 130, QStringLiteral("Valor:"), true));
+    det.adiciona(campoDocRel(135, 66, 100, "VALOR_TOTAL", "#,0.00"));
+    return rel;
+}
+
+std::unique_ptr<Relatorio> CriaRelatorioCanhotos(Query& q) {
+    auto rel = std::make_unique<Relatorio>();
+    rel->setObjectName(QStringLiteral("ppRelatorio"));
+    rel->Titulo = QStringLiteral("Relação de Canhotos");
+    rel->DataSet = &q;
+    const double largura = rel->LarguraBanda();
+    auto& cab = rel->adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 44);
+    ElementoRelatorio titulo = rotuloDocRel(0, 0, largura, QStringLiteral("Relação de Canhotos"), true, 14);
+    titulo.alinhamento = Qt::AlignHCenter;
+    cab.adiciona(titulo);
+    ElementoRelatorio empresa = campoDocRel(0, 24, largura / 2, "NOME_EMPRESA");
+    cab.adiciona(empresa);
+    ElementoRelatorio usuario = campoDocRel(largura / 2, 24, largura / 2, "USUARIO");
+    usuario.alinhamento = Qt::AlignRight;
+    cab.adiciona(usuario);
+    auto& det = rel->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 124);
+    det.adiciona(rotuloDocRel(0, 0, 60, QStringLiteral("Cliente:"), true));
+    det.adiciona(campoDocRel(62, 0, 380, "RAZAO_SOCIAL"));
+    det.adiciona(rotuloDocRel(450, 0, 45, QStringLiteral("CNPJ:"), true));
+    det.adiciona(campoDocRel(497, 0, largura - 497, "CGC"));
+    det.adiciona(rotuloDocRel(0, 18, 45, QStringLiteral("Nota:"), true));
+    det.adiciona(campoDocRel(47, 18, 75, "NOTA_SAIDA"));
+    det.adiciona(rotuloDocRel(130, 18, 45, QStringLiteral("Série:"), true));
+    det.adiciona(campoDocRel(177, 18, 40, "SERIE"));
+    det.adiciona(rotuloDocRel(225, 18, 65, QStringLiteral("Emissão:"), true));
+    det.adiciona(campoDocRel(292, 18, 85, "EMISSAO"));
+    det.adiciona(rotuloDocRel(385, 18, 45, QStringLiteral("Total:"), true));
+    det.adiciona(campoDocRel(432, 18, 100, "VALOR_TOTAL", "#,0.00"));
+    det.adiciona(rotuloDocRel(0, 36, 75, QStringLiteral("Romaneio:"), true));
+    det.adiciona(campoDocRel(77, 36, 80, "SEQUENCIAL_ROMANEIO"));
+    det.adiciona(rotuloDocRel(165, 36, 45, QStringLiteral("Placa:"), true));
+    det.adiciona(campoDocRel(212, 36, 85, "PLACA"));
+    det.adiciona(rotuloDocRel(305, 36, 105, QStringLiteral("Representante:"), true));
+    det.adiciona(campoDocRel(412, 36, 45, "CODIGO_REPRESENTANTE"));
+    det.adiciona(campoDocRel(460, 36, largura - 460, "NOME_REPRESENTANTE"));
+    ElementoRelatorio barras = ElementoRelatorio::Em(ElementoRelatorio::CodigoBarras, 0, 58, 330);
+    barras.campo = QStringLiteral("CODIGO_BARRAS");
+    barras.height = 34;
+    barras.simbologia = platform::print::Simbologia::Code128;
+    det.adiciona(barras);
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 350, 84, 240));
+    det.adiciona(rotuloDocRel(350, 90, 240, QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR"), false, 7));
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 605, 84, largura - 605));
+    det.adiciona(rotuloDocRel(605, 90, largura - 605, QStringLiteral("DATA DE RECEBIMENTO"), false, 7));
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 0, 116, largura));
+    return rel;
+}
+
+std::unique_ptr<Relatorio> CriaRelatorioValePallet(Query& q) {
+    auto rel = std::make_unique<Relatorio>();
+    rel->setObjectName(QStringLiteral("ValePallet"));
+    rel->Titulo = QStringLiteral("Vale Palete PBR");
+    rel->DataSet = &q;
+    const double largura = rel->LarguraBanda();
+    // One copy a page.
+    auto& det = rel->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), rel->AlturaUtil());
+    ElementoRelatorio titulo = rotuloDocRel(0, 0, largura, QStringLiteral("Vale Palete PBR"), true, 16);
+    titulo.alinhamento = Qt::AlignHCenter;
+    det.adiciona(titulo);
+    ElementoRelatorio termo = rotuloDocRel(0, 26, largura, QStringLiteral("TERMO DE RESPONSABILIDADE"), true, 12);
+    termo.alinhamento = Qt::AlignHCenter;
+    det.adiciona(termo);
+    ElementoRelatorio via = campoDocRel(0, 50, largura, "VIA");
+    via.alinhamento = Qt::AlignRight;
+    via.negrito = true;
+    det.adiciona(via);
+    const struct {
+        const char* rotulo;
+        const char* campo;
+        const char* rotulo2;
+        const char* campo2;
+    } linhas[] = {
+        {"Romaneio:", "SEQUENCIAL_ROMANEIO", "Data Embarque:", "DATA_EMBARQUE"},
+        {"Documento:", "NUMERO_DOCUMENTO", "Qtde. Paletes:", "QUANTIDADE_PALLET"},
+        {"Empresa:", "EMPRESA", "Cidade:", "CIDADE_EMPRESA"},
+        {"Cliente:", "NOME_CLIENTE", "Cidade:", "CIDADE_CLIENTE"},
+        {"CNPJ/CPF:", "CGC", "Telefone:", "TELEFONE"},
+        {"Transportadora:", "NOME_TRANSPORTADORA", "Usuário:", "USUARIO"},
+    };
+    double y = 76;
+    for (const auto& l : linhas) {
+        det.adiciona(rotuloDocRel(0, y, 115, QString::fromUtf8(l.rotulo), true));
+        det.adiciona(campoDocRel(117, y, 315, l.campo));
+        det.adiciona(rotuloDocRel(440, y, 115, QString::fromUtf8(l.rotulo2), true));
+        det.adiciona(campoDocRel(557, y, largura - 557, l.campo2));
+        y += 20;
+    }
+    for (const char* texto : {"TEXTO_CLIENTE", "TEXTO_FORNECEDOR"}) {
+        ElementoRelatorio m = ElementoRelatorio::Em(ElementoRelatorio::Memo, 0, y + 10, largura);
+        m.campo = QString::fromLatin1(texto);
+        m.tamanhoFonte = 9;
+        m.height = 70;
+        det.adiciona(m);
+        y += 90;
+    }
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 0, y + 40, 300));
+    det.adiciona(rotuloDocRel(0, y + 46, 300, QStringLiteral("Assinatura e Carimbo")));
+    det.adiciona(ElementoRelatorio::Em(ElementoRelatorio::Linha, 340, y + 40, 200));
+    det.adiciona(rotuloDocRel(340, y + 46, 200, QStringLiteral("Data de Recebimento")));
+    return rel;
+}
+
+void RegistraDocumentosNativo() {
+    Ganchos().Documentos = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).btnDocumentosClick(); };
+    Ganchos().DocumentosPy = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).btnDocumentosClick(); };
+    Ganchos().Certificados = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).BtnCertificadosClick(); };
+    GanchosEnvio().ValePallet = [](TF_eDoc_Nativo& p, Query& selecao) {
+        if (selecao.Active() && !selecao.IsEmpty()) DocumentosEDoc(p).valePallet(inteiroDoc(selecao, "ID_NOTA_FISCAL"));
+    };
+}
+
+}  // namespace edoc

@@ -1,0 +1,76 @@
+#pragma once
+// The papers printed from the in-process panel once a load's or an order's NF-e are authorised
+// ("Documentos"): the duplicates in the configured layout, the bank slips, the return voucher,
+// the list of delivery stubs still missing and the pallet voucher; on the CT-e and MDF-e tabs the
+// documents screen of the ticked CT-e. "Certificados" opens the sanitary certificate of each
+// selected note. On the NF-e side the action leaves selection keys 7, 8 and 9 empty however it
+// ends; on the CT-e side key 16 keeps the ticked CT-e.
+#include <QString>
+
+#include <functional>
+
+#include "platform/ui/Form.h"
+
+namespace platform::db {
+class Query;
+}
+namespace platform::print {
+class Relatorio;
+}
+
+namespace edoc {
+
+class TF_eDoc_Nativo;
+
+// A duplicate routine written for the panel: it takes the address of the panel's variable.
+using RotinaDuplicataPainel = void (*)(platform::ui::GlobalForm<TF_eDoc_Nativo>* painel);
+// Tells the documents action that the exported duplicate routine of that name takes the panel's
+// variable (null: it no longer does). The exported routines take the invoiced-notes screen's
+// variable, which the panel is not: until one is registered here, naming it is refused as a
+// routine that cannot be loaded.
+void RegistraDuplicataPainel(const char* nomeExportado, RotinaDuplicataPainel rotina);
+
+class DocumentosEDoc {
+public:
+    explicit DocumentosEDoc(TF_eDoc_Nativo& painel);
+
+    // "Documentos" (btnDocumentos, btnDocumentosPy).
+    void btnDocumentosClick();
+    // "Certificados": the certificate screen once per selected note.
+    void BtnCertificadosClick();
+    // Walks the selection from its current row: refuses (warning, silent abort) a note that is
+    // neither authorised nor in typing or processing of a contingency emission, and an empty walk.
+    void verificaSelecaoAutorizada(platform::db::Query& selecao);
+    // The entry notes of the freight letters of the CT-e under key 16.
+    void geraNotaEntradaCartaFrete();
+    // The pallet voucher of an NF-e, previewed when its order has pallets.
+    void valePallet(long long idNotaFiscal);
+
+private:
+    TF_eDoc_Nativo& p_;
+    // The duplicate text for the outgoing notes under key 7 (Q_Documentos_Financeiros at its
+    // first row).
+    QString escolheTextoDuplicata(platform::db::Query& documentos);
+    // The configured duplicate routine called with the panel's variable; raises ErroCarregandoDll.
+    void executaDuplicataExportada(const QString& nomeConfigurado);
+    void voucher(long long idNotaFiscal);
+    void relacaoCanhotos();
+};
+
+// The print-only panel's controls enabled or disabled; `manterExtras` keeps the receipt and
+// documents buttons enabled.
+void habilitaControlesImpressao(TF_eDoc_Nativo& painel, bool habilitar, bool manterExtras);
+
+// What the documents screen's freight-letter box prints or previews.
+std::function<void(bool visualizar)> ligaCartaFrete(TF_eDoc_Nativo& painel);
+
+// The reports of the action over their datasets.
+std::unique_ptr<platform::print::Relatorio> CriaRelatorioVoucher(platform::db::Query& voucher);
+std::unique_ptr<platform::print::Relatorio> CriaRelatorioCanhotos(platform::db::Query& notas);
+std::unique_ptr<platform::print::Relatorio> CriaRelatorioValePallet(platform::db::Query& vias);
+
+// Fills the panel's documents and certificates hooks and the pallet voucher after a send;
+// called at the library's start-up.
+void RegistraDocumentosNativo();
+
+}  // namespace edoc
