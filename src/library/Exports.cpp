@@ -16,6 +16,7 @@
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
@@ -93,6 +94,7 @@ static void registraTelas() {
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
+    edoc::RegistraComprovantesNativo();
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
     invoicing::RegistraCancelamentoEDoc();
