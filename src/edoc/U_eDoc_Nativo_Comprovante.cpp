@@ -490,8 +490,8 @@ void TF_eDoc_Nativo::btnComprovanteClick(QObject*) {
         const bool visualiza = dialogo->vVisualiza;
         if (dialogo->cbxComprovanteEntrega->Checked()) imprimeComprovante(13, visualiza);
         if (dialogo->cbxRelacaoCanhotos->Checked()) imprimeRelacaoCanhotos(visualiza);
-    } catch (...) {
-        // 5. Whatever fails here ends the action quietly, refusals included.
+    } catch (const rtl::EAbort&) {
+        // 5. A refusal ends the action quietly; a failure (a print that did not start) is told.
     }
 }
 

@@ -35,10 +35,10 @@ QString paginasComprovante(const platform::print::Relatorio& r) {
 
 }  // namespace
 
-// Notes 152001 (27 items, typing, category without fiscal validity), 152002 (2 items,
-// authorised) and 152003 (1 item, typing, ordinary category) of company 3, each of its own order.
-// CT-e 152011 authorised, 152012 typing, 152013 FS-DA typing, 152014 authorised for the own
-// fleet, 152015 authorised without a letter.
+// Notes 152901 (27 items, typing, category without fiscal validity), 152902 (2 items,
+// authorised) and 152903 (1 item, typing, ordinary category) of company 3, each of its own order.
+// CT-e 152911 authorised, 152912 typing, 152913 FS-DA typing, 152914 authorised for the own
+// fleet, 152915 authorised without a letter.
 class ComprovanteCartaFrete : public billingtest::BibliotecaFaturamento {
 protected:
     void SetUp() override {
@@ -53,30 +53,30 @@ protected:
                   {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"e", kEmpresaComprovante}});
         db().exec("UPDATE velmo_ven.parametros SET utiliza_nfe = 0, imprime_recibo_pgto_entrega = 1 WHERE codigo_empresa = :e", {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_ven.entidade (id_entidade, nome, cpf_cnpj, endereco, cidade, uf) VALUES "
-                  "(152001, 'ACOUGUE DO COMPROVANTE', '11.222.333/0001-44', 'RUA A', 'LONDRINA', 'PR'), "
-                  "(152002, 'TRANSPORTES SUBCONTRATADOS', '22.333.444/0001-55', 'RUA B', 'MARINGA', 'PR')");
+                  "(152901, 'ACOUGUE DO COMPROVANTE', '11.222.333/0001-44', 'RUA A', 'LONDRINA', 'PR'), "
+                  "(152902, 'TRANSPORTES SUBCONTRATADOS', '22.333.444/0001-55', 'RUA B', 'MARINGA', 'PR')");
         db().exec("INSERT INTO velmo_fin.cliente (codigo_cliente, uf, cgc, tipo_pessoa, razao_social, id_entidade, endereco, numero, cep, telefone) "
-                  "VALUES (152001, 'PR', '11.222.333/0001-44', 'J', 'ACOUGUE DO COMPROVANTE LTDA', 152001, 'RUA A', '10', '86000-000', '(43) 3000-1000')");
-        db().exec("INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida) VALUES (152001, 15201, 'COSTELA', 'KG')");
+                  "VALUES (152901, 'PR', '11.222.333/0001-44', 'J', 'ACOUGUE DO COMPROVANTE LTDA', 152901, 'RUA A', '10', '86000-000', '(43) 3000-1000')");
+        db().exec("INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida) VALUES (152901, 15291, 'COSTELA', 'KG')");
         db().exec("INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_doc_sem_validade_fiscal) "
-                  "VALUES (152001, 'SEM VALIDADE', 1), (152002, 'VENDA', 0)");
+                  "VALUES (152901, 'SEM VALIDADE', 1), (152902, 'VENDA', 0)");
         db().exec("INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido) "
-                  "VALUES (152001, 15201, :e, 152001, 152001), (152002, 15202, :e, 152001, 152002), (152003, 15203, :e, 152001, 152002)",
+                  "VALUES (152901, 15291, :e, 152901, 152901), (152902, 15292, :e, 152901, 152902), (152903, 15293, :e, 152901, 152902)",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie, "
                   "nome_dest, data_emissao, chave_acesso, origem) VALUES "
-                  "(152001, :e, 'D', 1, 15201, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 08:00:00', NULL, 'A'), "
-                  "(152002, :e, 'A', 1, 15202, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 09:00:00', "
-                  " '41261211222333000144550010000152021000152020', 'A'), "
-                  "(152003, :e, 'D', 1, 15203, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 10:00:00', NULL, 'A')",
+                  "(152901, :e, 'D', 1, 15291, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 08:00:00', NULL, 'A'), "
+                  "(152902, :e, 'A', 1, 15292, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 09:00:00', "
+                  " '41261211222333000144550010000152921000152920', 'A'), "
+                  "(152903, :e, 'D', 1, 15293, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 10:00:00', NULL, 'A')",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, codigo_cliente, sequencial_pedido, "
-                  "valor_total, placa_veiculo) SELECT g, :e, g, 152001, g, 100, 'ABC1D23' FROM generate_series(152001, 152003) g",
+                  "valor_total, placa_veiculo) SELECT g, :e, g, 152901, g, 100, 'ABC1D23' FROM generate_series(152901, 152903) g",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, "
-                  "valor_unitario) SELECT 15200000 + g, 152001, 152001, 2, 10.5 + g, 3.33 FROM generate_series(1, 27) g "
-                  "UNION ALL SELECT 15210000 + g, 152002, 152001, 1, 5, 10 FROM generate_series(1, 2) g "
-                  "UNION ALL SELECT 15220001, 152003, 152001, 1, 1, 1");
+                  "valor_unitario) SELECT 15290000 + g, 152901, 152901, 2, 10.5 + g, 3.33 FROM generate_series(1, 27) g "
+                  "UNION ALL SELECT 15210000 + g, 152902, 152901, 1, 5, 10 FROM generate_series(1, 2) g "
+                  "UNION ALL SELECT 15220001, 152903, 152901, 1, 1, 1");
     }
     void TearDown() override {
         referencia.reset();
@@ -102,20 +102,20 @@ protected:
         velmo::InsereClausulaInNumeros(chave, ids);
     }
     void cartas() {
-        db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (152001, :e)", {{"e", kEmpresaComprovante}});
+        db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (152901, :e)", {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
                   "forma_emissao, tomador_papel, remetente_id_entidade, destinatario_id_entidade, valor_total_carga, "
-                  "valor_prestacao_servico_total) SELECT 152010 + n, 152001, :e, s, 1, 700 + n, '1', 0, f, 0, 152001, 152001, 5000, 800 "
+                  "valor_prestacao_servico_total) SELECT 152910 + n, 152901, :e, s, 1, 700 + n, '1', 0, f, 0, 152901, 152901, 5000, 800 "
                   "FROM (VALUES (1, 'A', 1), (2, 'D', 1), (3, 'D', 5), (4, 'A', 1), (5, 'A', 1)) v(n, s, f)",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_fis.cte_documento (id_cte_documento, id_cte, chave_acesso, serie, numero) VALUES "
-                  "(152011, 152011, '41261211222333000144550010000152021000152020', '1', '15202'), (152012, 152011, NULL, '2', '88')");
+                  "(152911, 152911, '41261211222333000144550010000152921000152920', '1', '15292'), (152912, 152911, NULL, '2', '88')");
         db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria, "
                   "subcontratado_adiantamento, total_subcontratacao, valor_seguro, valor_pedagio, valor_inss, valor_sistsenat, valor_irrf) "
-                  "VALUES (15201, 152011, 152002, 0, 100.10, 1000.00, 1.11, 22.22, 33.33, 4.44, 5.55), "
-                  "(15202, 152012, 152002, 0, 0, 500, 0, 0, 0, 0, 0), (15203, 152013, 152002, 0, NULL, 700, NULL, NULL, NULL, NULL, NULL), "
-                  "(15204, 152014, 152002, 1, 0, 900, 0, 0, 0, 0, 0)");
-        db().exec("INSERT INTO velmo_fis.parametros_usuario_2via (usuario) VALUES (upper(session_user))");
+                  "VALUES (15291, 152911, 152902, 0, 100.10, 1000.00, 1.11, 22.22, 33.33, 4.44, 5.55), "
+                  "(15292, 152912, 152902, 0, 0, 500, 0, 0, 0, 0, 0), (15293, 152913, 152902, 0, NULL, 700, NULL, NULL, NULL, NULL, NULL), "
+                  "(15294, 152914, 152902, 1, 0, 900, 0, 0, 0, 0, 0)");
+        db().exec("INSERT INTO velmo_fis.parametros_usuario_2via (usuario) VALUES (upper(session_user)) ON CONFLICT DO NOTHING");
     }
     long long emissoes(long long carta) {
         return db().scalar("SELECT count(*) FROM velmo_fis.cte_carta_frete_emissao WHERE sequencial_carta_frete = :c", {{"c", carta}}).toLongLong();
@@ -124,7 +124,7 @@ protected:
     // `espera` adds the dialogs the action shows.
     void naAbaCTe(const std::function<void(TF_eDoc_Nativo&)>& acao, const std::function<void()>& espera = {}) {
         auto& p = painel();
-        naChave(15, {152011, 152012, 152013, 152014, 152015});
+        naChave(15, {152911, 152912, 152913, 152914, 152915});
         script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
             auto& q = static_cast<TF_eDoc_Nativo&>(f);
             q.b_SelecionarTodos->Click();
@@ -143,7 +143,7 @@ protected:
 
 TEST_F(ComprovanteCartaFrete, ANoteOf27LinesPrintsThreeReceiptPagesWithTheTotalsOnTheLastAndTheSecondCopyAfterwards) {
     auto& p = painel();
-    naChave(1, {152001});
+    naChave(1, {152901});
     velmo::LimpaClausulaIn(13);
     p.imprimeComprovante(13, false);
     auto& r = p.relatorios().ppComprovante;
@@ -165,7 +165,7 @@ TEST_F(ComprovanteCartaFrete, ANoteOf27LinesPrintsThreeReceiptPagesWithTheTotals
     // 27 lines of 2 x (10.5 + n) kg at 3.33 each: the exact sum of the rounded lines.
     EXPECT_TRUE(pg[2].join(u'\n').contains(QStringLiteral("Total: 2.202,93"))) << pg[2].join(u'\n').toStdString();
     // The receipt filed its order under key 13.
-    EXPECT_EQ(db().scalar("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 13").toString(), "152001");
+    EXPECT_EQ(db().scalar("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 13").toString(), "152901");
     // A later print is the second copy from its first page.
     p.imprimeComprovante(13, false);
     EXPECT_TRUE(r.TextosDaPagina(0).join(u'\n').contains(QStringLiteral("2a. Via")));
@@ -183,9 +183,9 @@ TEST_F(ComprovanteCartaFrete, TheReceiptButtonStopsOnBlockedNotesAndOtherwisePri
         q.btnComprovantePy->Click();
         q.Close();
     });
-    script.Expect("MessageDlg", QStringLiteral("Os Documentos 15203 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"),
+    script.Expect("MessageDlg", QStringLiteral("Os Documentos 15293 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"),
                   int(mrOk));
-    p.gerenciarNFe(152003);
+    p.gerenciarNFe(152903);
     EXPECT_FALSE(script.shown.back().text.contains(QStringLiteral("OS outros")));
     EXPECT_EQ(script.shown.back().icon, "warning");
 
@@ -215,17 +215,17 @@ TEST_F(ComprovanteCartaFrete, TheReceiptButtonStopsOnBlockedNotesAndOtherwisePri
         vistos.push_back(v.ppViewer1->relatorio());
         if (vistos.size() == 2) {
             // The stub list reads key 13 as the receipts left it, replaced by the notes.
-            EXPECT_TRUE(v.ppViewer1->relatorio()->TextosDaPagina(0).join(u'\n').contains(QStringLiteral("No. 15201")));
+            EXPECT_TRUE(v.ppViewer1->relatorio()->TextosDaPagina(0).join(u'\n').contains(QStringLiteral("No. 15291")));
         }
         v.B_Sair->Click();
     };
     script.ExpectModal("F_Preview", preview);
     script.ExpectModal("F_Preview", preview);
-    p.gerenciarNFe(152001);
+    p.gerenciarNFe(152901);
     ASSERT_EQ(vistos.size(), 2u);
     EXPECT_EQ(vistos[0], comprovantes);
     EXPECT_EQ(vistos[1], canhotos);
-    EXPECT_EQ(db().scalar("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 13").toString(), "152001");
+    EXPECT_EQ(db().scalar("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 13").toString(), "152901");
 
     // Leaving the dialog any other way prints nothing.
     script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
@@ -234,14 +234,34 @@ TEST_F(ComprovanteCartaFrete, TheReceiptButtonStopsOnBlockedNotesAndOtherwisePri
         q.Close();
     });
     script.ExpectModal("F_eDoc_Impressao_Comprovantes", [&](Form& f) { f.Close(); });
-    p.gerenciarNFe(152002);
+    p.gerenciarNFe(152902);
     EXPECT_EQ(vistos.size(), 2u);
+
+    // A print that cannot start is told, not swallowed.
+    QStringList erros;
+    const auto antes = Application::Instance().OnException;
+    Application::Instance().OnException = [&erros](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+    p.relatorios().impressora.setOutputFileName(QStringLiteral("/nao/existe/comprovante.pdf"));
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& q = static_cast<TF_eDoc_Nativo&>(f);
+        q.btnComprovantePy->Press();
+        q.Close();
+    });
+    script.ExpectModal("F_eDoc_Impressao_Comprovantes", [&](Form& f) {
+        auto& d = static_cast<edoc::TF_eDoc_Impressao_Comprovantes&>(f);
+        d.cbxRelacaoCanhotos->Press();
+        d.B_Imprime->Click();
+    });
+    p.gerenciarNFe(152902);
+    Application::Instance().OnException = antes;
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_EQ(erros[0], QStringLiteral("Não foi possível iniciar a impressão do relatório."));
 }
 
 TEST_F(ComprovanteCartaFrete, TheCTeConferenceSheetLabelCountsTheCTeOfOnePreview) {
     cartas();
     auto& p = painel();
-    naChave(5, {152012, 152013});
+    naChave(5, {152912, 152913});
     QStringList folhas;
     script.ExpectModal("F_Preview", [&](Form& f) {
         auto& v = static_cast<velmo::TF_Preview&>(f);
@@ -281,12 +301,12 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     EXPECT_TRUE(primeira.contains(QStringLiteral("Nº 0000000001701"))) << primeira.toStdString();
     // 1000 - 33.33 - 4.44 - 100.10 - 22.22 - 5.55 - 1.11
     EXPECT_TRUE(primeira.contains(QStringLiteral("833,25")));
-    EXPECT_TRUE(primeira.contains(QStringLiteral("Notas fiscais: 000015202,88")));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Notas fiscais: 000015292,88")));
     EXPECT_FALSE(primeira.contains(QStringLiteral("RASCUNHO")));
-    EXPECT_EQ(emissoes(15201), 1);
-    EXPECT_EQ(emissoes(15202), 0);
-    EXPECT_EQ(emissoes(15203), 1);
-    EXPECT_EQ(emissoes(15204), 0);
+    EXPECT_EQ(emissoes(15291), 1);
+    EXPECT_EQ(emissoes(15292), 0);
+    EXPECT_EQ(emissoes(15293), 1);
+    EXPECT_EQ(emissoes(15294), 0);
 
     // Again: reprints only, asked once; kept as a draft they are not recorded.
     QString pergunta;
@@ -305,7 +325,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
             });
         });
     EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [0000000001701, 0000000001703] já impressa.\rDeseja reimprimir?"));
-    EXPECT_EQ(emissoes(15201), 1);
+    EXPECT_EQ(emissoes(15291), 1);
 
     // Without the draft box: a new emission of each; shown on screen.
     naAbaCTe([&](TF_eDoc_Nativo& q) { q.imprimeCartaFrete(false); },
@@ -317,11 +337,11 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
                  });
                  script.ExpectModal("F_Preview", [&](Form& f) { static_cast<velmo::TF_Preview&>(f).B_Sair->Click(); });
              });
-    EXPECT_EQ(emissoes(15201), 2);
-    EXPECT_EQ(emissoes(15203), 2);
+    EXPECT_EQ(emissoes(15291), 2);
+    EXPECT_EQ(emissoes(15293), 2);
 
     // A user not listed gets no reprint and no question.
     db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
     naAbaCTe([&](TF_eDoc_Nativo& q) { q.imprimeCartaFrete(true); }, avisoDigitacao);
-    EXPECT_EQ(emissoes(15201), 2);
+    EXPECT_EQ(emissoes(15291), 2);
 }
