@@ -172,6 +172,36 @@ TEST_F(ComprovanteCartaFrete, ANoteOf27LinesPrintsThreeReceiptPagesWithTheTotals
     EXPECT_FALSE(r.TextosDaPagina(0).join(u'\n').contains(QStringLiteral("1a. Via")));
 }
 
+// The batches sold print on a page of their own after the receipts, only for companies that ask
+// for them and only when there are any; that page carries no payment acknowledgement.
+TEST_F(ComprovanteCartaFrete, TheTraceabilityOfTheOrdersBatchesFollowsOnItsOwnPage) {
+    db().exec("INSERT INTO velmo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso, data_producao) "
+              "VALUES (1529001, 15210001, 778899, 12.345, DATE '2026-12-10'), (1529002, 15210002, 778900, 10, DATE '2026-12-11')");
+    auto& p = painel();
+    auto& r = p.relatorios().ppComprovante;
+    struct Caso {
+        int parametro;
+        int paginas;
+    };
+    for (const Caso c : {Caso{0, 1}, Caso{1, 2}}) {
+        SCOPED_TRACE(c.parametro);
+        db().exec("UPDATE velmo_ven.parametros SET imp_rastreab_comprov_entrega = :p WHERE codigo_empresa = :e",
+                  {{"p", c.parametro}, {"e", kEmpresaComprovante}});
+        naChave(1, {152902});
+        velmo::LimpaClausulaIn(13);
+        p.imprimeComprovante(13, false);
+        ASSERT_EQ(r.TotalPaginas(), c.paginas);
+        EXPECT_TRUE(r.TextosDaPagina(0).join(u'\n').contains(QStringLiteral("Recebemos de ")));
+        if (c.paginas < 2) continue;
+        const QString t = r.TextosDaPagina(1).join(u'\n');
+        EXPECT_TRUE(t.contains(QStringLiteral("RASTREABILIDADE")));
+        // 12.345 kg at 10.00 and 10 kg at 10.00.
+        EXPECT_TRUE(t.contains(QStringLiteral("778899 10/12/2026 COSTELA 12,345 10,00 15292 NFe 15292 123,45"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("100,00")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Recebemos de ")));
+    }
+}
+
 TEST_F(ComprovanteCartaFrete, TheReceiptButtonStopsOnBlockedNotesAndOtherwisePrintsReceiptsThenStubs) {
     auto& p = painel();
     platform::print::Relatorio* canhotos = &p.relatorios().ppCanhotos;
@@ -258,24 +288,40 @@ TEST_F(ComprovanteCartaFrete, TheReceiptButtonStopsOnBlockedNotesAndOtherwisePri
     EXPECT_EQ(erros[0], QStringLiteral("Não foi possível iniciar a impressão do relatório."));
 }
 
-TEST_F(ComprovanteCartaFrete, TheCTeConferenceSheetLabelCountsTheCTeOfOnePreview) {
+TEST_F(ComprovanteCartaFrete, TheCTeConferenceSheetLabelCountsTheCTeOfOnePreviewWithTheirDocumentsAndTariff) {
     cartas();
+    db().exec("INSERT INTO velmo_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor) "
+              "VALUES (152911, 152911, 'FRT936001', 100), (152912, 152911, 'FRT936002', 50)");
+    db().exec("INSERT INTO velmo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade) "
+              "VALUES (152911, 152911, '01', 'PESO', 3000), (152912, 152911, '02', 'CAIXAS', 10), (152913, 152911, '03', 'UN', 7), "
+              "(152914, 152911, '02', 'VAZIO', 0)");
     auto& p = painel();
-    naChave(5, {152912, 152913});
     QStringList folhas;
-    script.ExpectModal("F_Preview", [&](Form& f) {
+    QString primeira;
+    const auto preview = [&](Form& f) {
         auto& v = static_cast<velmo::TF_Preview&>(f);
         auto* r = v.ppViewer1->relatorio();
+        if (primeira.isEmpty()) primeira = r->TextosDaPagina(0).join(u'\n');
         for (int i = 0; i < r->TotalPaginas(); ++i)
             for (const QString& l : r->TextosDaPagina(i))
-                if (l.contains(QStringLiteral("Folha"))) folhas << l;
+                if (l.contains(QStringLiteral("Folha"))) folhas << l.section(u' ', -1);
         v.B_Sair->Click();
-    });
+    };
+    script.ExpectModal("F_Preview", preview);
+    script.ExpectModal("F_Preview", preview);
     p.vFolhaDacte = 0;
+    naChave(5, {152911, 152912});
     p.previewDacteConferencia(false);
-    ASSERT_EQ(folhas.size(), 2);
-    EXPECT_TRUE(folhas[0].endsWith(QStringLiteral("1/1"))) << folhas[0].toStdString();
-    EXPECT_TRUE(folhas[1].endsWith(QStringLiteral("1/2"))) << folhas[1].toStdString();
+    // The manual CT-e's report goes on counting within the same preview.
+    naChave(25, {152913});
+    p.previewDacteConferencia(true);
+    EXPECT_EQ(folhas, (QStringList{"1/1", "1/2", "1/3"}));
+    // Components, then the tariff: 150 / (3000 / 1000) + 150 / 10; the other units and a
+    // quantity of 0 count nothing.
+    EXPECT_TRUE(primeira.contains(QStringLiteral("FRETE PESO 100,00\nPEDAGIO 50,00\nTARIFA 65,00"))) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("NFe CHAVE: 41261211222333000144550010000152921000152920 NF 000015292")));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("NF 2/88")));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Valor da carga: 5.000,00")));
 }
 
 TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprintedOnlyByListedUsers) {
