@@ -4,7 +4,7 @@
 // beside the bare report engine laying out and printing the same lines from one query, and the
 // statements per page the dataset layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: statements per page constant; the receipts within a few times the bare engine.
+// Goal: statements per page constant (the page's items, titles and totals), whatever the selection.
 #include <QApplication>
 #include <QTemporaryDir>
 

@@ -40,3 +40,6 @@ CREATE TABLE IF NOT EXISTS velmo_fis.parametros_usuario_2via (
 -- Delivery receipts: the traceability of the meat sold printed after the receipts.
 ALTER TABLE velmo_ven.parametros
   ADD COLUMN IF NOT EXISTS imp_rastreab_comprov_entrega numeric(1) NOT NULL DEFAULT 0;
+
+-- The receipts read each note's titles by its outgoing note.
+CREATE INDEX IF NOT EXISTS titulo_receber_nota_saida ON velmo_fin.titulo_receber (sequencial_nota_saida);
