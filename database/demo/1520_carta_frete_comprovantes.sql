@@ -15,6 +15,9 @@ CREATE TEMP TABLE demo_cf_pedido ON COMMIT DROP AS SELECT * FROM velmo_ven.pedid
 UPDATE demo_cf_pedido SET sequencial_pedido = 15201, numero_pedido = 152010, codigo_empresa = 3, codigo_cliente = 9331,
        sequencial_romaneio = 15201;
 INSERT INTO velmo_ven.pedido SELECT * FROM demo_cf_pedido;
+CREATE TEMP TABLE demo_cf_item ON COMMIT DROP AS SELECT * FROM velmo_ven.item_pedido WHERE sequencial_pedido = 115;
+UPDATE demo_cf_item SET sequencial_item_pedido = 1520000 + sequencial_item_pedido % 1000, sequencial_pedido = 15201;
+INSERT INTO velmo_ven.item_pedido SELECT * FROM demo_cf_item;
 
 INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, chave_acesso, numero_documento, especie, serie,
        nome_dest, data_emissao, tipo_documento, origem, sequencial_nota, numero_protocolo, data_autorizacao, usuario_criacao, data_criacao)
@@ -52,10 +55,10 @@ VALUES (152001, 152001, 15201, 1520001);
 INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, id_cte_viagem_pedido, codigo_empresa, id_categoria_cte, chave_acesso, situacao,
        numero_documento, serie, especie, modelo, data_emissao, cfop, natureza_operacao, tipo_cte, tipo_servico, forma_emissao, fechado,
        remetente_id_entidade, destinatario_id_entidade, tomador_papel, valor_prestacao_servico_total, valor_receber, valor_total_carga,
-       produto_predominante, numero_protocolo, data_autorizacao)
+       produto_predominante, numero_protocolo, data_autorizacao, nome_destinatario)
 SELECT 152001, 152001, 152001, 3, 936001, k.k43 || velmo_mat.digito_chave_nfe(k.k43), 'A', 15201, '1', 'CTE', '57',
        r.data + interval '3 hours', 5353, 'PRESTACAO DE SERVICO DE TRANSPORTE', 0, 0, 1, 1, 980001, 9331, 0, 1800.00, 1800.00, 4876.20,
-       'CARNE BOVINA RESFRIADA', '141000001520011', r.data + interval '4 hours'
+       'CARNE BOVINA RESFRIADA', '141000001520011', r.data + interval '4 hours', 'EMPORIO DAS CARNES LTDA'
   FROM velmo_ven.romaneio r
  CROSS JOIN (SELECT '4126124567891200015557001000015201100152001' AS k43) k
  WHERE r.sequencial_romaneio = 15201;

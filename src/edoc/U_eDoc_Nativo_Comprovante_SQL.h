@@ -133,7 +133,7 @@ inline constexpr char Q_Comprovante_SQL[] =
 
 // The note's receivable titles.
 inline constexpr char Q_ComprovanteTitulos_SQL[] =
-    "SELECT t.numero_titulo, t.data_vencimento, t.valor FROM velmo_fin.titulo_receber t "
+    "SELECT t.numero_titulo, CAST(t.data_vencimento AS date) AS data_vencimento, t.valor FROM velmo_fin.titulo_receber t "
     "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = t.sequencial_nota_saida "
     "WHERE ns.id_nota_fiscal = :ID_NOTA_FISCAL ORDER BY t.data_vencimento, t.numero_titulo";
 
@@ -183,7 +183,8 @@ inline constexpr char GeraDocumentoSemValidadeFiscal_SQL[] =
 // The NF-e under key 13 of the companies the user may work with; notes of an order take plate,
 // representative and collection kind from the order and its load, the others their own.
 inline constexpr char Q_Canhotos_SQL[] =
-    "/*9038*/ SELECT c.cgc AS cnpj_cliente, c.razao_social AS nome_cliente, nf.numero_documento, nf.serie, nf.data_emissao, "
+    "/*9038*/ SELECT c.cgc AS cnpj_cliente, c.razao_social AS nome_cliente, nf.numero_documento, nf.serie, "
+    "CAST(nf.data_emissao AS date) AS data_emissao, "
     "ns.valor_total, CASE WHEN p.sequencial_pedido IS NOT NULL THEN ro.placa_veiculo ELSE ns.placa_veiculo END AS placa, "
     "ns.sequencial_romaneio AS romaneio, c.uf AS estado, nf.chave_acesso AS codigo_barras, em.razao_social AS empresa, "
     "CASE WHEN p.sequencial_pedido IS NOT NULL THEN r.razao_social END AS representante, p.numero_pedido, "
