@@ -20,10 +20,6 @@ namespace edoc {
 using namespace platform::ui;
 using platform::db::Query;
 using platform::db::Sql;
-using platform::print::BandaRelatorio;
-using platform::print::ElementoRelatorio;
-using platform::print::Relatorio;
-using platform::print::TipoBanda;
 
 namespace {
 
@@ -51,129 +47,7 @@ public:
     Button *btnSim, *btnNao;
 };
 
-ElementoRelatorio& rotuloCF(BandaRelatorio& b, double left, double top, double width, const QString& texto, double tamanho = 8,
-                            bool negrito = false) {
-    ElementoRelatorio e = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, left, top, width, texto);
-    e.tamanhoFonte = tamanho;
-    e.negrito = negrito;
-    return b.adiciona(e);
-}
-
-ElementoRelatorio& campoCF(BandaRelatorio& b, double left, double top, double width, const char* campo, const QString& antes = {},
-                           const QString& formato = {}) {
-    ElementoRelatorio e = ElementoRelatorio::Em(ElementoRelatorio::Campo, left, top, width, antes);
-    e.campo = QString::fromLatin1(campo);
-    e.formato = formato;
-    e.tamanhoFonte = 8;
-    return b.adiciona(e);
-}
-
 }  // namespace
-
-void RelatoriosNativo::montaCartaFrete() {
-    Relatorio& r = ppCartaFrete;
-    r.setObjectName(QStringLiteral("ppCartaFrete"));
-    r.DataSet = &Q_CartaFrete;
-    r.Titulo = QStringLiteral("Carta Frete");
-    const double w = r.LarguraBanda();
-    const QString dinheiro = QStringLiteral("#,0.00");
-
-    auto& cab = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("ppGroupHeaderCarta"), 70);
-    cab.campoGrupo = QStringLiteral("SEQUENCIAL_CARTA_FRETE");
-    cab.novaPaginaAntes = true;
-    rotuloCF(cab, 0, 0, w - 220, QStringLiteral("CARTA FRETE"), 14, true);
-    campoCF(cab, w - 220, 0, 220, "NUMERO_CARTA_FRETE", QStringLiteral("Nº ")).negrito = true;
-    ElementoRelatorio rascunho = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, w - 220, 18, 220, QStringLiteral("RASCUNHO"));
-    rascunho.nome = QStringLiteral("lblRascunho");
-    rascunho.negrito = true;
-    rascunho.tamanhoFonte = 12;
-    rascunho.cor = Qt::red;
-    rascunho.OnPrint = [this](ElementoRelatorio& e) { e.visivel = cartaRascunho; };
-    cab.adiciona(rascunho);
-    campoCF(cab, 0, 22, w / 2, "EMITENTE_NOME").negrito = true;
-    campoCF(cab, 0, 36, w / 2, "EMITENTE_CNPJ", QStringLiteral("CNPJ: "));
-    campoCF(cab, w / 2, 36, w / 2, "EMITENTE_IE", QStringLiteral("IE: "));
-    campoCF(cab, 0, 50, w / 2, "EMITENTE_ENDERECO");
-    campoCF(cab, w / 2, 50, w / 2, "EMITENTE_CEP_CIDADE");
-
-    auto& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailCarta"), 470);
-    double y = 0;
-    const auto secao = [&](const QString& titulo) {
-        rotuloCF(det, 0, y, w, titulo, 9, true);
-        y += 16;
-    };
-    secao(QStringLiteral("CT-e"));
-    campoCF(det, 0, y, 150, "NUMERO_DOCUMENTO", QStringLiteral("Número: "));
-    campoCF(det, 160, y, 80, "SERIE", QStringLiteral("Série: "));
-    campoCF(det, 250, y, 160, "DATA_EMISSAO", QStringLiteral("Emissão: "));
-    campoCF(det, 420, y, w - 420, "REGISTRO_CIOT", QStringLiteral("CIOT: "));
-    y += 14;
-    campoCF(det, 0, y, w, "CHAVE_ACESSO", QStringLiteral("Chave: "));
-    y += 18;
-    secao(QStringLiteral("Tomador"));
-    campoCF(det, 0, y, w / 2, "TOMADOR_NOME");
-    campoCF(det, w / 2, y, w / 4, "TOMADOR_CNPJ", QStringLiteral("CNPJ: "));
-    campoCF(det, 3 * w / 4, y, w / 4, "TOMADOR_IE", QStringLiteral("IE: "));
-    y += 14;
-    campoCF(det, 0, y, w / 2, "TOMADOR_ENDERECO");
-    campoCF(det, w / 2, y, w / 2, "TOMADOR_CIDADE");
-    y += 18;
-    secao(QStringLiteral("Contratado"));
-    campoCF(det, 0, y, w / 2, "SUBCONTRATADO_NOME");
-    campoCF(det, w / 2, y, w / 4, "SUBCONTRATADO_CPF_CNPJ", QStringLiteral("CPF/CNPJ: "));
-    campoCF(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_RG_IE", QStringLiteral("RG/IE: "));
-    y += 14;
-    campoCF(det, 0, y, w / 2, "SUBCONTRATADO_ENDERECO");
-    campoCF(det, w / 2, y, w / 4, "SUBCONTRATADO_CIDADE");
-    campoCF(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_TELEFONE", QStringLiteral("Fone: "));
-    y += 18;
-    secao(QStringLiteral("Motorista"));
-    campoCF(det, 0, y, w / 2, "MOTORISTA_NOME");
-    campoCF(det, w / 2, y, w / 4, "MOTORISTA_CPF", QStringLiteral("CPF: "));
-    campoCF(det, 3 * w / 4, y, w / 4, "MOTORISTA_CNH", QStringLiteral("CNH: "));
-    y += 18;
-    secao(QStringLiteral("Veículos"));
-    for (int v = 1; v <= 4; ++v) {
-        const QByteArray codigo = "VEICULO" + QByteArray::number(v) + "_CODIGO";
-        const QByteArray placa = "VEICULO" + QByteArray::number(v) + "_PLACA";
-        const QByteArray uf = "VEICULO" + QByteArray::number(v) + "_UF";
-        const double x = (v - 1) * w / 4;
-        campoCF(det, x, y, w / 4, placa.constData());
-        campoCF(det, x, y + 14, w / 4, uf.constData());
-        campoCF(det, x, y + 28, w / 4, codigo.constData());
-    }
-    y += 46;
-    secao(QStringLiteral("Carga"));
-    campoCF(det, 0, y, w / 2, "EXPEDIDOR", QStringLiteral("Origem: "));
-    campoCF(det, w / 2, y, w / 2, "RECEBEDOR", QStringLiteral("Destino: "));
-    y += 14;
-    campoCF(det, 0, y, w / 2, "PRODUTO_PREDOMINANTE", QStringLiteral("Produto: "));
-    campoCF(det, w / 2, y, w / 4, "QUANTIDADE_CARGA", QStringLiteral("Quantidade: "));
-    campoCF(det, 3 * w / 4, y, w / 4, "VALOR_CARGA", QStringLiteral("Valor: "), dinheiro);
-    y += 14;
-    campoCF(det, 0, y, w, "NOTA_FISCAL", QStringLiteral("Notas fiscais: "));
-    y += 18;
-    secao(QStringLiteral("Valores"));
-    const std::pair<const char*, const char*> valores[] = {
-        {"Valor do frete", "TOTAL_SUBCONTRATACAO"}, {"Seguro", "VALOR_SEGURO"},       {"Pedágio", "VALOR_PEDAGIO"},
-        {"INSS", "VALOR_INSS"},                     {"SEST/SENAT", "VALOR_SISTSENAT"}, {"IRRF", "VALOR_IRRF"},
-        {"Adiantamento", "SUBCONTRATADO_ADIANTAMENTO"}, {"Outros descontos", "OUTROS_DESCONTOS"}};
-    for (const auto& [titulo, campo] : valores) {
-        rotuloCF(det, 0, y, 200, QString::fromUtf8(titulo));
-        campoCF(det, 200, y, 120, campo, {}, dinheiro).alinhamento = Qt::AlignRight;
-        y += 14;
-    }
-    rotuloCF(det, 0, y, 200, QStringLiteral("Saldo a receber"), 9, true);
-    ElementoRelatorio& saldo = campoCF(det, 200, y, 120, "SALDO_RECEBER", {}, dinheiro);
-    saldo.alinhamento = Qt::AlignRight;
-    saldo.negrito = true;
-    y += 30;
-    rotuloCF(det, 0, y, w / 2, QStringLiteral("______________________________________"));
-    rotuloCF(det, w / 2, y, w / 2, QStringLiteral("______________________________________"));
-    y += 14;
-    campoCF(det, 0, y, w / 2, "FUNCINARIO", QStringLiteral("Emitido por: "));
-    campoCF(det, w / 2, y, w / 2, "SUBCONTRATADO_NOME", QStringLiteral("Contratado: "));
-}
 
 void TF_eDoc_Nativo::registrarEmissaoCartaFrete(long long sequencial_carta_frete) {
     Sql(qryImpressaocartaFrete_SQL, {{"sequencial_carta_frete", sequencial_carta_frete}}).Exec();

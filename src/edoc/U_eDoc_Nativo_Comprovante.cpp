@@ -85,6 +85,14 @@ ElementoRelatorio& deC(BandaRelatorio& b, double left, double top, double width,
     return b.adiciona(e);
 }
 
+// A field of the band's dataset after its caption.
+ElementoRelatorio& campoRotuladoC(BandaRelatorio& b, double left, double top, double width, const char* campo, const QString& antes = {},
+                                  const QString& formato = {}) {
+    ElementoRelatorio& e = campoC(b, left, top, width, campo, formato, 8, antes);
+    e.alinhamento = Qt::AlignLeft;
+    return e;
+}
+
 void consultaC(Query& q, const char* nome, const char* sql) {
     q.setObjectName(QString::fromLatin1(nome));
     q.SetSql(txtC(sql));
@@ -493,6 +501,113 @@ void TF_eDoc_Nativo::btnComprovanteClick(QObject*) {
     } catch (const rtl::EAbort&) {
         // 5. A refusal ends the action quietly; a failure (a print that did not start) is told.
     }
+}
+
+// ---- freight letter -------------------------------------------------------------------------
+
+void RelatoriosNativo::montaCartaFrete() {
+    Relatorio& r = ppCartaFrete;
+    r.setObjectName(QStringLiteral("ppCartaFrete"));
+    r.DataSet = &Q_CartaFrete;
+    r.Titulo = QStringLiteral("Carta Frete");
+    const double w = r.LarguraBanda();
+    const QString dinheiro = QStringLiteral("#,0.00");
+
+    auto& cab = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("ppGroupHeaderCarta"), 70);
+    cab.campoGrupo = QStringLiteral("SEQUENCIAL_CARTA_FRETE");
+    cab.novaPaginaAntes = true;
+    rotuloC(cab, 0, 0, w - 220, QStringLiteral("CARTA FRETE"), 14, true);
+    campoRotuladoC(cab, w - 220, 0, 220, "NUMERO_CARTA_FRETE", QStringLiteral("Nº ")).negrito = true;
+    ElementoRelatorio rascunho = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, w - 220, 18, 220, QStringLiteral("RASCUNHO"));
+    rascunho.nome = QStringLiteral("lblRascunho");
+    rascunho.negrito = true;
+    rascunho.tamanhoFonte = 12;
+    rascunho.cor = Qt::red;
+    rascunho.OnPrint = [this](ElementoRelatorio& e) { e.visivel = cartaRascunho; };
+    cab.adiciona(rascunho);
+    campoRotuladoC(cab, 0, 22, w / 2, "EMITENTE_NOME").negrito = true;
+    campoRotuladoC(cab, 0, 36, w / 2, "EMITENTE_CNPJ", QStringLiteral("CNPJ: "));
+    campoRotuladoC(cab, w / 2, 36, w / 2, "EMITENTE_IE", QStringLiteral("IE: "));
+    campoRotuladoC(cab, 0, 50, w / 2, "EMITENTE_ENDERECO");
+    campoRotuladoC(cab, w / 2, 50, w / 2, "EMITENTE_CEP_CIDADE");
+
+    auto& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailCarta"), 470);
+    double y = 0;
+    const auto secao = [&](const QString& titulo) {
+        rotuloC(det, 0, y, w, titulo, 9, true);
+        y += 16;
+    };
+    secao(QStringLiteral("CT-e"));
+    campoRotuladoC(det, 0, y, 150, "NUMERO_DOCUMENTO", QStringLiteral("Número: "));
+    campoRotuladoC(det, 160, y, 80, "SERIE", QStringLiteral("Série: "));
+    campoRotuladoC(det, 250, y, 160, "DATA_EMISSAO", QStringLiteral("Emissão: "));
+    campoRotuladoC(det, 420, y, w - 420, "REGISTRO_CIOT", QStringLiteral("CIOT: "));
+    y += 14;
+    campoRotuladoC(det, 0, y, w, "CHAVE_ACESSO", QStringLiteral("Chave: "));
+    y += 18;
+    secao(QStringLiteral("Tomador"));
+    campoRotuladoC(det, 0, y, w / 2, "TOMADOR_NOME");
+    campoRotuladoC(det, w / 2, y, w / 4, "TOMADOR_CNPJ", QStringLiteral("CNPJ: "));
+    campoRotuladoC(det, 3 * w / 4, y, w / 4, "TOMADOR_IE", QStringLiteral("IE: "));
+    y += 14;
+    campoRotuladoC(det, 0, y, w / 2, "TOMADOR_ENDERECO");
+    campoRotuladoC(det, w / 2, y, w / 2, "TOMADOR_CIDADE");
+    y += 18;
+    secao(QStringLiteral("Contratado"));
+    campoRotuladoC(det, 0, y, w / 2, "SUBCONTRATADO_NOME");
+    campoRotuladoC(det, w / 2, y, w / 4, "SUBCONTRATADO_CPF_CNPJ", QStringLiteral("CPF/CNPJ: "));
+    campoRotuladoC(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_RG_IE", QStringLiteral("RG/IE: "));
+    y += 14;
+    campoRotuladoC(det, 0, y, w / 2, "SUBCONTRATADO_ENDERECO");
+    campoRotuladoC(det, w / 2, y, w / 4, "SUBCONTRATADO_CIDADE");
+    campoRotuladoC(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_TELEFONE", QStringLiteral("Fone: "));
+    y += 18;
+    secao(QStringLiteral("Motorista"));
+    campoRotuladoC(det, 0, y, w / 2, "MOTORISTA_NOME");
+    campoRotuladoC(det, w / 2, y, w / 4, "MOTORISTA_CPF", QStringLiteral("CPF: "));
+    campoRotuladoC(det, 3 * w / 4, y, w / 4, "MOTORISTA_CNH", QStringLiteral("CNH: "));
+    y += 18;
+    secao(QStringLiteral("Veículos"));
+    for (int v = 1; v <= 4; ++v) {
+        const QByteArray codigo = "VEICULO" + QByteArray::number(v) + "_CODIGO";
+        const QByteArray placa = "VEICULO" + QByteArray::number(v) + "_PLACA";
+        const QByteArray uf = "VEICULO" + QByteArray::number(v) + "_UF";
+        const double x = (v - 1) * w / 4;
+        campoRotuladoC(det, x, y, w / 4, placa.constData());
+        campoRotuladoC(det, x, y + 14, w / 4, uf.constData());
+        campoRotuladoC(det, x, y + 28, w / 4, codigo.constData());
+    }
+    y += 46;
+    secao(QStringLiteral("Carga"));
+    campoRotuladoC(det, 0, y, w / 2, "EXPEDIDOR", QStringLiteral("Origem: "));
+    campoRotuladoC(det, w / 2, y, w / 2, "RECEBEDOR", QStringLiteral("Destino: "));
+    y += 14;
+    campoRotuladoC(det, 0, y, w / 2, "PRODUTO_PREDOMINANTE", QStringLiteral("Produto: "));
+    campoRotuladoC(det, w / 2, y, w / 4, "QUANTIDADE_CARGA", QStringLiteral("Quantidade: "));
+    campoRotuladoC(det, 3 * w / 4, y, w / 4, "VALOR_CARGA", QStringLiteral("Valor: "), dinheiro);
+    y += 14;
+    campoRotuladoC(det, 0, y, w, "NOTA_FISCAL", QStringLiteral("Notas fiscais: "));
+    y += 18;
+    secao(QStringLiteral("Valores"));
+    const std::pair<const char*, const char*> valores[] = {
+        {"Valor do frete", "TOTAL_SUBCONTRATACAO"}, {"Seguro", "VALOR_SEGURO"},       {"Pedágio", "VALOR_PEDAGIO"},
+        {"INSS", "VALOR_INSS"},                     {"SEST/SENAT", "VALOR_SISTSENAT"}, {"IRRF", "VALOR_IRRF"},
+        {"Adiantamento", "SUBCONTRATADO_ADIANTAMENTO"}, {"Outros descontos", "OUTROS_DESCONTOS"}};
+    for (const auto& [titulo, campo] : valores) {
+        rotuloC(det, 0, y, 200, QString::fromUtf8(titulo));
+        campoRotuladoC(det, 200, y, 120, campo, {}, dinheiro).alinhamento = Qt::AlignRight;
+        y += 14;
+    }
+    rotuloC(det, 0, y, 200, QStringLiteral("Saldo a receber"), 9, true);
+    ElementoRelatorio& saldo = campoRotuladoC(det, 200, y, 120, "SALDO_RECEBER", {}, dinheiro);
+    saldo.alinhamento = Qt::AlignRight;
+    saldo.negrito = true;
+    y += 30;
+    rotuloC(det, 0, y, w / 2, QStringLiteral("______________________________________"));
+    rotuloC(det, w / 2, y, w / 2, QStringLiteral("______________________________________"));
+    y += 14;
+    campoRotuladoC(det, 0, y, w / 2, "FUNCINARIO", QStringLiteral("Emitido por: "));
+    campoRotuladoC(det, w / 2, y, w / 2, "SUBCONTRATADO_NOME", QStringLiteral("Contratado: "));
 }
 
 // ---- stub list --------------------------------------------------------------------------------
