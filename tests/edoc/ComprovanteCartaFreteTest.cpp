@@ -329,6 +329,16 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     const auto avisoDigitacao = [this] {
         script.Expect("MessageDlg", QStringLiteral("O CT-e 702 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk));
     };
+    // A letter that did not print is still a first print.
+    naAbaCTe(
+        [&](TF_eDoc_Nativo& q) {
+            q.relatorios().impressora.setOutputFileName(QStringLiteral("/nao/existe/carta.pdf"));
+            EXPECT_THROW(q.imprimeCartaFrete(true), std::exception);
+            EXPECT_TRUE(q.btnImprime->isEnabled());
+        },
+        avisoDigitacao);
+    EXPECT_EQ(emissoes(15291), 0);
+    EXPECT_EQ(emissoes(15293), 0);
     QString primeira;
     // The typing CT-e of normal emission is named and skipped; the FS-DA one and the authorised
     // one print; the own fleet and the CT-e without a letter give nothing.
