@@ -41,7 +41,7 @@ SELECT 15200000 + g, 1520001, 9331, 1, 20.000, 9.03, 180.60, 'P', '000', 5101 FR
 
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_cliente, data_emissao, data_vencimento,
        valor, codigo_empresa, sequencial_nota_saida, situacao)
-SELECT 15200000 + g, '152001-' || g, g, 9331, r.data, r.data + g * interval '14 days', CASE g WHEN 1 THEN 2438.10 ELSE 2438.10 END, 3,
+SELECT 15200 + g, '152001-' || g, g, 9331, r.data, r.data + g * interval '14 days', 2438.10, 3,
        1520001, 'A'
   FROM generate_series(1, 2) g CROSS JOIN velmo_ven.romaneio r WHERE r.sequencial_romaneio = 15201;
 
