@@ -2,7 +2,7 @@
 -- ago) holds one authorised sale of 27 item lines to customer 9331, so its receipt runs to three
 -- pages ("Comprovantes" on the panel's load tab); the load's trip 152001 holds CT-e 15201,
 -- authorised and carried by a subcontractor with its freight letter (the "Viagem" tab). The
--- session's user is listed for reprints.
+-- login role of the main job (VELMO_LOGIN) is listed for reprints.
 CREATE TEMP TABLE demo_cf_romaneio ON COMMIT DROP AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio = 9;
 UPDATE demo_cf_romaneio
    SET sequencial_romaneio = 15201, codigo_empresa = 3, sequencial_romaneio_mestre = NULL,
@@ -74,4 +74,4 @@ INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontra
 VALUES (nextval('velmo_fis.sq_cte_carta_frete'), 152001, 152001, 0, 300.00, '152001152001', 1500.00, 12.50, 48.00, 165.00, 22.50, 0.00,
         0.00, 1500.00, 560.000, 0.500, 'P');
 
-INSERT INTO velmo_fis.parametros_usuario_2via (usuario) VALUES (upper(session_user)), ('VELMO_LOGIN') ON CONFLICT DO NOTHING;
+INSERT INTO velmo_fis.parametros_usuario_2via (usuario) VALUES ('VELMO_LOGIN') ON CONFLICT DO NOTHING;
