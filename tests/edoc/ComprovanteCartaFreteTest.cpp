@@ -61,7 +61,7 @@ protected:
         db().exec("INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, gera_doc_sem_validade_fiscal) "
                   "VALUES (152901, 'SEM VALIDADE', 1), (152902, 'VENDA', 0)");
         db().exec("INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido) "
-                  "VALUES (152901, 15291, :e, 152901, 152901), (152902, 15292, :e, 152901, 152902), (152903, 15293, :e, 152901, 152902)",
+                  "VALUES (152801, 15291, :e, 152901, 152901), (152802, 15292, :e, 152901, 152902), (152803, 15293, :e, 152901, 152902)",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie, "
                   "nome_dest, data_emissao, chave_acesso, origem) VALUES "
@@ -71,7 +71,7 @@ protected:
                   "(152903, :e, 'D', 1, 15293, 'NFe', '1', 'ACOUGUE', TIMESTAMP '2026-12-18 10:00:00', NULL, 'A')",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, id_nota_fiscal, codigo_cliente, sequencial_pedido, "
-                  "valor_total, placa_veiculo) SELECT g, :e, g, 152901, g, 100, 'ABC1D23' FROM generate_series(152901, 152903) g",
+                  "valor_total, placa_veiculo) SELECT g, :e, g, 152901, g - 100, 100, 'ABC1D23' FROM generate_series(152901, 152903) g",
                   {{"e", kEmpresaComprovante}});
         db().exec("INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, "
                   "valor_unitario) SELECT 15290000 + g, 152901, 152901, 2, 10.5 + g, 3.33 FROM generate_series(1, 27) g "
@@ -165,7 +165,7 @@ TEST_F(ComprovanteCartaFrete, ANoteOf27LinesPrintsThreeReceiptPagesWithTheTotals
     // 27 lines of 2 x (10.5 + n) kg at 3.33 each: the exact sum of the rounded lines.
     EXPECT_TRUE(pg[2].join(u'\n').contains(QStringLiteral("Total: 2.202,93"))) << pg[2].join(u'\n').toStdString();
     // The receipt filed its order under key 13.
-    EXPECT_EQ(db().scalar("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 13").toString(), "152901");
+    EXPECT_EQ(db().scalar("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 13").toString(), "152801");
     // A later print is the second copy from its first page.
     p.imprimeComprovante(13, false);
     EXPECT_TRUE(r.TextosDaPagina(0).join(u'\n').contains(QStringLiteral("2a. Via")));
@@ -364,7 +364,10 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     EXPECT_EQ(emissoes(15293), 1);
     EXPECT_EQ(emissoes(15294), 0);
 
-    // Again: reprints only, asked once; kept as a draft they are not recorded.
+    // Again, with a letter new on CT-e 705: it prints first, then the reprints are asked once;
+    // kept as drafts they are not recorded.
+    db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, total_subcontratacao) "
+              "VALUES (15295, 152915, 152902, 300)");
     QString pergunta;
     naAbaCTe(
         [&](TF_eDoc_Nativo& q) {
@@ -382,6 +385,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
         });
     EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [0000000001701, 0000000001703] já impressa.\rDeseja reimprimir?"));
     EXPECT_EQ(emissoes(15291), 1);
+    EXPECT_EQ(emissoes(15295), 1);
 
     // Without the draft box: a new emission of each; shown on screen.
     naAbaCTe([&](TF_eDoc_Nativo& q) { q.imprimeCartaFrete(false); },
