@@ -417,8 +417,33 @@ public:
     void configurarEmail(platform::fiscal::TEmailSettings& s, const QString& assunto, const QString& mensagem);
     // The e-mails of the selected notes, then on the load tab their carrier's and expedition files'.
     void btnReenviaClick(QObject* sender);
+    // --- the panel's own reports: delivery receipts, stub list, CT-e conference (U_eDoc_Nativo_Comprovante)
+    // and the freight letter (U_eDoc_Nativo_CartaFrete)
+    // The receipt dialog for the selected notes; a blocked note (not issued, normal emission,
+    // of a category with fiscal validity) stops it with a warning.
+    void btnComprovanteClick(QObject* sender);
+    // The receipts of the notes under key 1, `linhas` item lines a page, on screen or printer.
+    void imprimeComprovante(int linhas, bool Visualiza);
+    // The stub list of the notes of Q_NFeSelecionada (filed under key 13).
+    void imprimeRelacaoCanhotos(bool visualiza);
+    int geraDocumentoSemValidadeFiscal(long long id_nota_fiscal);
+    // The conference report of the CT-e under key 5 (manual false) or 25 (true), shown on screen.
+    void previewDacteConferencia(bool manual);
+    // The freight letters of the ticked CT-e: first prints, then the reprints for the users
+    // allowed to make them. p_imprimir true prints on the printer without a print dialog (the
+    // documents screen's print button), false shows the preview.
+    void imprimeCartaFrete(bool p_imprimir);
+    // One emission of a letter (its own key from the emissions' sequence).
+    void registrarEmissaoCartaFrete(long long sequencial_carta_frete);
+    // The letters under key 5 reprinted, asked first, only for the users listed for reprints.
+    void reimprimirCartaFrete(bool p_imprimir);
+    // Running sheet counter of the CT-e conference report.
+    int vFolhaDacte = 0;
+    // The reports, their datasets and the printer they go to; made on first use.
+    class RelatoriosNativo& relatorios();
 
 private:
+    RelatoriosNativo* relatorios_ = nullptr;
     friend void RegistraCTeNativo();
     // The ticked CT-e of the stand-alone grid, or of the trip grid, under key 1.
     void selecionarCTeAvulso();

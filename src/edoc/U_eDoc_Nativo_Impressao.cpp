@@ -382,7 +382,8 @@ void ImpressaoEDoc::previewNFSe() {
 }
 
 void ImpressaoEDoc::previewCTe() {
-    // 1.
+    // 1. The conference report's sheets count the CT-e of this preview.
+    p_.vFolhaDacte = 0;
     velmo::LimpaClausulaIn(5);
     velmo::LimpaClausulaIn(25);
     p_.habilitaBotoes(false, false);
@@ -413,6 +414,7 @@ void ImpressaoEDoc::previewCTe() {
             velmo::AbreArquivo(caminho);
         }
     });
+    p_.vFolhaDacte = 0;
     velmo::InsereClausulaInNumeros(5, conferencia);
     velmo::InsereClausulaInNumeros(25, manuais);
     // 4. The CT-e conference reports come with their own module.

@@ -17,6 +17,7 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
@@ -99,6 +100,7 @@ static void registraTelas() {
     edoc::RegistraImpressaoNativo();
     edoc::RegistraExportacaoNativo();
     edoc::RegistraDocumentosNativo();
+    edoc::RegistraComprovantesNativo();
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();

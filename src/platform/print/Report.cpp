@@ -325,6 +325,10 @@ private:
     void imprime(BandaRelatorio& b, platform::db::DataSet* ds) {
         if (b.BeforePrint) b.BeforePrint(b);
         if (!b.visivel) return;
+        if (b.tipo == TipoBanda::Sumario && b.novaPaginaAntes) {
+            descarrega();
+            quebra();
+        }
         emite(monta(b, ds));
         for (const auto& sub : b.subRelatorios) {
             Nivel n;

@@ -91,7 +91,8 @@ struct BandaRelatorio {
     double altura = 20;
     QString campoGrupo;  // group bands: a new group starts when this field's text changes
     // Group headers: every group but the first starts a page. Read as each group starts, so an
-    // event may set it for the next group.
+    // event may set it for the next group. Summaries: a shown summary starts a page (its
+    // BeforePrint may hide it, and then no page is started).
     bool novaPaginaAntes = false;
     // Group headers: a group that does not fit below the current one but fits on a page of its
     // own starts a page; a longer one flows over pages. The header is not repeated.

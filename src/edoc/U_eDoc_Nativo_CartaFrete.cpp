@@ -1,0 +1,140 @@
+// The freight letter of the subcontracted CT-e ticked in the panel: printed once, recorded as
+// emitted, and reprinted afterwards only by the users listed for it.
+#include <QGridLayout>
+#include <QPushButton>
+
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
+#include "edoc/U_eDoc_Nativo_Comprovante_SQL.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+
+namespace edoc {
+
+using namespace platform::ui;
+using platform::db::Query;
+using platform::db::Sql;
+
+namespace {
+
+// "Reimpressão de Carta frete": the question and the draft-mode box.
+class TF_ReimpressaoCartaFrete : public Form {
+public:
+    explicit TF_ReimpressaoCartaFrete(Form* owner, const QString& pergunta) : Form(owner) {
+        setObjectName(QStringLiteral("F_ReimpressaoCartaFrete"));
+        setWindowTitle(QStringLiteral("Reimpressão de Carta frete"));
+        auto* l = new QGridLayout(this);
+        lblPergunta = new Label(this, QStringLiteral("lblPergunta"), pergunta);
+        l->addWidget(lblPergunta, 0, 0, 1, 2);
+        chkRascunho = new CheckBox(this, QStringLiteral("chkRascunho"), QStringLiteral("Modo Rascunho."));
+        chkRascunho->SetChecked(true);
+        l->addWidget(chkRascunho, 1, 0, 1, 2);
+        btnSim = new Button(this, QStringLiteral("btnSim"), QStringLiteral("&Sim"));
+        btnNao = new Button(this, QStringLiteral("btnNao"), QStringLiteral("&Não"));
+        l->addWidget(btnSim, 2, 0);
+        l->addWidget(btnNao, 2, 1);
+        btnSim->OnClick = [this](QObject*) { SetModalResult(mrYes); };
+        btnNao->OnClick = [this](QObject*) { SetModalResult(mrNo); };
+    }
+    Label* lblPergunta;
+    CheckBox* chkRascunho;
+    Button *btnSim, *btnNao;
+};
+
+}  // namespace
+
+void TF_eDoc_Nativo::registrarEmissaoCartaFrete(long long sequencial_carta_frete) {
+    Sql(qryImpressaocartaFrete_SQL, {{"sequencial_carta_frete", sequencial_carta_frete}}).Exec();
+}
+
+namespace {
+
+QList<long long> cartasDe(Query& q) {
+    QList<long long> cartas;
+    for (q.First(); !q.Eof(); q.Next()) cartas << q.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsInteger();
+    return cartas;
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::reimprimirCartaFrete(bool p_imprimir) {
+    RelatoriosNativo& r = relatorios();
+    Query& cartas = r.Q_CartaFreteImpressa;
+    if (!cartas.Active()) cartas.Open();
+    if (cartas.IsEmpty()) return;
+    if (Sql(UsuarioReimpressaoCartaFrete_SQL, {}).Open().FieldByName(QStringLiteral("QTD")).AsInteger() == 0) return;
+    QStringList numeros;
+    for (cartas.First(); !cartas.Eof(); cartas.Next()) numeros << cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString();
+    auto* dialogo = Form::Create<TF_ReimpressaoCartaFrete>(
+        this, QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") +
+                  QStringLiteral("\r") + QStringLiteral("Deseja reimprimir?"));
+    rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
+    if (dialogo->ShowModal() != mrYes) return;
+    const bool rascunho = dialogo->chkRascunho->Checked();
+    r.ppCartaFrete.DataSet = &cartas;
+    r.cartaRascunho = rascunho;
+    rtl::ScopeExit volta{[&r] {
+        r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
+        r.cartaRascunho = false;
+    }};
+    r.emite(r.ppCartaFrete, !p_imprimir);
+    // A draft is not an emission.
+    if (rascunho) return;
+    const QList<long long> lista = cartasDe(cartas);
+    platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        for (long long c : lista) registrarEmissaoCartaFrete(c);
+    });
+}
+
+void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
+    // 1.
+    velmo::LimpaClausulaIn(5);
+    velmo::LimpaClausulaIn(6);
+    habilitaBotoes(false, false);
+    rtl::ScopeExit habilita{[this] { habilitaBotoes(true, false); }};
+    Query* selecao = selecionarCTe();
+    // 2.
+    if (!selecao || !selecao->Active() || selecao->IsEmpty()) Recusa(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
+    // 3.
+    QList<long long> impressas, novas;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        if (selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("A") &&
+            selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
+            MessageDlg(QStringLiteral("O CT-e ") + selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() +
+                           QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique."),
+                       MsgDlgType::mtWarning, mbOK);
+            continue;
+        }
+        (selecao->FieldByName(QStringLiteral("IMPRESSA")).AsInteger() == 1 ? impressas : novas)
+            << selecao->FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+    }
+    velmo::InsereClausulaInNumeros(5, impressas);
+    velmo::InsereClausulaInNumeros(6, novas);
+    // 4.
+    RelatoriosNativo& r = relatorios();
+    r.Q_CartaFreteImpressa.Close();
+    r.Q_CartaFreteImpressa.Open();
+    r.Q_CartaFrete.Close();
+    r.Q_CartaFrete.Open();
+    // 5. The emissions are recorded once the letters went out, so a failed print leaves them
+    // still to be printed for the first time.
+    if (!r.Q_CartaFrete.IsEmpty()) {
+        r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
+        r.cartaRascunho = false;
+        r.emite(r.ppCartaFrete, !p_imprimir);
+        const QList<long long> lista = cartasDe(r.Q_CartaFrete);
+        platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            for (long long c : lista) registrarEmissaoCartaFrete(c);
+        });
+    }
+    // 6.
+    if (!r.Q_CartaFreteImpressa.IsEmpty()) reimprimirCartaFrete(p_imprimir);
+}
+
+}  // namespace edoc

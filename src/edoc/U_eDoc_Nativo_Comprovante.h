@@ -1,0 +1,69 @@
+#pragma once
+// The in-process panel's own reports, made on first use and kept with the panel: the CT-e
+// conference report (DacteConferencia, and ppRCT for manual CT-e, one layout), the delivery
+// receipts (ppComprovante: one page per `linhas` item lines of each note, the note's titles,
+// totals and payment acknowledgement, the traceability of the batches sold), the stub list
+// (ppCanhotos) and the freight letter (ppCartaFrete). Reports sent to the printer go, without a
+// print dialog, to `impressora` (the system's default printer).
+#include <QObject>
+#include <QPrinter>
+
+#include "platform/db/DataSet.h"
+#include "platform/print/Report.h"
+
+namespace edoc {
+
+class TF_eDoc_Nativo;
+
+class RelatoriosNativo : public QObject {
+    Q_OBJECT
+public:
+    explicit RelatoriosNativo(TF_eDoc_Nativo& painel);
+
+    platform::db::Query Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte;
+    platform::db::Query Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal,
+        Q_ComprovanteRastreabilidade;
+    platform::db::Query Q_Canhotos;
+    platform::db::Query Q_CartaFrete, Q_CartaFreteImpressa;
+    platform::print::Relatorio DacteConferencia, ppRCT, ppComprovante, ppCanhotos, ppCartaFrete;
+    QPrinter impressora{QPrinter::HighResolution};
+
+    // On screen (the shared preview) or on `impressora`.
+    void emite(platform::print::Relatorio& r, bool visualiza);
+
+    // Band handlers.
+    void ppHeaderBand1BeforePrint(platform::print::Relatorio& r);
+    void ppDetailBand6BeforePrint(platform::print::BandaRelatorio& linha);
+    void Q_DacteConferenciaAfterOpen(platform::db::DataSet& ds);
+    void ppDetailBand8BeforePrint();
+    void ppTitleBand4BeforePrint();
+    void ppDetailBand10AfterPrint(platform::print::BandaRelatorio& linha);
+    void ppGroupFooterBand4BeforePrint();
+    void ppSummaryBand5BeforePrint(platform::print::BandaRelatorio& sumario);
+    void ppSummaryBand5AfterPrint();
+    void ppGroupHeaderBand7BeforePrint();
+    void Q_CanhotosAfterOpen(platform::db::DataSet& ds);
+
+    // The height the receipt's group footer starts from on each page, in report units (1.8954 in).
+    static constexpr double kAlturaRodapeComprovante = 1.8954 * 96;
+    // The letter is printed as a draft (reprints not recorded).
+    bool cartaRascunho = false;
+
+private:
+    void montaDacte(platform::print::Relatorio& r);
+    void montaComprovante();
+    void montaCanhotos();
+    void montaCartaFrete();
+    TF_eDoc_Nativo& p_;
+    bool viaImpressa_ = false;
+    // What the copy label and the sheet counter were when the report was asked for: each
+    // generation of its pages (the preview makes them again) starts from there.
+    bool viaInicial_ = false;
+    int folhaInicial_ = 0;
+    bool logoDacte_ = false, logoRastreabilidade_ = false;
+};
+
+// Fills the panel's receipt and CT-e conference hooks; called at the library's start-up.
+void RegistraComprovantesNativo();
+
+}  // namespace edoc
