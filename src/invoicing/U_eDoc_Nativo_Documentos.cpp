@@ -87,8 +87,12 @@ void habilitaControlesImpressao(TF_eDoc_Nativo& p, bool habilitar, bool manterEx
         for (QWidget* b : std::initializer_list<QWidget*>{p.btnComprovantePy, p.btnDocumentosPy}) b->setEnabled(true);
 }
 
-std::function<void(bool visualizar)> ligaCartaFrete(TF_eDoc_Nativo&) {
-    return [](bool) { MessageDlg(QStringLiteral("Impressão da carta frete não disponível."), MsgDlgType::mtInformation, mbOK); };
+std::function<void(bool visualizar)> ligaCartaFrete(TF_eDoc_Nativo& painel) {
+    // The panel's letter prints on true and previews on false.
+    QPointer<TF_eDoc_Nativo> p(&painel);
+    return [p](bool visualizar) {
+        if (p) p->imprimeCartaFrete(!visualizar);
+    };
 }
 
 DocumentosEDoc::DocumentosEDoc(TF_eDoc_Nativo& painel) : p_(painel) {}
