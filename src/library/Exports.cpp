@@ -4,6 +4,7 @@
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_MonitoramentoApisul.h"
 #include "integrations/U_MonitoramentoPathFind.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
@@ -82,6 +83,7 @@ static void registraTelas() {
     integrations::RegistraIntegracaoMonitoramentoViagens();
     integrations::RegistraMonitoramentoPathFind();
     integrations::RegistraMonitoramentoTrafegus();
+    integrations::RegistraMonitoramentoApisul();
     integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
