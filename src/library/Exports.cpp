@@ -46,7 +46,9 @@
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "slips/U_EdocImpressaoBoleto.h"
+#include "soap/ApisulLogProd/ApisulLogProd.h"
 #include "soap/WSCargas/WSCargas.h"
+#include "soap/WS_MDE/WS_MDE.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -104,6 +106,8 @@ static void registraTelas() {
     payables::RegistraTituloPagar();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();
+    soap::apisullogprod::RegistraISMP();
+    soap::ws_mde::RegistraIKorvid();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

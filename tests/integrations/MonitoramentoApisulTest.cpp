@@ -9,6 +9,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Ajuste.h"
 #include "fixtures/FakeSoap.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoApisul.h"
 #include "integrations/U_MonitoramentoViagens.h"
 #include "platform/net/SoapXml.h"
@@ -336,6 +337,30 @@ TEST_F(MonitoramentoApisul, QueryAndCancelOfALoadWithoutSmpAskForASend) {
         EXPECT_TRUE(mostrou("Romaneio não possui SMP, necessita ser enviado", integrations::kCorAzul));
     }
     EXPECT_TRUE(peer.requests().empty());
+}
+
+// On the screen: the ApisulLog caption, the progress in the memo and the request, token and all,
+// in the hidden request memo; the log keeps it without the token.
+TEST_F(MonitoramentoApisul, TheScreenShowsTheProgressAndKeepsTheRequest) {
+    Message r = smp::newMessage("RetornoInsereSMP");
+    r.set(u"TransacaoOk", true);
+    r.set(u"NumeroSMP", 321);
+    r.set(u"AnoSMP", 2026);
+    responde("InsereSMP", r);
+    auto* f = platform::ui::Form::Create<integrations::TF_IntegracaoMonitoramentoViagens>(nullptr);
+    integrations::F_IntegracaoMonitoramentoViagens = f;
+    f->vCodigoEmpresa = 1;
+    f->vSequencialRomaneio = 13;
+    f->Show();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Integração Monioramento de Viagem - ApisulLog"));
+    EXPECT_FALSE(f->btnApisulEnvia->isVisible());
+    f->btn_Envia->Press();
+    EXPECT_EQ(f->memoRetorno->Text(), QStringLiteral("Executando Autenticação\nEnviando Romaneio:13\nSMP Inserido"));
+    EXPECT_FALSE(f->mmRequest->isVisible());
+    EXPECT_NE(f->mmRequest->Text().indexOf(QStringLiteral(">4711</token>")), -1) << f->mmRequest->Text().toStdString();
+    EXPECT_EQ(ultimoLog("json_envio").indexOf(QStringLiteral("4711")), -1);
+    EXPECT_EQ(smpDoRomaneio(), QStringLiteral("7 321/2026"));
+    f->Free();
 }
 
 // The start of the trip: the departure date, the hour "hh:mm:ss" and the state's offset.

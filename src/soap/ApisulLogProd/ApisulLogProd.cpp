@@ -24,6 +24,8 @@ const Module& module() { return registered(); }
 
 const InterfaceDef& ISMPDef() { return *registered().interfaces.begin(); }
 
+void RegistraISMP() { registered(); }
+
 Message newMessage(const char* className) { return Message(Registry::instance().cls(registered(), className)); }
 
 ISMP::ISMP(bool useWSDL, const QString& addr, HttpRio* rio)

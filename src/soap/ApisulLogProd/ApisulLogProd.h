@@ -22,6 +22,8 @@ using platform::net::soap::Message;
 
 const platform::net::soap::Module& module();
 const platform::net::soap::InterfaceDef& ISMPDef();
+// The library's start-up: the module and its interface registered before any call.
+void RegistraISMP();
 // A new message of a type or element class, every member unset; std::logic_error for a name
 // the module does not have.
 Message newMessage(const char* className);

@@ -66,6 +66,8 @@ QString defaultAddress(bool useWSDL) {
 
 const Module& module() { return registered(); }
 
+void RegistraIKorvid() { registered(); }
+
 const ClassDef& NFeStruct() { return Registry::instance().cls(registered(), "NFeStruct"); }
 
 Message newNFeStruct() { return Message(NFeStruct()); }

@@ -16,6 +16,8 @@ using platform::net::soap::HttpRio;
 using platform::net::soap::Message;
 
 const platform::net::soap::Module& module();
+// The library's start-up: the module and its interface registered before any call.
+void RegistraIKorvid();
 const platform::net::soap::ClassDef& NFeStruct();
 // A new NFeStruct: chave, situacao, serie, dtautorizacao, dtemissao, dtcancelamento,
 // docdestinatario, nomedestinatario, cnpj, nnf, codnf, xmldestinatario, eventos, email.
