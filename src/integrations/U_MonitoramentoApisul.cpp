@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include "integrations/U_MonitoramentoApisul_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
@@ -83,6 +85,42 @@ void apLogaMensagens(TMonitoramentoViagens& m, const Message& r, const char16_t*
 }
 void apLogaErros(TMonitoramentoViagens& m, const Message& r) {
     apLogaMensagens(m, r, u"MensagensErro", QStringLiteral(" - Mensagem: "), kCorVermelho);
+}
+
+using LinhaLog = std::function<void(int status, const QString& retorno)>;
+
+// One call of the service: a failure of the call is a red "Erro: " line and a row of
+// `statusFalha` before the silent abort; a refusal shows the service's errors with a 400 row of
+// the progress. True when the service carried the request out (its answer in `r`).
+bool apChama(TMonitoramentoViagens& m, const LinhaLog& logaLinha, int statusFalha, const std::function<Message()>& chamada, Message& r) {
+    try {
+        r = chamada();
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("Erro: ") + platform::ui::ExceptionMessage(e);
+        m.exibirLog(texto, kCorVermelho);
+        logaLinha(statusFalha, texto);
+        rtl::Abort();
+    }
+    if (r.get(u"TransacaoOk").toBool()) return true;
+    apLogaErros(m, r);
+    logaLinha(400, m.TextoRetorno());
+    return false;
+}
+
+// Whether the load holds an SMP; when not, the clerk is told to send it first.
+bool apTemSmp(TMonitoramentoViagens& m) {
+    apAbreRomaneio(m.Q_ValidaStatusRomaneio, m);
+    if (!apTexto(m.Q_ValidaStatusRomaneio, "NumeroSMP").isEmpty()) return true;
+    m.exibirLog(QStringLiteral("Romaneio não possui SMP, necessita ser enviado"), kCorAzul);
+    return false;
+}
+
+// The query or cancellation of the load's SMP: its number and year, nothing else.
+Message apReferencia(const char* classe, TMonitoramentoViagens& m) {
+    Message q = smp::newMessage(classe);
+    q.set(u"NumeroSMP", apParteSmp(apTexto(m.Q_ValidaStatusRomaneio, "NumeroSMP"), "número"));
+    q.set(u"AnoSMP", apParteSmp(apTexto(m.Q_ValidaStatusRomaneio, "AnoSMP"), "ano"));
+    return q;
 }
 
 int apOffsetMinutos(const QString& fuso, bool& ok) {
@@ -239,19 +277,7 @@ void TApisul::Envia(TMonitoramentoViagens& m) {
         token = apToken(m);
         const Message s = MontaSMP(m);
         Message r = smp::newMessage("RetornoInsereSMP");
-        try {
-            r = smp::GetISMP(false, {}, &m.HTTPRIO)->InsereSMP(token, s);
-        } catch (const std::exception& e) {
-            const QString texto = QStringLiteral("Erro: ") + platform::ui::ExceptionMessage(e);
-            m.exibirLog(texto, kCorVermelho);
-            logaLinha(500, texto);
-            rtl::Abort();
-        }
-        if (!r.get(u"TransacaoOk").toBool()) {
-            apLogaErros(m, r);
-            logaLinha(400, m.TextoRetorno());
-            return;
-        }
+        if (!apChama(m, logaLinha, 500, [&] { return smp::GetISMP(false, {}, &m.HTTPRIO)->InsereSMP(token, s); }, r)) return;
         const QString numeroSmp = QString::number(r.get(u"NumeroSMP").toInt());
         const QString anoSmp = QString::number(r.get(u"AnoSMP").toInt());
         apLogaMensagens(m, r, u"MensagensSucesso", QStringLiteral(" - "), kCorVerde);
@@ -270,12 +296,7 @@ void TApisul::Envia(TMonitoramentoViagens& m) {
 }
 
 void TApisul::Busca(TMonitoramentoViagens& m) {
-    apAbreRomaneio(m.Q_ValidaStatusRomaneio, m);
-    const QString numeroSmp = apTexto(m.Q_ValidaStatusRomaneio, "NumeroSMP");
-    if (numeroSmp.isEmpty()) {
-        m.exibirLog(QStringLiteral("Romaneio não possui SMP, necessita ser enviado"), kCorAzul);
-        return;
-    }
+    if (!apTemSmp(m)) return;
     const QString numero = apNumero(m);
     const RegistroSmp reg = apRegistro(m);
     auto logaLinha = [&](int status, const QString& retorno) {
@@ -283,23 +304,9 @@ void TApisul::Busca(TMonitoramentoViagens& m) {
     };
     m.exibirLog(QStringLiteral("Iniciando Busca Romaneio:") + numero, kCorPreto);
     token = apToken(m);
-    Message consulta = smp::newMessage("BuscaSMPModeloIntegracao");
-    consulta.set(u"NumeroSMP", apParteSmp(numeroSmp, "número"));
-    consulta.set(u"AnoSMP", apParteSmp(apTexto(m.Q_ValidaStatusRomaneio, "AnoSMP"), "ano"));
+    const Message consulta = apReferencia("BuscaSMPModeloIntegracao", m);
     Message r = smp::newMessage("RetornoBuscaSMP");
-    try {
-        r = smp::GetISMP()->BuscaSMP(token, consulta);
-    } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Erro: ") + platform::ui::ExceptionMessage(e);
-        m.exibirLog(texto, kCorVermelho);
-        logaLinha(500, texto);
-        rtl::Abort();
-    }
-    if (!r.get(u"TransacaoOk").toBool()) {
-        apLogaErros(m, r);
-        logaLinha(400, m.TextoRetorno());
-        return;
-    }
+    if (!apChama(m, logaLinha, 500, [&] { return smp::GetISMP()->BuscaSMP(token, consulta); }, r)) return;
     const Value& dados = r.get(u"SMP");
     const QString status = dados.isNil() ? QString() : dados.message().get(u"Status").toString();
     m.exibirLog(status, kCorVerde);
@@ -313,35 +320,17 @@ void TApisul::Busca(TMonitoramentoViagens& m) {
 
 void TApisul::Cancela(TMonitoramentoViagens& m) {
     token = apToken(m);
-    apAbreRomaneio(m.Q_ValidaStatusRomaneio, m);
-    const QString numeroSmp = apTexto(m.Q_ValidaStatusRomaneio, "NumeroSMP");
-    if (numeroSmp.isEmpty()) {
-        m.exibirLog(QStringLiteral("Romaneio não possui SMP, necessita ser enviado"), kCorAzul);
-        return;
-    }
+    if (!apTemSmp(m)) return;
     const QString numero = apNumero(m);
     const RegistroSmp reg = apRegistro(m);
     auto logaLinha = [&](int status, const QString& retorno) {
         m.gravarLogIntegracao(reg.recurso, 0, reg.api, status, numero, QString(), retorno, QStringLiteral("CancelamentoSMP"));
     };
     m.exibirLog(QStringLiteral("Cancelando Romaneio:") + numero, kCorPreto);
-    Message cancelamento = smp::newMessage("CancelaSMPModeloIntegracao");
-    cancelamento.set(u"NumeroSMP", apParteSmp(numeroSmp, "número"));
-    cancelamento.set(u"AnoSMP", apParteSmp(apTexto(m.Q_ValidaStatusRomaneio, "AnoSMP"), "ano"));
+    const Message cancelamento = apReferencia("CancelaSMPModeloIntegracao", m);
     Message r = smp::newMessage("RetornoCancelaSMP");
-    try {
-        r = smp::GetISMP()->CancelaSMP(token, cancelamento);
-    } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Erro: ") + platform::ui::ExceptionMessage(e);
-        m.exibirLog(texto, kCorVermelho);
-        logaLinha(400, texto);
-        rtl::Abort();
-    }
-    if (!r.get(u"TransacaoOk").toBool()) {
-        apLogaErros(m, r);
-        logaLinha(400, m.TextoRetorno());
-        return;
-    }
+    // A failed cancellation call is logged as the client's (400), unlike the other two.
+    if (!apChama(m, logaLinha, 400, [&] { return smp::GetISMP()->CancelaSMP(token, cancelamento); }, r)) return;
     if (r.get(u"SMPCancelada").toBool()) {
         Sql(Apisul_LiberaSMP_SQL, {{"sequencial_romaneio", m.vSequencialRomaneio}}).Exec();
         logaLinha(200, m.TextoRetorno());
