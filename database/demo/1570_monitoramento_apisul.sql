@@ -16,4 +16,3 @@ UPDATE velmo_ven.romaneio SET placa_carreta = 'RHQ2J90', horario_saida = '09:00'
  WHERE sequencial_romaneio = 14;
 UPDATE velmo_fro.equipamento SET numero_rastreador = 'ONX-204871', id_fabricante_rastreador = 3, id_tipo_comunicacao_rastreador = 1
  WHERE codigo_equipamento = 3;
-
