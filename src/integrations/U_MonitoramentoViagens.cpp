@@ -111,7 +111,8 @@ TMonitoramentoViagens::TMonitoramentoViagens(QObject* owner) : QObject(owner) {
     Q_ValidaRotaMonitoramentoPOI = mvNovaQuery(this, "Q_ValidaRotaMonitoramentoPOI", Q_ValidaRotaMonitoramentoPOI_SQL);
     HTTPRIO.beforeExecute = [this](const QString&, QByteArray& requisicao) {
         // The copy becomes the sent body of the SMP's log rows; the request goes unchanged.
-        if (OnRequisicaoSoap) OnRequisicaoSoap(QString::fromUtf8(requisicao));
+        mmRequest = QString::fromUtf8(requisicao);
+        if (OnRequisicaoSoap) OnRequisicaoSoap(mmRequest);
     };
 }
 

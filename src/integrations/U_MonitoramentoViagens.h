@@ -135,6 +135,8 @@ public:
     // The SOAP transport of the SMP calls; its request is handed to OnRequisicaoSoap before it goes.
     platform::net::soap::HttpRio HTTPRIO;
     std::function<void(const QString& texto)> OnRequisicaoSoap;
+    // The last request of that transport as it went (what the screen's hidden memo shows).
+    QString mmRequest;
 
     // Where progress lines go when the document-server panel is not shown (the screen's memo).
     std::function<void(const QString& texto, CorLog cor)> OnLog;

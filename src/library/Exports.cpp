@@ -4,6 +4,7 @@
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_MonitoramentoApisul.h"
 #include "integrations/U_MonitoramentoPathFind.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
@@ -50,7 +51,9 @@
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "slips/U_EdocImpressaoBoleto.h"
+#include "soap/ApisulLogProd/ApisulLogProd.h"
 #include "soap/WSCargas/WSCargas.h"
+#include "soap/WS_MDE/WS_MDE.h"
 
 #define VELMO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -87,6 +90,7 @@ static void registraTelas() {
     integrations::RegistraIntegracaoMonitoramentoViagens();
     integrations::RegistraMonitoramentoPathFind();
     integrations::RegistraMonitoramentoTrafegus();
+    integrations::RegistraMonitoramentoApisul();
     integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
     orders::RegistraRelatoriosPedido();
@@ -112,6 +116,8 @@ static void registraTelas() {
     payables::RegistraTituloPagar();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();
+    soap::apisullogprod::RegistraISMP();
+    soap::ws_mde::RegistraIKorvid();
 }
 
 VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {

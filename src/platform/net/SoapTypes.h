@@ -49,6 +49,9 @@ struct Member {
     const char* type = nullptr;  // program name of the class, array or enumeration
     unsigned flags = Optional;
     const char* itemName = nullptr;  // array members: the item element (the array type's when null)
+    // The namespace of the member's element when it is not the class's: a member a data contract
+    // inherits goes in the namespace of the contract that declares it.
+    const char* ns = nullptr;
 };
 
 struct ClassDef {

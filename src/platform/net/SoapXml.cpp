@@ -233,8 +233,9 @@ public:
     }
 
 private:
-    const char* memberNs(const char* ns, const Member& m, const char* override) const {
+    const char* memberNs(const char* ns, const Member& m, const char* override, std::string& held) const {
         if (rpc_ || (m.flags & Unqualified)) return "";
+        if (m.ns) return wireNs(m.ns, held);
         return override ? override : ns;
     }
 
@@ -274,12 +275,26 @@ private:
             const char* ns = wireNs(c.ns, heldNs);
             const char* contentNs = s.contentNs ? wireNs(s.contentNs, heldContent) : nullptr;
             if (!rpc_ && anyQualified(c)) w_.ensure(contentNs ? contentNs : ns);
+            // Inherited members' namespaces are declared once on the record too.
+            if (!rpc_) {
+                int k = 0;
+                for (const Member& m : c.members) {
+                    if (m.ns && !(m.flags & Unqualified) && (msg.isStored(k) || (m.flags & Always))) {
+                        std::string held;
+                        w_.ensure(wireNs(m.ns, held));
+                    }
+                    ++k;
+                }
+            }
             int i = 0;
             for (const Member& m : c.members) {
                 if ((m.flags & Valued) && msg.at(i).isNil())
                     throw std::logic_error("SOAP: " + std::string(c.xmlName) + "." + m.name + " is required and holds no value");
-                if (msg.isStored(i) || (m.flags & Always))
-                    element(memberNs(ns, m, contentNs), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}, msg.at(i), depth + 1);
+                if (msg.isStored(i) || (m.flags & Always)) {
+                    std::string heldMember;
+                    element(memberNs(ns, m, contentNs, heldMember), m.name, Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}, msg.at(i),
+                            depth + 1);
+                }
                 ++i;
             }
             return;
