@@ -105,13 +105,19 @@ void TF_GerarParcelasContasReceber::B_OKClick(QObject*) {
     const QVariant chave = lista->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
     const long long empresa = lista->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value().toLongLong();
     QDate vencimento = lista->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).Value().toDateTime().date();
+    // The instalments' due dates start from the title's: without it none can be made.
+    if (!vencimento.isValid()) {
+        MessageDlg(QString::fromUtf8("O título não tem data de vencimento original: informe-a antes de gerar as parcelas."),
+                   MsgDlgType::mtError, mbOK);
+        return;
+    }
     QString prefixo;
     int parcela = 1;
     // 5.
     for (int i = 1; i <= n; ++i) {
         if (projecao) vencimento = vencimento.addDays(intervalo);
         const long long nova = velmo::RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_TITULO_RECEBER"));
-        v_new_sequencial = double(nova);
+        v_new_sequencial = nova;
         if (i == 1) {
             parcela = 1;
             try {

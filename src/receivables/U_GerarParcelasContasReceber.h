@@ -18,7 +18,7 @@ public:
     platform::ui::RadioGroup* AdrockRadioGroup1;
     platform::ui::SpeedButton* B_OK;
     // The key of the last title created (0: none, or the series stopped); the number being made.
-    double v_new_sequencial = 0;
+    qint64 v_new_sequencial = 0;
     QString v_numero_titulo;
 
     void FormShow(QObject* sender) override;

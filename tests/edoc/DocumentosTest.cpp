@@ -332,8 +332,7 @@ TEST_F(DocumentosNFe, CertificatesOpenOncePerSelectedNote) {
 // The documents screen of the ticked CT-e: the freight letter's box only for a CT-e with a letter;
 // a CT-e of normal emission not authorised blocks the run; the preview button previews.
 TEST_F(DocumentosNFe, TheDocumentsScreenPrintsTheFreightLetterOfAuthorisedCTe) {
-    adminSql("CREATE TABLE velmo_fis.cte_carta_frete (id_cte numeric(12)); INSERT INTO velmo_fis.cte_carta_frete VALUES (93811);"
-             "GRANT SELECT ON velmo_fis.cte_carta_frete TO PUBLIC");
+    adminSql("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte) VALUES (93811, 93811)");
     QList<bool> chamadas;
     // `espera` queues the screen's dialogs once the screen's own is queued.
     const auto abre = [&](const std::function<void()>& espera, const std::function<void(edoc::TF_eDocImpressaoDocumentos&)>& drive) {

@@ -752,6 +752,28 @@ TEST_F(RegrasTitulo, TheInstalmentsTakeTheNextNumbersAndDueDatesAndStopAtADuplic
     }
 }
 
+// A stored title without its original due date (rows written by other systems): no instalment,
+// and the clerk is told why instead of the database's refusal.
+TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutAnOriginalDueDateAreRefusedWithAMessage) {
+    std::string chave;
+    novo([&](Detalhe& d) {
+        preencheValido();
+        campo("NUMERO_TITULO").SetValue(QStringLiteral("SEMVENC-1"));
+        chave = campo("SEQUENCIAL_TITULO_RECEBER").AsString().toStdString();
+        script.ExpectModal("F_GerarParcelasContasReceber", [&](Form& f) {
+            auto& g = static_cast<receivables::TF_GerarParcelasContasReceber&>(f);
+            campo("DATA_VENCIMENTO_ORIGINAL").SetValue(QVariant());
+            g.Edit1->setText(QStringLiteral("2"));
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Confirma a criação das parcelas?"), int(mrYes));
+            script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8("O título não tem data de vencimento original"), int(mrOk));
+            g.B_OK->Press();
+            g.B_Sair->Press();
+        });
+        ASSERT_TRUE(d.b_parcela->Press());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber > " + chave), "0");
+}
+
 TEST_F(RegrasTitulo, InstalmentsOfATitleWithoutValueAreRefusedBeforeAnythingIsStored) {
     novo([&](Detalhe& d) {
         preencheValido();
