@@ -5,6 +5,7 @@
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoPathFind.h"
+#include "integrations/U_MonitoramentoRavex.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
@@ -81,6 +82,7 @@ static void registraTelas() {
     integrations::RegistraHistoricoTransacaoPagamento();
     integrations::RegistraIntegracaoMonitoramentoViagens();
     integrations::RegistraMonitoramentoPathFind();
+    integrations::RegistraMonitoramentoRavex();
     integrations::RegistraMonitoramentoTrafegus();
     integrations::RegistraReclassificacao();
     orders::RegistraConsultaPedido();
