@@ -82,6 +82,8 @@ public:
 
 private:
     QObject dono_;
+    // The id the platform gave the note being sent, for its items.
+    QString idNotaEnviada_;
 };
 
 // A local date and time as the platform writes it: UTC, milliseconds, "Z".

@@ -193,9 +193,8 @@ bool TRavex::enviarNotasFiscais(TMonitoramentoViagens& m, const QString& ARecurs
     Grava(Ravex_GravaNota_SQL, r.data(), m.vSequencialNota);
     m.exibirLog(QStringLiteral("Nota Fiscal enviada com sucesso"), kCorVerde);
     Log(m, ARecurso, r, QString::number(m.vSequencialNota), QString::fromUtf8(corpo), QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído"));
-    // The note read again with its id, the cursor back on it for the caller's loop.
-    openQuerys(m, QStringLiteral("MonitoramentoRavex"));
-    for (n->First(); !n->Eof() && Campo(n, "sequencial_nota_saida").toLongLong() != m.vSequencialNota;) n->Next();
+    // Its items go under the id just given; the trip's datasets are not read again for it.
+    idNotaEnviada_ = r.data();
     Abre(Q_ItensNotasFiscais,
          {{"sequencial_nota", m.vSequencialNota}, {"sequencial_romaneio", m.vSequencialRomaneio}, {"codigo_empresa", m.vCodigoEmpresa}});
     m.exibirLog(QStringLiteral("Enviando Itens da Nota Fiscal"), kCorPreto);
@@ -218,7 +217,7 @@ bool TRavex::enviarItensNotasFiscais(TMonitoramentoViagens& m, const QString& AR
     QString url = m.RecursoPlataforma(m.vIdApi, ARecurso, QStringLiteral("enviarItensNotasFiscais"), QString());
     url = vfMarcador(url, ":id_viagem_monitoramento", Campo(n, "id_viagem_monitoramento"));
     url = vfMarcador(url, ":id_entrega_monitoramento", Campo(n, "id_entrega_monitoramento"));
-    url = vfMarcador(url, ":id_integracao_monitoramento_nota", Campo(n, "id_monitoramento_nota"));
+    url = vfMarcador(url, ":id_integracao_monitoramento_nota", Nulo(n, "id_monitoramento_nota") ? idNotaEnviada_ : Campo(n, "id_monitoramento_nota"));
     Json j = Json::object();
     j["sequencia"] = Campo(i, "Sequencia").toInt();
     j["referenciaItem"] = Texto(Campo(i, "referenciaItem"));

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -60,7 +61,8 @@ protected:
             "UPDATE velmo_ven.parametros SET layout_integracao = 'X', id_api_ravex = 9901, id_empresa_ravex = 'UN-7', "
             "       id_embarcador_ravex = 'EMB-3' WHERE codigo_empresa = 1;"
             "INSERT INTO velmo_fin.tipo_cliente (id_tipo_cliente, descricao) VALUES (991, 'Varejo');"
-            "UPDATE velmo_fin.cliente SET id_tipo_cliente = 991, latitude = -25.5, longitude = -49.25 WHERE codigo_cliente IN (1, 2);"
+            "UPDATE velmo_fin.cliente SET id_tipo_cliente = 991, latitude = -25.5, longitude = -49.25, id_integracao_ravex = NULL "
+            "       WHERE codigo_cliente IN (1, 2);"
             "INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (9901, 'Ravex', '" +
             peer.base() + "/ravex/', 'usuario-rx', 'senha-rx');"
             "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) "
@@ -263,6 +265,9 @@ TEST_F(MonitoramentoRavex, TheBilledTripSendsTheTripDeliveriesNotesAndItems) {
     const std::string entrega124 = texto("SELECT id_entrega_monitoramento FROM velmo_ven.pedido WHERE sequencial_pedido = 124");
     const json nota = corpo("POST", "viagens/" + viagem + "/entregas/" + entrega124 + "/notas");
     EXPECT_EQ(nota["numero"], "3124");
+    // Its items go under the id the note was given.
+    const std::string nota1124 = texto("SELECT id_integracao_monitoramento FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 1124");
+    EXPECT_EQ(std::count(c.begin(), c.end(), "POST viagens/" + viagem + "/entregas/" + entrega124 + "/notas/" + nota1124 + "/itens"), 3);
     EXPECT_FALSE(nota.contains("numeroCte"));
     EXPECT_FALSE(nota.contains("dataEmissaoCte"));
     EXPECT_FALSE(nota.contains("valorCte"));
