@@ -1,7 +1,7 @@
 -- Trip monitoring on Ravex for company 2: the service registered at the demo's REST peer on
 -- 127.0.0.1:18950/ravex (scripts/run starts it; it answers the login of user "velmo-demo" and
 -- plans two routes), and load 15601, billed five days ago with orders 15621 and 15622 and their
--- authorised NF-e 15641 and 15642 (three items each), ready for "Envia" and "Cancela". Orders
+-- authorised NF-e 15641 and 15642 of series 9 (three items each), ready for "Envia" and "Cancela". Orders
 -- 15623 to 15625 are on no load: the two planned routes link them.
 INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
 VALUES (1560, 'Ravex', 'http://127.0.0.1:18950/ravex/', 'velmo-demo', 'senha-demo-ravex');
@@ -49,11 +49,11 @@ SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_pedido', 15
 
 INSERT INTO velmo_nfe.nota_fiscal
 SELECT (jsonb_populate_record(n, jsonb_build_object('id_nota_fiscal', 15517 + n.id_nota_fiscal, 'codigo_empresa', 2, 'situacao', 'A',
-        'numero_documento', 15517 + n.id_nota_fiscal, 'chave_acesso', NULL))).*
+        'numero_documento', 15517 + n.id_nota_fiscal, 'serie', '9', 'chave_acesso', NULL))).*
   FROM velmo_nfe.nota_fiscal n WHERE n.id_nota_fiscal IN (SELECT id_nota_fiscal FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 15);
 INSERT INTO velmo_mat.nota_saida
 SELECT (jsonb_populate_record(s, jsonb_build_object('sequencial_nota_saida', 14517 + s.sequencial_nota_saida, 'codigo_empresa', 2,
-        'nota_saida', 14517 + s.sequencial_nota_saida, 'sequencial_romaneio', 15601, 'sequencial_pedido', 15497 + s.sequencial_pedido,
+        'nota_saida', 14517 + s.sequencial_nota_saida, 'serie', '9', 'sequencial_romaneio', 15601, 'sequencial_pedido', 15497 + s.sequencial_pedido,
         'id_nota_fiscal', 15517 + s.id_nota_fiscal, 'id_integracao_monitoramento', NULL))).*
   FROM velmo_mat.nota_saida s WHERE s.sequencial_romaneio = 15;
 INSERT INTO velmo_ven.item_saida_produto
@@ -64,5 +64,5 @@ SELECT (jsonb_populate_record(i, jsonb_build_object('id_item_saida_produto', 156
 -- Orders 15623 to 15625, on no load, for the routes the demo's peer plans.
 INSERT INTO velmo_ven.pedido
 SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', 15623 + o.n, 'numero_pedido', 15623 + o.n, 'codigo_empresa', 2,
-        'sequencial_romaneio', NULL, 'situacao', 'A', 'id_entrega_monitoramento', NULL, 'id_integracao_ravex', NULL))).*
+        'sequencial_romaneio', NULL, 'situacao', 'A', 'expedido', 0, 'id_entrega_monitoramento', NULL, 'id_integracao_ravex', NULL))).*
   FROM velmo_ven.pedido p CROSS JOIN generate_series(0, 2) o(n) WHERE p.sequencial_pedido = 124;
