@@ -15,6 +15,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 
@@ -29,8 +30,15 @@ QString DataIsoRavex(const QDateTime& local) {
 }
 
 QString NumeroRavex(QString texto) {
+    if (!texto.contains(u',')) return texto;
+    // A Brazilian text ("1.234,56"): its point groups thousands, its comma is the decimal one.
+    QString t = texto.trimmed();
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    rtl::Decimal d;
+    if (rtl::Decimal::tryParse(t, d)) return d.toString();
     const qsizetype i = texto.indexOf(u',');
-    if (i >= 0) texto[i] = u'.';
+    texto[i] = u'.';
     return texto;
 }
 

@@ -88,7 +88,7 @@ private:
 
 // A local date and time as the platform writes it: UTC, milliseconds, "Z".
 QString DataIsoRavex(const QDateTime& local);
-// A number's text with its first decimal comma made a point.
+// A number's text with a decimal point: a Brazilian "1.234,56" gives "1234.56".
 QString NumeroRavex(QString texto);
 
 // Puts Ravex among the platforms of this build.

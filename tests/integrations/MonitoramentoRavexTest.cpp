@@ -17,6 +17,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/FakeRavex.h"
 #include "fixtures/FakeRest.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoRavex.h"
 #include "integrations/U_MonitoramentoViagens.h"
 #include "platform/rtl/Clock.h"
@@ -220,6 +221,7 @@ TEST_F(MonitoramentoRavex, DatesGoAsUtcAndCommasAsPoints) {
     tzset();
     EXPECT_EQ(integrations::NumeroRavex(QStringLiteral("1234,56")).toStdString(), "1234.56");
     EXPECT_EQ(integrations::NumeroRavex(QStringLiteral("1234.56")).toStdString(), "1234.56");
+    EXPECT_EQ(integrations::NumeroRavex(QStringLiteral("1.234,56")).toStdString(), "1234.56");
 }
 
 // The vehicle's type sends its capacity in kilograms as "peso" and in cubic metres as "cubagem";
@@ -353,6 +355,42 @@ TEST_F(MonitoramentoRavex, TheCancelClearsEveryIdOnlyWhenAccepted) {
     EXPECT_EQ(logs(), "cancelarViagemFaturada/Cancelamento Viagem Faturada Concluído INCLUSÃO");
 }
 
+// The two updates no operation calls: the reference point without its city, stored by the "id"
+// of the answer; the vehicle with its own type.
+TEST_F(MonitoramentoRavex, TheUpdatesOfAReferencePointAndAVehicle) {
+    executaSql("UPDATE velmo_fin.cliente SET id_integracao_ravex = 'PR-1' WHERE codigo_cliente = 1;"
+               "UPDATE velmo_fro.tipo_frota SET id_integracao_ravex = 'TV-1' WHERE codigo_tipo = 1;"
+               "INSERT INTO velmo_fro.proprietario (codigo_proprietario, descricao, id_integracao_ravex) VALUES (72, 'Frota própria', 'TR-72');"
+               "UPDATE velmo_fro.equipamento SET codigo_proprietario = 72, id_integracao_ravex = 'VE 1' WHERE codigo_equipamento = 1");
+    peer.route("PUT", "/ravex/pontosReferencia/PR-1", FakeRest::Answer{200, R"({"success":true,"data":{"id":"PR-1b"}})"});
+    peer.route("PUT", "/ravex/veiculos/VE 1", FakeRest::Answer{200, R"({"success":true,"data":"VE-2"})"});
+    TMonitoramentoViagens m;
+    m.vCodigoEmpresa = 1;
+    m.vSequencialRomaneio = 15;
+    m.OnLog = [this](const QString& t, CorLog c) { linhas.push_back({t.toStdString(), c}); };
+    m.FormShow();
+    ASSERT_TRUE(m.Autenticacao(m.vIdApi, QStringLiteral("Authenticate")));
+    integrations::TRavex t;
+    m.vSequencialPedido = 124;
+    t.openQuerys(m, QStringLiteral("EnviaPedidoRavex"));
+    EXPECT_TRUE(t.alterarPontoReferencia(m, QStringLiteral("alterarPontoReferencia")));
+    const json ponto = corpo("PUT", "pontosReferencia/PR-1");
+    EXPECT_FALSE(ponto.contains("cidadeId"));
+    EXPECT_EQ(ponto["grupoReferenciaId"], "");
+    EXPECT_EQ(texto("SELECT id_integracao_ravex FROM velmo_fin.cliente WHERE codigo_cliente = 1"), "PR-1b");
+    EXPECT_TRUE(mostrou("Ponto de Referência alterado com sucesso...", kCorVerde));
+
+    t.Q_Veiculo->Close();
+    t.Q_Veiculo->ParamByName(QStringLiteral("codigo_equipamento")).setValue(1);
+    t.Q_Veiculo->Open();
+    EXPECT_TRUE(t.alterarVeiculoRavex(m, QStringLiteral("alterarVeiculoRavex")));
+    EXPECT_EQ(peer.requests().back().target, "/ravex/veiculos/VE%201");
+    const json v = corpo("PUT", "veiculos/VE 1");
+    EXPECT_EQ(v["tipoVeiculoId"], "TV-1");
+    EXPECT_EQ(v["spot"], true);
+    EXPECT_EQ(texto("SELECT id_integracao_ravex FROM velmo_fro.equipamento WHERE codigo_equipamento = 1"), "VE-2");
+}
+
 class RoteirizacaoRavex : public MonitoramentoRavex {
 protected:
     void SetUp() override {
@@ -364,6 +402,24 @@ protected:
     std::string ponteiro() { return texto("SELECT ponteiro_integracao FROM velmo_mat.integracao_recurso WHERE id_integracao_recurso = 99030"); }
     int novosRomaneios() { return valor("SELECT count(*) FROM velmo_ven.romaneio WHERE id_retorno_roteirizador IS NOT NULL").toInt(); }
 };
+
+// The screen's routing intent runs the import with the freight modality given; its progress
+// shows in the memo.
+TEST_F(RoteirizacaoRavex, TheScreensRoutingIntentShowsItsProgress) {
+    ravex.planeja({{"R-7", "AXB3F21", 1500, {{7001, 1}}}});
+    auto* f = platform::ui::Form::Create<integrations::TF_IntegracaoMonitoramentoViagens>(nullptr);
+    integrations::F_IntegracaoMonitoramentoViagens = f;
+    f->vCodigoEmpresa = 1;
+    f->vSequencialRomaneio = 15;
+    f->FormShow(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Integração Monioramento de Viagem - Ravex"));
+    EXPECT_FALSE(f->btnProcessaRetorno->isVisibleTo(f));
+    EXPECT_TRUE(f->btn_Envia->isVisibleTo(f));
+    f->ProcessaRetorno(QStringLiteral("2"));
+    EXPECT_TRUE(f->memoRetorno->Text().contains(QStringLiteral("Roteirização id: R-7 concluída...")));
+    EXPECT_EQ(texto("SELECT codigo_modalidade_frete FROM velmo_ven.romaneio WHERE id_integracao_ravex = 'R-7'"), "2");
+    f->Free();
+}
 
 // No route planned: the notice, one log row, the pointer kept; the window goes as UTC.
 TEST_F(RoteirizacaoRavex, NoRouteKeepsThePointer) {
