@@ -106,34 +106,32 @@ using namespace ravex;
 
 namespace {
 
-const QString kRxVerifique = QStringLiteral(", verifique no console de integração");
-const QString kRxVerique = QStringLiteral(", verique no console de integração");
 
 // The hard failures of the members, as the platform console shows them.
 const FalhaRavex kFalhaGrupo{QStringLiteral("enviarGrupoReferencia"), QStringLiteral("Envio de Grupo de Referência Pendente"),
-                             QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - "), kRxVerifique, FimFalha::Aborta};
+                             QStringLiteral("Atenção! Falha no Envio do Grupo de Referência - "), kSufixoVerifique, FimFalha::Aborta};
 const FalhaRavex kFalhaEstado{QStringLiteral("ObterEstado"), QStringLiteral("Localiza ObterEstado Pendente"),
-                              QStringLiteral("Atenção! Falha no ObterEstado - "), kRxVerifique, FimFalha::FalsoComErro};
+                              QStringLiteral("Atenção! Falha no ObterEstado - "), kSufixoVerifique, FimFalha::FalsoComErro};
 const FalhaRavex kFalhaCidade{QStringLiteral("BuscarEstado"), QStringLiteral("Localiza Entrega Pendente"),
-                              QStringLiteral("Atenção! Falha no Localiza Entrega - "), kRxVerifique, FimFalha::FalsoComErro};
+                              QStringLiteral("Atenção! Falha no Localiza Entrega - "), kSufixoVerifique, FimFalha::FalsoComErro};
 const FalhaRavex kFalhaPonto{QStringLiteral("enviarPontoReferencia"), QStringLiteral("Envio de Ponto de Referência Pendente"),
-                             QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - "), kRxVerifique, FimFalha::Aborta};
+                             QStringLiteral("Atenção! Falha no Envio do Ponto de Referência - "), kSufixoVerifique, FimFalha::Aborta};
 const FalhaRavex kFalhaAlteraPonto{QStringLiteral("AlterarPontoReferencia"), QStringLiteral("Update de Ponto de Referência Pendente"),
                                    QStringLiteral("Atenção! Falha na Alteração do Ponto de Referência - "), QString(), FimFalha::Falso};
 const FalhaRavex kFalhaProduto{QStringLiteral("enviarProdutos"), QStringLiteral("Envio de Produto Pendente"),
-                               QStringLiteral("Atenção! Falha no Envio do Produto - "), kRxVerifique, FimFalha::Falso};
+                               QStringLiteral("Atenção! Falha no Envio do Produto - "), kSufixoVerifique, FimFalha::Falso};
 const FalhaRavex kFalhaPedido{QStringLiteral("enviarPedido"), QStringLiteral("Envio de Pedido Pendente"),
-                              QStringLiteral("Atenção! Falha no Envio do Pedido - "), kRxVerique, FimFalha::Falso};
+                              QStringLiteral("Atenção! Falha no Envio do Pedido - "), kSufixoVerique, FimFalha::Falso};
 const FalhaRavex kFalhaItemPedido{QStringLiteral("enviarItensPedido"), QStringLiteral("Envio de Itens do Pedido Pendente"),
-                                  QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - "), kRxVerifique, FimFalha::Falso};
+                                  QStringLiteral("Atenção! Falha no Envio de Itens do Pedido - "), kSufixoVerifique, FimFalha::Falso};
 const FalhaRavex kFalhaTipoVeiculo{QStringLiteral("enviarTipoVeiculo"), QStringLiteral("Envio de Tipo Veículo Pendente"),
-                                   QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - "), kRxVerifique, FimFalha::Aborta};
+                                   QStringLiteral("Atenção! Falha no Envio do Tipo Veículo - "), kSufixoVerifique, FimFalha::Aborta};
 const FalhaRavex kFalhaTransportadora{QStringLiteral("localizarTransportadora"), QStringLiteral("Consulta de Transportadora Pendente"),
-                                      QStringLiteral("Atenção! Falha na Consulta da Transportadora - "), kRxVerifique, FimFalha::Aborta};
+                                      QStringLiteral("Atenção! Falha na Consulta da Transportadora - "), kSufixoVerifique, FimFalha::Aborta};
 const FalhaRavex kFalhaVeiculo{QStringLiteral("enviarVeiculo"), QStringLiteral("Envio de Veículo Pendente"),
-                               QStringLiteral("Atenção! Falha no Envio do Veículo - "), kRxVerifique, FimFalha::Aborta};
+                               QStringLiteral("Atenção! Falha no Envio do Veículo - "), kSufixoVerifique, FimFalha::Aborta};
 const FalhaRavex kFalhaAlteraVeiculo{QStringLiteral("alterarVeiculoRavex"), QStringLiteral("Atualização de Veículo Pendente"),
-                                     QStringLiteral("Atenção! Falha na Atualização do Veículo - "), kRxVerifique, FimFalha::Falso};
+                                     QStringLiteral("Atenção! Falha na Atualização do Veículo - "), kSufixoVerifique, FimFalha::Falso};
 
 QString rxNumero(qint64 v) { return QString::number(v); }
 

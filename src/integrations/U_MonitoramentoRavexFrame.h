@@ -24,6 +24,10 @@ using Json = nlohmann::ordered_json;
 // message), or false, with the error flag set or not.
 enum class FimFalha { Aborta, Falso, FalsoComErro };
 
+// The endings of the failure lines (the platform console is named both ways).
+inline const QString kSufixoVerifique = QStringLiteral(", verifique no console de integração");
+inline const QString kSufixoVerique = QStringLiteral(", verique no console de integração");
+
 struct FalhaRavex {
     QString recurso, identificador, prefixo, sufixo;
     FimFalha fim;

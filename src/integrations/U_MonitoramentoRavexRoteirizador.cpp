@@ -30,10 +30,10 @@ const QString kRtFormatoPonteiro = QStringLiteral("dd/MM/yyyy hh:mm:ss");
 
 const FalhaRavex kRtCancelaRota{QStringLiteral("cancelarRota"), QStringLiteral("Cancelamento da Roteirização Pendente"),
                                 QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - "),
-                                QStringLiteral(", verifique no console de integração"), FimFalha::Aborta};
+                                kSufixoVerifique, FimFalha::Aborta};
 const FalhaRavex kRtCancelaPedido{QStringLiteral("cancelarPedido"), QStringLiteral("Cancelamento da Roteirização Pendente"),
                                   QStringLiteral("Atenção! Falha no Cancelamento da Roteirização - "),
-                                  QStringLiteral(", verifique no console de integração"), FimFalha::Aborta};
+                                  kSufixoVerifique, FimFalha::Aborta};
 
 platform::db::Database& rtBanco() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 

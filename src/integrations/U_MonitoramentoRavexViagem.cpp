@@ -18,21 +18,19 @@ using platform::db::Sql;
 
 namespace {
 
-const QString kVfVerifique = QStringLiteral(", verifique no console de integração");
-const QString kVfVerique = QStringLiteral(", verique no console de integração");
 
 const FalhaRavex kVfLocalizaViagem{QStringLiteral("localizarViagemFaturadaIdentificador"), QStringLiteral("Localiza Viagem Faturada Pendente"),
-                                   QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - "), kVfVerifique, FimFalha::FalsoComErro};
+                                   QStringLiteral("Atenção! Falha no Localiza Viagem Faturada - "), kSufixoVerifique, FimFalha::FalsoComErro};
 const FalhaRavex kVfViagem{QStringLiteral("enviarViagemFaturada"), QStringLiteral("Envio de Viagem Faturada Pendente"),
-                           QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - "), kVfVerique, FimFalha::FalsoComErro};
+                           QStringLiteral("Atenção! Falha no Envio de Viagem Faturada - "), kSufixoVerique, FimFalha::FalsoComErro};
 const FalhaRavex kVfEntrega{QStringLiteral("enviarEntrega"), QStringLiteral("Envio de Entrega Pendente"),
-                            QStringLiteral("Atenção! Falha no Envio de Entrega - "), kVfVerique, FimFalha::FalsoComErro};
+                            QStringLiteral("Atenção! Falha no Envio de Entrega - "), kSufixoVerique, FimFalha::FalsoComErro};
 const FalhaRavex kVfNota{QStringLiteral("enviarNotasFiscais"), QStringLiteral("Envio de Notas Fiscais Pendente"),
-                         QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - "), kVfVerique, FimFalha::Falso};
+                         QStringLiteral("Atenção! Falha no Envio de Notas Fiscais - "), kSufixoVerique, FimFalha::Falso};
 const FalhaRavex kVfItemNota{QStringLiteral("enviarItensNotasFiscais"), QStringLiteral("Envio de Itens da Nota Fiscal Pendente"),
-                             QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - "), kVfVerique, FimFalha::Falso};
+                             QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - "), kSufixoVerique, FimFalha::Falso};
 const FalhaRavex kVfCancela{QStringLiteral("enviarViagemFaturada"), QStringLiteral("Envio de Viagem Faturada Pendente"),
-                            QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - "), kVfVerique, FimFalha::Falso};
+                            QStringLiteral("Atenção! Falha no Cancelamento da Viagem Faturada - "), kSufixoVerique, FimFalha::Falso};
 
 QString vfMarcador(const QString& url, const char* marcador, const QString& valor) {
     return TMonitoramentoViagens::SubstituiMarcador(url, QString::fromLatin1(marcador), valor);
