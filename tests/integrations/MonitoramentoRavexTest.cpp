@@ -243,6 +243,16 @@ TEST_F(MonitoramentoRavex, TheCargoSendsTheTypeInKilogramsTheCarrierAndTheVehicl
     EXPECT_EQ(v["placa"], "AXB3F21");
     EXPECT_NE(texto("SELECT id_integracao_ravex FROM velmo_fro.equipamento WHERE codigo_equipamento = 1"), "");
     EXPECT_TRUE(mostrou("Veículo enviado com sucesso...", kCorVerde));
+
+    // A carrier Ravex does not know: said so, and its vehicle is not sent.
+    executaSql("UPDATE velmo_fro.proprietario SET id_integracao_ravex = NULL, cnpj_cpf = '99999999000199' WHERE codigo_proprietario = 71;"
+               "UPDATE velmo_fro.equipamento SET id_integracao_ravex = NULL WHERE codigo_equipamento = 1");
+    const size_t antes = chamadas().size();
+    executa("Envia Carga", [](TMonitoramentoViagens& m) { m.vCodigoVeiculoCarga = 1; });
+    EXPECT_TRUE(mostrou("Transportadora não localizada", kCorDestaque));
+    const auto c = chamadas();
+    EXPECT_EQ(std::vector<std::string>(c.begin() + static_cast<long>(antes), c.end()),
+              std::vector<std::string>{"GET transportadoras/99999999000199"});
 }
 
 // The billed trip from scratch: the trip, a delivery per order, each note under its order's
