@@ -2,10 +2,9 @@
 // released loads with their orders linked in loading order, and a route can be cancelled there.
 // Each route is written in a transaction of its own (its return row, its load and the orders it
 // links), so a refused order never undoes the load its other orders point to.
-#include <nlohmann/json.hpp>
-
 #include "integrations/U_MonitoramentoRavex.h"
 #include "integrations/U_MonitoramentoRavexFrame.h"
+#include "integrations/U_MonitoramentoRavexRotas.h"
 #include "integrations/U_MonitoramentoRavex_SQL.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens_SQL.h"
 #include "platform/db/DataSet.h"
@@ -36,22 +35,6 @@ const FalhaRavex kRtCancelaPedido{QStringLiteral("cancelarPedido"), QStringLiter
                                   kSufixoVerifique, FimFalha::Aborta};
 
 platform::db::Database& rtBanco() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
-
-QString rtTexto(const Json& v) {
-    if (v.is_string()) return QString::fromStdString(v.get<std::string>());
-    if (v.is_null()) return QString();
-    return QString::fromStdString(v.dump());
-}
-
-// The array "data" of an answer that is a JSON object; empty otherwise.
-Json rtDados(const QString& texto) {
-    try {
-        const Json j = Json::parse(texto.toStdString());
-        if (j.is_object() && j.contains("data") && j["data"].is_array()) return j["data"];
-    } catch (const std::exception&) {
-    }
-    return Json::array();
-}
 
 // A pointer or window end ("dd/mm/yyyy hh24:mi:ss", local time) as the platform's query wants it.
 QString rtJanela(const QString& texto, const QDateTime& semValor) {
@@ -108,12 +91,10 @@ bool TRavex::obterItensRota(TMonitoramentoViagens& m, const QString& ARecurso, c
         const QString chave = r.id();
         bool resultado = true;
         qint64 ordem = 0;
-        for (const Json& item : rtDados(r.texto)) {
-            const Json pedidoJson = item.is_object() && item.contains("pedido") ? item["pedido"] : Json::object();
-            const qint64 pedido = pedidoJson.is_object() && pedidoJson.contains("numero") ? rtTexto(pedidoJson["numero"]).toLongLong() : 0;
+        for (const ItemRotaRavex& item : LeItensRotaRavex(r.texto)) {
+            const qint64 pedido = item.pedido;
             // Without a loading order the item keeps the previous item's.
-            if (pedidoJson.is_object() && pedidoJson.contains("ordemCarregamento") && !pedidoJson["ordemCarregamento"].is_null())
-                ordem = rtTexto(pedidoJson["ordemCarregamento"]).toLongLong();
+            if (item.ordemCarregamento) ordem = *item.ordemCarregamento;
             if (pedidoForaEmpresa(m, APlaca, m.vCodigoEmpresa, pedido) || pedidoVinculadoRomaneio(m, APlaca, m.vCodigoEmpresa, pedido)) {
                 resultado = false;
                 m.gravarLogIntegracao(ARecurso, 0, m.vIdApi, m.vStatusCode, chave, QStringLiteral("{}"), r.texto,
@@ -166,25 +147,21 @@ bool TRavex::obterRotas(TMonitoramentoViagens& m, const QString& ARecurso) {
             rtl::Abort();
         }
         m.vStatusCode = static_cast<int>(r.status);
-        const Json rotas = rtDados(r.texto);
+        const std::vector<RotaRavex> rotas = LeRotasRavex(r.texto);
         QString resumo;
         if (rotas.empty()) {
             m.exibirLog(QStringLiteral("Nenhuma Roteirização Disponível..."), kCorDestaque);
             resumo = QStringLiteral("Roteirização id: ") + m.vIdRota + QStringLiteral(" concluída...");
         } else {
             m.exibirLog(QStringLiteral("Rotas Localizadas"), kCorPreto);
-            for (const Json& rota : rotas) {
+            for (const RotaRavex& rota : rotas) {
                 m.exibirLog(QStringLiteral("Iniciando Roteirização"), kCorPreto);
                 const QString frete = m.vFretePadrao.trimmed().isEmpty() ? QStringLiteral("0") : m.vFretePadrao.trimmed();
                 m.vSequencialRomaneio = TMonitoramentoViagens::Sequence(QStringLiteral("VELMO_VEN.SQ_ROMANEIO"));
-                const Json veiculo = rota.is_object() && rota.contains("veiculo") ? rota["veiculo"] : Json::object();
-                const QString placa = veiculo.is_object() && veiculo.contains("Placa") ? rtTexto(veiculo["Placa"]) : QString();
-                const QString metros = rota.is_object() && rota.contains("distanciaAjustadaemMetros") ? rtTexto(rota["distanciaAjustadaemMetros"]) : QString();
-                rtl::Decimal km;
-                if (!rtl::Decimal::tryParse(metros, km)) km = rtl::Decimal();
-                km = km.divide(rtl::Decimal(1000), 3);
+                const QString placa = rota.placa;
+                const rtl::Decimal km = rota.km;
                 const qint64 veiculoCodigo = obterCodigoVeiculoPlaca(m, placa, m.vCodigoEmpresa, m.vSequencialRomaneio);
-                m.vIdRota = rota.is_object() && rota.contains("id") ? rtTexto(rota["id"]) : QString();
+                m.vIdRota = rota.id;
                 const qint64 retorno = TMonitoramentoViagens::Sequence(QStringLiteral("VELMO_VEN.SQ_RETORNO_ROTEIRIZADOR"));
                 bool completa = true;
                 platform::db::EmTransacao(rtBanco(), [&] {
