@@ -1,6 +1,7 @@
 -- Trip monitoring on Ravex over REST: the platform's ids kept on the system's own rows (customer
 -- types, customers and delivery places with their state and city, products, order items, fleet
--- types, owners and vehicles), the vehicle data the platform wants, and the routing return that
+-- types, owners and vehicles), the coordinates of customers and delivery places (as their records
+-- keep them, in text), the vehicle data the platform wants, and the routing return that
 -- turns the routes Ravex planned into new loads.
 ALTER TABLE velmo_fin.tipo_cliente
   ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(60);
@@ -9,14 +10,14 @@ ALTER TABLE velmo_fin.cliente
   ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(60),
   ADD COLUMN IF NOT EXISTS id_uf_ravex         varchar(60),
   ADD COLUMN IF NOT EXISTS id_cidade_ravex     varchar(60),
-  ADD COLUMN IF NOT EXISTS latitude            numeric(12,8),
-  ADD COLUMN IF NOT EXISTS longitude           numeric(12,8);
+  ADD COLUMN IF NOT EXISTS latitude            varchar(20),
+  ADD COLUMN IF NOT EXISTS longitude           varchar(20);
 
 ALTER TABLE velmo_fin.local_entrega
   ADD COLUMN IF NOT EXISTS id_uf_ravex     varchar(60),
   ADD COLUMN IF NOT EXISTS id_cidade_ravex varchar(60),
-  ADD COLUMN IF NOT EXISTS latitude        numeric(12,8),
-  ADD COLUMN IF NOT EXISTS longitude       numeric(12,8);
+  ADD COLUMN IF NOT EXISTS latitude        varchar(20),
+  ADD COLUMN IF NOT EXISTS longitude       varchar(20);
 
 ALTER TABLE velmo_ven.produto
   ADD COLUMN IF NOT EXISTS id_integracao_ravex varchar(60);

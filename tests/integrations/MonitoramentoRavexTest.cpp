@@ -62,7 +62,7 @@ protected:
             "UPDATE velmo_ven.parametros SET layout_integracao = 'X', id_api_ravex = 9901, id_empresa_ravex = 'UN-7', "
             "       id_embarcador_ravex = 'EMB-3' WHERE codigo_empresa = 1;"
             "INSERT INTO velmo_fin.tipo_cliente (id_tipo_cliente, descricao) VALUES (991, 'Varejo');"
-            "UPDATE velmo_fin.cliente SET id_tipo_cliente = 991, latitude = -25.5, longitude = -49.25, id_integracao_ravex = NULL "
+            "UPDATE velmo_fin.cliente SET id_tipo_cliente = 991, latitude = '-25.5', longitude = '-49.25', id_integracao_ravex = NULL "
             "       WHERE codigo_cliente IN (1, 2);"
             "INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) VALUES (9901, 'Ravex', '" +
             peer.base() + "/ravex/', 'usuario-rx', 'senha-rx');"
