@@ -501,3 +501,42 @@ TEST_F(RoteirizacaoRavex, TheRouteCancelNeedsTheRoute) {
     EXPECT_EQ(chamadas(), (std::vector<std::string>{"PUT rotas/812/cancelar", "PUT rotas/812/pedidos/cancelar"}));
     EXPECT_TRUE(mostrou("Roteirização Cancelada com sucesso...", kCorVerde));
 }
+
+// The main job's demo: company 3's load 15601 sent to the demo peer's Ravex and cancelled, and
+// the two routes it plans imported as loads of the free orders.
+class MonitoramentoRavexDemo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_ravexdemo_");
+        integrations::RegistraMonitoramentoRavex();
+        executaSql("UPDATE velmo_mat.integracao_api SET url = replace(url, 'http://127.0.0.1:18950', '" + peer.base() +
+                   "') WHERE id_integracao_api = 1560");
+        ravex.planeja({{"R-DEMO-1", "BCD-4E56", 187400, {{15623, 1}, {15624, 2}}}, {"R-DEMO-2", "AXB3F21", 95250, {{15625, 1}}}});
+    }
+    std::string texto(const std::string& sql) { return db().scalar(QString::fromStdString(sql)).toString().toStdString(); }
+    void executa(const char* acao) {
+        TMonitoramentoViagens m;
+        m.vCodigoEmpresa = 3;
+        m.vSequencialRomaneio = 15601;
+        m.OnLog = [this](const QString& t, CorLog) { linhas << t; };
+        m.FormShow();
+        m.ExecutaBotao(QString::fromLatin1(acao));
+    }
+    FakeRest peer;
+    FakeRavex ravex{peer, "/ravex", "velmo-demo", "senha-demo-ravex"};
+    QStringList linhas;
+};
+
+TEST_F(MonitoramentoRavexDemo, TheDemoLoadIsSentAndCancelledAndItsRoutesImported) {
+    executa("Envia");
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Notas Fiscal Concluída"))) << linhas.join(u'\n').toStdString();
+    EXPECT_NE(texto("SELECT id_viagem_monitoramento FROM velmo_ven.romaneio WHERE sequencial_romaneio = 15601"), "");
+    EXPECT_EQ(texto("SELECT count(id_integracao_monitoramento) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 15601"), "2");
+    executa("Cancela");
+    EXPECT_EQ(texto("SELECT count(id_viagem_monitoramento) FROM velmo_ven.romaneio WHERE sequencial_romaneio = 15601"), "0");
+    executa("Processa Retorno");
+    EXPECT_EQ(texto("SELECT string_agg(r.id_integracao_ravex || ':' || r.km_final || ':' || p.sequencial_pedido, ' ' ORDER BY p.sequencial_pedido) "
+                    "FROM velmo_ven.romaneio r JOIN velmo_ven.pedido p USING (sequencial_romaneio) WHERE r.codigo_empresa = 3 "
+                    "AND r.id_retorno_roteirizador IS NOT NULL"),
+              "R-DEMO-1:187.400:15623 R-DEMO-1:187.400:15624 R-DEMO-2:95.250:15625");
+}
