@@ -154,6 +154,20 @@ void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick(QObject*) { executa
 void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick(QObject*) { executa(QStringLiteral("Processa Retorno")); }
 void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick(QObject*) { executa(QStringLiteral("Cancela Rota")); }
 
+void TF_IntegracaoMonitoramentoViagens::EnviaCarga(qint64 codigoVeiculo) {
+    Trabalho->vCodigoVeiculoCarga = codigoVeiculo;
+    btnEnviaCargaClick(this);
+}
+void TF_IntegracaoMonitoramentoViagens::EnviaPedidos() { btnEnviaPedidosClick(this); }
+void TF_IntegracaoMonitoramentoViagens::ProcessaRetorno(const QString& fretePadrao) {
+    Trabalho->vFretePadrao = fretePadrao;
+    btnProcessaRetornoClick(this);
+}
+void TF_IntegracaoMonitoramentoViagens::CancelaRota(qint64 idRota) {
+    Trabalho->vidRetornoRoteirizador = idRota;
+    btnCancelaRotaClick(this);
+}
+
 void TF_IntegracaoMonitoramentoViagens::exibirLog(const QString& texto, CorLog cor) {
     const QColor c(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
     const QString linha = texto.toHtmlEscaped();

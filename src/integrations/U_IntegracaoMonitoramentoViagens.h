@@ -56,6 +56,13 @@ public:
     // The billing workspace's request: company and load; for its Ravex variant no Resolve
     // button and Cancel in its place.
     void Recebe(const velmo::telas::MonitoraViagem& pedido);
+    // The hidden Ravex actions with what the host's load planning gives them: the vehicle of the
+    // cargo send, the default freight modality of the loads a routing return makes, and the
+    // route to cancel (0: none, nothing is sent).
+    void EnviaCarga(qint64 codigoVeiculo);
+    void EnviaPedidos();
+    void ProcessaRetorno(const QString& fretePadrao);
+    void CancelaRota(qint64 idRota);
 
 private:
     // Runs one button's action with every button disabled, so none is pressed mid-operation.

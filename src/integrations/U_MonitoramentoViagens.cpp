@@ -423,14 +423,15 @@ void TMonitoramentoViagens::gravarLogIntegracao(const QString& ARecurso, int AOp
                                 {"MENSAGEM_RETORNO", mensagem},
                                 {"RESOLVE_INTEGRACAO", resolve}})
         .Exec();
-    if (ARecurso != QLatin1String("obterRotas"))
+    // The import window moves only when a routing return ends well, whatever case names it.
+    if (ARecurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) != 0)
         Sql(Monitoramento_PonteiroRecurso_SQL, {{"ponteiro_integracao", agora.toString(kMvFormatoPonteiro)}, {"id_integracao_recurso", recurso}})
             .Exec();
 }
 
 QString TMonitoramentoViagens::RecursoPlataforma(qint64 AIdAPI, const QString& ARecurso, const QString& membro, const QString& inicio,
                                                 bool levanta) {
-    exibirLog(inicio, kCorPreto);
+    if (!inicio.isEmpty()) exibirLog(inicio, kCorPreto);
     mvAbre(Q_ParametrosIntegracao, {{"id_integracao_api", AIdAPI}, {"nome_recurso", ARecurso}});
     auto recusado = [&](const QString& identificador, const QString& mensagem) {
         vStatusCode = 999;

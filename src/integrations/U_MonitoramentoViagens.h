@@ -122,6 +122,10 @@ public:
     qint64 vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialPedido = 0, vSequencialProduto = 0,
            vSequencialItemPedido = 0, vSequencialNota = 0, vSequencialItemNota = 0, vidRetornoRoteirizador = 0;
     bool vExisteTransportadora = false;
+    // What the host's load planning gives the hidden Ravex actions: the vehicle of "Envia Carga"
+    // and the default freight modality of the loads a routing return makes ("0" when empty).
+    qint64 vCodigoVeiculoCarga = 0;
+    QString vFretePadrao;
 
     platform::db::Query* Q_Parametros;
     platform::db::Query* Q_ParametrosIntegracao;

@@ -6,6 +6,7 @@
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoApisul.h"
 #include "integrations/U_MonitoramentoPathFind.h"
+#include "integrations/U_MonitoramentoRavex.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "billing/U_DistribuicaoMarchant.h"
@@ -89,6 +90,7 @@ static void registraTelas() {
     integrations::RegistraHistoricoTransacaoPagamento();
     integrations::RegistraIntegracaoMonitoramentoViagens();
     integrations::RegistraMonitoramentoPathFind();
+    integrations::RegistraMonitoramentoRavex();
     integrations::RegistraMonitoramentoTrafegus();
     integrations::RegistraMonitoramentoApisul();
     integrations::RegistraReclassificacao();
