@@ -26,7 +26,7 @@
 using fakes::FakeRest;
 using integrations::CorLog;
 using integrations::TMonitoramentoViagens;
-using json = nlohmann::ordered_json;
+using ojson = nlohmann::ordered_json;
 
 namespace {
 
@@ -101,7 +101,7 @@ protected:
         m->FormShow();
         return m;
     }
-    json documento() { return json::parse(integrations::DocumentoViagemTrafegus(*trabalho()).toStdString()); }
+    ojson documento() { return ojson::parse(integrations::DocumentoViagemTrafegus(*trabalho()).toStdString()); }
     // The records found, so that the send reaches the trip.
     void registrosEncontrados(FakeRest& p) {
         p.route("GET", "/tf/veiculo/ABC1D23", FakeRest::Answer{200, R"({"codigo":"V1"})"});
@@ -155,11 +155,11 @@ TEST_F(TrafegusViagem, TheSendRegistersTheTripAndMakesItEffective) {
             EXPECT_EQ(q.header("x-app-trafegus"), "321") << q.target;
             EXPECT_EQ(q.header("authorization"), "Basic " + QByteArray("usuario-tf:senha-tf").toBase64().toStdString()) << q.target;
         }
-        const json viagem = json::parse(p.requests()[5].body)["viagem"][0];
+        const ojson viagem = ojson::parse(p.requests()[5].body)["viagem"][0];
         EXPECT_EQ(viagem["viag_codigo_externo"], "13");
         EXPECT_EQ(viagem["coordenadas"], "poly-13");
-        EXPECT_EQ(viagem["veiculos"], json::parse(R"([{"placa":"ABC 1D23"}])"));
-        EXPECT_EQ(viagem["motoristas"], json::parse(R"([{"cpf_moto":"11122233344"}])"));
+        EXPECT_EQ(viagem["veiculos"], ojson::parse(R"([{"placa":"ABC 1D23"}])"));
+        EXPECT_EQ(viagem["motoristas"], ojson::parse(R"([{"cpf_moto":"11122233344"}])"));
         EXPECT_TRUE(mostrou("Veículo enviado com sucesso!", integrations::kCorVerde));
         EXPECT_TRUE(mostrou("Viagem enviado com sucesso!", integrations::kCorVerde));
         EXPECT_TRUE(m->vViagemFaturada);
@@ -187,9 +187,9 @@ TEST_F(TrafegusViagem, TheDocumentCarriesTheLoadInThePlatformsOrder) {
                " WHERE sequencial_romaneio = 13;"
                "UPDATE velmo_fin.cliente SET nome_fantazia = 'AÇOUGUE SÃO JOÃO DOS LEÕES E FILHOS LTDA', cep = '85812-000', "
                "  endereco = '  Avenida Brasil  ', numero = ' 1500 ' WHERE codigo_cliente = 2");
-    const json d = documento();
+    const ojson d = documento();
     ASSERT_EQ(d["viagem"].size(), 1u);
-    const json& v = d["viagem"][0];
+    const ojson& v = d["viagem"][0];
     std::vector<std::string> membros;
     for (auto it = v.begin(); it != v.end(); ++it) membros.push_back(it.key());
     EXPECT_EQ(membros, (std::vector<std::string>{"viag_codigo_externo", "viag_ttra_codigo", "viag_pgpg_codigo", "documento_transportador",
@@ -207,11 +207,11 @@ TEST_F(TrafegusViagem, TheDocumentCarriesTheLoadInThePlatformsOrder) {
     EXPECT_EQ(v["origem"]["logradouro"], "Rua A");
 
     ASSERT_EQ(v["locais"].size(), 2u);
-    const json& primeiro = v["locais"][0];
-    const json& segundo = v["locais"][1];
+    const ojson& primeiro = v["locais"][0];
+    const ojson& segundo = v["locais"][1];
     EXPECT_EQ(primeiro["cida_descricao_ibge"], "4104808");
     EXPECT_EQ(primeiro["refe_latitude"], "-24.955555");
-    EXPECT_EQ(primeiro["conhecimentos"], json::parse(R"([
+    EXPECT_EQ(primeiro["conhecimentos"], ojson::parse(R"([
         {"vlco_numero":"501","vlco_valor":"300.5","notas_fiscais":[{"vnfi_numero":"4121","vnfi_pedido":"121","vnfi_valor":"1000.25"}]},
         {"vlco_numero":"502","vlco_valor":"120","notas_fiscais":[{"vnfi_numero":"4121","vnfi_pedido":"121","vnfi_valor":"1000.25"}]}])"));
     EXPECT_FALSE(segundo.contains("conhecimentos"));
@@ -230,29 +230,29 @@ TEST_F(TrafegusViagem, TheDocumentFollowsTheLoadsData) {
     struct Caso {
         const char* nome;
         const char* preparo;
-        std::function<void(const json&)> confere;
+        std::function<void(const ojson&)> confere;
     };
     const std::vector<Caso> casos = {
         {"a note to another state", "UPDATE velmo_fin.cliente SET uf = 'SC' WHERE codigo_cliente = 2",
-         [](const json& d) { EXPECT_EQ(d["viagem"][0]["viag_ttra_codigo"], "2"); }},
+         [](const ojson& d) { EXPECT_EQ(d["viagem"][0]["viag_ttra_codigo"], "2"); }},
         {"the other order loaded first", "UPDATE velmo_ven.pedido SET ordem_carregamento = 3 WHERE sequencial_pedido = 121",
-         [](const json& d) {
-             const json& v = d["viagem"][0];
+         [](const ojson& d) {
+             const ojson& v = d["viagem"][0];
              EXPECT_EQ(v["destino"]["vloc_descricao"], "Boi Nobre");
              EXPECT_FALSE(v["destino"].contains("conhecimentos"));
              EXPECT_EQ(v["locais"][0]["vloc_descricao"], "Boi Nobre");
          }},
         {"a customer abroad", "UPDATE velmo_fin.cidade SET uf = 'EX' WHERE id_cidade = 1",
-         [](const json& d) { EXPECT_TRUE(d["viagem"][0]["locais"].empty()); }},
+         [](const ojson& d) { EXPECT_TRUE(d["viagem"][0]["locais"].empty()); }},
         {"a delivery place", "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_cidade, cep) "
                              "VALUES (98031, 2, 'Rua da Entrega', '7', 'Vila', 1, '85800-100');"
                              "UPDATE velmo_ven.pedido SET sequencial_local_entrega = 98031 WHERE sequencial_pedido = 122",
-         [](const json& d) {
+         [](const ojson& d) {
              EXPECT_EQ(d["viagem"][0]["locais"][1]["logradouro"], "Rua da Entrega,7");
              EXPECT_EQ(d["viagem"][0]["locais"][1]["cep"], "85800100");
          }},
         {"no carrier", "UPDATE velmo_ven.romaneio SET sequencial_transportadora = NULL WHERE sequencial_romaneio = 13",
-         [](const json& d) { EXPECT_EQ(d.dump(), R"({"viagem":[{}]})"); }},
+         [](const ojson& d) { EXPECT_EQ(d.dump(), R"({"viagem":[{}]})"); }},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
