@@ -4,6 +4,7 @@
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/U_IntegracaoSafeTrace.h"
 #include "integrations/U_MonitoramentoPathFind.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
@@ -92,6 +93,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();
