@@ -267,3 +267,51 @@ TEST_F(SafeTrace, ThePanelReportsEachLoadsExport) {
         painel->Free();
     }
 }
+
+// Quarters received from another plant: their animals and farms are read on that site's own
+// connection (the installation's master site), the boned tables here; an order without such
+// quarters reads only the local tables.
+TEST_F(SafeTrace, QuartersReceivedFromTheLinkedSiteAreReadThere) {
+    const std::string outro = nome + "_m";
+    PGconn* m = PQconnectdb(testdb::createClone(outro, true).c_str());
+    ASSERT_EQ(PQstatus(m), CONNECTION_OK);
+    PQclear(PQexec(m, "UPDATE velmo_pec.registro_abate SET sexo = 'F', sequencia_abate = '99' WHERE id_registro_abate = 16001"));
+    PQfinish(m);
+    std::string dsn = sessaoClone;
+    dsn.replace(dsn.find("dbname="), std::string::npos, "dbname=" + outro);
+    qputenv("VELMO_MASTER_DSN", QByteArray::fromStdString(dsn));
+    // Here the animal is unknown: the quarter came in from company 2.
+    adminSql("DELETE FROM velmo_pec.carcaca_pesagem WHERE id_registro_abate = 16001;"
+             "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao) VALUES (16001, 1, timestamp '2026-12-10 10:00');"
+             "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto) VALUES (16001, 16001, 3);"
+             "UPDATE velmo_pcp.lote_entrada SET id_item_recepcao_produto = 16001 WHERE id_lote_entrada = 16001;"
+             "INSERT INTO velmo_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, sequencial_pedido, numero_caixa, "
+             "  id_item_recepcao_produto, codigo_empresa_origem) VALUES (16001, 121, 'Q16001', 16001, 2);"
+             "INSERT INTO velmo.unidade (codigo_empresa, dblink) VALUES (2, 'MATRIZ');");
+    const auto r = integrations::CriaRomaneioSafeTrace(121, 13);
+    ASSERT_EQ(r.pedidos()[0].entradas().size(), 1u);
+    EXPECT_EQ(r.pedidos()[0].entradas()[0].sexo, "F");
+    EXPECT_EQ(r.pedidos()[0].entradas()[0].sequencialAbateLote, "99");
+    EXPECT_EQ(r.pedidos()[0].entradas()[0].nomeQuarto, "TRASEIRO");
+    // Without the site's connection the order fails with a clear message.
+    velmo::LibExit();
+    qunsetenv("VELMO_MASTER_DSN");
+    desconecta();
+    conecta(sessaoClone);
+    velmo::InicializaBiblioteca();
+    velmo::DBSync(conn);
+    try {
+        integrations::CriaRomaneioSafeTrace(121, 13);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(platform::ui::ExceptionMessage(e), QStringLiteral("Erro na geração dos dados de Integração Safe Trace: A unidade de origem "
+                                                                    "\"MATRIZ\" não tem conexão configurada nesta instalação."));
+    }
+    // The next order, local only: the slaughter rows restored here are read here.
+    adminSql("INSERT INTO velmo_pec.carcaca_pesagem (id_carcaca_pesagem, id_registro_abate, id_qualidade_carcaca, peso1, peso2) VALUES "
+             "(16001, 16001, 16001, 130.5, 128.25); DELETE FROM velmo.unidade");
+    const auto local = integrations::CriaRomaneioSafeTrace(121, 13);
+    ASSERT_EQ(local.pedidos()[0].entradas().size(), 1u);
+    EXPECT_EQ(local.pedidos()[0].entradas()[0].sexo, "M");
+    testdb::dropClone(outro);
+}
