@@ -18,6 +18,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/Gabarito.h"
 #include "frame/U_VELMO.h"
+#include "integrations/LinhasPainel.h"
 #include "integrations/U_IntegracaoSafeTrace.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
@@ -221,20 +222,6 @@ TEST_F(SafeTrace, ABoxWithoutAProductCodeFailsTheOrder) {
     EXPECT_EQ(integrations::CriaRomaneioSafeTrace(121, 13).pedidos()[0].caixas()[0].codigoProduto, 7890000000017LL);
 }
 
-namespace {
-std::vector<std::pair<QString, int>> linhasPainelSafeTrace(edoc::TF_eDoc_Nativo& p) {
-    std::vector<std::pair<QString, int>> out;
-    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
-        int cor = 0;
-        if (b.begin() != b.end()) {
-            const QColor c = b.begin().fragment().charFormat().foreground().color();
-            cor = c.red() | (c.green() << 8) | (c.blue() << 16);
-        }
-        out.push_back({b.text(), cor});
-    }
-    return out;
-}
-}  // namespace
 
 // The panel's traceability step for its listed loads: a line before, green when done, the
 // export's error in red.
@@ -253,17 +240,17 @@ TEST_F(SafeTrace, ThePanelReportsEachLoadsExport) {
         painel->Q_Romaneio->Open();
         platform::db::Query selecao;
         edoc::GanchosEnvio().EnviarSafeTrace(*painel, selecao);
-        const auto l = linhasPainelSafeTrace(*painel);
+        const auto l = integrationstest::linhasPainel(*painel);
         EXPECT_EQ(chamadas().size(), 1u);
         EXPECT_EQ(situacao(), QString::fromLatin1(std::string(caso) == "sent" ? "E" : "P"));
         ASSERT_EQ(l.size(), 2u);
-        EXPECT_EQ(l[0], std::make_pair(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 13"), 0));
+        EXPECT_EQ(l[0], std::make_pair(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 13"), edoc::clBlack));
         if (std::string(caso) == "sent")
-            EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Envio do XML Concluído!"), 32768));
+            EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Envio do XML Concluído!"), edoc::clGreen));
         else
             EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor "
                                                           "verifique."),
-                                           255));
+                                           edoc::clRed));
         painel->Free();
     }
 }
@@ -314,4 +301,24 @@ TEST_F(SafeTrace, QuartersReceivedFromTheLinkedSiteAreReadThere) {
     ASSERT_EQ(local.pedidos()[0].entradas().size(), 1u);
     EXPECT_EQ(local.pedidos()[0].entradas()[0].sexo, "M");
     testdb::dropClone(outro);
+}
+
+// A plant without slaughter registers: each box's date and inspection number come from its raw
+// material; a received batch without slaughter dates gives an empty date.
+TEST_F(SafeTrace, WithoutSlaughterTheBoxesReadTheirRawMaterial) {
+    adminSql("DELETE FROM velmo_pec.carcaca_pesagem; DELETE FROM velmo_pec.registro_abate;"
+             "UPDATE velmo_pcp.ordem_producao SET sif = '9999' WHERE id_ordem_producao = 16001;"
+             "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao) VALUES (16002, 1, timestamp '2026-12-10 10:00');"
+             "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, sif) "
+             "  VALUES (16002, 16002, 3, '321');"
+             "UPDATE velmo_pcp.lote_entrada SET id_item_recepcao_produto = 16002, data_abate = NULL WHERE id_lote_entrada = 16012;");
+    const auto r = integrations::CriaRomaneioSafeTrace(121, 13);
+    const auto& c = r.pedidos()[0].caixas();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].loteDesossa->inter, "2026-12-10 UTC");
+    EXPECT_EQ(c[0].sifFrigorifico, "9999");
+    EXPECT_EQ(c[1].loteDesossa->inter, "");
+    EXPECT_EQ(c[1].sifFrigorifico, "321");
+    EXPECT_TRUE(r.pedidos()[0].entradas().empty());
+    EXPECT_EQ(r.pedidos()[0].tipoProteina, "");
 }
