@@ -1,8 +1,9 @@
 -- The traceability of the demo plant (company 1): one production table of rump cuts boned from
 -- one quarter of a steer slaughtered in batch 310, bought from the farm "Fazenda Boa Vista"
 -- (Cascavel PR) with its producer note and animal transit guide; three boxes of that table ready
--- to ship; the company's service settings (the export stays off until the installation names the
--- provider's library in VELMO_SAFETRACE_PLUGIN and the clerk sets INTEGRA_SAFE_TRACE).
+-- to ship; the company's service settings and customer 1 taking part. INTEGRA_SAFE_TRACE stays
+-- off here, as the tests' panels expect; the main job (scripts/run) turns it on with the tests'
+-- provider library.
 UPDATE velmo_fis.empresa SET sif = '4567', cidade = 'Cascavel' WHERE codigo_empresa = 1 AND sif IS NULL;
 UPDATE velmo_ven.parametros
    SET url_safe_trace = 'https://safetrace.example.com.br/LeitorCarnesWS', usuario_safe_trace = 'frigorifico.demo',
