@@ -322,3 +322,24 @@ TEST_F(SafeTrace, WithoutSlaughterTheBoxesReadTheirRawMaterial) {
     EXPECT_TRUE(r.pedidos()[0].entradas().empty());
     EXPECT_EQ(r.pedidos()[0].tipoProteina, "");
 }
+
+// Two stored texts of one order are both sent, their answers joined.
+TEST_F(SafeTrace, AnOrderWithTwoStoredTextsSendsBoth) {
+    executaSql("INSERT INTO velmo_ven.safetrace_pedido (id_safetrace_pedido, sequencial_pedido, xml_remessa, situacao) VALUES "
+               "(nextval('velmo_ven.sq_safetrace_pedido'), 121, 'antigo', 'E'), (nextval('velmo_ven.sq_safetrace_pedido'), 121, 'antigo', 'E')");
+    qputenv("VELMO_SAFETRACE_TESTE_RESPOSTAS", "recebido|Falha: caixa repetida");
+    EXPECT_EQ(exporta(), QStringLiteral("Falha no envio do XML. Erro: recebido, Falha: caixa repetida Pedido: 121"));
+    EXPECT_EQ(chamadas().size(), 2u);
+    EXPECT_EQ(valor("SELECT mensagem FROM velmo.notificacao WHERE tabela = 'VELMO_VEN.SAFETRACE'"),
+              QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio 13.recebido, Falha: caixa repetida"));
+}
+
+// A library that is not one, or lacks the export: the loader's message, the call's message.
+TEST_F(SafeTrace, ALibraryWithoutTheExportFailsTheCall) {
+    qputenv("VELMO_SAFETRACE_PLUGIN", "/lib/x86_64-linux-gnu/libz.so.1");
+    EXPECT_TRUE(exporta().startsWith(QStringLiteral("Falha no envio do XML. Erro: Falha na comunicação com o WebService Safe Trace ")));
+    qputenv("VELMO_SAFETRACE_PLUGIN", VELMO_SOURCE_DIR "/tests/golden/safetrace_pedido_121.xml");
+    const QString erro = exporta();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha no envio do XML. Erro: ")) && !erro.contains(QStringLiteral("WebService"))) << erro.toStdString();
+    EXPECT_EQ(situacao(), "P");
+}
