@@ -5,6 +5,7 @@
 #include "integrations/U_HistoricoTransacaoPagamento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoApisul.h"
+#include "integrations/U_IntegracaoSafeTrace.h"
 #include "integrations/U_MonitoramentoPathFind.h"
 #include "integrations/U_MonitoramentoRavex.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
@@ -101,6 +102,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
     edoc::RegistraImpressaoNativo();

@@ -15,6 +15,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/FakeRest.h"
+#include "integrations/LinhasPainel.h"
 #include "frame/U_VELMO.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
@@ -315,22 +316,7 @@ TEST_F(TrafegusViagem, WithoutTheApplicationCodeTheTripIsNotPosted) {
     EXPECT_EQ(m->vStatusCode, 999);
 }
 
-namespace {
-
-std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_Nativo& p) {
-    std::vector<std::pair<QString, edoc::TColor>> out;
-    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
-        edoc::TColor cor = edoc::clBlack;
-        if (b.begin() != b.end()) {
-            const QColor c = b.begin().fragment().charFormat().foreground().color();
-            cor = c.red() | (c.green() << 8) | (c.blue() << 16);
-        }
-        out.push_back({b.text(), cor});
-    }
-    return out;
-}
-
-}  // namespace
+using integrationstest::linhasPainel;
 
 // After a batch the panel sends the trip of each listed load that is due, its lines in the
 // panel's log; a load that fails is reported and the others go on.
