@@ -123,7 +123,8 @@ std::unique_ptr<IImplementsEdoc> CreateEDocInterface(int, double empresaReal) {
     ConfiguraComponenteCTe(*painel->spdCTe);
     painel->spdMDFe = componentePainel<platform::fiscal::TspdMDFe>(painel->delimitador);
     ConfiguraComponenteMDFe(*painel->spdMDFe);
-    painel->spdNFCe = &painel->ComponenteNFCe(empresa);
+    // The company's NFC-e component from the same row, as the panel makes its own.
+    painel->spdNFCe = &painel->AdotaComponenteNFCe(empresa, componentePainel<platform::fiscal::TspdNFCe>(painel->delimitador));
     return referencia;
 }
 

@@ -147,6 +147,8 @@ public:
     // The NFC-e component of the note's company (one per company, kept for the panel's life).
     platform::fiscal::TspdNFCe* spdNFCe = nullptr;
     platform::fiscal::TspdNFCe& ComponenteNFCe(long long codigoEmpresa);
+    // The company's NFC-e component prepared by the factory, kept as ComponenteNFCe keeps its own.
+    platform::fiscal::TspdNFCe& AdotaComponenteNFCe(long long codigoEmpresa, std::unique_ptr<platform::fiscal::TspdNFCe> componente);
 
     // --- fields
     bool FSemControle = false;

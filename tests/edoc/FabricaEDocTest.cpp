@@ -14,6 +14,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/Demo.h"
+#include "frame/U_Biblioteca.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/fiscal/spdMDFe.h"
 #include "platform/fiscal/spdNFCe.h"
@@ -26,7 +27,7 @@ using edoc::F_eDoc_Nativo;
 namespace {
 
 constexpr int kEmpresaFab = demo::EmpresaExpedicaoSimplificada;  // PR, 45.678.912/0001-55, messenger "N"
-constexpr int kOutraEmpresaFab = demo::EmpresaDistribuidora;     // SP, no e-document parameters
+constexpr int kOutraEmpresaFab = demo::EmpresaDistribuidora;     // SP, messenger "M"
 const QString kNaoDisponivelFab = QStringLiteral("Tela não disponível nesta versão.");
 
 QStringList seisValores() {
@@ -47,7 +48,6 @@ protected:
         db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s, arquivo_logo = '/logos/empresa3.bmp' "
                   "WHERE codigo_empresa = :e",
                   {{"c", certificado}, {"s", senha}, {"e", kEmpresaFab}});
-        db().exec("DELETE FROM velmo_nfe.parametros WHERE codigo_empresa = :e", {{"e", kOutraEmpresaFab}});
     }
     void TearDown() override {
         if (F_eDoc.Assigned()) F_eDoc->Free();
@@ -113,6 +113,7 @@ TEST_F(FabricaEDoc, OnlyExactlyMGivesTheServerPanel) {
 }
 
 TEST_F(FabricaEDoc, ACompanyWithoutParametersGetsTheInProcessPanelAndEmptiesTheSixValues) {
+    db().exec("DELETE FROM velmo_nfe.parametros WHERE codigo_empresa = :e", {{"e", kOutraEmpresaFab}});
     edoc::LoadEDocParameters(kEmpresaFab);
     EXPECT_EQ(seisValores(), (QStringList{QStringLiteral("N"), QStringLiteral("45678912000155"), QStringLiteral("PR"), certificado, senha,
                                           QStringLiteral("/logos/empresa3.bmp")}));
@@ -197,7 +198,8 @@ TEST_F(FabricaEDoc, TheIniFileAndTheCompanysParametersPrepareEachKind) {
 TEST_F(FabricaEDoc, TwoCompaniesPreparedInTurnEachCarryTheirOwn) {
     ini("nfeConfig.ini", iniComLogo("DANFE"));
     db().exec("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado, arquivo_logo) "
-              "VALUES (:e, 'N', NULL, NULL, '/logos/empresa2.bmp')",
+              "VALUES (:e, 'N', NULL, NULL, '/logos/empresa2.bmp') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
+              "caminho_certificado = NULL, senha_certificado = NULL, arquivo_logo = EXCLUDED.arquivo_logo",
               {{"e", kOutraEmpresaFab}});
     auto c3 = edoc::CriaComponenteNFe(kEmpresaFab);
     auto c2 = edoc::CriaComponenteNFe(kOutraEmpresaFab);
@@ -243,4 +245,33 @@ TEST_F(FabricaEDoc, TheBillingsNFeComponentIsPreparedForTheCompany) {
     EXPECT_TRUE(billing::CriaComponenteNFe(kEmpresaFab));
     EXPECT_EQ(edoc::vCNPJ, "45678912000155");
     EXPECT_TRUE(billing::CreateEDocInterface(kEmpresaFab));
+}
+
+TEST_F(FabricaEDoc, TheBillingScreensEdocActionOpensThePanelOfTheDemoCompanysMessenger) {
+    // The demo: company 2 through the document server, company 3 in the process.
+    EXPECT_EQ(edoc::RetornaMensageiroEdoc(demo::EmpresaDistribuidora), "M");
+    EXPECT_EQ(edoc::RetornaMensageiroEdoc(demo::EmpresaExpedicaoSimplificada), "N");
+    edoc::RegistraEDocNativo();
+    velmo::executa_faturamento(0);
+    ASSERT_TRUE(billing::F_Faturamento.Assigned());
+    auto& f = *billing::F_Faturamento;
+    ASSERT_TRUE(f.EscolheEmpresa(demo::EmpresaDistribuidora));
+    const QDate hoje = hojeNoServidor();
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.ComboPeriodo->SetItemIndex(billing::TF_Faturamento::PeriodoPersonalizado);
+    f.DataInicial->SetDate(hoje.addDays(-1));
+    f.DataFinal->SetDate(hoje);
+    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    f.B_Localiza->Press();
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturadoDistribuidora));
+    f.Q_Romaneio->Edit();
+    f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
+    f.Q_Romaneio->Post();
+    script.Expect("MessageDlg", kNaoDisponivelFab, int(platform::ui::mrOk));
+    f.b_eDoc->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(edoc::vMensageiro, "M");  // the factory ran for company 2
+    // Released after the call: neither panel stays.
+    EXPECT_FALSE(F_eDoc.Assigned());
+    EXPECT_FALSE(F_eDoc_Nativo.Assigned());
 }
