@@ -8,10 +8,10 @@ namespace billing {
 
 namespace {
 
-// The DANFE needs nothing of the company's set-up (no certificate, no authority): the
-// component is used as it comes.
+// The DANFE needs nothing of the company's set-up beyond its print settings.
 class ComponenteNFeKit : public TComponenteNFe {
 public:
+    explicit ComponenteNFeKit(std::unique_ptr<platform::fiscal::TspdNFe> c) : c_(std::move(c)) {}
     QString GetDiretorioTemplates() override { return nfe_.GetDiretorioTemplates(); }
     void ExportarDanfe(const QString& lote, const QString& xml, const QString& arquivoModelo, int formato, const QString& arquivo,
                        bool cnpjTerceiro) override {
@@ -22,13 +22,16 @@ public:
     }
 
 private:
-    platform::fiscal::TspdNFe nfe_;
+    std::unique_ptr<platform::fiscal::TspdNFe> c_;
+    platform::fiscal::TspdNFe& nfe_ = *c_;
 };
 
 }  // namespace
 
-void RegistraComponenteNFeKit() {
-    RegistraComponenteNFe([](int) { return std::make_unique<ComponenteNFeKit>(); });
+void RegistraComponenteNFeKit(CriaComponenteKit cria) {
+    RegistraComponenteNFe([cria](int empresa) -> std::unique_ptr<TComponenteNFe> {
+        return std::make_unique<ComponenteNFeKit>(cria ? cria(empresa) : std::make_unique<platform::fiscal::TspdNFe>());
+    });
 }
 
 }  // namespace billing

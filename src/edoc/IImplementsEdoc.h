@@ -6,19 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "edoc/U_eDocTipos.h"
 #include "platform/db/DataSet.h"
 
 namespace edoc {
-
-// The record of one NF-e handed between the panel and its caller.
-struct TNFe {
-    long long id_nota = 0;
-    QStringList NFe;  // the TX2 lines
-    QString chave_acesso;
-    QString descricaoFormaEmissao;
-    QString situacao;
-    QString descricao_situacao;
-};
 
 // An e-document panel, as its callers (the billing screen, the invoiced notes, the purchase notes)
 // and the dialogs the panel opens see it. Each entry prepares the panel's tabs and shows it

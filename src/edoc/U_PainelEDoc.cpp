@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QVBoxLayout>
 
+#include "platform/ui/Screens.h"
+
 namespace edoc {
 
 platform::ui::GlobalForm<TF_eDoc> F_eDoc;
@@ -24,6 +26,32 @@ TF_eDoc::TF_eDoc(Form* owner) : Form(owner) {
 void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
     const QColor c(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
     mmLog->appendHtml(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(c.name(), texto.toHtmlEscaped()));
+}
+
+void TF_eDoc::parametroControleDataFaturamento(int p, const QString& data, int empresa) {
+    vParametroDataFaturamento = p;
+    vDataFaturamento = data;
+    vCodigoEmpresa = empresa;
+}
+void TF_eDoc::gerenciarRomaneio() { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarCTe() { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarMDFe() { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarViagem() { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarNFSe(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarOrdemCompra(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
+TNFe TF_eDoc::gerenciarNFe(long long) {
+    platform::ui::ScreenRegistry::NotAvailable();
+    return {};
+}
+void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
+void TF_eDoc::fncSetEmitenteCTe(long long pEmitente) { vEmitenteCTe = pEmitente; }
+platform::db::Query* TF_eDoc::selecionarNFe() {
+    platform::ui::ScreenRegistry::NotAvailable();
+    return nullptr;
+}
+platform::db::Query* TF_eDoc::selecionarCTe() {
+    platform::ui::ScreenRegistry::NotAvailable();
+    return nullptr;
 }
 
 TPainelEDoc* PainelLog() {

@@ -3,6 +3,7 @@
 // panel (U_eDoc_Nativo) and the document-server panel, whose issuing comes later.
 #include <QString>
 
+#include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "platform/ui/Controls.h"
@@ -10,7 +11,7 @@
 
 namespace edoc {
 
-class TF_eDoc : public platform::ui::Form, public TPainelEDoc {
+class TF_eDoc : public platform::ui::Form, public TPainelEDoc, public IImplementsEdoc {
     Q_OBJECT
 public:
     explicit TF_eDoc(Form* owner = nullptr);
@@ -19,6 +20,28 @@ public:
 
     void exibirLog(const QString& texto, TColor cor) override;
     bool Exibindo() const override { return isVisible(); }
+
+    // The panel's side of IImplementsEdoc: the three setters store their values; until the
+    // panel's screens come, every other operation answers "Tela não disponível nesta versão."
+    // and changes nothing.
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    int vCodigoEmpresa = 0;
+    QString vIdentificador;
+    long long vEmitenteCTe = 0;
+    void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
+                                          int pCodigoEmpresa) override;
+    void gerenciarRomaneio() override;
+    void gerenciarCTe() override;
+    void gerenciarMDFe() override;
+    void gerenciarViagem() override;
+    void gerenciarNFSe(long long id_nota_fiscal) override;
+    void gerenciarOrdemCompra(long long id_ordem_compra) override;
+    TNFe gerenciarNFe(long long id_nota_fiscal) override;
+    void fncSetIdentificador(const QString& pIdentificador) override;
+    void fncSetEmitenteCTe(long long pEmitente) override;
+    platform::db::Query* selecionarNFe() override;
+    platform::db::Query* selecionarCTe() override;
 };
 
 extern platform::ui::GlobalForm<TF_eDoc> F_eDoc;

@@ -259,9 +259,7 @@ void TF_eDocContingenciaEPEC::processarNotas(int operacao) {
     // 1. The panel that serves the current note's company.
     QString mensageiro;
     if (Q_Nota->Active() && !Q_Nota->IsEmpty())
-        mensageiro = Sql(MensageiroEmpresaEPEC_SQL, {{"CODIGO_EMPRESA", Q_Nota->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}})
-                         .Value()
-                         .toString();
+        mensageiro = RetornaMensageiroEdoc(Q_Nota->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     if (mensageiro == QLatin1String("M")) {
         ScreenRegistry::NotAvailable();
         rtl::Abort();

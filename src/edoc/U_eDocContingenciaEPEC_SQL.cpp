@@ -30,12 +30,9 @@ const char Q_NotaEPEC_SQL[] =
     "OR nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 2) "
     "ORDER BY nf.numero_documento, nf.id_nota_fiscal";
 
-const char MensageiroEmpresaEPEC_SQL[] = "SELECT p.mensageiro FROM velmo_nfe.parametros p WHERE p.codigo_empresa = :CODIGO_EMPRESA";
-
 const char RegerarNFeEPEC_SQL[] = "CALL velmo_nfe.pkg_nota_fiscal__regerar_nfe(CAST(:ID_NOTA_FISCAL AS numeric))";
 
 VELMO_SQL_CATALOG(eDocContingenciaEPEC, Q_NotaEPEC_SQL);
-VELMO_SQL_CATALOG(eDocContingenciaEPEC, MensageiroEmpresaEPEC_SQL);
 VELMO_SQL_CATALOG(eDocContingenciaEPEC, RegerarNFeEPEC_SQL);
 
 }  // namespace edoc

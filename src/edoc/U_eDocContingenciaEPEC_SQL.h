@@ -5,8 +5,6 @@ namespace edoc {
 // The NF-e in EPEC contingency (emission form 4) still in processing or rejected, and those
 // handled since the list was opened (key 2), with the whole list's counters on every row.
 extern const char Q_NotaEPEC_SQL[];
-// The document messenger of a company ("M": the document server).
-extern const char MensageiroEmpresaEPEC_SQL[];
 // One note's NF-e data generated again from its source document (commits nothing).
 extern const char RegerarNFeEPEC_SQL[];
 

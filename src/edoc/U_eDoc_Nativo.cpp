@@ -435,6 +435,13 @@ platform::fiscal::TspdNFCe& TF_eDoc_Nativo::ComponenteNFCe(long long codigoEmpre
     return *p;
 }
 
+platform::fiscal::TspdNFCe& TF_eDoc_Nativo::AdotaComponenteNFCe(long long codigoEmpresa, std::unique_ptr<platform::fiscal::TspdNFCe> c) {
+    auto* p = c.get();
+    componentesNFCe_.push_back(std::move(c));
+    nfcePorEmpresa_.insert(codigoEmpresa, p);
+    return *p;
+}
+
 // ---- the interface --------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::parametroControleDataFaturamento(int p, const QString& data, int empresa) {

@@ -20,6 +20,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "frame/C_Single_Form.h"
 #include "frame/U_NFe_Conferencia.h"
@@ -45,13 +46,6 @@ class TspdMDFe;
 namespace edoc {
 
 class TF_eDoc_Nativo;
-
-// The emission mode chosen in the panel.
-struct TFormaEmissao {
-    short codigo = 0;
-    QString descricao;
-    QString MotivoContingencia;
-};
 
 // What the later modules of the panel add to its frame. A button's hook left empty answers
 // "Tela não disponível nesta versão."; the others do nothing while empty.
@@ -154,6 +148,8 @@ public:
     // The NFC-e component of the note's company (one per company, kept for the panel's life).
     platform::fiscal::TspdNFCe* spdNFCe = nullptr;
     platform::fiscal::TspdNFCe& ComponenteNFCe(long long codigoEmpresa);
+    // The company's NFC-e component prepared by the factory, kept as ComponenteNFCe keeps its own.
+    platform::fiscal::TspdNFCe& AdotaComponenteNFCe(long long codigoEmpresa, std::unique_ptr<platform::fiscal::TspdNFCe> componente);
 
     // --- fields
     bool FSemControle = false;
@@ -492,17 +488,5 @@ private:
 };
 
 extern platform::ui::GlobalForm<TF_eDoc_Nativo> F_eDoc_Nativo;
-
-// The factory of the document-server panel (mensageiro "M"), registered by its module.
-using FabricaPainelEDoc = std::function<std::unique_ptr<IImplementsEdoc>(double empresa)>;
-void RegistraEDocServidor(FabricaPainelEDoc fabrica);
-
-// The e-document factory for a company: the in-process panel (mensageiro other than "M") into
-// F_eDoc_Nativo with its delimiter, server address and components; for "M" the document-server
-// panel's factory, null while none is registered. The reference frees the panel when released.
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa);
-
-// Hands the factory to the billing workspace; called at the library's start-up.
-void RegistraEDocNativo();
 
 }  // namespace edoc

@@ -8,21 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "edoc/U_eDocTipos.h"
+
 namespace platform::db {
 class DataSet;
 }
 
 namespace edoc {
-
-// The work record of one CT-e of a send.
-struct TCTe {
-    long long id_cte = 0;
-    QStringList CTe;  // the TX2 lines
-    QString chave_acesso;
-    QString descricaoFormaEmissao;
-    QString situacao;
-    QString descricao_situacao;
-};
 
 // The whole text into a new list in the record's CTe; on return the record's chave_acesso is the
 // key of the built CT-e, and the text is stored on the CT-e. Raises "Atenção! A Chave de acesso

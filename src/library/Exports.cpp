@@ -85,7 +85,6 @@ static void registraTelas() {
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();
     slips::RegistraImpressaoBoleto();
-    billing::RegistraComponenteNFeKit();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();
     integrations::RegistraHistoricoTransacaoPagamento();
@@ -149,4 +148,8 @@ VELMO_EXPORT int velmo_imprime_por_chaves(const char* rotina, const long long* c
                                           std::vector<long long>(chaves, chaves + (quantidade > 0 ? quantidade : 0))));
 }
 
-VELMO_EXPORT void LibExit() { velmo::LibExit(); }
+VELMO_EXPORT void LibExit() {
+    // The company's e-document parameters (with its certificate password) end with the library.
+    edoc::LimpaParametrosEDoc();
+    velmo::LibExit();
+}

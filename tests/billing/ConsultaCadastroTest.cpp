@@ -35,7 +35,10 @@ protected:
         executaSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, "
                    "edoc_senha, mensageiro) VALUES (" + std::to_string(empresa) + ", '127.0.0.1', " +
                    std::to_string(server.port()) + ", " + parametros::Valor(grupo).sql + ", " + parametros::Valor(usuario).sql +
-                   ", " + parametros::Valor(senha).sql + ", " + parametros::Valor(mensageiro).sql + ")");
+                   ", " + parametros::Valor(senha).sql + ", " + parametros::Valor(mensageiro).sql +
+                   ") ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = EXCLUDED.edoc_host, edoc_porta = EXCLUDED.edoc_porta,"
+                   " edoc_grupo = EXCLUDED.edoc_grupo, edoc_usuario = EXCLUDED.edoc_usuario, edoc_senha = EXCLUDED.edoc_senha,"
+                   " mensageiro = EXCLUDED.mensageiro");
     }
     int consulta(int empresa = demo::Empresa) { return sefaz->ConsultaCNPJ(empresa, QString::fromLatin1(kCnpjCliente), "PR"); }
     std::string linhasCache() { return valorSql("SELECT count(*) FROM velmo.cache_cadastro"); }

@@ -77,7 +77,6 @@ protected:
         if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
         edoc::Ganchos() = ganchos;
         billing::RegistraEDocInterface({});
-        edoc::RegistraEDocServidor({});
         Application::Instance().OnException = antesErro;
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
         qunsetenv("VELMO_CA_FILE");
@@ -113,7 +112,7 @@ protected:
     std::function<void(QObject*, const std::exception&)> antesErro;
 };
 
-TEST_F(PainelNativo, FactoryMakesThePanelWithItsComponentsAndAsksTheServerPanelForMessengerM) {
+TEST_F(PainelNativo, FactoryMakesThePanelWithItsComponents) {
     auto& p = painel();
     EXPECT_EQ(p.objectName(), "F_eDoc_Nativo");
     EXPECT_EQ(p.windowTitle(), "Gerenciador e-Doc");
@@ -129,15 +128,8 @@ TEST_F(PainelNativo, FactoryMakesThePanelWithItsComponentsAndAsksTheServerPanelF
 
     db().exec("UPDATE velmo_nfe.parametros SET mensageiro = 'M', edoc_host = 'edoc.local', edoc_porta = 8080 WHERE codigo_empresa = :e",
               {{"e", kEmpresa}});
-    EXPECT_FALSE(edoc::CreateEDocInterface(kEmpresa));
+    EXPECT_TRUE(edoc::CreateEDocInterface(kEmpresa));
     EXPECT_FALSE(F_eDoc_Nativo.Assigned());
-    int pedidos = 0;
-    edoc::RegistraEDocServidor([&pedidos](double) {
-        ++pedidos;
-        return std::unique_ptr<edoc::IImplementsEdoc>();
-    });
-    edoc::CreateEDocInterface(kEmpresa);
-    EXPECT_EQ(pedidos, 1);
     db().exec("UPDATE velmo_nfe.parametros SET mensageiro = 'N', edoc_delimitador = '#' WHERE codigo_empresa = :e", {{"e", kEmpresa}});
     EXPECT_EQ(painel().ServerURL, "http://edoc.local:8080");
     EXPECT_EQ(F_eDoc_Nativo->delimitador, "#");

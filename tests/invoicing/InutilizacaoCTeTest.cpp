@@ -135,6 +135,8 @@ TEST_F(InutilizacaoCTe, OpensOnTheCompanysOwnEmitterAndItsVoidings) {
 
 TEST_F(InutilizacaoCTe, RefusedChecksSendNothing) {
     parametros(3, "127.0.0.1", porta(servidor), "N");
+    // The demo's company 2 issues through the document server; here it has no parameters.
+    executaSql("DELETE FROM velmo_nfe.parametros WHERE codigo_empresa = 2");
     responde(kAceita);
     const QString motivo14 = QStringLiteral("Motivo curto14");
     ASSERT_EQ(motivo14.size(), 14);

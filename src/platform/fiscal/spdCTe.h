@@ -27,6 +27,8 @@ public:
     QString ImprimirDACTE(const QString& xml, const QString& impressora);
     // The mail settings the next EnviarConhecimentoTomadorAnexos uses.
     TEmailSettings EmailSettings;
+    // The DACTE's print settings (the issuer's logo).
+    TConfiguracaoDocumento DacteSettings;
     // One message to the settings' recipients with the PDF, the XML and the other files given;
     // answers "OK," and the server's reply, or the EXCEPTION text (never with the password).
     QString EnviarConhecimentoTomadorAnexos(const QString& pdf, const QString& xml, const QStringList& outros = {});

@@ -1,6 +1,8 @@
 #include "platform/fiscal/spdComponente.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/db/Sql.h"
@@ -21,6 +23,32 @@ QString TspdComponente::PastaKit(const QString& nome) const {
 void TspdComponente::SetSenhaCertificado(const QString& senha) {
     senha_ = senha;
     certificado_.reset();
+}
+
+void TspdComponente::DefineCertificado(const QString& caminho, const QString& senha) {
+    if (!caminho.isEmpty() && !QFileInfo(caminho).isFile())
+        throw ErroCertificado(QStringLiteral("O arquivo do certificado digital não foi encontrado: %1.").arg(caminho));
+    CaminhoCertificado = caminho;
+    SetSenhaCertificado(senha);
+}
+
+void TspdComponente::LoadConfig(const QString& arquivo) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ErroConfiguracao(QStringLiteral("O arquivo de configuração %1 não pôde ser lido.").arg(arquivo));
+    configuracao_ = os::IniText::parse(QString::fromUtf8(f.readAll()));
+    const auto le = [this](const QString& secao, const char* chave, QString& destino) {
+        const QString v = configuracao_.readString(secao, QString::fromLatin1(chave), QString());
+        if (!v.isEmpty()) destino = v;
+    };
+    le(QStringLiteral("DEFAULT"), "CNPJ", CNPJ);
+    le(QStringLiteral("DEFAULT"), "UF", UF);
+    le(QStringLiteral("DEFAULT"), "CaminhoCertificado", CaminhoCertificado);
+    if (impressao_) le(secaoImpressao_, "LogotipoEmitente", impressao_->LogotipoEmitente);
+}
+
+QString TspdComponente::Configuracao(const QString& secao, const QString& chave) const {
+    return configuracao_.readString(secao, chave, QString());
 }
 
 void TspdComponente::CarregarEmpresa(qint64 codigoEmpresa, const QString& databaseName) {

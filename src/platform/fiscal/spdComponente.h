@@ -13,8 +13,15 @@
 #include "platform/fiscal/Certificado.h"
 #include "platform/fiscal/Erros.h"
 #include "platform/fiscal/Autoridade.h"
+#include "platform/os/IniText.h"
 
 namespace platform::fiscal {
+
+// The print settings of an auxiliary document (DANFE, DACTE, DAMDFE, DANFCE).
+struct TConfiguracaoDocumento {
+    // The issuer's logo file printed on the document; empty: none.
+    QString LogotipoEmitente;
+};
 
 class TspdComponente {
 public:
@@ -27,6 +34,17 @@ public:
     QString UF;
     QString CaminhoCertificado;
     void SetSenhaCertificado(const QString& senha);
+    // The certificate's file and password at once; raises ErroCertificado, naming the file only,
+    // when a file is named and does not exist.
+    void DefineCertificado(const QString& caminho, const QString& senha);
+    // Whether the kit refreshes its server-address file by itself; the set-up switches it off.
+    bool AtualizarArquivoServidores = true;
+    // The settings file of the component: "[DEFAULT]" with CNPJ, UF, CaminhoCertificado, and the
+    // auxiliary document's section ("DANFE", "DACTE", "DAMDFE" or "DANFCE") with LogotipoEmitente;
+    // every other key is kept for the callers (Configuracao). Raises ErroConfiguracao when the
+    // file cannot be read.
+    void LoadConfig(const QString& arquivo);
+    QString Configuracao(const QString& secao, const QString& chave) const;
     // The field delimiter of the EXCEPTION answers (the company's edoc_delimitador).
     QString Delimitador = QStringLiteral("|");
     // The company's certificate, state and CNPJ from its e-document parameters
@@ -37,6 +55,11 @@ public:
     QDateTime VencimentoCertificado();
 
 protected:
+    // The auxiliary document's print settings and the section that holds them in LoadConfig.
+    void DefineImpressao(TConfiguracaoDocumento* impressao, const QString& secao) {
+        impressao_ = impressao;
+        secaoImpressao_ = secao;
+    }
     // `documento` names the component's own folder under the kit's data folder ("nfe", "cte"...).
     explicit TspdComponente(const QString& documento);
     // A folder of the component under the user's data folder, made on first use, ending with "/".
@@ -69,6 +92,9 @@ private:
     std::unique_ptr<CanalAutoridade> canal_;
 
 private:
+    TConfiguracaoDocumento* impressao_ = nullptr;
+    QString secaoImpressao_;
+    os::IniText configuracao_;
     QString documento_;
     QString senha_;
     std::optional<Certificado> certificado_;

@@ -62,6 +62,8 @@ public:
     QString ExportarMDFe(const QString& aXml, const QString& aModelo, int aFormato, const QString& aArquivo);
     // The mail settings EnviaEmailXMLMDFe uses.
     TEmailSettings EmailSettings;
+    // The DAMDFE's print settings (the issuer's logo).
+    TConfiguracaoDocumento DAMDFESettings;
     // One message with the XML and the PDF to the address given (the settings' recipient when it
     // is empty) and the settings' copies; answers "OK," and the server's reply, or the
     // EXCEPTION text (never with the password).

@@ -10,6 +10,9 @@ public:
     TspdNFCe();
     ~TspdNFCe() override;
 
+    // The DANFCE's print settings (the issuer's logo).
+    TConfiguracaoDocumento DanfceSettings;
+
     // Auxiliary documents
     // The DANFCE of a processed NFC-e, as ExportarDanfe does the DANFE ("Danfce\retrato.rtm"),
     // with the consultation QR code of its infNFeSupl.

@@ -20,7 +20,7 @@ QString EsquemaDe(const QByteArray& xml) {
 
 }  // namespace
 
-TspdNFe::TspdNFe() : TspdComponente(QStringLiteral("nfe")) {}
+TspdNFe::TspdNFe() : TspdComponente(QStringLiteral("nfe")) { DefineImpressao(&DanfeSettings, QStringLiteral("DANFE")); }
 TspdNFe::TspdNFe(const QString& documento) : TspdComponente(documento) {}
 TspdNFe::~TspdNFe() = default;
 

@@ -50,6 +50,8 @@ public:
     QString ImprimirDanfe(const QString& copias, const QString& xml, const QString& impressora);
     // The mail settings the next EnviarNotaDestinatarioAnexos uses.
     TEmailSettings& GetEmailSettings() { return emailSettings_; }
+    // The DANFE's print settings (the issuer's logo).
+    TConfiguracaoDocumento DanfeSettings;
     // One message to the settings' recipients with the PDF, the XML and the other files given;
     // answers "OK," and the server's reply, or the EXCEPTION text (never with the password).
     QString EnviarNotaDestinatarioAnexos(const QString& pdf, const QString& xml, const QStringList& outros = {});

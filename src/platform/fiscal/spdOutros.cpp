@@ -4,13 +4,13 @@
 
 namespace platform::fiscal {
 
-TspdNFCe::TspdNFCe() : TspdNFe(QStringLiteral("nfce")) {}
+TspdNFCe::TspdNFCe() : TspdNFe(QStringLiteral("nfce")) { DefineImpressao(&DanfceSettings, QStringLiteral("DANFCE")); }
 TspdNFCe::~TspdNFCe() = default;
 
-TspdCTe::TspdCTe() : TspdComponente(QStringLiteral("cte")) {}
+TspdCTe::TspdCTe() : TspdComponente(QStringLiteral("cte")) { DefineImpressao(&DacteSettings, QStringLiteral("DACTE")); }
 TspdCTe::~TspdCTe() = default;
 
-TspdMDFe::TspdMDFe() : TspdComponente(QStringLiteral("mdfe")) {}
+TspdMDFe::TspdMDFe() : TspdComponente(QStringLiteral("mdfe")) { DefineImpressao(&DAMDFESettings, QStringLiteral("DAMDFE")); }
 TspdMDFe::~TspdMDFe() = default;
 
 }  // namespace platform::fiscal

@@ -1,5 +1,6 @@
 #include "platform/os/Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -17,7 +18,19 @@ QString firstLocation(QStandardPaths::StandardLocation where) {
     return l.isEmpty() ? QString() : l.first();
 }
 
+QString& executableFolderOverride() {
+    static QString f;
+    return f;
+}
+
 }  // namespace
+
+QString executableFolder() {
+    const QString& o = executableFolderOverride();
+    return withSeparator(o.isEmpty() ? QCoreApplication::applicationDirPath() : o);
+}
+
+void setExecutableFolder(const QString& folder) { executableFolderOverride() = folder; }
 
 QString tempFolder() { return withSeparator(QDir::tempPath()); }
 

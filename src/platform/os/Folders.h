@@ -14,5 +14,9 @@ QString specialFolder(int number);
 // The folder shared by every user of the station for the library's data: VELMO_DADOS_COMUNS
 // when set, else /var/lib/velmo.
 QString commonDataFolder();
+// The folder of the host's executable, where the kit's ini files stand beside it; a test points
+// it elsewhere with setExecutableFolder (empty: back to the executable's own).
+QString executableFolder();
+void setExecutableFolder(const QString& folder);
 
 }  // namespace platform::os
