@@ -205,10 +205,10 @@ const char Q_XMLPedidoSafeTrace_SQL[] =
     " ORDER BY sp.id_safetrace_pedido";
 
 const char U_SituacaoSafeTrace_SQL[] =
-    "UPDATE velmo_ven.safetrace SET situacao = :SITUACAO, "
-    "       data_envio = CASE WHEN :SITUACAO = 'E' THEN velmo.sysdate() ELSE data_envio END, "
-    "       usuario_envio = CASE WHEN :SITUACAO = 'E' THEN substr(CURRENT_USER, 1, 30) ELSE usuario_envio END "
-    " WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO";
+    "UPDATE velmo_ven.safetrace SET situacao = CAST(:SITUACAO AS varchar), "
+    "       data_envio = CASE WHEN CAST(:SITUACAO AS varchar) = 'E' THEN velmo.sysdate() ELSE data_envio END, "
+    "       usuario_envio = CASE WHEN CAST(:SITUACAO AS varchar) = 'E' THEN substr(CURRENT_USER, 1, 30) ELSE usuario_envio END "
+    " WHERE sequencial_romaneio = CAST(:SEQUENCIAL_ROMANEIO AS numeric)";
 
 const char Q_AutoTextoSafeTrace_SQL[] =
     "SELECT pn.remetente_default, pn.id_processo_notificacao, aut.assunto, aut.mensagem "
