@@ -45,6 +45,7 @@
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "soap/WSCargas/WSCargas.h"
@@ -76,6 +77,7 @@ static void registraTelas() {
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();
+    receivables::RegistraBoletoTitulo();
     slips::RegistraImpressaoBoleto();
     billing::RegistraComponenteNFeKit();
     velmo::RegistraBanco();
