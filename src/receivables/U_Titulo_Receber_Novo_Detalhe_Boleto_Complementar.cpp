@@ -11,6 +11,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_SQL.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
@@ -537,6 +538,17 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::Mostra(platform::db::DataS
 }
 
 // ---- registration ----
+
+void LigaBotoesComplementar(TF_Titulo_Receber_Novo_Detalhe& detalhe, SpeedButton* substituir, SpeedButton* complementar) {
+    auto abre = [&detalhe](const QString& origem) {
+        auto* q = detalhe.Lista()->Q_Titulo_Receber;
+        if (!q->Active() || q->IsEmpty()) return;
+        ScreenRegistry::Open(kTituloReceberBoletoComplementar, &detalhe,
+                             GeraTituloComplementar{q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), origem, &detalhe});
+    };
+    substituir->OnClick = [abre](QObject*) { abre(QStringLiteral("S")); };
+    complementar->OnClick = [abre](QObject*) { abre(QStringLiteral("C")); };
+}
 
 void RegistraBoletoTitulo() {
     ScreenRegistry::Register(

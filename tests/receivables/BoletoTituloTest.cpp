@@ -322,3 +322,22 @@ TEST_F(BoletoComplementar, ACollectionSpeciesOfTypeCOWithoutCorrespondentFillsAn
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's source title proposes its next instalment on its own account.
+TEST_F(BoletoComplementar, TheDemoTitleProposesItsNextInstalment) {
+    auto* d = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(nullptr);
+    d->Abre(9612, "S");
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", [&](Form& f) {
+        auto& c = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
+        EXPECT_EQ(c.edtTitulo->text(), "D9612-2");
+        EXPECT_EQ(c.edtBanco->text(), "237");
+        EXPECT_EQ(c.edtContaCorrente->text(), "45120");
+        f.Close();
+    });
+    d->ShowModal();
+    d->Free();
+}
+
+}  // namespace
