@@ -5,6 +5,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Errors.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_SQL.h"
@@ -149,6 +150,31 @@ TEST_F(BoletoTitulo, AnOnlineTitleNeverGeneratesLocallyAndADotTitleIsNumberedFir
     EXPECT_NE(numero, ".");
     EXPECT_FALSE(numero.empty());
     EXPECT_EQ(chamadas.numeroNaInclusao.toStdString(), numero);
+}
+
+TEST_F(BoletoTitulo, InTheListsRunAFailureOfTheSlipIsTheTitlesInconsistencyAndTheDialogCloses) {
+    gera = false;
+    bool aberto = true;
+    auto* d = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(nullptr);
+    d->Rotas = rotas();
+    d->Rotas.GerarBoleto = [](slips::TF_eDocImpressaoBoleto&, const QString&, const QString&, int, const QDate&, const QString&) -> bool {
+        throw rtl::Exception(QString::fromUtf8("Conta sem carteira cadastrada."));
+    };
+    d->setSequencialTitulo(std::stoll(kTitulo));
+    d->ImpressaoBoletoPelaTelaTituloReceber = true;
+    d->HabilitaDesabilitaComponentes(true);
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+        auto& b = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+        b.mmJustificativa->SetText("Boletos da lista");
+        b.B_Imprime->Press();
+        aberto = b.isVisible();
+        if (aberto) b.Close();
+    });
+    d->ShowModal();
+    d->Free();
+    EXPECT_FALSE(aberto);
+    EXPECT_EQ(valorSql(std::string("SELECT mensagem FROM velmo_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = ") + kTitulo),
+              "Conta sem carteira cadastrada.");
 }
 
 TEST_F(BoletoTitulo, TheMailButtonFollowsTheCompanysSwitchAndQueuesTheNotice) {
