@@ -205,25 +205,30 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::registraErro(const QString& mensagem
     Close();
 }
 
+void AbreRegistroPlugBoleto(const RegistroPlugBoleto& r, const QString& sql, qint64 titulo, int opcaoValor, const QDate& dataBase,
+                            bool bancoCompleto) {
+    auto* reg = r.parametros;
+    reg->Close();
+    reg->SetSql(sql);
+    reg->ParamByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(opcaoValor);
+    reg->ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(QDateTime(dataBase, QTime(0, 0)));
+    reg->ParamByName(QStringLiteral("TITULO_RECEBER")).setValue(titulo);
+    reg->ParamByName(QStringLiteral("BANCO_COMPLETO")).setAsInteger(bancoCompleto ? 1 : 0);
+    reg->ParamByName(QStringLiteral("SO_CO")).setAsInteger(bancoCompleto ? 0 : 1);
+    reg->Open();
+    const auto campo = [reg](const char* c) { return reg->IsEmpty() ? QVariant() : reg->FieldByName(QString::fromLatin1(c)).Value(); };
+    r.observacao->Close();
+    r.observacao->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(campo("SEQ_CONTA_CORRENTE_DEFAULT"));
+    r.observacao->ParamByName(QStringLiteral("BANCO")).setValue(campo("CODIGO_BANCO"));
+    r.observacao->Open();
+    r.solicitacao->Close();
+    r.solicitacao->ParamByName(QStringLiteral("TITULO_RECEBER")).setValue(titulo);
+    r.solicitacao->Open();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::abreRegistro() {
-    Q_ParametrosPlugBoleto->Close();
-    Q_ParametrosPlugBoleto->SetSql(FSQLPlugBoleto);
-    Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(rdgValorDocumento->ItemIndex());
-    Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(QDateTime(edtDataBase->Date(), QTime(0, 0)));
-    Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("TITULO_RECEBER")).setValue(SequencialTitulo);
-    Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("BANCO_COMPLETO")).setAsInteger(1);
-    Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("SO_CO")).setAsInteger(0);
-    Q_ParametrosPlugBoleto->Open();
-    Q_Obs_Banco->Close();
-    Q_Obs_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-        .setValue(Q_ParametrosPlugBoleto->IsEmpty() ? QVariant()
-                                                   : Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value());
-    Q_Obs_Banco->ParamByName(QStringLiteral("BANCO"))
-        .setValue(Q_ParametrosPlugBoleto->IsEmpty() ? QVariant() : Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
-    Q_Obs_Banco->Open();
-    Q_SolicitaPlugBoleto->Close();
-    Q_SolicitaPlugBoleto->ParamByName(QStringLiteral("TITULO_RECEBER")).setValue(SequencialTitulo);
-    Q_SolicitaPlugBoleto->Open();
+    AbreRegistroPlugBoleto({Q_ParametrosPlugBoleto, Q_Obs_Banco, Q_SolicitaPlugBoleto}, FSQLPlugBoleto, SequencialTitulo,
+                           rdgValorDocumento->ItemIndex(), edtDataBase->Date(), true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::mostraOuImprime(bool visualiza) {

@@ -49,6 +49,16 @@ void InsereInconsistencia(qint64 sequencial_titulo_receber, const QString& msg);
 // and ignored, leaving the caller's transaction open.
 void GeraNossoNumeroPlugBoleto(qint64 titulo);
 
+// The three registration queries of the online road.
+struct RegistroPlugBoleto {
+    platform::db::Query *parametros, *observacao, *solicitacao;
+};
+// Opens the title's registration row (its text restored from `sql`), then the slip observation of
+// its account or bank and the service's request row. `bancoCompleto`: the slip print dialog's row
+// (bank code padded, approval read, any species); otherwise only species of type "CO".
+void AbreRegistroPlugBoleto(const RegistroPlugBoleto& r, const QString& sql, qint64 titulo, int opcaoValor, const QDate& dataBase,
+                            bool bancoCompleto);
+
 class TF_Titulo_Receber_Novo_Detalhe_Boleto : public velmo::TF_Print_Form5 {
     Q_OBJECT
 public:

@@ -462,24 +462,8 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick(QObject*
             servico->Free();
             return;
         }
-        Q_ParametrosPlugBoleto->Close();
-        Q_ParametrosPlugBoleto->SetSql(FSQLPlugBoleto);
-        Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
-        Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-        Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("TITULO_RECEBER")).setValue(gerado);
-        Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("BANCO_COMPLETO")).setAsInteger(0);
-        Q_ParametrosPlugBoleto->ParamByName(QStringLiteral("SO_CO")).setAsInteger(1);
-        Q_ParametrosPlugBoleto->Open();
-        Q_Obs_Banco->Close();
-        Q_Obs_Banco->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
-            .setValue(Q_ParametrosPlugBoleto->IsEmpty() ? QVariant()
-                                                       : Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value());
-        Q_Obs_Banco->ParamByName(QStringLiteral("BANCO"))
-            .setValue(Q_ParametrosPlugBoleto->IsEmpty() ? QVariant() : Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("CODIGO_BANCO")).Value());
-        Q_Obs_Banco->Open();
-        Q_SolicitaPlugBoleto->Close();
-        Q_SolicitaPlugBoleto->ParamByName(QStringLiteral("TITULO_RECEBER")).setValue(gerado);
-        Q_SolicitaPlugBoleto->Open();
+        AbreRegistroPlugBoleto({Q_ParametrosPlugBoleto, Q_Obs_Banco, Q_SolicitaPlugBoleto}, FSQLPlugBoleto, gerado, 0, QDate::currentDate(),
+                               false);
         Rotas.IncluiBoletosPlugBoleto(Q_ParametrosPlugBoleto, Q_Obs_Banco);
         Q_SolicitaPlugBoleto->Close();
         Q_SolicitaPlugBoleto->Open();

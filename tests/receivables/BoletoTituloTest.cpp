@@ -20,6 +20,10 @@ const char kTitulo[] = "9601";
 
 class BoletoTitulo : public billingtest::BibliotecaClonada {
 protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        receivables::RegistraBoletoTitulo();
+    }
     // What the dialog asked of the slip routines.
     struct Chamadas {
         int gerar = 0, imprimeGerado = 0, notificacao = 0, inclui = 0, pdf = 0, imprimePlug = 0;
@@ -331,6 +335,28 @@ TEST_F(BoletoComplementar, GeneratingAndUndoingWhileTheNewTitleHasNoSlip) {
         EXPECT_FALSE(d.b_imprime->isEnabled());
     });
     EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave), "0");
+}
+
+TEST_F(BoletoComplementar, PrintingTheNewTitleWithoutASlipOpensTheSlipDialogOnItsFaceValue) {
+    executaSql("UPDATE velmo_ven.parametros SET desconto_abatimento_boleto = 1 WHERE codigo_empresa = 1");
+    adminSql("INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 4701, 1) "
+             "ON CONFLICT (id_especie_cobranca, sequencial_conta_corrente) DO UPDATE SET homologado = 1");
+    bool aberto = false;
+    complementar([&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& d) {
+        script.Expect("MessageDlg", QString::fromUtf8("Conversão realizada com sucesso!"), int(mrOk));
+        d.B_Gravar->Press();
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+            auto& b = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+            aberto = true;
+            EXPECT_FALSE(b.rdgValorDocumento->isEnabled());
+            EXPECT_FALSE(b.edtDataBase->Date().isValid());
+            EXPECT_EQ(b.SequencialTitulo, std::stoll(valorSql(std::string("SELECT sequencial_titulo_destino FROM velmo_fin.item_conversao_receber "
+                                                                          "WHERE sequencial_titulo_origem = ") + kTitulo)));
+            b.Close();
+        });
+        d.b_imprime->Press();
+    });
+    EXPECT_TRUE(aberto);
 }
 
 TEST_F(BoletoComplementar, ACollectionSpeciesOfTypeCOWithoutCorrespondentFillsAndLocksTheBank) {
