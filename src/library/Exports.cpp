@@ -51,6 +51,7 @@
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "soap/ApisulLogProd/ApisulLogProd.h"
@@ -84,6 +85,7 @@ static void registraTelas() {
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRelDivergenciaHomologacao();
+    receivables::RegistraBoletoTitulo();
     slips::RegistraImpressaoBoleto();
     velmo::RegistraBanco();
     integrations::RegistraCieloCheckout();

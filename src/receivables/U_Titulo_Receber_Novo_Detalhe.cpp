@@ -15,6 +15,7 @@
 #include "platform/ui/Screens.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
@@ -454,6 +455,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         btnSubstituir = new SpeedButton(Panel_BotoesBoleto, QStringLiteral("btnSubstituir"), QStringLiteral("Substituir"));
         btnComplementar = new SpeedButton(Panel_BotoesBoleto, QStringLiteral("btnComplementar"), QStringLiteral("Complementar"));
         for (SpeedButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnSubstituir, btnComplementar}) hb->addWidget(b);
+        LigaBotoesComplementar(*this, btnSubstituir, btnComplementar);
         hb->addStretch();
         vb->addWidget(Panel_BotoesBoleto);
         DBGrid_Boleto = gradeLeitura(TabBoleto, "DBGrid_Boleto", dsTituloReceberBoleto, {{.Caption = "Origem", .FieldName = "DESCRICAO_ORIGEM", .Width = 90},

@@ -112,7 +112,8 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Título a receber % não encontrado.', p_sequencial_titulo_receber;
   END IF;
-  IF COALESCE(trim(v_titulo.numero_titulo_banco), '') <> '' THEN
+  -- "." stands for a number still to be taken.
+  IF COALESCE(trim(v_titulo.numero_titulo_banco), '') NOT IN ('', '.') THEN
     RETURN;
   END IF;
   IF v_titulo.codigo_banco IS NULL THEN
