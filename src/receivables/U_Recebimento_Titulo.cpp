@@ -168,6 +168,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     totais->addWidget(Label_Valor_Total = new Label(TabSheet2, QStringLiteral("Label_Valor_Total")));
     totais->addStretch();
     s->addLayout(totais);
+    for (Label* l : {Label_Quantidade, Label_Valor_Total}) l->setMinimumWidth(110);
     s->addWidget(new Label(TabSheet2, QStringLiteral("Label_Detalhes"), QStringLiteral("Detalhes do Movimento")));
     auto* detalhes = new QHBoxLayout();
     s->addLayout(detalhes, 1);

@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_Telas.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Recebimento_Titulo.h"
@@ -78,6 +79,7 @@ TEST_F(RecebimentoTitulo, TheWizardOpensItOnTheCustomerLockedAndTheMonthAndTitle
         EXPECT_EQ(r.DataBase->Date(), hojeNoServidor());
         // Month 0: every due month.
         EXPECT_EQ(r.DBGrid3->ViewRowCount(), abertos);
+        EXPECT_FALSE(layout::SavePicture(r, "recebimento_titulo_pendentes.png").isEmpty());
         EXPECT_TRUE(r.b_detalhes->isEnabled());
         const auto antes = chaves(*r.DBGrid3);
         r.DBGrid3->ClickTitle(r.DBGrid3->ColumnIndex(QStringLiteral("VALOR")));
@@ -150,6 +152,7 @@ TEST_F(RecebimentoTitulo, EachSettledKindSwitchesTheDetailAndTheButtons) {
             EXPECT_EQ(r.b_modifica->isEnabled(), c.modifica);
             EXPECT_EQ(r.SpeedButton2->isEnabled(), c.cancelaTitulo);
             EXPECT_EQ(r.B_Imprime->isVisibleTo(&r), c.imprime);
+            if (std::string(c.especie) == "DEP") layout::SavePicture(r, "recebimento_titulo_liquidados.png");
         }
         // A period without movements.
         r.DataInicial->SetDate(QDate(2001, 1, 1));
@@ -218,6 +221,7 @@ protected:
 TEST_F(LinhaRecebimento, SurchargesMoveTheNetOrTheGrossAndAnAmountNeedsItsAccount) {
     linha(false, [&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Detalhes Recebimento Título"));
+        layout::SavePicture(d, "recebimento_titulo_linha.png");
         EXPECT_TRUE(d.RadioButton1->isChecked());
         EXPECT_FALSE(d.DBEdit_Liquido->isEnabled());
         EXPECT_TRUE(d.DBEdit_Acrescimo1->isEnabled());
