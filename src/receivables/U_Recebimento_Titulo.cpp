@@ -312,6 +312,8 @@ void TF_Recebimento_Titulo::SpeedButton1Click(QObject*) {
         Label_Valor_Total->SetCaption(QString());
         return;
     }
+    // The current movement's kind still decides its buttons (a conversion is not amended).
+    Q_BaixaAfterScroll(*Q_Baixa);
     Label_Quantidade->SetCaption(Q_Baixa->FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsString());
     Label_Valor_Total->SetCaption(Q_Baixa->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText());
 }
