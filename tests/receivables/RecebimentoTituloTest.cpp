@@ -8,6 +8,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Telas.h"
+#include "platform/db/SqlCatalog.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Recebimento_Titulo.h"
 #include "receivables/U_Instrucao_Titulo.h"
@@ -62,6 +63,15 @@ protected:
     }
     PGconn* outra = nullptr;
 };
+
+TEST_F(RecebimentoTitulo, EveryTextOfTheScreenPreparesAgainstTheSchema) {
+    ASSERT_TRUE(platform::db::SqlCatalog::contains(QStringLiteral("RecebimentoTitulo.Q_Baixa_Movimentos_SQL")));
+    db().startTransaction();
+    for (const auto& f : platform::db::checkSqlCatalog(db()))
+        if (f.name.startsWith(QStringLiteral("RecebimentoTitulo.")))
+            ADD_FAILURE() << f.name.toStdString() << ": " << f.message.toStdString();
+    db().rollback();
+}
 
 TEST_F(RecebimentoTitulo, TheWizardOpensItOnTheCustomerLockedAndTheMonthAndTitleClicksShapeTheList) {
     const int abertos = std::stoi(valorSql("SELECT count(*) FROM velmo_fin.v_titulo_receber_aberto WHERE codigo_cliente = 1"));
