@@ -180,10 +180,13 @@ struct InstrucaoDevolucao {
 };
 
 // The settlement of a returned note's titles for this customer, on today's date, the company
-// and settlement kind fixed; `integral`: the whole note came back.
+// and settlement kind fixed; `integral`: the whole note came back. `sqlTitulosAbertos`: the
+// goods-return screen's open-titles text (parameters DATA_BASE, EMPRESA, LOCAL; it ends in its
+// conditions); empty: the settlement screen's own.
 struct BaixaDevolucao {
     QVariant codigoCliente;
     bool integral = false;
+    QString sqlTitulosAbertos;
 };
 
 // A new return order entered on this header dataset (the goods-return wizard's Q_Pedido).

@@ -34,6 +34,9 @@ public:
     platform::db::DataSet* Q_Parametros = nullptr;
     // The text of the order's open titles (parameter SEQUENCIAL_PEDIDO).
     QString Q_InstrucaoTitulo_SQL;
+    // The text of the customer's open titles for their settlement (Q_Titulo_Aberto: parameters
+    // DATA_BASE, EMPRESA, LOCAL); empty: the settlement screen's own.
+    QString Q_Titulo_Aberto_SQL;
 
     // The returned note's load: the new return order's load takes its vehicle, seal and carrier.
     QVariant placa_veiculo, numero_lacre, sequencial_transportadora;

@@ -635,6 +635,7 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(QObject*) {
     velmo::telas::BaixaDevolucao baixa;
     baixa.codigoCliente = tela().codigo_cliente;
     baixa.integral = integral() && (k == TipoRetorno::Devolucao || k == TipoRetorno::Refaturamento);
+    baixa.sqlTitulosAbertos = tela().Q_Titulo_Aberto_SQL;
     ScreenRegistry::Open(velmo::telas::kRecebimentoTitulo, this, baixa);
 }
 

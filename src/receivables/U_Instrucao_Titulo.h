@@ -1,6 +1,6 @@
 #pragma once
-// The collection-instruction screen and the settlement screen, with the members their callers
-// set before showing them; what they do with them comes with the accounts-receivable screens.
+// The collection-instruction screen, with the members its callers set before showing it; the
+// registration of it and of the settlement screen (U_Recebimento_Titulo).
 #include <QDateEdit>
 
 #include "frame/C_Single_Form.h"
@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataControls.h"
+#include "receivables/U_Recebimento_Titulo.h"
 
 namespace receivables {
 
@@ -30,26 +31,7 @@ public:
     void InstrucaoDevolucao(const velmo::telas::InstrucaoDevolucao& pedido);
 };
 
-class TF_Recebimento_Titulo : public velmo::TF_Global_Form {
-    Q_OBJECT
-public:
-    explicit TF_Recebimento_Titulo(Form* owner = nullptr);
-
-    bool devolucao = false, devolucao_integral = false;
-    platform::db::Query *Q_Local, *Q_Empresa;
-    platform::ui::DataSource *DS_Local, *DS_Empresa;
-    platform::ui::DBLookupComboBox *DBLookupComboBox1, *DBLookupComboBox3;
-    QDateEdit* DataBase;  // the settlement date
-    QComboBox* ComboBox1;  // the settlement kind
-    platform::ui::Edit *Edit2, *Edit_Mes;
-    platform::ui::Label* Label2;
-    platform::ui::SpeedButton* b_cliente;
-
-    void BaixaDevolucao(const velmo::telas::BaixaDevolucao& pedido);
-};
-
 extern platform::ui::GlobalForm<TF_Instrucao_Titulo> F_Instrucao_Titulo;
-extern platform::ui::GlobalForm<TF_Recebimento_Titulo> F_Recebimento_Titulo;
 
 // Registers both screens under their names, each shown modally on its goods-return intent.
 void RegistraInstrucaoRecebimento();

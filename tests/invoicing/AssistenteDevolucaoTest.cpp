@@ -426,6 +426,8 @@ TEST_F(AssistenteDevolucao, TheSettlementIsOfTheReturnsCustomerAndFullOnlyForAWh
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "tipo " << c.tipo << " extensão " << c.extensao);
         auto& w = abre(c.tipo, c.extensao);
+        // The settlement page comes after the reason, which the field's exit checks again.
+        informaMotivo(QStringLiteral("947"));
         w.Notebook1->SetPageIndex(3);
         script.ExpectModal("F_Recebimento_Titulo", [&c](Form& f) {
             auto& r = static_cast<receivables::TF_Recebimento_Titulo&>(f);

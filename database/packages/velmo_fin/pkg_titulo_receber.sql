@@ -220,3 +220,27 @@ RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber, CAST(date_trunc('day', velmo.sysdate()) AS timestamp))
 $$;
+
+-- The fine on a title at a date: past its due date, MULTA percent of the open value, to the
+-- cent; 0 before or on the due date and on a title with nothing open.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric, p_data timestamp)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN a.dias > 0 AND a.aberto > 0 THEN round(a.aberto * COALESCE(t.multa, 0) / 100, 2) ELSE 0 END
+    FROM velmo_fin.titulo_receber t
+    CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
+                               CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The interest for late payment at a date: MORA_DIARIA per whole day past due, to the cent;
+-- 0 before or on the due date and on a title with nothing open.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber numeric, p_data timestamp)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN a.dias > 0 AND a.aberto > 0 THEN round(COALESCE(t.mora_diaria, 0) * a.dias, 2) ELSE 0 END
+    FROM velmo_fin.titulo_receber t
+    CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
+                               CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;

@@ -1,0 +1,13 @@
+-- Settlement types.
+
+-- 1 when the session's user may use the settlement type, 0 otherwise. A type listed in
+-- velmo_fin.tipo_baixa_usuario is reserved to the users listed with it (compared in upper
+-- case); a type not listed is free to every user. An unknown type gives 0.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_tipo_baixa__permissao_usuario(p_codigo_tipo_baixa numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM velmo_fin.tipo_baixa t WHERE t.codigo_tipo_baixa = p_codigo_tipo_baixa) THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM velmo_fin.tipo_baixa_usuario u WHERE u.codigo_tipo_baixa = p_codigo_tipo_baixa) THEN 1
+              WHEN EXISTS (SELECT 1 FROM velmo_fin.tipo_baixa_usuario u
+                            WHERE u.codigo_tipo_baixa = p_codigo_tipo_baixa AND upper(u.usuario) = upper(session_user)) THEN 1
+              ELSE 0 END
+$$;
