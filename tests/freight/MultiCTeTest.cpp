@@ -893,4 +893,31 @@ TEST_F(MultiCTe, AFailedOrProtocollessAnswerStopsTheSendKeepingWhatWentBefore500
 
 }
 
+
+TEST_F(MultiCTe, TheDemosUnsentLoadGoesWholeWithItsTruckAndProducts) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    abre(kRomaneioDois);
+    ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    tela->btnEnviarNFe->Press();
+    EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
+    const auto envios = adicionadas(servico);
+    ASSERT_EQ(envios.size(), 2u);
+    const Folhas& f = envios[0];
+    EXPECT_EQ(valor(f, "Veiculo/Placa"), QStringLiteral("AXB3F21"));
+    EXPECT_EQ(valor(f, "Veiculo/Renavam"), QStringLiteral("01234567890"));
+    EXPECT_EQ(valor(f, "Veiculo/TipoRodado"), QStringLiteral("Truck"));
+    EXPECT_EQ(valor(f, "Veiculo/TipoCarroceria"), QStringLiteral("FechadaBau"));
+    EXPECT_EQ(valor(f, "Veiculo/TipoPropriedadeVeiculo"), QStringLiteral("Terceiros"));
+    EXPECT_EQ(valor(f, "Veiculo/CapacidadeKG"), QStringLiteral("14000"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/DescricaoProduto"), QStringLiteral("Alcatra Bovina Resfriada"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/DescricaoGrupoProduto"), QStringLiteral("Bovinos"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/Quantidade"), QStringLiteral("1240.500"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/Altura"), QStringLiteral("0"));
+    EXPECT_EQ(servico.cargas()["11"].fechamentos, (std::vector<bool>{false, true}));
+    EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Aguardando NFe"));
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+    EXPECT_TRUE(tela->btnResolveNFe->isEnabled());
+}
+
 }  // namespace
