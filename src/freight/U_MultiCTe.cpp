@@ -558,7 +558,6 @@ Message TF_MultiCTe::GeraDestinatario() {
 Message TF_MultiCTe::GeraRemetente() {
     return gera("Erro na geração do Remetente. (", [this] {
         auto& r = *Q_Remetente;
-        if (!r.Active() || r.IsEmpty()) throw rtl::Exception(QStringLiteral("Empresa remetente não localizada."));
         Message p = novaMC("Pessoa2");
         p.set(u"AtualizarEnderecoPessoa", true)
             .set(u"CPFCNPJ", campo(r, "CNPJ_CPF"))
