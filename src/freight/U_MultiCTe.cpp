@@ -797,13 +797,8 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
             QVariant fechamento;
             for (n.First(); !n.Eof(); n.Next())
                 if (deveEnviar() && naoIntegrado(n)) fechamento = n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
-            std::vector<QVariant> notas;
             for (n.First(); !n.Eof(); n.Next())
-                if (deveEnviar()) notas.push_back(n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
-            for (const QVariant& id : notas) {
-                if (!n.Locate(QStringLiteral("ID_NOTA_FISCAL"), id)) continue;
-                EnviaNota(reenvio, fechamento.isValid() && id == fechamento);
-            }
+                if (deveEnviar()) EnviaNota(reenvio, fechamento.isValid() && n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value() == fechamento);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
