@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <stdexcept>
 
 #include "frame/U_VELMO.h"
@@ -20,13 +21,17 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "soap/SGT/SGT.h"
+#include "soap/WSCargas/WSCargas.h"
 
 namespace freight {
 
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Sql;
+using platform::net::soap::Array;
+using platform::net::soap::EnumValue;
 using platform::net::soap::HttpRio;
+using platform::net::soap::Message;
 
 platform::ui::GlobalForm<TF_MultiCTe> F_MultiCTe;
 
@@ -113,6 +118,8 @@ TF_MultiCTe::TF_MultiCTe(Form* owner) : TF_Single_Form5(owner) {
     Q_DadosAPI = consultaMC(this, "Q_DadosAPI", Q_DadosAPI_SQL);
     Q_Remetente = consultaMC(this, "Q_Remetente", Q_Remetente_MultiCTe_SQL);
     Q_Transportadora = consultaMC(this, "Q_Transportadora", Q_Transportadora_MultiCTe_SQL);
+    Q_ItensNotaFiscal = consultaMC(this, "Q_ItensNotaFiscal", Q_ItensNotaFiscal_MultiCTe_SQL);
+    Q_Veiculo = consultaMC(this, "Q_Veiculo", Q_Veiculo_MultiCTe_SQL);
 
     // The integration rows are written at each post; new rows take their ids from the sequences.
     struct Escrita {
@@ -478,8 +485,364 @@ void TF_MultiCTe::ExecutaAcao(const std::function<void()>& acao) {
     B_LocalizaClick(this);
 }
 
+namespace {
+
+// The cargo service's ordinals the message uses.
+enum : int { kPago = 0, kRemetente = 1, kFisica = 0, kJuridica = 1 };
+
+QString campo(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
+rtl::Decimal decimal(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsDecimal(); }
+qint64 inteiro(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsInteger(); }
+
+Message novaMC(const char* classe) { return soap::wscargas::newMessage(classe); }
+
+// An address of the service from the data set's columns, by the names given.
+Message endereco(DataSet& d, const char* bairro, const char* cep, const char* cidade, const char* ibge, const char* ie,
+                 const char* logradouro, const char* numero) {
+    Message localidade = novaMC("Localidade2");
+    localidade.set(u"Descricao", campo(d, cidade)).set(u"IBGE", inteiro(d, ibge));
+    Message e = novaMC("Endereco2");
+    e.set(u"Bairro", campo(d, bairro))
+        .set(u"CEP", campo(d, cep))
+        .set(u"Cidade", std::move(localidade))
+        .set(u"InscricaoEstadual", campo(d, ie))
+        .set(u"Logradouro", campo(d, logradouro))
+        .set(u"Numero", campo(d, numero));
+    return e;
+}
+
+template <class F>
+Message gera(const char* prefixo, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QString::fromUtf8(prefixo) + u'\n' + ExceptionMessage(e) + u')');
+    }
+}
+
+bool naoIntegrado(DataSet& notas) { return notas.FieldByName(QStringLiteral("INTEGRADO")).AsInteger() != 1; }
+
+}  // namespace
+
+void TF_MultiCTe::ValidaSituacaoNotas() {
+    exibirLog(QStringLiteral("Realizando validação da situação das NFe(s)."), clBlack);
+    auto& q = *Q_NotasFiscais;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString s = campo(q, "SITUACAO");
+        if (s == QLatin1String("P") || s == QLatin1String("V") || s == QLatin1String("I") || s == QLatin1String("D"))
+            throw rtl::Exception(QStringLiteral("Existe(m) Nota(s) com a situação \"") + campo(q, "SITUACAO_NOTA") +
+                                 QStringLiteral("\". Para o envio do Multi CTe todas as notas deverão estar com a situação \"Autorizada\"."));
+    }
+    exibirLog(QStringLiteral("Validação da situação das NFe(s) concluída."), clGreen);
+}
+
+Message TF_MultiCTe::GeraDestinatario() {
+    return gera("Erro na geração do Destinatário. (", [this] {
+        auto& n = *Q_NotasFiscais;
+        const QString tipo = campo(n, "TIPO_DEST");
+        if (tipo.isEmpty()) throw rtl::Exception(QStringLiteral("Tipo de pessoa do destinatário não informado."));
+        Message p = novaMC("Pessoa2");
+        p.set(u"CPFCNPJ", campo(n, "CNPJ_CPF_DEST"))
+            .set(u"CodigoAtividade", inteiro(n, "CODIGO_ATIVIDADE_DEST"))
+            .set(u"Endereco", endereco(n, "BAIRRO_DEST", "CEP_DEST", "MUNICIPIO_DEST", "CODIGO_MUNICIPIO_DEST", "INSCRICAO_ESTADUAL_DEST",
+                                       "LOGRADOURO_DEST", "NUMERO_DEST"))
+            .set(u"NumeroCartaoCIOT", campo(n, "NUMERO_CARTAO_CIOT_DEST"))
+            .set(u"RGIE", campo(n, "INSCRICAO_ESTADUAL_DEST"))
+            .set(u"RazaoSocial", campo(n, "NOME_DEST"))
+            .set(u"TipoPessoa", EnumValue{tipo.front() == u'F' ? kFisica : kJuridica})
+            .set(u"ClienteExterior", tipo.front() != u'F' && tipo.front() != u'J');
+        return p;
+    });
+}
+
+Message TF_MultiCTe::GeraRemetente() {
+    return gera("Erro na geração do Remetente. (", [this] {
+        auto& r = *Q_Remetente;
+        Message p = novaMC("Pessoa2");
+        p.set(u"AtualizarEnderecoPessoa", true)
+            .set(u"CPFCNPJ", campo(r, "CNPJ_CPF"))
+            .set(u"CodigoAtividade", inteiro(r, "CODIGO_ATIVIDADE"))
+            .set(u"Endereco", endereco(r, "BAIRRO", "CEP", "CIDADE", "CODIGO_MUNICIPIO_IBGE", "INSCRICAO_ESTADUAL", "ENDERECO", "NUMERO"))
+            .set(u"NumeroCartaoCIOT", campo(r, "NUMERO_CARTAO_CIOT"))
+            .set(u"RGIE", campo(r, "INSCRICAO_ESTADUAL"))
+            .set(u"RazaoSocial", campo(r, "RAZAO_SOCIAL"))
+            .set(u"NomeFantasia", campo(r, "NOME_FANTASIA"))
+            .set(u"TipoPessoa", EnumValue{campo(r, "TIPO_PESSOA").startsWith(u'J') ? kJuridica : kFisica});
+        return p;
+    });
+}
+
+Message TF_MultiCTe::GeraTransportadora() {
+    return gera("Erro na geração do Transportadora. (", [this] {
+        auto& t = *Q_Transportadora;
+        if (!t.Active() || t.IsEmpty()) throw rtl::Exception(QStringLiteral("Transportadora não informada ou não localizada."));
+        Message e = novaMC("Empresa3");
+        e.set(u"CNPJ", campo(t, "CNPJ_CPF"))
+            .set(u"Endereco", endereco(t, "BAIRRO", "CEP", "CIDADE", "CODIGO_MUNICIPIO_IBGE", "INSCRICAO_ESTADUAL", "ENDERECO", "NUMERO"))
+            .set(u"LiberacaoParaPagamentoAutomatico", inteiro(t, "LIBERACAO_PAGAMENTO") == 1)
+            .set(u"NomeFantasia", campo(t, "NOME_FANTASIA"))
+            .set(u"RNTRC", campo(t, "RNTRC"))
+            .set(u"RazaoSocial", campo(t, "RAZAO_SOCIAL"));
+        return e;
+    });
+}
+
+Message TF_MultiCTe::GeraVeiculo() {
+    return gera("Erro na geração do Veiculo. (", [this] {
+        auto& v = *Q_Veiculo;
+        Message modelo = novaMC("ModeloVeicular2");
+        modelo.set(u"CodigoIntegracao", campo(v, "CODIGO_MODELO_VEICULAR"))
+            .set(u"Descricao", campo(v, "DESCRICAO_MODELO_VEICULAR"))
+            .set(u"TipoModeloVeicular", EnumValue{int(inteiro(v, "TIPO_MODELO_VEICULAR_CARGA"))});
+        Message m = novaMC("Veiculo4");
+        m.set(u"Ativo", true)
+            .set(u"TipoVeiculo", EnumValue{int(inteiro(v, "TIPO_VEICULO"))})
+            .set(u"TipoRodado", EnumValue{int(inteiro(v, "TIPO_RODADO"))})
+            .set(u"TipoCarroceria", EnumValue{int(inteiro(v, "TIPO_CARROCERIA"))})
+            .set(u"TipoPropriedadeVeiculo", EnumValue{int(inteiro(*Q_Romaneio, "TIPO_TRANSPORTE"))})
+            .set(u"Placa", campo(v, "PLACA_VEICULO"))
+            .set(u"Renavam", campo(v, "RENAVAM"))
+            .set(u"RNTC", campo(v, "RNTRC"))
+            .set(u"CapacidadeKG", inteiro(v, "CAPACIDADE_CARGA"))
+            .set(u"UF", campo(v, "UF_PLACA"))
+            .set(u"ModeloVeicular", std::move(modelo));
+        return m;
+    });
+}
+
+void TF_MultiCTe::EnviaNota(bool reenvio, bool fecha) {
+    auto& n = *Q_NotasFiscais;
+    auto rio = CriaClienteSOAP();
+    auto cargas = soap::wscargas::GetICargas(false, EnderecoServico(0), rio.get());
+    const QString pedido = campo(n, "SEQUENCIAL_PEDIDO"), numero = campo(n, "NUMERO_DOCUMENTO"), romaneio = campo(n, "SEQUENCIAL_ROMANEIO");
+    Q_ItemMultiCTe->Close();
+    Q_ItemMultiCTe->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(FSequencialRomaneio);
+    Q_ItemMultiCTe->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(n.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+    Q_ItemMultiCTe->Open();
+    exibirLog(QStringLiteral("Preparando o ") + (reenvio ? QStringLiteral("reenvio") : QStringLiteral("envio")) + QStringLiteral(" da NFe: ") + numero,
+              clBlack);
+
+    Message carga = novaMC("CargaIntegracao2");
+    carga.set(u"Destinatario", GeraDestinatario());
+    Message filial = novaMC("Filial4");
+    filial.set(u"CodigoIntegracao", campo(*Q_DadosAPI, "CODIGO_FILIAL_INTEG_MULTI_CTE"));
+    carga.set(u"Filial", std::move(filial));
+    if (!campo(n, "NOME_MOTORISTA").isEmpty()) {
+        Message motorista = novaMC("Motorista6");
+        motorista.set(u"CPF", campo(n, "CPF_MOTORISTA"));
+        carga.set(u"Motoristas", Array{std::move(motorista)});
+    }
+    carga.set(u"NumeroCarga", romaneio)
+        .set(u"NumeroPedidoEmbarcador", pedido)
+        .set(u"PesoBruto", decimal(n, "PESO_BRUTO"))
+        .set(u"PesoLiquido", decimal(n, "PESO_LIQUIDO"))
+        .set(u"TipoPagamento", EnumValue{kPago})
+        .set(u"TipoTomador", EnumValue{kRemetente})
+        .set(u"Remetente", GeraRemetente())
+        .set(u"OrdemEntrega", inteiro(n, "ORDEM_ENTREGA"))
+        .set(u"Distancia", decimal(n, "TOTAL_KM"));
+
+    auto& itens = *Q_ItensNotaFiscal;
+    itens.Close();
+    itens.ParamByName(QStringLiteral("id_nota_fiscal")).setValue(n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+    itens.Open();
+    Array produtos;
+    QString codigoTipoCarga, descricaoTipoCarga;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        Message p = novaMC("Produto3");
+        p.set(u"CodigoProduto", campo(itens, "CODIGO_PRODUTO"))
+            .set(u"DescricaoProduto", campo(itens, "DESCRICAO"))
+            .set(u"CodigoGrupoProduto", campo(itens, "CODIGO_GRUPO"))
+            .set(u"DescricaoGrupoProduto", campo(itens, "DESCRICAO_GRUPO"))
+            .set(u"Altura", rtl::Decimal())
+            .set(u"Largura", rtl::Decimal())
+            .set(u"MetroCubito", rtl::Decimal())
+            .set(u"PesoLiquidoUnitario", decimal(itens, "PESO_LIQUIDO"))
+            .set(u"PesoUnitario", decimal(itens, "PESO_BRUTO"))
+            .set(u"Quantidade", decimal(itens, "QUANTIDADE"))
+            .set(u"UnidadeMedida", campo(itens, "UNIDADE_MEDIDA"))
+            .set(u"ValorUnitario", decimal(itens, "VALOR_UNITARIO"))
+            .set(u"ProdutoLotes", Array{});
+        produtos.push_back(std::move(p));
+        codigoTipoCarga = campo(itens, "CODIGO_TIPO_CARGA");
+        descricaoTipoCarga = campo(itens, "DESCRICAO_TIPO_CARGA");
+    }
+    carga.set(u"Produtos", std::move(produtos));
+    Message operacao = novaMC("TipoOperacao2");
+    operacao.set(u"CodigoIntegracao", campo(*Q_Romaneio, "TIPO_OPERACAO")).set(u"Descricao", campo(*Q_Romaneio, "DESCRICAO_TIPO_OPERACAO"));
+    carga.set(u"TipoOperacao", std::move(operacao));
+    Message tipoCarga = novaMC("TipoCargaEmbarcador2");
+    tipoCarga.set(u"CodigoIntegracao", codigoTipoCarga).set(u"Descricao", descricaoTipoCarga);
+    carga.set(u"TipoCargaEmbarcador", std::move(tipoCarga));
+    carga.set(u"TransportadoraEmitente", GeraTransportadora());
+
+    // The service reads the composition's model from the truck: the last trailer's model is
+    // carried onto it.
+    std::optional<Message> tracao;
+    Array reboques;
+    QString codigoModelo, descricaoModelo;
+    qint64 tipoModelo = 0;
+    auto& v = *Q_Veiculo;
+    for (v.First(); !v.Eof(); v.Next()) {
+        if (inteiro(v, "ORDEM") == 1) {
+            tracao = GeraVeiculo();
+            codigoModelo = campo(v, "CODIGO_MODELO_VEICULAR");
+            descricaoModelo = campo(v, "DESCRICAO_MODELO_VEICULAR");
+            tipoModelo = inteiro(v, "TIPO_MODELO_VEICULAR_CARGA");
+        } else {
+            reboques.push_back(GeraVeiculo());
+            codigoModelo = campo(v, "CODIGO_MODELO_VEICULAR");
+            descricaoModelo = campo(v, "DESCRICAO_MODELO_VEICULAR");
+            tipoModelo = inteiro(v, "TIPO_MODELO_VEICULAR_CARGA");
+        }
+    }
+    if (tracao) {
+        Message& modeloTracao = tracao->get(u"ModeloVeicular").message();
+        modeloTracao.set(u"CodigoIntegracao", codigoModelo).set(u"Descricao", descricaoModelo).set(u"TipoModeloVeicular", EnumValue{int(tipoModelo)});
+        tracao->set(u"Reboques", std::move(reboques));
+        carga.set(u"Veiculo", std::move(*tracao));
+        Message modelo = novaMC("ModeloVeicular2");
+        modelo.set(u"CodigoIntegracao", codigoModelo);
+        carga.set(u"ModeloVeicular", std::move(modelo));
+    }
+    carga.set(u"FecharCargaAutomaticamente", fecha);
+
+    const auto r = cargas->AdicionarCarga(carga);
+    const int codigo = r.CodigoMensagem();
+    const QString texto = r.Mensagem();
+    const RecursoMultiCTe& recurso = RecursoMultiCTePorNome("AdicionarCarga");
+    const QString chave = campo(n, "ID_NOTA_FISCAL");
+    const Message* protocolos = r.Objeto();
+    const auto protocoloCarga = protocolos ? soap::wscargas::protocoloIntegracaoCarga(*protocolos) : std::nullopt;
+    const auto protocoloPedido = protocolos ? soap::wscargas::protocoloIntegracaoPedido(*protocolos) : std::nullopt;
+    // A success without both protocols leaves nothing to store: it stays pending.
+    if (SucessoMultiCTe(recurso, codigo) && (!protocoloCarga || !protocoloPedido)) {
+        QString identificador = QString::fromUtf8(recurso.identificadorFalha);
+        identificador.replace(QStringLiteral("%1"), romaneio).replace(QStringLiteral("%2"), numero);
+        GravaLogIntegracao(QString::fromLatin1(recurso.nome), chave, FXMLResponse, FXMLRequest, true,
+                           QString::number(codigo) + QStringLiteral(" - ") + texto, identificador);
+        throw rtl::Exception(QStringLiteral("Retorno sem protocolo da carga. Código Retorno: ") + QString::number(codigo) +
+                             QStringLiteral(" Mensagem: ") + texto);
+    }
+    if (SucessoMultiCTe(recurso, codigo)) {
+        exibirLog(QStringLiteral("NFe: ") + numero + QStringLiteral(" adicionada a carga com sucesso!"), clGreen);
+        exibirLog(QStringLiteral(" "), clBlack);
+    }
+    RegistraRetornoMultiCTe(recurso, chave, {romaneio, numero, protocoloPedido ? QString::number(*protocoloPedido) : QString()}, codigo, texto);
+
+    auto& item = *Q_ItemMultiCTe;
+    if (item.IsEmpty())
+        item.Insert();
+    else
+        item.Edit();
+    item.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetValue(n.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+    item.FieldByName(QStringLiteral("INTEGRADO")).SetValue(0);
+    item.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetValue(qint64(*protocoloPedido));
+    item.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO_CARGA")).SetValue(qint64(*protocoloCarga));
+    item.Post();
+
+    if (fecha) {
+        auto& rm = *Q_RomaneioMultiCTe;
+        if (rm.IsEmpty()) {
+            rm.Insert();
+        } else {
+            rm.Last();
+            rm.Edit();
+        }
+        rm.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).SetValue(qint64(*protocoloCarga));
+        rm.Post();
+    }
+}
+
 void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
-    ExecutaAcao([this] { ValidaConfiguracaoAPI(); });
+    ExecutaAcao([this] {
+        RichProgresso->clear();
+        revisaoLog_ = -1;
+        const bool reenvio = btnEnviarNFe->Caption() == QLatin1String("Reenvia");
+        const QString modo = reenvio ? QStringLiteral("reenvio") : QStringLiteral("envio");
+        auto reabreRomaneioMultiCTe = [this] {
+            Q_RomaneioMultiCTe->Close();
+            Q_RomaneioMultiCTe->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(FSequencialRomaneio);
+            Q_RomaneioMultiCTe->Open();
+        };
+        try {
+            ValidaConfiguracaoAPI();
+            exibirLog(QStringLiteral("Iniciando o Envio da Carga."), clBlack);
+            ValidaSituacaoNotas();
+            reabreRomaneioMultiCTe();
+
+            Q_Veiculo->Close();
+            Q_Veiculo->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(QString::number(FSequencialRomaneio));
+            Q_Veiculo->Open();
+            // Trailers with no truck would go out on a truck that does not exist.
+            QStringList reboques;
+            bool temTracao = false;
+            for (Q_Veiculo->First(); !Q_Veiculo->Eof(); Q_Veiculo->Next())
+                if (inteiro(*Q_Veiculo, "ORDEM") == 1)
+                    temTracao = true;
+                else
+                    reboques << campo(*Q_Veiculo, "PLACA_VEICULO");
+            if (!temTracao && !reboques.isEmpty())
+                throw rtl::Exception(QStringLiteral("Veículo de tração não informado para o(s) reboque(s) ") + reboques.join(QStringLiteral(", ")) +
+                                     u'.');
+
+            // The note that closes the load is the last one this run sends that is not yet
+            // integrated: cancelled notes and notes already integrated must not hold it open.
+            auto& n = *Q_NotasFiscais;
+            auto deveEnviar = [&] {
+                const QString s = campo(n, "SITUACAO");
+                if (s != QLatin1String("A") && s != QLatin1String("T")) return false;
+                return reenvio || n.FieldByName(QStringLiteral("INTEGRADO")).AsInteger() == 0;
+            };
+            QVariant fechamento;
+            for (n.First(); !n.Eof(); n.Next())
+                if (deveEnviar() && naoIntegrado(n)) fechamento = n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
+            for (n.First(); !n.Eof(); n.Next())
+                if (deveEnviar()) EnviaNota(reenvio, fechamento.isValid() && n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value() == fechamento);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            for (auto* q : {Q_ItemMultiCTe, Q_RomaneioMultiCTe})
+                if (q->Editing()) q->Cancel();
+            exibirLog(QStringLiteral(" "), clBlack);
+            exibirLog(QStringLiteral("Erro no ") + modo + QStringLiteral(" da Carga. (\n") + ExceptionMessage(e) + u')', clRed);
+        }
+        try {
+            reabreRomaneioMultiCTe();
+            if (!Q_RomaneioMultiCTe->IsEmpty()) Q_RomaneioMultiCTe->Last();
+            AtualizaSituacaoCarga(Q_RomaneioMultiCTe->IsEmpty() ? QVariant() : Q_RomaneioMultiCTe->FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).Value());
+        } catch (const std::exception&) {
+        }
+    });
+}
+
+void TF_MultiCTe::AtualizaSituacaoCarga(const QVariant& protocoloCarga) {
+    try {
+        if (protocoloCarga.isNull() || !protocoloCarga.isValid() || protocoloCarga.toLongLong() <= 0) return;
+        auto rio = CriaClienteSOAP();
+        auto cargas = soap::wscargas::GetICargas(false, EnderecoServico(0), rio.get());
+        const auto r = cargas->BuscarSituacaoCarga(soap::wscargas::Protocolos4(qint32(protocoloCarga.toLongLong())));
+        if (r.CodigoMensagem() < 0 || r.CodigoMensagem() > 299) return;
+        const auto situacoes = r.Objeto();
+        if (situacoes.empty()) return;
+        const QString nome = situacoes.front().NomeSituacaoCarga();
+        if (nome.isEmpty()) return;
+        auto& rm = *Q_RomaneioMultiCTe;
+        rm.Close();
+        rm.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setValue(FSequencialRomaneio);
+        rm.Open();
+        if (rm.IsEmpty()) {
+            rm.Insert();
+        } else {
+            rm.Last();
+            rm.Edit();
+        }
+        rm.FieldByName(QStringLiteral("SITUACAO_CARGA_MULTICTE")).SetValue(nome);
+        rm.Post();
+    } catch (const std::exception&) {
+        // The state is only shown: a failed query leaves the row as it was.
+        if (Q_RomaneioMultiCTe->Editing()) Q_RomaneioMultiCTe->Cancel();
+    }
 }
 
 void RegistraMultiCTe() {

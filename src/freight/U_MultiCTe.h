@@ -16,6 +16,7 @@
 #include "frame/C_Single_Form.h"
 #include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
+#include "platform/net/SoapValue.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -84,7 +85,7 @@ public:
     long long id_categoria_MultiCTe = 0;
 
     platform::db::Query *Q_Romaneio, *Q_NotasFiscais, *Q_DadosAPI, *Q_Remetente, *Q_Transportadora;
-    platform::db::Query *Q_ItemMultiCTe, *Q_RomaneioMultiCTe;
+    platform::db::Query *Q_ItemMultiCTe, *Q_RomaneioMultiCTe, *Q_ItensNotaFiscal, *Q_Veiculo;
     platform::db::UpdateSql UPD_NotasFiscais, UPD_ItemMultiCTe, UPD_RomaneioMultiCTe;
     platform::ui::DataSource *DS_Romaneio, *DS_NotasFiscais;
 
@@ -105,8 +106,21 @@ public:
     void b_SelecionarTodosClick(QObject* sender) { MarcaNotas(1); }
     void b_DesmarcarTodosClick(QObject* sender) { MarcaNotas(0); }
     void b_InverterSelecaoClick(QObject* sender) { InverteSelecao(); }
-    // The send: the configuration check first.
+    // The send ("Reenvia": every authorised note again): the configuration and the notes' states
+    // checked, one AdicionarCarga per note to send, the last of them not yet integrated closing the
+    // load, the first failure ending it in red; the load's state read back in every case.
     void btnEnviarNFeClick(QObject* sender);
+    // Raises "Existe(m) Nota(s) com a situação …" for the first note still being issued or denied.
+    void ValidaSituacaoNotas();
+    // The parties, the carrier and one vehicle of the load message from the current row of their
+    // data set; an error comes back inside the builder's own "Erro na geração do … (" text.
+    platform::net::soap::Message GeraDestinatario();
+    platform::net::soap::Message GeraRemetente();
+    platform::net::soap::Message GeraTransportadora();
+    platform::net::soap::Message GeraVeiculo();
+    // The load's state at the service into its integration row (a new one when missing); every
+    // failure is ignored and nothing is logged. Nothing is asked without a protocol.
+    void AtualizaSituacaoCarga(const QVariant& protocoloCarga);
 
     // Ticks (a = 1) or unticks the notes, from their initial ticks; ticking more than 50 asks
     // whether only the first 50 shown.
@@ -147,6 +161,9 @@ public:
     bool AcaoEmAndamento() const { return emAcao_; }
 
 private:
+    // One note of the send: its message, the call, the log row and the order's (and, closing,
+    // the load's) integration row.
+    void EnviaNota(bool reenvio, bool fecha);
     qint64 FSequencialRomaneio = 0;
     QString FCNPJDestinatario;
     bool emAcao_ = false;

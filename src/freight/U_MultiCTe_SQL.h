@@ -5,7 +5,8 @@ namespace freight {
 // The load (:SEQUENCIAL_ROMANEIO) with its carrier, operation type, its live integration row (a
 // cancelled one counts as none) and the texts of the load's and the manifest's states.
 extern const char Q_Romaneio_MultiCTe_SQL[];
-// The load's outgoing notes with their NF-e, order, recipient, driver and the order's
+// The load's outgoing notes with their NF-e, order, recipient (its client's document, registration
+// and kind where the entity lacks them), driver and the order's
 // integration row (not one of a cancelled integration), by NF-e number.
 extern const char Q_NotasFiscais_MultiCTe_SQL[];
 // The company's (:CODIGO_EMPRESA) integration settings with the API they name.
@@ -30,6 +31,15 @@ extern const char RecursoIntegracao_SQL[];
 extern const char LogPendente_SQL[];
 extern const char AtualizaLogPendente_SQL[];
 extern const char InsereLog_SQL[];
+
+// The items of one NF-e (:id_nota_fiscal) with the material's unit weights and group and the
+// item's cargo type by the conservation of its sales products: 1 "RESFRIADO" or 2 "CONGELADO"
+// when every product row is so, else 3 "MISTA".
+extern const char Q_ItensNotaFiscal_MultiCTe_SQL[];
+// The load's (:SEQUENCIAL_ROMANEIO) truck (ORDEM 1), first trailer (2) and second trailer (3, only
+// when in the fleet), plates without blanks and hyphens, with their fleet equipment and type;
+// empty plates left out.
+extern const char Q_Veiculo_MultiCTe_SQL[];
 
 // The last error of a CT-e's entry on the order rows of a protocol (:PROTOCOLO_INTEGRACAO).
 extern const char GravaLogErroMultiCTE_SQL[];

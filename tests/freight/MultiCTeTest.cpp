@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -29,6 +30,59 @@ constexpr long long kRomaneio = 13;       // orders 121 and 122, notes 4121 and 
 constexpr long long kRomaneioDois = 11;   // orders 118 (loaded first) and 119
 constexpr long long kApi = 91510;
 const char* const kToken = "T0K3N-demo";
+
+
+// The leaf elements of a load message, by local names under "cargaIntegracao", in order.
+using Folhas = std::vector<std::pair<QString, QString>>;
+Folhas folhas(const std::string& corpo) {
+    QXmlStreamReader r(QByteArray::fromStdString(corpo));
+    QStringList caminho;
+    Folhas f;
+    QString texto;
+    bool folha = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            caminho << r.name().toString();
+            texto.clear();
+            folha = true;
+        } else if (r.isCharacters()) {
+            texto += r.text();
+        } else if (r.isEndElement()) {
+            const int i = caminho.indexOf(QStringLiteral("cargaIntegracao"));
+            if (folha && i >= 0) f.emplace_back(caminho.mid(i + 1).join(u'/'), texto);
+            folha = false;
+            caminho.removeLast();
+        }
+    }
+    return f;
+}
+QStringList valores(const Folhas& f, const QString& caminho) {
+    QStringList v;
+    for (const auto& [c, t] : f)
+        if (c == caminho) v << t;
+    return v;
+}
+QString valor(const Folhas& f, const char* caminho) { return valores(f, QString::fromLatin1(caminho)).value(0, QStringLiteral("(ausente)")); }
+bool tem(const Folhas& f, const char* prefixo) {
+    for (const auto& [c, t] : f)
+        if (c == QLatin1String(prefixo) || c.startsWith(QLatin1String(prefixo) + u'/')) return true;
+    return false;
+}
+std::vector<Folhas> adicionadas(fakes::FakeMultiCTe& servico) {
+    std::vector<Folhas> v;
+    for (const auto& q : servico.requisicoes())
+        if (q.operacao == "AdicionarCarga") v.push_back(folhas(q.body));
+    return v;
+}
+const std::string kNsCarga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga";
+std::string protocolos(int carga, int pedido) {
+    return "<a:Objeto xmlns:b=\"" + kNsCarga + "\"><b:protocoloIntegracaoCarga>" + std::to_string(carga) +
+           "</b:protocoloIntegracaoCarga><b:protocoloIntegracaoPedido>" + std::to_string(pedido) + "</b:protocoloIntegracaoPedido></a:Objeto>";
+}
+std::string situacaoCarga(const char* s) {
+    return "<a:Objeto xmlns:b=\"" + kNsCarga + "\"><b:CargaSituacao><b:SituacaoCarga>" + s + "</b:SituacaoCarga></b:CargaSituacao></a:Objeto>";
+}
 
 class MultiCTe : public billingtest::BibliotecaFaturamento {
 protected:
@@ -89,6 +143,16 @@ protected:
                    "protocolo_integracao, protocolo_integracao_carga, cte_numero, cte_situacao) VALUES "
                    "(nextval('velmo_ven.sq_item_multicte'), 13, " + std::to_string(pedido) + ", " + std::to_string(integrado) + ", " +
                    std::to_string(99000 + pedido) + ", " + std::to_string(protocoloCarga) + ", 7001, NULLIF('" + cte + "', ''))");
+    }
+    // Load 13 with note 4118 moved in from load 11: notes 4118, 4121 and 4122, none integrated.
+    void tresNotas() {
+        executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;"
+                   "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = 13 WHERE id_nota_fiscal = 118");
+    }
+    bool temLinhaVermelha() {
+        for (int i = 0; i < tela->RichProgresso->document()->blockCount(); ++i)
+            if (corDaLinha(i) == QColor(Qt::red)) return true;
+        return false;
     }
     TF_MultiCTe* tela = nullptr;
 };
@@ -272,10 +336,13 @@ TEST_F(MultiCTe, TheSendChecksEachMissingSettingInOrder) {
         tela->RichProgresso->clear();
         ASSERT_TRUE(tela->btnEnviarNFe->Press());
         const QStringList l = memo();
-        ASSERT_EQ(l.size(), 2);
+        ASSERT_EQ(l.size(), 4);
         EXPECT_EQ(l[0], QStringLiteral("Iniciando Validação das configurações da API."));
-        EXPECT_EQ(l[1], QString::fromUtf8(c.linha));
-        EXPECT_EQ(corDaLinha(1), QColor(Qt::red));
+        EXPECT_EQ(l[1], QStringLiteral(" "));
+        EXPECT_EQ(l[2], QStringLiteral("Erro no reenvio da Carga. ("));
+        EXPECT_EQ(l[3], QString::fromUtf8(c.linha) + u')');
+        EXPECT_EQ(corDaLinha(3), QColor(Qt::red));
+        EXPECT_TRUE(adicionadas(servico).empty());
         EXPECT_TRUE(tela->btnEnviarNFe->isEnabled());
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
@@ -284,7 +351,7 @@ TEST_F(MultiCTe, TheSendChecksEachMissingSettingInOrder) {
     tela->B_Localiza->Press();
     tela->RichProgresso->clear();
     tela->btnEnviarNFe->Press();
-    EXPECT_EQ(memo().value(1), QStringLiteral("Processo abortado! É necessário configurar a API de Integração Multi CTe."));
+    EXPECT_EQ(memo().value(3), QStringLiteral("Processo abortado! É necessário configurar a API de Integração Multi CTe.)"));
 
     executaSql("UPDATE velmo_ven.parametros SET id_integracao_api_multi_cte = 91510, codigo_filial_integ_multi_cte = 7 WHERE codigo_empresa = 1");
     tela->B_Localiza->Press();
@@ -526,6 +593,331 @@ TEST_F(MultiCTe, TheBillingScreenOpensItByName) {
     });
     ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kMultiCTe), nullptr, velmo::telas::IntegraMultiCTe{13});
     EXPECT_TRUE(viu);
+}
+
+
+TEST_F(MultiCTe, ASendCallsOncePerNoteClosesOnTheLastAndAResendSendsAllAgainOverwritingTheProtocols) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    tresNotas();
+    executaSql("UPDATE velmo_mat.nota_saida SET peso_bruto = 12345.678 WHERE id_nota_fiscal = 118");
+    servico.script("AdicionarCarga", {{.objeto = protocolos(70001, 1)}, {.objeto = protocolos(70002, 2)}, {.objeto = protocolos(70003, 3)}});
+    servico.script("BuscarSituacaoCarga", {{.objeto = situacaoCarga("AgNFe")}});
+    abre();
+    ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    ASSERT_TRUE(tela->btnEnviarNFe->Press());
+    EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
+
+    auto cargas = servico.cargas();
+    EXPECT_EQ(cargas["13"].pedidos, (std::vector<std::string>{"118", "121", "122"}));
+    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, false, true}));
+    const auto envios = adicionadas(servico);
+    ASSERT_EQ(envios.size(), 3u);
+    EXPECT_EQ(valor(envios[0], "PesoBruto"), QStringLiteral("12345.678"));
+    EXPECT_EQ(valor(envios[0], "NumeroCarga"), QStringLiteral("13"));
+    EXPECT_EQ(valor(envios[0], "Filial/CodigoIntegracao"), QStringLiteral("7"));
+    EXPECT_EQ(valor(envios[0], "TipoPagamento"), QStringLiteral("Pago"));
+    EXPECT_EQ(valor(envios[0], "TipoTomador"), QStringLiteral("Remetente"));
+    EXPECT_EQ(valor(envios[0], "Remetente/AtualizarEnderecoPessoa"), QStringLiteral("true"));
+    EXPECT_EQ(valor(envios[0], "Motoristas/Motorista/CPF").toStdString(),
+              valorSql("SELECT f.cpf FROM velmo_rh.funcionario f JOIN velmo_ven.romaneio r ON r.codigo_motorista = f.codigo_funcionario "
+                       "WHERE r.sequencial_romaneio = 13"));
+    EXPECT_EQ(valor(envios[0], "Produtos/Produto/PesoLiquidoUnitario"), QStringLiteral("0.9800"));
+    EXPECT_EQ(valor(envios[0], "Produtos/Produto/ValorUnitario"), QStringLiteral("42.9000"));
+    EXPECT_EQ(valor(envios[0], "TipoCargaEmbarcador/CodigoIntegracao"), QStringLiteral("1"));
+    EXPECT_EQ(valor(envios[0], "TipoCargaEmbarcador/Descricao"), QStringLiteral("RESFRIADO"));
+    EXPECT_EQ(valor(envios[0], "Veiculo/Placa"), QStringLiteral("BCD4E56"));
+    EXPECT_FALSE(tem(envios[0], "Destinatario/Codigo"));  // what the message does not name stays out
+    // A note without items: an empty product list and empty cargo type texts.
+    EXPECT_TRUE(tem(envios[1], "Produtos"));
+    EXPECT_FALSE(tem(envios[1], "Produtos/Produto"));
+    EXPECT_EQ(valor(envios[1], "TipoCargaEmbarcador/Descricao"), QString());
+
+    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_pedido || ':' || integrado || ':' || protocolo_integracao || ':' || "
+                       "protocolo_integracao_carga, ' ' ORDER BY sequencial_pedido) FROM velmo_ven.item_multicte"),
+              "118:0:1:70001 121:0:2:70002 122:0:3:70003");
+    EXPECT_EQ(valorSql("SELECT count(*) || '|' || max(protocolo_integracao) || '|' || max(situacao_carga_multicte) "
+                       "FROM velmo_ven.romaneio_multicte"),
+              "1|70003|AgNFe");
+    EXPECT_EQ(valorSql("SELECT string_agg(chave || '|' || situacao || '|' || identificador, ';' ORDER BY chave) "
+                       "FROM velmo_mat.integracao_log WHERE id_integracao_recurso = 915101"),
+              "118|Integração Concluída|Adicionar Cargar: Romaneio(13) Nota Fiscal (4118) Protocolo Integracao (1);"
+              "121|Integração Concluída|Adicionar Cargar: Romaneio(13) Nota Fiscal (4121) Protocolo Integracao (2);"
+              "122|Integração Concluída|Adicionar Cargar: Romaneio(13) Nota Fiscal (4122) Protocolo Integracao (3)");
+    const QStringList l = memo();
+    EXPECT_EQ(l.mid(2, 6), (QStringList{QStringLiteral("Iniciando o Envio da Carga."), QStringLiteral("Realizando validação da situação das NFe(s)."),
+                                        QStringLiteral("Validação da situação das NFe(s) concluída."),
+                                        QStringLiteral("Preparando o envio da NFe: 4118"),
+                                        QStringLiteral("NFe: 4118 adicionada a carga com sucesso!"), QStringLiteral(" ")}));
+    EXPECT_FALSE(temLinhaVermelha());
+    EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Aguardando NFe"));
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+
+    // Resend with the last order integrated: all three again, the last not yet integrated closes.
+    executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1 WHERE sequencial_pedido = 122");
+    servico.script("AdicionarCarga", {{}});
+    tela->B_Localiza->Press();
+    ASSERT_TRUE(tela->btnEnviarNFe->Press());
+    cargas = servico.cargas();
+    EXPECT_EQ(cargas["13"].pedidos, (std::vector<std::string>{"118", "121", "122", "118", "121", "122"}));
+    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_pedido || ':' || integrado || ':' || protocolo_integracao || ':' || "
+                       "protocolo_integracao_carga, ' ' ORDER BY sequencial_pedido) FROM velmo_ven.item_multicte"),
+              "118:0:90004:50001 121:0:90005:50001 122:0:90006:50001");
+    EXPECT_EQ(valorSql("SELECT count(*) || '|' || max(protocolo_integracao) FROM velmo_ven.romaneio_multicte"), "1|50001");
+    EXPECT_TRUE(memo().contains(QStringLiteral("Preparando o reenvio da NFe: 4122")));
+
+    // Resend with every order integrated: every note again, none closes.
+    executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1");
+    tela->B_Localiza->Press();
+    tela->btnEnviarNFe->Press();
+    cargas = servico.cargas();
+    ASSERT_EQ(cargas["13"].fechamentos.size(), 9u);
+    EXPECT_EQ(std::vector<bool>(cargas["13"].fechamentos.begin() + 6, cargas["13"].fechamentos.end()), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(MultiCTe, CancelledNotesAreSkippedWithoutHoldingTheLoadOpenAndANoteBeingIssuedStopsTheSend) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    tresNotas();
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 121");
+    abre();
+    tela->btnEnviarNFe->Press();
+    auto cargas = servico.cargas();
+    EXPECT_EQ(cargas["13"].pedidos, (std::vector<std::string>{"118", "122"}));
+    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, true}));
+    EXPECT_EQ(valorSql("SELECT max(protocolo_integracao) || '|' || max(situacao_carga_multicte) FROM velmo_ven.romaneio_multicte"),
+              "50001|AgNFe");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121"), "0");
+
+    // A note still in processing anywhere in the load: nothing is sent.
+    executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;"
+               "UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 122");
+    const size_t antes = servico.requisicoes().size();
+    tela->B_Localiza->Press();
+    tela->btnEnviarNFe->Press();
+    EXPECT_EQ(servico.requisicoes().size(), antes);
+    const QStringList l = memo();
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[l.size() - 2], QStringLiteral("Erro no envio da Carga. ("));
+    EXPECT_EQ(l.last(), QStringLiteral("Existe(m) Nota(s) com a situação \"Processamento\". Para o envio do Multi CTe todas as notas deverão "
+                                       "estar com a situação \"Autorizada\".)"));
+    EXPECT_EQ(corDaLinha(l.size() - 1), QColor(Qt::red));
+}
+
+TEST_F(MultiCTe, TheTruckCarriesItsTrailersInOrderAndTheLastTrailersModel) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;"
+               "INSERT INTO velmo_fro.tipo_frota (codigo_tipo, descricao) VALUES (93, 'Bitrem'), (94, 'Semirreboque');"
+               "INSERT INTO velmo_fro.equipamento (codigo_equipamento, codigo_tipo, numero_placa, tipo_rodado, tipo_carroceria, "
+               "capacidade_carga) VALUES (91, 94, 'TRL1A11', '07', '05', 30000.9), (92, 93, 'TRL2B22', '03', '04', 25000)");
+    struct Caso {
+        const char *nome, *truck, *reboque1, *reboque2;
+        QStringList placas;  // the truck's, then its trailers'
+        const char* modelo;
+    } casos[] = {
+        {"dois reboques", "BCD-4E56", "TRL 1A11", "TRL-2B22", {"BCD4E56", "TRL1A11", "TRL2B22"}, "93"},
+        {"segundo fora da frota", "BCD4E56", "TRL1A11", "ZZZ9Z99", {"BCD4E56", "TRL1A11"}, "94"},
+        {"só o caminhão", "BCD4E56", "", "", {"BCD4E56"}, "2"},
+        {"sem placas", "", "", "", {}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql(std::string("UPDATE velmo_ven.romaneio SET placa_veiculo = NULLIF('") + c.truck + "', ''), placa_carreta = NULLIF('" +
+                   c.reboque1 + "', ''), placa_carreta2 = NULLIF('" + c.reboque2 + "', '') WHERE sequencial_romaneio = 13");
+        const size_t antes = adicionadas(servico).size();
+        abre();
+        tela->btnEnviarNFe->Press();
+        const auto envios = adicionadas(servico);
+        ASSERT_EQ(envios.size(), antes + 2);
+        const Folhas& f = envios.back();
+        EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
+        if (!c.modelo) {
+            EXPECT_FALSE(tem(f, "Veiculo"));
+            EXPECT_FALSE(tem(f, "ModeloVeicular"));
+            continue;
+        }
+        EXPECT_EQ(valores(f, QStringLiteral("Veiculo/Placa")) + valores(f, QStringLiteral("Veiculo/Reboques/Veiculo/Placa")), c.placas);
+        EXPECT_EQ(valor(f, "ModeloVeicular/CodigoIntegracao"), QString::fromLatin1(c.modelo));
+        EXPECT_FALSE(tem(f, "ModeloVeicular/Descricao"));
+        EXPECT_EQ(valor(f, "Veiculo/ModeloVeicular/CodigoIntegracao"), QString::fromLatin1(c.modelo));
+        EXPECT_EQ(valor(f, "Veiculo/TipoVeiculo"), QStringLiteral("Tracao"));
+        EXPECT_EQ(valor(f, "Veiculo/TipoPropriedadeVeiculo"), QStringLiteral("Terceiros"));
+        if (c.placas.size() > 1) {
+            EXPECT_EQ(valor(f, "Veiculo/ModeloVeicular/TipoModeloVeicular"), QStringLiteral("Reboque"));
+            EXPECT_EQ(valores(f, QStringLiteral("Veiculo/Reboques/Veiculo/TipoVeiculo")).value(0), QStringLiteral("Reboque"));
+            // Wheel code "07" and body "05": not applicable and "Sider".
+            EXPECT_EQ(valores(f, QStringLiteral("Veiculo/Reboques/Veiculo/TipoRodado")).value(0), QStringLiteral("NaoAplicavel"));
+            EXPECT_EQ(valores(f, QStringLiteral("Veiculo/Reboques/Veiculo/TipoCarroceria")).value(0), QStringLiteral("Sider"));
+            EXPECT_EQ(valores(f, QStringLiteral("Veiculo/Reboques/Veiculo/CapacidadeKG")).value(0), QStringLiteral("30001"));
+            EXPECT_FALSE(tem(f, "Veiculo/Reboques/Veiculo/Reboques"));
+        } else {
+            EXPECT_EQ(valor(f, "Veiculo/ModeloVeicular/TipoModeloVeicular"), QStringLiteral("Tracao"));
+        }
+    }
+
+    // Trailers without a truck: refused before any call, naming the trailers.
+    executaSql("UPDATE velmo_ven.romaneio SET placa_veiculo = NULL, placa_carreta = 'TRL1A11', placa_carreta2 = 'TRL2B22' "
+               "WHERE sequencial_romaneio = 13");
+    const size_t antes = adicionadas(servico).size();
+    abre();
+    tela->btnEnviarNFe->Press();
+    EXPECT_EQ(adicionadas(servico).size(), antes);
+    EXPECT_EQ(memo().last(), QStringLiteral("Veículo de tração não informado para o(s) reboque(s) TRL1A11, TRL2B22.)"));
+    EXPECT_EQ(corDaLinha(memo().size() - 1), QColor(Qt::red));
+}
+
+
+TEST_F(MultiCTe, TheRecipientsKindTheCarrierAndTheCargoTypeOfEachNote) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;"
+               "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_material, id_tipo_conservacao) VALUES (99601, 'MAT4201', 2);"
+               "INSERT INTO velmo_nfe.item_nota (id_nota_fiscal, codigo_material, quantidade, unidade_medida, codigo_produto, descricao) VALUES "
+               "(121, 'MR9950', 10, 'KG', '99501', 'Alcatra'), (121, 'MAT4201', 5, 'KG', '4201', 'Carne mista'), "
+               "(122, 'MR9950', 3, 'KG', '99507', 'Costela')");
+    const std::string cliente121 = "(SELECT codigo_cliente FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 121)";
+    struct Caso {
+        const char *nome, *sql;
+        const char *tipo, *exterior;  // nullptr: the send fails with `linhas`
+        QStringList linhas;
+    } casos[] = {
+        {"jurídica", "", "Juridica", "false", {}},
+        {"física", "UPDATE velmo_fin.cliente SET tipo_pessoa = 'F' WHERE codigo_cliente = ", "Fisica", "false", {}},
+        {"exterior", "UPDATE velmo_fin.cliente SET tipo_pessoa = 'E' WHERE codigo_cliente = ", "Juridica", "true", {}},
+        {"sem tipo",
+         "UPDATE velmo_fin.cliente SET tipo_pessoa = NULL WHERE codigo_cliente = ",
+         nullptr,
+         nullptr,
+         {QStringLiteral("Erro no envio da Carga. ("), QStringLiteral("Erro na geração do Destinatário. ("),
+          QStringLiteral("Tipo de pessoa do destinatário não informado.))")}},
+        {"sem transportadora",
+         "UPDATE velmo_ven.romaneio SET sequencial_transportadora = NULL WHERE sequencial_romaneio = 13 AND 0 < ",
+         nullptr,
+         nullptr,
+         {QStringLiteral("Erro no envio da Carga. ("), QStringLiteral("Erro na geração do Transportadora. ("),
+          QStringLiteral("Transportadora não informada ou não localizada.))")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        if (*c.sql) executaSql(c.sql + cliente121);
+        const size_t antes = adicionadas(servico).size();
+        abre();
+        tela->btnEnviarNFe->Press();
+        const auto envios = adicionadas(servico);
+        if (!c.tipo) {
+            EXPECT_EQ(envios.size(), antes);
+            EXPECT_EQ(memo().mid(memo().size() - 3), c.linhas);
+            EXPECT_EQ(corDaLinha(memo().size() - 1), QColor(Qt::red));
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.item_multicte"), "0");
+        } else {
+            ASSERT_EQ(envios.size(), antes + 2);
+            const Folhas& f = envios[antes];
+            EXPECT_EQ(valor(f, "Destinatario/TipoPessoa"), QString::fromLatin1(c.tipo));
+            EXPECT_EQ(valor(f, "Destinatario/ClienteExterior"), QString::fromLatin1(c.exterior));
+            EXPECT_EQ(valor(f, "Destinatario/CPFCNPJ").toStdString(), valorSql("SELECT cgc FROM velmo_fin.cliente WHERE codigo_cliente = " + cliente121));
+            EXPECT_EQ(valores(f, QStringLiteral("Produtos/Produto/CodigoProduto")), (QStringList{QStringLiteral("99501"), QStringLiteral("4201")}));
+            EXPECT_EQ(valor(f, "TipoCargaEmbarcador/CodigoIntegracao"), QStringLiteral("3"));
+            EXPECT_EQ(valor(f, "TipoCargaEmbarcador/Descricao"), QStringLiteral("MISTA"));
+            EXPECT_EQ(valor(envios[antes + 1], "TipoCargaEmbarcador/CodigoIntegracao"), QStringLiteral("1"));
+            EXPECT_EQ(valor(envios[antes + 1], "TipoCargaEmbarcador/Descricao"), QStringLiteral("RESFRIADO"));
+            EXPECT_EQ(valor(f, "TransportadoraEmitente/RazaoSocial").toStdString(),
+                      valorSql("SELECT t.razao_social FROM velmo_ven.transportadora t JOIN velmo_ven.romaneio r "
+                               "ON r.sequencial_transportadora = t.sequencial_transportadora WHERE r.sequencial_romaneio = 13"));
+        }
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTe, AFailedOrProtocollessAnswerStopsTheSendKeepingWhatWentBefore500IsASuccessAndAFailedStateQueryIsIgnored) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    // The demo's integrated load resent while the state query fails: its state stays, nothing is shown.
+    servico.script("BuscarSituacaoCarga", {{.codigo = 404, .mensagem = "Carga não encontrada"}});
+    abre();
+    ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+    tela->btnEnviarNFe->Press();
+    EXPECT_EQ(adicionadas(servico).size(), 2u);
+    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|48213");
+    EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
+    EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Em Transporte"));
+    EXPECT_EQ(servico.requisicoes().back().operacao, "BuscarSituacaoCarga");
+
+    executaSql("DELETE FROM velmo_mat.integracao_log");
+    tresNotas();
+    const std::string itens = "SELECT COALESCE(string_agg(sequencial_pedido || ':' || protocolo_integracao, ' ' ORDER BY sequencial_pedido), '') "
+                              "FROM velmo_ven.item_multicte";
+    const std::string logs = "SELECT string_agg(chave || '|' || situacao || '|' || mensagem_retorno || '|' || identificador, ';' ORDER BY chave) "
+                             "FROM velmo_mat.integracao_log WHERE id_integracao_recurso = 915101";
+    struct Caso {
+        const char* nome;
+        std::vector<fakes::FakeMultiCTe::Resposta> respostas;
+        size_t chamadas;
+        const char *itens, *logs, *linha;  // linha: the red line's last part, nullptr for none
+    } casos[] = {
+        {"400 na segunda", {{.codigo = 200}, {.codigo = 400, .mensagem = "Peso inválido"}}, 2, "118:90001",
+         "118|Integração Concluída|200 - Integração realizada com sucesso!|Adicionar Cargar: Romaneio(13) Nota Fiscal (4118) Protocolo "
+         "Integracao (90001);121|Integração Pendente|400 - Peso inválido|Adicionar Cargar: Romaneio(13) Nota Fiscal (4121) )",
+         "Código Retorno: 400 Mensagem: Peso inválido)"},
+        {"sem protocolos", {{.codigo = 200, .mensagem = "ok", .objeto = "<a:Objeto i:nil=\"true\"/>"}}, 1, "",
+         "118|Integração Pendente|200 - ok|Adicionar Cargar: Romaneio(13) Nota Fiscal (4118) )",
+         "Retorno sem protocolo da carga. Código Retorno: 200 Mensagem: ok)"},
+        {"500 é sucesso", {{.codigo = 500, .mensagem = "Carga já existe"}}, 3, "118:90001 121:90002 122:90003",
+         "118|Integração Concluída|500 - Carga já existe|Adicionar Cargar: Romaneio(13) Nota Fiscal (4118) Protocolo Integracao (90001);"
+         "121|Integração Concluída|500 - Carga já existe|Adicionar Cargar: Romaneio(13) Nota Fiscal (4121) Protocolo Integracao (90002);"
+         "122|Integração Concluída|500 - Carga já existe|Adicionar Cargar: Romaneio(13) Nota Fiscal (4122) Protocolo Integracao (90003)",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        fakes::FakeMultiCTe proprio(kToken);
+        executaSql("UPDATE velmo_mat.integracao_api SET url = '" + proprio.base() + "' WHERE id_integracao_api = 91510");
+        proprio.script("AdicionarCarga", c.respostas);
+        abre();
+        tela->btnEnviarNFe->Press();
+        EXPECT_EQ(adicionadas(proprio).size(), c.chamadas);
+        EXPECT_EQ(valorSql(itens), c.itens);
+        EXPECT_EQ(valorSql(logs), c.logs);
+        if (c.linha) {
+            EXPECT_EQ(memo().last(), QString::fromUtf8(c.linha));
+            EXPECT_EQ(memo().value(memo().size() - 2), QStringLiteral("Erro no envio da Carga. ("));
+            EXPECT_EQ(corDaLinha(memo().size() - 1), QColor(Qt::red));
+        } else {
+            EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
+        }
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+
+}
+
+
+TEST_F(MultiCTe, TheDemosUnsentLoadGoesWholeWithItsTruckAndProducts) {
+    fakes::FakeMultiCTe servico(kToken);
+    configura(servico.base());
+    abre(kRomaneioDois);
+    ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+    tela->btnEnviarNFe->Press();
+    EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
+    const auto envios = adicionadas(servico);
+    ASSERT_EQ(envios.size(), 2u);
+    const Folhas& f = envios[0];
+    EXPECT_EQ(valor(f, "Veiculo/Placa"), QStringLiteral("AXB3F21"));
+    EXPECT_EQ(valor(f, "Veiculo/Renavam"), QStringLiteral("01234567890"));
+    EXPECT_EQ(valor(f, "Veiculo/TipoRodado"), QStringLiteral("Truck"));
+    EXPECT_EQ(valor(f, "Veiculo/TipoCarroceria"), QStringLiteral("FechadaBau"));
+    EXPECT_EQ(valor(f, "Veiculo/TipoPropriedadeVeiculo"), QStringLiteral("Terceiros"));
+    EXPECT_EQ(valor(f, "Veiculo/CapacidadeKG"), QStringLiteral("14000"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/DescricaoProduto"), QStringLiteral("Alcatra Bovina Resfriada"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/DescricaoGrupoProduto"), QStringLiteral("Bovinos"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/Quantidade"), QStringLiteral("1240.500"));
+    EXPECT_EQ(valor(f, "Produtos/Produto/Altura"), QStringLiteral("0"));
+    EXPECT_EQ(servico.cargas()["11"].fechamentos, (std::vector<bool>{false, true}));
+    EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Aguardando NFe"));
+    EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
+    EXPECT_TRUE(tela->btnResolveNFe->isEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// Times the send of a load to the transport-management service as the clerk runs it ("Envia" on
+// the Multi CTe screen: one AdicionarCarga per note, its log row and the order's integration row,
+// then the load's state) for loads of 10 and of 1,000 notes, against the local fake service
+// answering at once and after 200 ms; beside the bare round trip of the same request bytes to
+// the same fake, and with the statements per note. The 1,000-note load at 200 ms takes over
+// three minutes: it runs only with VELMO_BENCH_FULL=1 (else 10 notes at 200 ms).
+// Goal: ms per note flat from 10 to 1,000 notes and close to the bare call once the service
+// takes its time.
+#include <httplib.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BenchBiblioteca.h"
+#include "BenchDb.h"
+#include "fixtures/FakeMultiCTe.h"
+#include "freight/U_MultiCTe.h"
+#include "platform/ui/Application.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char kQuem[] = "multicte_send";
+const char kToken[] = "bench-token";
+
+// Load 13: notes 4121 and 4122 and 8 copies of 4121 (10 notes); load 11: notes 4118 and 4119 and
+// 998 copies of 4118 (1,000 notes);
+// each copy with its order and its item. No integration of either load yet.
+const char kNotas[] = R"SQL(
+DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;
+CREATE TEMP TABLE bench_nota AS
+SELECT 700000 + g AS id, CASE WHEN g <= 8 THEN 13 ELSE 11 END AS romaneio, CASE WHEN g <= 8 THEN 121 ELSE 118 END AS modelo
+  FROM generate_series(1, 1006) g;
+INSERT INTO velmo_ven.pedido
+SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', b.id))).*
+  FROM bench_nota b JOIN velmo_ven.pedido p ON p.sequencial_pedido = b.modelo;
+INSERT INTO velmo_nfe.nota_fiscal
+SELECT (jsonb_populate_record(n, jsonb_build_object('id_nota_fiscal', b.id, 'numero_documento', b.id))).*
+  FROM bench_nota b JOIN velmo_nfe.nota_fiscal n ON n.id_nota_fiscal = b.modelo;
+INSERT INTO velmo_mat.nota_saida
+SELECT (jsonb_populate_record(s, jsonb_build_object('sequencial_nota_saida', b.id, 'nota_saida', b.id, 'id_nota_fiscal', b.id,
+                                                    'sequencial_pedido', b.id))).*
+  FROM bench_nota b JOIN velmo_mat.nota_saida s ON s.id_nota_fiscal = b.modelo;
+INSERT INTO velmo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_material, cfop, quantidade, unidade_medida, codigo_produto,
+       descricao, valor_unitario)
+SELECT b.id, b.id, 'MR9950', 5101, 812.5, 'KG', '99501', 'Alcatra Bovina Resfriada', 42.9 FROM bench_nota b;
+INSERT INTO velmo_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_material, cfop, quantidade, unidade_medida, codigo_produto,
+       descricao, valor_unitario)
+VALUES (16403, 121, 'MR9950', 5101, 812.5, 'KG', '99501', 'Alcatra Bovina Resfriada', 42.9);
+DROP TABLE bench_nota;
+ANALYZE;
+)SQL";
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dados;
+    qputenv("XDG_DATA_HOME", dados.path().toUtf8());
+    bench::Biblioteca b("velmo_bench_multicte_send", kQuem, kNotas, 1);
+    freight::RegistraMultiCTe();
+    const bool completo = qEnvironmentVariable("VELMO_BENCH_FULL") == QLatin1String("1");
+
+    struct Rodada {
+        long long romaneio;
+        int notas, atrasoMs;
+    };
+    const Rodada rodadas[] = {{13, 10, 0}, {11, 1000, 0}, {13, 10, 200}, {11, 1000, 200}};
+    double razao = 0;
+    for (const Rodada& r : rodadas) {
+        if (r.notas == 1000 && r.atrasoMs && !completo) continue;
+        fakes::FakeMultiCTe servico(kToken);
+        if (r.atrasoMs) servico.script("AdicionarCarga", {{.delayMs = r.atrasoMs}});
+        bench::mustRun(b.conn,
+                       "DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte; DELETE FROM velmo_mat.integracao_log;"
+                       "UPDATE velmo_mat.integracao_api SET url = '" + servico.base() + "', token = '" + kToken + "' WHERE id_integracao_api = 9151",
+                       kQuem);
+        auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
+        tela->Integra({r.romaneio});
+        tela->Show();
+        const long long antes = b.db().log().count();
+        const auto t0 = Clock::now();
+        tela->btnEnviarNFe->Press();
+        const auto t1 = Clock::now();
+        const long long comandos = b.db().log().count() - antes;
+        const auto enviadas = servico.requisicoes();
+        int adicionadas = 0;
+        for (const auto& q : enviadas) adicionadas += q.operacao == "AdicionarCarga";
+        if (adicionadas != r.notas) {
+            std::fprintf(stderr, "%s: %d of %d notes sent\n%s\n", kQuem, adicionadas, r.notas, tela->RichProgresso->toPlainText().toStdString().c_str());
+            return 1;
+        }
+        const QByteArray pedido = tela->FXMLRequest;
+        tela->Free();
+
+        // The bare call: the last request's bytes posted as they are, as many times.
+        httplib::Client cliente("127.0.0.1", servico.porta());
+        const int vezes = r.atrasoMs ? std::min(r.notas, 10) : r.notas;
+        const std::string tipo = "application/soap+xml; charset=utf-8; action=\"http://tempuri.org/ICargas/AdicionarCarga\"";
+        const auto t2 = Clock::now();
+        for (int i = 0; i < vezes; ++i) {
+            auto resposta = cliente.Post("/SGT.WebService/Cargas.svc", pedido.constData(), size_t(pedido.size()), tipo);
+            if (!resposta || resposta->status != 200) {
+                std::fprintf(stderr, "%s: the bare call failed\n", kQuem);
+                return 1;
+            }
+        }
+        const auto t3 = Clock::now();
+        const double porNota = ms(t0, t1) / r.notas, bare = ms(t2, t3) / vezes;
+        std::printf("load of %d notes, service at %d ms: %.2f ms per note (bare AdicionarCarga %.2f ms), %.1f statements per note\n", r.notas,
+                    r.atrasoMs, porNota, bare, double(comandos) / r.notas);
+        if (r.notas == 1000 && r.atrasoMs == 0) razao = porNota / bare;
+    }
+    std::printf("ratio %.2f (ours/bare AdicionarCarga per note, 1,000 notes, service at 0 ms)\n", razao);
+    return 0;
+}
