@@ -10,8 +10,7 @@
 #include <cstdio>
 
 #include "BenchBiblioteca.h"
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ModalidadeBench.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 
@@ -39,18 +38,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_listas", kQuem, kTitulo, 1);
     auto& db = lib.db();
-    auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99712);
-    lista->Show();
-    auto* d = lista->Detalhe;
-    d->PreparaAlteracao(lista->Q_TituloPagar);
-    d->Show();
-    auto& tela = *payables::F_Titulo_Pagar_Detalhe_Modalidade;
-    tela.PreparaAlteracao(d->Q_Titulo_Modalidade);
-    tela.Show();
-    auto& linha = *d->Q_Titulo_Modalidade;
-    if (!linha.Editing()) linha.Edit();
+    bench::TelaModalidade aberta(99712);
+    auto& tela = *aberta.tela;
+    auto& linha = *aberta.linha;
 
     // Every (bank, code) of the page rules.
     std::vector<std::pair<const RegrasLista*, QString>> pares;
@@ -84,8 +74,6 @@ int main(int argc, char** argv) {
                     leiaute * 1e6 / n, double(comandos) / n, troca * 1e6 / n);
         razao = troca > 0 ? leiaute / troca : 0;
     }
-    linha.Cancel();
-    lista->Free();
     std::printf("ratio %.2f (ours/bare: one layout of a listed bank's code / one page switch)\n", razao);
     return 0;
 }

@@ -9,8 +9,7 @@
 #include <cstdio>
 
 #include "BenchBiblioteca.h"
-#include "payables/U_Titulo_Pagar.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ModalidadeBench.h"
 #include "platform/ui/DataControls.h"
 
 using Clock = std::chrono::steady_clock;
@@ -36,18 +35,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_pagfor_hsbc", kQuem, kTitulo, 1);
     auto& db = lib.db();
-    auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99713);
-    lista->Show();
-    auto* d = lista->Detalhe;
-    d->PreparaAlteracao(lista->Q_TituloPagar);
-    d->Show();
-    auto& tela = *payables::F_Titulo_Pagar_Detalhe_Modalidade;
-    tela.PreparaAlteracao(d->Q_Titulo_Modalidade);
-    tela.Show();
-    auto& linha = *d->Q_Titulo_Modalidade;
-    if (!linha.Editing()) linha.Edit();
+    bench::TelaModalidade aberta(99713);
+    auto& tela = *aberta.tela;
+    auto& linha = *aberta.linha;
     auto& codigo = linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO"));
 
     double razao = 0;
@@ -74,8 +64,6 @@ int main(int argc, char** argv) {
             razao = escrita > 0 ? troca / escrita : 0;
         }
     }
-    linha.Cancel();
-    lista->Free();
     std::printf("ratio %.1f (ours/bare: one HSBC form change / one column write)\n", razao);
     return 0;
 }

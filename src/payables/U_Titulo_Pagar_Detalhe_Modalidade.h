@@ -225,6 +225,9 @@ private:
     void aplicaPagfor(int item, bool abertura);
     void aplicaHsbc(int item, bool abertura);
     QVariant pesquisaGps(QWidget* foco, int resultado);
+    // The INSS parameter of the line's payment code; false when there is no code to read (empty,
+    // 0) or the read failed, leaving `id` and `descricao` null when no parameter has the code.
+    bool leParametroInss(QVariant& id, QVariant& descricao);
     bool ajustandoFgts_ = false;
     int tipoChavePix(const QObject* o) const;
     void configuraAbasLista(int banco);

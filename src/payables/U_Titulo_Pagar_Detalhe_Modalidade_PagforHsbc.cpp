@@ -458,23 +458,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton9Click(QObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit11Exit(QObject*) {
-    Field* codigo = campo("CODIGO_PARAMETRO_PAG_INSS");
-    if (!codigo) return;
-    const QString texto = codigo->AsString().trimmed();
-    bool numero = false;
-    if (texto.isEmpty() || (texto.toLongLong(&numero) == 0 && numero)) return;
+    // The description is a help to the clerk: a failed read leaves the line as typed.
     QVariant id, descricao;
-    try {
-        platform::db::Sql consulta(ph(Q_ParametroInss_SQL));
-        platform::db::Query& q = consulta.Bind("codigo", texto).Open();
-        if (!q.IsEmpty()) {
-            id = q.Fields(0).Value();
-            descricao = q.Fields(1).Value();
-        }
-    } catch (const platform::db::DbError&) {
-        // The description is a help to the clerk: a failed read leaves the line as typed.
-        return;
-    }
+    if (!leParametroInss(id, descricao)) return;
     // A code without parameter carries no other code's identifier.
     escreve("DESCRICAO_PARAMETRO_PAG_INSS", descricao);
     escreve("ID_PARAMETRO_PAGAMENTO_INSS", id);
