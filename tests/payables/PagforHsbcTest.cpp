@@ -17,7 +17,7 @@ using namespace modalidadeteste;
 const char kBancos[] = R"SQL(
 INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (341, 'Itaú') ON CONFLICT (codigo_banco) DO NOTHING;
 UPDATE velmo_fin.banco SET remessa_pagamento_eletronico = 'remessa', leiaute_pagfor = COALESCE(leiaute_pagfor, 'CNAB 240')
- WHERE codigo_banco IN (1, 237, 399, 409);
+ WHERE codigo_banco IN (1, 33, 237, 399, 409, 756);
 UPDATE velmo_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237;
 INSERT INTO velmo_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) VALUES
   (99661, '7101', 'Parâmetro de teste um'), (99662, '7102', 'Parâmetro de teste dois');
@@ -269,6 +269,41 @@ TEST_F(PagforHsbc, SmallFieldHandlers) {
         t.Componente<CheckBox>(QStringLiteral("ckPagFGTSBB"))->Press();
         EXPECT_EQ(valor(t, "TIPO_CONTRIBUINTE"), QStringLiteral("1"));
     });
+}
+
+// The bill pages' clear buttons: the bar code emptied with the focus in it, or the four blocks
+// emptied; the line's own column goes with them.
+TEST_F(PagforHsbc, BillPagesClearButtons) {
+    struct Caso {
+        int banco;
+        const char* botao;
+        const char* edit;  // the bar code, or the first block
+        const char* coluna;
+        bool foco;
+    };
+    const Caso casos[] = {
+        {33, "SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra", "CODIGO_BARRA_BOLETO", true},
+        {33, "SpeedButton28", "edtLinDig1SantanderCtaTriComCodigoBarra", "LINHA_DIGITAVEL_BOLETO", false},
+        {756, "SpeedButton30", "EdtCodBarraSicoobCtaTriComCodigoBarra", "CODIGO_BARRA_BOLETO", true},
+        {756, "SpeedButton32", "EdtLinDig1SicoobCtaTriComCodigoBarra", "LINHA_DIGITAVEL_BOLETO", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        novaDoBanco(c.banco, [&](Tela& t) {
+            // The bill form shows the page.
+            if (c.banco == 33) ASSERT_TRUE(t.Componente<DBComboBox>(QStringLiteral("dbFormaLancamentoSantander"))->Choose(4));
+            else ASSERT_TRUE(t.Componente<DBLookupComboBox>(QStringLiteral("DBLkC_ModalidadeSicoob"))->ChooseKey(QStringLiteral("11")));
+            auto* e = qobject_cast<QLineEdit*>(w(t, c.edit));
+            ASSERT_NE(e, nullptr);
+            e->setText(QStringLiteral("123456789012"));
+            poe(t, c.coluna, QStringLiteral("8"));
+            t.SetActiveControl(t.DBEdit2);
+            t.Componente<SpeedButton>(QString::fromLatin1(c.botao))->Press();
+            EXPECT_EQ(e->text(), QString());
+            EXPECT_EQ(valor(t, c.coluna), QString());
+            EXPECT_EQ(t.ActiveControl() == e, c.foco);
+        });
+    }
 }
 
 // HSBC's INSS code: the search binds its word, a chosen code fills description and identifier,
