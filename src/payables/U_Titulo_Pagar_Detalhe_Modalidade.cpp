@@ -138,6 +138,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Form* own
     ligaFormas();
     ligaListas();
     ligaPix();
+    ligaPagforHsbc();
     // The Unibanco tax reference is entered only for the forms that ask for it.
     for (const char* n : {"dbeReferenciaTributoUnb", "dbeReferenciaTributoUnb_Rotulo"}) Componente<QWidget>(u(n))->setEnabled(false);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };

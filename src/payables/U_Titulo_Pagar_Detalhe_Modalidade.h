@@ -118,8 +118,8 @@ public:
     // The rules the screen's other handlers bring: the Bradesco PAGFOR and HSBC opening rules,
     // the per-bank rule pairs of the banks whose forms come from the database, the bar-code
     // reader and the PIX key check. They do nothing here.
-    virtual void AplicaAberturaBradescoPagfor() {}
-    virtual void AplicaAberturaHSBC() {}
+    virtual void AplicaAberturaBradescoPagfor();
+    virtual void AplicaAberturaHSBC();
     virtual void ConfiguraAbasBanrisul();
     virtual void AjustaCamposBanrisul();
     virtual void ConfiguraAbasSafra();
@@ -146,6 +146,34 @@ public:
     void TipoChavePixChange(QObject* sender);
     void ChavePixKeyPress(QObject* sender, QChar& key);
     void ChavePixExit(QObject* sender);
+
+    // ---- the older Bradesco (PAGFOR) and HSBC forms and the screen's small handlers ----
+    // A form chosen in the older Bradesco or the HSBC list: by the item's position, the code,
+    // the one inner page, which account fields take typing, and the form's defaults.
+    void DBComboBox1Change(QObject* sender);
+    void DBComboBox2Change(QObject* sender);
+    // A favoured party named is a company's or a person's alike: "F".
+    void FavorecidoExit(QObject* sender);
+    void DBEdit4Exit(QObject* sender);
+    // HSBC: an empty service type becomes supplier payment (20).
+    void DBEdit5Exit(QObject* sender);
+    // The older Bradesco DOC page, in its tab order, and the DDA page's document kind.
+    void AdrockDBDateTimeEdit4Exit(QObject* sender);
+    void AdrockRadioGroup2Click(QObject* sender);
+    void AdrockRadioGroup2Exit(QObject* sender);
+    void AdrockRadioGroup3Exit(QObject* sender);
+    void cxDBRadioGroup10Exit(QObject* sender);
+    // "Pagamento de FGTS" ticked or cleared on a line being entered: a new line's contributor, the layout.
+    void PagamentoFgtsChange(QObject* sender);
+    // The bill pages' clear buttons: the bar code, or the four blocks of the typed line.
+    void LimpaCodBarraCtaTriClick(QObject* sender);
+    void LimpaLinhaCtaTriClick(QObject* sender);
+    // HSBC's INSS payment code: its search, and its description and identifier when left.
+    void SpeedButton9Click(QObject* sender);
+    void DBEdit11Exit(QObject* sender);
+    // Unibanco's GPS codes: the code, or the kind of document it takes.
+    void psqCodPagGPSUnbClick(QObject* sender);
+    void psqTipoDocUnbClick(QObject* sender);
 
     // ---- slip codes, the slip-field grid and bill codes ----
     // Cuts the paying bank's slip code into the record's columns at the positions configured for
@@ -193,6 +221,14 @@ private:
     void ligaFormas();
     void ligaListas();
     void ligaPix();
+    void ligaPagforHsbc();
+    void aplicaPagfor(int item, bool abertura);
+    void aplicaHsbc(int item, bool abertura);
+    QVariant pesquisaGps(QWidget* foco, int resultado);
+    // The INSS parameter of the line's payment code; false when there is no code to read (empty,
+    // 0) or the read failed, leaving `id` and `descricao` null when no parameter has the code.
+    bool leParametroInss(QVariant& id, QVariant& descricao);
+    bool ajustandoFgts_ = false;
     int tipoChavePix(const QObject* o) const;
     void configuraAbasLista(int banco);
     void ajustaCamposLista(int banco);

@@ -604,14 +604,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamentoInssClick(QObjec
     CodigoPagamentoInssExit(edit);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(QObject*) {
+bool TF_Titulo_Pagar_Detalhe_Modalidade::leParametroInss(QVariant& id, QVariant& descricao) {
     Field* codigo = campo("CODIGO_PARAMETRO_PAG_INSS");
-    // 2.
-    if (!codigo) return;
+    if (!codigo) return false;
     const QString texto = codigo->AsString().trimmed();
     bool numero = false;
-    if (texto.isEmpty() || (texto.toLongLong(&numero) == 0 && numero)) return;
-    QVariant id, descricao;
+    if (texto.isEmpty() || (texto.toLongLong(&numero) == 0 && numero)) return false;
     try {
         platform::db::Sql consulta(cb(Q_ParametroInss_SQL));
         platform::db::Query& q = consulta.Bind("codigo", texto).Open();
@@ -620,8 +618,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(QObject*) {
             descricao = q.Fields(1).Value();
         }
     } catch (const platform::db::DbError&) {
-        return;
+        return false;
     }
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(QObject*) {
+    // 2.
+    QVariant id, descricao;
+    if (!leParametroInss(id, descricao)) return;
     if (id.isNull()) {
         MessageDlg(QStringLiteral("Atenção! \nCódigo de Pagamento não localizado!"), MsgDlgType::mtError, mbOK);
         campo("ID_PARAMETRO_PAGAMENTO_INSS")->Clear();

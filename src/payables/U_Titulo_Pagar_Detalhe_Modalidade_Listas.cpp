@@ -213,8 +213,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaListas() {
         {"DBLkC_ModalidadeSicoob", &TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange}};
     for (const auto& [nome, h] : ligacoes)
         if (auto* cb = Componente<platform::ui::DBLookupComboBox>(lm(nome))) cb->OnChange = [this, h](QObject* s) { (this->*h)(s); };
-    if (auto* g = Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao")))
-        g->OnClick = [this](QObject* s) { rgpBanrisulCamaraCompensacaoClick(s); };
+    for (const char* n : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
+        if (auto* g = Componente<RadioGroup>(lm(n))) g->OnClick = [this](QObject* s) { rgpBanrisulCamaraCompensacaoClick(s); };
     if (auto* g = Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")))
         g->OnClick = [this](QObject* s) { ckb_Banrisul_tipo_chave_pixClick(s); };
 }
@@ -273,15 +273,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraAbasLista(int banco) {
         if (!escrito && r->compLimpaResto) escreve("CODIGO_COMPENSACAO", QVariant());
         if (pix) escreve("CODIGO_COMPENSACAO", QStringLiteral("009"));
         if (banco == 41) ckb_Banrisul_tipo_chave_pixClick(nullptr);
-        if (banco == 422)
-            pagina->SetCaption(codigo == QLatin1String("CHQ") ? QStringLiteral("Cheque Administrativo")
-                                                               : QStringLiteral("DOC / TED / Crédito em Conta"));
+        if (banco == 422) {
+            const bool cheque = codigo == QLatin1String("CHQ");
+            pagina->SetCaption(cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
+            if (QWidget* p = controle(QStringLiteral("pnlSafraCamaraCompensacao"))) p->setVisible(!cheque);
+            if (auto* g = Componente<RadioGroup>(QStringLiteral("rgpSafraCamaraCompensacao")); g && !cheque) {
+                g->SetItemIndex(codigo == QLatin1String("DOC") ? 0 : codigo == QLatin1String("TED") ? 1 : 2);
+                g->setEnabled(false);
+            }
+            if (auto* g = Componente<RadioGroup>(QStringLiteral("rgSafraTipoDocumento"))) g->SetItemIndex(5);
+            if (auto* g = Componente<RadioGroup>(QStringLiteral("rgSafraCodigoOcorrencia"))) g->SetItemIndex(0);
+        }
         break;
     }
     case Destino::Boleto:
         CarregaCamposBoleto();
         saida(r->bancoBoleto, false);
-        if (banco == 422) pagina->SetCaption(QStringLiteral("Liquidação de cobrança"));
+        if (banco == 422) {
+            pagina->SetCaption(QStringLiteral("Liquidação de cobrança"));
+            // Only a slip without its own choice takes "OUT" and "01".
+            if (auto* g = Componente<RadioGroup>(QStringLiteral("rgSafraTipoDocumentoTT")); g && g->ItemIndex() < 0) g->SetItemIndex(5);
+            if (auto* g = Componente<RadioGroup>(QStringLiteral("rgSafraCodigoOcorrenciaTT")); g && g->ItemIndex() < 0) g->SetItemIndex(0);
+        }
         break;
     case Destino::Contas: {
         auto* g = Componente<RadioGroup>(lm(r->layoutContas));

@@ -190,9 +190,9 @@ Controles conta(const char* painel = "") {
                   painel);
 }
 // The favoured party of a tab's header.
-Controles favorecido(const char* painel, const char* nomeTipo = "") {
-    return {de(Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", painel), escolha("TIPO_PESSOA_FAVORECIDO", {"F", "J"}, nomeTipo, painel),
-            de(Tipo::Texto, "CNPJ_CPF_FAVORECIDO", painel)};
+Controles favorecido(const char* painel, const char* nomeTipo = "", const char* nomeRazao = "", const char* nomeCnpj = "") {
+    return {de(Tipo::Texto, "RAZAO_SOCIAL_FAVORECIDO", painel, nomeRazao), escolha("TIPO_PESSOA_FAVORECIDO", {"F", "J"}, nomeTipo, painel),
+            de(Tipo::Texto, "CNPJ_CPF_FAVORECIDO", painel, nomeCnpj)};
 }
 // A slip: the bank that issued it, its bar-code type, the page's own choices and the slip fields.
 Controles boleto(const Controles& proprios = {}) {
@@ -246,8 +246,9 @@ const Controles kBoletoListas = boleto({lista("FINALIDADE_DOC", Lista::Finalidad
 Controles formas(const char* seletor, const char* valor = "") {
     return {{.tipo = Tipo::Formas, .coluna = "DESCRICAO_MODALIDADE", .nome = seletor}, de(Tipo::Valor, "VALOR", "", valor)};
 }
-Controles listaModalidade(const char* seletor, const char* painelFavorecido) {
-    return Controles{de(Tipo::Valor, "VALOR"), lista("MODALIDADE_PAGAMENTO", Lista::Modalidade, seletor)} + favorecido(painelFavorecido);
+Controles listaModalidade(const char* seletor, const char* painelFavorecido, const char* nomeRazao) {
+    return Controles{de(Tipo::Valor, "VALOR"), lista("MODALIDADE_PAGAMENTO", Lista::Modalidade, seletor)} +
+           favorecido(painelFavorecido, "", nomeRazao);
 }
 
 // The account panels of a current-account page, named by the bank.
@@ -259,7 +260,7 @@ const std::vector<AbaBanco>& Abas() {
     static const std::vector<AbaBanco> abas{
     {"TabBradesco", "Bradesco", 237, Leiaute::OutroQueCnab240, "DBComboBox1", "PageControl2",
      {{"Crédito Conta Corrente", "01"}, {"Cheque OP - Ordem Pagamento", "02"}, {"DOC - Documento Ordem de Crédito", "03"}, {"Crédito Conta Corrente Real Time", "05"}, {"TED CIP", "07"}, {"TED STR", "08"}, {"Título de Terceiro (Boleto Bancário)", "31"}, {"Rastreamento de Titulo (DDA)", "30"}},
-     favorecido("") + formas("DBComboBox1", "DBEdit1"),
+     favorecido("", "", "DBEdit32") + formas("DBComboBox1", "DBEdit1"),
      {
         {"TabSheet_cc", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton2",
          conta() + Controles{escolha("TIPO_CONTA", {"1", "2"}), escolha("TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}),
@@ -270,10 +271,11 @@ const std::vector<AbaBanco>& Abas() {
                  "DIGITO_CONTA_FORNECEDOR"}) +
              Controles{escolha("FINALIDADE_DOC", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "99"}),
                        {.tipo = Tipo::Escolha, .coluna = "FINALIDADE_DOC", .valores = {"1", "12"},
-                        .nome = "TabSheet_doc_FINALIDADE_DOC_Titulo", .doTitulo = true},
+                        .nome = "AdrockRadioGroup4", .doTitulo = true},
                        de(Tipo::Hora, "HORA_CONSULTA_SALDO"), escolha("CAMPO_LIVRE", {"C", "D"}),
                        escolha("TIPO_CONTA", {"01", "02", "03", "11", "12", "13"})},
-         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit26"}}},
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit26"}, {"FINALIDADE_DOC", "AdrockRadioGroup3"}, {"HORA_CONSULTA_SALDO", "AdrockDBDateTimeEdit4"},
+           {"CAMPO_LIVRE", "AdrockRadioGroup2"}, {"TIPO_CONTA", "AdrockDBRadioGroup1"}}},
         {"TabSheet_terceiro", "Título de Terceiro", "ed_Codigo_Barra", "rg_Linha_Barra", "lb_Linha_Barra", "", "", boleto(),
          N{{"CODIGO_BANCO_FORNECEDOR", "edBanco"}, {"ID_TIPO_CODBAR", "dbtTipoCodBar"}}, {}, {"B_Banco_Pagfor", "lbbanco", "SpeedButton5"}},
         {"TabSheet_ChequeOp", "Cheque OP", "", "", "", "", "",
@@ -282,10 +284,10 @@ const std::vector<AbaBanco>& Abas() {
          conta() + Controles{escolha("TIPO_CONTA", {"1", "2"}), escolha("TIPO_DOCUMENTO", {"01", "02", "03", "04", "05"}),
                              de(Tipo::Texto, "CODIGO_RASTREAMENTO")} +
              textos({"MOEDA", "CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "RECONHECIMENTO_DIVIDA", "CODIGO_MOTIVO_ALEGACAO"}, "Panel14"),
-         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit115"}}}}},
+         N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit115"}, {"TIPO_CONTA", "cxDBRadioGroup10"}, {"TIPO_DOCUMENTO", "cxDBRadioGroup18"}}}}},
     {"TabHSBC", "HSBC", 399, Leiaute::Qualquer, "DBComboBox2", "PageControl3",
      {{"Crédito Conta Corrente", "01"}, {"Crédito Administrativo", "02"}, {"DOC - Documento de Crédito", "03"}, {"Crédito em Conta Poupança", "05"}, {"Emissão de Cheque Salário", "07"}, {"Arrecadação de Tributos Federais", "34"}, {"Liquidação de Títulos em Carteira de Cobrança no HSBC", "30"}, {"Liquidação de Títulos em Carteira em outros Bancos", "31"}, {" ", ""}},
-     formas("DBComboBox2", "DBEdit3") + favorecido(""),
+     formas("DBComboBox2", "DBEdit3") + favorecido("", "", "DBEdit4", "DBEdit5"),
      {
         {"TabSheet1", "Crédito em Conta Corrente", "", "", "", "", "SpeedButton8",
          Controles{de(Tipo::Exibe, "DESCRICAO_PARAMETRO_PAG_INSS"),
@@ -293,7 +295,8 @@ const std::vector<AbaBanco>& Abas() {
                    escolha("CODIGO_COMPENSACAO", {"700", "018"}), escolha("TIPO_CONTA", {"1", "2"})} +
              conta() + textos({"CODIGO_PARAMETRO_PAG_INSS"}),
          N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit6"}, {"CODIGO_AGENCIA_FORNECEDOR", "DBEdit7"}, {"CONTA_CORRENTE_FORNECEDOR", "DBEdit8"},
-           {"DIGITO_AGENCIA_FORNECEDOR", "DBEdit9"}, {"DIGITO_CONTA_FORNECEDOR", "DBEdit10"}}},
+           {"DIGITO_AGENCIA_FORNECEDOR", "DBEdit9"}, {"DIGITO_CONTA_FORNECEDOR", "DBEdit10"}, {"CODIGO_PARAMETRO_PAG_INSS", "DBEdit11"},
+           {"DESCRICAO_PARAMETRO_PAG_INSS", "DBText4"}, {"TIPO_CONTA", "AdrockDBRadioGroup6"}}},
         {"TabSheet2", "Liquidação de Títulos em Carteira de Cobrança no HSBC", "edtCodBarHSBC", "rgTipoLayoutHSBC", "Label20", "", "",
          boleto(), N{{"CODIGO_BANCO_FORNECEDOR", "DBEdit13"}, {"ID_TIPO_CODBAR", "dbtTipoCodBarHSBC"}}, {},
          {"SpeedButton10", "Label21", "SpeedButton11"}}}},
@@ -445,11 +448,11 @@ const std::vector<AbaBanco>& Abas() {
          kBoletoListas, N{{"CODIGO_BANCO_FORNECEDOR", "DBEdtCodBancoFornSicoob"}, {"ID_TIPO_CODBAR", "DBEdTipoCodBarSicoob"}}, {},
          {"SpBBancoFornSicoob", "LblBancoFornSicoob", "SpeedButton31"}},
         {"TbSContasTributosComCodigoBarrasSicoob", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosSicoob", "", contas(kFgtsContas),
-         N{{"CODIGO_BARRA_BOLETO", "EdtCodBarraSicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO1", "EdtLinDig1SicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO2", "EdtLinDig2SicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO3", "EdtLinDig3SicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO4", "EdtLinDig4SicoobCtaTriComCodigoBarra"}, {"DATA_VENCIMENTO_BOLETO", "EdtDataVencimentoSicoobCtaTriComCodigoBarra"}, {"VALOR", "edtValorSicoobCtaTriComCodigoBarra"}}},
+         N{{"CODIGO_BARRA_BOLETO", "EdtCodBarraSicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO1", "EdtLinDig1SicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO2", "EdtLinDig2SicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO3", "EdtLinDig3SicoobCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO4", "EdtLinDig4SicoobCtaTriComCodigoBarra"}, {"DATA_VENCIMENTO_BOLETO", "EdtDataVencimentoSicoobCtaTriComCodigoBarra"}, {"VALOR", "edtValorSicoobCtaTriComCodigoBarra"}, {"PAGAMENTO_FGTS", "CkBPgtoFGTSSicoob"}}},
         {"TbSTributoSicoob", "Tributo ", "", "", "", "", "", kTributoListas, N{{"CODIGO_PARAMETRO_PAG_INSS", "Edt_CodigoPagamentoSicoob"}}}}},
     {"tabSofisa", "Sofisa", 637, Leiaute::Qualquer, "cmbSofisaModalidade", "PageControl_tabSofisa",
      {},
-     listaModalidade("cmbSofisaModalidade", "pnlSofisaFavorecido"),
+     listaModalidade("cmbSofisaModalidade", "pnlSofisaFavorecido", "edtSofisaFavorecido"),
      {
         {"tabSofisaContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "btnSofisaBancoFornecedor", kCreditoListas,
          N{{"CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedor"}}},
@@ -457,14 +460,14 @@ const std::vector<AbaBanco>& Abas() {
          kBoletoListas, N{{"CODIGO_BANCO_FORNECEDOR", "edtSofisaBancoFornecedorTT"}, {"ID_TIPO_CODBAR", "edtSofisaTipoCodBarraTT"}}, {},
          {"btnSofisaBancoTT", "LblBancoFornSofisa", "SpeedButton36"}},
         {"tabSofisaContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosSofisa", "", contas(kFgtsContas),
-         N{{"CODIGO_BARRA_BOLETO", "EdtCodBarraSofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO1", "EdtLinDig1SofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO2", "EdtLinDig2SofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO3", "EdtLinDig3SofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO4", "EdtLinDig4SofisaCtaTriComCodigoBarra"}, {"DATA_VENCIMENTO_BOLETO", "EdtDataVencimentoSofisaCtaTriComCodigoBarra"}, {"VALOR", "edtValorSofisaCtaTriComCodigoBarra"}}},
+         N{{"CODIGO_BARRA_BOLETO", "EdtCodBarraSofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO1", "EdtLinDig1SofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO2", "EdtLinDig2SofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO3", "EdtLinDig3SofisaCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO4", "EdtLinDig4SofisaCtaTriComCodigoBarra"}, {"DATA_VENCIMENTO_BOLETO", "EdtDataVencimentoSofisaCtaTriComCodigoBarra"}, {"VALOR", "edtValorSofisaCtaTriComCodigoBarra"}, {"PAGAMENTO_FGTS", "cxDBCheckBox1"}}},
         {"tabSofisaTributo", "Tributo", "", "", "", "", "", kTributoListas, N{{"CODIGO_PARAMETRO_PAG_INSS", "edtSofisaTributoCodPagamento"}}},
         {"tabSofisaPIX", "PIX", "", "", "", "", "", pix(kFinalidadeBradesco),
          N{{"TIPO_CHAVE", "ckb_Sofisa_tipo_chave_pix"}, {"CHAVE_PIX", "edt_Sofisa_chave_pix"}, {"PIX_QRCODE", "edt_sofisa_pix_qrcode"},
            {"FINALIDADE_DOC", "ckb_sofisa_tipo_do_pagamento"}}}}},
     {"tabBanrisul", "Banrisul", 41, Leiaute::Qualquer, "cmbBanrisulModalidade", "PageControl_tabBanrisul",
      {},
-     listaModalidade("cmbBanrisulModalidade", "PnlBanrisulFavorecido"),
+     listaModalidade("cmbBanrisulModalidade", "PnlBanrisulFavorecido", "edtBanrisulFavorecido"),
      {
         {"tabBanrisulContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "btnBanrisulBancoFornecedor",
          Controles{escolha("CODIGO_COMPENSACAO", {"700", "018", "009"}, "rgpBanrisulCamaraCompensacao"),
@@ -478,18 +481,20 @@ const std::vector<AbaBanco>& Abas() {
          kBoletoListas, N{{"CODIGO_BANCO_FORNECEDOR", "edtBanrisulBancoFornecedorTT"}, {"ID_TIPO_CODBAR", "edtBanrisulTipoCodBarraTT"}}, {},
          {"btnBanrisulBancoTT", "LblBancoFornBanrisul", "SpeedButton35"}},
         {"tabBanrisulContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras", "", "", "", "RdGTipoLayoutTributosBanrisul", "", contas(kFgtsContas),
-         N{{"CODIGO_BARRA_BOLETO", "EdtCodBarraBanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO1", "EdtLinDig1BanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO2", "edtLinDig2BanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO3", "edtLinDig3BanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO4", "edtLinDig4BanrisulCtaTriComCodigoBarra"}, {"DATA_VENCIMENTO_BOLETO", "edtDataVencimentoBanrisulCtaTriComCodigoBarra"}, {"VALOR", "edtValorBanrisulCtaTriComCodigoBarra"}}},
+         N{{"CODIGO_BARRA_BOLETO", "EdtCodBarraBanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO1", "EdtLinDig1BanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO2", "edtLinDig2BanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO3", "edtLinDig3BanrisulCtaTriComCodigoBarra"}, {"LINHA_DIGITAVEL_BLOCO4", "edtLinDig4BanrisulCtaTriComCodigoBarra"}, {"DATA_VENCIMENTO_BOLETO", "edtDataVencimentoBanrisulCtaTriComCodigoBarra"}, {"VALOR", "edtValorBanrisulCtaTriComCodigoBarra"}, {"PAGAMENTO_FGTS", "cxDBCheckBox2"}}},
         {"tabBanrisulTributo", "Tributo", "", "", "", "", "", kTributoListas, N{{"CODIGO_PARAMETRO_PAG_INSS", "edtBanrisulTributoCodPagamento"}}}}},
     {"tabSafra", "Safra", 422, Leiaute::Qualquer, "cmbSafraModalidade", "PageControl_tabSafra",
      {},
-     listaModalidade("cmbSafraModalidade", "PnlSafraFavorecido"),
+     listaModalidade("cmbSafraModalidade", "PnlSafraFavorecido", "edtSafraFavorecido"),
      {
         {"tabSafraContaCorrente", "Crédito em Conta Corrente", "", "", "", "", "btnSafraBancoFornecedor",
-         Controles{escolha("CODIGO_COMPENSACAO", {"01", "02", "03"})} + conta() +
-             Controles{escolha("INDICATIVO_FORMA_PAGAMENTO", kIndicativoSafra), escolha("TIPO_DOCUMENTO", kTipoDocumentoSafra)},
+         Controles{escolha("CODIGO_COMPENSACAO", {"01", "02", "03"}, "rgpSafraCamaraCompensacao", "pnlSafraCamaraCompensacao")} + conta() +
+             Controles{escolha("INDICATIVO_FORMA_PAGAMENTO", kIndicativoSafra, "rgSafraCodigoOcorrencia"),
+                       escolha("TIPO_DOCUMENTO", kTipoDocumentoSafra, "rgSafraTipoDocumento")},
          N{{"CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedor"}}},
         {"tabSafraTitulo", "Liquidação de Títulos em Carteira de Cobrança", "edtSafraCodBarraTT", "rgpSafraTipoLayout", "lblSafraCodBarras", "", "",
-         boleto({escolha("TIPO_DOCUMENTO", kTipoDocumentoSafra), escolha("INDICATIVO_FORMA_PAGAMENTO", kIndicativoSafra)}),
+         boleto({escolha("TIPO_DOCUMENTO", kTipoDocumentoSafra, "rgSafraTipoDocumentoTT"),
+                 escolha("INDICATIVO_FORMA_PAGAMENTO", kIndicativoSafra, "rgSafraCodigoOcorrenciaTT")}),
          N{{"CODIGO_BANCO_FORNECEDOR", "edtSafraBancoFornecedorTT"}, {"ID_TIPO_CODBAR", "edtSafraTipoCodBarraTT"}}, {},
          {"btnSafraBancoTT", "LblBancoFornSafra", "btnCadastraBancoSafra"}}}}
     };

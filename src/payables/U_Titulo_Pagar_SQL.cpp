@@ -264,6 +264,9 @@ const char Q_PesquisaTipoCodBar_SQL[] =
 const char Q_PesquisaInss_SQL[] =
     "SELECT p.codigo AS \"Código\", substr(p.descricao, 1, 250) AS \"Descrição\" FROM velmo_rh.parametro_pagamento_inss p "
     "WHERE UPPER(p.descricao) LIKE :WordSearch ORDER BY p.codigo";
+const char Q_PesquisaInssHsbc_SQL[] =
+    "SELECT /*PRG #6018 */ p.codigo AS \"Código\", substr(p.descricao, 1, 250) AS \"Descrição\" "
+    "FROM velmo_rh.parametro_pagamento_inss p WHERE UPPER(p.descricao) LIKE :WordSearch";
 const char Q_ParametroInss_SQL[] =
     "SELECT /*PRG #6018 */ p.id_parametro_pagamento_inss, substr(p.descricao, 1, 250) AS descricao "
     "FROM velmo_rh.parametro_pagamento_inss p WHERE p.codigo = CAST(:codigo AS varchar) "
@@ -303,8 +306,8 @@ const char Q_Boleto_SQL[] =
     "SELECT /*PRG #6018 */ CAST(:descricao_campo AS varchar(100)) AS descricao_campo, CAST(:nome_campo AS varchar(60)) AS nome_campo, "
     "CAST(:valor_campo AS varchar(500)) AS valor_campo";
 const char Q_TipoDocUnb_SQL[] =
-    "SELECT /*PRG #6018 */ CAST(NULL AS numeric) AS \"Código\", CAST(NULL AS varchar(300)) AS \"Descrição\", "
-    "CAST(NULL AS varchar(1)) AS \"Tipo documento\" WHERE false";
+    "SELECT /*PRG #6018 */ g.codigo AS \"Código\", g.descricao AS \"Descrição\", g.tipo_documento AS \"Tipo documento\" "
+    "FROM velmo_fin.codigo_pagamento_gps g ORDER BY g.tipo_documento, g.codigo";
 const char Q_EmpresaLocal_SQL[] =
     "SELECT e.cgc, e.razao_social, e.tipo_pessoa FROM velmo_fis.empresa e WHERE e.codigo_empresa = CAST(:codigo_empresa AS numeric)";
 
@@ -334,5 +337,6 @@ VELMO_SQL_CATALOG(TituloPagar, Q_CamposBoleto_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaTipoCodBar_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaInss_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ParametroInss_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaInssHsbc_SQL);
 
 }  // namespace payables

@@ -29,6 +29,7 @@ extern const char Q_ConfigBoleto_SQL[];
 extern const char Q_CamposBoleto_SQL[];
 extern const char Q_PesquisaTipoCodBar_SQL[];
 extern const char Q_PesquisaInss_SQL[];
+extern const char Q_PesquisaInssHsbc_SQL[];
 extern const char Q_ParametroInss_SQL[];
 
 // The payment-modality screen's bank fields and layout.

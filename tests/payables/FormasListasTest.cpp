@@ -81,7 +81,8 @@ TEST_F(FormasListas, EachCodeShowsItsPageAndWritesItsClearing) {
         {756, "41", "TbSCreditoCCSicoob", -1, "018"},
         {756, "05", "TbSCreditoCCSicoob", -1, ""},
         {422, "CHQ", "tabSafraContaCorrente", -1, "888"},
-        {422, "TED", "tabSafraContaCorrente", -1, "888"},
+        {422, "TED", "tabSafraContaCorrente", -1, "02"},
+        {422, "DOC", "tabSafraContaCorrente", -1, "01"},
         {422, "CAB", "tabSafraTitulo", -1, "888"},
     };
     long long id = 99660;
@@ -99,6 +100,14 @@ TEST_F(FormasListas, EachCodeShowsItsPageAndWritesItsClearing) {
             EXPECT_TRUE(pagina->TabVisible());
             EXPECT_EQ(valor(t, "CODIGO_COMPENSACAO"), QString::fromLatin1(c.compensacao));
             if (c.grupoLigado >= 0) EXPECT_EQ(w(t, "rgpBanrisulCamaraCompensacao")->isEnabled(), c.grupoLigado == 1);
+            if (c.banco == 422 && QLatin1String(c.pagina) == QLatin1String("tabSafraContaCorrente")) {
+                // A cheque has no clearing; the others show theirs, fixed by the form.
+                const bool cheque = QLatin1String(c.codigo) == QLatin1String("CHQ");
+                EXPECT_EQ(w(t, "pnlSafraCamaraCompensacao")->isVisibleTo(&t), !cheque);
+                EXPECT_EQ(pagina->Caption(), cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
+                if (!cheque) EXPECT_FALSE(w(t, "rgpSafraCamaraCompensacao")->isEnabled());
+                EXPECT_EQ(valor(t, "TIPO_DOCUMENTO"), QStringLiteral("OUT"));
+            }
             if (c.tamanho) {
                 auto* rotulo = t.Componente<Label>(QString::fromLatin1(c.pagina) + QStringLiteral("_EXERCICIO_Rotulo"));
                 ASSERT_NE(rotulo, nullptr);

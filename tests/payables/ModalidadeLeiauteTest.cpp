@@ -149,7 +149,8 @@ TEST_F(ModalidadeLeiaute, EachBankAndFormShowsItsPagePanelsCaptionsAndEntries) {
          "20"},
         {237, "PAGFOR", "30", ", codigo_banco_fornecedor = 237", "PageControl2", {"TabDDA"}, "TabDDA", {}, {"Panel14"}, {}, {}, {}, {}, {},
          "20"},
-        {237, "PAGFOR", "31", "", "PageControl2", {"TabSheet_terceiro", "TabDDA"}, "TabDDA", {}, {}, {}, {}, {}, {}, {}, "20"},
+        // The slip page opens active; the DDA page's tab stays as the line before left it.
+        {237, "PAGFOR", "31", "", "PageControl2", {"TabSheet_terceiro", "TabDDA"}, "TabSheet_terceiro", {}, {}, {}, {}, {}, {}, {}, "20"},
         {237, "CNAB 240", "45", "", "PageControl_TabBradescoCNAB240", {"TabPix"}, "TabPix", {}, {}, {"cxDBRG_tipo_chave_pix", "DBM_chave_pix"},
          {"DBM_pix_qrcode"}, {}, {}, {}, "01"},
         {237, "CNAB 240", "16", "", "PageControl_TabBradescoCNAB240", {"TabTributoBradesco"}, "TabTributoBradesco",
