@@ -455,7 +455,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         btnSubstituir = new SpeedButton(Panel_BotoesBoleto, QStringLiteral("btnSubstituir"), QStringLiteral("Substituir"));
         btnComplementar = new SpeedButton(Panel_BotoesBoleto, QStringLiteral("btnComplementar"), QStringLiteral("Complementar"));
         for (SpeedButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnSubstituir, btnComplementar}) hb->addWidget(b);
-        LigaBotoesComplementar(*this, btnSubstituir, btnComplementar);
+        btnVisualiza->OnClick = [this](QObject* s) { btnVisualizaBoletoClick(s); };
+        btnAtualizar->OnClick = [this](QObject* s) { btnNovoBoletoClick(s); };
+        btnSubstituir->OnClick = [this](QObject* s) { btnSubstituirBoletoClick(s); };
+        btnComplementar->OnClick = [this](QObject* s) { btnComplementarClick(s); };
         hb->addStretch();
         vb->addWidget(Panel_BotoesBoleto);
         DBGrid_Boleto = gradeLeitura(TabBoleto, "DBGrid_Boleto", dsTituloReceberBoleto, {{.Caption = "Origem", .FieldName = "DESCRICAO_ORIGEM", .Width = 90},

@@ -45,6 +45,20 @@ public:
     bool vMostrouTelaImpressaoBoleto = false;
     // Opened to view only (every data control disabled, "&Sair" on).
     bool vVisualizacao = false;
+    // "Boleto" tab actions: each checks the title's state before handing the work over.
+    void btnVisualizaBoletoClick(QObject* sender);
+    void btnNovoBoletoClick(QObject* sender);
+    void btnSubstituirBoletoClick(QObject* sender);
+    void btnComplementarClick(QObject* sender);
+    // Passes when the title has no electronic note or its first one is authorised.
+    void VerificaSituacaoNota(qint64 p_sequencial_titulo_receber);
+    // Shows the title's stored slip (the slip service by default; a test may stand in).
+    std::function<void(qint64 titulo, const QVariant& empresa)> MostraBoletoGerado;
+    qint64 tituloChave() const;
+    bool possuiHistoricoRecebimento();
+    bool possuiBoletos();
+    // The complementary ("C") or substitute ("S") title of this one, then the open value read again.
+    void abreComplementar(const QString& origem);
 
     // ---- toolbar ----
     platform::ui::SpeedButton *b_parcela, *b_aprovacao;

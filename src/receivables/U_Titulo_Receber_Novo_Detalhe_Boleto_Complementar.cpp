@@ -523,17 +523,6 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::Mostra(platform::db::DataS
 
 // ---- registration ----
 
-void LigaBotoesComplementar(TF_Titulo_Receber_Novo_Detalhe& detalhe, SpeedButton* substituir, SpeedButton* complementar) {
-    auto abre = [&detalhe](const QString& origem) {
-        auto* q = detalhe.Lista()->Q_Titulo_Receber;
-        if (!q->Active() || q->IsEmpty()) return;
-        ScreenRegistry::Open(kTituloReceberBoletoComplementar, &detalhe,
-                             GeraTituloComplementar{q->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), origem, &detalhe});
-    };
-    substituir->OnClick = [abre](QObject*) { abre(QStringLiteral("S")); };
-    complementar->OnClick = [abre](QObject*) { abre(QStringLiteral("C")); };
-}
-
 void RegistraBoletoTitulo() {
     ScreenRegistry::Register(
         ScreenDef{kTituloReceberBoleto,
@@ -555,6 +544,7 @@ void RegistraBoletoTitulo() {
             .Takes(std::function<void(Form&, const GeraTituloComplementar&)>([](Form& f, const GeraTituloComplementar& p) {
                 auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
                 d.Detalhe = p.detalhe;
+                if (p.origem == QLatin1String("S")) d.setWindowTitle(u8("Título a Receber Detalhe - Boleto Substituto"));
                 d.Abre(p.titulo, p.origem);
             })));
 }

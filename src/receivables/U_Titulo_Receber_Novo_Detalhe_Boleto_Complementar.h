@@ -110,10 +110,6 @@ struct GeraTituloComplementar {
     TF_Titulo_Receber_Novo_Detalhe* detalhe = nullptr;
 };
 
-// The detail's "Substituir" and "Complementar" open the dialog for the list's current title.
-void LigaBotoesComplementar(TF_Titulo_Receber_Novo_Detalhe& detalhe, platform::ui::SpeedButton* substituir,
-                            platform::ui::SpeedButton* complementar);
-
 // Registers the slip print dialog and the complementary-title dialog under their names.
 void RegistraBoletoTitulo();
 

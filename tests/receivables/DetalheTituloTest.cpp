@@ -6,6 +6,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -454,6 +455,138 @@ TEST_F(DetalheTitulo, ANewTitleOpensOnItsHeaderAndShowsTheRealWindow) {
         EXPECT_EQ(d.b_aprovacao->Caption(), QStringLiteral("Enviar Aprovação"));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_novo.png").isEmpty());
     });
+}
+
+}  // namespace
+
+namespace {
+
+// The "Boleto" tab's actions on demo titles given a slip, a withdrawal, a note or a species of the
+// online service as each case needs.
+class AbaBoletoTitulo : public DetalheTitulo {
+protected:
+    void SetUp() override {
+        DetalheTitulo::SetUp();
+        adminSql("UPDATE velmo_ven.parametros SET codigo_instrucao_cancelamento = 2 WHERE codigo_empresa = 1");
+        adminSql("INSERT INTO velmo_fin.instrucao_cobranca (codigo_instrucao, descricao) VALUES (2, 'Pedido de baixa') "
+                 "ON CONFLICT DO NOTHING");
+        // Species "CO": the tab's buttons are on.
+        adminSql("UPDATE velmo_fin.titulo_receber SET id_especie_cobranca = 1 WHERE sequencial_titulo_receber IN (9910, 9912)");
+    }
+    void boleto(qint64 titulo) {
+        adminSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, origem) "
+                 "VALUES (" + std::to_string(titulo) + ", 'boleto.pdf', '\\x25504446', 'M')");
+    }
+    void retirada(qint64 titulo) {
+        adminSql("INSERT INTO velmo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao) VALUES (" +
+                 std::to_string(titulo) + ", 2)");
+    }
+    void notaNaoAutorizada(qint64 titulo) {
+        adminSql("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, numero_documento, situacao) VALUES (998801, 4711, 'D')");
+        adminSql("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal) VALUES (998801, 998801)");
+        adminSql("INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (" +
+                 std::to_string(titulo) + ", 998801)");
+    }
+    void espera(const char* texto, int resposta = int(mrOk)) { script.Expect("MessageDlg", QString::fromUtf8(texto), resposta); }
+};
+
+TEST_F(AbaBoletoTitulo, WithoutASlipVisualizaOffersOneAndSubstituteAndComplementAreRefused) {
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", int(mrNo));
+        d.btnVisualiza->Click();
+        espera("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
+        d.btnSubstituir->Click();
+        espera("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
+        d.btnComplementar->Click();
+    });
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(AbaBoletoTitulo, AStoredSlipIsShownAndANoteNotAuthorisedRefusesEveryAction) {
+    boleto(9910);
+    qint64 mostrado = 0;
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        d.MostraBoletoGerado = [&](qint64 t, const QVariant&) { mostrado = t; };
+        d.btnVisualiza->Click();
+    });
+    EXPECT_EQ(mostrado, 9910);
+    notaNaoAutorizada(9910);
+    mostrado = 0;
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        d.MostraBoletoGerado = [&](qint64 t, const QVariant&) { mostrado = t; };
+        for (SpeedButton* b : {d.btnVisualiza, d.btnAtualizar, d.btnSubstituir, d.btnComplementar}) {
+            SCOPED_TRACE(b->objectName().toStdString());
+            espera("Só é possível visualizar o boleto se a Nota Fiscal 4711 estiver Autorizada! Por favor, verifique!");
+            b->Click();
+            EXPECT_TRUE(script.Done());
+        }
+    });
+    EXPECT_EQ(mostrado, 0);
+}
+
+TEST_F(AbaBoletoTitulo, SubstituteAndComplementFollowTheSettlementsAndTheWithdrawal) {
+    // 9912 has a settlement, 9910 none.
+    boleto(9910);
+    boleto(9912);
+    abre(9912, [&](Detalhe& d) {
+        espera("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!");
+        d.btnSubstituir->Click();
+        espera("Operação não permitida! O título não possui a instrução (2) de retirada do banco, ou já está baixado. Por favor verifique!");
+        d.btnComplementar->Click();
+    });
+    abre(9910, [&](Detalhe& d) {
+        espera("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!");
+        d.btnComplementar->Click();
+        espera("Operação não permitida! O título não possui a instrução (2) de retirada do banco. Por favor verifique!");
+        d.btnSubstituir->Click();
+    });
+    retirada(9910);
+    adminSql("UPDATE velmo_fin.titulo_receber SET valor = 0 WHERE sequencial_titulo_receber = 9910");
+    abre(9910, [&](Detalhe& d) {
+        ASSERT_EQ(lista->Q_Titulo_Receber->FieldByName("VALOR_ATUALIZADO").AsDecimal(), rtl::Decimal(0));
+        espera("Operação não permitida porque o título já foi baixado. Por favor verifique!");
+        d.btnSubstituir->Click();
+    });
+    // A title born of a slip takes neither.
+    adminSql("INSERT INTO velmo_fin.conversao_titulo_receber (sequencial_conversao) VALUES (998802)");
+    adminSql("INSERT INTO velmo_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino, "
+             "origem) VALUES (998802, 9911, 9912, 'B')");
+    abre(9912, [&](Detalhe& d) {
+        espera("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! ");
+        d.btnSubstituir->Click();
+        espera("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! ");
+        d.btnComplementar->Click();
+    });
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(AbaBoletoTitulo, AtualizarRefusesAnOnlineSpeciesWithASlipASettledTitleAndAChangedValue) {
+    adminSql("UPDATE velmo_fin.titulo_receber SET id_especie_cobranca = 1 WHERE sequencial_titulo_receber IN (9910, 9912)");
+    boleto(9910);
+    adminSql("UPDATE velmo_fin.especie_cobranca SET id_convenio_plugboleto = 'CONV-1' WHERE id_especie_cobranca = 1");
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! Utilize as opções substituir ou complementar");
+        d.btnAtualizar->Click();
+    });
+    adminSql("UPDATE velmo_fin.especie_cobranca SET id_convenio_plugboleto = NULL WHERE id_especie_cobranca = 1");
+    abre(9912, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!");
+        d.btnAtualizar->Click();
+    });
+    adminSql("INSERT INTO velmo_fin.instrucao_cobranca (codigo_instrucao, descricao, campo_modificacao, tipo_complemento, atualiza_titulo) "
+             "VALUES (3, 'Novo valor', 'V', 'N', 1)");
+    adminSql("INSERT INTO velmo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento) VALUES (9910, 3, '900')");
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!");
+        d.btnAtualizar->Click();
+    });
+    EXPECT_TRUE(script.Done());
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+// The title detail's "Boleto" tab: show the stored slip, make a new one, or hand a settled or
+// withdrawn title to the complementary or substitute title dialog.
+#include <QVariant>
+
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_AbaBoleto_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
+#include "slips/U_EdocImpressaoBoleto.h"
+
+namespace receivables {
+
+using namespace platform::ui;
+using platform::db::Sql;
+
+namespace {
+QString u8(const char* s) { return QString::fromUtf8(s); }
+bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+const char kHistorico[] = "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!";
+const char kSemBoleto[] = "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!";
+}  // namespace
+
+qint64 TF_Titulo_Receber_Novo_Detalhe::tituloChave() const { return valor("SEQUENCIAL_TITULO_RECEBER").toLongLong(); }
+
+bool TF_Titulo_Receber_Novo_Detalhe::possuiBoletos() {
+    if (!qryTituloReceberBoleto->Active()) abreDoTitulo(*qryTituloReceberBoleto);
+    return !qryTituloReceberBoleto->IsEmpty();
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::possuiHistoricoRecebimento() {
+    if (!Q_Baixa->Active()) abreDoTitulo(*Q_Baixa);
+    return !Q_Baixa->IsEmpty();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(qint64 p_sequencial_titulo_receber) {
+    Sql nota(AbaBoleto_SituacaoNota_SQL, {{"SEQUENCIAL_TITULO_RECEBER", p_sequencial_titulo_receber}});
+    auto& q = nota.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A")) return;
+    const QString numero = q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    const QString texto = u8("Só é possível visualizar o boleto se a Nota Fiscal ") + numero + u8(" estiver Autorizada!");
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw rtl::Exception(texto);
+    MessageDlg(texto + u8(" Por favor, verifique!"), MsgDlgType::mtError, mbOK);
+    rtl::Abort();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(QObject*) {
+    if (!btnVisualiza->isEnabled()) return;
+    ImpressaoBoletoPelaTelaTituloReceber = false;
+    if (possuiBoletos()) {
+        VerificaSituacaoNota(tituloChave());
+        if (MostraBoletoGerado) {
+            MostraBoletoGerado(tituloChave(), valor("CODIGO_EMPRESA"));
+            return;
+        }
+        std::unique_ptr<slips::TF_eDocImpressaoBoleto> servico(Form::Create<slips::TF_eDocImpressaoBoleto>(this));
+        servico->ImpressaoBoletoPelaTelaTituloReceber = false;
+        servico->Empresa = valor("CODIGO_EMPRESA");
+        servico->ImprimeBoletoGerado(double(tituloChave()), true);
+        return;
+    }
+    if (MessageDlg(u8("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), MsgDlgType::mtWarning, mbYes | mbNo) == mrYes)
+        btnAtualizar->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*) {
+    if (MainTable && MainTable->Editing()) {
+        Grava();
+        Altera();
+    }
+    if (!btnAtualizar->isEnabled()) return;
+    if (ImpressaoBoletoPelaTelaTituloReceber) return;  // the list's run drives the batch form
+    const qint64 titulo = tituloChave();
+    if (possuiBoletos() && !vazio(valor("ID_ESPECIE_COBRANCA")) &&
+        !Sql(AbaBoleto_ConvenioPlugBoleto_SQL, {{"ID_ESPECIE_COBRANCA", valor("ID_ESPECIE_COBRANCA")}}).Text().trimmed().isEmpty()) {
+        MessageDlg(u8("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! Utilize as opções "
+                      "substituir ou complementar"),
+                   MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    VerificaSituacaoNota(titulo);
+    if (possuiHistoricoRecebimento()) {
+        MessageDlg(u8(kHistorico), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    if (!Sql(AbaBoleto_InstrucaoValor_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Open().IsEmpty()) {
+        MessageDlg(u8("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção "
+                      "Substituir ou Complementar!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const QVariant correspondente = valor("SEQ_CONTA_CORRESPONDENTE");
+    const qint64 conta = vazio(correspondente) ? valor("SEQUENCIAL_CONTA_CORRENTE").toLongLong() : correspondente.toLongLong();
+    const QString numeroConta = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"),
+                                                         QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), conta)
+                                    .toString();
+    if (!velmo::VerificaHomologacaoBoleto(numeroConta, true, conta, valor("ID_ESPECIE_COBRANCA").toLongLong())) return;
+    const bool valorOriginal =
+        Sql(Q_ParametrosVendas_SQL, {{"CODIGO_EMPRESA", valor("CODIGO_EMPRESA")}}).Open().FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1;
+    ScreenRegistry::Open(kTituloReceberBoleto, this, ImprimeBoletoTitulo{titulo, valorOriginal, true, false, Lista(), this});
+    qryTituloReceberBoleto->Close();
+    qryTituloReceberBoleto->Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::abreComplementar(const QString& origem) {
+    try {
+        ScreenRegistry::Open(kTituloReceberBoletoComplementar, this, GeraTituloComplementar{tituloChave(), origem, this});
+    } catch (...) {
+        if (MainTable && !MainTable->Editing()) MainTable->Edit();
+        throw;
+    }
+    if (MainTable && !MainTable->Editing()) MainTable->Edit();
+    campo("VALOR_ABERTO").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.TITULO_RECEBER"),
+                                                            QStringLiteral("VELMO_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(Sequencial_Titulo_Receber)"),
+                                                            QStringLiteral("Sequencial_Titulo_Receber"), QString(), tituloChave()));
+    FormShow(this);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*) {
+    const qint64 titulo = tituloChave();
+    if (!possuiBoletos()) {
+        MessageDlg(u8(kSemBoleto), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    VerificaSituacaoNota(titulo);
+    if (!Sql(AbaBoleto_VerficaConversao_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Open().IsEmpty()) {
+        MessageDlg(u8("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "),
+                   MsgDlgType::mtError, mbOK);
+        return;
+    }
+    if (possuiHistoricoRecebimento()) {
+        MessageDlg(u8(kHistorico), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const int retirada = Sql(AbaBoleto_RetiradaBanco_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Value().toInt();
+    const rtl::Decimal atualizado = campo("VALOR_ATUALIZADO").AsDecimal();
+    if (retirada == 1 && atualizado > rtl::Decimal(0)) return abreComplementar(QStringLiteral("S"));
+    if (retirada != 0 && atualizado == rtl::Decimal(0)) {
+        MessageDlg(u8("Operação não permitida porque o título já foi baixado. Por favor verifique!"), MsgDlgType::mtInformation, mbOK);
+    } else if (retirada == 0) {
+        const QString codigo = Sql(Q_ParametrosVendas_SQL, {{"CODIGO_EMPRESA", valor("CODIGO_EMPRESA")}})
+                                   .Open().FieldByName(QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")).AsString();
+        MessageDlg(u8("Operação não permitida! O título não possui a instrução (") + codigo +
+                       u8(") de retirada do banco. Por favor verifique!"),
+                   MsgDlgType::mtInformation, mbOK);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*) {
+    const qint64 titulo = tituloChave();
+    if (!possuiBoletos()) {
+        MessageDlg(u8(kSemBoleto), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    VerificaSituacaoNota(titulo);
+    if (!Sql(AbaBoleto_VerficaConversao_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Open().IsEmpty()) {
+        MessageDlg(u8("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "),
+                   MsgDlgType::mtError, mbOK);
+        return;
+    }
+    if (!possuiHistoricoRecebimento()) {
+        MessageDlg(u8("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    const int retirada = Sql(AbaBoleto_RetiradaBanco_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Value().toInt();
+    if (retirada == 1 && campo("VALOR_ATUALIZADO").AsDecimal() > rtl::Decimal(0)) return abreComplementar(QStringLiteral("C"));
+    const QString codigo = Sql(Q_ParametrosVendas_SQL, {{"CODIGO_EMPRESA", valor("CODIGO_EMPRESA")}})
+                               .Open().FieldByName(QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")).AsString();
+    MessageDlg(u8("Operação não permitida! O título não possui a instrução (") + codigo +
+                   u8(") de retirada do banco, ou já está baixado. Por favor verifique!"),
+               MsgDlgType::mtInformation, mbOK);
+}
+
+}  // namespace receivables

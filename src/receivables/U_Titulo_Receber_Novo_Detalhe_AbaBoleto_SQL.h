@@ -1,0 +1,12 @@
+#pragma once
+// The title detail's slip tab: the checks its actions make before handing over the work.
+
+namespace receivables {
+
+extern const char AbaBoleto_SituacaoNota_SQL[];
+extern const char AbaBoleto_InstrucaoValor_SQL[];
+extern const char AbaBoleto_VerficaConversao_SQL[];
+extern const char AbaBoleto_RetiradaBanco_SQL[];
+extern const char AbaBoleto_ConvenioPlugBoleto_SQL[];
+
+}  // namespace receivables
