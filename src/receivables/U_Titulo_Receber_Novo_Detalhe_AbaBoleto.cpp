@@ -12,6 +12,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_AbaBoleto_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
 #include "slips/U_EdocImpressaoBoleto.h"
@@ -36,7 +37,10 @@ bool TF_Titulo_Receber_Novo_Detalhe::possuiBoletos() {
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::possuiHistoricoRecebimento() {
-    if (!Q_Baixa->Active()) abreDoTitulo(*Q_Baixa);
+    if (!Q_Baixa->Active()) {
+        Q_Baixa->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(tituloChave());
+        Q_Baixa->Open();
+    }
     return !Q_Baixa->IsEmpty();
 }
 
@@ -76,7 +80,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*) {
         Altera();
     }
     if (!btnAtualizar->isEnabled()) return;
-    if (ImpressaoBoletoPelaTelaTituloReceber) return;  // the list's run drives the batch form
+    if (ImpressaoBoletoPelaTelaTituloReceber) return btnNovoBoletoLote();
     const qint64 titulo = tituloChave();
     if (possuiBoletos() && !vazio(valor("ID_ESPECIE_COBRANCA")) &&
         !Sql(AbaBoleto_ConvenioPlugBoleto_SQL, {{"ID_ESPECIE_COBRANCA", valor("ID_ESPECIE_COBRANCA")}}).Text().trimmed().isEmpty()) {
@@ -177,6 +181,112 @@ void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*) {
     MessageDlg(u8("Operação não permitida! O título não possui a instrução (") + codigo +
                    u8(") de retirada do banco, ou já está baixado. Por favor verifique!"),
                MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoLote() {
+    auto* q = Lista()->Q_Titulo_Receber;
+    q->DisableControls();
+    TF_Titulo_Receber_Novo_Detalhe_Boleto* dialogo = nullptr;
+    auto fim = [&] {
+        if (dialogo) dialogo->Free();
+        q->EnableControls();
+    };
+    try {
+        q->First();
+        while (!q->Eof()) {
+            if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() == 1 && q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0) {
+                try {
+                    boletoLoteTitulo(q->FieldByName(QStringLiteral("CHAVE")).AsInteger(), dialogo);
+                } catch (...) {
+                    q->Next();
+                    throw;
+                }
+            }
+            q->Next();
+        }
+    } catch (...) {
+        fim();
+        throw;
+    }
+    fim();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::boletoLoteTitulo(qint64 titulo, TF_Titulo_Receber_Novo_Detalhe_Boleto*& dialogo) {
+    auto* q = Lista()->Q_Titulo_Receber;
+    Sql(AbaBoleto_ApagaInconsistencias_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Exec();
+    if (q->FieldByName(QStringLiteral("TIPO_COBRANCA")).AsString().trimmed() != QLatin1String("CO")) {
+        InsereInconsistencia(titulo, u8("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"));
+        return;
+    }
+    if (!q->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
+        InsereInconsistencia(titulo, u8("Não é permitido gerar boleto de títulos liquidados!"));
+        return;
+    }
+    bool falhou = false;
+    try {
+        VerificaSituacaoNota(titulo);
+    } catch (const rtl::Exception& e) {
+        InsereInconsistencia(titulo, e.message());
+        falhou = true;
+    }
+    Q_Baixa->Close();
+    Q_Baixa->ParamByName(QStringLiteral("SEQUENCIAL")).setValue(titulo);
+    Q_Baixa->Open();
+    const auto encerra = [&](const char* texto) {
+        if (dialogo) dialogo->Free();
+        dialogo = nullptr;
+        throw rtl::Exception(u8(texto));
+    };
+    if (!Q_Baixa->IsEmpty()) encerra(kHistorico);
+    if (!Sql(AbaBoleto_InstrucaoValor_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Open().IsEmpty())
+        encerra("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou "
+                "Complementar!");
+    const qint64 propria = q->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
+    if (propria <= 0) {
+        vErroHomologacao = false;
+        InsereInconsistencia(titulo, u8("Não foi informado a Conta Corrente no Título a Receber!"));
+        falhou = true;
+    } else {
+        const QVariant correspondente = q->FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).Value();
+        const qint64 conta = vazio(correspondente) ? propria : correspondente.toLongLong();
+        const QString numeroConta = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"),
+                                                             QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), propria)
+                                        .toString();
+        const qint64 especie = q->FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger();
+        if (!velmo::VerificaHomologacaoBoleto(numeroConta, false, conta, especie)) {
+            vErroHomologacao = true;
+            InsereInconsistencia(titulo, u8("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" ") + numeroConta +
+                                             u8(" \", espécie de cobrança ") + QString::number(especie).rightJustified(5, QLatin1Char('0')) +
+                                             u8(" e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!"));
+            falhou = true;
+        }
+    }
+    if (falhou) return;
+    try {
+        // After a failure the dialog was freed: the titles that follow get one anew.
+        if (!dialogo) {
+            dialogo = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
+            dialogo->Lista = Lista();
+            dialogo->Detalhe = this;
+        }
+        dialogo->ImpressaoBoletoPelaTelaTituloReceber = true;
+        dialogo->setSequencialTitulo(titulo);
+        if (vMostrouTelaImpressaoBoleto) {
+            dialogo->edtDataBase->SetDate(Lista()->ImpressaoBoletoDataBase);
+            dialogo->mmJustificativa->SetText(Lista()->ImpressaoBoletoJustificativa);
+            dialogo->rdgValorDocumento->SetItemIndex(Lista()->ImpressaoBoletoValorDocumento);
+            (Lista()->ImprimeVisualiza != QLatin1String("V") ? dialogo->B_Imprime : dialogo->B_Visualiza)->Click();
+            dialogo->B_Sair->Click();
+        } else {
+            vMostrouTelaImpressaoBoleto = true;
+            dialogo->HabilitaDesabilitaComponentes(Lista()->BoletosNovos > 0);
+            dialogo->ShowModal();
+        }
+    } catch (const rtl::Exception& e) {
+        InsereInconsistencia(titulo, e.message());
+        if (dialogo) dialogo->Free();
+        dialogo = nullptr;
+    }
 }
 
 }  // namespace receivables

@@ -33,6 +33,10 @@ const char AbaBoleto_ConvenioPlugBoleto_SQL[] =
     "SELECT ID_CONVENIO_PLUGBOLETO FROM VELMO_FIN.ESPECIE_COBRANCA\n"
     " WHERE ID_ESPECIE_COBRANCA = CAST(:ID_ESPECIE_COBRANCA AS numeric)";
 
+const char AbaBoleto_ApagaInconsistencias_SQL[] =
+    "DELETE FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)";
+
+VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_ApagaInconsistencias_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_SituacaoNota_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_InstrucaoValor_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_VerficaConversao_SQL);

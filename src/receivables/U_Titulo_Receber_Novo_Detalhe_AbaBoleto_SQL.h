@@ -8,5 +8,6 @@ extern const char AbaBoleto_InstrucaoValor_SQL[];
 extern const char AbaBoleto_VerficaConversao_SQL[];
 extern const char AbaBoleto_RetiradaBanco_SQL[];
 extern const char AbaBoleto_ConvenioPlugBoleto_SQL[];
+extern const char AbaBoleto_ApagaInconsistencias_SQL[];
 
 }  // namespace receivables

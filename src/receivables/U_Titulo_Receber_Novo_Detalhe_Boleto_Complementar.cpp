@@ -524,6 +524,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::Mostra(platform::db::DataS
 // ---- registration ----
 
 void RegistraBoletoTitulo() {
+    GeraBoletosDaLista() = GeraBoletosTitulosMarcados;
     ScreenRegistry::Register(
         ScreenDef{kTituloReceberBoleto,
                   [](Form* dono) { return Form::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(dono); }, ModalRule::Modal, {}}

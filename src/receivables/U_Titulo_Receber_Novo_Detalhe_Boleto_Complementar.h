@@ -110,6 +110,9 @@ struct GeraTituloComplementar {
     TF_Titulo_Receber_Novo_Detalhe* detalhe = nullptr;
 };
 
+// The list's "&Boleto" run over the ticked titles.
+void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& lista);
+
 // Registers the slip print dialog and the complementary-title dialog under their names.
 void RegistraBoletoTitulo();
 

@@ -590,3 +590,58 @@ TEST_F(AbaBoletoTitulo, AtualizarRefusesAnOnlineSpeciesWithASlipASettledTitleAnd
 }
 
 }  // namespace
+
+namespace {
+
+// The list's "&Boleto" run over its ticked titles.
+class BoletoLista : public AbaBoletoTitulo {
+protected:
+    void SetUp() override {
+        AbaBoletoTitulo::SetUp();
+        receivables::RegistraBoletoTitulo();
+        lista->Show();
+    }
+    // The other list tests start without a registered run.
+    void TearDown() override {
+        AbaBoletoTitulo::TearDown();
+        receivables::GeraBoletosDaLista() = nullptr;
+    }
+    QString inconsistencias(qint64 titulo) {
+        return QString::fromStdString(valorSql("SELECT coalesce(string_agg(mensagem, ' | ' ORDER BY id_titulo_receb_inconsistencia), '') FROM "
+                        "velmo_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = " + std::to_string(titulo)));
+    }
+};
+
+TEST_F(BoletoLista, NoTickIsRefusedAndOneTickAsksInTheSingular) {
+    lista->AbreTitulos(1, 9912, "S", "S", "S");
+    ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
+    espera("Nenhum título foi selecionado.");
+    lista->b_Boleto->Click();
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    espera("Confirma a geração do boleto do Título selecionado?", int(mrNo));
+    lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsistencies) {
+    boleto(9912);
+    lista->AbreTitulos(1, 9912, "S", "S", "S");
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    lista->b_Boleto->Click();
+    EXPECT_EQ(inconsistencias(9912), QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"));
+
+    adminSql("UPDATE velmo_fin.titulo_receber SET sequencial_conta_corrente = NULL WHERE sequencial_titulo_receber = 9910");
+    notaNaoAutorizada(9910);
+    lista->AbreTitulos(1, 9910, "S", "S", "S");
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    lista->b_Boleto->Click();
+    EXPECT_EQ(inconsistencias(9910), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 4711 estiver Autorizada! | "
+                                                   "Não foi informado a Conta Corrente no Título a Receber!"));
+    // The list was read again: the title shows no slip.
+    EXPECT_EQ(lista->Q_Titulo_Receber->FieldByName("GERADO").AsString(), QStringLiteral("Não"));
+    EXPECT_TRUE(script.Done());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The list's "&Boleto": slips for every ticked title in one run. A title's failure is written as
+// its inconsistency and the run goes on; the list is read again at the end, also after an error.
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "receivables/U_Rel_DivergenciaHomologacao.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_AbaBoleto_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "slips/U_EdocImpressaoBoleto.h"
+
+namespace receivables {
+
+using namespace platform::ui;
+using platform::db::Sql;
+
+namespace {
+
+QString plural(int n) { return n >= 2 ? QStringLiteral("s") : QString(); }
+
+// A ticked title that already has a slip: printed again, with the dialog only the first time.
+void reimprime(TF_Titulo_Receber_Novo& l, qint64 titulo) {
+    auto* q = l.Q_Titulo_Receber;
+    auto* d = l.Detalhe;
+    Sql(AbaBoleto_ApagaInconsistencias_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Exec();
+    if (q->FieldByName(QStringLiteral("TIPO_COBRANCA")).AsString().trimmed() != QLatin1String("CO")) {
+        InsereInconsistencia(titulo, QString::fromUtf8("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"));
+    } else if (!q->FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
+        InsereInconsistencia(titulo, QString::fromUtf8("Não é permitido gerar boleto de títulos liquidados!"));
+    } else if (d->vMostrouTelaImpressaoBoleto) {
+        std::unique_ptr<slips::TF_eDocImpressaoBoleto> servico(Form::Create<slips::TF_eDocImpressaoBoleto>(&l));
+        servico->ImpressaoBoletoPelaTelaTituloReceber = true;
+        servico->Empresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+        servico->ImprimeBoletoGerado(double(titulo), l.ImprimeVisualiza == QLatin1String("V"));
+    } else {
+        ScreenRegistry::Open(kTituloReceberBoleto, &l, ImprimeBoletoTitulo{titulo, false, l.BoletosNovos > 0, true, &l, d});
+        d->vMostrouTelaImpressaoBoleto = true;
+    }
+}
+
+}  // namespace
+
+void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
+    auto* q = l.Q_Titulo_Receber;
+    auto* d = l.Detalhe;
+    if (!q->Active()) return;
+    std::vector<qint64> marcados;
+    int novos = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() != 1) continue;
+        marcados.push_back(q->FieldByName(QStringLiteral("CHAVE")).AsInteger());
+        if (q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0) ++novos;
+    }
+    const int n = int(marcados.size());
+    if (n == 0) {
+        MessageDlg(QString::fromUtf8("Nenhum título foi selecionado."), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString s = plural(n);
+    if (MessageDlg(QStringLiteral("Confirma a geração do") + s + QStringLiteral(" boleto") + s + QStringLiteral(" do") + s +
+                       QString::fromUtf8(" Título") + s + QStringLiteral(" selecionado") + s + QStringLiteral("?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    q->DisableControls();
+    l.BoletosNovos = novos;
+    d->vMostrouTelaImpressaoBoleto = false;
+    d->vErroHomologacao = false;
+    const auto reabre = [&] {
+        d->ImpressaoBoletoPelaTelaTituloReceber = false;
+        q->Close();
+        q->Open();
+        q->EnableControls();
+    };
+    try {
+        if (l.BoletosNovos > 0) {
+            d->ImpressaoBoletoPelaTelaTituloReceber = true;
+            d->FormShow(&l);
+            d->vErroHomologacao = false;
+            d->btnNovoBoletoLote();
+            d->ImpressaoBoletoPelaTelaTituloReceber = false;
+        }
+        d->ImpressaoBoletoPelaTelaTituloReceber = true;
+        for (const qint64 chave : marcados) {
+            if (!q->Locate(QStringLiteral("CHAVE"), chave)) continue;
+            if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() != 1 || q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0)
+                continue;
+            try {
+                reimprime(l, chave);
+            } catch (const rtl::Exception& e) {
+                InsereInconsistencia(chave, e.message());
+            }
+        }
+        if (d->vErroHomologacao) {
+            auto* rel = Form::Create<TF_Rel_DivergenciaHomologacao>(nullptr);
+            try {
+                rel->Pr_ImprimeDivergenciaHomologacao();
+            } catch (...) {
+                rel->Free();
+                throw;
+            }
+            rel->Free();
+        }
+    } catch (...) {
+        reabre();
+        throw;
+    }
+    reabre();
+}
+
+}  // namespace receivables
