@@ -1,4 +1,5 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Inconsistencias.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -355,6 +356,17 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
     Exportar1->OnClick = [this](QObject* s) { b_exportarClick(s); };
     b_Boleto = ToolBar1->AddButton(QStringLiteral("b_Boleto"), QStringLiteral("&Boleto"));
     b_Boleto->OnClick = [this](QObject* s) { b_BoletoClick(s); };
+    AbreInconsistencias = [this](qint64 titulo) {
+        auto* f = Form::Create<TF_Titulo_Receber_Inconsistencias>(this);
+        f->SequencialTituloReceber = titulo;
+        try {
+            f->ShowModal();
+        } catch (...) {
+            f->Free();
+            throw;
+        }
+        f->Free();
+    };
     b_Boleto->setVisible(bool(GeraBoletosDaLista()));
 
     // F9 anywhere on the screen searches.

@@ -8,6 +8,7 @@
 #include "fixtures/LayoutCheck.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
+#include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -642,6 +643,21 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
     // The list was read again: the title shows no slip.
     EXPECT_EQ(lista->Q_Titulo_Receber->FieldByName("GERADO").AsString(), QStringLiteral("Não"));
     EXPECT_TRUE(script.Done());
+    // The "Gerado" button lists them.
+    bool visto = false;
+    script.ExpectModal("F_Titulo_Receber_Inconsistencias", [&](Form& f) {
+        visto = true;
+        auto& t = static_cast<receivables::TF_Titulo_Receber_Inconsistencias&>(f);
+        EXPECT_EQ(t.windowTitle(), QStringLiteral("Detalhes Inconsistência"));
+        EXPECT_FALSE(t.B_Novo->isVisibleTo(&t));
+        EXPECT_FALSE(t.B_Grava->isVisibleTo(&t));
+        EXPECT_TRUE(t.B_Sair->isVisibleTo(&t));
+        ASSERT_EQ(t.DBGrid_Inconsistencia->ViewRowCount(), 2);
+        EXPECT_EQ(t.DBGrid_Inconsistencia->ViewText(1, "MENSAGEM"), QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!"));
+        t.B_Sair->Click();
+    });
+    EXPECT_TRUE(lista->view_TituloReceber->ClickCellButton(0, QStringLiteral("GERADO")));
+    EXPECT_TRUE(visto);
 }
 
 }  // namespace

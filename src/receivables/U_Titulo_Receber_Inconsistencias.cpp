@@ -1,0 +1,40 @@
+#include "receivables/U_Titulo_Receber_Inconsistencias.h"
+
+#include "frame/MontagemTela.h"
+
+namespace receivables {
+
+using namespace platform::ui;
+
+namespace {
+const char Q_Inconsistencia_SQL[] =
+    "SELECT ID_TITULO_RECEB_INCONSISTENCIA, MENSAGEM FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA\n"
+    " WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)\n"
+    " ORDER BY ID_TITULO_RECEB_INCONSISTENCIA";
+}  // namespace
+
+TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(Form* owner) : TCF_DetailGrid7(owner) {
+    setObjectName(QStringLiteral("F_Titulo_Receber_Inconsistencias"));
+    setWindowTitle(QString::fromUtf8("Detalhes Inconsistência"));
+    resize(640, 360);
+    B_Novo->setVisible(false);
+    B_Grava->setVisible(false);
+    Q_Inconsistencia = velmo::CriaConsulta(this, "Q_Inconsistencia", Q_Inconsistencia_SQL);
+    DS_Inconsistencia = new DataSource(this, QStringLiteral("DS_Inconsistencia"), Q_Inconsistencia);
+    DBGrid_Inconsistencia = new DBGrid(Panel_Client, QStringLiteral("DBGrid_Inconsistencia"), DS_Inconsistencia);
+    DBGrid_Inconsistencia->ReadOnly = true;
+    AddColumns(DBGrid_Inconsistencia, {{.Caption = QString::fromUtf8("Inconsistência"), .FieldName = "MENSAGEM", .Width = 600}});
+    Panel::SetAlign(DBGrid_Inconsistencia, Align::Client);
+    OnShow = [this, base = OnShow](QObject* s) {
+        if (base) base(s);
+        FormShow(s);
+    };
+}
+
+void TF_Titulo_Receber_Inconsistencias::FormShow(QObject*) {
+    Q_Inconsistencia->Close();
+    Q_Inconsistencia->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).setValue(SequencialTituloReceber);
+    Q_Inconsistencia->Open();
+}
+
+}  // namespace receivables
