@@ -1,17 +1,12 @@
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"
 
 #include "frame/MontagemTela.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_AbaBoleto_SQL.h"
 
 namespace receivables {
 
 using namespace platform::ui;
 
-namespace {
-const char Q_Inconsistencia_SQL[] =
-    "SELECT ID_TITULO_RECEB_INCONSISTENCIA, MENSAGEM FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA\n"
-    " WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)\n"
-    " ORDER BY ID_TITULO_RECEB_INCONSISTENCIA";
-}  // namespace
 
 TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(Form* owner) : TCF_DetailGrid7(owner) {
     setObjectName(QStringLiteral("F_Titulo_Receber_Inconsistencias"));
@@ -19,7 +14,7 @@ TF_Titulo_Receber_Inconsistencias::TF_Titulo_Receber_Inconsistencias(Form* owner
     resize(640, 360);
     B_Novo->setVisible(false);
     B_Grava->setVisible(false);
-    Q_Inconsistencia = velmo::CriaConsulta(this, "Q_Inconsistencia", Q_Inconsistencia_SQL);
+    Q_Inconsistencia = velmo::CriaConsulta(this, "Q_Inconsistencia", AbaBoleto_Inconsistencias_SQL);
     DS_Inconsistencia = new DataSource(this, QStringLiteral("DS_Inconsistencia"), Q_Inconsistencia);
     DBGrid_Inconsistencia = new DBGrid(Panel_Client, QStringLiteral("DBGrid_Inconsistencia"), DS_Inconsistencia);
     DBGrid_Inconsistencia->ReadOnly = true;

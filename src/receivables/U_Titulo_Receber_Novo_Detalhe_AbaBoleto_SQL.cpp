@@ -36,7 +36,13 @@ const char AbaBoleto_ConvenioPlugBoleto_SQL[] =
 const char AbaBoleto_ApagaInconsistencias_SQL[] =
     "DELETE FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)";
 
+const char AbaBoleto_Inconsistencias_SQL[] =
+    "SELECT ID_TITULO_RECEB_INCONSISTENCIA, MENSAGEM FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA\n"
+    " WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)\n"
+    " ORDER BY ID_TITULO_RECEB_INCONSISTENCIA";
+
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_ApagaInconsistencias_SQL);
+VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_Inconsistencias_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_SituacaoNota_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_InstrucaoValor_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_VerficaConversao_SQL);

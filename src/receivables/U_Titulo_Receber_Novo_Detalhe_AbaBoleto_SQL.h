@@ -9,5 +9,7 @@ extern const char AbaBoleto_VerficaConversao_SQL[];
 extern const char AbaBoleto_RetiradaBanco_SQL[];
 extern const char AbaBoleto_ConvenioPlugBoleto_SQL[];
 extern const char AbaBoleto_ApagaInconsistencias_SQL[];
+// The inconsistency screen's rows of one title.
+extern const char AbaBoleto_Inconsistencias_SQL[];
 
 }  // namespace receivables
