@@ -59,6 +59,7 @@ public:
     bool possuiBoletos();
     // The complementary ("C") or substitute ("S") title of this one, then the open value read again.
     void abreComplementar(const QString& origem);
+    bool podeConverter(const QString& nascidoDeBoleto);
     // "Atualizar" for the list's slip run: a slip for every ticked title of the list without one.
     void btnNovoBoletoLote();
     void boletoLoteTitulo(qint64 titulo, class TF_Titulo_Receber_Novo_Detalhe_Boleto*& dialogo);

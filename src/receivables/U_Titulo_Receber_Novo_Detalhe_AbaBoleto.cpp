@@ -127,18 +127,25 @@ void TF_Titulo_Receber_Novo_Detalhe::abreComplementar(const QString& origem) {
     FormShow(this);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*) {
-    const qint64 titulo = tituloChave();
+// The first checks of "Substituir" and "Complementar": a slip exists, the note is authorised and the
+// title is not itself born of a slip.
+bool TF_Titulo_Receber_Novo_Detalhe::podeConverter(const QString& nascidoDeBoleto) {
     if (!possuiBoletos()) {
         MessageDlg(u8(kSemBoleto), MsgDlgType::mtInformation, mbOK);
-        return;
+        return false;
     }
-    VerificaSituacaoNota(titulo);
-    if (!Sql(AbaBoleto_VerficaConversao_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Open().IsEmpty()) {
-        MessageDlg(u8("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "),
-                   MsgDlgType::mtError, mbOK);
-        return;
+    VerificaSituacaoNota(tituloChave());
+    if (!Sql(AbaBoleto_VerficaConversao_SQL, {{"SEQUENCIAL_TITULO_RECEBER", tituloChave()}}).Open().IsEmpty()) {
+        MessageDlg(nascidoDeBoleto, MsgDlgType::mtError, mbOK);
+        return false;
     }
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*) {
+    const qint64 titulo = tituloChave();
+    if (!podeConverter(u8("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! ")))
+        return;
     if (possuiHistoricoRecebimento()) {
         MessageDlg(u8(kHistorico), MsgDlgType::mtInformation, mbOK);
         return;
@@ -159,16 +166,8 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(QObject*) {
 
 void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(QObject*) {
     const qint64 titulo = tituloChave();
-    if (!possuiBoletos()) {
-        MessageDlg(u8(kSemBoleto), MsgDlgType::mtInformation, mbOK);
+    if (!podeConverter(u8("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! ")))
         return;
-    }
-    VerificaSituacaoNota(titulo);
-    if (!Sql(AbaBoleto_VerficaConversao_SQL, {{"SEQUENCIAL_TITULO_RECEBER", titulo}}).Open().IsEmpty()) {
-        MessageDlg(u8("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "),
-                   MsgDlgType::mtError, mbOK);
-        return;
-    }
     if (!possuiHistoricoRecebimento()) {
         MessageDlg(u8("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"),
                    MsgDlgType::mtInformation, mbOK);
