@@ -621,6 +621,13 @@ TEST_F(BoletoLista, NoTickIsRefusedAndOneTickAsksInTheSingular) {
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     espera("Confirma a geração do boleto do Título selecionado?", int(mrNo));
     lista->b_Boleto->Click();
+    // Two ticks: every word takes its plural.
+    lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+    ASSERT_GE(lista->view_TituloReceber->ViewRowCount(), 2);
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    lista->view_TituloReceber->SetChecked(1, QStringLiteral("CHECK"), true);
+    espera("Confirma a geração dos boletos dos Títulos selecionados?", int(mrNo));
+    lista->b_Boleto->Click();
     EXPECT_TRUE(script.Done());
 }
 
