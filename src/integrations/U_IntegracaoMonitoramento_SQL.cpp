@@ -64,6 +64,8 @@ const char Q_EntregasMonitoramento_SQL[] =
     "   FROM linhas l CROSS JOIN estimativa e"
     "  GROUP BY l.grupo ORDER BY 1, l.grupo";
 
+// A delivery at a registered place takes only that place's notes: the customer's other notes
+// belong to the delivery at the customer's own address.
 const char Q_NotasMonitoramento_SQL[] =
     "WITH " CARGAS_VIAGEM
     " SELECT ns.sequencial_nota_saida, pd.ordem_carregamento, ns.nota_saida, ns.serie, cl.razao_social,"
@@ -79,7 +81,7 @@ const char Q_NotasMonitoramento_SQL[] =
     "   LEFT JOIN velmo_ven.entidade erp ON erp.id_entidade = rp.id_entidade"
     "  WHERE ns.situacao = 'I'"
     "    AND (COALESCE(pd.sequencial_local_entrega, -1) = :sequencial_local_entrega"
-    "         OR (pd.codigo_cliente = :codigo_cliente AND COALESCE(pd.sequencial_local_entrega, 0) = 0))"
+    "         OR (:sequencial_local_entrega = 0 AND pd.codigo_cliente = :codigo_cliente AND COALESCE(pd.sequencial_local_entrega, 0) = 0))"
     "  ORDER BY pd.ordem_carregamento, ns.nota_saida";
 
 const char Q_ItensMonitoramento_SQL[] =

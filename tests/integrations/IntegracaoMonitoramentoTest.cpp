@@ -182,3 +182,34 @@ TEST_F(ViagemRavex, ThePanelReportsEachLoadsTrip) {
     EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Envio do XML Concluído!57 - ok"), edoc::clGreen));
     EXPECT_EQ(estado(), QStringLiteral("A|57"));
 }
+
+// The deliveries: the notes of one customer's orders without delivery place go to one delivery
+// whose weight is the one-decimal sum; an order to a registered place makes a delivery of its own.
+TEST_F(ViagemRavex, DeliveriesAreGroupedByPlace) {
+    peer.route(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "UPDATE velmo_mat.nota_saida SET peso_bruto = 1000.25 WHERE sequencial_romaneio = 13 AND nota_saida = 4121;"
+        "UPDATE velmo_mat.nota_saida SET peso_bruto = 234.31 WHERE sequencial_romaneio = 13 AND nota_saida = 4122;"
+        "UPDATE velmo_ven.pedido SET codigo_cliente = (SELECT p.codigo_cliente FROM velmo_ven.pedido p JOIN velmo_mat.nota_saida n"
+        "  ON n.sequencial_pedido = p.sequencial_pedido WHERE n.nota_saida = 4121 AND n.sequencial_romaneio = 13)"
+        " WHERE sequencial_pedido = (SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE nota_saida = 4122 AND sequencial_romaneio = 13);");
+    Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Entrega>")), 1);
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>1234.6</Peso>"))) << e.envio.toStdString();
+
+    executaSql(
+        "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_local)"
+        " SELECT 16501, p.codigo_cliente, 'Rodovia BR-277', 'km 590', 'Distrito Industrial', 'CD-OESTE' FROM velmo_ven.pedido p"
+        " JOIN velmo_mat.nota_saida n ON n.sequencial_pedido = p.sequencial_pedido WHERE n.nota_saida = 4122 AND n.sequencial_romaneio = 13;"
+        "UPDATE velmo_ven.pedido SET sequencial_local_entrega = 16501"
+        " WHERE sequencial_pedido = (SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE nota_saida = 4122 AND sequencial_romaneio = 13);");
+    e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Entrega>")), 2);
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Codigo>CD-OESTE</Codigo>"))) << e.envio.toStdString();
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Endereco>Rodovia BR-277 km 590</Endereco>")));
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>1000.3</Peso>")));
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>234.3</Peso>")));
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4121</Numero>")), 1) << "a note in one delivery only";
+}
