@@ -213,3 +213,26 @@ TEST_F(ViagemRavex, DeliveriesAreGroupedByPlace) {
     EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>234.3</Peso>")));
     EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4121</Numero>")), 1) << "a note in one delivery only";
 }
+
+// The service numbers a note's items in one byte: a note of 256 items is refused by name before
+// anything is sent, and the load stays as it was.
+TEST_F(ViagemRavex, ANoteOverTheItemLimitIsRefused) {
+    peer.route(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario)"
+        " SELECT 1650000 + g, i.sequencial_nota_saida, i.sequencial_produto, 1, 1, 1"
+        "   FROM (SELECT * FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida ="
+        "          (SELECT sequencial_nota_saida FROM velmo_mat.nota_saida WHERE nota_saida = 4121 AND sequencial_romaneio = 13) LIMIT 1) i"
+        "   CROSS JOIN generate_series(1, 252) g;");
+    Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << "255 items still go: " << e.mensagem.toStdString();
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Sequencia>255</Sequencia>")));
+    executaSql("UPDATE velmo_ven.romaneio SET status_monitoramento = 'P', protocolo_envio_moni = NULL WHERE sequencial_romaneio = 13;"
+               "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario)"
+               " SELECT 1651000, sequencial_nota_saida, sequencial_produto, 1, 1, 1 FROM velmo_ven.item_saida_produto WHERE id_item_saida_produto = 1650001;");
+    e = envia();
+    EXPECT_EQ(e.protocolo, -1);
+    EXPECT_EQ(e.mensagem, QStringLiteral("Falha no envio do XML. Erro: A Nota Fiscal 4121 tem mais de 255 itens; o serviço de monitoramento aceita até 255."));
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(estado(), QStringLiteral("P|-"));
+}
