@@ -236,3 +236,20 @@ TEST_F(ViagemRavex, ANoteOverTheItemLimitIsRefused) {
     EXPECT_EQ(peer.requests().size(), 1u);
     EXPECT_EQ(estado(), QStringLiteral("P|-"));
 }
+
+// An item's batch dates come from the batches of its order; its days of validity count from the
+// clock, truncated.
+TEST_F(ViagemRavex, ItemsCarryTheirBatchValidity) {
+    peer.route(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "UPDATE velmo_pcp.lote_entrada SET data_producao = '2026-12-10 08:00', data_validade = '2027-01-19 12:00' WHERE id_lote_entrada = 16011;"
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote_entrada, peso)"
+        " SELECT 1650001, ip.sequencial_item_pedido, 16011, 12.5 FROM velmo_ven.item_pedido ip"
+        "   JOIN velmo_mat.nota_saida n ON n.sequencial_pedido = ip.sequencial_pedido"
+        "  WHERE n.nota_saida = 4121 AND n.sequencial_romaneio = 13 ORDER BY ip.sequencial_item_pedido LIMIT 1;");
+    rtl::SetNowFixed(QDateTime(QDate(2026, 12, 20), QTime(0, 0)));
+    const Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<ValidoAte>2027-01-19 12:00:00</ValidoAte><FabricadoEm>2026-12-10 08:00:00</FabricadoEm><DiasValidade>30</DiasValidade>")))
+        << e.envio.toStdString();
+}
