@@ -197,6 +197,9 @@ TEST_F(ViagemRavex, DeliveriesAreGroupedByPlace) {
     ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
     EXPECT_EQ(e.envio.count(QStringLiteral("<Entrega>")), 1);
     EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>1234.6</Peso>"))) << e.envio.toStdString();
+    // The trip's value: the one-decimal sum of its notes, right after the load's weight.
+    const QString valor = this->valor("SELECT CAST(ROUND(SUM(valor_total), 1) AS varchar) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13 AND situacao = 'I'");
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("</Peso><Valor>") + valor + QStringLiteral("</Valor><Cubagem>0</Cubagem><ViagemPrioritaria>"))) << valor.toStdString();
 
     executaSql(
         "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_local)"
