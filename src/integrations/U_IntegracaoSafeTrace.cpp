@@ -16,6 +16,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_VELMO.h"
+#include "integrations/U_IntegracaoMonitoramento.h"
 #include "integrations/U_IntegracaoSafeTrace_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -543,25 +544,6 @@ void EnviaRomaneioSafeTrace(QString& /*XML*/, bool Gravar, qint64 SequencialRoma
     }
 }
 
-namespace safetrace {
-
-void AdicionaMensagemLog(platform::ui::Memo* Log, const QString& Texto, int Cor) {
-    if (!Log) return;
-    QTextCharFormat formato;
-    formato.setForeground(QColor(Cor & 0xFF, (Cor >> 8) & 0xFF, (Cor >> 16) & 0xFF));
-    formato.setFontWeight(Cor == 0 ? QFont::Normal : QFont::Bold);
-    QTextCursor c(Log->document());
-    c.movePosition(QTextCursor::End);
-    if (!Log->document()->isEmpty()) c.insertBlock();
-    c.insertText(Texto, formato);
-    Log->moveCursor(QTextCursor::End);
-    if (platform::ui::PodeFocar(Log)) Log->setFocus();
-    Log->repaint();
-    platform::ui::Application::ProcessMessages();
-}
-
-}  // namespace safetrace
-
 void RegistraSafeTracePainel() {
     edoc::GanchosEnvio().EnviarSafeTrace = [](edoc::TF_eDoc_Nativo& painel, Query&) {
         Sql romaneios(Q_RomaneiosPainelSafeTrace_SQL, {});
@@ -569,17 +551,17 @@ void RegistraSafeTracePainel() {
         std::vector<qint64> cargas;
         for (q.First(); !q.Eof(); q.Next()) cargas.push_back(q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger());
         for (const qint64 carga : cargas) {
-            safetrace::AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + QString::number(carga),
+            AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + QString::number(carga),
                                            0);
             try {
                 QString xml;
                 EnviaRomaneioSafeTrace(xml, true, carga, painel.empresaAtiva());
-                safetrace::AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Envio do XML Concluído!"), 32768);
+                AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Envio do XML Concluído!"), 32768);
             } catch (const rtl::EAbort&) {
                 throw;
             } catch (const std::exception& e) {
                 // The notes stay sent: the failure is the load's, shown and notified.
-                safetrace::AdicionaMensagemLog(painel.RichProgresso, ExceptionMessage(e), 255);
+                AdicionaMensagemLog(painel.RichProgresso, ExceptionMessage(e), 255);
             }
         }
     };

@@ -14,10 +14,6 @@
 
 #include "soap/WSIntegracaoSafeTrace/WSIntegracaoSafeTrace.h"
 
-namespace platform::ui {
-class Memo;
-}
-
 namespace integrations {
 
 namespace st = soap::safetrace;
@@ -55,11 +51,6 @@ void AtualizaSituacaoSafeTrace(qint64 SequencialRomaneio, const QString& situaca
 // Queues the failure e-mail; commits by itself. A failing insert shows its error and goes on.
 void NotificaFalhaSafeTrace(const QString& destinatario, const QString& respostas, qint64 CodigoEmpresa, qint64 IdAutoTexto,
                             qint64 SequencialRomaneio);
-
-namespace safetrace {
-// One line appended to a progress log: bold in the colour unless black (0), then shown at once.
-void AdicionaMensagemLog(platform::ui::Memo* Log, const QString& Texto, int Cor);
-}  // namespace safetrace
 
 // Fills the e-document panel's traceability hook; called at the library's start-up.
 void RegistraSafeTracePainel();

@@ -3,6 +3,7 @@
 
 #include "integrations/U_CieloCheckout.h"
 #include "integrations/U_HistoricoTransacaoPagamento.h"
+#include "integrations/U_IntegracaoMonitoramento.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_MonitoramentoApisul.h"
 #include "integrations/U_IntegracaoSafeTrace.h"
@@ -106,6 +107,7 @@ static void registraTelas() {
     integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
+    integrations::RegistraIntegracaoMonitoramentoPainel();
     edoc::RegistraImpressaoNativo();
     edoc::RegistraExportacaoNativo();
     edoc::RegistraDocumentosNativo();

@@ -1,0 +1,258 @@
+// The SOAP trip export of the demo's load 13 (company 1, on a clone) against a fake trip service
+// on 127.0.0.1: the trip built from the load's notes, the stored copies, the load's state and the
+// cancellation, with the refusals that leave the load as it was.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <string>
+
+#include "billing/FaturamentoTeste.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "fixtures/FakeSoap.h"
+#include "frame/U_VELMO.h"
+#include "integrations/LinhasPainel.h"
+#include "integrations/U_IntegracaoMonitoramento.h"
+#include "platform/rtl/Clock.h"
+
+using fakes::FakeSoap;
+
+namespace {
+
+// The load's city and sales region, which the trip's header needs.
+const char kViagemCompleta[] =
+    "INSERT INTO velmo_fin.cep (cep, codigo_cidade) SELECT e.cep, (SELECT MIN(id_cidade) FROM velmo_fin.cidade) FROM velmo_fis.empresa e"
+    " WHERE e.codigo_empresa = 1 AND NOT EXISTS (SELECT 1 FROM velmo_fin.cep c WHERE c.cep = e.cep);"
+    "UPDATE velmo_ven.romaneio SET status_monitoramento = 'P', sequencial_regiao_venda = COALESCE(sequencial_regiao_venda,"
+    " (SELECT MIN(sequencial_regiao_venda) FROM velmo_fin.regiao_venda)) WHERE sequencial_romaneio = 13;";
+
+const std::string kCaminho = "/sivirafull/Service.asmx";
+
+std::string resposta(const char* operacao, int id, const char* texto) {
+    return std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                       "<soap:Body><") + operacao + "Response xmlns=\"http://tempuri.org/sivirafull/Service.asmx\"><" + operacao + "Result><Id>" +
+           std::to_string(id) + "</Id><Mensagem>" + texto + "</Mensagem><Identificador>13</Identificador></" + operacao + "Result></" +
+           operacao + "Response></soap:Body></soap:Envelope>";
+}
+
+}  // namespace
+
+class ViagemRavex : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_viagem_ravex_");
+        url = QString::fromStdString(peer.url(kCaminho));
+        parametriza();
+        executaSql(kViagemCompleta);
+    }
+    void TearDown() override {
+        if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
+        rtl::ResetNow();
+        BibliotecaClonada::TearDown();
+    }
+    void parametriza() {
+        executaSql("UPDATE velmo_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'R', web_service_url = '" +
+                   url.toStdString() +
+                   "', web_service_usuario = 'frigorifico', web_service_senha = 's3nha-secreta', codigo_cancelamento = '7' "
+                   " WHERE codigo_empresa = 1");
+    }
+    QString valor(const std::string& sql) { return db().scalar(QString::fromStdString(sql)).toString(); }
+    QString estado() { return valor("SELECT COALESCE(status_monitoramento, '-') || '|' || COALESCE(CAST(protocolo_envio_moni AS varchar), '-') FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13"); }
+    struct Envio {
+        QString envio, retorno, mensagem;
+        int protocolo = 0;
+    };
+    Envio envia(qint64 romaneio = 13) {
+        Envio e;
+        integrations::EnviaViagemMonitoramento(e.envio, e.retorno, e.protocolo, 1, romaneio, true, e.mensagem);
+        return e;
+    }
+    FakeSoap peer;
+    QString url;
+};
+
+// An accepted trip is stored with its copies, the server time, the user and the trip id; an
+// answer with id 0 leaves it pending with the service's text.
+TEST_F(ViagemRavex, TheAnswerDecidesTheLoadsState) {
+    peer.script(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {{200, resposta("ImportarViagem", 57, "Viagem importada")}, {200, resposta("ImportarViagem", 0, "Placa inválida")}});
+    const QLocale antes;
+    Envio e = envia();
+    EXPECT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.mensagem, QStringLiteral("57 - Viagem importada"));
+    EXPECT_EQ(estado(), QStringLiteral("A|57"));
+    EXPECT_EQ(valor("SELECT CAST(data_envio_monitoramento IS NOT NULL AS varchar) || usuario_envio_monitoramento FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13"),
+              QStringLiteral("true") + velmo::RetornaUsuario());
+    EXPECT_EQ(valor("SELECT xml_envio_monitoramento FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13"), e.envio);
+    EXPECT_TRUE(e.envio.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"schemas.xmlsoap.org/soap/envelope/\"")));
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<ImportarViagem xmlns=\"") + url + QStringLiteral("\"><Login xmlns=\"\">frigorifico</Login><Senha xmlns=\"\"></Senha><Viagem><Identificador>13</Identificador>")))
+        << e.envio.toStdString();
+    EXPECT_TRUE(e.retorno.contains(QStringLiteral("<ImportarViagemResponse xmlns=\"") + url +
+                                   QStringLiteral("\"><ImportarViagemResponse><Id>57</Id><Mensagem>Viagem importada</Mensagem><Identificador>13</Identificador></ImportarViagemResponse></ImportarViagemResponse>")))
+        << e.retorno.toStdString();
+    // The password goes only in the body sent.
+    ASSERT_EQ(peer.requests().size(), 1u);
+    EXPECT_NE(peer.requests()[0].body.find("s3nha-secreta"), std::string::npos);
+    EXPECT_FALSE(e.envio.contains(QStringLiteral("s3nha")));
+
+    e = envia();
+    EXPECT_EQ(e.protocolo, 0);
+    EXPECT_EQ(e.mensagem, QStringLiteral("0 - Placa inválida"));
+    EXPECT_EQ(estado(), QStringLiteral("P|-"));
+    EXPECT_EQ(QLocale().decimalPoint(), antes.decimalPoint());
+}
+
+// The parameter checks, in order, and the refusals: nothing sent, the load as it was.
+TEST_F(ViagemRavex, RefusalsSendNothing) {
+    peer.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+    struct Caso {
+        const char* sql;
+        qint64 romaneio;
+        const char* mensagem;
+    } casos[] = {
+        {"UPDATE velmo_ven.parametros SET utiliza_monitoramento_viagem = 0", 13, ""},
+        {"UPDATE velmo_ven.parametros SET layout_integracao = 'X'", 13, ""},
+        {"UPDATE velmo_ven.parametros SET web_service_url = NULL", 13, "URL do webservice não está parametrizado!"},
+        {"UPDATE velmo_ven.parametros SET web_service_usuario = NULL, web_service_senha = NULL", 13, "O Usuário do webservice não está parametrizado!"},
+        {"UPDATE velmo_ven.parametros SET web_service_senha = ''", 13, "A Senha do webservice não está parametrizado!"},
+        {"SELECT 1", 999999, "Falha no envio do XML. Erro: Dados da viagem não encontrados para o Romaneio 999999."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        parametriza();
+        executaSql(c.sql);
+        const Envio e = envia(c.romaneio);
+        EXPECT_EQ(e.protocolo, -1);
+        EXPECT_EQ(e.mensagem, QString::fromUtf8(c.mensagem));
+        EXPECT_TRUE(e.envio.isEmpty());
+    }
+    EXPECT_TRUE(peer.requests().empty());
+    EXPECT_EQ(estado(), QStringLiteral("P|-"));
+}
+
+// A fault of the service, and the cancellation: "C" for an id above 0, a load number that is no
+// number refused before the service is called.
+TEST_F(ViagemRavex, FaultsAndCancellation) {
+    peer.route(kCaminho, "", {500, "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+                                    "<faultcode>soap:Server</faultcode><faultstring>Servidor indisponível</faultstring></soap:Fault></soap:Body></soap:Envelope>"});
+    const Envio e = envia();
+    EXPECT_EQ(e.protocolo, -1);
+    EXPECT_TRUE(e.mensagem.startsWith(QStringLiteral("Falha no envio do XML. Erro: "))) << e.mensagem.toStdString();
+    EXPECT_TRUE(e.mensagem.contains(QStringLiteral("Servidor indisponível"))) << e.mensagem.toStdString();
+    EXPECT_EQ(estado(), QStringLiteral("P|-"));
+
+    FakeSoap cancela;
+    cancela.route(kCaminho, "", {200, resposta("CancelarViagem", 57, "Viagem cancelada")});
+    executaSql("UPDATE velmo_ven.parametros SET web_service_url = '" + cancela.url(kCaminho) + "'");
+    QString retorno, mensagem;
+    int id = 0;
+    integrations::CancelaViagemMonitoramento(57, QStringLiteral("12a"), QString(), 1, retorno, id, true, mensagem);
+    EXPECT_EQ(id, -1);
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Falha no envio do XML. Erro: "))) << mensagem.toStdString();
+    EXPECT_TRUE(cancela.requests().empty());
+
+    integrations::CancelaViagemMonitoramento(57, QStringLiteral("13"), QString(), 1, retorno, id, true, mensagem);
+    EXPECT_EQ(id, 57);
+    EXPECT_EQ(mensagem, QStringLiteral("57 - Viagem cancelada"));
+    EXPECT_EQ(valor("SELECT status_monitoramento || CAST(data_cancelamento_moni IS NOT NULL AS varchar) FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13"),
+              QStringLiteral("Ctrue"));
+    ASSERT_EQ(cancela.requests().size(), 1u);
+    EXPECT_NE(cancela.requests()[0].body.find("<Anomalia>7</Anomalia>"), std::string::npos) << cancela.requests()[0].body;
+    EXPECT_TRUE(retorno.contains(QStringLiteral("<CancelarViagemResponse><Id>57</Id>")));
+}
+
+// The panel's step after a send: a line before, green when accepted, red with the message else.
+TEST_F(ViagemRavex, ThePanelReportsEachLoadsTrip) {
+    peer.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+    integrations::RegistraIntegracaoMonitoramentoPainel();
+    ASSERT_TRUE(edoc::GanchosEnvio().EnviarIntegracaoMonitoramento);
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{13});
+    auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
+    edoc::F_eDoc_Nativo = painel;
+    painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
+    painel->Q_Romaneio->Close();
+    painel->Q_Romaneio->Open();
+    platform::db::Query selecao;
+    edoc::GanchosEnvio().EnviarIntegracaoMonitoramento(*painel, selecao);
+    const auto l = integrationstest::linhasPainel(*painel);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0], std::make_pair(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 13"), edoc::clBlack));
+    EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Envio do XML Concluído!57 - ok"), edoc::clGreen));
+    EXPECT_EQ(estado(), QStringLiteral("A|57"));
+}
+
+// The deliveries: the notes of one customer's orders without delivery place go to one delivery
+// whose weight is the one-decimal sum; an order to a registered place makes a delivery of its own.
+TEST_F(ViagemRavex, DeliveriesAreGroupedByPlace) {
+    peer.route(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "UPDATE velmo_mat.nota_saida SET peso_bruto = 1000.25 WHERE sequencial_romaneio = 13 AND nota_saida = 4121;"
+        "UPDATE velmo_mat.nota_saida SET peso_bruto = 234.31 WHERE sequencial_romaneio = 13 AND nota_saida = 4122;"
+        "UPDATE velmo_ven.pedido SET codigo_cliente = (SELECT p.codigo_cliente FROM velmo_ven.pedido p JOIN velmo_mat.nota_saida n"
+        "  ON n.sequencial_pedido = p.sequencial_pedido WHERE n.nota_saida = 4121 AND n.sequencial_romaneio = 13)"
+        " WHERE sequencial_pedido = (SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE nota_saida = 4122 AND sequencial_romaneio = 13);");
+    Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Entrega>")), 1);
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>1234.6</Peso>"))) << e.envio.toStdString();
+    // The trip's value: the one-decimal sum of its notes, right after the load's weight.
+    const QString valor = this->valor("SELECT CAST(ROUND(SUM(valor_total), 1) AS varchar) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13 AND situacao = 'I'");
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("</Peso><Valor>") + valor + QStringLiteral("</Valor><Cubagem>0</Cubagem><ViagemPrioritaria>"))) << valor.toStdString();
+
+    executaSql(
+        "INSERT INTO velmo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, codigo_local)"
+        " SELECT 16501, p.codigo_cliente, 'Rodovia BR-277', 'km 590', 'Distrito Industrial', 'CD-OESTE' FROM velmo_ven.pedido p"
+        " JOIN velmo_mat.nota_saida n ON n.sequencial_pedido = p.sequencial_pedido WHERE n.nota_saida = 4122 AND n.sequencial_romaneio = 13;"
+        "UPDATE velmo_ven.pedido SET sequencial_local_entrega = 16501"
+        " WHERE sequencial_pedido = (SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE nota_saida = 4122 AND sequencial_romaneio = 13);");
+    e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Entrega>")), 2);
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Codigo>CD-OESTE</Codigo>"))) << e.envio.toStdString();
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Endereco>Rodovia BR-277 km 590</Endereco>")));
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>1000.3</Peso>")));
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Peso>234.3</Peso>")));
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4121</Numero>")), 1) << "a note in one delivery only";
+}
+
+// The service numbers a note's items in one byte: a note of 256 items is refused by name before
+// anything is sent, and the load stays as it was.
+TEST_F(ViagemRavex, ANoteOverTheItemLimitIsRefused) {
+    peer.route(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario)"
+        " SELECT 1650000 + g, i.sequencial_nota_saida, i.sequencial_produto, 1, 1, 1"
+        "   FROM (SELECT * FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida ="
+        "          (SELECT sequencial_nota_saida FROM velmo_mat.nota_saida WHERE nota_saida = 4121 AND sequencial_romaneio = 13) LIMIT 1) i"
+        "   CROSS JOIN generate_series(1, 252) g;");
+    Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << "255 items still go: " << e.mensagem.toStdString();
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<Sequencia>255</Sequencia>")));
+    executaSql("UPDATE velmo_ven.romaneio SET status_monitoramento = 'P', protocolo_envio_moni = NULL WHERE sequencial_romaneio = 13;"
+               "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, valor_unitario)"
+               " SELECT 1651000, sequencial_nota_saida, sequencial_produto, 1, 1, 1 FROM velmo_ven.item_saida_produto WHERE id_item_saida_produto = 1650001;");
+    e = envia();
+    EXPECT_EQ(e.protocolo, -1);
+    EXPECT_EQ(e.mensagem, QStringLiteral("Falha no envio do XML. Erro: A Nota Fiscal 4121 tem mais de 255 itens; o serviço de monitoramento aceita até 255."));
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(estado(), QStringLiteral("P|-"));
+}
+
+// An item's batch dates come from the batches of its order; its days of validity count from the
+// clock, truncated.
+TEST_F(ViagemRavex, ItemsCarryTheirBatchValidity) {
+    peer.route(kCaminho, "http://tempuri.org/sivirafull/Service.asmx/ImportarViagem", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "UPDATE velmo_pcp.lote_entrada SET data_producao = '2026-12-10 08:00', data_validade = '2027-01-19 12:00' WHERE id_lote_entrada = 16011;"
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote_entrada, peso)"
+        " SELECT 1650001, ip.sequencial_item_pedido, 16011, 12.5 FROM velmo_ven.item_pedido ip"
+        "   JOIN velmo_mat.nota_saida n ON n.sequencial_pedido = ip.sequencial_pedido"
+        "  WHERE n.nota_saida = 4121 AND n.sequencial_romaneio = 13 ORDER BY ip.sequencial_item_pedido LIMIT 1;");
+    rtl::SetNowFixed(QDateTime(QDate(2026, 12, 20), QTime(0, 0)));
+    const Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_TRUE(e.envio.contains(QStringLiteral("<ValidoAte>2027-01-19 12:00:00</ValidoAte><FabricadoEm>2026-12-10 08:00:00</FabricadoEm><DiasValidade>30</DiasValidade>")))
+        << e.envio.toStdString();
+}
