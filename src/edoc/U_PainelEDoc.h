@@ -5,6 +5,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -17,6 +18,16 @@ public:
     explicit TF_eDoc(Form* owner = nullptr);
 
     platform::ui::Memo* mmLog;
+
+    // The panel's document-server client (address, login cookie, delimiter).
+    TClienteServidorEdoc servidor;
+    // Loads the server parameters of the company (vCodigoEmpresa when 0); a failure is shown in
+    // the configuration box and leaves the client refusing every request until the next load.
+    void carregarParametrosEdoc(const QVariant& cnpj, int codigoEmpresa = 0);
+    void validaException(const QString& retorno) const { servidor.validaException(retorno); }
+    static bool validaExceptionSemRetornarExcecao(const QString& retorno) {
+        return TClienteServidorEdoc::validaExceptionSemRetornarExcecao(retorno);
+    }
 
     void exibirLog(const QString& texto, TColor cor) override;
     bool Exibindo() const override { return isVisible(); }
