@@ -13,20 +13,8 @@ platform::ui::GlobalForm<TF_eDoc> F_eDoc;
 TF_eDoc::TF_eDoc(Form* owner) : Form(owner), servidor(this) {
     setObjectName(QStringLiteral("F_eDoc"));
     SetCaption(QStringLiteral("Gerenciador de Documentos Eletrônicos - Servidor"));
-    resize(900, 600);
-    auto* layout = new QVBoxLayout(this);
-    pcDocumentos = new platform::ui::PageControl(this, QStringLiteral("pcDocumentos"));
-    TabSheetNFe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NF-e"));
-    TabSheetNFSe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFSe"), QStringLiteral("NFS-e"));
-    mmLog = new platform::ui::Memo(this, QStringLiteral("mmLog"));
-    mmLog->setReadOnly(true);
-    layout->addWidget(pcDocumentos, 3);
-    layout->addWidget(mmLog, 1);
-}
-
-void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
-    const QColor c(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
-    mmLog->appendHtml(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(c.name(), texto.toHtmlEscaped()));
+    resize(1060, 640);
+    montaTela();
 }
 
 void TF_eDoc::carregarParametrosEdoc(const QVariant& cnpj, int codigoEmpresa) {

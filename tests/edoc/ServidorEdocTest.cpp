@@ -307,4 +307,104 @@ TEST_F(ServidorEdoc, ContingencyMarksOfOneDocument) {
     EXPECT_EQ(erro, QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \rcaiu"));
 }
 
+TEST_F(ServidorEdoc, CertificateWarningAndFailurePanel) {
+    edoc::TF_eDoc painel;
+    painel.show();
+    EXPECT_FALSE(painel.verificarCertificadoVencido(QStringLiteral("Status=107\nServico em operacao")));
+    EXPECT_FALSE(painel.pnlStatusComunicacaoManager->isVisible());
+    EXPECT_TRUE(painel.GroupBoxProgresso->isVisible());
+    const QString resposta = QStringLiteral("EXCEPTION|ECertificado|O certificado vencido em 10/12/2026 14:00:00 para o CNPJ 1234");
+    EXPECT_TRUE(painel.verificarCertificadoVencido(resposta));
+    const qsizetype pos = resposta.indexOf(QLatin1String("certificado vencido em"));
+    EXPECT_EQ(painel.MemoMensagemFalhaComunicacao->toPlainText(), QStringLiteral("\n\nAtenção! ") + resposta.mid(pos, 43));
+    EXPECT_TRUE(painel.pnlStatusComunicacaoManager->isVisible());
+    EXPECT_FALSE(painel.GroupBoxProgresso->isVisible());
+    EXPECT_FALSE(painel.GroupBoxEdoc->isVisible());
+    EXPECT_FALSE(painel.btnEnvia->isEnabled());
+    EXPECT_TRUE(painel.btnDocumentos->isEnabled());
+    EXPECT_EQ(painel.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+    EXPECT_TRUE(painel.MemoMensagemFalhaComunicacao->font().bold());
+
+    const QString longo(120, u'x');
+    painel.exibirFalhaComunicacao(true, longo);
+    EXPECT_EQ(painel.MemoMensagemFalhaComunicacao->toPlainText(), longo);
+    EXPECT_EQ(painel.MemoMensagemFalhaComunicacao->font().pointSize(), 8);
+    EXPECT_FALSE(painel.MemoMensagemFalhaComunicacao->font().bold());
+    EXPECT_EQ(painel.MemoMensagemFalhaComunicacao->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    painel.exibirFalhaComunicacao(false, QString());
+    EXPECT_TRUE(painel.GroupBoxProgresso->isVisible());
+    EXPECT_TRUE(painel.btnEnvia->isEnabled());
+}
+
+TEST_F(ServidorEdoc, ResultLinesAndColours) {
+    edoc::TF_eDoc painel;
+    TRetornoManager r;
+    r.numero_documento = QStringLiteral("12");
+    r.codigoRetorno = QStringLiteral(" 539 ");
+    r.descricaoRetorno = QStringLiteral("Duplicidade");
+    const struct {
+        const char *situacao, *forma, *linha, *cor;
+    } casos[] = {
+        {"A", "", "NFe: 12 : Duplicidade", "#008000"},
+        {"C", "", "NFe: 12 : Duplicidade", "#008000"},
+        {"P", "EPEC", "NFe: 12 : Duplicidade", "#008000"},
+        {"P", "Normal", "NFe: 12 : Código 539  Duplicidade", "#ff0000"},
+        {"D", "", "NFe: 12 : Código 539  Duplicidade", "#ff0000"},
+        {"REGISTRADA", "", "NFe: 12 : Código 539  Duplicidade", "#000000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        painel.RichProgresso->clear();
+        r.situacao = QString::fromLatin1(c.situacao);
+        r.descricaoFormaEmissao = QString::fromLatin1(c.forma);
+        painel.exibirRetornoDocumento(r, QStringLiteral("NFe"));
+        EXPECT_EQ(painel.RichProgresso->toPlainText(), QString::fromUtf8(c.linha));
+        EXPECT_TRUE(painel.RichProgresso->document()->toHtml().contains(QString::fromLatin1(c.cor)));
+    }
+    // With country code 5860 an error line also opens the warning; progress and success do not.
+    executaSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Segue abaixo o erro retornado.\rfalhou"), int(platform::ui::mbOK));
+    painel.exibirLog(QStringLiteral("Enviando..."), edoc::clBlack);
+    painel.exibirLog(QStringLiteral("Autorizada"), edoc::clGreen);
+    painel.exibirLog(QStringLiteral("falhou"), edoc::clRed);
+    EXPECT_EQ(script.shown.size(), 1u);
+}
+
+TEST_F(ServidorEdoc, PrinterPreferenceOfAUserWithoutRow) {
+    executaSql("DELETE FROM velmo_rh.funcionario WHERE upper(username) = upper(CURRENT_USER)");
+    executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, id_entidade) "
+               "VALUES (94502, upper(CURRENT_USER), 'Faturista', (SELECT min(id_entidade) FROM velmo_ven.entidade))");
+    executaSql("DELETE FROM velmo.usuario_preferencias");
+    executaSql("UPDATE velmo_nfe.parametros SET impressoras_edoc = 'Padrão; Laser Expedição ;;Matricial' WHERE codigo_empresa = 1");
+    edoc::TF_eDoc painel;
+    painel.vCodigoEmpresa = 1;
+    painel.carregarParametrosEdoc(QVariant());
+    painel.show();
+    painel.carregarPreferenciasImpressao();
+    EXPECT_FALSE(painel.CheckUtilizaImpressaoEdoc->isChecked());
+    EXPECT_FALSE(painel.ComboBoxImpressoras->isVisible());
+    EXPECT_EQ(painel.retornarImpressoraEdoc(), QString());
+
+    ASSERT_TRUE(painel.CheckUtilizaImpressaoEdoc->Press());
+    ASSERT_TRUE(painel.ComboBoxImpressoras->isVisible());
+    EXPECT_EQ(painel.ComboBoxImpressoras->Items(),
+              (QStringList{QStringLiteral("Padrão"), QStringLiteral("Laser Expedição"), QStringLiteral("Matricial")}));
+    EXPECT_EQ(painel.retornarImpressoraEdoc(), QString());  // the first: the server's own printer
+    ASSERT_TRUE(painel.ComboBoxImpressoras->Choose(1));
+    EXPECT_EQ(painel.retornarImpressoraEdoc(), QStringLiteral("Laser Expedição"));
+    painel.Close();
+    EXPECT_EQ(valorSql("SELECT count(*) || '/' || max(utiliza_impressao_edoc) || '/' || max(impressora) || '/' ||"
+                       " (max(id_usuario_preferencias) <= (SELECT last_value FROM velmo.sq_usuario_preferencias))"
+                       " FROM velmo.usuario_preferencias"),
+              "1/1/Laser Expedição/true");
+
+    // Opened again, the saved printer is chosen.
+    edoc::TF_eDoc outro;
+    outro.vCodigoEmpresa = 1;
+    outro.carregarParametrosEdoc(QVariant());
+    outro.carregarPreferenciasImpressao();
+    EXPECT_TRUE(outro.CheckUtilizaImpressaoEdoc->isChecked());
+    EXPECT_EQ(outro.ComboBoxImpressoras->ItemIndex(), 1);
+}
+
 }  // namespace
