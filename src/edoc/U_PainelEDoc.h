@@ -30,6 +30,7 @@ public:
     platform::ui::ComboBox* comboModo;
     platform::ui::Panel* pnlStatusComunicacaoManager;
     platform::ui::Memo* MemoMensagemFalhaComunicacao;
+    platform::ui::Label* lblAmbiente;
     platform::ui::CheckBox* CheckUtilizaImpressaoEdoc;
     platform::ui::ComboBox* ComboBoxImpressoras;
 
@@ -41,6 +42,13 @@ public:
     bool verificarCertificadoVencido(const QString& resposta);
     // The coloured result line of one document.
     void exibirRetornoDocumento(const TRetornoManager& r, const QString& prefixo);
+
+    // The server's current mode into comboModo; a server out of reach sets FSemControle and shows
+    // the failure panel.
+    bool FSemControle = false;
+    bool vModoCTeContingencia = false;
+    void retornarModoAtual();
+    QString retornaModoCTe();
 
     // The user's printer preference.
     platform::db::Query* Q_UsuarioPreferencias;

@@ -61,6 +61,7 @@ void TF_eDoc::montaTela() {
     comboModo->SetItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC"), QStringLiteral("EPEC")});
     btnAtualizaStatus = new Button(GroupBoxEdoc, QStringLiteral("btnAtualizaStatus"), QStringLiteral("Atualiza"));
     btnAtualizaStatus->setToolTip(QStringLiteral("Consulta e Atualiza Status Serviço"));
+    lblAmbiente = new Label(GroupBoxEdoc, QStringLiteral("lblAmbiente"));
     GroupBoxMotivoContingencia =
         new GroupBox(GroupBoxEdoc, QStringLiteral("GroupBoxMotivoContingencia"), QStringLiteral("Motivo Contingência"));
     GroupBoxMotivoContingencia->hide();
@@ -69,7 +70,8 @@ void TF_eDoc::montaTela() {
     ComboBoxImpressoras->hide();
     ge->addWidget(comboModo, 0, 0);
     ge->addWidget(btnAtualizaStatus, 0, 1);
-    ge->addWidget(GroupBoxMotivoContingencia, 1, 0, 1, 2);
+    ge->addWidget(lblAmbiente, 0, 2);
+    ge->addWidget(GroupBoxMotivoContingencia, 1, 0, 1, 3);
     ge->addWidget(CheckUtilizaImpressaoEdoc, 2, 0);
     ge->addWidget(ComboBoxImpressoras, 2, 1);
     topo->addWidget(GroupBoxEdoc);
@@ -194,6 +196,46 @@ void TF_eDoc::exibirRetornoDocumento(const TRetornoManager& r, const QString& pr
     else if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) exibirLog(codigo, clRed);
     else if (s == QLatin1String("A")) exibirLog(curta, clGreen);
     else exibirLog(codigo, clBlack);
+}
+
+// ---- emission mode -------------------------------------------------------------------------
+
+QString TF_eDoc::retornaModoCTe() {
+    const QString resposta = servidor.get(QStringLiteral("/VoruzizEROVad/cte/modo?getconfig"));
+    validaException(resposta);
+    if (!resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
+    QString limpa = resposta;
+    limpa.replace(u'|', u' ').replace(QLatin1String("#$"), QLatin1String(" "));
+    const qsizetype a = limpa.toUpper().indexOf(QLatin1String("AMBIENTE="));
+    const QChar ambiente = a >= 0 && a + 9 < limpa.size() ? limpa.at(a + 9) : QChar();
+    lblAmbiente->SetCaption(ambiente == u'2' ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+    comboModo->SetItemIndex(1);
+    GroupBoxMotivoContingencia->show();
+    return QStringLiteral("CONTINGENCIA");
+}
+
+void TF_eDoc::retornarModoAtual() {
+    try {
+        vModoCTeContingencia = false;
+        if (PaginaVisivel(TabSheetCTe) || PaginaVisivel(TabSheetViagem)) {
+            vModoCTeContingencia = retornaModoCTe() == QLatin1String("CONTINGENCIA");
+            exibirFalhaComunicacao(false, QString());
+            return;
+        }
+        const QString caminho = PaginaVisivel(TabSheetMDFe) ? QStringLiteral("/VoruzizEROVad/mdfe/modo?getconfig")
+                                                             : QStringLiteral("/VoruzizEROVad/nfe/modo?getconfig");
+        const QString modo = TClienteServidorEdoc::valorConfiguracao(servidor.get(caminho), QStringLiteral("ModoOperacao")).toUpper();
+        if (modo == QLatin1String("NORMAL")) comboModo->SetItemIndex(0);
+        else if (modo == QLatin1String("FSDA") || modo == QLatin1String("FS")) comboModo->SetItemIndex(1);
+        else if (modo == QLatin1String("SVCAN") || modo == QLatin1String("SVCRS")) comboModo->SetItemIndex(2);
+        else if (modo == QLatin1String("EPEC")) comboModo->SetItemIndex(3);
+        GroupBoxMotivoContingencia->setVisible(comboModo->ItemIndex() != 0);
+        exibirFalhaComunicacao(false, QString());
+    } catch (const std::exception& e) {
+        FSemControle = true;
+        exibirFalhaComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [") +
+                                         QString::fromUtf8(e.what()) + u']');
+    }
 }
 
 // ---- printer preference --------------------------------------------------------------------

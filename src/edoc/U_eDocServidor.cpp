@@ -1,5 +1,7 @@
 #include "edoc/U_eDocServidor.h"
 
+#include <QRegularExpression>
+
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "platform/net/Net.h"
@@ -135,6 +137,14 @@ QString TClienteServidorEdoc::post(const QString& caminho, const QStringList& ca
 QString TClienteServidorEdoc::postInteiro(const QString& caminho, const QStringList& campos) {
     // The list as one text, its lines separated by CR LF, encoded whole.
     return QString::fromUtf8(envia("POST", caminho, codifica(campos.join(QStringLiteral("\r\n"))).toUtf8(), false));
+}
+
+QString TClienteServidorEdoc::valorConfiguracao(const QString& resposta, const QString& nome) {
+    for (const QString& linha : resposta.split(QRegularExpression(QStringLiteral("[\r\n]+")))) {
+        const qsizetype igual = linha.indexOf(u'=');
+        if (igual > 0 && linha.left(igual).trimmed().compare(nome, Qt::CaseInsensitive) == 0) return linha.mid(igual + 1).trimmed();
+    }
+    return {};
 }
 
 QString TClienteServidorEdoc::codifica(const QString& texto) { return platform::net::formEncode(texto); }

@@ -59,6 +59,8 @@ public:
     QString postInteiro(const QString& caminho, const QStringList& campos);
 
     static QString codifica(const QString& texto);
+    // The value of a "name=value" line of a configuration answer (names compared ignoring case).
+    static QString valorConfiguracao(const QString& resposta, const QString& nome);
     // Whether the path reaches the tax authority (envia, resolve, cancela, encerra, inutiliza).
     static bool chegaAutoridade(const QString& caminho);
     static int tempoLimiteConsultaMs();
