@@ -50,6 +50,9 @@ public:
     void retornarModoAtual();
     QString retornaModoCTe();
 
+    // Mails the XML and PDF of one authorised note to each invoicing address of its recipient.
+    void enviarEmailNFe(const QString& chave, const QString& nomeDestinatario, const QString& numero, double idEntidade);
+
     // The user's printer preference.
     platform::db::Query* Q_UsuarioPreferencias;
     platform::db::UpdateSql UPD_UsuarioPreferencias;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -196,6 +197,43 @@ void TF_eDoc::exibirRetornoDocumento(const TRetornoManager& r, const QString& pr
     else if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) exibirLog(codigo, clRed);
     else if (s == QLatin1String("A")) exibirLog(curta, clGreen);
     else exibirLog(codigo, clBlack);
+}
+
+// ---- e-mail of a note ----------------------------------------------------------------------
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nomeDestinatario, const QString& numero, double idEntidade) {
+    try {
+        const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+        const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        Query Q_email;
+        Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
+        Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(qint64(idEntidade));
+        Q_email.Open();
+        if (Q_email.IsEmpty()) {
+            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nomeDestinatario + QStringLiteral(", nota :") + numero,
+                      clRed);
+            return;
+        }
+        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
+            const QStringList campos = {QStringLiteral("EmailDestinatario=") + Q_email.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                                        QStringLiteral("ChaveNota=") + chave,
+                                        QStringLiteral("EmailCCo="),
+                                        QStringLiteral("EmailCC="),
+                                        QStringLiteral("Assunto=") + assunto,
+                                        QStringLiteral("Texto=") + texto,
+                                        QStringLiteral("AnexaPDF=1")};
+            exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            const QString resposta = servidor.postInteiro(QStringLiteral("/VoruzizEROVad/nfe/email"), campos);
+            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            validaException(resposta);
+            exibirLog(resposta + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nomeDestinatario, clGreen);
+        }
+    } catch (const std::exception& e) {
+        habilitarBotoes(true, true);
+        exibirLog(QString::fromUtf8(e.what()), clRed);
+    }
 }
 
 // ---- emission mode -------------------------------------------------------------------------

@@ -438,4 +438,35 @@ TEST_F(ServidorEdoc, CurrentModeFromTheServer) {
         QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")));
 }
 
+TEST_F(ServidorEdoc, MailOfOneNoteGoesToEachInvoicingAddress) {
+    const std::string entidade = valorSql("SELECT min(id_entidade) FROM velmo_ven.entidade");
+    executaSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade = " + entidade);
+    int n = 0;
+    servidor->caminho("POST", "/VoruzizEROVad/nfe/email", [&n](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, ++n == 1 ? "Email enviado" : "EXCEPTION|EMail|caixa cheia"};
+    });
+    edoc::TF_eDoc painel;
+    painel.vCodigoEmpresa = 1;
+    painel.carregarParametrosEdoc(QVariant());
+    painel.enviarEmailNFe(QStringLiteral("4126"), QStringLiteral("Açougue Central"), QStringLiteral("12"), std::stod(entidade));
+    EXPECT_TRUE(painel.RichProgresso->toPlainText().endsWith(
+        QStringLiteral("Não  existe email cadastrado para destinatário: Açougue Central, nota :12")));
+    EXPECT_TRUE(servidor->pedidos().empty());
+
+    for (const char* e : {"a@cliente.test", "b@cliente.test", "c@cliente.test"})
+        executaSql("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+                   "(nextval('velmo_ven.sq_entidade_email'), " + entidade + ", 'FA', '" + e + "')");
+    painel.RichProgresso->clear();
+    painel.enviarEmailNFe(QStringLiteral("4126"), QStringLiteral("Açougue Central"), QStringLiteral("12"), std::stod(entidade));
+    const auto pedidos = servidor->pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);  // the third address is not mailed after the failure
+    EXPECT_EQ(decodifica(pedidos[0].corpo).split(QStringLiteral("\r\n")),
+              (QStringList{QStringLiteral("EmailDestinatario=a@cliente.test"), QStringLiteral("ChaveNota=4126"), QStringLiteral("EmailCCo="),
+                           QStringLiteral("EmailCC="), QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : 12"),
+                           QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"), QStringLiteral("AnexaPDF=1")}));
+    const QString log = painel.RichProgresso->toPlainText();
+    EXPECT_TRUE(log.contains(QStringLiteral("Email enviado! Nota: 12 ! Destinatário :Açougue Central")));
+    EXPECT_TRUE(log.endsWith(QStringLiteral("EMail caixa cheia")));
+}
+
 }  // namespace
