@@ -3,29 +3,26 @@
 #include <QColor>
 #include <QVBoxLayout>
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 
 namespace edoc {
 
 platform::ui::GlobalForm<TF_eDoc> F_eDoc;
 
-TF_eDoc::TF_eDoc(Form* owner) : Form(owner) {
+TF_eDoc::TF_eDoc(Form* owner) : Form(owner), servidor(this) {
     setObjectName(QStringLiteral("F_eDoc"));
     SetCaption(QStringLiteral("Gerenciador de Documentos Eletrônicos - Servidor"));
-    resize(900, 600);
-    auto* layout = new QVBoxLayout(this);
-    pcDocumentos = new platform::ui::PageControl(this, QStringLiteral("pcDocumentos"));
-    TabSheetNFe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NF-e"));
-    TabSheetNFSe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFSe"), QStringLiteral("NFS-e"));
-    mmLog = new platform::ui::Memo(this, QStringLiteral("mmLog"));
-    mmLog->setReadOnly(true);
-    layout->addWidget(pcDocumentos, 3);
-    layout->addWidget(mmLog, 1);
+    resize(1060, 640);
+    montaTela();
 }
 
-void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
-    const QColor c(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
-    mmLog->appendHtml(QStringLiteral("<span style=\"color:%1\">%2</span>").arg(c.name(), texto.toHtmlEscaped()));
+void TF_eDoc::carregarParametrosEdoc(const QVariant& cnpj, int codigoEmpresa) {
+    const QString erro = servidor.carregar(codigoEmpresa ? codigoEmpresa : vCodigoEmpresa, cnpj);
+    if (erro.isEmpty()) return;
+    platform::ui::MessageBox(
+        QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.") + u'\r' + erro,
+        windowTitle(), platform::ui::MB_OK | platform::ui::MB_ICONERROR);
 }
 
 void TF_eDoc::parametroControleDataFaturamento(int p, const QString& data, int empresa) {

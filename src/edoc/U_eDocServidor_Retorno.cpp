@@ -1,0 +1,124 @@
+#include "edoc/U_eDocServidor.h"
+#include "edoc/U_eDocServidor_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Errors.h"
+
+namespace edoc {
+
+namespace {
+
+// Takes the field before the next delimiter off the front of `resto`; the whole rest when none follows.
+QString campo(QString& resto, const QString& d) {
+    const qsizetype i = d.isEmpty() ? -1 : resto.indexOf(d);
+    if (i < 0) {
+        QString todo = resto;
+        resto.clear();
+        return todo;
+    }
+    const QString f = resto.left(i);
+    resto = resto.mid(i + d.size());
+    return f;
+}
+
+QString letraSituacao(const QString& palavra, const QString& motivo, bool epec, TAbaRetorno aba) {
+    const QString p = palavra.toUpper(), m = motivo.toUpper();
+    QString s = palavra;
+    if (p == QLatin1String("ENCERRADA")) s = QStringLiteral("E");
+    else if (p == QLatin1String("AUTORIZADA")) s = QStringLiteral("A");
+    else if (p == QLatin1String("CANCELADA")) s = QStringLiteral("C");
+    else if (p == QLatin1String("DENEGADA")) s = QStringLiteral("G");
+    else if ((p == QLatin1String("REJEITADA") || p == QLatin1String("INUTILIZADA")) && !m.contains(QLatin1String("AUTORIZADO")) && !epec)
+        s = QStringLiteral("D");
+    else if ((p == QLatin1String("REJEITADA") || p == QLatin1String("RECEBIDA")) && (m.contains(QLatin1String("AUTORIZADO")) || epec))
+        s = QStringLiteral("P");
+    for (const char* forca : {"INDEVIDO", "EXISTE CT-E JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE"})
+        if (m.contains(QLatin1String(forca))) return QStringLiteral("P");
+    if (aba == TAbaRetorno::MDFe && m.contains(QLatin1String("POSTERIOR A DATA/HORA"))) return QStringLiteral("P");
+    return s;
+}
+
+}  // namespace
+
+QString descricaoSituacao(const QString& situacao) {
+    return platform::db::Sql(QString::fromUtf8(DescricaoSituacao_SQL)).Bind("situacao", situacao).Text();
+}
+
+TRetornoManager lerRetornoConsulta(const QString& retorno, std::int64_t id, const QString& d, TAbaRetorno aba) {
+    try {
+        TRetornoManager r;
+        r.id_documento = id;
+        const bool marcaEpec = retorno.contains(QLatin1String(" EPEC "));
+        QString resto = retorno;
+        r.protocolo = campo(resto, d);
+        r.chaveAcesso = campo(resto, d);
+        r.digitoChaveAcesso = r.chaveAcesso.right(1);
+        r.formaEmissao = r.chaveAcesso.mid(34, 1);
+        r.modeloDocumento = r.chaveAcesso.mid(20, 2);
+        r.EPEC = r.modeloDocumento == QLatin1String("55") && (marcaEpec || r.formaEmissao == QLatin1String("4"));
+        r.codigoRetorno = campo(resto, d);
+        r.descricaoRetorno = campo(resto, d);
+        const QString palavra = campo(resto, d);
+        r.eMailEnviado = campo(resto, d);
+        r.destinatariosEmail = campo(resto, d);
+        r.dataCancelamento = campo(resto, d);
+        r.dataAutorizacao = campo(resto, d);
+        r.numero_documento = campo(resto, d);
+        r.serie_documento = campo(resto, d);
+        r.protocoloCancelamento = campo(resto, d);
+        if (aba == TAbaRetorno::MDFe) {
+            r.dataEncerramento = campo(resto, d);
+            r.protocoloEncerramento = campo(resto, d);
+        } else if (!resto.trimmed().isEmpty()) {
+            QString xml = resto.mid(9);
+            const QString fim = aba == TAbaRetorno::CTe ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
+            const qsizetype f = xml.indexOf(fim);
+            if (f >= 0) xml.truncate(f + fim.size());
+            r.xmlDestinatario = xml;
+        }
+        r.situacao = letraSituacao(palavra, r.descricaoRetorno, r.EPEC, aba);
+        if (!r.situacao.isEmpty())
+            r.descricaoSituacao = aba == TAbaRetorno::NFSe ? r.situacao : descricaoSituacao(r.situacao);
+        return r;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r") +
+                             QString::fromUtf8(e.what()));
+    }
+}
+
+QString marcaContingencia(const QString& modo, const QString& linha) {
+    const QString l = linha.toUpper();
+    auto tem = [&](const char* t) { return l.contains(QLatin1String(t)); };
+    if (modo == QLatin1String("FS-DA")) return tem("REGISTRADA") && tem("999") ? modo : QString();
+    if (modo == QLatin1String("CONTINGENCIA")) return tem("REGISTRADA") ? modo : QString();
+    if (modo == QLatin1String("DPEC")) return tem("DPEC") && tem("124") && tem("RECEBIDO") ? modo : QString();
+    if (modo == QLatin1String("EPEC")) return tem("EPEC") && tem("124") && (tem("RECEBIDO") || tem("ENVIAD")) ? modo : QString();
+    return {};
+}
+
+TRetornoManager lerRetornoDocumento(std::int64_t id, const QString& chave, const QString& modo, const QString& linha,
+                                    const QString& delimitador, TAbaRetorno aba,
+                                    const std::function<TRetornoManager(const QString&, std::int64_t)>& consultar) {
+    try {
+        const QString marca = marcaContingencia(modo, linha);
+        TRetornoManager r = consultar ? consultar(chave, id) : lerRetornoConsulta(linha, id, delimitador, aba);
+        r.id_documento = id;
+        if (r.EPEC && r.codigoRetorno == QLatin1String("468"))
+            r.descricaoRetorno += QStringLiteral(
+                "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a Trasmissão da NFe Novamente.");
+        if (!marca.isEmpty()) {
+            r.codigoRetorno = marca == QLatin1String("FS-DA") || marca == QLatin1String("CONTINGENCIA") ? QStringLiteral("999")
+                                                                                                       : QStringLiteral("124");
+            r.situacao = QStringLiteral("P");
+            r.descricaoSituacao = QStringLiteral("Processamento");
+            r.descricaoRetorno = modo == QLatin1String("CONTINGENCIA") ? QStringLiteral("MDFe emitido em Contingência")
+                                                                       : QStringLiteral("NFe emitida em Contingência ") + modo;
+            r.descricaoFormaEmissao = modo;
+        }
+        return r;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r") +
+                             QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace edoc
