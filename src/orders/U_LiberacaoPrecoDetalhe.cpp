@@ -335,9 +335,7 @@ void TF_LiberacaoPrecoDetalhe::DBEdit1Exit(QObject*) {
         ent.Param(QStringLiteral("CODIGO_ENTIDADE")).setValue(codigo.Value());
         auto& e = ent.Open();
         const QVariant id = e.IsEmpty() ? QVariant() : e.FieldByName(QStringLiteral("ID_ENTIDADE")).Value();
-        const QVariant cli = id.isNull() ? QVariant()
-                                         : velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"),
-                                                                    QStringLiteral("ID_ENTIDADE"), QString(), id);
+        const QVariant cli = id.isNull() ? QVariant() : Sql(txt(Q_ClienteDaEntidadeLiberacao_SQL)).Bind("ID_ENTIDADE", id).Value();
         campo("CODIGO_CLIENTE").SetValue(cli);
         if (cli.isNull()) Recusa(QStringLiteral("Cliente não cadastrado!"), MsgDlgType::mtWarning, DBEdit1);
         campo("CLIENTE").SetAsString(e.FieldByName(QStringLiteral("FANTASIA")).AsString());

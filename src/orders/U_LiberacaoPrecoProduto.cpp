@@ -247,9 +247,7 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit(QObject*) {
     auto& e = ent.Open();
     const long long id = e.IsEmpty() ? 0 : e.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
     if (id != 0) {
-        v_codigo_cliente = velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"),
-                                                    QStringLiteral("ID_ENTIDADE"), QString(), id)
-                               .toDouble();
+        v_codigo_cliente = Sql(textoLiberacao(Q_ClienteDaEntidadeLiberacao_SQL)).Bind("ID_ENTIDADE", id).Value().toDouble();
         Label5->setText(e.FieldByName(QStringLiteral("FANTASIA")).AsString());
         if (velmo::EntidadeAtiva(id) == 0) {
             v_codigo_cliente = 0;

@@ -140,6 +140,11 @@ const char PesquisaCondicaoLiberacao_SQL[] =
 const char Q_EntidadeLiberacao_SQL[] =
     "SELECT ID_ENTIDADE, FANTASIA FROM VELMO_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = CAST(:CODIGO_ENTIDADE AS numeric)";
 
+// An entity may hold more than one customer: the least code, every time.
+const char Q_ClienteDaEntidadeLiberacao_SQL[] =
+    "SELECT C.CODIGO_CLIENTE FROM VELMO_FIN.CLIENTE C WHERE C.ID_ENTIDADE = CAST(:ID_ENTIDADE AS numeric) "
+    " ORDER BY C.CODIGO_CLIENTE LIMIT 1";
+
 const char Q_TabelasClienteLiberacao_SQL[] =
     "SELECT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, T.DESCRICAO FROM VELMO_FIN.CLIENTE_TABELA_PRECO C "
     "  JOIN VELMO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO "
@@ -206,6 +211,7 @@ VELMO_SQL_CATALOG(LiberacaoPreco, Q_PrecoTabelaLiberacao_SQL);
 VELMO_SQL_CATALOG(LiberacaoPreco, Q_CondicaoLiberacao_SQL);
 VELMO_SQL_CATALOG(LiberacaoPreco, Q_CondicoesPermitidasLiberacao_SQL);
 VELMO_SQL_CATALOG(LiberacaoPreco, Q_EntidadeLiberacao_SQL);
+VELMO_SQL_CATALOG(LiberacaoPreco, Q_ClienteDaEntidadeLiberacao_SQL);
 VELMO_SQL_CATALOG(LiberacaoPreco, Q_TabelasClienteLiberacao_SQL);
 VELMO_SQL_CATALOG(LiberacaoPreco, Q_TabelasRepresentanteLiberacao_SQL);
 VELMO_SQL_CATALOG(LiberacaoPreco, Q_AcordoComercialLiberacao_SQL);

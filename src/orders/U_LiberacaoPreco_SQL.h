@@ -35,6 +35,7 @@ extern const char Q_CondicaoLiberacao_SQL[];
 extern const char Q_CondicoesPermitidasLiberacao_SQL[];
 // The entity of a code (CODIGO_ENTIDADE).
 extern const char Q_EntidadeLiberacao_SQL[];
+extern const char Q_ClienteDaEntidadeLiberacao_SQL[];
 // The customer's tables, the default first, and the representative's, with their count
 // (CODIGO_CLIENTE or CODIGO_REPRESENTANTE, CODIGO_EMPRESA, DESCENTRALIZADA).
 extern const char Q_TabelasClienteLiberacao_SQL[];
