@@ -12,6 +12,7 @@
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/FakeSoap.h"
+#include "fixtures/Gabarito.h"
 #include "frame/U_VELMO.h"
 #include "integrations/LinhasPainel.h"
 #include "integrations/U_IntegracaoMonitoramento.h"
@@ -255,4 +256,46 @@ TEST_F(ViagemRavex, ItemsCarryTheirBatchValidity) {
     ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
     EXPECT_TRUE(e.envio.contains(QStringLiteral("<ValidoAte>2027-01-19 12:00:00</ValidoAte><FabricadoEm>2026-12-10 08:00:00</FabricadoEm><DiasValidade>30</DiasValidade>")))
         << e.envio.toStdString();
+}
+
+// A transshipment load's notes join its master's trip; a master that hands its goods over sends
+// only those of its transshipment loads.
+TEST_F(ViagemRavex, TransshipmentLoadsJoinTheirMastersTrip) {
+    peer.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "INSERT INTO velmo_ven.romaneio SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', 16601,"
+        "  'sequencial_romaneio_mestre', 13, 'transbordo_carga', 1))).* FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 13;"
+        "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = 16601 WHERE sequencial_romaneio = 13 AND nota_saida = 4122;");
+    Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4121</Numero>")), 1) << e.envio.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4122</Numero>")), 1) << e.envio.toStdString();
+
+    executaSql("UPDATE velmo_ven.romaneio SET possui_romaneio_transbordo = 1, status_monitoramento = 'P', protocolo_envio_moni = NULL"
+               " WHERE sequencial_romaneio = 13");
+    e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4121</Numero>")), 0) << e.envio.toStdString();
+    EXPECT_EQ(e.envio.count(QStringLiteral("<Numero>4122</Numero>")), 1) << e.envio.toStdString();
+}
+
+// The stored request, byte for byte, on fixed dates and clock; the address the test's peer got
+// stands as "URL".
+TEST_F(ViagemRavex, TheStoredRequestIsTheGoldenText) {
+    peer.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql(
+        "UPDATE velmo_mat.nota_saida SET data_saida = '2026-12-18 06:30' WHERE sequencial_romaneio = 13;"
+        "UPDATE velmo_ven.pedido SET data_entrega = '2026-12-19 00:00' WHERE sequencial_pedido IN"
+        "  (SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13);"
+        "UPDATE velmo_pcp.lote_entrada SET data_producao = '2026-12-10 08:00', data_validade = '2027-01-19 12:00' WHERE id_lote_entrada = 16011;"
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, id_lote_entrada, peso)"
+        " SELECT 1650001, ip.sequencial_item_pedido, 16011, 12.5 FROM velmo_ven.item_pedido ip"
+        "   JOIN velmo_mat.nota_saida n ON n.sequencial_pedido = ip.sequencial_pedido"
+        "  WHERE n.nota_saida = 4121 AND n.sequencial_romaneio = 13 ORDER BY ip.sequencial_item_pedido LIMIT 1;");
+    rtl::SetNowFixed(QDateTime(QDate(2026, 12, 18), QTime(7, 15)));
+    const Envio e = envia();
+    ASSERT_EQ(e.protocolo, 57) << e.mensagem.toStdString();
+    QString texto = e.envio;
+    texto.replace(url, QStringLiteral("URL"));
+    gabarito::Confere(QStringLiteral("integracao/viagem_ravex_13.xml"), texto.toUtf8());
 }
