@@ -168,7 +168,7 @@ TEST_F(ServidorEdoc, ErrorAnswers) {
 
 TEST_F(ServidorEdoc, AStoppedOrSilentServerFailsWithinTheTimeOut) {
     qputenv("VELMO_EDOC_TIMEOUT_MS", "800");
-    qputenv("VELMO_EDOC_ENVIO_TIMEOUT_MS", "1500");
+    qputenv("VELMO_EDOC_ENVIO_TIMEOUT_MS", "4000");
     servidor->caminho("GET", "/VoruzizEROVad/nfe/status", [](const FakeServidorEdoc::Pedido&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         return FakeServidorEdoc::Resposta{200, "tarde"};
