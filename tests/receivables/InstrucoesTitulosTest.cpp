@@ -170,6 +170,77 @@ TEST_F(InstrucoesTitulos, TheWordSearchBindsItsTextAndTheSortKeepsOneOrder) {
     EXPECT_TRUE(layout::NumbersFormatted(*t));
 }
 
+TEST_F(InstrucoesTitulos, PeriodAndClosedFoldersNarrowTheSearch) {
+    // Titles 9601 to 9603 in load 1's closed folder, sent by slip; 9602 already has an instruction
+    // that goes to the bank, 9603 is of another title species.
+    executaSql("UPDATE velmo_ven.romaneio SET data_baixa = velmo.sysdate() WHERE sequencial_romaneio = 1;"
+               "INSERT INTO velmo_ven.item_romaneio (id_item_romaneio, sequencial_romaneio, sequencial_nota_saida) "
+               "VALUES (97101, 1, 9601), (97102, 1, 9602), (97103, 1, 9603);"
+               "UPDATE velmo_fin.especie_titulo SET remessa_bancaria = 1 WHERE sequencial_especie_titulo IN (9601, 9602);"
+               "UPDATE velmo_fin.titulo_receber SET sequencial_especie_titulo = 9602 WHERE sequencial_titulo_receber = 9603;"
+               "INSERT INTO velmo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento) VALUES (9602, 1711, '1')");
+    EXPECT_FALSE(t->DataInicial->isVisible());
+    t->CheckBox2->Press();
+    EXPECT_TRUE(t->cbEspecie->isVisible());
+    EXPECT_FALSE(t->cbEspecie->Checked());
+    EXPECT_FALSE(t->edEspecie->isEnabled());
+    pesquisa("Favorecido", "Contendo", "");
+    EXPECT_EQ(titulos(), (std::set<long long>{9601, 9603}));
+    t->cbEspecie->Press();
+    EXPECT_TRUE(t->edEspecie->isEnabled());
+    EXPECT_EQ(t->ActiveControl(), t->edEspecie);
+    digita(t->edEspecie, "DM");
+    EXPECT_EQ(t->lbEspecie->text(), "Duplicata Mercantil");
+    pesquisa("Favorecido", "Contendo", "");
+    EXPECT_EQ(titulos(), (std::set<long long>{9601}));
+
+    // The period takes the place of the closed folders.
+    t->CheckBox1->Press();
+    EXPECT_FALSE(t->CheckBox2->Checked());
+    EXPECT_FALSE(t->cbEspecie->isVisible());
+    EXPECT_TRUE(t->DataInicial->isVisible());
+    EXPECT_EQ(t->DataInicial->Date(), hojeNoServidor());
+    EXPECT_TRUE(t->rbVencimento->isChecked());
+    const QDate vencimento = QDate::fromString(
+        QString::fromStdString(valorSql("SELECT to_char(data_vencimento, 'YYYY-MM-DD') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9605")),
+        Qt::ISODate);
+    t->DataInicial->SetDate(vencimento);
+    t->DataFinal->SetDate(vencimento);
+    pesquisa("Favorecido", "Contendo", "");
+    const std::string dia = "'" + vencimento.toString(Qt::ISODate).toStdString() + "'";
+    EXPECT_EQ(titulos(), chavesSql("CAST(data_vencimento AS date) = " + dia));
+    t->rbEmissao->setChecked(true);
+    pesquisa("Favorecido", "Contendo", "");
+    EXPECT_EQ(titulos(), chavesSql("CAST(data_emissao AS date) = " + dia));
+}
+
+TEST_F(InstrucoesTitulos, TheInstructionLookupOffersTheUsersCodesUpToTheCompanysCeiling) {
+    const struct {
+        const char* teto;  // velmo_fin.parametros.codigo_instrucao_cobranca of company 1
+        std::set<long long> esperados;
+    } casos[] = {{"NULL", {1711, 1712, 1713, 1714, 1715}}, {"1713", {1711, 1712, 1713}}, {"0", {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.teto);
+        executaSql(std::string("UPDATE velmo_fin.parametros SET codigo_instrucao_cobranca = ") + c.teto + " WHERE codigo_empresa = 1");
+        std::set<long long> oferecidos;
+        script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
+                if (long long k = p.Query->Fields(1).AsInteger(); k >= 1711 && k <= 1716) oferecidos.insert(k);
+            if (p.Query->Locate("Código", 1712)) p.B_OK->Press();
+            else p.B_Cancela->Press();
+        });
+        t->Edit_Instrucao->clear();
+        t->SetActiveControl(t->Edit_Instrucao);
+        int f3 = Qt::Key_F3;
+        t->Edit_Instrucao->OnKeyDown(t->Edit_Instrucao, f3, Qt::NoModifier);
+        EXPECT_EQ(oferecidos, c.esperados);
+        // A choice is written and its exit rule runs; a closed lookup changes nothing.
+        EXPECT_EQ(t->Edit_Instrucao->text(), c.esperados.count(1712) ? "1712" : "");
+        if (c.esperados.count(1712)) EXPECT_EQ(t->Lb_Instrucao->text(), "ALTERAR VENCIMENTO PARA");
+    }
+}
+
 TEST_F(InstrucoesTitulos, TwoSearchesAndIncludesShowBothLessThePendingTitle) {
     digita(t->Edit_Instrucao, "1714");
     EXPECT_EQ(t->Lb_Instrucao->text(), "NÃO PROTESTAR");
