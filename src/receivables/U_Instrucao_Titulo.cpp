@@ -441,24 +441,9 @@ QString TF_Instrucao_Titulo::textoBase() const {
 }
 
 QString TF_Instrucao_Titulo::Predicado(const QString& operador, const QString& valor) {
-    const QString v = valor.trimmed();
-    const QString p = u':' + velmo::TPesquisaGlobalBase::NomeParametro();
-    if (operador == QLatin1String("Contendo")) {
-        valorPesquisa_ = u'%' + v + u'%';
-        return QStringLiteral("LIKE ") + p;
-    }
-    if (operador == QLatin1String("Iniciado")) {
-        valorPesquisa_ = v + u'%';
-        return QStringLiteral("LIKE ") + p;
-    }
-    if (operador == QLatin1String("Finalizado")) {
-        valorPesquisa_ = u'%' + v;
-        return QStringLiteral("LIKE ") + p;
-    }
-    static const QStringList operadores{QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                                        QStringLiteral(">="), QStringLiteral("<>")};
-    valorPesquisa_ = v;
-    return (operadores.contains(operador) ? operador : QStringLiteral("=")) + u' ' + p;
+    // The operator comes from the screen's fixed list; anything else compares for equality.
+    const bool conhecido = ComboBox2->Items().contains(operador);
+    return velmo::PredicadoBusca(conhecido ? operador : QStringLiteral("="), valor, valorPesquisa_);
 }
 
 namespace instrucao_tela {
@@ -843,10 +828,10 @@ void TF_Instrucao_Titulo::preencheLinha(const QVariant& data, const QVariant& co
     l.FieldByName(QStringLiteral("VALOR")).SetAsDecimal(t.FieldByName(QStringLiteral("VALOR")).AsDecimal());
     l.FieldByName(QStringLiteral("FAVORECIDO")).SetValue(t.FieldByName(QStringLiteral("FAVORECIDO")).Value());
     l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).SetValue(numeroOuZero(Edit_Instrucao->text()));
-    l.FieldByName(QStringLiteral("DESCRICAO_INSTRUCAO")).SetValue(Lb_Instrucao->text());
+    l.FieldByName(QStringLiteral("DESCRICAO_INSTRUCAO")).SetValue(descricaoLinha_);
     const QString especie = Edit_Especie->text().trimmed();
     l.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA"))
-        .SetValue(Edit_Especie->isEnabled() && !especie.isEmpty() ? QVariant(numeroOuZero(especie)) : QVariant());
+        .SetValue(alteraEspecieLinha_ && !especie.isEmpty() ? QVariant(numeroOuZero(especie)) : QVariant());
     l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
         .SetValue(pnlContaCorrente->isVisibleTo(this) ? QVariant(contaCorrenteSelecionada->getSequencialContaCorrente()) : QVariant());
     if (!data.isNull()) l.FieldByName(QStringLiteral("DATA")).SetValue(data);
@@ -874,7 +859,11 @@ void TF_Instrucao_Titulo::b_adicionaClick(QObject*) {
         return;
     }
     auto* d = F_Instrucao_Titulo_Detalhe.get();
-    const bool alteraEspecie = Edit_Especie->isEnabled();
+    // A species change only for an instruction that changes the species: the field is enabled
+    // from the screen's creation until the code is left, which a click on a button does not do.
+    const bool alteraEspecie = Edit_Especie->isEnabled() && i.campoModificacao == QLatin1String("I");
+    alteraEspecieLinha_ = alteraEspecie;
+    descricaoLinha_ = i.descricao;
     const QString especie = Edit_Especie->text().trimmed();
     // 3.
     insereLinha();

@@ -122,6 +122,9 @@ private:
     void preencheLinha(const QVariant& data, const QVariant& complemento, const QVariant& observacao);
     void atualizaTotal();
     QString valorPesquisa_;
+    // The instruction of the lines being added: its description, whether it changes the species.
+    QString descricaoLinha_;
+    bool alteraEspecieLinha_ = false;
 };
 
 extern platform::ui::GlobalForm<TF_Instrucao_Titulo> F_Instrucao_Titulo;

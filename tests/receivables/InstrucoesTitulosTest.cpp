@@ -292,6 +292,21 @@ TEST_F(InstrucoesTitulos, LinesLeaveTheListAddUpAndSeveralTitlesShareOneDialog) 
     t->b_adiciona->Press();
     EXPECT_EQ(t->Q_Instrucao->RecordCount(), 3);
     EXPECT_EQ(t->Lb_Total->text(), total("3512.15"));
+
+    // A code typed on a fresh screen and not left (a button takes no focus): the species field is
+    // still enabled, yet an instruction that changes no species takes the dialog and no species.
+    t->Free();
+    t = Form::Create<TF_Instrucao_Titulo>(nullptr);
+    t->Show();
+    pesquisa("Numero", "=", "D9601-1");
+    ASSERT_TRUE(t->Edit_Especie->isEnabled());
+    t->Edit_Instrucao->setText(QStringLiteral("1713"));
+    detalhe("AVISO", "sem sair do código");
+    t->b_adiciona->Press();
+    ASSERT_EQ(t->Q_Instrucao->RecordCount(), 1);
+    EXPECT_TRUE(t->Q_Instrucao->FieldByName("ID_ESPECIE_COBRANCA").IsNull());
+    EXPECT_EQ(t->Q_Instrucao->FieldByName("COMPLEMENTO").AsString(), "AVISO");
+    EXPECT_EQ(t->Q_Instrucao->FieldByName("DESCRICAO_INSTRUCAO").AsString(), "OBSERVAÇÃO AO BANCO");
 }
 
 TEST_F(InstrucoesTitulos, RefusalsOfTheCodeSpeciesAccountAndComplement) {
