@@ -313,24 +313,26 @@ TPesquisaGlobalBase::TPesquisaGlobalBase(Form* owner, const QString& name, int g
 
 void TPesquisaGlobalBase::Word_SearchChange(QObject*) { B_Busca->setEnabled(!Word_Search->text().isEmpty()); }
 
-QString TPesquisaGlobalBase::Predicado(const QString& operador, const QString& valor) {
+QString PredicadoBusca(const QString& operador, const QString& valor, QString& valorLigado) {
     const QString v = valor.trimmed();
-    const QString p = u':' + NomeParametro();
+    const QString p = u':' + TPesquisaGlobalBase::NomeParametro();
     if (operador == QLatin1String("Contendo")) {
-        valor_ = u'%' + v + u'%';
+        valorLigado = u'%' + v + u'%';
         return QStringLiteral("LIKE ") + p;
     }
     if (operador == QLatin1String("Iniciado")) {
-        valor_ = v + u'%';
+        valorLigado = v + u'%';
         return QStringLiteral("LIKE ") + p;
     }
     if (operador == QLatin1String("Finalizado")) {
-        valor_ = u'%' + v;
+        valorLigado = u'%' + v;
         return QStringLiteral("LIKE ") + p;
     }
-    valor_ = v;
+    valorLigado = v;
     return operador + u' ' + p;
 }
+
+QString TPesquisaGlobalBase::Predicado(const QString& operador, const QString& valor) { return PredicadoBusca(operador, valor, valor_); }
 
 void TPesquisaGlobalBase::preencheCampos(const QStringList& remover) {
     ComboBox1->clear();

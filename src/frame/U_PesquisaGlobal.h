@@ -15,6 +15,11 @@ namespace velmo {
 
 enum pgStyle { pgSingle, pgWordSearch };
 
+// The comparison of a word search ("Contendo", "Iniciado", "Finalizado" or a comparison operator
+// of the search's fixed list) with the parameter VALORPESQUISA; `valorLigado` gets the value to
+// bind (trimmed, with its wildcards).
+QString PredicadoBusca(const QString& operador, const QString& valor, QString& valorLigado);
+
 // Ordering by keyword cutting with the reopen: "Erro no filtro!" puts the previous text back.
 void OrdenaGrid(platform::ui::Grid& grid, int column);
 
