@@ -1,12 +1,10 @@
 // The entry of an integrated load's freight CT-e as purchase notes of the company, driven without
 // the user through the hidden import screens of the purchase notes.
-#include <QRegularExpression>
-#include <QXmlStreamReader>
-
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_Telas.h"
 #include "frame/U_VELMO.h"
 #include "freight/U_MultiCTe.h"
+#include "freight/U_MultiCTe_CTeXml.h"
 #include "freight/U_MultiCTe_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
@@ -25,49 +23,7 @@ namespace {
 
 QString campoEntrada(platform::db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
-// What the received-document row takes from the CT-e itself: its issuer (the carrier) and the
-// total of the service. A part that cannot be read stays null; the import reads the XML again.
-struct EmitenteCTe {
-    QVariant cnpj, nome, valor;
-};
-
-EmitenteCTe LeEmitenteCTe(const QString& xml) {
-    EmitenteCTe r;
-    QXmlStreamReader leitor(xml);
-    QStringList caminho;
-    while (!leitor.atEnd() && !leitor.hasError()) {
-        const auto t = leitor.readNext();
-        if (t == QXmlStreamReader::StartElement) {
-            const QString nome = leitor.name().toString();
-            const QString pai = caminho.isEmpty() ? QString() : caminho.last();
-            const QString avo = caminho.size() < 2 ? QString() : caminho[caminho.size() - 2];
-            caminho << nome;
-            if (avo != QLatin1String("infCte")) continue;
-            if (pai == QLatin1String("emit") && nome == QLatin1String("CNPJ") && r.cnpj.isNull()) {
-                const QString v = leitor.readElementText().trimmed();
-                caminho.removeLast();
-                static const QRegularExpression digitos(QStringLiteral("^[0-9]{14}$"));
-                if (digitos.match(v).hasMatch()) r.cnpj = v;
-            } else if (pai == QLatin1String("emit") && nome == QLatin1String("xNome") && r.nome.isNull()) {
-                const QString v = leitor.readElementText().trimmed();
-                caminho.removeLast();
-                if (!v.isEmpty()) r.nome = v.left(100);
-            } else if (pai == QLatin1String("vPrest") && nome == QLatin1String("vTPrest") && r.valor.isNull()) {
-                const QString v = leitor.readElementText().trimmed();
-                caminho.removeLast();
-                static const QRegularExpression numero(QStringLiteral("^[0-9]{1,13}(\\.[0-9]{1,2})?$"));
-                if (numero.match(v).hasMatch()) r.valor = v;
-            }
-        } else if (t == QXmlStreamReader::EndElement && !caminho.isEmpty()) {
-            caminho.removeLast();
-        }
-    }
-    if (leitor.hasError()) return {};
-    return r;
-}
-
-// The five settings the entry needs, in the order they are checked; each missing one names
-// itself and where it is set.
+// The text of a missing entry setting: what is missing and where it is set.
 QString ParadaConfiguracao(const char* item, const char* artigo, const char* onde) {
     return QStringLiteral("Não foi configurado %1 \"%2\" para a importação do Multi Cte!").arg(QString::fromUtf8(artigo), QString::fromUtf8(item)) +
            u'\r' + QStringLiteral("Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> ") + QString::fromUtf8(onde) + u'.';
@@ -77,21 +33,9 @@ QString ParadaConfiguracao(const char* item, const char* artigo, const char* ond
 
 QString TF_MultiCTe::VersaoXML(const QString& xml, const QString& tipo) {
     Q_UNUSED(tipo);
-    // The whole document is read, as loading it would: a cut or broken one gives no version.
-    QXmlStreamReader leitor(xml);
-    QString versao;
-    bool raiz = false;
-    while (!leitor.atEnd()) {
-        if (leitor.readNext() == QXmlStreamReader::StartElement && !raiz) {
-            raiz = true;
-            versao = leitor.attributes().value(QStringLiteral("versao")).toString();
-        }
-    }
-    if (leitor.hasError() || !raiz)
-        throw rtl::Exception(QStringLiteral("O XML do CTe não pôde ser lido: o documento não é um XML válido (linha %1, coluna %2).")
-                                 .arg(leitor.lineNumber())
-                                 .arg(leitor.columnNumber()));
-    return versao;
+    const LeituraCTe cte = LeCTe(xml);
+    if (!cte.valido) throw rtl::Exception(cte.erro);
+    return cte.versao;
 }
 
 void TF_MultiCTe::NotificarErroMultiCTE(QObject*, const std::exception& E) {
@@ -165,16 +109,18 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
             inserido = false;
         };
         try {
-            const EmitenteCTe emitente = LeEmitenteCTe(campoEntrada(n, "CTE_XML"));
+            // The issuer and the total are the CT-e's own; what cannot be read stays empty, and
+            // the entry then tells why.
+            const LeituraCTe cte = LeCTe(campoEntrada(n, "CTE_XML"));
             inserido = Sql(InsereCTeRecebido_SQL, {{"CHAVE", chave},
                                                    {"CODIGO_EMPRESA", n.FieldByName(QStringLiteral("codigo_empresa")).Value()},
                                                    {"DHEMI", n.FieldByName(QStringLiteral("CTE_DATA_EMISSAO")).AsDateTime().date()},
                                                    {"SERIE", n.FieldByName(QStringLiteral("CTE_SERIE")).Value()},
                                                    {"NNF", n.FieldByName(QStringLiteral("CTE_NUMERO")).Value()},
                                                    {"SITUACAO_NFE", campoEntrada(n, "CTE_SITUACAO")},
-                                                   {"VALOR_TOTAL", emitente.valor},
-                                                   {"CNPJ_EMITENTE", emitente.cnpj},
-                                                   {"NOME_EMITENTE", emitente.nome}})
+                                                   {"VALOR_TOTAL", cte.valorPrestacao},
+                                                   {"CNPJ_EMITENTE", cte.cnpjEmitente},
+                                                   {"NOME_EMITENTE", cte.nomeEmitente}})
                            .Exec() > 0;
             // Another station registered the key meanwhile: it is that station's entry.
             if (!inserido) continue;
