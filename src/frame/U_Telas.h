@@ -50,6 +50,10 @@ inline constexpr char kLiberacaoPrecoProduto[] = "TF_LiberacaoPrecoProduto";
 inline constexpr char kLiberacaoPrecoProdutoPadrao[] = "TF_LiberacaoPrecoProdutoPadrao";
 inline constexpr char kGerarFrete[] = "TF_GerarFrete";
 inline constexpr char kNotaFaturadaCTRC[] = "TF_Nota_Faturada_CTRC";
+// The supplier-XML import screens of the purchase notes: the second layout generation and the
+// third (CT-e "3.00" and "4.00").
+inline constexpr char kNotaEntradaDeParaProdutosV2[] = "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
+inline constexpr char kNotaEntradaDeParaProdutosV3[] = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -205,6 +209,25 @@ struct GeraFretesNotas {
         long long sequencialPedido = 0;
     };
     std::vector<Nota> notas;
+};
+
+// Enter this supplier CT-e as a purchase note of this company without showing anything (an
+// import screen takes it hidden). The screen prepares the purchase-note browser it works on,
+// reads the XML as a user's import would (document kind `especie`), fills the dates and the entry
+// category, hands the third generation the account and cost object of the note's financial
+// distribution, and saves; every error it meets is raised to the caller.
+struct ImportaXmlCTe {
+    long long codigoEmpresa = 0;
+    QString ufEmpresa;
+    QString chaveAcesso;
+    QString especie = QStringLiteral("CTE");
+    QString xml;
+    QDate dataEmissao;
+    QDate dataEntrada;
+    long long categoriaEntrada = 0;
+    // Third generation only; null for the second.
+    QVariant conta, objetoCusto;
+    QString descricaoConta, descricaoObjetoCusto;
 };
 
 }  // namespace velmo::telas

@@ -17,6 +17,7 @@
 #include "platform/net/SoapClient.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -120,6 +121,8 @@ TF_MultiCTe::TF_MultiCTe(Form* owner) : TF_Single_Form5(owner) {
     Q_Transportadora = consultaMC(this, "Q_Transportadora", Q_Transportadora_MultiCTe_SQL);
     Q_ItensNotaFiscal = consultaMC(this, "Q_ItensNotaFiscal", Q_ItensNotaFiscal_MultiCTe_SQL);
     Q_Veiculo = consultaMC(this, "Q_Veiculo", Q_Veiculo_MultiCTe_SQL);
+    Q_ParametroMultiCte = consultaMC(this, "Q_ParametroMultiCte", Q_ParametroMultiCte_SQL);
+    Q_ParametrosEDoc = consultaMC(this, "Q_ParametrosEDoc", Q_ParametrosEDoc_MultiCTe_SQL);
 
     // The integration rows are written at each post; new rows take their ids from the sequences.
     struct Escrita {
@@ -239,6 +242,7 @@ TF_MultiCTe::TF_MultiCTe(Form* owner) : TF_Single_Form5(owner) {
     funcoes->addStretch(1);
     raiz->addLayout(funcoes);
     btnEnviarNFe->OnClick = [this](QObject* s) { btnEnviarNFeClick(s); };
+    btnResolveNFe->OnClick = [this](QObject* s) { btnResolveNFeClick(s); };
 
     gbProgresso = new GroupBox(Panel_Client, QStringLiteral("gbProgresso"));
     gbProgresso->SetCaption(QStringLiteral("Progresso"));
@@ -813,6 +817,26 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
             AtualizaSituacaoCarga(Q_RomaneioMultiCTe->IsEmpty() ? QVariant() : Q_RomaneioMultiCTe->FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).Value());
         } catch (const std::exception&) {
         }
+    });
+}
+
+void TF_MultiCTe::btnResolveNFeClick(QObject*) {
+    if (!btnResolveNFe->isEnabled()) return;
+    ExecutaAcao([this] {
+        // The load's state is read back however the phases end; ExecutaAcao refreshes after it.
+        rtl::ScopeExit situacao([this] {
+            AtualizaSituacaoCarga(Q_Romaneio->IsEmpty() ? QVariant() : Q_Romaneio->FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).Value());
+        });
+        try {
+            Q_NotasFiscais->Close();
+            Q_NotasFiscais->Open();
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(QStringLiteral(" "), clBlack);
+            exibirLog(QStringLiteral("Erro ao resolver a Carga. (\n") + ExceptionMessage(e) + QStringLiteral("\n)"), clRed);
+        }
+        ImportaCTesMultiCTe();
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -86,6 +87,7 @@ public:
 
     platform::db::Query *Q_Romaneio, *Q_NotasFiscais, *Q_DadosAPI, *Q_Remetente, *Q_Transportadora;
     platform::db::Query *Q_ItemMultiCTe, *Q_RomaneioMultiCTe, *Q_ItensNotaFiscal, *Q_Veiculo;
+    platform::db::Query *Q_ParametroMultiCte, *Q_ParametrosEDoc;
     platform::db::UpdateSql UPD_NotasFiscais, UPD_ItemMultiCTe, UPD_RomaneioMultiCTe;
     platform::ui::DataSource *DS_Romaneio, *DS_NotasFiscais;
 
@@ -155,6 +157,29 @@ public:
     // The last error of a CT-e's entry on the order rows of that protocol; errors reach the caller.
     void GravaLogErroMultiCTE(qint64 FProtocoloIntegracao, const QString& FMessage);
 
+    // "Resolve": the hand-over phase, then the entry of the CT-e as purchase notes, and in every
+    // case the load's state read back and the screen refreshed.
+    void btnResolveNFeClick(QObject* sender);
+    // The entry of the load's authorised CT-e (of notes "A" or "T") whose key is not yet among the
+    // received documents, over the rows of Q_NotasFiscais in order. Each is registered there, the
+    // entry settings checked and the CT-e handed to the import screen of its layout generation;
+    // its outcome goes to the order's CTE_LOG_ERROS and the memo. A missing setting ends the
+    // entry at that CT-e; an error moves on to the next. A CT-e whose entry did not succeed
+    // leaves no received-document row, so a later resolve tries it again.
+    void ImportaCTesMultiCTe();
+    // Enters the CT-e of the current note row for the company through the hidden import screen
+    // (velmo::telas::ImportaXmlCTe); raises what the screen raises, "Erro ao importar XML do CTe:
+    // …" without XML and kTelaNaoDisponivel without the screen. While it runs, the application's
+    // exception handler is NotificarErroMultiCTE and ImportacaoXMLEmAndamento is true; both come
+    // back as they were. `nNF` is not used.
+    void ImportaXmlMultiCTE(const QVariant& CodigoEmpresa, const QString& ChaveAcesso, const QVariant& nNF);
+    // The "versao" attribute of the CT-e processing document (kind "CTE"); raises for a text that
+    // is no XML.
+    static QString VersaoXML(const QString& xml, const QString& tipo);
+    // The application's exception handler during an entry: the error goes to CTE_LOG_ERROS of the
+    // order being entered.
+    void NotificarErroMultiCTE(QObject* Sender, const std::exception& E);
+
     // An action with the action and selection buttons off, its error in red in the memo, and the
     // refresh at its end.
     void ExecutaAcao(const std::function<void()>& acao);
@@ -168,6 +193,7 @@ private:
     QString FCNPJDestinatario;
     bool emAcao_ = false;
     int revisaoLog_ = -1;
+    qint64 FProtocoloEntrada = 0;  // the order whose CT-e is being entered
 };
 
 extern platform::ui::GlobalForm<TF_MultiCTe> F_MultiCTe;

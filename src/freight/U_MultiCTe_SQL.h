@@ -44,4 +44,15 @@ extern const char Q_Veiculo_MultiCTe_SQL[];
 // The last error of a CT-e's entry on the order rows of a protocol (:PROTOCOLO_INTEGRACAO).
 extern const char GravaLogErroMultiCTE_SQL[];
 
+// The company's (:CODIGO_EMPRESA) CT-e entry settings, each null as 0, with the account's text,
+// cost-centre rule and number and the cost object's text.
+extern const char Q_ParametroMultiCte_SQL[];
+// The company's (:codigo_empresa; 0 the session's) e-document settings, CNPJ digits and state.
+extern const char Q_ParametrosEDoc_MultiCTe_SQL[];
+// The received documents of a key (:CHAVE): how many; a new one of a CT-e (none when the key is
+// there already); and the one this entry made, taken out again.
+extern const char ContaCTeRecebido_SQL[];
+extern const char InsereCTeRecebido_SQL[];
+extern const char ExcluiCTeRecebido_SQL[];
+
 }  // namespace freight

@@ -12,10 +12,14 @@
 #include <memory>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/FakeImportacaoXml.h"
 #include "fixtures/FakeMultiCTe.h"
+#include "frame/U_NotaEntrada.h"
 #include "freight/U_MultiCTe.h"
 #include "platform/net/SoapClient.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
 #include "soap/WSCTe/WSCTe.h"
 #include "soap/WSCargas/WSCargas.h"
@@ -918,6 +922,323 @@ TEST_F(MultiCTe, TheDemosUnsentLoadGoesWholeWithItsTruckAndProducts) {
     EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Aguardando NFe"));
     EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
     EXPECT_TRUE(tela->btnResolveNFe->isEnabled());
+}
+
+// The CT-e access key of an order's freight CT-e in these tests.
+QString chaveCTe(long long pedido) {
+    QString c = QStringLiteral("41260332456789000186570010000") + QString::number(pedido);
+    return c.leftJustified(44, u'0');
+}
+// A CT-e processing document of layout `versao`, issued by a carrier other than the company (the
+// sender) for the service total `total`.
+QString xmlCTe(const char* versao, long long pedido, const char* total) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\">"
+                          "<CTe><infCte Id=\"CTe%2\" versao=\"%1\"><ide><serie>1</serie><nCT>%3</nCT></ide>"
+                          "<emit><CNPJ>32456789000186</CNPJ><IE>9081726354</IE><xNome>Expresso Frio Paraná Ltda</xNome></emit>"
+                          "<rem><CNPJ>12345678000195</CNPJ><xNome>Frigorífico Vale do Iguaçu Ltda</xNome></rem>"
+                          "<vPrest><vTPrest>%4</vTPrest><vRec>%4</vRec></vPrest></infCte></CTe>"
+                          "<protCTe versao=\"%1\"><infProt><cStat>100</cStat></infProt></protCTe></cteProc>")
+        .arg(QString::fromLatin1(versao), chaveCTe(pedido), QString::number(7000 + pedido), QString::fromLatin1(total));
+}
+const char* const kTelaV2 = velmo::telas::kNotaEntradaDeParaProdutosV2;
+const char* const kTelaV3 = velmo::telas::kNotaEntradaDeParaProdutosV3;
+
+class MultiCTeEntrada : public MultiCTe {
+protected:
+    void SetUp() override {
+        MultiCTe::SetUp();
+        importacao = std::make_unique<fakes::FakeImportacaoXml>();
+    }
+    void TearDown() override {
+        importacao.reset();
+        MultiCTe::TearDown();
+    }
+    // Load 13 sent and in transport at the fake service; order 121 with an authorised CT-e of
+    // layout 4.00, order 122 of layout 2.00, both issued on 2026-03-02 15:30; the entry settings
+    // complete: automatic entry taxes since 2026-03-02, category 1720, account 99105 (3101, with
+    // cost centre) and cost object 9911.
+    void preparaEntrada(fakes::FakeMultiCTe& servico) {
+        configura(servico.base());
+        executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;"
+                   "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-03-02';"
+                   "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (1720, 'Frete CT-e') "
+                   "ON CONFLICT DO NOTHING;"
+                   "UPDATE velmo_ven.parametros SET multicte_categoria = 1720, multicte_conta_contabil = 99105, "
+                   "multicte_objeto_custo = 9911 WHERE codigo_empresa = 1");
+        integracao("EmTransporte", "");
+        for (auto [pedido, versao, total] : {std::tuple{121, "4.00", "1385.40"}, std::tuple{122, "2.00", "842.15"}})
+            executaSql("INSERT INTO velmo_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, "
+                       "protocolo_integracao, protocolo_integracao_carga, cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, "
+                       "cte_situacao, cte_xml) VALUES (nextval('velmo_ven.sq_item_multicte'), 13, " + std::to_string(pedido) + ", 1, " +
+                       std::to_string(99000 + pedido) + ", 48213, " + std::to_string(7000 + pedido) + ", 1, '" +
+                       chaveCTe(pedido).toStdString() + "', TIMESTAMP '2026-03-02 15:30:00', 'A', '" +
+                       xmlCTe(versao, pedido, total).toStdString() + "')");
+    }
+    std::string logErro(long long pedido) {
+        return valorSql("SELECT COALESCE(cte_log_erros, '(nulo)') FROM velmo_ven.item_multicte WHERE sequencial_pedido = " + std::to_string(pedido));
+    }
+    std::string recebidos() {
+        return valorSql("SELECT COALESCE(string_agg(CAST(nnf AS varchar), ' ' ORDER BY nnf), '') FROM velmo_fis.mde_consultaretorno "
+                        "WHERE webservice_retorno = 'Inserção Multi Cte'");
+    }
+    std::vector<QString> chavesImportadas() {
+        std::vector<QString> v;
+        for (const auto& p : importacao->pedidos) v.push_back(p.intent.chaveAcesso);
+        return v;
+    }
+    size_t consultasDeSituacao(fakes::FakeMultiCTe& servico) {
+        size_t n = 0;
+        for (const auto& q : servico.requisicoes()) n += q.operacao == "BuscarSituacaoCarga";
+        return n;
+    }
+    std::unique_ptr<fakes::FakeImportacaoXml> importacao;
+};
+
+TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCarriersCTe) {
+    fakes::FakeMultiCTe servico(kToken);
+    preparaEntrada(servico);
+    executaSql("SELECT set_config('velmo.sysdate_fixed', '2031-05-06 10:00:00', true)");
+    auto& app = Application::Instance();
+    rtl::Restore tratadorDoTeste(app.OnException);
+    std::vector<QString> tratados;
+    app.OnException = [&tratados](QObject*, const std::exception& e) { tratados.push_back(ExceptionMessage(e)); };
+    // An error the second import leaves to the application goes to its order, not to the handler.
+    importacao->notificacoes[chaveCTe(122)] = QStringLiteral("Evento pendente da importação");
+    abre();
+    ASSERT_TRUE(tela->btnResolveNFe->isEnabled());
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+
+    ASSERT_EQ(importacao->pedidos.size(), 2u);
+    const auto& v3 = importacao->pedidos[0];
+    EXPECT_EQ(v3.tela, QString::fromLatin1(kTelaV3));
+    EXPECT_EQ(v3.intent.codigoEmpresa, 1);
+    EXPECT_EQ(v3.intent.ufEmpresa, QStringLiteral("PR"));
+    EXPECT_EQ(v3.intent.chaveAcesso, chaveCTe(121));
+    EXPECT_EQ(v3.intent.especie, QStringLiteral("CTE"));
+    EXPECT_EQ(v3.intent.xml, xmlCTe("4.00", 121, "1385.40"));
+    EXPECT_EQ(v3.intent.dataEmissao, QDate(2026, 3, 2));
+    EXPECT_EQ(v3.intent.dataEntrada, QDate(2031, 5, 6));
+    EXPECT_EQ(v3.intent.categoriaEntrada, 1720);
+    EXPECT_EQ(v3.intent.conta.toLongLong(), 3101);
+    EXPECT_EQ(v3.intent.objetoCusto.toLongLong(), 9911);
+    EXPECT_EQ(v3.intent.descricaoConta, QStringLiteral("Combustíveis e Lubrificantes"));
+    EXPECT_EQ(v3.intent.descricaoObjetoCusto, QStringLiteral("Frota"));
+    EXPECT_TRUE(v3.emAndamento);
+    const auto& v2 = importacao->pedidos[1];
+    EXPECT_EQ(v2.tela, QString::fromLatin1(kTelaV2));
+    EXPECT_EQ(v2.intent.chaveAcesso, chaveCTe(122));
+    EXPECT_EQ(v2.intent.dataEntrada, QDate(2031, 5, 6));
+    EXPECT_EQ(v2.intent.categoriaEntrada, 1720);
+    EXPECT_TRUE(v2.intent.conta.isNull());
+    EXPECT_TRUE(v2.intent.objetoCusto.isNull());
+    EXPECT_TRUE(v2.intent.descricaoConta.isEmpty() && v2.intent.descricaoObjetoCusto.isEmpty());
+    EXPECT_TRUE(v2.emAndamento);
+    EXPECT_EQ(importacao->vivas, 0);
+
+    const QStringList linhas = memo();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+                                   QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" "),
+                                   QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+                                   QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
+    EXPECT_EQ(corDaLinha(2), QColor(0, 0x80, 0));
+    EXPECT_EQ(corDaLinha(6), QColor(0, 0x80, 0));
+    // The issuer and the total are the CT-e's, not the company's nor the NF-e's.
+    EXPECT_EQ(valorSql("SELECT string_agg(chave || '|' || codigo_empresa || '|' || to_char(dhemi, 'YYYY-MM-DD HH24:MI') || '|' || "
+                       "tipo_consulta || '|' || serie || '|' || nnf || '|' || situacao_nfe || '|' || valor_total || '|' || cnpj_emitente || "
+                       "'|' || nome_emitente || '|' || cienciaoperacao_confirmada || xml_download || xml_exportado || arquivo_xml_invalido || "
+                       "chave_importadamanual || '|' || webservice_retorno || '|' || to_char(data_hora_criacao, 'YYYY-MM-DD HH24:MI'), ';' "
+                       "ORDER BY nnf) FROM velmo_fis.mde_consultaretorno"),
+              chaveCTe(121).toStdString() + "|1|2026-03-02 00:00|CTE|1|7121|A|1385.40|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
+              "Inserção Multi Cte|2031-05-06 10:00;" +
+                  chaveCTe(122).toStdString() + "|1|2026-03-02 00:00|CTE|1|7122|A|842.15|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
+                  "Inserção Multi Cte|2031-05-06 10:00");
+    EXPECT_EQ(logErro(121), "(nulo)");
+    EXPECT_EQ(logErro(122), "Evento pendente da importação");
+    EXPECT_GE(consultasDeSituacao(servico), 1u);
+
+    // The handler and the flag are what they were before the entry.
+    EXPECT_TRUE(tratados.empty());
+    app.HandleException(nullptr, rtl::Exception(QStringLiteral("depois")));
+    EXPECT_EQ(tratados, std::vector<QString>{QStringLiteral("depois")});
+    EXPECT_FALSE(velmo::ImportacaoXMLEmAndamento);
+
+    // Entered CT-e are registered: the next resolve passes them by without a line.
+    tela->RichProgresso->clear();
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    EXPECT_EQ(importacao->pedidos.size(), 2u);
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty());
+}
+
+TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSkippedSilently) {
+    fakes::FakeMultiCTe servico(kToken);
+    preparaEntrada(servico);
+    executaSql("DELETE FROM velmo_ven.item_multicte WHERE sequencial_pedido = 122");
+    abre();
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        size_t entradas;
+    } casos[] = {
+        {"chave já recebida",
+         "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa, tipo_consulta) VALUES ('" + chaveCTe(121).toStdString() +
+             "', 1, 'CTE')",
+         0},
+        {"CT-e em processamento", "UPDATE velmo_ven.item_multicte SET cte_situacao = 'P'", 0},
+        {"CT-e cancelado", "UPDATE velmo_ven.item_multicte SET cte_situacao = 'C'", 0},
+        {"nota cancelada", "UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 121", 0},
+        {"nota em processamento", "UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 121", 0},
+        {"tudo autorizado", "SELECT 1", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        executaSql(c.sql);
+        importacao->pedidos.clear();
+        tela->RichProgresso->clear();
+        ASSERT_TRUE(tela->btnResolveNFe->Press());
+        EXPECT_EQ(importacao->pedidos.size(), c.entradas);
+        EXPECT_EQ(tela->RichProgresso->toPlainText().isEmpty(), c.entradas == 0);
+        EXPECT_EQ(logErro(121), "(nulo)");
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntryAndLeavesTheKeyForTheNextResolve) {
+    fakes::FakeMultiCTe servico(kToken);
+    preparaEntrada(servico);
+    abre();
+    const auto parada = [](const char* a, const char* b) { return QString::fromUtf8(a) + u'\r' + QString::fromUtf8(b); };
+    struct Caso {
+        const char *nome, *quebra;
+        QString texto;
+        const char* conserta;
+    } casos[] = {
+        {"impostos automáticos desligados", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL",
+         QStringLiteral("É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"),
+         "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-03-02'"},
+        {"emissão anterior ao início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-03-03'",
+         QStringLiteral("Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"),
+         "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-03-02'"},
+        {"sem categoria", "UPDATE velmo_ven.parametros SET multicte_categoria = NULL WHERE codigo_empresa = 1",
+         parada("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!",
+                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."),
+         "UPDATE velmo_ven.parametros SET multicte_categoria = 1720 WHERE codigo_empresa = 1"},
+        {"sem conta", "UPDATE velmo_ven.parametros SET multicte_conta_contabil = NULL WHERE codigo_empresa = 1",
+         parada("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!",
+                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."),
+         "UPDATE velmo_ven.parametros SET multicte_conta_contabil = 99105 WHERE codigo_empresa = 1"},
+        {"sem objeto de custo numa conta com centro de custo",
+         "UPDATE velmo_ven.parametros SET multicte_objeto_custo = NULL WHERE codigo_empresa = 1",
+         parada("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!",
+                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."),
+         "UPDATE velmo_ven.parametros SET multicte_objeto_custo = 9911 WHERE codigo_empresa = 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        executaSql(c.quebra);
+        importacao->pedidos.clear();
+        tela->RichProgresso->clear();
+        const size_t consultas = consultasDeSituacao(servico);
+        ASSERT_TRUE(tela->btnResolveNFe->Press());
+        EXPECT_EQ(logErro(121), c.texto.toStdString());
+        EXPECT_EQ(logErro(122), "(nulo)");
+        EXPECT_TRUE(importacao->pedidos.empty());
+        EXPECT_EQ(recebidos(), "");
+        EXPECT_EQ(memo(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
+        EXPECT_FALSE(temLinhaVermelha());
+        EXPECT_EQ(consultasDeSituacao(servico), consultas + 1);
+
+        // Set, the next resolve enters both, the first order's text emptied.
+        executaSql(c.conserta);
+        ASSERT_TRUE(tela->btnResolveNFe->Press());
+        EXPECT_EQ(chavesImportadas(), (std::vector<QString>{chaveCTe(121), chaveCTe(122)}));
+        EXPECT_EQ(logErro(121), "(nulo)");
+        EXPECT_EQ(recebidos(), "7121 7122");
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+
+    // Issued on the start day, later in it; an account without cost centre needs no cost object.
+    executaSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-03-02';"
+               "UPDATE velmo_ven.parametros SET multicte_conta_contabil = 99102, multicte_objeto_custo = NULL WHERE codigo_empresa = 1");
+    importacao->pedidos.clear();
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    ASSERT_EQ(importacao->pedidos.size(), 2u);
+    EXPECT_EQ(importacao->pedidos[0].intent.conta.toLongLong(), 13);
+    EXPECT_EQ(importacao->pedidos[0].intent.objetoCusto.toLongLong(), 0);
+}
+
+TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFailedOneIsTriedAgain) {
+    fakes::FakeMultiCTe servico(kToken);
+    preparaEntrada(servico);
+    auto& app = Application::Instance();
+    rtl::Restore tratadorDoTeste(app.OnException);
+    rtl::Restore flagDoTeste(velmo::ImportacaoXMLEmAndamento);
+    std::vector<QString> tratados;
+    app.OnException = [&tratados](QObject*, const std::exception& e) { tratados.push_back(ExceptionMessage(e)); };
+    velmo::ImportacaoXMLEmAndamento = true;
+    abre();
+    const std::string chave = chaveCTe(121).toStdString();
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QString texto;
+    } casos[] = {
+        {"a importação levanta", [&] { importacao->erros[chaveCTe(121)] = QStringLiteral("x"); }, QStringLiteral("x")},
+        {"CT-e sem XML", [&] { executaSql("UPDATE velmo_ven.item_multicte SET cte_xml = NULL WHERE sequencial_pedido = 121"); },
+         QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + chaveCTe(121) + QStringLiteral(" não encontrada!")},
+        {"XML que não se lê", [&] { executaSql("UPDATE velmo_ven.item_multicte SET cte_xml = '<cteProc versao=\"4.00\"><CTe>' "
+                                                "WHERE sequencial_pedido = 121"); },
+         QStringLiteral("O XML do CTe não pôde ser lido: o documento não é um XML válido (linha 1, coluna 28).")},
+        {"texto vazio", [&] { executaSql("UPDATE velmo_ven.item_multicte SET cte_xml = ' ' WHERE sequencial_pedido = 121"); },
+         QStringLiteral("O XML do CTe não pôde ser lido: o documento não é um XML válido (linha 1, coluna 1).")},
+        {"tela ausente", [&] { ScreenRegistry::Unregister(QString::fromLatin1(kTelaV3)); }, QStringLiteral("Tela não disponível nesta versão.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        importacao.reset();
+        importacao = std::make_unique<fakes::FakeImportacaoXml>();
+        c.prepara();
+        tela->RichProgresso->clear();
+        ASSERT_TRUE(tela->btnResolveNFe->Press());
+        EXPECT_EQ(logErro(121), c.texto.toStdString());
+        EXPECT_EQ(memo(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+                                       QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+                                       QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+                                       QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
+        EXPECT_EQ(corDaLinha(2), QColor(Qt::red));
+        EXPECT_EQ(chavesImportadas().back(), chaveCTe(122));
+        EXPECT_EQ(recebidos(), "7122");
+        EXPECT_TRUE(velmo::ImportacaoXMLEmAndamento);
+        EXPECT_TRUE(tratados.empty());
+        EXPECT_EQ(importacao->vivas, 0);
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+
+    // The failed CT-e kept no received-document row: once the import takes it, it is entered.
+    importacao.reset();
+    importacao = std::make_unique<fakes::FakeImportacaoXml>();
+    importacao->erros[chaveCTe(121)] = QStringLiteral("x");
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    importacao->erros.clear();
+    importacao->pedidos.clear();
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    EXPECT_EQ(chavesImportadas(), std::vector<QString>{chaveCTe(121)});
+    EXPECT_EQ(logErro(121), "(nulo)");
+    EXPECT_EQ(recebidos(), "7121 7122");
+
+    // Its text does not fit the order's column: the recording's own error is written there
+    // instead, without the red line, and the entry goes on.
+    executaSql("DELETE FROM velmo_fis.mde_consultaretorno");
+    importacao->erros[chaveCTe(121)] = QString(5000, u'y');
+    tela->RichProgresso->clear();
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    EXPECT_EQ(valorSql("SELECT CAST(cte_log_erros LIKE '%4000%' AS varchar) FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121"),
+              "true");
+    EXPECT_FALSE(temLinhaVermelha());
+    EXPECT_EQ(recebidos(), "7122");
+    EXPECT_TRUE(tratados.empty());
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ void ScreenRegistry::Unregister(const QString& name) { screens().erase(name); }
 
 bool ScreenRegistry::Registered(const QString& name) { return find(name) != nullptr; }
 
+bool ScreenRegistry::accepts(const QString& name, const std::type_info& intentType) {
+    const ScreenDef* def = find(name);
+    return def && def->intents.count(std::type_index(intentType)) > 0;
+}
+
 Form* ScreenRegistry::Create(const QString& name, Form* owner) {
     const ScreenDef* def = find(name);
     return def ? def->create(owner) : nullptr;

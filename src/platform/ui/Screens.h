@@ -63,6 +63,11 @@ public:
     static void Register(ScreenDef def);
     static void Unregister(const QString& name);
     static bool Registered(const QString& name);
+    // True when `name` is registered and takes Intent: an Open with it would not be refused.
+    template <class Intent>
+    static bool Accepts(const QString& name) {
+        return accepts(name, typeid(Intent));
+    }
 
     // Creates the screen of `name` without showing it; null when the name is not registered.
     static Form* Create(const QString& name, Form* owner = nullptr);
@@ -80,6 +85,7 @@ public:
     static void NotAvailable();
 
 private:
+    static bool accepts(const QString& name, const std::type_info& intentType);
     static bool open(const QString& name, Form* owner, const std::type_info* intentType, const void* intent);
 };
 

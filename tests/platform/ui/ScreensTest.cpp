@@ -73,6 +73,16 @@ TEST_F(Screens, UmNomeNaoRegistradoOuUmaIntencaoQueATelaNaoTomaDizemQueATelaNaoE
         EXPECT_EQ(script.shown.back().text, QStringLiteral("Tela não disponível nesta versão."));
         EXPECT_EQ(script.shown.back().icon, QStringLiteral("information"));
     }
+    // Asked beforehand, the registry tells what an Open would do, and says nothing.
+    const size_t mensagens = script.shown.size();
+    ScreenRegistry::Register(telaPeriodo(ModalRule::Modal));
+    EXPECT_TRUE(ScreenRegistry::Accepts<MostraPeriodo>(QStringLiteral("TF_Periodo")));
+    EXPECT_FALSE(ScreenRegistry::Accepts<int>(QStringLiteral("TF_Periodo")));
+    EXPECT_FALSE(ScreenRegistry::Accepts<MostraPeriodo>(QStringLiteral("tf_periodo")));
+    ScreenRegistry::Unregister(QStringLiteral("TF_Periodo"));
+    EXPECT_FALSE(ScreenRegistry::Accepts<MostraPeriodo>(QStringLiteral("TF_Periodo")));
+    EXPECT_EQ(script.shown.size(), mensagens);
+    EXPECT_FALSE(criada);
 }
 
 TEST_F(Screens, AIntencaoChegaATelaAntesDeMostrarEAModalELiberadaAoFechar) {

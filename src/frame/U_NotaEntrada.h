@@ -1,0 +1,19 @@
+#pragma once
+// What the purchase-note screens share with the screens that drive them: the entry-tax rule's
+// start in the configuration row, and the flag under which the import screens run unattended.
+#include <QVariant>
+
+namespace velmo {
+
+// True while a screen drives an XML import screen without showing it: the import screens then
+// show no panel, question or closing message. Whoever sets it puts the old value back.
+extern bool ImportacaoXMLEmAndamento;
+
+// True when the configuration row's `inicio_imposto_entrada_auto` is set (the automatic entry
+// taxes are in use); false when it is empty or there is no row.
+bool UtilizaImpostoEntradaAutomatico();
+// The configuration row's `inicio_imposto_entrada_auto` (a date); Null when it is empty or there
+// is no row.
+QVariant RetornaInicioImpostoEntradaAutomatico();
+
+}  // namespace velmo
