@@ -336,4 +336,86 @@ TEST_F(BaixaTitulo, ABankDepositWritesOneMovementAndOneReceiptPerTitleOrNothing)
     EXPECT_EQ(conta(movimentos), 0);
 }
 
+TEST_F(BaixaTitulo, TheBankDialogFollowsTheTypesDefaultsAndRefusesWhatIsMissing) {
+    const std::string movimentos = "SELECT count(*) FROM velmo_fin.movimento_bancario WHERE origem = 'R'";
+    // A company without a receipt history: refused while the dialog is prepared, then the type's
+    // history fills the field; the type fixes its account and history.
+    adminSql("UPDATE velmo_fis.empresa SET codigo_historico_recebimento = NULL WHERE codigo_empresa = 1;"
+             "UPDATE velmo_fin.tipo_baixa SET permite_alterar_conta = 0, permite_alterar_historico = 0 WHERE codigo_tipo_baixa = 2");
+    abre([&](TF_Recebimento_Titulo& r) {
+        script.Expect("MessageDlg", QStringLiteral("Histórico Inexistente !"), int(mrOk));
+        banco(r, {16301}, [&](TF_Recebimento_Titulo_Banco& b) {
+            EXPECT_EQ(b.Edit_Historico->text(), QStringLiteral("101"));
+            EXPECT_EQ(b.Label_Historico->text(), QStringLiteral("DEPÓSITO EM CONTA"));
+            EXPECT_EQ(b.Edit_Especie->text(), QStringLiteral("1"));
+            EXPECT_TRUE(b.Edit_Conta->ReadOnly());
+            EXPECT_FALSE(b.b_conta->isEnabled());
+            EXPECT_FALSE(b.Edit_Historico->isEnabled());
+            EXPECT_FALSE(b.b_historico->isEnabled());
+            b.B_Cancela->Press();
+        });
+    });
+    // A type without an account and a history code that is no whole number.
+    adminSql("UPDATE velmo_fin.tipo_baixa SET permite_alterar_conta = 1, permite_alterar_historico = 1, sequencial_conta_corrente = NULL "
+             "WHERE codigo_tipo_baixa = 2");
+    abre([&](TF_Recebimento_Titulo& r) {
+        script.Expect("MessageDlg", QStringLiteral("Histórico Inexistente !"), int(mrOk));
+        banco(r, {16301}, [&](TF_Recebimento_Titulo_Banco& b) {
+            EXPECT_TRUE(b.Edit_Conta->text().isEmpty());
+            EXPECT_FALSE(b.Edit_Conta->ReadOnly());
+            script.Expect("MessageDlg", QStringLiteral("Número de Conta Corrente Inválido !"), int(mrOk));
+            b.B_OK->Press();
+            b.Edit_Conta->setText(QStringLiteral("45120"));
+            b.Edit_Historico->setText(QStringLiteral("10l"));
+            script.Expect("MessageDlg", QStringLiteral("Histórico Inexistente !"), int(mrOk));
+            b.B_OK->Press();
+            EXPECT_TRUE(b.isVisible());
+            EXPECT_FALSE(db().inTransaction());
+            b.B_Cancela->Press();
+        });
+    });
+    EXPECT_EQ(conta(movimentos), 0);
+}
+
+TEST_F(BaixaTitulo, ACheckSettlementReservesANumberAndFillsEachChequeRow) {
+    adminSql("INSERT INTO velmo_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, nome) VALUES (17021, 237, '1701', 'CENTRO');"
+             "UPDATE velmo_fin.parametros SET sequencial_especie_cheque = 9603 WHERE codigo_empresa = 1");
+    abre([&](TF_Recebimento_Titulo& r) {
+        tipo(r, "4");
+        marca(r, {16301, 16302});
+        // The cheque dialog is not part of this build.
+        script.Expect("MessageDlg", QString(), int(mrOk));
+        r.b_baixar->Press();
+        EXPECT_EQ(script.shown.back().text, QString::fromUtf8(platform::ui::kTelaNaoDisponivel));
+        ASSERT_TRUE(r.Q_Cheque_Pre->Active());
+        EXPECT_TRUE(r.Q_Cheque_Pre->IsEmpty());
+        EXPECT_EQ(conta("SELECT count(*) FROM work_recebimento WHERE sequencial_titulo_receber IN (16301, 16302)"), 2);
+        // What the cheque dialog's rows get from the screen.
+        auto& q = *r.Q_Cheque_Pre;
+        q.Append();
+        EXPECT_EQ(r.v_total_cheques_inserido, 0);
+        EXPECT_EQ(q.FieldByName("TIPO_PESSOA").AsString(), QStringLiteral("F"));
+        EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_LOCAL").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(q.FieldByName("NUMERO_COBRANCA").AsString(), QStringLiteral("0"));
+        EXPECT_EQ(q.FieldByName("DATA").AsDateTime().date(), r.DataBase->Date());
+        EXPECT_GT(q.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value().toLongLong(), 0);
+        EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), QStringLiteral("REC"));
+        q.FieldByName("CODIGO_CLIENTE").SetValue(1);
+        q.FieldByName("CODIGO_BANCO").SetValue(237);
+        q.FieldByName("CODIGO_AGENCIA").SetAsString(QStringLiteral("1701"));
+        q.FieldByName("VALOR").SetAsString(QStringLiteral("100"));
+        q.Post();
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_AGENCIA").AsString(), QStringLiteral("17021"));
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsString(), QStringLiteral("9603"));
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        EXPECT_EQ(valorSql("SELECT tipo_pessoa || codigo_empresa || ' ' || sequencial_agencia || ' ' || sequencial_especie_titulo "
+                           "FROM velmo_fin.cheque_pre WHERE sequencial_cheque_pre = " + q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString().toStdString()),
+                  "F1 17021 9603");
+        q.Append();
+        EXPECT_EQ(r.v_total_cheques_inserido, 1);
+        q.Cancel();
+    });
+}
+
 }  // namespace
