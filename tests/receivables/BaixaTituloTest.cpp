@@ -8,6 +8,7 @@
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "platform/ui/Screens.h"
@@ -111,6 +112,7 @@ TEST_F(BaixaTitulo, TheTypeDecidesTheButtonAndHowManyTitlesAreSettled) {
 
         // "B": the marked titles in list order, whatever the order of the clicks.
         const QString lista = chavesDe(*r.DBGrid3);
+        layout::SavePicture(r, "recebimento_titulo_baixar.png");
         banco(r, {16303, 16301, 16302}, [&](TF_Recebimento_Titulo_Banco& b) {
             QStringList esperadas;
             for (const QString& k : lista.split(','))
@@ -245,6 +247,7 @@ TEST_F(BaixaTitulo, ABankDepositWritesOneMovementAndOneReceiptPerTitleOrNothing)
     abre([&](TF_Recebimento_Titulo& r) {
         banco(r, {16302}, [&](TF_Recebimento_Titulo_Banco& b) {
             EXPECT_EQ(b.windowTitle(), QStringLiteral("Recebimento Título"));
+            layout::SavePicture(b, "recebimento_titulo_banco.png");
             EXPECT_EQ(b.Edit_Documento->text(), QStringLiteral("LQ16302-1"));
             EXPECT_EQ(b.Edit_Conta->text(), QStringLiteral("45120"));
             EXPECT_EQ(b.Label_NomeConta->text(), QStringLiteral("Cobrança Bradesco"));
