@@ -51,6 +51,7 @@
 #include "platform/ui/Screens.h"
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/U_Recebimento_Titulo_Banco.h"
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -85,6 +86,7 @@ static void registraTelas() {
     invoicing::RegistraAprovacaoTituloPagarDetalhe();
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
+    receivables::RegistraRecebimentoTituloBanco();
     receivables::RegistraRelDivergenciaHomologacao();
     receivables::RegistraBoletoTitulo();
     slips::RegistraImpressaoBoleto();

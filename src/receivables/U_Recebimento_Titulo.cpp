@@ -1,6 +1,7 @@
 #include "receivables/U_Recebimento_Titulo.h"
 
 #include <QGridLayout>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -8,6 +9,11 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/ScopeExit.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "receivables/U_Recebimento_Titulo_Banco.h"
+#include "receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "receivables/U_Recebimento_Titulo_SQL.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
@@ -16,6 +22,8 @@ namespace receivables {
 using namespace platform::ui;
 using platform::db::DataSet;
 using platform::db::Query;
+using platform::db::Sql;
+using rtl::Decimal;
 
 platform::ui::GlobalForm<TF_Recebimento_Titulo> F_Recebimento_Titulo;
 
@@ -69,8 +77,19 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     Upd_Recebimento_Titulo.ModifySQL = QString::fromUtf8(Upd_Recebimento_Titulo_Modify_SQL);
     Upd_Recebimento_Titulo.DeleteSQL = QString::fromUtf8(Upd_Recebimento_Titulo_Delete_SQL);
     Q_Recebimento_Titulo->UpdateObject = &Upd_Recebimento_Titulo;
-    Q_Movimento = consulta(this, "Q_Movimento", nullptr);
-    Q_Cheque_Pre = consulta(this, "Q_Cheque_Pre", nullptr);
+    Upd_Recebimento_Titulo.InsertSQL = QString::fromUtf8(Upd_Recebimento_Titulo_Insert_SQL);
+    Q_Movimento = consulta(this, "Q_Movimento", Q_Movimento_SQL);
+    Q_Movimento->CachedUpdates = true;
+    Upd_Movimento.InsertSQL = QString::fromUtf8(Upd_Movimento_Insert_SQL);
+    Upd_Movimento.ModifySQL = QString::fromUtf8(Upd_Movimento_Modify_SQL);
+    Upd_Movimento.DeleteSQL = QString::fromUtf8(Upd_Movimento_Delete_SQL);
+    Q_Movimento->UpdateObject = &Upd_Movimento;
+    Q_Cheque_Pre = consulta(this, "Q_Cheque_Pre", Q_Cheque_Pre_SQL);
+    Q_Cheque_Pre->CachedUpdates = true;
+    UpdateSQL3.InsertSQL = QString::fromUtf8(UpdateSQL3_Insert_SQL);
+    UpdateSQL3.ModifySQL = QString::fromUtf8(UpdateSQL3_Modify_SQL);
+    UpdateSQL3.DeleteSQL = QString::fromUtf8(UpdateSQL3_Delete_SQL);
+    Q_Cheque_Pre->UpdateObject = &UpdateSQL3;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     DS_Local = new DataSource(this, QStringLiteral("DS_Local"), Q_Local);
     DS_Titulo_Aberto = new DataSource(this, QStringLiteral("DS_Titulo_Aberto"), Q_Titulo_Aberto);
@@ -131,6 +150,14 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     };
     p->addWidget(DBGrid3, 1);
     auto* baixo = new QHBoxLayout();
+    baixo->addWidget(new Label(TabSheet1, QStringLiteral("Label_Tipo"), QStringLiteral("T&ipo Baixa")));
+    baixo->addWidget(Edit3 = new Edit(TabSheet1, QStringLiteral("Edit3")));
+    Edit3->setMaximumWidth(60);
+    baixo->addWidget(b_tipobaixa = botao(TabSheet1, "b_tipobaixa", "..."));
+    baixo->addWidget(Label_TipoBaixa = new Label(TabSheet1, QStringLiteral("Label_TipoBaixa")));
+    Label_TipoBaixa->setMinimumWidth(220);
+    baixo->addWidget(b_baixar = botao(TabSheet1, "b_baixar", "&Baixar"));
+    b_baixar->setEnabled(false);
     baixo->addStretch();
     baixo->addWidget(b_detalhes = botao(TabSheet1, "b_detalhes", "&Detalhes"));
     p->addLayout(baixo);
@@ -196,6 +223,15 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     for (Grid* grade : {DBGrid1, DBGrid2, DBGrid3})
         grade->OnTitleClick = [](Grid& gr, int coluna) { velmo::OrdenaPorColuna(gr, coluna); };
     b_executa->OnClick = [this](QObject* o) { b_executaClick(o); };
+    Edit3->OnExit = [this](QObject* o) { Edit3Exit(o); };
+    b_tipobaixa->OnClick = [this](QObject* o) { b_tipobaixaClick(o); };
+    LigaPesquisaF3(Edit3, b_tipobaixa);
+    b_baixar->OnClick = [this](QObject* o) { b_baixarClick(o); };
+    Q_Cheque_Pre->BeforeInsert = [this](DataSet& d) { Q_Cheque_PreBeforeInsert(d); };
+    Q_Cheque_Pre->AfterInsert = [this](DataSet& d) { Q_Cheque_PreAfterInsert(d); };
+    Q_Cheque_Pre->BeforePost = [this](DataSet& d) { Q_Cheque_PreBeforePost(d); };
+    Q_Cheque_Pre->AfterOpen = [this](DataSet& d) { formatos(d, QStringLiteral("##,###,##0.00")); };
+    Q_Movimento->AfterOpen = [this](DataSet& d) { formatos(d, QStringLiteral("##,###,##0.00")); };
     b_detalhes->OnClick = [this](QObject* o) { b_detalhesClick(o); };
     DBGrid3->OnDblClick = [this](QObject* o) {
         if (b_detalhes->isEnabled()) b_detalhesClick(o);
@@ -351,6 +387,265 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(DataSet& d) {
     detalhe->ParamByName(QString::fromLatin1(parametro)).setValue(valor);
     detalhe->Open();
     DS_Detalhe->SetDataSet(detalhe);
+}
+
+namespace {
+
+QVariant campoTitulo(Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).Value(); }
+Decimal decimalTitulo(Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsDecimal(); }
+bool parametroLigado(Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsInteger() == 1; }
+
+}  // namespace
+
+void TF_Recebimento_Titulo::Edit3Exit(QObject*) {
+    const qint64 codigo = Edit3->text().trimmed().toLongLong();
+    // 1.
+    if (codigo == 0) {
+        b_baixar->setEnabled(false);
+        return;
+    }
+    // 2.
+    Sql tipo(QString::fromUtf8(Q_Tipo_Baixa_Usavel_SQL));
+    auto& q = tipo.Bind("CODIGO", codigo).Open();
+    Label_TipoBaixa->SetCaption(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    v_tipo_baixa = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+    // 3.
+    if (v_tipo_baixa.isEmpty()) {
+        b_baixar->setEnabled(false);
+        return;
+    }
+    // 4. Direct kinds settle one title; the others several.
+    // Switching the mode drops the marks: the rule runs again when "&Baixar" is pressed.
+    const bool varios = DBGrid3->View()->selectionMode() == QAbstractItemView::ExtendedSelection;
+    if (v_tipo_baixa == u"N" || v_tipo_baixa == u"D" || v_tipo_baixa == u"F") {
+        if (varios) DBGrid3->SetMultiSelect(false);
+        b_baixar->setEnabled(true);
+    } else if (v_tipo_baixa == u"B" || v_tipo_baixa == u"C" || v_tipo_baixa == u"V") {
+        if (!varios) DBGrid3->SetMultiSelect(true);
+        b_baixar->setEnabled(true);
+    } else {
+        // 5.
+        b_baixar->setEnabled(false);
+        Recusa(QStringLiteral("Tipo de baixa inválida !\rSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', "
+                              "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'."),
+               MsgDlgType::mtInformation, Edit3);
+    }
+}
+
+void TF_Recebimento_Titulo::b_tipobaixaClick(QObject* sender) {
+    const QVariant codigo = velmo::PesquisaPalavras1(Pesquisa_Tipo_Baixa_SQL, 2);
+    if (codigo.isNull()) return;
+    Edit3->setText(codigo.toString());
+    Edit3Exit(sender);
+}
+
+Decimal TF_Recebimento_Titulo::PreparaLinha(Query& p) {
+    Query& t = *Q_Titulo_Aberto;
+    Query& w = *Q_Recebimento_Titulo;
+    auto poe = [&w](const char* nome, const QVariant& v) { w.FieldByName(QString::fromLatin1(nome)).SetValue(v); };
+    auto poeDecimal = [&w](const char* nome, const Decimal& v) { w.FieldByName(QString::fromLatin1(nome)).SetAsDecimal(v); };
+    w.Append();
+    // 1.
+    poe("SEQUENCIAL_TITULO_RECEBER", campoTitulo(t, "SEQUENCIAL_TITULO_RECEBER"));
+    poe("SEQUENCIAL_MOVIMENTO_BANCARIO", 1);
+    poe("SEQUENCIAL_CHEQUE_PRE", 1);
+    const QDate base = DataBase->Date();
+    Decimal liquido, bruto, acrescimo1, acrescimo2, desconto1, desconto2;
+    if (!devolucao_integral) {
+        // 3. The net stays the updated value until the line dialog recomputes it.
+        liquido = decimalTitulo(t, "VALOR_ATUALIZADO");
+        bruto = decimalTitulo(t, "VALOR_ABERTO");
+        for (const char* conta : {"CONTA_CA1", "CONTA_CA2", "CONTA_CD1", "CONTA_CD2"}) poe(conta, campoTitulo(p, conta));
+        if (t.FieldByName(QStringLiteral("DIAS_ATRASO")).AsInteger() > 0) {
+            const Decimal multa = decimalTitulo(t, "VALOR_MULTA"), mora = decimalTitulo(t, "VALOR_MORA");
+            if (parametroLigado(p, "REC_ACRESCIMO1_MULTA")) acrescimo1 += multa;
+            if (parametroLigado(p, "REC_ACRESCIMO1_MORA")) acrescimo1 += mora;
+            if (parametroLigado(p, "REC_ACRESCIMO2_MULTA")) acrescimo2 += multa;
+            if (parametroLigado(p, "REC_ACRESCIMO2_MORA")) acrescimo2 += mora;
+        }
+        const QVariant dataDesconto = campoTitulo(t, "DATA_DESCONTO");
+        if (!dataDesconto.isNull() && base <= dataDesconto.toDateTime().date()) {
+            // The title's discount is a percentage of the gross.
+            const Decimal antecipado = decimalTitulo(t, "DESCONTO") * Decimal::fromString(u"0.01") * bruto;
+            if (parametroLigado(p, "REC_DESCONTO1_DESCONTO_ATE")) desconto1 += antecipado;
+            if (parametroLigado(p, "REC_DESCONTO2_DESCONTO_ATE")) desconto2 += antecipado;
+        }
+        const Decimal abatimento = decimalTitulo(t, "ABATIMENTO");
+        if (parametroLigado(p, "REC_DESCONTO1_ABATIMENTO")) desconto1 += abatimento;
+        if (parametroLigado(p, "REC_DESCONTO2_ABATIMENTO")) desconto2 += abatimento;
+    }
+    // 2. An integral return: every amount 0 and no account.
+    poeDecimal("VALOR_LIQUIDO", liquido);
+    poeDecimal("VALOR_BRUTO", bruto);
+    poeDecimal("ACRESCIMO1", acrescimo1);
+    poeDecimal("ACRESCIMO2", acrescimo2);
+    poeDecimal("DESCONTO1", desconto1);
+    poeDecimal("DESCONTO2", desconto2);
+    // 4.
+    poe("CODIGO_TIPO_BAIXA", Edit3->text().trimmed().toLongLong());
+    poe("DATA", base.startOfDay());
+    w.Post();
+    w.ApplyUpdates();
+    w.CommitUpdates();
+    return liquido;
+}
+
+void TF_Recebimento_Titulo::b_baixarClick(QObject*) {
+    const qint64 tipo = Edit3->text().trimmed().toLongLong();
+    // 1.
+    if (tipo == 0) {
+        b_baixar->setEnabled(false);
+        Recusa(QStringLiteral("Tipo de baixa inválida !"), MsgDlgType::mtInformation, Edit3);
+    }
+    Edit3Exit(Edit3);
+    if (!b_baixar->isEnabled() || !Q_Titulo_Aberto->Active() || Q_Titulo_Aberto->IsEmpty()) return;
+    // 2.
+    Sql(QString::fromUtf8(Limpa_Work_Recebimento_SQL)).Exec();
+    // 3. The marked titles in list order.
+    Query& t = *Q_Titulo_Aberto;
+    const auto lembrado = t.GetBookmark();
+    std::vector<int> marcados;
+    {
+        const std::vector<int> escolhidos = DBGrid3->SelectedRecords();
+        DBGrid3->ForEachViewRow([&](int rec) {
+            if (std::find(escolhidos.begin(), escolhidos.end(), rec) != escolhidos.end()) marcados.push_back(rec);
+        });
+    }
+    QList<long long> chavesMarcadas;
+    for (int rec : marcados) chavesMarcadas << DBGrid3->Value(rec, QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong();
+    velmo::LimpaClausulaIn(1);
+    velmo::InsereClausulaInNumeros(1, chavesMarcadas);
+    // 4.
+    {
+        Sql recusa(QString::fromUtf8(Q_Especie_Recusa_Tipo_SQL));
+        auto& q = recusa.Bind("TIPO", tipo).Open();
+        QStringList numeros;
+        for (q.First(); !q.Eof(); q.Next()) numeros << q.Fields(0).AsString();
+        if (!numeros.isEmpty())
+            Recusa(QStringLiteral("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): ") +
+                       numeros.join(QStringLiteral(", ")) + QStringLiteral("!"),
+                   MsgDlgType::mtInformation);
+    }
+    if (t.BookmarkValid(lembrado)) t.GotoBookmark(lembrado);
+    // 5.
+    const QVariant local = campoTitulo(t, "CODIGO_EMPRESA_LOCAL");
+    Sql parametros(QString::fromUtf8(Q_Parametros_Recebimento_SQL));
+    Query& p = parametros.Bind("EMPRESA", local).Open();
+    if (p.IsEmpty()) Recusa(QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"), MsgDlgType::mtWarning);
+
+    Query& w = *Q_Recebimento_Titulo;
+    rtl::ScopeExit textoDoForm([this, &w] {
+        w.Close();
+        w.SetSql(sql_anterior);
+    });
+    auto abreLinhas = [&](const QString& filtro, const QList<long long>& chaves) {
+        w.Close();
+        w.SetSql(sql_anterior + filtro);
+        w.UpdateObject = &Upd_Recebimento_Titulo;
+        if (!chaves.isEmpty())
+            w.ParamByName(QStringLiteral("CHAVES")).setValue(platform::db::ArrayText(std::vector<qint64>(chaves.begin(), chaves.end())));
+        w.Open();
+    };
+    if (v_tipo_baixa == u"D" || v_tipo_baixa == u"F" || v_tipo_baixa == u"N") {
+        // 6. One title, through the line dialog.
+        abreLinhas(QString(), {});
+        const qint64 chave = campoTitulo(t, "SEQUENCIAL_TITULO_RECEBER").toLongLong();
+        PreparaLinha(p);
+        abreLinhas(QStringLiteral("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = ANY (CAST(:CHAVES AS numeric[]))"), {chave});
+        auto* linha = Form::Create<TF_Recebimento_Titulo_Banco_Detalhe>(this);
+        rtl::ScopeExit libera([linha] { linha->Free(); });
+        linha->DBEdit_Data->setEnabled(true);
+        SetColor(linha->DBEdit_Data, clWindow());
+        Query* q = &w;
+        linha->AlteraRegistro(q);
+        // Empty accounts and amounts of the row stay empty in the receipt.
+        if (linha->Tag == 1) Sql(QString::fromUtf8(Insere_Recebimento_Fatura_SQL)).Bind("TITULO", chave).Exec();
+    } else {
+        // 7.
+        Q_Cheque_Pre->Close();
+        Q_Cheque_Pre->SetSql(sql_anterior_cheque);
+        abreLinhas(QString(), {});
+        Decimal total;
+        QList<long long> chaves;
+        if (marcados.empty()) {
+            chaves << campoTitulo(t, "SEQUENCIAL_TITULO_RECEBER").toLongLong();
+            total += PreparaLinha(p);
+        } else {
+            t.DisableControls();
+            rtl::ScopeExit reativa([&t] { t.EnableControls(); });
+            for (int rec : marcados) {
+                t.SetRecNo(rec + 1);
+                chaves << campoTitulo(t, "SEQUENCIAL_TITULO_RECEBER").toLongLong();
+                total += PreparaLinha(p);
+            }
+            t.First();
+        }
+        DBGrid3->View()->clearSelection();
+        abreLinhas(QStringLiteral("AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) "
+                                  "AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = ANY (CAST(:CHAVES AS numeric[]))"),
+                   chaves);
+        if (v_tipo_baixa == u"B") {
+            BaixaBanco baixa;
+            baixa.data = DataBase->Date();
+            baixa.total = total;
+            baixa.documento = w.RecordCount() == 1 ? w.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() : QStringLiteral("DIVERSOS");
+            Sql empresa(QString::fromUtf8(Q_Historico_Moeda_Empresa_SQL));
+            Query& e = empresa.Bind("EMPRESA", local).Open();
+            if (!e.IsEmpty()) {
+                baixa.historico = e.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
+                baixa.moeda = e.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+            }
+            Q_Movimento->Close();
+            Q_Movimento->ParamByName(QStringLiteral("sequencial_movimento_bancario")).setValue(0);
+            Q_Movimento->Open();
+            ScreenRegistry::Open(QString::fromLatin1(kRecebimentoTituloBanco), this, baixa);
+        } else if (v_tipo_baixa == u"C") {
+            const qint64 reservado = velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_cheque_pre"));
+            Q_Cheque_Pre->ParamByName(QStringLiteral("ultima_sequence")).setValue(reservado);
+            Q_Cheque_Pre->ParamByName(QStringLiteral("DATA")).setValue(DataBase->Date());
+            Q_Cheque_Pre->Open();
+            ScreenRegistry::Open(QString::fromLatin1(kRecebimentoTituloCheque), this);
+        } else {
+            Sql clientes(QString::fromUtf8(Q_Clientes_Work_SQL));
+            if (clientes.Open().RecordCount() > 1)
+                Recusa(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), MsgDlgType::mtError);
+            ScreenRegistry::Open(QString::fromLatin1(kRecebimentoTituloConversao), this);
+        }
+    }
+    // 8.
+    Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforeInsert(DataSet& d) {
+    v_total_cheques_inserido = d.Active() ? d.RecordCount() : 0;
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreAfterInsert(DataSet& d) {
+    auto poe = [&d](const char* nome, const QVariant& v) { d.FieldByName(QString::fromLatin1(nome)).SetValue(v); };
+    const QVariant local = Q_Titulo_Aberto->Active() && !Q_Titulo_Aberto->IsEmpty() ? campoTitulo(*Q_Titulo_Aberto, "CODIGO_EMPRESA_LOCAL")
+                                                                                     : QVariant();
+    poe("TIPO_PESSOA", QStringLiteral("F"));
+    poe("CODIGO_EMPRESA", local);
+    poe("CODIGO_EMPRESA_LOCAL", local);
+    poe("NUMERO_COBRANCA", 0);
+    poe("DATA", DataBase->Date().startOfDay());
+    poe("SEQUENCIAL_CHEQUE_PRE", velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_cheque_pre")));
+    if (Q_Recebimento_Titulo->Active() && !Q_Recebimento_Titulo->IsEmpty())
+        poe("CODIGO_REPRESENTANTE", campoTitulo(*Q_Recebimento_Titulo, "CODIGO_REPRESENTANTE"));
+    Sql especie(QString::fromUtf8(Q_Especie_Cheque_SQL));
+    Query& e = especie.Bind("EMPRESA", d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()).Open();
+    poe("CODIGO_ESPECIE", e.IsEmpty() ? QVariant() : e.Fields(0).Value());
+    poe("DESCRICAO_ESPECIE", e.IsEmpty() ? QVariant() : e.Fields(1).Value());
+}
+
+void TF_Recebimento_Titulo::Q_Cheque_PreBeforePost(DataSet& d) {
+    d.FieldByName(QStringLiteral("SEQUENCIAL_AGENCIA"))
+        .SetValue(Sql(QString::fromUtf8(Q_Agencia_Cheque_SQL))
+                      .Bind("AGENCIA", d.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString())
+                      .Bind("BANCO", d.FieldByName(QStringLiteral("CODIGO_BANCO")).Value())
+                      .Value());
+    d.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"))
+        .SetValue(Sql(QString::fromUtf8(Q_Especie_Titulo_Cheque_SQL)).Bind("ESPECIE", d.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString()).Value());
 }
 
 void TF_Recebimento_Titulo::BaixaDevolucao(const velmo::telas::BaixaDevolucao& pedido) {

@@ -7,6 +7,7 @@
 #include "frame/C_Single_Form.h"
 #include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -28,7 +29,7 @@ public:
     platform::db::Query *Q_Empresa, *Q_Local, *Q_Titulo_Aberto, *Q_Tipo_Baixa, *Q_Baixa;
     platform::db::Query *Q_Recebimento_Fatura, *Q_Recebimento, *Q_Recebimento_Titulo_Cheque, *Q_Recebimento_Conversao;
     platform::db::Query *Q_Soma_Liquido, *Q_Recebimento_Titulo, *Q_Movimento, *Q_Cheque_Pre;
-    platform::db::UpdateSql Upd_Recebimento_Titulo;
+    platform::db::UpdateSql Upd_Recebimento_Titulo, Upd_Movimento, UpdateSQL3;
     platform::ui::DataSource *DS_Empresa, *DS_Local, *DS_Titulo_Aberto, *DS_Tipo_Baixa, *DS_Baixa, *DS_Detalhe,
         *DS_Recebimento_Titulo;
 
@@ -42,6 +43,9 @@ public:
     platform::ui::Label* Label2;
     platform::ui::SpeedButton *b_cliente, *b_executa, *b_detalhes;
     platform::ui::Grid* DBGrid3;
+    platform::ui::Edit* Edit3;  // the settlement type
+    platform::ui::SpeedButton *b_tipobaixa, *b_baixar;
+    platform::ui::Label* Label_TipoBaixa;
     // Settled tab.
     platform::ui::DateEdit *DataInicial, *DataFinal;
     platform::ui::DBLookupComboBox* DBLookupComboBox2;  // settlement type
@@ -61,6 +65,19 @@ public:
     void ExecutaConsulta1Click(QObject* sender);
     void Q_BaixaAfterScroll(platform::db::DataSet& ds);
 
+    // The settlement type typed: its description and kind; "&Baixar" and the grid's multiple
+    // selection follow the kind.
+    void Edit3Exit(QObject* sender);
+    void b_tipobaixaClick(QObject* sender);
+    // Settles the marked open titles (the current one when none is marked) with the type:
+    // direct kinds through the line dialog, the others through their kind's dialog.
+    void b_baixarClick(QObject* sender);
+    // One work row for the current open title, posted and applied; its net amount.
+    rtl::Decimal PreparaLinha(platform::db::Query& parametros);
+    void Q_Cheque_PreBeforeInsert(platform::db::DataSet& ds);
+    void Q_Cheque_PreAfterInsert(platform::db::DataSet& ds);
+    void Q_Cheque_PreBeforePost(platform::db::DataSet& ds);
+
     // The goods-return wizard's preparation (company, date, criterion, customer and month locked).
     void BaixaDevolucao(const velmo::telas::BaixaDevolucao& pedido);
 
@@ -70,5 +87,9 @@ private:
 };
 
 extern platform::ui::GlobalForm<TF_Recebimento_Titulo> F_Recebimento_Titulo;
+
+// The dialogs of the cheque and conversion kinds, opened by name.
+inline constexpr char kRecebimentoTituloCheque[] = "TF_Recebimento_Titulo_Cheque";
+inline constexpr char kRecebimentoTituloConversao[] = "TF_Recebimento_Titulo_Conversao";
 
 }  // namespace receivables

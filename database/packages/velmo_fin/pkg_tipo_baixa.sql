@@ -11,3 +11,17 @@ RETURNS numeric LANGUAGE sql STABLE AS $$
                             WHERE u.codigo_tipo_baixa = p_codigo_tipo_baixa AND upper(u.usuario) = upper(session_user)) THEN 1
               ELSE 0 END
 $$;
+
+-- 1 when the settlement type may deposit into the bank account: the type lists no account in
+-- velmo_fin.tipo_baixa_conta_corrente, or lists this one; 0 otherwise (also for an unknown type).
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_tipo_baixa__permissao_conta_corrente(p_codigo_tipo_baixa numeric,
+                                                                               p_sequencial_conta_corrente numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM velmo_fin.tipo_baixa t WHERE t.codigo_tipo_baixa = p_codigo_tipo_baixa) THEN 0
+              WHEN NOT EXISTS (SELECT 1 FROM velmo_fin.tipo_baixa_conta_corrente c
+                                WHERE c.codigo_tipo_baixa = p_codigo_tipo_baixa) THEN 1
+              WHEN EXISTS (SELECT 1 FROM velmo_fin.tipo_baixa_conta_corrente c
+                            WHERE c.codigo_tipo_baixa = p_codigo_tipo_baixa
+                              AND c.sequencial_conta_corrente = p_sequencial_conta_corrente) THEN 1
+              ELSE 0 END
+$$;

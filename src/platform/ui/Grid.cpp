@@ -727,7 +727,13 @@ void Grid::SetHeaderLines(int lines) {
 
 void Grid::SetMultiSelect(bool on) {
     view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    // The rows the view still shows selected stay picked: a row drawn as marked is counted.
     picked_.clear();
+    std::vector<int> rows;
+    for (const QModelIndex& i : view_->selectionModel()->selectedRows()) rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows)
+        if (int rec = RecordOfViewRow(row); rec >= 0) picked_.push_back(rec);
 }
 
 void Grid::SelectAll() {

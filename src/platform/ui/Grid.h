@@ -229,7 +229,8 @@ public:
     void SortBy(const QStringList& columns, Qt::SortOrder order = Qt::AscendingOrder);
     int FocusedViewRow() const;
 
-    // Ctrl and Shift pick several rows; the records come in the order the user picked them.
+    // Ctrl and Shift pick several rows; the records come in the order the user picked them. Switching
+    // keeps the rows shown selected as picked, in view order.
     void SetMultiSelect(bool on);
     std::vector<int> SelectedRecords() const;
     // Picks every shown row, in view order (multi-selection only).

@@ -280,6 +280,21 @@ TEST_F(GridTest, CtrlClicksKeepTheirOrderAndShiftExtends) {
     EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{7}));
 }
 
+TEST_F(GridTest, SwitchingToSeveralRowsCountsTheRowShownSelected) {
+    for (int i = 1; i <= 5; ++i) add(i, "", "1");
+    t->First();
+    auto* g = grid();
+    form->Show();
+    QApplication::processEvents();
+    click(g, 2);  // the current row, drawn selected
+    g->SetMultiSelect(true);
+    EXPECT_EQ(g->SelectedRecords(), (std::vector<int>{2}));
+    g->SelectAll();
+    auto todos = g->SelectedRecords();
+    std::sort(todos.begin(), todos.end());
+    EXPECT_EQ(todos, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(GridTest, AFilteredGridWalksOnlyItsShownRowsInViewOrder) {
     const char* rotulos[] = {"", "CANCELADO", "", "CANCELADO", "BONIFICADO", "CANCELADO"};
     for (int i = 0; i < 6; ++i) add(i + 1, rotulos[i], "1");
