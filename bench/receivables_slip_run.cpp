@@ -17,6 +17,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 
 using Clock = std::chrono::steady_clock;
 using receivables::TF_Titulo_Receber_Novo;
@@ -26,8 +27,13 @@ namespace {
 const char kQuem[] = "receivables_slip_run";
 const long long kPrimeiro = 9760001;
 
-// Titles like the demo's 9910, of a collection species "CO", an approved account and no slip.
+// A clerk who sees the company's titles; titles like the demo's 9910, of a collection species
+// "CO", an approved account and no slip.
 const char* kFixture = R"SQL(
+INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
+SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
+VALUES (98001, upper(session_user), 'Bench', 1, '1');
 INSERT INTO velmo_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado) VALUES (4701, 1, 1);
 )SQL";
 
@@ -51,6 +57,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_corrida_boletos", kQuem, kFixture, 1);
+    // What the library's start-up registers for the list and its slip run.
+    receivables::RegistraTituloReceberNovo();
+    receivables::RegistraBoletoTitulo();
     auto& log = lib.db().log();
     int falhas = 0;
     double razao = 0;
