@@ -811,6 +811,33 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
     EXPECT_TRUE(visto);
 }
 
+// The demo's titles for the run, ticked as they stand: each gets its kind of inconsistency and
+// the accounts not approved for slips end the run with the divergence report.
+TEST_F(BoletoLista, TheDemoTitlesOfTheRunGetEveryKindOfInconsistency) {
+    lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+    for (int r = 0; r < lista->view_TituloReceber->ViewRowCount(); ++r) {
+        const qint64 chave = lista->view_TituloReceber->ViewValue(r, QStringLiteral("CHAVE")).toLongLong();
+        if (chave >= 9751 && chave <= 9754) lista->view_TituloReceber->SetChecked(r, QStringLiteral("CHECK"), true);
+    }
+    espera("Confirma a geração dos boletos dos Títulos selecionados?", int(mrYes));
+    script.ExpectModal("F_Preview", [](Form& f) { static_cast<velmo::TF_Preview&>(f).B_Sair->Click(); });
+    lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+    const QString semHomologacao = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 45120 \", espécie de "
+                                                  "cobrança %1 e não será possível a emissão do boleto, por favor, contacte o "
+                                                  "administrador do sistema!");
+    const struct {
+        qint64 titulo;
+        QString mensagens;
+    } casos[] = {
+        {9751, QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")},
+        {9752, QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!")},
+        {9753, QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 97531 estiver Autorizada! | ") + semHomologacao.arg("00001")},
+        {9754, semHomologacao.arg("09750")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(inconsistencias(c.titulo), c.mensagens) << c.titulo;
+}
+
 // The run with the slip routines stood in for: a new slip is stored as the slip service would;
 // the titles asked for, with the dialog's choices, are kept in order.
 class CorridaBoletos : public BoletoLista {
