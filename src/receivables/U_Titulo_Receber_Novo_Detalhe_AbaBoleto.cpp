@@ -100,7 +100,8 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(QObject*) {
         QFile f(caminho);
         const QByteArray pdf = qryTituloReceberBoleto->FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes();
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size() || !f.flush())
-            throw rtl::Exception(u8("Não foi possível gravar o arquivo do boleto ") + caminho + u8(": ") + f.errorString());
+            throw rtl::Exception(u8("Não foi possível gravar o arquivo do boleto ") + caminho +
+                                 u8(". Verifique o espaço e as permissões da pasta temporária."));
     }
 
     auto* notify = Form::Create<integrations::TF_Notify>(this);

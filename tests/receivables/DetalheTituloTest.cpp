@@ -7,6 +7,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Preview.h"
 #include "integrations/U_Notify.h"
 #include "platform/db/Sql.h"
@@ -20,6 +21,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTabBar>
@@ -701,7 +703,7 @@ TEST_F(EnviaBoleto, TheNewestSlipIsAttachedAndTheTemplateGetsEveryTagOfTheTitle)
 
 // No slip offers one; No to the question opens nothing; a company that does not mail its slips
 // gets an empty subject and message, the tags and the attachment still set; a stored name with
-// folders is written into the temporary folder itself.
+// folders is written into the temporary folder itself; a file that cannot be written is refused.
 TEST_F(EnviaBoleto, WithoutTheMailSwitchTheClerkWritesTheTextAndTheTagsStillApply) {
     abre(9910, [&](Detalhe& d) {
         clicaAba(d, d.TabBoleto);
@@ -732,6 +734,23 @@ TEST_F(EnviaBoleto, WithoutTheMailSwitchTheClerkWritesTheTextAndTheTagsStillAppl
     });
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(QString::fromStdString(notificacao("mensagem")), QStringLiteral("Segue ") + nome + QStringLiteral(", nota ."));
+    // A slip file that cannot be written opens no composer and says so.
+    ASSERT_TRUE(QFile::remove(platform::os::tempFolder() + nome));
+    ASSERT_TRUE(QDir().mkdir(platform::os::tempFolder() + nome));
+    QString erro;
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrYes));
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        d.btnEnvia->Click();
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(erro.contains(QStringLiteral("Não foi possível gravar o arquivo do boleto ") + platform::os::tempFolder() + nome))
+        << erro.toStdString();
+    QDir().rmdir(platform::os::tempFolder() + nome);
 }
 
 }  // namespace
