@@ -35,7 +35,8 @@ void reimprime(TF_Titulo_Receber_Novo& l, qint64 titulo) {
         std::unique_ptr<slips::TF_eDocImpressaoBoleto> servico(Form::Create<slips::TF_eDocImpressaoBoleto>(&l));
         servico->ImpressaoBoletoPelaTelaTituloReceber = true;
         servico->Empresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-        servico->ImprimeBoletoGerado(double(titulo), l.ImprimeVisualiza == QLatin1String("V"));
+        const RotasBoletoTitulo rotas = d->RotasBoleto ? *d->RotasBoleto : RotasBoletoTitulo::Padrao();
+        rotas.ImprimeBoletoGerado(*servico, titulo, l.ImprimeVisualiza == QLatin1String("V"));
     } else {
         ScreenRegistry::Open(kTituloReceberBoleto, &l, ImprimeBoletoTitulo{titulo, false, l.BoletosNovos > 0, true, &l, d});
         d->vMostrouTelaImpressaoBoleto = true;
@@ -48,13 +49,14 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
     auto* q = l.Q_Titulo_Receber;
     auto* d = l.Detalhe;
     if (!q->Active()) return;
+    // The ticked titles in the order the grid shows them (the clerk's sorting).
     std::vector<qint64> marcados;
+    auto* grade = l.view_TituloReceber;
+    for (int r = 0; r < grade->ViewRowCount(); ++r)
+        if (grade->ViewValue(r, QStringLiteral("CHECK")).toInt() == 1) marcados.push_back(grade->ViewValue(r, QStringLiteral("CHAVE")).toLongLong());
     int novos = 0;
-    for (q->First(); !q->Eof(); q->Next()) {
-        if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() != 1) continue;
-        marcados.push_back(q->FieldByName(QStringLiteral("CHAVE")).AsInteger());
-        if (q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0) ++novos;
-    }
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() == 1 && q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0) ++novos;
     const int n = int(marcados.size());
     if (n == 0) {
         MessageDlg(QString::fromUtf8("Nenhum título foi selecionado."), MsgDlgType::mtWarning, mbOK);

@@ -456,6 +456,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         btnComplementar = new SpeedButton(Panel_BotoesBoleto, QStringLiteral("btnComplementar"), QStringLiteral("Complementar"));
         for (SpeedButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnSubstituir, btnComplementar}) hb->addWidget(b);
         btnVisualiza->OnClick = [this](QObject* s) { btnVisualizaBoletoClick(s); };
+        btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
         btnAtualizar->OnClick = [this](QObject* s) { btnNovoBoletoClick(s); };
         btnSubstituir->OnClick = [this](QObject* s) { btnSubstituirBoletoClick(s); };
         btnComplementar->OnClick = [this](QObject* s) { btnComplementarClick(s); };

@@ -22,6 +22,7 @@ namespace receivables {
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+struct RotasBoletoTitulo;
 
 class TF_Titulo_Receber_Novo_Detalhe : public velmo::TF_DetailGrid2 {
     Q_OBJECT
@@ -50,10 +51,17 @@ public:
     void btnNovoBoletoClick(QObject* sender);
     void btnSubstituirBoletoClick(QObject* sender);
     void btnComplementarClick(QObject* sender);
+    // "Envia": the notification composer for the title's customer with the newest slip attached
+    // (its file stays in the temporary folder) and the slip template's subject and message when
+    // the company mails its slips.
+    void btnEnviaClick(QObject* sender);
     // Passes when the title has no electronic note or its first one is authorised.
     void VerificaSituacaoNota(qint64 p_sequencial_titulo_receber);
     // Shows the title's stored slip (the slip service by default; a test may stand in).
     std::function<void(qint64 titulo, const QVariant& empresa)> MostraBoletoGerado;
+    // The slip routines of the slip dialogs and reprints of the list's run (null: the slip
+    // service's; a test may stand in).
+    const RotasBoletoTitulo* RotasBoleto = nullptr;
     qint64 tituloChave() const;
     bool possuiHistoricoRecebimento();
     bool possuiBoletos();

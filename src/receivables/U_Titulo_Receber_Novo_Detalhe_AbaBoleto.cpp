@@ -1,12 +1,17 @@
-// The title detail's "Boleto" tab: show the stored slip, make a new one, or hand a settled or
-// withdrawn title to the complementary or substitute title dialog.
+// The title detail's "Boleto" tab: show the stored slip, mail it, make a new one, or hand a settled
+// or withdrawn title to the complementary or substitute title dialog.
+#include <QFile>
+#include <QFileInfo>
 #include <QVariant>
 
 #include "frame/U_VELMO.h"
+#include "integrations/U_Notify.h"
 #include "platform/db/Sql.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -27,6 +32,8 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 const char kHistorico[] = "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!";
 const char kSemBoleto[] = "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!";
+// The notification process of slip notices.
+constexpr long long kProcessoNotificacaoBoleto = 1;
 }  // namespace
 
 qint64 TF_Titulo_Receber_Novo_Detalhe::tituloChave() const { return valor("SEQUENCIAL_TITULO_RECEBER").toLongLong(); }
@@ -72,6 +79,87 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(QObject*) {
     }
     if (MessageDlg(u8("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), MsgDlgType::mtWarning, mbYes | mbNo) == mrYes)
         btnAtualizar->Click();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(QObject*) {
+    if (!btnEnvia->isEnabled()) return;
+    if (!possuiBoletos()) {
+        if (MessageDlg(u8("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), MsgDlgType::mtWarning, mbYes | mbNo) == mrYes)
+            btnAtualizar->Click();
+        return;
+    }
+    if (MessageDlg(u8("Deseja Gerar Notificação para o Título Selecionado?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+
+    // The newest slip, left in the temporary folder for the composer to attach. Only the name's
+    // last part is taken, so a stored name cannot place the file outside that folder.
+    qryTituloReceberBoleto->First();
+    const QString nome = QFileInfo(qryTituloReceberBoleto->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().trimmed()).fileName();
+    if (nome.isEmpty()) throw rtl::Exception(u8("O boleto do título não possui nome de arquivo. Gere o boleto novamente pela opção Atualizar."));
+    const QString caminho = platform::os::tempFolder() + nome;
+    {
+        QFile f(caminho);
+        const QByteArray pdf = qryTituloReceberBoleto->FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size() || !f.flush())
+            throw rtl::Exception(u8("Não foi possível gravar o arquivo do boleto ") + caminho +
+                                 u8(". Verifique o espaço e as permissões da pasta temporária."));
+    }
+
+    auto* notify = Form::Create<integrations::TF_Notify>(this);
+    rtl::ScopeExit libera{[notify] { notify->Free(); }};
+    integrations::TEntidade entidade;
+    entidade.idEntidade = valor("ID_ENTIDADE").toString();
+    const auto texto = [this](const char* coluna) { return valor(coluna).toString(); };
+    const struct {
+        const char* variavel;
+        QString valor;
+    } tags[] = {{"<EMPRESA_CNPJ>", texto("EMPRESA_CNPJ")},
+                {"<EMPRESA_RAZAO_SOCIAL>", texto("EMPRESA_RAZAO_SOCIAL")},
+                {"<EMPRESA_ENDERECO>", texto("EMPRESA_ENDERECO")},
+                {"<EMPRESA_CEP>", texto("EMPRESA_CEP")},
+                {"<EMPRESA_UF>", texto("EMPRESA_UF")},
+                {"<EMPRESA_CIDADE>", texto("EMPRESA_CIDADE")},
+                {"<LISTA_ANEXO>", nome},
+                {"<CLIENTE_CNPJ>", texto("CLIENTE_CNPJ")},
+                {"<CLIENTE_RAZAO_SOCIAL>", texto("RAZAO_SOCIAL_CLIENTE")},
+                {"<CLIENTE_LISTA_ATRASADOS>", {}},
+                {"<CLIENTE_TOTAL_ATRASADOS>", {}},
+                {"<CLIENTE_LISTA_VENCER>", {}},
+                {"<CLIENTE_TOTAL_VENCER>", {}},
+                {"<CLIENTE_LISTA_ABERTOS>", {}},
+                {"<CLIENTE_TOTAL_ABERTOS>", {}},
+                {"<CLIENTE_LIMITE_CREDITO>", {}},
+                {"<CLIENTE_SALDO_LIMITE_CREDITO>", {}},
+                {"<DATA_REMESSA>", {}},
+                {"<CONTA_REMESSA>", {}},
+                {"<AGENCIA_REMESSA>", {}},
+                {"<CLIENTE_TITULOS_VENCIMENTO_DIA>", {}},
+                {"<RAZAO_SOCIAL_REPRESENTANTE>", texto("RAZAO_SOCIAL_REPRESENTANTE")},
+                {"<TITULO_NUMERO_NOTA>", texto("NOTA_SAIDA")},
+                {"<TITULO_DATA_VENCIMENTO>", valor("DATA_VENCIMENTO").toDate().toString(QStringLiteral("dd/MM/yyyy"))}};
+    for (const auto& t : tags) entidade.adicionarTag(QString::fromLatin1(t.variavel), t.valor);
+    const QString id = entidade.idEntidade.toString();
+    notify->gerenciarNotificacoes(kProcessoNotificacaoBoleto, QStringLiteral("VELMO_VEN.ENTIDADE"), {{id, &entidade}},
+                                  valor("CODIGO_EMPRESA").toLongLong(), true);
+    integrations::TAnexo anexo;
+    anexo.caminhoArquivo = caminho;
+    anexo.nomeArquivo = nome;
+    anexo.tamanhoArquivo = notify->getTamanhoArquivoFormatado(caminho);
+    notify->adicionarAnexo(anexo, 0);
+
+    Sql parametro(Q_Parametro_SQL, {{"codigo_empresa", valor("CODIGO_EMPRESA")}});
+    auto& p = parametro.Open();
+    if (!p.IsEmpty() && p.FieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).AsInteger() == 1) {
+        const QVariant autoTexto = p.FieldByName(QStringLiteral("ID_AUTO_TEXTO")).Value();
+        const QString processo = QStringLiteral("id_processo_notificacao = :PROCESSO");
+        const platform::db::Params doProcesso{{"PROCESSO", kProcessoNotificacaoBoleto}};
+        notify->edtAssunto->setText(velmo::RetornaValorCampo(QStringLiteral("velmo.auto_texto"), QStringLiteral("assunto"),
+                                                             QStringLiteral("id_auto_texto"), processo, autoTexto, doProcesso)
+                                        .toString());
+        notify->meMensagens->appendPlainText(velmo::RetornaValorCampo(QStringLiteral("velmo.auto_texto"), QStringLiteral("mensagem"),
+                                                                      QStringLiteral("id_auto_texto"), processo, autoTexto, doProcesso)
+                                                 .toString());
+    }
+    notify->ShowModal();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(QObject*) {
@@ -267,6 +355,7 @@ void TF_Titulo_Receber_Novo_Detalhe::boletoLoteTitulo(qint64 titulo, TF_Titulo_R
             dialogo = Form::Create<TF_Titulo_Receber_Novo_Detalhe_Boleto>(this);
             dialogo->Lista = Lista();
             dialogo->Detalhe = this;
+            if (RotasBoleto) dialogo->Rotas = *RotasBoleto;
         }
         dialogo->ImpressaoBoletoPelaTelaTituloReceber = true;
         dialogo->setSequencialTitulo(titulo);

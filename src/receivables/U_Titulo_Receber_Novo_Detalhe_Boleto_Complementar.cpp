@@ -532,6 +532,7 @@ void RegistraBoletoTitulo() {
                 auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
                 d.Lista = p.lista;
                 d.Detalhe = p.detalhe;
+                if (p.detalhe && p.detalhe->RotasBoleto) d.Rotas = *p.detalhe->RotasBoleto;
                 if (p.detalhe) p.detalhe->vMostrouTelaImpressaoBoleto = false;
                 d.setSequencialTitulo(p.titulo);
                 d.ImpressaoBoletoPelaTelaTituloReceber = p.pelaLista;

@@ -1,19 +1,33 @@
 // The receivable title detail on a clone of the demo: what each title opens writable or locked for
 // which user and configuration, the approval colours, the currency summary's layout, the
 // settlement rows of every source, the rate of a day without one, the bordereau, the commission
-// transfer panel, the slip buttons and the list reset after instalments.
+// transfer panel, the slip buttons, the list reset after instalments, the slip tab's actions and
+// e-mail notice, and the list's slip run.
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "frame/U_Erro.h"
+#include "frame/U_Preview.h"
+#include "integrations/U_Notify.h"
+#include "platform/db/Sql.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Controls.h"
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "slips/U_EdocImpressaoBoleto.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTreeWidget>
+
+#include <unistd.h>
 
 using namespace platform::ui;
 using receivables::TF_Titulo_Receber_Novo;
@@ -594,6 +608,155 @@ TEST_F(AbaBoletoTitulo, AtualizarRefusesAnOnlineSpeciesWithASlipASettledTitleAnd
 
 namespace {
 
+// "Envia": the composer for the title's customer with the newest slip and the title's tags.
+class EnviaBoleto : public AbaBoletoTitulo {
+protected:
+    void SetUp() override {
+        AbaBoletoTitulo::SetUp();
+        adminSql("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) SELECT 998811, id_entidade, "
+                 "'FI', 'contas@emporio-serra.com.br' FROM velmo_fin.cliente WHERE codigo_cliente = 9951");
+    }
+    void TearDown() override {
+        for (const QString& f : arquivos) QFile::remove(platform::os::tempFolder() + f);
+        AbaBoletoTitulo::TearDown();
+    }
+    // A slip of 9910 made `dias` ago, stored as `pasta` and a name unique to this run, with blanks
+    // around; the name the clerk sees.
+    QString slip(const char* nome, const char* conteudo, int dias, const char* pasta = "") {
+        const QString arquivo = QStringLiteral("%1_%2").arg(getpid()).arg(QString::fromUtf8(nome));
+        arquivos << arquivo;
+        adminSql("INSERT INTO velmo_fin.titulo_receber_boleto (sequencial_titulo_receber, nome_arquivo, boleto_impresso, origem, "
+                 "data_criacao) VALUES (9910, '  " + std::string(pasta) + arquivo.toStdString() + "  ', convert_to('" + conteudo +
+                 "', 'UTF8'), 'M', velmo.sysdate() - " + std::to_string(dias) + " * interval '1 day')");
+        return arquivo;
+    }
+    static QString lido(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<sem arquivo>");
+    }
+    std::string notificacao(const char* coluna) {
+        return valorSql(std::string("SELECT ") + coluna + " FROM velmo.notificacao n WHERE n.tabela = 'VELMO_VEN.ENTIDADE' "
+                        "AND n.id_processo_notificacao = 1 ORDER BY n.id_notificacao DESC LIMIT 1");
+    }
+    // Drives "Envia" up to the composer, which `drive` sees as shown.
+    void envia(const std::function<void(integrations::TF_Notify&)>& drive) {
+        abre(9910, [&](Detalhe& d) {
+            clicaAba(d, d.TabBoleto);
+            espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrYes));
+            script.ExpectModal("F_Notify", [&](Form& f) { drive(static_cast<integrations::TF_Notify&>(f)); });
+            d.btnEnvia->Click();
+        });
+    }
+    QStringList arquivos;
+};
+
+TEST_F(EnviaBoleto, TheNewestSlipIsAttachedAndTheTemplateGetsEveryTagOfTheTitle) {
+    slip("antigo.pdf", "velho", 2);
+    const QString novo = slip("novo.pdf", "novo", 0);
+    const char* const tags[] = {"<EMPRESA_CNPJ>", "<EMPRESA_RAZAO_SOCIAL>", "<EMPRESA_ENDERECO>", "<EMPRESA_CEP>", "<EMPRESA_UF>",
+                                "<EMPRESA_CIDADE>", "<LISTA_ANEXO>", "<CLIENTE_CNPJ>", "<CLIENTE_RAZAO_SOCIAL>",
+                                "<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+                                "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+                                "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>", "<DATA_REMESSA>", "<CONTA_REMESSA>",
+                                "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>", "<RAZAO_SOCIAL_REPRESENTANTE>",
+                                "<TITULO_NUMERO_NOTA>", "<TITULO_DATA_VENCIMENTO>"};
+    QStringList modelo;
+    for (const char* t : tags) modelo << QString::fromLatin1(t);
+    adminSql("INSERT INTO velmo.auto_texto (id_auto_texto, descricao, assunto, mensagem, id_processo_notificacao) VALUES "
+             "(998810, 'Boleto', 'Boleto <CLIENTE_RAZAO_SOCIAL>', '" + modelo.join('|').toStdString() + "', 1)");
+    adminSql("UPDATE velmo_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 998810 WHERE codigo_empresa = 1");
+    auto* row = lista->Q_Titulo_Receber;
+    QString esperado;
+    envia([&](integrations::TF_Notify& n) {
+        auto campo = [&](const char* c) { return row->FieldByName(c).AsString(); };
+        ASSERT_TRUE(row->FieldByName("NOTA_SAIDA").IsNull());
+        esperado = QStringList{campo("EMPRESA_CNPJ"), campo("EMPRESA_RAZAO_SOCIAL"), campo("EMPRESA_ENDERECO"), campo("EMPRESA_CEP"),
+                               campo("EMPRESA_UF"), campo("EMPRESA_CIDADE"), novo, campo("CLIENTE_CNPJ"), campo("RAZAO_SOCIAL_CLIENTE"),
+                               "", "", "", "", "", "", "", "", "", "", "", "", campo("RAZAO_SOCIAL_REPRESENTANTE"), "",
+                               row->FieldByName("DATA_VENCIMENTO").AsDateTime().date().toString("dd/MM/yyyy")}
+                       .join('|');
+        EXPECT_EQ(n.edtAssunto->text(), QStringLiteral("Boleto <CLIENTE_RAZAO_SOCIAL>"));
+        EXPECT_EQ(n.meMensagens->Text(), modelo.join('|'));
+        ASSERT_EQ(n.grdDestinatario->ViewRowCount(), 1);
+        EXPECT_TRUE(n.grdDestinatario->ViewText(0, "EMAIL").contains("contas@emporio-serra.com.br"))
+            << n.grdDestinatario->ViewText(0, "EMAIL").toStdString();
+        EXPECT_TRUE(n.pnlAnexo->isVisibleTo(&n));
+        ASSERT_EQ(n.lvAnexos->topLevelItemCount(), 1);
+        EXPECT_EQ(n.lvAnexos->topLevelItem(0)->text(0), novo);
+        EXPECT_EQ(n.lvAnexos->topLevelItem(0)->text(1), integrations::FormataTamanho(4));
+        EXPECT_EQ(lido(platform::os::tempFolder() + novo), QStringLiteral("novo"));
+        espera("Deseja Enviar as Notificações?", int(mrYes));
+        script.Expect("ShowMessage", QStringLiteral("Notificações Geradas com Sucesso!"), int(mrOk));
+        n.btnEnviar->Click();
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(QString::fromStdString(notificacao("assunto")),
+              QStringLiteral("Boleto ") + QString::fromStdString(valorSql("SELECT razao_social FROM velmo_fin.cliente WHERE codigo_cliente = 9951")));
+    EXPECT_EQ(QString::fromStdString(notificacao("mensagem")), esperado);
+    EXPECT_EQ(notificacao("(SELECT string_agg(a.nome_arquivo || '=' || convert_from(a.arquivo, 'UTF8'), ',') FROM velmo.notificacao_anexo a "
+                          "WHERE a.id_notificacao = n.id_notificacao)"),
+              novo.toStdString() + "=novo");
+    // The file stays where the composer found it.
+    EXPECT_EQ(lido(platform::os::tempFolder() + novo), QStringLiteral("novo"));
+}
+
+// No slip offers one; No to the question opens nothing; a company that does not mail its slips
+// gets an empty subject and message, the tags and the attachment still set; a stored name with
+// folders is written into the temporary folder itself; a file that cannot be written is refused.
+TEST_F(EnviaBoleto, WithoutTheMailSwitchTheClerkWritesTheTextAndTheTagsStillApply) {
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", int(mrNo));
+        d.btnEnvia->Click();
+    });
+    EXPECT_TRUE(script.Done());
+    const QString nome = slip("boleto.pdf", "pdf!", 0, "../fora/");
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrNo));
+        d.btnEnvia->Click();
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(QFile::exists(platform::os::tempFolder() + nome));
+    adminSql("UPDATE velmo_fin.parametros SET enviar_email_boleto = 0 WHERE codigo_empresa = 1");
+    envia([&](integrations::TF_Notify& n) {
+        EXPECT_EQ(n.edtAssunto->text(), QString());
+        EXPECT_EQ(n.meMensagens->Text(), QString());
+        ASSERT_EQ(n.lvAnexos->topLevelItemCount(), 1);
+        EXPECT_EQ(n.lvAnexos->topLevelItem(0)->text(0), nome);
+        EXPECT_EQ(lido(platform::os::tempFolder() + nome), QStringLiteral("pdf!"));
+        n.edtAssunto->setText(QStringLiteral("Boleto <CLIENTE_RAZAO_SOCIAL>"));
+        n.meMensagens->SetText(QStringLiteral("Segue <LISTA_ANEXO>, nota <TITULO_NUMERO_NOTA>."));
+        espera("Deseja Enviar as Notificações?", int(mrYes));
+        script.Expect("ShowMessage", QStringLiteral("Notificações Geradas com Sucesso!"), int(mrOk));
+        n.btnEnviar->Click();
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(QString::fromStdString(notificacao("mensagem")), QStringLiteral("Segue ") + nome + QStringLiteral(", nota ."));
+    // A slip file that cannot be written opens no composer and says so.
+    ASSERT_TRUE(QFile::remove(platform::os::tempFolder() + nome));
+    ASSERT_TRUE(QDir().mkdir(platform::os::tempFolder() + nome));
+    QString erro;
+    abre(9910, [&](Detalhe& d) {
+        clicaAba(d, d.TabBoleto);
+        espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrYes));
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        d.btnEnvia->Click();
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(erro.contains(QStringLiteral("Não foi possível gravar o arquivo do boleto ") + platform::os::tempFolder() + nome))
+        << erro.toStdString();
+    QDir().rmdir(platform::os::tempFolder() + nome);
+}
+
+}  // namespace
+
+namespace {
+
 // The list's "&Boleto" run over its ticked titles.
 class BoletoLista : public AbaBoletoTitulo {
 protected:
@@ -665,6 +828,154 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
     });
     EXPECT_TRUE(lista->view_TituloReceber->ClickCellButton(0, QStringLiteral("GERADO")));
     EXPECT_TRUE(visto);
+}
+
+// The demo's titles for the run, ticked as they stand: each gets its kind of inconsistency and
+// the accounts not approved for slips end the run with the divergence report.
+TEST_F(BoletoLista, TheDemoTitlesOfTheRunGetEveryKindOfInconsistency) {
+    lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+    for (int r = 0; r < lista->view_TituloReceber->ViewRowCount(); ++r) {
+        const qint64 chave = lista->view_TituloReceber->ViewValue(r, QStringLiteral("CHAVE")).toLongLong();
+        if (chave >= 9751 && chave <= 9754) lista->view_TituloReceber->SetChecked(r, QStringLiteral("CHECK"), true);
+    }
+    espera("Confirma a geração dos boletos dos Títulos selecionados?", int(mrYes));
+    script.ExpectModal("F_Preview", [](Form& f) { static_cast<velmo::TF_Preview&>(f).B_Sair->Click(); });
+    lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+    const QString semHomologacao = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 45120 \", espécie de "
+                                                  "cobrança %1 e não será possível a emissão do boleto, por favor, contacte o "
+                                                  "administrador do sistema!");
+    const struct {
+        qint64 titulo;
+        QString mensagens;
+    } casos[] = {
+        {9751, QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")},
+        {9752, QStringLiteral("Não foi informado a Conta Corrente no Título a Receber!")},
+        {9753, QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 97531 estiver Autorizada! | ") + semHomologacao.arg("00001")},
+        {9754, semHomologacao.arg("09750")},
+    };
+    for (const auto& c : casos) EXPECT_EQ(inconsistencias(c.titulo), c.mensagens) << c.titulo;
+}
+
+// The run with the slip routines stood in for: a new slip is stored as the slip service would;
+// the titles asked for, with the dialog's choices, are kept in order.
+class CorridaBoletos : public BoletoLista {
+protected:
+    void SetUp() override {
+        BoletoLista::SetUp();
+        adminSql("UPDATE velmo_fin.titulo_receber SET id_especie_cobranca = 1, sequencial_conta_corrente = 4701 "
+                 "WHERE sequencial_titulo_receber IN (9901, 9902, 9910, 9911, 9912)");
+        adminSql("INSERT INTO velmo_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado) VALUES (4701, 1, 1)");
+        rotas = receivables::RotasBoletoTitulo::Padrao();
+        rotas.GerarBoleto = [this](slips::TF_eDocImpressaoBoleto& s, const QString&, const QString& op, int opcao, const QDate& data,
+                                   const QString& justificativa) {
+            const qint64 t = platform::db::Sql("SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 10").Value().toLongLong();
+            pedidos << QStringLiteral("%1 %2 %3 %4 %5").arg(t).arg(op).arg(opcao).arg(data.toString("dd/MM/yyyy"), justificativa);
+            if (falha(t, s)) throw rtl::Exception(QStringLiteral("Conta sem carteira cadastrada."));
+            platform::db::Sql("INSERT INTO VELMO_FIN.TITULO_RECEBER_BOLETO (SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO, ORIGEM) "
+                              "VALUES (CAST(:T AS numeric), 'boleto.pdf', CAST('x' AS bytea), 'M')",
+                              {{"T", t}})
+                .Exec();
+            return true;
+        };
+        rotas.ImprimeBoletoGerado = [this](slips::TF_eDocImpressaoBoleto&, qint64 t, bool visualizar) {
+            reimpressos << QStringLiteral("%1 %2").arg(t).arg(visualizar ? "V" : "I");
+            return true;
+        };
+        lista->Detalhe->RotasBoleto = &rotas;
+    }
+    void marca(std::initializer_list<qint64> chaves) {
+        lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+        for (qint64 c : chaves) {
+            const int r = linha(c);
+            ASSERT_GE(r, 0) << c;
+            lista->view_TituloReceber->SetChecked(r, QStringLiteral("CHECK"), true);
+        }
+    }
+    int linha(qint64 chave) const {
+        for (int r = 0; r < lista->view_TituloReceber->ViewRowCount(); ++r)
+            if (lista->view_TituloReceber->ViewValue(r, QStringLiteral("CHAVE")).toLongLong() == chave) return r;
+        return -1;
+    }
+    QString gerado(qint64 chave) const { return lista->view_TituloReceber->ViewText(linha(chave), QStringLiteral("GERADO")); }
+    std::function<bool(qint64, slips::TF_eDocImpressaoBoleto&)> falha = [](qint64, slips::TF_eDocImpressaoBoleto&) { return false; };
+    receivables::RotasBoletoTitulo rotas;
+    QStringList pedidos, reimpressos;
+};
+
+// The dialog is shown for the first new title only; its slip fails, the next new title still gets
+// one with the same choices, stored slips are printed again the way chosen in the grid's order, and
+// a settled one is refused. Afterwards the list shows "Sim" where a slip now exists.
+TEST_F(CorridaBoletos, TheDialogOnceThenTheKeptChoicesForEveryTitleAfterAFailingOne) {
+    boleto(9901);
+    boleto(9902);
+    boleto(9912);
+    qint64 primeiro = 0;
+    falha = [&](qint64 t, slips::TF_eDocImpressaoBoleto&) {
+        if (!primeiro) primeiro = t;
+        return t == primeiro;
+    };
+    marca({9910, 9911, 9901, 9902, 9912});
+    // Stored slips are printed again in the order the clerk sorted the grid.
+    lista->view_TituloReceber->SortBy({QStringLiteral("CHAVE")}, Qt::DescendingOrder);
+    espera("Confirma a geração dos boletos dos Títulos selecionados?", int(mrYes));
+    int dialogos = 0;
+    const QDate base = hojeNoServidor().addDays(3);
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+        ++dialogos;
+        auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+        b.edtDataBase->SetDate(base);
+        b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
+        b.B_Imprime->Press();
+        if (b.isVisible()) b.Close();
+    });
+    lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_TRUE(primeiro == 9910 || primeiro == 9911) << primeiro;
+    const qint64 segundo = primeiro == 9910 ? 9911 : 9910;
+    const QString escolhas = QStringLiteral(" I 0 ") + base.toString("dd/MM/yyyy") + QStringLiteral(" Boletos da lista do dia");
+    EXPECT_EQ(pedidos, (QStringList{QString::number(primeiro) + escolhas, QString::number(segundo) + escolhas}));
+    EXPECT_EQ(reimpressos, (QStringList{QStringLiteral("9902 I"), QStringLiteral("9901 I")}));
+    EXPECT_EQ(inconsistencias(primeiro), QStringLiteral("Conta sem carteira cadastrada."));
+    EXPECT_EQ(inconsistencias(segundo), QString());
+    EXPECT_EQ(inconsistencias(9912), QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"));
+    EXPECT_EQ(gerado(segundo), QStringLiteral("Sim"));
+    EXPECT_EQ(gerado(primeiro), QStringLiteral("Não"));
+}
+
+// A slip refused because the approved configuration changed ends the run with the divergence
+// report in the preview.
+TEST_F(CorridaBoletos, AChangedConfigurationEndsTheRunWithTheDivergenceReport) {
+    falha = [&](qint64 t, slips::TF_eDocImpressaoBoleto& s) {
+        s.VDivergenciaHomologacao = true;
+        platform::db::Sql("INSERT INTO VELMO_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, "
+                          "SEQUENCIAL_TITULO_RECEBER, CAMPO_ALTERADO, VALOR_ANTIGO, VALOR_NOVO) VALUES (4701, 1, CAST(:T AS numeric), "
+                          "'Carteira', '09', '19')",
+                          {{"T", t}})
+            .Exec();
+        return true;
+    };
+    marca({9910});
+    espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+        auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+        b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
+        b.B_Imprime->Press();
+        if (b.isVisible()) b.Close();
+    });
+    QString pagina;
+    script.ExpectModal("F_Preview", [&](Form& f) {
+        auto& p = static_cast<velmo::TF_Preview&>(f);
+        pagina = p.ppViewer1->relatorio()->TextosDaPagina(0).join('\n');
+        p.B_Sair->Click();
+    });
+    lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(lista->Detalhe->vErroHomologacao);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Divergências Homologação Boleto"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Carteira"))) << pagina.toStdString();
+    EXPECT_EQ(inconsistencias(9910), QStringLiteral("Conta sem carteira cadastrada."));
 }
 
 }  // namespace
