@@ -341,9 +341,9 @@ TEST_F(AberturaPainelNativo, TheCertificatesDaysAreCountedByTheDatabase) {
 
 TEST_F(AberturaPainelNativo, TheEpecTimerRunsOnlyWithTheControlOnAndItsInterval) {
     naTela([&](TF_eDoc_Nativo& p) {
-        // The demo's company counts every five minutes.
+        // The demo's company counts every 15 minutes.
         EXPECT_TRUE(p.TimerStandBy->Enabled());
-        EXPECT_EQ(p.TimerStandBy->Interval(), 5 * 60000);
+        EXPECT_EQ(p.TimerStandBy->Interval(), 15 * 60000);
         const struct {
             const char* parametros;
             bool habilitar;

@@ -411,7 +411,7 @@ TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
         EXPECT_TRUE(p.pnlAlerta->isEnabled());
         EXPECT_EQ(p.lblTextoDocumentosPendentes->text(), "Documentos em Contingência não Autorizados: 3 (Transmitir)");
         EXPECT_TRUE(p.TimerStandBy->Enabled());
-        EXPECT_EQ(p.TimerStandBy->Interval(), 5 * 60000);
+        EXPECT_EQ(p.TimerStandBy->Interval(), 15 * 60000);
         // The EPEC list opens in normal mode only.
         edoc::RegistraContingenciaEPEC();
         const rtl::ScopeExit semLista([] { ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC")); });
