@@ -579,3 +579,16 @@ TEST_F(LoteEpecCompleto, TheBatchOfRegisteredNotesIsStoredNoteByNoteOnlyWhenRece
         }
     }
 }
+
+TEST_F(AberturaPainelNativo, TheDanfeTemplateIsTheCompanysOrTheKits) {
+    naTela([&](TF_eDoc_Nativo& p) {
+        const QString doKit = QDir(p.spdNFe->GetDiretorioTemplates()).filePath(QStringLiteral("Danfe/retrato.rtm"));
+        EXPECT_EQ(p.Caminho_RTM, doKit);
+        parametrosNFe("arquivo_rtm = '/modelos/danfe-frigorifico.rtm'");
+        p.abrirParametros();
+        EXPECT_EQ(p.Caminho_RTM, "/modelos/danfe-frigorifico.rtm");
+        parametrosNFe("arquivo_rtm = ''");
+        p.abrirParametros();
+        EXPECT_EQ(p.Caminho_RTM, doKit);
+    });
+}
