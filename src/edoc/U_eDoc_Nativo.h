@@ -57,8 +57,8 @@ struct GanchosPainelNativo {
         TermoCompromisso, ObservacoesRomaneio, ObservacoesCompraGado, ExportaRomaneioExcel;
     // The print-only panel of a company that issues no NF-e.
     Acao ImprimeNota, CancelaIntegral, CancelaFormulario, ComprovantePy, DocumentosPy;
-    // The billing-date control of the notes of an action: sets FSemControle when they may not be
-    // processed.
+    // After the controlled billing date of the load's notes: what else may refuse the notes of an
+    // action; sets FSemControle when they may not be processed.
     Acao VerificaDataFaturamento;
     // The trip tab of a load whose CT-e belong to a trip.
     Acao VerificaViagemRomaneio;
