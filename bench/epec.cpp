@@ -30,6 +30,7 @@
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -64,9 +65,9 @@ int main(int argc, char** argv) {
                                "WHERE codigo_empresa = 3"),
                 {{"c", QString::fromStdString(cert.pkcs12)}, {"s", QString::fromStdString(cert.senha)}});
     {
-        QDir d(platform::fiscal::TspdNFe().GetDiretorioTemplates());
-        d.cdUp();
-        QFile f(d.absoluteFilePath(QStringLiteral("nfeConfig.ini")));
+        // Beside the executable, a folder of the run's own.
+        platform::os::setExecutableFolder(dados.path());
+        QFile f(QDir(dados.path()).absoluteFilePath(QStringLiteral("nfeConfig.ini")));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             std::fprintf(stderr, "epec: the kit's settings cannot be written\n");
             return 1;

@@ -26,6 +26,7 @@
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -53,9 +54,9 @@ int main(int argc, char** argv) {
                 {{"c", QString::fromStdString(cert.pkcs12)}, {"s", QString::fromStdString(cert.senha)}});
     {
         // The kit's settings: the receipt queried every 5 s, up to 3 times.
-        QDir d(platform::fiscal::TspdNFe().GetDiretorioTemplates());
-        d.cdUp();
-        QFile f(d.absoluteFilePath(QStringLiteral("nfeConfig.ini")));
+        // Beside the executable, a folder of the run's own.
+        platform::os::setExecutableFolder(dados.path());
+        QFile f(QDir(dados.path()).absoluteFilePath(QStringLiteral("nfeConfig.ini")));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             std::fprintf(stderr, "nfe_lote: the kit's settings cannot be written\n");
             return 1;

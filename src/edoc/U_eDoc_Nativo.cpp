@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPrinterInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "platform/fiscal/spdNFe.h"
 #include "platform/os/Folders.h"
 #include "platform/os/IniText.h"
+#include "platform/print/FormulariosPapel.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -144,6 +144,11 @@ void TF_eDoc_Nativo::montaTela() {
     BtnCancelaFormulario = botao(Pnl_Impressao, gi, 0, 2, "BtnCancelaFormulario", "Formulário");
     btnComprovantePy = botao(Pnl_Impressao, gi, 1, 0, "btnComprovantePy", "Comprovante");
     btnDocumentosPy = botao(Pnl_Impressao, gi, 1, 1, "btnDocumentosPy", "Documentos");
+    lblDataCertificado = new Label(Pnl_Impressao, QStringLiteral("lblDataCertificado"), QStringLiteral("Data Certificado"));
+    lblInfoDataCertificado = new Label(Pnl_Impressao, QStringLiteral("lblInfoDataCertificado"));
+    SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
+    gi->addWidget(lblDataCertificado, 2, 0);
+    gi->addWidget(lblInfoDataCertificado, 2, 1);
     Pnl_Impressao->hide();
     topo->addWidget(Pnl_Impressao);
 
@@ -179,8 +184,13 @@ void TF_eDoc_Nativo::montaTela() {
     pnlVerificaCertificado = new Panel(Panel_Client, QStringLiteral("pnlVerificaCertificado"));
     auto* hc = new QHBoxLayout(pnlVerificaCertificado);
     hc->setContentsMargins(2, 2, 2, 2);
-    lblVerificaCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblVerificaCertificado"));
-    hc->addWidget(lblVerificaCertificado);
+    lblInfoCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblInfoCertificado"));
+    lblInfoCertificado->setAlignment(Qt::AlignCenter);
+    SetFontColor(lblInfoCertificado, Qt::red);
+    QFont negrito = lblInfoCertificado->font();
+    negrito.setBold(true);
+    lblInfoCertificado->setFont(negrito);
+    hc->addWidget(lblInfoCertificado, 1);
     v->addWidget(pnlVerificaCertificado);
 
     pnlAlerta = new Panel(Panel_Client, QStringLiteral("pnlAlerta"));
@@ -237,6 +247,7 @@ void TF_eDoc_Nativo::montaTela() {
     Q_NFeSelecionada = consulta(this, "Q_NFeSelecionada", Q_NFeSelecionada_Nativo_SQL);
     Q_NFeSelecionada->CachedUpdates = true;
     Q_Parametros = consulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_Parametros->AfterOpen = [this](DataSet& d) { Q_ParametrosAfterOpen(d); };
     Q_ParametrosVendas = consulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
     Q_UsuarioPreferencias = consulta(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
     Q_UsuarioPreferencias->CachedUpdates = true;
@@ -385,34 +396,50 @@ void TF_eDoc_Nativo::montaTela() {
 
 QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return platform::os::tempFolder(); }
 
-// The folder that holds the NF-e component's own folders.
-QString TF_eDoc_Nativo::pastaConfiguracaoKit() const {
-    QDir d(spdNFe ? spdNFe->GetDiretorioTemplates() : platform::fiscal::TspdNFe().GetDiretorioTemplates());
-    d.cdUp();
-    return d.absolutePath() + u'/';
-}
-
 void TF_eDoc_Nativo::FormCreate(QObject* sender) {
+    // 1.
     TF_Single_Form5::FormCreate(sender);
-    QStringList impressoras = QPrinterInfo::availablePrinterNames();
+    // 3.
+    vParametroDataFaturamento = 0;
+    vDataFaturamento.clear();
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    // 4.
+    TabSheetDFe->SetTabVisible(false);
+    // 5.
+    QStringList impressoras = platform::print::ImpressorasInstaladas();
     if (!impressoras.isEmpty()) impressoras << QString();
     cmbImpressoras->SetItems(impressoras);
-    FNomeImpressora = leIni(GetNomeDiretorioTemp() + QStringLiteral("eDOC.ini"), QStringLiteral("NFe"), QStringLiteral("Printer"));
-    selecionarImpressoraLista();
-
-    const QString config = pastaConfiguracaoKit() + QStringLiteral("nfeConfig.ini");
-    const auto leInteiro = [&](const char* chave, const char* padrao) {
-        QString valor = leIni(config, QStringLiteral("NFe"), QString::fromLatin1(chave)).trimmed();
-        if (valor.isEmpty()) {
-            valor = QString::fromLatin1(padrao);
-            gravaIni(config, QStringLiteral("NFe"), QString::fromLatin1(chave), valor);
-        }
+    // 6. A value that is no number is the user's: kept in the file, the default used and told.
+    const QString config = platform::os::executableFolder() + QStringLiteral("nfeConfig.ini");
+    const auto leInteiro = [&](const char* chave, int padrao, bool& vazio) {
+        const QString valor = leIni(config, QStringLiteral("NFe"), QString::fromLatin1(chave)).trimmed();
+        vazio = valor.isEmpty();
+        if (vazio) return padrao;
         bool ok = false;
         const int n = valor.toInt(&ok);
-        return ok ? n : QString::fromLatin1(padrao).toInt();
+        if (ok) return n;
+        MessageDlg(QStringLiteral("Valor inválido em nfeConfig.ini [NFe] %1: %2; usado %3.").arg(QString::fromLatin1(chave), valor).arg(padrao),
+                   MsgDlgType::mtWarning, mbOK);
+        return padrao;
     };
-    FIntervaloConsultaSefaz = leInteiro("IntervaloConsulta", "5000");
-    FNumeroTentativas = leInteiro("NumeroTentativas", "2");
+    bool intervaloVazio = false, tentativasVazio = false;
+    FIntervaloConsultaSefaz = leInteiro("IntervaloConsulta", 5000, intervaloVazio);
+    FNumeroTentativas = leInteiro("NumeroTentativas", 2, tentativasVazio);
+    if (intervaloVazio) gravaIni(config, QStringLiteral("NFe"), QStringLiteral("IntervaloConsulta"), QStringLiteral("5000"));
+    if (tentativasVazio) gravaIni(config, QStringLiteral("NFe"), QStringLiteral("NumeroTentativas"), QStringLiteral("2"));
+    // 7.
+    FNomeImpressora = leIni(GetNomeDiretorioTemp() + QStringLiteral("eDOC.ini"), QStringLiteral("NFe"), QStringLiteral("Printer"));
+    // 8.
+    selecionarImpressoraLista();
+}
+
+void TF_eDoc_Nativo::Q_ParametrosAfterOpen(DataSet& d) {
+    Caminho_RTM = d.IsEmpty() ? QString() : d.FieldByName(QStringLiteral("ARQUIVO_RTM")).AsString();
+    if (Caminho_RTM.isEmpty()) {
+        const QString modelos = spdNFe ? spdNFe->GetDiretorioTemplates() : platform::fiscal::TspdNFe().GetDiretorioTemplates();
+        Caminho_RTM = QDir(modelos).filePath(QStringLiteral("Danfe/retrato.rtm"));
+    }
 }
 
 void TF_eDoc_Nativo::selecionarImpressoraLista() {
@@ -451,7 +478,8 @@ void TF_eDoc_Nativo::parametroControleDataFaturamento(int p, const QString& data
 }
 
 void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
-void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { vEmitenteCTe = pEmitente; }
+void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { FEmitente_CTe = pEmitente; }
+void TF_eDoc_Nativo::parametroControleCTe(long long vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
 // The MDF-e and NFS-e sides come with their modules (the CT-e side: U_eDoc_Nativo_CTe).
 void TF_eDoc_Nativo::gerenciarMDFe() { ScreenRegistry::NotAvailable(); }
@@ -686,7 +714,7 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
         return;
     }
     TrataIndicadoresContingencia(formaEmissaoAtual());
-    permiteContingenciaFSDA();
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaAtiva());
     estiloListaModos();
 }
 
@@ -824,7 +852,55 @@ void TF_eDoc_Nativo::acaoGanchos(const GanchosPainelNativo::Acao& gancho) {
 
 // ---- guards ---------------------------------------------------------------------------------
 
-void TF_eDoc_Nativo::verificarDataFaturamento() {
+namespace {
+
+QDate dataDoFaturamento(const QString& texto) {
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        throw rtl::Exception(QStringLiteral("A data \"%1\" não é uma data válida (dd/mm/aaaa).").arg(texto));
+    return d;
+}
+
+[[noreturn]] void recusaData(const QString& texto) {
+    MessageDlg(texto, MsgDlgType::mtError, mbOK);
+    rtl::Abort();
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa) {
+    const QDate faturamento = dataDoFaturamento(dataFaturamento);
+    // 1.
+    const QString situacao =
+        Sql(txt(SituacaoDataFaturamento_SQL)).Bind("DATA_FATURAMENTO", faturamento).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toString();
+    // 2., 3.
+    if (situacao.isEmpty() || situacao == QLatin1String("P"))
+        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QLatin1String("F"))
+        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    // 4.
+    const QDate saida = dataDoFaturamento(dataSaidaNota);
+    if (saida < faturamento)
+        recusaData(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                                  "principal! (Data Saída Nota: ") +
+                   dataSaidaNota + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
+    if (saida > faturamento)
+        recusaData(QStringLiteral("A Data Movimento ") + dataSaidaNota + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+}
+
+void TF_eDoc_Nativo::aplicarDataFaturamentoControlada() {
+    if (vParametroDataFaturamento != 1 || !temLinha(Q_Romaneio)) return;
+    platform::db::ControlsOff quieto(*Q_Romaneio, platform::db::ControlsOff::KeepRecord);
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
+        const platform::db::Field& saida = Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"));
+        validarDataFaturamento(vDataFaturamento, saida.IsNull() ? QString() : saida.AsDateTime().toString(QStringLiteral("dd/MM/yyyy")),
+                               vCodigoEmpresa);
+    }
+}
+
+void TF_eDoc_Nativo::verificarControleAcao() {
+    aplicarDataFaturamentoControlada();
     FSemControle = false;
     if (Ganchos().VerificaDataFaturamento) Ganchos().VerificaDataFaturamento(*this);
 }
@@ -832,7 +908,7 @@ void TF_eDoc_Nativo::verificarDataFaturamento() {
 void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
     executaAcao([this] {
         if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"));
-        verificarDataFaturamento();
+        verificarControleAcao();
         if (FSemControle)
             aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
         enviarFacade();
@@ -843,7 +919,7 @@ void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
 void TF_eDoc_Nativo::btnResolveClick(QObject*) {
     executaAcao([this] {
         if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"));
-        verificarDataFaturamento();
+        verificarControleAcao();
         if (FSemControle)
             aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
         resolverFacade();
@@ -852,7 +928,7 @@ void TF_eDoc_Nativo::btnResolveClick(QObject*) {
 
 void TF_eDoc_Nativo::btnCancelaClick(QObject*) {
     executaAcao([this] {
-        verificarDataFaturamento();
+        verificarControleAcao();
         if (FSemControle)
             aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
         acaoGanchos(Ganchos().Cancela);
@@ -934,31 +1010,47 @@ void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) {
 bool TF_eDoc_Nativo::abaMDFeAtiva() const { return TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe; }
 bool TF_eDoc_Nativo::abaNFSeAtiva() const { return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe; }
 
-void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& documento) {
-    platform::fiscal::TspdComponente* c = nullptr;
-    if (documento == QLatin1String("nfe")) c = FIs_NFCe && spdNFCe ? static_cast<platform::fiscal::TspdComponente*>(spdNFCe) : spdNFe.get();
-    else if (documento == QLatin1String("cte")) c = spdCTe.get();
-    else if (documento == QLatin1String("mdfe")) c = spdMDFe.get();
-    else c = spdNFe.get();
-    QDateTime vencimento;
-    if (c) {
-        try {
-            vencimento = c->VencimentoCertificado();
-        } catch (const std::exception&) {
-            // An unreadable certificate has no date: the warning below says so.
+void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
+    // 1.
+    lblInfoCertificado->SetCaption(QString());
+    SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
+    try {
+        if (!Q_Parametros->Active()) abrirParametros();
+        const int limite = Q_Parametros->IsEmpty() ? 50 : Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO")).AsInteger();
+        // 2. An NFC-e note's certificate is that of its own component.
+        platform::fiscal::TspdComponente* c = nullptr;
+        if (tipo == QLatin1String("nfe")) c = FIs_NFCe && spdNFCe ? static_cast<platform::fiscal::TspdComponente*>(spdNFCe) : spdNFe.get();
+        else if (tipo == QLatin1String("cte")) c = spdCTe.get();
+        else if (tipo == QLatin1String("mdfe")) c = spdMDFe.get();
+        const QString data = c ? c->VencimentoCertificado().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        // 3.
+        if (data.isEmpty()) {
+            lblInfoCertificado->SetCaption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+            return;
         }
+        // 4., 5.
+        lblInfoDataCertificado->SetCaption(data);
+        const long long dias = Sql(txt(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
+        // 6.
+        QString aviso;
+        if (dias > 0 && dias < limite) aviso = QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias);
+        else if (dias == 0) aviso = QStringLiteral("O Certificado Digital Vence Hoje!");
+        else if (dias < 0) aviso = QStringLiteral("O Certificado Digital expirou!");
+        if (aviso.isEmpty()) return;
+        lblInfoCertificado->SetCaption(aviso);
+        SetFontColor(lblInfoDataCertificado, Qt::red);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!") +
+                       u'\n' + ExceptionMessage(e),
+                   MsgDlgType::mtError, mbOK);
     }
-    if (!vencimento.isValid()) {
-        lblVerificaCertificado->SetCaption(QString());
-        MessageDlg(QStringLiteral("Data de Validade do Certificado não encontrada!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
-    lblVerificaCertificado->SetCaption(QStringLiteral("Validade do Certificado Digital: ") + vencimento.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
 }
 
-void TF_eDoc_Nativo::permiteContingenciaFSDA() {
-    const QVariant v = Sql(txt(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", empresaAtiva()).Value();
-    vPermiteContigenciaFSDA = v.isNull() || v.toInt() == 1;
+bool TF_eDoc_Nativo::permiteContingenciaFSDA(long long codigo_empresa) {
+    const QVariant v = Sql(txt(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", codigo_empresa).Value();
+    return v.isNull() || v.toInt() == 1;
 }
 
 bool TF_eDoc_Nativo::existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa) {

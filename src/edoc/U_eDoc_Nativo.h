@@ -57,8 +57,8 @@ struct GanchosPainelNativo {
         TermoCompromisso, ObservacoesRomaneio, ObservacoesCompraGado, ExportaRomaneioExcel;
     // The print-only panel of a company that issues no NF-e.
     Acao ImprimeNota, CancelaIntegral, CancelaFormulario, ComprovantePy, DocumentosPy;
-    // The billing-date control of the notes of an action: sets FSemControle when they may not be
-    // processed.
+    // After the controlled billing date of the load's notes: what else may refuse the notes of an
+    // action; sets FSemControle when they may not be processed.
     Acao VerificaDataFaturamento;
     // The trip tab of a load whose CT-e belong to a trip.
     Acao VerificaViagemRomaneio;
@@ -117,7 +117,9 @@ public:
     platform::ui::Panel* Pnl_Impressao;
     platform::ui::Button *btnImprimeNota, *BtnCancelaIntegral, *BtnCancelaFormulario, *btnComprovantePy, *btnDocumentosPy;
     platform::ui::Panel* pnlVerificaCertificado;
-    platform::ui::Label* lblVerificaCertificado;
+    // The certificate's warning line, and its expiry date beside "Data Certificado" on the
+    // printing panel.
+    platform::ui::Label *lblInfoCertificado, *lblDataCertificado, *lblInfoDataCertificado;
     platform::ui::Panel* pnlAlerta;
     platform::ui::Button* btnContingencia;
     platform::ui::Label* lblTextoDocumentosPendentes;
@@ -170,7 +172,7 @@ public:
     int vCodigoEmpresa = 0;
     QString vDataFaturamento;
     QString vIdentificador;
-    long long vEmitenteCTe = 0;
+    long long FEmitente_CTe = 0;
     QVariant vIdEntidadeUsuario;
     // The duplicate text the slip screen prints the documents action's duplicates from.
     QString sql_impressao_duplicata;
@@ -178,6 +180,7 @@ public:
     // --- IImplementsEdoc
     void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
                                           int pCodigoEmpresa) override;
+    void parametroControleCTe(long long vEmitente_CTe);
     void gerenciarRomaneio() override;
     void gerenciarCTe() override;
     void gerenciarMDFe() override;
@@ -208,18 +211,36 @@ public:
     QString GetNomeDiretorioTemp() const;
     bool abaMDFeAtiva() const;
     bool abaNFSeAtiva() const;
-    void VerificaVencimentoCertificado(const QString& documento);
-    void permiteContingenciaFSDA();
+    // The days left of the certificate of the kind's component ("nfe", "cte", "mdfe"; no date for
+    // any other) in lblInfoCertificado, warned from qtd_dias_notificacao days on (Null: 50); a
+    // certificate that cannot be read is told in an error dialog and the panel goes on.
+    void VerificaVencimentoCertificado(const QString& tipo);
+    // Whether the company may issue in FS-DA (permite_contigencia_FSDA of its sales parameters,
+    // Null counting as 1).
+    bool permiteContingenciaFSDA(long long codigo_empresa);
     bool existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa);
     bool apuracaoSigsifFechada(long long ordemCompra);
     void verificarMDFeRomaneio();
-    void verificarDataFaturamento();
+    // Returns when a note of `dataSaidaNota` may be sent on the controlled billing date of the
+    // company; otherwise the error dialog and a silent abort. Dates as dd/mm/yyyy; a text that is
+    // no date is refused with its own message.
+    void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa);
+    void verificarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa) {
+        validarDataFaturamento(dataFaturamento, dataSaidaNota, codigoEmpresa);
+    }
+    // With billing-date control on, every row of Q_Romaneio in normal emission checked against
+    // the chosen billing date.
+    void aplicarDataFaturamentoControlada();
+    // The action guard before a send, resolve or cancellation: the billing-date control, then the
+    // hook that may set FSemControle.
+    void verificarControleAcao();
     // The company issues NF-e (UTILIZA_NFE of its sales parameters is 1).
     bool utilizaNFe(long long codigoEmpresa);
 
     // --- handlers
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;
+    void Q_ParametrosAfterOpen(platform::db::DataSet& ds);
     void Q_NFeAfterOpen(platform::db::DataSet& ds);
     void Q_RomaneioAfterOpen(platform::db::DataSet& ds);
     void b_SelecionarTodosClick(QObject* sender);
@@ -268,9 +289,16 @@ public:
     void TimerStandByTimer(QObject* sender);
     // The alert of the EPEC notes still waiting, in normal mode with the EPEC control on.
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);
-    void HabilitarControleContingenciaEPEC(bool habilitar);
-    // Marks an item the company may not choose (FS-DA without permission).
-    void desabilitarItemLista(platform::ui::ComboBox& lista, int indice, bool desabilitar);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    // Marks an item the company may not choose (FS-DA without permission), once.
+    void desabilitarItemModo(platform::ui::ComboBox* combo, int indice, bool marcar);
+    // The notes of `q_notas` from its current row on, already registered in EPEC, sent with their
+    // stored XML as one batch; each note of the receipt stored with its outcome. Errors are raised
+    // with their text; the notes stored before stay stored.
+    void enviar_nfeEpec_completo(platform::db::DataSet& q_notas);
+    // "CONTINGENCIA" when the document server runs the CT-e in FS-DA (its environment in
+    // lblAmbiente, FS-DA chosen, the motive group shown), else "NORMAL".
+    QString retornaModoCTe();
     void carregarModosEmissaoNFe();
     void carregarModosEmissaoNFCe();
     void carregarModosEmissaoCTe();
@@ -478,7 +506,6 @@ private:
     void mudaModo(const QString& modo, const std::function<bool(const QString& maiusculo)>& aplica);
     // The change handler has just refused a marked item: the close-up that follows warns.
     bool modoRecusado_ = false;
-    QString pastaConfiguracaoKit() const;
 
     std::vector<std::unique_ptr<platform::fiscal::TspdNFCe>> componentesNFCe_;
     QHash<long long, platform::fiscal::TspdNFCe*> nfcePorEmpresa_;

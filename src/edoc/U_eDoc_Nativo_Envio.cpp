@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "edoc/U_ControleTipoDocumento.h"
@@ -677,6 +679,56 @@ void EnvioNFe::resolverNFe(long long idNota, const QString& chave, TRetornoManag
 }
 
 // ---- the buttons ----------------------------------------------------------------------------
+
+// ---- the complete EPEC batch ------------------------------------------------------------------
+
+void TF_eDoc_Nativo::enviar_nfeEpec_completo(platform::db::DataSet& q_notas) {
+    try {
+        if (!spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
+        // 1.
+        struct Nota {
+            long long id;
+            QString chave, xml;
+        };
+        std::vector<Nota> notas;
+        QString lote;
+        for (; !q_notas.Eof(); q_notas.Next()) {
+            notas.push_back({q_notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(),
+                             q_notas.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(),
+                             q_notas.FieldByName(QStringLiteral("ARQUIVO_NFE")).AsString()});
+            lote += notas.back().xml;
+        }
+        // 2., 3.
+        const QString resposta = spdNFe->EnviarNF(QStringLiteral("1"), lote, false);
+        validaException(resposta);
+        const TRetornoManager envio = ParseSefazReturnLote(resposta);
+        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+        // 4.
+        if (envio.situacao != QLatin1String("103")) return;
+        // 5.
+        const QString consulta = spdNFe->ConsultarRecibo(envio.recibo);
+        validaException(consulta);
+        const TRetornoRecibo recibo = ParseSefazReturnRecibo(consulta);
+        // 6.
+        EnvioNFe envioNFe(*this);
+        for (TRetornoManager entrada : recibo.protNFe) {
+            const auto nota = std::find_if(notas.begin(), notas.end(), [&](const Nota& n) { return n.chave == entrada.chaveAcesso; });
+            if (nota == notas.end()) continue;
+            if (!envio.recibo.isEmpty()) gravarReciboNFe(nota->id, envio.recibo);
+            entrada.xmlDestinatario = nota->xml;
+            TRetornoManager r;
+            envioNFe.tratarRetornoNFe(nota->id, entrada, r, formaEmissaoAtual().descricao);
+            // The notes are already registered: nothing goes again from here.
+            envioNFe.gravarSituacaoNFe(r, false);
+            exibirRetorno(r, QStringLiteral("NFe"));
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // 7.
+        throw rtl::Exception(ExceptionMessage(e));
+    }
+}
 
 void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
     // 1.

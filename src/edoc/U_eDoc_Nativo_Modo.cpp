@@ -12,6 +12,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocServidor.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -265,11 +266,12 @@ void TF_eDoc_Nativo::estiloListaModos() {
     if (atual && atual->parent() == comboModo) atual->deleteLater();
 }
 
-void TF_eDoc_Nativo::desabilitarItemLista(ComboBox& lista, int indice, bool desabilitar) {
-    if (vPermiteContigenciaFSDA || !desabilitar || indice < 0 || indice >= lista.count() || lista.itemData(indice).toInt() == 1) return;
-    lista.setItemData(indice, 1);
-    lista.setItemText(indice, lista.itemText(indice) + QStringLiteral(" (Desabilitado)"));
-    if (lista.ItemIndex() == indice) lista.Tag = -1;
+void TF_eDoc_Nativo::desabilitarItemModo(ComboBox* combo, int indice, bool marcar) {
+    if (!combo || vPermiteContigenciaFSDA || !marcar || indice < 0 || indice >= combo->count() || combo->itemData(indice).toInt() == 1)
+        return;
+    if (combo->ItemIndex() == indice) combo->Tag = -1;
+    combo->setItemData(indice, 1);
+    combo->setItemText(indice, combo->itemText(indice) + QStringLiteral(" (Desabilitado)"));
 }
 
 // ---- mode lists ----------------------------------------------------------------------------
@@ -303,7 +305,7 @@ void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
     }
     itens << QStringLiteral("EPEC") << QStringLiteral("NFF");
     comboModo->SetItems(itens);
-    desabilitarItemLista(*comboModo, 1, true);
+    desabilitarItemModo(comboModo, 1, true);
 }
 
 void TF_eDoc_Nativo::prepararModoEmissao(bool nfce) {
@@ -542,19 +544,53 @@ void TF_eDoc_Nativo::TrataIndicadoresContingencia(const TFormaEmissao& forma) {
     pnlAlerta->setEnabled(pendentes > 0);
 }
 
-void TF_eDoc_Nativo::HabilitarControleContingenciaEPEC(bool habilitar) {
-    TimerStandBy->SetEnabled(false);
-    if (!habilitar) return;
+void TF_eDoc_Nativo::HabilitarControleContingenciaEPEC(bool Habilitar) {
+    // 1.
     if (!Q_Parametros->Active()) abrirParametros();
-    if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC")).AsInteger() != 1) return;
-    const long long minutos = Q_Parametros->FieldByName(QStringLiteral("CONTROLE_EPEC_INTERVALO")).AsInteger();
-    if (minutos <= 0) {
-        MessageDlg(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"),
-                   MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+    // Switching off only stops the timer: the close of the panel calls it, and a warning there
+    // would end the close handler half-way.
+    if (!Habilitar) {
+        TimerStandBy->SetEnabled(false);
+        return;
     }
-    TimerStandBy->SetInterval(int(std::min<long long>(minutos * 60000, INT_MAX)));
-    TimerStandBy->SetEnabled(true);
+    const bool ativo = !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName(QStringLiteral("ATIVA_CONTROLE_EPEC")).AsInteger() == 1;
+    // 2.
+    if (ativo) {
+        const long long minutos = Q_Parametros->FieldByName(QStringLiteral("CONTROLE_EPEC_INTERVALO")).AsInteger();
+        if (minutos <= 0) {
+            TimerStandBy->SetEnabled(false);
+            MessageDlg(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"),
+                       MsgDlgType::mtWarning, mbOK);
+            rtl::Abort();
+        }
+        TimerStandBy->SetInterval(int(std::min<long long>(minutos * 60000, INT_MAX)));
+    } else {
+        // 3.
+        Habilitar = false;
+    }
+    // 4.
+    TimerStandBy->SetEnabled(Habilitar);
+}
+
+QString TF_eDoc_Nativo::retornaModoCTe() {
+    // 1. The document server's client on the company's host and port (the panel's ServerURL),
+    // with TLS where the host asks for it.
+    TClienteServidorEdoc cliente;
+    const QString falha = cliente.carregar(empresaAtiva(), QVariant());
+    if (!falha.isEmpty()) throw rtl::Exception(falha);
+    const QString resposta = cliente.get(QStringLiteral("/VoruzizEROVad/cte/modo?getconfig"));
+    validaException(resposta);
+    // 2.
+    if (!resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
+    // 3.
+    QString limpa = resposta;
+    limpa.replace(u'|', u' ').replace(QLatin1String("#$"), QLatin1String(" "));
+    const qsizetype a = limpa.toUpper().indexOf(QLatin1String("AMBIENTE="));
+    const QChar ambiente = a >= 0 && a + 9 < limpa.size() ? limpa.at(a + 9) : QChar();
+    lblAmbiente->SetCaption(ambiente == u'2' ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+    comboModo->SetItemIndex(1);
+    GroupBoxMotivoContingencia->show();
+    return QStringLiteral("CONTINGENCIA");
 }
 
 void TF_eDoc_Nativo::TimerStandByTimer(QObject*) { TrataIndicadoresContingencia(formaEmissaoAtual()); }

@@ -12,6 +12,8 @@ VELMO_SQL_CATALOG(eDocNativo, Q_Parametros_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_ParametrosVendas_SQL);
 VELMO_SQL_CATALOG(eDocNativo, UtilizaNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativo, PermiteContingenciaFSDA_SQL);
+VELMO_SQL_CATALOG(eDocNativo, SituacaoDataFaturamento_SQL);
+VELMO_SQL_CATALOG(eDocNativo, DiasVencimentoCertificado_SQL);
 VELMO_SQL_CATALOG(eDocNativo, OrdemCompraDaNota_SQL);
 VELMO_SQL_CATALOG(eDocNativo, GuiaRecolhimento_SQL);
 VELMO_SQL_CATALOG(eDocNativo, ApuracaoFechada_SQL);

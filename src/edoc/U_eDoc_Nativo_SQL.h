@@ -41,8 +41,8 @@ inline constexpr char Q_Romaneio_SQL[] =
     "COALESCE(mn.codigo, mc.codigo) AS modelo, nf.especie, nf.serie, nf.numero_documento, "
     "velmo_nfe.descricao_situacao(nf.situacao) AS situacao_nota, velmo_nfe.descricao_forma_emissao(nf.forma_emissao) AS modo, "
     "cat.descricao AS categoria, cl.id_entidade, cl.codigo_cliente, cl.razao_social AS nome_destinatario, "
-    "ns.data_emissao, ns.data_saida, ns.valor_total, ec.descricao AS especie_cobranca, b.nome_reduzido AS banco, "
-    "nf.usuario_criacao, nf.data_criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa, "
+    "ns.data_emissao, ns.data_saida, ns.data_saida AS data_saida_entrada, ns.valor_total, ec.descricao AS especie_cobranca, "
+    "b.nome_reduzido AS banco, nf.usuario_criacao, nf.data_criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa, "
     "nf.tipo_documento, nf.forma_emissao, ns.peso_bruto, ns.sequencial_romaneio, r.distribuir, "
     "(SELECT count(*) FROM velmo_ven.pedido p2 JOIN velmo_fin.representante rp ON rp.codigo_representante = p2.codigo_representante "
     "   JOIN velmo_fin.cliente c2 ON c2.codigo_cliente = p2.codigo_cliente "
@@ -123,6 +123,15 @@ inline constexpr char UtilizaNFe_SQL[] =
 // The company allows the FS-DA contingency (1 when not set).
 inline constexpr char PermiteContingenciaFSDA_SQL[] =
     "SELECT COALESCE(permite_contigencia_fsda, 1) FROM velmo_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA";
+
+// The state of a controlled billing date of a company.
+inline constexpr char SituacaoDataFaturamento_SQL[] =
+    "SELECT situacao FROM velmo_fis.controle_data_faturamento "
+    "WHERE data_faturamento = CAST(:DATA_FATURAMENTO AS date) AND codigo_empresa = :CODIGO_EMPRESA";
+
+// Whole days from the server's today to a certificate's expiry date (dd/mm/yyyy).
+inline constexpr char DiasVencimentoCertificado_SQL[] =
+    "SELECT to_date(:DATA, 'DD/MM/YYYY') - CAST(velmo.sysdate() AS date) AS dias";
 
 // The cattle-purchase order of a settlement entry note.
 inline constexpr char OrdemCompraDaNota_SQL[] =

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
@@ -62,9 +64,10 @@ protected:
         db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s, mensageiro = 'N' WHERE codigo_empresa = 3",
                   {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}});
         rtl::SetNowFixed(QDateTime::currentDateTime());
-        QDir d(platform::fiscal::TspdNFe().GetDiretorioTemplates());
-        d.cdUp();
-        QFile ini(d.absoluteFilePath(QStringLiteral("nfeConfig.ini")));
+        // The kit's nfeConfig.ini beside the executable: no repeated receipt queries.
+        ASSERT_TRUE(exe.isValid());
+        platform::os::setExecutableFolder(exe.path());
+        QFile ini(QDir(exe.path()).absoluteFilePath(QStringLiteral("nfeConfig.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write("[NFe]\r\nIntervaloConsulta=5000\r\nNumeroTentativas=0\r\n");
         ini.close();
@@ -80,6 +83,7 @@ protected:
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
         qunsetenv("VELMO_CA_FILE");
         rtl::ResetNow();
+        platform::os::setExecutableFolder({});
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         BibliotecaClonada::TearDown();
     }
@@ -137,6 +141,7 @@ protected:
     }
     bool modoReplicacao() { return db().scalar("SELECT CASE WHEN velmo.pkg_rpl__replication_mode() THEN 1 ELSE 0 END").toInt() == 1; }
 
+    QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     edoc::GanchosPainelNativo ganchos;

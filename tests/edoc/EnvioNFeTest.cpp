@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -24,6 +25,7 @@
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Application.h"
 
@@ -97,6 +99,8 @@ protected:
         db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = :e",
                   {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"e", kEmpresaEnvio}});
         rtl::SetNowFixed(QDateTime::currentDateTime());
+        ASSERT_TRUE(exe.isValid());
+        platform::os::setExecutableFolder(exe.path());
         configuraConsultas(5000, 2);
         // The kit's folder of processed notes holds nothing of an earlier test's notes.
         QDir(TspdNFe().GetDiretorioXmlDestinatario()).removeRecursively();
@@ -110,14 +114,13 @@ protected:
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
         qunsetenv("VELMO_CA_FILE");
         rtl::ResetNow();
+        platform::os::setExecutableFolder({});
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         BibliotecaClonada::TearDown();
     }
-    // The kit's nfeConfig.ini, which the panel reads when it is made.
+    // The kit's nfeConfig.ini beside the executable, which the panel reads when it is made.
     void configuraConsultas(int intervalo, int tentativas) {
-        QDir d(TspdNFe().GetDiretorioTemplates());
-        d.cdUp();
-        QFile f(d.absoluteFilePath(QStringLiteral("nfeConfig.ini")));
+        QFile f(QDir(exe.path()).absoluteFilePath(QStringLiteral("nfeConfig.ini")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QStringLiteral("[NFe]\r\nIntervaloConsulta=%1\r\nNumeroTentativas=%2\r\n").arg(intervalo).arg(tentativas).toUtf8());
     }
@@ -167,6 +170,7 @@ protected:
     }
     qint64 decorrido() const { return inicio.msecsTo(rtl::Now()); }
 
+    QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     edoc::GanchosPainelNativo ganchos;

@@ -237,7 +237,7 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
         EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}));
         EXPECT_EQ(p.comboModo->itemData(1).toInt(), 1);
         // Marked once: a second marking leaves the text alone.
-        p.desabilitarItemLista(*p.comboModo, 1, true);
+        p.desabilitarItemModo(p.comboModo, 1, true);
         EXPECT_EQ(p.comboModo->itemText(1), "FS-DA (Desabilitado)");
 
         script.Expect("MessageDlg", QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), int(mrOk));
@@ -411,7 +411,7 @@ TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
         EXPECT_TRUE(p.pnlAlerta->isEnabled());
         EXPECT_EQ(p.lblTextoDocumentosPendentes->text(), "Documentos em Contingência não Autorizados: 3 (Transmitir)");
         EXPECT_TRUE(p.TimerStandBy->Enabled());
-        EXPECT_EQ(p.TimerStandBy->Interval(), 5 * 60000);
+        EXPECT_EQ(p.TimerStandBy->Interval(), 15 * 60000);
         // The EPEC list opens in normal mode only.
         edoc::RegistraContingenciaEPEC();
         const rtl::ScopeExit semLista([] { ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC")); });

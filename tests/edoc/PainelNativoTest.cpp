@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "platform/fiscal/spdMDFe.h"
 #include "platform/fiscal/spdNFCe.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Folders.h"
 #include "platform/os/IniText.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 
@@ -138,9 +141,11 @@ TEST_F(PainelNativo, FactoryMakesThePanelWithItsComponents) {
 
 TEST_F(PainelNativo, CreationReadsThePrinterAndWritesTheKitsWaitsBack) {
     QFile::remove(QDir::tempPath() + QStringLiteral("/eDOC.ini"));
-    const QString config = QDir::cleanPath(platform::fiscal::TspdNFe().GetDiretorioTemplates() + QStringLiteral("..")) +
-                           QStringLiteral("/nfeConfig.ini");
-    QFile::remove(config);
+    QTemporaryDir exe;
+    ASSERT_TRUE(exe.isValid());
+    platform::os::setExecutableFolder(exe.path());
+    const rtl::ScopeExit volta{[] { platform::os::setExecutableFolder({}); }};
+    const QString config = QDir(exe.path()).filePath(QStringLiteral("nfeConfig.ini"));
     {
         auto& p = painel();
         EXPECT_EQ(p.FNomeImpressora, "");
@@ -208,7 +213,8 @@ TEST_F(PainelNativo, BillingScreensEdocActionOpensTheLoadTabAndEmptiesKey14) {
             EXPECT_EQ(p.DBTVRomaneio->ViewRowCount(), notas);
             EXPECT_EQ(p.v_sequencial_romaneio_selecionado, demo::RomaneioFaturado);
             EXPECT_EQ(chave(db(), 14), std::vector<long long>{demo::RomaneioFaturado});
-            EXPECT_TRUE(p.lblVerificaCertificado->text().startsWith(QStringLiteral("Validade do Certificado Digital: ")));
+            // The test certificate is valid two days: the warning line counts them.
+            EXPECT_TRUE(p.lblInfoCertificado->text().startsWith(QStringLiteral("Faltam "))) << p.lblInfoCertificado->text().toStdString();
             if (falha) throw rtl::Exception(QStringLiteral("Falha do painel"));
             p.Close();
         });

@@ -26,6 +26,20 @@ QString chaveSelecionado(const QString& impressora) {
 
 using namespace formularios_papel;
 
+namespace {
+std::optional<QStringList>& impressorasDefinidas() {
+    static std::optional<QStringList> l;
+    return l;
+}
+}  // namespace
+
+QStringList ImpressorasInstaladas() {
+    if (impressorasDefinidas()) return *impressorasDefinidas();
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void DefineImpressorasInstaladas(std::optional<QStringList> impressoras) { impressorasDefinidas() = std::move(impressoras); }
+
 QString ImpressoraAtual() {
     const QString configurada = QSettings().value(QStringLiteral("Impressao/Impressora")).toString().trimmed();
     return configurada.isEmpty() ? QPrinterInfo::defaultPrinterName() : configurada;

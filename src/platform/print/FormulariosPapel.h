@@ -5,6 +5,9 @@
 // ("Impressao/Impressora"), else the system's default; without either there is no printer.
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace platform::print {
 
@@ -14,6 +17,10 @@ struct FormularioPapel {
 };
 
 QString ImpressoraAtual();
+// The printers installed on the station, in the order the system lists them. A test gives the
+// station a list of its own (nullopt: the system's again).
+QStringList ImpressorasInstaladas();
+void DefineImpressorasInstaladas(std::optional<QStringList> impressoras);
 QList<FormularioPapel> FormulariosDaImpressora(const QString& impressora);
 // The form chosen on the printer; empty when none.
 QString FormularioSelecionado(const QString& impressora);
