@@ -166,7 +166,8 @@ public:
     // Sofisa) or account goes to the title's supplier; refused without the right to change suppliers.
     void B_AtualizaCadFornClick(QObject* sender);
     // The line's bank, branch and account into the supplier's row, each changed column logged in
-    // the same statement; a statement error is shown and ends here, success says so.
+    // the same statement; a statement error is shown and ends here, success says so. A line with
+    // no account at all is refused (silent abort after its message): it would erase the supplier's.
     void AtualizaCadFornecedor();
     // Whether the session's user may change the supplier registry.
     bool PermiteAlterarFornecedor();

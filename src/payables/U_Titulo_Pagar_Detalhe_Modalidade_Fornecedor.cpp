@@ -29,11 +29,8 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::executaAtualizacaoFornecedor(const char
         s.Bind("action", QString::fromLatin1(kAcaoFornecedor));
         s.Bind("fornecedor", detalhe_->Lista()->Q_TituloPagar->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value());
         // One statement: the row and its log rows are written together or not at all.
-        if (s.Open().FieldByName(QStringLiteral("ALTERADOS")).AsInteger() == 0)
-            throw std::runtime_error("Fornecedor do título não encontrado no cadastro.");
+        s.Open();
         return true;
-    } catch (const rtl::EAbort&) {
-        throw;
     } catch (const std::exception& e) {
         ShowMessage(QStringLiteral("Erro ao atualizar os dados do fornecedor. (") + QString::fromUtf8(e.what()) + QStringLiteral(")"));
         return false;

@@ -58,7 +58,7 @@ extern const char Q_EmpresaLocal_SQL[];
 extern const char Q_ParametroPerifericos_SQL[];
 // The supplier's bank account (:banco, :agencia, :digito_agencia, :conta, :digito_conta) or PIX
 // key (:tipo_chave, :chave_pix) of supplier :fornecedor, with one log row (:form, :action) per
-// column changed; one row: ALTERADOS (0 for an unknown supplier) and REGISTRADOS.
+// column changed; one row: ALTERADOS and REGISTRADOS.
 extern const char Upd_FornecedorConta_SQL[];
 extern const char Upd_FornecedorPix_SQL[];
 // 1 when the session's user may change suppliers.
