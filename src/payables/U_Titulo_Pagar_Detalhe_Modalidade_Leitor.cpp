@@ -12,6 +12,7 @@
 #include "frame/U_VELMO.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
+#include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 
 namespace payables {
@@ -100,14 +101,6 @@ void aoLadoDoEdit(QWidget* edit, std::initializer_list<QWidget*> ws) {
     };
     if (!procura(l)) return;
     for (QWidget* w : ws) caixa->insertWidget(++i, w);
-}
-
-// Blanks and control characters off both ends.
-QString aparadoLeitor(const QString& s) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && s.at(a) <= QLatin1Char(' ')) ++a;
-    while (b > a && s.at(b - 1) <= QLatin1Char(' ')) --b;
-    return s.mid(a, b - a);
 }
 
 }  // namespace
@@ -229,7 +222,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick(QObject*) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket(QObject*, const QString& str) {
     // 1.
-    const QString codigo = aparadoLeitor(str);
+    const QString codigo = rtl::Trim(str);
     // 2.
     if (!MainTable || !MainTable->Active()) return;
     Field* bancoCampo = campo("CODIGO_BANCO_MODALIDADE");
