@@ -193,44 +193,18 @@ ComDataPacket::ComDataPacket(QObject* parent, const QString& name) : QObject(par
 void ComDataPacket::SetComPort(ComPort* port) {
     if (port_) disconnect(port_, nullptr, this, nullptr);
     port_ = port;
-    buffer_.clear();
-    started_ = false;
+    corte_.Limpa();
     if (!port_) return;
     connect(port_, &ComPort::received, this, &ComDataPacket::Feed);
     // A packet does not run on over a closing and an opening.
-    connect(port_, &ComPort::connectionChanged, this, [this] {
-        buffer_.clear();
-        started_ = false;
-    });
+    connect(port_, &ComPort::connectionChanged, this, [this] { corte_.Limpa(); });
 }
 
 void ComDataPacket::Feed(const QByteArray& data) {
-    const QByteArray inicio = StartString.toLatin1(), fim = StopString.toLatin1();
-    buffer_ += data;
-    for (;;) {
-        if (!inicio.isEmpty() && !started_) {
-            const qsizetype i = buffer_.indexOf(inicio);
-            if (i < 0) {
-                // Keep what may be the start string's beginning.
-                buffer_ = buffer_.right(inicio.size() - 1);
-                return;
-            }
-            buffer_.remove(0, i + inicio.size());
-            started_ = true;
-        }
-        QByteArray pacote;
-        if (fim.isEmpty()) {
-            if (buffer_.isEmpty()) return;
-            pacote.swap(buffer_);
-        } else {
-            const qsizetype j = buffer_.indexOf(fim);
-            if (j < 0) return;
-            pacote = buffer_.left(j);
-            buffer_.remove(0, j + fim.size());
-        }
-        started_ = false;
-        if (OnPacket) OnPacket(this, QString::fromLatin1(pacote));
-    }
+    corte_.Inicio = StartString.toLatin1();
+    corte_.Fim = StopString.toLatin1();
+    for (const QByteArray& p : corte_.Recebe(data))
+        if (OnPacket) OnPacket(this, QString::fromLatin1(p));
 }
 
 ComLed::ComLed(QWidget* parent, const QString& name) : QWidget(parent) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/serial/Pacotes.h"
+
 class QSerialPort;
 
 namespace platform::serial {
@@ -89,8 +91,7 @@ public:
 
 private:
     ComPort* port_ = nullptr;
-    QByteArray buffer_;
-    bool started_ = false;
+    CortePacotes corte_;
 };
 
 // A light on a port: green while it is open.
