@@ -139,6 +139,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(Form* own
     ligaListas();
     ligaPix();
     ligaPagforHsbc();
+    ligaLeitor();
+    B_AtualizaCadForn->OnClick = [this](QObject* s) { B_AtualizaCadFornClick(s); };
     // The Unibanco tax reference is entered only for the forms that ask for it.
     for (const char* n : {"dbeReferenciaTributoUnb", "dbeReferenciaTributoUnb_Rotulo"}) Componente<QWidget>(u(n))->setEnabled(false);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
@@ -526,9 +528,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* sender) {
             campo("CHAVE_PIX")->Clear();
         }
     }
-    // 14.
+    // 14. The supplier's registry also takes the right to change it.
     const Field& favorecido = titulo.FieldByName(QStringLiteral("CODIGO_FAVORECIDO"));
-    B_AtualizaCadForn->setEnabled(favorecido.IsNull() || favorecido.AsInteger() == 0);
+    B_AtualizaCadForn->setEnabled((favorecido.IsNull() || favorecido.AsInteger() == 0) && PermiteAlterarFornecedor());
     // 15.
     ConfiguraLeitor();
     // 16.

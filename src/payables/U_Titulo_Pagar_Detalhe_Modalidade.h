@@ -20,6 +20,7 @@ class QBoxLayout;
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Leiaute.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 #include "platform/db/DataSet.h"
+#include "platform/serial/ComPort.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
@@ -137,7 +138,39 @@ public:
     void rgpBanrisulCamaraCompensacaoClick(QObject* sender);
     // Banrisul's key kind: an account is typed only for "Dados Bancários".
     void ckb_Banrisul_tipo_chave_pixClick(QObject* sender);
-    virtual void ConfiguraLeitor() {}
+    // ---- the serial bar-code reader ----
+    platform::serial::ComPort* ComPortLeitor;
+    platform::serial::ComDataPacket* ComDataPacketLeitor;
+    platform::db::Query* Q_ParametroPerifericos;
+    // (Re)opens the reader's port with the station's parameters of the session's company; no
+    // parameters leave it closed; a failure is shown and the screen goes on.
+    virtual void ConfiguraLeitor();
+    // The port's own settings dialog, the port closed around it; nothing is stored.
+    void B_LeitorClick(QObject* sender);
+    // A code read goes, trimmed, into the bar-code edit of the line's paying bank and form.
+    void ComDataPacketLeitorPacket(QObject* sender, const QString& str);
+    // The lights' changes, each on its label.
+    void ComLed1Change(QObject* sender, bool lit);
+    void ComLed2Change(QObject* sender, bool lit);
+    void ComLed3Change(QObject* sender, bool lit);
+    void ComLed4Change(QObject* sender, bool lit);
+    void ComLed5Change(QObject* sender, bool lit);
+    void ComLed6Change(QObject* sender, bool lit);
+    void ComLed7Change(QObject* sender, bool lit);
+    void ComLed8Change(QObject* sender, bool lit);
+    void ComLedSicoobChange(QObject* sender, bool lit);
+    void ComLedCtoSicoobChange(QObject* sender, bool lit);
+
+    // ---- the supplier's registry row ----
+    // After the clerk's yes, the line's PIX key (PIX forms of Itaú, Bradesco, Banrisul and
+    // Sofisa) or account goes to the title's supplier; refused without the right to change suppliers.
+    void B_AtualizaCadFornClick(QObject* sender);
+    // The line's bank, branch and account into the supplier's row, each changed column logged in
+    // the same statement; a statement error is shown and ends here, success says so. A line with
+    // no account at all is refused (silent abort after its message): it would erase the supplier's.
+    void AtualizaCadFornecedor();
+    // Whether the session's user may change the supplier registry.
+    bool PermiteAlterarFornecedor();
     // The PIX key check of the save and of the supplier update: the key on whatever page it was typed.
     virtual void DBM_chave_pixExit(QObject* sender);
     // The four PIX pages: the kind sets the key's length (Itaú also empties it); the key takes
@@ -222,6 +255,10 @@ private:
     void ligaListas();
     void ligaPix();
     void ligaPagforHsbc();
+    void ligaLeitor();
+    void rotuloLeitor(const char* rotulo, bool lit);
+    // Runs an update of the supplier's row with its log; false (and the error shown) when it failed.
+    bool executaAtualizacaoFornecedor(const char* sql, const platform::db::Params& valores);
     void aplicaPagfor(int item, bool abertura);
     void aplicaHsbc(int item, bool abertura);
     QVariant pesquisaGps(QWidget* foco, int resultado);

@@ -54,4 +54,14 @@ extern const char Q_TipoDocUnb_SQL[];
 // The paying company (:codigo_empresa).
 extern const char Q_EmpresaLocal_SQL[];
 
+// The serial bar-code reader's parameters of a station (:codigo_empresa, :estacao upper case).
+extern const char Q_ParametroPerifericos_SQL[];
+// The supplier's bank account (:banco, :agencia, :digito_agencia, :conta, :digito_conta) or PIX
+// key (:tipo_chave, :chave_pix) of supplier :fornecedor, with one log row (:form, :action) per
+// column changed; one row: ALTERADOS and REGISTRADOS.
+extern const char Upd_FornecedorConta_SQL[];
+extern const char Upd_FornecedorPix_SQL[];
+// 1 when the session's user may change suppliers.
+extern const char Q_PermiteAlterarFornecedor_SQL[];
+
 }  // namespace payables

@@ -204,7 +204,9 @@ TEST_F(ModalidadePagamento, FavouredPartyAndClosedPurchaseNoteLockTheScreen) {
         // The value is no account column: it stays editable.
         EXPECT_FALSE(naPagina(t, "TabBrasil", "VALOR")->isReadOnly());
     });
-    // A title without a favoured party may update its supplier.
+    // A title without a favoured party may update its supplier, by a clerk allowed to change suppliers.
+    adminSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, permite_alterar_fornecedor) "
+             "VALUES (99690, 'VELMO_LOGIN', 'Conferente', 1)");
     abreTitulo(99601);
     abreLinha(99652, [](Tela& t) { EXPECT_TRUE(t.B_AtualizaCadForn->isEnabled()); });
 

@@ -1,0 +1,126 @@
+// Codes read by the station's serial bar-code reader into the modality screen, 10 and 1,000 of
+// them written to a pseudo-terminal one after the other: microseconds from the write to the code
+// in the page's edit, beside a bare read of the same bytes from the terminal, with the statements
+// per code and per configuration of the port. Needs the test cluster (scripts/pg start test) and
+// its template database.
+// Goal: no statement per code, one for the parameters per configuration.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "BenchBiblioteca.h"
+#include "fixtures/PtyFalso.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace {
+
+const char kQuem[] = "serial_reader";
+
+// A Banco do Brasil slip line of title 99801.
+const char kTitulo[] = R"SQL(
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
+  data_vencimento, valor) VALUES (99801, 'L-1', 1, 99501, date '2026-12-01', date '2026-12-31', 100);
+INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade,
+  modalidade_pagamento, descricao_modalidade, codigo_indice) VALUES (99801, 99801, 100, 1, '31', 'Pagamento de Títulos', 1);
+)SQL";
+
+QByteArray codigo(int i) { return QByteArray("0019497550000012345") + QByteArray::number(1000000000LL + i).rightJustified(25, '0'); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ClientName", "BENCH LEITOR");
+    QApplication app(argc, argv);
+    testdb::PtyFalso pty;
+    bench::Biblioteca lib("velmo_bench_leitor", kQuem,
+                          std::string(kTitulo) +
+                              "INSERT INTO velmo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, "
+                              "bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, 'BENCH LEITOR', '" +
+                              pty.Dispositivo().toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum');",
+                          1);
+    auto& db = lib.db();
+    auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
+    lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
+    lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99801);
+    lista->Show();
+    auto* d = lista->Detalhe;
+    d->PreparaAlteracao(lista->Q_TituloPagar);
+    d->Show();
+    platform::db::Query* linhas = d->Q_Titulo_Modalidade;
+    auto& tela = *payables::F_Titulo_Pagar_Detalhe_Modalidade;
+    tela.PreparaAlteracao(linhas);
+    tela.Show();
+
+    // One configuration of the port, as the screen's showing does.
+    const long long antesConfig = db.log().count();
+    tela.ConfiguraLeitor();
+    const long long porConfig = db.log().count() - antesConfig;
+    if (!tela.ComPortLeitor->Connected()) {
+        std::fprintf(stderr, "%s: the reader's port did not open\n", kQuem);
+        return 1;
+    }
+    auto* edit = tela.Componente<QLineEdit>(QStringLiteral("edtCodBarBB"));
+
+    const auto espera = [](const std::function<bool()>& pronto) {
+        QElapsedTimer prazo;
+        prazo.start();
+        while (!pronto() && prazo.elapsed() < 20000) {
+            QEventLoop laco;
+            laco.processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        return pronto();
+    };
+    double razao = 0;
+    for (int n : {10, 1000}) {
+        const long long antes = db.log().count();
+        QElapsedTimer t;
+        double tela_us = 0;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray c = codigo(i);
+            t.start();
+            pty.Escreve(c + "\r\n");
+            if (!espera([&] { return edit->text().toLatin1() == c; })) {
+                std::fprintf(stderr, "%s: code %d not read\n", kQuem, i);
+                return 1;
+            }
+            tela_us += double(t.nsecsElapsed()) / 1000;
+        }
+        const long long comandos = db.log().count() - antes;
+
+        // The same bytes read bare from a second terminal, the reader's side waiting on poll.
+        testdb::PtyFalso cru;
+        const int fd = ::open(cru.Dispositivo().toLocal8Bit().constData(), O_RDONLY | O_NOCTTY);
+        double cru_us = 0;
+        char buf[256];
+        for (int i = 0; i < n; ++i) {
+            const QByteArray c = codigo(i) + "\r\n";
+            t.start();
+            cru.Escreve(c);
+            qsizetype lido = 0;
+            while (lido < c.size()) {
+                pollfd p{fd, POLLIN, 0};
+                ::poll(&p, 1, 20000);
+                const ssize_t r = ::read(fd, buf, sizeof buf);
+                if (r <= 0) break;
+                lido += r;
+            }
+            cru_us += double(t.nsecsElapsed()) / 1000;
+        }
+        ::close(fd);
+        razao = tela_us / cru_us;
+        std::printf("%s: %d codes: %.1f us from write to edit per code (%.2f statements per code), a bare pty read %.1f us; "
+                    "%lld statements per configuration\n",
+                    kQuem, n, tela_us / n, double(comandos) / n, cru_us / n, porConfig);
+    }
+    lista->Free();
+    std::printf("ratio %.2f (ours/bare pty read, 1,000 codes)\n", razao);
+    return 0;
+}
