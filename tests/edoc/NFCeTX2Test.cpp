@@ -50,37 +50,14 @@ QStringList chaves(const TNFCe& n, const QStringList& nomes) {
 
 bool temChave(const TNFCe& n, const QString& nome) { return !chaves(n, {nome}).isEmpty(); }
 
-// What the document server hands its converter: the kind word of the key becomes the layout's
-// prefix, the change given in each payment part is the payment group's, and a document key given
-// twice (the header's and the totals' relief and poverty-fund totals) keeps its last value.
+// The kit's conversion of the text the document server hands its converter.
 QString convertido(const TNFCe& n) {
-    QStringList linhas, troco;
-    int profundidade = 0;
-    for (QString l : n.NFCe) {
-        l.replace(QRegularExpression(QStringLiteral("^ID_A03=(NFCE|NFE)")), QStringLiteral("ID_A03=NFe"));
-        if (l.startsWith(QLatin1String("VTROCO_YA09="))) {
-            troco = QStringList{l};
-            continue;
-        }
-        if (l == QLatin1String("SALVARPARTE=YA")) {
-            linhas << l;
-            --profundidade;
-            l = troco.value(0);
-            troco.clear();
-            if (l.isEmpty()) continue;
-        }
-        if (l.startsWith(QLatin1String("INCLUIRITEM")) || l.startsWith(QLatin1String("INCLUIRPARTE"))) ++profundidade;
-        if (l.startsWith(QLatin1String("SALVARITEM")) || l.startsWith(QLatin1String("SALVARPARTE"))) --profundidade;
-        const QString chave = l.section(u'=', 0, 0) + u'=';
-        if (profundidade == 0 && l.contains(u'=') && !l.startsWith(QLatin1String("SALVAR")))
-            linhas.removeIf([&](const QString& x) { return x.startsWith(chave) && !chave.startsWith(QLatin1String("INCLUIR")); });
-        linhas << l;
-    }
+    const std::string tx2 = fakes::FakeServidorEdoc::textoDoConversor(n.NFCe.join(QStringLiteral("\r\n")).toStdString());
     platform::fiscal::TspdNFe kit;
     const auto& c = fakes::certificadoEmpresaTeste();
     kit.CaminhoCertificado = QString::fromStdString(c.pkcs12);
     kit.SetSenhaCertificado(QString::fromStdString(c.senha));
-    return kit.ConverterLoteParaXml(linhas.join(QStringLiteral("\r\n")), platform::fiscal::lkTXTDataSet, QStringLiteral("pl_009o"), false);
+    return kit.ConverterLoteParaXml(QString::fromStdString(tx2), platform::fiscal::lkTXTDataSet, QStringLiteral("pl_009o"), false);
 }
 
 // What reaches the application's log while a test runs.
@@ -245,6 +222,14 @@ TEST_F(NFCeTX2Test, PrinterEmailAndChangeLinesSitWhereTheStationAndLayoutSay) {
     EXPECT_EQ(p310.NFCe.mid(p310.NFCe.size() - 2), (QStringList{"SALVAR", "VALORTROCO=5.00"}));
     EXPECT_EQ(chaves(p310, {"INDPAG_B05"}), QStringList{"INDPAG_B05=0"});
     EXPECT_FALSE(temChave(p310, QStringLiteral("VIPIDEVOL_W12A")));
+
+    // Coupons of layout 3: a blank bar code writes its key empty; payments without the change.
+    executaSql("UPDATE velmo_pdv.parametros SET versao_xml_nfce = '3.10' WHERE codigo_empresa = 1");
+    const TNFCe l3 = gera(kCartaoDinheiro);
+    EXPECT_EQ(chaves(l3, {"CEAN_I03", "CEANTRIB_I12"}), (QStringList{"CEAN_I03=", "CEAN_I03="}));
+    EXPECT_EQ(chaves(l3, {"VPAG_YA03", "VTROCO_YA09"}), (QStringList{"VPAG_YA03=102.00", "VPAG_YA03=20.00"}));
+    // The row keys that end each dataset are never written.
+    for (const char* k : {"ID_CUPOM", "ID_CUPOM_ITEM", "ID_CUPOM_RECEBIMENTO", "CHAVE"}) EXPECT_FALSE(temChave(l3, QString::fromLatin1(k))) << k;
 }
 
 TEST_F(NFCeTX2Test, IntermediaryAndNewPaymentCodesWaitForTheirTechnicalNote) {
@@ -316,6 +301,12 @@ TEST_F(NFCeTX2Test, StationParametersCheckEachValueInOrderAndKeepThePasswordOutO
     EXPECT_EQ(n.ServerURL, QStringLiteral("http://127.0.0.2:9"));
     EXPECT_EQ(n.delimitador, QStringLiteral(";"));
     EXPECT_EQ(n.fOrigemEnvioNota, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    // The shared session's NF-e parameters: company 2's document server.
+    n.setarParametrosEDocNFCe(2, TTipoConexao::tcBDE, 0, TOrigemEnvio_Log::oeThreadEnvio);
+    EXPECT_EQ(n.FtipoConexao, TTipoConexao::tcBDE);
+    EXPECT_EQ(n.ServerURL, QStringLiteral("http://127.0.0.1:18952"));
+    EXPECT_EQ(n.fOrigemEnvioNota, TOrigemEnvio_Log::oeThreadEnvio);
+    n.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
     // A company without parameters changes nothing.
     n.setarParametrosEDocNFCe(99, TTipoConexao::tcDBE, 974, TOrigemEnvio_Log::oeThreadEnvio);
     EXPECT_EQ(n.ServerURL, QStringLiteral("http://127.0.0.2:9"));
