@@ -126,8 +126,9 @@ void TeDocNFCe::gerarTX2NFCe(TNFCe& nfce) {
     {
         Sql s(Q_CupomNFCe_SQL, {{QStringLiteral("P_ID_CUPOM"), id}}, pdv);
         Query& c = s.Open();
-        empresa_ = c.Eof() ? 0 : c.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
-        modelo_ = c.Eof() ? QString() : c.FieldByName(QStringLiteral("MODELO_DOC")).AsString();
+        if (c.Eof()) throw rtl::Exception(QStringLiteral("Atenção! Cupom %1 não encontrado no ponto de venda!").arg(id));
+        empresa_ = c.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+        modelo_ = c.FieldByName(QStringLiteral("MODELO_DOC")).AsString();
     }
 
     // 3. Whether an item is of ICMS code 900.

@@ -54,8 +54,9 @@ public:
     // that would break the cookie; then, and when there is no row, nothing changes.
     void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, qint64 Sequencial_PDV, TOrigemEnvio_Log Origem_Envio_log);
 
-    // The whole document into a new list in the record's NFCe. Raises database errors; after the
-    // red line of a payment code not yet valid, a silent abort (nothing is to be sent).
+    // The whole document into a new list in the record's NFCe. Raises for a coupon the point of
+    // sale does not have and on database errors; after the red line of a payment code not yet
+    // valid, a silent abort (nothing is to be sent).
     void gerarTX2NFCe(TNFCe& nfce);
     void gerarItensTX2NFCe(QStringList& tx2, qint64 idCupom);
     void gerarPagamentosTX2NFCe(QStringList& tx2, qint64 idCupom);

@@ -343,6 +343,26 @@ TEST_F(NFCeTX2Test, WithoutAnEnvironmentLabelTheStatusIsAskedOfTheStationsServer
     for (const QString& m : mensagensAplicacao()) EXPECT_FALSE(m.contains(senha)) << m.toStdString();
 }
 
+TEST_F(NFCeTX2Test, ACouponThePanelCannotReadIsRefusedInPortuguese) {
+    auto recusa = [](TeDocNFCe& n, long long id) {
+        TNFCe c;
+        c.id_NFCe = id;
+        try {
+            n.gerarTX2NFCe(c);
+        } catch (const rtl::Exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    TF_eDoc* semConexao = platform::ui::Form::Create<TF_eDoc>(nullptr);
+    paineis_.push_back(semConexao);
+    semConexao->lblAmbiente->SetCaption(QStringLiteral("Homologação"));
+    EXPECT_EQ(recusa(semConexao->NFCe, kCartaoDinheiro),
+              QStringLiteral("Atenção! A conexão do ponto de venda não foi informada ao painel de documentos eletrônicos!"));
+    EXPECT_EQ(recusa(servidorNFCe(), 974999), QStringLiteral("Atenção! Cupom 974999 não encontrado no ponto de venda!"));
+    EXPECT_TRUE(servidor.pedidos().empty());
+}
+
 TEST(ValidarStatusNFCe, ReadsEnvironmentModeAndSituationsWithItsOwnOffsets) {
     auto completa = [](const char* modo) {
         return QStringLiteral("AMBIENTE=Homologação|\r\nMODOATUAL=%1|\r\nSCAN=107|Serviço em Operação|\r\n"
