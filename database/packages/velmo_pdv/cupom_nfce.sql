@@ -8,7 +8,7 @@ CREATE OR REPLACE FUNCTION velmo_pdv.data_vigencia_nota_tecnica(p_nota varchar, 
 LANGUAGE sql STABLE AS $$
   SELECT v.data_vigencia FROM velmo_pdv.vigencia_nota_tecnica v
    WHERE v.nota_tecnica = p_nota AND v.versao = p_versao
-     AND v.modelo = COALESCE(p_modelo, '65') AND v.ambiente = COALESCE(NULLIF(p_ambiente, ''), 'P')
+     AND v.modelo = COALESCE(p_modelo, '65') AND v.ambiente = COALESCE(p_ambiente, 'P')
      AND v.codigo_empresa IN (0, p_empresa)
    ORDER BY v.codigo_empresa DESC LIMIT 1
 $$;
