@@ -99,7 +99,7 @@ void TeDocNFCe::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, q
     fOrigemEnvioNota = Origem_Envio_log;
 }
 
-QString TeDocNFCe::versaoXml(const char* coluna) const {
+QString TeDocNFCe::parametroPDV(const char* coluna) const {
     if (!Q_Parametros_NFCe_DBE->Active() || Q_Parametros_NFCe_DBE->IsEmpty()) return {};
     return Q_Parametros_NFCe_DBE->FieldByName(QString::fromLatin1(coluna)).AsString();
 }
@@ -139,7 +139,7 @@ void TeDocNFCe::gerarTX2NFCe(TNFCe& nfce) {
     Q_existeCST900_NFCe->Close();
 
     // 4. Header and totals.
-    const QString versaoNFCe = versaoXml("VERSAO_XML_NFCE"), versaoNFe = versaoXml("VERSAO_XML");
+    const QString versaoNFCe = parametroPDV("VERSAO_XML_NFCE"), versaoNFe = parametroPDV("VERSAO_XML");
     const QString tipo = tipoEnvioTexto(nfce.TipoEnvio);
     Q_TagsNFCe->Close();
     for (const auto& [nome, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
@@ -176,8 +176,8 @@ void TeDocNFCe::gerarTX2NFCe(TNFCe& nfce) {
     if (cupom || (versaoNFe == QLatin1String("4.00") && nfce.TipoEnvio == TTipoEnvioNFCe::TeNFE)) gerarPagamentosTX2NFCe(tx2, id);
 
     // 8. The document server prints the coupon on the station's printer.
-    if (cupom && versaoXml("FORMA_IMPRESSAO") == QLatin1String("E") && !versaoXml("NFCE_IMPRESSORA").isEmpty())
-        tx2 << QStringLiteral("Impressora=") + versaoXml("NFCE_IMPRESSORA");
+    if (cupom && parametroPDV("FORMA_IMPRESSAO") == QLatin1String("E") && !parametroPDV("NFCE_IMPRESSORA").isEmpty())
+        tx2 << QStringLiteral("Impressora=") + parametroPDV("NFCE_IMPRESSORA");
 
     // 9. E-mail.
     gerarEmailTX2NFCe(tx2, id, nfce.TipoEnvio);
@@ -255,7 +255,7 @@ void TeDocNFCe::gerarPagamentosTX2NFCe(QStringList& tx2, qint64 idCupom) {
     Q_ParteNFCe->Close();
     for (const auto& [nome, valor] : std::initializer_list<std::pair<const char*, QVariant>>{
              {"P_ID_CUPOM", idCupom},
-             {"PVERSAO_XML", versaoXml("VERSAO_XML_NFCE")},
+             {"PVERSAO_XML", parametroPDV("VERSAO_XML_NFCE")},
              {"ENVIOU_B25C", indicador},
              {"CNPJ_INTERMED", cnpjIntermediador},
              {"EMPRESA", empresa_},

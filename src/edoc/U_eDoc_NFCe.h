@@ -75,7 +75,8 @@ private:
     // The environment word: the label's caption, else the server's status answer.
     QString textoAmbiente();
     QString conexao() const;
-    QString versaoXml(const char* coluna) const;
+    // A column of the station's parameters as last loaded (empty when none are).
+    QString parametroPDV(const char* coluna) const;
 
     TPainelEDoc& painel_;
     bool nativo_;
