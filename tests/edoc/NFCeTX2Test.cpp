@@ -149,6 +149,18 @@ TEST_F(NFCeTX2Test, CouponAndPointOfSaleNFeEqualTheirGoldenTextsConvertAndAreSto
     }
 }
 
+TEST_F(NFCeTX2Test, TheDemoCounterStationsCouponsConvert) {
+    TF_eDoc& p = painel<TF_eDoc>();
+    p.NFCe.setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 2, TOrigemEnvio_Log::oePDV);
+    p.lblAmbiente->SetCaption(QStringLiteral("Homologação"));
+    for (const auto& [cupom, tipo] : {std::pair{1740001LL, TTipoEnvioNFCe::teNFCE}, std::pair{1740002LL, TTipoEnvioNFCe::teNFCE},
+                                      std::pair{1740003LL, TTipoEnvioNFCe::TeNFE}}) {
+        SCOPED_TRACE(cupom);
+        const QString xml = convertido(gera(p.NFCe, cupom, tipo));
+        EXPECT_TRUE(xml.startsWith(QLatin1String("<?xml"))) << xml.left(400).toStdString();
+    }
+}
+
 TEST_F(NFCeTX2Test, TheInProcessPanelAddsOnlyThePayerAndReceiverKeys) {
     const TNFCe servidorTx2 = gera(kCartaoDinheiro);
     TF_eDoc_Nativo& nativo = painel<TF_eDoc_Nativo>();
