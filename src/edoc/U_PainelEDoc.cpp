@@ -15,6 +15,7 @@ TF_eDoc::TF_eDoc(Form* owner) : Form(owner), servidor(this) {
     SetCaption(QStringLiteral("Gerenciador de Documentos Eletrônicos - Servidor"));
     resize(1060, 640);
     montaTela();
+    NFCe.lblAmbiente = lblAmbiente;
 }
 
 void TF_eDoc::carregarParametrosEdoc(const QVariant& cnpj, int codigoEmpresa) {

@@ -6,6 +6,7 @@
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_eDocServidor.h"
+#include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
@@ -66,6 +67,8 @@ public:
 
     // The panel's document-server client (address, login cookie, delimiter).
     TClienteServidorEdoc servidor;
+    // The coupon operations the point of sale calls (its connection, station and TX2).
+    TeDocNFCe NFCe{*this, false, this};
     // Loads the server parameters of the company (vCodigoEmpresa when 0); a failure is shown in
     // the configuration box and leaves the client refusing every request until the next load.
     void carregarParametrosEdoc(const QVariant& cnpj, int codigoEmpresa = 0);

@@ -26,6 +26,18 @@ bool valorSeguro(const QString& v) {
     return true;
 }
 
+// Raises when a login value would break the cookie line, naming the field.
+void confereLogin(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha) {
+    const struct {
+        const char* nome;
+        const QString& valor;
+    } login[] = {{"CNPJ", cnpj}, {"Grupo", grupo}, {"Usuario", usuario}, {"Senha", senha}};
+    for (const auto& l : login)
+        if (!valorSeguro(l.valor))
+            throw rtl::Exception(QStringLiteral("Atenção! %1 do eDoc contém caractere não permitido (; & = ou quebra de linha)!")
+                                     .arg(QString::fromLatin1(l.nome)));
+}
+
 }  // namespace
 
 TClienteServidorEdoc::TClienteServidorEdoc(QObject* dono) {
@@ -74,14 +86,7 @@ QString TClienteServidorEdoc::carregar(const QVariant& codigoEmpresa, const QVar
         const QString cnpj = pCnpj.isNull() || !pCnpj.isValid() ? campo("CNPJ").AsString() : pCnpj.toString();
         const QString grupo = campo("EDOC_GRUPO").AsString(), usuario = campo("EDOC_USUARIO").AsString(),
                       senha = campo("EDOC_SENHA").AsString();
-        const struct {
-            const char* nome;
-            const QString& valor;
-        } login[] = {{"CNPJ", cnpj}, {"Grupo", grupo}, {"Usuario", usuario}, {"Senha", senha}};
-        for (const auto& l : login)
-            if (!valorSeguro(l.valor))
-                throw rtl::Exception(QStringLiteral("Atenção! %1 do eDoc contém caractere não permitido (; & = ou quebra de linha)!")
-                                         .arg(QString::fromLatin1(l.nome)));
+        confereLogin(cnpj, grupo, usuario, senha);
         ServerURL = EnderecoServidorEdoc(campo("EDOC_HOST").AsString(), campo("EDOC_PORTA").AsString());
         cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
         delimitador = campo("EDOC_DELIMITADOR").AsString();
@@ -91,6 +96,15 @@ QString TClienteServidorEdoc::carregar(const QVariant& codigoEmpresa, const QVar
         limpa(QString::fromUtf8(e.what()));
     }
     return erroCarga_;
+}
+
+void TClienteServidorEdoc::definirLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
+                                        const QString& usuario, const QString& senha, const QString& delimitadorLogin) {
+    confereLogin(cnpj, grupo, usuario, senha);
+    ServerURL = EnderecoServidorEdoc(host, porta);
+    cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
+    delimitador = delimitadorLogin;
+    erroCarga_.clear();
 }
 
 QByteArray TClienteServidorEdoc::envia(const QByteArray& metodo, const QString& caminho, const QByteArray& corpo,

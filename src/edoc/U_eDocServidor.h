@@ -47,6 +47,10 @@ public:
     // pCnpj Null: the company's own tax number.
     QString carregar(const QVariant& codigoEmpresa, const QVariant& pCnpj);
     bool carregado() const { return !cookie_.isEmpty(); }
+    // Takes a login read elsewhere (the point of sale's parameters), with the checks of carregar
+    // on its values; raises on a refused value and leaves the client as it was.
+    void definirLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
+                      const QString& usuario, const QString& senha, const QString& delimitadorLogin);
 
     // The requests: a path gets ServerURL in front; an address with its scheme goes as it is.
     // Transport failures, time-outs and HTTP error statuses raise rtl::Exception. envioAutoridade:

@@ -100,6 +100,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(Form* owner) : TF_Single_Form5(owner) {
     SetCaption(QStringLiteral("Gerenciador e-Doc"));
     resize(1060, 605);
     montaTela();
+    NFCe.lblAmbiente = lblAmbiente;
 }
 
 TF_eDoc_Nativo::~TF_eDoc_Nativo() = default;

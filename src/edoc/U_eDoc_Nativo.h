@@ -21,6 +21,7 @@
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "frame/C_Single_Form.h"
 #include "frame/U_NFe_Conferencia.h"
@@ -465,6 +466,9 @@ public:
     int vFolhaDacte = 0;
     // The reports, their datasets and the printer they go to; made on first use.
     class RelatoriosNativo& relatorios();
+
+    // The coupon operations the point of sale calls (its connection, station and TX2).
+    TeDocNFCe NFCe{*this, true, this};
 
 private:
     RelatoriosNativo* relatorios_ = nullptr;
