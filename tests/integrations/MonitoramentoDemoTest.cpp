@@ -7,7 +7,9 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/FakeMonitoramento.h"
+#include "fixtures/FakeRavex.h"
 #include "fixtures/FakeRest.h"
+#include "integrations/U_IntegracaoMonitoramento.h"
 #include "integrations/U_MonitoramentoPathFind.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
 #include "integrations/U_MonitoramentoViagens.h"
@@ -76,4 +78,23 @@ TEST_F(MonitoramentoDemo, ThePathFindLoadGoesThroughItsStates) {
     EXPECT_EQ(estado(13), "3/-") << linhas.join(u'|').toStdString();
     executa(1, 13, "Cancela");
     EXPECT_EQ(estado(13), "0/-") << linhas.join(u'|').toStdString();
+}
+
+// Company 3 switched to the SOAP trip export: load 15601's trip is imported by the demo's trip
+// service, then cancelled.
+TEST_F(MonitoramentoDemo, CompanyThreesTripIsExportedToTheSoapServiceAndCancelled) {
+    fakes::ServeRavexSoap(peer, "/sivirafull/Service.asmx", "velmo-demo", "senha-demo-ravex");
+    executaSql("UPDATE velmo_ven.parametros SET layout_integracao = 'R', web_service_url = replace(web_service_url, 'http://127.0.0.1:18950', '" +
+               peer.base() + "') WHERE codigo_empresa = 3");
+    QString envio, retorno, mensagem;
+    int protocolo = 0;
+    integrations::EnviaViagemMonitoramento(envio, retorno, protocolo, 3, 15601, true, mensagem);
+    EXPECT_EQ(protocolo, 7001) << mensagem.toStdString();
+    EXPECT_EQ(mensagem, QStringLiteral("7001 - Viagem importada"));
+    EXPECT_EQ(valor("SELECT status_monitoramento || '/' || protocolo_envio_moni FROM velmo_ven.romaneio WHERE sequencial_romaneio = 15601"),
+              QStringLiteral("A/7001"));
+    int id = 0;
+    integrations::CancelaViagemMonitoramento(7001, QStringLiteral("15601"), QString(), 3, retorno, id, true, mensagem);
+    EXPECT_EQ(id, 7001) << mensagem.toStdString();
+    EXPECT_EQ(valor("SELECT status_monitoramento FROM velmo_ven.romaneio WHERE sequencial_romaneio = 15601"), QStringLiteral("C"));
 }
