@@ -101,6 +101,35 @@ protected:
                         "WHERE l.id_link_recebimento_cheque IS NOT NULL");
     }
     const std::string receipts_ = "SELECT count(*) FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque >= 100000";
+    // The reader of this station: the settings row, and the configuration that turns readers on.
+    void leitor(const std::string& tipo, const std::string& porta, const std::string& velocidade = "9600", const std::string& parada = "1",
+                const std::string& paridade = "Nenhum") {
+        QString estacao;
+        adminSql("UPDATE velmo.config_velmo SET utiliza_leitor_cheque = 1;"
+                 "INSERT INTO velmo_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, bits_segundos_leitor,"
+                 " bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, '" +
+                 velmo::RetornaNomeEstacao(estacao).toUpper().toStdString() + "', '" + tipo + "', '" + porta + "', " + velocidade + ", 8, " +
+                 parada + ", '" + paridade + "', 'Nenhum') ON CONFLICT (codigo_empresa, estacao) DO UPDATE SET tipo_leitor = EXCLUDED.tipo_leitor,"
+                 " porta_leitor = EXCLUDED.porta_leitor, bits_segundos_leitor = EXCLUDED.bits_segundos_leitor,"
+                 " bits_parada_leitor = EXCLUDED.bits_parada_leitor, paridade_leitor = EXCLUDED.paridade_leitor");
+    }
+    // Opens the entry dialog for a new cheque, drives it and leaves it without saving.
+    void entrada(TF_Recebimento_Titulo_Cheque& c, const std::function<void(TF_Recebimento_Titulo_Cheque_Detalhe&)>& drive) {
+        script.ExpectModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](Form& f) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+            drive(d);
+            d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        c.SpeedButton1->Press();
+    }
+    static QString campo(TF_Recebimento_Titulo_Cheque_Detalhe& d, const char* nome) { return d.MainTable->FieldByName(nome).AsString(); }
+    static std::string cheque(TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+        return (QStringList{campo(d, "CODIGO_BANCO"), campo(d, "CODIGO_AGENCIA"), campo(d, "NUMERO_CHEQUE"), campo(d, "NUMERO_CONTA"),
+                            campo(d, "CODIGO_BARRA")})
+            .join(' ')
+            .toStdString();
+    }
 };
 
 TEST_F(RecebimentoCheque, OneChequeForTwoTitlesAndTwoChequesForOneTitle) {
@@ -195,6 +224,125 @@ TEST_F(RecebimentoCheque, DifferentTotalsOrAFailedLinkWriteNothingAndCancelRemov
     });
     EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.cheque_pre WHERE numero_cheque BETWEEN 300001 AND 300004"), 0);
     EXPECT_EQ(conta(receipts_), 0);
+}
+
+// Digits 1-3 bank, 4-7 agency, 12-17 cheque, 24-29 account; 8-11, 18-23 and 30 only in the bar code.
+const char kLinha[] = "237" "1234" "5555" "123456" "999999" "778899" "0";
+
+TEST_F(RecebimentoCheque, ASerialReaderFillsTheChequeFromItsPacketsWhileTheDialogIsActive) {
+    testdb::PtyFalso pty;
+    leitor("S", pty.Dispositivo().toStdString(), "115200", "2", "Ímpar");
+    abre([&](TF_Recebimento_Titulo& r) {
+        cheque(r, {16302}, [&](TF_Recebimento_Titulo_Cheque& c) {
+            entrada(c, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                ASSERT_TRUE(d.ComPort1->Connected());
+                EXPECT_EQ(d.ComLed1->toolTip(), QStringLiteral("Leitor Ativado"));
+                // The station's settings; an unknown rate keeps the dialog's own.
+                EXPECT_EQ(d.ComPort1->BaudRate(), 2400);
+                EXPECT_EQ(d.ComPort1->DataBits(), 8);
+                EXPECT_EQ(d.ComPort1->StopBits(), platform::serial::StopBits::Two);
+                EXPECT_EQ(d.ComPort1->Parity(), platform::serial::Parity::Odd);
+                for (auto* e : {d.DBEdit1, d.DBEdit2, d.DBEdit3, d.DBEdit5}) EXPECT_TRUE(e->ReadOnly()) << e->objectName().toStdString();
+                EXPECT_FALSE(d.b_banco->isEnabled());
+                EXPECT_TRUE(d.DBEdit4->ReadOnly());
+                EXPECT_TRUE(d.B_CodigoBarra->isEnabled());
+                ASSERT_TRUE(testdb::EsperaEventos([&] { return QApplication::activeWindow() == &d; }));
+                // The frame's start and end are cut; the separators inside go.
+                pty.Escreve(QByteArray("\x02<2371234>5555123456:999999778899>0:\x03"));
+                ASSERT_TRUE(testdb::EsperaEventos([&] { return !campo(d, "CODIGO_BARRA").isEmpty(); }));
+                EXPECT_EQ(cheque(d), "237 1234 123456 778899 " + std::string(kLinha));
+                EXPECT_EQ(d.Label_Banco->text(), QStringLiteral("Banco Bradesco S.A."));
+                // Read while another window is active: ignored.
+                int pacotes = 0;
+                auto original = d.ComDataPacket1->OnPacket;
+                d.ComDataPacket1->OnPacket = [&](QObject* s, const QString& t) {
+                    original(s, t);
+                    ++pacotes;
+                };
+                QWidget outra;
+                outra.show();
+                outra.activateWindow();
+                ASSERT_TRUE(testdb::EsperaEventos([&] { return QApplication::activeWindow() == &outra; }));
+                pty.Escreve(QByteArray("\x02<341000011112222223333334444440:\x03"));
+                ASSERT_TRUE(testdb::EsperaEventos([&] { return pacotes == 1; }));
+                EXPECT_EQ(campo(d, "CODIGO_BANCO"), QStringLiteral("237"));
+                outra.hide();
+
+                // The settings table, read again: each row gives these settings.
+                struct Caso {
+                    const char *velocidade, *parada, *paridade;
+                    int baud;
+                    platform::serial::StopBits stop;
+                    platform::serial::Parity parity;
+                } casos[] = {
+                    {"9600", "1.5", "Par", 9600, platform::serial::StopBits::OneAndHalf, platform::serial::Parity::Even},
+                    {"19200", "1", "Marca", 19200, platform::serial::StopBits::One, platform::serial::Parity::Mark},
+                    {"115200", "2", "Espaço?", 19200, platform::serial::StopBits::Two, platform::serial::Parity::Space},
+                    {"38400", "1", "Nenhum", 38400, platform::serial::StopBits::One, platform::serial::Parity::None},
+                };
+                for (const Caso& k : casos) {
+                    leitor("S", pty.Dispositivo().toStdString(), k.velocidade, k.parada, k.paridade);
+                    EXPECT_TRUE(d.ConfiguraLeitor()) << k.velocidade;
+                    EXPECT_EQ(d.ComPort1->BaudRate(), k.baud) << k.velocidade;
+                    EXPECT_EQ(d.ComPort1->StopBits(), k.stop) << k.parada;
+                    EXPECT_EQ(d.ComPort1->Parity(), k.parity) << k.paridade;
+                    EXPECT_TRUE(d.ComPort1->Connected()) << k.velocidade;
+                }
+            });
+            // No such port: the message, and the line may be typed in the bar-code field.
+            leitor("S", "/dev/velmo-sem-leitor");
+            script.Expect("MessageDlg", QStringLiteral("Problemas ao abrir conexão com o leitor de CodBar!\r\nVerifique as suas "
+                                                       "configurações no cadastro de parâmetros ou no botão \"Leitor\" desta Tela!"),
+                          int(mrOk));
+            entrada(c, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                EXPECT_FALSE(d.ComPort1->Connected());
+                EXPECT_EQ(d.ComLed1->toolTip(), QStringLiteral("Leitor Desativado"));
+                EXPECT_FALSE(d.DBEdit4->ReadOnly());
+                EXPECT_FALSE(d.B_CodigoBarra->isEnabled());
+            });
+            c.B_Cancela->Press();
+        });
+    });
+}
+
+TEST_F(RecebimentoCheque, AReaderThatTypesSplitsTheLineAndTheFieldsRefuseWhatIsWrong) {
+    leitor("L", "");
+    abre([&](TF_Recebimento_Titulo& r) {
+        cheque(r, {16302}, [&](TF_Recebimento_Titulo_Cheque& c) {
+            entrada(c, [&](TF_Recebimento_Titulo_Cheque_Detalhe& d) {
+                EXPECT_FALSE(d.ComPort1->Connected());
+                EXPECT_FALSE(d.DBEdit4->ReadOnly());
+                EXPECT_FALSE(d.B_CodigoBarra->isEnabled());
+                EXPECT_TRUE(d.DBEdit1->ReadOnly());
+                EXPECT_EQ(d.ActiveControl(), d.DBEdit4);
+                // 29 characters on insert: refused, the focus stays.
+                d.DBEdit4->TypeText(QString::fromLatin1(kLinha).left(29));
+                script.Expect("MessageDlg", QStringLiteral("Quantidade de caracteres inválida para o código de barras !"), int(mrOk));
+                d.SetActiveControl(d.DBDateEdit1);
+                EXPECT_EQ(d.ActiveControl(), d.DBEdit4);
+                // The line with its separators, split as a packet.
+                d.DBEdit4->TypeText(QStringLiteral("2371234>5555123456:999999778899>0"));
+                d.SetActiveControl(d.DBDateEdit1);
+                EXPECT_EQ(cheque(d), "237 1234 123456 778899 " + std::string(kLinha));
+                // Due dates before today.
+                const QString ontem = vencimento(-1);
+                for (DBDateEdit* e : {d.DBDateEdit1, d.DBDateEdit2}) {
+                    d.SetActiveControl(e);
+                    e->TypeText(ontem);
+                    script.Expect("MessageDlg", QStringLiteral("Data de vencimento não pode ser menor que a data atual!"), int(mrOk));
+                    d.SetActiveControl(d.DBEdit_Valor);
+                    EXPECT_EQ(d.ActiveControl(), e) << e->objectName().toStdString();
+                    e->TypeText(vencimento(10));
+                }
+                // The original due date carries into the due date.
+                d.SetActiveControl(d.DBDateEdit1);
+                d.DBDateEdit1->TypeText(vencimento(20));
+                d.SetActiveControl(d.DBEdit_Valor);
+                EXPECT_EQ(d.DBDateEdit2->text(), vencimento(20));
+            });
+            c.B_Cancela->Press();
+        });
+    });
 }
 
 }  // namespace
