@@ -170,9 +170,24 @@ TEST_F(RecebimentoCheque, OneChequeForTwoTitlesAndTwoChequesForOneTitle) {
         adminSql("DELETE FROM velmo_fin.link_recebimento_cheque WHERE id_link_recebimento_cheque IS NOT NULL;"
                  "DELETE FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque >= 100000");
         cheque(r, {16302}, [&](TF_Recebimento_Titulo_Cheque& c) {
-            adiciona(c, "200001", "60");
+            adiciona(c, "200001", "70");
             EXPECT_TRUE(c.SpeedButton1->isEnabled());
-            adiciona(c, "200002", "40");
+            // Changed, then "&Novo": the next cheque is a new one of the title's customer.
+            script.ExpectModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](Form& f) {
+                auto& d = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(f);
+                EXPECT_TRUE(d.B_Novo->isEnabled());
+                d.DBEdit_Valor->TypeText(QStringLiteral("60"));
+                d.B_Novo->Press();
+                EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Insert);
+                EXPECT_EQ(d.DBEdit_Cliente->text(), QStringLiteral("1"));
+                d.DBEdit1->TypeText(QStringLiteral("237"));
+                d.DBEdit2->TypeText(QStringLiteral("1234"));
+                d.DBEdit5->TypeText(QStringLiteral("200002"));
+                d.DBEdit_Valor->TypeText(QStringLiteral("40"));
+                d.SetActiveControl(d.DBEdit_Valor);
+                d.B_Grava->Press();
+            });
+            c.SpeedButton2->Press();
             EXPECT_EQ(c.Label_Total_Cheque->text(), QStringLiteral("100,00"));
             c.B_OK->Press();
         });
