@@ -363,6 +363,27 @@ void TF_Recebimento_Titulo_Cheque::B_CancelaClick(QObject*) {
 }
 
 void TF_Recebimento_Titulo_Cheque::Cancelar_Operacao() {
+    // The cheques first: when their deletion fails, the work rows are still there to retry.
+    Query* cheques = chequesCheque();
+    if (cheques && cheques->Active() && !cheques->IsEmpty()) {
+        try {
+            platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+                {
+                    platform::db::ControlsOff quieto(*cheques);
+                    while (!cheques->IsEmpty()) {
+                        cheques->First();
+                        cheques->Delete();
+                    }
+                }
+                cheques->ApplyUpdates();
+            });
+        } catch (...) {
+            cheques->CancelUpdates();
+            throw;
+        }
+        cheques->CommitUpdates();
+        Valor_Total_Cheque();
+    }
     if (Query* linhas = linhasCheque(); linhas && linhas->Active()) {
         platform::db::ControlsOff quieto(*linhas);
         while (!linhas->IsEmpty()) {
@@ -370,25 +391,6 @@ void TF_Recebimento_Titulo_Cheque::Cancelar_Operacao() {
             linhas->Delete();
         }
     }
-    Query* cheques = chequesCheque();
-    if (!cheques || !cheques->Active() || cheques->IsEmpty()) return;
-    try {
-        platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-            {
-                platform::db::ControlsOff quieto(*cheques);
-                while (!cheques->IsEmpty()) {
-                    cheques->First();
-                    cheques->Delete();
-                }
-            }
-            cheques->ApplyUpdates();
-        });
-    } catch (...) {
-        cheques->CancelUpdates();
-        throw;
-    }
-    cheques->CommitUpdates();
-    Valor_Total_Cheque();
 }
 
 void RegistraRecebimentoTituloCheque() {

@@ -57,7 +57,7 @@ public:
     rtl::Decimal AtualizaTotal();
     void B_OKClick(QObject* sender) override;
     void B_CancelaClick(QObject* sender) override;
-    // Drops the work rows (in the cache) and deletes the cheques saved, at once.
+    // Deletes the cheques saved, at once (all or none), then drops the work rows in the cache.
     void Cancelar_Operacao();
 
     TF_Recebimento_Titulo_Cheque_Detalhe* Detalhe() const { return detalhe_; }

@@ -133,6 +133,8 @@ protected:
 };
 
 TEST_F(RecebimentoCheque, OneChequeForTwoTitlesAndTwoChequesForOneTitle) {
+    // Accounts of the open title's local company: the screen's own list stands on 0 here.
+    adminSql("UPDATE velmo.config_velmo SET utiliza_empresa_local = 1");
     abre([&](TF_Recebimento_Titulo& r) {
         cheque(r, {16302, 16303}, [&](TF_Recebimento_Titulo_Cheque& c) {
             EXPECT_EQ(c.windowTitle(), QStringLiteral("Detalhes Recebimento"));
@@ -233,6 +235,20 @@ TEST_F(RecebimentoCheque, DifferentTotalsOrAFailedLinkWriteNothingAndCancelRemov
             adiciona(c, "300003", "150");
             adiciona(c, "300004", "149,99");
             EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.cheque_pre WHERE numero_cheque IN (300003, 300004)"), 2);
+            // A deletion refused: the dialog stays open with its cheques, none is left behind.
+            adminSql("CREATE FUNCTION velmo_fin.t_cheque_fica() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                     " RAISE EXCEPTION 'cheque preso'; END $$;"
+                     "CREATE TRIGGER t_cheque_fica BEFORE DELETE ON velmo_fin.cheque_pre FOR EACH ROW"
+                     " EXECUTE FUNCTION velmo_fin.t_cheque_fica()");
+            script.ExpectModal("F_Erro", [](Form& e) {
+                EXPECT_TRUE(static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().contains(QStringLiteral("cheque preso")));
+                static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+            });
+            c.B_Cancela->Press();
+            EXPECT_TRUE(c.isVisible());
+            EXPECT_EQ(c.DBGrid2->ViewRowCount(), 2);
+            EXPECT_EQ(c.DBGrid1->ViewRowCount(), 1);
+            adminSql("DROP TRIGGER t_cheque_fica ON velmo_fin.cheque_pre; DROP FUNCTION velmo_fin.t_cheque_fica()");
             c.B_Cancela->Press();
             EXPECT_FALSE(c.isVisible());
         });
