@@ -16,6 +16,7 @@
 #include "receivables/U_Recebimento_Titulo.h"
 #include "receivables/U_Recebimento_Titulo_Banco.h"
 #include "receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/U_Recebimento_Titulo_Cheque.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 using namespace platform::ui;
@@ -32,6 +33,7 @@ protected:
         receivables::RegistraInstrucaoRecebimento();
         receivables::RegistraTituloReceberNovo();
         receivables::RegistraRecebimentoTituloBanco();
+        receivables::RegistraRecebimentoTituloCheque();
     }
     void abre(const std::function<void(TF_Recebimento_Titulo&)>& drive, bool integral = false) {
         velmo::telas::BaixaDevolucao baixa;
@@ -386,38 +388,38 @@ TEST_F(BaixaTitulo, ACheckSettlementReservesANumberAndFillsEachChequeRow) {
     abre([&](TF_Recebimento_Titulo& r) {
         tipo(r, "4");
         marca(r, {16301, 16302});
-        // The cheque dialog is not part of this build.
-        script.Expect("MessageDlg", QString(), int(mrOk));
+        // The cheque dialog opens on the screen's cheque rows; what its rows get from the screen.
+        script.ExpectModal("F_Recebimento_Titulo_Cheque", [&](Form& c) {
+            ASSERT_TRUE(r.Q_Cheque_Pre->Active());
+            EXPECT_TRUE(r.Q_Cheque_Pre->IsEmpty());
+            EXPECT_EQ(conta("SELECT count(*) FROM work_recebimento WHERE sequencial_titulo_receber IN (16301, 16302)"), 2);
+            auto& q = *r.Q_Cheque_Pre;
+            q.Append();
+            EXPECT_EQ(r.v_total_cheques_inserido, 0);
+            EXPECT_EQ(q.FieldByName("TIPO_PESSOA").AsString(), QStringLiteral("F"));
+            EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_LOCAL").AsString(), QStringLiteral("1"));
+            EXPECT_EQ(q.FieldByName("NUMERO_COBRANCA").AsString(), QStringLiteral("0"));
+            EXPECT_EQ(q.FieldByName("DATA").AsDateTime().date(), r.DataBase->Date());
+            EXPECT_GT(q.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value().toLongLong(), 0);
+            EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), QStringLiteral("REC"));
+            q.FieldByName("CODIGO_CLIENTE").SetValue(1);
+            q.FieldByName("CODIGO_BANCO").SetValue(237);
+            q.FieldByName("CODIGO_AGENCIA").SetAsString(QStringLiteral("1701"));
+            q.FieldByName("VALOR").SetAsString(QStringLiteral("100"));
+            q.Post();
+            EXPECT_EQ(q.FieldByName("SEQUENCIAL_AGENCIA").AsString(), QStringLiteral("17021"));
+            EXPECT_EQ(q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsString(), QStringLiteral("9603"));
+            q.ApplyUpdates();
+            q.CommitUpdates();
+            EXPECT_EQ(valorSql("SELECT tipo_pessoa || codigo_empresa || ' ' || sequencial_agencia || ' ' || sequencial_especie_titulo "
+                               "FROM velmo_fin.cheque_pre WHERE sequencial_cheque_pre = " + q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString().toStdString()),
+                      "F1 17021 9603");
+            q.Append();
+            EXPECT_EQ(r.v_total_cheques_inserido, 1);
+            q.Cancel();
+            static_cast<receivables::TF_Recebimento_Titulo_Cheque&>(c).B_Cancela->Press();
+        });
         r.b_baixar->Press();
-        EXPECT_EQ(script.shown.back().text, QString::fromUtf8(platform::ui::kTelaNaoDisponivel));
-        ASSERT_TRUE(r.Q_Cheque_Pre->Active());
-        EXPECT_TRUE(r.Q_Cheque_Pre->IsEmpty());
-        EXPECT_EQ(conta("SELECT count(*) FROM work_recebimento WHERE sequencial_titulo_receber IN (16301, 16302)"), 2);
-        // What the cheque dialog's rows get from the screen.
-        auto& q = *r.Q_Cheque_Pre;
-        q.Append();
-        EXPECT_EQ(r.v_total_cheques_inserido, 0);
-        EXPECT_EQ(q.FieldByName("TIPO_PESSOA").AsString(), QStringLiteral("F"));
-        EXPECT_EQ(q.FieldByName("CODIGO_EMPRESA_LOCAL").AsString(), QStringLiteral("1"));
-        EXPECT_EQ(q.FieldByName("NUMERO_COBRANCA").AsString(), QStringLiteral("0"));
-        EXPECT_EQ(q.FieldByName("DATA").AsDateTime().date(), r.DataBase->Date());
-        EXPECT_GT(q.FieldByName("SEQUENCIAL_CHEQUE_PRE").Value().toLongLong(), 0);
-        EXPECT_EQ(q.FieldByName("CODIGO_ESPECIE").AsString(), QStringLiteral("REC"));
-        q.FieldByName("CODIGO_CLIENTE").SetValue(1);
-        q.FieldByName("CODIGO_BANCO").SetValue(237);
-        q.FieldByName("CODIGO_AGENCIA").SetAsString(QStringLiteral("1701"));
-        q.FieldByName("VALOR").SetAsString(QStringLiteral("100"));
-        q.Post();
-        EXPECT_EQ(q.FieldByName("SEQUENCIAL_AGENCIA").AsString(), QStringLiteral("17021"));
-        EXPECT_EQ(q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").AsString(), QStringLiteral("9603"));
-        q.ApplyUpdates();
-        q.CommitUpdates();
-        EXPECT_EQ(valorSql("SELECT tipo_pessoa || codigo_empresa || ' ' || sequencial_agencia || ' ' || sequencial_especie_titulo "
-                           "FROM velmo_fin.cheque_pre WHERE sequencial_cheque_pre = " + q.FieldByName("SEQUENCIAL_CHEQUE_PRE").AsString().toStdString()),
-                  "F1 17021 9603");
-        q.Append();
-        EXPECT_EQ(r.v_total_cheques_inserido, 1);
-        q.Cancel();
     });
 }
 
