@@ -295,7 +295,10 @@ inline constexpr char Q_Exportacao_SQL[] =
     "v.local_embarque AS xLocExporta_ZA03, v.id_nota_fiscal AS id_nota "
     "FROM velmo_nfe.vw_tags_nfe v LEFT JOIN velmo_nfe.vw_tags_item_nfe i ON i.id_nota_fiscal = v.id_nota_fiscal "
     "WHERE v.id_nota_fiscal = :id_nota AND NULLIF(v.uf_embarque, '') IS NOT NULL AND NULLIF(v.local_embarque, '') IS NOT NULL "
-    "AND (CAST(i.cfop AS varchar) LIKE '7%' OR v.origem_nota = 'A' OR v.finalidade_emissao = 2) LIMIT 1";
+    "AND (CAST(i.cfop AS varchar) LIKE '7%' OR v.origem_nota = 'A' OR v.finalidade_emissao = 2 "
+    "     OR (v.finalidade_emissao = 1 AND EXISTS (SELECT 1 FROM velmo_ven.pedido p "
+    "         JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
+    "         WHERE p.sequencial_pedido = v.sequencial_pedido AND cp.sub_operacao = 'EXP'))) LIMIT 1";
 
 // The free observations, of which the writer takes the first: the order's for an outgoing note,
 // the early-slaughter map of the settlement for an entry note with such animals, the cover value

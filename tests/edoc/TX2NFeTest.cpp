@@ -320,6 +320,18 @@ TEST_F(TX2NFeTest, ReferenceExportFuelAndObservationGroupsComeFromTheirSources) 
          "ON CONFLICT (codigo_empresa) DO UPDATE SET envia_valor_container = 1; "
          "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, valor_cobertura) VALUES (982101, 9451, 1000.25), (982102, 9451, 234.25)",
          {"XCAMPO_Z05=ValorContainer", "XTEXTO_Z06=1234.50"}, {}},
+        {"an order of an export category sends the note's shipment place", kSaida,
+         "UPDATE velmo_nfe.nota_fiscal SET origem = 'P', uf_embarque = 'PR', local_embarque = 'PORTO DE PARANAGUA' WHERE id_nota_fiscal = 982001; "
+         "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
+         "UPDATE velmo_ven.categoria_pedido SET sub_operacao = 'EXP' "
+         "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451)",
+         {"UFSAIDAPAIS_ZA02=PR", "XLOCEXPORTA_ZA03=PORTO DE PARANAGUA"}, {}},
+        {"a domestic order does not", kSaida,
+         "UPDATE velmo_nfe.nota_fiscal SET origem = 'P', uf_embarque = 'PR', local_embarque = 'PORTO DE PARANAGUA' WHERE id_nota_fiscal = 982001; "
+         "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
+         "UPDATE velmo_ven.categoria_pedido SET sub_operacao = NULL "
+         "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451)",
+         {}, {"UFSAIDAPAIS_ZA02", "XLOCEXPORTA_ZA03"}},
         {"two free observations: only the first", kSaida,
          "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
          "UPDATE velmo_ven.pedido SET obs_cont = 'ENTREGAR NA FILIAL 2' WHERE sequencial_pedido = 9451; "
