@@ -14,3 +14,13 @@ SELECT 9451, 980001 WHERE EXISTS (SELECT 1 FROM velmo_pdv.cupom WHERE id_cupom =
 
 UPDATE velmo_pec.acerto SET numero_mapa_precoce_ms = 'MS-2026-0451' WHERE id_acerto = 9451;
 UPDATE velmo_mat.item_entrada SET precoce = 1 WHERE sequencial_item_entrada = 980001;
+
+-- The cattle purchase's producer, the recipient its entry note is written to.
+INSERT INTO velmo_ven.entidade (id_entidade, nome, tipo_entidade, tipo_pessoa, cpf_cnpj, inscricao_estadual, endereco, numero, bairro,
+       codigo_cidade, uf, cep)
+VALUES (980001, 'JOAO PEDRO ALVES', 'F', 'F', '12345678909', '9012345678', 'ESTRADA DO CAMPO', 'S/N', 'ZONA RURAL', 980001, 'PR', '84001000')
+ON CONFLICT DO NOTHING;
+INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (980001, 980001, 'JOAO PEDRO ALVES')
+ON CONFLICT DO NOTHING;
+UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = 980001
+ WHERE sequencial_nota_entrada = 9454 AND codigo_fornecedor IS NULL AND codigo_cliente IS NULL;

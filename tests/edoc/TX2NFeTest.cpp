@@ -362,3 +362,23 @@ TEST_F(TX2NFeTest, ReferenceExportFuelAndObservationGroupsComeFromTheirSources) 
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 }
+
+// The demo's notes in typing show every group kind and are texts the kit converts.
+TEST_F(TX2NFeTest, TheDemoNotesInTypingShowTheirGroups) {
+    const struct {
+        long long nota;
+        QStringList linhas;
+    } casos[] = {
+        {9451, {"INCLUIRITEM", "INCLUIRCOBRANCA", "NDUP_Y08=001", "MOD_BA21=2D", "NCOO_BA23=104512", "INCLUIRPARTE=Nref"}},
+        {9454, {"INCLUIRITEM", "XCAMPO_Z05=Precoce_MS", "XTEXTO_Z06=MS-2026-0451"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const TNFe n = gera(c.nota);
+        for (const QString& l : c.linhas) EXPECT_TRUE(n.NFe.contains(l)) << l.toStdString() << "\n" << texto(n).toStdString();
+        const QString xml = converte(n);
+        EXPECT_FALSE(xml.startsWith(QLatin1String("EXCEPTION|"))) << xml.toStdString();
+    }
+    // The coupon's key is referenced beside the authorised note's.
+    EXPECT_EQ(gera(9451).NFe.filter(QStringLiteral("REFNFE_BA02=")).size(), 2);
+}
