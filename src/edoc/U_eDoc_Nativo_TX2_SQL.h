@@ -374,14 +374,32 @@ inline constexpr char Q_TagsNFeRefDocumentos_SQL[] =
     "WHERE n.id_nota_fiscal = :id_nota AND n.tipo_documento = CAST(:TIPO_DOCUMENTO AS integer) AND length(trim(k.chave)) = 44 "
     "AND trim(k.chave) NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) "
     "ORDER BY 1";
+// The producer's notes of the settlement: by access key when it has one, else as a paper
+// producer note (state, year-month, document, registration, model 04, series, number).
 inline constexpr char Q_TagsNFeRefNotasProdutor_SQL[] =
-    "SELECT DISTINCT ne.chave_acesso AS REFNFE_BA02, 0 AS chave "
-    "FROM velmo_nfe.nota_fiscal n JOIN velmo_mat.nota_entrada en ON en.id_nota_fiscal = n.id_nota_fiscal "
-    "JOIN velmo_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = en.sequencial_nota_entrada AND an.tipo_nota = 'P' "
-    "JOIN velmo_pec.acerto_nota_fiscal ap ON ap.id_acerto = an.id_acerto AND ap.tipo_nota = 'F' "
-    "JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ap.sequencial_nota_entrada "
-    "WHERE n.id_nota_fiscal = :id_nota AND length(ne.chave_acesso) = 44 "
-    "AND ne.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) ORDER BY 1";
+    "SELECT p.cuf AS cUF_BA11, p.aamm AS AAMM_BA12, CASE WHEN length(p.doc) = 14 THEN p.doc END AS CNPJ_BA13, "
+    "CASE WHEN length(p.doc) = 11 THEN p.doc END AS CPF_BA14, p.ie AS IE_BA15, p.modelo AS mod_BA16, p.serie AS serie_BA17, "
+    "p.numero AS nNF_BA18, p.chave_acesso AS REFNFE_BA02, 0 AS chave "
+    "FROM (SELECT DISTINCT CASE WHEN length(ne.chave_acesso) = 44 THEN ne.chave_acesso END AS chave_acesso, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE left(CAST(ci.codigo_municipio_ibge AS varchar), 2) END AS cuf, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE to_char(ne.data_emissao, 'YYMM') END AS aamm, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE velmo.so_numero(f.cgc) END AS doc, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE COALESCE(NULLIF(velmo.so_numero(f.inscricao_estadual), ''), 'ISENTO') END AS ie, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE '04' END AS modelo, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE COALESCE(NULLIF(velmo.so_numero(ne.serie), ''), '0') END AS serie, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE CAST(ne.nota_entrada AS varchar) END AS numero "
+    "   FROM velmo_nfe.nota_fiscal n JOIN velmo_mat.nota_entrada en ON en.id_nota_fiscal = n.id_nota_fiscal "
+    "   JOIN velmo_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = en.sequencial_nota_entrada AND an.tipo_nota = 'P' "
+    "   JOIN velmo_pec.acerto_nota_fiscal ap ON ap.id_acerto = an.id_acerto AND ap.tipo_nota = 'F' "
+    "   JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ap.sequencial_nota_entrada "
+    "   LEFT JOIN velmo_mat.vw_fornecedor_destinatario f ON f.codigo_fornecedor = ne.codigo_fornecedor "
+    "   LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = f.codigo_cidade "
+    "  WHERE n.id_nota_fiscal = :id_nota "
+    "    AND (length(ne.chave_acesso) = 44 OR (ne.id_nota_fiscal IS NULL AND length(velmo.so_numero(f.cgc)) IN (11, 14) "
+    "         AND ci.codigo_municipio_ibge IS NOT NULL AND ne.nota_entrada IS NOT NULL AND ne.data_emissao IS NOT NULL))) p "
+    "WHERE p.chave_acesso IS NULL "
+    "   OR p.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) "
+    "ORDER BY p.chave_acesso, p.numero";
 
 // The notes a return brings back: the outgoing note of a customer's return (the entry note's own
 // link or its returned items), the supplier's notes of a return to the supplier.

@@ -284,6 +284,17 @@ TEST_F(TX2NFeTest, ReferenceExportFuelAndObservationGroupsComeFromTheirSources) 
          "INSERT INTO velmo_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, sequencial_nota_entrada, codigo_material) "
          "VALUES (982101, 982101, 982102, 'MAT982001')",
          nref(compra), {}},
+        {"a producer's paper note of the settlement is referred to by its fields", kEntrada,
+         "INSERT INTO velmo_ven.entidade (id_entidade, nome, tipo_entidade, tipo_pessoa, cpf_cnpj, inscricao_estadual, codigo_cidade, uf) "
+         "VALUES (982101, 'PRODUTOR TESTE', 'F', 'F', '123.456.789-09', '90.123.456-78', 2, 'PR'); "
+         "INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (982101, 982101, 'PRODUTOR TESTE'); "
+         "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao, codigo_fornecedor) "
+         "VALUES (982103, 3, 555, '1', TIMESTAMP '2026-12-10 00:00:00', 982101); "
+         "INSERT INTO velmo_pec.acerto (id_acerto) VALUES (982101); "
+         "INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (982101, 982002, 'P'), (982101, 982103, 'F')",
+         {"INCLUIRPARTE=Nref", "CUF_BA11=41", "AAMM_BA12=2612", "CPF_BA14=12345678909", "IE_BA15=9012345678", "MOD_BA16=04", "SERIE_BA17=1",
+          "NNF_BA18=555", "SALVARPARTE=Nref"},
+         {"CNPJ_BA13"}},
         {"a coupon-printer receipt has no key", kSaida,
          "INSERT INTO velmo_nfe.nota_referencia_ecf (id_nota_referencia_ecf, id_nota_fiscal, modelo, numero_ecf, numero_coo) "
          "VALUES (982101, 982001, '2D', 12, 4567)",
