@@ -203,9 +203,13 @@ void TX2NFe::gerarTX2NotasReferenciadas(QStringList& l, long long idNota) {
     static const Fonte fontes[] = {
         {Q_TagsNFeRefComplementoEntrada_SQL, -1},
         {Q_nfRef_Exportacao_indireta_SQL, -1},
+        {Q_TagsNFeRefDevolucao_SQL, -1},
         {Q_TagsNFeRefDocumentos_SQL, 0},  // the entry note's documents
         {Q_TagsNFeRefDocumentos_SQL, 1},  // the outgoing note's documents
+        {Q_TagsNFeRefECF_SQL, -1},
+        {Q_TagsNFeRefCupom_SQL, -1},
         {Q_TagsNFeRefNotasProdutor_SQL, -1},
+        {Q_TagsNFeRefDevolucaoExportIndireta_SQL, -1},
     };
     Consulta guarda(GuardaChave33_SQL);
     for (const Fonte& f : fontes) {
@@ -279,6 +283,8 @@ void TX2NFe::gerarTX2ItensNFe(QStringList& l, long long idNota, long long codigo
         adicionarTagsTX2(l, q);
         gerarTX2DeclaracaoImportacao(l, idNota, idItem);
         if (credPresumido) gerarTX2CreditoPresumido(l, idNota, idItem, codigoEmpresa);
+        gerarTX2ExportacaoItem(l, idNota, idItem);
+        gerarTX2OrigemCombustivel(l, idNota, idItem);
         l << QStringLiteral("SALVARITEM");
     }
     gruposNota_ = -1;
@@ -289,6 +295,43 @@ void TX2NFe::gerarTX2ItensNFe(QStringList& l, long long idNota, long long codigo
 void TX2NFe::carregaGruposItens(long long idNota, long long codigoEmpresa, bool credPresumido) {
     diPorItem_.clear();
     credPorItem_.clear();
+    exportPorItem_.clear();
+    combPorItem_.clear();
+    {
+        // The first export row of an item goes as plain keys, each further one as its own
+        // "detExport" part: writing the first row both ways would export it twice.
+        Consulta x(Q_ExportacaoItens_SQL);
+        x.ParamByName("id_nota_fiscal").setAsInteger(idNota);
+        x.Open();
+        for (x.First(); !x.Eof(); x.Next()) {
+            const long long item = x.FieldByName("ID_ITEM_NOTA").AsInteger();
+            const bool primeira = !exportPorItem_.contains(item);
+            QStringList& g = exportPorItem_[item];
+            if (primeira) {
+                adicionarTagsTX2(g, x, 2);
+                continue;
+            }
+            g << QStringLiteral("INCLUIRPARTE=detExport");
+            if (!x.FieldByName("NDRAW_I51").IsNull()) g << QStringLiteral("NDRAW_I51=") + velmo::TextoEmUmaLinha(x.FieldByName("NDRAW_I51").AsString()).trimmed();
+            if (!x.FieldByName("CHNFE_I54").IsNull()) {
+                g << QStringLiteral("INCLUIRPARTE=ExportInd");
+                for (const char* k : {"NRE_I53", "CHNFE_I54", "QEXPORT_I55"})
+                    if (platform::db::Field& f = x.FieldByName(QString::fromLatin1(k)); !f.IsNull())
+                        g << f.FieldName() + u'=' + velmo::TextoEmUmaLinha(f.AsString()).trimmed();
+                g << QStringLiteral("SALVARPARTE=ExportInd");
+            }
+            g << QStringLiteral("SALVARPARTE=detExport");
+        }
+        Consulta o(Q_OrigemCombustivel_SQL);
+        o.ParamByName("id_nota_fiscal").setAsInteger(idNota);
+        o.Open();
+        for (o.First(); !o.Eof(); o.Next()) {
+            QStringList& g = combPorItem_[o.FieldByName("ID_ITEM_NOTA").AsInteger()];
+            g << QStringLiteral("INCLUIRPARTE=LA18");
+            adicionarTagsTX2(g, o, 2);
+            g << QStringLiteral("SALVARPARTE=LA18");
+        }
+    }
     Consulta adi(Q_AdicoesDI_SQL);
     adi.ParamByName("id_nota_fiscal").setAsInteger(idNota);
     adi.Open();
@@ -336,6 +379,16 @@ void TX2NFe::gerarTX2DeclaracaoImportacao(QStringList& l, long long idNota, long
 void TX2NFe::gerarTX2CreditoPresumido(QStringList& l, long long idNota, long long idItem, long long codigoEmpresa) {
     if (gruposNota_ != idNota) carregaGruposItens(idNota, codigoEmpresa, true);
     l << credPorItem_.value(idItem);
+}
+
+void TX2NFe::gerarTX2ExportacaoItem(QStringList& l, long long idNota, long long idItem) {
+    if (gruposNota_ != idNota) carregaGruposItens(idNota, 0, false);
+    l << exportPorItem_.value(idItem);
+}
+
+void TX2NFe::gerarTX2OrigemCombustivel(QStringList& l, long long idNota, long long idItem) {
+    if (gruposNota_ != idNota) carregaGruposItens(idNota, 0, false);
+    l << combPorItem_.value(idItem);
 }
 
 void TX2NFe::gerarTX2Pagamento(QStringList& l, long long idNota) {

@@ -69,6 +69,10 @@ public:
     // The addition parts of one declaration, from the additions of the note's declarations.
     void gerarTX2AdicoesDI(QStringList& l, platform::db::DataSet& adicoes, long long idDeclaracao);
     void gerarTX2CreditoPresumido(QStringList& l, long long idNota, long long idItem, long long codigoEmpresa);
+    // The item's export keys (the first row plain, the others as "detExport" parts with their
+    // "ExportInd") and its fuel-origin parts "LA18".
+    void gerarTX2ExportacaoItem(QStringList& l, long long idNota, long long idItem);
+    void gerarTX2OrigemCombustivel(QStringList& l, long long idNota, long long idItem);
     void gerarTX2Pagamento(QStringList& l, long long idNota);
     void adicionarEmailTX2NFe(QStringList& l, long long idNota);
     void adicionarEmailTX2NFSe(TNFe& nfse);
@@ -93,7 +97,7 @@ private:
     QString modeloDoc_;
     void carregaGruposItens(long long idNota, long long codigoEmpresa, bool credPresumido);
     long long gruposNota_ = -1;
-    QHash<long long, QStringList> diPorItem_, credPorItem_;
+    QHash<long long, QStringList> diPorItem_, credPorItem_, exportPorItem_, combPorItem_;
 };
 
 }  // namespace edoc

@@ -176,7 +176,8 @@ inline constexpr char Q_TagsItemNFe_SQL[] = R"SQL(
 WITH i AS (
   SELECT v.*, row_number() OVER (ORDER BY v.id_item_nota) AS n_item,
          CASE WHEN length(v.cst) >= 3 THEN left(v.cst, 1) ELSE '0' END AS origem, right(v.cst, 2) AS st,
-         COALESCE(right(v.situacao_pis, 2), '07') AS st_pis, COALESCE(right(v.situacao_cofins, 2), '07') AS st_cofins
+         COALESCE(right(v.situacao_pis, 2), '07') AS st_pis, COALESCE(right(v.situacao_cofins, 2), '07') AS st_cofins,
+         (SELECT t.dest_uf FROM velmo_nfe.vw_tags_nfe t WHERE t.id_nota_fiscal = v.id_nota_fiscal LIMIT 1) AS uf_destino
     FROM velmo_nfe.vw_tags_item_nfe v WHERE v.id_nota_fiscal = :id_nota_fiscal
 )
 SELECT CAST(n_item AS varchar) AS nItem_H02, codigo_produto AS cProd_I02, 'SEM GTIN' AS cEAN_I03, CAST(NULL AS varchar) AS cBarra_I03a,
@@ -232,7 +233,8 @@ SELECT CAST(n_item AS varchar) AS nItem_H02, codigo_produto AS cProd_I02, 'SEM G
        CASE WHEN st_cofins NOT IN ('04', '05', '06', '07', '08', '09') THEN to_char(COALESCE(valor_cofins, 0), 'FM999999999999990.00') END AS vcofins_S11,
        CAST(NULL AS varchar) AS qBCProd_S09, CAST(NULL AS varchar) AS vAliqProd_S10,
        CAST(NULL AS varchar) AS cProdANP_L102, CAST(NULL AS varchar) AS UFCons_L120, CAST(NULL AS varchar) AS vTotTrib_M02,
-       CAST(NULL AS varchar) AS UFCons_LA06, CAST(NULL AS varchar) AS cProdANP_LA02, CAST(NULL AS varchar) AS descANP_LA03,
+       CASE WHEN codigo_anp IS NOT NULL THEN uf_destino END AS UFCons_LA06, codigo_anp AS cProdANP_LA02,
+       CASE WHEN codigo_anp IS NOT NULL THEN descricao_anp END AS descANP_LA03,
        CAST(NULL AS varchar) AS pBio_LA17, CAST(NULL AS varchar) AS nRECOPI_LB01,
        CAST(NULL AS varchar) AS vBCUFDest_NA03, CAST(NULL AS varchar) AS vBCFCPUfDest_NA04, CAST(NULL AS varchar) AS pFCPUFDest_NA05,
        CAST(NULL AS varchar) AS pICMSUFDest_NA07, CAST(NULL AS varchar) AS pICMSInter_NA09, CAST(NULL AS varchar) AS pICMSInterPart_NA11,
@@ -293,13 +295,33 @@ inline constexpr char Q_Exportacao_SQL[] =
     "v.local_embarque AS xLocExporta_ZA03, v.id_nota_fiscal AS id_nota "
     "FROM velmo_nfe.vw_tags_nfe v LEFT JOIN velmo_nfe.vw_tags_item_nfe i ON i.id_nota_fiscal = v.id_nota_fiscal "
     "WHERE v.id_nota_fiscal = :id_nota AND NULLIF(v.uf_embarque, '') IS NOT NULL AND NULLIF(v.local_embarque, '') IS NOT NULL "
-    "AND (CAST(i.cfop AS varchar) LIKE '7%' OR v.origem_nota = 'A' OR v.finalidade_emissao = 2) LIMIT 1";
+    "AND (CAST(i.cfop AS varchar) LIKE '7%' OR v.origem_nota = 'A' OR v.finalidade_emissao = 2 "
+    "     OR (v.finalidade_emissao = 1 AND EXISTS (SELECT 1 FROM velmo_ven.pedido p "
+    "         JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
+    "         WHERE p.sequencial_pedido = v.sequencial_pedido AND cp.sub_operacao = 'EXP'))) LIMIT 1";
 
-// The free observations: the order's for an outgoing note.
+// The free observations, of which the writer takes the first: the order's for an outgoing note,
+// the early-slaughter map of the settlement for an entry note with such animals, the cover value
+// of the order's containers when the export parameters ask for it.
 inline constexpr char Q_ObsCont_SQL[] =
-    "SELECT 'Filial' AS xCampo_Z05, left(trim(p.obs_cont), 60) AS xTexto_Z06, 0 AS chave "
-    "FROM velmo_nfe.vw_tags_nfe v JOIN velmo_ven.pedido p ON p.sequencial_pedido = v.sequencial_pedido "
-    "WHERE v.id_nota_fiscal = :id_nota AND v.tipo_documento = 1 AND NULLIF(trim(p.obs_cont), '') IS NOT NULL";
+    "SELECT o.xCampo_Z05, o.xTexto_Z06, 0 AS chave FROM ("
+    " SELECT 1 AS ordem, 'Filial' AS xCampo_Z05, left(trim(p.obs_cont), 60) AS xTexto_Z06 "
+    "   FROM velmo_nfe.vw_tags_nfe v JOIN velmo_ven.pedido p ON p.sequencial_pedido = v.sequencial_pedido "
+    "  WHERE v.id_nota_fiscal = :id_nota AND v.tipo_documento = 1 AND NULLIF(trim(p.obs_cont), '') IS NOT NULL "
+    " UNION ALL "
+    " SELECT 2, 'Precoce_MS', trim(a.numero_mapa_precoce_ms) "
+    "   FROM velmo_mat.nota_entrada en JOIN velmo_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = en.sequencial_nota_entrada "
+    "   JOIN velmo_pec.acerto a ON a.id_acerto = an.id_acerto "
+    "  WHERE en.id_nota_fiscal = :id_nota AND NULLIF(trim(a.numero_mapa_precoce_ms), '') IS NOT NULL "
+    "    AND EXISTS (SELECT 1 FROM velmo_mat.item_entrada ie WHERE ie.sequencial_nota_entrada = en.sequencial_nota_entrada AND ie.precoce = 1) "
+    " UNION ALL "
+    " SELECT 3, 'ValorContainer', to_char(sum(c.valor_cobertura), '9999999999990D99') "
+    "   FROM velmo_nfe.vw_tags_nfe v "
+    "   JOIN velmo_ven.parametro_exportacao pe ON pe.codigo_empresa = v.codigo_empresa AND pe.envia_valor_container = 1 "
+    "   JOIN velmo_ven.container c ON c.sequencial_pedido = v.sequencial_pedido "
+    "  WHERE v.id_nota_fiscal = :id_nota AND v.tipo_documento = 1 "
+    "  HAVING sum(c.valor_cobertura) IS NOT NULL"
+    ") o ORDER BY o.ordem";
 
 // The parties allowed to fetch the XML.
 inline constexpr char Q_AutXML_SQL[] =
@@ -352,14 +374,86 @@ inline constexpr char Q_TagsNFeRefDocumentos_SQL[] =
     "WHERE n.id_nota_fiscal = :id_nota AND n.tipo_documento = CAST(:TIPO_DOCUMENTO AS integer) AND length(trim(k.chave)) = 44 "
     "AND trim(k.chave) NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) "
     "ORDER BY 1";
+// The producer's notes of the settlement: by access key when it has one, else as a paper
+// producer note (state, year-month, document, registration, model 04, series, number).
 inline constexpr char Q_TagsNFeRefNotasProdutor_SQL[] =
-    "SELECT DISTINCT ne.chave_acesso AS REFNFE_BA02, 0 AS chave "
-    "FROM velmo_nfe.nota_fiscal n JOIN velmo_mat.nota_entrada en ON en.id_nota_fiscal = n.id_nota_fiscal "
-    "JOIN velmo_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = en.sequencial_nota_entrada AND an.tipo_nota = 'P' "
-    "JOIN velmo_pec.acerto_nota_fiscal ap ON ap.id_acerto = an.id_acerto AND ap.tipo_nota = 'F' "
-    "JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ap.sequencial_nota_entrada "
-    "WHERE n.id_nota_fiscal = :id_nota AND length(ne.chave_acesso) = 44 "
-    "AND ne.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) ORDER BY 1";
+    "SELECT p.cuf AS cUF_BA11, p.aamm AS AAMM_BA12, CASE WHEN length(p.doc) = 14 THEN p.doc END AS CNPJ_BA13, "
+    "CASE WHEN length(p.doc) = 11 THEN p.doc END AS CPF_BA14, p.ie AS IE_BA15, p.modelo AS mod_BA16, p.serie AS serie_BA17, "
+    "p.numero AS nNF_BA18, p.chave_acesso AS REFNFE_BA02, 0 AS chave "
+    "FROM (SELECT DISTINCT CASE WHEN length(ne.chave_acesso) = 44 THEN ne.chave_acesso END AS chave_acesso, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE left(CAST(ci.codigo_municipio_ibge AS varchar), 2) END AS cuf, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE to_char(ne.data_emissao, 'YYMM') END AS aamm, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE velmo.so_numero(f.cgc) END AS doc, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE COALESCE(NULLIF(velmo.so_numero(f.inscricao_estadual), ''), 'ISENTO') END AS ie, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE '04' END AS modelo, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE COALESCE(NULLIF(velmo.so_numero(ne.serie), ''), '0') END AS serie, "
+    "        CASE WHEN length(ne.chave_acesso) = 44 THEN NULL ELSE CAST(ne.nota_entrada AS varchar) END AS numero "
+    "   FROM velmo_nfe.nota_fiscal n JOIN velmo_mat.nota_entrada en ON en.id_nota_fiscal = n.id_nota_fiscal "
+    "   JOIN velmo_pec.acerto_nota_fiscal an ON an.sequencial_nota_entrada = en.sequencial_nota_entrada AND an.tipo_nota = 'P' "
+    "   JOIN velmo_pec.acerto_nota_fiscal ap ON ap.id_acerto = an.id_acerto AND ap.tipo_nota = 'F' "
+    "   JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ap.sequencial_nota_entrada "
+    "   LEFT JOIN velmo_mat.vw_fornecedor_destinatario f ON f.codigo_fornecedor = ne.codigo_fornecedor "
+    "   LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = f.codigo_cidade "
+    "  WHERE n.id_nota_fiscal = :id_nota "
+    "    AND (length(ne.chave_acesso) = 44 OR (ne.id_nota_fiscal IS NULL AND length(velmo.so_numero(f.cgc)) IN (11, 14) "
+    "         AND ci.codigo_municipio_ibge IS NOT NULL AND ne.nota_entrada IS NOT NULL AND ne.data_emissao IS NOT NULL))) p "
+    "WHERE p.chave_acesso IS NULL "
+    "   OR p.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) "
+    "ORDER BY p.chave_acesso, p.numero";
+
+// The notes a return brings back: the outgoing note of a customer's return (the entry note's own
+// link or its returned items), the supplier's notes of a return to the supplier.
+inline constexpr char Q_TagsNFeRefDevolucao_SQL[] =
+    "SELECT CAST(NULL AS varchar) AS refNFe_B13, CAST(NULL AS varchar) AS cUF_B15, CAST(NULL AS varchar) AS AAMM_B16, "
+    "CAST(NULL AS varchar) AS CNPJ_B17, CAST(NULL AS varchar) AS mod_B18, CAST(NULL AS varchar) AS serie_B19, CAST(NULL AS varchar) AS nNF_B20, "
+    "k.chave AS refNFe_BA02, CAST(NULL AS varchar) AS cUF_BA04, CAST(NULL AS varchar) AS AAMM_BA05, CAST(NULL AS varchar) AS CNPJ_BA06, "
+    "CAST(NULL AS varchar) AS mod_BA07, CAST(NULL AS varchar) AS serie_BA08, CAST(NULL AS varchar) AS nNF_BA09, CAST(NULL AS varchar) AS cUF_BA11, "
+    "CAST(NULL AS varchar) AS AAMM_BA12, CAST(NULL AS varchar) AS CNPJ_BA13, CAST(NULL AS varchar) AS CPF_BA14, CAST(NULL AS varchar) AS IE_BA15, "
+    "CAST(NULL AS varchar) AS mod_BA16, CAST(NULL AS varchar) AS serie_BA17, CAST(NULL AS varchar) AS nNF_BA18, CAST(NULL AS varchar) AS refCTe_BA19, "
+    "0 AS chave "
+    "FROM (SELECT o.chave_acesso AS chave FROM velmo_mat.nota_entrada en "
+    "        JOIN velmo_mat.nota_saida s ON s.sequencial_nota_saida = en.sequencial_nota_saida "
+    "        JOIN velmo_nfe.nota_fiscal o ON o.id_nota_fiscal = s.id_nota_fiscal WHERE en.id_nota_fiscal = :id_nota "
+    "      UNION SELECT o.chave_acesso FROM velmo_mat.nota_entrada en "
+    "        JOIN velmo_ven.devolucao_cliente d ON d.sequencial_nota_entrada = en.sequencial_nota_entrada "
+    "        JOIN velmo_ven.devolucao_cliente_item di ON di.id_devolucao_cliente = d.id_devolucao_cliente "
+    "        JOIN velmo_mat.nota_saida s ON s.sequencial_nota_saida = di.sequencial_nota_saida "
+    "        JOIN velmo_nfe.nota_fiscal o ON o.id_nota_fiscal = s.id_nota_fiscal WHERE en.id_nota_fiscal = :id_nota "
+    "      UNION SELECT ne.chave_acesso FROM velmo_mat.nota_saida s "
+    "        JOIN velmo_mat.nota_devolucao d ON d.sequencial_nota_saida = s.sequencial_nota_saida "
+    "        JOIN velmo_mat.item_nota_devolucao di ON di.id_nota_devolucao = d.id_nota_devolucao "
+    "        JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = di.sequencial_nota_entrada WHERE s.id_nota_fiscal = :id_nota) k "
+    "WHERE length(k.chave) = 44 AND k.chave NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) "
+    "ORDER BY k.chave";
+// The coupon-printer receipts the note refers to (they have no access key).
+inline constexpr char Q_TagsNFeRefECF_SQL[] =
+    "SELECT r.modelo AS mod_BA21, CAST(r.numero_ecf AS varchar) AS nECF_BA22, CAST(r.numero_coo AS varchar) AS nCOO_BA23, 0 AS chave "
+    "FROM velmo_nfe.nota_referencia_ecf r WHERE r.id_nota_fiscal = :id_nota ORDER BY r.id_nota_referencia_ecf";
+// The NFC-e coupons the note refers to.
+inline constexpr char Q_TagsNFeRefCupom_SQL[] =
+    "SELECT DISTINCT c.chave_acesso AS refNFe_BA02, 0 AS chave "
+    "FROM velmo_nfe.nota_referencia_cupom r JOIN velmo_pdv.cupom c ON c.id_cupom = r.id_cupom "
+    "WHERE r.id_nota_fiscal = :id_nota AND length(c.chave_acesso) = 44 "
+    "AND c.chave_acesso NOT IN (SELECT k.caracter FROM velmo.clausula_in k WHERE k.chave = 33 AND k.caracter IS NOT NULL) ORDER BY 1";
+// A return of an indirect export: the purchase notes whose goods the returned export note shipped.
+inline constexpr char Q_TagsNFeRefDevolucaoExportIndireta_SQL[] =
+    "SELECT DISTINCT pe.chave_acesso AS refNFe_BA02, 0 AS chave "
+    "FROM velmo_mat.nota_entrada en JOIN velmo_mat.item_nota_servico i ON i.sequencial_nota_saida = en.sequencial_nota_saida "
+    "JOIN velmo_mat.item_nota_exportacao x ON x.sequencial_item_nota_servico = i.sequencial_item_nota_servico "
+    "JOIN velmo_mat.nota_entrada pe ON pe.sequencial_nota_entrada = x.sequencial_nota_entrada "
+    "WHERE en.id_nota_fiscal = :id_nota AND length(pe.chave_acesso) = 44 "
+    "AND pe.chave_acesso NOT IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 33 AND c.caracter IS NOT NULL) ORDER BY 1";
+
+// The export details of the note's items in their order; the row keys are the item and the row.
+inline constexpr char Q_ExportacaoItens_SQL[] =
+    "SELECT x.numero_drawback AS nDraw_I51, x.numero_registro_exportacao AS nRE_I53, x.chave_nfe_exportacao AS chNFe_I54, "
+    "to_char(x.quantidade_exportada, 'FM99999999990.0000') AS qExport_I55, x.id_item_nota, x.id_exportacao_item_nota "
+    "FROM velmo_nfe.exportacao_item_nota x WHERE x.id_nota_fiscal = :id_nota_fiscal ORDER BY x.id_item_nota, x.id_exportacao_item_nota";
+// The origin of the note's fuel items; the row keys are the item and the row.
+inline constexpr char Q_OrigemCombustivel_SQL[] =
+    "SELECT CAST(o.indicador_importacao AS varchar) AS indImport_LA19, CAST(o.codigo_uf_origem AS varchar) AS cUFOrig_LA20, "
+    "to_char(o.percentual_origem, 'FM990.0000') AS pOrig_LA21, o.id_item_nota, o.id_origem_combustivel_item "
+    "FROM velmo_nfe.origem_combustivel_item o WHERE o.id_nota_fiscal = :id_nota_fiscal ORDER BY o.id_item_nota, o.id_origem_combustivel_item";
 
 // Selection key 33: the access keys already referenced by the note being written.
 inline constexpr char LimpaChave33_SQL[] = "DELETE FROM velmo.clausula_in WHERE chave = 33";

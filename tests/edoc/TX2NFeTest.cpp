@@ -244,3 +244,152 @@ TEST_F(TX2NFeTest, PresumedCreditGoesWithTheItemWhenTheCompanySendsIt) {
     // It belongs to the first item, before the item closes.
     EXPECT_LT(i, n.NFe.indexOf(QStringLiteral("NITEM_H02=2")));
 }
+
+// The groups of returns, receipts, coupons, item export, fuel origin and free observations: each
+// case prepares its sources on one note and expects the run of lines it writes, once, in a text
+// the kit converts.
+TEST_F(TX2NFeTest, ReferenceExportFuelAndObservationGroupsComeFromTheirSources) {
+    // A supplier's note that an export shipped and a return to the supplier brings back.
+    executaSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, chave_acesso) "
+               "SELECT 982102, 3, 777, k || velmo_mat.digito_chave_nfe(k) FROM (SELECT '4126114455566600019955001000000777100000777' AS k) c");
+    const QString compra = QString::fromStdString(valorSql("SELECT chave_acesso FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 982102"));
+    const QString saida = QString::fromStdString(valorSql("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 982001"));
+    const QString exportacao = QString::fromStdString(valorSql("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 982003"));
+    const QString exportouCompra =
+        "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_material, quantidade) "
+        "VALUES (982101, 982003, 'MAT982001', 10); "
+        "INSERT INTO velmo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada, "
+        "quantidade_exportada) VALUES (982101, 982101, 982102, 10); ";
+    const auto nref = [](const QString& chave) {
+        return QStringList{QStringLiteral("INCLUIRPARTE=Nref"), QStringLiteral("REFNFE_BA02=") + chave, QStringLiteral("SALVARPARTE=Nref")};
+    };
+    const struct {
+        const char* caso;
+        long long nota;
+        QString sql;
+        QStringList linhas;    // this run of lines, once
+        QStringList ausentes;  // no line begins so
+    } casos[] = {
+        {"a customer's return refers once to the note it brings back, linked twice", kEntrada,
+         "UPDATE velmo_mat.nota_entrada SET sequencial_nota_saida = 982001 WHERE sequencial_nota_entrada = 982002; "
+         "INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) VALUES (982101, 982002, 982001); "
+         "INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, sequencial_nota_saida, sequencial_produto) "
+         "VALUES (982101, 982101, 982001, 982001)",
+         nref(saida), {}},
+        {"the return of an indirect export also refers to the purchase notes it shipped", kEntrada,
+         exportouCompra + "UPDATE velmo_mat.nota_entrada SET sequencial_nota_saida = 982003 WHERE sequencial_nota_entrada = 982002",
+         nref(exportacao) + nref(compra), {}},
+        {"a return to the supplier refers to the supplier's note", kSaida,
+         "INSERT INTO velmo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (982101, 982001); "
+         "INSERT INTO velmo_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, sequencial_nota_entrada, codigo_material) "
+         "VALUES (982101, 982101, 982102, 'MAT982001')",
+         nref(compra), {}},
+        {"a producer's paper note of the settlement is referred to by its fields", kEntrada,
+         "INSERT INTO velmo_ven.entidade (id_entidade, nome, tipo_entidade, tipo_pessoa, cpf_cnpj, inscricao_estadual, codigo_cidade, uf) "
+         "VALUES (982101, 'PRODUTOR TESTE', 'F', 'F', '123.456.789-09', '90.123.456-78', 2, 'PR'); "
+         "INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (982101, 982101, 'PRODUTOR TESTE'); "
+         "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, data_emissao, codigo_fornecedor) "
+         "VALUES (982103, 3, 555, '1', TIMESTAMP '2026-12-10 00:00:00', 982101); "
+         "INSERT INTO velmo_pec.acerto (id_acerto) VALUES (982101); "
+         "INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (982101, 982002, 'P'), (982101, 982103, 'F')",
+         {"INCLUIRPARTE=Nref", "CUF_BA11=41", "AAMM_BA12=2612", "CPF_BA14=12345678909", "IE_BA15=9012345678", "MOD_BA16=04", "SERIE_BA17=1",
+          "NNF_BA18=555", "SALVARPARTE=Nref"},
+         {"CNPJ_BA13"}},
+        {"a coupon-printer receipt has no key", kSaida,
+         "INSERT INTO velmo_nfe.nota_referencia_ecf (id_nota_referencia_ecf, id_nota_fiscal, modelo, numero_ecf, numero_coo) "
+         "VALUES (982101, 982001, '2D', 12, 4567)",
+         {"INCLUIRPARTE=Nref", "MOD_BA21=2D", "NECF_BA22=12", "NCOO_BA23=4567", "SALVARPARTE=Nref"}, {}},
+        {"an NFC-e coupon is referred to by its key", kSaida,
+         "INSERT INTO velmo_pdv.cupom (id_cupom, chave_acesso) VALUES (982101, '" + exportacao + "'); "
+         "INSERT INTO velmo_nfe.nota_referencia_cupom (id_nota_fiscal, id_cupom) VALUES (982001, 982101)",
+         nref(exportacao), {}},
+        {"the item's first export row goes plain, the next as a part", kExportacao,
+         "INSERT INTO velmo_nfe.exportacao_item_nota (id_exportacao_item_nota, id_nota_fiscal, id_item_nota, numero_drawback, "
+         "numero_registro_exportacao, chave_nfe_exportacao, quantidade_exportada) VALUES "
+         "(982101, 982003, 9820031, '20260000001', NULL, NULL, NULL), (982102, 982003, 9820031, NULL, '261234567890', '" + compra + "', 10)",
+         {"NDRAW_I51=20260000001", "INCLUIRPARTE=detExport", "INCLUIRPARTE=ExportInd", "NRE_I53=261234567890", "CHNFE_I54=" + compra,
+          "QEXPORT_I55=10.0000", "SALVARPARTE=ExportInd", "SALVARPARTE=detExport", "SALVARITEM"},
+         {}},
+        {"a fuel item names its product and the origin of the fuel", kSaida,
+         "UPDATE velmo_ven.produto SET codigo_anp = '820101034', descricao_anp = 'OLEO DIESEL B S10' WHERE sequencial_produto = 982002; "
+         "INSERT INTO velmo_nfe.origem_combustivel_item (id_origem_combustivel_item, id_nota_fiscal, id_item_nota, indicador_importacao, "
+         "codigo_uf_origem, percentual_origem) VALUES (982101, 982001, 9820012, 0, 41, 100)",
+         {"INCLUIRPARTE=LA18", "INDIMPORT_LA19=0", "CUFORIG_LA20=41", "PORIG_LA21=100.0000", "SALVARPARTE=LA18"}, {}},
+        {"an entry note of early-slaughtered animals carries the settlement's map", kEntrada,
+         "INSERT INTO velmo_pec.acerto (id_acerto, numero_mapa_precoce_ms) VALUES (982101, ' MS-2026-0042 '); "
+         "INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (982101, 982002, 'P'); "
+         "UPDATE velmo_mat.item_entrada SET precoce = 1 WHERE sequencial_nota_entrada = 982002",
+         {"XCAMPO_Z05=Precoce_MS", "XTEXTO_Z06=MS-2026-0042"}, {}},
+        {"no early-slaughtered animal: no map", kEntrada,
+         "INSERT INTO velmo_pec.acerto (id_acerto, numero_mapa_precoce_ms) VALUES (982101, 'MS-2026-0042'); "
+         "INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (982101, 982002, 'P')",
+         {}, {"XCAMPO_Z05", "XTEXTO_Z06"}},
+        {"the containers' cover value when the export parameters ask for it", kSaida,
+         "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
+         "UPDATE velmo_ven.pedido SET obs_cont = NULL WHERE sequencial_pedido = 9451; "
+         "INSERT INTO velmo_ven.parametro_exportacao (codigo_empresa, envia_valor_container) VALUES (3, 1) "
+         "ON CONFLICT (codigo_empresa) DO UPDATE SET envia_valor_container = 1; "
+         "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, valor_cobertura) VALUES (982101, 9451, 1000.25), (982102, 9451, 234.25)",
+         {"XCAMPO_Z05=ValorContainer", "XTEXTO_Z06=1234.50"}, {}},
+        {"an order of an export category sends the note's shipment place", kSaida,
+         "UPDATE velmo_nfe.nota_fiscal SET origem = 'P', uf_embarque = 'PR', local_embarque = 'PORTO DE PARANAGUA' WHERE id_nota_fiscal = 982001; "
+         "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
+         "UPDATE velmo_ven.categoria_pedido SET sub_operacao = 'EXP' "
+         "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451)",
+         {"UFSAIDAPAIS_ZA02=PR", "XLOCEXPORTA_ZA03=PORTO DE PARANAGUA"}, {}},
+        {"a domestic order does not", kSaida,
+         "UPDATE velmo_nfe.nota_fiscal SET origem = 'P', uf_embarque = 'PR', local_embarque = 'PORTO DE PARANAGUA' WHERE id_nota_fiscal = 982001; "
+         "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
+         "UPDATE velmo_ven.categoria_pedido SET sub_operacao = NULL "
+         "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451)",
+         {}, {"UFSAIDAPAIS_ZA02", "XLOCEXPORTA_ZA03"}},
+        {"two free observations: only the first", kSaida,
+         "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; "
+         "UPDATE velmo_ven.pedido SET obs_cont = 'ENTREGAR NA FILIAL 2' WHERE sequencial_pedido = 9451; "
+         "INSERT INTO velmo_ven.parametro_exportacao (codigo_empresa, envia_valor_container) VALUES (3, 1) "
+         "ON CONFLICT (codigo_empresa) DO UPDATE SET envia_valor_container = 1; "
+         "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, valor_cobertura) VALUES (982101, 9451, 1000.25)",
+         {"XCAMPO_Z05=Filial", "XTEXTO_Z06=ENTREGAR NA FILIAL 2"}, {"XCAMPO_Z05=ValorContainer"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("SAVEPOINT caso");
+        executaSql(c.sql.toStdString());
+        const TNFe n = gera(c.nota);
+        if (!c.linhas.isEmpty()) {
+            const int i = n.NFe.indexOf(c.linhas.first());
+            ASSERT_GE(i, 0) << texto(n).toStdString();
+            EXPECT_EQ(n.NFe.mid(i, c.linhas.size()), c.linhas) << texto(n).toStdString();
+            for (const QString& l : c.linhas) {
+                if (l.contains(u'=') && !l.startsWith(QLatin1String("INCLUIR")) && !l.startsWith(QLatin1String("SALVAR"))) {
+                    EXPECT_EQ(n.NFe.count(l), 1) << l.toStdString();
+                }
+            }
+        }
+        for (const QString& a : c.ausentes)
+            for (const QString& linha : n.NFe) EXPECT_FALSE(linha.startsWith(a)) << linha.toStdString();
+        const QString xml = converte(n);
+        EXPECT_FALSE(xml.startsWith(QLatin1String("EXCEPTION|"))) << xml.toStdString();
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The demo's notes in typing show every group kind and are texts the kit converts.
+TEST_F(TX2NFeTest, TheDemoNotesInTypingShowTheirGroups) {
+    const struct {
+        long long nota;
+        QStringList linhas;
+    } casos[] = {
+        {9451, {"INCLUIRITEM", "INCLUIRCOBRANCA", "NDUP_Y08=001", "MOD_BA21=2D", "NCOO_BA23=104512", "INCLUIRPARTE=Nref"}},
+        {9454, {"INCLUIRITEM", "XCAMPO_Z05=Precoce_MS", "XTEXTO_Z06=MS-2026-0451"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        const TNFe n = gera(c.nota);
+        for (const QString& l : c.linhas) EXPECT_TRUE(n.NFe.contains(l)) << l.toStdString() << "\n" << texto(n).toStdString();
+        const QString xml = converte(n);
+        EXPECT_FALSE(xml.startsWith(QLatin1String("EXCEPTION|"))) << xml.toStdString();
+    }
+    // The coupon's key is referenced beside the authorised note's.
+    EXPECT_EQ(gera(9451).NFe.filter(QStringLiteral("REFNFE_BA02=")).size(), 2);
+}
