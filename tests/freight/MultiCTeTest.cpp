@@ -991,6 +991,17 @@ protected:
         for (const auto& q : servico.requisicoes()) n += q.operacao == "BuscarSituacaoCarga";
         return n;
     }
+    // The memo past the fetches that open the resolve (the service has no new CT-e or MDF-e).
+    static constexpr int kLinhasBuscas = 8;
+    QStringList entrada() {
+        const QStringList buscas{QStringLiteral("Iniciando Busca de CTEs por Carga."), QStringLiteral(" "),
+                                 QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), QStringLiteral(" "),
+                                 QStringLiteral("Iniciando Busca de MDFes por Carga."), QStringLiteral(" "),
+                                 QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), QStringLiteral(" ")};
+        const QStringList l = memo();
+        EXPECT_EQ(l.mid(0, kLinhasBuscas), buscas);
+        return l.mid(kLinhasBuscas);
+    }
     std::unique_ptr<fakes::FakeImportacaoXml> importacao;
 };
 
@@ -1035,13 +1046,13 @@ TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCa
     EXPECT_TRUE(v2.emAndamento);
     EXPECT_EQ(importacao->vivas, 0);
 
-    const QStringList linhas = memo();
+    const QStringList linhas = entrada();
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                    QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" "),
                                    QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                    QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
-    EXPECT_EQ(corDaLinha(2), QColor(0, 0x80, 0));
-    EXPECT_EQ(corDaLinha(6), QColor(0, 0x80, 0));
+    EXPECT_EQ(corDaLinha(kLinhasBuscas + 2), QColor(0, 0x80, 0));
+    EXPECT_EQ(corDaLinha(kLinhasBuscas + 6), QColor(0, 0x80, 0));
     // The issuer and the total are the CT-e's, not the company's nor the NF-e's.
     EXPECT_EQ(valorSql("SELECT string_agg(chave || '|' || codigo_empresa || '|' || to_char(dhemi, 'YYYY-MM-DD HH24:MI') || '|' || "
                        "tipo_consulta || '|' || serie || '|' || nnf || '|' || situacao_nfe || '|' || valor_total || '|' || cnpj_emitente || "
@@ -1066,13 +1077,14 @@ TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCa
     tela->RichProgresso->clear();
     ASSERT_TRUE(tela->btnResolveNFe->Press());
     EXPECT_EQ(importacao->pedidos.size(), 2u);
-    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty());
+    EXPECT_TRUE(entrada().isEmpty());
 }
 
 TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSkippedSilently) {
     fakes::FakeMultiCTe servico(kToken);
     preparaEntrada(servico);
-    executaSql("DELETE FROM velmo_ven.item_multicte WHERE sequencial_pedido = 122");
+    // Order 122 stays integrated (the resolve uploads nothing) with a CT-e still in processing.
+    executaSql("UPDATE velmo_ven.item_multicte SET cte_situacao = 'P' WHERE sequencial_pedido = 122");
     abre();
     struct Caso {
         const char* nome;
@@ -1097,7 +1109,7 @@ TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSki
         tela->RichProgresso->clear();
         ASSERT_TRUE(tela->btnResolveNFe->Press());
         EXPECT_EQ(importacao->pedidos.size(), c.entradas);
-        EXPECT_EQ(tela->RichProgresso->toPlainText().isEmpty(), c.entradas == 0);
+        EXPECT_EQ(entrada().isEmpty(), c.entradas == 0);
         EXPECT_EQ(logErro(121), "(nulo)");
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
@@ -1145,7 +1157,7 @@ TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntry
         EXPECT_EQ(logErro(122), "(nulo)");
         EXPECT_TRUE(importacao->pedidos.empty());
         EXPECT_EQ(recebidos(), "");
-        EXPECT_EQ(memo(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
+        EXPECT_EQ(entrada(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
         EXPECT_FALSE(temLinhaVermelha());
         EXPECT_EQ(consultasDeSituacao(servico), consultas + 1);
 
@@ -1203,11 +1215,11 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
         tela->RichProgresso->clear();
         ASSERT_TRUE(tela->btnResolveNFe->Press());
         EXPECT_EQ(logErro(121), c.texto.toStdString());
-        EXPECT_EQ(memo(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+        EXPECT_EQ(entrada(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                        QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                        QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                        QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
-        EXPECT_EQ(corDaLinha(2), QColor(Qt::red));
+        EXPECT_EQ(corDaLinha(kLinhasBuscas + 2), QColor(Qt::red));
         EXPECT_EQ(chavesImportadas().back(), chaveCTe(122));
         EXPECT_EQ(recebidos(), "7122");
         EXPECT_TRUE(velmo::ImportacaoXMLEmAndamento);
