@@ -132,6 +132,8 @@ protected:
     QStringList memo() { return tela->RichProgresso->toPlainText().split(u'\n'); }
     QColor corDaLinha(int bloco) {
         QTextBlock b = tela->RichProgresso->document()->findBlockByNumber(bloco);
+        // An empty block (an empty memo) has no fragment to read.
+        if (!b.isValid() || b.begin().atEnd()) return QColor();
         return b.begin().fragment().charFormat().foreground().color();
     }
     QString grade(int linha, const char* campo) {
@@ -1598,7 +1600,7 @@ TEST_F(MultiCTeResolve, ViewingAndPrintingMergeTheTickedCTeOrTheManifestInAPriva
     ASSERT_TRUE(tela->btnImprimeMDFe->Press());
     ASSERT_EQ(lancados.size(), 4u);
     EXPECT_EQ(lancados[3][0], QStringLiteral("lp"));
-    EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'|').toStdString();
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty()) << memo().join(u'|').toStdString();
 
     // Ticked rows without a CT-e number give no file at all.
     executaSql("UPDATE velmo_ven.item_multicte SET cte_numero = NULL WHERE sequencial_pedido = 122");
@@ -1737,4 +1739,22 @@ TEST_F(MultiCTeResolve, TheServicesCancellationStateDecidesTheRowAndWhatResolveA
         tela = nullptr;
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
+}
+
+TEST_F(MultiCTe, TheDemosLoadOpensItsTwoCTeAndItsManifestAsPdf) {
+    std::vector<QString> abertos;
+    const platform::os::Launcher salvo = platform::os::launcher();
+    rtl::ScopeExit volta([&] { platform::os::launcher() = salvo; });
+    platform::os::launcher() = [&](const QString&, const QStringList& args) {
+        abertos.push_back(args.last());
+        return true;
+    };
+    abre();
+    ASSERT_TRUE(tela->b_SelecionarTodos->Press());
+    ASSERT_TRUE(tela->btnVisualizaCTe->Press());
+    ASSERT_TRUE(tela->btnVisualizaMDFe->Press());
+    ASSERT_EQ(abertos.size(), 2u) << memo().join(u'|').toStdString();
+    EXPECT_EQ(platform::os::pdfPageCount(abertos[0]), 2);
+    EXPECT_EQ(platform::os::pdfPageCount(abertos[1]), 1);
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty()) << memo().join(u'|').toStdString();
 }
