@@ -14,6 +14,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "MultiCTeNotas.h"
 #include "fixtures/FakeMultiCTe.h"
 #include "freight/U_MultiCTe.h"
 #include "platform/db/Sql.h"
@@ -28,25 +29,10 @@ namespace {
 const char kQuem[] = "multicte_resolve";
 const char kToken[] = "bench-token";
 
-// Load 13: notes 4121 and 4122 and 8 copies of 4121 (10 notes); load 11: notes 4118 and 4119 and
-// 998 copies of 4118 (1,000 notes); each copy with its order. Every order integrated on its
-// load's integration (protocols 61013 and 61011), order protocol 900000 + order.
-const char kNotas[] = R"SQL(
-DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;
-CREATE TEMP TABLE bench_nota AS
-SELECT 700000 + g AS id, CASE WHEN g <= 8 THEN 13 ELSE 11 END AS romaneio, CASE WHEN g <= 8 THEN 121 ELSE 118 END AS modelo
-  FROM generate_series(1, 1006) g;
-INSERT INTO velmo_ven.pedido
-SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', b.id))).*
-  FROM bench_nota b JOIN velmo_ven.pedido p ON p.sequencial_pedido = b.modelo;
-INSERT INTO velmo_nfe.nota_fiscal
-SELECT (jsonb_populate_record(n, jsonb_build_object('id_nota_fiscal', b.id, 'numero_documento', b.id))).*
-  FROM bench_nota b JOIN velmo_nfe.nota_fiscal n ON n.id_nota_fiscal = b.modelo;
-INSERT INTO velmo_mat.nota_saida
-SELECT (jsonb_populate_record(s, jsonb_build_object('sequencial_nota_saida', b.id, 'nota_saida', b.id, 'id_nota_fiscal', b.id,
-                                                    'sequencial_pedido', b.id))).*
-  FROM bench_nota b JOIN velmo_mat.nota_saida s ON s.id_nota_fiscal = b.modelo;
-DROP TABLE bench_nota;
+// The benchmark loads of bench::kNotasMultiCTe (10 and 1,000 notes, each with its order), every
+// order integrated on its load's integration (protocols 61013 and 61011), order protocol
+// 900000 + order.
+const std::string kNotas = std::string(bench::kNotasMultiCTe) + R"SQL(
 INSERT INTO velmo_ven.romaneio_multicte (id_romaneio_multicte, sequencial_romaneio, protocolo_integracao, situacao_carga_multicte)
 VALUES (nextval('velmo_ven.sq_romaneio_multicte'), 13, 61013, 'EmTransporte'),
        (nextval('velmo_ven.sq_romaneio_multicte'), 11, 61011, 'EmTransporte');
