@@ -15,6 +15,9 @@ TF_MultiCTeMotivoCancelamento::TF_MultiCTeMotivoCancelamento(Form* owner) : TF_S
     resize(520, 220);
     B_Confirmar = ToolBar1->AddButton(QStringLiteral("B_Confirmar"), QStringLiteral("&Confirmar"), QStringLiteral("Fechar a tela"));
     B_Confirmar->OnClick = [this](QObject* s) { B_ConfirmarClick(s); };
+    // Confirmar stands before the exit, as on the other confirmation dialogs.
+    B_Confirmar->stackUnder(B_Sair);
+    ToolBar1->PlaceInOrder();
     auto* l = new QHBoxLayout(Panel_Client);
     l->setContentsMargins(8, 8, 8, 8);
     auto* rotulo = new Label(Panel_Client, QStringLiteral("Label1"), QStringLiteral("Motivo Cancelamento"));

@@ -1634,12 +1634,13 @@ TEST_F(MultiCTeResolve, TheReasonNeedsTwentyCharactersCountingLineBreaksAndLeavi
             prepara(servico);
             servico.script("ConsultarDetalhesCancelamentoDaCarga", {{.objeto = kNsCargaDetalhes("EmCancelamento")}});
             abre();
-            bool vazio = false;
+            bool vazio = false, confirmarAntes = false;
             QString legenda;
             script.ExpectModal("F_MultiCTeMotivoCancelamento", [&](Form& f) {
                 auto& d = static_cast<freight::TF_MultiCTeMotivoCancelamento&>(f);
                 legenda = d.windowTitle();
                 vazio = d.edtMotivo->toPlainText().isEmpty();
+                confirmarAntes = d.B_Confirmar->isVisible() && d.B_Confirmar->x() < d.B_Sair->x();
                 if (c.motivo.isNull()) {
                     d.B_Sair->Press();
                     return;
@@ -1655,6 +1656,7 @@ TEST_F(MultiCTeResolve, TheReasonNeedsTwentyCharactersCountingLineBreaksAndLeavi
             EXPECT_TRUE(script.Done());
             EXPECT_EQ(legenda, QStringLiteral("Motivo Cancelamento Carga MultiCTe"));
             EXPECT_TRUE(vazio);
+            EXPECT_TRUE(confirmarAntes);
             EXPECT_EQ(chamadas(servico, "SolicitarCancelamentoDaCarga"), c.enviado ? 1u : 0u);
             EXPECT_GE(chamadas(servico, "BuscarSituacaoCarga"), 1u);
             if (c.enviado) {
