@@ -1700,6 +1700,8 @@ TEST_F(MultiCTeResolve, TheServicesCancellationStateDecidesTheRowAndWhatResolveA
             fakes::FakeMultiCTe servico(kToken);
             prepara(servico);
             servico.script("ConsultarDetalhesCancelamentoDaCarga", {{.objeto = c.detalhes}});
+            // The state read after the cancel must not bring a cancelled integration back.
+            servico.script("BuscarSituacaoCarga", {{.objeto = situacaoCarga("EmTransporte")}});
             abre();
             script.ExpectModal("F_MultiCTeMotivoCancelamento", [](Form& f) {
                 auto& d = static_cast<freight::TF_MultiCTeMotivoCancelamento&>(f);
