@@ -23,6 +23,7 @@
 #include "platform/ui/Screens.h"
 #include "soap/SGT/SGT.h"
 #include "soap/WSCargas/WSCargas.h"
+#include "soap/WSNFe/WSNFe.h"
 
 namespace freight {
 
@@ -243,6 +244,11 @@ TF_MultiCTe::TF_MultiCTe(Form* owner) : TF_Single_Form5(owner) {
     raiz->addLayout(funcoes);
     btnEnviarNFe->OnClick = [this](QObject* s) { btnEnviarNFeClick(s); };
     btnResolveNFe->OnClick = [this](QObject* s) { btnResolveNFeClick(s); };
+    btnCancelaNFe->OnClick = [this](QObject* s) { btnCancelaNFeClick(s); };
+    btnVisualizaCTe->OnClick = [this](QObject* s) { btnVisualizaCTeClick(s); };
+    btnImprimeCTe->OnClick = [this](QObject* s) { btnImprimeCTeClick(s); };
+    btnVisualizaMDFe->OnClick = [this](QObject* s) { btnVisualizaMDFeClick(s); };
+    btnImprimeMDFe->OnClick = [this](QObject* s) { btnImprimeMDFeClick(s); };
 
     gbProgresso = new GroupBox(Panel_Client, QStringLiteral("gbProgresso"));
     gbProgresso->SetCaption(QStringLiteral("Progresso"));
@@ -823,16 +829,39 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
 void TF_MultiCTe::btnResolveNFeClick(QObject*) {
     if (!btnResolveNFe->isEnabled()) return;
     ExecutaAcao([this] {
-        // The load's state is read back however the phases end; ExecutaAcao refreshes after it.
+        // The load's state is read back however the phases end, from its live row as it stands
+        // then; ExecutaAcao refreshes after it.
         rtl::ScopeExit situacao([this] {
-            AtualizaSituacaoCarga(Q_Romaneio->IsEmpty() ? QVariant() : Q_Romaneio->FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).Value());
+            try {
+                ReabreRomaneioMultiCTe();
+            } catch (const std::exception&) {
+            }
+            AtualizaSituacaoCarga(Q_RomaneioMultiCTe->IsEmpty() ? QVariant() : Q_RomaneioMultiCTe->FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).Value());
         });
         try {
-            Q_NotasFiscais->Close();
-            Q_NotasFiscais->Open();
+            if (Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_CANCELAMENTO")).AsString() == QLatin1String("E")) {
+                ConsultaCancelamentoCarga(qint32(Q_Romaneio->FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).AsInteger()));
+            } else {
+                auto& n = *Q_NotasFiscais;
+                n.Close();
+                n.Open();
+                for (n.First(); !n.Eof(); n.Next()) {
+                    const QString s = campo(n, "SITUACAO");
+                    if ((s != QLatin1String("A") && s != QLatin1String("T")) || !naoIntegrado(n)) continue;
+                    const QVariant pedido = n.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
+                    const Message token = EnviaXMLNFe(pedido, n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+                    const Message protocolos = soap::wsnfe::Protocolos4(qint32(inteiro(n, "PROTOCOLO_INTEGRACAO_CARGA")),
+                                                                        qint32(inteiro(n, "PROTOCOLO_INTEGRACAO")));
+                    IntegraNotaFiscal(protocolos, token, pedido);
+                }
+                BuscaCTes();
+                BuscaMDFes();
+            }
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
+            for (auto* q : {Q_ItemMultiCTe, Q_RomaneioMultiCTe})
+                if (q->Editing()) q->Cancel();
             exibirLog(QStringLiteral(" "), clBlack);
             exibirLog(QStringLiteral("Erro ao resolver a Carga. (\n") + ExceptionMessage(e) + QStringLiteral("\n)"), clRed);
         }

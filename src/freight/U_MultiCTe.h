@@ -6,6 +6,7 @@
 // row of each call. Opened modally by name (velmo::telas::kMultiCTe) with IntegraMultiCTe.
 // While an action runs, the action and selection buttons are off: the memo lets clicks through.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -180,6 +181,38 @@ public:
     // order being entered.
     void NotificarErroMultiCTE(QObject* Sender, const std::exception& E);
 
+    // The NF-e XML of a note (:ID_NOTA_FISCAL) as the service reads an upload: its UTF-16 code
+    // units, low byte first, no byte-order mark.
+    static QByteArray CorpoXMLNFe(const QString& xml);
+    // Uploads the note's stored XML; the token the service gave it ("Não encontrado o Arquivo XML
+    // para a NFe: " without XML). A success stores the token on the order's integration row.
+    platform::net::soap::Message EnviaXMLNFe(const QVariant& pedido, const QVariant& idNotaFiscal);
+    // Ties the uploaded note to its order at the service and marks the order integrated.
+    void IntegraNotaFiscal(const platform::net::soap::Message& protocolos, const platform::net::soap::Message& token, const QVariant& pedido);
+    // The load's CT-e, page after page, onto every order row of their orders; the load's MDF-e
+    // (the authorised one, else the last) onto its integration row. Both refresh at their end.
+    void BuscaCTes();
+    void BuscaMDFes();
+    // The state letters of the service's CT-e and MDF-e states, by ordinal; empty for one unknown.
+    static QString LetraSituacaoCTe(int situacao);
+    static QString LetraSituacaoMDFe(int situacao);
+    // A date and time of the service: "dd/mm/yyyy hh:nn:ss" or ISO; raises for anything else.
+    static QDateTime LeDataHoraServico(const QString& texto);
+
+    // View (imprime false) or print the ticked rows' CT-e or the load's MDF-e, merged into one file.
+    void ImprimeDocumentos(bool imprime, bool cte);
+    // One stored PDF into this action's private folder; its full name, or empty without the row.
+    QString GravaArquivoPDF(const QVariant& id, bool cte);
+    void btnVisualizaCTeClick(QObject* sender);
+    void btnImprimeCTeClick(QObject* sender);
+    void btnVisualizaMDFeClick(QObject* sender);
+    void btnImprimeMDFeClick(QObject* sender);
+
+    // "Cancela": the reason asked, the request and its details; the state read back in every case.
+    void btnCancelaNFeClick(QObject* sender);
+    void SolicitaCancelamentoCarga(qint32 protocolo, const QString& motivo, const QString& usuario);
+    void ConsultaCancelamentoCarga(qint32 protocolo);
+
     // An action with the action and selection buttons off, its error in red in the memo, and the
     // refresh at its end.
     void ExecutaAcao(const std::function<void()>& acao);
@@ -194,6 +227,9 @@ private:
     bool emAcao_ = false;
     int revisaoLog_ = -1;
     qint64 FProtocoloEntrada = 0;  // the order whose CT-e is being entered
+    QString pastaAcao_;            // the private folder of the view or print under way
+    // Reopens the load's live integration row on its last row (none: empty).
+    void ReabreRomaneioMultiCTe();
 };
 
 extern platform::ui::GlobalForm<TF_MultiCTe> F_MultiCTe;

@@ -55,4 +55,17 @@ extern const char ContaCTeRecebido_SQL[];
 extern const char InsereCTeRecebido_SQL[];
 extern const char ExcluiCTeRecebido_SQL[];
 
+// The stored XML and number of a note (:ID_NOTA_FISCAL).
+extern const char Q_ArquivoNFe_MultiCTe_SQL[];
+// One CT-e of the service onto the order rows of its order protocols (:PROTOCOLOS, an array),
+// but those of a cancelled integration.
+extern const char AtualizaCTeMultiCTe_SQL[];
+// The MDF-e of the service onto the load's integration rows of a protocol (:PROTOCOLO_INTEGRACAO)
+// that are not cancelled.
+extern const char AtualizaMDFeMultiCTe_SQL[];
+// A stored PDF and its file name without extension: a CT-e by :ID_ITEM_MULTICTE, an MDF-e by
+// :ID_ROMANEIO_MULTICTE.
+extern const char Q_PdfCTe_MultiCTe_SQL[];
+extern const char Q_PdfMDFe_MultiCTe_SQL[];
+
 }  // namespace freight

@@ -4,7 +4,11 @@
 // against the fake service, the call log and the buttons while an action runs.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTextBlock>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -16,6 +20,10 @@
 #include "fixtures/FakeMultiCTe.h"
 #include "frame/U_NotaEntrada.h"
 #include "freight/U_MultiCTe.h"
+#include "freight/U_MultiCTeMotivoCancelamento.h"
+#include "platform/os/Folders.h"
+#include "platform/os/PdfMerge.h"
+#include "platform/os/Shell.h"
 #include "platform/net/SoapClient.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -124,6 +132,8 @@ protected:
     QStringList memo() { return tela->RichProgresso->toPlainText().split(u'\n'); }
     QColor corDaLinha(int bloco) {
         QTextBlock b = tela->RichProgresso->document()->findBlockByNumber(bloco);
+        // An empty block (an empty memo) has no fragment to read.
+        if (!b.isValid() || b.begin().atEnd()) return QColor();
         return b.begin().fragment().charFormat().foreground().color();
     }
     QString grade(int linha, const char* campo) {
@@ -991,6 +1001,17 @@ protected:
         for (const auto& q : servico.requisicoes()) n += q.operacao == "BuscarSituacaoCarga";
         return n;
     }
+    // The memo past the fetches that open the resolve (the service has no new CT-e or MDF-e).
+    static constexpr int kLinhasBuscas = 8;
+    QStringList entrada() {
+        const QStringList buscas{QStringLiteral("Iniciando Busca de CTEs por Carga."), QStringLiteral(" "),
+                                 QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"), QStringLiteral(" "),
+                                 QStringLiteral("Iniciando Busca de MDFes por Carga."), QStringLiteral(" "),
+                                 QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), QStringLiteral(" ")};
+        const QStringList l = memo();
+        EXPECT_EQ(l.mid(0, kLinhasBuscas), buscas);
+        return l.mid(kLinhasBuscas);
+    }
     std::unique_ptr<fakes::FakeImportacaoXml> importacao;
 };
 
@@ -1035,13 +1056,13 @@ TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCa
     EXPECT_TRUE(v2.emAndamento);
     EXPECT_EQ(importacao->vivas, 0);
 
-    const QStringList linhas = memo();
+    const QStringList linhas = entrada();
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                    QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" "),
                                    QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                    QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
-    EXPECT_EQ(corDaLinha(2), QColor(0, 0x80, 0));
-    EXPECT_EQ(corDaLinha(6), QColor(0, 0x80, 0));
+    EXPECT_EQ(corDaLinha(kLinhasBuscas + 2), QColor(0, 0x80, 0));
+    EXPECT_EQ(corDaLinha(kLinhasBuscas + 6), QColor(0, 0x80, 0));
     // The issuer and the total are the CT-e's, not the company's nor the NF-e's.
     EXPECT_EQ(valorSql("SELECT string_agg(chave || '|' || codigo_empresa || '|' || to_char(dhemi, 'YYYY-MM-DD HH24:MI') || '|' || "
                        "tipo_consulta || '|' || serie || '|' || nnf || '|' || situacao_nfe || '|' || valor_total || '|' || cnpj_emitente || "
@@ -1066,13 +1087,14 @@ TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCa
     tela->RichProgresso->clear();
     ASSERT_TRUE(tela->btnResolveNFe->Press());
     EXPECT_EQ(importacao->pedidos.size(), 2u);
-    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty());
+    EXPECT_TRUE(entrada().isEmpty());
 }
 
 TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSkippedSilently) {
     fakes::FakeMultiCTe servico(kToken);
     preparaEntrada(servico);
-    executaSql("DELETE FROM velmo_ven.item_multicte WHERE sequencial_pedido = 122");
+    // Order 122 stays integrated (the resolve uploads nothing) with a CT-e still in processing.
+    executaSql("UPDATE velmo_ven.item_multicte SET cte_situacao = 'P' WHERE sequencial_pedido = 122");
     abre();
     struct Caso {
         const char* nome;
@@ -1097,7 +1119,7 @@ TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSki
         tela->RichProgresso->clear();
         ASSERT_TRUE(tela->btnResolveNFe->Press());
         EXPECT_EQ(importacao->pedidos.size(), c.entradas);
-        EXPECT_EQ(tela->RichProgresso->toPlainText().isEmpty(), c.entradas == 0);
+        EXPECT_EQ(entrada().isEmpty(), c.entradas == 0);
         EXPECT_EQ(logErro(121), "(nulo)");
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
@@ -1145,7 +1167,7 @@ TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntry
         EXPECT_EQ(logErro(122), "(nulo)");
         EXPECT_TRUE(importacao->pedidos.empty());
         EXPECT_EQ(recebidos(), "");
-        EXPECT_EQ(memo(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
+        EXPECT_EQ(entrada(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
         EXPECT_FALSE(temLinhaVermelha());
         EXPECT_EQ(consultasDeSituacao(servico), consultas + 1);
 
@@ -1203,11 +1225,11 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
         tela->RichProgresso->clear();
         ASSERT_TRUE(tela->btnResolveNFe->Press());
         EXPECT_EQ(logErro(121), c.texto.toStdString());
-        EXPECT_EQ(memo(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
+        EXPECT_EQ(entrada(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                        QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                        QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" "),
                                        QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
-        EXPECT_EQ(corDaLinha(2), QColor(Qt::red));
+        EXPECT_EQ(corDaLinha(kLinhasBuscas + 2), QColor(Qt::red));
         EXPECT_EQ(chavesImportadas().back(), chaveCTe(122));
         EXPECT_EQ(recebidos(), "7122");
         EXPECT_TRUE(velmo::ImportacaoXMLEmAndamento);
@@ -1242,3 +1264,501 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
 }
 
 }  // namespace
+
+namespace {
+
+// A PDF of `paginas` blank pages, as the service would send one.
+std::string pdfDePaginas(int paginas) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&buffer);
+        QPainter p(&w);
+        for (int i = 0; i < paginas; ++i) {
+            if (i) w.newPage();
+            p.drawText(100, 100, QStringLiteral("Página %1").arg(i + 1));
+        }
+    }
+    return buffer.data().toStdString();
+}
+
+std::string kNsCargaDetalhes(const char* situacao, const char* data = "18/12/2026 05:38:12", const char* rejeicao = "") {
+    return "<a:Objeto xmlns:b=\"" + kNsCarga + "\"><b:DataCancelamento>" + data + "</b:DataCancelamento><b:MotivoCancelamento>" +
+           "Carga duplicada no sistema</b:MotivoCancelamento><b:MotivoRejeicaoCancelamento>" + rejeicao +
+           "</b:MotivoRejeicaoCancelamento><b:SituacaoCancelamento>" + situacao +
+           "</b:SituacaoCancelamento><b:UsuarioERP>faturamento</b:UsuarioERP></a:Objeto>";
+}
+
+}  // namespace
+
+// Load 13 sent and in transport (load protocol 48213): orders 121 and 122 with order protocols
+// 99121 and 99122, not integrated, their notes' XML with characters outside Latin-1.
+class MultiCTeResolve : public MultiCTe {
+protected:
+    void prepara(fakes::FakeMultiCTe& servico) {
+        configura(servico.base());
+        executaSql("DELETE FROM velmo_ven.item_multicte; DELETE FROM velmo_ven.romaneio_multicte;"
+                   "UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = '<NFe><xNome>Açougue São João € ' || numero_documento || "
+                   "'</xNome></NFe>' WHERE id_nota_fiscal IN (121, 122)");
+        integracao("EmTransporte", "");
+        for (long long pedido : {121, 122}) item(pedido, 0);
+    }
+    void item(long long pedido, int integrado) {
+        executaSql("INSERT INTO velmo_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, "
+                   "protocolo_integracao, protocolo_integracao_carga) VALUES (nextval('velmo_ven.sq_item_multicte'), 13, " +
+                   std::to_string(pedido) + ", " + std::to_string(integrado) + ", " + std::to_string(99000 + pedido) + ", 48213)");
+    }
+    static size_t chamadas(fakes::FakeMultiCTe& servico, const char* operacao) {
+        size_t n = 0;
+        for (const auto& q : servico.requisicoes()) n += q.operacao == operacao;
+        return n;
+    }
+    std::string itens(const char* expressao) {
+        return valorSql(std::string("SELECT string_agg(sequencial_pedido || ':' || COALESCE(CAST(") + expressao +
+                        " AS varchar), '-'), ' ' ORDER BY sequencial_pedido) FROM velmo_ven.item_multicte");
+    }
+    bool linhaVermelhaCom(const QString& texto) {
+        const QStringList l = memo();
+        for (int i = 0; i < l.size(); ++i)
+            if (corDaLinha(i) == QColor(Qt::red) && l.mid(i).join(u'\n').contains(texto)) return true;
+        return false;
+    }
+    std::string numeroNota(long long id) {
+        return valorSql("SELECT numero_documento FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(id));
+    }
+};
+
+TEST_F(MultiCTeResolve, EachOpenNoteIsUploadedAsUtf16AndTiedToItsOrderOnce) {
+    fakes::FakeMultiCTe servico(kToken);
+    prepara(servico);
+    abre();
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+
+    // The fake reads the bytes back as UTF-16 LE without mark: "ç", "ã" and "€" arrive whole.
+    EXPECT_EQ(servico.envios(), (std::vector<std::string>{
+                                    valorSql("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 121"),
+                                    valorSql("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 122")}));
+    EXPECT_NE(servico.envios().at(0).find("Açougue São João €"), std::string::npos);
+    const auto integracoes = servico.integracoes();
+    ASSERT_EQ(integracoes.size(), 2u);
+    EXPECT_EQ(integracoes[0].protocoloCarga, "48213");
+    EXPECT_EQ(integracoes[0].protocoloPedido, "99121");
+    EXPECT_EQ(integracoes[0].tokens, std::vector<std::string>{"TOKEN-1"});
+    EXPECT_EQ(integracoes[1].protocoloPedido, "99122");
+    EXPECT_EQ(integracoes[1].tokens, std::vector<std::string>{"TOKEN-2"});
+    EXPECT_EQ(itens("token_nf || '/' || integrado"), "121:TOKEN-1/1 122:TOKEN-2/1");
+    const QStringList linhas = memo();
+    EXPECT_EQ(linhas.mid(0, 3), (QStringList{QStringLiteral("Envio do XML da NFe: ") + QString::fromStdString(numeroNota(121)) +
+                                                 QStringLiteral(" realizado com sucesso!"),
+                                             QStringLiteral("Token NFe integrado com sucesso!"),
+                                             QStringLiteral("Envio do XML da NFe: ") + QString::fromStdString(numeroNota(122)) +
+                                                 QStringLiteral(" realizado com sucesso!")}));
+    EXPECT_EQ(corDaLinha(0), QColor(0, 0x80, 0));
+    EXPECT_EQ(chamadas(servico, "BuscarCTesPorCarga"), 1u);
+    EXPECT_EQ(chamadas(servico, "BuscarMDFesPorCarga"), 1u);
+    EXPECT_GE(chamadas(servico, "BuscarSituacaoCarga"), 1u);
+
+    // Integrated orders are not uploaded again.
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    EXPECT_EQ(servico.envios().size(), 2u);
+    EXPECT_EQ(servico.integracoes().size(), 2u);
+}
+
+TEST_F(MultiCTeResolve, CancelledOrIntegratedNotesAreSkippedAMissingXmlOrRefusalStopsThePhaseAnd500StillGivesAToken) {
+    struct Caso {
+        const char* nome;
+        std::string sql;
+        std::vector<fakes::FakeMultiCTe::Resposta> envio;
+        size_t envios, integracoes, buscas;
+        const char* vermelho;  // in the red line, empty: none
+        const char* tokens;
+    } casos[] = {
+        {"nota cancelada", "UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 121", {}, 1, 1, 1, "", "121:- 122:TOKEN-1"},
+        {"pedido integrado", "UPDATE velmo_ven.item_multicte SET integrado = 1 WHERE sequencial_pedido = 122", {}, 1, 1, 1, "", "121:TOKEN-1 122:-"},
+        {"nota sem XML", "UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = NULL WHERE id_nota_fiscal = 121", {}, 0, 0, 0,
+         "Não encontrado o Arquivo XML para a NFe: ", "121:- 122:-"},
+        {"envio recusado", "SELECT 1", {{.codigo = 422, .mensagem = "XML fora do leiaute"}}, 0, 0, 0, "Código Retorno: 422 Mensagem: XML fora do leiaute",
+         "121:- 122:-"},
+        {"código 500", "SELECT 1", {{.codigo = 500, .mensagem = "Processado"}}, 2, 2, 1, "", "121:- 122:-"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            executaSql(c.sql);
+            if (!c.envio.empty()) servico.script("EnviarArquivoXMLNFe", c.envio);
+            abre();
+            ASSERT_TRUE(tela->btnResolveNFe->Press());
+            EXPECT_EQ(servico.envios().size(), c.envios);
+            EXPECT_EQ(servico.integracoes().size(), c.integracoes);
+            EXPECT_EQ(chamadas(servico, "BuscarCTesPorCarga"), c.buscas);
+            EXPECT_EQ(chamadas(servico, "BuscarMDFesPorCarga"), c.buscas);
+            EXPECT_GE(chamadas(servico, "BuscarSituacaoCarga"), 1u);
+            EXPECT_EQ(itens("token_nf"), c.tokens);
+            if (*c.vermelho) {
+                EXPECT_TRUE(linhaVermelhaCom(QStringLiteral("Erro ao resolver a Carga. (\n") + QString::fromUtf8(c.vermelho))) << memo().join(u'|').toStdString();
+            } else {
+                EXPECT_FALSE(linhaVermelhaCom(QStringLiteral("Erro ao resolver a Carga."))) << memo().join(u'|').toStdString();
+            }
+            if (std::string(c.nome) == "nota sem XML")
+                EXPECT_TRUE(linhaVermelhaCom(QString::fromUtf8(c.vermelho) + QString::fromStdString(numeroNota(121))));
+            if (std::string(c.nome) == "código 500") {
+                // The token of a 500 goes on to the integration; its log row is concluded with the code.
+                EXPECT_EQ(servico.integracoes()[0].tokens, std::vector<std::string>{"TOKEN-1"});
+                EXPECT_EQ(itens("integrado"), "121:1 122:1");
+                EXPECT_EQ(valorSql("SELECT string_agg(situacao || ' ' || mensagem_retorno, ';' ORDER BY chave) FROM velmo_mat.integracao_log l "
+                                   "JOIN velmo_mat.integracao_recurso r ON r.id_integracao_recurso = l.id_integracao_recurso "
+                                   "WHERE r.nome = 'EnviarArquivoXMLNFe'"),
+                          "Integração Concluída 500 - Processado;Integração Concluída 500 - Processado");
+            }
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTeResolve, TheFetchStoresEachCTeOnEveryOrderOfItsOrdersPageAfterPageExactlyAsReceived) {
+    using CTe = fakes::FakeMultiCTe::CTe;
+    const std::string xml = "<cteProc versao=\"4.00\"><xObs>Frete até São José – 15 €</xObs></cteProc>";
+    const std::string pdf = pdfDePaginas(1);
+    struct Caso {
+        const char* nome;
+        std::vector<CTe> ctes;
+        const char* numeros;
+        std::vector<std::string> paginas;  // inicio/limite of each request
+    } casos[] = {
+        {"dois CT-e de dois pedidos", {{.numero = 8001, .xml = xml, .pdf = pdf, .pedidos = {99121}}, {.numero = 8002, .situacao = "Enviada", .pedidos = {99122}}},
+         "118:- 119:- 121:8001 122:8002", {"0/2"}},
+        {"um CT-e de dois pedidos", {{.numero = 8003, .pedidos = {99121, 99122}}}, "118:- 119:- 121:8003 122:8003", {"0/2"}},
+        {"pedido desconhecido", {{.numero = 8004, .pedidos = {55555}}}, "118:- 119:- 121:- 122:-", {"0/2"}},
+        {"mais CT-e que notas",
+         {{.numero = 8005, .pedidos = {99121}}, {.numero = 8006, .pedidos = {99122}}, {.numero = 8007, .pedidos = {99118}},
+          {.numero = 8008, .dataEmissao = "2026-03-03T08:15:00", .pedidos = {99119}}, {.numero = 8009, .pedidos = {55555}}},
+         "118:8007 119:8008 121:8005 122:8006", {"0/2", "2/2", "4/2"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1");
+            // Orders of other loads' notes travelling on this integration: no note row of their own.
+            item(118, 1);
+            item(119, 1);
+            servico.ctes(c.ctes);
+            abre();
+            ASSERT_TRUE(tela->btnResolveNFe->Press());
+            EXPECT_EQ(itens("cte_numero"), c.numeros);
+            std::vector<std::string> paginas;
+            for (const auto& q : servico.requisicoes()) {
+                if (q.operacao != "BuscarCTesPorCarga") continue;
+                const auto folha = [&](const char* n) {
+                    const auto a = q.body.find(std::string("<") + n + ">"), b = q.body.find(std::string("</") + n + ">");
+                    return a == std::string::npos ? std::string("?") : q.body.substr(a + strlen(n) + 2, b - a - strlen(n) - 2);
+                };
+                paginas.push_back(folha("inicio") + "/" + folha("limite"));
+            }
+            EXPECT_EQ(paginas, c.paginas);
+            EXPECT_FALSE(linhaVermelhaCom(QStringLiteral("Erro ao resolver a Carga."))) << memo().join(u'|').toStdString();
+            if (c.ctes.front().numero == 8001) {
+                EXPECT_EQ(valorSql("SELECT cte_xml FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121"), xml);
+                EXPECT_EQ(valorSql("SELECT encode(cte_pdf, 'hex') FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121"),
+                          QByteArray::fromStdString(pdf).toHex().toStdString());
+                EXPECT_EQ(itens("to_char(cte_data_emissao, 'YYYY-MM-DD HH24:MI') || ' ' || cte_situacao"),
+                          "118:- 119:- 121:2026-03-02 00:00 A 122:2026-03-02 00:00 T");
+            }
+            if (c.ctes.size() == 5) EXPECT_EQ(valorSql("SELECT CAST(cte_data_emissao AS date) FROM velmo_ven.item_multicte WHERE sequencial_pedido = 119"), "2026-03-03");
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTeResolve, StatesMapToTheirLettersAndAnUnreadableIssueDateStopsAtThatDocument) {
+    const std::pair<const char*, char> ctes[] = {
+        {"Autorizada", 'A'}, {"Cancelada", 'C'}, {"Denegada", 'G'}, {"Rejeitada", 'R'}, {"Pendente", 'P'}, {"Enviada", 'T'},
+        {"Inutilizada", 'C'}, {"EmDigitacao", 'I'}, {"EmCancelamento", 'P'}, {"EmInutilizacao", 'P'}, {"Anulado", 'R'},
+        {"AguardandoAssinatura", 'P'}, {"AguardandoAssinaturaCancelamento", 'P'}, {"AguardandoAssinaturaInutilizacao", 'P'},
+        {"AguardandoEmissaoEmail", 'P'}, {"AguardandoNFSe", 'P'}, {"ContingenciaFSDA", 'P'}, {"AnuladoGerencialmente", 'C'}};
+    for (int i = 0; i < int(std::size(ctes)); ++i)
+        EXPECT_EQ(TF_MultiCTe::LetraSituacaoCTe(i), QString(QLatin1Char(ctes[i].second))) << ctes[i].first;
+    EXPECT_TRUE(TF_MultiCTe::LetraSituacaoCTe(18).isEmpty());
+    const std::pair<const char*, char> mdfes[] = {
+        {"Todos", 'P'}, {"EmDigitacao", 'D'}, {"Pendente", 'P'}, {"Enviado", 'P'}, {"Autorizado", 'A'}, {"EmEncerramento", 'P'},
+        {"Encerrado", 'A'}, {"EmCancelamento", 'P'}, {"Cancelado", 'C'}, {"Rejeicao", 'D'}, {"EmitidoContingencia", 'P'},
+        {"AguardandoCompraValePedagio", 'P'}, {"EventoInclusaoMotoristaEnviado", 'P'}};
+    for (int i = 0; i < int(std::size(mdfes)); ++i)
+        EXPECT_EQ(TF_MultiCTe::LetraSituacaoMDFe(i), QString(QLatin1Char(mdfes[i].second))) << mdfes[i].first;
+    EXPECT_TRUE(TF_MultiCTe::LetraSituacaoMDFe(13).isEmpty());
+
+    // The names the service writes reach the same ordinals.
+    fakes::FakeMultiCTe servico(kToken);
+    prepara(servico);
+    executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1");
+    servico.ctes({{.numero = 8101, .situacao = "AnuladoGerencialmente", .pedidos = {99121}},
+                  {.numero = 8102, .dataEmissao = "31/02/2026 10:00:00", .pedidos = {99122}}});
+    servico.mdfes({{.numero = 310, .status = "Encerrado"}});
+    abre();
+    ASSERT_TRUE(tela->btnResolveNFe->Press());
+    EXPECT_EQ(itens("cte_numero || cte_situacao"), "121:8101C 122:-");
+    EXPECT_TRUE(linhaVermelhaCom(QStringLiteral("Erro ao resolver a Carga. (\nData de emissão do CTe 8102: '31/02/2026 10:00:00' não é uma data e hora válida\n)")))
+        << memo().join(u'|').toStdString();
+    EXPECT_EQ(chamadas(servico, "BuscarMDFesPorCarga"), 0u);
+}
+
+TEST_F(MultiCTeResolve, TheLoadKeepsItsAuthorisedManifestElseTheLastOne) {
+    using MDFe = fakes::FakeMultiCTe::MDFe;
+    const std::string pdf = pdfDePaginas(2);
+    struct Caso {
+        const char* nome;
+        std::vector<MDFe> mdfes;
+        const char* esperado;
+    } casos[] = {
+        {"um autorizado entre outros", {{.numero = 310, .status = "Rejeicao"}, {.numero = 311, .chave = "41260312345678000195580010000003111000003118", .pdf = pdf},
+                                        {.numero = 312, .status = "Cancelado"}}, "311 1 A 2026-03-02"},
+        {"nenhum autorizado", {{.numero = 313, .status = "Rejeicao"}, {.numero = 314, .dataEmissao = "2026-03-04T09:00:00", .status = "EmDigitacao"}},
+         "314 1 D 2026-03-04"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1");
+            servico.mdfes(c.mdfes);
+            abre();
+            ASSERT_TRUE(tela->btnResolveNFe->Press());
+            EXPECT_EQ(valorSql("SELECT mdfe_numero || ' ' || mdfe_serie || ' ' || mdfe_situacao || ' ' || CAST(CAST(mdfe_data_emissao AS date) AS varchar) "
+                               "FROM velmo_ven.romaneio_multicte"),
+                      c.esperado);
+            if (c.mdfes.size() == 3) {
+                EXPECT_EQ(valorSql("SELECT encode(mdfe_pdf, 'hex') FROM velmo_ven.romaneio_multicte"), QByteArray::fromStdString(pdf).toHex().toStdString());
+                EXPECT_EQ(valorSql("SELECT mdfe_chave_acesso FROM velmo_ven.romaneio_multicte"), "41260312345678000195580010000003111000003118");
+            }
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTeResolve, ViewingAndPrintingMergeTheTickedCTeOrTheManifestInAPrivateFolder) {
+    fakes::FakeMultiCTe servico(kToken);
+    prepara(servico);
+    executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1, cte_situacao = 'A', cte_numero = 9000 + sequencial_pedido");
+    const auto hex = [](const std::string& b) { return QByteArray::fromStdString(b).toHex().toStdString(); };
+    executaSql("UPDATE velmo_ven.item_multicte SET cte_pdf = decode('" + hex(pdfDePaginas(1)) + "', 'hex')");
+    executaSql("UPDATE velmo_ven.romaneio_multicte SET mdfe_situacao = 'A', mdfe_numero = 310, mdfe_pdf = decode('" + hex(pdfDePaginas(2)) +
+               "', 'hex')");
+    std::vector<QStringList> lancados;
+    const platform::os::Launcher salvo = platform::os::launcher();
+    rtl::ScopeExit volta([&] { platform::os::launcher() = salvo; });
+    platform::os::launcher() = [&](const QString& programa, const QStringList& args) {
+        lancados.push_back(QStringList{programa} + args);
+        return true;
+    };
+    abre();
+    ASSERT_TRUE(tela->btnVisualizaCTe->isEnabled());
+
+    ASSERT_TRUE(tela->btnVisualizaCTe->Press());
+    EXPECT_EQ(memo(), (QStringList{QStringLiteral(" "), QStringLiteral("Erro ao Visualizar CTe. ("),
+                                   QStringLiteral("Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe"),
+                                   QStringLiteral(")")}));
+    EXPECT_EQ(corDaLinha(1), QColor(Qt::red));
+    EXPECT_TRUE(lancados.empty());
+
+    ASSERT_TRUE(tela->b_SelecionarTodos->Press());
+    tela->RichProgresso->clear();
+    ASSERT_TRUE(tela->btnVisualizaCTe->Press());
+    ASSERT_EQ(lancados.size(), 1u) << memo().join(u'|').toStdString();
+    ASSERT_EQ(lancados[0].size(), 2);
+    EXPECT_EQ(lancados[0][0], QStringLiteral("xdg-open"));
+    const QString juncao = lancados[0][1];
+    EXPECT_EQ(QFileInfo(juncao).fileName(), QStringLiteral("Merge.pdf"));
+    EXPECT_TRUE(juncao.startsWith(platform::os::privateTempFolder()));
+    EXPECT_EQ(platform::os::pdfPageCount(juncao), 2);
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(juncao).path() + QStringLiteral("/CTe_9121.PDF")));
+    EXPECT_EQ(QFileInfo(platform::os::privateTempFolder()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther), 0);
+    EXPECT_FALSE(QFileInfo::exists(platform::os::tempFolder() + QStringLiteral("Merge.pdf")));
+    EXPECT_FALSE(QFileInfo::exists(platform::os::tempFolder() + QStringLiteral("CTe_9121.PDF")));
+
+    // Each action has its own folder: printing does not touch the file the viewer has open.
+    ASSERT_TRUE(tela->btnImprimeCTe->Press());
+    ASSERT_EQ(lancados.size(), 2u);
+    EXPECT_EQ(lancados[1][0], QStringLiteral("lp"));
+    EXPECT_NE(lancados[1].last(), juncao);
+    EXPECT_TRUE(QFileInfo::exists(juncao));
+    ASSERT_TRUE(tela->btnVisualizaMDFe->Press());
+    ASSERT_EQ(lancados.size(), 3u);
+    EXPECT_EQ(platform::os::pdfPageCount(lancados[2].last()), 2);
+    ASSERT_TRUE(tela->btnImprimeMDFe->Press());
+    ASSERT_EQ(lancados.size(), 4u);
+    EXPECT_EQ(lancados[3][0], QStringLiteral("lp"));
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty()) << memo().join(u'|').toStdString();
+
+    // Ticked rows without a CT-e number give no file at all.
+    executaSql("UPDATE velmo_ven.item_multicte SET cte_numero = NULL WHERE sequencial_pedido = 122");
+    executaSql("UPDATE velmo_ven.item_multicte SET cte_numero = 0 WHERE sequencial_pedido = 121");
+    tela->B_Localiza->Press();
+    ASSERT_TRUE(tela->b_SelecionarTodos->Press());
+    tela->RichProgresso->clear();
+    ASSERT_TRUE(tela->btnImprimeCTe->isEnabled());
+    ASSERT_TRUE(tela->btnImprimeCTe->Press());
+    EXPECT_EQ(memo(), (QStringList{QStringLiteral(" "), QStringLiteral("Erro ao Imprimir CTe. ("), QStringLiteral("Nenhum arquivo pdf foi gerado."),
+                                   QStringLiteral(")")}));
+    EXPECT_EQ(lancados.size(), 4u);
+}
+
+TEST_F(MultiCTeResolve, TheReasonNeedsTwentyCharactersCountingLineBreaksAndLeavingSendsNothing) {
+    struct Caso {
+        const char* nome;
+        QString motivo;  // null: the clerk leaves
+        bool enviado;
+    } casos[] = {
+        {"19 caracteres", QStringLiteral("Carga lançada errad"), false},
+        {"20 caracteres", QStringLiteral("Carga lançada errada"), true},
+        {"duas linhas de 9", QStringLiteral("Duplicada\nno painel"), true},
+        {"saída", QString(), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            servico.script("ConsultarDetalhesCancelamentoDaCarga", {{.objeto = kNsCargaDetalhes("EmCancelamento")}});
+            abre();
+            bool vazio = false, confirmarAntes = false;
+            QString legenda;
+            script.ExpectModal("F_MultiCTeMotivoCancelamento", [&](Form& f) {
+                auto& d = static_cast<freight::TF_MultiCTeMotivoCancelamento&>(f);
+                legenda = d.windowTitle();
+                vazio = d.edtMotivo->toPlainText().isEmpty();
+                confirmarAntes = d.B_Confirmar->isVisible() && d.B_Confirmar->x() < d.B_Sair->x();
+                if (c.motivo.isNull()) {
+                    d.B_Sair->Press();
+                    return;
+                }
+                d.edtMotivo->setFocus();
+                d.edtMotivo->insertPlainText(c.motivo);
+                d.B_Confirmar->Press();
+                if (d.ModalResult() != mrOk) d.B_Sair->Press();
+            });
+            if (!c.enviado && !c.motivo.isNull())
+                script.Expect("MessageDlg", "O Motivo cancelamento da Carga MultiCTe deverá possir ao menos 20 caracteres.", int(mrOk));
+            ASSERT_TRUE(tela->btnCancelaNFe->Press());
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(legenda, QStringLiteral("Motivo Cancelamento Carga MultiCTe"));
+            EXPECT_TRUE(vazio);
+            EXPECT_TRUE(confirmarAntes);
+            EXPECT_EQ(chamadas(servico, "SolicitarCancelamentoDaCarga"), c.enviado ? 1u : 0u);
+            EXPECT_GE(chamadas(servico, "BuscarSituacaoCarga"), 1u);
+            if (c.enviado) {
+                for (const auto& q : servico.requisicoes())
+                    if (q.operacao == "SolicitarCancelamentoDaCarga") {
+                        const QString corpo = QString::fromStdString(q.body);
+                        EXPECT_TRUE(corpo.contains(QStringLiteral(">") + QString(c.motivo).replace(u'\n', QStringLiteral("&#13;\n")) + u'<') ||
+                                    corpo.contains(QStringLiteral(">") + QString(c.motivo).replace(u'\n', QStringLiteral("\r\n")) + u'<'))
+                            << q.body;
+                        EXPECT_TRUE(corpo.contains(QStringLiteral(">48213<")));
+                    }
+                EXPECT_EQ(valorSql("SELECT situacao_cancelamento || ' ' || usuario_cancelamento || ' ' || motivo_cancelamento || ' ' || "
+                                   "to_char(data_cancelamento, 'YYYY-MM-DD HH24:MI:SS') FROM velmo_ven.romaneio_multicte"),
+                          "E faturamento Carga duplicada no sistema 2026-12-18 05:38:12");
+            } else {
+                EXPECT_EQ(valorSql("SELECT COALESCE(situacao_cancelamento, '-') FROM velmo_ven.romaneio_multicte"), "-");
+            }
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTeResolve, TheServicesCancellationStateDecidesTheRowAndWhatResolveAndSendDoNext) {
+    struct Caso {
+        const char* nome;
+        std::string detalhes;
+        const char* linha;  // situacao|rejeicao
+        const char* legenda;
+    } casos[] = {
+        {"aguardando aprovação", kNsCargaDetalhes("AguardandoAprovacao"), "E|", "Reenvia"},
+        {"rejeitado", kNsCargaDetalhes("CancelamentoRejeitado", "18/12/2026 05:38:12", "Carga já em viagem"), "R|Carga já em viagem", "Reenvia"},
+        {"cancelada", kNsCargaDetalhes("Cancelada", "2026-12-18T05:38:12"), "C|", "Envia"},
+        {"data ilegível", kNsCargaDetalhes("Cancelada", "ontem"), "E|", "Reenvia"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            servico.script("ConsultarDetalhesCancelamentoDaCarga", {{.objeto = c.detalhes}});
+            // The state read after the cancel must not bring a cancelled integration back.
+            servico.script("BuscarSituacaoCarga", {{.objeto = situacaoCarga("EmTransporte")}});
+            abre();
+            script.ExpectModal("F_MultiCTeMotivoCancelamento", [](Form& f) {
+                auto& d = static_cast<freight::TF_MultiCTeMotivoCancelamento&>(f);
+                d.edtMotivo->setFocus();
+                d.edtMotivo->insertPlainText(QStringLiteral("Carga duplicada no sistema"));
+                d.B_Confirmar->Press();
+            });
+            ASSERT_TRUE(tela->btnCancelaNFe->Press());
+            EXPECT_EQ(valorSql("SELECT situacao_cancelamento || '|' || COALESCE(motivo_rejeicao_cancelamento, '') FROM velmo_ven.romaneio_multicte"),
+                      c.linha);
+            EXPECT_EQ(tela->btnEnviarNFe->Caption(), QString::fromUtf8(c.legenda));
+            if (std::string(c.nome) == "data ilegível")
+                EXPECT_TRUE(linhaVermelhaCom(QStringLiteral("Erro no cancelamento da Carga. (\n'ontem' não é uma data e hora válida\n)")))
+                    << memo().join(u'|').toStdString();
+            else
+                EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'|').toStdString();
+
+            const size_t consultas = chamadas(servico, "ConsultarDetalhesCancelamentoDaCarga");
+            if (std::string(c.legenda) == "Reenvia") {
+                ASSERT_TRUE(tela->btnResolveNFe->Press());
+                const bool emCancelamento = c.linha[0] == 'E';
+                // While cancelling, resolve only asks about the cancellation.
+                EXPECT_EQ(chamadas(servico, "ConsultarDetalhesCancelamentoDaCarga"), consultas + (emCancelamento ? 1 : 0));
+                EXPECT_EQ(servico.envios().size(), emCancelamento ? 0u : 2u);
+                EXPECT_EQ(chamadas(servico, "BuscarCTesPorCarga"), emCancelamento ? 0u : 1u);
+            } else {
+                // The cancelled integration is gone for this screen and for one opened anew; a send starts a new one.
+                abre();
+                EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Envia"));
+                EXPECT_FALSE(tela->btnResolveNFe->isEnabled());
+                EXPECT_EQ(grade(0, "CTE_INTEGRADO"), QStringLiteral("NÃO"));
+                ASSERT_TRUE(tela->btnEnviarNFe->Press());
+                EXPECT_EQ(valorSql("SELECT string_agg(COALESCE(situacao_cancelamento, '-'), ' ' ORDER BY id_romaneio_multicte) FROM velmo_ven.romaneio_multicte"),
+                          "C -");
+                EXPECT_EQ(valorSql("SELECT COUNT(*) FROM velmo_ven.item_multicte WHERE protocolo_integracao_carga <> 48213"), "2");
+            }
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+TEST_F(MultiCTe, TheDemosLoadOpensItsTwoCTeAndItsManifestAsPdf) {
+    std::vector<QString> abertos;
+    const platform::os::Launcher salvo = platform::os::launcher();
+    rtl::ScopeExit volta([&] { platform::os::launcher() = salvo; });
+    platform::os::launcher() = [&](const QString&, const QStringList& args) {
+        abertos.push_back(args.last());
+        return true;
+    };
+    abre();
+    ASSERT_TRUE(tela->b_SelecionarTodos->Press());
+    ASSERT_TRUE(tela->btnVisualizaCTe->Press());
+    ASSERT_TRUE(tela->btnVisualizaMDFe->Press());
+    ASSERT_EQ(abertos.size(), 2u) << memo().join(u'|').toStdString();
+    EXPECT_EQ(platform::os::pdfPageCount(abertos[0]), 2);
+    EXPECT_EQ(platform::os::pdfPageCount(abertos[1]), 1);
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().isEmpty()) << memo().join(u'|').toStdString();
+}

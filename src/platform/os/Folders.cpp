@@ -2,7 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::os {
 
@@ -33,6 +41,18 @@ QString executableFolder() {
 void setExecutableFolder(const QString& folder) { executableFolderOverride() = folder; }
 
 QString tempFolder() { return withSeparator(QDir::tempPath()); }
+
+QString privateTempFolder() {
+    const QString pasta = QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(::getuid());
+    const QByteArray local = QFile::encodeName(pasta);
+    if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST)
+        throw std::runtime_error(("Não foi possível criar a pasta temporária " + pasta).toStdString());
+    // lstat: a link put there by someone else is not followed.
+    struct stat st {};
+    if (::lstat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0)
+        throw std::runtime_error(("A pasta temporária " + pasta + " não é uma pasta privada do usuário.").toStdString());
+    return withSeparator(pasta);
+}
 
 QString commonDataFolder() {
     const QString env = qEnvironmentVariable("VELMO_DADOS_COMUNS");

@@ -14,6 +14,10 @@ QString specialFolder(int number);
 // The folder shared by every user of the station for the library's data: VELMO_DADOS_COMUNS
 // when set, else /var/lib/velmo.
 QString commonDataFolder();
+// The user's own folder inside the temporary folder (mode 0700, made when missing), with a
+// trailing separator: files other users must neither read nor replace go there. Raises
+// std::runtime_error when it cannot be made or is not the user's own private folder.
+QString privateTempFolder();
 // The folder of the host's executable, where the kit's ini files stand beside it; a test points
 // it elsewhere with setExecutableFolder (empty: back to the executable's own).
 QString executableFolder();

@@ -17,6 +17,8 @@ std::string localPath(const QString& p) { return QFile::encodeName(p).toStdStrin
 
 }  // namespace
 
+bool pdfMergeAvailable() { return !QPDF::QPDFVersion().empty(); }
+
 void mergePdfs(const QStringList& inputs, const QString& output) {
     if (inputs.isEmpty()) throw PdfError("Nenhum arquivo PDF informado para juntar");
     const QString partial = output + QStringLiteral(".parcial");

@@ -137,6 +137,30 @@ TEST(Folders, TempWithSeparatorAndCommonDataSetting) {
     EXPECT_EQ(specialFolder(37), QString());
 }
 
+TEST(Folders, ThePrivateTempFolderIsTheUsersOwnAndNothingElseStandsInForIt) {
+    QTemporaryDir tmp;
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", tmp.path().toUtf8());
+    struct Volta {
+        QByteArray v;
+        ~Volta() { qputenv("TMPDIR", v); }
+    } volta{antes};
+    const QString pasta = platform::os::privateTempFolder();
+    EXPECT_TRUE(pasta.startsWith(tmp.path() + QStringLiteral("/velmo-")));
+    EXPECT_TRUE(pasta.endsWith(u'/'));
+    EXPECT_EQ(QFile::permissions(pasta), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    EXPECT_EQ(platform::os::privateTempFolder(), pasta);  // made once, then taken as it is
+
+    // Opened to others, or a link someone put in its place: refused, never followed.
+    QFile::setPermissions(pasta, QFile::permissions(pasta) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    EXPECT_THROW(platform::os::privateTempFolder(), std::runtime_error);
+    QDir(pasta).removeRecursively();
+    QTemporaryDir outra;
+    ASSERT_TRUE(QFile::link(outra.path(), pasta.chopped(1)));
+    EXPECT_THROW(platform::os::privateTempFolder(), std::runtime_error);
+}
+
 TEST(IniText, RoundTripCaseInsensitiveNames) {
     IniText ini;
     ini.writeString("CB_Um", "Checked", "True");
