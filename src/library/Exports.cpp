@@ -52,6 +52,7 @@
 #include "printing/ContextoImpressaoHost.h"
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Recebimento_Titulo_Banco.h"
+#include "receivables/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -87,6 +88,7 @@ static void registraTelas() {
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRecebimentoTituloBanco();
+    receivables::RegistraRecebimentoTituloConversao();
     receivables::RegistraRelDivergenciaHomologacao();
     receivables::RegistraBoletoTitulo();
     slips::RegistraImpressaoBoleto();
