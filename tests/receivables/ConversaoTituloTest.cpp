@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "billing/FaturamentoTeste.h"
+#include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Instrucao_Titulo.h"
@@ -171,6 +172,40 @@ TEST_F(ConversaoTitulo, CancelDeletesTheSavedNewTitlesAndRefusedAccountsAreNotSa
     });
     EXPECT_EQ(outraSessao(novos), "0");
     EXPECT_EQ(outraSessao("SELECT count(*) FROM velmo_fin.conversao_titulo_receber"), conversoes);
+}
+
+TEST_F(ConversaoTitulo, AFailedItemLeavesNoConversionAndNoOpenTransactionAndRemovingAnOriginLowersTheTotal) {
+    adminSql("UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303;"
+             "CREATE FUNCTION velmo_fin.t_item_falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+             " IF NEW.sequencial_titulo_destino IS NOT NULL THEN RAISE EXCEPTION 'item recusado'; END IF; RETURN NEW; END $$;"
+             "CREATE TRIGGER t_item_falha BEFORE INSERT ON velmo_fin.item_conversao_receber FOR EACH ROW"
+             " EXECUTE FUNCTION velmo_fin.t_item_falha()");
+    const std::string conversoes = outraSessao("SELECT count(*) FROM velmo_fin.conversao_titulo_receber");
+    abre([&](TF_Recebimento_Titulo& r) {
+        converte(r, {16302, 16303}, [&](TF_Recebimento_Titulo_Conversao& c) {
+            EXPECT_EQ(c.Label_Total_Origem->text(), QStringLiteral("2.700,00"));
+            script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrNo));
+            c.b_exclui_origem->Press();
+            EXPECT_EQ(c.Label_Total_Origem->text(), QStringLiteral("2.700,00"));
+            ASSERT_TRUE(c.DS_Origem->DataSet()->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 16302));
+            script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
+            c.b_exclui_origem->Press();
+            EXPECT_EQ(c.Label_Total_Origem->text(), QStringLiteral("300,00"));
+            EXPECT_EQ(c.DBGrid_Origem->ViewRowCount(), 1);
+            EXPECT_EQ(novoTitulo(c, "300,00"), QStringLiteral("300,00"));
+            script.ExpectModal("F_Erro", [](Form& e) {
+                EXPECT_TRUE(static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().contains("item recusado"));
+                static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+            });
+            c.B_OK->Press();
+            EXPECT_TRUE(c.isVisible());
+            EXPECT_FALSE(db().inTransaction());
+            EXPECT_EQ(outraSessao("SELECT count(*) FROM velmo_fin.conversao_titulo_receber"), conversoes);
+            c.B_Cancela->Press();
+        });
+    });
+    EXPECT_EQ(outraSessao("SELECT count(*) FROM velmo_fin.titulo_receber WHERE origem = 'D' AND numero_titulo_banco = '.'"), "0");
+    adminSql("DROP TRIGGER t_item_falha ON velmo_fin.item_conversao_receber; DROP FUNCTION velmo_fin.t_item_falha()");
 }
 
 TEST_F(ConversaoTitulo, CancellingCommitsAtOnceTheMovementOrTheTitleAndNoLeavesAll) {
