@@ -6,5 +6,3 @@ SELECT 9790, 'NPR', 'Nota Promissória Renegociada'
 UPDATE velmo_fin.titulo_receber SET codigo_especie = 'NPR', sequencial_especie_titulo = 9790
  WHERE sequencial_titulo_receber = 16316;
 INSERT INTO velmo_fin.link_recebimento_nota (sequencial_titulo_receber, id_recebimento_titulo) VALUES (16316, 16332);
--- The open titles of the settlement demo carry a revenue account, which their new titles take.
-UPDATE velmo_fin.titulo_receber SET codigo_empenho = 1101 WHERE sequencial_titulo_receber IN (16301, 16302, 16303);

@@ -55,9 +55,12 @@ QString repete(const QString& s, int n) {
 
 // The start of the text that fits the width in the font.
 QString cabe(const QString& texto, const QFontMetricsF& m, double largura) {
-    int n = int(texto.size());
-    while (n > 0 && m.horizontalAdvance(texto.left(n)) > largura) --n;
-    return texto.left(n);
+    int cabem = 0, nao = int(texto.size()) + 1;
+    while (nao - cabem > 1) {
+        const int meio = (cabem + nao) / 2;
+        (m.horizontalAdvance(texto.left(meio)) <= largura ? cabem : nao) = meio;
+    }
+    return texto.left(cabem);
 }
 
 }  // namespace

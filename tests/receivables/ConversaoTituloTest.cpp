@@ -99,7 +99,8 @@ protected:
 };
 
 TEST_F(ConversaoTitulo, NewTitlesProposeWhatIsMissingAndOkRecordsTheConversionWhenTotalsAgree) {
-    adminSql("UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303");
+    adminSql("UPDATE velmo_fin.titulo_receber SET codigo_empenho = 1101 WHERE sequencial_titulo_receber IN (16302, 16303);"
+             "UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303");
     const std::string conversoes = "SELECT count(*) FROM velmo_fin.conversao_titulo_receber";
     const std::string antes = outraSessao(conversoes);
     abre([&](TF_Recebimento_Titulo& r) {
@@ -135,7 +136,8 @@ TEST_F(ConversaoTitulo, NewTitlesProposeWhatIsMissingAndOkRecordsTheConversionWh
 }
 
 TEST_F(ConversaoTitulo, CancelDeletesTheSavedNewTitlesAndRefusedAccountsAreNotSaved) {
-    adminSql("UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303;"
+    adminSql("UPDATE velmo_fin.titulo_receber SET codigo_empenho = 1101 WHERE sequencial_titulo_receber IN (16302, 16303);"
+             "UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303;"
              "UPDATE velmo_fin.especie_titulo SET codigo_especie = 'NPX' WHERE codigo_especie = 'NPR';"
              "INSERT INTO velmo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (17901, 'Custos', 'C');"
              "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (17901, 'Custo Geral', 17901)");
@@ -175,7 +177,8 @@ TEST_F(ConversaoTitulo, CancelDeletesTheSavedNewTitlesAndRefusedAccountsAreNotSa
 }
 
 TEST_F(ConversaoTitulo, AFailedItemLeavesNoConversionAndNoOpenTransactionAndRemovingAnOriginLowersTheTotal) {
-    adminSql("UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303;"
+    adminSql("UPDATE velmo_fin.titulo_receber SET codigo_empenho = 1101 WHERE sequencial_titulo_receber IN (16302, 16303);"
+             "UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303;"
              "CREATE FUNCTION velmo_fin.t_item_falha() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
              " IF NEW.sequencial_titulo_destino IS NOT NULL THEN RAISE EXCEPTION 'item recusado'; END IF; RETURN NEW; END $$;"
              "CREATE TRIGGER t_item_falha BEFORE INSERT ON velmo_fin.item_conversao_receber FOR EACH ROW"
