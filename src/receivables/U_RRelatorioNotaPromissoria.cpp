@@ -182,7 +182,10 @@ void TF_RRelatorioNotaPromissoria::DetailBand1BeforePrint(BandaRelatorio&) {
     QRLabel_Data2->texto.clear();
     // 3-4.
     auto porExtenso = [this](const char* campo) {
-        Extenso2.Value = rtl::Decimal::fromString(Q_Relatorio->FieldByName(QString::fromLatin1(campo)).AsString().trimmed());
+        // A title without a due date prints its note with the date in words left empty.
+        const QString numero = Q_Relatorio->FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
+        if (numero.isEmpty()) return QString();
+        Extenso2.Value = rtl::Decimal::fromString(numero);
         return Extenso2.Text().trimmed();
     };
     const QString data = porExtenso("DIA_VENCIMENTO") + QStringLiteral(" dia(s) do mês de ") +

@@ -6,6 +6,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Instrucao_Titulo.h"
@@ -76,6 +77,17 @@ protected:
         script.ExpectModal("F_Recebimento_Titulo_Conversao", [&](Form& f) { drive(static_cast<TF_Recebimento_Titulo_Conversao&>(f)); });
         r.b_baixar->Press();
     }
+    // The notes "Im&prime" previews: the texts of the preview's first page.
+    QString notasVistas(SpeedButton* imprime) {
+        QString textos;
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_Preview&>(f);
+            textos = p.ppViewer1->relatorio()->TextosDaPagina(0).join(u'\n');
+            p.B_Sair->Press();
+        });
+        imprime->Press();
+        return textos;
+    }
     // A new title through the new-title dialog: what it proposed, then saved with that value.
     QString novoTitulo(TF_Recebimento_Titulo_Conversao& c, const char* valor, QString* especie = nullptr) {
         QString proposto;
@@ -84,7 +96,12 @@ protected:
             proposto = d.DBEdit_Valor->text();
             EXPECT_EQ(d.DBEdit_Numero->text(), d.DBText_Chave->text());
             if (especie) *especie = d.DBEdit_Especie->text();
+            // Leaving the original due date while inserting copies it into the due date, locked.
+            d.SetActiveControl(d.DBEdit_VencimentoOriginal);
             d.DBEdit_VencimentoOriginal->TypeText(QStringLiteral("05/03/2025"));
+            d.SetActiveControl(d.DBEdit_Valor);
+            EXPECT_EQ(d.DBEdit_Vencimento->text(), QStringLiteral("05/03/2025"));
+            EXPECT_FALSE(d.DBEdit_Vencimento->isEnabled());
             d.DBEdit_Valor->TypeText(QString::fromLatin1(valor));
             if (!QByteArray(valor).isEmpty()) {
                 d.B_Grava->Press();
@@ -111,6 +128,10 @@ TEST_F(ConversaoTitulo, NewTitlesProposeWhatIsMissingAndOkRecordsTheConversionWh
             QString especie;
             EXPECT_EQ(novoTitulo(c, "100,00", &especie), QStringLiteral("300,00"));
             EXPECT_EQ(especie, QStringLiteral("NPR"));
+            // The current new title's note.
+            const QString numero = c.Q_Titulo_Destino->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+            EXPECT_TRUE(notasVistas(c.B_Imprime).contains(QStringLiteral("R$100,00")));
+            EXPECT_EQ(valorSql("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 0"), numero.toStdString());
             EXPECT_EQ(novoTitulo(c, "199,99"), QStringLiteral("200,00"));
             // Each saved title is already stored for every session.
             EXPECT_EQ(outraSessao("SELECT count(*) FROM velmo_fin.titulo_receber WHERE origem = 'D' AND numero_titulo_banco = '.' "
@@ -253,6 +274,10 @@ TEST_F(ConversaoTitulo, CancellingCommitsAtOnceTheMovementOrTheTitleAndNoLeavesA
         // A conversion: exactly its items and itself, its origins' receipts kept.
         liquidados(r, "SEQUENCIAL_RECEBIMENTO_FATURA", 16351);
         EXPECT_FALSE(r.b_modifica->isEnabled());
+        // Its new titles' notes, from the settled tab.
+        ASSERT_TRUE(r.B_Imprime->isVisible());
+        EXPECT_TRUE(notasVistas(r.B_Imprime).contains(QStringLiteral("Nota Promissória referente ao(s) Título(s) :")));
+        EXPECT_EQ(valorSql("SELECT string_agg(DISTINCT CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 0"), "16316");
         script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
         r.b_cancelar->Press();
     });
