@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
@@ -142,6 +143,7 @@ TEST_F(ConversaoTitulo, NewTitlesProposeWhatIsMissingAndOkRecordsTheConversionWh
                           int(mrOk));
             c.B_OK->Press();
             EXPECT_EQ(outraSessao(conversoes), antes);
+            layout::SavePicture(c, "recebimento_titulo_conversao.png");
             EXPECT_EQ(novoTitulo(c, "0,01"), QStringLiteral("0,01"));
             EXPECT_EQ(novoTitulo(c, ""), QStringLiteral("0,00"));
             c.B_OK->Press();
