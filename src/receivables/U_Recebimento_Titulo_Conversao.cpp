@@ -336,7 +336,7 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(QObject*) {
 }
 
 void TF_Recebimento_Titulo_Conversao::B_CancelaClick(QObject*) {
-    if (baseConv().inTransaction()) baseConv().rollback();
+    // "&OK" leaves no transaction of its own open: a failed confirmation was rolled back already.
     Cancelar_Operacao();
     SetModalResult(mrCancel);
 }
