@@ -163,31 +163,44 @@ TEST_F(ConversaoTitulo, CancelDeletesTheSavedNewTitlesAndRefusedAccountsAreNotSa
              "UPDATE velmo_fin.titulo_receber SET valor = 300.00 WHERE sequencial_titulo_receber = 16303;"
              "UPDATE velmo_fin.especie_titulo SET codigo_especie = 'NPX' WHERE codigo_especie = 'NPR';"
              "INSERT INTO velmo_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (17901, 'Custos', 'C');"
-             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (17901, 'Custo Geral', 17901)");
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (17901, 'Custo Geral', 17901);"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro)"
+             " VALUES (17902, 'Receita Sem Conta', 1390, 1, 1)");
     const std::string novos = "SELECT count(*) FROM velmo_fin.titulo_receber WHERE origem = 'D' AND numero_titulo_banco = '.'";
     const std::string conversoes = outraSessao("SELECT count(*) FROM velmo_fin.conversao_titulo_receber");
     abre([&](TF_Recebimento_Titulo& r) {
         converte(r, {16303}, [&](TF_Recebimento_Titulo_Conversao& c) {
-            // No "NPR": the species stays empty until the user picks one.
-            script.ExpectModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](Form& f) {
-                auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
-                EXPECT_EQ(d.DBEdit_Especie->text(), QString());
-                d.DBEdit_Especie->TypeText(QStringLiteral("DM"));
-                d.DBEdit_Empenho->TypeText(QStringLiteral("17901"));
-                struct Caso {
-                    int unificado;
-                    const char* mensagem;
-                };
-                for (const Caso& k : {Caso{0, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
-                                      Caso{1, "A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"}}) {
-                    d.plano_contas_unificado = k.unificado;
+            // Each chart refuses an account with its own text; the title is not saved. No "NPR":
+            // the species stays empty until the user picks one.
+            struct Caso {
+                int unificado;
+                const char* empenho;
+                const char* mensagem;
+            };
+            for (const Caso& k : {Caso{0, "17901", "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"},
+                                  Caso{1, "17901", "A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"},
+                                  Caso{1, "17902", "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                                                   "É necessário configurá-la no cadastro de Plano de Contas! "}}) {
+                adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(k.unificado));
+                script.ExpectModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](Form& f) {
+                    auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+                    EXPECT_EQ(d.DBEdit_Especie->text(), QString());
+                    EXPECT_EQ(d.Label_Empenho->text(), k.unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+                    d.DBEdit_Especie->TypeText(QStringLiteral("DM"));
+                    d.DBEdit_Empenho->TypeText(QString::fromLatin1(k.empenho));
                     script.Expect("MessageDlg", QString::fromUtf8(k.mensagem), int(mrOk));
                     d.B_Grava->Press();
-                    EXPECT_EQ(script.shown.back().text, QString::fromUtf8(k.mensagem)) << k.unificado;
+                    EXPECT_EQ(script.shown.back().text, QString::fromUtf8(k.mensagem)) << k.empenho;
                     EXPECT_EQ(outraSessao(novos), "0");
-                }
-                d.plano_contas_unificado = 0;
-                d.DBEdit_Empenho->TypeText(QStringLiteral("1101"));
+                    script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+                    d.B_Sair->Press();
+                });
+                c.b_adiciona->Press();
+            }
+            adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = 0");
+            script.ExpectModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](Form& f) {
+                auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+                d.DBEdit_Especie->TypeText(QStringLiteral("DM"));
                 d.B_Grava->Press();
             });
             c.b_adiciona->Press();
