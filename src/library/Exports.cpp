@@ -53,6 +53,7 @@
 #include "receivables/U_Instrucao_Titulo.h"
 #include "receivables/U_Recebimento_Titulo_Banco.h"
 #include "receivables/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/U_Recebimento_Titulo_Conversao.h"
 #include "receivables/U_Rel_DivergenciaHomologacao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -89,6 +90,7 @@ static void registraTelas() {
     receivables::RegistraInstrucaoRecebimento();
     receivables::RegistraRecebimentoTituloBanco();
     receivables::RegistraRecebimentoTituloCheque();
+    receivables::RegistraRecebimentoTituloConversao();
     receivables::RegistraRelDivergenciaHomologacao();
     receivables::RegistraBoletoTitulo();
     slips::RegistraImpressaoBoleto();

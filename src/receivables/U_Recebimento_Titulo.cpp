@@ -248,6 +248,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     Q_Recebimento_Titulo->AfterOpen = [this](DataSet& d) { formatos(d, QStringLiteral("##,###,##0.00")); };
     for (Query* q : {Q_Recebimento_Fatura, Q_Recebimento, Q_Recebimento_Titulo_Cheque, Q_Recebimento_Conversao})
         q->AfterOpen = [this](DataSet& d) { formatos(d, QStringLiteral(",0.00")); };
+    ligaLiquidados();
 }
 
 void TF_Recebimento_Titulo::formatos(DataSet& ds, const QString& mascara) {

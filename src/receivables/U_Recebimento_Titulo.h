@@ -30,6 +30,8 @@ public:
     platform::db::Query *Q_Recebimento_Fatura, *Q_Recebimento, *Q_Recebimento_Titulo_Cheque, *Q_Recebimento_Conversao;
     platform::db::Query *Q_Soma_Liquido, *Q_Recebimento_Titulo, *Q_Movimento, *Q_Cheque_Pre;
     platform::db::UpdateSql Upd_Recebimento_Titulo, Upd_Movimento, UpdateSQL3;
+    // The settled lines' update objects (bank, cheque, direct): accounts and observation only.
+    platform::db::UpdateSql Upd_Recebimento_Titulo2, Upd_Recebimento_Titulo3, Upd_Recebimento_Titulo4;
     platform::ui::DataSource *DS_Empresa, *DS_Local, *DS_Titulo_Aberto, *DS_Tipo_Baixa, *DS_Baixa, *DS_Detalhe,
         *DS_Recebimento_Titulo;
 
@@ -78,11 +80,23 @@ public:
     void Q_Cheque_PreAfterInsert(platform::db::DataSet& ds);
     void Q_Cheque_PreBeforePost(platform::db::DataSet& ds);
 
+    // The settled tab. Each cancellation runs in a transaction of its own (one the connection
+    // holds open is committed with it) and commits at its end; a failure rolls it back.
+    // "C&ancelar": the whole current movement, after a confirmation.
+    void b_cancelarClick(QObject* sender);
+    // "Ca&ncelar": the current title of a bank movement, without asking.
+    void SpeedButton2Click(QObject* sender);
+    // "&Modifica": the current settled line in the line dialog, amounts read-only.
+    void b_modificaClick(QObject* sender);
+    // "Im&prime": the promissory notes of the current conversion's new titles.
+    void B_ImprimeClick(QObject* sender);
+
     // The goods-return wizard's preparation (company, date, criterion, customer and month locked).
     void BaixaDevolucao(const velmo::telas::BaixaDevolucao& pedido);
 
 private:
     void formatos(platform::db::DataSet& ds, const QString& mascara);
+    void ligaLiquidados();
     bool tipoBaixaAberto_ = false;
 };
 
