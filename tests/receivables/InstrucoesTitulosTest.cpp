@@ -5,6 +5,8 @@
 // observation viewer's scroll bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -95,6 +97,10 @@ protected:
             auto& q = *t->Q_Instrucao;
             v << q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString() + u':' + q.FieldByName("DATA").AsString() + u':' +
                      q.FieldByName("COMPLEMENTO").AsString() + u':' + q.FieldByName("OBSERVACAO").AsString();
+        });
+        // The list has no order of its own: the lines by title key.
+        std::sort(v.begin(), v.end(), [](const QString& a, const QString& b) {
+            return a.section(u':', 0, 0).toLongLong() < b.section(u':', 0, 0).toLongLong();
         });
         return v.join(' ').toStdString();
     }
