@@ -45,8 +45,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AtualizaCadFornecedor() {
     if (!PermiteAlterarFornecedor()) semPermissaoFornecedor();
     const auto texto = [this](const char* c) { return campo(c)->AsString(); };
     Field* banco = campo("CODIGO_BANCO_FORNECEDOR");
-    // A line that carries no account (a PIX line shows none) would erase the supplier's own.
-    if (banco->IsNull() && texto("CODIGO_AGENCIA_FORNECEDOR").isEmpty() && texto("CONTA_CORRENTE_FORNECEDOR").isEmpty())
+    // A line without branch or account (a PIX line shows none) would erase the supplier's own;
+    // bound as text, an empty one no longer fails on its own as a number would.
+    if (texto("CODIGO_AGENCIA_FORNECEDOR").trimmed().isEmpty() || texto("CONTA_CORRENTE_FORNECEDOR").trimmed().isEmpty())
         Recusa(QStringLiteral("A modalidade não informa banco, agência e conta-corrente para o cadastro do fornecedor!"));
     // 4.1 Branch and account are texts on both rows: leading zeros and letters stay.
     const Params valores{{QStringLiteral("banco"), banco->IsNull() ? QVariant() : QVariant(banco->AsInteger())},

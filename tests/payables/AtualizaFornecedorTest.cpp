@@ -148,6 +148,18 @@ TEST_F(AtualizaFornecedor, ALineWithoutAccountOrKeyLeavesTheSuppliersOwn) {
         EXPECT_EQ(fornecedor(), kAntes);
         EXPECT_EQ(registros(), "");
     }
+    // A line with its bank but the branch or the account cleared leaves the supplier's too.
+    for (const char* coluna : {"CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"}) {
+        SCOPED_TRACE(coluna);
+        adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99691");
+        linhaConta(1, "01");
+        atualiza({{"MessageDlg", QString::fromUtf8(kPergunta), int(mrYes)},
+                  {"MessageDlg", QString::fromUtf8(casos[0].recusa), int(mrOk)},
+                  {"MessageDlg", QStringLiteral("Não foi possível atualizar os dados no cad. do fornecedor! (Operation aborted)"), int(mrOk)}},
+                 {{coluna, " "}});
+        EXPECT_EQ(fornecedor(), kAntes);
+        EXPECT_EQ(registros(), "");
+    }
 }
 
 TEST_F(AtualizaFornecedor, WithoutTheSupplierRightTheButtonIsOffAndTheUpdateRefused) {
