@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 
 #include <QColor>
 #include <QDir>
@@ -745,19 +746,7 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
 }
 
 void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) {
-    QTextCharFormat formato;
-    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    QTextDocument* doc = RichProgresso->document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    // A new line after the text there; the memo left as the last line put it (an empty line
-    // included) also counts as text.
-    if (!doc->isEmpty() || (revisaoLog_ >= 0 && doc->revision() == revisaoLog_)) c.insertBlock();
-    c.insertText(texto, formato);
-    revisaoLog_ = doc->revision();
-    RichProgresso->moveCursor(QTextCursor::End);
-    if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
+    escreveLinhaProgresso(*RichProgresso, revisaoLog_, texto, cor);
     if (!texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
                    MsgDlgType::mtWarning, mbOK);

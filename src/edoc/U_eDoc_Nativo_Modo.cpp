@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_VELMO.h"
@@ -147,15 +148,7 @@ TFormaEmissao TF_eDoc_Nativo::formaEmissaoAtual() {
 QString TF_eDoc_Nativo::motivoContingencia() { return ComboBoxMotivoContingencia->Text(); }
 
 void TF_eDoc_Nativo::carregarMotivosContingencia(const QString& motivos) {
-    QStringList itens;
-    QString resto = motivos;
-    while (!resto.trimmed().isEmpty()) {
-        const qsizetype fim = resto.indexOf(u';');
-        const QString motivo = (fim < 0 ? resto : resto.left(fim)).trimmed();
-        if (!motivo.isEmpty()) itens << motivo;
-        resto = fim < 0 ? QString() : resto.mid(fim + 1);
-    }
-    ComboBoxMotivoContingencia->SetItems(itens);
+    ComboBoxMotivoContingencia->SetItems(motivosContingencia(motivos));
     ComboBoxMotivoContingencia->SetItemIndex(-1);
 }
 
@@ -489,21 +482,7 @@ void TF_eDoc_Nativo::consultarStatusServicoCTe() {
 // ---- communication failure -----------------------------------------------------------------
 
 void TF_eDoc_Nativo::exibirFalhaComunicacao(bool exibir, const QString& texto) {
-    QFont fonte = MemoMensagemFalhaComunicacao->font();
-    QTextOption opcao = MemoMensagemFalhaComunicacao->document()->defaultTextOption();
-    if (texto.size() > 99) {
-        fonte.setPointSize(8);
-        fonte.setBold(false);
-        opcao.setAlignment(Qt::AlignLeft);
-        MemoMensagemFalhaComunicacao->SetText(texto);
-    } else {
-        fonte.setPointSize(12);
-        fonte.setBold(true);
-        opcao.setAlignment(Qt::AlignHCenter);
-        MemoMensagemFalhaComunicacao->SetText(QStringLiteral("\n\n") + texto);
-    }
-    MemoMensagemFalhaComunicacao->setFont(fonte);
-    MemoMensagemFalhaComunicacao->document()->setDefaultTextOption(opcao);
+    escreveFalhaComunicacao(*MemoMensagemFalhaComunicacao, texto);
     // Only a change of the panel touches the buttons: an action under way keeps them off.
     if (pnlStatusComunicacaoManager->isHidden() == !exibir) return;
     pnlStatusComunicacaoManager->setVisible(exibir);
@@ -513,13 +492,9 @@ void TF_eDoc_Nativo::exibirFalhaComunicacao(bool exibir, const QString& texto) {
 }
 
 bool TF_eDoc_Nativo::verificarCertificadoVencido(const QString& resposta) {
-    const qsizetype pos = resposta.toUpper().indexOf(QLatin1String("CERTIFICADO VENCIDO EM"));
-    if (pos >= 0) {
-        exibirFalhaComunicacao(true, QStringLiteral("Atenção! ") + resposta.mid(pos, 43));
-        return true;
-    }
-    exibirFalhaComunicacao(false, QString());
-    return false;
+    const QString aviso = textoCertificadoVencido(resposta);
+    exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
+    return !aviso.isEmpty();
 }
 
 // ---- EPEC contingency ----------------------------------------------------------------------

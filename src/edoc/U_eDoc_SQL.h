@@ -48,4 +48,27 @@ inline constexpr char Q_NFeSelecionada_Servidor_SQL[] =
     "WHERE nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "
     "ORDER BY nf.numero_documento";
 
+// ---- the document-server panel's own statements --------------------------------------------
+
+// The state of a company's billing date ("dd/mm/yyyy").
+inline constexpr char SituacaoDataFaturamento_SQL[] =
+    "SELECT situacao FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = CAST(:codigo_empresa AS numeric) "
+    "AND data_faturamento = CAST(to_date(:data, 'dd/mm/yyyy') AS timestamp(0))";
+
+// Whole days from the server's today to a date ("dd/mm/yyyy", a time after it allowed).
+inline constexpr char DiasAteData_SQL[] =
+    "SELECT CAST(to_date(substr(:data, 1, 10), 'DD/MM/YYYY') - CAST(velmo.sysdate() AS date) AS integer) AS dias";
+
+// The order has slaughter batches of a day whose inspection reckoning is closed.
+inline constexpr char ApuracaoSigSifFechada_SQL[] =
+    "SELECT count(*) FROM velmo_pec.lote_abate l JOIN velmo_pcp.sigsif_apuracao_abate s "
+    "ON s.data_abate = CAST(l.data AS date) "
+    "WHERE l.id_ordem_compra_gado = :id_ordem_compra AND s.fechamento_data IS NOT NULL AND s.situacao <> 'A'";
+
+// The company asks for ICMS payment guides on cattle orders, and the order's guides.
+inline constexpr char InformaGuiaRecolhimento_SQL[] =
+    "SELECT COALESCE(informar_guia_recolhimento, 0) FROM velmo_pec.parametro_ordem_compra_gado WHERE codigo_empresa = :codigo_empresa";
+inline constexpr char GuiasOrdemCompra_SQL[] =
+    "SELECT count(numero_guia) FROM velmo_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = :id_ordem_compra";
+
 }  // namespace edoc
