@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
@@ -41,35 +42,6 @@ void reabreCom(Query& q, const char* parametro, const QVariant& valor) {
 
 bool comLinha(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
-Grid* gradeDaAba(TabSheet* aba, const char* nome, DataSource* ds) {
-    auto* l = new QVBoxLayout(aba);
-    l->setContentsMargins(2, 2, 2, 2);
-    auto* grid = new Grid(aba, QString::fromLatin1(nome), ds);
-    l->addWidget(grid);
-    return grid;
-}
-
-// Ticks the list's rows in the grid's order: each grid row's key is found in the list and its
-// SEL set to what `marca` gives for the current value and the grid row.
-void marcaLinhas(Query& ds, Grid& grid, const QString& campoChave, bool reabrir,
-                 const std::function<QVariant(const QVariant& atual, int linha)>& marca) {
-    platform::db::ControlsOff quieto(ds);
-    if (reabrir) {
-        ds.Close();
-        ds.Open();
-    }
-    ds.First();
-    grid.ExpandAll(true);
-    const int linhas = grid.ViewRowCount();
-    for (int r = 0; r < linhas; ++r) {
-        if (!ds.Locate(campoChave, grid.ViewValue(r, campoChave))) continue;
-        const QVariant novo = marca(ds.FieldByName(QStringLiteral("SEL")).Value(), r);
-        ds.Edit();
-        ds.FieldByName(QStringLiteral("SEL")).SetValue(novo);
-        ds.Post();
-    }
-}
-
 }  // namespace
 
 GanchosPainelServidor& GanchosServidor() {
@@ -82,7 +54,7 @@ void TF_eDoc::montaListas() {
     Q_Romaneio->CachedUpdates = true;
     Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);
     Q_NFe->CachedUpdates = true;
-    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
+    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_Servidor_SQL);
     Q_OrdemCompra->CachedUpdates = true;
     Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
     Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
@@ -98,38 +70,8 @@ void TF_eDoc::montaListas() {
     DS_OrdemCompra = new DataSource(this, QStringLiteral("DS_OrdemCompra"), Q_OrdemCompra);
     DS_NotasDestinadas = new DataSource(this, QStringLiteral("DS_NotasDestinadas"), Q_NotasDestinadas);
 
-    DBTVRomaneio = gradeDaAba(TabSheetRomaneio, "DBTVRomaneio", DS_Romaneio);
-    AddColumns(DBTVRomaneio, {
-        {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
-        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
-        {.Caption = "Modelo", .FieldName = "MODELO", .Width = 50},
-        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 90},
-        {.Caption = "Destinatário", .FieldName = "NOME_DESTINATARIO", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = "Cobrança", .FieldName = "ESPECIE_COBRANCA", .Width = 100},
-        {.Caption = "Banco", .FieldName = "BANCO", .Width = 80},
-        {.Caption = "Transportadora", .FieldName = "NOME_TRANSPORTADORA", .Width = 160},
-        {.Caption = "Reentrega", .FieldName = "REENTREGA", .Width = 60},
-        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
-        {.Name = "DBTVRomaneioID", .Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Visible = false},
-    });
-    DBGridNFe = gradeDaAba(TabSheetNFe, "DBGridNFe", DS_NFe);
-    AddColumns(DBGridNFe, {
-        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 60},
-        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 90},
-        {.Caption = "Destinatário", .FieldName = "NOME_DEST", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Protocolo", .FieldName = "PROTOCOLO", .Width = 180},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
-    });
+    DBTVRomaneio = gradeRomaneio(TabSheetRomaneio, DS_Romaneio);
+    DBGridNFe = gradeNFe(TabSheetNFe, DS_NFe);
     GroupCancelamento = new GroupBox(TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
     auto* hcan = new QHBoxLayout(GroupCancelamento);
     lblCancelamento = new Label(GroupCancelamento, QStringLiteral("lblCancelamento"));
@@ -137,30 +79,8 @@ void TF_eDoc::montaListas() {
     GroupCancelamento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     static_cast<QVBoxLayout*>(TabSheetNFe->layout())->addWidget(GroupCancelamento);
     GroupCancelamento->hide();
-    DBTVOrdemCompra = gradeDaAba(TabSheetOrdemCompra, "DBTVOrdemCompra", DS_OrdemCompra);
-    AddColumns(DBTVOrdemCompra, {
-        {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
-        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 40},
-        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 90},
-        {.Caption = "Destinatário", .FieldName = "NOME_DEST", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
-        {.Name = "DBTVOrdemCompraIdNotaFiscal", .Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Width = 70},
-    });
-    DBGridDFe = gradeDaAba(TabSheetNotasDestinadas, "DBGridDFe", DS_NotasDestinadas);
-    AddColumns(DBGridDFe, {
-        {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 50},
-        {.Caption = "Nota", .FieldName = "NOTA_ENTRADA", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 100},
-        {.Caption = "Emitente", .FieldName = "NOME", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO_NFE", .Width = 300},
-    });
+    DBTVOrdemCompra = gradeOrdemCompra(TabSheetOrdemCompra, DS_OrdemCompra);
+    DBGridDFe = gradeDFe(TabSheetNotasDestinadas, DS_NotasDestinadas);
     // The DFe tab shows only for an imported supplier note.
     TabSheetNotasDestinadas->SetTabVisible(false);
 
@@ -267,25 +187,25 @@ void TF_eDoc::marcarTodosRomaneio(bool marcar) {
     if (marcar && DBTVRomaneio->ViewRowCount() > 50 &&
         MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
             IDYES) {
-        marcaLinhas(*Q_Romaneio, *DBTVRomaneio, chave, true, [](const QVariant&, int) { return QVariant(0); });
-        marcaLinhas(*Q_Romaneio, *DBTVRomaneio, chave, false, [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
+        marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, true, [](const QVariant&, int) { return QVariant(0); });
+        marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, false, [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
         return;
     }
-    marcaLinhas(*Q_Romaneio, *DBTVRomaneio, chave, true, [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
+    marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, true, [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
 }
 
 void TF_eDoc::inverterSelecaoRomaneio() {
-    marcaLinhas(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), false,
+    marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), false,
                 [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
 }
 
 void TF_eDoc::marcarTodosOrdemCompra(bool marcar) {
-    marcaLinhas(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), true,
+    marcaLinhasLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), true,
                 [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
 }
 
 void TF_eDoc::inverterSelecaoOrdemCompra() {
-    marcaLinhas(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), false,
+    marcaLinhasLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), false,
                 [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
 }
 

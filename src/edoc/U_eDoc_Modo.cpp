@@ -3,7 +3,6 @@
 // contingency the company does not allow, the two timers and the alert of the EPEC notes still
 // waiting for their authorisation; and what the panel does each time it is shown.
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 #include <climits>
 
@@ -25,25 +24,6 @@ using namespace platform::ui;
 using platform::db::Sql;
 
 namespace {
-
-// The mode list's items drawn by the panel's handler, at a fixed height.
-class ItemModoServidor : public QStyledItemDelegate {
-public:
-    ItemModoServidor(TF_eDoc& painel, QObject* dono) : QStyledItemDelegate(dono), painel_(painel) {
-        setObjectName(QStringLiteral("ItemModoServidor"));
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        p->save();
-        painel_.comboModoDrawItem(*p, indice.row(), opcao.rect, opcao.state.testFlag(QStyle::State_Selected));
-        p->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        return {QStyledItemDelegate::sizeHint(opcao, indice).width(), opcao.fontMetrics.height() + 4};
-    }
-
-private:
-    TF_eDoc& painel_;
-};
 
 bool paisSemStatus() { return velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860; }
 
@@ -276,12 +256,8 @@ void TF_eDoc::comboModoDrawItem(QPainter& canvas, int indice, const QRect& rect,
 }
 
 void TF_eDoc::estiloListaModos() {
-    QAbstractItemDelegate* atual = comboModo->itemDelegate();
-    const bool desenhada = atual && atual->objectName() == QLatin1String("ItemModoServidor");
-    if (desenhada == !vPermiteContigenciaFSDA) return;
-    if (vPermiteContigenciaFSDA) comboModo->setItemDelegate(new QStyledItemDelegate(comboModo));
-    else comboModo->setItemDelegate(new ItemModoServidor(*this, comboModo));
-    if (atual && atual->parent() == comboModo) atual->deleteLater();
+    estiloDesenhado(*comboModo, !vPermiteContigenciaFSDA, QStringLiteral("ItemModoServidor"),
+                    [this](QPainter& c, int i, const QRect& r, bool s) { comboModoDrawItem(c, i, r, s); });
 }
 
 // ---- EPEC contingency ----------------------------------------------------------------------

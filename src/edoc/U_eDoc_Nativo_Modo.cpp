@@ -57,26 +57,6 @@ bool naLista(const QString& uf, const char* lista) {
     return false;
 }
 
-// Draws the items of the mode list through the panel's handler.
-class ItemModoEmissao : public QStyledItemDelegate {
-public:
-    ItemModoEmissao(TF_eDoc_Nativo& painel, QObject* dono) : QStyledItemDelegate(dono), painel_(painel) {
-        setObjectName(QStringLiteral("ItemModoEmissao"));
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        p->save();
-        painel_.comboModoDrawItem(*p, indice.row(), opcao.rect, opcao.state.testFlag(QStyle::State_Selected));
-        p->restore();
-    }
-    // Fixed item height.
-    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        return {QStyledItemDelegate::sizeHint(opcao, indice).width(), opcao.fontMetrics.height() + 4};
-    }
-
-private:
-    TF_eDoc_Nativo& painel_;
-};
-
 void informa(const QString& texto) { MessageDlg(texto, MsgDlgType::mtInformation, mbOK); }
 
 QString ambiente(int a) { return a == 0 ? QStringLiteral("Produção") : QStringLiteral("Homologação"); }
@@ -250,12 +230,8 @@ void TF_eDoc_Nativo::comboModoDrawItem(QPainter& canvas, int indice, const QRect
 }
 
 void TF_eDoc_Nativo::estiloListaModos() {
-    QAbstractItemDelegate* atual = comboModo->itemDelegate();
-    const bool desenhada = atual && atual->objectName() == QLatin1String("ItemModoEmissao");
-    if (desenhada == !vPermiteContigenciaFSDA) return;
-    if (vPermiteContigenciaFSDA) comboModo->setItemDelegate(new QStyledItemDelegate(comboModo));
-    else comboModo->setItemDelegate(new ItemModoEmissao(*this, comboModo));
-    if (atual && atual->parent() == comboModo) atual->deleteLater();
+    estiloDesenhado(*comboModo, !vPermiteContigenciaFSDA, QStringLiteral("ItemModoEmissao"),
+                    [this](QPainter& c, int i, const QRect& r, bool s) { comboModoDrawItem(c, i, r, s); });
 }
 
 void TF_eDoc_Nativo::desabilitarItemLista(ComboBox& lista, int indice, bool desabilitar) {

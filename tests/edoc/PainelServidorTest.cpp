@@ -252,10 +252,27 @@ TEST_F(PainelServidor, CattleOrderEntryListsItsNotesAndReadsItsGuidesAndReckonin
     db().exec("INSERT INTO velmo_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data_abate, fechamento_data, situacao) "
               "VALUES (1, :e, CAST(velmo.sysdate() AS date), velmo.sysdate(), 'F')",
               {{"e", kEmpresaServidor}});
+    // Beside the own entry note (9685) and the return note (9686): an entry note cancelled in the
+    // settlement and the complementary note of a producer's note, entry notes first.
+    db().exec("INSERT INTO velmo_mat.fornecedor (codigo_fornecedor) VALUES (96900)");
+    db().exec("UPDATE velmo_pec.acerto_nota_fiscal SET tipo_nota = 'F' WHERE sequencial_nota_entrada = 9685");
+    db().exec("UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = 96900 WHERE sequencial_nota_entrada = 9685");
+    db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, "
+              "serie, tipo_documento) VALUES (96901, :e, 'C', 1, 50001, 'NF', '1', 0), (96902, :e, 'D', 1, 50002, 'NF', '1', 0)",
+              {{"e", kEmpresaServidor}});
+    db().exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+              "id_nota_fiscal, valor_total, codigo_fornecedor, nota_complemento) VALUES "
+              "(96901, :e, 50001, '1', 'F', 'NF', 96901, 10, NULL, NULL), (96902, :e, 50002, '1', 'F', 'NF', 96902, 20, 96900, 40685)",
+              {{"e", kEmpresaServidor}});
+    db().exec("INSERT INTO velmo_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_entrada) VALUES (9681, 96901)");
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);
         EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetOrdemCompra);
-        EXPECT_EQ(t.DBTVOrdemCompra->ViewRowCount(), 2);
+        std::vector<std::pair<QString, long long>> linhas;
+        for (int r = 0; r < t.DBTVOrdemCompra->ViewRowCount(); ++r)
+            linhas.emplace_back(t.DBTVOrdemCompra->ViewText(r, QStringLiteral("TIPO")),
+                                t.DBTVOrdemCompra->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong());
+        EXPECT_EQ(linhas, (std::vector<std::pair<QString, long long>>{{"E", 9685}, {"E", 96901}, {"E", 96902}, {"S", 9686}}));
         EXPECT_TRUE(t.V_ExistGuiaRecolhimento);
         EXPECT_TRUE(t.V_ValidaSigSifApuracaoFechamentoAbate);
         EXPECT_FALSE(t.btnComprovante->isVisible());
