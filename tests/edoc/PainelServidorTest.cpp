@@ -163,6 +163,34 @@ TEST_F(PainelServidor, LoadEntryOpensTheLoadTabWithTheTypingNotesTickedAndEmptie
     EXPECT_TRUE(chave(14).empty());
 }
 
+TEST_F(PainelServidor, TickingAllOfMoreThanFiftyNotesAsksForTheFirstFifty) {
+    db().exec("INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao) VALUES (96990, :e, velmo.sysdate(), 'A')",
+              {{"e", kEmpresaServidor}});
+    db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie) "
+              "SELECT 96900 + g, :e, 'A', 1, 60000 - g, 'NF', '1' FROM generate_series(1, 51) g",
+              {{"e", kEmpresaServidor}});
+    db().exec("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, id_nota_fiscal, codigo_cliente, "
+              "valor_total, peso_bruto) SELECT 96900 + g, :e, 96990, 96900 + g, 1, 10, 1 FROM generate_series(1, 51) g",
+              {{"e", kEmpresaServidor}});
+    auto& p = painel();
+    velmo::InsereClausulaInNumeros(14, {96990});
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        EXPECT_TRUE(marcadas(*t.DBTVRomaneio).empty());  // every note authorised
+        for (const auto& [resposta, marcas] : {std::pair{IDYES, size_t(50)}, std::pair{IDNO, size_t(51)}}) {
+            script.Expect("MessageBox", QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), resposta);
+            t.b_SelecionarTodos->Press();
+            EXPECT_EQ(marcadas(*t.DBTVRomaneio).size(), marcas);
+        }
+        // The first fifty are the grid's, by number: the highest id is the lowest number.
+        script.Expect("MessageBox", QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), IDYES);
+        t.b_SelecionarTodos->Press();
+        EXPECT_EQ(marcadas(*t.DBTVRomaneio).front(), 96902);
+        tela.Close();
+    });
+    p.gerenciarRomaneio();
+}
+
 TEST_F(PainelServidor, TheBillingScreensEdocActionOpensThePanelOfTheDemoCompanysMessengerOnItsLoad) {
     // The demo: company 2 through the document server, company 3 in the process. The panel's
     // close saves the printer preference, which commits: a clone of its own.
