@@ -133,8 +133,8 @@ void TF_eDoc::montaTela() {
     v->addWidget(pnlStatusComunicacaoManager, 1);
 
     pcDocumentos = new PageControl(this, QStringLiteral("pcDocumentos"));
-    TabSheetRomaneio = pcDocumentos->AddPage(QStringLiteral("TabSheetRomaneio"), QStringLiteral("Carga"));
-    TabSheetNFe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NF-e"));
+    TabSheetRomaneio = pcDocumentos->AddPage(QStringLiteral("TabSheetRomaneio"), QStringLiteral("Romaneio"));
+    TabSheetNFe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NFe"));
     TabSheetCTe = pcDocumentos->AddPage(QStringLiteral("TabSheetCTe"), QStringLiteral("CT-e"));
     TabSheetViagem = pcDocumentos->AddPage(QStringLiteral("TabSheetViagem"), QStringLiteral("Viagem"));
     TabSheetMDFe = pcDocumentos->AddPage(QStringLiteral("TabSheetMDFe"), QStringLiteral("MDF-e"));
