@@ -444,9 +444,10 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // The panel opens all the same; the server's state shows in the failure panel later.
-        lblVerificaCertificado->SetCaption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
-        lblVerificaCertificado->setToolTip(ExceptionMessage(e));
+        // The panel opens all the same.
+        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!") +
+                       u'\n' + ExceptionMessage(e),
+                   MsgDlgType::mtError, mbOK);
     }
 }
 

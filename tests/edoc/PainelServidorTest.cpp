@@ -504,6 +504,12 @@ TEST_F(PainelServidor, CertificateExpiryIsAskedOfTheServerAndWarnsInTime) {
     }
     const auto pedidos = servidor->pedidos();
     EXPECT_EQ(pedidos.back().alvo, "/VoruzizEROVad/nfe/modo?GETVENCIMENTOCERTIFICADO");
+    // The server out of reach: the error, without the password, and the panel goes on.
+    servidor.reset();
+    script.Expect("MessageDlg", QStringLiteral("Não foi possível localizar o certificado digital."), int(mrOk));
+    p.VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_FALSE(script.shown.back().text.contains(QStringLiteral("demo-edoc")));
 }
 
 TEST_F(PainelServidor, UnknownLoginGetsTheServersErrorAnswer) {
