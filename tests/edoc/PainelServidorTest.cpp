@@ -524,3 +524,25 @@ TEST_F(PainelServidor, UnknownLoginGetsTheServersErrorAnswer) {
     }
     EXPECT_FALSE(servidor->pedidos().back().loginAceito);
 }
+
+TEST_F(PainelServidor, NoteQueriedByKeyAndTheNotesKindAndModel) {
+    const std::string chave = "35261223456789000195550010000406831000096837";
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&chave](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "135000000009683|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|1|a@b.com||"
+                                               "18/12/2026 11:00:00|40683|1|"};
+    });
+    auto& p = painel();
+    p.vCodigoEmpresa = kEmpresaServidor;
+    p.carregarParametrosEdoc(QVariant());
+    const TRetornoManager r = p.consultarNFePorChave(QString::fromStdString(chave), 9683);
+    EXPECT_EQ(r.id_documento, 9683);
+    EXPECT_EQ(r.situacao, "A");
+    EXPECT_EQ(r.protocolo, "135000000009683");
+    EXPECT_EQ(r.numero_documento, "40683");
+    const auto pedido = servidor->pedidos().back();
+    EXPECT_NE(pedido.alvo.find("limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao"), std::string::npos) << pedido.alvo;
+    EXPECT_NE(pedido.alvo.find("&Filtro=chave=" + chave), std::string::npos) << pedido.alvo;
+    EXPECT_EQ(TF_eDoc::retornarTipoDocumentoNota(9685), 0);
+    EXPECT_EQ(TF_eDoc::retornarTipoDocumentoNota(9683), 1);
+    EXPECT_EQ(TF_eDoc::retornarModeloNota(9683), "55");
+}
