@@ -72,25 +72,32 @@ QString TClienteServidorEdoc::carregar(const QVariant& codigoEmpresa, const QVar
         for (const Checagem& c : checagens)
             if (campo(c.coluna).IsNull()) throw rtl::Exception(QString::fromUtf8(c.texto));
         const QString cnpj = pCnpj.isNull() || !pCnpj.isValid() ? campo("CNPJ").AsString() : pCnpj.toString();
-        const QString grupo = campo("EDOC_GRUPO").AsString(), usuario = campo("EDOC_USUARIO").AsString(),
-                      senha = campo("EDOC_SENHA").AsString();
-        const struct {
-            const char* nome;
-            const QString& valor;
-        } login[] = {{"CNPJ", cnpj}, {"Grupo", grupo}, {"Usuario", usuario}, {"Senha", senha}};
-        for (const auto& l : login)
-            if (!valorSeguro(l.valor))
-                throw rtl::Exception(QStringLiteral("Atenção! %1 do eDoc contém caractere não permitido (; & = ou quebra de linha)!")
-                                         .arg(QString::fromLatin1(l.nome)));
-        ServerURL = EnderecoServidorEdoc(campo("EDOC_HOST").AsString(), campo("EDOC_PORTA").AsString());
-        cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
+        const QString erro = carregarLogin(campo("EDOC_HOST").AsString(), campo("EDOC_PORTA").AsString(), cnpj, campo("EDOC_GRUPO").AsString(),
+                                           campo("EDOC_USUARIO").AsString(), campo("EDOC_SENHA").AsString());
+        if (!erro.isEmpty()) return erro;
         delimitador = campo("EDOC_DELIMITADOR").AsString();
-        erroCarga_.clear();
         return {};
     } catch (const std::exception& e) {
         limpa(QString::fromUtf8(e.what()));
     }
     return erroCarga_;
+}
+
+QString TClienteServidorEdoc::carregarLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
+                                            const QString& usuario, const QString& senha) {
+    const struct {
+        const char* nome;
+        const QString& valor;
+    } login[] = {{"CNPJ", cnpj}, {"Grupo", grupo}, {"Usuario", usuario}, {"Senha", senha}};
+    for (const auto& l : login)
+        if (!valorSeguro(l.valor)) {
+            limpa(QStringLiteral("Atenção! %1 do eDoc contém caractere não permitido (; & = ou quebra de linha)!").arg(QString::fromLatin1(l.nome)));
+            return erroCarga_;
+        }
+    ServerURL = EnderecoServidorEdoc(host, porta);
+    cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
+    erroCarga_.clear();
+    return {};
 }
 
 QByteArray TClienteServidorEdoc::envia(const QByteArray& metodo, const QString& caminho, const QByteArray& corpo,

@@ -47,6 +47,10 @@ public:
     // pCnpj Null: the company's own tax number.
     QString carregar(const QVariant& codigoEmpresa, const QVariant& pCnpj);
     bool carregado() const { return !cookie_.isEmpty(); }
+    // The address and the login cookie from values read elsewhere (the CT-e voiding's emitter);
+    // the same login checks; answers the failure's text, empty when loaded.
+    QString carregarLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo, const QString& usuario,
+                          const QString& senha);
 
     // The requests: a path gets ServerURL in front; an address with its scheme goes as it is.
     // Transport failures, time-outs and HTTP error statuses raise rtl::Exception. envioAutoridade:
