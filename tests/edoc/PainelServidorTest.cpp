@@ -290,7 +290,7 @@ TEST_F(PainelServidor, CattleOrderEntryListsItsNotesAndReadsItsGuidesAndReckonin
               {{"e", kEmpresaServidor}});
     db().exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
               "id_nota_fiscal, valor_total, codigo_fornecedor, nota_complemento) VALUES "
-              "(96901, :e, 50001, '1', 'F', 'NF', 96901, 10, NULL, NULL), (96902, :e, 50002, '1', 'F', 'NF', 96902, 20, 96900, 40685)",
+              "(96901, :e, 50001, '1', 'F', 'NF', 96901, 10, NULL, NULL), (96902, :e, 50002, '2', 'F', 'NF', 96902, 20, 96900, 40685)",
               {{"e", kEmpresaServidor}});
     db().exec("INSERT INTO velmo_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_entrada) VALUES (9681, 96901)");
     script.ExpectModal("F_eDoc", [&](Form& tela) {
