@@ -12,14 +12,14 @@ platform::ui::GlobalForm<TF_eDoc> F_eDoc;
 
 TF_eDoc::TF_eDoc(Form* owner) : Form(owner), servidor(this) {
     setObjectName(QStringLiteral("F_eDoc"));
-    SetCaption(QStringLiteral("Gerenciador de Documentos Eletrônicos - Servidor"));
+    SetCaption(QStringLiteral("Gerenciador e-Doc"));
     resize(1060, 640);
     montaTela();
     NFCe.lblAmbiente = lblAmbiente;
 }
 
 void TF_eDoc::carregarParametrosEdoc(const QVariant& cnpj, int codigoEmpresa) {
-    const QString erro = servidor.carregar(codigoEmpresa ? codigoEmpresa : vCodigoEmpresa, cnpj);
+    const QString erro = servidor.carregar(codigoEmpresa ? codigoEmpresa : empresaAtiva(), cnpj);
     if (erro.isEmpty()) return;
     platform::ui::MessageBox(
         QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.") + u'\r' + erro,
@@ -31,22 +31,12 @@ void TF_eDoc::parametroControleDataFaturamento(int p, const QString& data, int e
     vDataFaturamento = data;
     vCodigoEmpresa = empresa;
 }
-void TF_eDoc::gerenciarRomaneio() { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::gerenciarCTe() { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::gerenciarMDFe() { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::gerenciarViagem() { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::gerenciarNFSe(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
-void TF_eDoc::gerenciarOrdemCompra(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
-TNFe TF_eDoc::gerenciarNFe(long long) {
-    platform::ui::ScreenRegistry::NotAvailable();
-    return {};
-}
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
 void TF_eDoc::fncSetEmitenteCTe(long long pEmitente) { vEmitenteCTe = pEmitente; }
-platform::db::Query* TF_eDoc::selecionarNFe() {
-    platform::ui::ScreenRegistry::NotAvailable();
-    return nullptr;
-}
 platform::db::Query* TF_eDoc::selecionarCTe() {
     platform::ui::ScreenRegistry::NotAvailable();
     return nullptr;

@@ -10,9 +10,25 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Timer.h"
+
+class QPainter;
+class QRect;
 
 namespace edoc {
+
+class TF_eDoc;
+
+// What later modules add to the document-server panel: the trip tab of a load with CT-e and the
+// manifest tab of a load with manifests (each makes its tab visible when it finds them). Empty:
+// nothing is looked up.
+struct GanchosPainelServidor {
+    std::function<void(TF_eDoc&, long long sequencial_romaneio)> VerificarCTeRomaneio, VerificarMDFeViagem;
+};
+GanchosPainelServidor& GanchosServidor();
 
 class TF_eDoc : public platform::ui::Form, public TPainelEDoc, public IImplementsEdoc {
     Q_OBJECT
@@ -31,9 +47,33 @@ public:
     platform::ui::ComboBox* comboModo;
     platform::ui::Panel* pnlStatusComunicacaoManager;
     platform::ui::Memo* MemoMensagemFalhaComunicacao;
-    platform::ui::Label* lblAmbiente;
+    platform::ui::Label *lblAmbiente, *lblScan, *lblSefaz;
+    platform::ui::ComboBox* ComboBoxMotivoContingencia;
     platform::ui::CheckBox* CheckUtilizaImpressaoEdoc;
     platform::ui::ComboBox* ComboBoxImpressoras;
+    platform::ui::Panel *Panel1, *Panel4, *pnlVerificaCertificado, *Pnl_Impressao, *pnlAlerta;
+    platform::ui::Label *lblVerificaCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
+    platform::ui::Button *btnContingencia, *BtnCertificados, *BtnMonitoramento, *btnImprimeNota, *BtnCancelaIntegral,
+        *BtnCancelaFormulario;
+    platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *btnExportaRomaneioExcel;
+    platform::ui::GroupBox* GroupCancelamento;
+    platform::ui::Timer *TimerAtualizaStatus, *TimerStandBy;
+
+    // The lists (ticks held in memory only) and the parameters read with them.
+    platform::db::Query *Q_Romaneio, *Q_NFe, *Q_OrdemCompra, *Q_NotasDestinadas, *Q_ParametrosVendas, *Q_NFeSelecionada;
+    // The CT-e, trip, NFS-e and MDF-e lists, made by their modules; null until then.
+    platform::db::Query *Q_Cte = nullptr, *Q_Viagem = nullptr, *Q_NFSe = nullptr, *Q_MDFe = nullptr;
+    platform::ui::DataSource *DS_Romaneio, *DS_NFe, *DS_OrdemCompra, *DS_NotasDestinadas;
+    platform::ui::Grid *DBTVRomaneio, *DBGridNFe, *DBTVOrdemCompra, *DBGridDFe;
+    platform::ui::Grid *cxGridDBTViagem = nullptr, *cxGridDBTCTeAvulso = nullptr;
+
+    // Set when the panel opens on a list; read by the send and the cancellation.
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ExistGuiaRecolhimento = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool vPermiteContigenciaFSDA = true;
+    int V_QtdeReentradaSelecionado = 0;
 
     // The action buttons on or off; manterListas keeps the last five (the list buttons) on.
     void habilitarBotoes(bool habilitar, bool manterListas);
@@ -80,9 +120,71 @@ public:
     void exibirLog(const QString& texto, TColor cor) override;
     bool Exibindo() const override { return isVisible(); }
 
-    // The panel's side of IImplementsEdoc: the three setters store their values; until the
-    // panel's screens come, every other operation answers "Tela não disponível nesta versão."
-    // and changes nothing.
+    // ---- lists, opening and selection (U_eDoc_Listas)
+    // The first list with a row (notes, loads, purchase order, CT-e, trips, NFS-e, MDF-e), else
+    // the supplier note of the purchase-note screen; null when none.
+    platform::db::Query* retornarQueryAtiva();
+    // The company of the active list (vCodigoEmpresa without one).
+    int empresaAtiva();
+    // Q_Parametros reopened for the company of the active list.
+    void abrirParametros();
+    // Reopens the active list and ticks again the notes of `notas`; a failure is a black line.
+    void remarcarSelecao(platform::db::DataSet& notas);
+    static int retornarTipoDocumentoNota(long long id);
+    static QString retornarModeloNota(long long id_nota);
+    platform::ui::Grid* gridAtiva(platform::ui::Grid* outra);
+    // One NF-e queried at the server by its access key.
+    TRetornoManager consultarNFePorChave(const QString& chave, long long id);
+    void Q_NFeAfterOpen(platform::db::DataSet& ds);
+    void b_SelecionarTodosClick(QObject* sender);
+    void b_DesmarcarTodosClick(QObject* sender);
+    void b_InverterSelecaoClick(QObject* sender);
+    void marcarTodosRomaneio(bool marcar);
+    void inverterSelecaoRomaneio();
+    void marcarTodosOrdemCompra(bool marcar);
+    void inverterSelecaoOrdemCompra();
+    // The trip and manifest tabs of a load (filled by their modules).
+    void verificarCTeRomaneio(long long sequencial_romaneio);
+    void verificarMDFeViagem(long long sequencial_romaneio);
+    // The billing-date control: refuses (an error and a silent abort) a note outside the date.
+    void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa);
+    // The certificate's expiry asked of the server ("nfe", "cte", "nfse", "mdfe") into the label.
+    void VerificaVencimentoCertificado(const QString& tipo);
+    bool verificarApuracaoSigSifFechada(long long id_ordem_compra);
+    static bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);
+    bool documentoImportado();
+
+    // ---- service status and emission mode (U_eDoc_Modo)
+    TFormaEmissao retornarFormaEmissao();
+    QString retornarMotivoContingencia();
+    // Stores a note's emission form with the chosen motive; commits by itself.
+    void setarFormaEmissaoNota(long long id_nota, int forma_emissao);
+    void aplicarFormaEmissaoNota(TNFe& nota);
+    void carregarMotivosContingencia(const QString& lista);
+    void carregarModosNFe();
+    void consultarStatusFacade();
+    void consultarStatusServico();
+    // A status answer into the labels and the combo; the mode as the server wrote it.
+    QString validarStatus(const QString& retorno);
+    // A status answer's mode into comboModo (and the motive group); spellings compared exactly.
+    void selecionarModoLido(const QString& modo);
+    void alterarModoFacade();
+    void alterarModoEmissaoNFe(const QString& modo);
+    void validarModo(const QString& retorno);
+    void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+    void HabilitarControleContingenciaEPEC(bool habilitar);
+    void permiteContingenciaFSDA(long long codigoEmpresa);
+    void marcarItemDesabilitado(platform::ui::ComboBox& combo, int posicao, bool marcar);
+    void FormShow(QObject* sender);
+    void comboModoChange(QObject* sender);
+    void comboModoCloseUp(QObject* sender);
+    void comboModoDrawItem(QPainter& canvas, int indice, const QRect& rect, bool selecionado);
+    void TimerAtualizaStatusTimer(QObject* sender);
+    void TimerStandByTimer(QObject* sender);
+    void btnAtualizaStatusClick(QObject* sender);
+
+    // The panel's side of IImplementsEdoc; the CT-e, trip, manifest and NFS-e entries come with
+    // their modules and answer "Tela não disponível nesta versão." until then.
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
     int vCodigoEmpresa = 0;
@@ -104,6 +206,13 @@ public:
 
 private:
     void montaTela();
+    void montaListas();
+    void montaModo();
+    void layoutEmissao(int altura);
+    void layoutSoImpressao();
+    void estiloListaModos();
+    // The change handler has just refused a marked item: the close-up that follows warns.
+    bool modoRecusado_ = false;
     int revisaoLog_ = -1;
 };
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "frame/U_VELMO.h"
@@ -36,7 +37,7 @@ void TF_eDoc::montaTela() {
     v->setContentsMargins(4, 4, 4, 4);
 
     auto* topo = new QHBoxLayout;
-    auto* acoes = new Panel(this, QStringLiteral("Panel1"));
+    auto* acoes = Panel1 = new Panel(this, QStringLiteral("Panel1"));
     auto* g = new QGridLayout(acoes);
     btnEnvia = botao(acoes, g, 0, 0, "btnEnvia", "Envia");
     btnResolve = botao(acoes, g, 0, 1, "btnResolve", "Resolve");
@@ -52,9 +53,24 @@ void TF_eDoc::montaTela() {
     btnTermoCompromisso = botao(acoes, g, 2, 2, "btnTermoCompromisso", "Termo Compromisso");
     btnObservacoesRomaneio = botao(acoes, g, 2, 3, "btnObservacoesRomaneio", "Observações");
     btnObservacoesCompraGado = botao(acoes, g, 2, 4, "btnObservacoesCompraGado", "Observações");
+    BtnCertificados = botao(acoes, g, 1, 4, "BtnCertificados", "Certificados");
+    BtnMonitoramento = botao(acoes, g, 2, 5, "BtnMonitoramento", "Monitoramento");
     btnEncerra->hide();
     btnObservacoesCompraGado->hide();
-    topo->addWidget(acoes);
+    BtnCertificados->hide();
+    BtnMonitoramento->hide();
+    auto* lateral = new QVBoxLayout;
+    lateral->addWidget(acoes);
+    // The print-only panel of a company that issues no NF-e.
+    Pnl_Impressao = new Panel(this, QStringLiteral("Pnl_Impressao"));
+    auto* gi = new QHBoxLayout(Pnl_Impressao);
+    btnImprimeNota = new Button(Pnl_Impressao, QStringLiteral("btnImprimeNota"), QStringLiteral("Imprime Nota"));
+    BtnCancelaIntegral = new Button(Pnl_Impressao, QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Cancela Integral"));
+    BtnCancelaFormulario = new Button(Pnl_Impressao, QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Cancela Formulário"));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario}) gi->addWidget(w);
+    Pnl_Impressao->hide();
+    lateral->addWidget(Pnl_Impressao);
+    topo->addLayout(lateral);
 
     GroupBoxEdoc = new GroupBox(this, QStringLiteral("GroupBoxEdoc"), QStringLiteral("Gerenciador e-Doc"));
     auto* ge = new QGridLayout(GroupBoxEdoc);
@@ -65,18 +81,48 @@ void TF_eDoc::montaTela() {
     lblAmbiente = new Label(GroupBoxEdoc, QStringLiteral("lblAmbiente"));
     GroupBoxMotivoContingencia =
         new GroupBox(GroupBoxEdoc, QStringLiteral("GroupBoxMotivoContingencia"), QStringLiteral("Motivo Contingência"));
+    auto* gm = new QHBoxLayout(GroupBoxMotivoContingencia);
+    ComboBoxMotivoContingencia = new ComboBox(GroupBoxMotivoContingencia, QStringLiteral("ComboBoxMotivoContingencia"));
+    gm->addWidget(ComboBoxMotivoContingencia);
     GroupBoxMotivoContingencia->hide();
+    lblScan = new Label(GroupBoxEdoc, QStringLiteral("lblScan"));
+    lblSefaz = new Label(GroupBoxEdoc, QStringLiteral("lblSefaz"));
     CheckUtilizaImpressaoEdoc = new CheckBox(GroupBoxEdoc, QStringLiteral("CheckUtilizaImpressaoEdoc"), QStringLiteral("Utilizar Gerenciador eDoc"));
     ComboBoxImpressoras = new ComboBox(GroupBoxEdoc, QStringLiteral("ComboBoxImpressoras"));
     ComboBoxImpressoras->hide();
     ge->addWidget(comboModo, 0, 0);
     ge->addWidget(btnAtualizaStatus, 0, 1);
     ge->addWidget(lblAmbiente, 0, 2);
-    ge->addWidget(GroupBoxMotivoContingencia, 1, 0, 1, 3);
-    ge->addWidget(CheckUtilizaImpressaoEdoc, 2, 0);
-    ge->addWidget(ComboBoxImpressoras, 2, 1);
+    ge->addWidget(new Label(GroupBoxEdoc, QStringLiteral("Label20"), QStringLiteral("Situação SEFAZ")), 1, 0);
+    ge->addWidget(lblSefaz, 1, 1, 1, 2);
+    ge->addWidget(new Label(GroupBoxEdoc, QStringLiteral("Label22"), QStringLiteral("Situação SCAN")), 2, 0);
+    ge->addWidget(lblScan, 2, 1, 1, 2);
+    ge->addWidget(GroupBoxMotivoContingencia, 3, 0, 1, 3);
+    ge->addWidget(CheckUtilizaImpressaoEdoc, 4, 0);
+    ge->addWidget(ComboBoxImpressoras, 4, 1);
     topo->addWidget(GroupBoxEdoc);
     v->addLayout(topo);
+
+    pnlVerificaCertificado = new Panel(this, QStringLiteral("pnlVerificaCertificado"));
+    auto* hc = new QHBoxLayout(pnlVerificaCertificado);
+    hc->setContentsMargins(4, 0, 4, 0);
+    lblVerificaCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblVerificaCertificado"));
+    lblVerificaCertificado->setStyleSheet(QStringLiteral("color: red;"));
+    hc->addWidget(lblVerificaCertificado, 1, Qt::AlignHCenter);
+    pnlVerificaCertificado->hide();
+    v->addWidget(pnlVerificaCertificado);
+
+    // The alert of the EPEC notes still waiting for their authorisation.
+    pnlAlerta = new Panel(this, QStringLiteral("pnlAlerta"));
+    auto* ha = new QHBoxLayout(pnlAlerta);
+    ha->setContentsMargins(4, 0, 4, 0);
+    lblTextoDocumentosPendentes = new Label(pnlAlerta, QStringLiteral("lblTextoDocumentosPendentes"));
+    btnContingencia = new Button(pnlAlerta, QStringLiteral("btnContingencia"), QStringLiteral("Transmitir"));
+    btnContingencia->setToolTip(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
+    ha->addWidget(lblTextoDocumentosPendentes, 1);
+    ha->addWidget(btnContingencia);
+    pnlAlerta->hide();
+    v->addWidget(pnlAlerta);
 
     pnlStatusComunicacaoManager = new Panel(this, QStringLiteral("pnlStatusComunicacaoManager"));
     auto* pf = new QVBoxLayout(pnlStatusComunicacaoManager);
@@ -87,8 +133,8 @@ void TF_eDoc::montaTela() {
     v->addWidget(pnlStatusComunicacaoManager, 1);
 
     pcDocumentos = new PageControl(this, QStringLiteral("pcDocumentos"));
-    TabSheetRomaneio = pcDocumentos->AddPage(QStringLiteral("TabSheetRomaneio"), QStringLiteral("Carga"));
-    TabSheetNFe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NF-e"));
+    TabSheetRomaneio = pcDocumentos->AddPage(QStringLiteral("TabSheetRomaneio"), QStringLiteral("Romaneio"));
+    TabSheetNFe = pcDocumentos->AddPage(QStringLiteral("TabSheetNFe"), QStringLiteral("NFe"));
     TabSheetCTe = pcDocumentos->AddPage(QStringLiteral("TabSheetCTe"), QStringLiteral("CT-e"));
     TabSheetViagem = pcDocumentos->AddPage(QStringLiteral("TabSheetViagem"), QStringLiteral("Viagem"));
     TabSheetMDFe = pcDocumentos->AddPage(QStringLiteral("TabSheetMDFe"), QStringLiteral("MDF-e"));
@@ -96,6 +142,19 @@ void TF_eDoc::montaTela() {
     TabSheetOrdemCompra = pcDocumentos->AddPage(QStringLiteral("TabSheetOrdemCompra"), QStringLiteral("Ordem de Compra"));
     TabSheetNotasDestinadas = pcDocumentos->AddPage(QStringLiteral("TabSheetNotasDestinadas"), QStringLiteral("DFe"));
     v->addWidget(pcDocumentos, 3);
+
+    Panel4 = new Panel(this, QStringLiteral("Panel4"));
+    auto* hs = new QHBoxLayout(Panel4);
+    hs->setContentsMargins(2, 2, 2, 2);
+    b_SelecionarTodos = new SpeedButton(Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    btnExportaRomaneioExcel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
+        hs->addWidget(w);
+    hs->addStretch(1);
+    v->addWidget(Panel4);
 
     GroupBoxProgresso = new GroupBox(this, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
     auto* hp = new QVBoxLayout(GroupBoxProgresso);
@@ -130,20 +189,12 @@ void TF_eDoc::montaTela() {
         pode = true;
     };
     OnClose = [this](QObject*, CloseAction&) { RichProgresso->clear(); };
+    montaListas();
+    montaModo();
 }
 
 void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
-    QTextCharFormat formato;
-    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    QTextDocument* doc = RichProgresso->document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    if (!doc->isEmpty() || (revisaoLog_ >= 0 && doc->revision() == revisaoLog_)) c.insertBlock();
-    c.insertText(texto, formato);
-    revisaoLog_ = doc->revision();
-    RichProgresso->moveCursor(QTextCursor::End);
-    if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
+    escreveLinhaProgresso(*RichProgresso, revisaoLog_, texto, cor);
     // Only errors open the dialog: a success line is no error to report.
     if (cor == clRed && !texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\r' + texto,
@@ -160,15 +211,9 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterListas) {
 }
 
 void TF_eDoc::exibirFalhaComunicacao(bool visivel, const QString& texto) {
-    QFont fonte = MemoMensagemFalhaComunicacao->font();
-    QTextOption opcao = MemoMensagemFalhaComunicacao->document()->defaultTextOption();
-    const bool longo = texto.size() > 99;
-    fonte.setPointSize(longo ? 8 : 12);
-    fonte.setBold(!longo);
-    opcao.setAlignment(longo ? Qt::AlignLeft : Qt::AlignHCenter);
-    MemoMensagemFalhaComunicacao->setFont(fonte);
-    MemoMensagemFalhaComunicacao->document()->setDefaultTextOption(opcao);
-    MemoMensagemFalhaComunicacao->SetText(longo ? texto : QStringLiteral("\n\n") + texto);
+    escreveFalhaComunicacao(*MemoMensagemFalhaComunicacao, texto);
+    // Only a change of the panel touches the buttons: an action under way keeps them off.
+    if (pnlStatusComunicacaoManager->isHidden() == !visivel) return;
     pnlStatusComunicacaoManager->setVisible(visivel);
     habilitarBotoes(!visivel, visivel);
     GroupBoxProgresso->setVisible(!visivel);
@@ -176,13 +221,9 @@ void TF_eDoc::exibirFalhaComunicacao(bool visivel, const QString& texto) {
 }
 
 bool TF_eDoc::verificarCertificadoVencido(const QString& resposta) {
-    const qsizetype pos = resposta.toUpper().indexOf(QLatin1String("CERTIFICADO VENCIDO EM"));
-    if (pos >= 0) {
-        exibirFalhaComunicacao(true, QStringLiteral("Atenção! ") + resposta.mid(pos, 43));
-        return true;
-    }
-    exibirFalhaComunicacao(false, QString());
-    return false;
+    const QString aviso = textoCertificadoVencido(resposta);
+    exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
+    return !aviso.isEmpty();
 }
 
 void TF_eDoc::exibirRetornoDocumento(const TRetornoManager& r, const QString& prefixo) {

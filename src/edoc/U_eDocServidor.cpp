@@ -84,13 +84,10 @@ QString TClienteServidorEdoc::carregar(const QVariant& codigoEmpresa, const QVar
         for (const Checagem& c : checagens)
             if (campo(c.coluna).IsNull()) throw rtl::Exception(QString::fromUtf8(c.texto));
         const QString cnpj = pCnpj.isNull() || !pCnpj.isValid() ? campo("CNPJ").AsString() : pCnpj.toString();
-        const QString grupo = campo("EDOC_GRUPO").AsString(), usuario = campo("EDOC_USUARIO").AsString(),
-                      senha = campo("EDOC_SENHA").AsString();
-        confereLogin(cnpj, grupo, usuario, senha);
-        ServerURL = EnderecoServidorEdoc(campo("EDOC_HOST").AsString(), campo("EDOC_PORTA").AsString());
-        cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
+        const QString erro = carregarLogin(campo("EDOC_HOST").AsString(), campo("EDOC_PORTA").AsString(), cnpj, campo("EDOC_GRUPO").AsString(),
+                                           campo("EDOC_USUARIO").AsString(), campo("EDOC_SENHA").AsString());
+        if (!erro.isEmpty()) return erro;
         delimitador = campo("EDOC_DELIMITADOR").AsString();
-        erroCarga_.clear();
         return {};
     } catch (const std::exception& e) {
         limpa(QString::fromUtf8(e.what()));
@@ -105,6 +102,20 @@ void TClienteServidorEdoc::definirLogin(const QString& host, const QString& port
     cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
     delimitador = delimitadorLogin;
     erroCarga_.clear();
+}
+
+QString TClienteServidorEdoc::carregarLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
+                                            const QString& usuario, const QString& senha) {
+    try {
+        confereLogin(cnpj, grupo, usuario, senha);
+    } catch (const std::exception& e) {
+        limpa(QString::fromUtf8(e.what()));
+        return erroCarga_;
+    }
+    ServerURL = EnderecoServidorEdoc(host, porta);
+    cookie_ = CookieServidorEdoc(cnpj, grupo, usuario, senha);
+    erroCarga_.clear();
+    return {};
 }
 
 QByteArray TClienteServidorEdoc::envia(const QByteArray& metodo, const QString& caminho, const QByteArray& corpo,

@@ -51,6 +51,10 @@ public:
     // on its values; raises on a refused value and leaves the client as it was.
     void definirLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
                       const QString& usuario, const QString& senha, const QString& delimitadorLogin);
+    // The address and the login cookie from values read elsewhere (the CT-e voiding's emitter);
+    // the same login checks; answers the failure's text, empty when loaded.
+    QString carregarLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo, const QString& usuario,
+                          const QString& senha);
 
     // The requests: a path gets ServerURL in front; an address with its scheme goes as it is.
     // Transport failures, time-outs and HTTP error statuses raise rtl::Exception. envioAutoridade:

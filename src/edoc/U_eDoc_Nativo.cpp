@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 
 #include <QColor>
 #include <QDir>
@@ -282,25 +283,7 @@ void TF_eDoc_Nativo::montaTela() {
         if (reabre) reabre(r);
     };
 
-    auto grade = [](TabSheet* aba, const char* nome, DataSource* ds) {
-        auto* l = new QVBoxLayout(aba);
-        l->setContentsMargins(2, 2, 2, 2);
-        auto* grid = new Grid(aba, QString::fromLatin1(nome), ds);
-        l->addWidget(grid);
-        return grid;
-    };
-    DBGridNFe = grade(TabSheetNFe, "DBGridNFe", DS_NFe);
-    AddColumns(DBGridNFe, {
-        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 60},
-        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 110},
-        {.Caption = "Destinatário", .FieldName = "NOME_DEST", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Protocolo", .FieldName = "PROTOCOLO", .Width = 180},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
-    });
+    DBGridNFe = gradeNFe(TabSheetNFe, DS_NFe);
     GroupCancelamento = new GroupBox(TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
     auto* hcan = new QHBoxLayout(GroupCancelamento);
     lblCancelamento = new Label(GroupCancelamento, QStringLiteral("lblCancelamento"));
@@ -309,54 +292,9 @@ void TF_eDoc_Nativo::montaTela() {
     static_cast<QVBoxLayout*>(TabSheetNFe->layout())->addWidget(GroupCancelamento);
     GroupCancelamento->hide();
 
-    DBGridDFe = grade(TabSheetDFe, "DBGridDFe", DS_NotasDestinadas);
-    AddColumns(DBGridDFe, {
-        {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 50},
-        {.Caption = "Nota", .FieldName = "NOTA_ENTRADA", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 100},
-        {.Caption = "Emitente", .FieldName = "NOME", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO_NFE", .Width = 300},
-    });
-
-    DBTVRomaneio = grade(TabSheetRomaneio, "DBTVRomaneio", DS_Romaneio);
-    AddColumns(DBTVRomaneio, {
-        {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
-        {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70},
-        {.Caption = "Modelo", .FieldName = "MODELO", .Width = 50},
-        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 110},
-        {.Caption = "Categoria", .FieldName = "CATEGORIA", .Width = 120},
-        {.Caption = "Destinatário", .FieldName = "NOME_DESTINATARIO", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = "Peso Bruto", .FieldName = "PESO_BRUTO", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = "Cobrança", .FieldName = "ESPECIE_COBRANCA", .Width = 100},
-        {.Caption = "Transportadora", .FieldName = "NOME_TRANSPORTADORA", .Width = 160},
-        {.Caption = "Reentrega", .FieldName = "REENTREGA", .Width = 60},
-        {.Caption = "Pedido", .FieldName = "NUMERO_PEDIDO", .Width = 70},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
-        {.Name = "DBTVRomaneioID", .Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Visible = false},
-    });
-
-    DBTVOrdemCompra = grade(TabSheetOrdemCompra, "DBTVOrdemCompra", DS_OrdemCompra);
-    AddColumns(DBTVOrdemCompra, {
-        {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
-        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 40},
-        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
-        {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
-        {.Caption = "Modo", .FieldName = "MODO", .Width = 110},
-        {.Caption = "Destinatário", .FieldName = "NOME_DEST", .Width = 220},
-        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
-        {.Name = "DBTVOrdemCompraIdNotaFiscal", .Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Width = 70},
-    });
+    DBGridDFe = gradeDFe(TabSheetDFe, DS_NotasDestinadas);
+    DBTVRomaneio = gradeRomaneio(TabSheetRomaneio, DS_Romaneio);
+    DBTVOrdemCompra = gradeOrdemCompra(TabSheetOrdemCompra, DS_OrdemCompra);
 
     // Handlers.
     b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
@@ -774,19 +712,7 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
 }
 
 void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) {
-    QTextCharFormat formato;
-    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    QTextDocument* doc = RichProgresso->document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    // A new line after the text there; the memo left as the last line put it (an empty line
-    // included) also counts as text.
-    if (!doc->isEmpty() || (revisaoLog_ >= 0 && doc->revision() == revisaoLog_)) c.insertBlock();
-    c.insertText(texto, formato);
-    revisaoLog_ = doc->revision();
-    RichProgresso->moveCursor(QTextCursor::End);
-    if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
+    escreveLinhaProgresso(*RichProgresso, revisaoLog_, texto, cor);
     if (!texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
         MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
                    MsgDlgType::mtWarning, mbOK);
@@ -945,24 +871,9 @@ void TF_eDoc_Nativo::btnInutilizaClick(QObject*) {
 
 // ---- selection ------------------------------------------------------------------------------
 
-void TF_eDoc_Nativo::marcaTodos(Query& ds, Grid& grid, const QString& colunaChave, const QString& campoChave, bool reabrir,
+void TF_eDoc_Nativo::marcaTodos(Query& ds, Grid& grid, const QString&, const QString& campoChave, bool reabrir,
                                 const std::function<QVariant(const QVariant&, int)>& marca) {
-    platform::db::ControlsOff quieto(ds);
-    if (reabrir) {
-        ds.Close();
-        ds.Open();
-    }
-    ds.First();
-    grid.ExpandAll(true);
-    const int linhas = grid.ViewRowCount();
-    for (int r = 0; r < linhas; ++r) {
-        const QVariant chave = grid.ViewValue(r, colunaChave);
-        if (!ds.Locate(campoChave, chave)) continue;
-        const QVariant novo = marca(ds.FieldByName(QStringLiteral("SEL")).Value(), r);
-        ds.Edit();
-        ds.FieldByName(QStringLiteral("SEL")).SetValue(novo);
-        ds.Post();
-    }
+    marcaLinhasLista(ds, grid, campoChave, reabrir, marca);
 }
 
 void TF_eDoc_Nativo::marcaAba(bool selecionar) {

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocServidor.h"
@@ -56,26 +57,6 @@ bool naLista(const QString& uf, const char* lista) {
         if (item.trimmed() == u) return true;
     return false;
 }
-
-// Draws the items of the mode list through the panel's handler.
-class ItemModoEmissao : public QStyledItemDelegate {
-public:
-    ItemModoEmissao(TF_eDoc_Nativo& painel, QObject* dono) : QStyledItemDelegate(dono), painel_(painel) {
-        setObjectName(QStringLiteral("ItemModoEmissao"));
-    }
-    void paint(QPainter* p, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        p->save();
-        painel_.comboModoDrawItem(*p, indice.row(), opcao.rect, opcao.state.testFlag(QStyle::State_Selected));
-        p->restore();
-    }
-    // Fixed item height.
-    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-        return {QStyledItemDelegate::sizeHint(opcao, indice).width(), opcao.fontMetrics.height() + 4};
-    }
-
-private:
-    TF_eDoc_Nativo& painel_;
-};
 
 void informa(const QString& texto) { MessageDlg(texto, MsgDlgType::mtInformation, mbOK); }
 
@@ -148,15 +129,7 @@ TFormaEmissao TF_eDoc_Nativo::formaEmissaoAtual() {
 QString TF_eDoc_Nativo::motivoContingencia() { return ComboBoxMotivoContingencia->Text(); }
 
 void TF_eDoc_Nativo::carregarMotivosContingencia(const QString& motivos) {
-    QStringList itens;
-    QString resto = motivos;
-    while (!resto.trimmed().isEmpty()) {
-        const qsizetype fim = resto.indexOf(u';');
-        const QString motivo = (fim < 0 ? resto : resto.left(fim)).trimmed();
-        if (!motivo.isEmpty()) itens << motivo;
-        resto = fim < 0 ? QString() : resto.mid(fim + 1);
-    }
-    ComboBoxMotivoContingencia->SetItems(itens);
+    ComboBoxMotivoContingencia->SetItems(motivosContingencia(motivos));
     ComboBoxMotivoContingencia->SetItemIndex(-1);
 }
 
@@ -258,12 +231,8 @@ void TF_eDoc_Nativo::comboModoDrawItem(QPainter& canvas, int indice, const QRect
 }
 
 void TF_eDoc_Nativo::estiloListaModos() {
-    QAbstractItemDelegate* atual = comboModo->itemDelegate();
-    const bool desenhada = atual && atual->objectName() == QLatin1String("ItemModoEmissao");
-    if (desenhada == !vPermiteContigenciaFSDA) return;
-    if (vPermiteContigenciaFSDA) comboModo->setItemDelegate(new QStyledItemDelegate(comboModo));
-    else comboModo->setItemDelegate(new ItemModoEmissao(*this, comboModo));
-    if (atual && atual->parent() == comboModo) atual->deleteLater();
+    estiloDesenhado(*comboModo, !vPermiteContigenciaFSDA, QStringLiteral("ItemModoEmissao"),
+                    [this](QPainter& c, int i, const QRect& r, bool s) { comboModoDrawItem(c, i, r, s); });
 }
 
 void TF_eDoc_Nativo::desabilitarItemModo(ComboBox* combo, int indice, bool marcar) {
@@ -491,21 +460,7 @@ void TF_eDoc_Nativo::consultarStatusServicoCTe() {
 // ---- communication failure -----------------------------------------------------------------
 
 void TF_eDoc_Nativo::exibirFalhaComunicacao(bool exibir, const QString& texto) {
-    QFont fonte = MemoMensagemFalhaComunicacao->font();
-    QTextOption opcao = MemoMensagemFalhaComunicacao->document()->defaultTextOption();
-    if (texto.size() > 99) {
-        fonte.setPointSize(8);
-        fonte.setBold(false);
-        opcao.setAlignment(Qt::AlignLeft);
-        MemoMensagemFalhaComunicacao->SetText(texto);
-    } else {
-        fonte.setPointSize(12);
-        fonte.setBold(true);
-        opcao.setAlignment(Qt::AlignHCenter);
-        MemoMensagemFalhaComunicacao->SetText(QStringLiteral("\n\n") + texto);
-    }
-    MemoMensagemFalhaComunicacao->setFont(fonte);
-    MemoMensagemFalhaComunicacao->document()->setDefaultTextOption(opcao);
+    escreveFalhaComunicacao(*MemoMensagemFalhaComunicacao, texto);
     // Only a change of the panel touches the buttons: an action under way keeps them off.
     if (pnlStatusComunicacaoManager->isHidden() == !exibir) return;
     pnlStatusComunicacaoManager->setVisible(exibir);
@@ -515,13 +470,9 @@ void TF_eDoc_Nativo::exibirFalhaComunicacao(bool exibir, const QString& texto) {
 }
 
 bool TF_eDoc_Nativo::verificarCertificadoVencido(const QString& resposta) {
-    const qsizetype pos = resposta.toUpper().indexOf(QLatin1String("CERTIFICADO VENCIDO EM"));
-    if (pos >= 0) {
-        exibirFalhaComunicacao(true, QStringLiteral("Atenção! ") + resposta.mid(pos, 43));
-        return true;
-    }
-    exibirFalhaComunicacao(false, QString());
-    return false;
+    const QString aviso = textoCertificadoVencido(resposta);
+    exibirFalhaComunicacao(!aviso.isEmpty(), aviso);
+    return !aviso.isEmpty();
 }
 
 // ---- EPEC contingency ----------------------------------------------------------------------

@@ -7,6 +7,7 @@ namespace edoc {
 VELMO_SQL_CATALOG(eDocNativo, Q_NFe_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_NotasDestinadas_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_Romaneio_SQL);
+VELMO_SQL_CATALOG(eDocNativo, Q_Romaneio_Servidor_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_OrdemCompra_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_Parametros_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_ParametrosVendas_SQL);

@@ -36,41 +36,50 @@ inline constexpr char Q_NotasDestinadas_SQL[] =
     "AND ne.codigo_empresa IN (SELECT p.codigo_empresa FROM velmo.empresas_permitidas p WHERE upper(p.usuario) = upper(CURRENT_USER))";
 
 // The notes of the loads under key 14, one row per outgoing note.
-inline constexpr char Q_Romaneio_SQL[] =
-    "/*9038*/ SELECT CAST(CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS numeric) AS sel, "
-    "COALESCE(mn.codigo, mc.codigo) AS modelo, nf.especie, nf.serie, nf.numero_documento, "
-    "velmo_nfe.descricao_situacao(nf.situacao) AS situacao_nota, velmo_nfe.descricao_forma_emissao(nf.forma_emissao) AS modo, "
-    "cat.descricao AS categoria, cl.id_entidade, cl.codigo_cliente, cl.razao_social AS nome_destinatario, "
-    "ns.data_emissao, ns.data_saida, ns.data_saida AS data_saida_entrada, ns.valor_total, ec.descricao AS especie_cobranca, "
-    "b.nome_reduzido AS banco, nf.usuario_criacao, nf.data_criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa, "
-    "nf.tipo_documento, nf.forma_emissao, ns.peso_bruto, ns.sequencial_romaneio, r.distribuir, "
-    "(SELECT count(*) FROM velmo_ven.pedido p2 JOIN velmo_fin.representante rp ON rp.codigo_representante = p2.codigo_representante "
-    "   JOIN velmo_fin.cliente c2 ON c2.codigo_cliente = p2.codigo_cliente "
-    "   JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao "
-    "  WHERE p2.sequencial_romaneio = ns.sequencial_romaneio AND rp.id_entidade = c2.id_entidade AND tc.composicao = 'R') AS \"MARCHANT\", "
-    "CASE WHEN ecp.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata, ns.sequencial_nota_saida, p.sequencial_pedido, "
-    "t.razao_social AS nome_transportadora, CASE WHEN p.reentrega = 1 THEN 'Sim' ELSE 'Não' END AS reentrega, "
-    "sum(CASE WHEN p.reentrega = 1 THEN 1 ELSE 0 END) OVER () AS qtde_reentrega, p.numero_pedido, r.data_fechamento_remessa, "
-    "(SELECT count(*) FROM velmo_ven.nota_venda_adquirente a WHERE a.sequencial_romaneio = ns.sequencial_romaneio) AS nota_remessa_referenciada, "
-    "sum(COALESCE(cat.exigir_chave_adiquirente_roman, 0)) OVER () AS exigir_chave_adiquirente_roman "
-    "FROM velmo_mat.nota_saida ns "
-    "JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal "
-    "JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = ns.sequencial_romaneio "
-    "LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = COALESCE(ns.sq_pedido_remessa_conta_ordem, ns.sequencial_pedido) "
-    "LEFT JOIN velmo_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = COALESCE(ns.sequencial_categoria_pedido, p.sequencial_categoria_pedido) "
-    "LEFT JOIN velmo_fis.modelo_documento_efd mn ON mn.id_modelo_documento_efd = nf.id_modelo_documento_efd "
-    "LEFT JOIN velmo_fis.modelo_documento_efd mc ON mc.id_modelo_documento_efd = cat.id_modelo_documento_efd "
-    "LEFT JOIN velmo_fin.cliente cl ON cl.codigo_cliente = ns.codigo_cliente "
-    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = ns.sequencial_transportadora "
-    "LEFT JOIN velmo_fin.especie_cobranca ecp ON ecp.id_especie_cobranca = p.id_especie_cobranca "
-    "LEFT JOIN LATERAL (SELECT tr.id_especie_cobranca, tr.codigo_banco FROM velmo_fin.relacionamento_titulo_receber rt "
-    "   JOIN velmo_fin.titulo_receber tr ON tr.sequencial_titulo_receber = rt.sequencial_titulo_receber "
-    "  WHERE rt.sequencial_nota_saida = ns.sequencial_nota_saida OR (rt.sequencial_nota_saida IS NULL AND rt.sequencial_pedido = p.sequencial_pedido) "
-    "  ORDER BY rt.sequencial_nota_saida NULLS LAST, tr.sequencial_titulo_receber LIMIT 1) tit ON TRUE "
-    "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = tit.id_especie_cobranca "
-    "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = tit.codigo_banco "
+#define VELMO_EDOC_Q_ROMANEIO_NOTAS \
+    "/*9038*/ SELECT CAST(CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS numeric) AS sel, " \
+    "COALESCE(mn.codigo, mc.codigo) AS modelo, nf.especie, nf.serie, nf.numero_documento, " \
+    "velmo_nfe.descricao_situacao(nf.situacao) AS situacao_nota, velmo_nfe.descricao_forma_emissao(nf.forma_emissao) AS modo, " \
+    "cat.descricao AS categoria, cl.id_entidade, cl.codigo_cliente, cl.razao_social AS nome_destinatario, " \
+    "ns.data_emissao, ns.data_saida, ns.data_saida AS data_saida_entrada, ns.valor_total, ec.descricao AS especie_cobranca, " \
+    "b.nome_reduzido AS banco, " \
+    "nf.usuario_criacao, nf.data_criacao, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao, nf.codigo_empresa, " \
+    "nf.tipo_documento, nf.forma_emissao, ns.peso_bruto, ns.sequencial_romaneio, r.distribuir, " \
+    "(SELECT count(*) FROM velmo_ven.pedido p2 JOIN velmo_fin.representante rp ON rp.codigo_representante = p2.codigo_representante " \
+    "   JOIN velmo_fin.cliente c2 ON c2.codigo_cliente = p2.codigo_cliente " \
+    "   JOIN velmo_fin.tipo_comissao tc ON tc.id_tipo_comissao = rp.id_tipo_comissao " \
+    "  WHERE p2.sequencial_romaneio = ns.sequencial_romaneio AND rp.id_entidade = c2.id_entidade AND tc.composicao = 'R') AS \"MARCHANT\", " \
+    "CASE WHEN ecp.tipo = 'CA' THEN 'S' ELSE 'N' END AS duplicata, ns.sequencial_nota_saida, p.sequencial_pedido, " \
+    "t.razao_social AS nome_transportadora, CASE WHEN p.reentrega = 1 THEN 'Sim' ELSE 'Não' END AS reentrega, " \
+    "sum(CASE WHEN p.reentrega = 1 THEN 1 ELSE 0 END) OVER () AS qtde_reentrega, p.numero_pedido, r.data_fechamento_remessa, " \
+    "(SELECT count(*) FROM velmo_ven.nota_venda_adquirente a WHERE a.sequencial_romaneio = ns.sequencial_romaneio) AS nota_remessa_referenciada, " \
+    "sum(COALESCE(cat.exigir_chave_adiquirente_roman, 0)) OVER () AS exigir_chave_adiquirente_roman " \
+    "FROM velmo_mat.nota_saida ns " \
+    "JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal " \
+    "JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = ns.sequencial_romaneio " \
+    "LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = COALESCE(ns.sq_pedido_remessa_conta_ordem, ns.sequencial_pedido) " \
+    "LEFT JOIN velmo_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = COALESCE(ns.sequencial_categoria_pedido, p.sequencial_categoria_pedido) " \
+    "LEFT JOIN velmo_fis.modelo_documento_efd mn ON mn.id_modelo_documento_efd = nf.id_modelo_documento_efd " \
+    "LEFT JOIN velmo_fis.modelo_documento_efd mc ON mc.id_modelo_documento_efd = cat.id_modelo_documento_efd " \
+    "LEFT JOIN velmo_fin.cliente cl ON cl.codigo_cliente = ns.codigo_cliente " \
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = ns.sequencial_transportadora " \
+    "LEFT JOIN velmo_fin.especie_cobranca ecp ON ecp.id_especie_cobranca = p.id_especie_cobranca " \
+    "LEFT JOIN LATERAL (SELECT tr.id_especie_cobranca, tr.codigo_banco FROM velmo_fin.relacionamento_titulo_receber rt " \
+    "   JOIN velmo_fin.titulo_receber tr ON tr.sequencial_titulo_receber = rt.sequencial_titulo_receber " \
+    "  WHERE rt.sequencial_nota_saida = ns.sequencial_nota_saida OR (rt.sequencial_nota_saida IS NULL AND rt.sequencial_pedido = p.sequencial_pedido) " \
+    "  ORDER BY rt.sequencial_nota_saida NULLS LAST, tr.sequencial_titulo_receber LIMIT 1) tit ON TRUE " \
+    "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = tit.id_especie_cobranca " \
+    "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = tit.codigo_banco " \
     "WHERE ns.sequencial_romaneio IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 14) "
+inline constexpr char Q_Romaneio_SQL[] = VELMO_EDOC_Q_ROMANEIO_NOTAS "ORDER BY nf.numero_documento, nf.id_nota_fiscal";
+// The document-server panel's: a redelivery order's notes only on the load that its finished
+// redelivery control row names.
+inline constexpr char Q_Romaneio_Servidor_SQL[] = VELMO_EDOC_Q_ROMANEIO_NOTAS
+    "AND (COALESCE(p.reentrega, 0) <> 1 OR EXISTS (SELECT 1 FROM velmo_ven.controle_pedido_entregas ce "
+    "     WHERE ce.sequencial_pedido = p.sequencial_pedido AND ce.situacao = 'F' "
+    "       AND ce.sequencial_romaneio_reentrega = ns.sequencial_romaneio)) "
     "ORDER BY nf.numero_documento, nf.id_nota_fiscal";
+#undef VELMO_EDOC_Q_ROMANEIO_NOTAS
 
 // The NF-e of the settlements of a cattle-purchase order: the settlement's entry notes (producer
 // and own, and complementary producer's ones) and its return note; a settlement counts once

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocServidor.h"
 #include "frame/U_Cadastros.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Inutilizacao_CTe_Retorno.h"
@@ -229,7 +230,10 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoServidor(const QVariant& inicial, con
                                   "produção o serviço de Inutilização de CT-e será desativado pela SEFAZ conforme Norma "
                                   "Técnica 2023.001"));
         const QString cnpj = f("CNPJ");
-        ServerURL = edoc::EnderecoServidorEdoc(f("EDOC_HOST"), f("EDOC_PORTA"));
+        edoc::TClienteServidorEdoc cliente(this);
+        const QString erroLogin = cliente.carregarLogin(f("EDOC_HOST"), f("EDOC_PORTA"), cnpj, f("EDOC_GRUPO"), f("EDOC_USUARIO"), f("EDOC_SENHA"));
+        if (!erroLogin.isEmpty()) throw rtl::Exception(erroLogin);
+        ServerURL = cliente.ServerURL;
 
         const QList<QPair<QString, QString>> campos = {
             {QStringLiteral("Ano"), QString::number(f("ANO").toInt())},
@@ -240,21 +244,10 @@ void TF_Inutilizacao_CTe::EnviaInutilizacaoServidor(const QVariant& inicial, con
             {QStringLiteral("Justificativa"), motivo}};
         QString arquivo;
         for (const auto& c : campos) arquivo += c.first + u'=' + c.second + QStringLiteral("\r\n");
-        QByteArray corpo;
-        const auto adiciona = [&corpo](const QString& nome, const QString& valor) {
-            if (!corpo.isEmpty()) corpo += '&';
-            corpo += platform::net::urlEncode(nome).toLatin1() + '=' + platform::net::urlEncode(valor).toLatin1();
-        };
-        for (const auto& c : campos) adiciona(c.first, c.second);
-        adiciona(QStringLiteral("arquivo"), platform::net::urlEncode(arquivo));
-
-        platform::net::HttpRequest rq;
-        rq.method = "POST";
-        rq.url = ServerURL + QStringLiteral("/VoruzizEROVad/cte/inutiliza");
-        rq.headers = {{"Cookie", edoc::CookieServidorEdoc(cnpj, f("EDOC_GRUPO"), f("EDOC_USUARIO"), f("EDOC_SENHA")).toUtf8()},
-                      {"Content-Type", "application/x-www-form-urlencoded"}};
-        rq.body = corpo;
-        const QString resposta = QString::fromUtf8(platform::net::send(rq).body);
+        QStringList formulario;
+        for (const auto& c : campos) formulario << platform::net::urlEncode(c.first) + u'=' + platform::net::urlEncode(c.second);
+        formulario << QStringLiteral("arquivo=") + platform::net::urlEncode(platform::net::urlEncode(arquivo));
+        const QString resposta = cliente.post(QStringLiteral("/VoruzizEROVad/cte/inutiliza"), formulario, true);
         validaException(resposta);
         validaRetornoInutilizacao(resposta);
     } catch (const rtl::EAbort&) {

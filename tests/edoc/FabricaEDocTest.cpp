@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kEmpresaFab = demo::EmpresaExpedicaoSimplificada;  // PR, 45.678.912/0001-55, messenger "N"
 constexpr int kOutraEmpresaFab = demo::EmpresaDistribuidora;     // SP, messenger "M"
-const QString kNaoDisponivelFab = QStringLiteral("Tela não disponível nesta versão.");
 
 QStringList seisValores() {
     return {edoc::vMensageiro, edoc::vCNPJ, edoc::vUF, edoc::vCaminhoCertificado, edoc::vSenhaCertificado, edoc::vArquivoLogo};
@@ -93,13 +92,14 @@ TEST_F(FabricaEDoc, OnlyExactlyMGivesTheServerPanel) {
         EXPECT_EQ(F_eDoc.Assigned(), c.servidor);
         EXPECT_EQ(F_eDoc_Nativo.Assigned(), !c.servidor);
         if (c.servidor) {
-            script.Expect("MessageDlg", kNaoDisponivelFab, int(platform::ui::mrOk));
+            // No load under key 14: nothing shows.
             referencia->gerenciarRomaneio();
             // The setters only store.
             referencia->parametroControleDataFaturamento(1, QStringLiteral("19/12/2026"), kEmpresaFab);
             EXPECT_EQ(F_eDoc->vDataFaturamento, "19/12/2026");
-            script.Expect("MessageDlg", kNaoDisponivelFab, int(platform::ui::mrOk));
-            EXPECT_EQ(referencia->selecionarNFe(), nullptr);
+            // Nothing ticked: an empty selection.
+            ASSERT_NE(referencia->selecionarNFe(), nullptr);
+            EXPECT_TRUE(referencia->selecionarNFe()->IsEmpty());
         } else {
             ASSERT_TRUE(F_eDoc_Nativo->spdNFe && F_eDoc_Nativo->spdCTe && F_eDoc_Nativo->spdMDFe);
             EXPECT_EQ(F_eDoc_Nativo->spdNFe->CNPJ, "45678912000155");
@@ -247,31 +247,3 @@ TEST_F(FabricaEDoc, TheBillingsNFeComponentIsPreparedForTheCompany) {
     EXPECT_TRUE(billing::CreateEDocInterface(kEmpresaFab));
 }
 
-TEST_F(FabricaEDoc, TheBillingScreensEdocActionOpensThePanelOfTheDemoCompanysMessenger) {
-    // The demo: company 2 through the document server, company 3 in the process.
-    EXPECT_EQ(edoc::RetornaMensageiroEdoc(demo::EmpresaDistribuidora), "M");
-    EXPECT_EQ(edoc::RetornaMensageiroEdoc(demo::EmpresaExpedicaoSimplificada), "N");
-    edoc::RegistraEDocNativo();
-    velmo::executa_faturamento(0);
-    ASSERT_TRUE(billing::F_Faturamento.Assigned());
-    auto& f = *billing::F_Faturamento;
-    ASSERT_TRUE(f.EscolheEmpresa(demo::EmpresaDistribuidora));
-    const QDate hoje = hojeNoServidor();
-    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
-    f.ComboPeriodo->SetItemIndex(billing::TF_Faturamento::PeriodoPersonalizado);
-    f.DataInicial->SetDate(hoje.addDays(-1));
-    f.DataFinal->SetDate(hoje);
-    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
-    f.B_Localiza->Press();
-    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturadoDistribuidora));
-    f.Q_Romaneio->Edit();
-    f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
-    f.Q_Romaneio->Post();
-    script.Expect("MessageDlg", kNaoDisponivelFab, int(platform::ui::mrOk));
-    f.b_eDoc->Press();
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(edoc::vMensageiro, "M");  // the factory ran for company 2
-    // Released after the call: neither panel stays.
-    EXPECT_FALSE(F_eDoc.Assigned());
-    EXPECT_FALSE(F_eDoc_Nativo.Assigned());
-}

@@ -309,3 +309,15 @@ TEST_F(InutilizacaoCTe, OverHttpsWhenTheServerSaysSo) {
 }
 
 }  // namespace
+
+TEST_F(InutilizacaoCTe, ALoginValueThatWouldBreakTheCookieSendsNothing) {
+    executaSql("UPDATE velmo_nfe.parametros SET edoc_usuario = 'fatura;admin=1' WHERE codigo_empresa = 1");
+    responde(kAceita);
+    script.Expect("MessageDlg", QStringLiteral("Deseja realmente"), int(mrYes));
+    script.Expect("MessageDlg",
+                  QString::fromUtf8(kProblemas) + QStringLiteral("Atenção! Usuario do eDoc contém caractere não permitido (; & = ou quebra de linha)!"),
+                  int(mrOk));
+    mostra([](TF_Inutilizacao_CTe& t) { digita(t, "1", "9200", "9210", QStringLiteral("Numeração inutilizada")); });
+    EXPECT_TRUE(servidor.requests().empty());
+    EXPECT_EQ(voidings(), "");
+}

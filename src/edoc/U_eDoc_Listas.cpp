@@ -1,0 +1,463 @@
+// The document-server panel opened on its lists: the notes of billed loads, one note, or the
+// notes of a cattle order; the tick column, the selection buttons and the helpers every action
+// uses to find its list and its ticked notes.
+#include <QVBoxLayout>
+
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PainelEDoc_Comum.h"
+#include "edoc/U_eDoc_Nativo_SQL.h"
+#include "edoc/U_eDoc_Nativo_TX2_SQL.h"
+#include "edoc/U_eDoc_SQL.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+
+namespace edoc {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Query;
+using platform::db::Sql;
+
+namespace {
+
+const char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";
+
+Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
+    auto* q = new Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(QString::fromUtf8(sql));
+    return q;
+}
+
+void reabreCom(Query& q, const char* parametro, const QVariant& valor) {
+    q.Close();
+    q.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
+    q.Open();
+}
+
+bool comLinha(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+}  // namespace
+
+GanchosPainelServidor& GanchosServidor() {
+    static GanchosPainelServidor g;
+    return g;
+}
+
+void TF_eDoc::montaListas() {
+    Q_Romaneio = listaDoPainel(this, "Q_Romaneio", Q_Romaneio_Servidor_SQL);
+    Q_Romaneio->CachedUpdates = true;
+    Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);
+    Q_NFe->CachedUpdates = true;
+    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_Servidor_SQL);
+    Q_OrdemCompra->CachedUpdates = true;
+    Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
+    Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
+    Q_NFeSelecionada = listaDoPainel(this, "Q_NFeSelecionada", Q_NFeSelecionada_Servidor_SQL);
+    Q_NFe->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
+    Q_OrdemCompra->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
+    Q_Romaneio->AfterOpen = [](DataSet& d) {
+        d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+        d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
+    };
+    DS_Romaneio = new DataSource(this, QStringLiteral("DS_Romaneio"), Q_Romaneio);
+    DS_NFe = new DataSource(this, QStringLiteral("DS_NFe"), Q_NFe);
+    DS_OrdemCompra = new DataSource(this, QStringLiteral("DS_OrdemCompra"), Q_OrdemCompra);
+    DS_NotasDestinadas = new DataSource(this, QStringLiteral("DS_NotasDestinadas"), Q_NotasDestinadas);
+
+    DBTVRomaneio = gradeRomaneio(TabSheetRomaneio, DS_Romaneio);
+    DBGridNFe = gradeNFe(TabSheetNFe, DS_NFe);
+    GroupCancelamento = new GroupBox(TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
+    auto* hcan = new QHBoxLayout(GroupCancelamento);
+    lblCancelamento = new Label(GroupCancelamento, QStringLiteral("lblCancelamento"));
+    hcan->addWidget(lblCancelamento);
+    GroupCancelamento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    static_cast<QVBoxLayout*>(TabSheetNFe->layout())->addWidget(GroupCancelamento);
+    GroupCancelamento->hide();
+    DBTVOrdemCompra = gradeOrdemCompra(TabSheetOrdemCompra, DS_OrdemCompra);
+    DBGridDFe = gradeDFe(TabSheetNotasDestinadas, DS_NotasDestinadas);
+    // The DFe tab shows only for an imported supplier note.
+    TabSheetNotasDestinadas->SetTabVisible(false);
+
+    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
+}
+
+void TF_eDoc::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
+
+// ---- the active list -------------------------------------------------------------------------
+
+Query* TF_eDoc::retornarQueryAtiva() {
+    for (Query* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
+        if (comLinha(q)) return q;
+    if (comLinha(Q_NotasDestinadas) && vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) return Q_NotasDestinadas;
+    return nullptr;
+}
+
+int TF_eDoc::empresaAtiva() {
+    Query* q = retornarQueryAtiva();
+    return q ? int(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()) : vCodigoEmpresa;
+}
+
+void TF_eDoc::abrirParametros() { reabreCom(*servidor.Q_Parametros, "codigo_empresa", empresaAtiva()); }
+
+Grid* TF_eDoc::gridAtiva(Grid* outra) {
+    if (TabSheetNFe->TabVisible()) return nullptr;
+    if (TabSheetOrdemCompra->TabVisible()) return DBTVOrdemCompra;
+    if (TabSheetRomaneio->TabVisible()) return DBTVRomaneio;
+    return outra;
+}
+
+void TF_eDoc::remarcarSelecao(DataSet& notas) {
+    try {
+        Query* q = retornarQueryAtiva();
+        if (!q) return;
+        q->Close();
+        q->Open();
+        for (notas.First(); !notas.Eof(); notas.Next()) {
+            if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value())) continue;
+            q->Edit();
+            q->FieldByName(QStringLiteral("SEL")).SetValue(1);
+            q->Post();
+            if (TabSheetNFe->TabVisible() && q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C"))
+                GroupCancelamento->show();
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionMessage(e), clBlack);
+    }
+}
+
+int TF_eDoc::retornarTipoDocumentoNota(long long id) {
+    return int(Sql(TipoDocumentoNota_SQL, {{"id_nota", id}}).Value().toLongLong());
+}
+
+QString TF_eDoc::retornarModeloNota(long long id_nota) {
+    const QString modelo = Sql(ModeloDocumentoNota_SQL, {{"id_nota", id_nota}}).Value().toString();
+    return modelo.isEmpty() ? QStringLiteral("55") : modelo;
+}
+
+TRetornoManager TF_eDoc::consultarNFePorChave(const QString& chave, long long id) {
+    const QString resposta = servidor.get(
+        QStringLiteral("/VoruzizEROVad/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+                       "dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=") +
+        TClienteServidorEdoc::codifica(chave));
+    const TAbaRetorno aba = PaginaVisivel(TabSheetMDFe) ? TAbaRetorno::MDFe
+                            : PaginaVisivel(TabSheetCTe) || PaginaVisivel(TabSheetViagem) ? TAbaRetorno::CTe
+                            : PaginaVisivel(TabSheetNFSe)                                  ? TAbaRetorno::NFSe
+                                                                                           : TAbaRetorno::Outra;
+    return lerRetornoConsulta(resposta, id, servidor.delimitador, aba);
+}
+
+Query* TF_eDoc::selecionarNFe() {
+    velmo::LimpaClausulaIn(1);
+    velmo::LimpaClausulaIn(10);
+    QList<long long> notas;
+    if (TabSheetNFe->TabVisible()) {
+        if (comLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    } else if (TabSheetOrdemCompra->TabVisible() || TabSheetRomaneio->TabVisible()) {
+        const bool romaneio = !TabSheetOrdemCompra->TabVisible();
+        Grid* g = romaneio ? DBTVRomaneio : DBTVOrdemCompra;
+        if (romaneio) V_QtdeReentradaSelecionado = 0;
+        for (int r = 0; r < g->ViewRowCount(); ++r) {
+            if (g->ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+            notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+            if (romaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
+        }
+    }
+    velmo::InsereClausulaInNumeros(1, notas);
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->Open();
+    return Q_NFeSelecionada;
+}
+
+// ---- selection buttons ---------------------------------------------------------------------
+
+void TF_eDoc::marcarTodosRomaneio(bool marcar) {
+    const QString chave = QStringLiteral("ID_NOTA_FISCAL");
+    DBTVRomaneio->setUpdatesEnabled(false);
+    rtl::ScopeExit pinta{[this] { DBTVRomaneio->setUpdatesEnabled(true); }};
+    if (marcar && DBTVRomaneio->ViewRowCount() > 50 &&
+        MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
+            IDYES) {
+        marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, true, [](const QVariant&, int) { return QVariant(0); });
+        marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, false, [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
+        return;
+    }
+    marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, true, [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
+}
+
+void TF_eDoc::inverterSelecaoRomaneio() {
+    marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), false,
+                [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
+}
+
+void TF_eDoc::marcarTodosOrdemCompra(bool marcar) {
+    marcaLinhasLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), true,
+                [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
+}
+
+void TF_eDoc::inverterSelecaoOrdemCompra() {
+    marcaLinhasLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), false,
+                [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
+}
+
+// The first visible tab of purchase order, load, trip, CT-e, MDF-e decides; the trip, CT-e and
+// manifest lists come with their modules.
+void TF_eDoc::b_SelecionarTodosClick(QObject*) {
+    if (TabSheetOrdemCompra->TabVisible()) marcarTodosOrdemCompra(true);
+    else if (TabSheetRomaneio->TabVisible()) marcarTodosRomaneio(true);
+}
+
+void TF_eDoc::b_DesmarcarTodosClick(QObject*) {
+    if (TabSheetOrdemCompra->TabVisible()) marcarTodosOrdemCompra(false);
+    else if (TabSheetRomaneio->TabVisible()) marcarTodosRomaneio(false);
+}
+
+void TF_eDoc::b_InverterSelecaoClick(QObject*) {
+    if (TabSheetOrdemCompra->TabVisible()) inverterSelecaoOrdemCompra();
+    else if (TabSheetRomaneio->TabVisible()) inverterSelecaoRomaneio();
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+bool TF_eDoc::documentoImportado() {
+    return vIdentificador == QLatin1String(kIdentificadorNotaEntrada) && comLinha(Q_NotasDestinadas) &&
+           Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+}
+
+void TF_eDoc::layoutSoImpressao() {
+    Panel1->hide();
+    pnlVerificaCertificado->hide();
+    Pnl_Impressao->show();
+    resize(width(), 607 - Panel1->height());
+    BtnCancelaFormulario->setEnabled(false);
+}
+
+void TF_eDoc::layoutEmissao(int altura) {
+    pnlVerificaCertificado->show();
+    carregarParametrosEdoc(QVariant());
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    carregarMotivosContingencia(servidor.Q_Parametros->Active() && !servidor.Q_Parametros->IsEmpty()
+                                    ? servidor.Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
+                                    : QString());
+    Panel1->show();
+    Pnl_Impressao->hide();
+    resize(width(), altura);
+}
+
+namespace {
+
+// The parameter rows of the active list's company and the panel's integration flags.
+void abreParametrosVendas(TF_eDoc& p) {
+    p.abrirParametros();
+    reabreCom(*p.Q_ParametrosVendas, "CODIGO_EMPRESA", p.empresaAtiva());
+    p.utilizaSistemaMonitoramento = p.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
+    p.utilizaIntegracaoSafeTrace = p.Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
+}
+
+bool utilizaNFe(TF_eDoc& p) { return p.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() == 1; }
+
+}  // namespace
+
+void TF_eDoc::gerenciarRomaneio() {
+    // Key 14 is the caller's hand-over for this entry only: empty on leaving, however it ends.
+    rtl::ScopeExit limpa{[this] {
+        try {
+            velmo::LimpaClausulaIn(14);
+        } catch (...) {
+        }
+        for (Query* q : {Q_Romaneio, Q_NFe, Q_OrdemCompra, Q_NotasDestinadas, Q_ParametrosVendas, Q_NFeSelecionada, servidor.Q_Parametros})
+            q->Close();
+    }};
+    for (TabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetNFe})
+        t->SetTabVisible(false);
+    TabSheetRomaneio->SetTabVisible(true);
+    pcDocumentos->SetActivePage(TabSheetRomaneio);
+    btnExportaRomaneioExcel->show();
+    btnComprovante->show();
+    Panel4->show();
+    Q_Romaneio->Close();
+    Q_Romaneio->Open();
+    abreParametrosVendas(*this);
+    if (Q_Romaneio->IsEmpty()) return;
+    if (!utilizaNFe(*this)) {
+        layoutSoImpressao();
+    } else {
+        layoutEmissao(600);
+    }
+    const long long romaneio = Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    verificarCTeRomaneio(romaneio);
+    verificarMDFeViagem(romaneio);
+    ShowModal();
+    carregarModosNFe();
+}
+
+TNFe TF_eDoc::gerenciarNFe(long long id_nota_fiscal) {
+    rtl::ScopeExit limpa{[this] { V_ExistGuiaRecolhimento = false; }};
+    for (TabSheet* t : {TabSheetNotasDestinadas, TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetRomaneio})
+        t->SetTabVisible(false);
+    btnExportaRomaneioExcel->hide();
+    TabSheetNFe->SetTabVisible(true);
+    pcDocumentos->SetActivePage(TabSheetNFe);
+    Panel4->hide();
+    btnComprovante->show();
+    reabreCom(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
+    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabreCom(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
+    abreParametrosVendas(*this);
+    if (documentoImportado()) {
+        // An imported supplier note: view, print and export only.
+        TabSheetNFe->SetTabVisible(false);
+        TabSheetNotasDestinadas->SetTabVisible(true);
+        pcDocumentos->SetActivePage(TabSheetNotasDestinadas);
+        comboModo->setEnabled(false);
+        Panel1->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{pnlVerificaCertificado, Pnl_Impressao, GroupCancelamento, GroupBoxEdoc, btnEnvia,
+                                                         btnResolve, btnComprovante, btnDocumentos, btnTermoCompromisso, btnEncerra,
+                                                         btnInutiliza, BtnCertificados, btnCancela, btnReenvia, BtnMonitoramento})
+            w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{btnPreview, btnImprime, btnExporta}) w->show();
+        const QString especie = Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper();
+        if (especie == QLatin1String("NFE")) TabSheetNotasDestinadas->SetCaption(QStringLiteral(" NFe "));
+        else if (especie == QLatin1String("CTE")) TabSheetNotasDestinadas->SetCaption(QStringLiteral(" CTe "));
+        if (utilizaNFe(*this)) {
+            carregarParametrosEdoc(QVariant());
+            Pnl_Impressao->hide();
+            resize(width(), 531);
+        }
+        GroupBoxEdoc->hide();
+        ShowModal();
+    } else if (Q_NFe->IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        return {};
+    } else {
+        GroupCancelamento->setVisible(Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C"));
+        lblCancelamento->SetCaption(Q_NFe->FieldByName(QStringLiteral("PROTOCOLO_CANCELAMENTO")).AsString());
+        if (!utilizaNFe(*this)) layoutSoImpressao();
+        else layoutEmissao(605);
+        V_ExistGuiaRecolhimento = false;
+        if (Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("FE")) {
+            const QVariant ordem = Sql(OrdemCompraDaNota_SQL, {{"SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()}}).Value();
+            if (!ordem.isNull()) V_ExistGuiaRecolhimento = possuiGuiaRecolhimento(ordem.toLongLong(), empresaAtiva());
+        }
+        ShowModal();
+    }
+    TNFe resultado;
+    if (comLinha(Q_NFe)) {
+        resultado.id_nota = Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        resultado.situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString();
+        resultado.descricao_situacao = resultado.situacao;
+    }
+    return resultado;
+}
+
+void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
+    rtl::ScopeExit limpa{[this] {
+        V_ValidaSigSifApuracaoFechamentoAbate = false;
+        V_ExistGuiaRecolhimento = false;
+    }};
+    for (TabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetNotasDestinadas})
+        t->SetTabVisible(false);
+    TabSheetOrdemCompra->SetTabVisible(true);
+    pcDocumentos->SetActivePage(TabSheetOrdemCompra);
+    btnExportaRomaneioExcel->hide();
+    btnComprovante->hide();
+    DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
+    reabreCom(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    Panel4->show();
+    if (Q_OrdemCompra->IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    carregarParametrosEdoc(QVariant());
+    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    carregarMotivosContingencia(servidor.Q_Parametros->Active() && !servidor.Q_Parametros->IsEmpty()
+                                    ? servidor.Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
+                                    : QString());
+    V_ValidaSigSifApuracaoFechamentoAbate = verificarApuracaoSigSifFechada(id_ordem_compra);
+    V_ExistGuiaRecolhimento = possuiGuiaRecolhimento(id_ordem_compra, Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    ShowModal();
+    carregarModosNFe();
+}
+
+void TF_eDoc::verificarCTeRomaneio(long long sequencial_romaneio) {
+    if (GanchosServidor().VerificarCTeRomaneio) GanchosServidor().VerificarCTeRomaneio(*this, sequencial_romaneio);
+}
+
+void TF_eDoc::verificarMDFeViagem(long long sequencial_romaneio) {
+    if (GanchosServidor().VerificarMDFeViagem) GanchosServidor().VerificarMDFeViagem(*this, sequencial_romaneio);
+}
+
+// ---- checks of the opening and of the billing date -------------------------------------------
+
+void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa) {
+    const auto recusa = [](const QString& texto) {
+        MessageDlg(texto, MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    };
+    const QString situacao =
+        Sql(SituacaoDataFaturamento_SQL, {{"codigo_empresa", codigoEmpresa}, {"data", dataFaturamento}}).Value().toString().trimmed();
+    if (situacao.isEmpty() || situacao == QLatin1String("P"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QLatin1String("F")) recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    const QDate faturamento = QDate::fromString(dataFaturamento.left(10), QStringLiteral("dd/MM/yyyy"));
+    const QDate saida = QDate::fromString(dataSaida.left(10), QStringLiteral("dd/MM/yyyy"));
+    if (saida.isValid() && faturamento.isValid() && saida < faturamento)
+        recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                              "principal! (Data Saída Nota: ") +
+               dataSaida + u')');
+    if (saida.isValid() && faturamento.isValid() && saida > faturamento)
+        recusa(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
+    lblVerificaCertificado->SetCaption(QString());
+    try {
+        QString caminho = QStringLiteral("/VoruzizEROVad/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO");
+        if (tipo == QLatin1String("nfse") && servidor.Q_Parametros->Active())
+            caminho += QStringLiteral("&Cidade=") + TClienteServidorEdoc::codifica(servidor.Q_Parametros->FieldByName(QStringLiteral("CIDADE")).AsString());
+        const QString resposta = servidor.get(caminho);
+        validaException(resposta);
+        const QString data = resposta.trimmed().left(10);
+        if (!QDate::fromString(data, QStringLiteral("dd/MM/yyyy")).isValid()) {
+            lblVerificaCertificado->SetCaption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+            return;
+        }
+        const int dias = Sql(DiasAteData_SQL, {{"data", data}}).Value().toInt();
+        const int aviso = servidor.Q_Parametros->Active() && !servidor.Q_Parametros->IsEmpty()
+                              ? int(servidor.Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO")).AsInteger())
+                              : 50;
+        if (dias > 0 && dias < aviso)
+            lblVerificaCertificado->SetCaption(QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias));
+        else if (dias == 0) lblVerificaCertificado->SetCaption(QStringLiteral("O Certificado Digital Vence Hoje!"));
+        else if (dias < 0) lblVerificaCertificado->SetCaption(QStringLiteral("O Certificado Digital expirou!"));
+        lblVerificaCertificado->setToolTip(QStringLiteral("Validade do Certificado Digital: ") + data);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // The panel opens all the same.
+        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!") +
+                       u'\n' + ExceptionMessage(e),
+                   MsgDlgType::mtError, mbOK);
+    }
+}
+
+bool TF_eDoc::verificarApuracaoSigSifFechada(long long id_ordem_compra) {
+    return Sql(ApuracaoSigSifFechada_SQL, {{"id_ordem_compra", id_ordem_compra}}).Value().toLongLong() > 0;
+}
+
+bool TF_eDoc::possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa) {
+    if (Sql(InformaGuiaRecolhimento_SQL, {{"codigo_empresa", codigoEmpresa}}).Value().toInt() != 1) return false;
+    return Sql(GuiasOrdemCompra_SQL, {{"id_ordem_compra", id_ordem_compra}}).Value().toLongLong() > 0;
+}
+
+}  // namespace edoc

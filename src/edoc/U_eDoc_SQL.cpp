@@ -1,0 +1,17 @@
+#include "edoc/U_eDoc_SQL.h"
+
+#include "edoc/U_eDocServidor_SQL.h"
+#include "platform/db/SqlCatalog.h"
+
+namespace edoc {
+
+VELMO_SQL_CATALOG(eDocServidor, Q_OrdemCompra_Servidor_SQL);
+VELMO_SQL_CATALOG(eDocServidor, SituacaoDataFaturamento_SQL);
+VELMO_SQL_CATALOG(eDocServidor, DiasAteData_SQL);
+VELMO_SQL_CATALOG(eDocServidor, ApuracaoSigSifFechada_SQL);
+VELMO_SQL_CATALOG(eDocServidor, InformaGuiaRecolhimento_SQL);
+VELMO_SQL_CATALOG(eDocServidor, GuiasOrdemCompra_SQL);
+VELMO_SQL_CATALOG(eDocServidor, DescricaoSituacao_SQL);
+VELMO_SQL_CATALOG(eDocServidor, EmailsDestinatario_SQL);
+
+}  // namespace edoc
