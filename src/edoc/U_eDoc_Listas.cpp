@@ -405,7 +405,7 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
         rtl::Abort();
     };
     const QString situacao =
-        Sql(SituacaoDataFaturamento_SQL, {{"codigo_empresa", codigoEmpresa}, {"data", dataFaturamento}}).Value().toString().trimmed();
+        Sql(SituacaoDataFaturamentoServidor_SQL, {{"codigo_empresa", codigoEmpresa}, {"data", dataFaturamento}}).Value().toString().trimmed();
     if (situacao.isEmpty() || situacao == QLatin1String("P"))
         recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
     if (situacao == QLatin1String("F")) recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));

@@ -6,7 +6,7 @@
 namespace edoc {
 
 VELMO_SQL_CATALOG(eDocServidor, Q_OrdemCompra_Servidor_SQL);
-VELMO_SQL_CATALOG(eDocServidor, SituacaoDataFaturamento_SQL);
+VELMO_SQL_CATALOG(eDocServidor, SituacaoDataFaturamentoServidor_SQL);
 VELMO_SQL_CATALOG(eDocServidor, DiasAteData_SQL);
 VELMO_SQL_CATALOG(eDocServidor, ApuracaoSigSifFechada_SQL);
 VELMO_SQL_CATALOG(eDocServidor, InformaGuiaRecolhimento_SQL);

@@ -98,7 +98,7 @@ inline constexpr char Q_OrdemCompra_Servidor_SQL[] =
     "ORDER BY d.tipo, nf.id_nota_fiscal";
 
 // The state of a company's billing date ("dd/mm/yyyy").
-inline constexpr char SituacaoDataFaturamento_SQL[] =
+inline constexpr char SituacaoDataFaturamentoServidor_SQL[] =
     "SELECT situacao FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = CAST(:codigo_empresa AS numeric) "
     "AND data_faturamento = CAST(to_date(:data, 'dd/mm/yyyy') AS timestamp(0))";
 

@@ -20,6 +20,7 @@
 #include "fixtures/Demo.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 
