@@ -244,6 +244,19 @@ TEST_F(NFCeTX2Test, PrinterEmailAndChangeLinesSitWhereTheStationAndLayoutSay) {
     for (const char* k : {"ID_CUPOM", "ID_CUPOM_ITEM", "ID_CUPOM_RECEBIMENTO", "CHAVE"}) EXPECT_FALSE(temChave(l3, QString::fromLatin1(k))) << k;
 }
 
+TEST_F(NFCeTX2Test, EmptyTextsWriteNoLineAndBlankOnesWriteTheirKeyEmpty) {
+    // The kit refuses an empty trade name or remark, so an empty text must stay out of the text.
+    executaSql("UPDATE velmo_fis.empresa SET nome_fantasia = '' WHERE codigo_empresa = 1");
+    executaSql("UPDATE velmo_pdv.cupom SET observacoes = '' WHERE id_cupom = 974001");
+    const TNFCe vazio = gera(kCartaoDinheiro);
+    EXPECT_FALSE(temChave(vazio, QStringLiteral("XFANT_C04")));
+    EXPECT_FALSE(temChave(vazio, QStringLiteral("INFCPL_Z03")));
+    EXPECT_TRUE(convertido(vazio).startsWith(QLatin1String("<?xml")));
+    // A blank remark still writes its key with nothing after it.
+    executaSql("UPDATE velmo_pdv.cupom SET observacoes = ' ' WHERE id_cupom = 974001");
+    EXPECT_EQ(chaves(gera(kCartaoDinheiro), {"INFCPL_Z03"}), QStringList{"INFCPL_Z03="});
+}
+
 TEST_F(NFCeTX2Test, IntermediaryAndNewPaymentCodesWaitForTheirTechnicalNote) {
     // In force: the indicator and the intermediary part.
     const TNFCe antes = gera(kCartaoDinheiro);
