@@ -252,6 +252,10 @@ TEST_F(NFCeTX2Test, EmptyTextsWriteNoLineAndBlankOnesWriteTheirKeyEmpty) {
     EXPECT_FALSE(temChave(vazio, QStringLiteral("XFANT_C04")));
     EXPECT_FALSE(temChave(vazio, QStringLiteral("INFCPL_Z03")));
     EXPECT_TRUE(convertido(vazio).startsWith(QLatin1String("<?xml")));
+    // Padded values of an empty phone or CEST are not zeros but absent.
+    executaSql("UPDATE velmo_fis.empresa SET telefone = '' WHERE codigo_empresa = 1");
+    executaSql("UPDATE velmo_pdv.classificacao_fiscal SET codigo_cest = ' . ' WHERE codigo_classificacao_fiscal = 974001");
+    EXPECT_EQ(chaves(gera(kCartaoDinheiro), {"FONE_C16", "CEST_I05C"}), QStringList{"CEST_I05C=1707700"});
     // A blank remark still writes its key with nothing after it.
     executaSql("UPDATE velmo_pdv.cupom SET observacoes = ' ' WHERE id_cupom = 974001");
     EXPECT_EQ(chaves(gera(kCartaoDinheiro), {"INFCPL_Z03"}), QStringList{"INFCPL_Z03="});
