@@ -316,7 +316,8 @@ void TeDocNFCe::gerarEmailTX2NFCe(QStringList& tx2, qint64 idCupom, TTipoEnvioNF
     Query& c = s.Open();
     const QString email = c.Eof() ? QString() : c.FieldByName(QStringLiteral("EMAIL")).AsString();
     if (email.trimmed().isEmpty()) return;
-    tx2 << QStringLiteral("EmailDestinatario=") + email;
+    // A line break typed into the address would start a command line of its own in the text.
+    tx2 << QStringLiteral("EmailDestinatario=") + velmo::TextoEmUmaLinha(email);
     if (tipoEnvio == TTipoEnvioNFCe::teNFCE)
         tx2 << QStringLiteral("Assunto= Você recebeu uma NFC-e!") << QStringLiteral("Texto=Segue em anexo o XML e o PDF da NFC-e");
     else
