@@ -4,6 +4,7 @@
 
 #include "edoc/U_eDoc_NFCe_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/U_VELMO_Texto.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
@@ -109,7 +110,16 @@ QString TeDocNFCe::textoAmbiente() {
     return ValidarStatusNFCe(IdHTTP1.get(kStatusNFCe)).Ambiente;
 }
 
-void TeDocNFCe::incluirCamposTX2Cupom(QStringList& lista, platform::db::DataSet& ds) { adicionarTagsTX2(lista, ds); }
+void TeDocNFCe::incluirCamposTX2Cupom(QStringList& lista, platform::db::DataSet& ds) {
+    // The point-of-sale tables were written for a database where an empty text is a null: an
+    // empty value writes no line, while a blank one still writes its key with nothing after it.
+    const int ultimo = ds.FieldCount() - 1;
+    for (int i = 0; i < ultimo; ++i) {
+        platform::db::Field& f = ds.Fields(i);
+        if (f.IsNull() || f.AsString().isEmpty()) continue;
+        lista << f.FieldName() + u'=' + velmo::TextoEmUmaLinha(f.AsString()).trimmed();
+    }
+}
 
 void TeDocNFCe::gerarTX2NFCe(TNFCe& nfce) {
     const QString pdv = conexao();
@@ -306,7 +316,8 @@ void TeDocNFCe::gerarEmailTX2NFCe(QStringList& tx2, qint64 idCupom, TTipoEnvioNF
     Query& c = s.Open();
     const QString email = c.Eof() ? QString() : c.FieldByName(QStringLiteral("EMAIL")).AsString();
     if (email.trimmed().isEmpty()) return;
-    tx2 << QStringLiteral("EmailDestinatario=") + email;
+    // A line break typed into the address would start a command line of its own in the text.
+    tx2 << QStringLiteral("EmailDestinatario=") + velmo::TextoEmUmaLinha(email);
     if (tipoEnvio == TTipoEnvioNFCe::teNFCE)
         tx2 << QStringLiteral("Assunto= Você recebeu uma NFC-e!") << QStringLiteral("Texto=Segue em anexo o XML e o PDF da NFC-e");
     else

@@ -65,7 +65,7 @@ public:
     void gravarTX2NFCe(const TNFCe& nfce);
 
     // The lines of the dataset's current row: every column but the last (the row key) that is
-    // not null gives NAME=value, the value made one line and trimmed.
+    // neither null nor empty gives NAME=value, the value made one line and trimmed.
     static void incluirCamposTX2Cupom(QStringList& lista, platform::db::DataSet& ds);
 
     // A status answer read into the record; a mode text it does not know leaves Modo as it was.

@@ -115,7 +115,7 @@ SELECT d.tipo || d.chave_acesso AS id_a03,
        replace(e.cep, '-', '') AS cep_c13,
        '1058' AS cpais_c14,
        'BRASIL' AS xpais_c15,
-       substr(lpad(velmo_pdv.so_numero(e.telefone), 12, '0'), 2) AS fone_c16,
+       substr(lpad(NULLIF(velmo_pdv.so_numero(e.telefone), ''), 12, '0'), 2) AS fone_c16,
        velmo_pdv.so_numero(e.inscricao_estadual) AS ie_c17,
        CAST(e.regime_tributario AS varchar) AS crt_c21,
        CASE WHEN NOT d.com_propriedade THEN
@@ -135,7 +135,7 @@ SELECT d.tipo || d.chave_acesso AS id_a03,
        CASE WHEN NOT d.anonimo THEN cep_d.uf END AS uf_e12,
        CASE WHEN NOT d.anonimo THEN replace(CASE WHEN d.com_propriedade THEN pr.cep ELSE cli.cep END, '-', '') END AS cep_e13,
        CASE WHEN NOT d.anonimo THEN
-              substr(lpad(velmo_pdv.so_numero(CASE WHEN d.com_propriedade THEN pr.telefone ELSE cli.telefone END), 12, '0'), 2)
+              substr(lpad(NULLIF(velmo_pdv.so_numero(CASE WHEN d.com_propriedade THEN pr.telefone ELSE cli.telefone END), ''), 12, '0'), 2)
             END AS fone_e16,
        CASE WHEN NOT d.anonimo THEN '1058' END AS cpais_e14,
        CASE WHEN NOT d.anonimo THEN 'BRASIL' END AS xpais_e15,
@@ -275,7 +275,7 @@ SELECT CAST(row_number() OVER (ORDER BY b.sequencial_ins, b.id_cupom_item) AS va
        CASE WHEN b.homologacao_primeiro THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'
             ELSE b.descricao_produto END AS xprod_i04,
        CASE WHEN b.codigo_ncm = '99' THEN b.codigo_ncm ELSE lpad(trim(replace(b.codigo_ncm, '.', '')), 8, '0') END AS ncm_i05,
-       lpad(trim(replace(b.codigo_cest, '.', '')), 7, '0') AS cest_i05c,
+       lpad(NULLIF(trim(replace(b.codigo_cest, '.', '')), ''), 7, '0') AS cest_i05c,
        CAST(NULL AS varchar) AS indescala_i05d,
        CAST(NULL AS varchar) AS cnpjfab_i05e,
        b.cbenef AS cbenef_i05f,

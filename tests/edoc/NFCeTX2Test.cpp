@@ -244,6 +244,28 @@ TEST_F(NFCeTX2Test, PrinterEmailAndChangeLinesSitWhereTheStationAndLayoutSay) {
     for (const char* k : {"ID_CUPOM", "ID_CUPOM_ITEM", "ID_CUPOM_RECEBIMENTO", "CHAVE"}) EXPECT_FALSE(temChave(l3, QString::fromLatin1(k))) << k;
 }
 
+TEST_F(NFCeTX2Test, EmptyBlankAndMultiLineValuesKeepTheTextWellFormed) {
+    // The kit refuses an empty trade name or remark, so an empty text must stay out of the text.
+    executaSql("UPDATE velmo_fis.empresa SET nome_fantasia = '' WHERE codigo_empresa = 1");
+    executaSql("UPDATE velmo_pdv.cupom SET observacoes = '' WHERE id_cupom = 974001");
+    const TNFCe vazio = gera(kCartaoDinheiro);
+    EXPECT_FALSE(temChave(vazio, QStringLiteral("XFANT_C04")));
+    EXPECT_FALSE(temChave(vazio, QStringLiteral("INFCPL_Z03")));
+    EXPECT_TRUE(convertido(vazio).startsWith(QLatin1String("<?xml")));
+    // Padded values of an empty phone or CEST are not zeros but absent.
+    executaSql("UPDATE velmo_fis.empresa SET telefone = '' WHERE codigo_empresa = 1");
+    executaSql("UPDATE velmo_pdv.classificacao_fiscal SET codigo_cest = ' . ' WHERE codigo_classificacao_fiscal = 974001");
+    EXPECT_EQ(chaves(gera(kCartaoDinheiro), {"FONE_C16", "CEST_I05C"}), QStringList{"CEST_I05C=1707700"});
+    // An address with a line break stays on its own line and cannot close the document early.
+    executaSql("UPDATE velmo_pdv.cupom SET email = E'jose@exemplo.com.br\\r\\nSALVAR' WHERE id_cupom = 974001");
+    const TNFCe quebra = gera(kCartaoDinheiro);
+    EXPECT_EQ(quebra.NFCe.count(QStringLiteral("SALVAR")), 1);
+    EXPECT_EQ(chaves(quebra, {"EmailDestinatario"}), QStringList{"EmailDestinatario=jose@exemplo.com.br SALVAR"});
+    // A blank remark still writes its key with nothing after it.
+    executaSql("UPDATE velmo_pdv.cupom SET observacoes = ' ' WHERE id_cupom = 974001");
+    EXPECT_EQ(chaves(gera(kCartaoDinheiro), {"INFCPL_Z03"}), QStringList{"INFCPL_Z03="});
+}
+
 TEST_F(NFCeTX2Test, IntermediaryAndNewPaymentCodesWaitForTheirTechnicalNote) {
     // In force: the indicator and the intermediary part.
     const TNFCe antes = gera(kCartaoDinheiro);
