@@ -226,6 +226,11 @@ public:
     void b_add_instrucaoClick(QObject* sender);
     void DBGrid_InstrucaoDblClick(QObject* sender);
     void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
+    // "Exclui": the user's rights, then the protocol's deletion under the order and origin rules.
+    void b_del_instrucaoClick(QObject* sender);
+    void Q_InstrucaoAfterScroll(platform::db::DataSet& ds);
+    void Q_InstrucaoBeforePost(platform::db::DataSet& ds);
+    void Q_InstrucaoBeforeDelete(platform::db::DataSet& ds);
     void Q_BorderoAfterOpen(platform::db::DataSet& ds);
     void Q_ResumoAfterOpen(platform::db::DataSet& ds);
     void Q_CotacaoBeforeOpen(platform::db::DataSet& ds);
