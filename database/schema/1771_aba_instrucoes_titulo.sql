@@ -8,3 +8,7 @@ ALTER TABLE velmo_fin.instrucao_titulo
   ADD COLUMN IF NOT EXISTS id_boletim_ocorrencia_dev numeric(12) REFERENCES velmo_ven.boletim_ocorrencia_dev;
 ALTER TABLE velmo_rh.funcionario
   ADD COLUMN IF NOT EXISTS permite_excluir_instrucoes numeric(1) NOT NULL DEFAULT 0;
+
+-- Not 0: an approved instruction that needs approval can no longer be changed.
+ALTER TABLE velmo.config_velmo
+  ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) NOT NULL DEFAULT 0;

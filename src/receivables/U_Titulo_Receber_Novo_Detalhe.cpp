@@ -20,6 +20,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
 
 namespace receivables {
@@ -450,13 +451,16 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         vi->addWidget(DBGrid_Instrucao, 1);
         auto* botoes = new QHBoxLayout();
         b_add_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_add_instrucao"), u8("Adiciona"));
+        b_mod_Instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_mod_Instrucao"), u8("Modifica"));
         b_del_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_del_instrucao"), u8("Exclui"));
         botoes->addWidget(b_add_instrucao);
+        botoes->addWidget(b_mod_Instrucao);
         botoes->addWidget(b_del_instrucao);
         botoes->addStretch();
         vi->addLayout(botoes);
         b_add_instrucao->OnClick = [this](QObject* s) { b_add_instrucaoClick(s); };
         b_del_instrucao->OnClick = [this](QObject* s) { b_del_instrucaoClick(s); };
+        b_mod_Instrucao->OnClick = [this](QObject* s) { b_mod_InstrucaoClick(s); };
         DBGrid_Instrucao->OnDblClick = [this](QObject* s) { DBGrid_InstrucaoDblClick(s); };
     }
 
@@ -1338,12 +1342,31 @@ void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
     // The instruction's statements may change the stored title: its row is read back in their transaction.
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
+    if (auto* f = MainTable ? MainTable->FindField(QStringLiteral("VALOR_ATUALIZADO")) : nullptr)
+        if (!f->IsNull() && f->AsDecimal().isZero()) gerou_abatimento_integral = 1;
+    HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
+    HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
+    Q_InstrucaoAfterScroll(*Q_Instrucao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_mod_InstrucaoClick(QObject*) {
+    if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
-    F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
-    F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
+    if (Q_Instrucao->FieldByName(QStringLiteral("OBSERVACAO")).AsString().isEmpty()) return;
+    auto* v = Form::Create<TF_Titulo_Receber_Novo_Observacao_Instrucao>(this, DSQ_Instrucao_Titulo);
+    v->DBMemo1->setReadOnly(true);
+    try {
+        v->ShowModal();
+    } catch (...) {
+        v->Free();
+        throw;
+    }
+    v->Free();
 }
 
 namespace aba_instrucoes {
@@ -1378,6 +1401,11 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(DataSet& d) {
     const bool linhas = d.Active() && !d.IsEmpty();
     b_del_instrucao->setEnabled(linhas && d.FieldByName(QStringLiteral("SEQUENCIAL_RETORNO")).IsNull() &&
                                 d.FieldByName(QStringLiteral("NUMERO_REMESSA")).IsNull());
+    bool modifica = linhas;
+    if (linhas && velmo::RetornaConfig(QStringLiteral("aprovacao_pagamento")).toInt() != 0)
+        modifica = !(d.FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsInteger() == 1 &&
+                     d.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("A"));
+    b_mod_Instrucao->setEnabled(modifica);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(DataSet& d) {
@@ -1422,7 +1450,8 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(DataSet& d) {
     d.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).SetValue(velmo::RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_INSTRUCAO_TITULO")));
     d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(valor("SEQUENCIAL_TITULO_RECEBER"));
     d.FieldByName(QStringLiteral("DATA")).SetValue(agora.date());
-    d.FieldByName(QStringLiteral("USUARIO")).SetAsString(velmo::RetornaUsuario());
+    d.FieldByName(QStringLiteral("USUARIO")).SetAsString(QString::number(velmo::RetornaCodigoUsuario()));
+    d.FieldByName(QStringLiteral("USERNAME")).SetAsString(velmo::RetornaUsuario());
     d.FieldByName(QStringLiteral("DATA_CRIACAO")).SetValue(agora);
 }
 

@@ -104,7 +104,7 @@ public:
     platform::db::UpdateSql Upd_Instrucao;
     platform::ui::DataSource* DSQ_Instrucao_Titulo;
     platform::ui::DBGrid* DBGrid_Instrucao;
-    platform::ui::SpeedButton *b_add_instrucao, *b_del_instrucao;
+    platform::ui::SpeedButton *b_add_instrucao, *b_mod_Instrucao, *b_del_instrucao;
     TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
 
     // "Boleto": the title's slips (the slip service writes them) and the buttons' panel.
@@ -228,6 +228,8 @@ public:
     void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
     // "Exclui": the user's rights, then the protocol's deletion under the order and origin rules.
     void b_del_instrucaoClick(QObject* sender);
+    // "Modifica": the instruction dialog on the current row (only its observation can change).
+    void b_mod_InstrucaoClick(QObject* sender);
     void Q_InstrucaoAfterScroll(platform::db::DataSet& ds);
     void Q_InstrucaoBeforePost(platform::db::DataSet& ds);
     void Q_InstrucaoBeforeDelete(platform::db::DataSet& ds);

@@ -11,6 +11,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 using namespace platform::ui;
 using receivables::TF_Titulo_Receber_Novo;
@@ -93,7 +94,8 @@ TEST_F(InstrucaoTitulo, AnExistingInstructionTakesOnlyANewObservation) {
             i.DBMemo_Observacao->SetText("nova observação");
             i.B_Grava->Press();
         });
-        t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        t.b_mod_Instrucao->Press();
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:nova observação");
 }
@@ -153,7 +155,8 @@ TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstruct
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 2);
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga 9904:.:-");
-    EXPECT_EQ(valorSql("SELECT usuario = upper(session_user) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
+    // The creating user's numeric id, as the instruction screen stores it.
+    EXPECT_EQ(valorSql("SELECT usuario = CAST(velmo.uid() AS varchar) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
                        "WHERE codigo_instrucao = 9904"),
               "t");
 }
@@ -308,7 +311,7 @@ TEST_F(AbaInstrucoes, SentAnsweredAndFinancialReturnRowsStayAndASpeciesChangeIsR
             script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
             i.B_Sair->Press();
         });
-        t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+        t.b_mod_Instrucao->Press();
         // A species change belongs to the instruction screen.
         instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
             codigo(i, "9909");
@@ -325,6 +328,37 @@ TEST_F(AbaInstrucoes, SentAnsweredAndFinancialReturnRowsStayAndASpeciesChangeIsR
     EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9902 AND sequencial_titulo_receber = " +
                        titulo),
               "obs antiga");
+}
+
+TEST_F(AbaInstrucoes, ApprovalLocksModifyAndTheDoubleClickShowsOnlyAnObservation) {
+    executaSql("UPDATE velmo_fin.instrucao_cobranca SET necessita_aprovacao = 1 WHERE codigo_instrucao = 9907;"
+               "UPDATE velmo_fin.instrucao_titulo SET situacao_aprovacao = 'A' WHERE id_instrucao_titulo = 99071");
+    for (int aprovacao : {0, 1}) {
+        SCOPED_TRACE(aprovacao);
+        executaSql("UPDATE velmo.config_velmo SET aprovacao_pagamento = " + std::to_string(aprovacao));
+        abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+            t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+            const struct {
+                long long chave;
+                bool modifica;
+            } linhas[] = {{99071, aprovacao == 0}, {99072, true}};
+            for (const auto& l : linhas) {
+                ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", l.chave));
+                EXPECT_EQ(t.b_mod_Instrucao->isEnabled(), l.modifica) << l.chave;
+            }
+            if (aprovacao) return;
+            // No observation: nothing opens; one: the viewer, read-only.
+            t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+            ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9902));
+            script.ExpectModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [](Form& f) {
+                auto& v = static_cast<receivables::TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
+                EXPECT_EQ(v.DBMemo1->Text(), "obs antiga");
+                EXPECT_TRUE(v.DBMemo1->isReadOnly());
+                v.B_Sair->Press();
+            });
+            t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+        });
+    }
 }
 
 }  // namespace
