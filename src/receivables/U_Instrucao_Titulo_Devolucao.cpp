@@ -116,6 +116,7 @@ void TF_Instrucao_Titulo::confirmaDevolucao() {
         // Inside the wizard's open transaction this joins it; a failure undoes this confirmation
         // only, and every pending line stays for another try.
         platform::db::EmSavepoint(conexao(), QStringLiteral("instrucao_devolucao"), [&] {
+            QList<long long> confirmados;
             for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
                 auto& l = *Q_Instrucao;
                 const QVariant titulo = l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
@@ -130,8 +131,9 @@ void TF_Instrucao_Titulo::confirmaDevolucao() {
                                               {"seq_conta_corrente", conta != 0 ? QVariant(conta) : QVariant()}})
                     .Exec();
                 Sql(Q_RelacionaInstrucao_SQL, {{"id_devolucao_pedido", idDevolucao}, {"sequencial_instrucao_receber", chave}}).Value();
-                velmo::InsereClausulaIn(5, titulo);
+                confirmados << titulo.toLongLong();
             }
+            velmo::InsereClausulaInNumeros(5, confirmados);
         });
     }
     const QString codigo = Edit_Instrucao->text();
