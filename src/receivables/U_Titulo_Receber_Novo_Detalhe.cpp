@@ -461,6 +461,14 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         b_add_instrucao->OnClick = [this](QObject* s) { b_add_instrucaoClick(s); };
         b_del_instrucao->OnClick = [this](QObject* s) { b_del_instrucaoClick(s); };
         b_mod_Instrucao->OnClick = [this](QObject* s) { b_mod_InstrucaoClick(s); };
+        PopupMenu_Instrucao = new PopupMenu(this, QStringLiteral("PopupMenu_Instrucao"));
+        Adiciona_Instrucao = PopupMenu_Instrucao->AddItem(QStringLiteral("Adiciona_Instrucao"), u8("Adiciona"), QKeySequence(Qt::Key_Insert));
+        Exclui_Instrucao =
+            PopupMenu_Instrucao->AddItem(QStringLiteral("Exclui_Instrucao"), u8("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        Adiciona_Instrucao->OnClick = [this](QObject*) { b_add_instrucao->Press(); };
+        Exclui_Instrucao->OnClick = [this](QObject*) { b_del_instrucao->Press(); };
+        AttachPopupMenu(DBGrid_Instrucao, PopupMenu_Instrucao);
+        DBGrid_Instrucao->OnTitleClick = [](Grid& g, int c) { velmo::OrdenaPorColuna(g, c); };
         DBGrid_Instrucao->OnDblClick = [this](QObject* s) { DBGrid_InstrucaoDblClick(s); };
     }
 

@@ -105,6 +105,9 @@ public:
     platform::ui::DataSource* DSQ_Instrucao_Titulo;
     platform::ui::DBGrid* DBGrid_Instrucao;
     platform::ui::SpeedButton *b_add_instrucao, *b_mod_Instrucao, *b_del_instrucao;
+    // The grid's pop-up: "Adiciona" (Insert) and "Exclui" (Ctrl+Del) press their buttons while enabled.
+    platform::ui::PopupMenu* PopupMenu_Instrucao;
+    platform::ui::MenuItem *Adiciona_Instrucao, *Exclui_Instrucao;
     TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
 
     // "Boleto": the title's slips (the slip service writes them) and the buttons' panel.

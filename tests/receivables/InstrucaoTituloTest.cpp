@@ -293,6 +293,7 @@ TEST_F(AbaInstrucoes, SentAnsweredAndFinancialReturnRowsStayAndASpeciesChangeIsR
         for (const auto& l : linhas) {
             ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", l.chave));
             EXPECT_EQ(t.b_del_instrucao->isEnabled(), l.exclui) << l.chave;
+            t.Exclui_Instrucao->Click();  // the pop-up of a disabled button does nothing
         }
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "NUMERO_REMESSA"), "501");
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(2, "SEQUENCIAL_RETORNO"), "99001");
@@ -301,7 +302,7 @@ TEST_F(AbaInstrucoes, SentAnsweredAndFinancialReturnRowsStayAndASpeciesChangeIsR
         ASSERT_TRUE(t.b_del_instrucao->isEnabled());
         script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
         script.Expect("MessageDlg", "Esta instrução foi gerada através da uma devolução financeira", int(mrOk));
-        t.b_del_instrucao->Press();
+        t.Exclui_Instrucao->Click();
         instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
             i.SetActiveControl(i.DBMemo_Observacao);
             i.DBMemo_Observacao->SetText("outra");
