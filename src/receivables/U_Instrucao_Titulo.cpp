@@ -956,7 +956,6 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
                 auto& l = *Q_Instrucao;
                 const QVariant titulo = l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
                 const QVariant especie = l.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value();
-                const qint64 conta = l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
                 std::unique_ptr<Sql> linha;
                 qint64 chave = 0;
                 if (!especie.isNull()) {
@@ -965,14 +964,7 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
                 } else {
                     chave = velmo::RetornaSequencia(kSequencia);
                 }
-                Sql(Ins_InstrucaoTitulo_SQL, {{"sequencial_instrucao_receber", chave},
-                                              {"codigo_instrucao_cobranca", l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()},
-                                              {"sequencial_titulo_receber", titulo},
-                                              {"data", l.FieldByName(QStringLiteral("DATA")).Value()},
-                                              {"complemento", l.FieldByName(QStringLiteral("COMPLEMENTO")).Value()},
-                                              {"observacao", l.FieldByName(QStringLiteral("OBSERVACAO")).Value()},
-                                              {"seq_conta_corrente", conta != 0 ? QVariant(conta) : QVariant()}})
-                    .Exec();
+                insereInstrucao(chave);
                 if (!linha) continue;
                 // 3. A title of origin "D" moving to a slip species of another bank takes the
                 // species' fine and daily interest.
@@ -997,6 +989,19 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
     b_remove->setEnabled(false);
     FocaSePuder(Edit_Instrucao);
     MessageDlg(QStringLiteral("Operação confirmada !"), MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_Instrucao_Titulo::insereInstrucao(qint64 chave) {
+    auto& l = *Q_Instrucao;
+    const qint64 conta = l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
+    Sql(Ins_InstrucaoTitulo_SQL, {{"sequencial_instrucao_receber", chave},
+                                  {"codigo_instrucao_cobranca", l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()},
+                                  {"sequencial_titulo_receber", l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()},
+                                  {"data", l.FieldByName(QStringLiteral("DATA")).Value()},
+                                  {"complemento", l.FieldByName(QStringLiteral("COMPLEMENTO")).Value()},
+                                  {"observacao", l.FieldByName(QStringLiteral("OBSERVACAO")).Value()},
+                                  {"seq_conta_corrente", conta != 0 ? QVariant(conta) : QVariant()}})
+        .Exec();
 }
 
 void TF_Instrucao_Titulo::Atualiza_Dados() {

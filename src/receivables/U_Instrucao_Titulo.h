@@ -127,6 +127,8 @@ private:
     void preparaLinha(bool complemento, const QString& tipoComplemento);
     void preencheLinha(const QVariant& data, const QVariant& complemento, const QVariant& observacao);
     void atualizaTotal();
+    // The current pending line as a row of velmo_fin.instrucao_titulo under this key.
+    void insereInstrucao(qint64 chave);
     // Goods-return mode: the code for the species' collection, the amount of the current title,
     // the confirmation that links each row to the return.
     void escolheInstrucaoDevolucao(bool cobrancaEletronica);

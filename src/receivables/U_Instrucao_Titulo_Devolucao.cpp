@@ -118,18 +118,9 @@ void TF_Instrucao_Titulo::confirmaDevolucao() {
         platform::db::EmSavepoint(conexao(), QStringLiteral("instrucao_devolucao"), [&] {
             QList<long long> confirmados;
             for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
-                auto& l = *Q_Instrucao;
-                const QVariant titulo = l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
-                const qint64 conta = l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
+                const QVariant titulo = Q_Instrucao->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
                 const qint64 chave = velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_instrucao_titulo"));
-                Sql(Ins_InstrucaoTitulo_SQL, {{"sequencial_instrucao_receber", chave},
-                                              {"codigo_instrucao_cobranca", l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()},
-                                              {"sequencial_titulo_receber", titulo},
-                                              {"data", l.FieldByName(QStringLiteral("DATA")).Value()},
-                                              {"complemento", l.FieldByName(QStringLiteral("COMPLEMENTO")).Value()},
-                                              {"observacao", l.FieldByName(QStringLiteral("OBSERVACAO")).Value()},
-                                              {"seq_conta_corrente", conta != 0 ? QVariant(conta) : QVariant()}})
-                    .Exec();
+                insereInstrucao(chave);
                 Sql(Q_RelacionaInstrucao_SQL, {{"id_devolucao_pedido", idDevolucao}, {"sequencial_instrucao_receber", chave}}).Value();
                 confirmados << titulo.toLongLong();
             }
