@@ -12,3 +12,7 @@ ALTER TABLE velmo_rh.funcionario
 -- Not 0: an approved instruction that needs approval can no longer be changed.
 ALTER TABLE velmo.config_velmo
   ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) NOT NULL DEFAULT 0;
+
+-- The creating user's name, filled by the database.
+ALTER TABLE velmo_fin.instrucao_titulo
+  ALTER COLUMN usuario_criacao SET DEFAULT upper(session_user);

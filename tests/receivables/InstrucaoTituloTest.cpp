@@ -156,7 +156,7 @@ TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstruct
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga 9904:.:-");
     // The creating user's numeric id, as the instruction screen stores it.
-    EXPECT_EQ(valorSql("SELECT usuario = CAST(velmo.uid() AS varchar) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
+    EXPECT_EQ(valorSql("SELECT usuario = CAST(velmo.uid() AS varchar) AND usuario_criacao = upper(session_user) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
                        "WHERE codigo_instrucao = 9904"),
               "t");
 }
