@@ -1,7 +1,7 @@
 -- Demo data of the instructions a goods return gives: company 1's codes for deposit collection,
 -- classification and a rebate on another sale sent to the bank, the Bradesco slip species
 -- collected electronically, and two returned orders copied from the first order of load 1 with
--- open titles of their own: order 17701 (two titles, return 1771) and order 17702 (one title
+-- open titles of their own: order 8771 (titles 17701, 17702, return 1771) and order 8772 (title 17703
 -- that already holds an earlier due-date instruction, return 1772).
 INSERT INTO velmo_fin.instrucao_cobranca (codigo_instrucao, descricao, complemento, tipo_complemento, visivel_titulo_receber)
 VALUES (1771, 'ABATIMENTO POR DEVOLUÇÃO PARCIAL (DEPÓSITO)', 1, 'N', 1),
@@ -21,7 +21,7 @@ SELECT n.k, n.k, p.codigo_empresa, date_trunc('day', velmo.sysdate()) - interval
        date_trunc('day', velmo.sysdate()) - interval '5 days', p.codigo_cliente, p.codigo_representante,
        p.sequencial_categoria_pedido, p.sequencial_tabela_preco, p.sequencial_condicao_pagamento, p.id_especie_cobranca,
        p.sequencial_regiao_venda, 'A', 'I', 0, 'DEMO', 'Pedido devolvido ' || n.k
-  FROM velmo_ven.pedido p CROSS JOIN (VALUES (17701), (17702)) n (k)
+  FROM velmo_ven.pedido p CROSS JOIN (VALUES (8771), (8772)) n (k)
  WHERE p.sequencial_pedido = 101;
 
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
@@ -35,10 +35,10 @@ SELECT x.k, 'DV' || x.k || '-1', 1, 1, 1, t.codigo_cliente, 237, 1, h.d - interv
  CROSS JOIN (VALUES (17701, 25, 1500.00), (17702, 55, 1500.00), (17703, 30, 2480.00)) x (k, dias, valor)
  WHERE t.sequencial_titulo_receber = 9604;
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_pedido)
-VALUES (17701, 17701), (17702, 17701), (17703, 17702);
+VALUES (17701, 8771), (17702, 8771), (17703, 8772);
 
 INSERT INTO velmo_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, data)
-VALUES (1771, 17701, velmo.sysdate()), (1772, 17702, velmo.sysdate());
+VALUES (1771, 8771, velmo.sysdate()), (1772, 8772, velmo.sysdate());
 
 INSERT INTO velmo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento, data, data_criacao, observacao)
 VALUES (17703, 1712, to_char(velmo.sysdate() + interval '40 days', 'DD/MM/YYYY'), velmo.sysdate() - interval '2 days',

@@ -46,8 +46,6 @@ QString geral(const rtl::Decimal& v) { return rtl::FloatToStr(v); }
 
 platform::db::Database& conexao() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
-const QString kExclusaoConfirmados =
-    QStringLiteral("AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 5)");
 
 }  // namespace instrucao_devolucao
 using namespace instrucao_devolucao;
@@ -133,7 +131,7 @@ void TF_Instrucao_Titulo::confirmaDevolucao() {
     b_confirmar->setEnabled(false);
     b_remove->setEnabled(false);
     const QVariant pedido = Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value();
-    sqlDevolucao_ += u'\n' + kExclusaoConfirmados;
+    sqlDevolucao_ += u'\n' + QString::fromUtf8(Q_ExclusaoConfirmados_SQL);
     Q_Titulo->Close();
     Q_Titulo->SetSql(sqlDevolucao_);
     Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);

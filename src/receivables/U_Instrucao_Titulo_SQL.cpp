@@ -155,6 +155,9 @@ const char Del_InstrucoesDevolucao_SQL[] =
     " WHERE id_instrucao_titulo IN (SELECT id_instrucao_titulo FROM velmo_ven.devolucao_pedido_instrucao\n"
     "                                WHERE id_devolucao_pedido = CAST(:id_devolucao_pedido AS numeric))";
 
+const char Q_ExclusaoConfirmados_SQL[] =
+    "AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 5)";
+
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Empresa_Instrucao_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Titulo_Instrucao_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Titulo_Vencimento_SQL);

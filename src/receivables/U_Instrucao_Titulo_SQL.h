@@ -30,5 +30,7 @@ extern const char Q_CobrancaEletronica_SQL[];
 extern const char Q_RelacionaInstrucao_SQL[];
 extern const char Q_VerificaInstrucao_SQL[];
 extern const char Del_InstrucoesDevolucao_SQL[];
+// The line appended to the order's title text after a confirmation (a condition, not a statement).
+extern const char Q_ExclusaoConfirmados_SQL[];
 
 }  // namespace receivables

@@ -22,12 +22,12 @@ using receivables::TF_Instrucao_Titulo_Detalhe;
 
 namespace {
 
-// The goods-return screen: the kind, extent and totals of a return of order 17701 (return 1771).
+// The goods-return screen: the kind, extent and totals of a return of order 8771 (return 1771).
 class TelaDevolucao : public invoicing::TF_DevolucaoMercadoria {
 public:
     TelaDevolucao() : itens(nullptr, QStringLiteral("Data_Base")), parametros(nullptr, QStringLiteral("Data_Base")),
                       representante(nullptr, QStringLiteral("Data_Base")) {
-        sequencial_pedido = 17701;
+        sequencial_pedido = 8771;
         id_devolucao_pedido = 1771;
         codigo_empresa = 1;
         parametros.SetSql(QString::fromUtf8(invoicing::Q_Parametros_Devolucao_SQL));
