@@ -28,8 +28,12 @@ public:
     // The supplier code under which the customer is paid back, and the amount, for a payable title.
     QVariant codigo_fornecedor_titulo, valor_titulo;
     // The returned items (SEQUENCIAL_PRODUTO, QUANTIDADE, DESCONTO, TOTAL_DESCONTO) over
-    // VELMO_VEN.TEMP_ITEM_PEDIDO, open.
+    // VELMO_VEN.TEMP_ITEM_PEDIDO, open; each row also carries the totals over the whole return
+    // that the collection instructions take: TOTAL_DESCONTO_2, TOTAL_VALOR_ICMS_ST, TOTAL_GERAL
+    // and DESCONTO_SOBREPRECO.
     platform::db::DataSet* Q_WorkItemPedido = nullptr;
+    // The commission type of the order's agent (COMPOSICAO; "O": over-price), open; may be none.
+    platform::db::DataSet* Q_Representante = nullptr;
     // VELMO_FIN.PARAMETROS of the company, open (the instruction codes of each kind).
     platform::db::DataSet* Q_Parametros = nullptr;
     // The text of the order's open titles (parameter SEQUENCIAL_PEDIDO).

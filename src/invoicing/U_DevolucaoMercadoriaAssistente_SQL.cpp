@@ -139,12 +139,18 @@ const char UPD_Pedido_Delete_SQL[] =
 const char Q_Parametros_Devolucao_SQL[] =
     "SELECT codigo_empresa, codigo_instrucao_parcial, codigo_instrucao_integral, codigo_bonificacao, classificacao_sem_envio, "
     "devolucao_outra_venda_s_envio FROM velmo_fin.parametros WHERE codigo_empresa = CAST(:codigo_empresa AS numeric)";
+// The order's open titles as the instruction screen lists them; it ends in its conditions, since
+// that screen appends one.
 const char Q_InstrucaoTitulo_SQL[] =
-    "SELECT t.sequencial_titulo_receber, t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, "
-    "t.valor - COALESCE(t.valor_recebido, 0) AS valor_aberto FROM velmo_fin.titulo_receber t "
-    "WHERE t.data_baixa IS NULL AND t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber "
-    "FROM velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = CAST(:SEQUENCIAL_PEDIDO AS numeric)) "
-    "ORDER BY t.data_vencimento, t.numero_titulo";
+    "SELECT T.Sequencial_Titulo_Receber \"Chave\", T.Numero_Titulo \"Numero\", T.Codigo_Empresa \"Codigo Empresa\",\n"
+    "       T.Codigo_Especie \"Especie\", T.Descricao_Titulo \"Favorecido\", T.Data_Vencimento \"Vencimento\", T.Valor \"Valor\",\n"
+    "       T.Codigo_Cliente \"Codigo Cliente\", T.Data_Emissao \"Data Emissão\", T.Origem \"Origem\", T.Codigo_Banco \"Codigo Banco\",\n"
+    "       T.Abatimento, T.numero_titulo_banco,\n"
+    "       VELMO_FIN.PKG_TITULO_RECEBER__VALOR_ABERTO(T.Sequencial_Titulo_Receber) VALOR_ABERTO\n"
+    "  FROM VELMO_FIN.V_Titulo_Receber T\n"
+    " WHERE T.Data_Baixa is null\n"
+    "   AND T.Sequencial_Titulo_Receber IN (SELECT R.sequencial_titulo_receber FROM VELMO_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+    "                                        WHERE R.SEQUENCIAL_PEDIDO = CAST(:SEQUENCIAL_PEDIDO AS numeric))\n";
 
 VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_PesquisaMotivo_SQL);
 VELMO_SQL_CATALOG(DevolucaoMercadoriaAssistente, Q_Motivo_SQL);

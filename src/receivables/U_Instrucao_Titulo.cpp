@@ -142,6 +142,8 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(Form* owner) : TF_Single_Form(owner) {
     Q_PastasFechadas = consultaTela(this, "Q_PastasFechadas", Q_PastasFechadas_SQL);
     Q_Auxiliar = consultaTela(this, "Q_Auxiliar", nullptr);
     Q_Parametro = consultaTela(this, "Q_Parametro", Q_Parametro_Instrucao_SQL);
+    Q_Parametros_Financeiro = consultaTela(this, "Q_Parametros_Financeiro", Q_Parametros_Financeiro_SQL);
+    OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
     Q_Instrucao = new platform::db::MemTable(this);
     Q_Instrucao->setObjectName(QStringLiteral("Q_Instrucao"));
     const struct {
@@ -401,6 +403,11 @@ void TF_Instrucao_Titulo::FormShow(QObject* sender) {
     Q_Parametro->Close();
     Q_Parametro->ParamByName(QStringLiteral("empresa")).setValue(velmo::RetornaEmpresa());
     Q_Parametro->Open();
+    if (devolucao) {
+        Q_Parametros_Financeiro->Close();
+        Q_Parametros_Financeiro->ParamByName(QStringLiteral("empresa")).setValue(velmo::RetornaEmpresa());
+        Q_Parametros_Financeiro->Open();
+    }
     ExibeMoraMulta(InstrucaoAlteraEspecie(), numeroOuZero(Edit_Especie->text()));
 }
 
@@ -686,6 +693,10 @@ void TF_Instrucao_Titulo::Edit_EspecieExit(QObject*) {
         }
     }
     Lb_Especie->SetCaption(descricao);
+    if (devolucao && numero) {
+        const QVariant eletronica = Sql(Q_CobrancaEletronica_SQL, {{"id", especie}}).Value();
+        if (!eletronica.isNull()) escolheInstrucaoDevolucao(eletronica.toInt() == 1);
+    }
 }
 
 void TF_Instrucao_Titulo::ConfereEmpresaLocal(bool pesquisa) {
@@ -868,6 +879,7 @@ void TF_Instrucao_Titulo::b_adicionaClick(QObject*) {
     // 3.
     insereLinha();
     preparaLinha(i.complemento, i.tipoComplemento);
+    if (devolucao) Q_Instrucao->FieldByName(QStringLiteral("COMPLEMENTO")).SetAsString(complementoDevolucao());
     std::vector<int> selecionados = DBGrid1->SelectedRecords();
     if (selecionados.size() < 2) {
         // 4. One title: the current row.
@@ -924,11 +936,14 @@ void TF_Instrucao_Titulo::b_removeClick(QObject*) {
     valor_total -= Q_Instrucao->FieldByName(QStringLiteral("VALOR")).AsDecimal();
     Q_Instrucao->Delete();
     if (!devolucao) Montar_SQL_Titulo();
+    else if (Q_Instrucao->Active() && !Q_Instrucao->IsEmpty())
+        Q_Titulo->Locate(QStringLiteral("CHAVE"), Q_Instrucao->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
     atualizaTotal();
 }
 
 void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    if (devolucao) return confirmaDevolucao();
     // Read before the transaction: a setting that cannot be read must not spoil it.
     const bool moraPeloPercentual = configuracao("CALCULO_MORA") == QLatin1String("METODO_C");
     const bool multaPeloValor = configuracao("CALCULO_MULTA") == QLatin1String("METODO_C");
@@ -941,7 +956,6 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
                 auto& l = *Q_Instrucao;
                 const QVariant titulo = l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
                 const QVariant especie = l.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value();
-                const qint64 conta = l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
                 std::unique_ptr<Sql> linha;
                 qint64 chave = 0;
                 if (!especie.isNull()) {
@@ -950,14 +964,7 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
                 } else {
                     chave = velmo::RetornaSequencia(kSequencia);
                 }
-                Sql(Ins_InstrucaoTitulo_SQL, {{"sequencial_instrucao_receber", chave},
-                                              {"codigo_instrucao_cobranca", l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()},
-                                              {"sequencial_titulo_receber", titulo},
-                                              {"data", l.FieldByName(QStringLiteral("DATA")).Value()},
-                                              {"complemento", l.FieldByName(QStringLiteral("COMPLEMENTO")).Value()},
-                                              {"observacao", l.FieldByName(QStringLiteral("OBSERVACAO")).Value()},
-                                              {"seq_conta_corrente", conta != 0 ? QVariant(conta) : QVariant()}})
-                    .Exec();
+                insereInstrucao(chave);
                 if (!linha) continue;
                 // 3. A title of origin "D" moving to a slip species of another bank takes the
                 // species' fine and daily interest.
@@ -982,6 +989,19 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
     b_remove->setEnabled(false);
     FocaSePuder(Edit_Instrucao);
     MessageDlg(QStringLiteral("Operação confirmada !"), MsgDlgType::mtInformation, mbOK);
+}
+
+void TF_Instrucao_Titulo::insereInstrucao(qint64 chave) {
+    auto& l = *Q_Instrucao;
+    const qint64 conta = l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
+    Sql(Ins_InstrucaoTitulo_SQL, {{"sequencial_instrucao_receber", chave},
+                                  {"codigo_instrucao_cobranca", l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value()},
+                                  {"sequencial_titulo_receber", l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()},
+                                  {"data", l.FieldByName(QStringLiteral("DATA")).Value()},
+                                  {"complemento", l.FieldByName(QStringLiteral("COMPLEMENTO")).Value()},
+                                  {"observacao", l.FieldByName(QStringLiteral("OBSERVACAO")).Value()},
+                                  {"seq_conta_corrente", conta != 0 ? QVariant(conta) : QVariant()}})
+        .Exec();
 }
 
 void TF_Instrucao_Titulo::Atualiza_Dados() {
@@ -1012,6 +1032,7 @@ using namespace instrucao_tela;
 void TF_Instrucao_Titulo::InstrucaoDevolucao(const velmo::telas::InstrucaoDevolucao& pedido) {
     devolucao = true;
     Q_Titulo->Close();
+    sqlDevolucao_ = pedido.sqlTitulos;
     Q_Titulo->SetSql(pedido.sqlTitulos);
     Q_Titulo->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido.sequencialPedido);
     Q_Titulo->Open();

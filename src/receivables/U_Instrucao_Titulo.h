@@ -50,6 +50,8 @@ public:
 
     platform::db::Query *Q_Empresa, *Q_Titulo, *Q_Titulo_Vencimento, *Q_Titulo_Emissao, *Q_PastasFechadas, *Q_Auxiliar,
         *Q_Parametro;
+    // Goods-return mode: the instruction codes of the session's company.
+    platform::db::Query* Q_Parametros_Financeiro;
     // The pending lines: in memory only, written by the confirmation.
     platform::db::MemTable* Q_Instrucao;
     platform::ui::DataSource *DS_Empresa, *DS_Titulo, *DS_Instrucao;
@@ -113,6 +115,10 @@ public:
 
     // The goods-return wizard's preparation: the return's titles, the proposed instruction.
     void InstrucaoDevolucao(const velmo::telas::InstrucaoDevolucao& pedido);
+    // Goods-return mode: an instructed total that differs from the return's may keep the screen open.
+    void FormClose(QObject* sender, platform::ui::CloseAction& action);
+    // An amount to cents, a third decimal of 5 or more rounding up (below zero, toward zero).
+    static rtl::Decimal Truncar(const rtl::Decimal& Valor);
 
 private:
     QString textoBase() const;
@@ -121,6 +127,15 @@ private:
     void preparaLinha(bool complemento, const QString& tipoComplemento);
     void preencheLinha(const QVariant& data, const QVariant& complemento, const QVariant& observacao);
     void atualizaTotal();
+    // The current pending line as a row of velmo_fin.instrucao_titulo under this key.
+    void insereInstrucao(qint64 chave);
+    // Goods-return mode: the code for the species' collection, the amount of the current title,
+    // the confirmation that links each row to the return.
+    void escolheInstrucaoDevolucao(bool cobrancaEletronica);
+    QString complementoDevolucao() const;
+    void confirmaDevolucao();
+    // The order's title text as the wizard gave it, with the exclusions of the confirmations.
+    QString sqlDevolucao_;
     QString valorPesquisa_;
     // The instruction of the lines being added: its description, whether it changes the species.
     QString descricaoLinha_;

@@ -128,6 +128,36 @@ const char Upd_TituloMoraMulta_SQL[] =
     "UPDATE velmo_fin.titulo_receber SET multa = CAST(:multa AS numeric), mora_diaria = CAST(:mora_diaria AS numeric)\n"
     " WHERE sequencial_titulo_receber = CAST(:titulo AS numeric)";
 
+const char Q_Parametros_Financeiro_SQL[] =
+    "SELECT codigo_instrucao_parcial, codigo_instrucao_integral, instrucao_parcial_deposito, instrucao_integral_deposito,\n"
+    "       classificacao_sem_envio, classificacao_com_envio, devolucao_outra_venda_c_envio, devolucao_outra_venda_s_envio\n"
+    "  FROM velmo_fin.parametros WHERE codigo_empresa = CAST(:empresa AS numeric)";
+
+const char Q_CobrancaEletronica_SQL[] =
+    "SELECT cobranca_eletronica FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = CAST(:id AS numeric)";
+
+const char Q_RelacionaInstrucao_SQL[] =
+    "SELECT velmo_ven.pkg_devolucao_pedido__relaciona_instrucao(CAST(:id_devolucao_pedido AS numeric),\n"
+    "                                                           CAST(:sequencial_instrucao_receber AS numeric))";
+
+// A complement is an amount with a decimal comma and no thousands separator; any other text
+// counts as nothing.
+const char Q_VerificaInstrucao_SQL[] =
+    "SELECT COALESCE(SUM(CASE WHEN replace(trim(I.complemento), ',', '.') ~ '^-?[0-9]+(\\.[0-9]+)?$'\n"
+    "                         THEN CAST(replace(trim(I.complemento), ',', '.') AS numeric) ELSE 0 END), 0) AS VALOR\n"
+    "  FROM velmo_fin.instrucao_titulo I\n"
+    " WHERE I.codigo_instrucao = CAST(:codigo_instrucao_cobranca AS numeric)\n"
+    "   AND I.sequencial_titulo_receber IN (SELECT R.sequencial_titulo_receber FROM velmo_fin.relacionamento_titulo_receber R\n"
+    "                                        WHERE R.sequencial_pedido = CAST(:sequencial_pedido AS numeric))";
+
+const char Del_InstrucoesDevolucao_SQL[] =
+    "DELETE FROM velmo_fin.instrucao_titulo\n"
+    " WHERE id_instrucao_titulo IN (SELECT id_instrucao_titulo FROM velmo_ven.devolucao_pedido_instrucao\n"
+    "                                WHERE id_devolucao_pedido = CAST(:id_devolucao_pedido AS numeric))";
+
+const char Q_ExclusaoConfirmados_SQL[] =
+    "AND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 5)";
+
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Empresa_Instrucao_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Titulo_Instrucao_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Titulo_Vencimento_SQL);
@@ -147,5 +177,10 @@ VELMO_SQL_CATALOG(InstrucaoTitulo, Q_ContaCorrenteDados_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_LinhaEspecie_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Ins_InstrucaoTitulo_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Upd_TituloMoraMulta_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Parametros_Financeiro_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Q_CobrancaEletronica_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Q_RelacionaInstrucao_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Q_VerificaInstrucao_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Del_InstrucoesDevolucao_SQL);
 
 }  // namespace receivables

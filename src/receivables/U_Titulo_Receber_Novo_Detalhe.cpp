@@ -12,12 +12,15 @@
 #include "invoicing/U_DevolucaoMercadoriaAssistente.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao_SQL.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_SQL.h"
 
 namespace receivables {
@@ -426,20 +429,46 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         Q_Instrucao = velmo::CriaConsulta(this, "Q_Instrucao", Q_Instrucao_SQL);
         velmo::LigaAtualizacao(*Q_Instrucao, Upd_Instrucao, Upd_Instrucao_Insert_SQL, Upd_Instrucao_Modify_SQL, Upd_Instrucao_Delete_SQL);
         Q_Instrucao->AfterInsert = [this](DataSet& d) { Q_InstrucaoAfterInsert(d); };
+        Q_Instrucao->AfterOpen = [this](DataSet& d) { Q_InstrucaoAfterScroll(d); };
+        Q_Instrucao->AfterScroll = [this](DataSet& d) { Q_InstrucaoAfterScroll(d); };
+        Q_Instrucao->BeforePost = [this](DataSet& d) { Q_InstrucaoBeforePost(d); };
+        Q_Instrucao->BeforeDelete = [this](DataSet& d) { Q_InstrucaoBeforeDelete(d); };
         DSQ_Instrucao_Titulo = new DataSource(this, QStringLiteral("DSQ_Instrucao_Titulo"), Q_Instrucao);
-        DBGrid_Instrucao = gradeLeitura(TabSheet5, "DBGrid_Instrucao", DSQ_Instrucao_Titulo, {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
-                                      {.Caption = "Instrução", .FieldName = "CODIGO_INSTRUCAO_COBRANCA", .Width = 70},
-                                      {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 260},
-                                      {.Caption = "Complemento", .FieldName = "COMPLEMENTO", .Width = 120}});
+        DBGrid_Instrucao = gradeLeitura(TabSheet5, "DBGrid_Instrucao", DSQ_Instrucao_Titulo,
+                                        {{.Caption = "Chave", .FieldName = "SEQUENCIAL_INSTRUCAO_RECEBER", .Width = 60},
+                                         {.Caption = "Data", .FieldName = "DATA", .Width = 110},
+                                         {.Caption = "Usuário", .FieldName = "USERNAME", .Width = 90},
+                                         {.Caption = "Instrução", .FieldName = "CODIGO_INSTRUCAO_COBRANCA", .Width = 70},
+                                         {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 260},
+                                         {.Caption = "Complemento", .FieldName = "COMPLEMENTO", .Width = 120},
+                                         {.Caption = "Observação", .FieldName = "OBSERVACAO_MOSTRAR", .Width = 200},
+                                         {.Caption = "Remessa", .FieldName = "NUMERO_REMESSA", .Width = 70},
+                                         {.Caption = "Retorno", .FieldName = "SEQUENCIAL_RETORNO", .Width = 70},
+                                         {.Caption = "Data Remessa", .FieldName = "DATA_REMESSA", .Width = 110},
+                                         {.Caption = "Data Retorno", .FieldName = "DATA_RETORNO", .Width = 110},
+                                         {.Caption = "Data Criação", .FieldName = "DATA_CRIACAO", .Width = 120}});
+        DBGrid_Instrucao->setToolTip(u8("Duplo clique para mostrar a observação"));
         vi->addWidget(DBGrid_Instrucao, 1);
         auto* botoes = new QHBoxLayout();
-        b_add_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_add_instrucao"), u8("Adicionar Instrução"));
-        b_del_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_del_instrucao"), u8("Excluir Instrução"));
+        b_add_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_add_instrucao"), u8("Adiciona"));
+        b_mod_Instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_mod_Instrucao"), u8("Modifica"));
+        b_del_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_del_instrucao"), u8("Exclui"));
         botoes->addWidget(b_add_instrucao);
+        botoes->addWidget(b_mod_Instrucao);
         botoes->addWidget(b_del_instrucao);
         botoes->addStretch();
         vi->addLayout(botoes);
         b_add_instrucao->OnClick = [this](QObject* s) { b_add_instrucaoClick(s); };
+        b_del_instrucao->OnClick = [this](QObject* s) { b_del_instrucaoClick(s); };
+        b_mod_Instrucao->OnClick = [this](QObject* s) { b_mod_InstrucaoClick(s); };
+        PopupMenu_Instrucao = new PopupMenu(this, QStringLiteral("PopupMenu_Instrucao"));
+        Adiciona_Instrucao = PopupMenu_Instrucao->AddItem(QStringLiteral("Adiciona_Instrucao"), u8("Adiciona"), QKeySequence(Qt::Key_Insert));
+        Exclui_Instrucao =
+            PopupMenu_Instrucao->AddItem(QStringLiteral("Exclui_Instrucao"), u8("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+        Adiciona_Instrucao->OnClick = [this](QObject*) { b_add_instrucao->Press(); };
+        Exclui_Instrucao->OnClick = [this](QObject*) { b_del_instrucao->Press(); };
+        AttachPopupMenu(DBGrid_Instrucao, PopupMenu_Instrucao);
+        DBGrid_Instrucao->OnTitleClick = [](Grid& g, int c) { velmo::OrdenaPorColuna(g, c); };
         DBGrid_Instrucao->OnDblClick = [this](QObject* s) { DBGrid_InstrucaoDblClick(s); };
     }
 
@@ -1322,12 +1351,107 @@ void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
     // The instruction's statements may change the stored title: its row is read back in their transaction.
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
+    if (auto* f = MainTable ? MainTable->FindField(QStringLiteral("VALOR_ATUALIZADO")) : nullptr)
+        if (!f->IsNull() && f->AsDecimal().isZero()) gerou_abatimento_integral = 1;
+    HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
+    HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
+    Q_InstrucaoAfterScroll(*Q_Instrucao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_mod_InstrucaoClick(QObject*) {
+    if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    if (Q_Instrucao->FieldByName(QStringLiteral("OBSERVACAO")).AsString().isEmpty()) return;
+    auto* v = Form::Create<TF_Titulo_Receber_Novo_Observacao_Instrucao>(this, DSQ_Instrucao_Titulo);
+    v->DBMemo1->setReadOnly(true);
+    try {
+        v->ShowModal();
+    } catch (...) {
+        v->Free();
+        throw;
+    }
+    v->Free();
+}
+
+namespace aba_instrucoes {
+const char kDevolucaoFinanceira[] =
+    "Esta instrução foi gerada através da uma devolução financeira, utilize este programa (Devolução Financeira) para efetuar a "
+    "manutenção da instrução.";
+}  // namespace aba_instrucoes
+
+void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(QObject*) {
+    if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    const QVariant codigo = Q_Instrucao->FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value();
+    platform::db::Sql direitos(Q_PermissaoExcluirInstrucao_SQL, {{"CODIGO", codigo}});
+    auto& q = direitos.Open();
+    if (q.FieldByName(QStringLiteral("PERMITE_EXCLUIR_INSTRUCOES")).AsInteger() == 0) {
+        MessageDlg(u8("Usuário não possui permissão para excluir a Instrução !"), MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    if (q.FieldByName(QStringLiteral("PERMISSAO_USUARIO")).AsInteger() == 0) {
+        MessageDlg(u8("Operação não permitida! Usuário: \"") + velmo::RetornaUsuario() +
+                       u8("\", não tem permissão na instrução de cobrança.  Por favor, verifique!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
-    F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
+    F_Titulo_Receber_Novo_Detalhe_Instrucao->ExcluiRegistro(Q_Instrucao);
+    HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
+    HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
+    Q_InstrucaoAfterScroll(*Q_Instrucao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(DataSet& d) {
+    const bool linhas = d.Active() && !d.IsEmpty();
+    b_del_instrucao->setEnabled(linhas && d.FieldByName(QStringLiteral("SEQUENCIAL_RETORNO")).IsNull() &&
+                                d.FieldByName(QStringLiteral("NUMERO_REMESSA")).IsNull());
+    bool modifica = linhas;
+    if (linhas && velmo::RetornaConfig(QStringLiteral("aprovacao_pagamento")).toInt() != 0)
+        modifica = !(d.FieldByName(QStringLiteral("NECESSITA_APROVACAO")).AsInteger() == 1 &&
+                     d.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString() == QLatin1String("A"));
+    b_mod_Instrucao->setEnabled(modifica);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(DataSet& d) {
+    // Rules 3 and 5: a species change has a screen of its own, and so has a financial return.
+    const QVariant codigo = d.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value();
+    if (d.State() == platform::db::DataSetState::Insert && !codigo.isNull() &&
+        velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("CAMPO_MODIFICACAO"),
+                                 QStringLiteral("CODIGO_INSTRUCAO"), QString(), codigo)
+                .toString() == QLatin1String("I")) {
+        MessageBox(u8("ATENÇÃO: Instrução que altera a espécie de cobrança do titulo deverá ser cadastrada a partir do programa "
+                      "específico para inclusão de instruções -> \"Cadastro de Instruções\""),
+                   u8(".:: Atenção ::."), MB_ICONINFORMATION);
+        rtl::Abort();
+    }
+    if (auto* f = d.FindField(QStringLiteral("OBSERVACAO_MOSTRAR"))) f->SetValue(d.FieldByName(QStringLiteral("OBSERVACAO")).AsString().left(250));
+    if (!d.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).IsNull()) {
+        MessageDlg(u8(aba_instrucoes::kDevolucaoFinanceira), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(DataSet& d) {
+    if (d.FieldByName(QStringLiteral("ATUALIZA_TITULO")).AsInteger() == 1) {
+        const QVariant ultima =
+            platform::db::Sql(Q_UltimaInstrucaoAtualizaTitulo_SQL, {{"SEQUENCIAL", d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}})
+                .Value();
+        if (!ultima.isNull() && ultima.toDateTime() != d.FieldByName(QStringLiteral("DATA_CRIACAO")).AsDateTime()) {
+            MessageDlg(u8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+                          "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída."),
+                       MsgDlgType::mtError, mbOK);
+            rtl::Abort();
+        }
+    }
+    if (!d.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).IsNull()) {
+        MessageDlg(u8(aba_instrucoes::kDevolucaoFinanceira), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(DataSet& d) {
@@ -1335,7 +1459,8 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(DataSet& d) {
     d.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).SetValue(velmo::RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_INSTRUCAO_TITULO")));
     d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(valor("SEQUENCIAL_TITULO_RECEBER"));
     d.FieldByName(QStringLiteral("DATA")).SetValue(agora.date());
-    d.FieldByName(QStringLiteral("USUARIO")).SetAsString(velmo::RetornaUsuario());
+    d.FieldByName(QStringLiteral("USUARIO")).SetAsString(QString::number(velmo::RetornaCodigoUsuario()));
+    d.FieldByName(QStringLiteral("USERNAME")).SetAsString(velmo::RetornaUsuario());
     d.FieldByName(QStringLiteral("DATA_CRIACAO")).SetValue(agora);
 }
 

@@ -112,7 +112,10 @@ public:
     platform::db::UpdateSql Upd_Instrucao;
     platform::ui::DataSource* DSQ_Instrucao_Titulo;
     platform::ui::DBGrid* DBGrid_Instrucao;
-    platform::ui::SpeedButton *b_add_instrucao, *b_del_instrucao;
+    platform::ui::SpeedButton *b_add_instrucao, *b_mod_Instrucao, *b_del_instrucao;
+    // The grid's pop-up: "Adiciona" (Insert) and "Exclui" (Ctrl+Del) press their buttons while enabled.
+    platform::ui::PopupMenu* PopupMenu_Instrucao;
+    platform::ui::MenuItem *Adiciona_Instrucao, *Exclui_Instrucao;
     TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr;
 
     // "Boleto": the title's slips (the slip service writes them) and the buttons' panel.
@@ -234,6 +237,13 @@ public:
     void b_add_instrucaoClick(QObject* sender);
     void DBGrid_InstrucaoDblClick(QObject* sender);
     void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
+    // "Exclui": the user's rights, then the protocol's deletion under the order and origin rules.
+    void b_del_instrucaoClick(QObject* sender);
+    // "Modifica": the instruction dialog on the current row (only its observation can change).
+    void b_mod_InstrucaoClick(QObject* sender);
+    void Q_InstrucaoAfterScroll(platform::db::DataSet& ds);
+    void Q_InstrucaoBeforePost(platform::db::DataSet& ds);
+    void Q_InstrucaoBeforeDelete(platform::db::DataSet& ds);
     void Q_BorderoAfterOpen(platform::db::DataSet& ds);
     void Q_ResumoAfterOpen(platform::db::DataSet& ds);
     void Q_CotacaoBeforeOpen(platform::db::DataSet& ds);

@@ -235,7 +235,7 @@ TEST_F(AssistenteDevolucao, AGroupedOrderTakesTheNoteAndTitlesOfItsFirstDistribu
         QStringList titulos;
         script.ExpectModal("F_Instrucao_Titulo", [&titulos](Form& f) {
             auto& q = *static_cast<receivables::TF_Instrucao_Titulo&>(f).Q_Titulo;
-            for (q.First(); !q.Eof(); q.Next()) titulos << q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+            for (q.First(); !q.Eof(); q.Next()) titulos << q.FieldByName(QStringLiteral("NUMERO")).AsString();
             f.SetModalResult(mrOk);
         });
         w.B_Instrucao->Press();

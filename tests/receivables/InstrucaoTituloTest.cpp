@@ -11,6 +11,7 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
 
 using namespace platform::ui;
 using receivables::TF_Titulo_Receber_Novo;
@@ -93,7 +94,8 @@ TEST_F(InstrucaoTitulo, AnExistingInstructionTakesOnlyANewObservation) {
             i.DBMemo_Observacao->SetText("nova observação");
             i.B_Grava->Press();
         });
-        t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        t.b_mod_Instrucao->Press();
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:nova observação");
 }
@@ -153,7 +155,8 @@ TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstruct
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 2);
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga 9904:.:-");
-    EXPECT_EQ(valorSql("SELECT usuario = upper(session_user) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
+    // The creating user's numeric id, as the instruction screen stores it.
+    EXPECT_EQ(valorSql("SELECT usuario = CAST(velmo.uid() AS varchar) AND usuario_criacao = upper(session_user) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
                        "WHERE codigo_instrucao = 9904"),
               "t");
 }
@@ -213,6 +216,150 @@ TEST_F(InstrucaoTitulo, ANewInstructionOnANewTitleTakesTheServerDateAndCannotCha
     lista->B_Novo->Press();
     db().exec("RESET velmo.sysdate_offset");
     EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9903"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// Title-updating instructions 9907 (older) and 9908 (newer) beside the demo's 9902; the user's
+// right to delete comes from a velmo_rh.funcionario row, inserted when `direito` is given.
+class AbaInstrucoes : public InstrucaoTitulo {
+protected:
+    void SetUp() override {
+        InstrucaoTitulo::SetUp();
+        executaSql("INSERT INTO velmo_fin.instrucao_cobranca (codigo_instrucao, descricao, complemento, visivel_titulo_receber, "
+                   "atualiza_titulo, campo_modificacao) VALUES (9907, 'ABATER VALOR', 0, 1, 1, 'V'), (9909, 'TROCAR ESPECIE', 0, 1, 0, 'I');"
+                   "INSERT INTO velmo_fin.instrucao_titulo (id_instrucao_titulo, sequencial_titulo_receber, codigo_instrucao, complemento, "
+                   "data, data_criacao) VALUES (99071, " + titulo + ", 9907, '.', '2026-01-06', '2026-01-06 09:00:00'), "
+                   "(99072, " + titulo + ", 9907, '.', '2026-01-07', '2026-01-07 09:00:00')");
+    }
+    void direito(int permite) {
+        executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, permite_excluir_instrucoes) "
+                   "VALUES (99001, upper(session_user), " + std::to_string(permite) + ")");
+    }
+    void exclui(TF_Titulo_Receber_Novo_Detalhe& t, long long chave) {
+        ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", chave));
+        t.b_del_instrucao->Press();
+    }
+    std::string chaves() {
+        return valorSql("SELECT string_agg(CAST(id_instrucao_titulo AS text), ' ' ORDER BY id_instrucao_titulo) "
+                        "FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9907 AND sequencial_titulo_receber = " + titulo);
+    }
+};
+
+TEST_F(AbaInstrucoes, DeletingNeedsTheRightAndTakesTitleUpdatingInstructionsNewestFirst) {
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 3);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "CODIGO_INSTRUCAO_COBRANCA"), "9902");  // oldest first
+        // No employee row, then a row without the right.
+        for (int permite : {-1, 0}) {
+            SCOPED_TRACE(permite);
+            if (permite == 0) direito(0);
+            script.Expect("MessageDlg", "Usuário não possui permissão para excluir a Instrução !", int(mrOk));
+            exclui(t, 99072);
+        }
+        EXPECT_EQ(chaves(), "99071 99072");
+        executaSql("UPDATE velmo_rh.funcionario SET permite_excluir_instrucoes = 1 WHERE codigo_funcionario = 99001");
+        script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+        script.Expect("MessageDlg", "Exclusão Não Permitida! As instruções que estão configuradas para atualizar", int(mrOk));
+        exclui(t, 99071);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 3);
+        EXPECT_EQ(chaves(), "99071 99072");
+        for (long long chave : {99072LL, 99071LL}) {
+            script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+            exclui(t, chave);
+        }
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 1);
+    });
+    EXPECT_EQ(chaves(), "");
+}
+
+TEST_F(AbaInstrucoes, SentAnsweredAndFinancialReturnRowsStayAndASpeciesChangeIsRefused) {
+    direito(1);
+    executaSql("INSERT INTO velmo_fin.remessa (sequencial_remessa, numero_remessa, data_remessa) VALUES (99001, 501, '2026-01-08');"
+               "INSERT INTO velmo_fin.retorno (sequencial_retorno, data_retorno) VALUES (99001, '2026-01-09');"
+               "UPDATE velmo_fin.instrucao_titulo SET sequencial_remessa = 99001 WHERE id_instrucao_titulo = 99071;"
+               "UPDATE velmo_fin.instrucao_titulo SET sequencial_retorno = 99001 WHERE id_instrucao_titulo = 99072;"
+               "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (99001, 101);"
+               "UPDATE velmo_fin.instrucao_titulo SET id_boletim_ocorrencia_dev = 99001 WHERE codigo_instrucao = 9902");
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        const struct {
+            long long chave;
+            bool exclui;
+        } linhas[] = {{99071, false}, {99072, false}};
+        for (const auto& l : linhas) {
+            ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", l.chave));
+            EXPECT_EQ(t.b_del_instrucao->isEnabled(), l.exclui) << l.chave;
+            t.Exclui_Instrucao->Click();  // the pop-up of a disabled button does nothing
+        }
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "NUMERO_REMESSA"), "501");
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(2, "SEQUENCIAL_RETORNO"), "99001");
+        // The financial return's row: deletion and a new observation refused.
+        ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9902));
+        ASSERT_TRUE(t.b_del_instrucao->isEnabled());
+        script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+        script.Expect("MessageDlg", "Esta instrução foi gerada através da uma devolução financeira", int(mrOk));
+        t.Exclui_Instrucao->Click();
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            i.SetActiveControl(i.DBMemo_Observacao);
+            i.DBMemo_Observacao->SetText("outra");
+            script.Expect("MessageDlg", "Esta instrução foi gerada através da uma devolução financeira", int(mrOk));
+            i.B_Grava->Press();
+            EXPECT_TRUE(i.isVisible());
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            i.B_Sair->Press();
+        });
+        t.b_mod_Instrucao->Press();
+        // A species change belongs to the instruction screen.
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            codigo(i, "9909");
+            script.Expect("MessageBox", "Cadastro de Instruções", int(IDOK));
+            i.B_Grava->Press();
+            EXPECT_EQ(script.shown.back().caption, ".:: Atenção ::.");
+            EXPECT_TRUE(i.isVisible());
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            i.B_Sair->Press();
+        });
+        t.b_add_instrucao->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.instrucao_titulo WHERE sequencial_titulo_receber = " + titulo), "3");
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9902 AND sequencial_titulo_receber = " +
+                       titulo),
+              "obs antiga");
+}
+
+TEST_F(AbaInstrucoes, ApprovalLocksModifyAndTheDoubleClickShowsOnlyAnObservation) {
+    executaSql("UPDATE velmo_fin.instrucao_cobranca SET necessita_aprovacao = 1 WHERE codigo_instrucao = 9907;"
+               "UPDATE velmo_fin.instrucao_titulo SET situacao_aprovacao = 'A' WHERE id_instrucao_titulo = 99071");
+    for (int aprovacao : {0, 1}) {
+        SCOPED_TRACE(aprovacao);
+        executaSql("UPDATE velmo.config_velmo SET aprovacao_pagamento = " + std::to_string(aprovacao));
+        abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+            t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+            const struct {
+                long long chave;
+                bool modifica;
+            } linhas[] = {{99071, aprovacao == 0}, {99072, true}};
+            for (const auto& l : linhas) {
+                ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", l.chave));
+                EXPECT_EQ(t.b_mod_Instrucao->isEnabled(), l.modifica) << l.chave;
+            }
+            if (aprovacao) return;
+            // No observation: nothing opens; one: the viewer, read-only.
+            t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+            ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9902));
+            script.ExpectModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [](Form& f) {
+                auto& v = static_cast<receivables::TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
+                EXPECT_EQ(v.DBMemo1->Text(), "obs antiga");
+                EXPECT_TRUE(v.DBMemo1->isReadOnly());
+                v.B_Sair->Press();
+            });
+            t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+        });
+    }
 }
 
 }  // namespace
