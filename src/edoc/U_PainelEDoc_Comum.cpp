@@ -41,6 +41,17 @@ QString textoCertificadoVencido(const QString& resposta) {
     return pos < 0 ? QString() : QStringLiteral("Atenção! ") + resposta.mid(pos, 43);
 }
 
+ModoCTeServidor lerModoCTe(const QString& resposta) {
+    ModoCTeServidor m;
+    if (!resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) return m;
+    m.contingencia = true;
+    QString limpa = resposta;
+    limpa.replace(u'|', u' ').replace(QLatin1String("#$"), QLatin1String(" "));
+    const qsizetype a = limpa.toUpper().indexOf(QLatin1String("AMBIENTE="));
+    m.homologacao = a >= 0 && a + 9 < limpa.size() && limpa.at(a + 9) == u'2';
+    return m;
+}
+
 QStringList motivosContingencia(const QString& lista) {
     QStringList itens;
     QString resto = lista;

@@ -29,6 +29,13 @@ void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto);
 QString textoCertificadoVencido(const QString& resposta);
 // The motives of a text separated by ";", each trimmed, blanks left out.
 QStringList motivosContingencia(const QString& lista);
+// The CT-e mode of the server's "cte/modo?getconfig" answer: in contingency when it names
+// MODOOPERACAO=FSDA (any case), and then the environment the answer gives ('2': homologation).
+struct ModoCTeServidor {
+    bool contingencia = false;
+    bool homologacao = false;
+};
+ModoCTeServidor lerModoCTe(const QString& resposta);
 
 // The grids of the panels' lists, each filling its tab: the notes of loads ("DBTVRomaneio",
 // with the tick column and the hidden note id "DBTVRomaneioID"), one note ("DBGridNFe"), a cattle

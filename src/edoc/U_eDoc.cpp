@@ -282,12 +282,9 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nomeDestinatar
 QString TF_eDoc::retornaModoCTe() {
     const QString resposta = servidor.get(QStringLiteral("/VoruzizEROVad/cte/modo?getconfig"));
     validaException(resposta);
-    if (!resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
-    QString limpa = resposta;
-    limpa.replace(u'|', u' ').replace(QLatin1String("#$"), QLatin1String(" "));
-    const qsizetype a = limpa.toUpper().indexOf(QLatin1String("AMBIENTE="));
-    const QChar ambiente = a >= 0 && a + 9 < limpa.size() ? limpa.at(a + 9) : QChar();
-    lblAmbiente->SetCaption(ambiente == u'2' ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+    const ModoCTeServidor modo = lerModoCTe(resposta);
+    if (!modo.contingencia) return QStringLiteral("NORMAL");
+    lblAmbiente->SetCaption(modo.homologacao ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
     comboModo->SetItemIndex(1);
     GroupBoxMotivoContingencia->show();
     return QStringLiteral("CONTINGENCIA");

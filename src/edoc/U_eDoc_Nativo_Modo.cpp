@@ -531,14 +531,9 @@ QString TF_eDoc_Nativo::retornaModoCTe() {
     if (!falha.isEmpty()) throw rtl::Exception(falha);
     const QString resposta = cliente.get(QStringLiteral("/VoruzizEROVad/cte/modo?getconfig"));
     validaException(resposta);
-    // 2.
-    if (!resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
-    // 3.
-    QString limpa = resposta;
-    limpa.replace(u'|', u' ').replace(QLatin1String("#$"), QLatin1String(" "));
-    const qsizetype a = limpa.toUpper().indexOf(QLatin1String("AMBIENTE="));
-    const QChar ambiente = a >= 0 && a + 9 < limpa.size() ? limpa.at(a + 9) : QChar();
-    lblAmbiente->SetCaption(ambiente == u'2' ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
+    const ModoCTeServidor modo = lerModoCTe(resposta);
+    if (!modo.contingencia) return QStringLiteral("NORMAL");
+    lblAmbiente->SetCaption(modo.homologacao ? QStringLiteral("Homologação") : QStringLiteral("Produção"));
     comboModo->SetItemIndex(1);
     GroupBoxMotivoContingencia->show();
     return QStringLiteral("CONTINGENCIA");
