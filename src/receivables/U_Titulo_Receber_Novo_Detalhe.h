@@ -237,6 +237,7 @@ public:
     void b_add_instrucaoClick(QObject* sender);
     void DBGrid_InstrucaoDblClick(QObject* sender);
     void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
+    void Q_InstrucaoAfterPost(platform::db::DataSet& ds);
     // "Exclui": the user's rights, then the protocol's deletion under the order and origin rules.
     void b_del_instrucaoClick(QObject* sender);
     // "Modifica": the instruction dialog on the current row (only its observation can change).

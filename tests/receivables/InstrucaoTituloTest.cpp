@@ -4,6 +4,9 @@
 // visible on titles that the user may give, checked when the code is left and again on saving.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -360,6 +363,41 @@ TEST_F(AbaInstrucoes, ApprovalLocksModifyAndTheDoubleClickShowsOnlyAnObservation
             t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
         });
     }
+}
+
+TEST_F(AbaInstrucoes, AnEmptiedComplementIsRefusedTheDateShowsItsTimeAndTheForeignSymbolsStay) {
+    executaSql("UPDATE velmo_fin.titulo_receber SET codigo_indice = (SELECT max(codigo_indice) FROM velmo_fin.indice) "
+               "WHERE sequencial_titulo_receber = " + titulo + ";"
+               "UPDATE velmo.config_velmo SET moeda_nacional = -1");
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "DATA"), "05/01/2026 00:00");
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            codigo(i, "9902");
+            i.SetActiveControl(i.DBEdit_Complemento);
+            i.DBEdit_Complemento->TypeText("5,00");
+            // The clerk takes the amount out again before saving.
+            for (auto [tecla, mod] : {std::pair{Qt::Key_A, Qt::ControlModifier}, std::pair{Qt::Key_Delete, Qt::NoModifier}}) {
+                QKeyEvent e(QEvent::KeyPress, tecla, mod);
+                QApplication::sendEvent(i.DBEdit_Complemento, &e);
+            }
+            ASSERT_TRUE(i.DBEdit_Complemento->text().isEmpty());
+            script.Expect("MessageDlg", "É necessário preencher o complemento para esta instrução! Por Favor verifique! .", int(mrOk));
+            i.B_Grava->Press();
+            EXPECT_EQ(script.shown.back().icon, "error");
+            EXPECT_TRUE(i.isVisible());
+            i.DBEdit_Complemento->TypeText("7,00");
+            i.B_Grava->Press();
+            EXPECT_FALSE(i.isVisible());
+        });
+        t.b_add_instrucao->Press();
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        EXPECT_TRUE(t.Label_CifraAbatimento->isVisible());
+        EXPECT_TRUE(t.Label_CifraAtualizado->isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(complemento, ' ' ORDER BY data_criacao) FROM velmo_fin.instrucao_titulo "
+                       "WHERE codigo_instrucao = 9902 AND sequencial_titulo_receber = " + titulo),
+              "10,00 7,00");
 }
 
 }  // namespace
