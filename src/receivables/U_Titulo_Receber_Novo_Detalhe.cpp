@@ -1360,7 +1360,19 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(QObject* sender) {
     lista_->id_adiantamento_fornecedor = 0;
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::gravaAntesDaInstrucao(bool sempre) {
+    // The title's row is read back after the instruction: what the clerk typed is stored first.
+    if (!editaOuInsere() || tituloDevolucao()) return;
+    // What the controls still hold goes to the row first.
+    ExecutaOnExit();
+    MainTable->UpdateRecord();
+    if (!sempre && !velmo::RegistroAlterado(MainTable)) return;
+    Grava();
+    MainTable->Edit();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
+    gravaAntesDaInstrucao(false);
     // The instruction's statements may change the stored title: its row is read back in their transaction.
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
@@ -1369,12 +1381,15 @@ void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
     HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
     HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
     Q_InstrucaoAfterScroll(*Q_Instrucao);
+    if (MainTable && MainTable->Active() && !MainTable->Editing() && !visualizando()) MainTable->Edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_mod_InstrucaoClick(QObject*) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    gravaAntesDaInstrucao(true);
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
+    if (MainTable && MainTable->Active() && !MainTable->Editing() && !visualizando()) MainTable->Edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
@@ -1417,6 +1432,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(QObject*) {
     HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
     HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
     Q_InstrucaoAfterScroll(*Q_Instrucao);
+    if (MainTable && MainTable->Active() && !MainTable->Editing() && !visualizando()) MainTable->Edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(DataSet& d) {

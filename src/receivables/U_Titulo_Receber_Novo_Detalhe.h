@@ -269,6 +269,9 @@ private:
     bool visualizando() const;
     QString origem() const;
     void abreInstrucoes();
+    // Saves the title row being edited before an instruction re-reads it: when it has changes,
+    // or `sempre`.
+    void gravaAntesDaInstrucao(bool sempre);
     // Settlements, bordereau, instructions, observations, settlement currencies and sums, in that order.
     void abreConsultasDoTitulo();
     // The title's rows of a tab, read again for the current title.
