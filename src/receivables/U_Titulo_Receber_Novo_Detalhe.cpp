@@ -13,6 +13,7 @@
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
@@ -433,6 +434,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         Q_Instrucao->AfterScroll = [this](DataSet& d) { Q_InstrucaoAfterScroll(d); };
         Q_Instrucao->BeforePost = [this](DataSet& d) { Q_InstrucaoBeforePost(d); };
         Q_Instrucao->BeforeDelete = [this](DataSet& d) { Q_InstrucaoBeforeDelete(d); };
+        Q_Instrucao->AfterPost = [this](DataSet& d) { Q_InstrucaoAfterPost(d); };
         DSQ_Instrucao_Titulo = new DataSource(this, QStringLiteral("DSQ_Instrucao_Titulo"), Q_Instrucao);
         DBGrid_Instrucao = gradeLeitura(TabSheet5, "DBGrid_Instrucao", DSQ_Instrucao_Titulo,
                                         {{.Caption = "Chave", .FieldName = "SEQUENCIAL_INSTRUCAO_RECEBER", .Width = 60},
@@ -448,6 +450,17 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                          {.Caption = "Data Retorno", .FieldName = "DATA_RETORNO", .Width = 110},
                                          {.Caption = "Data Criação", .FieldName = "DATA_CRIACAO", .Width = 120}});
         DBGrid_Instrucao->setToolTip(u8("Duplo clique para mostrar a observação"));
+        // The instruction's date with its time; the grid keeps the texts it has made, so the
+        // format goes in where the text is made.
+        DBGrid_Instrucao->OnGetText = [](const Grid& g, int record, int coluna, const QString& texto) -> QString {
+            auto* ds = g.DataSet();
+            platform::db::Field* f = ds ? ds->FindField(QStringLiteral("DATA")) : nullptr;
+            if (!f || coluna != g.ColumnIndex(QStringLiteral("DATA"))) return texto;
+            const QVariant v = f->ValueOf(ds->RecordRaw(record, f->Index()));
+            if (v.isNull() || !v.isValid()) return texto;
+            return v.typeId() == QMetaType::QDate ? rtl::FormatDateTime(QStringLiteral("DD/MM/YYYY HH:NN"), v.toDate())
+                                                  : rtl::FormatDateTime(QStringLiteral("DD/MM/YYYY HH:NN"), v.toDateTime());
+        };
         vi->addWidget(DBGrid_Instrucao, 1);
         auto* botoes = new QHBoxLayout();
         b_add_instrucao = new SpeedButton(TabSheet5, QStringLiteral("b_add_instrucao"), u8("Adiciona"));
@@ -1347,7 +1360,19 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(QObject* sender) {
     lista_->id_adiantamento_fornecedor = 0;
 }
 
+void TF_Titulo_Receber_Novo_Detalhe::gravaAntesDaInstrucao(bool sempre) {
+    // The title's row is read back after the instruction: what the clerk typed is stored first.
+    if (!editaOuInsere() || tituloDevolucao()) return;
+    // What the controls still hold goes to the row first.
+    ExecutaOnExit();
+    MainTable->UpdateRecord();
+    if (!sempre && !velmo::RegistroAlterado(MainTable)) return;
+    Grava();
+    MainTable->Edit();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
+    gravaAntesDaInstrucao(false);
     // The instruction's statements may change the stored title: its row is read back in their transaction.
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->NovoRegistro(Q_Instrucao);
@@ -1356,12 +1381,15 @@ void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick(QObject*) {
     HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
     HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
     Q_InstrucaoAfterScroll(*Q_Instrucao);
+    if (MainTable && MainTable->Active() && !MainTable->Editing() && !visualizando()) MainTable->Edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_mod_InstrucaoClick(QObject*) {
     if (!Q_Instrucao->Active() || Q_Instrucao->IsEmpty()) return;
+    gravaAntesDaInstrucao(true);
     F_Titulo_Receber_Novo_Detalhe_Instrucao->OnCommit = [this](bool) { AtualizaTituloReceber(); };
     F_Titulo_Receber_Novo_Detalhe_Instrucao->AlteraRegistro(Q_Instrucao);
+    if (MainTable && MainTable->Active() && !MainTable->Editing() && !visualizando()) MainTable->Edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBGrid_InstrucaoDblClick(QObject*) {
@@ -1404,6 +1432,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(QObject*) {
     HabilitaEmpresaLocal(!InstrucaoAlteraCampo(QStringLiteral("L")));
     HabilitaDesconto(!InstrucaoAlteraCampo(QStringLiteral("T")));
     Q_InstrucaoAfterScroll(*Q_Instrucao);
+    if (MainTable && MainTable->Active() && !MainTable->Editing() && !visualizando()) MainTable->Edit();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(DataSet& d) {
@@ -1434,6 +1463,20 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(DataSet& d) {
         MessageDlg(u8(aba_instrucoes::kDevolucaoFinanceira), MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
+    // Rule 6: an instruction that asks for a complement has its complement edit open.
+    auto* dialogo = F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    if (dialogo && dialogo->DBEdit_Complemento->isEnabled() && dialogo->DBEdit_Complemento->isVisibleTo(dialogo) &&
+        d.FieldByName(QStringLiteral("COMPLEMENTO")).AsString().trimmed().isEmpty()) {
+        MessageDlg(u8("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterPost(DataSet&) {
+    const QVariant indice = valor("CODIGO_INDICE");
+    const bool estrangeira = !vazio(indice) && indice.toString().trimmed() != moeda_nacional_.toString().trimmed();
+    Label_CifraAbatimento->setVisible(estrangeira);
+    Label_CifraAtualizado->setVisible(estrangeira);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(DataSet& d) {

@@ -237,6 +237,7 @@ public:
     void b_add_instrucaoClick(QObject* sender);
     void DBGrid_InstrucaoDblClick(QObject* sender);
     void Q_InstrucaoAfterInsert(platform::db::DataSet& ds);
+    void Q_InstrucaoAfterPost(platform::db::DataSet& ds);
     // "Exclui": the user's rights, then the protocol's deletion under the order and origin rules.
     void b_del_instrucaoClick(QObject* sender);
     // "Modifica": the instruction dialog on the current row (only its observation can change).
@@ -268,6 +269,9 @@ private:
     bool visualizando() const;
     QString origem() const;
     void abreInstrucoes();
+    // Saves the title row being edited before an instruction re-reads it: when it has changes,
+    // or `sempre`.
+    void gravaAntesDaInstrucao(bool sempre);
     // Settlements, bordereau, instructions, observations, settlement currencies and sums, in that order.
     void abreConsultasDoTitulo();
     // The title's rows of a tab, read again for the current title.

@@ -4,6 +4,9 @@
 // visible on titles that the user may give, checked when the code is left and again on saving.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -188,34 +191,23 @@ TEST_F(InstrucaoTitulo, TheLookupOffersOnlyVisibleInstructionsTheUserMayGive) {
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga");
 }
 
-TEST_F(InstrucaoTitulo, ANewInstructionOnANewTitleTakesTheServerDateAndCannotChangeIt) {
-    db().exec("SET velmo.sysdate_offset = '-3 days'");
-    const QDate dia = hoje();
-    ASSERT_EQ(dia, QDate::currentDate().addDays(-3));
+TEST_F(InstrucaoTitulo, ANewTitleIsSavedBeforeItsFirstInstructionAndARefusedSaveOpensNoDialog) {
+    const std::string titulos = valorSql("SELECT count(1) FROM velmo_fin.titulo_receber");
     script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
         auto& t = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 0);
-        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
-            EXPECT_FALSE(i.DBEdit_Data->isEnabled());
-            EXPECT_EQ(i.DBEdit_Data->Date(), dia);
-            EXPECT_TRUE(i.DBEdit1->isEnabled());
-            codigo(i, "9903");
-            i.SetActiveControl(i.DBMemo_Observacao);
-            // Kept in the title's list until the title is saved.
-            i.B_Grava->Press();
-            EXPECT_FALSE(i.isVisible());
-        });
         t.PageControl1->SetActivePage(t.TabSheet5);
+        // The incomplete title is refused by its own save; the row stays as typed, in insert.
+        script.Expect("MessageDlg", "O empenho deve pertencer a um grupo de empenho", int(mrOk));
         t.b_add_instrucao->Press();
-        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 1);
-        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "COMPLEMENTO"), ".");
+        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 0);
         script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
         t.B_Sair->Press();
     });
     lista->AbreTitulos(1, 0, "N", "N", "N");
     lista->B_Novo->Press();
-    db().exec("RESET velmo.sysdate_offset");
-    EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9903"), "0");
+    EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.titulo_receber"), titulos);
 }
 
 }  // namespace
@@ -360,6 +352,77 @@ TEST_F(AbaInstrucoes, ApprovalLocksModifyAndTheDoubleClickShowsOnlyAnObservation
             t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
         });
     }
+}
+
+TEST_F(AbaInstrucoes, AnEmptiedComplementIsRefusedTheDateShowsItsTimeAndTheForeignSymbolsStay) {
+    executaSql("UPDATE velmo_fin.titulo_receber SET codigo_indice = (SELECT max(codigo_indice) FROM velmo_fin.indice) "
+               "WHERE sequencial_titulo_receber = " + titulo + ";"
+               "UPDATE velmo.config_velmo SET moeda_nacional = -1");
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "DATA"), "05/01/2026 00:00");
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            codigo(i, "9902");
+            i.SetActiveControl(i.DBEdit_Complemento);
+            i.DBEdit_Complemento->TypeText("5,00");
+            // The clerk takes the amount out again before saving.
+            for (auto [tecla, mod] : {std::pair{Qt::Key_A, Qt::ControlModifier}, std::pair{Qt::Key_Delete, Qt::NoModifier}}) {
+                QKeyEvent e(QEvent::KeyPress, tecla, mod);
+                QApplication::sendEvent(i.DBEdit_Complemento, &e);
+            }
+            ASSERT_TRUE(i.DBEdit_Complemento->text().isEmpty());
+            script.Expect("MessageDlg", "É necessário preencher o complemento para esta instrução! Por Favor verifique! .", int(mrOk));
+            i.B_Grava->Press();
+            EXPECT_EQ(script.shown.back().icon, "error");
+            EXPECT_TRUE(i.isVisible());
+            i.DBEdit_Complemento->TypeText("7,00");
+            i.B_Grava->Press();
+            EXPECT_FALSE(i.isVisible());
+        });
+        t.b_add_instrucao->Press();
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        EXPECT_TRUE(t.Label_CifraAbatimento->isVisible());
+        EXPECT_TRUE(t.Label_CifraAtualizado->isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(complemento, ' ' ORDER BY data_criacao) FROM velmo_fin.instrucao_titulo "
+                       "WHERE codigo_instrucao = 9902 AND sequencial_titulo_receber = " + titulo),
+              "10,00 7,00");
+}
+
+TEST_F(AbaInstrucoes, WhatTheClerkTypedInTheTitleIsStoredBeforeAnInstructionReadsTheTitleBack) {
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        ASSERT_TRUE(t.DBMemo_Observacao->isEnabled());
+        t.SetActiveControl(t.DBMemo_Observacao);
+        t.DBMemo_Observacao->SetText("anotada 1");
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            codigo(i, "9904");
+            i.SetActiveControl(i.DBMemo_Observacao);
+            i.B_Grava->Press();
+        });
+        t.b_add_instrucao->Press();
+        EXPECT_EQ(t.DBMemo_Observacao->Text(), "anotada 1");
+        EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + titulo), "anotada 1");
+        EXPECT_TRUE(t.MainTable->Editing());
+        // A change of observation saves the title too, changed or not, and leaves it in edit.
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        t.SetActiveControl(t.DBMemo_Observacao);
+        t.DBMemo_Observacao->SetText("anotada 2");
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9904));
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            i.SetActiveControl(i.DBMemo_Observacao);
+            i.DBMemo_Observacao->SetText("conferida");
+            i.B_Grava->Press();
+        });
+        t.b_mod_Instrucao->Press();
+        EXPECT_EQ(t.DBMemo_Observacao->Text(), "anotada 2");
+        EXPECT_TRUE(t.MainTable->Editing());
+    });
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + titulo), "anotada 2");
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9904 AND sequencial_titulo_receber = " + titulo),
+              "conferida");
 }
 
 }  // namespace
