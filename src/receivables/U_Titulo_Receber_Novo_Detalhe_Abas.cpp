@@ -201,8 +201,11 @@ void TF_Titulo_Receber_Novo_Detalhe::b_exclui_comentarioClick(QObject*) {
 void TF_Titulo_Receber_Novo_Detalhe::AbreConversao() {
     abreDoTitulo(*Q_Conversao);
     velmo::LimpaClausulaIn(50);
+    // One statement for the whole list, in list order.
+    QList<long long> conversoes;
     for (Q_Conversao->First(); !Q_Conversao->Eof(); Q_Conversao->Next())
-        velmo::InsereClausulaIn(50, Q_Conversao->FieldByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).Value());
+        conversoes << Q_Conversao->FieldByName(QStringLiteral("SEQUENCIAL_CONVERSAO")).AsInteger();
+    velmo::InsereClausulaInNumeros(50, conversoes);
     Q_Origem->Close();
     Q_Origem->Open();
     // The list's current row after the loop: its last one.
