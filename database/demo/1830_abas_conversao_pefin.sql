@@ -27,7 +27,7 @@ VALUES (18321, 76, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - in
        (18322, 77, NULL, NULL);
 INSERT INTO velmo_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, codigo_empresa, codigo_cliente, codigo_especie,
        data_emissao, data_vencimento, data_base, valor_boleto, id_especie_cobranca, numero_titulo, indicador_tipo_comunicado)
-SELECT i, b, 1, 9951, 'DM', h.d, h.d + interval '10 days', h.d, v, 2, n, 'B'
+SELECT i, b, 1, 9951, 'DM', h.d, h.d + interval '10 days', h.d, v, 1, n, 'B'
   FROM (VALUES (18331, 18321, 830.40, 'PEF-18305'), (18332, 18322, 415.75, 'PEF-18306')) x (i, b, v, n)
   CROSS JOIN (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS d) h;
 INSERT INTO velmo_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber)

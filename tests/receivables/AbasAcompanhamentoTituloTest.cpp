@@ -9,7 +9,10 @@
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
+#include <QFileInfo>
 #include <QTabBar>
+
+#include "platform/os/Shell.h"
 
 using namespace platform::ui;
 using receivables::TF_Acompanhamento_Titulo_Receber;
@@ -213,6 +216,31 @@ TEST_F(AbasTitulo, AFailingSlipLeavesNoTemporaryTitleAndNoLink) {
     });
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber"), titulos);
     EXPECT_EQ(valorSql("SELECT coalesce(CAST(sequencial_titulo_gerado AS text), '') FROM velmo_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 18331"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AbasTitulo, VisualizaOnAClosedBatchShowsTheSlipAndKeepsNoTitle) {
+    const std::string titulos = valorSql("SELECT count(*) FROM velmo_fin.titulo_receber");
+    QStringList abertos;
+    const platform::os::Launcher salvo = platform::os::launcher();
+    platform::os::launcher() = [&](const QString& programa, const QStringList& argumentos) {
+        abertos << programa + " " + QFileInfo(argumentos.value(argumentos.size() - 1)).fileName();
+        return true;
+    };
+    abre(18305, [&](Detalhe& d) {
+        clicaAba(d, d.TabSerasa);
+        d.btnVisualizaBoletoSerasa->Press();
+        EXPECT_TRUE(d.btnVisualizaBoletoSerasa->isEnabled());
+    });
+    platform::os::launcher() = salvo;
+    EXPECT_EQ(abertos.size(), 1) << abertos.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber"), titulos);
+    EXPECT_EQ(valorSql("SELECT coalesce(CAST(sequencial_titulo_gerado AS text), '') || '/' || CAST(boleto_impresso IS NOT NULL AS text) "
+                       "FROM velmo_fin.serasa_pefin_item WHERE id_serasa_pefin_item = 18331"),
+              "/true");
 }
 
 }  // namespace
