@@ -731,7 +731,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         DBGrid4->setToolTip(u8("Duplo clique para visualizar o comentário"));
         vc->addWidget(DBGrid4, 1);
     }
-    for (TabSheet* t : {TabConversao, TabSerasa}) new QVBoxLayout(t);
+    montaAbasAcompanhamento();
 
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     FirstTabField = DBEdit_EmpresaLocal;
@@ -990,6 +990,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow(QObject* sender) {
         VerificaAutorizacaoFornecedor();
     // 27.
     Panel_ComissaoTransferida->setVisible(false);
+    criaAcompanhamento();
     // A title opened to view stays view-only, whatever the rules above opened.
     if (visualizando() && vVisualizacao) {
         velmo::HabilitaControles(this, false);
@@ -1289,6 +1290,8 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*) {
     Panel_ComissaoTransferida->setVisible(false);
     TabSheet* aba = PageControl1->ActivePage();
     if (aba == TabSheet6) abreDoTitulo(*Q_Comentario);
+    else if (aba == TabConversao) AbreConversao();
+    else if (aba == TabSerasa) AbreSerasa();
     else if (aba == TabBoleto) habilitaBotoesBoleto();
     else if (aba == TabSheet8) mostraComissaoTransferida();
     else if (aba == TabSheet4) cbRetornadoCarteira->setChecked(valor("RETORNADO_CARTEIRA_COBRANC").toInt() == 1);

@@ -22,6 +22,7 @@ namespace receivables {
 
 class TF_Titulo_Receber_Novo;
 class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+class TF_Acompanhamento_Titulo_Receber;
 struct RotasBoletoTitulo;
 
 class TF_Titulo_Receber_Novo_Detalhe : public velmo::TF_DetailGrid2 {
@@ -161,6 +162,34 @@ public:
     platform::db::Query* Q_Comentario;
     platform::ui::DataSource* Ds_Comentario;
     platform::ui::DBGrid* DBGrid4;
+    platform::db::UpdateSql Upd_Comentario;
+    platform::db::Query* QParametroVenda;
+    platform::ui::SpeedButton *b_add_adiciona, *b_Mod_Comentario, *b_exclui_comentario;
+    // Made anew at every show of the screen.
+    TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
+    void b_add_adicionaClick(QObject* sender);
+    void b_Mod_ComentarioClick(QObject* sender);
+    void b_exclui_comentarioClick(QObject* sender);
+    void DBGrid4DblClick(QObject* sender);
+    void Q_ComentarioAfterInsert(platform::db::DataSet& ds);
+
+    // "Conversão": the conversions the title took part in, their origin items and the
+    // destination titles of the last one listed.
+    platform::db::Query *Q_Conversao, *Q_Origem, *Q_Destino;
+    platform::ui::DataSource *DS_Conversao, *DS_Origem, *DS_Destino;
+    platform::ui::DBGrid *DBGrid_Origem, *DBGrid_Destino;
+    void AbreConversao();
+    void montaAbasAcompanhamento();
+    void criaAcompanhamento();
+
+    // "Serasa/PEFIN": the credit-bureau item holding the title and its slip on demand.
+    platform::db::Query *Q_OrigemSerasa, *Q_BoletoSerasa;
+    platform::db::UpdateSql Upd_BoletoSerasa;
+    platform::ui::DataSource *DS_OrigemSerasa, *DS_BoletoSerasa;
+    platform::ui::DBGrid *DBGrid_OrigemSerasa, *DBGrid_BoletoSerasa;
+    platform::ui::SpeedButton* btnVisualizaBoletoSerasa;
+    void AbreSerasa();
+    void btnVisualizaBoletoSerasaClick(QObject* sender);
 
     // "Comissão" and "Hist. Cancelamento Baixa": they follow the list's current title.
     platform::db::Query *Q_Comissao, *Q_HistCancelamentoBaixa, *Q_Comissao_Transferida;

@@ -48,6 +48,11 @@ extern const char Upd_Observacao_Insert_SQL[], Upd_Observacao_Modify_SQL[], Upd_
 extern const char qryTituloReceberBoleto_SQL[];
 // The title's follow-up comments, newest first, each cut to 200 characters (:SEQUENCIAL_TITULO_RECEBER).
 extern const char Q_Comentario_SQL[];
+extern const char Upd_Comentario_Insert_SQL[], Upd_Comentario_Modify_SQL[], Upd_Comentario_Delete_SQL[];
+extern const char QParametroVenda_SQL[];
+extern const char Q_Conversao_SQL[], Q_Origem_SQL[], Q_Destino_SQL[];
+extern const char GeraBoletoPefin_SQL[], ExcluiTituloPefin_SQL[], DesfazTituloPefin_SQL[];
+extern const char Q_OrigemSerasa_SQL[], Q_BoletoSerasa_SQL[], Upd_BoletoSerasa_Modify_SQL[];
 
 // ---- the header's lookups, searches and account checks ----
 // The company's financial parameters, whole (:codigo_empresa).
