@@ -211,3 +211,29 @@ TEST_F(EnvioServidorNFe, RefusalsMarkNothingAndPostNothing) {
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
 }
+
+TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
+    auto& p = painel();
+    const std::string k1 = chave(984001).toStdString();
+    int consultas = 0;
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
+        // The batch's answer: registered in EPEC; the single send's: authorised.
+        if (++consultas == 1)
+            return FakeServidorEdoc::Resposta{200, "|" + k1 + "|124|Evento de EPEC recebido pelo Sistema de Registro de Eventos|RECEBIDA|N|||||||\r\n"};
+        return FakeServidorEdoc::Resposta{200, "135260000000003|" + k1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||19/12/2026 12:00:00|984001|1|\r\n"};
+    });
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "<nfeProc versao=\"4.00\"/>"};
+    });
+    p.enviarNFeFacade(seleciona(p, {984001}));
+    const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
+    ASSERT_EQ(envios.size(), 2u) << linhasMemo(p).join(u'|').toStdString();
+    const QString unica = QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[1].corpo.substr(8)));
+    EXPECT_TRUE(unica.endsWith(QStringLiteral("\r\nignorarmodo=true"))) << unica.right(80).toStdString();
+    EXPECT_FALSE(QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[0].corpo.substr(8))).contains(QStringLiteral("ignorarmodo")));
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/descarta").size(), 1u);
+    EXPECT_EQ(consultas, 2);
+    EXPECT_EQ(situacao(984001), QStringLiteral("A"));
+    EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(),
+              QStringLiteral("<nfeProc versao=\"4.00\"/>"));
+}
