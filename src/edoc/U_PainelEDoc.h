@@ -204,6 +204,28 @@ public:
     platform::db::Query* selecionarNFe() override;
     platform::db::Query* selecionarCTe() override;
 
+    // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
+    void btnEnviaClick(QObject* sender);
+    void enviarFacade();
+    void enviarNFeFacade(platform::db::Query& selecao);
+    // "E" send or "R" resolve: warns and answers false when the selection may not go on.
+    bool validarSelecaoOperacao(platform::db::Query& selecao, QChar operacao);
+    void enviarLoteNFe(platform::db::Query& selecao, TRetornoManager& retorno);
+    // One note alone, the server told to ignore its mode (the resend after an EPEC answer).
+    void enviarNFe(const QString& idNota, const QString& chave, TRetornoManager& retorno);
+    void resolverNFe(long long idNota, const QString& chave, TRetornoManager& retorno);
+    void gravarRetornoNFe(TRetornoManager& retorno, bool reenviar);
+    // Opens the batch text with its "NumLote=" line; answers the number.
+    long long gerarNumeroLote(QStringList& lote);
+    void montarTX2NFe(TNFe& nfe);
+    void descartarNFe(const QString& chave);
+    // The authorised XML on the note: the answer's, else fetched by key; a failed fetch keeps
+    // the stored one and says so in red.
+    void gravarXMLNFe(const TRetornoManager& retorno);
+    void aplicarDataFaturamentoControlada();
+    // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
+    QString retornarNumeracaoAutomatica(const QString& tipo);
+
 private:
     void montaTela();
     void montaListas();

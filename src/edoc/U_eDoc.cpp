@@ -179,6 +179,7 @@ void TF_eDoc::montaTela() {
         d.CommitUpdates();
     };
     CheckUtilizaImpressaoEdoc->OnClick = [this](QObject* s) { CheckUtilizaImpressaoEdocClick(s); };
+    btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
     OnCloseQuery = [this](QObject*, bool& pode) {
         try {

@@ -13,5 +13,7 @@ VELMO_SQL_CATALOG(eDocServidor, InformaGuiaRecolhimento_SQL);
 VELMO_SQL_CATALOG(eDocServidor, GuiasOrdemCompra_SQL);
 VELMO_SQL_CATALOG(eDocServidor, DescricaoSituacao_SQL);
 VELMO_SQL_CATALOG(eDocServidor, EmailsDestinatario_SQL);
+VELMO_SQL_CATALOG(eDocServidor, NumeroLoteNFe_SQL);
+VELMO_SQL_CATALOG(eDocServidor, NumeracaoNotaServidor_SQL);
 
 }  // namespace edoc
