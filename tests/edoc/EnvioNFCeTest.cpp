@@ -208,14 +208,16 @@ TEST_F(EnvioNFCe, TheContingencyMarkAndTheCFeKindDecideWhatIsSent) {
     // A key written in contingency (digit 9 at its 35th place).
     adminSql("UPDATE velmo_pdv.cupom SET chave_acesso = overlay(chave_acesso placing '9' from 35 for 1) WHERE id_cupom IN (974001, 974002)");
     const TFormaEmissao offline{9, QStringLiteral("Contingencia Offline"), QStringLiteral("Sem internet")};
+    // One case per panel: both send coupons the same way.
     const struct {
         long long cupom;
         TFormaEmissao forma;
-        bool marca;
-    } casos[] = {{kCupom, kNormal, true}, {kAnonimo, offline, false}};
+        bool marca, nativo;
+    } casos[] = {{kCupom, kNormal, true, false}, {kAnonimo, offline, false, true}};
     for (const auto& c : casos) {
         servidor.limpa();
-        ASSERT_TRUE(painel().EnviarNFCe(c.cupom, &fita, c.forma, TTipoEnvioNFCe::teNFCE)) << c.cupom;
+        TeDocNFCe& n = c.nativo ? painel<TF_eDoc_Nativo>(pdv) : painel();
+        ASSERT_TRUE(n.EnviarNFCe(c.cupom, &fita, c.forma, TTipoEnvioNFCe::teNFCE)) << c.cupom;
         const auto envios = pedidosA("/VoruzizEROVad/nfce/envia");
         ASSERT_EQ(envios.size(), 1u);
         EXPECT_EQ(textoEnviado(envios[0]).endsWith(QStringLiteral("\r\nignorarmodo=true")), c.marca) << c.cupom;
