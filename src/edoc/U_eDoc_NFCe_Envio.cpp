@@ -195,6 +195,7 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
     const QString doc = palavra(TipoEnvio);
     TRetornoManager r;
     auto log = [&](const QString& texto, TColor cor = clBlack) { linha(texto, mmFita, idCupom, cor); };
+    bool marcado = false, postado = false;
     try {
         // The server's configuration: it must not number the documents itself.
         if (IdHTTP1.retornarNumeracaoAutomatica(cupom ? QStringLiteral("NFCE") : QStringLiteral("NFE")) == QLatin1String("1"))
@@ -210,6 +211,7 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
         // Marked before the upload; a coupon another station took meanwhile is not sent.
         setarFormaEmissaoNFCe(forma.codigo, forma.MotivoContingencia, idCupom);
         if (!marcarNFCeProcessamento(idCupom)) throw rtl::Exception(kSomenteDigitacao);
+        marcado = true;
         TNFCe nfce;
         nfce.id_NFCe = idCupom;
         nfce.TipoEnvio = TipoEnvio;
@@ -224,6 +226,7 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
         // The upload, then at once the query of its outcome.
         log(QStringLiteral("   Enviando arquivo..."));
         log(QStringLiteral("   Aguardando retorno da SEFAZ..."));
+        postado = true;
         const QString resposta =
             IdHTTP1.post(raiz(TipoEnvio) + QStringLiteral("envia"), {QStringLiteral("arquivo=") + enc(texto.join(QStringLiteral("\r\n")))}, true);
         const QString consulta = IdHTTP1.get(raiz(TipoEnvio) + QStringLiteral("consulta?&Campos=") + kCampos + QStringLiteral("&Visao=") +
@@ -256,6 +259,15 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
         log(QStringLiteral("   ") + erro, clRed);
         r.descricaoRetorno = erro;
         if (cupom) exceptionStandBy = erro.contains(QLatin1String("EspdManNFCeStandByException"), Qt::CaseInsensitive);
+        // Nothing reached the server: the coupon goes back to typing instead of waiting in "P"
+        // for a resolve the server cannot answer.
+        if (marcado && !postado) {
+            try {
+                setarNFCeDigitacao(idCupom);
+            } catch (const std::exception& e2) {
+                log(QStringLiteral("   ") + mensagem(e2), clRed);
+            }
+        }
     }
     corFita(mmFita, clBlack);
     log(QStringLiteral(" "));

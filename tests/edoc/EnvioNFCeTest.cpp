@@ -353,8 +353,17 @@ TEST_F(EnvioNFCe, FailuresEndInRedWithTheStandByMarkAndNothingLeftHalfDone) {
              });
          },
          "EspdManNFCeStandByException Servidor em stand-by", true, 1},
+        {"falha antes do envio",
+         [&] {
+             roteiro([](auto& r) { r.envio = "OK|Arquivo recebido"; });
+             servidor.caminho("GET", "/VoruzizEROVad/nfce/status", [](const auto&) { return FakeServidorEdoc::Resposta{500, "fora"}; });
+         },
+         "O Manager eDoc respondeu HTTP 500", false, 0},
         {"erro HTTP",
-         [&] { servidor.caminho("POST", "/VoruzizEROVad/nfce/envia", [](const auto&) { return FakeServidorEdoc::Resposta{500, "falhou"}; }); },
+         [&] {
+             servidor.status("Homologação", "Normal");
+             servidor.caminho("POST", "/VoruzizEROVad/nfce/envia", [](const auto&) { return FakeServidorEdoc::Resposta{500, "falhou"}; });
+         },
          "O Manager eDoc respondeu HTTP 500", false, 1},
     };
     for (const auto& c : casos) {
@@ -368,8 +377,8 @@ TEST_F(EnvioNFCe, FailuresEndInRedWithTheStandByMarkAndNothingLeftHalfDone) {
         EXPECT_TRUE(l.join(u'\n').contains(QString::fromUtf8(c.texto))) << c.nome << ": " << l.join(u'\n').toStdString();
         EXPECT_EQ(formatoDe(fita, QString::fromUtf8(c.texto)).foreground().color(), QColor(255, 0, 0)) << c.nome;
         EXPECT_EQ(l.last(), QStringLiteral("   ----------------------------------------")) << c.nome;
-        // The coupon can be sent again once the server answers (after an HTTP error it stays "P",
-        // for the resolve).
+        // The coupon can be sent again once the server answers; after a failed upload, which may
+        // have reached the server, it stays "P" for the resolve.
         if (std::string(c.nome) == "erro HTTP") EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("P"));
         else EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("D")) << c.nome;
     }
