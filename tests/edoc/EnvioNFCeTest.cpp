@@ -249,6 +249,8 @@ TEST_F(EnvioNFCe, TheServersAnswerMovesTheCoupon) {
         {"null", "|K||null||N||||||", "P", false, 0, ""},
         {"sem data", "141260000099999|K|100|Autorizado o uso da NF-e|AUTORIZADA|N||||1201|1||", "A", true, 0, "2026-12-19 15:30:45"},
         {"denegada", "141260000077777|K|301|Uso Denegado|DENEGADA|N|||19/12/2026 11:00:00|1201|1||", "G", true, 0, "2026-12-19 11:00:00"},
+        // An authorisation whose date cannot be read is not stored: the coupon waits for a resolve.
+        {"data ilegível", "141260000088888|K|100|Autorizado o uso da NF-e|AUTORIZADA|N|||31/02/2026 25:00:00|1201|1||", "P", false, 0, ""},
     };
     for (const auto& c : casos) {
         adminSql("UPDATE velmo_pdv.cupom SET situacao = 'D', data_autorizacao = NULL WHERE id_cupom = 974001");
@@ -544,6 +546,47 @@ TEST_F(EnvioNFCe, TheReadersAndHelpersOfTheCouponAnswers) {
                   QStringLiteral("Problemas ao descartar no Manager e-Doc! EspdManNFCeHandleNotFoundException Documento não encontrado"));
     }
     EXPECT_EQ(linhas(fita), (QStringList{QStringLiteral("   ----------------------------------------"), QStringLiteral("      Descartando NFCe...")}));
+}
+
+TEST_F(EnvioNFCe, TheStationsPrintFormDecidesWhatAPrintAsks) {
+    const QString k = chave(kCupom);
+    const struct {
+        const char* forma;
+        const char* tipo;
+        const char* caminho;  // the one request, or none
+        const char* resultado;
+    } casos[] = {
+        {"E", "R", "/VoruzizEROVad/nfce/imprime", "Impressão realizada com sucesso"},
+        {"E", "I", nullptr, ""},
+        {"P", "R", "/VoruzizEROVad/printmanager", "OK|Impressão enviada ao gerenciador"},
+        {"P", "I", nullptr, ""},
+    };
+    for (const auto& c : casos) {
+        adminSql(std::string("UPDATE velmo_pdv.pdv SET forma_impressao = '") + c.forma + "' WHERE sequencial_pdv = 974");
+        TeDocNFCe& n = painel();
+        servidor.limpa();
+        EXPECT_EQ(n.ImprimirNFe_NFCeManagerEdoc(QString(), k, TTipoEnvioNFCe::teNFCE, QString::fromLatin1(c.tipo)), QString::fromUtf8(c.resultado))
+            << c.forma << c.tipo;
+        std::vector<FakeServidorEdoc::Pedido> pedidos;
+        for (const auto& p : servidor.pedidos())
+            if (p.caminho != "/VoruzizEROVad/nfce/status") pedidos.push_back(p);
+        ASSERT_EQ(pedidos.size(), c.caminho ? 1u : 0u) << c.forma << c.tipo;
+        if (!c.caminho) continue;
+        EXPECT_EQ(pedidos[0].caminho, c.caminho);
+        if (std::string(c.forma) == "E") {
+            EXPECT_EQ(pedidos[0].parametro("ChaveNota"), k.toStdString());
+            EXPECT_EQ(pedidos[0].parametro("Impressora"), "Térmica Caixa 974");
+            EXPECT_EQ(pedidos[0].parametro("TextoLivre"), "SEGUNDA VIA");
+        } else {
+            EXPECT_EQ(pedidos[0].parametro("chave"), k.toStdString());
+            EXPECT_EQ(pedidos[0].parametro("Visao"), "TspdNFCe");
+            EXPECT_EQ(pedidos[0].parametro("cnpj"), "45678912000155");
+            EXPECT_EQ(pedidos[0].parametro("grupo"), "LOJA");
+        }
+    }
+    EXPECT_TRUE(lancados.isEmpty());
+    // A blank key prints nothing.
+    EXPECT_EQ(painel().ImprimirNFe_NFCeManagerEdoc(QString(), QStringLiteral("  "), TTipoEnvioNFCe::TeNFE, QStringLiteral("I")), QString());
 }
 
 }  // namespace envio_nfce
