@@ -78,8 +78,7 @@ inline constexpr char ObservacaoBanco_SQL[] =
 inline constexpr char Q_SupplierPayClientes_SQL[] =
     "SELECT DISTINCT nf.id_nota_fiscal, COALESCE(nf.especie, 'NF') || ' ' || COALESCE(CAST(nf.numero_documento AS varchar), '') AS documento, "
     "nf.numero_documento FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
-    "JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = COALESCE(ns.sq_pedido_remessa_conta_ordem, ns.sequencial_pedido) "
-    "JOIN velmo_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente "
     "LEFT JOIN velmo_fin.tipo_analise_credito t ON t.id_tipo_analise_credito = c.id_tipo_analise_credito "
     "WHERE nf.id_nota_fiscal IN (SELECT x.numero FROM velmo.clausula_in x WHERE x.chave = 1) AND c.forma_analise_credito = 2 "
     "AND (CAST(:FILTRARAUTORIZADA AS integer) = 0 "
@@ -100,7 +99,7 @@ inline constexpr char Q_SupplierPayCancelamento_SQL[] =
 inline constexpr char Q_SupplierNotaCancelamento_SQL[] =
     "SELECT nf.id_nota_fiscal FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
     "JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = COALESCE(ns.sq_pedido_remessa_conta_ordem, ns.sequencial_pedido) "
-    "JOIN velmo_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente "
     "WHERE nf.id_nota_fiscal = CAST(:id_nota_fiscal AS numeric) AND COALESCE(pe.supplier_codigo_transacao, '') <> '' "
     "AND nf.data_cancelamento IS NOT NULL AND nf.supplier_pay_data_cancelada IS NULL AND c.forma_analise_credito = 2 LIMIT 1";
 // Origin and company of the notes of a list (:IDS, "{1,2}").

@@ -18,6 +18,8 @@
 #include "integrations/U_CieloCheckout.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 
 using fakes::FakeRest;
@@ -301,4 +303,116 @@ TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
     ASSERT_EQ(log.linhas.size(), 1u);
     EXPECT_EQ(log.linhas.front().first, QString());
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
+
+// The payment supplier's requests for the demo load's notes 9331 (933101) and 9332 (933102) of
+// customer 9331, each order with or without the supplier's transaction.
+class SupplierPay : public PassosEnvio {
+protected:
+    void SetUp() override {
+        PassosEnvio::SetUp();
+        executaSql("INSERT INTO velmo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao) VALUES (9331, 'Supplier');"
+                   "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (9331, 9332);"
+                   "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-' || sequencial_pedido WHERE sequencial_pedido IN (9331, 9332)");
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, QList<long long>{9331, 9332});
+    }
+    void doSupplier() { executaSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2, id_tipo_analise_credito = 9331 WHERE codigo_cliente = 9331"); }
+    // The requests recorded, "note:operation" in order.
+    QString pedidos() {
+        return scalar("SELECT COALESCE(string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao), '') "
+                      "FROM velmo_ven.supplier_pay_solicitacao");
+    }
+    QString situacaoNota(long long id) { return scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(id)); }
+    static inline const QString kSemTransacao = QStringLiteral("O pedido da nota NF 933101 não possui transação do Supplier Pay.");
+};
+
+TEST_F(SupplierPay, ALoadWithoutSupplierCustomersWritesNoLine) {
+    LogPainel log;
+    edoc::validarPreAutorizacaoSupplierPay(log);
+    edoc::enviarFaturamentoSupplierPay(log);
+    edoc::solicitarBoletosSupplierPay(log);
+    EXPECT_TRUE(log.linhas.empty());
+    EXPECT_EQ(pedidos(), QString());
+}
+
+TEST_F(SupplierPay, EachNoteIsBilledAndItsSlipsAskedForAndAFailedBillingGoesBackToProcessing) {
+    doSupplier();
+    LogPainel log;
+    edoc::validarPreAutorizacaoSupplierPay(log);
+    EXPECT_EQ(pedidos(), QStringLiteral("9331:R,9332:R"));
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NF 933101"), edoc::clBlack));
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), edoc::clGreen));
+
+    // The first note's order has no transaction: refused in red, left in processing; the next is billed.
+    executaSql("UPDATE velmo_ven.pedido SET supplier_codigo_transacao = NULL WHERE sequencial_pedido = 9331");
+    LogPainel envio;
+    edoc::enviarFaturamentoSupplierPay(envio);
+    edoc::solicitarBoletosSupplierPay(envio);
+    EXPECT_EQ(envio.vermelhas(), QStringList{kSemTransacao});
+    EXPECT_EQ(situacaoNota(9331), "P");
+    EXPECT_EQ(situacaoNota(9332), "A");
+    EXPECT_TRUE(envio.tem(QStringLiteral("Supplier Pay - Enviando Faturamento ...NF 933102"), edoc::clBlack));
+    EXPECT_TRUE(envio.tem(QStringLiteral("Supplier Pay - Faturamento OK"), edoc::clGreen));
+    // The note back in processing asks for no slips.
+    EXPECT_FALSE(envio.tem(QStringLiteral("Supplier Pay - Solicitando Boletos ...NF 933101"), edoc::clBlack));
+    EXPECT_TRUE(envio.tem(QStringLiteral("Supplier Pay - Boletos Ok"), edoc::clGreen));
+    EXPECT_EQ(pedidos(), QStringLiteral("9331:R,9332:R,9332:F,9332:B"));
+
+    // A failing pre-authorisation raises its text: the send stops there.
+    LogPainel antes;
+    try {
+        edoc::validarPreAutorizacaoSupplierPay(antes);
+        ADD_FAILURE() << "no refusal";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(platform::ui::ExceptionMessage(e), kSemTransacao);
+    }
+}
+
+// Notes in FS-DA contingency: billed when authorised and the customer's type says nothing, and
+// still in processing only when it says so.
+TEST_F(SupplierPay, FsdaNotesAreBilledByTheCustomersType) {
+    doSupplier();
+    const struct {
+        const char* situacao;
+        int fsda;
+        bool faturada;
+    } casos[] = {{"A", 0, true}, {"A", 1, true}, {"P", 0, false}, {"P", 1, true}, {"D", 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.fsda));
+        executaSql(std::string("DELETE FROM velmo_ven.supplier_pay_solicitacao;"
+                               "UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 5, situacao = '") + c.situacao +
+                   "' WHERE id_nota_fiscal = 9332; UPDATE velmo_fin.tipo_analise_credito SET supplier_envio_nfe_fsda = " +
+                   std::to_string(c.fsda) + " WHERE id_tipo_analise_credito = 9331");
+        LogPainel log;
+        edoc::enviarFaturamentoSupplierPay(log);
+        EXPECT_EQ(pedidos(), c.faturada ? QStringLiteral("9331:F,9332:F") : QStringLiteral("9331:F"));
+        EXPECT_EQ(log.vermelhas(), QStringList());
+    }
+}
+
+TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
+    doSupplier();
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C', data_cancelamento = velmo.sysdate() WHERE id_nota_fiscal = 9332");
+    LogPainel log;
+    edoc::cancelarFaturamentoSupplierPay(log, 9331);  // not cancelled
+    EXPECT_TRUE(log.linhas.empty());
+    edoc::cancelarFaturamentoSupplierPay(log, 9332);
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), edoc::clBlack));
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Cancelamento Ok"), edoc::clGreen));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9332 AND supplier_pay_data_cancelada IS NOT NULL"), "1");
+    LogPainel outra;
+    edoc::cancelarFaturamentoSupplierPay(outra, 9332);
+    EXPECT_TRUE(outra.linhas.empty());
+    EXPECT_EQ(pedidos(), QStringLiteral("9332:C"));
+
+    // The supplier refusing: the note goes to processing and the refusal is raised, nothing kept.
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET supplier_pay_data_cancelada = NULL WHERE id_nota_fiscal = 9332");
+    adminSql("CREATE FUNCTION velmo_ven.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Supplier indisponível'; END $$;"
+             "CREATE TRIGGER recusa BEFORE INSERT ON velmo_ven.supplier_pay_solicitacao FOR EACH ROW EXECUTE FUNCTION velmo_ven.teste_recusa()");
+    LogPainel recusa;
+    EXPECT_THROW(edoc::cancelarFaturamentoSupplierPay(recusa, 9332), rtl::Exception);
+    EXPECT_EQ(situacaoNota(9332), "P");
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9332 AND supplier_pay_data_cancelada IS NULL"), "1");
+    EXPECT_EQ(pedidos(), QStringLiteral("9332:C"));
 }
