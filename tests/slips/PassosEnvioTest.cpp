@@ -17,6 +17,7 @@
 #include "frame/U_VELMO.h"
 #include "integrations/U_CieloCheckout.h"
 #include "platform/db/DataSet.h"
+#include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
@@ -303,6 +304,85 @@ TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
     ASSERT_EQ(log.linhas.size(), 1u);
     EXPECT_EQ(log.linhas.front().first, QString());
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
+
+
+// "PM" and "PA" accounts register at the slip service as "PG" does; any other type makes no
+// slip. A title that has its bank number keeps it; one without ("." or none) gets one first.
+TEST_F(BoletosEnvio, TheRemittanceTypeChoosesTheRoad) {
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido&) {
+        return slipstest::FakePlugBoleto::Resposta{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
+    });
+    const struct {
+        const char* tipo;
+        const char* numeroBanco;
+        bool registra;
+    } casos[] = {{"PM", "NN93311", true}, {"PA", ".", true}, {"XX", "NN93311", false}};
+    size_t antes = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        executaSql(std::string("UPDATE velmo_fin.conta_corrente SET tipo_remessa = '") + c.tipo +
+                   "', id_conta_plugboleto = NULL WHERE sequencial_conta_corrente = 4701;"
+                   "UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL, numero_titulo_banco = '" + c.numeroBanco +
+                   "' WHERE sequencial_titulo_receber = 93311");
+        EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QString::fromLatin1(c.tipo));
+        LogPainel log;
+        edoc::gerarBoletosNotas(log, notas);
+        const size_t pedidos = plug.pedidos().size();
+        EXPECT_EQ(pedidos > antes, c.registra);
+        antes = pedidos;
+        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
+                  c.registra ? "PB93311" : "");
+        const QString numero = scalar("SELECT COALESCE(numero_titulo_banco, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
+        if (QByteArray(c.numeroBanco) == ".")
+            EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
+        else
+            EXPECT_EQ(numero, QString::fromLatin1(c.numeroBanco));
+        if (!c.registra) EXPECT_TRUE(log.linhas.empty());
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
+    }
+}
+
+// A return note takes its slip only when the company makes slips for return notes, and then the
+// run is the return notes' one.
+TEST_F(BoletosEnvio, AReturnNoteTakesASlipOnlyWhenTheCompanyMakesThem) {
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 9331");
+    {
+        LogPainel log;
+        edoc::gerarEnviarBoletos(log, notas, 0);
+        EXPECT_TRUE(log.linhas.empty());
+    }
+    executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1)");
+    EXPECT_TRUE(edoc::retornarDevolucaoEntradaBoleto(3));
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
+                  int(platform::ui::IDOK));
+    LogPainel log;
+    edoc::gerarEnviarBoletos(log, notas, 0);
+    ASSERT_EQ(log.linhas.size(), 1u);
+    EXPECT_EQ(log.linhas.front().first, QString());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
+
+
+TEST_F(BoletosEnvio, AnApprovedAccountGeneratesAndMailsTheSlipsHere) {
+    executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 93311;"
+               "INSERT INTO velmo_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca) VALUES (4701, 1);"
+               "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 4701, 0)");
+    const platform::os::Launcher salvo = platform::os::launcher();
+    QStringList abertos;
+    platform::os::launcher() = [&](const QString& p, const QStringList&) {
+        abertos << p;
+        return true;
+    };
+    script.Expect("MessageBox", "ATENÇÃO! Conta Corrente em Homologação!", int(platform::ui::IDOK));
+    LogPainel log;
+    edoc::gerarBoletosNotas(log, notas);
+    platform::os::launcher() = salvo;
+    EXPECT_TRUE(plug.pedidos().empty());
+    EXPECT_TRUE(log.tem(QStringLiteral("Iniciando geração e envio dos Boletos..."), edoc::clBlack)) << log.vermelhas().join(u'|').toStdString();
+    EXPECT_TRUE(log.tem(QStringLiteral("Geração dos Boletos Concluída..."), edoc::clGreen)) << log.vermelhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
 }
 
 // The payment supplier's requests for the demo load's notes 9331 (933101) and 9332 (933102) of
