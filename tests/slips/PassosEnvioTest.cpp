@@ -244,6 +244,72 @@ TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {
     }
 }
 
+
+// The order number goes wherever the company's text names it, in any case.
+TEST_F(ExpedicaoEmail, TheOrderNumberFillsEveryMarkerOfTheText) {
+    executaSql("UPDATE velmo.auto_texto SET assunto = 'Pedido <numero_pedido> / <Numero_Pedido>', "
+               "mensagem = 'Arquivo do pedido <NUMERO_PEDIDO>.' WHERE id_auto_texto = 1320");
+    LogPainel log;
+    edoc::enviarArquivoExpedicaoEmail(log, pasta);
+    const std::string pedido = scalar("SELECT p.numero_pedido FROM velmo_mat.nota_saida ns JOIN velmo_ven.pedido p "
+                                      "ON p.sequencial_pedido = ns.sequencial_pedido WHERE ns.id_nota_fiscal = 9331").toStdString();
+    EXPECT_EQ(scalar("SELECT assunto || '|' || mensagem FROM velmo.notificacao WHERE id_processo_notificacao = 7").toStdString(),
+              "Pedido " + pedido + " / " + pedido + "|Arquivo do pedido " + pedido + ".");
+}
+
+// Without the company's text, or when the attachment cannot be stored, nothing is queued; without
+// a temporary folder no file is written. The file never stays behind.
+TEST_F(ExpedicaoEmail, NothingIsQueuedWithoutTheTextOrTheAttachment) {
+    const QString semTexto = QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
+                                            "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
+    {
+        executaSql("UPDATE velmo_ven.parametros SET id_auto_texto_exped_fat_email = NULL WHERE codigo_empresa = 3");
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, pasta);
+        EXPECT_EQ(log.vermelhas(), QStringList{semTexto});
+        EXPECT_FALSE(log.tem(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), edoc::clBlack));
+        executaSql("UPDATE velmo_ven.parametros SET id_auto_texto_exped_fat_email = 1320 WHERE codigo_empresa = 3");
+    }
+    {
+        adminSql("CREATE FUNCTION velmo.teste_recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'anexo recusado'; END $$;"
+                 "CREATE TRIGGER recusa BEFORE INSERT ON velmo.notificacao_anexo FOR EACH ROW EXECUTE FUNCTION velmo.teste_recusa_anexo()");
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, pasta);
+        ASSERT_EQ(log.vermelhas().size(), 1);
+        EXPECT_TRUE(log.vermelhas().front().startsWith(
+            QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ")));
+        EXPECT_TRUE(log.vermelhas().front().contains(QStringLiteral("anexo recusado")));
+        adminSql("DROP TRIGGER recusa ON velmo.notificacao_anexo");
+    }
+    {
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, QString());
+        EXPECT_EQ(log.vermelhas(),
+                  QStringList{QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois a pasta temporária do usuário não está disponível!")});
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.notificacao WHERE id_processo_notificacao = 7"), "0");
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+}
+
+// A name already in the folder that is a link is not followed: the link goes, the file is new.
+TEST_F(ExpedicaoEmail, ALinkInTheFolderIsNotFollowed) {
+    const QString alvo = pasta + QStringLiteral("alvo.txt");
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    ASSERT_TRUE(QFile::link(alvo, pasta + QStringLiteral("EXPEDICAO_NF") + QString::fromStdString(numero()) + QStringLiteral(".txt")));
+    LogPainel log;
+    edoc::enviarArquivoExpedicaoEmail(log, pasta);
+    EXPECT_EQ(log.vermelhas(), QStringList());
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("intacto"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.notificacao_anexo"), "1");
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("alvo.txt")});
+}
+
 #include "slips/FakePlugBoleto.h"
 
 // The slips of a sent note by the remittance type of its account: registered at the slip
