@@ -334,9 +334,10 @@ void incluirBoletosPlugBoleto(TPainelEDoc& p) {
     }
 }
 
-bool verificarContasBoleto() {
+bool verificarContasBoleto(bool semTitulosFalha) {
     Sql contas(ContasBoleto_SQL, {});
     Query& q = contas.Open();
+    if (semTitulosFalha && q.IsEmpty()) return false;
     for (q.First(); !q.Eof(); q.Next()) {
         if (!campoTexto(q, "SUPPLIER").trimmed().isEmpty()) continue;
         if (!velmo::VerificaHomologacaoBoleto(campoTexto(q, "CONTA"), true, q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
@@ -350,7 +351,7 @@ bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) {
     return Sql(DevolucaoEntradaBoleto_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() == 1;
 }
 
-void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
+void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitulosFalha) {
     try {
         rtl::ScopeExit limpa{[] {
             velmo::LimpaClausulaIn(7);
@@ -402,7 +403,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
             op = billing::TOperacaoBoleto::opVisualizar;
         }
         p.exibirLog(QString(), clBlack);
-        if (verificarContasBoleto()) {
+        if (verificarContasBoleto(semTitulosFalha)) {
             p.exibirLog(QStringLiteral("Iniciando geração e envio dos Boletos..."), clBlack);
             bool gerados = false;
             try {
@@ -423,7 +424,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
     }
 }
 
-void gerarBoletosNotas(TPainelEDoc& p, Query& notas) {
+void gerarBoletosNotas(TPainelEDoc& p, Query& notas, bool semTitulosFalha) {
     try {
         // 1.
         notas.Close();
@@ -434,7 +435,7 @@ void gerarBoletosNotas(TPainelEDoc& p, Query& notas) {
         // 3.
         if (tipo == QLatin1String("SM")) {
             notas.First();
-            gerarEnviarBoletos(p, notas, campoTexto(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1);
+            gerarEnviarBoletos(p, notas, campoTexto(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1, semTitulosFalha);
         }
     } catch (const rtl::EAbort&) {
         throw;
@@ -542,11 +543,12 @@ void RegistraPassosEnvioNFe() {
     s.SolicitarBoletosSupplierPay = solicitarBoletosSupplierPay;
     s.CancelarFaturamentoSupplierPay = cancelarFaturamentoSupplierPay;
     s.IncluirBoletosPlugBoleto = incluirBoletosPlugBoleto;
-    s.GerarBoletosNotas = gerarBoletosNotas;
-    s.GerarEnviarBoletos = gerarEnviarBoletos;
+    // Its approval check fails when the notes have no titles: no slip screen is made for them.
+    s.GerarBoletosNotas = [](TPainelEDoc& p, Query& notas) { gerarBoletosNotas(p, notas, true); };
+    s.GerarEnviarBoletos = [](TPainelEDoc& p, Query& notas, int operacao) { gerarEnviarBoletos(p, notas, operacao, true); };
     s.RetornarTipoRemessaBoleto = retornarTipoRemessaBoleto;
     s.RetornarDevolucaoEntradaBoleto = retornarDevolucaoEntradaBoleto;
-    s.VerificarHomologacaoBoletosNotas = verificarContasBoleto;
+    s.VerificarHomologacaoBoletosNotas = [] { return verificarContasBoleto(true); };
     s.EnviarArquivoExpedicaoEmail = enviarArquivoExpedicaoEmail;
     s.AtualizarNumeracaoNota = [](DataSet* ativa, long long idNota, Query* notas) { atualizarDadosNota(ativa, idNota, notas); };
 }

@@ -39,13 +39,14 @@ void cancelarFaturamentoSupplierPay(TPainelEDoc& painel, long long idNota);
 bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa);
 // The slips of the sent notes by the remittance type of their account: registered at the slip
 // service ("PM", "PA", "PG") or generated here ("SM", none).
-void gerarBoletosNotas(TPainelEDoc& painel, platform::db::Query& notas);
+void gerarBoletosNotas(TPainelEDoc& painel, platform::db::Query& notas, bool semTitulosFalha = false);
 // Generation and mailing of the slips of the authorised notes of `notas` that are no duplicates
 // (operation 0 send, 1 re-send). Return notes ("DE") take slips only when the company makes them,
 // and then the run is the return notes' (operation 2).
-void gerarEnviarBoletos(TPainelEDoc& painel, platform::db::Query& notas, int operacao);
-// The slip approval of the accounts of the notes under key 7.
-bool verificarContasBoleto();
+void gerarEnviarBoletos(TPainelEDoc& painel, platform::db::Query& notas, int operacao, bool semTitulosFalha = false);
+// The slip approval of the accounts of the notes under key 7. With semTitulosFalha (the
+// document-server panel's rule) notes without titles fail it, so no slip screen is made.
+bool verificarContasBoleto(bool semTitulosFalha = false);
 // The remittance type of the default account of the slips of the notes under key 1.
 QString retornarTipoRemessaBoleto();
 // Registers the slips of the notes under key 1 at the slip service and fetches their PDFs;

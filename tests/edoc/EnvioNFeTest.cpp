@@ -17,6 +17,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
@@ -648,6 +649,7 @@ TEST(RetornoPorTags, AQueryAnswerThatIsNoXmlIsReadByItsTags) {
 // memo tells of it. The notes' slip step takes the local road and finds no title to make.
 TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
     const edoc::GanchosEnvioNFe antes = edoc::GanchosEnvio();
+    const edoc::PassosAposEnvioNFe passosAntes = edoc::PassosAposEnvio();
     edoc::RegistraPassosEnvioNFe();
     std::vector<LinhaMemoEnvio> memo;
     naTela(9331, [&](TF_eDoc_Nativo& p) {
@@ -657,6 +659,7 @@ TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
         memo = linhasMemoEnvio(p);
     });
     edoc::GanchosEnvio() = antes;
+    edoc::PassosAposEnvio() = passosAntes;
     const QStringList linhas = textosMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Falha no Envio dos Boletos!"))) << coresMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Configurando Layout Da Expedição para envio de email..."))) << coresMemoEnvio(memo);

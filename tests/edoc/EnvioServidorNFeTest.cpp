@@ -14,7 +14,10 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -236,4 +239,79 @@ TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
     EXPECT_EQ(situacao(984001), QStringLiteral("A"));
     EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(),
               QStringLiteral("<nfeProc versao=\"4.00\"/>"));
+}
+
+// On the load tab the payment supplier's customers are handled around the batch, with the same
+// steps as the in-process panel.
+class EnvioServidorNFeRomaneio : public EnvioServidorNFe {
+protected:
+    void SetUp() override {
+        EnvioServidorNFe::SetUp();
+        edoc::RegistraPassosEnvioNFe();
+    }
+    void TearDown() override {
+        edoc::PassosAposEnvio() = passos;
+        edoc::GanchosEnvio() = ganchosEnvio;
+        edoc::Ganchos() = ganchos;
+        EnvioServidorNFe::TearDown();
+    }
+    const edoc::PassosAposEnvioNFe passos = edoc::PassosAposEnvio();
+    const edoc::GanchosEnvioNFe ganchosEnvio = edoc::GanchosEnvio();
+    const edoc::GanchosPainelNativo ganchos = edoc::Ganchos();
+    TF_eDoc& painelRomaneio() {
+        TF_eDoc& p = painel();
+        // Where the panel stands when it was opened on the billing screen's loads.
+        p.TabSheetRomaneio->SetTabVisible(true);
+        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+        return p;
+    }
+};
+
+TEST_F(EnvioServidorNFeRomaneio, AFailingPreAuthorisationStopsTheSendBeforeAnythingIsPosted) {
+    db().exec("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 984001");
+    auto& p = painelRomaneio();
+    p.enviarNFeFacade(seleciona(p, {984001, 984002}));
+    const QStringList memo = linhasMemo(p);
+    EXPECT_TRUE(memo.contains(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NF 984001"))) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("O pedido da nota NF 984001 não possui transação do Supplier Pay."))) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
+    EXPECT_EQ(situacao(984001), QStringLiteral("D"));
+    EXPECT_EQ(situacao(984002), QStringLiteral("D"));
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.supplier_pay_solicitacao").toInt(), 0);
+}
+
+TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheSupplierBillsTheAuthorisedNoteAndTheSlipStepRuns) {
+    // An order with the supplier's transaction for the first note; its customer is the supplier's.
+    adminSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 984001;"
+             "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-1' WHERE sequencial_pedido = 9331;"
+             "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9331 WHERE id_nota_fiscal = 984001");
+    auto& p = painelRomaneio();
+    const std::string k1 = chave(984001).toStdString();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "135260000000009|" + k1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||19/12/2026 10:20:30|984001|1||"
+                                               "XMLDEST: <nfeProc/>\r\n"};
+    });
+    p.enviarNFeFacade(seleciona(p, {984001}));
+    const QStringList memo = linhasMemo(p);
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u);
+    EXPECT_EQ(situacao(984001), QStringLiteral("A"));
+    // Pre-authorised before the batch; billed and asked for slips once authorised.
+    EXPECT_EQ(valor("SELECT string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao) "
+                    "FROM velmo_ven.supplier_pay_solicitacao").toString(),
+              QStringLiteral("984001:R,984001:F,984001:B"));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Supplier Pay - Faturamento OK"))) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("Supplier Pay - Boletos Ok")));
+    // The notes have no titles: the slip step makes no slip and leaves no key behind.
+    EXPECT_FALSE(memo.contains(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)").toInt(), 0);
+}
+
+// The number the server gave a note reaches the ticked notes' row.
+TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
+    auto& p = painelRomaneio();
+    auto& selecao = seleciona(p, {984001});
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET numero_documento = 1984001, serie = '2' WHERE id_nota_fiscal = 984001");
+    p.atualizarNumeracaoNota(selecao);
+    EXPECT_EQ(selecao.FieldByName("NUMERO_DOCUMENTO").AsString(), QStringLiteral("1984001"));
+    EXPECT_EQ(selecao.FieldByName("SERIE").AsString(), QStringLiteral("2"));
 }
