@@ -269,8 +269,10 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
         bytes = QByteArray::fromStdString(json.dump(-1, ' ', true)) + "\r\n";
     else
         for (const QString& l : linhas) bytes += rtl::ToWindows1252(l, '?') + "\r\n";
+    // An earlier file of the name goes first; then a new file only: a name put there meanwhile
+    // (a link) is refused, not followed.
+    if (const QFileInfo antigo(arquivo); antigo.exists() || antigo.isSymLink()) QFile::remove(arquivo);
     QFile f(arquivo);
-    // A new file only: a name put there by someone else (a link) is refused, not followed.
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(bytes) != bytes.size())
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     return true;
