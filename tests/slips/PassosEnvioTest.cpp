@@ -457,13 +457,13 @@ class SupplierPay : public PassosEnvio {
 protected:
     void SetUp() override {
         PassosEnvio::SetUp();
-        executaSql("INSERT INTO velmo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao) VALUES (9331, 'Supplier');"
+        executaSql("INSERT INTO velmo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao) VALUES (9332, 'Supplier');"
                    "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (9331, 9332);"
                    "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-' || sequencial_pedido WHERE sequencial_pedido IN (9331, 9332)");
         velmo::LimpaClausulaIn(1);
         velmo::InsereClausulaInNumeros(1, QList<long long>{9331, 9332});
     }
-    void doSupplier() { executaSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2, id_tipo_analise_credito = 9331 WHERE codigo_cliente = 9331"); }
+    void doSupplier() { executaSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2, id_tipo_analise_credito = 9332 WHERE codigo_cliente = 9331"); }
     // The requests recorded, "note:operation" in order.
     QString pedidos() {
         return scalar("SELECT COALESCE(string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao), '') "
@@ -474,6 +474,7 @@ protected:
 };
 
 TEST_F(SupplierPay, ALoadWithoutSupplierCustomersWritesNoLine) {
+    executaSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 1 WHERE codigo_cliente = 9331");
     LogPainel log;
     edoc::validarPreAutorizacaoSupplierPay(log);
     edoc::enviarFaturamentoSupplierPay(log);
@@ -529,7 +530,7 @@ TEST_F(SupplierPay, FsdaNotesAreBilledByTheCustomersType) {
         executaSql(std::string("DELETE FROM velmo_ven.supplier_pay_solicitacao;"
                                "UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 5, situacao = '") + c.situacao +
                    "' WHERE id_nota_fiscal = 9332; UPDATE velmo_fin.tipo_analise_credito SET supplier_envio_nfe_fsda = " +
-                   std::to_string(c.fsda) + " WHERE id_tipo_analise_credito = 9331");
+                   std::to_string(c.fsda) + " WHERE id_tipo_analise_credito = 9332");
         LogPainel log;
         edoc::enviarFaturamentoSupplierPay(log);
         EXPECT_EQ(pedidos(), c.faturada ? QStringLiteral("9331:F,9332:F") : QStringLiteral("9331:F"));
