@@ -418,7 +418,8 @@ TEST_F(BoletosEnvio, AReturnNoteTakesASlipOnlyWhenTheCompanyMakesThem) {
         edoc::gerarEnviarBoletos(log, notas, 0);
         EXPECT_TRUE(log.linhas.empty());
     }
-    executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1)");
+    executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1) "
+               "ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 1");
     EXPECT_TRUE(edoc::retornarDevolucaoEntradaBoleto(3));
     script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
                   int(platform::ui::IDOK));
