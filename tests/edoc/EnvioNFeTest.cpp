@@ -664,6 +664,11 @@ TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
     EXPECT_TRUE(linhas.contains(QStringLiteral("Falha no Envio dos Boletos!"))) << coresMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Configurando Layout Da Expedição para envio de email..."))) << coresMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Envio de email com o Layout da Expedição finalizado."))) << coresMemoEnvio(memo);
+    // The demo customer's credit is the payment supplier's: its notes are pre-authorised before
+    // the batch and the authorised ones billed after it.
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"))) << coresMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Faturamento OK"))) << coresMemoEnvio(memo);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM velmo_ven.supplier_pay_solicitacao WHERE operacao = 'R'")).toInt(), 3);
     const QString autorizadas = db().scalar(QStringLiteral("SELECT string_agg(CAST(id_nota_fiscal AS varchar), ',' ORDER BY id_nota_fiscal) "
                                                            "FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9331 AND 9333 AND situacao = 'A'"))
                                     .toString();
