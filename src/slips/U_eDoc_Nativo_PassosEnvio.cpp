@@ -42,6 +42,16 @@ bool temLinhasPassos(DataSet& q) { return q.Active() && !q.IsEmpty(); }
 // An error's text as the clerk reads it.
 QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(ExceptionMessage(e)); }
 
+// A note whose step after the send failed goes back to processing, with the failure in red.
+void voltaProcessamento(TPainelEDoc& p, long long nota, const std::exception& e) {
+    try {
+        setarNFeProcessamento(nota);
+    } catch (const std::exception& e2) {
+        p.exibirLog(ExceptionMessage(e2), clRed);
+    }
+    p.exibirLog(traduzido(e), clRed);
+}
+
 std::unique_ptr<orders::TCieloCheckout> checkout() {
     auto c = orders::CriaCieloCheckout();
     if (!c) throw rtl::Exception(QStringLiteral("A integração de vendas por cartão não está disponível nesta versão."));
@@ -158,12 +168,7 @@ void capturarTransacaoCartao(TPainelEDoc& p) {
             throw;
         } catch (const std::exception& e) {
             // Neither captured nor taken as authorised until it is resolved.
-            try {
-                setarNFeProcessamento(nota);
-            } catch (const std::exception& e2) {
-                p.exibirLog(ExceptionMessage(e2), clRed);
-            }
-            p.exibirLog(traduzido(e), clRed);
+            voltaProcessamento(p, nota, e);
         }
     }
 }
@@ -207,12 +212,7 @@ void enviarFaturamentoSupplierPay(TPainelEDoc& p) {
             throw;
         } catch (const std::exception& e) {
             // Left in processing: the resolve sends the billing again.
-            try {
-                setarNFeProcessamento(nota);
-            } catch (const std::exception& e2) {
-                p.exibirLog(ExceptionMessage(e2), clRed);
-            }
-            p.exibirLog(traduzido(e), clRed);
+            voltaProcessamento(p, nota, e);
         }
     });
 }
