@@ -1,7 +1,6 @@
 // The document-server panel's steps after a send: the payment supplier's requests, the slips of
 // the sent notes, the expedition files mailed and the numbering refreshed, through the same code
 // as the in-process panel.
-#include <QDir>
 #include <QFileInfo>
 
 #include "edoc/U_PainelEDoc.h"
