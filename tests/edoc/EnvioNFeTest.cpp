@@ -466,6 +466,43 @@ TEST_F(EnvioLoteNFe, TheResolveOfABatchAsksOnceAndTheOthersGoNoteByNote) {
     EXPECT_EQ(chamadas("NFeRetAutorizacao4") + chamadas("NFeConsultaProtocolo4"), 0);
 }
 
+// The resolve of a note left in processing runs the steps after the send for it: the payment
+// supplier bills it and the slip step looks for its slips.
+TEST_F(EnvioLoteNFe, TheResolveOfANoteBillsItAtTheSupplierAndRunsTheSlipStep) {
+    const edoc::GanchosEnvioNFe antes = edoc::GanchosEnvio();
+    const edoc::PassosAposEnvioNFe passosAntes = edoc::PassosAposEnvio();
+    const edoc::GanchosPainelNativo painelAntes = edoc::Ganchos();
+    edoc::RegistraPassosEnvioNFe();
+    std::vector<LinhaMemoEnvio> memo;
+    naTela(9331, [&](TF_eDoc_Nativo& p) {
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Não há boletos a serem impressos!"), int(mrOk));
+        p.btnEnvia->Press();
+        // The note the authority had not finished: in processing, answered by the resolve.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 9333");
+        db().exec("DELETE FROM velmo_ven.supplier_pay_solicitacao");
+        autoridade.roteiro(chave(9333), {.emProcessamento = 0, .cStat = 100, .xMotivo = {}});
+        int linha = -1;
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            if (p.DBTVRomaneio->Value(p.DBTVRomaneio->RecordOfViewRow(r), QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 9333) linha = r;
+        ASSERT_GE(linha, 0);
+        marcaSo(p, {linha});
+        script.Expect("MessageDlg", kPerguntaReciboEnvio, int(mrNo));
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Não há boletos a serem impressos!"), int(mrOk));
+        p.btnResolve->Press();
+        memo = linhasMemoEnvio(p);
+    });
+    edoc::GanchosEnvio() = antes;
+    edoc::PassosAposEnvio() = passosAntes;
+    edoc::Ganchos() = painelAntes;
+    EXPECT_EQ(campo(9333, "situacao"), "A");
+    const QStringList linhas = textosMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Faturamento OK"))) << coresMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Falha no Envio dos Boletos!"))) << coresMemoEnvio(memo);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao) "
+                                         "FROM velmo_ven.supplier_pay_solicitacao")).toString(),
+              QStringLiteral("9333:F,9333:B"));
+}
+
 TEST_F(EnvioLoteNFe, OfTwoStationsSendingOneNoteOnlyOneSendsIt) {
     PGconn* outra = PQconnectdb(sessaoClone.c_str());
     ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
