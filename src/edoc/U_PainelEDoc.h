@@ -226,6 +226,27 @@ public:
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
 
+    // ---- after the send (U_eDocServidor_Boletos), the same steps as the in-process panel's
+    // The payment supplier's requests for the selected notes of its customers: the
+    // pre-authorisations before the batch (a refusal raises), billing and slips after it.
+    void validarPreAutorizacaoSupplierPay();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void solicitarCancelamentoSupplierPay(long long idNota);
+    // "PG", the account's remittance type, or "SM".
+    QString retornarTipoRemessaBoleto();
+    void incluirBoletosPlugBoleto();
+    bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa);
+    // The slips of the sent notes: registered at the slip service or generated here.
+    void gerarBoletosNotas(platform::db::Query& notas);
+    void gerarEnviarBoletos(platform::db::Query& notas, bool operacao);
+    bool verificarHomologacaoBoletosNotas();
+    // The expedition file of each sent note of the selection whose customer asks for it.
+    void enviarArquivoExpedicaoEmail();
+    // The current note's number, series and key into the active list and `notas`.
+    void atualizarNumeracaoNota(platform::db::Query& notas);
+    QString GetNomeDiretorioTemp() const;
+
 private:
     void montaTela();
     void montaListas();

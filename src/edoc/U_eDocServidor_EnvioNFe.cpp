@@ -69,6 +69,7 @@ void TF_eDoc::btnEnviaClick(QObject*) {
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
     enviarFacade();
+    if (PaginaVisivel(TabSheetRomaneio)) enviarArquivoExpedicaoEmail();
 }
 
 void TF_eDoc::aplicarDataFaturamentoControlada() {
@@ -117,8 +118,14 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
     RichProgresso->clear();
     try {
         TRetornoManager retorno;
+        if (PaginaVisivel(TabSheetRomaneio)) validarPreAutorizacaoSupplierPay();
         enviarLoteNFe(selecao, retorno);
+        if (PaginaVisivel(TabSheetRomaneio)) {
+            enviarFaturamentoSupplierPay();
+            solicitarBoletosSupplierPay();
+        }
         exibirLog(QString(), clBlack);
+        gerarBoletosNotas(selecao);
         remarcarSelecao(selecao);
     } catch (const rtl::EAbort&) {
         remarcarSelecao(selecao);
@@ -195,6 +202,7 @@ void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
                 marcadas.back().formaAplicada = true;
             }
             validarRegraTransportadora(nfe.id_nota);
+            atualizarNumeracaoNota(selecao);
             Sql numeracao(NumeracaoNotaServidor_SQL, {{"ID_NOTA", nfe.id_nota}});
             Query& n = numeracao.Open();
             const QString numero = n.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();

@@ -12,6 +12,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transacao.h"
+#include "platform/os/Folders.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/os/Shell.h"
@@ -549,7 +550,8 @@ QString TeDocNFCe::baixarPdf(const QString& resposta, const QString& chave) {
     if (!nomeValido.match(chave).hasMatch())
         throw rtl::Exception(QStringLiteral("Atenção! Chave de acesso inválida para o arquivo do documento: ") + chave.left(60));
     const QByteArray pdf = IdHTTP1.getBytes(url.toString(QUrl::FullyEncoded));
-    const QString arquivo = velmo::GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
+    // The coupon's PDF holds the buyer's data: kept in the user's own folder, not the shared one.
+    const QString arquivo = platform::os::privateTempFolder() + chave + QStringLiteral(".pdf");
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf) != pdf.size())
         throw rtl::Exception(QStringLiteral("Atenção! Não foi possível gravar o arquivo ") + arquivo + QStringLiteral("."));

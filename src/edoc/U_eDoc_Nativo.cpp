@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 
 #include <QColor>
@@ -334,7 +335,7 @@ void TF_eDoc_Nativo::montaTela() {
 
 // ---- creation -------------------------------------------------------------------------------
 
-QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return platform::os::tempFolder(); }
+QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return edoc::GetNomeDiretorioTemp(); }
 
 void TF_eDoc_Nativo::FormCreate(QObject* sender) {
     // 1.

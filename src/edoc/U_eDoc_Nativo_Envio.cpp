@@ -629,6 +629,7 @@ void EnvioNFe::resolverNFeFacade(Query& selecao) {
     gancho(GanchosEnvio().EnviarFaturamentoSupplierPay, selecao);
     gancho(GanchosEnvio().SolicitarBoletosSupplierPay, selecao);
     gancho(GanchosEnvio().CapturarCartao, selecao);
+    gancho(GanchosEnvio().GerarBoletos, selecao);
     if (GanchosEnvio().CancelarSupplierPay && selecao.Active())
         for (selecao.First(); !selecao.Eof(); selecao.Next())
             GanchosEnvio().CancelarSupplierPay(p_, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());

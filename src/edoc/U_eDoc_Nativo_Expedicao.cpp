@@ -46,6 +46,11 @@ bool flutuante(const Field& f) {
     return t == FieldType::Float || t == FieldType::Numeric || t == FieldType::Integer || t == FieldType::LargeInt;
 }
 
+QString formatarUm(char tipo, const QString& mascara, const QString& valor) {
+    const nlohmann::json um = nlohmann::json::array({{{"f", std::string(1, tipo)}, {"m", mascara.toStdString()}, {"v", valor.toStdString()}}});
+    return Sql(FormatarLayout_SQL, {{"PEDIDOS", QString::fromStdString(um.dump())}}).Text();
+}
+
 // The database formatters, asked in two passes over the same rules: the first collects what
 // the rules ask, one statement formats it all, the second hands the answers back in order.
 // When that statement fails, the second pass asks value by value, so that the failing field is
@@ -87,8 +92,7 @@ private:
         }
         const size_t i = proximo_++;
         if (!umAUm_) return i < respostas_.size() ? respostas_[i] : QString();
-        const nlohmann::json um = nlohmann::json::array({{{"f", std::string(1, tipo)}, {"m", mascara.toStdString()}, {"v", valor.toStdString()}}});
-        return Sql(FormatarLayout_SQL, {{"PEDIDOS", QString::fromStdString(um.dump())}}).Text();
+        return formatarUm(tipo, mascara, valor);
     }
     std::vector<Pedido> pedidos_;
     std::vector<QString> respostas_;
@@ -167,7 +171,11 @@ QString regraSeparada(FormatadorExpedicao& fmt, const CampoExpedicao& c, const F
 
 }  // namespace
 
-QString retornarFormatoLayout(long long idLayout) { return Sql(RetornarFormatoLayout_SQL, {{"ID_LAYOUT", idLayout}}).Text(); }
+QString formatarNumeroMascara(const QString& formato, const QString& valor) { return formatarUm('N', formato, valor); }
+QString formatarDataMascara(const QString& valor, const QString& formato) { return formatarUm('D', formato, valor); }
+QString formatarTextoTamanho(const QString& formato, const QString& valor) { return formatarUm('T', formato, valor); }
+
+QString retornarFormatoArquivoLayout(long long idLayout) { return Sql(RetornarFormatoLayout_SQL, {{"ID_LAYOUT", idLayout}}).Text(); }
 
 ArquivoLayoutExpedicao::ArquivoLayoutExpedicao(Log log, QString pastaTemp) : log_(std::move(log)), pasta_(std::move(pastaTemp)) {}
 
@@ -261,8 +269,11 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
         bytes = QByteArray::fromStdString(json.dump(-1, ' ', true)) + "\r\n";
     else
         for (const QString& l : linhas) bytes += rtl::ToWindows1252(l, '?') + "\r\n";
+    // An earlier file of the name goes first; then a new file only: a name put there meanwhile
+    // (a link) is refused, not followed.
+    if (const QFileInfo antigo(arquivo); antigo.exists() || antigo.isSymLink()) QFile::remove(arquivo);
     QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(bytes) != bytes.size())
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     return true;
 }
@@ -315,10 +326,14 @@ void ArquivoLayoutExpedicao::GeraArquivoLayoutExpedicao(DataSet& campos, const Q
                             "por E-mail!"));
         return;
     }
+    if (pasta_.isEmpty()) {
+        loga(QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois a pasta temporária do usuário não está disponível!"));
+        return;
+    }
     try {
         // 4.
         FcontrolaExibicaoMSGExpedicao = 1;
-        const QString formato = retornarFormatoLayout(idLayout);
+        const QString formato = retornarFormatoArquivoLayout(idLayout);
         const QString extensao = formato == QLatin1String("J") ? QStringLiteral(".json")
                                  : formato == QLatin1String("E") ? QStringLiteral(".csv")
                                                                  : QStringLiteral(".txt");
@@ -362,8 +377,8 @@ bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arq
         // 3.
         const QString pedido = Sql(NumeroPedidoNota_SQL, {{"ID_NOTA_FISCAL", chave.toLongLong()}}).Text();
         QString mensagem = a.FieldByName(QStringLiteral("MENSAGEM")).AsString(), assunto = a.FieldByName(QStringLiteral("ASSUNTO")).AsString();
-        mensagem.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido);
-        assunto.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido);
+        mensagem.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido, Qt::CaseInsensitive);
+        assunto.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido, Qt::CaseInsensitive);
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
         const QByteArray conteudo = f.readAll();

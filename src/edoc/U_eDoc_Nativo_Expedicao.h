@@ -20,7 +20,13 @@ class DataSet;
 namespace edoc {
 
 // The letter of a layout's format; empty when the layout does not exist.
-QString retornarFormatoLayout(long long idLayout);
+QString retornarFormatoArquivoLayout(long long idLayout);
+// The database's formatting of one value, as the writer asks it: a number by a mask ("," the
+// decimal sign, cut to the mask's length, trimmed), a "DD/MM/YYYY HH24:MI:SS" text by a date
+// mask, a text padded or cut to the mask's length (nothing as one blank). A refused mask raises.
+QString formatarNumeroMascara(const QString& formato, const QString& valor);
+QString formatarDataMascara(const QString& valor, const QString& formato);
+QString formatarTextoTamanho(const QString& formato, const QString& valor);
 
 // One expedition run: the log lines go to `log` (the panel's memo), the files to `pastaTemp`.
 class ArquivoLayoutExpedicao {

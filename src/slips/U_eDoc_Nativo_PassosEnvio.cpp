@@ -7,12 +7,15 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "orders/U_CieloCheckout_Servico.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
@@ -38,6 +41,16 @@ bool temLinhasPassos(DataSet& q) { return q.Active() && !q.IsEmpty(); }
 
 // An error's text as the clerk reads it.
 QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(ExceptionMessage(e)); }
+
+// A note whose step after the send failed goes back to processing, with the failure in red.
+void voltaProcessamento(TPainelEDoc& p, long long nota, const std::exception& e) {
+    try {
+        setarNFeProcessamento(nota);
+    } catch (const std::exception& e2) {
+        p.exibirLog(ExceptionMessage(e2), clRed);
+    }
+    p.exibirLog(traduzido(e), clRed);
+}
 
 std::unique_ptr<orders::TCieloCheckout> checkout() {
     auto c = orders::CriaCieloCheckout();
@@ -155,14 +168,82 @@ void capturarTransacaoCartao(TPainelEDoc& p) {
             throw;
         } catch (const std::exception& e) {
             // Neither captured nor taken as authorised until it is resolved.
-            try {
-                setarNFeProcessamento(nota);
-            } catch (const std::exception& e2) {
-                p.exibirLog(ExceptionMessage(e2), clRed);
-            }
-            p.exibirLog(traduzido(e), clRed);
+            voltaProcessamento(p, nota, e);
         }
     }
+}
+
+// ---- the payment supplier ------------------------------------------------------------------------
+
+namespace {
+
+// The notes of key 1 of supplier customers, all of them (0) or those that may be billed (1).
+template <class F>
+void paraCadaNotaSupplier(int filtrarAutorizada, F&& passo) {
+    Sql clientes(Q_SupplierPayClientes_SQL, {{"FILTRARAUTORIZADA", filtrarAutorizada}});
+    Query& c = clientes.Open();
+    for (c.First(); !c.Eof(); c.Next()) passo(c.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), campoTexto(c, "DOCUMENTO"));
+}
+
+}  // namespace
+
+void validarPreAutorizacaoSupplierPay(TPainelEDoc& p) {
+    paraCadaNotaSupplier(0, [&](long long nota, const QString& documento) {
+        p.exibirLog(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...") + documento, clBlack);
+        try {
+            Sql(Q_SupplierPayPreAutorizacao_SQL, {{"p_id_nota_fiscal", nota}}).Exec();
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw rtl::Exception(traduzido(e));
+        }
+        p.exibirLog(QString(), clGreen);
+        p.exibirLog(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), clGreen);
+    });
+}
+
+void enviarFaturamentoSupplierPay(TPainelEDoc& p) {
+    paraCadaNotaSupplier(1, [&](long long nota, const QString& documento) {
+        p.exibirLog(QStringLiteral("Supplier Pay - Enviando Faturamento ...") + documento, clBlack);
+        try {
+            Sql(Q_SupplierPayFaturamento_SQL, {{"p_id_nota_fiscal", nota}}).Exec();
+            p.exibirLog(QStringLiteral("Supplier Pay - Faturamento OK"), clGreen);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Left in processing: the resolve sends the billing again.
+            voltaProcessamento(p, nota, e);
+        }
+    });
+}
+
+void solicitarBoletosSupplierPay(TPainelEDoc& p) {
+    paraCadaNotaSupplier(1, [&](long long nota, const QString& documento) {
+        p.exibirLog(QStringLiteral("Supplier Pay - Solicitando Boletos ...") + documento, clBlack);
+        try {
+            Sql(Q_SupplierPayBoletos_SQL, {{"p_id_nota_fiscal", nota}}).Exec();
+            p.exibirLog(QStringLiteral("Supplier Pay - Boletos Ok"), clGreen);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            p.exibirLog(traduzido(e), clRed);
+        }
+    });
+}
+
+void cancelarFaturamentoSupplierPay(TPainelEDoc& p, long long idNota) {
+    if (Sql(Q_SupplierNotaCancelamento_SQL, {{"id_nota_fiscal", idNota}}).Value().isNull()) return;
+    p.exibirLog(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), clBlack);
+    try {
+        platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")),
+                                  [&] { Sql(Q_SupplierPayCancelamento_SQL, {{"p_id_nota_fiscal", idNota}}).Exec(); });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        setarNFeProcessamento(idNota);
+        throw rtl::Exception(traduzido(e));
+    }
+    p.exibirLog(QStringLiteral("Supplier Pay - Cancelamento Ok"), clGreen);
 }
 
 // ---- slips ----------------------------------------------------------------------------------
@@ -253,9 +334,10 @@ void incluirBoletosPlugBoleto(TPainelEDoc& p) {
     }
 }
 
-bool verificarContasBoleto() {
+bool verificarContasBoleto(bool semTitulosFalha) {
     Sql contas(ContasBoleto_SQL, {});
     Query& q = contas.Open();
+    if (semTitulosFalha && q.IsEmpty()) return false;
     for (q.First(); !q.Eof(); q.Next()) {
         if (!campoTexto(q, "SUPPLIER").trimmed().isEmpty()) continue;
         if (!velmo::VerificaHomologacaoBoleto(campoTexto(q, "CONTA"), true, q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
@@ -265,15 +347,38 @@ bool verificarContasBoleto() {
     return true;
 }
 
-void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
+bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) {
+    return Sql(DevolucaoEntradaBoleto_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() == 1;
+}
+
+void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitulosFalha) {
     try {
+        rtl::ScopeExit limpa{[] {
+            velmo::LimpaClausulaIn(7);
+            velmo::LimpaClausulaIn(9);
+        }};
         // 1.
         velmo::LimpaClausulaIn(7);
+        QList<long long> ids;
+        for (notas.First(); !notas.Eof(); notas.Next()) ids << notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        if (ids.isEmpty()) return;
+        QStringList lista;
+        for (long long id : ids) lista << QString::number(id);
+        Sql origens(OrigemNotas_SQL, {{"IDS", u'{' + lista.join(u',') + u'}'}});
+        Query& o = origens.Open();
+        const bool devolucoes = retornarDevolucaoEntradaBoleto(o.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+        // 2. The query's situation as the panel lists it; origin and company as stored.
         QList<long long> autorizadas;
-        for (notas.First(); !notas.Eof(); notas.Next())
-            if (campoTexto(notas, "SITUACAO").startsWith(u'A')) autorizadas << notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        bool ultimaDevolucao = false;
+        for (notas.First(); !notas.Eof(); notas.Next()) {
+            const long long id = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+            const bool devolucao = o.Locate(QStringLiteral("ID_NOTA_FISCAL"), id) && campoTexto(o, "ORIGEM") == QLatin1String("DE");
+            ultimaDevolucao = devolucao;
+            if (!campoTexto(notas, "SITUACAO").startsWith(u'A')) continue;
+            if (!devolucao || devolucoes) autorizadas << id;
+        }
         velmo::InsereClausulaInNumeros(7, autorizadas);
-        // 2. Duplicates get no slip.
+        // 3. Duplicates get no slip.
         velmo::LimpaClausulaIn(9);
         Sql documentos(Q_Documentos_Financeiros_SQL, {});
         Query& d = documentos.Open();
@@ -281,11 +386,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
         for (d.First(); !d.Eof(); d.Next())
             if (campoTexto(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
         velmo::InsereClausulaInNumeros(9, saidas);
-        rtl::ScopeExit limpa{[] {
-            velmo::LimpaClausulaIn(7);
-            velmo::LimpaClausulaIn(9);
-        }};
-        // 3.
+        // 4.
         if (saidas.isEmpty() || retornarTipoRemessaBoleto() != QLatin1String("SM")) return;
         // The type's query used key 9 for the notes of the selection; it is the slips' again.
         velmo::LimpaClausulaIn(9);
@@ -296,10 +397,14 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
         rtl::ScopeExit libera{[tela] { tela->Free(); }};
         tela->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
         tela->SetEnviaBoletoApenasSeNaoExistir(1);
+        auto op = operacao == 1 ? billing::TOperacaoBoleto::opReenviar : billing::TOperacaoBoleto::opEnviar;
+        if (ultimaDevolucao && devolucoes) {
+            tela->NotaDevolucao = 1;
+            op = billing::TOperacaoBoleto::opVisualizar;
+        }
         p.exibirLog(QString(), clBlack);
-        if (verificarContasBoleto()) {
+        if (verificarContasBoleto(semTitulosFalha)) {
             p.exibirLog(QStringLiteral("Iniciando geração e envio dos Boletos..."), clBlack);
-            const auto op = operacao == 1 ? billing::TOperacaoBoleto::opReenviar : billing::TOperacaoBoleto::opEnviar;
             bool gerados = false;
             try {
                 gerados = tela->GerenciarGeracaoBoleto(op, true, false);
@@ -314,12 +419,12 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao) {
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        // 4.
+        // 5.
         p.exibirLog(ExceptionMessage(e), clRed);
     }
 }
 
-void gerarBoletosNotas(TPainelEDoc& p, Query& notas) {
+void gerarBoletosNotas(TPainelEDoc& p, Query& notas, bool semTitulosFalha) {
     try {
         // 1.
         notas.Close();
@@ -330,7 +435,7 @@ void gerarBoletosNotas(TPainelEDoc& p, Query& notas) {
         // 3.
         if (tipo == QLatin1String("SM")) {
             notas.First();
-            gerarEnviarBoletos(p, notas, campoTexto(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1);
+            gerarEnviarBoletos(p, notas, campoTexto(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1, semTitulosFalha);
         }
     } catch (const rtl::EAbort&) {
         throw;
@@ -397,7 +502,7 @@ void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
 
 // ---- the note refresh ---------------------------------------------------------------------------
 
-void atualizarDadosNota(TF_eDoc_Nativo& p, long long idNota, Query* notas) {
+void atualizarDadosNota(DataSet* ativa, long long idNota, Query* notas) {
     Sql dados(DadosNota_SQL, {{"ID_NOTA_FISCAL", idNota}});
     Query& d = dados.Open();
     if (d.IsEmpty()) return;
@@ -408,13 +513,15 @@ void atualizarDadosNota(TF_eDoc_Nativo& p, long long idNota, Query* notas) {
             if (auto* f = ds.FindField(QString::fromLatin1(c))) f->SetValue(d.FieldByName(QString::fromLatin1(c)).Value());
         ds.Post();
     };
-    if (DataSet* ativa = p.queryAtiva(); ativa && ativa->Active()) {
+    if (ativa && ativa->Active()) {
         platform::db::ControlsOff off{*ativa, platform::db::ControlsOff::KeepRecord};
         if (ativa->Locate(QStringLiteral("ID_NOTA_FISCAL"), idNota)) escreve(*ativa);
     }
     if (notas && notas->Active() && notas->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) escreve(*notas);
     QApplication::processEvents();
 }
+
+void atualizarDadosNota(TF_eDoc_Nativo& p, long long idNota, Query* notas) { atualizarDadosNota(p.queryAtiva(), idNota, notas); }
 
 void RegistraPassosEnvioNFe() {
     GanchosEnvioNFe& g = GanchosEnvio();
@@ -424,6 +531,26 @@ void RegistraPassosEnvioNFe() {
     g.EmailExpedicao = [](TF_eDoc_Nativo& p, Query&) { enviarArquivoExpedicaoEmail(p, p.GetNomeDiretorioTemp()); };
     g.AtualizaNotaListas = [](TF_eDoc_Nativo& p, long long idNota) { atualizarDadosNota(p, idNota, p.Q_NFeSelecionada); };
     Ganchos().GerarEnviarBoletos = [](TF_eDoc_Nativo& p, Query& selecao, int operacao) { gerarEnviarBoletos(p, selecao, operacao); };
+    g.ValidarPreAutorizacaoSupplierPay = [](TF_eDoc_Nativo& p, Query&) { validarPreAutorizacaoSupplierPay(p); };
+    g.EnviarFaturamentoSupplierPay = [](TF_eDoc_Nativo& p, Query&) { enviarFaturamentoSupplierPay(p); };
+    g.SolicitarBoletosSupplierPay = [](TF_eDoc_Nativo& p, Query&) { solicitarBoletosSupplierPay(p); };
+    g.CancelarSupplierPay = [](TF_eDoc_Nativo& p, long long idNota) { cancelarFaturamentoSupplierPay(p, idNota); };
+
+    // The document-server panel runs the same steps.
+    PassosAposEnvioNFe& s = PassosAposEnvio();
+    s.ValidarPreAutorizacaoSupplierPay = validarPreAutorizacaoSupplierPay;
+    s.EnviarFaturamentoSupplierPay = enviarFaturamentoSupplierPay;
+    s.SolicitarBoletosSupplierPay = solicitarBoletosSupplierPay;
+    s.CancelarFaturamentoSupplierPay = cancelarFaturamentoSupplierPay;
+    s.IncluirBoletosPlugBoleto = incluirBoletosPlugBoleto;
+    // Its approval check fails when the notes have no titles: no slip screen is made for them.
+    s.GerarBoletosNotas = [](TPainelEDoc& p, Query& notas) { gerarBoletosNotas(p, notas, true); };
+    s.GerarEnviarBoletos = [](TPainelEDoc& p, Query& notas, int operacao) { gerarEnviarBoletos(p, notas, operacao, true); };
+    s.RetornarTipoRemessaBoleto = retornarTipoRemessaBoleto;
+    s.RetornarDevolucaoEntradaBoleto = retornarDevolucaoEntradaBoleto;
+    s.VerificarHomologacaoBoletosNotas = [] { return verificarContasBoleto(true); };
+    s.EnviarArquivoExpedicaoEmail = enviarArquivoExpedicaoEmail;
+    s.AtualizarNumeracaoNota = [](DataSet* ativa, long long idNota, Query* notas) { atualizarDadosNota(ativa, idNota, notas); };
 }
 
 }  // namespace edoc

@@ -18,5 +18,13 @@ VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_VerificaLayoutExp_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_LayoutArquivoCampos_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, DadosNota_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, NotasExpedicao_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayClientes_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayPreAutorizacao_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayFaturamento_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayBoletos_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayCancelamento_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierNotaCancelamento_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, OrigemNotas_SQL);
+VELMO_SQL_CATALOG(eDocNativoPassosEnvio, DevolucaoEntradaBoleto_SQL);
 
 }  // namespace edoc

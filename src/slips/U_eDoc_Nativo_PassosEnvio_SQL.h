@@ -70,6 +70,46 @@ inline constexpr char ObservacaoBanco_SQL[] =
     "SELECT CASE WHEN cc.utiliza_observacao_boleto = 1 THEN cc.observacao_boleto END AS observacao_boleto "
     "FROM velmo_fin.conta_corrente cc WHERE cc.sequencial_conta_corrente = CAST(:SEQUENCIAL_CONTA_CORRENTE AS numeric)";
 
+
+// The payment supplier. The selected notes (key 1) of customers whose credit the supplier
+// analyses: all of them (:FILTRARAUTORIZADA 0), or (1) those whose billing may go: authorised
+// outside FS-DA, and in FS-DA authorised or, when the customer's type bills them so, still in
+// processing.
+inline constexpr char Q_SupplierPayClientes_SQL[] =
+    "SELECT DISTINCT nf.id_nota_fiscal, COALESCE(nf.especie, 'NF') || ' ' || COALESCE(CAST(nf.numero_documento AS varchar), '') AS documento, "
+    "nf.numero_documento FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente "
+    "LEFT JOIN velmo_fin.tipo_analise_credito t ON t.id_tipo_analise_credito = c.id_tipo_analise_credito "
+    "WHERE nf.id_nota_fiscal IN (SELECT x.numero FROM velmo.clausula_in x WHERE x.chave = 1) AND c.forma_analise_credito = 2 "
+    "AND (CAST(:FILTRARAUTORIZADA AS integer) = 0 "
+    "  OR (nf.situacao = 'A' AND COALESCE(nf.forma_emissao, 1) <> 5) "
+    "  OR (nf.forma_emissao = 5 AND COALESCE(t.supplier_envio_nfe_fsda, 0) = 0 AND nf.situacao = 'A') "
+    "  OR (nf.forma_emissao = 5 AND t.supplier_envio_nfe_fsda = 1 AND nf.situacao IN ('P', 'A'))) "
+    "ORDER BY nf.numero_documento, nf.id_nota_fiscal";
+inline constexpr char Q_SupplierPayPreAutorizacao_SQL[] =
+    "CALL velmo_ven.pkg_supplier_pay__revalidarpreautorizacao(CAST(:p_id_nota_fiscal AS numeric))";
+inline constexpr char Q_SupplierPayFaturamento_SQL[] =
+    "CALL velmo_ven.pkg_supplier_pay__enviarfaturamento(CAST(:p_id_nota_fiscal AS numeric))";
+inline constexpr char Q_SupplierPayBoletos_SQL[] =
+    "CALL velmo_ven.pkg_supplier_pay__solicitarboletos(CAST(:p_id_nota_fiscal AS numeric))";
+inline constexpr char Q_SupplierPayCancelamento_SQL[] =
+    "CALL velmo_ven.pkg_supplier_pay__cancelarfaturamento(CAST(:p_id_nota_fiscal AS numeric))";
+// A cancelled note of a supplier customer whose order the supplier billed, not yet cancelled
+// there.
+inline constexpr char Q_SupplierNotaCancelamento_SQL[] =
+    "SELECT nf.id_nota_fiscal FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+    "JOIN velmo_ven.pedido pe ON pe.sequencial_pedido = COALESCE(ns.sq_pedido_remessa_conta_ordem, ns.sequencial_pedido) "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente "
+    "WHERE nf.id_nota_fiscal = CAST(:id_nota_fiscal AS numeric) AND COALESCE(pe.supplier_codigo_transacao, '') <> '' "
+    "AND nf.data_cancelamento IS NOT NULL AND nf.supplier_pay_data_cancelada IS NULL AND c.forma_analise_credito = 2 LIMIT 1";
+// Origin and company of the notes of a list (:IDS, "{1,2}").
+inline constexpr char OrigemNotas_SQL[] =
+    "SELECT id_nota_fiscal, origem, codigo_empresa FROM velmo_nfe.nota_fiscal "
+    "WHERE id_nota_fiscal = ANY (CAST(CAST(:IDS AS varchar) AS numeric[])) ORDER BY id_nota_fiscal";
+// Whether the company makes slips for its return notes.
+inline constexpr char DevolucaoEntradaBoleto_SQL[] =
+    "SELECT COALESCE(MAX(devolucao_entrada_boleto), 0) FROM velmo_mat.parametro_materiais WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
 // The expedition e-mail.
 inline constexpr char ClienteExpedicao_SQL[] =
     "SELECT c.enviar_arquivo_expedicao_email, c.id_layout_arquivo_exp_rec FROM velmo_ven.entidade e "

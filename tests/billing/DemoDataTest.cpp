@@ -59,7 +59,7 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
         EXPECT_EQ(vistos, (std::set<QString>{"A", "P", "F", "I"})) << de.toString().toStdString() << " company " << empresa;
     }
     auto todas = estados(d.addDays(-1), d, 0);
-    EXPECT_EQ(todas.size(), 16u);  // with the mixed load 1931 of company 3
+    EXPECT_EQ(todas.size(), 17u);  // with the mixed load 1931 of company 3 and load 9681 of company 2 (its orders' items)
     EXPECT_EQ(todas[demo::RomaneioAutorizadoFilho], "I");   // a child load of an authorised master
     EXPECT_EQ(todas[demo::RomaneioFilhoPendente], "P");    // a child load of a pending master
     // CNPJs and CPFs carry valid check digits

@@ -17,6 +17,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
@@ -465,6 +466,43 @@ TEST_F(EnvioLoteNFe, TheResolveOfABatchAsksOnceAndTheOthersGoNoteByNote) {
     EXPECT_EQ(chamadas("NFeRetAutorizacao4") + chamadas("NFeConsultaProtocolo4"), 0);
 }
 
+// The resolve of a note left in processing runs the steps after the send for it: the payment
+// supplier bills it and the slip step looks for its slips.
+TEST_F(EnvioLoteNFe, TheResolveOfANoteBillsItAtTheSupplierAndRunsTheSlipStep) {
+    const edoc::GanchosEnvioNFe antes = edoc::GanchosEnvio();
+    const edoc::PassosAposEnvioNFe passosAntes = edoc::PassosAposEnvio();
+    const edoc::GanchosPainelNativo painelAntes = edoc::Ganchos();
+    edoc::RegistraPassosEnvioNFe();
+    std::vector<LinhaMemoEnvio> memo;
+    naTela(9331, [&](TF_eDoc_Nativo& p) {
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Não há boletos a serem impressos!"), int(mrOk));
+        p.btnEnvia->Press();
+        // The note the authority had not finished: in processing, answered by the resolve.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 9333");
+        db().exec("DELETE FROM velmo_ven.supplier_pay_solicitacao");
+        autoridade.roteiro(chave(9333), {.emProcessamento = 0, .cStat = 100, .xMotivo = {}});
+        int linha = -1;
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            if (p.DBTVRomaneio->Value(p.DBTVRomaneio->RecordOfViewRow(r), QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 9333) linha = r;
+        ASSERT_GE(linha, 0);
+        marcaSo(p, {linha});
+        script.Expect("MessageDlg", kPerguntaReciboEnvio, int(mrNo));
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Não há boletos a serem impressos!"), int(mrOk));
+        p.btnResolve->Press();
+        memo = linhasMemoEnvio(p);
+    });
+    edoc::GanchosEnvio() = antes;
+    edoc::PassosAposEnvio() = passosAntes;
+    edoc::Ganchos() = painelAntes;
+    EXPECT_EQ(campo(9333, "situacao"), "A");
+    const QStringList linhas = textosMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Faturamento OK"))) << coresMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Falha no Envio dos Boletos!"))) << coresMemoEnvio(memo);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao) "
+                                         "FROM velmo_ven.supplier_pay_solicitacao")).toString(),
+              QStringLiteral("9333:F,9333:B"));
+}
+
 TEST_F(EnvioLoteNFe, OfTwoStationsSendingOneNoteOnlyOneSendsIt) {
     PGconn* outra = PQconnectdb(sessaoClone.c_str());
     ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
@@ -648,6 +686,7 @@ TEST(RetornoPorTags, AQueryAnswerThatIsNoXmlIsReadByItsTags) {
 // memo tells of it. The notes' slip step takes the local road and finds no title to make.
 TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
     const edoc::GanchosEnvioNFe antes = edoc::GanchosEnvio();
+    const edoc::PassosAposEnvioNFe passosAntes = edoc::PassosAposEnvio();
     edoc::RegistraPassosEnvioNFe();
     std::vector<LinhaMemoEnvio> memo;
     naTela(9331, [&](TF_eDoc_Nativo& p) {
@@ -657,10 +696,16 @@ TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
         memo = linhasMemoEnvio(p);
     });
     edoc::GanchosEnvio() = antes;
+    edoc::PassosAposEnvio() = passosAntes;
     const QStringList linhas = textosMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Falha no Envio dos Boletos!"))) << coresMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Configurando Layout Da Expedição para envio de email..."))) << coresMemoEnvio(memo);
     EXPECT_TRUE(linhas.contains(QStringLiteral("Envio de email com o Layout da Expedição finalizado."))) << coresMemoEnvio(memo);
+    // The demo customer's credit is the payment supplier's: its notes are pre-authorised before
+    // the batch and the authorised ones billed after it.
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"))) << coresMemoEnvio(memo);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Faturamento OK"))) << coresMemoEnvio(memo);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM velmo_ven.supplier_pay_solicitacao WHERE operacao = 'R'")).toInt(), 3);
     const QString autorizadas = db().scalar(QStringLiteral("SELECT string_agg(CAST(id_nota_fiscal AS varchar), ',' ORDER BY id_nota_fiscal) "
                                                            "FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 9331 AND 9333 AND situacao = 'A'"))
                                     .toString();

@@ -3,6 +3,7 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,7 +15,10 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -236,4 +240,101 @@ TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
     EXPECT_EQ(situacao(984001), QStringLiteral("A"));
     EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(),
               QStringLiteral("<nfeProc versao=\"4.00\"/>"));
+}
+
+// On the load tab the send is followed by the payment supplier's requests, the slip step and the
+// expedition files, with the same steps as the in-process panel.
+class EnvioServidorNFeRomaneio : public EnvioServidorNFe {
+protected:
+    void SetUp() override {
+        EnvioServidorNFe::SetUp();
+        edoc::RegistraPassosEnvioNFe();
+    }
+    void TearDown() override {
+        edoc::PassosAposEnvio() = passos;
+        edoc::GanchosEnvio() = ganchosEnvio;
+        edoc::Ganchos() = ganchos;
+        EnvioServidorNFe::TearDown();
+    }
+    // The panel on its load tab with the three typing notes of load 984001 ticked, driven as the
+    // send button drives it there: the send, then the expedition files.
+    void naTela(const std::function<void(TF_eDoc&)>& drive) {
+        TF_eDoc& p = painel();
+        // Where the panel stands when it was opened on the billing screen's loads.
+        p.TabSheetRomaneio->SetTabVisible(true);
+        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+        seleciona(p, {984001, 984002, 984003});
+        drive(p);
+    }
+    static void envia(TF_eDoc& p) {
+        p.enviarNFeFacade(*p.Q_NFeSelecionada);
+        p.enviarArquivoExpedicaoEmail();
+    }
+    QString solicitacoes() {
+        return valor("SELECT COALESCE(string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao), '') "
+                     "FROM velmo_ven.supplier_pay_solicitacao").toString();
+    }
+    const edoc::PassosAposEnvioNFe passos = edoc::PassosAposEnvio();
+    const edoc::GanchosEnvioNFe ganchosEnvio = edoc::GanchosEnvio();
+    const edoc::GanchosPainelNativo ganchos = edoc::Ganchos();
+};
+
+TEST_F(EnvioServidorNFeRomaneio, AFailingPreAuthorisationStopsTheSendBeforeAnythingIsPosted) {
+    db().exec("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 984001");
+    QStringList memo;
+    naTela([&](TF_eDoc& p) {
+        envia(p);
+        memo = linhasMemo(p);
+    });
+    EXPECT_TRUE(memo.contains(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NF 984001"))) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("O pedido da nota NF 984001 não possui transação do Supplier Pay."))) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
+    for (long long n : {984001, 984002, 984003}) EXPECT_EQ(situacao(n), QStringLiteral("D")) << n;
+    EXPECT_EQ(solicitacoes(), QString());
+}
+
+TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheSupplierBillsTheAuthorisedNoteAndItsExpeditionFileIsQueued) {
+    // The notes are of demo order 9331 (the supplier's transaction, the boxes the reader recorded);
+    // their customer is the supplier's and takes the expedition file of layout 1320.
+    adminSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2, enviar_arquivo_expedicao_email = 1, id_layout_arquivo_exp_rec = 1320 "
+             "WHERE codigo_cliente = 984001;"
+             "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-1' WHERE sequencial_pedido = 9331;"
+             "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9331 WHERE id_nota_fiscal BETWEEN 984001 AND 984003;"
+             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+             "VALUES (nextval('velmo_ven.sq_entidade_email'), 984001, 'FA', 'compras@acouguedoenvio.com.br')");
+    const std::string k1 = chave(984001).toStdString();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "135260000000009|" + k1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||19/12/2026 10:20:30|984001|1||"
+                                               "XMLDEST: <nfeProc/>\r\n"};
+    });
+    QStringList memo;
+    naTela([&](TF_eDoc& p) {
+        envia(p);
+        memo = linhasMemo(p);
+    });
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u);
+    EXPECT_EQ(situacao(984001), QStringLiteral("A"));
+    EXPECT_EQ(situacao(984002), QStringLiteral("P"));
+    // Pre-authorised before the batch; billed and asked for slips once authorised.
+    EXPECT_EQ(solicitacoes(), QStringLiteral("984001:R,984002:R,984003:R,984001:F,984001:B"));
+    for (const char* linha : {"Supplier Pay - Pré-Autorizações - Ok", "Supplier Pay - Faturamento OK", "Supplier Pay - Boletos Ok",
+                              "Configurando Layout Da Expedição para envio de email...", "Envio de email com o Layout da Expedição finalizado."})
+        EXPECT_TRUE(memo.contains(QString::fromUtf8(linha))) << linha << ": " << memo.join(u'|').toStdString();
+    // The notes have no titles: the slip step makes no slip and leaves no key behind.
+    EXPECT_FALSE(memo.contains(QStringLiteral("Iniciando geração e envio dos Boletos...")));
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)").toInt(), 0);
+    EXPECT_EQ(valor("SELECT string_agg(n.chave || ' ' || n.destinatario || ' ' || a.nome_arquivo, ',') FROM velmo.notificacao n "
+                    "JOIN velmo.notificacao_anexo a ON a.id_notificacao = n.id_notificacao WHERE n.id_processo_notificacao = 7").toString(),
+              QStringLiteral("984001 compras@acouguedoenvio.com.br EXPEDICAO_NF984001.txt"));
+    EXPECT_TRUE(QDir(edoc::GetNomeDiretorioTemp()).entryList({QStringLiteral("EXPEDICAO_NF*")}, QDir::Files).isEmpty());
+}
+
+// The number the server gave a note reaches the ticked notes' row.
+TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
+    auto& p = painel();
+    auto& selecao = seleciona(p, {984001});
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET numero_documento = 1984001, serie = '2' WHERE id_nota_fiscal = 984001");
+    p.atualizarNumeracaoNota(selecao);
+    EXPECT_EQ(selecao.FieldByName("NUMERO_DOCUMENTO").AsString(), QStringLiteral("1984001"));
+    EXPECT_EQ(selecao.FieldByName("SERIE").AsString(), QStringLiteral("2"));
 }

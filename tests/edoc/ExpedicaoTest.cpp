@@ -100,3 +100,27 @@ TEST_F(Expedicao, ATimeThatIsNoDateNamesItsField) {
     EXPECT_ANY_THROW(a.FormataCampoLayoutExpedicao(dados, QStringLiteral("P"), 9301, arquivo));
     EXPECT_EQ(a.campoAtual, QStringLiteral("2 - Hora B"));
 }
+
+// The value helpers as the database answers them: the decimal comma sent as a point and given
+// back, the value cut to the mask's length from the left, texts padded or cut, nothing as a blank.
+TEST_F(Expedicao, TheValueHelpersFormatOneValueAsTheDatabaseDoes) {
+    const struct {
+        char tipo;
+        const char* mascara;
+        const char* valor;
+        const char* saida;
+    } casos[] = {
+        {'N', "99990,00", "12.5", "12,50"},       {'N', "9990.00", "12.5", "12.50"},    {'N', "FM9990", "7", "7"},
+        {'N', "999", "12345", "###"},             {'T', "XXXXX", "ab", "ab   "},      {'T', "XXX", "abcdef", "abc"},
+        {'T', "XX", "", "  "},                    {'D', "HH24:MI", "05/03/2024 10:20:30", "10:20"},
+        {'D', "YYYYMMDD", "05/03/2024 00:00:00", "20240305"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tipo) + " " + c.mascara + " " + c.valor);
+        const QString m = QString::fromUtf8(c.mascara), v = QString::fromUtf8(c.valor);
+        const QString r = c.tipo == 'N' ? edoc::formatarNumeroMascara(m, v) : c.tipo == 'T' ? edoc::formatarTextoTamanho(m, v) : edoc::formatarDataMascara(v, m);
+        EXPECT_EQ(r, QString::fromUtf8(c.saida));
+    }
+    EXPECT_EQ(edoc::retornarFormatoArquivoLayout(9301), QStringLiteral("P"));
+    EXPECT_EQ(edoc::retornarFormatoArquivoLayout(-1), QString());
+}

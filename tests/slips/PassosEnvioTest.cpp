@@ -17,7 +17,10 @@
 #include "frame/U_VELMO.h"
 #include "integrations/U_CieloCheckout.h"
 #include "platform/db/DataSet.h"
+#include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 
 using fakes::FakeRest;
@@ -241,6 +244,72 @@ TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {
     }
 }
 
+
+// The order number goes wherever the company's text names it, in any case.
+TEST_F(ExpedicaoEmail, TheOrderNumberFillsEveryMarkerOfTheText) {
+    executaSql("UPDATE velmo.auto_texto SET assunto = 'Pedido <numero_pedido> / <Numero_Pedido>', "
+               "mensagem = 'Arquivo do pedido <NUMERO_PEDIDO>.' WHERE id_auto_texto = 1320");
+    LogPainel log;
+    edoc::enviarArquivoExpedicaoEmail(log, pasta);
+    const std::string pedido = scalar("SELECT p.numero_pedido FROM velmo_mat.nota_saida ns JOIN velmo_ven.pedido p "
+                                      "ON p.sequencial_pedido = ns.sequencial_pedido WHERE ns.id_nota_fiscal = 9331").toStdString();
+    EXPECT_EQ(scalar("SELECT assunto || '|' || mensagem FROM velmo.notificacao WHERE id_processo_notificacao = 7").toStdString(),
+              "Pedido " + pedido + " / " + pedido + "|Arquivo do pedido " + pedido + ".");
+}
+
+// Without the company's text, or when the attachment cannot be stored, nothing is queued; without
+// a temporary folder no file is written. The file never stays behind.
+TEST_F(ExpedicaoEmail, NothingIsQueuedWithoutTheTextOrTheAttachment) {
+    const QString semTexto = QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi "
+                                            "configurado! Por favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
+    {
+        executaSql("UPDATE velmo_ven.parametros SET id_auto_texto_exped_fat_email = NULL WHERE codigo_empresa = 3");
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, pasta);
+        EXPECT_EQ(log.vermelhas(), QStringList{semTexto});
+        EXPECT_FALSE(log.tem(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), edoc::clBlack));
+        executaSql("UPDATE velmo_ven.parametros SET id_auto_texto_exped_fat_email = 1320 WHERE codigo_empresa = 3");
+    }
+    {
+        adminSql("CREATE FUNCTION velmo.teste_recusa_anexo() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'anexo recusado'; END $$;"
+                 "CREATE TRIGGER recusa BEFORE INSERT ON velmo.notificacao_anexo FOR EACH ROW EXECUTE FUNCTION velmo.teste_recusa_anexo()");
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, pasta);
+        ASSERT_EQ(log.vermelhas().size(), 1);
+        EXPECT_TRUE(log.vermelhas().front().startsWith(
+            QStringLiteral("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: ")));
+        EXPECT_TRUE(log.vermelhas().front().contains(QStringLiteral("anexo recusado")));
+        adminSql("DROP TRIGGER recusa ON velmo.notificacao_anexo");
+    }
+    {
+        LogPainel log;
+        edoc::enviarArquivoExpedicaoEmail(log, QString());
+        EXPECT_EQ(log.vermelhas(),
+                  QStringList{QStringLiteral("Arquivo Layout Da Expedição não foi gerado, pois a pasta temporária do usuário não está disponível!")});
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.notificacao WHERE id_processo_notificacao = 7"), "0");
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+}
+
+// A name already in the folder that is a link is not followed: the link goes, the file is new.
+TEST_F(ExpedicaoEmail, ALinkInTheFolderIsNotFollowed) {
+    const QString alvo = pasta + QStringLiteral("alvo.txt");
+    {
+        QFile f(alvo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    ASSERT_TRUE(QFile::link(alvo, pasta + QStringLiteral("EXPEDICAO_NF") + QString::fromStdString(numero()) + QStringLiteral(".txt")));
+    LogPainel log;
+    edoc::enviarArquivoExpedicaoEmail(log, pasta);
+    EXPECT_EQ(log.vermelhas(), QStringList());
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("intacto"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.notificacao_anexo"), "1");
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("alvo.txt")});
+}
+
 #include "slips/FakePlugBoleto.h"
 
 // The slips of a sent note by the remittance type of its account: registered at the slip
@@ -301,4 +370,197 @@ TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
     ASSERT_EQ(log.linhas.size(), 1u);
     EXPECT_EQ(log.linhas.front().first, QString());
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
+
+
+// "PM" and "PA" accounts register at the slip service as "PG" does; any other type makes no
+// slip. A title that has its bank number keeps it; one without ("." or none) gets one first.
+TEST_F(BoletosEnvio, TheRemittanceTypeChoosesTheRoad) {
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido&) {
+        return slipstest::FakePlugBoleto::Resposta{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
+    });
+    const struct {
+        const char* tipo;
+        const char* numeroBanco;
+        bool registra;
+    } casos[] = {{"PM", "NN93311", true}, {"PA", ".", true}, {"XX", "NN93311", false}};
+    size_t antes = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        executaSql(std::string("UPDATE velmo_fin.conta_corrente SET tipo_remessa = '") + c.tipo +
+                   "', id_conta_plugboleto = NULL WHERE sequencial_conta_corrente = 4701;"
+                   "UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL, numero_titulo_banco = '" + c.numeroBanco +
+                   "' WHERE sequencial_titulo_receber = 93311");
+        EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QString::fromLatin1(c.tipo));
+        LogPainel log;
+        edoc::gerarBoletosNotas(log, notas);
+        const size_t pedidos = plug.pedidos().size();
+        EXPECT_EQ(pedidos > antes, c.registra);
+        antes = pedidos;
+        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
+                  c.registra ? "PB93311" : "");
+        const QString numero = scalar("SELECT COALESCE(numero_titulo_banco, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
+        if (QByteArray(c.numeroBanco) == ".")
+            EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
+        else
+            EXPECT_EQ(numero, QString::fromLatin1(c.numeroBanco));
+        if (!c.registra) EXPECT_TRUE(log.linhas.empty());
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
+    }
+}
+
+// A return note takes its slip only when the company makes slips for return notes, and then the
+// run is the return notes' one.
+TEST_F(BoletosEnvio, AReturnNoteTakesASlipOnlyWhenTheCompanyMakesThem) {
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 9331");
+    {
+        LogPainel log;
+        edoc::gerarEnviarBoletos(log, notas, 0);
+        EXPECT_TRUE(log.linhas.empty());
+    }
+    executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1) "
+               "ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 1");
+    EXPECT_TRUE(edoc::retornarDevolucaoEntradaBoleto(3));
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
+                  int(platform::ui::IDOK));
+    LogPainel log;
+    edoc::gerarEnviarBoletos(log, notas, 0);
+    ASSERT_EQ(log.linhas.size(), 1u);
+    EXPECT_EQ(log.linhas.front().first, QString());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+}
+
+
+TEST_F(BoletosEnvio, AnApprovedAccountGeneratesAndMailsTheSlipsHere) {
+    executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 93311;"
+               "INSERT INTO velmo_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca) VALUES (4701, 1);"
+               "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 4701, 0)");
+    const platform::os::Launcher salvo = platform::os::launcher();
+    QStringList abertos;
+    platform::os::launcher() = [&](const QString& p, const QStringList&) {
+        abertos << p;
+        return true;
+    };
+    script.Expect("MessageBox", "ATENÇÃO! Conta Corrente em Homologação!", int(platform::ui::IDOK));
+    LogPainel log;
+    edoc::gerarBoletosNotas(log, notas);
+    platform::os::launcher() = salvo;
+    EXPECT_TRUE(plug.pedidos().empty());
+    EXPECT_TRUE(log.tem(QStringLiteral("Iniciando geração e envio dos Boletos..."), edoc::clBlack)) << log.vermelhas().join(u'|').toStdString();
+    EXPECT_TRUE(log.tem(QStringLiteral("Geração dos Boletos Concluída..."), edoc::clGreen)) << log.vermelhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
+}
+
+// The payment supplier's requests for the demo load's notes 9331 (933101) and 9332 (933102) of
+// customer 9331, each order with or without the supplier's transaction.
+class SupplierPay : public PassosEnvio {
+protected:
+    void SetUp() override {
+        PassosEnvio::SetUp();
+        executaSql("INSERT INTO velmo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao) VALUES (9332, 'Supplier');"
+                   "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (9331, 9332);"
+                   "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-' || sequencial_pedido WHERE sequencial_pedido IN (9331, 9332)");
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, QList<long long>{9331, 9332});
+    }
+    void doSupplier() { executaSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2, id_tipo_analise_credito = 9332 WHERE codigo_cliente = 9331"); }
+    // The requests recorded, "note:operation" in order.
+    QString pedidos() {
+        return scalar("SELECT COALESCE(string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao), '') "
+                      "FROM velmo_ven.supplier_pay_solicitacao");
+    }
+    QString situacaoNota(long long id) { return scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = " + std::to_string(id)); }
+    static inline const QString kSemTransacao = QStringLiteral("O pedido da nota NF 933101 não possui transação do Supplier Pay.");
+};
+
+TEST_F(SupplierPay, ALoadWithoutSupplierCustomersWritesNoLine) {
+    executaSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 1 WHERE codigo_cliente = 9331");
+    LogPainel log;
+    edoc::validarPreAutorizacaoSupplierPay(log);
+    edoc::enviarFaturamentoSupplierPay(log);
+    edoc::solicitarBoletosSupplierPay(log);
+    EXPECT_TRUE(log.linhas.empty());
+    EXPECT_EQ(pedidos(), QString());
+}
+
+TEST_F(SupplierPay, EachNoteIsBilledAndItsSlipsAskedForAndAFailedBillingGoesBackToProcessing) {
+    doSupplier();
+    LogPainel log;
+    edoc::validarPreAutorizacaoSupplierPay(log);
+    EXPECT_EQ(pedidos(), QStringLiteral("9331:R,9332:R"));
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Validando Pré-Autorizações...NF 933101"), edoc::clBlack));
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), edoc::clGreen));
+
+    // The first note's order has no transaction: refused in red, left in processing; the next is billed.
+    executaSql("UPDATE velmo_ven.pedido SET supplier_codigo_transacao = NULL WHERE sequencial_pedido = 9331");
+    LogPainel envio;
+    edoc::enviarFaturamentoSupplierPay(envio);
+    edoc::solicitarBoletosSupplierPay(envio);
+    EXPECT_EQ(envio.vermelhas(), QStringList{kSemTransacao});
+    EXPECT_EQ(situacaoNota(9331), "P");
+    EXPECT_EQ(situacaoNota(9332), "A");
+    EXPECT_TRUE(envio.tem(QStringLiteral("Supplier Pay - Enviando Faturamento ...NF 933102"), edoc::clBlack));
+    EXPECT_TRUE(envio.tem(QStringLiteral("Supplier Pay - Faturamento OK"), edoc::clGreen));
+    // The note back in processing asks for no slips.
+    EXPECT_FALSE(envio.tem(QStringLiteral("Supplier Pay - Solicitando Boletos ...NF 933101"), edoc::clBlack));
+    EXPECT_TRUE(envio.tem(QStringLiteral("Supplier Pay - Boletos Ok"), edoc::clGreen));
+    EXPECT_EQ(pedidos(), QStringLiteral("9331:R,9332:R,9332:F,9332:B"));
+
+    // A failing pre-authorisation raises its text: the send stops there.
+    LogPainel antes;
+    try {
+        edoc::validarPreAutorizacaoSupplierPay(antes);
+        ADD_FAILURE() << "no refusal";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(platform::ui::ExceptionMessage(e), kSemTransacao);
+    }
+}
+
+// Notes in FS-DA contingency: billed when authorised and the customer's type says nothing, and
+// still in processing only when it says so.
+TEST_F(SupplierPay, FsdaNotesAreBilledByTheCustomersType) {
+    doSupplier();
+    const struct {
+        const char* situacao;
+        int fsda;
+        bool faturada;
+    } casos[] = {{"A", 0, true}, {"A", 1, true}, {"P", 0, false}, {"P", 1, true}, {"D", 1, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + std::to_string(c.fsda));
+        executaSql(std::string("DELETE FROM velmo_ven.supplier_pay_solicitacao;"
+                               "UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 5, situacao = '") + c.situacao +
+                   "' WHERE id_nota_fiscal = 9332; UPDATE velmo_fin.tipo_analise_credito SET supplier_envio_nfe_fsda = " +
+                   std::to_string(c.fsda) + " WHERE id_tipo_analise_credito = 9332");
+        LogPainel log;
+        edoc::enviarFaturamentoSupplierPay(log);
+        EXPECT_EQ(pedidos(), c.faturada ? QStringLiteral("9331:F,9332:F") : QStringLiteral("9331:F"));
+        EXPECT_EQ(log.vermelhas(), QStringList());
+    }
+}
+
+TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
+    doSupplier();
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C', data_cancelamento = velmo.sysdate() WHERE id_nota_fiscal = 9332");
+    LogPainel log;
+    edoc::cancelarFaturamentoSupplierPay(log, 9331);  // not cancelled
+    EXPECT_TRUE(log.linhas.empty());
+    edoc::cancelarFaturamentoSupplierPay(log, 9332);
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."), edoc::clBlack));
+    EXPECT_TRUE(log.tem(QStringLiteral("Supplier Pay - Cancelamento Ok"), edoc::clGreen));
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9332 AND supplier_pay_data_cancelada IS NOT NULL"), "1");
+    LogPainel outra;
+    edoc::cancelarFaturamentoSupplierPay(outra, 9332);
+    EXPECT_TRUE(outra.linhas.empty());
+    EXPECT_EQ(pedidos(), QStringLiteral("9332:C"));
+
+    // The supplier refusing: the note goes to processing and the refusal is raised, nothing kept.
+    executaSql("UPDATE velmo_nfe.nota_fiscal SET supplier_pay_data_cancelada = NULL WHERE id_nota_fiscal = 9332");
+    adminSql("CREATE FUNCTION velmo_ven.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'Supplier indisponível'; END $$;"
+             "CREATE TRIGGER recusa BEFORE INSERT ON velmo_ven.supplier_pay_solicitacao FOR EACH ROW EXECUTE FUNCTION velmo_ven.teste_recusa()");
+    LogPainel recusa;
+    EXPECT_THROW(edoc::cancelarFaturamentoSupplierPay(recusa, 9332), rtl::Exception);
+    EXPECT_EQ(situacaoNota(9332), "P");
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9332 AND supplier_pay_data_cancelada IS NULL"), "1");
+    EXPECT_EQ(pedidos(), QStringLiteral("9332:C"));
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The steps that follow an NF-e send in both panels and that the slips module owns: the payment
+// supplier's requests, the slips of the sent notes, the expedition files mailed and a note's
+// numbering refreshed in the lists. One code serves both panels; the slips module fills these
+// at start-up and the document-server panel calls them (empty: the step does nothing).
+#include <QString>
+
+#include <functional>
+
+#include "edoc/U_PainelEDoc_Base.h"
+
+namespace platform::db {
+class DataSet;
+class Query;
+}  // namespace platform::db
+
+namespace edoc {
+
+struct PassosAposEnvioNFe {
+    using Passo = std::function<void(TPainelEDoc&)>;
+    using PassoNotas = std::function<void(TPainelEDoc&, platform::db::Query& notas)>;
+    Passo ValidarPreAutorizacaoSupplierPay, EnviarFaturamentoSupplierPay, SolicitarBoletosSupplierPay, IncluirBoletosPlugBoleto;
+    std::function<void(TPainelEDoc&, long long idNota)> CancelarFaturamentoSupplierPay;
+    PassoNotas GerarBoletosNotas;
+    std::function<void(TPainelEDoc&, platform::db::Query& notas, int operacao)> GerarEnviarBoletos;
+    std::function<QString()> RetornarTipoRemessaBoleto;
+    std::function<bool(long long codigoEmpresa)> RetornarDevolucaoEntradaBoleto;
+    std::function<bool()> VerificarHomologacaoBoletosNotas;
+    // The expedition files of the sent notes of the selection, written in the folder given.
+    std::function<void(TPainelEDoc&, const QString& pastaTemp)> EnviarArquivoExpedicaoEmail;
+    // Number, series and key of a note into the active list and the notes' query.
+    std::function<void(platform::db::DataSet* ativa, long long idNota, platform::db::Query* notas)> AtualizarNumeracaoNota;
+};
+PassosAposEnvioNFe& PassosAposEnvio();
+
+// The user's temporary folder with a trailing separator; empty when it cannot be had (missing or
+// not writable).
+QString GetNomeDiretorioTemp();
+
+}  // namespace edoc
