@@ -160,6 +160,56 @@ public:
     static bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);
     bool documentoImportado();
 
+    // ---- CT-e and trips (U_eDocServidor_CTe)
+    platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
+                        *Q_Observacoes = nullptr, *Q_EnvEmail = nullptr;
+    platform::db::UpdateSql upd_Observacoes;
+    platform::ui::DataSource *DS_Cte = nullptr, *DS_Viagem = nullptr, *DS_Observacoes = nullptr;
+    platform::ui::Button *btnDesfazerFaturamentoCTe = nullptr, *btnObservacoesViagem = nullptr;
+    platform::ui::Label* LblDanfeDacte = nullptr;
+    long long v_sequencial_romaneio_selecionado = 0, v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
+    // What the cancellation dialog handed over for the database half of a cancellation.
+    TDadosCancelamento vDadosCancelamento;
+    void habilitaEdoc_Nfe_Cte(long long sequencial_romaneio);
+    void PageControl1Change(QObject* sender);
+    void atualizarAbaAtiva();
+    void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
+    bool abaCTeAtiva() const;
+    void carregarModosCTe();
+    void retornarFormaEmissaoCTe(TFormaEmissao& forma);
+    void Q_CteAfterOpen(platform::db::DataSet& ds);
+    void Q_ViagemAfterOpen(platform::db::DataSet& ds);
+    // Reopens the visible CT-e list with only the CT-e of `selecao` ticked; a failure is a black line.
+    void remarcarSelecaoCTe(platform::db::DataSet& selecao);
+    void setarSituacaoCTeDigitacao(long long id_cte);
+    void setarSituacaoCTeDenegado(long long id_cte);
+    // The database half of a cancellation the server made, in the caller's transaction; errors
+    // raised worded by the message package.
+    void cancelarNotaFiscalBanco(long long id_nota_fiscal, const QDateTime& data_cancelamento);
+    void cancelarCTeBanco(long long id_cte, const QString& data_cancelamento);
+    void btnDesfazerFaturamentoCTeClick(QObject* sender);
+    void desfaturarCTe(long long id_cte_viagem, long long id_cte);
+    void btnObservacoesViagemClick(QObject* sender);
+    void verificarSelecaoObservacoesCTe(platform::db::Query& query);
+    void extrairXMLProc(const QString& resposta, QString& xml);
+    // The CT-e's TX2 into the record's CTe (its key set), stored on the CT-e; raises "Atenção! A
+    // Chave de acesso não foi gerada corretamente!" for a CT-e without key.
+    void montarTX2CTe(TCTe& cte);
+    void incluirDocumentosCTe(TCTe& cte);
+    void incluirComponentesCTe(TCTe& cte);
+    void incluirCargaCTe(TCTe& cte);
+    void incluirSeguroCTe(TCTe& cte);
+    void incluirDocAnteriorCTe(TCTe& cte);
+    void incluirMultimodalCTe(TCTe& cte);
+    void incluirComplementosCTe(TCTe& cte);
+    void incluirComponentesComplementoCTe(long long id_cte_complemento, TCTe& cte);
+    void incluirValePedagioCTe(TCTe& cte);
+    void incluirVeiculosCTe(TCTe& cte);
+    void incluirMotoristasCTe(TCTe& cte);
+    // The payer's billing addresses as the "emaildestinatario=" line (also when none); a payer
+    // without one is told of in red.
+    void incluirEmailsCTe(TCTe& cte);
+
     // ---- service status and emission mode (U_eDoc_Modo)
     TFormaEmissao retornarFormaEmissao();
     QString retornarMotivoContingencia();
@@ -230,56 +280,6 @@ public:
     void aplicarDataFaturamentoControlada();
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
-
-    // ---- CT-e and trips (U_eDocServidor_CTe)
-    platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
-                        *Q_Observacoes = nullptr, *Q_EnvEmail = nullptr;
-    platform::db::UpdateSql upd_Observacoes;
-    platform::ui::DataSource *DS_Cte = nullptr, *DS_Viagem = nullptr, *DS_Observacoes = nullptr;
-    platform::ui::Button *btnDesfazerFaturamentoCTe = nullptr, *btnObservacoesViagem = nullptr;
-    platform::ui::Label* LblDanfeDacte = nullptr;
-    long long v_sequencial_romaneio_selecionado = 0, v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
-    // What the cancellation dialog handed over for the database half of a cancellation.
-    TDadosCancelamento vDadosCancelamento;
-    void habilitaEdoc_Nfe_Cte(long long sequencial_romaneio);
-    void PageControl1Change(QObject* sender);
-    void atualizarAbaAtiva();
-    void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
-    bool abaCTeAtiva() const;
-    void carregarModosCTe();
-    void retornarFormaEmissaoCTe(TFormaEmissao& forma);
-    void Q_CteAfterOpen(platform::db::DataSet& ds);
-    void Q_ViagemAfterOpen(platform::db::DataSet& ds);
-    // Reopens the visible CT-e list with only the CT-e of `selecao` ticked; a failure is a black line.
-    void remarcarSelecaoCTe(platform::db::DataSet& selecao);
-    void setarSituacaoCTeDigitacao(long long id_cte);
-    void setarSituacaoCTeDenegado(long long id_cte);
-    // The database half of a cancellation the server made, in the caller's transaction; errors
-    // raised worded by the message package.
-    void cancelarNotaFiscalBanco(long long id_nota_fiscal, const QDateTime& data_cancelamento);
-    void cancelarCTeBanco(long long id_cte, const QString& data_cancelamento);
-    void btnDesfazerFaturamentoCTeClick(QObject* sender);
-    void desfaturarCTe(long long id_cte_viagem, long long id_cte);
-    void btnObservacoesViagemClick(QObject* sender);
-    void verificarSelecaoObservacoesCTe(platform::db::Query& query);
-    void extrairXMLProc(const QString& resposta, QString& xml);
-    // The CT-e's TX2 into the record's CTe (its key set), stored on the CT-e; raises "Atenção! A
-    // Chave de acesso não foi gerada corretamente!" for a CT-e without key.
-    void montarTX2CTe(TCTe& cte);
-    void incluirDocumentosCTe(TCTe& cte);
-    void incluirComponentesCTe(TCTe& cte);
-    void incluirCargaCTe(TCTe& cte);
-    void incluirSeguroCTe(TCTe& cte);
-    void incluirDocAnteriorCTe(TCTe& cte);
-    void incluirMultimodalCTe(TCTe& cte);
-    void incluirComplementosCTe(TCTe& cte);
-    void incluirComponentesComplementoCTe(long long id_cte_complemento, TCTe& cte);
-    void incluirValePedagioCTe(TCTe& cte);
-    void incluirVeiculosCTe(TCTe& cte);
-    void incluirMotoristasCTe(TCTe& cte);
-    // The payer's billing addresses as the "emaildestinatario=" line (also when none); a payer
-    // without one is told of in red.
-    void incluirEmailsCTe(TCTe& cte);
 
 private:
     void montaCTe();

@@ -56,10 +56,10 @@ inline constexpr char Q_ViagemCteNfe_Servidor_SQL[] =
 #undef VELMO_SRV_CTE_JUNCOES
 
 // The ticked CT-e with the issuing company's name and its city and state, the note of the
-// CT-e's order, and no slip line.
+// CT-e's order, and no slip line (a third party's CT-e flag is never null: the column has its default).
 inline constexpr char Q_CTeSelecionado_Servidor_SQL[] =
     "SELECT s.*, emp.razao_social AS emitente_razao_social, ci.descricao || ' - ' || ci.uf AS emitente_cidade_uf, "
-    "COALESCE(s.cte_importado_terceiro, 0) AS importado_terceiro, ns.id_nota_fiscal, CAST(NULL AS varchar) AS linha_digitavel "
+    "ns.id_nota_fiscal, CAST(NULL AS varchar) AS linha_digitavel "
     "FROM (" VELMO_CTE_SELECIONADO ") s "
     "LEFT JOIN velmo_fis.empresa emp ON emp.codigo_empresa = s.codigo_empresa "
     "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = emp.codigo_cidade "
