@@ -1,7 +1,7 @@
 -- CT-e on the document-server panel: company 2 ("M") carries, on trip 988001, two closed CT-e in
--- typing of the modal layout 4.00 for note 9681 of its billed load 9681: 988001 with that NF-e,
--- a vehicle and a driver, and 988002 the complement of 988001's values. Choosing the load row on
--- the panel shows the trip tab with both; the trip entry (key 14 = 988001) opens on them too.
+-- typing of the modal layout 4.00 for note 117 of its billed load 10 of today: 988001 with an
+-- NF-e, a vehicle and a driver, and 988002 the complement of 988001's values. Opening the panel
+-- on load 10 shows the trip tab with both; the trip entry (key 14 = 988001) opens on them too.
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa, endereco, numero, bairro, codigo_cidade, uf, cep,
        telefone, cpf_cnpj, inscricao_estadual, tipo_pessoa, email)
 VALUES (988001, 988001, 'DISTRIBUIDORA DE CARNES SERRA AZUL LTDA', 'SERRA AZUL', 1, 'AVENIDA DAS AMOREIRAS', '1200', 'PARQUE ITALIA', 6,
@@ -16,7 +16,7 @@ INSERT INTO velmo_mat.material (codigo_material, unidade_medida, descricao)
 VALUES ('FRT988001', 'UN', 'FRETE PESO'), ('FRT988002', 'UN', 'PEDAGIO');
 INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (988001, 2);
 INSERT INTO velmo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, sequencial_nota_saida)
-VALUES (988001, 988001, 9681, 9681);
+VALUES (988001, 988001, 117, 1117);
 
 CREATE TEMP TABLE demo_srv_cte_chave ON COMMIT DROP AS
 SELECT n.id, n.numero, k43 || velmo_mat.digito_chave_nfe(k43) AS chave
@@ -39,7 +39,10 @@ SELECT c.id, 988001, 988001, 2, 988001, 988001, c.chave, 'D', c.numero, '2', 'CT
   FROM demo_srv_cte_chave c;
 UPDATE velmo_fis.cte SET chave_cte_complementado = (SELECT chave FROM demo_srv_cte_chave WHERE id = 988001) WHERE id_cte = 988002;
 
-INSERT INTO velmo_fis.cte_documento (id_cte_documento, id_cte, modelo, id_nota_fiscal) VALUES (988001, 988001, '55', 9681);
+-- The NF-e's key as the authority gave it (the note is sent later, by the load's send).
+INSERT INTO velmo_fis.cte_documento (id_cte_documento, id_cte, modelo, chave_acesso)
+SELECT 988001, 988001, '55', k || velmo_mat.digito_chave_nfe(k)
+  FROM (SELECT '35' || to_char(velmo.sysdate(), 'YYMM') || '2345678900019555001000000117100000117' AS k) c;
 INSERT INTO velmo_fis.cte_servico_componente (id_cte_servico_componente, id_cte, codigo_material, valor)
 VALUES (988001, 988001, 'FRT988001', 1380.00), (988002, 988001, 'FRT988002', 100.00);
 INSERT INTO velmo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade)

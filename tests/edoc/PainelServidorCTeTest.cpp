@@ -1,5 +1,5 @@
-// The document-server panel on the demo's CT-e of company 2 (trip 988001: 988001 for note 9681 of
-// load 9681, and its complement 988002): the stand-alone and trip entries, the ticks and the
+// The document-server panel on the demo's CT-e of company 2 (trip 988001: 988001 for note 117 of
+// load 10, and its complement 988002): the stand-alone and trip entries, the ticks and the
 // selection, the CT-e modes, the trip tab that follows the load list, the tab set-up, the undo of
 // CT-e billing, the observations, the state writers and the database half of cancellations.
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ using fakes::FakeServidorEdoc;
 
 namespace {
 
-constexpr long long kViagemDemo = 988001, kCTeDemo = 988001, kComplementoDemo = 988002, kRomaneioDemo = 9681;
+constexpr long long kViagemDemo = 988001, kCTeDemo = 988001, kComplementoDemo = 988002, kRomaneioDemo = 10;
 
 // The captions the grid shows, in order.
 QStringList titulosCTe(Grid& g) {
@@ -166,7 +166,7 @@ TEST_F(PainelServidorCTe, TheStandAloneListTicksOnlyTypingOrProcessingCTeOfAutom
         EXPECT_EQ(db().scalar("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) FROM velmo.clausula_in WHERE chave = 1").toString(),
                   "988001,988002");
         s.First();
-        EXPECT_EQ(s.FieldByName("ID_NOTA_FISCAL").AsInteger(), 9681);
+        EXPECT_EQ(s.FieldByName("ID_NOTA_FISCAL").AsInteger(), 117);
         EXPECT_EQ(s.FieldByName("EMITENTE_RAZAO_SOCIAL").AsString(), "Distribuidora de Carnes Serra Azul Ltda");
         EXPECT_TRUE(s.FieldByName("LINHA_DIGITAVEL").IsNull());
         // The entity the e-mail goes to is the one of the payer's role.
@@ -272,8 +272,8 @@ TEST_F(PainelServidorCTe, TheUndoOfALoadsCTeGoesThroughTheLoadVariant) {
         script.Expect("MessageDlg", QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
         t.btnDesfazerFaturamentoCTe->Press();
-        // The load's notes ticked again.
-        EXPECT_EQ(t.selecionarNFe()->RecordCount(), 2);
+        // The load's note in typing ticked again.
+        EXPECT_EQ(t.selecionarNFe()->RecordCount(), 1);
         tela.Close();
     });
     p.gerenciarRomaneio();
