@@ -31,16 +31,9 @@ void TF_eDoc::parametroControleDataFaturamento(int p, const QString& data, int e
     vDataFaturamento = data;
     vCodigoEmpresa = empresa;
 }
-void TF_eDoc::gerenciarCTe() { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::gerenciarMDFe() { platform::ui::ScreenRegistry::NotAvailable(); }
-void TF_eDoc::gerenciarViagem() { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::gerenciarNFSe(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
-void TF_eDoc::fncSetEmitenteCTe(long long pEmitente) { vEmitenteCTe = pEmitente; }
-platform::db::Query* TF_eDoc::selecionarCTe() {
-    platform::ui::ScreenRegistry::NotAvailable();
-    return nullptr;
-}
 
 TPainelEDoc* PainelLog() {
     if (F_eDoc.Assigned()) return F_eDoc.get();

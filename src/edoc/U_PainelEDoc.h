@@ -1,6 +1,7 @@
 #pragma once
 // The two e-document panels as the slip service and the billing run use them: the in-process
 // panel (U_eDoc_Nativo) and the document-server panel, whose issuing comes later.
+#include <QDateTime>
 #include <QString>
 
 #include "edoc/IImplementsEdoc.h"
@@ -8,6 +9,7 @@
 #include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -27,6 +29,10 @@ class TF_eDoc;
 // nothing is looked up.
 struct GanchosPainelServidor {
     std::function<void(TF_eDoc&, long long sequencial_romaneio)> VerificarCTeRomaneio, VerificarMDFeViagem;
+    // The manifest of a load (trip 0) or of a trip (load 0), shown when there is one.
+    std::function<void(TF_eDoc&, long long sequencial_romaneio, long long id_cte_viagem)> HabilitaEdocViagem;
+    // The tab changes to the manifest tab and to a trip with CT-e: their lists, modes and status.
+    std::function<void(TF_eDoc&)> AtivarAbaMDFe, ConsultarStatusCTe;
 };
 GanchosPainelServidor& GanchosServidor();
 
@@ -154,6 +160,56 @@ public:
     static bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);
     bool documentoImportado();
 
+    // ---- CT-e and trips (U_eDocServidor_CTe)
+    platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
+                        *Q_Observacoes = nullptr, *Q_EnvEmail = nullptr;
+    platform::db::UpdateSql upd_Observacoes;
+    platform::ui::DataSource *DS_Cte = nullptr, *DS_Viagem = nullptr, *DS_Observacoes = nullptr;
+    platform::ui::Button *btnDesfazerFaturamentoCTe = nullptr, *btnObservacoesViagem = nullptr;
+    platform::ui::Label* LblDanfeDacte = nullptr;
+    long long v_sequencial_romaneio_selecionado = 0, v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
+    // What the cancellation dialog handed over for the database half of a cancellation.
+    TDadosCancelamento vDadosCancelamento;
+    void habilitaEdoc_Nfe_Cte(long long sequencial_romaneio);
+    void PageControl1Change(QObject* sender);
+    void atualizarAbaAtiva();
+    void Q_RomaneioAfterScroll(platform::db::DataSet& ds);
+    bool abaCTeAtiva() const;
+    void carregarModosCTe();
+    void retornarFormaEmissaoCTe(TFormaEmissao& forma);
+    void Q_CteAfterOpen(platform::db::DataSet& ds);
+    void Q_ViagemAfterOpen(platform::db::DataSet& ds);
+    // Reopens the visible CT-e list with only the CT-e of `selecao` ticked; a failure is a black line.
+    void remarcarSelecaoCTe(platform::db::DataSet& selecao);
+    void setarSituacaoCTeDigitacao(long long id_cte);
+    void setarSituacaoCTeDenegado(long long id_cte);
+    // The database half of a cancellation the server made, in the caller's transaction; errors
+    // raised worded by the message package.
+    void cancelarNotaFiscalBanco(long long id_nota_fiscal, const QDateTime& data_cancelamento);
+    void cancelarCTeBanco(long long id_cte, const QString& data_cancelamento);
+    void btnDesfazerFaturamentoCTeClick(QObject* sender);
+    void desfaturarCTe(long long id_cte_viagem, long long id_cte);
+    void btnObservacoesViagemClick(QObject* sender);
+    void verificarSelecaoObservacoesCTe(platform::db::Query& query);
+    void extrairXMLProc(const QString& resposta, QString& xml);
+    // The CT-e's TX2 into the record's CTe (its key set), stored on the CT-e; raises "Atenção! A
+    // Chave de acesso não foi gerada corretamente!" for a CT-e without key.
+    void montarTX2CTe(TCTe& cte);
+    void incluirDocumentosCTe(TCTe& cte);
+    void incluirComponentesCTe(TCTe& cte);
+    void incluirCargaCTe(TCTe& cte);
+    void incluirSeguroCTe(TCTe& cte);
+    void incluirDocAnteriorCTe(TCTe& cte);
+    void incluirMultimodalCTe(TCTe& cte);
+    void incluirComplementosCTe(TCTe& cte);
+    void incluirComponentesComplementoCTe(long long id_cte_complemento, TCTe& cte);
+    void incluirValePedagioCTe(TCTe& cte);
+    void incluirVeiculosCTe(TCTe& cte);
+    void incluirMotoristasCTe(TCTe& cte);
+    // The payer's billing addresses as the "emaildestinatario=" line (also when none); a payer
+    // without one is told of in red.
+    void incluirEmailsCTe(TCTe& cte);
+
     // ---- service status and emission mode (U_eDoc_Modo)
     TFormaEmissao retornarFormaEmissao();
     QString retornarMotivoContingencia();
@@ -183,13 +239,12 @@ public:
     void TimerStandByTimer(QObject* sender);
     void btnAtualizaStatusClick(QObject* sender);
 
-    // The panel's side of IImplementsEdoc; the CT-e, trip, manifest and NFS-e entries come with
-    // their modules and answer "Tela não disponível nesta versão." until then.
+    // The panel's side of IImplementsEdoc; the manifest and NFS-e entries come with their modules
+    // and answer "Tela não disponível nesta versão." until then.
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
     int vCodigoEmpresa = 0;
     QString vIdentificador;
-    long long vEmitenteCTe = 0;
     void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
                                           int pCodigoEmpresa) override;
     void gerenciarRomaneio() override;
@@ -248,6 +303,7 @@ public:
     QString GetNomeDiretorioTemp() const;
 
 private:
+    void montaCTe();
     void montaTela();
     void montaListas();
     void montaModo();

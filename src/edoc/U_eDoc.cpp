@@ -192,6 +192,7 @@ void TF_eDoc::montaTela() {
     };
     OnClose = [this](QObject*, CloseAction&) { RichProgresso->clear(); };
     montaListas();
+    montaCTe();
     montaModo();
 }
 

@@ -23,6 +23,9 @@ enum class TAbaRetorno { Outra, MDFe, CTe, NFSe };
 // Raises "Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! ".
 TRetornoManager lerRetornoConsulta(const QString& retorno, std::int64_t id, const QString& delimitador,
                                    TAbaRetorno aba = TAbaRetorno::Outra);
+// The authorised XML of an answer's XML field: its first nine characters dropped, cut after the
+// "</cteProc>" (CT-e side) or "</nfeProc>" closing tag.
+QString extrairXMLProc(const QString& campo, bool cte);
 // The description of a situation letter (the database's).
 QString descricaoSituacao(const QString& situacao);
 // The contingency mark of a mode for an answer line ("FS-DA", "CONTINGENCIA", "DPEC", "EPEC"; empty: none).

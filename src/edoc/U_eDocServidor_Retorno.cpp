@@ -39,6 +39,14 @@ QString letraSituacao(const QString& palavra, const QString& motivo, bool epec, 
 
 }  // namespace
 
+QString extrairXMLProc(const QString& campo, bool cte) {
+    QString xml = campo.mid(9);
+    const QString fim = cte ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
+    const qsizetype f = xml.indexOf(fim);
+    if (f >= 0) xml.truncate(f + fim.size());
+    return xml;
+}
+
 QString descricaoSituacao(const QString& situacao) {
     return platform::db::Sql(QString::fromUtf8(DescricaoSituacao_SQL)).Bind("situacao", situacao).Text();
 }
@@ -69,11 +77,7 @@ TRetornoManager lerRetornoConsulta(const QString& retorno, std::int64_t id, cons
             r.dataEncerramento = campo(resto, d);
             r.protocoloEncerramento = campo(resto, d);
         } else if (!resto.trimmed().isEmpty()) {
-            QString xml = resto.mid(9);
-            const QString fim = aba == TAbaRetorno::CTe ? QStringLiteral("</cteProc>") : QStringLiteral("</nfeProc>");
-            const qsizetype f = xml.indexOf(fim);
-            if (f >= 0) xml.truncate(f + fim.size());
-            r.xmlDestinatario = xml;
+            r.xmlDestinatario = extrairXMLProc(resto, aba == TAbaRetorno::CTe);
         }
         r.situacao = letraSituacao(palavra, r.descricaoRetorno, r.EPEC, aba);
         if (!r.situacao.isEmpty())

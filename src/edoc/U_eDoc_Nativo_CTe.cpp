@@ -143,24 +143,27 @@ DataSet* TF_eDoc_Nativo::queryCTeAtiva() {
     return TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
 }
 
+void remarcarListaCTe(DataSet& lista, DataSet& selecao) {
+    if (!selecao.Active()) return;
+    QList<QVariant> ids;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();
+    lista.Close();
+    lista.Open();
+    // The list opens with its typing and processing CT-e ticked: only the selection stays so.
+    platform::db::ControlsOff quieto(lista);
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const int marca = ids.contains(lista.FieldByName(QStringLiteral("ID_CTE")).Value()) ? 1 : 0;
+        if (lista.FieldByName(QStringLiteral("SEL")).AsInteger() == marca) continue;
+        lista.Edit();
+        lista.FieldByName(QStringLiteral("SEL")).SetValue(marca);
+        lista.Post();
+    }
+    lista.First();
+}
+
 void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {
     try {
-        DataSet* lista = queryCTeAtiva();
-        if (!lista || !selecao.Active()) return;
-        QList<QVariant> ids;
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();
-        lista->Close();
-        lista->Open();
-        // The list opens with its typing and processing CT-e ticked: only the selection stays so.
-        platform::db::ControlsOff quieto(*lista);
-        for (lista->First(); !lista->Eof(); lista->Next()) {
-            const int marca = ids.contains(lista->FieldByName(QStringLiteral("ID_CTE")).Value()) ? 1 : 0;
-            if (lista->FieldByName(QStringLiteral("SEL")).AsInteger() == marca) continue;
-            lista->Edit();
-            lista->FieldByName(QStringLiteral("SEL")).SetValue(marca);
-            lista->Post();
-        }
-        lista->First();
+        if (DataSet* lista = queryCTeAtiva()) remarcarListaCTe(*lista, selecao);
     } catch (const std::exception& e) {
         exibirLog(QString::fromUtf8(e.what()), clBlack);
     }
@@ -460,9 +463,11 @@ void marcarCTeEnvio(long long id_cte) {
                                             "CTe em Processamento."));
 }
 
-void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(long long id_cte) {
+void setarCTeDigitacao(long long id_cte) {
     cteGrava(SetarSituacaoCTeDigitacao_SQL, {{QStringLiteral("id_cte"), id_cte}}, QStringLiteral("Problemas ao setar a CTe em digitação\r"));
 }
+
+void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(long long id_cte) { setarCTeDigitacao(id_cte); }
 
 void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno) {
     if (retorno.situacao != QLatin1String("A")) return;

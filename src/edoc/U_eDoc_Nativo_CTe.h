@@ -5,6 +5,10 @@
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 #include "frame/U_RetornoSefaz.h"
 
+namespace platform::db {
+class DataSet;
+}
+
 namespace edoc {
 
 class TF_eDoc_Nativo;
@@ -24,6 +28,22 @@ void setarCTeProcessamento(long long id_cte);
 // The send's mark: "P" only for a CT-e still in typing, so that two stations never send one CT-e
 // twice; commits. A CT-e another station marked meanwhile is refused with the send's state text.
 void marcarCTeEnvio(long long id_cte);
+
+// The state writers both panels share, each committed by itself. Typing: "D" and the normal
+// form; raises "Problemas ao setar a CTe em digitação", CR and the database's message. Denied:
+// "G" under the replication mode (switched off again whatever happens), then the package's
+// cancellation of kind 'G'; raises the database's message.
+void setarCTeDigitacao(long long id_cte);
+void setarCTeDenegado(long long id_cte);
+// The undo of a CT-e's billing, committed by itself: the load variant (always trip 0) for a CT-e
+// of the current load, else the trip's.
+void desfaturarCTe(bool doRomaneio, long long id_cte_viagem, long long id_cte);
+// Reopens a CT-e list with only the CT-e of the selection ticked (both panels).
+void remarcarListaCTe(platform::db::DataSet& lista, platform::db::DataSet& selecao);
+// The undo's selection check of both panels: no row, or a row in another state than typing that
+// is neither of a billed order, a third party's CT-e nor a re-delivery, is refused with the text
+// of the kind shown (MDF-e, CT-e, notes) and a silent abort.
+void verificarSelecaoDesfazer(platform::db::DataSet& selecao, bool mdfe, bool cte);
 
 // Fills the panel's CT-e hooks (send, resolve, the checks of the XML export and e-mail, the
 // e-mail, the trip tab read again); called with the panel's registration at the library's start-up.

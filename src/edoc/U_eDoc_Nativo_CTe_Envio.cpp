@@ -73,7 +73,9 @@ void gravarArquivoCTe(const QString& arquivo, const QString& texto) {
 
 // ---- state writers ----------------------------------------------------------------------------
 
-void TF_eDoc_Nativo::setarSituacaoCTeDenegado(long long id_cte) {
+void TF_eDoc_Nativo::setarSituacaoCTeDenegado(long long id_cte) { setarCTeDenegado(id_cte); }
+
+void setarCTeDenegado(long long id_cte) {
     Database& db = baseCTe();
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] {
@@ -412,8 +414,11 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
 void TF_eDoc_Nativo::verificaSelecaoFaturamentoCTe(Query& query) { verificaSelecaoFaturamento(query); }
 
 void TF_eDoc_Nativo::desfazerFaturamentoCTe(long long id_cte_viagem, long long id_cte) {
+    desfaturarCTe(comLinhasCTe(Q_VerificaFat_NFe_CTe), id_cte_viagem, id_cte);
+}
+
+void desfaturarCTe(bool romaneio, long long id_cte_viagem, long long id_cte) {
     // A load's CT-e: the load variant, whose trip is the CT-e's own.
-    const bool romaneio = comLinhasCTe(Q_VerificaFat_NFe_CTe);
     const char* sql = romaneio ? DesfaturarCTeRomaneio_SQL : DesfaturarCTe_SQL;
     platform::db::ConfirmaComOTrabalhoDoChamador(baseCTe(), [&] {
         Sql(sql, {{"p_id_viagem", romaneio ? 0LL : id_cte_viagem}, {"p_id_cte", id_cte}}).Exec();

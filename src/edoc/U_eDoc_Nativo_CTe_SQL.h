@@ -44,30 +44,32 @@ inline constexpr char Q_ViagemCteNfe_SQL[] =
 
 // The ticked CT-e (key 1), with their parties, the entity their e-mail goes to (by the payer's
 // role); this schema keeps no freight letters yet.
-inline constexpr char Q_CTeSelecionado_SQL[] =
-    "SELECT c.id_cte, c.id_cte_viagem, c.numero_documento, c.serie, c.especie, c.situacao, c.chave_acesso, c.forma_emissao, "
-    "velmo_fis.pkg_cte__descricao_situacao(c.situacao) AS situacao_nota, "
-    "velmo_fis.pkg_cte__descricao_forma_emissao(c.forma_emissao) AS modo, c.fechado, c.codigo_empresa, c.arquivo_cte, "
-    "c.remetente_id_entidade, rem.nome AS remetente_razao_social, c.expedidor_id_entidade, exp.nome AS expedidor_razao_social, "
-    "c.recebedor_id_entidade, rec.nome AS recebedor_razao_social, c.destinatario_id_entidade, des.nome AS destinatario_razao_social, "
-    "c.tomador_id_entidade, tom.nome AS tomador_razao_social, c.tomador_papel, "
-    "CASE c.tomador_papel WHEN 0 THEN c.remetente_id_entidade WHEN 1 THEN c.expedidor_id_entidade "
-    "  WHEN 2 THEN c.recebedor_id_entidade WHEN 3 THEN c.destinatario_id_entidade WHEN 4 THEN c.tomador_id_entidade END "
-    "  AS id_entidade_email, "
-    "c.observacao, cf.sequencial_carta_frete, "
-    "CASE WHEN EXISTS (SELECT 1 FROM velmo_fis.cte_carta_frete_emissao fe "
-    "  WHERE fe.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END AS impressa, "
-    "COALESCE(cat.documento_manual, 0) AS documento_manual, c.cte_importado_terceiro, "
-    "COALESCE(cat.documento_emitido_fora_sistema, 0) AS documento_emitido_fora_sistema "
-    "FROM velmo_fis.cte c LEFT JOIN velmo_fis.categoria_cte cat ON cat.id_categoria_cte = c.id_categoria_cte "
-    "LEFT JOIN velmo_fis.cte_carta_frete cf ON cf.id_cte = c.id_cte "
-    "LEFT JOIN velmo_ven.entidade rem ON rem.id_entidade = c.remetente_id_entidade "
-    "LEFT JOIN velmo_ven.entidade exp ON exp.id_entidade = c.expedidor_id_entidade "
-    "LEFT JOIN velmo_ven.entidade rec ON rec.id_entidade = c.recebedor_id_entidade "
-    "LEFT JOIN velmo_ven.entidade des ON des.id_entidade = c.destinatario_id_entidade "
-    "LEFT JOIN velmo_ven.entidade tom ON tom.id_entidade = c.tomador_id_entidade "
-    "WHERE c.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 1) "
-    "ORDER BY c.numero_documento";
+// (Also the document-server panel's selection, which adds columns around it.)
+#define VELMO_CTE_SELECIONADO                                                                                              \
+    "SELECT c.id_cte, c.id_cte_viagem, c.numero_documento, c.serie, c.especie, c.situacao, c.chave_acesso, c.forma_emissao, " \
+    "velmo_fis.pkg_cte__descricao_situacao(c.situacao) AS situacao_nota, " \
+    "velmo_fis.pkg_cte__descricao_forma_emissao(c.forma_emissao) AS modo, c.fechado, c.codigo_empresa, c.arquivo_cte, " \
+    "c.remetente_id_entidade, rem.nome AS remetente_razao_social, c.expedidor_id_entidade, exp.nome AS expedidor_razao_social, " \
+    "c.recebedor_id_entidade, rec.nome AS recebedor_razao_social, c.destinatario_id_entidade, des.nome AS destinatario_razao_social, " \
+    "c.tomador_id_entidade, tom.nome AS tomador_razao_social, c.tomador_papel, " \
+    "CASE c.tomador_papel WHEN 0 THEN c.remetente_id_entidade WHEN 1 THEN c.expedidor_id_entidade " \
+    "  WHEN 2 THEN c.recebedor_id_entidade WHEN 3 THEN c.destinatario_id_entidade WHEN 4 THEN c.tomador_id_entidade END " \
+    "  AS id_entidade_email, " \
+    "c.observacao, cf.sequencial_carta_frete, " \
+    "CASE WHEN EXISTS (SELECT 1 FROM velmo_fis.cte_carta_frete_emissao fe " \
+    "  WHERE fe.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END AS impressa, " \
+    "COALESCE(cat.documento_manual, 0) AS documento_manual, c.cte_importado_terceiro, " \
+    "COALESCE(cat.documento_emitido_fora_sistema, 0) AS documento_emitido_fora_sistema " \
+    "FROM velmo_fis.cte c LEFT JOIN velmo_fis.categoria_cte cat ON cat.id_categoria_cte = c.id_categoria_cte " \
+    "LEFT JOIN velmo_fis.cte_carta_frete cf ON cf.id_cte = c.id_cte " \
+    "LEFT JOIN velmo_ven.entidade rem ON rem.id_entidade = c.remetente_id_entidade " \
+    "LEFT JOIN velmo_ven.entidade exp ON exp.id_entidade = c.expedidor_id_entidade " \
+    "LEFT JOIN velmo_ven.entidade rec ON rec.id_entidade = c.recebedor_id_entidade " \
+    "LEFT JOIN velmo_ven.entidade des ON des.id_entidade = c.destinatario_id_entidade " \
+    "LEFT JOIN velmo_ven.entidade tom ON tom.id_entidade = c.tomador_id_entidade " \
+    "WHERE c.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 1) " \
+    "ORDER BY c.numero_documento"
+inline constexpr char Q_CTeSelecionado_SQL[] = VELMO_CTE_SELECIONADO;
 
 // The ticked CT-e that may not go through the operation: for a send those not in typing, for a
 // resolve those not in processing; then those not closed.

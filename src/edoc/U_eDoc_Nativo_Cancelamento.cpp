@@ -343,13 +343,53 @@ void CancelamentoEDoc::setarSituacaoNFeCancelada(const QString& protocolo, const
     });
 }
 
+QString justificativaCancelamento(const QString& dada, const QString& armazenada) {
+    if (!dada.trimmed().isEmpty()) return dada;
+    if (!armazenada.trimmed().isEmpty()) return armazenada;
+    return QStringLiteral("Erro na Digitação da Nota Fiscal");
+}
+
+void cancelarNFeNoBanco(const TDadosCancelamento& d, const QString& justificativa, long long idNota, const QDateTime& data,
+                        const QVariant& recepcaoNota, const QVariant& pedidoNota) {
+    const auto escolhe = [&](int doDialogo, const QVariant& daNota) -> QVariant {
+        if (doDialogo < 1 && daNota.toLongLong() < 1) return QVariant(QMetaType::fromType<qint64>());
+        return d.variosDocumentosComLeitor ? QVariant(daNota.toLongLong()) : QVariant(qint64(doDialogo));
+    };
+    try {
+        Sql(SetUsuario_SQL, {}).Exec();
+        Sql(CancelarNFe_SQL, {{"id_nota_fiscal", idNota},
+                              {"reimprime_nota", d.reimprime},
+                              {"justificativa", justificativa},
+                              {"data_cancelamento", data},
+                              {"motivo_cancelamento", d.motivo},
+                              {"id_recepcao_fisica", escolhe(d.recepcaoFisica, recepcaoNota)},
+                              {"sequencia_pedido_destino", escolhe(d.pedidoDestino, pedidoNota)}})
+            .Exec();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
+    }
+}
+
+void cancelarCTeNoBanco(long long idCte, const QString& dataCancelamento) {
+    try {
+        Sql(SetUsuario_SQL, {}).Exec();
+        Sql(CancelarCTe_SQL, {{"ID_CTE", idCte}, {"data_cancelamento", dataCancelamento}, {"tipo", QStringLiteral("C")}}).Exec();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
+    }
+}
+
 void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataCancelamento) {
     // 1.
-    QString justificativa = vJustificativaCancelamento;
-    if (justificativa.trimmed().isEmpty()) {
-        justificativa = Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
-        if (justificativa.trimmed().isEmpty()) justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
-    }
+    const QString justificativa = justificativaCancelamento(
+        vJustificativaCancelamento,
+        vJustificativaCancelamento.trimmed().isEmpty()
+            ? Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString()
+            : QString());
     // 3. The note's own reception and destination order when the dialog spoke of several notes.
     QVariant recepcaoNota, pedidoNota;
     if (selecao_ && selecao_->Active() && !selecao_->IsEmpty() &&
@@ -357,26 +397,10 @@ void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataC
         recepcaoNota = selecao_->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
         pedidoNota = selecao_->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
     }
-    const auto escolhe = [&](int doDialogo, const QVariant& daNota) -> QVariant {
-        if (doDialogo < 1 && daNota.toLongLong() < 1) return QVariant(QMetaType::fromType<qint64>());
-        return vVariosDocumentosComLeitor ? QVariant(daNota.toLongLong()) : QVariant(qint64(doDialogo));
-    };
     // 2. and 4.
-    try {
-        Sql(SetUsuario_SQL, {}).Exec();
-        Sql(CancelarNFe_SQL, {{"id_nota_fiscal", idNota},
-                              {"reimprime_nota", vReimprimeNota},
-                              {"justificativa", justificativa},
-                              {"data_cancelamento", dataCancelamento},
-                              {"motivo_cancelamento", vMotivoCancelamento},
-                              {"id_recepcao_fisica", escolhe(vRecepcaoFisica, recepcaoNota)},
-                              {"sequencia_pedido_destino", escolhe(vPedidoDestino, pedidoNota)}})
-            .Exec();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
-    }
+    TDadosCancelamento d{vJustificativaCancelamento, vMotivoCancelamento, vReimprimeNota, vRecepcaoFisica, vPedidoDestino,
+                         vVariosDocumentosComLeitor};
+    cancelarNFeNoBanco(d, justificativa, idNota, dataCancelamento, recepcaoNota, pedidoNota);
 }
 
 void CancelamentoEDoc::gravarCancelamentoResolvido(const TRetornoManager& r) {
@@ -479,19 +503,12 @@ void CancelamentoEDoc::setarCTeProcessamento(long long idCte) {
 }
 
 void CancelamentoEDoc::cancelarCTeBanco(long long idCte, const QString& dataCancelamento) {
-    if (vJustificativaCancelamento.trimmed().isEmpty()) {
-        vJustificativaCancelamento =
-            Sql(Q_CancelamentoCTe_SQL, {{"id_cte", idCte}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
-        if (vJustificativaCancelamento.trimmed().isEmpty()) vJustificativaCancelamento = QStringLiteral("Erro na Digitação da Nota Fiscal");
-    }
-    try {
-        Sql(SetUsuario_SQL, {}).Exec();
-        Sql(CancelarCTe_SQL, {{"ID_CTE", idCte}, {"data_cancelamento", dataCancelamento}, {"tipo", QStringLiteral("C")}}).Exec();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
-    }
+    vJustificativaCancelamento = justificativaCancelamento(
+        vJustificativaCancelamento,
+        vJustificativaCancelamento.trimmed().isEmpty()
+            ? Sql(Q_CancelamentoCTe_SQL, {{"id_cte", idCte}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString()
+            : QString());
+    cancelarCTeNoBanco(idCte, dataCancelamento);
 }
 
 void CancelamentoEDoc::validaRetornoCancelamentoCTe(const QString& protocolo, const QString& codigoRetorno, QString& codigoSaida,

@@ -11,6 +11,7 @@
 // re-marking of the CT-e) and the trip-monitoring cancellation. The MDF-e tab answers that the
 // screen is not available in this version.
 #include <QDateTime>
+#include <QVariant>
 #include <QSet>
 #include <QString>
 
@@ -40,6 +41,24 @@ struct GanchosCancelamentoEDoc {
     AcaoSelecao CancelarIntegracaoMonitoramento;
 };
 GanchosCancelamentoEDoc& GanchosCancelamento();
+
+// The data a cancellation dialog hands over, as the database half of a cancellation reads them.
+struct TDadosCancelamento {
+    QString justificativa, motivo;
+    int reimprime = 0, recepcaoFisica = 0, pedidoDestino = 0;
+    bool variosDocumentosComLeitor = false;
+};
+// The justification sent: the given one, else the document's stored one, else
+// "Erro na Digitação da Nota Fiscal".
+QString justificativaCancelamento(const QString& dada, const QString& armazenada);
+// The NF-e package's cancellation under the session's user, in the caller's transaction. The
+// reception and the destination order are none when neither the dialog's nor the note's is
+// above 0, else the note's own when the dialog handled several documents with a reader, else the
+// dialog's. The package's refusal is raised worded by the message package.
+void cancelarNFeNoBanco(const TDadosCancelamento& d, const QString& justificativa, long long idNota, const QDateTime& data,
+                        const QVariant& recepcaoNota, const QVariant& pedidoNota);
+// The CT-e package's cancellation of kind 'C' at the date ("dd/mm/yyyy hh:mm:ss"), likewise.
+void cancelarCTeNoBanco(long long idCte, const QString& dataCancelamento);
 
 class CancelamentoEDoc {
 public:

@@ -6,6 +6,7 @@
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_eDocObservacao_Abertura.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "platform/db/Database.h"
@@ -56,6 +57,11 @@ void TF_eDoc_Nativo::montaExportacao() {
 // ---- undo of the billing ----------------------------------------------------------------------
 
 void TF_eDoc_Nativo::verificaSelecaoFaturamento(Query& selecao) {
+    const bool mdfe = abaMDFeAtiva();
+    verificarSelecaoDesfazer(selecao, mdfe, !mdfe && abaCTeAtiva());
+}
+
+void verificarSelecaoDesfazer(DataSet& selecao, bool mdfe, bool cte) {
     int linhas = 0;
     QStringList recusadas;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -80,7 +86,6 @@ void TF_eDoc_Nativo::verificaSelecaoFaturamento(Query& selecao) {
         }
         if (!pode) recusadas << campoDesfazer(selecao, "SITUACAO");
     }
-    const bool mdfe = abaMDFeAtiva(), cte = !mdfe && abaCTeAtiva();
     if (linhas == 0)
         avisoDesfazer(mdfe  ? QStringLiteral("Selecione um MDFe para processeguir!")
                       : cte ? QStringLiteral("Selecione um CTe para prosseguir!")

@@ -51,6 +51,11 @@ void gruposOuObservacaoCTe(TCTe& cte, const char* sql, const QString& nome) {
 }  // namespace
 
 void gerarTX2CTe(TCTe& cte) {
+    montarLinhasTX2CTe(cte);
+    gravarTX2CTe(cte);
+}
+
+void montarLinhasTX2CTe(TCTe& cte) {
     cte.CTe = QStringList();
     QString hash;
     {
@@ -86,7 +91,6 @@ void gerarTX2CTe(TCTe& cte) {
     gerarTX2CTeValePedagio(cte);
     gerarTX2CTeVeiculos(cte);
     gerarTX2CTeMotoristas(cte);
-    gravarTX2CTe(cte);
 }
 
 void gerarTX2CTeDocumentos(TCTe& cte) {

@@ -20,6 +20,8 @@ namespace edoc {
 // key of the built CT-e, and the text is stored on the CT-e. Raises "Atenção! A Chave de acesso
 // não foi gerada corretamente!" for a CT-e without key, and database errors (nothing stored then).
 void gerarTX2CTe(TCTe& cte);
+// The same text without storing it, for a panel that adds lines of its own before it stores.
+void montarLinhasTX2CTe(TCTe& cte);
 
 // The groups, each appended to the record's list (the begin and end markers around every row).
 void gerarTX2CTeDocumentos(TCTe& cte);

@@ -184,9 +184,9 @@ TEST_F(TX2CTeTest, TheMainDatasetHasItsFieldsAndTheDemosCTeConvertAndSign) {
     q.Open();
     EXPECT_EQ(q.FieldCount(), 221);  // 220 fields and the key
     EXPECT_EQ(q.Fields(q.FieldCount() - 1).FieldName(), QStringLiteral("ID_CTE"));
-    // The demo's trip of company 3: a normal CT-e and its complement.
+    // The demo's trips of companies 3 and 2: each a normal CT-e and its complement.
     KitCTe kit;
-    for (long long id : {936001LL, 936002LL}) {
+    for (long long id : {936001LL, 936002LL, 988001LL, 988002LL}) {
         SCOPED_TRACE(id);
         const TCTe t = gera(id);
         const QString xml = kit.converte(t.CTe);

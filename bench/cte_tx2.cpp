@@ -1,0 +1,105 @@
+// Writes, on the document-server panel, the TX2 text of a CT-e of 10 and of one of 1,000 NF-e
+// documents (montarTX2CTe: the groups, the payer's recipients line and the stored copy) and
+// prints, for each, the time per document beside a bare read of the same document rows, and the
+// statements one CT-e sends.
+// Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
+// naming a database with the schema.
+// Goal: statements per CT-e the same for 10 and 1,000 documents; time per document near the bare
+// read's.
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BenchDb.h"
+#include "CTeDocumentosBench.h"
+#include "edoc/U_PainelEDoc.h"
+#include "platform/db/Database.h"
+#include "platform/db/DataSet.h"
+
+using Clock = std::chrono::steady_clock;
+
+static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "cte_tx2"); }
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const char* env = std::getenv("VELMO_BENCH_DSN");
+    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
+    std::string dsn = env ? env : base + "velmo_bench_cte_tx2_servidor";
+    if (!env) {
+        PGconn* adm = bench::connect(base + "postgres", "cte_tx2");
+        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_cte_tx2_servidor");
+        executa(adm, "CREATE DATABASE velmo_bench_cte_tx2_servidor TEMPLATE velmo_template");
+        PQfinish(adm);
+    }
+    PGconn* conn = bench::connect(dsn, "cte_tx2");
+    executa(conn, bench::kCTeDocumentos_SQL);
+    // The payer (the sender) has a billing address.
+    executa(conn, "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) "
+                  "VALUES (9905, 9905, 'FA', 'fretes@bench.test')");
+
+    platform::db::Database db(QStringLiteral("Data_Base"));
+    db.setHandle(conn);
+    auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+
+    std::string linha;
+    long long statements[2] = {0, 0};
+    int i = 0;
+    int falhas = 0;
+    for (const auto& [cte, n] : {std::pair{990010LL, 10}, std::pair{990011LL, 1000}}) {
+        const int vezes = n == 10 ? 50 : 5;
+        double sTx2 = 0, sLeitura = 0;
+        long long enviados = 0;
+        for (int v = 0; v < vezes; ++v) {
+            edoc::TCTe t;
+            t.id_cte = cte;
+            const long long antes = db.log().count();
+            auto t0 = Clock::now();
+            painel->montarTX2CTe(t);
+            auto t1 = Clock::now();
+            enviados = db.log().count() - antes;
+            sTx2 += bench::seconds(t0, t1);
+            if (t.CTe.count(QStringLiteral("incluirInfNFe")) != n || t.CTe.last() != QLatin1String("emaildestinatario=fretes@bench.test"))
+                ++falhas;
+
+            // The bare read: the CT-e's document rows, every column read.
+            auto t2 = Clock::now();
+            platform::db::Query q(nullptr);
+            q.SetSql(QStringLiteral("SELECT * FROM velmo_fis.cte_documento WHERE id_cte = :id ORDER BY id_cte_documento"));
+            q.ParamByName("id").setAsInteger(cte);
+            q.Open();
+            int valores = 0;
+            for (q.First(); !q.Eof(); q.Next())
+                for (int c = 0; c < q.FieldCount(); ++c) valores += q.Fields(c).AsString().isEmpty() ? 0 : 1;
+            auto t3 = Clock::now();
+            sLeitura += bench::seconds(t2, t3);
+            if (valores <= 0) ++falhas;
+        }
+        statements[i++] = enviados;
+        const double msTx2 = sTx2 * 1000 / vezes / n, msLeitura = sLeitura * 1000 / vezes / n;
+        std::printf("%4d documents: panel TX2 %.3f ms per document, bare read %.3f ms per document, %lld statements per CT-e\n", n, msTx2,
+                    msLeitura, enviados);
+        if (n == 1000) {
+            char b[240];
+            std::snprintf(b, sizeof b,
+                          "ratio %.2f (ours/bare ms per document, server panel's TX2 of a CT-e of 1,000 documents: %.3f/%.3f), "
+                          "%lld statements per CT-e",
+                          msLeitura > 0 ? msTx2 / msLeitura : 0.0, msTx2, msLeitura, enviados);
+            linha = b;
+        }
+    }
+    painel->Free();
+    db.setHandle(nullptr);
+    PQfinish(conn);
+    if (statements[0] != statements[1]) {
+        std::printf("statements per CT-e differ: %lld for 10 documents, %lld for 1,000\n", statements[0], statements[1]);
+        ++falhas;
+    }
+    std::printf("%s\n", linha.c_str());
+    return falhas ? 2 : 0;
+}
