@@ -429,6 +429,38 @@ TEST_F(ImprimeDocumento, PrintingConvertsEachDocumentOfEveryMasterAndSendsThePri
     }
 }
 
+TEST_F(ImprimeDocumento, ThePrintWaitsForItsOwnJobAtMostSixtySecondsAndNotForOthers) {
+    modelo(1975, "D", odt(QStringLiteral("<text:p>&lt;&lt;X&gt;&gt;</text:p>"), {}), QStringLiteral("fila.odt"));
+    consulta(19750, 1975, QStringLiteral("MESTRE"), QStringLiteral("SELECT 1 AS x"));
+    fakes::FakeCups cups;
+    const QDateTime inicio(QDate(2026, 12, 19), QTime(10, 0));
+    struct Caso {
+        const char* nome;
+        bool proprio;  // the queue keeps this run's own job, or another program's
+        qint64 esperaMs;
+    };
+    for (const Caso& c : {Caso{"own job stuck", true, 60000}, Caso{"another program's job", false, 500}}) {
+        SCOPED_TRACE(c.nome);
+        rtl::SetNowFixed(inicio);
+        auto& t = abre();
+        // The print system takes the job and keeps it (or another one) waiting.
+        platform::os::launcher() = [&](const QString& p, const QStringList& a) {
+            estacao->chamadas.push_back(p + u' ' + a.join(u' '));
+            const QString titulo = a.value(a.indexOf(QStringLiteral("-t")) + 1);
+            cups.Fila({c.proprio ? titulo.toStdString() : std::string("relatorio-de-outro-programa")});
+            return true;
+        };
+        script.Expect("PrintDialog", {}, true);
+        script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        t.ImprimeDocumentoSemTela(1975, {}, t.B_Imprime);
+        EXPECT_EQ(estacao->chamadas.size(), 1);
+        EXPECT_EQ(inicio.msecsTo(rtl::Now()), c.esperaMs);
+        estacao->chamadas.clear();
+        tela->Free();
+        tela = nullptr;
+    }
+}
+
 TEST_F(ImprimeDocumento, ATemplateQueryThatWritesIsRefusedByTheDatabaseAndDeletesNothing) {
     const QString apaga = QStringLiteral("DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = 990001 RETURNING sequencial_romaneio");
     modelo(1980, "D", odt(QStringLiteral("<text:p>&lt;&lt;SEQUENCIAL_ROMANEIO&gt;&gt;</text:p>"), {}), QStringLiteral("apaga.odt"));
