@@ -302,7 +302,6 @@ void TF_ImprimeDocumento::edtParametroExit(QObject* sender) {
     QString texto;
     if (!sql.trimmed().isEmpty()) {
         platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-        Sql(SessaoSelecao_SQL, {}).Value();
         platform::db::SomenteLeitura(db, [&] {
             // The first column's name, then its rows equal to the typed text.
             Query colunas;
@@ -432,8 +431,6 @@ void TF_ImprimeDocumento::abrirConsultas() {
     for (QObject* o : children())
         if (auto* q = qobject_cast<Query*>(o); q && q->objectName().startsWith(QLatin1String("RBqry_")) && !q->Active()) qs.push_back(q);
     if (qs.empty()) return;
-    // The session's selection key exists before the read-only run (taking it writes).
-    Sql(SessaoSelecao_SQL, {}).Value();
     platform::db::SomenteLeitura(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
         for (Query* q : qs) q->Open();
     });

@@ -49,8 +49,6 @@ const char Q_SqlPesquisaParametro_SQL[] =
     "JOIN velmo.modelo_documento_query q ON q.id_modelo_documento_query = p.id_modelo_documento_query "
     "WHERE p.id_modelo_documento = :ID_MODELO_DOCUMENTO AND upper(p.nome) = upper(:NOME)";
 
-const char SessaoSelecao_SQL[] = "SELECT velmo.sessao()";
-
 const char PesquisaColunas_Inicio_SQL[] = "SELECT * FROM (\n";
 const char PesquisaColunas_Fim_SQL[] = "\n) pesquisa LIMIT 0";
 const char PesquisaValor_Fim_SQL[] = "\n) pesquisa WHERE CAST(pesquisa.%1 AS varchar) = :VALORPESQUISA";
@@ -67,7 +65,6 @@ VELMO_SQL_CATALOG(ImprimeDocumento, Q_ParametrosModelo_SQL);
 VELMO_SQL_CATALOG(ImprimeDocumento, Q_ConsultasModelo_SQL);
 VELMO_SQL_CATALOG(ImprimeDocumento, Q_ConsultasMestre_SQL);
 VELMO_SQL_CATALOG(ImprimeDocumento, Q_SqlPesquisaParametro_SQL);
-VELMO_SQL_CATALOG(ImprimeDocumento, SessaoSelecao_SQL);
 VELMO_SQL_CATALOG(ImprimeDocumento, Q_RomaneiosNotasSelecionadas_SQL);
 
 }  // namespace edoc

@@ -19,8 +19,6 @@ extern const char Q_ConsultasModelo_SQL[];
 extern const char Q_ConsultasMestre_SQL[];
 // The search query of a parameter (name compared in upper case).
 extern const char Q_SqlPesquisaParametro_SQL[];
-// The session's key of the selection table, taken before a read-only run needs it.
-extern const char SessaoSelecao_SQL[];
 // A parameter's search text wrapped as a sub-query: its column names (no rows), and its rows
 // whose first column (named by %1), as text, equals the bound value.
 extern const char PesquisaColunas_Inicio_SQL[];
