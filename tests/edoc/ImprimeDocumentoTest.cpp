@@ -204,6 +204,9 @@ TEST_F(ImprimeDocumento, TheUsersTemplatesBuildTheirFieldsOthersAreRefusedAndThe
     EXPECT_EQ(t.windowTitle(), QStringLiteral("Impressão de Documentos"));
     EXPECT_EQ(t.height(), 145);
     EXPECT_EQ(t.lblDocumento->text(), QStringLiteral("<Nenhum>"));
+    script.Expect("MessageBox", QStringLiteral("Informe um modelo antes !!!"), int(IDOK));
+    t.B_Visualiza->Click();
+    EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Advertência ::."));
     t.edtDocumento->TypeText(QStringLiteral("1902"));
     t.edtDocumentoExit(t.edtDocumento);
     EXPECT_EQ(t.lblDocumento->text(), QStringLiteral("Declaração de Cliente"));
@@ -298,7 +301,8 @@ TEST_F(ImprimeDocumento, EachMasterRecordFillsItsOwnFileInBothFormatsAndListLine
         SCOPED_TRACE(c.formato);
         ++id;
         const QString nome = QStringLiteral("carta.") + QString::fromLatin1(c.formato);
-        modelo(id, "D", c.arquivo, nome);
+        // The row's folders are not followed: the file stays in the temporary folder.
+        modelo(id, "D", c.arquivo, QStringLiteral("../../") + nome);
         // CODIGO typed "NUMÉRICO": a number, also where the text alone does not say so.
         consulta(id * 10, id, QStringLiteral("MESTRE"),
                  QStringLiteral("SELECT r.sequencial_romaneio, 'A<&>B ' || r.sequencial_romaneio AS nome, 'L1' || chr(10) || 'L2' AS linhas "
