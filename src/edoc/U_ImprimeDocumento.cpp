@@ -145,6 +145,9 @@ void TF_ImprimeDocumento::btnDocumentoClick(QObject*) {
     SetActiveControl(edtDocumento);
     auto* pesquisa = velmo::F_PesquisaGlobal5.get();
     if (!pesquisa) return;
+    // The dialog is shared: no parameter value of an earlier search goes along.
+    pesquisa->Query->Close();
+    pesquisa->Query->ClearSql();
     const QVariant escolhido = pesquisa->Open(QString::fromUtf8(Q_PesquisaModelosUsuario_SQL), 1, 1, 2, velmo::pgWordSearch);
     if (!escolhido.isValid() || escolhido.isNull()) return;
     edtDocumento->setText(escolhido.toString());
@@ -324,6 +327,8 @@ void TF_ImprimeDocumento::pesquisarParametro(QObject* sender) {
     const QString nome = sender->objectName().mid(3);
     auto* pesquisa = velmo::F_PesquisaGlobal5.get();
     if (!pesquisa) return;
+    pesquisa->Query->Close();
+    pesquisa->Query->ClearSql();
     const QVariant v = pesquisa->Open(sqlPesquisaParametro(numeroDocumento(), nome), 1, 1, 2, velmo::pgWordSearch);
     if (!v.isValid() || v.isNull()) return;
     QWidget* campo = campoParametro(nome);

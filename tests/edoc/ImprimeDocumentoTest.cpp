@@ -23,6 +23,7 @@
 #include "edoc/U_eDocFabrica.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/os/Folders.h"
 #include "platform/rtl/Errors.h"
@@ -275,6 +276,42 @@ TEST_F(ImprimeDocumento, TheUsersTemplatesBuildTheirFieldsOthersAreRefusedAndThe
         EXPECT_EQ(t.height(), 145);
         EXPECT_EQ(t.gbParametros->height(), 25);
     }
+}
+
+TEST_F(ImprimeDocumento, TheSearchesOfferTheUsersTemplatesAndAddAChosenCustomerToTheList) {
+    auto& t = abre();
+    // Picks the row whose first column is `valor`, after checking the dialog's defaults.
+    auto escolhe = [&](const char* campo, const char* operador, const QString& valor, QStringList* vistos) {
+        script.ExpectModal("F_PesquisaGlobal5", [=](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            EXPECT_EQ(p.ComboBox1->currentText(), QString::fromUtf8(campo));
+            EXPECT_EQ(p.ComboBox2->currentText(), QString::fromUtf8(operador));
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) {
+                if (vistos) *vistos << p.Query->Fields(0).AsString();
+                if (p.Query->Fields(0).AsString() == valor) break;
+            }
+            if (vistos)
+                for (p.Query->Next(); !p.Query->Eof(); p.Query->Next()) *vistos << p.Query->Fields(0).AsString();
+            p.Query->Locate(p.Query->Fields(0).FieldName(), valor);
+            p.B_OK->Press();
+        });
+    };
+    QStringList modelos;
+    escolhe("Código", "Finalizado", QStringLiteral("1902"), &modelos);
+    t.btnDocumento->Click();
+    modelos.sort();
+    EXPECT_EQ(modelos, (QStringList{"1900", "1901", "1902"}));
+    EXPECT_EQ(t.edtDocumento->Text(), QStringLiteral("1902"));
+    EXPECT_EQ(t.lblDocumento->text(), QStringLiteral("Declaração de Cliente"));
+    const QString cliente = db().scalar("SELECT CAST(min(id_entidade) AS text) FROM velmo_ven.entidade WHERE nome IS NOT NULL").toString();
+    auto* lista = t.gbParametros->findChild<Memo*>(QStringLiteral("CLIENTES"));
+    ASSERT_TRUE(lista);
+    lista->SetText(QStringLiteral("990"));
+    escolhe("Nome", "Contendo", cliente, nullptr);
+    t.gbParametros->findChild<SpeedButton*>(QStringLiteral("psqCLIENTES"))->Click();
+    EXPECT_EQ(lista->Lines(), (QStringList{"990", cliente}));
+    // The lines typed before the search were stored under the list's order for its query.
+    EXPECT_EQ(db().scalar("SELECT string_agg(caracter, ',') FROM velmo.clausula_in WHERE chave = 1").toString(), QStringLiteral("990"));
 }
 
 TEST_F(ImprimeDocumento, EachMasterRecordFillsItsOwnFileInBothFormatsAndListLinesGoToTheSelection) {
