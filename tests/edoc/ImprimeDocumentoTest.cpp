@@ -502,6 +502,28 @@ TEST_F(ImprimeDocumento, ThePrintWaitsForItsOwnJobAtMostSixtySecondsAndNotForOth
     }
 }
 
+TEST_F(ImprimeDocumento, ATemplateFileThatCannotBeFilledGivesTheTemplateWarningAndNothingElse) {
+    struct Caso {
+        const char* nome;
+        QByteArray arquivo;
+        const char* nomeArquivo;
+    };
+    int id = 1990;
+    for (const Caso& c : {Caso{"an old binary document", QByteArray("\xd0\xcf\x11\xe0 documento antigo"), "antigo.doc"},
+                          Caso{"no file stored", QByteArray(), "vazio.odt"}, Caso{"no file name", odt({}, {}), ""}}) {
+        SCOPED_TRACE(c.nome);
+        modelo(++id, "D", c.arquivo, QString::fromLatin1(c.nomeArquivo));
+        consulta(id * 10, id, QStringLiteral("MESTRE"), QStringLiteral("SELECT 1 AS x"));
+        auto& t = abre();
+        script.Expect("MessageBox", QStringLiteral("Não foi possível acessar o modelo do OpenOffice."), int(IDOK));
+        t.VisualizaDocumentoSemTela(id, {}, t.B_Visualiza);
+        EXPECT_TRUE(t.DocumentosGerados().isEmpty());
+        EXPECT_TRUE(estacao->chamadas.isEmpty());
+        tela->Free();
+        tela = nullptr;
+    }
+}
+
 TEST_F(ImprimeDocumento, ATemplateQueryThatWritesIsRefusedByTheDatabaseAndDeletesNothing) {
     const QString apaga = QStringLiteral("DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = 990001 RETURNING sequencial_romaneio");
     modelo(1980, "D", odt(QStringLiteral("<text:p>&lt;&lt;SEQUENCIAL_ROMANEIO&gt;&gt;</text:p>"), {}), QStringLiteral("apaga.odt"));
