@@ -261,6 +261,9 @@ public:
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);
+    // "Termo Compromisso": the company's commitment-term template printed, without its screen,
+    // for the distinct loads of the ticked notes.
+    void btnTermoCompromissoClick(QObject* sender);
     void enviarFacade();
     void enviarNFeFacade(platform::db::Query& selecao);
     // "E" send or "R" resolve: warns and answers false when the selection may not go on.

@@ -181,6 +181,7 @@ void TF_eDoc::montaTela() {
     };
     CheckUtilizaImpressaoEdoc->OnClick = [this](QObject* s) { CheckUtilizaImpressaoEdocClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
+    btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
     OnCloseQuery = [this](QObject*, bool& pode) {
         try {

@@ -160,6 +160,7 @@ bool PermiteImprimirBoletosNota(long long sequencialNotaSaida);
 
 // The user's temporary folder, with a trailing separator.
 QString RetornaDiretorioTemp();
+inline QString GetNomeDiretorioTemp() { return RetornaDiretorioTemp(); }
 QString RetornaPastaEspecial(int numero);
 QString RetornaPastaDadosComuns();
 // True when the shared library file can be loaded.
@@ -169,7 +170,9 @@ void InstalaDLLsPDF(bool mostraMensagem);
 // Merges the PDFs, in list order, into the temporary folder under `nome`; gives that path.
 QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QString& caminho);
 bool AbreArquivo(const QString& caminho);
-bool ImprimeArquivo(const QString& caminho);
+// The file sent to the printer (the default one when no name is given), that many copies, under
+// a job title when one is given (a print queue is then watched for it).
+bool ImprimeArquivo(const QString& caminho, const QString& impressora = {}, int copias = 1, const QString& titulo = {});
 QString RetornaNomeEstacao(QString& nome);
 // The spreadsheet file the user chooses, under the name it is written with (a ".xls" name
 // becomes ".xlsx"); empty when cancelled or when an existing file is not to be replaced.

@@ -52,7 +52,9 @@ QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QStri
 
 bool AbreArquivo(const QString& caminho) { return platform::os::openFile(caminho); }
 
-bool ImprimeArquivo(const QString& caminho) { return platform::os::printFile(caminho); }
+bool ImprimeArquivo(const QString& caminho, const QString& impressora, int copias, const QString& titulo) {
+    return platform::os::printFile(caminho, impressora, copias, titulo);
+}
 
 QString RetornaNomeEstacao(QString& nome) {
     nome = platform::os::stationName();

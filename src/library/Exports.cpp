@@ -16,6 +16,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
@@ -121,6 +122,7 @@ static void registraTelas() {
     edoc::RegistraInutilizacaoEDoc();
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();
+    edoc::RegistraImprimeDocumento();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();

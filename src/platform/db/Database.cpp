@@ -321,6 +321,11 @@ QByteArray comandoSavepoint(const char* comando, const QString& nome) {
 }
 }  // namespace
 
+void Database::setReadOnly() {
+    if (!inTransaction()) throw DbError(QStringLiteral("Não há transação ativa"));
+    simple("SET LOCAL transaction_read_only = on");
+}
+
 void Database::savepoint(const QString& name) { simple(comandoSavepoint("SAVEPOINT", name).constData()); }
 void Database::releaseSavepoint(const QString& name) { simple(comandoSavepoint("RELEASE SAVEPOINT", name).constData()); }
 void Database::rollbackToSavepoint(const QString& name) { simple(comandoSavepoint("ROLLBACK TO SAVEPOINT", name).constData()); }

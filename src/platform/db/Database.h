@@ -109,6 +109,9 @@ public:
     void prepare(const QString& gid);
     void commitPrepared(const QString& gid);
     void rollbackPrepared(const QString& gid);
+    // The open transaction, or the savepoint made last, turned read-only until it ends. Sent at
+    // that level itself: under a statement's own savepoint the server would undo it at once.
+    void setReadOnly();
     // Savepoints of the open transaction (name: letters, digits and "_").
     void savepoint(const QString& name);
     void releaseSavepoint(const QString& name);

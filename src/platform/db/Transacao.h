@@ -59,6 +59,41 @@ void ConfirmaComOTrabalhoDoChamador(Database& db, F&& trabalho) {
     db.commitWork();
 }
 
+// Work that must only read (statements written by users, run as they stand): a read-only
+// transaction of its own, or inside the caller's transaction a savepoint turned read-only and
+// rolled back afterwards, so the caller's transaction keeps its mode and its work. Whatever the
+// work tried to write is refused by the server with its own error, which passes on.
+template <class F>
+void SomenteLeitura(Database& db, F&& trabalho) {
+    const bool doChamador = db.inTransaction();
+    const QString nome = QStringLiteral("somente_leitura");
+    if (doChamador) {
+        db.savepoint(nome);
+    } else {
+        db.startTransaction();
+    }
+    try {
+        db.setReadOnly();
+        std::forward<F>(trabalho)();
+    } catch (...) {
+        if (db.inTransaction()) {
+            if (doChamador) {
+                db.rollbackToSavepoint(nome);
+                db.releaseSavepoint(nome);
+            } else {
+                db.rollback();
+            }
+        }
+        throw;
+    }
+    if (doChamador) {
+        db.rollbackToSavepoint(nome);
+        db.releaseSavepoint(nome);
+    } else {
+        db.rollback();
+    }
+}
+
 }  // namespace platform::db
 
 namespace platform::db {

@@ -19,13 +19,15 @@ bool openFile(const QString& path) {
     return true;
 }
 
-bool printFile(const QString& path, const QString& printer) {
+bool printFile(const QString& path, const QString& printer, int copies, const QString& title) {
     QFileInfo f(path);
     if (!f.isFile()) return false;
     QStringList args;
     // The printer's name travels as the option's own argument; "--" so that a file name
     // beginning with "-" is never read as an option.
     if (!printer.trimmed().isEmpty()) args << QStringLiteral("-d") << printer.trimmed();
+    if (copies > 1) args << QStringLiteral("-n") << QString::number(copies);
+    if (!title.isEmpty()) args << QStringLiteral("-t") << title;
     args << QStringLiteral("--") << f.absoluteFilePath();
     launcher()(QStringLiteral("lp"), args);
     return true;

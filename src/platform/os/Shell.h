@@ -16,8 +16,9 @@ Launcher& launcher();
 
 // xdg-open on the file; false (and nothing started) when the file does not exist.
 bool openFile(const QString& path);
-// lp on the file, to the named printer (the default printer when the name is empty); false
-// when the file does not exist.
-bool printFile(const QString& path, const QString& printer = {});
+// lp on the file, to the named printer (the default printer when the name is empty), that many
+// copies (at least one), under a job title when one is given; false when the file does not
+// exist.
+bool printFile(const QString& path, const QString& printer = {}, int copies = 1, const QString& title = {});
 
 }  // namespace platform::os

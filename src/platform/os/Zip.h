@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 struct zip;
 
 namespace platform::os {
@@ -17,7 +19,9 @@ public:
     ArquivoZip(const ArquivoZip&) = delete;
     ArquivoZip& operator=(const ArquivoZip&) = delete;
 
-    void Adiciona(const QString& nome, const QByteArray& dados);
+    // Deflated, or stored as it is when `comprimir` is false (the first entry of an office
+    // document, its "mimetype", must be stored).
+    void Adiciona(const QString& nome, const QByteArray& dados, bool comprimir = true);
     // The file's content under its file name (the folders left out).
     void AdicionaArquivo(const QString& arquivo);
     // Writes the archive out; nothing is on disk before.
@@ -27,5 +31,13 @@ private:
     QString caminho_;
     struct zip* z_ = nullptr;
 };
+
+struct EntradaZip {
+    QString nome;
+    QByteArray dados;
+};
+// Every file entry of an archive, in the archive's order. A file that cannot be read or is no
+// zip archive raises rtl::Exception naming it.
+std::vector<EntradaZip> LeArquivoZip(const QString& caminho);
 
 }  // namespace platform::os

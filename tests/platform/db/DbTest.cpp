@@ -13,6 +13,7 @@
 #include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/ScopeExit.h"
@@ -891,4 +892,33 @@ TEST_F(Db, ABeforeOpenThatMeetsTheLostSessionRunsAgainOnTheNewOne) {
     q.Close();
     base.setHandle(nullptr);
     PQfinish(sessao);
+}
+
+TEST_F(Db, ReadOnlyWorkIsRefusedAnyWriteAndLeavesTheCallersTransactionWriting) {
+    // A table of the database's own: a session's temporary tables stay writable when read-only.
+    testdb::exec("CREATE TABLE leitura (id int, obs text); INSERT INTO leitura VALUES (1, NULL); GRANT ALL ON leitura TO PUBLIC");
+    rtl::ScopeExit remove{[] { testdb::exec("DROP TABLE leitura"); }};
+    for (bool doChamador : {false, true}) {
+        SCOPED_TRACE(doChamador ? "inside the caller's transaction" : "on its own");
+        if (doChamador) db->startTransaction();
+        QString lido;
+        try {
+            SomenteLeitura(*db, [&] {
+                lido = one("SELECT count(*) FROM leitura");
+                db->exec("DELETE FROM leitura");
+            });
+            ADD_FAILURE() << "the delete ran";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.sqlState, "25006") << e.what();
+        }
+        EXPECT_EQ(lido, "1");
+        EXPECT_EQ(db->inTransaction(), doChamador);
+        // Reading alone ends cleanly; the caller's transaction still writes afterwards.
+        lido.clear();
+        SomenteLeitura(*db, [&] { lido = one("SELECT count(*) FROM leitura"); });
+        EXPECT_EQ(lido, "1");
+        db->exec("UPDATE leitura SET obs = 'x'");
+        if (doChamador) db->rollback();
+    }
+    EXPECT_EQ(testdb::scalar("SELECT count(*) || '/' || count(obs) FROM leitura"), "1/1");
 }
