@@ -33,7 +33,7 @@ namespace {
 const QString kTraco = QStringLiteral("----------------------------------------");
 const QString kCampos = QStringLiteral(
     "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario");
-const QString kSomenteDigitacao = QStringLiteral(
+const QString kSomenteDigitacaoCupom = QStringLiteral(
     "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.");
 
 bool ehCupom(TTipoEnvioNFCe t) { return t == TTipoEnvioNFCe::teNFCE; }
@@ -134,7 +134,7 @@ bool TeDocNFCe::validarSituacaoNFCe(platform::db::DataSet& ds, const QString& op
     bool ok = true;
     const QString situacao = ds.FieldByName(QStringLiteral("SITUACAO")).AsString();
     if (operacao == QLatin1String("E") && situacao != QLatin1String("D")) {
-        platform::ui::MessageDlg(kSomenteDigitacao, MsgDlgType::mtWarning, platform::ui::mbOK);
+        platform::ui::MessageDlg(kSomenteDigitacaoCupom, MsgDlgType::mtWarning, platform::ui::mbOK);
         ok = false;
     }
     if (operacao == QLatin1String("R") && situacao != QLatin1String("P")) {
@@ -213,7 +213,7 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
         log(QStringLiteral(" "));
         // Marked before the upload; a coupon another station took meanwhile is not sent.
         setarFormaEmissaoNFCe(forma.codigo, forma.MotivoContingencia, idCupom);
-        if (!marcarNFCeProcessamento(idCupom)) throw rtl::Exception(kSomenteDigitacao);
+        if (!marcarNFCeProcessamento(idCupom)) throw rtl::Exception(kSomenteDigitacaoCupom);
         marcado = true;
         TNFCe nfce;
         nfce.id_NFCe = idCupom;
@@ -290,7 +290,7 @@ bool TeDocNFCe::marcarNFCeProcessamento(qint64 idCupom) {
     }
     if (marcados > 0) return true;
     recusadoPorOutraEstacao_ = true;
-    platform::ui::MessageDlg(kSomenteDigitacao, platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
+    platform::ui::MessageDlg(kSomenteDigitacaoCupom, platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
     return false;
 }
 
