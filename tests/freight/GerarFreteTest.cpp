@@ -276,6 +276,8 @@ TEST_F(GerarFrete, TheBillsAreNumberedByTheCompanysRule) {
 TEST_F(GerarFrete, ABadCarrierOrARefusedGenerationWritesNothing) {
     velmo::LimpaClausulaIn(1);
     velmo::InsereClausulaIn(1, 4115LL);
+    // Company 2 with a CNPJ no entity holds: it has no entity of its own.
+    adminSql("UPDATE velmo_fis.empresa SET cgc = '98.765.432/0001-98' WHERE codigo_empresa = 2");
     const struct {
         const char* caso;
         int empresa;  // 2 has no entity of its own: no sender
