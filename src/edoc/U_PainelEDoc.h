@@ -27,6 +27,9 @@ class TF_eDoc;
 // nothing is looked up.
 struct GanchosPainelServidor {
     std::function<void(TF_eDoc&, long long sequencial_romaneio)> VerificarCTeRomaneio, VerificarMDFeViagem;
+    // The pallet voucher of one sent note, previewed when its order has pallets (the report
+    // module fills it at start-up).
+    std::function<void(TF_eDoc&, long long id_nota_fiscal)> ValePallet;
 };
 GanchosPainelServidor& GanchosServidor();
 
@@ -225,6 +228,27 @@ public:
     void aplicarDataFaturamentoControlada();
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
+    // "Reenvia Email": the e-mail resend of the visible tab, then the load's e-mails.
+    void btnReenviaClick(QObject* sender);
+    // Load tab: the carrier's e-mail and the expedition file's for the ticked notes; their
+    // failures are red lines and never undo what came before.
+    void enviarEmailsRomaneio();
+    // The pallet voucher of the selection's current note; its failures are ignored.
+    void valePalletNFe(platform::db::Query& selecao);
+
+    // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
+    void validarPreAutorizacaoSupplierPay(platform::db::Query& selecao);
+    void consultarPagamentoCartao(platform::db::Query& selecao);
+    void enviarFaturamentoSupplierPay(platform::db::Query& selecao);
+    void solicitarBoletosSupplierPay(platform::db::Query& selecao);
+    void capturarTransacaoCartao(platform::db::Query& selecao);
+    void gerarBoletosNotas(platform::db::Query& selecao);
+    void enviarViagemMonitoramento(platform::db::Query& selecao);
+    void enviarSafeTrace(platform::db::Query& selecao);
+    void integrarMonitoramentoViagem(platform::db::Query& selecao);
+    void EnviarEmailTransportadora(platform::db::Query& selecao);
+    void enviarArquivoExpedicaoEmail(platform::db::Query& selecao);
+    void reenviarEmailFacade();
 
 private:
     void montaTela();

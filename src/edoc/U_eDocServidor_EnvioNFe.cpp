@@ -69,6 +69,29 @@ void TF_eDoc::btnEnviaClick(QObject*) {
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
     enviarFacade();
+    enviarEmailsRomaneio();
+}
+
+void TF_eDoc::btnReenviaClick(QObject*) {
+    habilitarBotoes(false, false);
+    rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
+    reenviarEmailFacade();
+    enviarEmailsRomaneio();
+}
+
+void TF_eDoc::enviarEmailsRomaneio() {
+    if (!PaginaVisivel(TabSheetRomaneio)) return;
+    Query* selecao = selecionarNFe();
+    if (!selecao) return;
+    for (void (TF_eDoc::*passo)(Query&) : {&TF_eDoc::EnviarEmailTransportadora, &TF_eDoc::enviarArquivoExpedicaoEmail}) {
+        try {
+            (this->*passo)(*selecao);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(ExceptionMessage(e), clRed);
+        }
+    }
 }
 
 void TF_eDoc::aplicarDataFaturamentoControlada() {
@@ -113,13 +136,43 @@ bool TF_eDoc::validarSelecaoOperacao(Query& selecao, QChar operacao) {
 }
 
 void TF_eDoc::enviarNFeFacade(Query& selecao) {
+    // 1.
     if (!validarSelecaoOperacao(selecao, u'E')) return;
+    // 2.
     RichProgresso->clear();
+    const bool romaneio = PaginaVisivel(TabSheetRomaneio);
     try {
+        // 3.
+        if (romaneio) {
+            validarPreAutorizacaoSupplierPay(selecao);
+            consultarPagamentoCartao(selecao);
+        }
+        // 4.
         TRetornoManager retorno;
         enviarLoteNFe(selecao, retorno);
+        // 5.
+        if (romaneio) {
+            enviarFaturamentoSupplierPay(selecao);
+            solicitarBoletosSupplierPay(selecao);
+            capturarTransacaoCartao(selecao);
+        }
+        // 6.
         exibirLog(QString(), clBlack);
+        gerarBoletosNotas(selecao);
+        // 7.
+        valePalletNFe(selecao);
+        // 8.
         remarcarSelecao(selecao);
+        // 9.
+        if (utilizaSistemaMonitoramento) enviarViagemMonitoramento(selecao);
+        if (utilizaIntegracaoSafeTrace) enviarSafeTrace(selecao);
+        // 10.
+        Sql monitoramento(Q_ValidaMonitoramentoInegracao_SQL, {{"CODIGO_EMPRESA", empresaAtiva()}});
+        Query& m = monitoramento.Open();
+        const QString layout = temLinhasEnvioServidor(m) ? campoEnvioServidor(m, "LAYOUT_INTEGRACAO") : QString();
+        if (temLinhasEnvioServidor(m) && m.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1 &&
+            (layout == QLatin1String("T") || layout == QLatin1String("A")))
+            integrarMonitoramentoViagem(selecao);
     } catch (const rtl::EAbort&) {
         remarcarSelecao(selecao);
         throw;
@@ -129,6 +182,29 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
         exibirLog(ExceptionMessage(e), clRed);
     }
 }
+
+void TF_eDoc::valePalletNFe(Query& selecao) {
+    // A courtesy print: its failure does not concern the send.
+    try {
+        if (GanchosServidor().ValePallet && temLinhasEnvioServidor(selecao))
+            GanchosServidor().ValePallet(*this, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
+    } catch (const std::exception&) {
+    }
+}
+
+// The steps their modules own; each does nothing until filled there.
+void TF_eDoc::validarPreAutorizacaoSupplierPay(Query&) {}
+void TF_eDoc::consultarPagamentoCartao(Query&) {}
+void TF_eDoc::enviarFaturamentoSupplierPay(Query&) {}
+void TF_eDoc::solicitarBoletosSupplierPay(Query&) {}
+void TF_eDoc::capturarTransacaoCartao(Query&) {}
+void TF_eDoc::gerarBoletosNotas(Query&) {}
+void TF_eDoc::enviarViagemMonitoramento(Query&) {}
+void TF_eDoc::enviarSafeTrace(Query&) {}
+void TF_eDoc::integrarMonitoramentoViagem(Query&) {}
+void TF_eDoc::EnviarEmailTransportadora(Query&) {}
+void TF_eDoc::enviarArquivoExpedicaoEmail(Query&) {}
+void TF_eDoc::reenviarEmailFacade() {}
 
 QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) {
     static const QStringList tipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
@@ -190,7 +266,6 @@ void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
                 throw;
             } catch (const std::exception& e) {
                 if (ExceptionMessage(e) != kSomenteDigitacaoServidor) throw;
-                desfaz();
                 avisoEnvioServidor(kSomenteDigitacaoServidor);
                 rtl::Abort();
             }
@@ -208,10 +283,9 @@ void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
             lote << nfe.NFe;
             exibirLog(QStringLiteral("NFe ") + numero + QStringLiteral(" adicionado ao lote."), clBlack);
         }
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // A note the assembly refused: the batch is not posted, so none of it stays in processing.
+    } catch (...) {
+        // A note the assembly refused or stopped: the batch is not posted, so none of it stays
+        // in processing.
         desfaz();
         throw;
     }
