@@ -30,6 +30,8 @@ struct GanchosPainelServidor {
     // The pallet voucher of one sent note, previewed when its order has pallets (the report
     // module fills it at start-up).
     std::function<void(TF_eDoc&, long long id_nota_fiscal)> ValePallet;
+    // "Envia" on the manifest tab, the CT-e or trip tab and the NFS-e tab (their modules fill them).
+    std::function<void(TF_eDoc&)> EnviarMDFe, EnviarCTe, EnviarNFSe;
 };
 GanchosPainelServidor& GanchosServidor();
 

@@ -17,6 +17,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -104,7 +105,14 @@ void TF_eDoc::aplicarDataFaturamentoControlada() {
 }
 
 void TF_eDoc::enviarFacade() {
-    // The CT-e, trip, manifest and NFS-e sends come with their tabs' modules.
+    // The manifest, CT-e, trip and NFS-e sends come with their tabs' modules.
+    const auto outra = [this](const std::function<void(TF_eDoc&)>& envio) {
+        if (envio) envio(*this);
+        else platform::ui::ScreenRegistry::NotAvailable();
+    };
+    if (PaginaVisivel(TabSheetMDFe)) return outra(GanchosServidor().EnviarMDFe);
+    if (PaginaVisivel(TabSheetCTe) || PaginaVisivel(TabSheetViagem)) return outra(GanchosServidor().EnviarCTe);
+    if (PaginaVisivel(TabSheetNFSe)) return outra(GanchosServidor().EnviarNFSe);
     Query* selecao = selecionarNFe();
     if (selecao) enviarNFeFacade(*selecao);
 }
