@@ -32,6 +32,8 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&, long long id_nota_fiscal)> ValePallet;
     // "Envia" on the manifest tab, the CT-e or trip tab and the NFS-e tab (their modules fill them).
     std::function<void(TF_eDoc&)> EnviarMDFe, EnviarCTe, EnviarNFSe;
+    // A "C" answer stored on its note (the cancellation's module fills it).
+    std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
 };
 GanchosPainelServidor& GanchosServidor();
 

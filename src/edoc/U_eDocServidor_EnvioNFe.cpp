@@ -398,8 +398,10 @@ void TF_eDoc::gravarRetornoNFe(TRetornoManager& r, bool reenviar) {
         descartarNFe(r.chaveAcesso);
         setarNFeDigitacao(id);
         formaEmissaoNormalServidor(id);
+    } else if (r.situacao == QLatin1String("C")) {
+        if (GanchosServidor().SetarNFeCancelada) GanchosServidor().SetarNFeCancelada(*this, r);
     }
-    // "C" is stored by the cancellation's module; other server words store nothing.
+    // Other server words store nothing.
 }
 
 void TF_eDoc::gravarXMLNFe(const TRetornoManager& r) {
