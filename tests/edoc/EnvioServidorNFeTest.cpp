@@ -248,6 +248,17 @@ TEST_F(EnvioServidorNFe, RefusalsMarkNothingAndPostNothing) {
     EXPECT_EQ(situacao(984003), QStringLiteral("D"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
+
+    // The server in contingency and no motive chosen.
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
+    e.modoAtual = "EPEC";
+    servidor->defineEstadoNFe(e);
+    p.retornarModoAtual();
+    ASSERT_EQ(p.retornarFormaEmissao().codigo, 4);
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), int(mrOk));
+    p.enviarNFeFacade(seleciona(p, tres));
+    for (long long id : tres) EXPECT_EQ(situacao(id), QStringLiteral("D")) << id;
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
 }
 
 TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
