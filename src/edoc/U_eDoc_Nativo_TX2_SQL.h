@@ -173,12 +173,15 @@ SELECT versao AS versao_A02,
 
 // The note's items in their running order.
 inline constexpr char Q_TagsItemNFe_SQL[] = R"SQL(
-WITH i AS (
+WITH d AS (
+  -- The recipient's state, read once for all the items.
+  SELECT (SELECT t.dest_uf FROM velmo_nfe.vw_tags_nfe t WHERE t.id_nota_fiscal = :id_nota_fiscal LIMIT 1) AS uf_destino
+), i AS (
   SELECT v.*, row_number() OVER (ORDER BY v.id_item_nota) AS n_item,
          CASE WHEN length(v.cst) >= 3 THEN left(v.cst, 1) ELSE '0' END AS origem, right(v.cst, 2) AS st,
          COALESCE(right(v.situacao_pis, 2), '07') AS st_pis, COALESCE(right(v.situacao_cofins, 2), '07') AS st_cofins,
-         (SELECT t.dest_uf FROM velmo_nfe.vw_tags_nfe t WHERE t.id_nota_fiscal = v.id_nota_fiscal LIMIT 1) AS uf_destino
-    FROM velmo_nfe.vw_tags_item_nfe v WHERE v.id_nota_fiscal = :id_nota_fiscal
+         d.uf_destino
+    FROM velmo_nfe.vw_tags_item_nfe v CROSS JOIN d WHERE v.id_nota_fiscal = :id_nota_fiscal
 )
 SELECT CAST(n_item AS varchar) AS nItem_H02, codigo_produto AS cProd_I02, 'SEM GTIN' AS cEAN_I03, CAST(NULL AS varchar) AS cBarra_I03a,
        descricao AS xProd_I04, velmo.so_numero(ncm) AS NCM_I05, CAST(NULL AS varchar) AS CEST_I05c, CAST(NULL AS varchar) AS indEscala_I05d,
