@@ -75,10 +75,17 @@ int enviaGrupoCredPresumidoXml(long long codigoEmpresa) {
 }
 
 void gravarTX2NFe(const TNFe& nfe) {
-    Consulta q(GravaTX2NFe_SQL);
-    q.ParamByName("ARQUIVO_TX2").setAsString(nfe.NFe.join(QStringLiteral("\r\n")));
-    q.ParamByName("id_nota").setAsInteger(nfe.id_nota);
-    q.ExecSQL();
+    // A copy of the text for whoever looks at the note later: its failure never stops the send
+    // (a failed statement undoes only itself).
+    try {
+        Consulta q(GravaTX2NFe_SQL);
+        q.ParamByName("ARQUIVO_TX2").setAsString(nfe.NFe.join(QStringLiteral("\r\n")));
+        q.ParamByName("id_nota").setAsInteger(nfe.id_nota);
+        q.ExecSQL();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 }
 
 TX2NFe::TX2NFe(QString rotuloAmbiente, TPainelEDoc* log) : rotuloAmbiente_(std::move(rotuloAmbiente)), log_(log) {}

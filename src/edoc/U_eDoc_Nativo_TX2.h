@@ -40,7 +40,7 @@ QString modeloDocumentoCupom(long long idCupom);
 int tipoDocumentoNota(long long idNota);
 // The company's presumed-credit flag of the fiscal book parameters (0 without a row).
 int enviaGrupoCredPresumidoXml(long long codigoEmpresa);
-// Stores the record's text on its note.
+// Stores the record's text on its note; a failure to store it is ignored.
 void gravarTX2NFe(const TNFe& nfe);
 
 class TX2NFe {

@@ -413,3 +413,18 @@ TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServe
                   "UPDATE velmo_fis.classificacao_fiscal SET codigo_ncm = '02013000' WHERE codigo_classificacao_fiscal = 984001");
     }
 }
+
+// The text kept on the note is a copy: a note whose text cannot be stored is still sent.
+TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
+    adminSql("CREATE FUNCTION velmo_nfe.teste_recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$BEGIN RAISE EXCEPTION 'sem espaço para o texto'; END$$; "
+             "CREATE TRIGGER teste_recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON velmo_nfe.nota_fiscal "
+             "FOR EACH ROW EXECUTE FUNCTION velmo_nfe.teste_recusa_tx2()");
+    auto& p = painel();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
+    p.enviarNFeFacade(seleciona(p, {984001}));
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u) << linhasMemo(p).join(u'|').toStdString();
+    EXPECT_TRUE(linhasMemo(p).filter(QStringLiteral("sem espaço")).isEmpty()) << linhasMemo(p).join(u'|').toStdString();
+    EXPECT_EQ(situacao(984001), QStringLiteral("P"));
+    EXPECT_TRUE(valor("SELECT arquivo_tx2 FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").isNull());
+}
