@@ -428,3 +428,27 @@ TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
     EXPECT_EQ(situacao(984001), QStringLiteral("P"));
     EXPECT_TRUE(valor("SELECT arquivo_tx2 FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").isNull());
 }
+
+// On the cattle order's tab the entry note goes before its return note: both ticked, nothing sent.
+TEST_F(EnvioServidorNFe, EntryAndReturnNotesOfAnOrderAreNotSentTogether) {
+    auto& p = painel();
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (9685, 9686)");
+    bool abortou = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetOrdemCompra);
+        script.Expect("MessageDlg", QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
+                      int(mrOk));
+        try {
+            t.enviarNFeFacade(seleciona(t, {9685, 9686}));
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        tela.Close();
+    });
+    p.gerenciarOrdemCompra(9681);
+    EXPECT_TRUE(abortou);
+    EXPECT_EQ(situacao(9685), QStringLiteral("D"));
+    EXPECT_EQ(situacao(9686), QStringLiteral("D"));
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
+}
