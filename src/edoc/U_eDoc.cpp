@@ -180,6 +180,7 @@ void TF_eDoc::montaTela() {
     };
     CheckUtilizaImpressaoEdoc->OnClick = [this](QObject* s) { CheckUtilizaImpressaoEdocClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
+    btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
     OnCloseQuery = [this](QObject*, bool& pode) {
         try {

@@ -174,7 +174,8 @@ void CancelamentoEDoc::InformacoesDoCancelamento(QObject* sender) {
 
 // ---- NF-e ---------------------------------------------------------------------------------------
 
-bool CancelamentoEDoc::VerificaBO(long long idNota) { return Sql(VerificaBO_SQL, {{"ID_NOTA", idNota}}).Value().toLongLong() > 0; }
+bool cancelamento::VerificaBO(long long idNota) { return Sql(VerificaBO_SQL, {{"ID_NOTA", idNota}}).Value().toLongLong() > 0; }
+bool CancelamentoEDoc::VerificaBO(long long idNota) { return cancelamento::VerificaBO(idNota); }
 
 void CancelamentoEDoc::verificaSelecaoCancelamento(Query& selecao) {
     vNotaSaidaCancelamento = QStringLiteral("0");
@@ -239,12 +240,17 @@ void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
     EnvioNFe(p_).remarcarNotas(selecao);
 }
 
-bool CancelamentoEDoc::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
+bool cancelamento::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
     Sql q(ExisteMDFeAtivo_SQL, {{"ID_NOTA", idNota}, {"ID_CTE", idCte}});
     Query& r = q.Open();
     descricao = r.IsEmpty() ? QString() : textoCanc(r, "DESCRICAO_SITUACAO");
-    descricaoMDFe_ = descricao;
     return !r.IsEmpty();
+}
+
+bool CancelamentoEDoc::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
+    const bool ativo = cancelamento::existeMDFeAtivo(idNota, idCte, descricao);
+    descricaoMDFe_ = descricao;
+    return ativo;
 }
 
 void CancelamentoEDoc::cancelarNFe(long long idNota) {
@@ -338,39 +344,48 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
 }
 
 void CancelamentoEDoc::setarSituacaoNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota) {
+    cancelamento::gravarNFeCancelada(protocolo, data, xml, idNota);
+}
+
+void cancelamento::gravarNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota) {
     comReplicacaoCanc(QString(), [&] {
         Sql(SetarSituacaoNFeCancelada_SQL, {{"XML", xml}, {"PROTOCOLO", protocolo}, {"DATA", data}, {"ID_NOTA", idNota}}).Exec();
     });
 }
 
 void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataCancelamento) {
+    cancelamento::DadosBanco d{vJustificativaCancelamento, vMotivoCancelamento, vReimprimeNota, vRecepcaoFisica, vPedidoDestino,
+                               vVariosDocumentosComLeitor, {}, {}};
+    if (selecao_ && selecao_->Active() && !selecao_->IsEmpty() &&
+        selecao_->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) {
+        d.recepcaoNota = selecao_->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
+        d.pedidoNota = selecao_->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
+    }
+    cancelamento::cancelarNotaFiscalBanco(idNota, dataCancelamento, d);
+}
+
+void cancelamento::cancelarNotaFiscalBanco(long long idNota, const QDateTime& dataCancelamento, const DadosBanco& d) {
     // 1.
-    QString justificativa = vJustificativaCancelamento;
+    QString justificativa = d.justificativa;
     if (justificativa.trimmed().isEmpty()) {
         justificativa = Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
         if (justificativa.trimmed().isEmpty()) justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
     }
     // 3. The note's own reception and destination order when the dialog spoke of several notes.
-    QVariant recepcaoNota, pedidoNota;
-    if (selecao_ && selecao_->Active() && !selecao_->IsEmpty() &&
-        selecao_->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) {
-        recepcaoNota = selecao_->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
-        pedidoNota = selecao_->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
-    }
     const auto escolhe = [&](int doDialogo, const QVariant& daNota) -> QVariant {
         if (doDialogo < 1 && daNota.toLongLong() < 1) return QVariant(QMetaType::fromType<qint64>());
-        return vVariosDocumentosComLeitor ? QVariant(daNota.toLongLong()) : QVariant(qint64(doDialogo));
+        return d.variosDocumentosComLeitor ? QVariant(daNota.toLongLong()) : QVariant(qint64(doDialogo));
     };
     // 2. and 4.
     try {
         Sql(SetUsuario_SQL, {}).Exec();
         Sql(CancelarNFe_SQL, {{"id_nota_fiscal", idNota},
-                              {"reimprime_nota", vReimprimeNota},
+                              {"reimprime_nota", d.reimprime},
                               {"justificativa", justificativa},
                               {"data_cancelamento", dataCancelamento},
-                              {"motivo_cancelamento", vMotivoCancelamento},
-                              {"id_recepcao_fisica", escolhe(vRecepcaoFisica, recepcaoNota)},
-                              {"sequencia_pedido_destino", escolhe(vPedidoDestino, pedidoNota)}})
+                              {"motivo_cancelamento", d.motivo},
+                              {"id_recepcao_fisica", escolhe(d.recepcaoFisica, d.recepcaoNota)},
+                              {"sequencia_pedido_destino", escolhe(d.pedidoDestino, d.pedidoNota)}})
             .Exec();
     } catch (const rtl::EAbort&) {
         throw;
@@ -460,15 +475,19 @@ void CancelamentoEDoc::cancelarCTesSelecionados(Query& selecao) {
     p_.remarcarSelecaoCTe(selecao);
 }
 
-bool CancelamentoEDoc::existeTituloRecebido(long long idCte) {
+bool cancelamento::existeTituloRecebido(long long idCte) {
     return Sql(ExisteTituloRecebidoCTe_SQL, {{"ID_CTE", idCte}}).Value().toLongLong() > 0;
 }
+bool CancelamentoEDoc::existeTituloRecebido(long long idCte) { return cancelamento::existeTituloRecebido(idCte); }
 
-bool CancelamentoEDoc::documentoEmitidoForaSistema(long long idCte) {
+bool cancelamento::documentoEmitidoForaSistema(long long idCte) {
     return Sql(DocumentoEmitidoForaSistema_SQL, {{"ID_CTE", idCte}}).Value().toInt() == 1;
 }
+bool CancelamentoEDoc::documentoEmitidoForaSistema(long long idCte) { return cancelamento::documentoEmitidoForaSistema(idCte); }
 
-void CancelamentoEDoc::setarCTeProcessamento(long long idCte) {
+void CancelamentoEDoc::setarCTeProcessamento(long long idCte) { cancelamento::setarCTeProcessamento(idCte); }
+
+void cancelamento::setarCTeProcessamento(long long idCte) {
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] { Sql(SetarCTeProcessamento_SQL, {{"id_cte", idCte}}).Exec(); });
     } catch (const rtl::EAbort&) {
@@ -479,10 +498,14 @@ void CancelamentoEDoc::setarCTeProcessamento(long long idCte) {
 }
 
 void CancelamentoEDoc::cancelarCTeBanco(long long idCte, const QString& dataCancelamento) {
-    if (vJustificativaCancelamento.trimmed().isEmpty()) {
-        vJustificativaCancelamento =
+    cancelamento::cancelarCTeBanco(idCte, dataCancelamento, vJustificativaCancelamento);
+}
+
+void cancelamento::cancelarCTeBanco(long long idCte, const QString& dataCancelamento, QString& justificativa) {
+    if (justificativa.trimmed().isEmpty()) {
+        justificativa =
             Sql(Q_CancelamentoCTe_SQL, {{"id_cte", idCte}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
-        if (vJustificativaCancelamento.trimmed().isEmpty()) vJustificativaCancelamento = QStringLiteral("Erro na Digitação da Nota Fiscal");
+        if (justificativa.trimmed().isEmpty()) justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
     }
     try {
         Sql(SetUsuario_SQL, {}).Exec();
@@ -509,7 +532,10 @@ void CancelamentoEDoc::validaRetornoCancelamentoCTe(const QString& protocolo, co
 void CancelamentoEDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, const QString& data, const QStringList& xml,
                                                 long long idCte) {
     Q_UNUSED(chave);
-    const QString texto = xml.join(QStringLiteral("\n"));
+    cancelamento::gravarCTeCancelado(tipo, data, xml.join(QStringLiteral("\n")), idCte);
+}
+
+void cancelamento::gravarCTeCancelado(const QString& tipo, const QString& data, const QString& texto, long long idCte) {
     comReplicacaoCanc(QStringLiteral("Problemas ao setar a CTe Cancelado"), [&] {
         Sql(SetarSituacaoCTeCancelado_SQL, {{"XML", texto}, {"DATA", data}, {"ID_CTE", idCte}}).Exec();
     });

@@ -11,6 +11,7 @@
 // re-marking of the CT-e) and the trip-monitoring cancellation. The MDF-e tab answers that the
 // screen is not available in this version.
 #include <QDateTime>
+#include <QVariant>
 #include <QSet>
 #include <QString>
 
@@ -31,6 +32,36 @@ class Form;
 namespace edoc {
 
 class TF_eDoc_Nativo;
+
+// The checks and database steps of a cancellation that both panels run alike.
+namespace cancelamento {
+// What the database step of a note's cancellation takes from the dialog; the note's own
+// reception and destination order (its row of the selection) count when the dialog spoke of
+// several documents.
+struct DadosBanco {
+    QString justificativa, motivo;
+    int reimprime = 0, recepcaoFisica = 0, pedidoDestino = 0;
+    bool variosDocumentosComLeitor = false;
+    QVariant recepcaoNota, pedidoNota;
+};
+// The database step in the caller's transaction (the session user set first); an empty
+// justification becomes the note's stored one, else "Erro na Digitação da Nota Fiscal". The
+// package's refusal is raised worded by the message package.
+void cancelarNotaFiscalBanco(long long idNota, const QDateTime& dataCancelamento, const DadosBanco& d);
+// State "C" with the protocol, date ("dd/mm/yyyy hh:mm:ss") and XML, in replication mode; commits.
+void gravarNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota);
+// The CT-e's database step in the caller's transaction; an empty justification is replaced as for notes.
+void cancelarCTeBanco(long long idCte, const QString& dataCancelamento, QString& justificativa);
+// "P" by the session's user; commits.
+void setarCTeProcessamento(long long idCte);
+// Kind "N": state, XML (the old one kept when empty) and date, committed; kind "R" then also
+// runs the database step at the server's date, committed.
+void gravarCTeCancelado(const QString& tipo, const QString& data, const QString& xml, long long idCte);
+bool VerificaBO(long long idNota);
+bool existeMDFeAtivo(long long idNota, long long idCte, QString& descricao);
+bool existeTituloRecebido(long long idCte);
+bool documentoEmitidoForaSistema(long long idCte);
+}  // namespace cancelamento
 
 struct GanchosCancelamentoEDoc {
     using AcaoSelecao = std::function<void(TF_eDoc_Nativo&, platform::db::Query& selecao)>;
