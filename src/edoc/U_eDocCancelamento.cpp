@@ -599,6 +599,9 @@ TF_eDocCancelamento::TF_eDocCancelamento(Form* AOwner, TF_eDoc& painel)
     setObjectName(QStringLiteral("F_eDocCancelamento"));
     B_Sair->setText(QStringLiteral("&OK"));
     B_Sair->setToolTip(QStringLiteral("Confirma os dados"));
+    AddTranslation(QStringLiteral("B_Sair"), QStringLiteral("Caption"), {QStringLiteral("&OK"), QStringLiteral("&OK"), QStringLiteral("&OK")});
+    AddTranslation(QStringLiteral("B_Sair"), QStringLiteral("Hint"),
+                   {QStringLiteral("Confirma os dados"), QStringLiteral("Confirma los datos"), QStringLiteral("Confirm the data")});
     B_Sair->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
     SpeedButton3 = ToolBar1->AddButton(QStringLiteral("SpeedButton3"), QStringLiteral("&Sair"), QStringLiteral("Fecha a tela"));
     SpeedButton3->OnClick = [this](QObject* s) { B_SairClick(s); };
