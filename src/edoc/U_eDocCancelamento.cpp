@@ -88,8 +88,10 @@ TCancelamentoNota::TCancelamentoNota(Form* AOwner, platform::db::DataSet* Q_NFeS
         v->addWidget(p);
         return std::pair{p, h};
     };
-    pnlRecepcaoFisica = linha("pnlRecepcaoFisica", "Recepção Física", edtRecepcaoFisica, "edtRecepcaoFisica", spBtnPesquisaRecepFisica,
-                              "spBtnPesquisaRecepFisica").first;
+    auto [pr, hr0] = linha("pnlRecepcaoFisica", "Recepção Física", edtRecepcaoFisica, "edtRecepcaoFisica", spBtnPesquisaRecepFisica,
+                           "spBtnPesquisaRecepFisica");
+    pnlRecepcaoFisica = pr;
+    hr0->addStretch(1);
     auto [pd, hd] = linha("pnlPedidoDestino", "Pedido Destino", edtPedidoDestino, "edtPedidoDestino", spBtnPesquisaPedidoDestino,
                           "spBtnPesquisaPedidoDestino");
     pnlPedidoDestino = pd;

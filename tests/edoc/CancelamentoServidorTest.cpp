@@ -312,6 +312,43 @@ TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustific
     }
 }
 
+TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWithItsClosedReception) {
+    auto& p = painel();
+    // The panel was opened on the billed load.
+    p.TabSheetRomaneio->SetTabVisible(true);
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {9683});
+    canc.verificaSelecaoCancelamento(sel);
+    script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+        auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+        EXPECT_FALSE(d.pnlMotivoCancelamento->isHidden());
+        EXPECT_FALSE(d.pnlRecepcaoFisica->isHidden());
+        EXPECT_TRUE(d.edtRecepcaoFisica->isEnabled());
+        EXPECT_TRUE(d.spBtnPesquisaRecepFisica->isEnabled());
+        EXPECT_TRUE(d.pnlDocumentosItensLeitor->isHidden());
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        script.Expect("MessageDlg",
+                      QStringLiteral("ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada e "
+                                     "a mesma se encontra sem preenchimento! Por favor, verifique!"),
+                      int(mrOk));
+        EXPECT_THROW(d.SpeedButton3Click(nullptr), rtl::EAbort);
+        adminSql("UPDATE velmo_ven.recepcao_produto SET data_encerramento = NULL WHERE id_recepcao_produto = 96831");
+        d.edtRecepcaoFisica->setText(QStringLiteral("96831"));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!"),
+                      int(mrOk));
+        EXPECT_THROW(d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica), rtl::EAbort);
+        adminSql("UPDATE velmo_ven.recepcao_produto SET data_encerramento = TIMESTAMP '2026-12-19 08:00:00' WHERE id_recepcao_produto = 96831");
+        d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica);
+        d.B_Sair->Click();
+    });
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(9683, "situacao"), QStringLiteral("C"));
+    EXPECT_EQ(campo(9683, "motivo_cancelamento"), QStringLiteral("D"));
+    EXPECT_EQ(campo(9683, "id_recepcao_fisica"), QStringLiteral("96831"));
+    EXPECT_TRUE(campo(9683, "sequencia_pedido_destino").isEmpty());
+}
+
 // ---- CT-e ----------------------------------------------------------------------------------------
 
 class CancelamentoServidorCTe : public CancelamentoServidorTeste {
