@@ -210,6 +210,7 @@ void TCancelamentoNota::FormShow(QObject* sender) {
 void TCancelamentoNota::verificarItensLeitor() {
     vExistePedidoItensLeitor = false;
     if (!notasAbertas()) return;
+    const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
     for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next())
         if (campo("QTD_ITENS_LEITOR").toDouble() > 0) vExistePedidoItensLeitor = true;
 }
@@ -217,6 +218,7 @@ void TCancelamentoNota::verificarItensLeitor() {
 void TCancelamentoNota::contarDocumentosComLeitor() {
     vQtdNfeSelecComLeitor = 0;
     if (!notasAbertas()) return;
+    const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
     for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next()) {
         vQ_NFeSelecionada->Edit();
         vQ_NFeSelecionada->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(QVariant());
@@ -421,6 +423,7 @@ bool TCancelamentoNota::desfazerTransferencias() {
     if (pnlDocumentosItensLeitor->isHidden()) return true;
     bool ok = true;
     const platform::db::Bookmark volta = vQ_NFeSelecionada->GetBookmark();
+    const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
     for (vQ_NFeSelecionada->First(); ok && !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next()) {
         const double destino = campo("SEQUENCIAL_PEDIDO_DESTINO").toDouble();
         if (!rdbNovoFaturamento->isChecked() || destino <= 0) continue;
@@ -524,6 +527,7 @@ bool TCancelamentoNota::validarTransferenciaConcluida() {
         try {
             const platform::db::Bookmark volta = vQ_NFeSelecionada->GetBookmark();
             bool todas = true;
+            const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
             for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next())
                 if (campo("FINALIZADA_TRANFERENCIA_PEDIDO").toInt() != 1) todas = false;
             if (vQ_NFeSelecionada->BookmarkValid(volta)) vQ_NFeSelecionada->GotoBookmark(volta);
@@ -542,6 +546,7 @@ void TCancelamentoNota::confirma() {
             aviso(QStringLiteral("ATENÇÃO! Informe o Motivo do Cancelamento. Por favor verifique!"));
         if (!pnlDocumentosItensLeitor->isHidden()) {
             const platform::db::Bookmark volta = vQ_NFeSelecionada->GetBookmark();
+            const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
             for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next()) {
                 const QString documento = vQ_NFeSelecionada->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
                 if (rdbDesistenciaVenda->isChecked() && vExigeRecepcaoFisicaDesistencia && campo("ID_RECEPCAO_PRODUTO").toDouble() <= 0)
