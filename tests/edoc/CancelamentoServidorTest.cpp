@@ -3,6 +3,7 @@
 // dialog's answers, the selection checks, the database cancellation committed only when the
 // server reports the note cancelled, and the CT-e side.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <QApplication>
 #include <QFile>
@@ -132,11 +133,25 @@ protected:
 TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancelled) {
     auto& p = painel();
     roteiro(984002, FakeServidorEdoc::RespostaCancelamento::Recusa);
+    // What other sessions see while the server is asked: the note in processing, committed, and
+    // none of the database cancellation yet.
+    QStringList vistoDeFora;
+    servidor->aoCancelar = [&](const FakeServidorEdoc::Pedido& pedido) {
+        const std::string chaveNota = pedido.parametro("ChaveNota");
+        const char* valores[] = {chaveNota.c_str()};
+        PGresult* r = PQexecParams(admin,
+                                   "SELECT situacao || '/' || COALESCE(CAST(data_cancelamento_banco AS text), '-') FROM velmo_nfe.nota_fiscal "
+                                   "WHERE chave_acesso = $1",
+                                   1, nullptr, valores, nullptr, nullptr, 0);
+        vistoDeFora << QString::fromUtf8(PQntuples(r) == 1 ? PQgetvalue(r, 0, 0) : "?");
+        PQclear(r);
+    };
     CancelamentoServidor canc(p);
     auto& sel = seleciona(p, {984001, 984002});
     canc.verificaSelecaoCancelamento(sel);
     confirma();
     canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(vistoDeFora, (QStringList{QStringLiteral("P/-"), QStringLiteral("P/-")}));
 
     // Cancelled at the server: committed, with the server's protocol, date and XML; the
     // database cancellation ran once.
@@ -232,6 +247,32 @@ TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) 
     }
     EXPECT_TRUE(servidor->pedidos().empty() || pedidosA("/VoruzizEROVad/nfe/cancela").empty());
     EXPECT_EQ(db().scalar("SELECT count(*) FROM public.chamadas_cancelar_nfe").toLongLong(), 0);
+}
+
+TEST_F(CancelamentoServidorTeste, ANoteUnderAReturnOccurrenceIsLeftOutOfTheRun) {
+    auto& p = painel();
+    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal = 984001");
+    adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 3)");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002});
+    script.Expect("MessageDlg", QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"), int(mrOk));
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    EXPECT_EQ(chamadas(984001), 0);
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("C"));
+}
+
+TEST_F(CancelamentoServidorTeste, APanelWithoutServerControlCancelsNothing) {
+    auto& p = painel();
+    p.FSemControle = true;
+    seleciona(p, {984001});
+    script.Expect("MessageDlg",
+                  QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."), int(mrOk));
+    p.btnCancela->Click();
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
 }
 
 TEST_F(CancelamentoServidorTeste, AManifestInUseSkipsItsNoteAndTheOthersGoOn) {
