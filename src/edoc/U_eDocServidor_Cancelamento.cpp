@@ -132,46 +132,9 @@ bool CancelamentoServidor::usaNFe() {
 // ---- NF-e and NFS-e --------------------------------------------------------------------------------
 
 void CancelamentoServidor::verificaSelecaoCancelamento(Query& selecao) {
-    // 1.
-    vNotaSaidaCancelamento = QStringLiteral("0");
-    notasIgnoradas.clear();
-    int contadas = 0, scan = 0;
-    QStringList recusadas;
-    // 2.
-    if (selecao.Active())
-        for (; !selecao.Eof(); selecao.Next()) {
-            const long long id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-            if (cancelamento::VerificaBO(id)) {
-                MessageDlg(QStringLiteral("Nota fiscal [") +
-                               QString::number(selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger()).rightJustified(8, u'0') +
-                               QStringLiteral("] ") + kCRServ + QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"),
-                           MsgDlgType::mtInformation, mbOK);
-                notasIgnoradas.insert(id);
-                continue;
-            }
-            if (textoServ(selecao, "SITUACAO") != QLatin1String("A")) recusadas << textoServ(selecao, "NUMERO_DOCUMENTO");
-            if (textoServ(selecao, "TIPO_DOCUMENTO") == QLatin1String("1")) vNotaSaidaCancelamento = QStringLiteral("1");
-            ++contadas;
-            if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
-        }
-    // 3.
-    if (!recusadas.isEmpty())
-        Recusa(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + recusadas.join(u',') +
-               QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
-    // 4.
-    if (contadas == 0) Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-    // 5.
-    if (scan > 0 && p_.retornarFormaEmissao().codigo != 3)
-        Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
-                              "Contigência SCAN "));
-    // 6.
-    if (p_.V_ValidaSigSifApuracaoFechamentoAbate)
-        Recusa(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
-                              "necessário reabra a apuração.!"));
-    if (p_.V_ExistGuiaRecolhimento)
-        Recusa(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
-                              "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
-                              "cancelamento."));
+    vNotaSaidaCancelamento = cancelamento::verificaSelecaoNFe(
+        selecao, [this] { return p_.retornarFormaEmissao().codigo; }, p_.V_ValidaSigSifApuracaoFechamentoAbate, p_.V_ExistGuiaRecolhimento,
+        notasIgnoradas);
 }
 
 void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
@@ -387,21 +350,7 @@ void CancelamentoServidor::cancelarNotaSemNFe(long long id_nota) {
 
 void CancelamentoServidor::verificaSelecaoCancelamentoCTe(Query& selecao) {
     vNotaSaidaCancelamento = QStringLiteral("0");
-    int contadas = 0, scan = 0;
-    QStringList recusadas;
-    if (selecao.Active())
-        for (; !selecao.Eof(); selecao.Next()) {
-            if (textoServ(selecao, "SITUACAO") != QLatin1String("A")) recusadas << textoServ(selecao, "NUMERO_DOCUMENTO");
-            ++contadas;
-            if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
-        }
-    if (!recusadas.isEmpty())
-        Recusa(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + recusadas.join(u',') +
-               QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "));
-    if (contadas == 0) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
-    if (scan > 0 && p_.retornarFormaEmissao().codigo != 3)
-        Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
-                              "Contigência SCAN "));
+    cancelamento::verificaSelecaoCTe(selecao, [this] { return p_.retornarFormaEmissao().codigo; });
 }
 
 void CancelamentoServidor::gerenciaCancelamentoCTe(Query& selecao) {

@@ -177,41 +177,50 @@ void CancelamentoEDoc::InformacoesDoCancelamento(QObject* sender) {
 bool cancelamento::VerificaBO(long long idNota) { return Sql(VerificaBO_SQL, {{"ID_NOTA", idNota}}).Value().toLongLong() > 0; }
 bool CancelamentoEDoc::VerificaBO(long long idNota) { return cancelamento::VerificaBO(idNota); }
 
-void CancelamentoEDoc::verificaSelecaoCancelamento(Query& selecao) {
-    vNotaSaidaCancelamento = QStringLiteral("0");
-    notasIgnoradas.clear();
+QString cancelamento::verificaSelecaoNFe(Query& selecao, const std::function<short()>& formaEmissao, bool sigsifFechada,
+                                        bool guiaRecolhimento, QSet<long long>& ignoradas) {
+    QString notaSaida = QStringLiteral("0");
+    ignoradas.clear();
     int contadas = 0, scan = 0;
     QStringList naoAutorizadas;
     if (selecao.Active())
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        for (; !selecao.Eof(); selecao.Next()) {
             const long long id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
             if (VerificaBO(id)) {
                 MessageDlg(QStringLiteral("Nota fiscal [") +
                                QString::number(selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger()).rightJustified(8, u'0') +
                                QStringLiteral("] ") + kCRCanc + QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"),
                            MsgDlgType::mtInformation, mbOK);
-                notasIgnoradas.insert(id);
+                ignoradas.insert(id);
                 continue;
             }
             ++contadas;
             if (textoCanc(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << textoCanc(selecao, "NUMERO_DOCUMENTO");
-            if (selecao.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger() == 1) vNotaSaidaCancelamento = QStringLiteral("1");
+            if (selecao.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger() == 1) notaSaida = QStringLiteral("1");
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
         }
     if (!naoAutorizadas.isEmpty())
         Recusa(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + naoAutorizadas.join(u',') +
                QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
     if (contadas == 0) Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-    if (scan > 0 && p_.formaEmissaoAtual().codigo != 3)
+    if (scan > 0 && formaEmissao() != 3)
         Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
                               "Contigência SCAN "));
-    if (p_.V_ValidaSigSifApuracaoFechamentoAbate)
+    if (sigsifFechada)
         Recusa(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
                               "necessário reabra a apuração.!"));
-    if (p_.V_ExistGuiaRecolhimento)
+    if (guiaRecolhimento)
         Recusa(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
                               "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
                               "cancelamento."));
+    return notaSaida;
+}
+
+void CancelamentoEDoc::verificaSelecaoCancelamento(Query& selecao) {
+    if (selecao.Active()) selecao.First();
+    vNotaSaidaCancelamento = cancelamento::verificaSelecaoNFe(
+        selecao, [this] { return p_.formaEmissaoAtual().codigo; }, p_.V_ValidaSigSifApuracaoFechamentoAbate, p_.V_ExistGuiaRecolhimento,
+        notasIgnoradas);
 }
 
 void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
@@ -441,12 +450,11 @@ void CancelamentoEDoc::cancelarNotaSemNFe(long long idNota) {
 
 // ---- CT-e ---------------------------------------------------------------------------------------
 
-void CancelamentoEDoc::verificaSelecaoCancelamentoCTe(Query& selecao) {
-    vNotaSaidaCancelamento = QStringLiteral("0");
+void cancelamento::verificaSelecaoCTe(Query& selecao, const std::function<short()>& formaEmissao) {
     int contadas = 0, scan = 0;
     QStringList naoAutorizadas;
     if (selecao.Active())
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        for (; !selecao.Eof(); selecao.Next()) {
             ++contadas;
             if (textoCanc(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << textoCanc(selecao, "NUMERO_DOCUMENTO");
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
@@ -455,9 +463,15 @@ void CancelamentoEDoc::verificaSelecaoCancelamentoCTe(Query& selecao) {
         Recusa(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + naoAutorizadas.join(u',') +
                QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "));
     if (contadas == 0) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
-    if (scan > 0 && p_.formaEmissaoCTeSelecionada().codigo != 3)
+    if (scan > 0 && formaEmissao() != 3)
         Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
                               "Contigência SCAN "));
+}
+
+void CancelamentoEDoc::verificaSelecaoCancelamentoCTe(Query& selecao) {
+    vNotaSaidaCancelamento = QStringLiteral("0");
+    if (selecao.Active()) selecao.First();
+    cancelamento::verificaSelecaoCTe(selecao, [this] { return p_.formaEmissaoCTeSelecionada().codigo; });
 }
 
 void CancelamentoEDoc::cancelarCTesSelecionados(Query& selecao) {

@@ -58,6 +58,13 @@ void setarCTeProcessamento(long long idCte);
 // runs the database step at the server's date, committed.
 void gravarCTeCancelado(const QString& tipo, const QString& data, const QString& xml, long long idCte);
 bool VerificaBO(long long idNota);
+// The selection checks, walked from the selection's current row; a refusal is a warning and a
+// silent abort. Notes: one under a return occurrence is told of and put in `ignoradas`, left out
+// of the run; the answer is "1" when an outgoing note is among them, else "0". `formaEmissao` is
+// asked only when a SCAN document is selected.
+QString verificaSelecaoNFe(platform::db::Query& selecao, const std::function<short()>& formaEmissao, bool sigsifFechada,
+                           bool guiaRecolhimento, QSet<long long>& ignoradas);
+void verificaSelecaoCTe(platform::db::Query& selecao, const std::function<short()>& formaEmissao);
 bool existeMDFeAtivo(long long idNota, long long idCte, QString& descricao);
 bool existeTituloRecebido(long long idCte);
 bool documentoEmitidoForaSistema(long long idCte);
