@@ -82,8 +82,9 @@ void CancelamentoServidor::cancelarFacade() {
     p_.habilitarBotoes(false, false);
     rtl::ScopeExit fim{[this] { p_.habilitarBotoes(true, false); }};
     if (p_.PaginaVisivel(p_.TabSheetCTe)) {
+        // Without the CT-e list the selection has said so already.
         Query* selecao = p_.selecionarCTe();
-        if (!selecao) return ScreenRegistry::NotAvailable();
+        if (!selecao) return;
         verificaSelecaoCancelamentoCTe(*selecao);
         if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
             return;
