@@ -450,7 +450,7 @@ void TCancelamentoNota::pesquisaGrade(const char* sql, const char* nome, bool da
     // Only the parameters the text has: the destination orders are the company's, not the note's.
     std::vector<std::pair<const char*, QVariant>> params{{"codigo_empresa", campo("CODIGO_EMPRESA")}};
     if (daNota) params.emplace_back("sequencial_nota", campo("SEQUENCIAL_NOTA"));
-    const QVariant escolha = velmo::PesquisaPalavras5(sql, params, 1, 2, 3);
+    const QVariant escolha = velmo::PesquisaPalavras5(sql, params, 1, 1, 3);
     if (!escolha.isNull() && !escolha.toString().isEmpty()) grava(nome, escolha);
 }
 
@@ -490,7 +490,7 @@ void TCancelamentoNota::dtsDocumentosComLeitorDataChange() {
 void TCancelamentoNota::spBtnPesquisaRecepFisicaClick(QObject*) {
     if (isVisible()) edtRecepcaoFisica->setFocus();
     const QVariant escolha = velmo::PesquisaPalavras5(
-        SQLRecepcaoFisica_SQL, {{"codigo_empresa", campo("CODIGO_EMPRESA")}, {"sequencial_nota", campo("SEQUENCIAL_NOTA")}}, 1, 2, 3);
+        SQLRecepcaoFisica_SQL, {{"codigo_empresa", campo("CODIGO_EMPRESA")}, {"sequencial_nota", campo("SEQUENCIAL_NOTA")}}, 1, 1, 3);
     if (escolha.isNull() || escolha.toString().isEmpty()) return;
     edtRecepcaoFisica->setText(escolha.toString());
     edtRecepcaoFisicaExit(edtRecepcaoFisica);
