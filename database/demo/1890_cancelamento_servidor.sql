@@ -1,7 +1,7 @@
 -- Cancelling on the document-server panel of company 2 ("M"): the authorised note 9683 of load
 -- 9681 is an order shipped with the box reader (two boxes) whose goods came back on the closed
--- physical reception 96831, and order 96837, approved on load 96837 without boxes, can take
--- them on a new billing. The company requires a closed reception for "Desistência da Venda".
+-- physical reception 96831, and order 96837, approved on load 96837 (ten days ago) without
+-- boxes, can take them on a new billing. The company requires a closed reception for "Desistência da Venda".
 -- Its trip has one authorised CT-e, 96831, ready to cancel at the demo's document server.
 UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1, realiza_recepcao_auto = 0 WHERE codigo_empresa = 2;
 
@@ -22,9 +22,11 @@ SELECT 96831, 2, 'N', r.data + interval '1 day', r.data + interval '1 day 2 hour
 INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto)
 SELECT 96831, 96831, i.sequencial_produto FROM velmo_ven.item_pedido i WHERE i.sequencial_item_pedido = 96831;
 
--- The destination order waits on a load of its own, so load 9681 shows as billed as before.
+-- The destination order waits on a load of its own of ten days ago, so load 9681 shows as billed
+-- as before and the workspace's loads of today and yesterday stay as they were.
 CREATE TEMP TABLE demo_canc_romaneio ON COMMIT DROP AS SELECT * FROM velmo_ven.romaneio WHERE sequencial_romaneio = 9681;
-UPDATE demo_canc_romaneio SET sequencial_romaneio = 96837, observacoes = 'Romaneio do novo faturamento';
+UPDATE demo_canc_romaneio SET sequencial_romaneio = 96837, observacoes = 'Romaneio do novo faturamento',
+       data = data - interval '9 days', data_saida = data_saida - interval '9 days';
 INSERT INTO velmo_ven.romaneio SELECT * FROM demo_canc_romaneio;
 CREATE TEMP TABLE demo_canc_pedido ON COMMIT DROP AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido = 9683;
 UPDATE demo_canc_pedido SET sequencial_pedido = 96837, numero_pedido = 96837, situacao = 'A', sequencial_romaneio = 96837;

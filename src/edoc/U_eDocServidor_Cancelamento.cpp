@@ -33,9 +33,8 @@ bool comLinhasServ(platform::db::DataSet* q) { return q && q->Active() && !q->Is
 void avisoServ(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 QString dataTextoServ(const QDateTime& d) { return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
 
-void desfazSeAbertaServ() {
-    if (baseServ().inTransaction()) baseServ().rollback();
-}
+// The server did not report the document cancelled: the database half is undone.
+struct NaoCancelado {};
 
 // The answer's fields after the first `pular`, joined again: what the server says of it.
 QString restoDaResposta(const QString& retorno, const QString& delimitador, int pular) {
@@ -202,48 +201,53 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         if (!dados.confirmado) return;
         // 5.
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-        if (!baseServ().inTransaction()) baseServ().startTransaction();
-        // 6.
-        cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
-                                              dadosBanco(dados, selecao_, id_nota));
         const bool nfse = p_.PaginaVisivel(p_.TabSheetNFSe);
         Query& par = *p_.servidor.Q_Parametros;
         const QString cnpj = QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(textoServ(par, "CNPJ"));
         const QString grupo = QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(textoServ(par, "EDOC_GRUPO"));
         TRetornoManager r;
-        if (nfse) {
-            // 7.
-            const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/cancela"),
-                                                      {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(textoServ(par, "CIDADE")),
-                                                       QStringLiteral("SerieRPS=") + TClienteServidorEdoc::codifica(textoServ(q, "SERIE")),
-                                                       QStringLiteral("NumRPS=") + TClienteServidorEdoc::codifica(textoServ(q, "NUMERO_DOCUMENTO")),
-                                                       QStringLiteral("IDIntegracao=") + QString::number(id_nota), cnpj, grupo},
-                                                      true);
-            p_.validaException(resposta);
-            r = validaRetornoCancelamento(resposta, id_nota, chave);
-            r.situacao = QStringLiteral("C");
-            r.protocoloCancelamento.clear();
-            r.dataCancelamento = velmo::RetornaDataServidor().toString(QStringLiteral("dd/MM/yyyy"));
-            vMensagemRetorno = QStringLiteral("Cancelamento de NFSe feito com sucesso!");
-        } else {
-            // 8. Every value encoded: a justification with "&" or "=" stays one field.
-            p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-            p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-            const QString resposta = p_.servidor.post(
-                QStringLiteral("/VoruzizEROVad/nfe/cancela"),
-                {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
-                     TClienteServidorEdoc::codifica(dados.justificativa),
-                 cnpj, grupo},
-                true);
-            p_.validaException(resposta);
-            r = validaRetornoCancelamento(resposta, id_nota, chave);
+        // The database half and the request in one transaction, committed only when the server
+        // reports the note cancelled; any failure rolls it back on the way out.
+        try {
+            platform::db::EmTransacao(baseServ(), [&] {
+                // 6.
+                cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
+                                                      dadosBanco(dados, selecao_, id_nota));
+                if (nfse) {
+                    // 7.
+                    const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/cancela"),
+                                                              {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(textoServ(par, "CIDADE")),
+                                                               QStringLiteral("SerieRPS=") + TClienteServidorEdoc::codifica(textoServ(q, "SERIE")),
+                                                               QStringLiteral("NumRPS=") + TClienteServidorEdoc::codifica(textoServ(q, "NUMERO_DOCUMENTO")),
+                                                               QStringLiteral("IDIntegracao=") + QString::number(id_nota), cnpj, grupo},
+                                                              true);
+                    p_.validaException(resposta);
+                    r = validaRetornoCancelamento(resposta, id_nota, chave);
+                    r.situacao = QStringLiteral("C");
+                    r.protocoloCancelamento.clear();
+                    r.dataCancelamento = velmo::RetornaDataServidor().toString(QStringLiteral("dd/MM/yyyy"));
+                    vMensagemRetorno = QStringLiteral("Cancelamento de NFSe feito com sucesso!");
+                } else {
+                    // 8. Every value encoded: a justification with "&" or "=" stays one field.
+                    p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+                    p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                    const QString resposta = p_.servidor.post(
+                        QStringLiteral("/VoruzizEROVad/nfe/cancela"),
+                        {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
+                             TClienteServidorEdoc::codifica(dados.justificativa),
+                         cnpj, grupo},
+                        true);
+                    p_.validaException(resposta);
+                    r = validaRetornoCancelamento(resposta, id_nota, chave);
+                }
+                // 9.
+                if (r.situacao != QLatin1String("C")) throw NaoCancelado{};
+            });
+        } catch (const NaoCancelado&) {
         }
-        // 9.
         if (r.situacao != QLatin1String("C")) {
-            desfazSeAbertaServ();
             p_.exibirLog(QString(), clGreen);
         } else {
-            if (baseServ().inTransaction()) baseServ().commit();
             if (nfse) {
                 // The note cancelled at the server is cancelled here too, at the server's date.
                 cancelamento::gravarNFeCancelada(QString(), dataTextoServ(velmo::RetornaDataServidor()), QString(), id_nota);
@@ -256,10 +260,9 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         p_.exibirLog(vMensagemRetorno, clGreen);
         vMensagemRetorno.clear();
     } catch (const rtl::EAbort&) {
-        desfazSeAbertaServ();
         throw;
     } catch (const std::exception& e) {
-        // 11.
+        // 11. The transaction was rolled back on the way out.
         if (!p_.Q_ParametrosVendas->Active()) p_.Q_ParametrosVendas->Open();
         if (usaNFe())
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRServ +
@@ -269,7 +272,6 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRServ + QStringLiteral("Segue abaixo o erro retornado.") +
                            kCRServ + ExceptionMessage(e),
                        MsgDlgType::mtError, mbOK);
-        desfazSeAbertaServ();
         throw rtl::Exception(ExceptionMessage(e));
     }
 }
@@ -328,21 +330,19 @@ void CancelamentoServidor::cancelarNotaSemNFe(long long id_nota) {
     }
     if (!p_.vDadosCancelamento.confirmado) return;
     try {
-        if (!baseServ().inTransaction()) baseServ().startTransaction();
-        cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
-                                              dadosBanco(p_.vDadosCancelamento, selecao_, id_nota));
-        // No event is due: the printed note is cancelled here at once.
-        Sql(CancelarNotaSemNFe_SQL, {{"DATA", dataTextoServ(velmo::RetornaDataServidor())}, {"ID_NOTA", id_nota}}).Exec();
-        baseServ().commit();
+        platform::db::EmTransacao(baseServ(), [&] {
+            cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
+                                                  dadosBanco(p_.vDadosCancelamento, selecao_, id_nota));
+            // No event is due: the printed note is cancelled here at once.
+            Sql(CancelarNotaSemNFe_SQL, {{"DATA", dataTextoServ(velmo::RetornaDataServidor())}, {"ID_NOTA", id_nota}}).Exec();
+        });
     } catch (const rtl::EAbort&) {
-        desfazSeAbertaServ();
         throw;
     } catch (const std::exception& e) {
         if (velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() != 5860)
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.") + kCRServ +
                            QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"\"Progresso\"\" !"),
                        MsgDlgType::mtError, mbOK);
-        desfazSeAbertaServ();
         throw rtl::Exception(ExceptionMessage(e));
     }
 }
@@ -392,45 +392,48 @@ void CancelamentoServidor::cancelarCTe(long long id_cte) {
         if (!p_.vDadosCancelamento.confirmado) return;
         // 6.
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-        if (!baseServ().inTransaction()) baseServ().startTransaction();
         justificativaCTe_ = p_.vDadosCancelamento.justificativa;
-        cancelamento::cancelarCTeBanco(id_cte, dataTextoServ(q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsDateTime()),
-                                       justificativaCTe_);
-        // 7. A CT-e issued elsewhere has no event at the authority: its cancellation here is
-        // recorded and committed at once.
-        if (cancelamento::documentoEmitidoForaSistema(id_cte)) {
-            Sql(ValidaRetornoCancelamentoCTe_SQL,
-                {{"PROTOCOLO", QString()}, {"JUSTIFICATIVA", justificativaCTe_}, {"DATA", dataTextoServ(velmo::RetornaDataServidor())}, {"ID_CTE", id_cte}})
-                .Exec();
-            baseServ().commit();
-            return;
-        }
         const QString chave = textoServ(q, "CHAVE_ACESSO");
-        p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-        const QString resposta = p_.servidor.post(
-            QStringLiteral("/VoruzizEROVad/cte/cancela"),
-            {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
-                 TClienteServidorEdoc::codifica(justificativaCTe_) + QStringLiteral("&fuso=") + TClienteServidorEdoc::codifica(textoServ(q, "FUSO")),
-             QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(textoServ(q, "CNPJ")),
-             QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(textoServ(*p_.servidor.Q_Parametros, "EDOC_GRUPO"))},
-            true);
-        p_.validaException(resposta);
-        const QString codigo = validaRetornoCancelamentoCTe(resposta, id_cte);
+        bool foraDoSistema = false;
+        // The database half and the request in one transaction, committed only on a code the
+        // server counts as cancelled; a refusal or failure rolls it back on the way out.
+        platform::db::EmTransacao(baseServ(), [&] {
+            cancelamento::cancelarCTeBanco(id_cte, dataTextoServ(q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsDateTime()),
+                                           justificativaCTe_);
+            // 7. A CT-e issued elsewhere has no event at the authority: its cancellation here is
+            // recorded and committed at once.
+            if (cancelamento::documentoEmitidoForaSistema(id_cte)) {
+                foraDoSistema = true;
+                Sql(ValidaRetornoCancelamentoCTe_SQL, {{"PROTOCOLO", QString()},
+                                                       {"JUSTIFICATIVA", justificativaCTe_},
+                                                       {"DATA", dataTextoServ(velmo::RetornaDataServidor())},
+                                                       {"ID_CTE", id_cte}})
+                    .Exec();
+                return;
+            }
+            p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+            p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString resposta = p_.servidor.post(
+                QStringLiteral("/VoruzizEROVad/cte/cancela"),
+                {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
+                     TClienteServidorEdoc::codifica(justificativaCTe_) + QStringLiteral("&fuso=") +
+                     TClienteServidorEdoc::codifica(textoServ(q, "FUSO")),
+                 QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(textoServ(q, "CNPJ")),
+                 QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(textoServ(*p_.servidor.Q_Parametros, "EDOC_GRUPO"))},
+                true);
+            p_.validaException(resposta);
+            // Raises for a code other than 101 and 135.
+            validaRetornoCancelamentoCTe(resposta, id_cte);
+        });
         // 8.
-        if (codigo == QLatin1String("101") || codigo == QLatin1String("135")) {
-            if (baseServ().inTransaction()) baseServ().commit();
-            setarSituacaoCTeCancelado(id_cte, chave, QStringLiteral("N"));
-        }
+        if (!foraDoSistema) setarSituacaoCTeCancelado(id_cte, chave, QStringLiteral("N"));
     } catch (const rtl::EAbort&) {
-        desfazSeAbertaServ();
         throw;
     } catch (const std::exception& e) {
-        // 9.
+        // 9. The transaction was rolled back on the way out.
         MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.") + kCRServ +
                        QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"Progresso\" !"),
                    MsgDlgType::mtError, mbOK);
-        desfazSeAbertaServ();
         throw rtl::Exception(ExceptionMessage(e));
     }
 }
