@@ -275,6 +275,26 @@ TEST_F(CancelamentoServidorTeste, APanelWithoutServerControlCancelsNothing) {
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
 }
 
+TEST_F(CancelamentoServidorTeste, ACompanyWithoutNFeCancelsInTheDatabaseOnly) {
+    auto& p = painel();
+    adminSql("UPDATE velmo_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 2");
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
+    EXPECT_EQ(chamadas(984001), 1);
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
+    // A note that left "A" meanwhile is told of and kept.
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"),
+                  int(mrOk));
+    canc.cancelarNotaSemNFe(984002);
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("D"));
+    EXPECT_EQ(chamadas(984002), 0);
+}
+
 TEST_F(CancelamentoServidorTeste, AManifestInUseSkipsItsNoteAndTheOthersGoOn) {
     auto& p = painel();
     adminSql("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao) VALUES (984001, 3, 1, '1', 'A')");
