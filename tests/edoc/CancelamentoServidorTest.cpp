@@ -410,6 +410,47 @@ TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWith
     EXPECT_TRUE(campo(9683, "sequencia_pedido_destino").isEmpty());
 }
 
+TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsValues) {
+    auto& p = painel();
+    p.TabSheetRomaneio->SetTabVisible(true);
+    adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
+    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
+             "WHERE id_nota_fiscal IN (984001, 984002)");
+    adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002, 984003});
+    canc.verificaSelecaoCancelamento(sel);
+    script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+        auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+        EXPECT_FALSE(d.pnlDocumentosItensLeitor->isHidden());
+        EXPECT_TRUE(d.pnlPedidoDestino->isHidden());
+        // Only the reader notes are listed.
+        EXPECT_EQ(d.cxGrid2Level1NotasFat->ViewRowCount(), 2);
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        // The grid's rows as the clerk fills them: the first one only, then both.
+        const auto recepcao = [&](int linha, int valor) {
+            sel.First();
+            for (int i = 0; i < linha; ++i) sel.Next();
+            sel.Edit();
+            sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(valor);
+            sel.Post();
+        };
+        recepcao(0, 7001);
+        script.Expect("MessageDlg", QStringLiteral("encerrada para Documento Nº ") + campo(984002, "numero_documento") + QStringLiteral(",\r"),
+                      int(mrOk));
+        EXPECT_THROW(d.SpeedButton3Click(nullptr), rtl::EAbort);
+        recepcao(1, 7002);
+        d.B_Sair->Click();
+        EXPECT_TRUE(d.vVariosDocumentosComLeitor);
+    });
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "id_recepcao_fisica"), QStringLiteral("7001"));
+    EXPECT_EQ(campo(984002, "id_recepcao_fisica"), QStringLiteral("7002"));
+    // The note without reader items takes none.
+    EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("C"));
+    EXPECT_TRUE(campo(984003, "id_recepcao_fisica").isEmpty());
+}
+
 // ---- CT-e ----------------------------------------------------------------------------------------
 
 class CancelamentoServidorCTe : public CancelamentoServidorTeste {
