@@ -160,8 +160,8 @@ TCancelamentoNota::TCancelamentoNota(Form* AOwner, platform::db::DataSet* Q_NFeS
     spBtnPesquisaRecepFisica->OnClick = [this](QObject* s) { spBtnPesquisaRecepFisicaClick(s); };
     spBtnPesquisaPedidoDestino->OnClick = [this](QObject* s) { spBtnPesquisaPedidoDestinoClick(s); };
     btnTranferenciaExpedicao->OnClick = [this](QObject* s) { btnTranferenciaExpedicaoClick(s); };
-    LigaPesquisaF3(edtRecepcaoFisica, spBtnPesquisaRecepFisica);
-    LigaPesquisaF3(edtPedidoDestino, spBtnPesquisaPedidoDestino);
+    edtRecepcaoFisica->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers m) { edtRecepcaoFisicaKeyDown(s, key, m); };
+    edtPedidoDestino->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers m) { edtPedidoDestinoKeyDown(s, key, m); };
     OnCloseQuery = [this](QObject*, bool& podeFechar) { podeFechar = desfazerTransferencias(); };
 }
 
@@ -485,6 +485,19 @@ void TCancelamentoNota::cxGrid2Level1NotasFatEditKeyDown() {
 
 void TCancelamentoNota::dtsDocumentosComLeitorDataChange() {
     if (rdbDesistenciaVenda->isChecked()) ValidarRecepcaoFisica();
+}
+
+// F3 searches only while the field's search button is enabled.
+void TCancelamentoNota::edtRecepcaoFisicaKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_F3) return;
+    key = 0;
+    if (spBtnPesquisaRecepFisica->isEnabled()) spBtnPesquisaRecepFisicaClick(spBtnPesquisaRecepFisica);
+}
+
+void TCancelamentoNota::edtPedidoDestinoKeyDown(QObject*, int& key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_F3) return;
+    key = 0;
+    if (spBtnPesquisaPedidoDestino->isEnabled()) spBtnPesquisaPedidoDestinoClick(spBtnPesquisaPedidoDestino);
 }
 
 void TCancelamentoNota::spBtnPesquisaRecepFisicaClick(QObject*) {

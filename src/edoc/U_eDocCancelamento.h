@@ -65,6 +65,8 @@ public:
     void rdbNovoFaturamentoClick(QObject* sender);
     void edtRecepcaoFisicaExit(QObject* sender);
     void edtPedidoDestinoExit(QObject* sender);
+    void edtRecepcaoFisicaKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void edtPedidoDestinoKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
     void spBtnPesquisaRecepFisicaClick(QObject* sender);
     void spBtnPesquisaPedidoDestinoClick(QObject* sender);
     void btnTranferenciaExpedicaoClick(QObject* sender);

@@ -451,6 +451,32 @@ TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsV
     EXPECT_TRUE(campo(984003, "id_recepcao_fisica").isEmpty());
 }
 
+TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButtonIsEnabled) {
+    auto& p = painel();
+    p.TabSheetRomaneio->SetTabVisible(true);
+    seleciona(p, {9683});
+    for (const int exige : {1, 0}) {
+        SCOPED_TRACE(exige);
+        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = " + std::to_string(exige) + " WHERE codigo_empresa = 2");
+        auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
+        d->Show();
+        QApplication::processEvents();
+        EXPECT_EQ(d->spBtnPesquisaRecepFisica->isEnabled(), exige == 1);
+        bool aberta = false;
+        if (exige == 1)
+            script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+                aberta = true;
+                f.Close();
+            });
+        d->SetActiveControl(d->edtRecepcaoFisica);
+        d->PressKey(Qt::Key_F3);
+        EXPECT_EQ(aberta, exige == 1);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d->edtRecepcaoFisica->text().isEmpty());
+        d->Free();
+    }
+}
+
 // ---- CT-e ----------------------------------------------------------------------------------------
 
 class CancelamentoServidorCTe : public CancelamentoServidorTeste {
