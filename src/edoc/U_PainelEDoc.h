@@ -328,6 +328,17 @@ public:
     void atualizarNumeracaoNota(platform::db::Query& notas);
     QString GetNomeDiretorioTemp() const;
 
+    // ---- cancellation through the server (U_eDocServidor_Cancelamento)
+    // The dialog's answers for one run, emptied before each dialog.
+    struct TDadosCancelamento {
+        QString justificativa, motivo;
+        int reimprime = 0, recepcaoFisica = 0, pedidoDestino = 0;
+        bool confirmado = false, variosDocumentosComLeitor = false;
+    } vDadosCancelamento;
+    void btnCancelaClick(QObject* sender);
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota);
+
 private:
     void montaCTe();
     void montaTela();

@@ -183,6 +183,7 @@ void TF_eDoc::montaTela() {
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
+    btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
     OnCloseQuery = [this](QObject*, bool& pode) {
         try {
