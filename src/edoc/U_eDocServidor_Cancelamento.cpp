@@ -480,4 +480,12 @@ void CancelamentoServidor::setarSituacaoCTeCancelado(long long id_cte, const QSt
     }
 }
 
+// A resolve that finds a note cancelled at the server stores it as the cancel run does.
+void RegistraCancelamentoServidor() {
+    GanchosServidor().SetarNFeCancelada = [](TF_eDoc& p, const TRetornoManager& r) {
+        const QString data = r.dataCancelamento.isEmpty() ? dataTextoServ(velmo::RetornaDataServidor()) : r.dataCancelamento;
+        CancelamentoServidor(p).setarSituacaoNFeCancelada(r.id_documento, r.chaveAcesso, r.protocoloCancelamento, data);
+    };
+}
+
 }  // namespace edoc

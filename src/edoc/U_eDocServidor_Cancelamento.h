@@ -71,4 +71,7 @@ private:
     bool usaNFe();
 };
 
+// Fills the server panel's hook that stores a "C" answer of a resolve.
+void RegistraCancelamentoServidor();
+
 }  // namespace edoc
