@@ -526,11 +526,43 @@ struct Resolved {
     const char* settingNs = nullptr;  // the record's or array's namespace, when it ends in a setting
 };
 
+}  // namespace
+
+namespace detail {
+
+// What the reader builds in place: a message in the answer's pool, a slot at its end, a text
+// kept in the buffer it was read from.
+struct Builder {
+    static Message& message(Value& into, const ClassDef& c, Arena* arena) { return into.v_.emplace<Message>(Message(c, arena)); }
+    static bool endsBefore(const Message& m, int index) { return m.slots_.empty() || m.slots_.back().index < index; }
+    static Value& append(Message& m, int index) { return m.slots_.emplace_back(Message::Slot{index, true, Value()}).value; }
+    static Array& array(Value& into) { return into.v_.emplace<Array>(); }
+    static void shared(Value& into, const QByteArray& owner, std::string_view t) {
+        into.v_.emplace<Value::Shared>(Value::Shared{owner, t.data(), qsizetype(t.size())});
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::Builder;
+
 class ValueReader {
 public:
     // References may share a value, but never make more values than the text has bytes.
-    ValueReader(const InterfaceDef& intf, pugi::xml_node body, qsizetype size)
-        : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size) {}
+    // `buffer` is the parsed text, when the reader may keep texts as views of it.
+    ValueReader(const InterfaceDef& intf, pugi::xml_node body, qsizetype size, const QByteArray* buffer = nullptr)
+        : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size), buffer_(buffer),
+          arena_(new detail::Arena) {
+        detail::Arena::ref(arena_);
+    }
+    ~ValueReader() {
+        arena_->close();
+        detail::Arena::unref(arena_);
+    }
+    ValueReader(const ValueReader&) = delete;
+    ValueReader& operator=(const ValueReader&) = delete;
 
     // A multi-reference value's element (href="#id"), or the element itself.
     pugi::xml_node deref(pugi::xml_node n) {
@@ -558,7 +590,9 @@ public:
     Value read(pugi::xml_node node, const Shape& s, const Where& where) {
         escopo_ = node;
         prefixos_.clear();
-        return read(node, resolve(s), where, 0);
+        Value v;
+        read(node, resolve(s), where, 0, v);
+        return v;
     }
 
 private:
@@ -604,7 +638,8 @@ private:
         return r;
     }
 
-    Value read(pugi::xml_node node, const Resolved& s, const Where& where, int depth) {
+    // Reads into a value still nil.
+    void read(pugi::xml_node node, const Resolved& s, const Where& where, int depth, Value& into) {
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
         if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
         const bool comAtributos = bool(node.first_attribute());
@@ -612,17 +647,17 @@ private:
         const Escopo escopo(*this, node, n, comAtributos);
         if ((n == node ? comAtributos : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
-            return {};
+            return;
         }
         if (s.settingNs) requireSetting(s.settingNs, where);
         switch (s.kind) {
-        case Kind::Class: return readClass(n, *s.cls, depth);
+        case Kind::Class: return readClass(n, *s.cls, depth, into);
         case Kind::Array:
-            if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where);
-            return readArray(n, *s.array, s.itemName, where, depth);
-        case Kind::Xml: return XmlText{innerXml(n)};
-        case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where);
-        default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where);
+            if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where, into);
+            return readArray(n, *s.array, s.itemName, where, depth, into);
+        case Kind::Xml: into = XmlText{innerXml(n)}; return;
+        case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where, into);
+        default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where, into);
         }
     }
 
@@ -634,8 +669,8 @@ private:
                            .arg(where.text(), QString::fromStdString(name)));
     }
 
-    Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {
-        Message msg(c);
+    void readClass(pugi::xml_node n, const ClassDef& c, int depth, Value& into) {
+        Message& msg = Builder::message(into, c, arena_);
         ClassPlan& p = plan(c);
         // The messages of a class in one answer mostly hold the same members: room for as many
         // as the last one held, the first counted from its children.
@@ -666,19 +701,26 @@ private:
             const Where where{c.xmlName, found.name};
             if (found.kind == Kind::Array && (found.flags & Unwrapped)) {
                 if (!msg.isStored(i)) msg.setAt(i, Array{});
-                msg.valueAt(i).array().push_back(read(ch, p.unwrappedItems[size_t(i)], where, depth + 1));
+                Array& items = msg.valueAt(i).array();
+                read(ch, p.unwrappedItems[size_t(i)], where, depth + 1, items.emplace_back());
                 next = i;  // the next item of the same array
                 continue;
             }
-            msg.setAt(i, read(ch, p.members[size_t(i)], where, depth + 1));
+            // In table order the value is read straight into a new last slot.
+            if (Builder::endsBefore(msg, i)) {
+                read(ch, p.members[size_t(i)], where, depth + 1, Builder::append(msg, i));
+            } else {
+                Value v;
+                read(ch, p.members[size_t(i)], where, depth + 1, v);
+                msg.setAt(i, std::move(v));
+            }
             next = i + 1 < count ? i + 1 : 0;
         }
         p.ultimo = std::max(msg.slotCount(), 1);
-        return msg;
     }
 
-    Array readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth) {
-        Array items;
+    void readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth, Value& into) {
+        Array& items = Builder::array(into);
         const char* name = itemName ? itemName : a.itemName;
         const Resolved item = itemShape(a);
         size_t children = 0;
@@ -688,9 +730,8 @@ private:
             if (ch.type() != pugi::node_element) continue;
             // Encoded arrays name their items freely; literal ones by the registered item name.
             if (!rpc_ && std::strcmp(localName(ch.name()), name) != 0) continue;
-            items.push_back(read(ch, item, where, depth + 1));
+            read(ch, item, where, depth + 1, items.emplace_back());
         }
-        return items;
     }
 
     // The kind an anyType value names in its xsi:type; a text when it names none.
@@ -707,6 +748,18 @@ private:
                            .arg(where.text(), QString::fromUtf8(a.value()).left(60)));
         }
         return Kind::String;
+    }
+
+    // A text longer than a short string's own room stays in the parsed buffer, shared.
+    void scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where, Value& into) {
+        if (k != Kind::String) {
+            into = scalar(k, e, text, where);
+            return;
+        }
+        if (buffer_ && text.size() >= 16 && text.data() >= buffer_->constData() && text.data() + text.size() <= buffer_->constData() + buffer_->size())
+            Builder::shared(into, *buffer_, text);
+        else
+            into = Value::fromUtf8(text);
     }
 
     Value scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where) {
@@ -781,6 +834,8 @@ private:
     bool rpc_;
     pugi::xml_node body_;
     qsizetype budget_;
+    const QByteArray* buffer_;
+    detail::Arena* arena_;
     bool indexed_ = false;
     std::unordered_map<std::string, pugi::xml_node> ids_;
 
@@ -829,7 +884,7 @@ private:
 };
 
 struct Parsed {
-    QByteArray buffer;  // the answer parsed in place, when the reader was handed it
+    QByteArray buffer;  // the text parsed in place: texts read may share it
     pugi::xml_document doc;
     pugi::xml_node body;
 };
@@ -859,13 +914,10 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_s
 // given buffer (which then belongs to `p`), with no copy of it.
 void parseEnvelope(Parsed& p, const QByteArray& xml, Version v, QByteArray* inPlace = nullptr) {
     if (hasNul(xml)) unreadable(QStringLiteral("o conteúdo traz o caractere nulo, que o XML não admite"));
-    pugi::xml_parse_result r;
-    if (inPlace) {
-        p.buffer = std::move(*inPlace);
-        r = p.doc.load_buffer_inplace(p.buffer.data(), size_t(p.buffer.size()), kParseOptions);
-    } else {
-        r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), kParseOptions);
-    }
+    // The text is parsed in a buffer of its own, which the texts read may then share.
+    if (inPlace) p.buffer = std::move(*inPlace);
+    else p.buffer = QByteArray(xml.constData(), xml.size());
+    const pugi::xml_parse_result r = p.doc.load_buffer_inplace(p.buffer.data(), size_t(p.buffer.size()), kParseOptions);
     if (!r) {
         const QString detalhe = QStringLiteral("%1 (offset %2)").arg(qs(r.description())).arg(qint64(r.offset));
         qWarning().noquote() << "SOAP: resposta ilegível:" << detalhe;
@@ -1021,7 +1073,7 @@ Value readParsed(const Module& module, const InterfaceDef& intf, const Operation
     // Encoded answers name their result element freely: the first one is it.
     if (!result && intf.style == Style::Rpc) result = firstElement(wrapper);
     if (!result) return {};
-    ValueReader r(intf, p.body, size);
+    ValueReader r(intf, p.body, size, &p.buffer);
     return r.read(result, paramShape(module, op.result), Where{op.name, op.result.name});
 }
 
@@ -1046,7 +1098,7 @@ std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, c
     pugi::xml_node wrapper = firstElement(p.body);
     if (!wrapper || std::strcmp(localName(wrapper.name()), op.name) != 0 || std::strcmp(namespaceOf(wrapper, wrapper.name()), intf.ns) != 0)
         unreadable(QStringLiteral("o corpo não traz a operação %1").arg(qs(op.name)));
-    ValueReader r(intf, p.body, xml.size());
+    ValueReader r(intf, p.body, xml.size(), &p.buffer);
     std::vector<Value> args;
     for (const Param& prm : op.params) {
         pugi::xml_node n = childByLocal(wrapper, prm.name);

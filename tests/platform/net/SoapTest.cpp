@@ -210,6 +210,46 @@ TEST(SoapValues, DateTimesKeepTheirOffsetAndSevenFractionDigits) {
     }
 }
 
+// The messages of an answer keep their texts and take room anew once the answer, its buffer and
+// the rest of what was read from it are gone: copied, moved out of the page or grown afterwards,
+// whichever character set the answer came in.
+TEST(SoapValues, MessagesReadFromAnAnswerOutliveItsBufferAndTheirPage) {
+    const InterfaceDef& intf = soapteste::contas11();
+    const Operation& gravar = op(intf, "GravarConta");
+    const QString nome = QStringLiteral("José da Silva & Filhos <Ltda>, um nome mais longo que um texto curto");
+    Message enviada = conta();
+    enviada.get(u"Titular").message().set(u"Nome", nome);
+    const QByteArray utf8 = writeResponse(soapteste::modulo, intf, gravar, enviada);
+    const QByteArray latin1 = QString::fromUtf8(utf8).replace(QStringLiteral("encoding=\"utf-8\""), QStringLiteral("encoding=\"ISO-8859-1\"")).toLatin1();
+    ASSERT_NE(latin1.indexOf("ISO-8859-1"), -1);
+    Message esperada = enviada;
+    esperada.set(u"Ativa", false);
+    Message crescidaEsperada = esperada;
+    crescidaEsperada.set(u"Banco", "Banco do Brasil — agência centro").set(u"Responsavel", Message(cls("Titular2")).set(u"Codigo", 7));
+
+    for (const QByteArray& answer : {utf8, latin1}) {
+        SCOPED_TRACE(answer.left(60).toStdString());
+        Message copia(cls("Conta")), crescida(cls("Conta"));
+        Value titular;
+        {
+            QByteArray recebida = answer;
+            recebida.detach();
+            Value page = readResponse(soapteste::modulo, intf, gravar, std::move(recebida));
+            copia = page.message();
+            titular = std::move(page.message().get(u"Titular"));
+            crescida = std::move(page.message());
+        }
+        EXPECT_TRUE(copia == esperada);
+        EXPECT_EQ(titular.message().get(u"Nome").toString(), nome);
+        EXPECT_TRUE(titular.message() == esperada.get(u"Titular").message());
+        // Members set in between make the read message grow.
+        crescida.set(u"Banco", "Banco do Brasil — agência centro").set(u"Responsavel", Message(cls("Titular2")).set(u"Codigo", 7));
+        crescida.set(u"Titular", titular);
+        EXPECT_TRUE(crescida == crescidaEsperada);
+        EXPECT_EQ(writeResponse(soapteste::modulo, intf, gravar, crescida), writeResponse(soapteste::modulo, intf, gravar, crescidaEsperada));
+    }
+}
+
 TEST(SoapEnvelope, AFaultRaisesSoapFaultWithCodeTextAndDetail) {
     struct Case {
         const InterfaceDef& intf;
