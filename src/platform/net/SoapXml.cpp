@@ -5,7 +5,9 @@
 #include <QDebug>
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <cstring>
 #include <functional>
 #include <algorithm>
@@ -414,9 +416,16 @@ const char* paramNs(const InterfaceDef& intf, const Param& p) {
 
 QString qs(const char* s) { return QString::fromUtf8(s); }
 
-const char* localName(const char* qname) {
-    const char* colon = std::strchr(qname, ':');
-    return colon ? colon + 1 : qname;
+// Names are short: compared and scanned in line, without a library call per element.
+inline const char* localName(const char* qname) {
+    for (const char* p = qname; *p; ++p)
+        if (*p == ':') return p + 1;
+    return qname;
+}
+
+inline bool same(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
 }
 
 // The namespace of a prefix ("" for the default one) at a node.
@@ -490,9 +499,11 @@ QString innerXml(pugi::xml_node n) {
 template <class Ns>
 bool isNilAttr(pugi::xml_node n, Ns&& nsOf) {
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        if (std::strcmp(localName(a.name()), "nil") != 0 || !std::strchr(a.name(), ':')) continue;
-        if (std::strcmp(nsOf(n, a.name()), kXsi) != 0) continue;
-        return std::strcmp(a.value(), "true") == 0 || std::strcmp(a.value(), "1") == 0;
+        const char* name = a.name();
+        const char* local = localName(name);
+        if (local == name || !same(local, "nil")) continue;
+        if (!same(nsOf(n, name), kXsi)) continue;
+        return same(a.value(), "true") || same(a.value(), "1");
     }
     return false;
 }
@@ -537,6 +548,11 @@ struct Builder {
     static bool endsBefore(const Message& m, int index) { return m.slots_.empty() || m.slots_.back().index < index; }
     static Value& append(Message& m, int index) { return m.slots_.emplace_back(Message::Slot{index, true, Value()}).value; }
     static Array& array(Value& into) { return into.v_.emplace<Array>(); }
+    template <class T>
+    static void put(Value& into, T&& v) {
+        into.v_.emplace<std::decay_t<T>>(std::forward<T>(v));
+    }
+    static void text(Value& into, std::string_view t) { into.v_.emplace<Value::Text>(Value::Text{std::string(t)}); }
     static void shared(Value& into, const QByteArray& owner, std::string_view t) {
         into.v_.emplace<Value::Shared>(Value::Shared{owner, t.data(), qsizetype(t.size())});
     }
@@ -691,7 +707,7 @@ private:
             int i = -1;
             for (int k = 0; k < count; ++k) {
                 const int j = next + k < count ? next + k : next + k - count;
-                if (members[j].name[0] == local[0] && std::strcmp(members[j].name, local) == 0) {
+                if (members[j].name[0] == local[0] && same(members[j].name, local)) {
                     i = j;
                     break;
                 }
@@ -729,7 +745,7 @@ private:
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
             // Encoded arrays name their items freely; literal ones by the registered item name.
-            if (!rpc_ && std::strcmp(localName(ch.name()), name) != 0) continue;
+            if (!rpc_ && !same(localName(ch.name()), name)) continue;
             read(ch, item, where, depth + 1, items.emplace_back());
         }
     }
@@ -751,33 +767,75 @@ private:
     }
 
     // A text longer than a short string's own room stays in the parsed buffer, shared.
+    // Into a value still nil.
     void scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where, Value& into) {
-        if (k != Kind::String) {
-            into = scalar(k, e, text, where);
+        auto wrong = [&](const QString& what) {
+            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3")
+                           .arg(where.text(), QString::fromUtf8(text.data(), qsizetype(std::min<size_t>(text.size(), 60))), what));
+        };
+        switch (k) {
+        case Kind::String:
+            // A text longer than a short string's own room stays in the parsed buffer, shared.
+            if (buffer_ && text.size() >= 16 && text.data() >= buffer_->constData() && text.data() + text.size() <= buffer_->constData() + buffer_->size())
+                Builder::shared(into, *buffer_, text);
+            else
+                Builder::text(into, text);
+            return;
+        case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: {
+            // An optional sign and digits, nothing else.
+            const std::string_view t = trimmedView(text);
+            const bool plus = !t.empty() && t.front() == '+';
+            const std::string_view d = plus ? t.substr(1) : t;
+            qint64 v = 0;
+            const auto [end, erro] = std::from_chars(d.data(), d.data() + d.size(), v);
+            const bool ok = !d.empty() && !(plus && d.front() == '-') && erro == std::errc() && end == d.data() + d.size();
+            const bool fits = k == Kind::Long || (k == Kind::Int && v >= INT32_MIN && v <= INT32_MAX) ||
+                              (k == Kind::Short && v >= -32768 && v <= 32767) || (k == Kind::UnsignedByte && v >= 0 && v <= 255);
+            if (!ok || !fits) wrong(QStringLiteral("um número inteiro do tipo %1").arg(qs(xsdTypeName(k))));
+            Builder::put(into, v);
             return;
         }
-        if (buffer_ && text.size() >= 16 && text.data() >= buffer_->constData() && text.data() + text.size() <= buffer_->constData() + buffer_->size())
-            Builder::shared(into, *buffer_, text);
-        else
-            into = Value::fromUtf8(text);
+        case Kind::Decimal:
+            if (const std::optional<rtl::Decimal> d = plainDecimal(trimmedView(text))) {
+                Builder::put(into, *d);
+                return;
+            }
+            break;
+        default: break;
+        }
+        into = scalar(k, e, text, where);
     }
 
+    // "-123.4500" (at most 18 digits) as the decimal it writes; none for any other form, which
+    // the full parse reads.
+    static std::optional<rtl::Decimal> plainDecimal(std::string_view t) {
+        size_t i = 0;
+        const bool negative = !t.empty() && t[0] == '-';
+        if (negative) ++i;
+        qint64 units = 0;
+        int digits = 0, scale = -1;
+        for (; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c == '.' && scale < 0 && digits > 0) {
+                scale = 0;
+                continue;
+            }
+            if (c < '0' || c > '9' || ++digits > 18) return std::nullopt;
+            units = units * 10 + (c - '0');
+            if (scale >= 0) ++scale;
+        }
+        if (digits == 0 || scale == 0) return std::nullopt;
+        return rtl::Decimal::fromUnits(negative ? -units : units, scale < 0 ? 0 : scale);
+    }
+
+    // The other kinds, less frequent.
     Value scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where) {
         auto wrong = [&](const QString& what) -> Value {
             unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3")
                            .arg(where.text(), QString::fromUtf8(text.data(), qsizetype(std::min<size_t>(text.size(), 60))), what));
         };
-        if (k == Kind::String) return Value::fromUtf8(text);
         const std::string_view t = trimmedView(text);
         switch (k) {
-        case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: {
-            bool ok = false;
-            const qint64 v = bytesOf(t).toLongLong(&ok);
-            const bool fits = k == Kind::Long || (k == Kind::Int && v >= INT32_MIN && v <= INT32_MAX) ||
-                              (k == Kind::Short && v >= -32768 && v <= 32767) || (k == Kind::UnsignedByte && v >= 0 && v <= 255);
-            if (!ok || !fits) return wrong(QStringLiteral("um número inteiro do tipo %1").arg(qs(xsdTypeName(k))));
-            return v;
-        }
         case Kind::Double: {
             if (t == "INF") return std::numeric_limits<double>::infinity();
             if (t == "-INF") return -std::numeric_limits<double>::infinity();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include "fixtures/Ajuste.h"
@@ -144,6 +145,59 @@ TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
     QByteArray extra = good;
     extra.replace("<NS1:Agencia>", "<NS1:Desconhecido><x>1</x></NS1:Desconhecido><NS1:Agencia>");
     EXPECT_EQ(readRequest(soapteste::modulo, soapteste::contas11(), gravar, extra)[0].message().get(u"Agencia").toInt(), 1234);
+}
+
+// Numbers read as the schema types write them: a sign, blanks around, leading zeros; any other
+// text, or one past the type's range, is refused naming the element.
+TEST(SoapEnvelope, NumbersReadAsTheirSchemaTypesWriteThem) {
+    struct Case {
+        const char* member;
+        const char* from;
+        const char* text;
+        const char* read;  // null: refused
+    } cases[] = {
+        {"Agencia", ">1234<", "+7", "7"},
+        {"Agencia", ">1234<", " \n 0042 ", "42"},
+        {"Agencia", ">1234<", "-2147483648", "-2147483648"},
+        {"Agencia", ">1234<", "2147483648", nullptr},
+        {"Agencia", ">1234<", "+-7", nullptr},
+        {"Agencia", ">1234<", "7 7", nullptr},
+        {"Agencia", ">1234<", "7.0", nullptr},
+        {"Agencia", ">1234<", "", nullptr},
+        {"Numero", ">9007199254740993<", "-9223372036854775808", "-9223372036854775808"},
+        {"Numero", ">9007199254740993<", "9223372036854775808", nullptr},
+        {"Sequencia", ">-12<", "-32769", nullptr},
+        {"Digito", ">7<", "255", "255"},
+        {"Digito", ">7<", "-1", nullptr},
+        {"Saldo", ">-1234.50<", "-0.0001", "-0.0001"},
+        {"Saldo", ">-1234.50<", " 00012.50 ", "12.50"},
+        {"Saldo", ">-1234.50<", "+.5", "0.5"},
+        {"Saldo", ">-1234.50<", "-.25", "-0.25"},
+        {"Saldo", ">-1234.50<", "1234567890123456789.25", "1234567890123456789.25"},
+        {"Saldo", ">-1234.50<", "1e5", nullptr},
+        {"Saldo", ">-1234.50<", "-", nullptr},
+        {"Saldo", ">-1234.50<", "1.2.3", nullptr},
+    };
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.member) + " '" + k.text + "'");
+        QByteArray xml = good;
+        ASSERT_NE(xml.indexOf(k.from), -1);
+        xml.replace(k.from, QByteArray(">") + k.text + '<');
+        if (!k.read) {
+            try {
+                readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml);
+                FAIL() << "read";
+            } catch (const NetError& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Resposta do serviço inválida: o elemento Conta.") + QString::fromUtf8(k.member)))
+                    << e.what();
+            }
+            continue;
+        }
+        const Value v = readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml)[0].message().get(QString::fromUtf8(k.member));
+        EXPECT_EQ(std::strcmp(k.member, "Saldo") == 0 ? v.toDecimal().toString() : QString::number(v.toInt()), QString::fromUtf8(k.read));
+    }
 }
 
 // References that share values cannot make an answer grow beyond its size: forty levels of
