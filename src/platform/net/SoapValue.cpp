@@ -146,11 +146,18 @@ void* Arena::allocate(std::size_t bytes, std::size_t align) {
 }
 
 bool Arena::owns(const void* p) const {
-    const char* c = static_cast<const char*>(p);
-    for (const Block* b = blocks_; b; b = b->next) {
+    // Messages go mostly in the order they were made: the block of the last one found first.
+    auto in = [p](const Block* b) {
         const char* begin = reinterpret_cast<const char*>(b);
-        if (c >= begin && c < begin + b->size) return true;
-    }
+        return static_cast<const char*>(p) >= begin && static_cast<const char*>(p) < begin + b->size;
+    };
+    const Block* last = lastFound_.load(std::memory_order_relaxed);
+    if (last && in(last)) return true;
+    for (const Block* b = blocks_; b; b = b->next)
+        if (in(b)) {
+            lastFound_.store(b, std::memory_order_relaxed);
+            return true;
+        }
     return false;
 }
 
@@ -261,7 +268,7 @@ Array& Value::array() {
 }
 
 Message::Message(const ClassDef& cls) : cls_(&cls) {}
-Message::Message(const ClassDef& cls, detail::Arena* arena) : cls_(&cls), slots_(detail::ArenaAllocator<Slot>(arena)) {}
+Message::Message(const ClassDef& cls, InPool pool) : cls_(&cls), slots_(detail::ArenaAllocator<Slot>(pool.arena)) {}
 Message::Message(const Message&) = default;
 Message::Message(Message&&) noexcept = default;
 Message& Message::operator=(const Message&) = default;

@@ -85,6 +85,7 @@ private:
     std::atomic<int> refs_{0};
     bool open_ = true;
     Block* blocks_ = nullptr;
+    mutable std::atomic<const Block*> lastFound_{nullptr};
     char* cur_ = nullptr;
     char* end_ = nullptr;
 };
@@ -140,7 +141,16 @@ private:
 // marks it present for good, and only present members are written (Always members always).
 class Message {
 public:
+    // Only the reader makes one: a message whose slots are taken from its answer's pool.
+    class InPool {
+        friend struct detail::Builder;
+        explicit InPool(detail::Arena* a) : arena(a) {}
+        detail::Arena* arena;
+        friend class Message;
+    };
+
     explicit Message(const ClassDef& cls);
+    Message(const ClassDef& cls, InPool pool);
     Message(const Message&);
     Message(Message&&) noexcept;
     Message& operator=(const Message&);
@@ -172,7 +182,6 @@ private:
     // members read with ten costs ten.
     struct Slot;
     using Slots = std::vector<Slot, detail::ArenaAllocator<Slot>>;
-    Message(const ClassDef& cls, detail::Arena* arena);
     int index(QStringView member) const;
     const Slot* find(int index) const;
     Slot& slot(int index);
@@ -245,6 +254,8 @@ private:
 };
 
 struct Message::Slot {
+    Slot(int i, bool s) : index(i), stored(s) {}
+    Slot(int i, bool s, Value v) : index(i), stored(s), value(std::move(v)) {}
     int index;
     bool stored = false;
     Value value;

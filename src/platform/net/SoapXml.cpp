@@ -544,9 +544,9 @@ namespace detail {
 // What the reader builds in place: a message in the answer's pool, a slot at its end, a text
 // kept in the buffer it was read from.
 struct Builder {
-    static Message& message(Value& into, const ClassDef& c, Arena* arena) { return into.v_.emplace<Message>(Message(c, arena)); }
+    static Message& message(Value& into, const ClassDef& c, Arena* arena) { return into.v_.emplace<Message>(c, Message::InPool(arena)); }
     static bool endsBefore(const Message& m, int index) { return m.slots_.empty() || m.slots_.back().index < index; }
-    static Value& append(Message& m, int index) { return m.slots_.emplace_back(Message::Slot{index, true, Value()}).value; }
+    static Value& append(Message& m, int index) { return m.slots_.emplace_back(index, true).value; }
     static Array& array(Value& into) { return into.v_.emplace<Array>(); }
     template <class T>
     static void put(Value& into, T&& v) {
@@ -617,6 +617,8 @@ private:
         std::vector<Resolved> members;
         std::vector<Resolved> unwrappedItems;  // the item shape of an unwrapped array member
         int ultimo = 0;                        // the members the last message of the class held
+        std::string initials;                  // the first letter of each member's name, in table order
+        std::vector<size_t> lengths;           // and the length of each name
     };
 
     Resolved resolve(const Shape& s) {
@@ -639,6 +641,8 @@ private:
         ClassPlan p;
         for (const Member& m : c.members) {
             p.members.push_back(resolve(Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}));
+            p.initials += m.name[0];
+            p.lengths.push_back(std::strlen(m.name));
             Resolved item{Kind::String, Nillable, nullptr};
             if (m.kind == Kind::Array && (m.flags & Unwrapped)) item = itemShape(*p.members.back().array);
             p.unwrappedItems.push_back(item);
@@ -701,17 +705,28 @@ private:
         int next = 0;
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
-            const char* local = localName(ch.name());
+            // The local name (after the first colon) and its length, in one pass over the name.
+            const char* const qname = ch.name();
+            const char* local = qname;
+            const char* end = qname;
+            for (; *end; ++end)
+                if (*end == ':' && local == qname) local = end + 1;
+            const size_t length = size_t(end - local);
             // Members come in table order, those unset left out: each is looked for from the one
-            // after the last found.
-            int i = -1;
-            for (int k = 0; k < count; ++k) {
-                const int j = next + k < count ? next + k : next + k - count;
-                if (members[j].name[0] == local[0] && same(members[j].name, local)) {
-                    i = j;
-                    break;
+            // after the last found, the members between passed over by their initials alone.
+            auto look = [&](int from, int to) {
+                const char* initials = p.initials.data();
+                while (from < to) {
+                    const void* hit = std::memchr(initials + from, local[0], size_t(to - from));
+                    if (!hit) return -1;
+                    const int j = int(static_cast<const char*>(hit) - initials);
+                    if (p.lengths[size_t(j)] == length && std::memcmp(members[j].name, local, length) == 0) return j;
+                    from = j + 1;
                 }
-            }
+                return -1;
+            };
+            int i = look(next, count);
+            if (i < 0) i = look(0, next);
             if (i < 0) continue;
             const Member& found = members[i];
             const Where where{c.xmlName, found.name};
