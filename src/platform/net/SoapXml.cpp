@@ -663,9 +663,10 @@ private:
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
         if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
         const bool comAtributos = bool(node.first_attribute());
-        pugi::xml_node n = comAtributos ? deref(node) : node;
-        const Escopo escopo(*this, node, n, comAtributos);
-        if ((n == node ? comAtributos : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
+        const Marcas m = comAtributos ? marcas(node) : Marcas{};
+        pugi::xml_node n = m.href ? deref(node) : node;
+        const Escopo escopo(*this, node, n, comAtributos, m.declara);
+        if ((n == node ? m.nil : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
             return;
         }
@@ -679,6 +680,29 @@ private:
         case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where, into);
         default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where, into);
         }
+    }
+
+    // What an element's attributes tell the reader, in one pass over them: a reference (the first
+    // href), a namespace declared, and a nil mark that may be the schema instance's one.
+    struct Marcas {
+        bool href = false;
+        bool declara = false;
+        bool nil = false;
+    };
+    static Marcas marcas(pugi::xml_node n) {
+        Marcas m;
+        bool hrefVisto = false;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':')) m.declara = true;
+            if (!hrefVisto && same(name, "href")) {
+                hrefVisto = true;
+                m.href = a.value()[0] == '#';
+            }
+            const char* local = localName(name);
+            if (local != name && same(local, "nil")) m.nil = true;
+        }
+        return m;
     }
 
     // A value of a namespace that ends in a setting is read only while the setting is set.
@@ -928,19 +952,14 @@ private:
         prefixos_.push_back({onde, std::string(prefixo), ns});
         return ns;
     }
-    static bool declaraNamespace(pugi::xml_node n) {
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-            if (std::strncmp(a.name(), "xmlns", 5) == 0 && (a.name()[5] == '\0' || a.name()[5] == ':')) return true;
-        return false;
-    }
     // The scope of the element being read, put back when it is done.
     struct Escopo {
         ValueReader& r;
         pugi::xml_node antes;
-        Escopo(ValueReader& leitor, pugi::xml_node no, pugi::xml_node lido, bool comAtributos) : r(leitor), antes(leitor.escopo_) {
+        Escopo(ValueReader& leitor, pugi::xml_node no, pugi::xml_node lido, bool comAtributos, bool declara) : r(leitor), antes(leitor.escopo_) {
             if (!comAtributos) return;
             if (lido != no) r.escopo_ = pugi::xml_node();
-            else if (r.escopo_ && declaraNamespace(no)) r.escopo_ = no;
+            else if (r.escopo_ && declara) r.escopo_ = no;
         }
         ~Escopo() { r.escopo_ = antes; }
     };

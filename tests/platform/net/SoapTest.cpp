@@ -200,6 +200,34 @@ TEST(SoapEnvelope, NumbersReadAsTheirSchemaTypesWriteThem) {
     }
 }
 
+// Only the schema instance's nil mark makes a member nil, whatever other attributes sit beside
+// it: a mark of another namespace leaves the text as it came.
+TEST(SoapEnvelope, OnlyTheSchemaInstancesNilMarkMakesAMemberNil) {
+    struct Case {
+        const char* attributes;
+        bool nil;
+    } cases[] = {
+        {" xsi:nil=\"true\"", true},
+        {" xsi:nil=\"1\"", true},
+        {" xsi:nil=\"false\"", false},
+        {" xmlns:outro=\"urn:velmo:teste:outro\" outro:nil=\"true\"", false},
+        {" xmlns:outro=\"urn:velmo:teste:outro\" outro:nil=\"true\" xsi:nil=\"true\"", true},
+        {" nil=\"true\"", false},
+        {" xmlns:NS9=\"http://www.w3.org/2001/XMLSchema-instance\" NS9:nil=\"true\"", true},
+    };
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.attributes);
+        QByteArray xml = good;
+        ASSERT_NE(xml.indexOf("<NS2:Nome>"), -1);
+        xml.replace("<NS2:Nome>", QByteArray("<NS2:Nome") + k.attributes + '>');
+        const Value nome = readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml)[0].message().get(u"Titular").message().get(u"Nome");
+        EXPECT_EQ(nome.isNil(), k.nil);
+        if (!k.nil) EXPECT_EQ(nome.toString(), QStringLiteral("José da Silva & Filhos <Ltda>"));
+    }
+}
+
 // References that share values cannot make an answer grow beyond its size: forty levels of
 // nodes, each naming the next one twice, are refused at once.
 TEST(SoapEnvelope, ReferencesThatMultiplyValuesAreRefused) {
