@@ -53,6 +53,15 @@ function(velmo_test name)
   endif()
 endfunction()
 
+# The tests' support code (fixtures, fake peers, the demo's fake servers) compiles without
+# optimisation, as the tests do: no test or demo screen waits on a fake's speed. The fake authority
+# stays optimised, being a benchmark's peer.
+function(velmo_test_support)
+  foreach(t ${ARGN})
+    target_compile_options(${t} PRIVATE -O0)
+  endforeach()
+endfunction()
+
 # The sources of a folder: every .cpp in it, so that new modules need no edit here.
 macro(velmo_folder_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -33,6 +33,13 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&, long long sequencial_romaneio, long long id_cte_viagem)> HabilitaEdocViagem;
     // The tab changes to the manifest tab and to a trip with CT-e: their lists, modes and status.
     std::function<void(TF_eDoc&)> AtivarAbaMDFe, ConsultarStatusCTe;
+    // The pallet voucher of one sent note, previewed when its order has pallets (the report
+    // module fills it at start-up).
+    std::function<void(TF_eDoc&, long long id_nota_fiscal)> ValePallet;
+    // "Envia" on the manifest tab, the CT-e or trip tab and the NFS-e tab (their modules fill them).
+    std::function<void(TF_eDoc&)> EnviarMDFe, EnviarCTe, EnviarNFSe;
+    // A "C" answer stored on its note (the cancellation's module fills it).
+    std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
 };
 GanchosPainelServidor& GanchosServidor();
 
@@ -283,6 +290,22 @@ public:
     void aplicarDataFaturamentoControlada();
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
+    // "Reenvia Email": the e-mail resend of the visible tab, then the load's e-mails.
+    void btnReenviaClick(QObject* sender);
+    // Load tab: the carrier's e-mail and the expedition file's for the ticked notes; their
+    // failures are red lines and never undo what came before.
+    void enviarEmailsRomaneio();
+    // The pallet voucher of the selection's current note; its failures are ignored.
+    void valePalletNFe(platform::db::Query& selecao);
+
+    // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
+    void consultarPagamentoCartao(platform::db::Query& selecao);
+    void capturarTransacaoCartao(platform::db::Query& selecao);
+    void enviarViagemMonitoramento(platform::db::Query& selecao);
+    void enviarSafeTrace(platform::db::Query& selecao);
+    void integrarMonitoramentoViagem(platform::db::Query& selecao);
+    void EnviarEmailTransportadora(platform::db::Query& selecao);
+    void reenviarEmailFacade();
 
     // ---- after the send (U_eDocServidor_Boletos), the same steps as the in-process panel's
     // The payment supplier's requests for the selected notes of its customers: the
@@ -304,6 +327,17 @@ public:
     // The current note's number, series and key into the active list and `notas`.
     void atualizarNumeracaoNota(platform::db::Query& notas);
     QString GetNomeDiretorioTemp() const;
+
+    // ---- cancellation through the server (U_eDocServidor_Cancelamento)
+    // The dialog's answers for one run, emptied before each dialog.
+    struct TDadosCancelamento {
+        QString justificativa, motivo;
+        int reimprime = 0, recepcaoFisica = 0, pedidoDestino = 0;
+        bool confirmado = false, variosDocumentosComLeitor = false;
+    } vDadosCancelamento;
+    void btnCancelaClick(QObject* sender);
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota);
 
 private:
     void montaCTe();

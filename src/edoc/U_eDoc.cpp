@@ -182,6 +182,8 @@ void TF_eDoc::montaTela() {
     CheckUtilizaImpressaoEdoc->OnClick = [this](QObject* s) { CheckUtilizaImpressaoEdocClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
+    btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
+    btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
     OnCloseQuery = [this](QObject*, bool& pode) {
         try {

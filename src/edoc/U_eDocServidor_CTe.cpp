@@ -332,28 +332,25 @@ void TF_eDoc::setarSituacaoCTeDigitacao(long long id_cte) { setarCTeDigitacao(id
 void TF_eDoc::setarSituacaoCTeDenegado(long long id_cte) { setarCTeDenegado(id_cte); }
 
 void TF_eDoc::cancelarNotaFiscalBanco(long long id_nota_fiscal, const QDateTime& data_cancelamento) {
-    // 1.
+    // 1. The justification found is kept for what follows.
     TDadosCancelamento& d = vDadosCancelamento;
-    if (d.justificativa.trimmed().isEmpty())
-        d.justificativa = justificativaCancelamento(
-            d.justificativa,
-            Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString());
+    if (d.justificativa.trimmed().isEmpty()) {
+        d.justificativa =
+            Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
+        if (d.justificativa.trimmed().isEmpty()) d.justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
+    }
+    cancelamento::DadosBanco b{d.justificativa, d.motivo, d.reimprime, d.recepcaoFisica, d.pedidoDestino, d.variosDocumentosComLeitor, {}, {}};
     // 3. The selected note's own reception and destination order.
-    QVariant recepcaoNota, pedidoNota;
     if (temLinhas(Q_NFeSelecionada) && Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == id_nota_fiscal) {
-        if (platform::db::Field* f = Q_NFeSelecionada->FindField(QStringLiteral("ID_RECEPCAO_PRODUTO"))) recepcaoNota = f->Value();
-        if (platform::db::Field* f = Q_NFeSelecionada->FindField(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))) pedidoNota = f->Value();
+        if (platform::db::Field* f = Q_NFeSelecionada->FindField(QStringLiteral("ID_RECEPCAO_PRODUTO"))) b.recepcaoNota = f->Value();
+        if (platform::db::Field* f = Q_NFeSelecionada->FindField(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))) b.pedidoNota = f->Value();
     }
     // 2. and 4.
-    cancelarNFeNoBanco(d, d.justificativa, id_nota_fiscal, data_cancelamento, recepcaoNota, pedidoNota);
+    cancelamento::cancelarNotaFiscalBanco(id_nota_fiscal, data_cancelamento, b);
 }
 
 void TF_eDoc::cancelarCTeBanco(long long id_cte, const QString& data_cancelamento) {
-    TDadosCancelamento& d = vDadosCancelamento;
-    if (d.justificativa.trimmed().isEmpty())
-        d.justificativa = justificativaCancelamento(
-            d.justificativa, Sql(Q_CancelamentoCTe_SQL, {{"id_cte", id_cte}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString());
-    cancelarCTeNoBanco(id_cte, data_cancelamento);
+    cancelamento::cancelarCTeBanco(id_cte, data_cancelamento, vDadosCancelamento.justificativa);
 }
 
 // ---- undo of CT-e billing and observations ---------------------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -69,7 +70,30 @@ void TF_eDoc::btnEnviaClick(QObject*) {
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
     enviarFacade();
-    if (PaginaVisivel(TabSheetRomaneio)) enviarArquivoExpedicaoEmail();
+    enviarEmailsRomaneio();
+}
+
+void TF_eDoc::btnReenviaClick(QObject*) {
+    habilitarBotoes(false, false);
+    rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
+    reenviarEmailFacade();
+    enviarEmailsRomaneio();
+}
+
+void TF_eDoc::enviarEmailsRomaneio() {
+    if (!PaginaVisivel(TabSheetRomaneio)) return;
+    Query* selecao = selecionarNFe();
+    if (!selecao) return;
+    const std::function<void()> passos[] = {[&] { EnviarEmailTransportadora(*selecao); }, [&] { enviarArquivoExpedicaoEmail(); }};
+    for (const auto& passo : passos) {
+        try {
+            passo();
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(ExceptionMessage(e), clRed);
+        }
+    }
 }
 
 void TF_eDoc::aplicarDataFaturamentoControlada() {
@@ -82,7 +106,14 @@ void TF_eDoc::aplicarDataFaturamentoControlada() {
 }
 
 void TF_eDoc::enviarFacade() {
-    // The CT-e, trip, manifest and NFS-e sends come with their tabs' modules.
+    // The manifest, CT-e, trip and NFS-e sends come with their tabs' modules.
+    const auto outra = [this](const std::function<void(TF_eDoc&)>& envio) {
+        if (envio) envio(*this);
+        else platform::ui::ScreenRegistry::NotAvailable();
+    };
+    if (PaginaVisivel(TabSheetMDFe)) return outra(GanchosServidor().EnviarMDFe);
+    if (PaginaVisivel(TabSheetCTe) || PaginaVisivel(TabSheetViagem)) return outra(GanchosServidor().EnviarCTe);
+    if (PaginaVisivel(TabSheetNFSe)) return outra(GanchosServidor().EnviarNFSe);
     Query* selecao = selecionarNFe();
     if (selecao) enviarNFeFacade(*selecao);
 }
@@ -114,19 +145,43 @@ bool TF_eDoc::validarSelecaoOperacao(Query& selecao, QChar operacao) {
 }
 
 void TF_eDoc::enviarNFeFacade(Query& selecao) {
+    // 1.
     if (!validarSelecaoOperacao(selecao, u'E')) return;
+    // 2.
     RichProgresso->clear();
+    const bool romaneio = PaginaVisivel(TabSheetRomaneio);
     try {
+        // 3.
+        if (romaneio) {
+            validarPreAutorizacaoSupplierPay();
+            consultarPagamentoCartao(selecao);
+        }
+        // 4.
         TRetornoManager retorno;
-        if (PaginaVisivel(TabSheetRomaneio)) validarPreAutorizacaoSupplierPay();
         enviarLoteNFe(selecao, retorno);
-        if (PaginaVisivel(TabSheetRomaneio)) {
+        // 5.
+        if (romaneio) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
+            capturarTransacaoCartao(selecao);
         }
+        // 6.
         exibirLog(QString(), clBlack);
         gerarBoletosNotas(selecao);
+        // 7.
+        valePalletNFe(selecao);
+        // 8.
         remarcarSelecao(selecao);
+        // 9.
+        if (utilizaSistemaMonitoramento) enviarViagemMonitoramento(selecao);
+        if (utilizaIntegracaoSafeTrace) enviarSafeTrace(selecao);
+        // 10.
+        Sql monitoramento(Q_ValidaMonitoramentoInegracao_SQL, {{"CODIGO_EMPRESA", empresaAtiva()}});
+        Query& m = monitoramento.Open();
+        const QString layout = temLinhasEnvioServidor(m) ? campoEnvioServidor(m, "LAYOUT_INTEGRACAO") : QString();
+        if (temLinhasEnvioServidor(m) && m.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1 &&
+            (layout == QLatin1String("T") || layout == QLatin1String("A")))
+            integrarMonitoramentoViagem(selecao);
     } catch (const rtl::EAbort&) {
         remarcarSelecao(selecao);
         throw;
@@ -136,6 +191,24 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
         exibirLog(ExceptionMessage(e), clRed);
     }
 }
+
+void TF_eDoc::valePalletNFe(Query& selecao) {
+    // A courtesy print: its failure does not concern the send.
+    try {
+        if (GanchosServidor().ValePallet && temLinhasEnvioServidor(selecao))
+            GanchosServidor().ValePallet(*this, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
+    } catch (const std::exception&) {
+    }
+}
+
+// The steps their modules own; each does nothing until filled there.
+void TF_eDoc::consultarPagamentoCartao(Query&) {}
+void TF_eDoc::capturarTransacaoCartao(Query&) {}
+void TF_eDoc::enviarViagemMonitoramento(Query&) {}
+void TF_eDoc::enviarSafeTrace(Query&) {}
+void TF_eDoc::integrarMonitoramentoViagem(Query&) {}
+void TF_eDoc::EnviarEmailTransportadora(Query&) {}
+void TF_eDoc::reenviarEmailFacade() {}
 
 QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) { return servidor.retornarNumeracaoAutomatica(tipo); }
 
@@ -192,7 +265,6 @@ void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
                 throw;
             } catch (const std::exception& e) {
                 if (ExceptionMessage(e) != kSomenteDigitacaoServidor) throw;
-                desfaz();
                 avisoEnvioServidor(kSomenteDigitacaoServidor);
                 rtl::Abort();
             }
@@ -211,10 +283,9 @@ void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
             lote << nfe.NFe;
             exibirLog(QStringLiteral("NFe ") + numero + QStringLiteral(" adicionado ao lote."), clBlack);
         }
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // A note the assembly refused: the batch is not posted, so none of it stays in processing.
+    } catch (...) {
+        // A note the assembly refused or stopped: the batch is not posted, so none of it stays
+        // in processing.
         desfaz();
         throw;
     }
@@ -319,8 +390,10 @@ void TF_eDoc::gravarRetornoNFe(TRetornoManager& r, bool reenviar) {
         descartarNFe(r.chaveAcesso);
         setarNFeDigitacao(id);
         formaEmissaoNormalServidor(id);
+    } else if (r.situacao == QLatin1String("C")) {
+        if (GanchosServidor().SetarNFeCancelada) GanchosServidor().SetarNFeCancelada(*this, r);
     }
-    // "C" is stored by the cancellation's module; other server words store nothing.
+    // Other server words store nothing.
 }
 
 void TF_eDoc::gravarXMLNFe(const TRetornoManager& r) {

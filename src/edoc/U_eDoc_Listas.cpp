@@ -59,7 +59,8 @@ void TF_eDoc::montaListas() {
     Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
     Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
     Q_NFeSelecionada = listaDoPainel(this, "Q_NFeSelecionada", Q_NFeSelecionada_Servidor_SQL);
-    // The send writes each note's numbering back into it.
+    // The send writes each note's numbering back into it; the cancellation dialog edits its
+    // working columns in memory only.
     Q_NFeSelecionada->CachedUpdates = true;
     Q_NFe->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
     Q_OrdemCompra->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };

@@ -174,43 +174,53 @@ void CancelamentoEDoc::InformacoesDoCancelamento(QObject* sender) {
 
 // ---- NF-e ---------------------------------------------------------------------------------------
 
-bool CancelamentoEDoc::VerificaBO(long long idNota) { return Sql(VerificaBO_SQL, {{"ID_NOTA", idNota}}).Value().toLongLong() > 0; }
+bool cancelamento::VerificaBO(long long idNota) { return Sql(VerificaBO_SQL, {{"ID_NOTA", idNota}}).Value().toLongLong() > 0; }
+bool CancelamentoEDoc::VerificaBO(long long idNota) { return cancelamento::VerificaBO(idNota); }
 
-void CancelamentoEDoc::verificaSelecaoCancelamento(Query& selecao) {
-    vNotaSaidaCancelamento = QStringLiteral("0");
-    notasIgnoradas.clear();
+QString cancelamento::verificaSelecaoNFe(Query& selecao, const std::function<short()>& formaEmissao, bool sigsifFechada,
+                                        bool guiaRecolhimento, QSet<long long>& ignoradas) {
+    QString notaSaida = QStringLiteral("0");
+    ignoradas.clear();
     int contadas = 0, scan = 0;
     QStringList naoAutorizadas;
     if (selecao.Active())
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        for (; !selecao.Eof(); selecao.Next()) {
             const long long id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
             if (VerificaBO(id)) {
                 MessageDlg(QStringLiteral("Nota fiscal [") +
                                QString::number(selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger()).rightJustified(8, u'0') +
                                QStringLiteral("] ") + kCRCanc + QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"),
                            MsgDlgType::mtInformation, mbOK);
-                notasIgnoradas.insert(id);
+                ignoradas.insert(id);
                 continue;
             }
             ++contadas;
             if (textoCanc(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << textoCanc(selecao, "NUMERO_DOCUMENTO");
-            if (selecao.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger() == 1) vNotaSaidaCancelamento = QStringLiteral("1");
+            if (selecao.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger() == 1) notaSaida = QStringLiteral("1");
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
         }
     if (!naoAutorizadas.isEmpty())
         Recusa(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + naoAutorizadas.join(u',') +
                QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
     if (contadas == 0) Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-    if (scan > 0 && p_.formaEmissaoAtual().codigo != 3)
+    if (scan > 0 && formaEmissao() != 3)
         Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
                               "Contigência SCAN "));
-    if (p_.V_ValidaSigSifApuracaoFechamentoAbate)
+    if (sigsifFechada)
         Recusa(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso seja "
                               "necessário reabra a apuração.!"));
-    if (p_.V_ExistGuiaRecolhimento)
+    if (guiaRecolhimento)
         Recusa(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
                               "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o "
                               "cancelamento."));
+    return notaSaida;
+}
+
+void CancelamentoEDoc::verificaSelecaoCancelamento(Query& selecao) {
+    if (selecao.Active()) selecao.First();
+    vNotaSaidaCancelamento = cancelamento::verificaSelecaoNFe(
+        selecao, [this] { return p_.formaEmissaoAtual().codigo; }, p_.V_ValidaSigSifApuracaoFechamentoAbate, p_.V_ExistGuiaRecolhimento,
+        notasIgnoradas);
 }
 
 void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
@@ -239,12 +249,17 @@ void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
     EnvioNFe(p_).remarcarNotas(selecao);
 }
 
-bool CancelamentoEDoc::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
+bool cancelamento::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
     Sql q(ExisteMDFeAtivo_SQL, {{"ID_NOTA", idNota}, {"ID_CTE", idCte}});
     Query& r = q.Open();
     descricao = r.IsEmpty() ? QString() : textoCanc(r, "DESCRICAO_SITUACAO");
-    descricaoMDFe_ = descricao;
     return !r.IsEmpty();
+}
+
+bool CancelamentoEDoc::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
+    const bool ativo = cancelamento::existeMDFeAtivo(idNota, idCte, descricao);
+    descricaoMDFe_ = descricao;
+    return ativo;
 }
 
 void CancelamentoEDoc::cancelarNFe(long long idNota) {
@@ -338,69 +353,54 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
 }
 
 void CancelamentoEDoc::setarSituacaoNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota) {
+    cancelamento::gravarNFeCancelada(protocolo, data, xml, idNota);
+}
+
+void cancelamento::gravarNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota) {
     comReplicacaoCanc(QString(), [&] {
         Sql(SetarSituacaoNFeCancelada_SQL, {{"XML", xml}, {"PROTOCOLO", protocolo}, {"DATA", data}, {"ID_NOTA", idNota}}).Exec();
     });
 }
 
-QString justificativaCancelamento(const QString& dada, const QString& armazenada) {
-    if (!dada.trimmed().isEmpty()) return dada;
-    if (!armazenada.trimmed().isEmpty()) return armazenada;
-    return QStringLiteral("Erro na Digitação da Nota Fiscal");
+void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataCancelamento) {
+    cancelamento::DadosBanco d{vJustificativaCancelamento, vMotivoCancelamento, vReimprimeNota, vRecepcaoFisica, vPedidoDestino,
+                               vVariosDocumentosComLeitor, {}, {}};
+    if (selecao_ && selecao_->Active() && !selecao_->IsEmpty() &&
+        selecao_->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) {
+        d.recepcaoNota = selecao_->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
+        d.pedidoNota = selecao_->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
+    }
+    cancelamento::cancelarNotaFiscalBanco(idNota, dataCancelamento, d);
 }
 
-void cancelarNFeNoBanco(const TDadosCancelamento& d, const QString& justificativa, long long idNota, const QDateTime& data,
-                        const QVariant& recepcaoNota, const QVariant& pedidoNota) {
+void cancelamento::cancelarNotaFiscalBanco(long long idNota, const QDateTime& dataCancelamento, const DadosBanco& d) {
+    // 1.
+    QString justificativa = d.justificativa;
+    if (justificativa.trimmed().isEmpty()) {
+        justificativa = Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
+        if (justificativa.trimmed().isEmpty()) justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
+    }
+    // 3. The note's own reception and destination order when the dialog spoke of several notes.
     const auto escolhe = [&](int doDialogo, const QVariant& daNota) -> QVariant {
         if (doDialogo < 1 && daNota.toLongLong() < 1) return QVariant(QMetaType::fromType<qint64>());
         return d.variosDocumentosComLeitor ? QVariant(daNota.toLongLong()) : QVariant(qint64(doDialogo));
     };
+    // 2. and 4.
     try {
         Sql(SetUsuario_SQL, {}).Exec();
         Sql(CancelarNFe_SQL, {{"id_nota_fiscal", idNota},
                               {"reimprime_nota", d.reimprime},
                               {"justificativa", justificativa},
-                              {"data_cancelamento", data},
+                              {"data_cancelamento", dataCancelamento},
                               {"motivo_cancelamento", d.motivo},
-                              {"id_recepcao_fisica", escolhe(d.recepcaoFisica, recepcaoNota)},
-                              {"sequencia_pedido_destino", escolhe(d.pedidoDestino, pedidoNota)}})
+                              {"id_recepcao_fisica", escolhe(d.recepcaoFisica, d.recepcaoNota)},
+                              {"sequencia_pedido_destino", escolhe(d.pedidoDestino, d.pedidoNota)}})
             .Exec();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
     }
-}
-
-void cancelarCTeNoBanco(long long idCte, const QString& dataCancelamento) {
-    try {
-        Sql(SetUsuario_SQL, {}).Exec();
-        Sql(CancelarCTe_SQL, {{"ID_CTE", idCte}, {"data_cancelamento", dataCancelamento}, {"tipo", QStringLiteral("C")}}).Exec();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
-    }
-}
-
-void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataCancelamento) {
-    // 1.
-    const QString justificativa = justificativaCancelamento(
-        vJustificativaCancelamento,
-        vJustificativaCancelamento.trimmed().isEmpty()
-            ? Sql(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString()
-            : QString());
-    // 3. The note's own reception and destination order when the dialog spoke of several notes.
-    QVariant recepcaoNota, pedidoNota;
-    if (selecao_ && selecao_->Active() && !selecao_->IsEmpty() &&
-        selecao_->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) {
-        recepcaoNota = selecao_->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
-        pedidoNota = selecao_->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
-    }
-    // 2. and 4.
-    TDadosCancelamento d{vJustificativaCancelamento, vMotivoCancelamento, vReimprimeNota, vRecepcaoFisica, vPedidoDestino,
-                         vVariosDocumentosComLeitor};
-    cancelarNFeNoBanco(d, justificativa, idNota, dataCancelamento, recepcaoNota, pedidoNota);
 }
 
 void CancelamentoEDoc::gravarCancelamentoResolvido(const TRetornoManager& r) {
@@ -450,12 +450,11 @@ void CancelamentoEDoc::cancelarNotaSemNFe(long long idNota) {
 
 // ---- CT-e ---------------------------------------------------------------------------------------
 
-void CancelamentoEDoc::verificaSelecaoCancelamentoCTe(Query& selecao) {
-    vNotaSaidaCancelamento = QStringLiteral("0");
+void cancelamento::verificaSelecaoCTe(Query& selecao, const std::function<short()>& formaEmissao) {
     int contadas = 0, scan = 0;
     QStringList naoAutorizadas;
     if (selecao.Active())
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        for (; !selecao.Eof(); selecao.Next()) {
             ++contadas;
             if (textoCanc(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << textoCanc(selecao, "NUMERO_DOCUMENTO");
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
@@ -464,9 +463,15 @@ void CancelamentoEDoc::verificaSelecaoCancelamentoCTe(Query& selecao) {
         Recusa(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) ") + naoAutorizadas.join(u',') +
                QStringLiteral(" pois somente é permitido o cancelamento de CTe Autorizadas! "));
     if (contadas == 0) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
-    if (scan > 0 && p_.formaEmissaoCTeSelecionada().codigo != 3)
+    if (scan > 0 && formaEmissao() != 3)
         Recusa(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
                               "Contigência SCAN "));
+}
+
+void CancelamentoEDoc::verificaSelecaoCancelamentoCTe(Query& selecao) {
+    vNotaSaidaCancelamento = QStringLiteral("0");
+    if (selecao.Active()) selecao.First();
+    cancelamento::verificaSelecaoCTe(selecao, [this] { return p_.formaEmissaoCTeSelecionada().codigo; });
 }
 
 void CancelamentoEDoc::cancelarCTesSelecionados(Query& selecao) {
@@ -484,15 +489,19 @@ void CancelamentoEDoc::cancelarCTesSelecionados(Query& selecao) {
     p_.remarcarSelecaoCTe(selecao);
 }
 
-bool CancelamentoEDoc::existeTituloRecebido(long long idCte) {
+bool cancelamento::existeTituloRecebido(long long idCte) {
     return Sql(ExisteTituloRecebidoCTe_SQL, {{"ID_CTE", idCte}}).Value().toLongLong() > 0;
 }
+bool CancelamentoEDoc::existeTituloRecebido(long long idCte) { return cancelamento::existeTituloRecebido(idCte); }
 
-bool CancelamentoEDoc::documentoEmitidoForaSistema(long long idCte) {
+bool cancelamento::documentoEmitidoForaSistema(long long idCte) {
     return Sql(DocumentoEmitidoForaSistema_SQL, {{"ID_CTE", idCte}}).Value().toInt() == 1;
 }
+bool CancelamentoEDoc::documentoEmitidoForaSistema(long long idCte) { return cancelamento::documentoEmitidoForaSistema(idCte); }
 
-void CancelamentoEDoc::setarCTeProcessamento(long long idCte) {
+void CancelamentoEDoc::setarCTeProcessamento(long long idCte) { cancelamento::setarCTeProcessamento(idCte); }
+
+void cancelamento::setarCTeProcessamento(long long idCte) {
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] { Sql(SetarCTeProcessamento_SQL, {{"id_cte", idCte}}).Exec(); });
     } catch (const rtl::EAbort&) {
@@ -503,12 +512,23 @@ void CancelamentoEDoc::setarCTeProcessamento(long long idCte) {
 }
 
 void CancelamentoEDoc::cancelarCTeBanco(long long idCte, const QString& dataCancelamento) {
-    vJustificativaCancelamento = justificativaCancelamento(
-        vJustificativaCancelamento,
-        vJustificativaCancelamento.trimmed().isEmpty()
-            ? Sql(Q_CancelamentoCTe_SQL, {{"id_cte", idCte}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString()
-            : QString());
-    cancelarCTeNoBanco(idCte, dataCancelamento);
+    cancelamento::cancelarCTeBanco(idCte, dataCancelamento, vJustificativaCancelamento);
+}
+
+void cancelamento::cancelarCTeBanco(long long idCte, const QString& dataCancelamento, QString& justificativa) {
+    if (justificativa.trimmed().isEmpty()) {
+        justificativa =
+            Sql(Q_CancelamentoCTe_SQL, {{"id_cte", idCte}}).Open().FieldByName(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")).AsString();
+        if (justificativa.trimmed().isEmpty()) justificativa = QStringLiteral("Erro na Digitação da Nota Fiscal");
+    }
+    try {
+        Sql(SetUsuario_SQL, {}).Exec();
+        Sql(CancelarCTe_SQL, {{"ID_CTE", idCte}, {"data_cancelamento", dataCancelamento}, {"tipo", QStringLiteral("C")}}).Exec();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(velmo::TraduzMensagem(ExceptionMessage(e)));
+    }
 }
 
 void CancelamentoEDoc::validaRetornoCancelamentoCTe(const QString& protocolo, const QString& codigoRetorno, QString& codigoSaida,
@@ -526,7 +546,10 @@ void CancelamentoEDoc::validaRetornoCancelamentoCTe(const QString& protocolo, co
 void CancelamentoEDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, const QString& data, const QStringList& xml,
                                                 long long idCte) {
     Q_UNUSED(chave);
-    const QString texto = xml.join(QStringLiteral("\n"));
+    cancelamento::gravarCTeCancelado(tipo, data, xml.join(QStringLiteral("\n")), idCte);
+}
+
+void cancelamento::gravarCTeCancelado(const QString& tipo, const QString& data, const QString& texto, long long idCte) {
     comReplicacaoCanc(QStringLiteral("Problemas ao setar a CTe Cancelado"), [&] {
         Sql(SetarSituacaoCTeCancelado_SQL, {{"XML", texto}, {"DATA", data}, {"ID_CTE", idCte}}).Exec();
     });

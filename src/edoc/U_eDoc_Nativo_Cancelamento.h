@@ -33,6 +33,43 @@ namespace edoc {
 
 class TF_eDoc_Nativo;
 
+// The checks and database steps of a cancellation that both panels run alike.
+namespace cancelamento {
+// What the database step of a note's cancellation takes from the dialog; the note's own
+// reception and destination order (its row of the selection) count when the dialog spoke of
+// several documents.
+struct DadosBanco {
+    QString justificativa, motivo;
+    int reimprime = 0, recepcaoFisica = 0, pedidoDestino = 0;
+    bool variosDocumentosComLeitor = false;
+    QVariant recepcaoNota, pedidoNota;
+};
+// The database step in the caller's transaction (the session user set first); an empty
+// justification becomes the note's stored one, else "Erro na Digitação da Nota Fiscal". The
+// package's refusal is raised worded by the message package.
+void cancelarNotaFiscalBanco(long long idNota, const QDateTime& dataCancelamento, const DadosBanco& d);
+// State "C" with the protocol, date ("dd/mm/yyyy hh:mm:ss") and XML, in replication mode; commits.
+void gravarNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota);
+// The CT-e's database step in the caller's transaction; an empty justification is replaced as for notes.
+void cancelarCTeBanco(long long idCte, const QString& dataCancelamento, QString& justificativa);
+// "P" by the session's user; commits.
+void setarCTeProcessamento(long long idCte);
+// Kind "N": state, XML (the old one kept when empty) and date, committed; kind "R" then also
+// runs the database step at the server's date, committed.
+void gravarCTeCancelado(const QString& tipo, const QString& data, const QString& xml, long long idCte);
+bool VerificaBO(long long idNota);
+// The selection checks, walked from the selection's current row; a refusal is a warning and a
+// silent abort. Notes: one under a return occurrence is told of and put in `ignoradas`, left out
+// of the run; the answer is "1" when an outgoing note is among them, else "0". `formaEmissao` is
+// asked only when a SCAN document is selected.
+QString verificaSelecaoNFe(platform::db::Query& selecao, const std::function<short()>& formaEmissao, bool sigsifFechada,
+                           bool guiaRecolhimento, QSet<long long>& ignoradas);
+void verificaSelecaoCTe(platform::db::Query& selecao, const std::function<short()>& formaEmissao);
+bool existeMDFeAtivo(long long idNota, long long idCte, QString& descricao);
+bool existeTituloRecebido(long long idCte);
+bool documentoEmitidoForaSistema(long long idCte);
+}  // namespace cancelamento
+
 struct GanchosCancelamentoEDoc {
     using AcaoSelecao = std::function<void(TF_eDoc_Nativo&, platform::db::Query& selecao)>;
     // After the CT-e cancellation dialog is released: the endorsement and the re-marking.
@@ -41,24 +78,6 @@ struct GanchosCancelamentoEDoc {
     AcaoSelecao CancelarIntegracaoMonitoramento;
 };
 GanchosCancelamentoEDoc& GanchosCancelamento();
-
-// The data a cancellation dialog hands over, as the database half of a cancellation reads them.
-struct TDadosCancelamento {
-    QString justificativa, motivo;
-    int reimprime = 0, recepcaoFisica = 0, pedidoDestino = 0;
-    bool variosDocumentosComLeitor = false;
-};
-// The justification sent: the given one, else the document's stored one, else
-// "Erro na Digitação da Nota Fiscal".
-QString justificativaCancelamento(const QString& dada, const QString& armazenada);
-// The NF-e package's cancellation under the session's user, in the caller's transaction. The
-// reception and the destination order are none when neither the dialog's nor the note's is
-// above 0, else the note's own when the dialog handled several documents with a reader, else the
-// dialog's. The package's refusal is raised worded by the message package.
-void cancelarNFeNoBanco(const TDadosCancelamento& d, const QString& justificativa, long long idNota, const QDateTime& data,
-                        const QVariant& recepcaoNota, const QVariant& pedidoNota);
-// The CT-e package's cancellation of kind 'C' at the date ("dd/mm/yyyy hh:mm:ss"), likewise.
-void cancelarCTeNoBanco(long long idCte, const QString& dataCancelamento);
 
 class CancelamentoEDoc {
 public:

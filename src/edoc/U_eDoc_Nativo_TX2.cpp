@@ -3,9 +3,11 @@
 #include <QCryptographicHash>
 
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/DataSet.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 
 namespace edoc {
@@ -73,10 +75,17 @@ int enviaGrupoCredPresumidoXml(long long codigoEmpresa) {
 }
 
 void gravarTX2NFe(const TNFe& nfe) {
-    Consulta q(GravaTX2NFe_SQL);
-    q.ParamByName("ARQUIVO_TX2").setAsString(nfe.NFe.join(QStringLiteral("\r\n")));
-    q.ParamByName("id_nota").setAsInteger(nfe.id_nota);
-    q.ExecSQL();
+    // A copy of the text for whoever looks at the note later: its failure never stops the send
+    // (a failed statement undoes only itself).
+    try {
+        Consulta q(GravaTX2NFe_SQL);
+        q.ParamByName("ARQUIVO_TX2").setAsString(nfe.NFe.join(QStringLiteral("\r\n")));
+        q.ParamByName("id_nota").setAsInteger(nfe.id_nota);
+        q.ExecSQL();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 }
 
 TX2NFe::TX2NFe(QString rotuloAmbiente, TPainelEDoc* log) : rotuloAmbiente_(std::move(rotuloAmbiente)), log_(log) {}
@@ -150,16 +159,16 @@ void TX2NFe::gerarTX2NFe(TNFe& nfe) {
     for (q.First(); !q.Eof(); q.Next()) {
         const long long idNota = q.FieldByName("ID_NOTA").AsInteger();
         if (q.FieldByName("TPNF_B11").AsString() == QLatin1String("0")) validarCategoriaNotaEntrada(idNota);
-        verificarSerie(idNota, pessoaFisica);
+        validarSeriePessoaFisica(q.FieldByName("SERIE_B07").AsString().trimmed(), pessoaFisica);
         adicionarTagsTX2(l, q);
         gerarTX2NotasReferenciadas(l, idNota);
         gerarTX2Cobranca(l, idNota);
         gerarTX2Exportacao(l, idNota);
         gerarTX2ObsCont(l, idNota);
-        gerarTX2AutXML(l, idNota);
+        incluirParteAutXML(l, idNota);
     }
     gerarTX2ItensNFe(l, nfe.id_nota, empresa);
-    gerarTX2Pagamento(l, nfe.id_nota);
+    incluirParteFormaPagamento(l, nfe.id_nota);
     adicionarEmailTX2NFe(l, nfe.id_nota);
     l << QStringLiteral("SALVAR");
     gravarTX2NFe(nfe);
@@ -179,18 +188,13 @@ void TX2NFe::validarCategoriaNotaEntrada(long long idNota) {
     log(QStringLiteral("Categoria da Nota de Entrada Validada!!"));
 }
 
-void TX2NFe::verificarSerie(long long idNota, bool emitentePessoaFisica) {
-    Consulta s(SerieNota_SQL);
-    s.ParamByName("id_nota").setAsInteger(idNota);
-    const QString serie = primeiroTexto(s).trimmed();
+void TX2NFe::validarSeriePessoaFisica(const QString& serie, bool pessoaFisica) {
+    if (!pessoaFisica) return;
     bool numero = false;
-    const int n = serie.toInt(&numero);
-    const bool reservada = numero && n >= 920 && n <= 969;
-    if (emitentePessoaFisica && !reservada)
-        throw rtl::Exception(QStringLiteral("Atenção! A série %1 não pode ser usada por emitente pessoa física: use uma série de 920 a 969.")
-                                 .arg(serie));
-    if (!emitentePessoaFisica && reservada)
-        throw rtl::Exception(QStringLiteral("Atenção! A série %1 é reservada a emitentes pessoa física (920 a 969).").arg(serie));
+    const int n = serie.trimmed().toInt(&numero);
+    if (!numero || n < 920 || n > 969)
+        throw rtl::Exception(QStringLiteral("Atenção! Série ") + serie.trimmed() +
+                             QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
 }
 
 void TX2NFe::gerarTX2NotasReferenciadas(QStringList& l, long long idNota) {
@@ -263,8 +267,8 @@ void TX2NFe::gerarTX2ObsCont(QStringList& l, long long idNota) {
     if (!q.Eof()) adicionarTagsTX2(l, q);
 }
 
-void TX2NFe::gerarTX2AutXML(QStringList& l, long long idNota) {
-    Consulta q(Q_AutXML_SQL);
+void TX2NFe::incluirParteAutXML(QStringList& l, long long idNota) {
+    Consulta q(Q_TagsNFeAutorizaXML_SQL);
     q.ParamByName("id_nota").setAsInteger(idNota);
     q.Open();
     partes(l, q, QStringLiteral("AUTXML"));
@@ -391,16 +395,125 @@ void TX2NFe::gerarTX2OrigemCombustivel(QStringList& l, long long idNota, long lo
     l << combPorItem_.value(idItem);
 }
 
-void TX2NFe::gerarTX2Pagamento(QStringList& l, long long idNota) {
-    Consulta ya(Q_Pagamento_SQL);
-    ya.ParamByName("id_nota").setAsInteger(idNota);
-    ya.Open();
+QString TX2NFe::retornarCNPJIntermediadorNota(long long idNota) {
+    Consulta q(IntermediadorNota_SQL);
+    q.ParamByName("id_nota").setAsInteger(idNota);
+    q.Open();
+    return q.Eof() ? QString() : q.FieldByName("CNPJ_INTERMEDIADOR").AsString().trimmed();
+}
+
+QString TX2NFe::retornarPerfilIntermediador(long long idNota) {
+    Consulta q(IntermediadorNota_SQL);
+    q.ParamByName("id_nota").setAsInteger(idNota);
+    q.Open();
+    return q.Eof() ? QString() : q.FieldByName("IDENTIFICACAO_PERFIL").AsString().trimmed();
+}
+
+void TX2NFe::incluirParteFormaPagamento(QStringList& l, long long idNota) {
+    // 1. The indicator the header wrote.
+    int linhaIndicador = -1;
+    QString enviou = QStringLiteral("0");
+    for (int i = 0; i < l.size(); ++i) {
+        if (!l.at(i).startsWith(QLatin1String("indIntermed_B25c="), Qt::CaseInsensitive)) continue;
+        linhaIndicador = i;
+        bool ok = false;
+        if (l.at(i).mid(17).trimmed().toInt(&ok) == 1 && ok) enviou = QStringLiteral("1");
+        break;
+    }
+    // 2-3.
+    const QString amb = ambiente();
+    long long empresa = 0;
+    {
+        Consulta e(EmpresaNota_SQL);
+        e.ParamByName("id_nota").setAsInteger(idNota);
+        e.Open();
+        if (!e.Eof()) empresa = e.Fields(0).AsInteger();
+    }
+    const QString modelo = modeloDocumentoNota(idNota);
+    Consulta vig(VigenciaPagamento_SQL);
+    vig.ParamByName("MODELO_DOC").setAsString(modelo);
+    vig.ParamByName("AMBIENTE").setAsString(amb);
+    vig.ParamByName("EMPRESA").setAsInteger(empresa);
+    vig.Open();
+    const bool antes = vig.FieldByName("ANTES").AsInteger() == 1;
+    const bool depois2021 = vig.FieldByName("DEPOIS_2021").AsInteger() == 1;
+    const QString dataVigencia =
+        vig.FieldByName("DATA_VIGENCIA").IsNull() ? QString()
+                                                  : vig.FieldByName("DATA_VIGENCIA").AsDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    const QString intermediador = retornarCNPJIntermediadorNota(idNota);
+    const bool saida = tipoDocumentoNota(idNota) == 1;
+
+    auto abre = [&](Consulta& q) {
+        q.ParamByName("id_nota_fiscal").setAsInteger(idNota);
+        q.ParamByName("ENVIOU_B25C").setAsString(enviou);
+        q.ParamByName("CNPJ_INTERMED").setAsString(intermediador);
+        q.ParamByName("EMPRESA").setAsInteger(empresa);
+        q.ParamByName("MODELO_DOC").setAsString(modelo);
+        q.ParamByName("AMBIENTE").setAsString(amb);
+        q.Open();
+    };
+    // 5.1 / 6.2: the codes the technical note brought, refused before it is in force.
+    auto confereCodigo = [&](Consulta& q) {
+        if (q.Eof() || !antes) return;
+        const QString codigo = q.FieldByName("TPAG_YA02").AsString().trimmed();
+        if (codigo != QLatin1String("16") && codigo != QLatin1String("17") && codigo != QLatin1String("18") && codigo != QLatin1String("19"))
+            return;
+        if (log_)
+            log_->exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ") +
+                                dataVigencia + QStringLiteral(" para o ambiente de ") + rotuloAmbiente_.trimmed() + u'.',
+                            clRed);
+        setarNFeDigitacao(idNota);
+        rtl::Abort();
+    };
+    auto parteYB = [&](Consulta& yb) {
+        if (yb.Eof()) return;
+        l << QStringLiteral("INCLUIRPARTE=YB");
+        adicionarTagsTX2(l, yb);
+        l << QStringLiteral("SALVARPARTE=YB");
+    };
+    auto abreYB = [&](Consulta& yb) {
+        yb.ParamByName("ENVIOU_B25C").setAsString(enviou);
+        yb.ParamByName("CNPJ_INTERMED").setAsString(intermediador);
+        yb.ParamByName("ID_PERFIL").setAsString(retornarPerfilIntermediador(idNota));
+        yb.Open();
+    };
+
+    // 4-5. Paid by card.
+    Consulta cartao(Q_TagsNFePagamentoCartao_SQL);
+    abre(cartao);
+    if (!cartao.Eof()) {
+        confereCodigo(cartao);
+        Consulta yb(Q_Parte_YB_NFe_SQL);
+        abreYB(yb);
+        // The change belongs to the payment group, not to one payment: written once after the
+        // parts, where the layout has it.
+        QString troco;
+        for (cartao.First(); !cartao.Eof(); cartao.Next()) {
+            QStringList linhas;
+            adicionarTagsTX2(linhas, cartao);
+            l << QStringLiteral("INCLUIRPARTE=YA");
+            for (const QString& x : linhas) {
+                if (x.startsWith(QLatin1String("VTROCO_YA09="), Qt::CaseInsensitive)) troco = x;
+                else l << x;
+            }
+            l << QStringLiteral("SALVARPARTE=YA");
+        }
+        if (!troco.isEmpty()) l << troco;
+        if (enviou == QLatin1String("1") && saida && !antes) parteYB(yb);
+        return;
+    }
+    // 6. Otherwise: an indicator the technical note does not yet take is dropped.
+    if ((!depois2021 || antes) && linhaIndicador > 0) {
+        l.removeAt(linhaIndicador);
+        enviou = QStringLiteral("0");
+    }
+    Consulta ya(Q_ParteNFe_SQL);
+    abre(ya);
+    confereCodigo(ya);
+    Consulta yb(Q_Parte_YB_NFe_SQL);
+    abreYB(yb);
     partes(l, ya, QStringLiteral("YA"));
-    if (tipoDocumentoNota(idNota) != 1) return;
-    Consulta yb(Q_Intermediador_SQL);
-    yb.ParamByName("id_nota").setAsInteger(idNota);
-    yb.Open();
-    partes(l, yb, QStringLiteral("YB"));
+    if (enviou == QLatin1String("1") && saida) parteYB(yb);
 }
 
 TX2NFe::Emails TX2NFe::carregarEmailsNota(long long idNota) {

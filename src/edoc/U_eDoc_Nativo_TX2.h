@@ -40,7 +40,7 @@ QString modeloDocumentoCupom(long long idCupom);
 int tipoDocumentoNota(long long idNota);
 // The company's presumed-credit flag of the fiscal book parameters (0 without a row).
 int enviaGrupoCredPresumidoXml(long long codigoEmpresa);
-// Stores the record's text on its note.
+// Stores the record's text on its note; a failure to store it is ignored.
 void gravarTX2NFe(const TNFe& nfe);
 
 class TX2NFe {
@@ -57,13 +57,13 @@ public:
     void gerarTX2NFe(TNFe& nfe);
 
     void validarCategoriaNotaEntrada(long long idNota);
-    // Raises when the series is reserved for the other issuer type (890 to 899: individuals).
-    void verificarSerie(long long idNota, bool emitentePessoaFisica);
+    // A natural-person issuer may use only the series 920 to 969.
+    static void validarSeriePessoaFisica(const QString& serie, bool pessoaFisica);
     void gerarTX2NotasReferenciadas(QStringList& l, long long idNota);
     void gerarTX2Cobranca(QStringList& l, long long idNota);
     void gerarTX2Exportacao(QStringList& l, long long idNota);
     void gerarTX2ObsCont(QStringList& l, long long idNota);
-    void gerarTX2AutXML(QStringList& l, long long idNota);
+    void incluirParteAutXML(QStringList& l, long long idNota);
     void gerarTX2ItensNFe(QStringList& l, long long idNota, long long codigoEmpresa);
     void gerarTX2DeclaracaoImportacao(QStringList& l, long long idNota, long long idItem);
     // The addition parts of one declaration, from the additions of the note's declarations.
@@ -73,7 +73,12 @@ public:
     // "ExportInd") and its fuel-origin parts "LA18".
     void gerarTX2ExportacaoItem(QStringList& l, long long idNota, long long idItem);
     void gerarTX2OrigemCombustivel(QStringList& l, long long idNota, long long idItem);
-    void gerarTX2Pagamento(QStringList& l, long long idNota);
+    // The payment parts (YA) and the intermediary's (YB). A payment form 16 to 19 before
+    // technical note 2020.006 is in force writes its red line, puts the note back in typing and
+    // aborts silently.
+    void incluirParteFormaPagamento(QStringList& l, long long idNota);
+    static QString retornarCNPJIntermediadorNota(long long idNota);
+    static QString retornarPerfilIntermediador(long long idNota);
     void adicionarEmailTX2NFe(QStringList& l, long long idNota);
     void adicionarEmailTX2NFSe(TNFe& nfse);
 

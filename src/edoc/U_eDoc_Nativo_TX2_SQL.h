@@ -173,12 +173,15 @@ SELECT versao AS versao_A02,
 
 // The note's items in their running order.
 inline constexpr char Q_TagsItemNFe_SQL[] = R"SQL(
-WITH i AS (
+WITH d AS (
+  -- The recipient's state, read once for all the items.
+  SELECT (SELECT t.dest_uf FROM velmo_nfe.vw_tags_nfe t WHERE t.id_nota_fiscal = :id_nota_fiscal LIMIT 1) AS uf_destino
+), i AS (
   SELECT v.*, row_number() OVER (ORDER BY v.id_item_nota) AS n_item,
          CASE WHEN length(v.cst) >= 3 THEN left(v.cst, 1) ELSE '0' END AS origem, right(v.cst, 2) AS st,
          COALESCE(right(v.situacao_pis, 2), '07') AS st_pis, COALESCE(right(v.situacao_cofins, 2), '07') AS st_cofins,
-         (SELECT t.dest_uf FROM velmo_nfe.vw_tags_nfe t WHERE t.id_nota_fiscal = v.id_nota_fiscal LIMIT 1) AS uf_destino
-    FROM velmo_nfe.vw_tags_item_nfe v WHERE v.id_nota_fiscal = :id_nota_fiscal
+         d.uf_destino
+    FROM velmo_nfe.vw_tags_item_nfe v CROSS JOIN d WHERE v.id_nota_fiscal = :id_nota_fiscal
 )
 SELECT CAST(n_item AS varchar) AS nItem_H02, codigo_produto AS cProd_I02, 'SEM GTIN' AS cEAN_I03, CAST(NULL AS varchar) AS cBarra_I03a,
        descricao AS xProd_I04, velmo.so_numero(ncm) AS NCM_I05, CAST(NULL AS varchar) AS CEST_I05c, CAST(NULL AS varchar) AS indEscala_I05d,
@@ -323,28 +326,133 @@ inline constexpr char Q_ObsCont_SQL[] =
     "  HAVING sum(c.valor_cobertura) IS NOT NULL"
     ") o ORDER BY o.ordem";
 
-// The parties allowed to fetch the XML.
-inline constexpr char Q_AutXML_SQL[] =
-    "SELECT a.cnpj AS CNPJ_GA02, a.cpf AS CPF_GA03, a.id_autorizado_xml FROM velmo_nfe.autorizado_xml a "
-    "JOIN velmo_nfe.nota_fiscal n ON n.codigo_empresa = a.codigo_empresa WHERE n.id_nota_fiscal = :id_nota ORDER BY a.id_autorizado_xml";
+// The parties the note allows to fetch its XML, by the length of their document.
+inline constexpr char Q_TagsNFeAutorizaXML_SQL[] =
+    "SELECT CASE WHEN length(d.doc) = 14 THEN d.doc END AS CNPJ_GA02, CASE WHEN length(d.doc) <> 14 THEN d.doc END AS CPF_GA03, d.id AS chave "
+    "FROM (SELECT velmo.so_numero(e.cpf_cnpj) AS doc, a.id_nota_fiscal_autoriza_xml AS id FROM velmo_nfe.nota_fiscal_autoriza_xml a "
+    "      JOIN velmo_ven.entidade e ON e.id_entidade = a.id_entidade WHERE a.id_nota_fiscal = :id_nota) d "
+    "WHERE NULLIF(d.doc, '') IS NOT NULL ORDER BY d.id";
 
-// The payment of the note: none for entry notes and for adjustment and return purposes; by
-// slip when it has duplicates above zero; else in cash.
-inline constexpr char Q_Pagamento_SQL[] =
-    "SELECT CASE WHEN n.tipo_documento = 1 AND n.finalidade_emissao NOT IN (3, 4) "
-    "            THEN CASE WHEN d.total IS NOT NULL THEN '1' ELSE '0' END END AS indPag_YA01b, "
-    "CASE WHEN n.tipo_documento = 0 OR n.finalidade_emissao IN (3, 4) THEN '90' WHEN d.total IS NOT NULL THEN '15' ELSE '01' END AS tPag_YA02, "
-    "CASE WHEN n.tipo_documento = 0 OR n.finalidade_emissao IN (3, 4) THEN '0.00' "
-    "     ELSE to_char(COALESCE(v.valor_nota, 0), 'FM999999999999990.00') END AS vPag_YA03, n.id_nota_fiscal AS id_nota "
-    "FROM velmo_nfe.nota_fiscal n JOIN velmo_nfe.vw_tags_nfe v ON v.id_nota_fiscal = n.id_nota_fiscal "
-    "LEFT JOIN LATERAL (SELECT sum(f.valor) AS total FROM velmo_nfe.vw_fatura2 f WHERE f.id_nota = n.id_nota_fiscal AND f.valor > 0) d ON true "
-    "WHERE n.id_nota_fiscal = :id_nota";
+// The intermediary of the sale: CNPJ (digits) and profile of the note's sales category.
+inline constexpr char IntermediadorNota_SQL[] =
+    "SELECT velmo.so_numero(cp.cnpj_intermediador) AS cnpj_intermediador, cp.identificacao_perfil "
+    "FROM velmo_nfe.nota_fiscal n LEFT JOIN velmo_mat.nota_saida s ON s.id_nota_fiscal = n.id_nota_fiscal "
+    "LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = s.sequencial_pedido "
+    "JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = COALESCE(s.sequencial_categoria_pedido, p.sequencial_categoria_pedido) "
+    "WHERE n.id_nota_fiscal = :id_nota ORDER BY s.sequencial_nota_saida LIMIT 1";
 
-// The intermediary of the sale.
-inline constexpr char Q_Intermediador_SQL[] =
-    "SELECT n.cnpj_intermediador AS CNPJ_YB02, n.id_cadastro_intermediador AS idCadIntTran_YB03, n.id_nota_fiscal AS id_nota "
-    "FROM velmo_nfe.nota_fiscal n WHERE n.id_nota_fiscal = :id_nota AND n.indicador_intermediador = 1 "
-    "AND NULLIF(n.cnpj_intermediador, '') IS NOT NULL";
+// The date from which technical note 2020.006 (version 1.00) is in force for the company, model
+// and environment, and whether the database's clock is before it (no date: never in force).
+inline constexpr char VigenciaPagamento_SQL[] =
+    "SELECT d.data AS data_vigencia, CASE WHEN d.data IS NULL OR velmo.sysdate() < d.data THEN 1 ELSE 0 END AS antes, "
+    "CASE WHEN d.data > TIMESTAMP '2021-01-01 00:00:00' THEN 1 ELSE 0 END AS depois_2021 "
+    "FROM (SELECT (SELECT v.data_vigencia FROM velmo_pdv.vigencia_nota_tecnica v "
+    "              WHERE v.nota_tecnica = '2020.006' AND v.versao = '1.00' AND v.modelo = COALESCE(CAST(:MODELO_DOC AS varchar), '55') "
+    "                AND v.ambiente = CAST(:AMBIENTE AS varchar) AND v.codigo_empresa IN (0, CAST(:EMPRESA AS numeric)) "
+    "              ORDER BY v.codigo_empresa DESC LIMIT 1) AS data) d";
+
+// The card payment of a note whose order is collected by a card kind ("CT"): the acquirer of the
+// kind and the order's latest card transaction. The brands compare exactly; the acquirer's and
+// the receiver's CNPJ follow technical note 2023.004 (the payer's CNPJ only with its state: the
+// layout has them as a pair).
+inline constexpr char Q_TagsNFePagamentoCartao_SQL[] = R"SQL(
+WITH k AS (
+  SELECT CAST(:ENVIOU_B25C AS varchar) AS enviou, CAST(:CNPJ_INTERMED AS varchar) AS intermed, CAST(:EMPRESA AS numeric) AS empresa,
+         COALESCE(NULLIF(CAST(:MODELO_DOC AS varchar), ''), '55') AS modelo, CAST(:AMBIENTE AS varchar) AS amb
+), d AS (
+  SELECT n.id_nota_fiscal, n.tipo_documento, COALESCE(NULLIF(trim(n.forma_pgto_sefaz), ''), '03') AS tpag, n.desc_meio_pagamento_sefaz,
+         v.valor_nota, velmo.so_numero(cc.cnpj) AS cnpj_cred, upper(t.bandeira) AS bandeira, t.codigo_autorizacao,
+         velmo.so_numero(e.cgc) AS cnpj_empresa, COALESCE(e.tipo_pessoa, 'J') AS tipo_pessoa,
+         (SELECT c.codigo_pais_empresa FROM velmo.config_velmo c LIMIT 1) AS pais,
+         velmo_pdv.datavigencianotatecnica('2020.006', '1.10', k.empresa, k.modelo, k.amb) = 1 AS nt_intermediador,
+         velmo_pdv.datavigencianotatecnica('2020.006', '1.20', k.empresa, k.modelo, k.amb) = 1 AS nt_descricao,
+         velmo_pdv.datavigencianotatecnica('2023.004', '1.11', k.empresa, k.modelo, k.amb) = 1 AS nt_pagador,
+         (SELECT NULLIF(en.uf, '') FROM velmo_ven.entidade en
+           WHERE velmo.so_numero(en.cpf_cnpj) = velmo.so_numero(cc.cnpj) AND NULLIF(en.uf, '') IS NOT NULL ORDER BY en.id_entidade LIMIT 1) AS uf_cred,
+         k.enviou, k.intermed
+    FROM velmo_nfe.nota_fiscal n CROSS JOIN k
+    JOIN velmo_nfe.vw_tags_nfe v ON v.id_nota_fiscal = n.id_nota_fiscal
+    JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+    JOIN velmo_ven.pedido p ON p.sequencial_pedido = v.sequencial_pedido
+    JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca AND ec.tipo = 'CT'
+    LEFT JOIN velmo_fin.credenciadora_cartao cc ON cc.id_credenciadora_cartao = ec.tipo_integracao_api
+    LEFT JOIN LATERAL (SELECT h.bandeira, h.codigo_autorizacao FROM velmo_ven.historico_transacao_cartao h
+                        WHERE h.sequencial_pedido = p.sequencial_pedido
+                        ORDER BY h.data DESC, h.id_historico_transacao_cartao DESC LIMIT 1) t ON true
+   WHERE n.id_nota_fiscal = :id_nota_fiscal
+)
+SELECT tpag AS TPAG_YA02,
+       CASE WHEN nt_descricao AND tpag = '99' THEN desc_meio_pagamento_sefaz END AS xPag_YA02a,
+       to_char(COALESCE(valor_nota, 0), 'FM999999999999990.00') AS VPAG_YA03,
+       CASE WHEN tipo_documento = 0 THEN NULL ELSE '1' END AS TPINTEGRA_YA04A,
+       CASE WHEN NOT nt_intermediador THEN NULLIF(cnpj_cred, '')
+            WHEN tipo_documento = 1 THEN CASE WHEN enviou = '1' THEN NULLIF(intermed, '') ELSE NULLIF(cnpj_cred, '') END END AS CNPJ_YA05,
+       CASE bandeira WHEN 'VISA' THEN '01' WHEN 'MASTERCARD' THEN '02' WHEN 'AMEREICAN EXPRESS' THEN '03' WHEN 'AMERICAN EXPRESS' THEN '03'
+                     WHEN 'SOROCRED' THEN '04' WHEN 'DINERS CLUB' THEN '05' WHEN 'ELO' THEN '06' WHEN 'HIPERCARD' THEN '07'
+                     WHEN 'AURA' THEN '08' WHEN 'CABAL' THEN '09' WHEN 'ALELO' THEN '10' WHEN 'BANES CARD' THEN '11'
+                     WHEN 'CALCARD' THEN '12' WHEN 'CREDZ' THEN '13' WHEN 'DISCOVER' THEN '14' WHEN 'GOODCARD' THEN '15'
+                     WHEN 'GREENCARD' THEN '16' WHEN 'HIPER' THEN '17' WHEN 'JCB' THEN '18' WHEN 'MAIS' THEN '19'
+                     WHEN 'MAXVAN' THEN '20' WHEN 'POLICARD' THEN '21' WHEN 'REDECOMPRAS' THEN '22' WHEN 'SODEXO' THEN '23'
+                     WHEN 'VALECARD' THEN '24' WHEN 'VEROCHEQUE' THEN '25' WHEN 'VR' THEN '26' WHEN 'TICKET' THEN '27'
+                     ELSE '99' END AS TBAND_YA06,
+       NULLIF(codigo_autorizacao, '') AS CAUT_YA07,
+       '0.00' AS VTROCO_YA09,
+       CASE WHEN nt_pagador AND length(cnpj_cred) > 11 AND uf_cred IS NOT NULL THEN lpad(cnpj_cred, 14, '0') END AS CNPJPag_YA03b,
+       CASE WHEN nt_pagador AND length(cnpj_cred) > 11 THEN uf_cred END AS UFPag_YA03c,
+       CASE WHEN nt_pagador THEN CASE WHEN pais = 5860 THEN cnpj_empresa WHEN tipo_pessoa = 'F' THEN NULL ELSE lpad(cnpj_empresa, 14, '0') END END
+         AS CNPJReceb_YA07a,
+       id_nota_fiscal AS chave
+  FROM d
+)SQL";
+
+// The payment of a note not paid by card (layouts other than 3.x): the form of the tax
+// authority's table, else by the kind of the order's collection.
+inline constexpr char Q_ParteNFe_SQL[] = R"SQL(
+WITH k AS (
+  SELECT CAST(:ENVIOU_B25C AS varchar) AS enviou, CAST(:CNPJ_INTERMED AS varchar) AS intermed, CAST(:EMPRESA AS numeric) AS empresa,
+         COALESCE(NULLIF(CAST(:MODELO_DOC AS varchar), ''), '55') AS modelo, CAST(:AMBIENTE AS varchar) AS amb
+), d AS (
+  SELECT n.id_nota_fiscal, n.tipo_documento, n.finalidade_emissao, NULLIF(trim(n.forma_pgto_sefaz), '') AS forma, n.desc_meio_pagamento_sefaz,
+         v.valor_nota,
+         CASE WHEN COALESCE(n.finalidade_emissao, 1) = 1 THEN
+                CASE WHEN n.tipo_documento = 0 THEN COALESCE(NULLIF(trim(n.forma_pgto_sefaz), ''), '99')
+                     ELSE COALESCE(NULLIF(trim(n.forma_pgto_sefaz), ''),
+                                   CASE ec.tipo WHEN 'AV' THEN '01' WHEN 'CH' THEN '02' WHEN 'CA' THEN '05' WHEN 'CO' THEN '15'
+                                                WHEN NULL THEN '99' ELSE '99' END) END
+              ELSE COALESCE(NULLIF(trim(n.forma_pgto_sefaz), ''), '90') END AS tpag,
+         velmo_pdv.datavigencianotatecnica('2020.006', '1.10', k.empresa, k.modelo, k.amb) = 1 AS nt_intermediador,
+         velmo_pdv.datavigencianotatecnica('2020.006', '1.20', k.empresa, k.modelo, k.amb) = 1 AS nt_descricao,
+         velmo_pdv.datavigencianotatecnica('2023.004', '1.11', k.empresa, k.modelo, k.amb) = 1 AS nt_pagador,
+         ag.cnpj_agencia, ag.uf_agencia, k.enviou, k.intermed
+    FROM velmo_nfe.nota_fiscal n CROSS JOIN k
+    JOIN velmo_nfe.vw_tags_nfe v ON v.id_nota_fiscal = n.id_nota_fiscal
+    LEFT JOIN velmo_ven.parametros pv ON pv.codigo_empresa = n.codigo_empresa
+    LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = v.sequencial_pedido
+    LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca
+    LEFT JOIN LATERAL (SELECT velmo.so_numero(a.cnpj) AS cnpj_agencia, NULLIF(a.uf, '') AS uf_agencia
+                         FROM velmo_mat.nota_saida s JOIN velmo_fin.titulo_receber t ON t.sequencial_nota_saida = s.sequencial_nota_saida
+                         JOIN velmo_fin.conta_corrente c ON c.sequencial_conta_corrente = t.sequencial_conta_corrente
+                         JOIN velmo_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
+                        WHERE s.id_nota_fiscal = n.id_nota_fiscal ORDER BY t.sequencial_titulo_receber LIMIT 1) ag ON true
+   WHERE n.id_nota_fiscal = :id_nota_fiscal AND left(COALESCE(NULLIF(pv.versao_xml_nfe, ''), '4.00'), 1) <> '3'
+)
+SELECT tpag AS TPAG_YA02,
+       CASE WHEN nt_descricao THEN desc_meio_pagamento_sefaz END AS XPAG_YA02A,
+       CASE WHEN tpag = '90' OR COALESCE(finalidade_emissao, 1) <> 1 THEN '0.00' ELSE to_char(COALESCE(valor_nota, 0), 'FM999999999999990.00') END AS VPAG_YA03,
+       CASE WHEN tipo_documento = 0 THEN NULL WHEN forma IN ('03', '04') OR enviou = '1' THEN '1' END AS TPINTEGRA_YA04a,
+       CASE WHEN nt_intermediador AND tipo_documento = 1 AND enviou = '1' THEN NULLIF(intermed, '') END AS CNPJ_YA05,
+       CASE WHEN nt_pagador AND tpag = '15' AND length(cnpj_agencia) > 11 AND uf_agencia IS NOT NULL THEN lpad(cnpj_agencia, 14, '0') END AS CNPJPag_YA03b,
+       CASE WHEN nt_pagador AND tpag = '15' AND length(cnpj_agencia) > 11 THEN uf_agencia END AS UFPag_YA03c,
+       CAST(NULL AS varchar) AS CNPJReceb_YA07a,
+       id_nota_fiscal AS ID_NOTA_FISCAL
+  FROM d
+)SQL";
+
+// The intermediary part: its row when the indicator was sent and the category names one (a part
+// without the CNPJ is no group of the layout).
+inline constexpr char Q_Parte_YB_NFe_SQL[] =
+    "SELECT CAST(:CNPJ_INTERMED AS varchar) AS CNPJ_YB02, NULLIF(CAST(:ID_PERFIL AS varchar), '') AS idCadIntTran_YB03, 'FIXO' AS chave "
+    "WHERE CAST(:ENVIOU_B25C AS varchar) = '1' AND NULLIF(CAST(:CNPJ_INTERMED AS varchar), '') IS NOT NULL";
 
 // The referenced documents; each dataset but the coupon-printer one leaves out the keys already
 // referenced (selection key 33).
@@ -465,8 +573,6 @@ inline constexpr char CategoriaNotaEntrada_SQL[] =
     "FROM velmo_nfe.vw_tags_nfe v JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = v.id_categoria_nota_entrada "
     "WHERE v.id_nota_fiscal = :id_nota";
 
-// The series an issuer of the type may use: 890 to 899 only for individuals.
-inline constexpr char SerieNota_SQL[] = "SELECT serie FROM velmo_nfe.vw_tags_nfe WHERE id_nota_fiscal = :id_nota";
 
 // The e-mail addresses of type 'FA' of the recipient and of the carrier's entity.
 inline constexpr char EmailsNota_SQL[] =

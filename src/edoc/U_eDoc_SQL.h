@@ -40,11 +40,18 @@ inline constexpr char Q_ItemNota_SQL[] =
     "ON n.sequencial_nota_saida = i.sequencial_nota_saida WHERE n.id_nota_fiscal = :id_nota_fiscal "
     "ORDER BY i.id_item_saida_produto";
 
-// The document-server panel's selection with the issuing company's city and name.
+// The document-server panel's selection with the issuing company's city and name, and the
+// working columns of the cancellation dialog.
 inline constexpr char Q_NFeSelecionada_Servidor_SQL[] =
-    "SELECT nf.*, e.razao_social AS nome_empresa, ci.descricao || ' - ' || ci.uf AS cidade "
+    "SELECT nf.*, e.razao_social AS nome_empresa, ci.descricao || ' - ' || ci.uf AS cidade, "
+    "ns.sequencial_pedido, "
+    "(SELECT count(DISTINCT ip.sequencial_pedido) FROM velmo_ven.item_pedido ip "
+    "  WHERE ip.sequencial_pedido = ns.sequencial_pedido AND ip.modo_embarque = 'L') AS qtd_itens_leitor, "
+    "CAST(NULL AS numeric) AS id_recepcao_produto, CAST(NULL AS numeric) AS sequencial_pedido_destino, "
+    "CAST(0 AS numeric) AS finalizada_tranferencia_pedido, CAST(0 AS numeric) AS botao_tranferencia_pedido "
     "FROM velmo_nfe.nota_fiscal nf JOIN velmo_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa "
     "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = e.codigo_cidade "
+    "LEFT JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
     "WHERE nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "
     "ORDER BY nf.numero_documento";
 

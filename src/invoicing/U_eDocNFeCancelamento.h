@@ -1,24 +1,16 @@
 #pragma once
-// The confirmation of an NF-e cancellation on the in-process e-document panel: the
-// justification and, for notes of billed loads shipped by label reader, the reason with the
-// closed physical reception ("Desistência da Venda") or the destination order the note's boxes
-// move to first ("Novo Faturamento"). It cancels nothing itself: OK hands the data to the panel
-// through pProcedure (vCancelar True), and the destruction hands it again (vCancelar False).
-// Leaving without OK moves the boxes back; a refused move back keeps the dialog open.
-#include <QRadioButton>
-
+// The confirmation of an NF-e cancellation on the in-process e-document panel: the dialog both
+// panels share (edoc::TCancelamentoNota), under this panel's names. OK hands the data to the
+// panel through pProcedure (vCancelar True), and the destruction hands it again (vCancelar
+// False); the reprint choice is offered when an outgoing note is among the notes.
 #include <functional>
 
 #include "edoc/IDadosCancelamento.h"
-#include "frame/C_Single_Form.h"
-#include "platform/db/DataSet.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/DataControls.h"
-#include "platform/ui/Grid.h"
+#include "edoc/U_eDocCancelamento.h"
 
 namespace invoicing {
 
-class TF_eDocNFeCancelamento : public velmo::TF_Single_Form5, public edoc::IDadosCancelamento {
+class TF_eDocNFeCancelamento : public edoc::TCancelamentoNota, public edoc::IDadosCancelamento {
     Q_OBJECT
 public:
     // The panel's selected notes (working columns edited in memory only), its sales-parameter row,
@@ -27,52 +19,34 @@ public:
                            bool pTabRomaneioVisible, std::function<void(QObject*)> pProcedure);
 
     platform::ui::SpeedButton* B_OK;
-    platform::ui::Memo* MemoJustificativaCancelamento;
-    platform::ui::Panel *pnlMotivo, *pnlRecepcaoFisica, *pnlPedidoDestino, *pnlDocumentosLeitor, *pnlRealizaTransferencia;
-    QRadioButton *rdbDesistenciaVenda, *rdbNovoFaturamento;
-    platform::ui::Edit *edtRecepcaoFisica, *edtPedidoDestino;
-    platform::ui::SpeedButton *btnRecepcaoFisica, *btnPedidoDestino, *btnTranferenciaExpedicao;
-    platform::ui::GroupBox* grbDocumentosLeitor;
-    platform::ui::DataSource* DS_NFeSelecionada;
-    platform::ui::Grid* grdDocumentos;
-    platform::ui::CheckBox* ckbRealizaTransferencia;
+    // This panel's names of the shared dialog's controls.
+    platform::ui::Panel*& pnlMotivo = pnlMotivoCancelamento;
+    platform::ui::Panel*& pnlDocumentosLeitor = pnlDocumentosItensLeitor;
+    platform::ui::Panel*& pnlRealizaTransferencia = pnlRealizouTransferencia;
+    platform::ui::SpeedButton*& btnRecepcaoFisica = spBtnPesquisaRecepFisica;
+    platform::ui::SpeedButton*& btnPedidoDestino = spBtnPesquisaPedidoDestino;
+    platform::ui::GroupBox*& grbDocumentosLeitor = grpBoxVariasNotasSelecionadas;
+    platform::ui::DataSource*& DS_NFeSelecionada = dtsDocumentosComLeitor;
+    platform::ui::Grid*& grdDocumentos = cxGrid2Level1NotasFat;
     // The reprint choice, offered when an outgoing note is among the notes.
     platform::ui::CheckBox* ckbReimprime;
 
-    int imprime = 0;
     int vReimprime = 0;
-    QString vMotivoCancelamento;
-    int vRecepcaoFisica = 0;
-    int vPedidoDestino = 0;
     bool vCancelar = false;
 
     void informacoesCancelamento(QObject*) {}
     // 1: an outgoing note is among the notes, and the reprint choice is offered.
     void validaReimpressao(int notaSaida) override;
-    void validaJustificativa(const QString& justificativa);
-    void ValidarRecepcaoFisica();
-    bool ValidaPedido(double vOrigem, double vDestino, double vOldDestino);
-    void ValidaPedidoDestino();
-
-    void FormShow(QObject* sender) override;
     void FormDestroy(QObject* sender) override;
-    void B_OKClick(QObject* sender);
-    void rdbDesistenciaVendaClick(QObject* sender);
-    void rdbNovoFaturamentoClick(QObject* sender);
-    void edtRecepcaoFisicaExit(QObject* sender);
-    void edtPedidoDestinoExit(QObject* sender);
-    void btnRecepcaoFisicaClick(QObject* sender);
-    void btnPedidoDestinoClick(QObject* sender);
-    void btnTranferenciaExpedicaoClick(QObject* sender);
-    // The grid's buttons on the current note and Enter in its editor.
-    void grdRecepcaoFisicaButtonClick();
-    void grdPedidoDestinoButtonClick();
-    void grdTransferenciaButtonClick();
-    void grdDocumentosEnter();
-    // A data change of the grid while "Desistência da Venda" is selected.
-    void grdDocumentosChange();
+    void B_OKClick(QObject*) { confirma(); }
+    void btnRecepcaoFisicaClick(QObject* s) { spBtnPesquisaRecepFisicaClick(s); }
+    void btnPedidoDestinoClick(QObject* s) { spBtnPesquisaPedidoDestinoClick(s); }
+    void grdRecepcaoFisicaButtonClick() { cxGrid2Level1NotasFatRecepcaoFisicaPropertiesButtonClick(); }
+    void grdPedidoDestinoButtonClick() { cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(); }
+    void grdTransferenciaButtonClick() { cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(); }
+    void grdDocumentosEnter() { cxGrid2Level1NotasFatEditKeyDown(); }
+    void grdDocumentosChange() { dtsDocumentosComLeitorDataChange(); }
 
-    bool Confirmado() const { return vConfirma; }
     bool VariosDocumentosComLeitor() const { return vVariosDocumentosComLeitor; }
 
     // --- edoc::IDadosCancelamento
@@ -85,47 +59,22 @@ public:
     bool variosDocumentosComLeitor() const override { return vVariosDocumentosComLeitor; }
     void limpaJustificativa() override { MemoJustificativaCancelamento->clear(); }
 
-private:
-    void VerificaItensLeitor();
-    void PreparaDocumentosComLeitor();
-    void CarregaParametrosCancelamento();
-    void AjustaTelaMotivo();
-    void AjustaTransferenciaExpedicao();
-    void ColetaInformacoesCancelamento();
-    bool VerificaTransferenciaConcluida();
-    bool DesfazTransferenciasExpedicao();
-    bool DesfazTransferenciaPedido(double origem, double destino);
-    bool transfere(double origem, double destino);
-    bool notasAbertas() const;
-    bool umaNota() const { return vQtdNfeSelecComLeitor == 1; }
-    bool variasNotas() const { return vQtdNfeSelecComLeitor > 1; }
-    void pesquisaGrade(const char* sql, const char* campo, bool daNota);
-    void filtraNotas(bool on);
-    QVariant campo(const char* nome) const;
-    void grava(const char* nome, const QVariant& valor);
+protected:
+    bool abaRomaneioVisivel() const override { return vTabRomaneioVisible; }
+    void entregaDados(bool confirmado) override;
+    bool transfere(double origem, double destino) override;
+    bool desfazTransferencia(double origem, double destino) override;
+    void antesDeEntregar() override;
 
-    platform::db::DataSet* vQ_NFeSelecionada;
-    platform::db::DataSet* vQ_ParametrosVendas;
+private:
     bool vTabRomaneioVisible;
     std::function<void(QObject*)> pProcedure_;
-    bool vNotaFaturamento = false;
-    bool vExistePedidoItensLeitor = false;
-    int vQtdNfeSelecComLeitor = 0;
-    bool vExigeRecepcaoFisicaDesistencia = false;
-    bool vRecepcaoAutomatica = false;
-    bool vVariosDocumentosComLeitor = false;
-    double oldPedido = 0, newPedido = 0;
-    bool vConfirma = false;
-    // The destination the row held before the editor's change (Enter in the grid).
-    QVariant destinoAnteriorGrade_;
-    bool edicaoPendente_ = false;
-    // The panel's own handler of its selection's posts, chained while the dialog lives.
-    platform::db::DataSet::Event afterPostPainel_;
 };
 
 extern platform::ui::GlobalForm<TF_eDocNFeCancelamento> F_eDocNFeCancelamento;
 
-// Hands the in-process panel the maker of this dialog; called at the library's start-up.
+// Hands both panels this dialog's maker and the box-transfer screen; called at the library's
+// start-up.
 void RegistraCancelamentoEDoc();
 
 }  // namespace invoicing

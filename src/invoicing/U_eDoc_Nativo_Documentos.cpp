@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -441,6 +442,10 @@ void RegistraDocumentosNativo() {
     Ganchos().Certificados = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).BtnCertificadosClick(); };
     GanchosEnvio().ValePallet = [](TF_eDoc_Nativo& p, Query& selecao) {
         if (selecao.Active() && !selecao.IsEmpty()) DocumentosEDoc(p).valePallet(inteiroDoc(selecao, "ID_NOTA_FISCAL"));
+    };
+    // The document-server panel's send previews the same voucher.
+    GanchosServidor().ValePallet = [](TF_eDoc&, long long idNotaFiscal) {
+        previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}}, &CriaRelatorioValePallet);
     };
 }
 

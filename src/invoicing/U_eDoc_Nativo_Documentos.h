@@ -69,8 +69,8 @@ std::unique_ptr<platform::print::Relatorio> CriaRelatorioVoucher(platform::db::Q
 std::unique_ptr<platform::print::Relatorio> CriaRelatorioCanhotos(platform::db::Query& notas);
 std::unique_ptr<platform::print::Relatorio> CriaRelatorioValePallet(platform::db::Query& vias);
 
-// Fills the panel's documents and certificates hooks and the pallet voucher after a send;
-// called at the library's start-up.
+// Fills the panel's documents and certificates hooks and the pallet voucher after a send (of
+// both panels); called at the library's start-up.
 void RegistraDocumentosNativo();
 
 }  // namespace edoc

@@ -18,6 +18,7 @@
 #include "billing/U_Gera_Nota_Saida.h"
 #include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
+#include "edoc/U_eDocServidor_Cancelamento.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -114,6 +115,7 @@ static void registraTelas() {
     integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
+    edoc::RegistraCancelamentoServidor();
     integrations::RegistraIntegracaoMonitoramentoPainel();
     edoc::RegistraImpressaoNativo();
     edoc::RegistraExportacaoNativo();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
@@ -19,8 +20,15 @@
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/U_eDoc_Nativo_TX2.h"
+#include "fixtures/CaTeste.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "fixtures/Gabarito.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_eDoc_Nativo_Documentos.h"
+#include "platform/fiscal/spdNFe.h"
+#include "platform/print/Report.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -49,12 +57,41 @@ QStringList linhasMemo(TF_eDoc& p) {
     return out;
 }
 
+// The batch text of a POST's "arquivo" field.
+QString loteDoPedido(const FakeServidorEdoc::Pedido& p) {
+    QByteArray campo = QByteArray::fromStdString(p.corpo.substr(p.corpo.rfind("arquivo=", 0) == 0 ? 8 : 0));
+    return QUrl::fromPercentEncoding(campo.replace('+', ' '));
+}
+
+// The server's "nfe/envia": each note of the batch converted into the published XML and checked
+// against the NF-e schema; a note refused answers the server's error line naming the error.
+FakeServidorEdoc::Resposta recebeLote(const FakeServidorEdoc::Pedido& pedido) {
+    QStringList notas, atual;
+    for (const QString& l : loteDoPedido(pedido).split(QStringLiteral("\r\n"))) {
+        if (l == QLatin1String("INCLUIR")) atual.clear();
+        if (l.startsWith(QLatin1String("NumLote=")) || l == QLatin1String("Formato=tx2") || l == QLatin1String("ignorarmodo=true")) continue;
+        atual << l;
+        if (l == QLatin1String("SALVAR")) notas << atual.join(QStringLiteral("\r\n"));
+    }
+    if (notas.isEmpty()) return {200, "EXCEPTION|EspdManNFeException|Lote sem notas"};
+    platform::fiscal::TspdNFe kit;
+    const auto& c = fakes::certificadoEmpresaTeste();
+    kit.CaminhoCertificado = QString::fromStdString(c.pkcs12);
+    kit.SetSenhaCertificado(QString::fromStdString(c.senha));
+    for (const QString& n : notas) {
+        const QString xml = kit.ConverterLoteParaXml(n, platform::fiscal::lkTXTDataSet, QStringLiteral("pl_009o"), false);
+        if (xml.startsWith(QLatin1String("EXCEPTION|"))) return {200, "EXCEPTION|EspdManNFeException|" + xml.section(u'|', 2).toStdString()};
+    }
+    return {200, "OK|Lote recebido"};
+}
+
 }  // namespace
 
 class EnvioServidorNFe : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
+        edoc::RegistraDocumentosNativo();  // the pallet voucher after a send, as the start-up fills it
         QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/envio_notas.sql"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
@@ -64,9 +101,9 @@ protected:
         servidor->caminho("POST", "/VoruzizEROVad/nfe/descarta", [](const FakeServidorEdoc::Pedido&) {
             return FakeServidorEdoc::Resposta{200, "OK|Nota descartada"};
         });
-        servidor->caminho("POST", "/VoruzizEROVad/nfe/envia", [](const FakeServidorEdoc::Pedido&) {
-            return FakeServidorEdoc::Resposta{200, "OK|Lote recebido"};
-        });
+        ASSERT_TRUE(dados_.isValid());
+        qputenv("XDG_DATA_HOME", dados_.path().toUtf8());
+        servidor->caminho("POST", "/VoruzizEROVad/nfe/envia", &recebeLote);
         db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
         antesErro = Application::Instance().OnException;
         Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
@@ -107,6 +144,7 @@ protected:
         return out;
     }
 
+    QTemporaryDir dados_;
     std::unique_ptr<FakeServidorEdoc> servidor;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     QStringList erros;
@@ -214,6 +252,17 @@ TEST_F(EnvioServidorNFe, RefusalsMarkNothingAndPostNothing) {
     EXPECT_EQ(situacao(984003), QStringLiteral("D"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
+
+    // The server in contingency and no motive chosen.
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
+    e.modoAtual = "EPEC";
+    servidor->defineEstadoNFe(e);
+    p.retornarModoAtual();
+    ASSERT_EQ(p.retornarFormaEmissao().codigo, 4);
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), int(mrOk));
+    p.enviarNFeFacade(seleciona(p, tres));
+    for (long long id : tres) EXPECT_EQ(situacao(id), QStringLiteral("D")) << id;
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
 }
 
 TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
@@ -337,4 +386,168 @@ TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
     p.atualizarNumeracaoNota(selecao);
     EXPECT_EQ(selecao.FieldByName("NUMERO_DOCUMENTO").AsString(), QStringLiteral("1984001"));
     EXPECT_EQ(selecao.FieldByName("SERIE").AsString(), QStringLiteral("2"));
+// One note with every group kind sent alone: the batch is its golden text in the batch's frame,
+// the same text the in-process panel writes for it, the server takes it as a valid NF-e, and the
+// pallet voucher of its order shows after the send.
+TEST_F(EnvioServidorNFe, TheBatchOfANoteWithEveryGroupIsItsGoldenTextInTheFrame) {
+    const std::string k2 = chave(984002).toStdString(), k3 = chave(984003).toStdString();
+    adminSql(
+        "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, unidade_medida, "
+        "codigo_classificacao_fiscal, codigo_anp, descricao_anp) VALUES (984002, 9842, 'DIESEL', 'OLEO DIESEL B S10', 'L', 984001, '820101034', "
+        "'OLEO DIESEL B S10'); "
+        "INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso, "
+        "valor_unitario, valor_total, tipo_unidade_medida, codigo_situacao_tributaria, codigo_natureza_operacao, modalidade_base_icms, "
+        "base_icms, aliquota_icms, valor_icms, situacao_pis, base_pis, percentual_pis, valor_pis, situacao_cofins, base_cofins, "
+        "percentual_cofins, valor_cofins) "
+        "SELECT g, 984001, CASE WHEN g = 9840012 THEN 984002 ELSE 984001 END, 5, 5.000, 20.00, 100.00, 'P', '040', 5101, 3, 0, 0, 0, "
+        "'07', 0, 0, 0, '07', 0, 0, 0 FROM generate_series(9840012, 9840013) g; "
+        "UPDATE velmo_ven.entidade SET cpf_cnpj = '123.456.789-09' WHERE id_entidade = 984001; "
+        "UPDATE velmo_ven.entidade SET cpf_cnpj = '55.666.777/0001-88' WHERE id_entidade = 984002; "
+        "INSERT INTO velmo_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal, id_entidade) VALUES (984001, 984002), (984001, 984001); "
+        "INSERT INTO velmo_nfe.exportacao_item_nota (id_exportacao_item_nota, id_nota_fiscal, id_item_nota, numero_drawback, "
+        "numero_registro_exportacao, chave_nfe_exportacao, quantidade_exportada) VALUES "
+        "(984001, 984001, 9840011, '20260000001', NULL, NULL, NULL), "
+        "(984002, 984001, 9840011, '20260000002', '261234567890', '" + k2 + "', 6), "
+        "(984003, 984001, 9840011, NULL, '261234567891', '" + k3 + "', 4); "
+        "INSERT INTO velmo_nfe.origem_combustivel_item (id_origem_combustivel_item, id_nota_fiscal, id_item_nota, indicador_importacao, "
+        "codigo_uf_origem, percentual_origem) VALUES (984001, 984001, 9840012, 0, 41, 100); "
+        "INSERT INTO velmo_fin.credenciadora_cartao (id_credenciadora_cartao, descricao, cnpj) VALUES (91, 'REDE TESTE', '01.425.787/0001-04'); "
+        "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api) VALUES (91, 'CARTAO', 'CT', 91); "
+        "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451, sequencial_categoria_pedido = NULL WHERE sequencial_nota_saida = 984001; "
+        "UPDATE velmo_ven.pedido SET id_especie_cobranca = 91 WHERE sequencial_pedido = 9451; "
+        "INSERT INTO velmo_ven.historico_transacao_cartao (sequencial_pedido, operacao, data, bandeira, codigo_autorizacao) "
+        "VALUES (9451, 'A', TIMESTAMP '2026-12-15 08:00:00', 'ELO', 'AUT984001'); "
+        "UPDATE velmo_nfe.nota_fiscal SET indicador_intermediador = 1 WHERE id_nota_fiscal = 984001; "
+        "UPDATE velmo_ven.categoria_pedido SET cnpj_intermediador = '11.222.333/0001-81', identificacao_perfil = 'loja-velmo' "
+        "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+        "INSERT INTO velmo_ven.controle_pallet (sequencial_pedido, quantidade_pallet) VALUES (9451, 7)");
+    auto& p = painel();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
+    QString vale;
+    script.ExpectModal("F_Preview", [&](Form& f) {
+        if (auto* r = static_cast<velmo::TF_Preview&>(f).ppViewer1->relatorio()) {
+            r->Gerar();
+            vale = r->objectName() + u'\n' + r->TextosDaPagina(0).join(u'\n');
+        }
+        f.Close();
+    });
+    p.enviarNFeFacade(seleciona(p, {984001}));
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(vale.startsWith(QStringLiteral("ValePallet\n"))) << vale.toStdString();
+    EXPECT_TRUE(vale.contains(QStringLiteral("ACOUGUE DO ENVIO LTDA"))) << vale.toStdString();
+
+    const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
+    ASSERT_EQ(envios.size(), 1u) << linhasMemo(p).join(u'|').toStdString();
+    QStringList lote = loteDoPedido(envios[0]).split(QStringLiteral("\r\n"));
+    ASSERT_TRUE(lote.value(0).startsWith(QStringLiteral("NumLote=")));
+    lote[0] = QStringLiteral("NumLote=N");
+    gabarito::Confere(QStringLiteral("edoc/servidor_lote_todos_os_grupos.tx2"), (lote.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    for (const char* l : {"TBAND_YA06=06", "INCLUIRPARTE=AUTXML", "INCLUIRPARTE=detExport", "INCLUIRPARTE=ExportInd", "INCLUIRPARTE=LA18",
+                          "INCLUIRPARTE=YB", "NDRAW_I51=20260000002"})
+        EXPECT_TRUE(lote.contains(QString::fromLatin1(l))) << l;
+    // Taken by the server: no error line, the note waits in processing for the resolve.
+    EXPECT_TRUE(linhasMemo(p).filter(QStringLiteral("EXCEPTION")).isEmpty()) << linhasMemo(p).join(u'|').toStdString();
+    EXPECT_EQ(situacao(984001), QStringLiteral("P"));
+
+    edoc::TNFe nativo;
+    nativo.id_nota = 984001;
+    edoc::TX2NFe(p.lblAmbiente->Caption()).gerarTX2NFe(nativo);
+    EXPECT_EQ(lote.mid(2), nativo.NFe);
+}
+
+// What stops the assembly: the error in red, every note back in typing, nothing posted; a note the
+// server's schema refuses was posted: its notes wait in processing.
+TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServerRefusesAnInvalidNote) {
+    auto& p = painel();
+    const QString ambiente = p.lblAmbiente->Caption().trimmed();
+    const struct {
+        const char* caso;
+        const char* sql;
+        QString linha;  // in the memo
+        bool postado;
+        bool aborta = false;  // the stop is silent past its red line
+    } casos[] = {
+        {"a natural-person issuer with series 1",
+         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3",
+         QStringLiteral("Atenção! Série 1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"),
+         false},
+        {"payment form 17 before technical note 2020.006",
+         "UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2099-01-01 00:00:00' "
+         "WHERE nota_tecnica = '2020.006' AND versao = '1.00'; "
+         "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 984002",
+         QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia 01/01/2099 00:00:00 "
+                        "para o ambiente de ") + ambiente + u'.',
+         false, true},
+        {"an NCM the schema refuses", "UPDATE velmo_fis.classificacao_fiscal SET codigo_ncm = '0201' WHERE codigo_classificacao_fiscal = 984001",
+         QString(), true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(c.sql);
+        servidor->limpa();
+        bool abortou = false;
+        try {
+            p.enviarNFeFacade(seleciona(p, {984001, 984002, 984003}));
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, c.aborta);
+        const QStringList memo = linhasMemo(p);
+        const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
+        EXPECT_EQ(envios.size(), c.postado ? 1u : 0u) << memo.join(u'|').toStdString();
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
+        if (c.postado) {
+            EXPECT_FALSE(memo.filter(QStringLiteral("NCM")).isEmpty()) << memo.join(u'|').toStdString();
+            for (long long id : {984001, 984002, 984003}) EXPECT_EQ(situacao(id), QStringLiteral("P")) << id;
+        } else {
+            EXPECT_TRUE(memo.contains(c.linha)) << memo.join(u'|').toStdString();
+            for (long long id : {984001, 984002, 984003}) EXPECT_EQ(situacao(id), QStringLiteral("D")) << id;
+        }
+        adminSql("UPDATE velmo_fis.empresa SET tipo_pessoa = 'J' WHERE codigo_empresa = 3; "
+                  "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = NULL, situacao = 'D' WHERE id_nota_fiscal IN (984001, 984002, 984003); "
+                  "UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2021-01-04 00:00:00' "
+                  "WHERE nota_tecnica = '2020.006' AND versao = '1.00' AND ambiente = 'H'; "
+                  "UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2021-04-05 00:00:00' "
+                  "WHERE nota_tecnica = '2020.006' AND versao = '1.00' AND ambiente = 'P'; "
+                  "UPDATE velmo_fis.classificacao_fiscal SET codigo_ncm = '02013000' WHERE codigo_classificacao_fiscal = 984001");
+    }
+}
+
+// The text kept on the note is a copy: a note whose text cannot be stored is still sent.
+TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
+    adminSql("CREATE FUNCTION velmo_nfe.teste_recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$BEGIN RAISE EXCEPTION 'sem espaço para o texto'; END$$; "
+             "CREATE TRIGGER teste_recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON velmo_nfe.nota_fiscal "
+             "FOR EACH ROW EXECUTE FUNCTION velmo_nfe.teste_recusa_tx2()");
+    auto& p = painel();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
+    p.enviarNFeFacade(seleciona(p, {984001}));
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u) << linhasMemo(p).join(u'|').toStdString();
+    EXPECT_TRUE(linhasMemo(p).filter(QStringLiteral("sem espaço")).isEmpty()) << linhasMemo(p).join(u'|').toStdString();
+    EXPECT_EQ(situacao(984001), QStringLiteral("P"));
+    EXPECT_TRUE(valor("SELECT arquivo_tx2 FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").isNull());
+}
+
+// On the cattle order's tab the entry note goes before its return note: both ticked, nothing sent.
+TEST_F(EnvioServidorNFe, EntryAndReturnNotesOfAnOrderAreNotSentTogether) {
+    auto& p = painel();
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (9685, 9686)");
+    bool abortou = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetOrdemCompra);
+        script.Expect("MessageDlg", QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
+                      int(mrOk));
+        try {
+            t.enviarNFeFacade(seleciona(t, {9685, 9686}));
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        tela.Close();
+    });
+    p.gerenciarOrdemCompra(9681);
+    EXPECT_TRUE(abortou);
+    EXPECT_EQ(situacao(9685), QStringLiteral("D"));
+    EXPECT_EQ(situacao(9686), QStringLiteral("D"));
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
 }

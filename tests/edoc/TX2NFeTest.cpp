@@ -163,8 +163,19 @@ TEST_F(TX2NFeTest, RefusedNotesRaiseTheirMessageAndKeepNoText) {
          "UPDATE velmo_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = NULL WHERE id_categoria_nota_entrada = 982001; "
          "UPDATE velmo_nfe.nota_fiscal SET origem = 'FE' WHERE id_nota_fiscal = 982002",
          QString()},
-        {"a company may not use the individuals' series", kSaida, "UPDATE velmo_nfe.nota_fiscal SET serie = '920' WHERE id_nota_fiscal = 982001",
-         QStringLiteral("Atenção! A série 920 é reservada a emitentes pessoa física (920 a 969).")},
+        {"a natural-person issuer may not use series 1", kSaida, "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3",
+         QStringLiteral("Atenção! Série 1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969")},
+        {"nor series 970", kSaida,
+         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3; UPDATE velmo_nfe.nota_fiscal SET serie = '970' WHERE id_nota_fiscal = 982001",
+         QStringLiteral("Atenção! Série 970 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969")},
+        {"series 920 is a natural person's", kSaida,
+         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3; UPDATE velmo_nfe.nota_fiscal SET serie = '920' WHERE id_nota_fiscal = 982001",
+         QString()},
+        {"and series 969", kSaida,
+         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3; UPDATE velmo_nfe.nota_fiscal SET serie = '969' WHERE id_nota_fiscal = 982001",
+         QString()},
+        {"a company's note in series 920 is not refused", kSaida, "UPDATE velmo_nfe.nota_fiscal SET serie = '920' WHERE id_nota_fiscal = 982001",
+         QString()},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -392,4 +403,67 @@ TEST_F(TX2NFeTest, TheDemoNotesInTypingShowTheirGroups) {
     }
     // The coupon's key is referenced beside the authorised note's.
     EXPECT_EQ(gera(9451).NFe.filter(QStringLiteral("REFNFE_BA02=")).size(), 2);
+}
+
+// The payment parts: by card (brand table, acquirer, intermediary), by the kind of the order's
+// collection and the intermediary's part; the codes technical note 2020.006 brought are refused
+// before it is in force by the send (EnvioServidorNFeTest), which commits.
+TEST_F(TX2NFeTest, PaymentPartsFollowTheCardTheCollectionKindAndTheTechnicalNote) {
+    const std::string pedido = "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982001; ";
+    const std::string cartao = pedido +
+        "INSERT INTO velmo_fin.credenciadora_cartao (id_credenciadora_cartao, descricao, cnpj) VALUES (91, 'REDE TESTE', '01.425.787/0001-04'); "
+        "INSERT INTO velmo_ven.entidade (id_entidade, nome, cpf_cnpj, uf) VALUES (982091, 'REDE TESTE SA', '01.425.787/0001-04', 'SP'); "
+        "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api) VALUES (91, 'CARTAO', 'CT', 91); "
+        "UPDATE velmo_ven.pedido SET id_especie_cobranca = 91 WHERE sequencial_pedido = 9451; "
+        "INSERT INTO velmo_ven.historico_transacao_cartao (sequencial_pedido, operacao, data, bandeira, codigo_autorizacao) "
+        "VALUES (9451, 'A', TIMESTAMP '2026-12-14 08:00:00', 'VISA', 'VELHA'), (9451, 'A', TIMESTAMP '2026-12-15 08:00:00', '";
+    const std::string intermediador =
+        "UPDATE velmo_nfe.nota_fiscal SET indicador_intermediador = 1 WHERE id_nota_fiscal = 982001; "
+        "UPDATE velmo_ven.categoria_pedido SET cnpj_intermediador = '11.222.333/0001-81', identificacao_perfil = 'loja-velmo' "
+        "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+        "UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = NULL WHERE sequencial_nota_saida = 982001; ";
+    const std::string semVigencia = "UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2099-01-01 00:00:00' "
+                                    "WHERE nota_tecnica = '2020.006' AND versao = '1.00'; ";
+    const struct {
+        const char* caso;
+        std::string sql;
+        QStringList presentes;
+        QStringList ausentes;  // no line begins so
+    } casos[] = {
+        {"a card paid with ELO: the latest transaction, the acquirer and the receiver", cartao + "ELO', 'AUT123')",
+         {"INCLUIRPARTE=YA", "TPAG_YA02=03", "TPINTEGRA_YA04A=1", "CNPJ_YA05=01425787000104", "TBAND_YA06=06", "CAUT_YA07=AUT123",
+          "CNPJPAG_YA03B=01425787000104", "UFPAG_YA03C=SP", "CNPJRECEB_YA07A=45678912000155", "VTROCO_YA09=0.00"},
+         {"INCLUIRPARTE=YB", "INDPAG_YA01B"}},
+        {"a brand outside the table is 99", cartao + "AMEX', 'AUT124')", {"TBAND_YA06=99"}, {}},
+        {"the table's spelling of American Express is 03", cartao + "AMEREICAN EXPRESS', 'AUT125')", {"TBAND_YA06=03"}, {}},
+        {"and the brand's own spelling too", cartao + "american express', 'AUT126')", {"TBAND_YA06=03"}, {}},
+        {"a card sale through an intermediary names it in the card and in its own part", cartao + "ELO', 'AUT127'); " + intermediador,
+         {"INDINTERMED_B25C=1", "CNPJ_YA05=11222333000181", "INCLUIRPARTE=YB", "CNPJ_YB02=11222333000181", "IDCADINTTRAN_YB03=loja-velmo",
+          "SALVARPARTE=YB"},
+         {}},
+        {"an intermediary without card: the indicator integrates and the part follows", pedido + intermediador,
+         {"INDINTERMED_B25C=1", "TPINTEGRA_YA04A=1", "CNPJ_YA05=11222333000181", "INCLUIRPARTE=YB"}, {"TBAND_YA06"}},
+        {"the indicator the technical note does not take yet is dropped, and no part", pedido + intermediador + semVigencia, {"INCLUIRPARTE=YA"},
+         {"INDINTERMED_B25C", "INCLUIRPARTE=YB", "CNPJ_YA05"}},
+        {"a slip collection kind is 15", pedido +
+             "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (92, 'BOLETO', 'CO'); "
+             "UPDATE velmo_ven.pedido SET id_especie_cobranca = 92 WHERE sequencial_pedido = 9451",
+         {"TPAG_YA02=15", "VPAG_YA03=16125.00"}, {"TBAND_YA06"}},
+        {"the note's own form of the table wins", "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '05' WHERE id_nota_fiscal = 982001",
+         {"TPAG_YA02=05"}, {}},
+        {"payment form 17 once the technical note is in force", "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 982001",
+         {"TPAG_YA02=17"}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("SAVEPOINT caso");
+        executaSql(c.sql);
+        const TNFe n = gera(kSaida);
+        for (const QString& p : c.presentes) EXPECT_TRUE(n.NFe.contains(p)) << p.toStdString() << "\n" << texto(n).toStdString();
+        for (const QString& a : c.ausentes)
+            for (const QString& linha : n.NFe) EXPECT_FALSE(linha.startsWith(a)) << linha.toStdString();
+        const QString xml = converte(n);
+        EXPECT_FALSE(xml.startsWith(QLatin1String("EXCEPTION|"))) << xml.toStdString();
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
 }

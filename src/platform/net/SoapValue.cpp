@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/rtl/Errors.h"
@@ -69,33 +71,124 @@ QString XsDateTime::toString() const {
     return s;
 }
 
-Value::Value(Message m) : v_(std::make_unique<Message>(std::move(m))) {}
-Value::Value(Array a) : v_(std::make_unique<Array>(std::move(a))) {}
+namespace detail {
+
+namespace {
+
+// Blocks of one size, kept for the next answer when one is given back: reading answer after
+// answer then takes no fresh pages from the system for its messages.
+constexpr std::size_t kBlock = 256 * 1024;
+constexpr std::size_t kKeptBlocks = 32;
+
+struct KeptBlocks {
+    std::mutex lock;
+    std::vector<void*> blocks;
+    ~KeptBlocks() {
+        for (void* b : blocks) ::operator delete(b);
+    }
+};
+
+KeptBlocks& kept() {
+    static KeptBlocks k;
+    return k;
+}
+
+}  // namespace
+
+Arena::Arena() = default;
+
+Arena::~Arena() {
+    for (Block* b = blocks_; b;) {
+        Block* next = b->next;
+        bool guardado = false;
+        if (b->size == kBlock) {
+            KeptBlocks& k = kept();
+            const std::lock_guard<std::mutex> g(k.lock);
+            if (k.blocks.size() < kKeptBlocks) {
+                k.blocks.push_back(b);
+                guardado = true;
+            }
+        }
+        if (!guardado) ::operator delete(b);
+        b = next;
+    }
+}
+
+void* Arena::allocate(std::size_t bytes, std::size_t align) {
+    auto fits = [&]() -> void* {
+        if (!cur_) return nullptr;
+        const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(cur_) + align - 1) & ~(std::uintptr_t(align) - 1);
+        if (at + bytes > reinterpret_cast<std::uintptr_t>(end_)) return nullptr;
+        cur_ = reinterpret_cast<char*>(at + bytes);
+        return reinterpret_cast<void*>(at);
+    };
+    if (void* p = fits()) return p;
+    // A new block: one of the kept ones when there is one, or a block of its own for a room
+    // larger than a block.
+    constexpr std::size_t kHeader = (sizeof(Block) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    const std::size_t size = std::max(kBlock, bytes + align + kHeader);
+    void* room = nullptr;
+    if (size == kBlock) {
+        KeptBlocks& k = kept();
+        const std::lock_guard<std::mutex> g(k.lock);
+        if (!k.blocks.empty()) {
+            room = k.blocks.back();
+            k.blocks.pop_back();
+        }
+    }
+    auto* b = static_cast<Block*>(room ? room : ::operator new(size));
+    b->next = blocks_;
+    b->size = size;
+    blocks_ = b;
+    cur_ = reinterpret_cast<char*>(b) + kHeader;
+    end_ = reinterpret_cast<char*>(b) + size;
+    return fits();
+}
+
+bool Arena::owns(const void* p) const {
+    // Messages go mostly in the order they were made: the block of the last one found first.
+    auto in = [p](const Block* b) {
+        const char* begin = reinterpret_cast<const char*>(b);
+        return static_cast<const char*>(p) >= begin && static_cast<const char*>(p) < begin + b->size;
+    };
+    const Block* last = lastFound_.load(std::memory_order_relaxed);
+    if (last && in(last)) return true;
+    for (const Block* b = blocks_; b; b = b->next)
+        if (in(b)) {
+            lastFound_.store(b, std::memory_order_relaxed);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace detail
+
+Value::Value(Message m) : v_(std::move(m)) {}
+Value::Value(Array a) : v_(std::move(a)) {}
 Value::~Value() = default;
+Value::Value(const Value& o) = default;
+Value::Value(Value&& o) noexcept = default;
+Value& Value::operator=(const Value& o) = default;
+Value& Value::operator=(Value&& o) noexcept = default;
 
-Value::Value(const Value& o) { *this = o; }
-
-Value& Value::operator=(const Value& o) {
-    if (this == &o) return *this;
-    if (auto* m = std::get_if<std::unique_ptr<Message>>(&o.v_))
-        v_ = std::make_unique<Message>(**m);
-    else if (auto* a = std::get_if<std::unique_ptr<Array>>(&o.v_))
-        v_ = std::make_unique<Array>(**a);
-    else
-        std::visit(
-            [this](const auto& x) {
-                using T = std::decay_t<decltype(x)>;
-                if constexpr (!std::is_same_v<T, std::unique_ptr<Message>> && !std::is_same_v<T, std::unique_ptr<Array>>) v_ = x;
-            },
-            o.v_);
-    return *this;
+std::string_view Value::text() const {
+    if (auto* s = std::get_if<Text>(&v_)) return s->utf8;
+    if (auto* s = std::get_if<Shared>(&v_)) return std::string_view(s->data, size_t(s->size));
+    return {};
 }
 
 bool Value::operator==(const Value& o) const {
+    const bool texto = std::holds_alternative<Text>(v_) || std::holds_alternative<Shared>(v_);
+    const bool outroTexto = std::holds_alternative<Text>(o.v_) || std::holds_alternative<Shared>(o.v_);
+    if (texto || outroTexto) return texto == outroTexto && text() == o.text();
     if (v_.index() != o.v_.index()) return false;
-    if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m == *std::get<std::unique_ptr<Message>>(o.v_);
-    if (auto* a = std::get_if<std::unique_ptr<Array>>(&v_)) return **a == *std::get<std::unique_ptr<Array>>(o.v_);
-    return v_ == o.v_;
+    return std::visit(
+        [&o](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, Shared>) return false;  // compared above
+            else return x == std::get<T>(o.v_);
+        },
+        v_);
 }
 
 Value Value::fromUtf8(std::string_view utf8) {
@@ -105,12 +198,12 @@ Value Value::fromUtf8(std::string_view utf8) {
 }
 
 QString Value::toString() const {
-    if (auto* s = std::get_if<Text>(&v_)) return QString::fromUtf8(s->utf8.data(), qsizetype(s->utf8.size()));
-    return {};
+    const std::string_view t = text();
+    return t.empty() ? QString() : QString::fromUtf8(t.data(), qsizetype(t.size()));
 }
 QByteArray Value::toUtf8() const {
-    if (auto* s = std::get_if<Text>(&v_)) return QByteArray(s->utf8.data(), qsizetype(s->utf8.size()));
-    return {};
+    const std::string_view t = text();
+    return t.empty() ? QByteArray() : QByteArray(t.data(), qsizetype(t.size()));
 }
 qint64 Value::toInt() const {
     if (auto* i = std::get_if<qint64>(&v_)) return *i;
@@ -146,7 +239,7 @@ int Value::toEnum() const {
 }
 
 Kind Value::simpleKind() const {
-    if (std::holds_alternative<Text>(v_)) return Kind::String;
+    if (std::holds_alternative<Text>(v_) || std::holds_alternative<Shared>(v_)) return Kind::String;
     if (auto* i = std::get_if<qint64>(&v_)) return *i >= INT_MIN && *i <= INT_MAX ? Kind::Int : Kind::Long;
     if (std::holds_alternative<double>(v_)) return Kind::Double;
     if (std::holds_alternative<bool>(v_)) return Kind::Boolean;
@@ -157,25 +250,33 @@ Kind Value::simpleKind() const {
 }
 
 const Message& Value::message() const {
-    if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m;
+    if (auto* m = std::get_if<Message>(&v_)) return *m;
     throw std::logic_error("SOAP value holds no message");
 }
 Message& Value::message() {
-    if (auto* m = std::get_if<std::unique_ptr<Message>>(&v_)) return **m;
+    if (auto* m = std::get_if<Message>(&v_)) return *m;
     throw std::logic_error("SOAP value holds no message");
 }
 const Array& Value::array() const {
     static const Array empty;
-    if (auto* a = std::get_if<std::unique_ptr<Array>>(&v_)) return **a;
+    if (auto* a = std::get_if<Array>(&v_)) return *a;
     return empty;
 }
 Array& Value::array() {
-    if (auto* a = std::get_if<std::unique_ptr<Array>>(&v_)) return **a;
-    v_ = std::make_unique<Array>();
-    return *std::get<std::unique_ptr<Array>>(v_);
+    if (auto* a = std::get_if<Array>(&v_)) return *a;
+    return v_.emplace<Array>();
 }
 
 Message::Message(const ClassDef& cls) : cls_(&cls) {}
+Message::Message(const ClassDef& cls, InPool pool) : cls_(&cls), slots_(detail::ArenaAllocator<Slot>(pool.arena)) {}
+Message::Message(const Message&) = default;
+Message::Message(Message&&) noexcept = default;
+Message& Message::operator=(const Message&) = default;
+Message& Message::operator=(Message&&) noexcept = default;
+Message::~Message() = default;
+
+void Message::reserve(int members) { slots_.reserve(size_t(members)); }
+int Message::slotCount() const { return int(slots_.size()); }
 
 int Message::index(QStringView member) const {
     const int i = memberIndex(*cls_, member);

@@ -1,11 +1,16 @@
 #pragma once
 // The values of SOAP messages: one generic message object per table class, holding one slot per
-// member with its presence mark; nested messages and arrays are owned (copies are deep).
+// member with its presence mark; nested messages and arrays are owned (copies are deep). The
+// messages of an answer keep their slots in one pool of the answer, and its longer texts as views
+// of the received buffer, which they share: reading an answer allocates per pool block, not per
+// element, and a copy of a read message copies no text.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QTime>
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +51,144 @@ class Message;
 class Value;
 using Array = std::vector<Value>;
 
+namespace detail {
+
+struct Builder;
+
+// The slot storage of the messages of one answer: taken in blocks while the answer is read and
+// given back all at once when the last message using it goes. Once the reader closes it, it
+// hands out nothing more (a message grown later takes its room from the heap), so that the
+// messages of one answer may be used apart from each other.
+class Arena {
+public:
+    Arena();
+    ~Arena();
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    void* allocate(std::size_t bytes, std::size_t align);
+    bool open() const { return open_; }
+    void close() { open_ = false; }
+    bool owns(const void* p) const;
+    static void ref(Arena* a) {
+        if (a) a->refs_.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void unref(Arena* a) {
+        if (a && a->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete a;
+    }
+
+private:
+    struct Block {
+        Block* next;
+        std::size_t size;
+    };
+    std::atomic<int> refs_{0};
+    bool open_ = true;
+    Block* blocks_ = nullptr;
+    mutable std::atomic<const Block*> lastFound_{nullptr};
+    char* cur_ = nullptr;
+    char* end_ = nullptr;
+};
+
+// An allocator from an arena that it keeps alive, or from the heap (no arena). Copies of a
+// container go to the heap.
+template <class T>
+class ArenaAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    ArenaAllocator() noexcept = default;
+    explicit ArenaAllocator(Arena* a) noexcept : a_(a) { Arena::ref(a_); }
+    ArenaAllocator(const ArenaAllocator& o) noexcept : a_(o.a_) { Arena::ref(a_); }
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>& o) noexcept : a_(o.arena()) {  // NOLINT: rebinding converts implicitly
+        Arena::ref(a_);
+    }
+    ArenaAllocator& operator=(const ArenaAllocator& o) noexcept {
+        Arena::ref(o.a_);
+        Arena::unref(a_);
+        a_ = o.a_;
+        return *this;
+    }
+    ~ArenaAllocator() { Arena::unref(a_); }
+
+    T* allocate(std::size_t n) {
+        if (a_ && a_->open()) return static_cast<T*>(a_->allocate(n * sizeof(T), alignof(T)));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        if (a_ && a_->owns(p)) return;  // given back with the arena
+        std::allocator<T>().deallocate(p, n);
+    }
+    ArenaAllocator select_on_container_copy_construction() const { return {}; }
+    Arena* arena() const { return a_; }
+    template <class U>
+    bool operator==(const ArenaAllocator<U>& o) const noexcept {
+        return a_ == o.arena();
+    }
+
+private:
+    Arena* a_ = nullptr;
+};
+
+}  // namespace detail
+
+// A message of one table class. Reading a member never set gives its empty value; set()
+// marks it present for good, and only present members are written (Always members always).
+class Message {
+public:
+    // Only the reader makes one: a message whose slots are taken from its answer's pool.
+    class InPool {
+        friend struct detail::Builder;
+        explicit InPool(detail::Arena* a) : arena(a) {}
+        detail::Arena* arena;
+        friend class Message;
+    };
+
+    explicit Message(const ClassDef& cls);
+    Message(const ClassDef& cls, InPool pool);
+    Message(const Message&);
+    Message(Message&&) noexcept;
+    Message& operator=(const Message&);
+    Message& operator=(Message&&) noexcept;
+    ~Message();
+
+    const ClassDef& cls() const { return *cls_; }
+    // Raises std::logic_error for a name the class does not have.
+    Message& set(QStringView member, Value value);
+    bool isStored(QStringView member) const;
+    const Value& get(QStringView member) const;
+    Value& get(QStringView member);
+
+    // By position in the class table.
+    bool isStored(int index) const;
+    const Value& at(int index) const;
+    Value& valueAt(int index);
+    void setAt(int index, Value value);
+    // Room for that many members set, ahead of setting them.
+    void reserve(int members);
+    // The members that hold a slot (set, or asked for by valueAt).
+    int slotCount() const;
+
+    bool operator==(const Message& o) const;
+
+private:
+    friend struct detail::Builder;
+    // Only the members set or reached for change have a slot, by position: a class of a hundred
+    // members read with ten costs ten.
+    struct Slot;
+    using Slots = std::vector<Slot, detail::ArenaAllocator<Slot>>;
+    int index(QStringView member) const;
+    const Slot* find(int index) const;
+    Slot& slot(int index);
+    const ClassDef* cls_;
+    Slots slots_;
+};
+
 class Value {
 public:
     Value() = default;  // nil: no value
@@ -63,9 +206,9 @@ public:
     Value(Message m);                        // NOLINT
     Value(Array a);                          // NOLINT
     Value(const Value& o);
-    Value(Value&&) noexcept = default;
+    Value(Value&&) noexcept;
     Value& operator=(const Value& o);
-    Value& operator=(Value&&) noexcept = default;
+    Value& operator=(Value&&) noexcept;
     ~Value();
 
     // A text given as UTF-8, kept as it is: texts are held in UTF-8, as they travel (short
@@ -95,53 +238,27 @@ public:
     bool operator==(const Value& o) const;
 
 private:
+    friend struct detail::Builder;
     struct Text {
         std::string utf8;
-        bool operator==(const Text&) const = default;
     };
-    std::variant<std::monostate, Text, qint64, double, bool, rtl::Decimal, XsDateTime, QByteArray, XmlText, EnumValue,
-                 std::unique_ptr<Message>, std::unique_ptr<Array>>
+    // A text inside a buffer it shares (the answer it was read from).
+    struct Shared {
+        QByteArray owner;
+        const char* data;
+        qsizetype size;
+    };
+    std::string_view text() const;  // either form of a text; empty otherwise
+    std::variant<std::monostate, Text, qint64, double, bool, rtl::Decimal, XsDateTime, QByteArray, XmlText, EnumValue, Message, Array, Shared>
         v_;
 };
 
-// A message of one table class. Reading a member never set gives its empty value; set()
-// marks it present for good, and only present members are written (Always members always).
-class Message {
-public:
-    explicit Message(const ClassDef& cls);
-
-    const ClassDef& cls() const { return *cls_; }
-    // Raises std::logic_error for a name the class does not have.
-    Message& set(QStringView member, Value value);
-    bool isStored(QStringView member) const;
-    const Value& get(QStringView member) const;
-    Value& get(QStringView member);
-
-    // By position in the class table.
-    bool isStored(int index) const;
-    const Value& at(int index) const;
-    Value& valueAt(int index);
-    void setAt(int index, Value value);
-    // Room for that many members set, ahead of setting them.
-    void reserve(int members) { slots_.reserve(size_t(members)); }
-    // The members that hold a slot (set, or asked for by valueAt).
-    int slotCount() const { return int(slots_.size()); }
-
-    bool operator==(const Message& o) const;
-
-private:
-    // Only the members set or reached for change have a slot, by position: a class of a hundred
-    // members read with ten costs ten.
-    struct Slot {
-        int index;
-        bool stored = false;
-        Value value;
-    };
-    int index(QStringView member) const;
-    const Slot* find(int index) const;
-    Slot& slot(int index);
-    const ClassDef* cls_;
-    std::vector<Slot> slots_;
+struct Message::Slot {
+    Slot(int i, bool s) : index(i), stored(s) {}
+    Slot(int i, bool s, Value v) : index(i), stored(s), value(std::move(v)) {}
+    int index;
+    bool stored = false;
+    Value value;
 };
 
 }  // namespace platform::net::soap

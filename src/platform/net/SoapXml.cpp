@@ -5,7 +5,9 @@
 #include <QDebug>
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <cstring>
 #include <functional>
 #include <algorithm>
@@ -414,9 +416,16 @@ const char* paramNs(const InterfaceDef& intf, const Param& p) {
 
 QString qs(const char* s) { return QString::fromUtf8(s); }
 
-const char* localName(const char* qname) {
-    const char* colon = std::strchr(qname, ':');
-    return colon ? colon + 1 : qname;
+// Names are short: compared and scanned in line, without a library call per element.
+inline const char* localName(const char* qname) {
+    for (const char* p = qname; *p; ++p)
+        if (*p == ':') return p + 1;
+    return qname;
+}
+
+inline bool same(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
 }
 
 // The namespace of a prefix ("" for the default one) at a node.
@@ -490,9 +499,11 @@ QString innerXml(pugi::xml_node n) {
 template <class Ns>
 bool isNilAttr(pugi::xml_node n, Ns&& nsOf) {
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        if (std::strcmp(localName(a.name()), "nil") != 0 || !std::strchr(a.name(), ':')) continue;
-        if (std::strcmp(nsOf(n, a.name()), kXsi) != 0) continue;
-        return std::strcmp(a.value(), "true") == 0 || std::strcmp(a.value(), "1") == 0;
+        const char* name = a.name();
+        const char* local = localName(name);
+        if (local == name || !same(local, "nil")) continue;
+        if (!same(nsOf(n, name), kXsi)) continue;
+        return same(a.value(), "true") || same(a.value(), "1");
     }
     return false;
 }
@@ -526,11 +537,48 @@ struct Resolved {
     const char* settingNs = nullptr;  // the record's or array's namespace, when it ends in a setting
 };
 
+}  // namespace
+
+namespace detail {
+
+// What the reader builds in place: a message in the answer's pool, a slot at its end, a text
+// kept in the buffer it was read from.
+struct Builder {
+    static Message& message(Value& into, const ClassDef& c, Arena* arena) { return into.v_.emplace<Message>(c, Message::InPool(arena)); }
+    static bool endsBefore(const Message& m, int index) { return m.slots_.empty() || m.slots_.back().index < index; }
+    static Value& append(Message& m, int index) { return m.slots_.emplace_back(index, true).value; }
+    static Array& array(Value& into) { return into.v_.emplace<Array>(); }
+    template <class T>
+    static void put(Value& into, T&& v) {
+        into.v_.emplace<std::decay_t<T>>(std::forward<T>(v));
+    }
+    static void text(Value& into, std::string_view t) { into.v_.emplace<Value::Text>(Value::Text{std::string(t)}); }
+    static void shared(Value& into, const QByteArray& owner, std::string_view t) {
+        into.v_.emplace<Value::Shared>(Value::Shared{owner, t.data(), qsizetype(t.size())});
+    }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::Builder;
+
 class ValueReader {
 public:
     // References may share a value, but never make more values than the text has bytes.
-    ValueReader(const InterfaceDef& intf, pugi::xml_node body, qsizetype size)
-        : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size) {}
+    // `buffer` is the parsed text, when the reader may keep texts as views of it.
+    ValueReader(const InterfaceDef& intf, pugi::xml_node body, qsizetype size, const QByteArray* buffer = nullptr)
+        : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size), buffer_(buffer),
+          arena_(new detail::Arena) {
+        detail::Arena::ref(arena_);
+    }
+    ~ValueReader() {
+        arena_->close();
+        detail::Arena::unref(arena_);
+    }
+    ValueReader(const ValueReader&) = delete;
+    ValueReader& operator=(const ValueReader&) = delete;
 
     // A multi-reference value's element (href="#id"), or the element itself.
     pugi::xml_node deref(pugi::xml_node n) {
@@ -558,7 +606,9 @@ public:
     Value read(pugi::xml_node node, const Shape& s, const Where& where) {
         escopo_ = node;
         prefixos_.clear();
-        return read(node, resolve(s), where, 0);
+        Value v;
+        read(node, resolve(s), where, 0, v);
+        return v;
     }
 
 private:
@@ -567,6 +617,8 @@ private:
         std::vector<Resolved> members;
         std::vector<Resolved> unwrappedItems;  // the item shape of an unwrapped array member
         int ultimo = 0;                        // the members the last message of the class held
+        std::string initials;                  // the first letter of each member's name, in table order
+        std::vector<size_t> lengths;           // and the length of each name
     };
 
     Resolved resolve(const Shape& s) {
@@ -589,6 +641,8 @@ private:
         ClassPlan p;
         for (const Member& m : c.members) {
             p.members.push_back(resolve(Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}));
+            p.initials += m.name[0];
+            p.lengths.push_back(std::strlen(m.name));
             Resolved item{Kind::String, Nillable, nullptr};
             if (m.kind == Kind::Array && (m.flags & Unwrapped)) item = itemShape(*p.members.back().array);
             p.unwrappedItems.push_back(item);
@@ -604,26 +658,51 @@ private:
         return r;
     }
 
-    Value read(pugi::xml_node node, const Resolved& s, const Where& where, int depth) {
+    // Reads into a value still nil.
+    void read(pugi::xml_node node, const Resolved& s, const Where& where, int depth, Value& into) {
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
         if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
         const bool comAtributos = bool(node.first_attribute());
-        pugi::xml_node n = comAtributos ? deref(node) : node;
-        const Escopo escopo(*this, node, n, comAtributos);
-        if ((n == node ? comAtributos : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
+        const Marcas m = comAtributos ? marcas(node) : Marcas{};
+        pugi::xml_node n = m.href ? deref(node) : node;
+        const Escopo escopo(*this, node, n, comAtributos, m.declara);
+        if ((n == node ? m.nil : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
-            return {};
+            return;
         }
         if (s.settingNs) requireSetting(s.settingNs, where);
         switch (s.kind) {
-        case Kind::Class: return readClass(n, *s.cls, depth);
+        case Kind::Class: return readClass(n, *s.cls, depth, into);
         case Kind::Array:
-            if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where);
-            return readArray(n, *s.array, s.itemName, where, depth);
-        case Kind::Xml: return XmlText{innerXml(n)};
-        case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where);
-        default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where);
+            if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where, into);
+            return readArray(n, *s.array, s.itemName, where, depth, into);
+        case Kind::Xml: into = XmlText{innerXml(n)}; return;
+        case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where, into);
+        default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where, into);
         }
+    }
+
+    // What an element's attributes tell the reader, in one pass over them: a reference (the first
+    // href), a namespace declared, and a nil mark that may be the schema instance's one.
+    struct Marcas {
+        bool href = false;
+        bool declara = false;
+        bool nil = false;
+    };
+    static Marcas marcas(pugi::xml_node n) {
+        Marcas m;
+        bool hrefVisto = false;
+        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+            const char* name = a.name();
+            if (name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':')) m.declara = true;
+            if (!hrefVisto && same(name, "href")) {
+                hrefVisto = true;
+                m.href = a.value()[0] == '#';
+            }
+            const char* local = localName(name);
+            if (local != name && same(local, "nil")) m.nil = true;
+        }
+        return m;
     }
 
     // A value of a namespace that ends in a setting is read only while the setting is set.
@@ -634,8 +713,8 @@ private:
                            .arg(where.text(), QString::fromStdString(name)));
     }
 
-    Message readClass(pugi::xml_node n, const ClassDef& c, int depth) {
-        Message msg(c);
+    void readClass(pugi::xml_node n, const ClassDef& c, int depth, Value& into) {
+        Message& msg = Builder::message(into, c, arena_);
         ClassPlan& p = plan(c);
         // The messages of a class in one answer mostly hold the same members: room for as many
         // as the last one held, the first counted from its children.
@@ -650,35 +729,53 @@ private:
         int next = 0;
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
-            const char* local = localName(ch.name());
+            // The local name (after the first colon) and its length, in one pass over the name.
+            const char* const qname = ch.name();
+            const char* local = qname;
+            const char* end = qname;
+            for (; *end; ++end)
+                if (*end == ':' && local == qname) local = end + 1;
+            const size_t length = size_t(end - local);
             // Members come in table order, those unset left out: each is looked for from the one
-            // after the last found.
-            int i = -1;
-            for (int k = 0; k < count; ++k) {
-                const int j = next + k < count ? next + k : next + k - count;
-                if (members[j].name[0] == local[0] && std::strcmp(members[j].name, local) == 0) {
-                    i = j;
-                    break;
+            // after the last found, the members between passed over by their initials alone.
+            auto look = [&](int from, int to) {
+                const char* initials = p.initials.data();
+                while (from < to) {
+                    const void* hit = std::memchr(initials + from, local[0], size_t(to - from));
+                    if (!hit) return -1;
+                    const int j = int(static_cast<const char*>(hit) - initials);
+                    if (p.lengths[size_t(j)] == length && std::memcmp(members[j].name, local, length) == 0) return j;
+                    from = j + 1;
                 }
-            }
+                return -1;
+            };
+            int i = look(next, count);
+            if (i < 0) i = look(0, next);
             if (i < 0) continue;
             const Member& found = members[i];
             const Where where{c.xmlName, found.name};
             if (found.kind == Kind::Array && (found.flags & Unwrapped)) {
                 if (!msg.isStored(i)) msg.setAt(i, Array{});
-                msg.valueAt(i).array().push_back(read(ch, p.unwrappedItems[size_t(i)], where, depth + 1));
+                Array& items = msg.valueAt(i).array();
+                read(ch, p.unwrappedItems[size_t(i)], where, depth + 1, items.emplace_back());
                 next = i;  // the next item of the same array
                 continue;
             }
-            msg.setAt(i, read(ch, p.members[size_t(i)], where, depth + 1));
+            // In table order the value is read straight into a new last slot.
+            if (Builder::endsBefore(msg, i)) {
+                read(ch, p.members[size_t(i)], where, depth + 1, Builder::append(msg, i));
+            } else {
+                Value v;
+                read(ch, p.members[size_t(i)], where, depth + 1, v);
+                msg.setAt(i, std::move(v));
+            }
             next = i + 1 < count ? i + 1 : 0;
         }
         p.ultimo = std::max(msg.slotCount(), 1);
-        return msg;
     }
 
-    Array readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth) {
-        Array items;
+    void readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth, Value& into) {
+        Array& items = Builder::array(into);
         const char* name = itemName ? itemName : a.itemName;
         const Resolved item = itemShape(a);
         size_t children = 0;
@@ -687,10 +784,9 @@ private:
         for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
             if (ch.type() != pugi::node_element) continue;
             // Encoded arrays name their items freely; literal ones by the registered item name.
-            if (!rpc_ && std::strcmp(localName(ch.name()), name) != 0) continue;
-            items.push_back(read(ch, item, where, depth + 1));
+            if (!rpc_ && !same(localName(ch.name()), name)) continue;
+            read(ch, item, where, depth + 1, items.emplace_back());
         }
-        return items;
     }
 
     // The kind an anyType value names in its xsi:type; a text when it names none.
@@ -709,22 +805,76 @@ private:
         return Kind::String;
     }
 
+    // A text longer than a short string's own room stays in the parsed buffer, shared.
+    // Into a value still nil.
+    void scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where, Value& into) {
+        auto wrong = [&](const QString& what) {
+            unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3")
+                           .arg(where.text(), QString::fromUtf8(text.data(), qsizetype(std::min<size_t>(text.size(), 60))), what));
+        };
+        switch (k) {
+        case Kind::String:
+            // A text longer than a short string's own room stays in the parsed buffer, shared.
+            if (buffer_ && text.size() >= 16 && text.data() >= buffer_->constData() && text.data() + text.size() <= buffer_->constData() + buffer_->size())
+                Builder::shared(into, *buffer_, text);
+            else
+                Builder::text(into, text);
+            return;
+        case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: {
+            // An optional sign and digits, nothing else.
+            const std::string_view t = trimmedView(text);
+            const bool plus = !t.empty() && t.front() == '+';
+            const std::string_view d = plus ? t.substr(1) : t;
+            qint64 v = 0;
+            const auto [end, erro] = std::from_chars(d.data(), d.data() + d.size(), v);
+            const bool ok = !d.empty() && !(plus && d.front() == '-') && erro == std::errc() && end == d.data() + d.size();
+            const bool fits = k == Kind::Long || (k == Kind::Int && v >= INT32_MIN && v <= INT32_MAX) ||
+                              (k == Kind::Short && v >= -32768 && v <= 32767) || (k == Kind::UnsignedByte && v >= 0 && v <= 255);
+            if (!ok || !fits) wrong(QStringLiteral("um número inteiro do tipo %1").arg(qs(xsdTypeName(k))));
+            Builder::put(into, v);
+            return;
+        }
+        case Kind::Decimal:
+            if (const std::optional<rtl::Decimal> d = plainDecimal(trimmedView(text))) {
+                Builder::put(into, *d);
+                return;
+            }
+            break;
+        default: break;
+        }
+        into = scalar(k, e, text, where);
+    }
+
+    // "-123.4500" (at most 18 digits) as the decimal it writes; none for any other form, which
+    // the full parse reads.
+    static std::optional<rtl::Decimal> plainDecimal(std::string_view t) {
+        size_t i = 0;
+        const bool negative = !t.empty() && t[0] == '-';
+        if (negative) ++i;
+        qint64 units = 0;
+        int digits = 0, scale = -1;
+        for (; i < t.size(); ++i) {
+            const char c = t[i];
+            if (c == '.' && scale < 0 && digits > 0) {
+                scale = 0;
+                continue;
+            }
+            if (c < '0' || c > '9' || ++digits > 18) return std::nullopt;
+            units = units * 10 + (c - '0');
+            if (scale >= 0) ++scale;
+        }
+        if (digits == 0 || scale == 0) return std::nullopt;
+        return rtl::Decimal::fromUnits(negative ? -units : units, scale < 0 ? 0 : scale);
+    }
+
+    // The other kinds, less frequent.
     Value scalar(Kind k, const EnumDef* e, std::string_view text, const Where& where) {
         auto wrong = [&](const QString& what) -> Value {
             unreadable(QStringLiteral("o elemento %1 tem o valor '%2', que não é %3")
                            .arg(where.text(), QString::fromUtf8(text.data(), qsizetype(std::min<size_t>(text.size(), 60))), what));
         };
-        if (k == Kind::String) return Value::fromUtf8(text);
         const std::string_view t = trimmedView(text);
         switch (k) {
-        case Kind::Int: case Kind::Long: case Kind::Short: case Kind::UnsignedByte: {
-            bool ok = false;
-            const qint64 v = bytesOf(t).toLongLong(&ok);
-            const bool fits = k == Kind::Long || (k == Kind::Int && v >= INT32_MIN && v <= INT32_MAX) ||
-                              (k == Kind::Short && v >= -32768 && v <= 32767) || (k == Kind::UnsignedByte && v >= 0 && v <= 255);
-            if (!ok || !fits) return wrong(QStringLiteral("um número inteiro do tipo %1").arg(qs(xsdTypeName(k))));
-            return v;
-        }
         case Kind::Double: {
             if (t == "INF") return std::numeric_limits<double>::infinity();
             if (t == "-INF") return -std::numeric_limits<double>::infinity();
@@ -781,6 +931,8 @@ private:
     bool rpc_;
     pugi::xml_node body_;
     qsizetype budget_;
+    const QByteArray* buffer_;
+    detail::Arena* arena_;
     bool indexed_ = false;
     std::unordered_map<std::string, pugi::xml_node> ids_;
 
@@ -800,19 +952,14 @@ private:
         prefixos_.push_back({onde, std::string(prefixo), ns});
         return ns;
     }
-    static bool declaraNamespace(pugi::xml_node n) {
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
-            if (std::strncmp(a.name(), "xmlns", 5) == 0 && (a.name()[5] == '\0' || a.name()[5] == ':')) return true;
-        return false;
-    }
     // The scope of the element being read, put back when it is done.
     struct Escopo {
         ValueReader& r;
         pugi::xml_node antes;
-        Escopo(ValueReader& leitor, pugi::xml_node no, pugi::xml_node lido, bool comAtributos) : r(leitor), antes(leitor.escopo_) {
+        Escopo(ValueReader& leitor, pugi::xml_node no, pugi::xml_node lido, bool comAtributos, bool declara) : r(leitor), antes(leitor.escopo_) {
             if (!comAtributos) return;
             if (lido != no) r.escopo_ = pugi::xml_node();
-            else if (r.escopo_ && declaraNamespace(no)) r.escopo_ = no;
+            else if (r.escopo_ && declara) r.escopo_ = no;
         }
         ~Escopo() { r.escopo_ = antes; }
     };
@@ -829,7 +976,7 @@ private:
 };
 
 struct Parsed {
-    QByteArray buffer;  // the answer parsed in place, when the reader was handed it
+    QByteArray buffer;  // the text parsed in place: texts read may share it
     pugi::xml_document doc;
     pugi::xml_node body;
 };
@@ -859,13 +1006,10 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_s
 // given buffer (which then belongs to `p`), with no copy of it.
 void parseEnvelope(Parsed& p, const QByteArray& xml, Version v, QByteArray* inPlace = nullptr) {
     if (hasNul(xml)) unreadable(QStringLiteral("o conteúdo traz o caractere nulo, que o XML não admite"));
-    pugi::xml_parse_result r;
-    if (inPlace) {
-        p.buffer = std::move(*inPlace);
-        r = p.doc.load_buffer_inplace(p.buffer.data(), size_t(p.buffer.size()), kParseOptions);
-    } else {
-        r = p.doc.load_buffer(xml.constData(), size_t(xml.size()), kParseOptions);
-    }
+    // The text is parsed in a buffer of its own, which the texts read may then share.
+    if (inPlace) p.buffer = std::move(*inPlace);
+    else p.buffer = QByteArray(xml.constData(), xml.size());
+    const pugi::xml_parse_result r = p.doc.load_buffer_inplace(p.buffer.data(), size_t(p.buffer.size()), kParseOptions);
     if (!r) {
         const QString detalhe = QStringLiteral("%1 (offset %2)").arg(qs(r.description())).arg(qint64(r.offset));
         qWarning().noquote() << "SOAP: resposta ilegível:" << detalhe;
@@ -1021,7 +1165,7 @@ Value readParsed(const Module& module, const InterfaceDef& intf, const Operation
     // Encoded answers name their result element freely: the first one is it.
     if (!result && intf.style == Style::Rpc) result = firstElement(wrapper);
     if (!result) return {};
-    ValueReader r(intf, p.body, size);
+    ValueReader r(intf, p.body, size, &p.buffer);
     return r.read(result, paramShape(module, op.result), Where{op.name, op.result.name});
 }
 
@@ -1046,7 +1190,7 @@ std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, c
     pugi::xml_node wrapper = firstElement(p.body);
     if (!wrapper || std::strcmp(localName(wrapper.name()), op.name) != 0 || std::strcmp(namespaceOf(wrapper, wrapper.name()), intf.ns) != 0)
         unreadable(QStringLiteral("o corpo não traz a operação %1").arg(qs(op.name)));
-    ValueReader r(intf, p.body, xml.size());
+    ValueReader r(intf, p.body, xml.size(), &p.buffer);
     std::vector<Value> args;
     for (const Param& prm : op.params) {
         pugi::xml_node n = childByLocal(wrapper, prm.name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include "fixtures/Ajuste.h"
@@ -146,6 +147,87 @@ TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
     EXPECT_EQ(readRequest(soapteste::modulo, soapteste::contas11(), gravar, extra)[0].message().get(u"Agencia").toInt(), 1234);
 }
 
+// Numbers read as the schema types write them: a sign, blanks around, leading zeros; any other
+// text, or one past the type's range, is refused naming the element.
+TEST(SoapEnvelope, NumbersReadAsTheirSchemaTypesWriteThem) {
+    struct Case {
+        const char* member;
+        const char* from;
+        const char* text;
+        const char* read;  // null: refused
+    } cases[] = {
+        {"Agencia", ">1234<", "+7", "7"},
+        {"Agencia", ">1234<", " \n 0042 ", "42"},
+        {"Agencia", ">1234<", "-2147483648", "-2147483648"},
+        {"Agencia", ">1234<", "2147483648", nullptr},
+        {"Agencia", ">1234<", "+-7", nullptr},
+        {"Agencia", ">1234<", "7 7", nullptr},
+        {"Agencia", ">1234<", "7.0", nullptr},
+        {"Agencia", ">1234<", "", nullptr},
+        {"Numero", ">9007199254740993<", "-9223372036854775808", "-9223372036854775808"},
+        {"Numero", ">9007199254740993<", "9223372036854775808", nullptr},
+        {"Sequencia", ">-12<", "-32769", nullptr},
+        {"Digito", ">7<", "255", "255"},
+        {"Digito", ">7<", "-1", nullptr},
+        {"Saldo", ">-1234.50<", "-0.0001", "-0.0001"},
+        {"Saldo", ">-1234.50<", " 00012.50 ", "12.50"},
+        {"Saldo", ">-1234.50<", "+.5", "0.5"},
+        {"Saldo", ">-1234.50<", "-.25", "-0.25"},
+        {"Saldo", ">-1234.50<", "1234567890123456789.25", "1234567890123456789.25"},
+        {"Saldo", ">-1234.50<", "1e5", nullptr},
+        {"Saldo", ">-1234.50<", "-", nullptr},
+        {"Saldo", ">-1234.50<", "1.2.3", nullptr},
+    };
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.member) + " '" + k.text + "'");
+        QByteArray xml = good;
+        ASSERT_NE(xml.indexOf(k.from), -1);
+        xml.replace(k.from, QByteArray(">") + k.text + '<');
+        if (!k.read) {
+            try {
+                readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml);
+                FAIL() << "read";
+            } catch (const NetError& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Resposta do serviço inválida: o elemento Conta.") + QString::fromUtf8(k.member)))
+                    << e.what();
+            }
+            continue;
+        }
+        const Value v = readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml)[0].message().get(QString::fromUtf8(k.member));
+        EXPECT_EQ(std::strcmp(k.member, "Saldo") == 0 ? v.toDecimal().toString() : QString::number(v.toInt()), QString::fromUtf8(k.read));
+    }
+}
+
+// Only the schema instance's nil mark makes a member nil, whatever other attributes sit beside
+// it: a mark of another namespace leaves the text as it came.
+TEST(SoapEnvelope, OnlyTheSchemaInstancesNilMarkMakesAMemberNil) {
+    struct Case {
+        const char* attributes;
+        bool nil;
+    } cases[] = {
+        {" xsi:nil=\"true\"", true},
+        {" xsi:nil=\"1\"", true},
+        {" xsi:nil=\"false\"", false},
+        {" xmlns:outro=\"urn:velmo:teste:outro\" outro:nil=\"true\"", false},
+        {" xmlns:outro=\"urn:velmo:teste:outro\" outro:nil=\"true\" xsi:nil=\"true\"", true},
+        {" nil=\"true\"", false},
+        {" xmlns:NS9=\"http://www.w3.org/2001/XMLSchema-instance\" NS9:nil=\"true\"", true},
+    };
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.attributes);
+        QByteArray xml = good;
+        ASSERT_NE(xml.indexOf("<NS2:Nome>"), -1);
+        xml.replace("<NS2:Nome>", QByteArray("<NS2:Nome") + k.attributes + '>');
+        const Value nome = readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml)[0].message().get(u"Titular").message().get(u"Nome");
+        EXPECT_EQ(nome.isNil(), k.nil);
+        if (!k.nil) EXPECT_EQ(nome.toString(), QStringLiteral("José da Silva & Filhos <Ltda>"));
+    }
+}
+
 // References that share values cannot make an answer grow beyond its size: forty levels of
 // nodes, each naming the next one twice, are refused at once.
 TEST(SoapEnvelope, ReferencesThatMultiplyValuesAreRefused) {
@@ -207,6 +289,46 @@ TEST(SoapValues, DateTimesKeepTheirOffsetAndSevenFractionDigits) {
     for (const char* text : {"2024-13-05T10:20:30", "2024-03-05T10:20:30.12345678", "2024-03-05 10:20:30", "2024-03-05T10:20:30+3:00"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(XsDateTime::fromString(QString::fromUtf8(text)), rtl::EConvertError);
+    }
+}
+
+// The messages of an answer keep their texts and take room anew once the answer, its buffer and
+// the rest of what was read from it are gone: copied, moved out of the page or grown afterwards,
+// whichever character set the answer came in.
+TEST(SoapValues, MessagesReadFromAnAnswerOutliveItsBufferAndTheirPage) {
+    const InterfaceDef& intf = soapteste::contas11();
+    const Operation& gravar = op(intf, "GravarConta");
+    const QString nome = QStringLiteral("José da Silva & Filhos <Ltda>, um nome mais longo que um texto curto");
+    Message enviada = conta();
+    enviada.get(u"Titular").message().set(u"Nome", nome);
+    const QByteArray utf8 = writeResponse(soapteste::modulo, intf, gravar, enviada);
+    const QByteArray latin1 = QString::fromUtf8(utf8).replace(QStringLiteral("encoding=\"utf-8\""), QStringLiteral("encoding=\"ISO-8859-1\"")).toLatin1();
+    ASSERT_NE(latin1.indexOf("ISO-8859-1"), -1);
+    Message esperada = enviada;
+    esperada.set(u"Ativa", false);
+    Message crescidaEsperada = esperada;
+    crescidaEsperada.set(u"Banco", "Banco do Brasil — agência centro").set(u"Responsavel", Message(cls("Titular2")).set(u"Codigo", 7));
+
+    for (const QByteArray& answer : {utf8, latin1}) {
+        SCOPED_TRACE(answer.left(60).toStdString());
+        Message copia(cls("Conta")), crescida(cls("Conta"));
+        Value titular;
+        {
+            QByteArray recebida = answer;
+            recebida.detach();
+            Value page = readResponse(soapteste::modulo, intf, gravar, std::move(recebida));
+            copia = page.message();
+            titular = std::move(page.message().get(u"Titular"));
+            crescida = std::move(page.message());
+        }
+        EXPECT_TRUE(copia == esperada);
+        EXPECT_EQ(titular.message().get(u"Nome").toString(), nome);
+        EXPECT_TRUE(titular.message() == esperada.get(u"Titular").message());
+        // Members set in between make the read message grow.
+        crescida.set(u"Banco", "Banco do Brasil — agência centro").set(u"Responsavel", Message(cls("Titular2")).set(u"Codigo", 7));
+        crescida.set(u"Titular", titular);
+        EXPECT_TRUE(crescida == crescidaEsperada);
+        EXPECT_EQ(writeResponse(soapteste::modulo, intf, gravar, crescida), writeResponse(soapteste::modulo, intf, gravar, crescidaEsperada));
     }
 }
 

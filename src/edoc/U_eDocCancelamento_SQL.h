@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the NF-e cancellation dialog of the in-process e-document panel.
-namespace invoicing {
+// The texts of the note cancellation dialog of both e-document panels.
+namespace edoc {
 
 // The company's reception rules for a cancellation.
 inline constexpr char Q_ParametrosCancelamento_SQL[] =
@@ -51,4 +51,4 @@ inline constexpr char SQLPedidoDestino_SQL[] =
     "ON i.sequencial_item_pedido = l.sequencial_item_pedido WHERE i.sequencial_pedido = p.sequencial_pedido) "
     "ORDER BY p.sequencial_pedido DESC";
 
-}  // namespace invoicing
+}  // namespace edoc

@@ -1,0 +1,559 @@
+// Cancelling on the document-server panel against the fake server on 127.0.0.1, on a clone of
+// the demo (the cancellation commits), with the notes of envio_notas.sql made authorised: the
+// dialog's answers, the selection checks, the database cancellation committed only when the
+// server reports the note cancelled, and the CT-e side.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <memory>
+#include <string>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDocServidor_Cancelamento.h"
+#include "fixtures/FakeServidorEdoc.h"
+#include "frame/U_VELMO.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+
+using namespace platform::ui;
+using edoc::CancelamentoServidor;
+using edoc::F_eDoc;
+using edoc::TF_eDoc;
+using fakes::FakeServidorEdoc;
+
+namespace {
+
+constexpr int kEmpresaLogin = 2;  // the server login of the demo
+const QString kJustificativa = QStringLiteral("Cliente desistiu & CNPJ=1 da compra");
+const QString kErroNFe = QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+                                        "\"Progresso\" !");
+
+QStringList linhasMemo(TF_eDoc& p) {
+    QStringList out;
+    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+}
+
+}  // namespace
+
+class CancelamentoServidorTeste : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/envio_notas.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        // Every call of the database cancellation, counted apart from the run's transactions.
+        adminSql("CREATE TABLE public.chamadas_cancelar_nfe (id_nota_fiscal numeric);"
+                 "CREATE FUNCTION public.conta_cancelar_nfe() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                 "INSERT INTO public.chamadas_cancelar_nfe VALUES (NEW.id_nota_fiscal); RETURN NEW; END $$;"
+                 "CREATE TRIGGER tr_conta_cancelar_nfe BEFORE UPDATE OF data_cancelamento_banco ON velmo_nfe.nota_fiscal "
+                 "FOR EACH ROW EXECUTE FUNCTION public.conta_cancelar_nfe();"
+                 "GRANT ALL ON public.chamadas_cancelar_nfe TO PUBLIC");
+        servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
+        servidor->recusaComExcecao();
+        servidor->servicoNFe();
+        servidor->servicoCancelamento();
+        for (long long id : {984001, 984002, 984003}) servidor->defineDocumento(chave(id).toStdString(), {});
+        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
+        invoicing::RegistraCancelamentoEDoc();
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc.Assigned()) F_eDoc->Free();
+        billing::RegistraEDocInterface({});
+        Application::Instance().OnException = antesErro;
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        BibliotecaClonada::TearDown();
+    }
+    TF_eDoc& painel() {
+        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        TF_eDoc& p = *F_eDoc;
+        p.vCodigoEmpresa = kEmpresaLogin;
+        p.carregarParametrosEdoc(QVariant());
+        return p;
+    }
+    platform::db::Query& seleciona(TF_eDoc& p, const QList<long long>& notas) {
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, notas);
+        p.Q_NFeSelecionada->Close();
+        p.Q_NFeSelecionada->Open();
+        return *p.Q_NFeSelecionada;
+    }
+    // The dialog answered with the justification and OK.
+    void confirma(const QString& justificativa = kJustificativa) {
+        script.ExpectModal("F_eDocCancelamento", [justificativa](Form& f) {
+            auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+            d.MemoJustificativaCancelamento->SetText(justificativa);
+            d.B_Sair->Click();
+        });
+    }
+    QString campo(long long id, const char* coluna) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n").arg(QString::fromLatin1(coluna)),
+                           {{"n", id}})
+            .toString();
+    }
+    QString chave(long long id) { return campo(id, "chave_acesso"); }
+    long long chamadas(long long id) {
+        return db().scalar("SELECT count(*) FROM public.chamadas_cancelar_nfe WHERE id_nota_fiscal = :n", {{"n", id}}).toLongLong();
+    }
+    std::vector<FakeServidorEdoc::Pedido> pedidosA(const std::string& caminho) {
+        std::vector<FakeServidorEdoc::Pedido> out;
+        for (const auto& p : servidor->pedidos())
+            if (p.caminho == caminho) out.push_back(p);
+        return out;
+    }
+    void roteiro(long long id, FakeServidorEdoc::RespostaCancelamento r) {
+        auto d = servidor->documento(chave(id).toStdString());
+        d.resposta = r;
+        servidor->defineDocumento(chave(id).toStdString(), d);
+    }
+
+    std::unique_ptr<FakeServidorEdoc> servidor;
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    QStringList erros;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+};
+
+TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancelled) {
+    auto& p = painel();
+    roteiro(984002, FakeServidorEdoc::RespostaCancelamento::Recusa);
+    // What other sessions see while the server is asked: the note in processing, committed, and
+    // none of the database cancellation yet.
+    QStringList vistoDeFora;
+    servidor->aoCancelar = [&](const FakeServidorEdoc::Pedido& pedido) {
+        const std::string chaveNota = pedido.parametro("ChaveNota");
+        const char* valores[] = {chaveNota.c_str()};
+        PGresult* r = PQexecParams(admin,
+                                   "SELECT situacao || '/' || COALESCE(CAST(data_cancelamento_banco AS text), '-') FROM velmo_nfe.nota_fiscal "
+                                   "WHERE chave_acesso = $1",
+                                   1, nullptr, valores, nullptr, nullptr, 0);
+        vistoDeFora << QString::fromUtf8(PQntuples(r) == 1 ? PQgetvalue(r, 0, 0) : "?");
+        PQclear(r);
+    };
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(vistoDeFora, (QStringList{QStringLiteral("P/-"), QStringLiteral("P/-")}));
+
+    // Cancelled at the server: committed, with the server's protocol, date and XML; the
+    // database cancellation ran once.
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
+    EXPECT_EQ(campo(984001, "numero_protocolo_cancelamento"), QStringLiteral("135260000009001"));
+    EXPECT_EQ(campo(984001, "data_cancelamento"), QStringLiteral("2026-12-19 11:30:00"));
+    EXPECT_EQ(campo(984001, "xml_cancelamento"), QStringLiteral("<procCancNFe><nProt>135260000009001</nProt></procCancNFe>"));
+    EXPECT_EQ(campo(984001, "justificativa_cancelamento"), kJustificativa);
+    EXPECT_EQ(campo(984001, "motivo_cancelamento"), QStringLiteral("D"));
+    EXPECT_EQ(chamadas(984001), 1);
+    // Still authorised at the server: the database half rolled back, the processing mark kept.
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("P"));
+    EXPECT_TRUE(campo(984002, "data_cancelamento_banco").isEmpty());
+    EXPECT_TRUE(campo(984002, "justificativa_cancelamento").isEmpty());
+    EXPECT_EQ(chamadas(984002), 0);
+    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Evento registrado e vinculado")));
+    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Rejeição: prazo de cancelamento superior")));
+
+    // The typed justification arrived whole, its "&" and "=" encoded: one CNPJ only.
+    const auto cancelas = pedidosA("/VoruzizEROVad/nfe/cancela");
+    ASSERT_EQ(cancelas.size(), 2u);
+    EXPECT_EQ(cancelas[0].parametro("Justificativa"), kJustificativa.toStdString());
+    EXPECT_EQ(cancelas[0].parametros.count("CNPJ"), 1u);
+    EXPECT_EQ(cancelas[0].parametro("ChaveNota"), chave(984001).toStdString());
+}
+
+TEST_F(CancelamentoServidorTeste, AFailingRequestRollsBackAndEndsTheRun) {
+    auto& p = painel();
+    roteiro(984001, FakeServidorEdoc::RespostaCancelamento::Excecao);
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    script.Expect("MessageDlg", kErroNFe, int(mrOk));
+    EXPECT_THROW(canc.gerenciaCancelamento(sel), rtl::Exception);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("P"));
+    EXPECT_TRUE(campo(984001, "data_cancelamento_banco").isEmpty());
+    EXPECT_FALSE(platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction());
+    // The next note was not processed.
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("A"));
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/cancela").size(), 1u);
+}
+
+TEST_F(CancelamentoServidorTeste, AResolveStoresTheCancellationAndRunsTheDatabaseHalfOnlyWhenItWasLost) {
+    auto& p = painel();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (984001, 984002)");
+    // 984002's run committed its database half before the answer was lost.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET data_cancelamento_banco = TIMESTAMP '2026-12-19 11:00:00' WHERE id_nota_fiscal = 984002");
+    adminSql("DELETE FROM public.chamadas_cancelar_nfe");
+    for (long long id : {984001, 984002}) {
+        SCOPED_TRACE(id);
+        CancelamentoServidor(p).setarSituacaoNFeCancelada(id, chave(id), QStringLiteral("135260000000777"), QStringLiteral("19/12/2026 11:45:00"));
+        EXPECT_EQ(campo(id, "situacao"), QStringLiteral("C"));
+        EXPECT_EQ(campo(id, "numero_protocolo_cancelamento"), QStringLiteral("135260000000777"));
+    }
+    EXPECT_EQ(chamadas(984001), 1);
+    EXPECT_EQ(chamadas(984002), 0);
+    // Not cancelled at the server yet: no XML to store.
+    EXPECT_TRUE(campo(984001, "xml_cancelamento").isEmpty());
+}
+
+TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) {
+    auto& p = painel();
+    const QString numero2 = campo(984002, "numero_documento");
+    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal = 984003");
+    adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 3)");
+    const QString ocorrencia = QStringLiteral("Nota fiscal [") + campo(984003, "numero_documento").rightJustified(8, u'0') +
+                               QStringLiteral("] \rcontem Ocorrencia de Devolução não podendo ser cancelada!");
+    const struct {
+        const char* nome;
+        QList<long long> notas;
+        const char* preparo;
+        QStringList mensagens;
+    } casos[] = {
+        {"one authorised, one typing", {984001, 984002}, "UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002",
+         {QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + numero2 +
+          QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! ")}},
+        {"only a note under a return occurrence", {984003}, "SELECT 1", {ocorrencia, QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")}},
+        {"a SCAN note outside the SCAN mode", {984001}, "UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 3 WHERE id_nota_fiscal = 984001",
+         {QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em Contigência "
+                         "SCAN ")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(c.preparo);
+        auto& sel = seleciona(p, c.notas);
+        const size_t antes = script.shown.size();
+        for (const QString& m : c.mensagens) script.Expect("MessageDlg", m, int(mrOk));
+        EXPECT_THROW(CancelamentoServidor(p).verificaSelecaoCancelamento(sel), rtl::EAbort);
+        ASSERT_EQ(script.shown.size(), antes + c.mensagens.size());
+        for (size_t i = 0; i < size_t(c.mensagens.size()); ++i) EXPECT_EQ(script.shown[antes + i].text, c.mensagens[qsizetype(i)]);
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', forma_emissao = 1 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+    }
+    EXPECT_TRUE(servidor->pedidos().empty() || pedidosA("/VoruzizEROVad/nfe/cancela").empty());
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM public.chamadas_cancelar_nfe").toLongLong(), 0);
+}
+
+TEST_F(CancelamentoServidorTeste, ANoteUnderAReturnOccurrenceIsLeftOutOfTheRun) {
+    auto& p = painel();
+    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal = 984001");
+    adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 3)");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002});
+    script.Expect("MessageDlg", QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"), int(mrOk));
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    EXPECT_EQ(chamadas(984001), 0);
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("C"));
+}
+
+TEST_F(CancelamentoServidorTeste, APanelWithoutServerControlCancelsNothing) {
+    auto& p = painel();
+    p.FSemControle = true;
+    seleciona(p, {984001});
+    script.Expect("MessageDlg",
+                  QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."), int(mrOk));
+    p.btnCancela->Click();
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
+}
+
+TEST_F(CancelamentoServidorTeste, ACompanyWithoutNFeCancelsInTheDatabaseOnly) {
+    auto& p = painel();
+    adminSql("UPDATE velmo_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 2");
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
+    EXPECT_EQ(chamadas(984001), 1);
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
+    // A note that left "A" meanwhile is told of and kept.
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"),
+                  int(mrOk));
+    canc.cancelarNotaSemNFe(984002);
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("D"));
+    EXPECT_EQ(chamadas(984002), 0);
+}
+
+TEST_F(CancelamentoServidorTeste, AManifestInUseSkipsItsNoteAndTheOthersGoOn) {
+    auto& p = painel();
+    adminSql("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao) VALUES (984001, 3, 1, '1', 'A')");
+    adminSql("INSERT INTO velmo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (984001, 984001, 984001)");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    script.Expect("MessageDlg",
+                  QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
+                                 "\"Autorizado\"!"),
+                  int(mrOk));
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("C"));
+}
+
+TEST_F(CancelamentoServidorTeste, OnTheServiceNoteTabTheDateIsTheServersAndTheMessageSaysSo) {
+    auto& p = painel();
+    servidor->defineDocumento("984001", {});
+    p.TabSheetNFSe->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetNFSe);
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    canc.gerenciaCancelamento(sel);
+    const auto pedidos = pedidosA("/VoruzizEROVad/nfse/cancela");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(pedidos[0].parametro("IDIntegracao"), "984001");
+    EXPECT_EQ(pedidos[0].parametro("NumRPS"), campo(984001, "numero_documento").toStdString());
+    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!")));
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
+    EXPECT_EQ(campo(984001, "data_cancelamento").left(10),
+              db().scalar("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')").toString());
+}
+
+// ---- the dialog ----------------------------------------------------------------------------------
+
+TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustification) {
+    auto& p = painel();
+    seleciona(p, {984001});
+    const struct {
+        QString justificativa;
+        bool aceita;
+    } casos[] = {{QStringLiteral("123456789012345"), true}, {QStringLiteral("12345678901234"), false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.justificativa.toStdString());
+        p.vDadosCancelamento = {};
+        auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
+        d->Show();
+        QApplication::processEvents();
+        EXPECT_TRUE(d->pnlMotivoCancelamento->isHidden());
+        EXPECT_TRUE(d->pnlPedidoDestino->isHidden());
+        EXPECT_EQ(d->B_Sair->text(), QStringLiteral("&OK"));
+        EXPECT_EQ(d->SpeedButton3->text(), QStringLiteral("&Sair"));
+        d->MemoJustificativaCancelamento->SetText(c.justificativa);
+        if (!c.aceita) {
+            script.Expect("MessageDlg", QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), int(mrOk));
+            EXPECT_THROW(d->SpeedButton3Click(nullptr), rtl::EAbort);
+            EXPECT_FALSE(p.vDadosCancelamento.confirmado);
+            d->B_SairClick(nullptr);
+        } else {
+            d->B_Sair->Click();
+            EXPECT_TRUE(p.vDadosCancelamento.confirmado);
+        }
+        EXPECT_EQ(p.vDadosCancelamento.justificativa, c.justificativa);
+        EXPECT_EQ(p.vDadosCancelamento.motivo, QStringLiteral("D"));
+        EXPECT_EQ(p.vDadosCancelamento.recepcaoFisica, 0);
+        EXPECT_EQ(p.vDadosCancelamento.pedidoDestino, 0);
+        if (!c.aceita) {
+            EXPECT_FALSE(p.vDadosCancelamento.confirmado);
+            EXPECT_EQ(p.vDadosCancelamento.reimprime, 0);
+        }
+        d->Free();
+    }
+}
+
+TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWithItsClosedReception) {
+    auto& p = painel();
+    // The panel was opened on the billed load.
+    p.TabSheetRomaneio->SetTabVisible(true);
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {9683});
+    canc.verificaSelecaoCancelamento(sel);
+    script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+        auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+        EXPECT_FALSE(d.pnlMotivoCancelamento->isHidden());
+        EXPECT_FALSE(d.pnlRecepcaoFisica->isHidden());
+        EXPECT_TRUE(d.edtRecepcaoFisica->isEnabled());
+        EXPECT_TRUE(d.spBtnPesquisaRecepFisica->isEnabled());
+        EXPECT_TRUE(d.pnlDocumentosItensLeitor->isHidden());
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        script.Expect("MessageDlg",
+                      QStringLiteral("ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada e "
+                                     "a mesma se encontra sem preenchimento! Por favor, verifique!"),
+                      int(mrOk));
+        EXPECT_THROW(d.SpeedButton3Click(nullptr), rtl::EAbort);
+        adminSql("UPDATE velmo_ven.recepcao_produto SET data_encerramento = NULL WHERE id_recepcao_produto = 96831");
+        d.edtRecepcaoFisica->setText(QStringLiteral("96831"));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, verifique!"),
+                      int(mrOk));
+        EXPECT_THROW(d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica), rtl::EAbort);
+        adminSql("UPDATE velmo_ven.recepcao_produto SET data_encerramento = TIMESTAMP '2026-12-19 08:00:00' WHERE id_recepcao_produto = 96831");
+        d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica);
+        d.B_Sair->Click();
+    });
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(9683, "situacao"), QStringLiteral("C"));
+    EXPECT_EQ(campo(9683, "motivo_cancelamento"), QStringLiteral("D"));
+    EXPECT_EQ(campo(9683, "id_recepcao_fisica"), QStringLiteral("96831"));
+    EXPECT_TRUE(campo(9683, "sequencia_pedido_destino").isEmpty());
+}
+
+TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsValues) {
+    auto& p = painel();
+    p.TabSheetRomaneio->SetTabVisible(true);
+    adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
+    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
+             "WHERE id_nota_fiscal IN (984001, 984002)");
+    adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002, 984003});
+    canc.verificaSelecaoCancelamento(sel);
+    script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+        auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+        EXPECT_FALSE(d.pnlDocumentosItensLeitor->isHidden());
+        EXPECT_TRUE(d.pnlPedidoDestino->isHidden());
+        // Only the reader notes are listed.
+        EXPECT_EQ(d.cxGrid2Level1NotasFat->ViewRowCount(), 2);
+        d.MemoJustificativaCancelamento->SetText(kJustificativa);
+        // The grid's rows as the clerk fills them: the first one only, then both.
+        const auto recepcao = [&](int linha, int valor) {
+            sel.First();
+            for (int i = 0; i < linha; ++i) sel.Next();
+            sel.Edit();
+            sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(valor);
+            sel.Post();
+        };
+        recepcao(0, 7001);
+        script.Expect("MessageDlg", QStringLiteral("encerrada para Documento Nº ") + campo(984002, "numero_documento") + QStringLiteral(",\r"),
+                      int(mrOk));
+        EXPECT_THROW(d.SpeedButton3Click(nullptr), rtl::EAbort);
+        recepcao(1, 7002);
+        d.B_Sair->Click();
+        EXPECT_TRUE(d.vVariosDocumentosComLeitor);
+    });
+    canc.gerenciaCancelamento(sel);
+    EXPECT_EQ(campo(984001, "id_recepcao_fisica"), QStringLiteral("7001"));
+    EXPECT_EQ(campo(984002, "id_recepcao_fisica"), QStringLiteral("7002"));
+    // The note without reader items takes none.
+    EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("C"));
+    EXPECT_TRUE(campo(984003, "id_recepcao_fisica").isEmpty());
+}
+
+TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButtonIsEnabled) {
+    auto& p = painel();
+    p.TabSheetRomaneio->SetTabVisible(true);
+    seleciona(p, {9683});
+    for (const int exige : {1, 0}) {
+        SCOPED_TRACE(exige);
+        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = " + std::to_string(exige) + " WHERE codigo_empresa = 2");
+        auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
+        d->Show();
+        QApplication::processEvents();
+        EXPECT_EQ(d->spBtnPesquisaRecepFisica->isEnabled(), exige == 1);
+        bool aberta = false;
+        if (exige == 1)
+            script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+                aberta = true;
+                f.Close();
+            });
+        d->SetActiveControl(d->edtRecepcaoFisica);
+        d->PressKey(Qt::Key_F3);
+        EXPECT_EQ(aberta, exige == 1);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d->edtRecepcaoFisica->text().isEmpty());
+        d->Free();
+    }
+}
+
+// ---- CT-e ----------------------------------------------------------------------------------------
+
+class CancelamentoServidorCTe : public CancelamentoServidorTeste {
+protected:
+    void SetUp() override {
+        CancelamentoServidorTeste::SetUp();
+        adminSql("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, emitido_fora_sistema) "
+                 "VALUES (98401, 'Própria', 0, 0), (98402, 'Emitida fora', 0, 1)");
+        adminSql("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (98401, 3)");
+        for (int n : {1, 2, 3, 4}) {
+            const QString k = QStringLiteral("4126124567891200015557001%1").arg(n, 19, 10, QLatin1Char('0'));
+            adminSql(QStringLiteral("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, "
+                                    "tipo_cte, forma_emissao, id_categoria_cte, chave_acesso) VALUES (%1, 98401, 3, 'A', 1, %2, '1', 0, 1, %3, '%4')")
+                         .arg(98400 + n)
+                         .arg(8400 + n)
+                         .arg(n == 4 ? 98402 : 98401)
+                         .arg(k)
+                         .toStdString());
+            FakeServidorEdoc::DocumentoCancelamento d;
+            d.codigoCTe = n == 2 ? "102" : "135";
+            servidor->defineDocumento(k.toStdString(), d);
+        }
+        p_ = &painel();
+        p_->vDadosCancelamento.confirmado = true;
+        p_->vDadosCancelamento.justificativa = kJustificativa;
+    }
+    QString campoCTe(long long id, const char* coluna) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = :n").arg(QString::fromLatin1(coluna)), {{"n", id}})
+            .toString();
+    }
+    TF_eDoc* p_ = nullptr;
+};
+
+TEST_F(CancelamentoServidorCTe, TheAnswerCodeDecidesAndACTeIssuedElsewhereSendsNothing) {
+    adminSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, valor_recebido, codigo_empresa) "
+             "VALUES (984001, '984001', 100, 40, 3)");
+    adminSql("INSERT INTO velmo_fis.cte_titulo_receber (id_cte_titulo_receber, sequencial_titulo_receber, id_cte) VALUES (984001, 984001, 98403)");
+    const struct {
+        long long id;
+        const char* situacao;
+        QString dialogo;
+        bool erro;
+    } casos[] = {
+        {98401, "C", {}, false},
+        {98402, "P", QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                                    "\"Progresso\" !"),
+         true},
+        {98403, "A", QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do "
+                                    "Titulo se quiser continuar o Cancelamento!\""),
+         false},
+        {98404, "C", {}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        if (!c.dialogo.isEmpty()) script.Expect("MessageDlg", c.dialogo, int(mrOk));
+        CancelamentoServidor canc(*p_);
+        if (c.erro) {
+            try {
+                canc.cancelarCTe(c.id);
+                ADD_FAILURE() << "no error";
+            } catch (const rtl::Exception& e) {
+                EXPECT_EQ(ExceptionMessage(e), QStringLiteral("Rejeição: CT-e já possui evento vinculado"));
+            }
+        } else {
+            canc.cancelarCTe(c.id);
+        }
+        EXPECT_EQ(campoCTe(c.id, "situacao"), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(campoCTe(c.id, "data_cancelamento_banco").isEmpty(), std::string(c.situacao) != "C");
+        EXPECT_FALSE(platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction());
+    }
+    EXPECT_EQ(campoCTe(98401, "numero_protocolo_cancelamento"), QStringLiteral("135260000009002"));
+    EXPECT_EQ(campoCTe(98401, "xml_cancelamento"), QStringLiteral("<procEventoCTe><nProt>135260000009002</nProt></procEventoCTe>"));
+    EXPECT_EQ(campoCTe(98401, "data_cancelamento"), QStringLiteral("2026-12-19 11:30:00"));
+    EXPECT_EQ(campoCTe(98404, "justificativa_cancelamento"), kJustificativa);
+    // Requests for the two CT-e of the system only; the fuso travels on the first line.
+    const auto cancelas = pedidosA("/VoruzizEROVad/cte/cancela");
+    ASSERT_EQ(cancelas.size(), 2u);
+    EXPECT_EQ(cancelas[0].parametro("Justificativa"), kJustificativa.toStdString());
+    EXPECT_EQ(cancelas[0].parametros.count("fuso"), 1u);
+}
