@@ -175,8 +175,6 @@ public:
     platform::ui::Button *btnDesfazerFaturamentoCTe = nullptr, *btnObservacoesViagem = nullptr;
     platform::ui::Label* LblDanfeDacte = nullptr;
     long long v_sequencial_romaneio_selecionado = 0, v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
-    // What the cancellation dialog handed over for the database half of a cancellation.
-    TDadosCancelamento vDadosCancelamento;
     void habilitaEdoc_Nfe_Cte(long long sequencial_romaneio);
     void PageControl1Change(QObject* sender);
     void atualizarAbaAtiva();

@@ -38,7 +38,7 @@ bool falta(const F& gancho) {
 
 bool sim(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
-bool paisSemStatus() { return velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860; }
+bool paisSemStatusDespacho() { return velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860; }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void TF_eDoc_Nativo::resolverFacade() {
 }
 
 void TF_eDoc_Nativo::consultarStatusFacade() {
-    if (paisSemStatus()) return;
+    if (paisSemStatusDespacho()) return;
     try {
         if (abaMDFeAtiva()) ScreenRegistry::NotAvailable();
         else if (abaCTeAtiva()) consultarStatusServicoCTe();

@@ -386,6 +386,8 @@ TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
     p.atualizarNumeracaoNota(selecao);
     EXPECT_EQ(selecao.FieldByName("NUMERO_DOCUMENTO").AsString(), QStringLiteral("1984001"));
     EXPECT_EQ(selecao.FieldByName("SERIE").AsString(), QStringLiteral("2"));
+}
+
 // One note with every group kind sent alone: the batch is its golden text in the batch's frame,
 // the same text the in-process panel writes for it, the server takes it as a valid NF-e, and the
 // pallet voucher of its order shows after the send.
