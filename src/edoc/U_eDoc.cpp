@@ -159,6 +159,7 @@ void TF_eDoc::montaTela() {
     GroupBoxProgresso = new GroupBox(this, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
     auto* hp = new QVBoxLayout(GroupBoxProgresso);
     RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    NFCe.RichProgresso = RichProgresso;
     RichProgresso->setReadOnly(true);
     hp->addWidget(RichProgresso);
     mmLog = RichProgresso;

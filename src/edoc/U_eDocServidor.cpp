@@ -172,6 +172,13 @@ QString TClienteServidorEdoc::valorConfiguracao(const QString& resposta, const Q
     return {};
 }
 
+QString TClienteServidorEdoc::retornarNumeracaoAutomatica(const QString& tipo) {
+    static const QStringList tipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
+    if (!tipos.contains(tipo)) return {};
+    const QString resposta = get(QStringLiteral("/VoruzizEROVad/") + tipo.toLower() + QStringLiteral("/modo?GetConfig=1"));
+    return valorConfiguracao(resposta, QStringLiteral("NumeroAutomatico")).trimmed();
+}
+
 QString TClienteServidorEdoc::codifica(const QString& texto) { return platform::net::formEncode(texto); }
 
 bool TClienteServidorEdoc::validaExceptionSemRetornarExcecao(const QString& retorno) {

@@ -69,6 +69,10 @@ public:
     // The whole list of lines encoded as one piece and posted as one line (the e-mail request).
     QString postInteiro(const QString& caminho, const QStringList& campos);
 
+    // NumeroAutomatico of the server's configuration of the kind ("NFCE", "NFE", "MDFE", "CTE");
+    // empty for another kind.
+    QString retornarNumeracaoAutomatica(const QString& tipo);
+
     static QString codifica(const QString& texto);
     // The value of a "name=value" line of a configuration answer (names compared ignoring case).
     static QString valorConfiguracao(const QString& resposta, const QString& nome);

@@ -130,12 +130,7 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
     }
 }
 
-QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) {
-    static const QStringList tipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
-    if (!tipos.contains(tipo)) return {};
-    const QString resposta = servidor.get(QStringLiteral("/VoruzizEROVad/") + tipo.toLower() + QStringLiteral("/modo?GetConfig=1"));
-    return TClienteServidorEdoc::valorConfiguracao(resposta, QStringLiteral("NumeroAutomatico")).trimmed();
-}
+QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) { return servidor.retornarNumeracaoAutomatica(tipo); }
 
 long long TF_eDoc::gerarNumeroLote(QStringList& lote) {
     const long long numero = Sql(NumeroLoteNFe_SQL, {}).Value().toLongLong();

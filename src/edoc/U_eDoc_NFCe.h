@@ -12,6 +12,7 @@
 #include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDocTipos.h"
+#include "platform/db/Params.h"
 
 class QObject;
 
@@ -23,7 +24,8 @@ class Query;
 
 namespace platform::ui {
 class Label;
-}
+class Memo;
+}  // namespace platform::ui
 
 namespace edoc {
 
@@ -71,7 +73,79 @@ public:
     // A status answer read into the record; a mode text it does not know leaves Modo as it was.
     static TStatusNFCe ValidarStatusNFCe(const QString& retorno, TStatusNFCe status = {});
 
+    // The panel's own progress memo (emptied before a point-of-sale NF-e goes out).
+    platform::ui::Memo* RichProgresso = nullptr;
+
+    // Sends one coupon (or the NF-e a point of sale issues) and stores the outcome; each step is a
+    // line of mmFita (the caller's memo, may be null) and of the coupon's log. True when the
+    // coupon ends authorised or denied, or was sent in a contingency form without an "Exception"
+    // text. A coupon another station took meanwhile gets the typing warning and is not sent.
+    bool EnviarNFCe(qint64 idCupom, platform::ui::Memo* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    // The next batch number of the kind; a number taken is never given back.
+    qint64 GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    // One line of the memo ("   " + Ocorrencia, in the memo's current colour) and the coupon's
+    // log, which holds the memo as it was before the line. "Gravar" only stores the log (the
+    // document-server origin appends the memo to the stored log). Raises the log's database error.
+    void RegistrarLogNFCe(const QString& Ocorrencia, platform::ui::Memo* mmFita, qint64 idCupom);
+
+    // The document's state at the document server by its key, read into resultado.
+    void consultarAutorizacaoPorChave(const QString& chave, TTipoEnvioNFCe TipoEnvio, TRetornoManager& resultado, qint64 id);
+    void enviarEmailPorChave(const QString& emails, const QString& chave, QString& resposta, TTipoEnvioNFCe TipoEnvio);
+    // A coupon of this month not yet authorised gets today's emission date; commits.
+    void atualizarDataEmissaoCupom(qint64 idCupom);
+    // The cancellation fields (data: "dd/mm/yyyy hh:mm:ss"); no commit: the caller's transaction
+    // keeps or undoes them. Raises the database error.
+    void setarCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, qint64 idCupom);
+    TRetornoManager lerRetornoCancelamentoCupom(const QString& retorno) const;
+    void lerRetornoInutilizacaoCupom(const QString& retorno, TRetornoManager& resultado) const;
+    // Raises the answer less its first two fields when it tells of a rejection.
+    void validarRejeicaoCupom(const QString& retorno) const;
+    // The database's description of a situation letter; a warning and empty on failure.
+    QString descricaoSituacaoCupom(const QString& situacao);
+
+    // Discards the document at the document server; the coupon row is not touched.
+    void DescartarNFCe(qint64 id_cupom, const QString& chave_Acesso, platform::ui::Memo* mmFita, TTipoEnvioNFCe TipoEnvio);
+    // Prints a coupon (by the station's print form) or opens an NF-e's PDF. A PDF is fetched only
+    // from the document server's own host, into the temporary folder under the key's name.
+    QString ImprimirNFe_NFCeManagerEdoc(const QString& ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    // The XML of a server answer without its CDATA markers.
+    static QString extrairXMLRetorno(const QString& retorno);
+    // Stores the returned XML (cleaned) and the whole answer on the coupon; raises
+    // "Ocorreu o seguinte erro ao gravar o XML de retorno: " + the error.
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, qint64 id_cupom);
+
+    // A query answer of the thirteen fields read into a record, the situation normalised.
+    TRetornoManager lerRetornoConsultaNFCe(const QString& retorno, qint64 idCupom);
+    void lerRetornoContingencia(const QString& chave, const QString& resposta, TRetornoManager& resultado, const QString& descricaoForma,
+                                TTipoEnvioNFCe TipoEnvio, qint64 idCupom);
+    bool validarSituacaoNFCe(platform::db::DataSet& ds, const QString& operacao, const TFormaEmissao& forma);
+    void tratarSituacaoNFCe(const TRetornoManager& resultado, platform::ui::Memo* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void setarNFCeAutorizada(const TRetornoManager& resultado);
+    void setarNFCeDenegada(qint64 idCupom);
+    void setarNFCeProcessamento(qint64 idCupom);
+    void setarNFCeDigitacao(qint64 idCupom);
+    void aposAutorizarNFCe() {}
+    void setarFormaEmissaoNFCe(int, const QString&, qint64) {}
+
+    platform::db::Query* Q_NFCe;
+
 private:
+    TRetornoManager enviarNFCeManager(qint64 idCupom, platform::ui::Memo* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager enviarCupomComoNFe(platform::ui::Memo* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio, qint64 idCupom);
+    // The steps both share; they differ in the kind's paths, texts and checks.
+    TRetornoManager enviarAoServidor(qint64 idCupom, platform::ui::Memo* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio);
+    // The coupon to "P" for the upload, only while it is still "D": false when another station
+    // took it since the check (the typing warning has then been shown).
+    bool marcarNFCeProcessamento(qint64 idCupom);
+    // A progress line in colour (bold) or plain, through the coupon log.
+    void linha(const QString& texto, platform::ui::Memo* mmFita, qint64 idCupom, TColor cor = clBlack);
+    // The document's PDF from the address of the server's answer, into the temporary folder.
+    QString baixarPdf(const QString& resposta, const QString& chave);
+    void executaBloco(const char* sql, const platform::db::Params& params, const QString& erro);
+    // Set by a send whose "P" mark found the coupon taken.
+    bool recusadoPorOutraEstacao_ = false;
+
     // The environment word: the label's caption, else the server's status answer.
     QString textoAmbiente();
     QString conexao() const;

@@ -425,4 +425,34 @@ inline constexpr char Q_Parte_YB_SQL[] =
 // The whole request text on the coupon.
 inline constexpr char GravarTX2NFCe_SQL[] = "UPDATE velmo_pdv.cupom SET txt2 = :TXT2 WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
 
+
+// The coupon a send reads before anything else.
+inline constexpr char Q_NFCe_SQL[] =
+    "SELECT situacao, chave_acesso, numero_cupom, criacao_user, tipo_emissao_nfce, id_cupom FROM velmo_pdv.cupom "
+    "WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+// The chosen emission form, while the coupon was never transmitted.
+inline constexpr char FormaEmissaoCupom_SQL[] =
+    "UPDATE velmo_pdv.cupom SET tipo_emissao_nfce = CAST(:CODIGO AS numeric) "
+    "WHERE id_cupom = CAST(:ID_CUPOM AS numeric) AND COALESCE(id_transmitido, 0) = 0";
+inline constexpr char DataEmissaoCupom_SQL[] = "SELECT velmo_pdv.atualizar_data_emissao_cupom(CAST(:ID_CUPOM AS numeric))";
+inline constexpr char NumeroLoteNFCe_SQL[] = "SELECT nextval('velmo_pdv.sq_numero_lote_nfce')";
+inline constexpr char NumeroLoteNFePDV_SQL[] = "SELECT nextval('velmo_pdv.sq_numero_lote_nfe')";
+inline constexpr char NFCeAutorizada_SQL[] =
+    "UPDATE velmo_pdv.cupom SET situacao = 'A', numero_protocolo = :PROTOCOLO, data_autorizacao = CAST(:DATA AS timestamp(0)), "
+    "chave_acesso = :CHAVE WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char SituacaoNFCe_SQL[] = "UPDATE velmo_pdv.cupom SET situacao = :SITUACAO WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+// The send's own mark: a coupon another station took since the check stays as it is.
+inline constexpr char MarcaNFCeProcessamento_SQL[] =
+    "UPDATE velmo_pdv.cupom SET situacao = 'P' WHERE id_cupom = CAST(:ID_CUPOM AS numeric) AND situacao = 'D'";
+inline constexpr char GravarXMLRetornoSefaz_SQL[] =
+    "UPDATE velmo_pdv.cupom SET xml_sefaz = :XML, retorno_sefaz = :RETORNO WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char LogVendaCupom_SQL[] = "SELECT log_operacao_venda FROM velmo_pdv.cupom WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char GravarLogVendaCupom_SQL[] =
+    "UPDATE velmo_pdv.cupom SET log_operacao_venda = :LOG WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char GravarLogEnvioCupom_SQL[] =
+    "UPDATE velmo_pdv.cupom SET log_operacao_envio = :LOG WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char DescricaoSituacaoCupom_SQL[] = "SELECT substr(velmo_pdv.descricao_situacao(:SITUACAO), 1, 100)";
+inline constexpr char CupomCancelado_SQL[] =
+    "SELECT velmo_pdv.setar_cupom_cancelado(:DATA, :MOTIVO, :USUARIO, CAST(:ID_CUPOM AS numeric))";
+
 }  // namespace edoc

@@ -233,6 +233,7 @@ void TF_eDoc_Nativo::montaTela() {
     GroupBoxProgresso = new GroupBox(Panel_Client, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
     auto* hp = new QVBoxLayout(GroupBoxProgresso);
     RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    NFCe.RichProgresso = RichProgresso;
     RichProgresso->setReadOnly(true);
     RichProgresso->setMinimumHeight(48);
     hp->addWidget(RichProgresso);

@@ -160,6 +160,8 @@ bool PermiteImprimirBoletosNota(long long sequencialNotaSaida);
 
 // The user's temporary folder, with a trailing separator.
 QString RetornaDiretorioTemp();
+// The user's private temporary folder of the documents a panel fetches, with a trailing separator.
+QString GetNomeDiretorioTemp();
 QString RetornaPastaEspecial(int numero);
 QString RetornaPastaDadosComuns();
 // True when the shared library file can be loaded.

@@ -23,6 +23,8 @@ namespace velmo {
 
 QString RetornaDiretorioTemp() { return platform::os::tempFolder(); }
 
+QString GetNomeDiretorioTemp() { return platform::os::privateTempFolder(); }
+
 QString RetornaPastaEspecial(int numero) { return platform::os::specialFolder(numero); }
 
 QString RetornaPastaDadosComuns() { return platform::os::specialFolder(35); }

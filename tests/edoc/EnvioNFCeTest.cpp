@@ -1,0 +1,592 @@
+// The send of a point-of-sale coupon (and of its NF-e) through the document server, on a clone of
+// the demo (the send commits) with the coupons of nfce_cupons.sql, against the fake server on
+// 127.0.0.1: the request and the query, the stored outcome, XML and log, the caller's memo, the
+// print, the answers that move the coupon, the failures, two stations on one coupon, and the
+// readers of the server's answers.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <memory>
+
+#include <unistd.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_NFCe.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/FakeServidorEdoc.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/os/Shell.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Controls.h"
+
+namespace envio_nfce {
+
+using edoc::TeDocNFCe;
+using edoc::TF_eDoc;
+using edoc::TF_eDoc_Nativo;
+using edoc::TFormaEmissao;
+using edoc::TOrigemEnvio_Log;
+using edoc::TTipoConexao;
+using edoc::TTipoEnvioNFCe;
+using fakes::FakeServidorEdoc;
+using platform::ui::Memo;
+
+constexpr long long kCupom = 974001, kAnonimo = 974002, kNFePDV = 974003;
+const TFormaEmissao kNormal{1, QStringLiteral("Normal"), QString()};
+const QString kSomenteDigitacao = QStringLiteral(
+    "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.");
+
+QStringList linhas(const Memo& m) {
+    QStringList out;
+    for (QTextBlock b = m.document()->begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+}
+
+// The format of the memo's line that holds the text.
+QTextCharFormat formatoDe(const Memo& m, const QString& texto) {
+    for (QTextBlock b = m.document()->begin(); b.isValid(); b = b.next())
+        if (b.text().contains(texto)) return b.begin().fragment().charFormat();
+    return {};
+}
+
+class EnvioNFCe : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        ASSERT_TRUE(tmp_.isValid());
+        tmpAntes_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp_.path().toUtf8());
+        QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/nfce_cupons.sql"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
+        adminSql("UPDATE velmo_pdv.parametros SET edoc_porta = '" + std::to_string(servidor.porta()) + "' WHERE codigo_empresa = 1");
+        servidor.status("Homologação", "Normal");
+        servidor.cupons();
+        pdv.setHandle(conn);
+        lancadorAntes_ = platform::os::launcher();
+        platform::os::launcher() = [this](const QString& programa, const QStringList& args) {
+            lancados << programa + u' ' + args.join(u' ');
+            return true;
+        };
+    }
+    void TearDown() override {
+        platform::os::launcher() = lancadorAntes_;
+        for (platform::ui::Form* p : paineis_) p->Free();
+        pdv.close();
+        if (pdv2) pdv2->close();
+        if (conn2) PQfinish(conn2);
+        rtl::ResetNow();
+        qputenv("TMPDIR", tmpAntes_);
+        BibliotecaClonada::TearDown();
+    }
+    template <class P = TF_eDoc>
+    TeDocNFCe& painel(platform::db::Database& conexao, TOrigemEnvio_Log origem = TOrigemEnvio_Log::oePDV) {
+        P* p = platform::ui::Form::Create<P>(nullptr);
+        paineis_.push_back(p);
+        p->NFCe.conectarPDV(conexao);
+        p->NFCe.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 974, origem);
+        return p->NFCe;
+    }
+    TeDocNFCe& painel(TOrigemEnvio_Log origem = TOrigemEnvio_Log::oePDV) { return painel(pdv, origem); }
+    // A second station: its own session on the clone.
+    platform::db::Database& segundaEstacao() {
+        conn2 = PQconnectdb(sessaoClone.c_str());
+        EXPECT_EQ(PQstatus(conn2), CONNECTION_OK);
+        pdv2 = std::make_unique<platform::db::Database>(QStringLiteral("PDV_ESTACAO_2"));
+        pdv2->setHandle(conn2);
+        return *pdv2;
+    }
+    QVariant valor(const QString& sql, long long id) {
+        return platform::db::Sql(sql, {{QStringLiteral("ID"), id}}, pdv.databaseName()).Value();
+    }
+    QString coluna(const char* nome, long long id) {
+        return valor(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_pdv.cupom WHERE id_cupom = CAST(:ID AS numeric)").arg(QLatin1String(nome)), id)
+            .toString();
+    }
+    QString chave(long long id) { return coluna("chave_acesso", id); }
+    std::vector<FakeServidorEdoc::Pedido> pedidosA(const std::string& caminho) {
+        std::vector<FakeServidorEdoc::Pedido> r;
+        for (const auto& p : servidor.pedidos())
+            if (p.caminho == caminho) r.push_back(p);
+        return r;
+    }
+    // The request text of an upload, decoded.
+    static QString textoEnviado(const FakeServidorEdoc::Pedido& p) { return QString::fromStdString(p.parametro("arquivo")); }
+    void roteiro(const std::function<void(FakeServidorEdoc::RoteiroCupom&)>& muda) {
+        auto r = servidor.roteiroCupom();
+        muda(r);
+        servidor.defineRoteiroCupom(r);
+    }
+
+    platform::db::Database pdv{QStringLiteral("PDV_TESTE")};
+    std::unique_ptr<platform::db::Database> pdv2;
+    PGconn* conn2 = nullptr;
+    FakeServidorEdoc servidor{{"45678912000155", "LOJA", "caixa", "s3nh@ do PDV"}};
+    std::vector<platform::ui::Form*> paineis_;
+    Memo fita{nullptr, QStringLiteral("mmFita")};
+    QStringList lancados;
+    QTemporaryDir tmp_;
+    QByteArray tmpAntes_;
+    platform::os::Launcher lancadorAntes_;
+};
+
+TEST_F(EnvioNFCe, AnAuthorisedCouponIsStoredLoggedAndPrintedByTheStationsForm) {
+    TeDocNFCe& n = painel();
+    const QString k = chave(kCupom);
+    ASSERT_TRUE(n.EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::teNFCE)) << linhas(fita).join(u'\n').toStdString();
+
+    // One upload: the header lines, the coupon's text, no contingency mark; the same text kept.
+    const auto envios = pedidosA("/VoruzizEROVad/nfce/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    const QString enviado = textoEnviado(envios[0]);
+    EXPECT_TRUE(enviado.startsWith(QStringLiteral("Formato=tx2\r\nNumLote="))) << enviado.left(60).toStdString();
+    EXPECT_EQ(enviado.section(QStringLiteral("\r\n"), 2, 2), QStringLiteral("INCLUIR"));
+    EXPECT_FALSE(enviado.contains(QStringLiteral("ignorarmodo")));
+    EXPECT_EQ(coluna("txt2", kCupom), enviado);
+    const auto consultas = pedidosA("/VoruzizEROVad/nfce/consulta");
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_NE(consultas[0].alvo.find("&Filtro=chave=" + k.toStdString() + "&Ordem=handle%20desc"), std::string::npos) << consultas[0].alvo;
+    EXPECT_EQ(consultas[0].parametro("Visao"), "TspdNFCe");
+
+    // The outcome on the coupon.
+    EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("A"));
+    EXPECT_EQ(coluna("numero_protocolo", kCupom), QStringLiteral("141260000012345"));
+    EXPECT_EQ(coluna("data_autorizacao", kCupom), QStringLiteral("2026-12-19 10:21:05"));
+    EXPECT_EQ(coluna("xml_sefaz", kCupom), QStringLiteral("<?xml version=\"1.0\"?><nfeProc versao=\"4.00\"/>"));
+    EXPECT_TRUE(coluna("retorno_sefaz", kCupom).startsWith(QStringLiteral("141260000012345|") + k + QStringLiteral("|100|")));
+
+    // The memo from its opening to its closing lines, the authorisation in green bold.
+    const QStringList l = linhas(fita);
+    const QStringList esperadas{QStringLiteral("   "),
+                                QStringLiteral("   ----------------------------------------"),
+                                QStringLiteral("   Início do Envio da NFCe a SEFAZ"),
+                                QStringLiteral("    "),
+                                QStringLiteral("      Enviando arquivo..."),
+                                QStringLiteral("      Aguardando retorno da SEFAZ..."),
+                                QStringLiteral("      Processando retorno da SEFAZ..."),
+                                QStringLiteral("      Autorizado o uso da NFCe"),
+                                QStringLiteral("    "),
+                                QStringLiteral("   Término do Envio da NFCe a SEFAZ"),
+                                QStringLiteral("   ----------------------------------------")};
+    EXPECT_EQ(l, esperadas) << l.join(u'\n').toStdString();
+    const QTextCharFormat verde = formatoDe(fita, QStringLiteral("Autorizado o uso da NFCe"));
+    EXPECT_EQ(verde.foreground().color(), QColor(0, 128, 0));
+    EXPECT_EQ(verde.fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatoDe(fita, QStringLiteral("Término do Envio")).fontWeight(), QFont::Normal);
+    // The stored log is the memo as it was before its last line.
+    EXPECT_EQ(coluna("log_operacao_venda", kCupom), esperadas.mid(0, esperadas.size() - 1).join(u'\n'));
+
+    // Form "E": the server printed from the text; nothing more is asked.
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfce/imprime").empty());
+    EXPECT_TRUE(lancados.isEmpty());
+
+    // Form "L": the PDF the server names is fetched under the key's name and printed here.
+    adminSql("UPDATE velmo_pdv.pdv SET forma_impressao = 'L' WHERE sequencial_pdv = 974");
+    TeDocNFCe& local = painel();
+    const QString k2 = chave(kAnonimo);
+    ASSERT_TRUE(local.EnviarNFCe(kAnonimo, nullptr, kNormal, TTipoEnvioNFCe::teNFCE));
+    const auto impressoes = pedidosA("/VoruzizEROVad/nfce/imprime");
+    ASSERT_EQ(impressoes.size(), 1u);
+    EXPECT_EQ(impressoes[0].parametro("chavenota"), k2.toStdString());
+    EXPECT_EQ(impressoes[0].parametro("url"), "1");
+    const QString arquivo = tmp_.path() + QStringLiteral("/velmo-") + QString::number(getuid()) + u'/' + k2 + QStringLiteral(".pdf");
+    QFile pdf(arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+    EXPECT_TRUE(pdf.readAll().contains(("% documento " + k2).toUtf8()));
+    EXPECT_EQ(lancados, QStringList{QStringLiteral("lp -- ") + arquivo});
+}
+
+TEST_F(EnvioNFCe, TheContingencyMarkAndTheCFeKindDecideWhatIsSent) {
+    // A key written in contingency (digit 9 at its 35th place).
+    adminSql("UPDATE velmo_pdv.cupom SET chave_acesso = overlay(chave_acesso placing '9' from 35 for 1) WHERE id_cupom IN (974001, 974002)");
+    const TFormaEmissao offline{9, QStringLiteral("Contingencia Offline"), QStringLiteral("Sem internet")};
+    // One case per panel: both send coupons the same way.
+    const struct {
+        long long cupom;
+        TFormaEmissao forma;
+        bool marca, nativo;
+    } casos[] = {{kCupom, kNormal, true, false}, {kAnonimo, offline, false, true}};
+    for (const auto& c : casos) {
+        servidor.limpa();
+        TeDocNFCe& n = c.nativo ? painel<TF_eDoc_Nativo>(pdv) : painel();
+        ASSERT_TRUE(n.EnviarNFCe(c.cupom, &fita, c.forma, TTipoEnvioNFCe::teNFCE)) << c.cupom;
+        const auto envios = pedidosA("/VoruzizEROVad/nfce/envia");
+        ASSERT_EQ(envios.size(), 1u);
+        EXPECT_EQ(textoEnviado(envios[0]).endsWith(QStringLiteral("\r\nignorarmodo=true")), c.marca) << c.cupom;
+        EXPECT_EQ(coluna("tipo_emissao_nfce", c.cupom), QString::number(c.forma.codigo));
+    }
+
+    // CF-e: nothing goes to the server; the answer comes from the stored situation and the form.
+    adminSql("UPDATE velmo_pdv.cupom SET situacao = 'D' WHERE id_cupom IN (974001, 974002)");
+    servidor.limpa();
+    EXPECT_FALSE(painel().EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::TeCFE));
+    EXPECT_TRUE(painel().EnviarNFCe(kAnonimo, &fita, offline, TTipoEnvioNFCe::TeCFE));
+    EXPECT_TRUE(servidor.pedidos().empty());
+    EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("D"));
+}
+
+TEST_F(EnvioNFCe, TheServersAnswerMovesTheCoupon) {
+    rtl::SetNowFixed(QDateTime(QDate(2026, 12, 19), QTime(15, 30, 45)));
+    const QString k = chave(kCupom);
+    const struct {
+        const char* nome;
+        std::string linha;  // the query's answer; "|" between the fields
+        const char* situacao;
+        bool resultado;
+        size_t descartes;
+        const char* dataAutorizacao;
+    } casos[] = {
+        {"rejeitada", "|K|203|Rejeição: Emissor não habilitado|REJEITADA|N||||||", "D", false, 1, ""},
+        {"duplicidade", "|K|204|rejeicao: duplicidade de NF-e||N||||||", "P", false, 0, ""},
+        {"null", "|K||null||N||||||", "P", false, 0, ""},
+        {"sem data", "141260000099999|K|100|Autorizado o uso da NF-e|AUTORIZADA|N||||1201|1||", "A", true, 0, "2026-12-19 15:30:45"},
+        {"denegada", "141260000077777|K|301|Uso Denegado|DENEGADA|N|||19/12/2026 11:00:00|1201|1||", "G", true, 0, "2026-12-19 11:00:00"},
+        // An authorisation whose date cannot be read is not stored: the coupon waits for a resolve.
+        {"data ilegível", "141260000088888|K|100|Autorizado o uso da NF-e|AUTORIZADA|N|||31/02/2026 25:00:00|1201|1||", "P", false, 0, ""},
+    };
+    for (const auto& c : casos) {
+        adminSql("UPDATE velmo_pdv.cupom SET situacao = 'D', data_autorizacao = NULL WHERE id_cupom = 974001");
+        std::string linha = c.linha;
+        linha.replace(linha.find('K'), 1, k.toStdString());
+        roteiro([&](auto& r) { r.consultas = {{k.toStdString(), linha}}; });
+        servidor.limpa();
+        fita.clear();
+        EXPECT_EQ(painel().EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::teNFCE), c.resultado) << c.nome;
+        EXPECT_EQ(coluna("situacao", kCupom), QString::fromLatin1(c.situacao)) << c.nome;
+        EXPECT_EQ(pedidosA("/VoruzizEROVad/nfce/descarta").size(), c.descartes) << c.nome;
+        EXPECT_EQ(coluna("data_autorizacao", kCupom), QString::fromLatin1(c.dataAutorizacao)) << c.nome;
+    }
+
+    // The query by key: the authorisation texts of the kinds.
+    roteiro([&](auto& r) { r.consultas = {{k.toStdString(), "1|" + k.toStdString() + "|150|Autorizado fora de prazo|AUTORIZADA|N||||||"}}; });
+    TeDocNFCe& n = painel();
+    TRetornoManager r;
+    n.consultarAutorizacaoPorChave(k, TTipoEnvioNFCe::teNFCE, r, kCupom);
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Autorizado o uso da NFCe, Autorização Fora Do Prazo"));
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(r.descricaoSituacao, QStringLiteral("Autorizada"));
+    EXPECT_EQ(r.digitoChaveAcesso, k.right(1));
+    n.consultarAutorizacaoPorChave(k, TTipoEnvioNFCe::TeNFE, r, kCupom);
+    EXPECT_EQ(r.descricaoRetorno, QStringLiteral("Autorizado o uso da NFe"));
+    const auto porChave = pedidosA("/VoruzizEROVad/nfe/consulta");
+    ASSERT_EQ(porChave.size(), 1u);
+    EXPECT_EQ(porChave[0].parametro("limite"), "1");
+    EXPECT_EQ(porChave[0].parametro("Visao"), "TspdNFe");
+}
+
+TEST_F(EnvioNFCe, APointOfSaleNFeInContingencyIsReadByItsFormAndPrintedAsPdf) {
+    TeDocNFCe& n = painel();
+    const std::string k = chave(kNFePDV).toStdString();
+    const std::string registrada = "|" + k + "|999|Documento registrado|REGISTRADA|Sim|cliente@exemplo.com.br||||||";
+    roteiro([&](auto& r) { r.consultas = {{k, registrada}}; });
+    const TFormaEmissao fsda{5, QStringLiteral("FS-DA"), QStringLiteral("Sem internet")};
+    n.RichProgresso->setPlainText(QStringLiteral("linha anterior do painel"));
+    EXPECT_TRUE(n.EnviarNFCe(kNFePDV, &fita, fsda, TTipoEnvioNFCe::TeNFE)) << linhas(fita).join(u'\n').toStdString();
+    EXPECT_TRUE(n.RichProgresso->toPlainText().isEmpty());
+    const QStringList l = linhas(fita);
+    EXPECT_EQ(l.first(), QStringLiteral("   ----------------------------------------"));
+    EXPECT_TRUE(l.contains(QStringLiteral("   Início do Envio da NFe a SEFAZ")));
+    EXPECT_TRUE(l.contains(QStringLiteral("      NFe emitida em Contingência FS-DA"))) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("      E-mail enviado para: cliente@exemplo.com.br")));
+    EXPECT_EQ(l.last(), QStringLiteral("   ----------------------------------------"));
+    ASSERT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u);
+    EXPECT_FALSE(textoEnviado(pedidosA("/VoruzizEROVad/nfe/envia")[0]).contains(QStringLiteral("ignorarmodo")));
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/consulta")[0].parametro("Visao"), "TspdNFe");
+    const auto impressao = pedidosA("/VoruzizEROVad/nfe/imprime");
+    ASSERT_EQ(impressao.size(), 1u);
+    EXPECT_EQ(impressao[0].parametro("ModoImpressao"), "PDF");
+    ASSERT_EQ(lancados.size(), 1);
+    EXPECT_TRUE(lancados[0].startsWith(QStringLiteral("xdg-open "))) << lancados[0].toStdString();
+    EXPECT_TRUE(lancados[0].endsWith(QString::fromStdString(k) + QStringLiteral(".pdf")));
+    // A registered document goes back to typing until it is resolved.
+    EXPECT_EQ(coluna("situacao", kNFePDV), QStringLiteral("D"));
+
+    // The contingency reading by form name.
+    const struct {
+        const char* forma;
+        TTipoEnvioNFCe tipo;
+        const char* codigo;
+        const char* situacao;
+        const char* descricao;
+    } casos[] = {
+        {"FS-DA", TTipoEnvioNFCe::TeNFE, "999", "REGISTRADA", "NFe emitida em Contingência FS-DA"},
+        {"OFFLINE", TTipoEnvioNFCe::TeNFE, "999", "R", "NFe emitida em Contingência OFFLINE"},
+        {"FSDA", TTipoEnvioNFCe::teNFCE, "999", "REGISTRADA", "NFCe emitida em Contingência FSDA"},
+        {"DPEC", TTipoEnvioNFCe::TeNFE, "999", "REGISTRADA", "Documento registrado"},
+        {"SVC-AN", TTipoEnvioNFCe::TeNFE, "999", "REGISTRADA", "Documento registrado"},
+    };
+    for (const auto& c : casos) {
+        TRetornoManager r;
+        n.lerRetornoContingencia(QString::fromStdString(k), QString::fromStdString(registrada), r, QString::fromUtf8(c.forma), c.tipo, kNFePDV);
+        EXPECT_EQ(r.codigoRetorno, QString::fromLatin1(c.codigo)) << c.forma;
+        EXPECT_EQ(r.situacao, QString::fromLatin1(c.situacao)) << c.forma;
+        EXPECT_EQ(r.descricaoRetorno, QString::fromUtf8(c.descricao)) << c.forma;
+        EXPECT_EQ(r.id_documento, kNFePDV);
+    }
+    TRetornoManager r;
+    n.lerRetornoContingencia({}, QString::fromStdString(registrada), r, QStringLiteral("OFFLINE"), TTipoEnvioNFCe::TeNFE, kNFePDV);
+    EXPECT_EQ(r.descricaoSituacao, QStringLiteral("Em Digitação"));
+}
+
+TEST_F(EnvioNFCe, FailuresEndInRedWithTheStandByMarkAndNothingLeftHalfDone) {
+    TeDocNFCe& n = painel();
+    const struct {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* texto;  // in the memo's red line
+        bool standBy;
+        size_t envios;
+    } casos[] = {
+        {"numeração automática", [&] { roteiro([](auto& r) { r.numeroAutomatico = "1"; }); }, "O ducumento NFC-e está com numeração", false, 0},
+        {"stand-by",
+         [&] {
+             roteiro([&](auto& r) {
+                 r.numeroAutomatico = "0";
+                 r.envio = "EXCEPTION|EspdManNFCeStandByException|Servidor em stand-by";
+                 r.consultas = {{chave(kCupom).toStdString(), ""}};
+             });
+         },
+         "EspdManNFCeStandByException Servidor em stand-by", true, 1},
+        {"falha antes do envio",
+         [&] {
+             roteiro([](auto& r) { r.envio = "OK|Arquivo recebido"; });
+             servidor.caminho("GET", "/VoruzizEROVad/nfce/status", [](const auto&) { return FakeServidorEdoc::Resposta{500, "fora"}; });
+         },
+         "O Manager eDoc respondeu HTTP 500", false, 0},
+        {"erro HTTP",
+         [&] {
+             servidor.status("Homologação", "Normal");
+             servidor.caminho("POST", "/VoruzizEROVad/nfce/envia", [](const auto&) { return FakeServidorEdoc::Resposta{500, "falhou"}; });
+         },
+         "O Manager eDoc respondeu HTTP 500", false, 1},
+    };
+    for (const auto& c : casos) {
+        c.prepara();
+        servidor.limpa();
+        fita.clear();
+        EXPECT_FALSE(n.EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::teNFCE)) << c.nome;
+        EXPECT_EQ(n.exceptionStandBy, c.standBy) << c.nome;
+        EXPECT_EQ(pedidosA("/VoruzizEROVad/nfce/envia").size(), c.envios) << c.nome;
+        const QStringList l = linhas(fita);
+        EXPECT_TRUE(l.join(u'\n').contains(QString::fromUtf8(c.texto))) << c.nome << ": " << l.join(u'\n').toStdString();
+        EXPECT_EQ(formatoDe(fita, QString::fromUtf8(c.texto)).foreground().color(), QColor(255, 0, 0)) << c.nome;
+        EXPECT_EQ(l.last(), QStringLiteral("   ----------------------------------------")) << c.nome;
+        // The coupon can be sent again once the server answers; after a failed upload, which may
+        // have reached the server, it stays "P" for the resolve.
+        if (std::string(c.nome) == "erro HTTP") EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("P"));
+        else EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("D")) << c.nome;
+    }
+}
+
+TEST_F(EnvioNFCe, TwoStationsSendingOneCouponUploadItOnce) {
+    TeDocNFCe& primeira = painel();
+    TeDocNFCe& segunda = painel(segundaEstacao());
+    Memo fitaSegunda{nullptr, QStringLiteral("mmFita2")};
+    // The second station sends while the first is past its check and not yet marked.
+    bool enviou = false, resultadoSegunda = false;
+    QObject::connect(&fita, &QPlainTextEdit::textChanged, [&] {
+        if (enviou || !fita.toPlainText().contains(QStringLiteral("Início do Envio"))) return;
+        enviou = true;
+        resultadoSegunda = segunda.EnviarNFCe(kCupom, &fitaSegunda, kNormal, TTipoEnvioNFCe::teNFCE);
+    });
+    script.Expect("MessageDlg", kSomenteDigitacao, int(platform::ui::mrOk));
+    EXPECT_FALSE(primeira.EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(enviou);
+    EXPECT_TRUE(resultadoSegunda);
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfce/envia").size(), 1u);
+    EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("A"));
+    EXPECT_TRUE(linhas(fita).join(u'\n').contains(QStringLiteral("Somente é permitido enviar NFCe em Digitação")));
+}
+
+TEST_F(EnvioNFCe, TheCouponLogKeepsTheMemoBeforeEachLine) {
+    adminSql("UPDATE velmo_pdv.cupom SET log_operacao_venda = 'registro anterior' WHERE id_cupom = 974001");
+    fita.setPlainText(QStringLiteral("linha um\nlinha dois"));
+    // The document-server origin stores only on "Gravar", after the stored log; no memo line.
+    TeDocNFCe& gerenciador = painel(TOrigemEnvio_Log::oeGerenciadoreDOC);
+    gerenciador.RegistrarLogNFCe(QStringLiteral("Consultando"), &fita, kCupom);
+    EXPECT_EQ(coluna("log_operacao_venda", kCupom), QStringLiteral("registro anterior"));
+    gerenciador.RegistrarLogNFCe(QStringLiteral("Gravar"), &fita, kCupom);
+    EXPECT_EQ(coluna("log_operacao_venda", kCupom), QStringLiteral("registro anterior\nlinha um\nlinha dois\n   Consultando"));
+    EXPECT_EQ(linhas(fita), (QStringList{QStringLiteral("linha um"), QStringLiteral("linha dois"), QStringLiteral("   Consultando")}));
+
+    // The point of sale stores the memo as it was before the line; without a memo, the step.
+    TeDocNFCe& caixa = painel();
+    caixa.RegistrarLogNFCe(QStringLiteral("Passo"), &fita, kCupom);
+    EXPECT_EQ(coluna("log_operacao_venda", kCupom), QStringLiteral("linha um\nlinha dois\n   Consultando"));
+    caixa.RegistrarLogNFCe(QStringLiteral("Sem memo"), nullptr, kCupom);
+    EXPECT_EQ(coluna("log_operacao_envio", kCupom), QStringLiteral("Sem memo"));
+    // An empty memo is stored as three blanks.
+    Memo vazia{nullptr};
+    caixa.RegistrarLogNFCe(QStringLiteral("Primeira"), &vazia, kAnonimo);
+    EXPECT_EQ(coluna("log_operacao_venda", kAnonimo), QStringLiteral("   "));
+}
+
+TEST_F(EnvioNFCe, APdfAddressOffTheServersHostIsRefusedAndNothingFetched) {
+    adminSql("UPDATE velmo_pdv.pdv SET forma_impressao = 'L' WHERE sequencial_pdv = 974");
+    TeDocNFCe& n = painel();
+    const QString k = chave(kCupom);
+    const std::string porta = std::to_string(servidor.porta());
+    const struct {
+        std::string endereco;
+        QString chave;
+        const char* erro;
+    } casos[] = {
+        {"http://localhost:" + porta + "/VoruzizEROVad/nfce/pdf/x.pdf", k, "não pertence ao servidor de documentos"},
+        {"file:///etc/passwd", k, "não pertence ao servidor de documentos"},
+        {"http://127.0.0.1:" + porta + "/VoruzizEROVad/nfce/pdf/x.pdf", QStringLiteral("../../x"), "Chave de acesso inválida"},
+    };
+    for (const auto& c : casos) {
+        roteiro([&](auto& r) { r.enderecoPdf = c.endereco; });
+        servidor.limpa();
+        try {
+            n.ImprimirNFe_NFCeManagerEdoc(QString(), c.chave, TTipoEnvioNFCe::teNFCE, QStringLiteral("I"));
+            ADD_FAILURE() << c.endereco << ": printed";
+        } catch (const rtl::Exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.erro))) << e.what();
+        }
+        EXPECT_EQ(servidor.pedidos().size(), 1u) << c.endereco;  // the print request alone
+        EXPECT_TRUE(lancados.isEmpty());
+    }
+    // Inside a send the refusal is the red line; the authorisation stays stored.
+    roteiro([&](auto& r) { r.enderecoPdf = "http://localhost:" + porta + "/VoruzizEROVad/nfce/pdf/x.pdf"; });
+    EXPECT_TRUE(n.EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("A"));
+    EXPECT_EQ(formatoDe(fita, QStringLiteral("não pertence ao servidor de documentos")).foreground().color(), QColor(255, 0, 0));
+}
+
+TEST_F(EnvioNFCe, TheReadersAndHelpersOfTheCouponAnswers) {
+    TeDocNFCe& n = painel();
+    // Cancellation and voiding answers.
+    const TRetornoManager c = n.lerRetornoCancelamentoCupom(QStringLiteral("135|Evento registrado e vinculado"));
+    EXPECT_EQ(c.protocoloCancelamento, QStringLiteral("135"));
+    EXPECT_EQ(c.codigoRetorno, QString());
+    EXPECT_EQ(c.descricaoRetorno, QStringLiteral("Evento registrado e vinculado"));
+    TRetornoManager v;
+    v.chaveAcesso = QStringLiteral("mantida");
+    n.lerRetornoInutilizacaoCupom(QStringLiteral("1412|102|Inutilização homologada"), v);
+    EXPECT_EQ(v.protocolo, QStringLiteral("1412"));
+    EXPECT_EQ(v.codigoRetorno, QStringLiteral("102"));
+    EXPECT_EQ(v.descricaoRetorno, QStringLiteral("Inutilização homologada"));
+    EXPECT_EQ(v.chaveAcesso, QStringLiteral("mantida"));
+    const struct {
+        const char* resposta;
+        const char* erro;  // null: passes
+    } rejeicoes[] = {
+        {"0|241|rEJEIÇÃO: Um número da faixa já foi utilizado", "rEJEIÇÃO: Um número da faixa já foi utilizado"},
+        {"0|563|REJEICAO: Duplicidade", "REJEICAO: Duplicidade"},
+        {"1412|102|Inutilização de número homologado", "Inutilização de número homologado"},
+        {"x|y|EXCEPTION no servidor", "EXCEPTION no servidor"},
+        {"1412|135|Evento registrado", nullptr},
+        {"1412|135|exception em minúsculas", nullptr},
+    };
+    for (const auto& r : rejeicoes) {
+        if (!r.erro) {
+            EXPECT_NO_THROW(n.validarRejeicaoCupom(QString::fromUtf8(r.resposta))) << r.resposta;
+            continue;
+        }
+        try {
+            n.validarRejeicaoCupom(QString::fromUtf8(r.resposta));
+            ADD_FAILURE() << r.resposta;
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(r.erro));
+        }
+    }
+    EXPECT_EQ(TeDocNFCe::extrairXMLRetorno(QStringLiteral("<![CDATA[<?xml version=\"1.0\"?><a/>\\\\linedelimiter]]>")),
+              QStringLiteral("<?xml version=\"1.0\"?><a/>"));
+    EXPECT_EQ(TeDocNFCe::extrairXMLRetorno(QStringLiteral("<a/>")), QStringLiteral("<a/>"));
+    EXPECT_EQ(n.descricaoSituacaoCupom(QStringLiteral("P")), QStringLiteral("Processamento"));
+
+    // The cancellation fields are written inside the caller's transaction and go with it; the
+    // receipts become not sent only while an active payment form has the code 05.
+    adminSql("UPDATE velmo_pdv.cupom SET situacao = 'A' WHERE id_cupom = 974001");
+    const auto sql = [&](const char* texto) { platform::db::Sql(QString::fromUtf8(texto), {}, pdv.databaseName()).Exec(); };
+    for (const bool codigo05 : {false, true}) {
+        pdv.startTransaction();
+        sql("UPDATE velmo_pdv.forma_pagamento SET ativo = 0 WHERE codigo_forma_pgto_sefaz = '05'");
+        if (codigo05)
+            sql("INSERT INTO velmo_pdv.forma_pagamento (codigo_forma_pagamento, descricao, codigo_forma_pgto_sefaz, ativo) "
+                "VALUES (97405, 'Crédito loja', '05', 1)");
+        n.setarCupomCancelado(QStringLiteral("19/12/2026 16:05:07"), QStringLiteral("Desistência"), QStringLiteral("CAIXA"), kCupom);
+        EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("C"));
+        EXPECT_EQ(coluna("cancelamento_data", kCupom), QStringLiteral("2026-12-19 16:05:07"));
+        EXPECT_EQ(coluna("cancelamento_motivo", kCupom), QStringLiteral("Desistência"));
+        EXPECT_EQ(coluna("situacao_ws_offline", kCupom), QStringLiteral("P"));
+        EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM velmo_pdv.cupom_recebimento WHERE id_cupom = CAST(:ID AS numeric) "
+                                       "AND recebimento_enviado = 0"),
+                        kCupom)
+                      .toInt(),
+                  codigo05 ? 3 : 0);
+        pdv.rollback();
+        EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("A"));
+        EXPECT_EQ(coluna("cancelamento_data", kCupom), QString());
+    }
+
+    // The e-mail by key: the whole form encoded as one piece; the discard's own prefix.
+    QString resposta;
+    n.enviarEmailPorChave(QStringLiteral("a@b.com;c@d.com"), chave(kCupom), resposta, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(resposta, QStringLiteral("OK|E-mail enviado"));
+    const auto email = pedidosA("/VoruzizEROVad/nfce/email");
+    ASSERT_EQ(email.size(), 1u);
+    EXPECT_EQ(QUrl::fromPercentEncoding(QByteArray::fromStdString(email[0].corpo)).replace(u'+', u' '),
+              QStringLiteral("EmailDestinatario=a@b.com;c@d.com\r\nChaveNota=") + chave(kCupom));
+    roteiro([](auto& r) { r.descarte = "EXCEPTION|EspdManNFCeHandleNotFoundException|Documento não encontrado"; });
+    try {
+        n.DescartarNFCe(kCupom, chave(kCupom), &fita, TTipoEnvioNFCe::teNFCE);
+        ADD_FAILURE() << "discarded";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Problemas ao descartar no Manager e-Doc! EspdManNFCeHandleNotFoundException Documento não encontrado"));
+    }
+    EXPECT_EQ(linhas(fita), (QStringList{QStringLiteral("   ----------------------------------------"), QStringLiteral("      Descartando NFCe...")}));
+}
+
+TEST_F(EnvioNFCe, TheStationsPrintFormDecidesWhatAPrintAsks) {
+    const QString k = chave(kCupom);
+    const struct {
+        const char* forma;
+        const char* tipo;
+        const char* caminho;  // the one request, or none
+        const char* resultado;
+    } casos[] = {
+        {"E", "R", "/VoruzizEROVad/nfce/imprime", "Impressão realizada com sucesso"},
+        {"E", "I", nullptr, ""},
+        {"P", "R", "/VoruzizEROVad/printmanager", "OK|Impressão enviada ao gerenciador"},
+        {"P", "I", nullptr, ""},
+    };
+    for (const auto& c : casos) {
+        adminSql(std::string("UPDATE velmo_pdv.pdv SET forma_impressao = '") + c.forma + "' WHERE sequencial_pdv = 974");
+        TeDocNFCe& n = painel();
+        servidor.limpa();
+        EXPECT_EQ(n.ImprimirNFe_NFCeManagerEdoc(QString(), k, TTipoEnvioNFCe::teNFCE, QString::fromLatin1(c.tipo)), QString::fromUtf8(c.resultado))
+            << c.forma << c.tipo;
+        std::vector<FakeServidorEdoc::Pedido> pedidos;
+        for (const auto& p : servidor.pedidos())
+            if (p.caminho != "/VoruzizEROVad/nfce/status") pedidos.push_back(p);
+        ASSERT_EQ(pedidos.size(), c.caminho ? 1u : 0u) << c.forma << c.tipo;
+        if (!c.caminho) continue;
+        EXPECT_EQ(pedidos[0].caminho, c.caminho);
+        if (std::string(c.forma) == "E") {
+            EXPECT_EQ(pedidos[0].parametro("ChaveNota"), k.toStdString());
+            EXPECT_EQ(pedidos[0].parametro("Impressora"), "Térmica Caixa 974");
+            EXPECT_EQ(pedidos[0].parametro("TextoLivre"), "SEGUNDA VIA");
+        } else {
+            EXPECT_EQ(pedidos[0].parametro("chave"), k.toStdString());
+            EXPECT_EQ(pedidos[0].parametro("Visao"), "TspdNFCe");
+            EXPECT_EQ(pedidos[0].parametro("cnpj"), "45678912000155");
+            EXPECT_EQ(pedidos[0].parametro("grupo"), "LOJA");
+        }
+    }
+    EXPECT_TRUE(lancados.isEmpty());
+    // A blank key prints nothing.
+    EXPECT_EQ(painel().ImprimirNFe_NFCeManagerEdoc(QString(), QStringLiteral("  "), TTipoEnvioNFCe::TeNFE, QStringLiteral("I")), QString());
+}
+
+}  // namespace envio_nfce
