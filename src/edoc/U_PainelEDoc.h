@@ -281,8 +281,38 @@ public:
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
 
+    // ---- CT-e send, resolve, status and mode through the server (U_eDocServidor_EnvioCTe)
+    platform::ui::Button *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
+    void enviarCTeFacade(platform::db::Query& query);
+    // "E" send or "R" resolve: every check runs and warns; false when any refused.
+    bool validarSelecaoOperacaoCTe(QChar operacao);
+    void enviarLoteCTe(platform::db::Query& query, TRetornoManager& retorno);
+    // The next batch number; the batch's header lines outside layout "4.00".
+    long long gerarNumeroLoteCTe(QStringList& lista);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    TRetornoManager consultarCTePorChave(const QString& chave, long long id_cte);
+    void gravarRetornoCTe(TRetornoManager& retorno, bool descartar);
+    void setarCTeAutorizada(const TRetornoManager& retorno);
+    void gravarXMLCTe(const TRetornoManager& retorno);
+    void descartarCTe(const QString& chave);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    void resolverFacade();
+    void resolverCTeFacade(platform::db::Query& query);
+    void resolverCTe(long long id_cte, const QString& chave, TRetornoManager& retorno);
+    void consultarStatusServicoCTe();
+    void lerStatusCTe(const QString& resposta);
+    void alterarModoCTe(const QString& modo);
+    // Empty when the server has none or the request fails.
+    QString retornarXMLCancelamentoCTe(const QString& chave);
+    // A suspended authority (108, 109) written in red: true.
+    bool verificarParalisacaoSefaz(const QString& resposta);
+    void finalizarEnvioCTe(platform::db::Query& query, bool status);
+    void btnAverbarSeguroClick(QObject* sender);
+    bool validarTagsCTe(const QString& numero_documento, long long id_cte);
+
 private:
     void montaCTe();
+    void montaEnvioCTe();
     void montaTela();
     void montaListas();
     void montaModo();

@@ -81,7 +81,11 @@ void TF_eDoc::aplicarDataFaturamentoControlada() {
 }
 
 void TF_eDoc::enviarFacade() {
-    // The CT-e, trip, manifest and NFS-e sends come with their tabs' modules.
+    if (abaCTeAtiva()) {
+        enviarCTeFacade(*selecionarCTe());
+        return;
+    }
+    // The manifest and NFS-e sends come with their tabs' modules.
     Query* selecao = selecionarNFe();
     if (selecao) enviarNFeFacade(*selecao);
 }
