@@ -20,7 +20,7 @@ inline constexpr char SetarAverbacaoPendente_SQL[] =
 inline constexpr char SetarAverbacaoAverbada_SQL[] =
     "UPDATE velmo_fis.cte_seguro SET origem_averbacao = 'A', xml_retorno_averbacao = :xml, numero_averbacao = :numero, "
     "usuario_averbacao = substr(trim(CURRENT_USER), 1, 30), "
-    "data_averbacao = CASE WHEN :momento = '' THEN velmo.sysdate() ELSE to_timestamp(:momento, 'DD/MM/YYYY HH24:MI:SS') END, "
+    "data_averbacao = CASE WHEN COALESCE(CAST(:momento AS varchar), '') = '' THEN velmo.sysdate() ELSE to_timestamp(:momento, 'DD/MM/YYYY HH24:MI:SS') END, "
     "situacao_averbacao = 'A' WHERE id_cte = :id_cte";
 inline constexpr char SetarAverbacaoViagem_SQL[] =
     "UPDATE velmo_fis.cte_viagem_pedido_seguro SET numero_averbacao = :numero "
@@ -29,7 +29,7 @@ inline constexpr char SetarAverbacaoViagem_SQL[] =
 inline constexpr char SetarAverbacaoCancelada_SQL[] =
     "UPDATE velmo_fis.cte_seguro SET xml_retorno_cancelamento = :xml, numero_averbacao = :numero, "
     "usuario_cancelamento = substr(trim(CURRENT_USER), 1, 30), "
-    "data_cancelamento = CASE WHEN :momento = '' THEN velmo.sysdate() ELSE to_timestamp(:momento, 'DD/MM/YYYY HH24:MI:SS') END, "
+    "data_cancelamento = CASE WHEN COALESCE(CAST(:momento AS varchar), '') = '' THEN velmo.sysdate() ELSE to_timestamp(:momento, 'DD/MM/YYYY HH24:MI:SS') END, "
     "situacao_averbacao = 'C' WHERE id_cte = :id_cte";
 
 // The insurance rows of the manifests carrying the CT-e that have no endorsement row with the number.
