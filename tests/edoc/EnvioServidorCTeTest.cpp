@@ -230,28 +230,30 @@ TEST_F(EnvioServidorCTe, RefusalsStopBeforeAnyRequestReachesTheServer) {
 TEST_F(EnvioServidorCTe, ResolveDiscardsUnlessTheServerLostTheCTeAndEveryErrorSetsTyping) {
     const struct {
         const char* caso;
+        const char* situacao;  // the server's word for both CT-e
         std::string resolve;
-        bool descarta;
+        size_t resolves, descartes;
+        const char* linha;  // the red line of each CT-e
     } casos[] = {
-        {"a refusal", "EXCEPTION|EspdManCTeException|Rejeição: falha no schema", true},
-        {"a CT-e the server does not hold", "EXCEPTION|EspdManCTeHandleNotFoundException|CT-e não encontrado", false},
+        {"a refusal", "REGISTRADA", "EXCEPTION|EspdManCTeException|Rejeição: falha no schema", 2, 2, "EspdManCTeException Rejeição: falha no schema"},
+        {"a CT-e the server does not hold", "REGISTRADA", "EXCEPTION|EspdManCTeHandleNotFoundException|CT-e não encontrado", 2, 0,
+         "EspdManCTeHandleNotFoundException CT-e não encontrado"},
+        {"a CT-e the authority rejected", "REJEITADA", "OK|Resolvido", 0, 2, "CTe: 8801 : Resultado: 225  Rejeição: falha no schema"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         db().exec("UPDATE velmo_fis.cte SET situacao = 'P', forma_emissao = 7 WHERE id_cte IN (988001, 988002)");
         FakeServidorEdoc::RoteiroCTe r;
-        r.porChave[chave(kCTeEnvio)] = linha(kCTeEnvio, "REGISTRADA", "103", "Lote recebido", false);
-        r.porChave[chave(kComplementoEnvio)] = linha(kComplementoEnvio, "REGISTRADA", "103", "Lote recebido", false);
+        for (long long id : {kCTeEnvio, kComplementoEnvio}) r.porChave[chave(id)] = linha(id, c.situacao, "225", "Rejeição: falha no schema", false);
         r.resolve = c.resolve;
         servidor->consultasCTe(r);
         naViagem([&](TF_eDoc& t) {
             servidor->limpa();
             t.btnResolve->click();
-            EXPECT_TRUE(memoEnvioCTe(t).contains(QStringLiteral("vermelho: ") + QString::fromStdString(c.resolve.substr(c.resolve.find('|') + 1)).replace(u'|', u' ')))
-                << memoEnvioCTe(t).join(u'\n').toStdString();
+            EXPECT_TRUE(memoEnvioCTe(t).contains(QStringLiteral("vermelho: ") + QString::fromUtf8(c.linha))) << memoEnvioCTe(t).join(u'\n').toStdString();
         });
-        EXPECT_EQ(pedidos("/VoruzizEROVad/cte/resolve").size(), 2u);
-        EXPECT_EQ(pedidos("/VoruzizEROVad/cte/descarta").size(), c.descarta ? 2u : 0u);
+        EXPECT_EQ(pedidos("/VoruzizEROVad/cte/resolve").size(), c.resolves);
+        EXPECT_EQ(pedidos("/VoruzizEROVad/cte/descarta").size(), c.descartes);
         for (long long id : {kCTeEnvio, kComplementoEnvio}) {
             EXPECT_EQ(coluna(id, "situacao"), "D");
             EXPECT_EQ(coluna(id, "forma_emissao"), "1");
@@ -293,4 +295,41 @@ TEST_F(EnvioServidorCTe, TheStatusAnswerSelectsOnlyTheCTeSpellingsAndASuspension
         t.consultarStatusFacade();
         EXPECT_TRUE(pedidos("/VoruzizEROVad/cte/status").empty());
     });
+}
+
+TEST_F(EnvioServidorCTe, TheTagChecksNameEachFaultOfTheVehiclesAndOfTheIcmsGroups) {
+    edoc::TF_eDoc painel;
+    // The layout before 3.00 carries its vehicle group.
+    db().exec("UPDATE velmo_fis.cte SET versao_modal = '2.00' WHERE id_cte = 988001");
+    const struct {
+        const char* caso;
+        const char* ajuste;
+        bool passa;
+        QStringList linhas;
+    } casos[] = {
+        {"a valid vehicle", "UPDATE velmo_fis.cte_veiculo SET uf = 'sp' WHERE id_cte = 988001", true, {}},
+        {"an empty state", "UPDATE velmo_fis.cte_veiculo SET uf = NULL WHERE id_cte = 988001", true, {}},
+        {"a capacity of seven characters", "UPDATE velmo_fis.cte_veiculo SET capacidade_kg = -123456 WHERE id_cte = 988001", false,
+         {"vermelho: ERRO TAG CTe 8801.O campo Capacidade (KG) do Veículo SAZ1A23 ultrapassou 6 caracteres."}},
+        {"a state outside the list", "UPDATE velmo_fis.cte_veiculo SET uf = 'XX' WHERE id_cte = 988001", false,
+         {"vermelho: ERRO TAG CTe 8801.O campo UF Placa do Veículo SAZ1A23 está incorreto."}},
+        {"a state found across two codes", "UPDATE velmo_fis.cte_veiculo SET uf = 'PM' WHERE id_cte = 988001", false,
+         {"vermelho: ERRO TAG CTe 8801.O campo UF Placa do Veículo SAZ1A23 está incorreto."}},
+        {"a third party's owner state", "UPDATE velmo_fis.cte_veiculo SET tipo_propriedade = 'T', proprietario_uf = 'XX' WHERE id_cte = 988001", false,
+         {"vermelho: ERRO TAG CTe 8801.O campo UF do Proprietário do Veículo SAZ1A23 está incorreto."}},
+        {"a reduced base without its rate", "UPDATE velmo_fis.cte SET cst_icms = '20', reducao_base_icms = 0 WHERE id_cte = 988001", false,
+         {"vermelho: ERRO TAG CTe 8801.O campo Alíquota Redução ICMS deverá ser preenchido."}},
+        {"no vehicle", "DELETE FROM velmo_fis.cte_veiculo WHERE id_cte = 988001", true,
+         {"preto: ERRO CTE: 8801. É necessário informar um veículo."}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec("UPDATE velmo_fis.cte_veiculo SET uf = 'SP', capacidade_kg = 24000, tipo_propriedade = 'P', proprietario_uf = NULL "
+                  "WHERE id_cte = 988001");
+        db().exec("UPDATE velmo_fis.cte SET cst_icms = '00', reducao_base_icms = NULL WHERE id_cte = 988001");
+        db().exec(QString::fromLatin1(c.ajuste));
+        painel.RichProgresso->clear();
+        EXPECT_EQ(painel.validarTagsCTe(QStringLiteral("8801"), kCTeEnvio), c.passa);
+        EXPECT_EQ(memoEnvioCTe(painel), c.linhas);
+    }
 }
