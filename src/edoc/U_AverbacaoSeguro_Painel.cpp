@@ -2,6 +2,9 @@
 // a send, shared by the in-process and the document-server panels.
 #include "edoc/U_AverbacaoSeguro_Painel.h"
 
+#include <QDate>
+#include <QTime>
+
 #include "edoc/U_AverbacaoSeguro_Painel_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2_CTe_SQL.h"
 #include "frame/U_VELMO.h"
@@ -26,6 +29,20 @@ QString campoAverbacao(DataSet& d, const char* nome) { return d.FieldByName(QStr
 void gravaManifesto(const char* sql, const platform::db::Params& params) {
     platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
                                                  [&] { Sql(sql, params).Exec(); });
+}
+
+// The moment of the answer as "dd/MM/yyyy HH:mm:ss"; empty without a date (the server's then).
+// The service writes its date either way round.
+QString momentoAverbacao(const TXMLAverbacao& r) {
+    const QString data = r.DataAverbacao.trimmed();
+    if (data.isEmpty()) return {};
+    QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(data, QStringLiteral("yyyy-MM-dd"));
+    const QString hora = r.HoraAverbacao.trimmed();
+    const QTime t = hora.isEmpty() ? QTime(0, 0) : QTime::fromString(hora, QStringLiteral("HH:mm:ss"));
+    if (!d.isValid() || !t.isValid())
+        throw rtl::Exception(QStringLiteral("A averbação do seguro do CTe %1 veio com data ou hora inválida: %2 %3.").arg(r.NumDoc, data, hora));
+    return d.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace
@@ -99,8 +116,7 @@ void gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, long long
         return;
     }
     // 5.
-    const QString momento =
-        r.DataAverbacao.trimmed().isEmpty() ? QString() : r.DataAverbacao.trimmed() + u' ' + r.HoraAverbacao.trimmed();
+    const QString momento = momentoAverbacao(r);
     const platform::db::Params params{{QStringLiteral("id_cte"), id_cte},
                                       {QStringLiteral("xml"), r.XML},
                                       {QStringLiteral("numero"), r.ProtocoloAverbacao},
@@ -193,22 +209,34 @@ Query& selecionarCTeAverbacaoPendente(Query& Q_CTeSelecionado) {
 }
 
 void finalizarEnvioCTe(TPainelEDoc& painel, DataSet& cte, Query& selecionado, const std::function<void(DataSet&)>& remarcar) {
+    // The clerk's CT-e are ticked again afterwards, not the pending ones the second step reads
+    // into the same selection.
+    QList<long long> ids;
+    if (cte.Active())
+        for (cte.First(); !cte.Eof(); cte.Next()) ids << cte.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+    const auto devolve = [&] {
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, ids);
+        selecionado.Close();
+        selecionado.Open();
+        remarcar(selecionado);
+    };
     try {
         // 1.
         enviarAverbacaoSeguroCTe(painel, cte);
-        // 2. The panel's selection: from here on it holds the pending CT-e.
+        // 2.
         enviarAverbacaoSeguroCTe(painel, selecionarCTeAverbacaoPendente(selecionado));
     } catch (const rtl::EAbort&) {
-        remarcar(selecionado);
+        devolve();
         throw;
     } catch (const std::exception& e) {
         // 4.
-        remarcar(selecionado);
+        devolve();
         painel.exibirLog(platform::ui::ExceptionMessage(e), clRed);
         return;
     }
     // 3.
-    remarcar(selecionado);
+    devolve();
 }
 
 }  // namespace edoc

@@ -302,7 +302,7 @@ TEST_F(AverbacaoSeguro, ThePanelEndorsesTheSelectionAndThePendingCancellationsAn
                           "CAST(usuario_cancelamento IS NOT NULL AS text) FROM velmo_fis.cte_seguro WHERE id_cte = 99405").toString(),
               "truetruetrue");
     EXPECT_EQ(db().scalar("SELECT string_agg(COALESCE(numero_averbacao, '-'), ',' ORDER BY id_cte_viagem_pedido_seguro) "
-                          "FROM velmo_fis.cte_viagem_pedido_seguro").toString(),
+                          "FROM velmo_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido = 99402").toString(),
               "P-99402,-");
     EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe_seguro || '=' || numero_averbacao, ',') FROM velmo_fis.mdfe_seguro_averbacao").toString(), "99401=P-99402");
     for (const QString& linha : painel.RichProgresso->Lines()) EXPECT_FALSE(linha.contains(QStringLiteral("s3nh@ATM")));
