@@ -333,3 +333,35 @@ TEST_F(EnvioServidorCTe, TheTagChecksNameEachFaultOfTheVehiclesAndOfTheIcmsGroup
         EXPECT_EQ(memoEnvioCTe(painel), c.linhas);
     }
 }
+
+TEST_F(EnvioServidorCTe, TheModeChangeAsksTheServerWithoutHyphensAndTheCancellationXmlIsCutFromItsAnswer) {
+    FakeServidorEdoc::RoteiroCTe r;
+    r.cancelamento = "xmlctecan<procEventoCTe versao=\"4.00\">cancelado</procEventoCTe>|";
+    servidor->consultasCTe(r);
+    naViagem([&](TF_eDoc& t) {
+        const struct {
+            const char* modo;
+            const char* pedido;
+            QString aviso;
+            bool motivo;
+        } casos[] = {
+            {"FS-DA", "Modo=FSDA", QStringLiteral("Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."), true},
+            {"SVC-RS", "Modo=SVCRS", QStringLiteral("Modo de Emissão alterado com sucesso para SVC-RS"), false},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.modo);
+            servidor->limpa();
+            script.shown.clear();
+            script.Expect("MessageDlg", c.aviso, int(platform::ui::mrOk));
+            t.alterarModoCTe(QString::fromLatin1(c.modo));
+            ASSERT_EQ(script.shown.size(), 1u);
+            EXPECT_EQ(script.shown[0].text, c.aviso);
+            const auto modos = pedidos("/VoruzizEROVad/cte/modo");
+            ASSERT_FALSE(modos.empty());
+            EXPECT_NE(modos[0].alvo.find(c.pedido), std::string::npos) << modos[0].alvo;
+            EXPECT_EQ(t.GroupBoxMotivoContingencia->isVisible(), c.motivo);
+        }
+        EXPECT_EQ(t.retornarXMLCancelamentoCTe(QString::fromStdString(chave(kCTeEnvio))),
+                  QStringLiteral("<procEventoCTe versao=\"4.00\">cancelado</procEventoCTe>"));
+    });
+}
