@@ -36,8 +36,8 @@ struct GanchosPainelServidor {
     // The pallet voucher of one sent note, previewed when its order has pallets (the report
     // module fills it at start-up).
     std::function<void(TF_eDoc&, long long id_nota_fiscal)> ValePallet;
-    // "Envia" on the manifest tab, the CT-e or trip tab and the NFS-e tab (their modules fill them).
-    std::function<void(TF_eDoc&)> EnviarMDFe, EnviarCTe, EnviarNFSe;
+    // "Envia" on the manifest tab and the NFS-e tab (their modules fill them).
+    std::function<void(TF_eDoc&)> EnviarMDFe, EnviarNFSe;
     // A "C" answer stored on its note (the cancellation's module fills it).
     std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
 };
@@ -337,8 +337,38 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
 
+    // ---- CT-e send, resolve, status and mode through the server (U_eDocServidor_EnvioCTe)
+    platform::ui::Button *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
+    void enviarCTeFacade(platform::db::Query& query);
+    // "E" send or "R" resolve: every check runs and warns; false when any refused.
+    bool validarSelecaoOperacaoCTe(QChar operacao);
+    void enviarLoteCTe(platform::db::Query& query, TRetornoManager& retorno);
+    // The next batch number; the batch's header lines outside layout "4.00".
+    long long gerarNumeroLoteCTe(QStringList& lista);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    TRetornoManager consultarCTePorChave(const QString& chave, long long id_cte);
+    void gravarRetornoCTe(TRetornoManager& retorno, bool descartar);
+    void setarCTeAutorizada(const TRetornoManager& retorno);
+    void gravarXMLCTe(const TRetornoManager& retorno);
+    void descartarCTe(const QString& chave);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    void resolverFacade();
+    void resolverCTeFacade(platform::db::Query& query);
+    void resolverCTe(long long id_cte, const QString& chave, TRetornoManager& retorno);
+    void consultarStatusServicoCTe();
+    void lerStatusCTe(const QString& resposta);
+    void alterarModoCTe(const QString& modo);
+    // Empty when the server has none or the request fails.
+    QString retornarXMLCancelamentoCTe(const QString& chave);
+    // A suspended authority (108, 109) written in red: true.
+    bool verificarParalisacaoSefaz(const QString& resposta);
+    void finalizarEnvioCTe(platform::db::Query& query, bool status);
+    void btnAverbarSeguroClick(QObject* sender);
+    bool validarTagsCTe(const QString& numero_documento, long long id_cte);
+
 private:
     void montaCTe();
+    void montaEnvioCTe();
     void montaTela();
     void montaListas();
     void montaModo();

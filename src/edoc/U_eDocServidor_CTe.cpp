@@ -150,6 +150,7 @@ void TF_eDoc::montaCTe() {
         p.v_sequencial_romaneio_viagem = romaneio;
         p.habilitaEdoc_Nfe_Cte(romaneio);
     };
+    montaEnvioCTe();
 }
 
 void TF_eDoc::Q_CteAfterOpen(DataSet& d) {

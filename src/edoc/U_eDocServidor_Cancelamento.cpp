@@ -1,5 +1,7 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
 
+#include "edoc/U_eDocServidor_EnvioCTe.h"
+
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -480,11 +482,14 @@ void CancelamentoServidor::setarSituacaoCTeCancelado(long long id_cte, const QSt
     }
 }
 
-// A resolve that finds a note cancelled at the server stores it as the cancel run does.
+// A resolve that finds a note or CT-e cancelled at the server stores it as the cancel run does.
 void RegistraCancelamentoServidor() {
     GanchosServidor().SetarNFeCancelada = [](TF_eDoc& p, const TRetornoManager& r) {
         const QString data = r.dataCancelamento.isEmpty() ? dataTextoServ(velmo::RetornaDataServidor()) : r.dataCancelamento;
         CancelamentoServidor(p).setarSituacaoNFeCancelada(r.id_documento, r.chaveAcesso, r.protocoloCancelamento, data);
+    };
+    GanchosEnvioCTe().SetarSituacaoCTeCancelado = [](TF_eDoc& p, const TRetornoManager& r) {
+        CancelamentoServidor(p).setarSituacaoCTeCancelado(r.id_documento, r.chaveAcesso, QStringLiteral("R"));
     };
 }
 

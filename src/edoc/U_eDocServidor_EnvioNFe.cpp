@@ -106,13 +106,16 @@ void TF_eDoc::aplicarDataFaturamentoControlada() {
 }
 
 void TF_eDoc::enviarFacade() {
-    // The manifest, CT-e, trip and NFS-e sends come with their tabs' modules.
+    // The manifest and NFS-e sends come with their tabs' modules.
     const auto outra = [this](const std::function<void(TF_eDoc&)>& envio) {
         if (envio) envio(*this);
         else platform::ui::ScreenRegistry::NotAvailable();
     };
     if (PaginaVisivel(TabSheetMDFe)) return outra(GanchosServidor().EnviarMDFe);
-    if (PaginaVisivel(TabSheetCTe) || PaginaVisivel(TabSheetViagem)) return outra(GanchosServidor().EnviarCTe);
+    if (abaCTeAtiva()) {
+        if (Query* ctes = selecionarCTe()) enviarCTeFacade(*ctes);
+        return;
+    }
     if (PaginaVisivel(TabSheetNFSe)) return outra(GanchosServidor().EnviarNFSe);
     Query* selecao = selecionarNFe();
     if (selecao) enviarNFeFacade(*selecao);

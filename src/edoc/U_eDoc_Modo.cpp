@@ -103,7 +103,8 @@ void TF_eDoc::btnAtualizaStatusClick(QObject*) { consultarStatusFacade(); }
 void TF_eDoc::consultarStatusFacade() {
     if (paisSemStatus()) return;
     try {
-        consultarStatusServico();
+        if (abaCTeAtiva()) consultarStatusServicoCTe();
+        else consultarStatusServico();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -165,6 +166,12 @@ void TF_eDoc::selecionarModoLido(const QString& modo) {
 // ---- mode change ---------------------------------------------------------------------------
 
 void TF_eDoc::alterarModoFacade() {
+    if (abaCTeAtiva()) {
+        TFormaEmissao forma;
+        retornarFormaEmissaoCTe(forma);
+        alterarModoCTe(forma.descricao);
+        return;
+    }
     alterarModoEmissaoNFe(retornarFormaEmissao().descricao);
     HabilitarControleContingenciaEPEC(true);
 }

@@ -361,7 +361,6 @@ public:
     // Reopens the list of the visible CT-e grid and ticks the rows of the selection; errors in black.
     void remarcarSelecaoCTe(platform::db::DataSet& selecao);
     platform::db::DataSet* queryCTeAtiva();
-    platform::db::Query* Q_CTeAverbacaoPendente = nullptr;
     platform::db::Query *Q_ViagemCteNfe = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
                         *Q_buscaNotaporCte = nullptr;
     platform::ui::DataSource *DS_Cte = nullptr, *DS_Viagem = nullptr;
@@ -486,7 +485,6 @@ private:
     void desfazerFaturamentoCTe(long long id_cte_viagem, long long id_cte);
     // The undo's selection check: CT-e in typing or imported from a third party.
     void verificaSelecaoFaturamentoCTe(platform::db::Query& query);
-    void averbarCTeSeguro(long long idCte, int tipo, const QString& numero);
     // The CT-e and trip grids and datasets; made with the frame.
     void montaCTe();
     // The undo button and the observation row of the export module; made with the frame.

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_AverbacaoSeguro.h"
-#include "edoc/U_AverbacaoSeguro_SQL.h"
+#include "edoc/U_AverbacaoSeguro_Painel.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "frame/U_VELMO.h"
@@ -63,78 +63,10 @@ QString numeroCTe(DataSet& ds) {
 
 }  // namespace
 
-Query* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente() {
-    if (!Q_CTeAverbacaoPendente) {
-        Q_CTeAverbacaoPendente = new Query(this);
-        Q_CTeAverbacaoPendente->setObjectName(QStringLiteral("Q_CTeAverbacaoPendente"));
-        Q_CTeAverbacaoPendente->SetSql(QString::fromUtf8(Q_CTeAverbacaoPendente_SQL));
-    }
-    Q_CTeAverbacaoPendente->Close();
-    // The company of the documents shown; the session's when none is.
-    const long long empresa = empresaAtiva();
-    Q_CTeAverbacaoPendente->ParamByName(QStringLiteral("codigo_empresa")).setValue(empresa ? QVariant(empresa) : velmo::RetornaEmpresa());
-    Q_CTeAverbacaoPendente->Open();
-    return Q_CTeAverbacaoPendente;
-}
-
-void TF_eDoc_Nativo::averbarCTeSeguro(long long idCte, int tipo, const QString& numero) {
-    const TXMLAverbacao r = EnviaAverbacaoCTe(tipo, idCte);
-    const QString doc = QStringLiteral("CTe ") + numero;
-    switch (r.tipoRetorno) {
-    case TTipoRetorno::trNaoPossuiSeguradora:
-    case TTipoRetorno::trNaoUtilizaWebService: return;
-    case TTipoRetorno::trAverbado:
-    case TTipoRetorno::trTeste: {
-        platform::db::Sql(GravaAverbacaoCTe_SQL, {{QStringLiteral("situacao"), tipo == 1 ? QStringLiteral("C") : QStringLiteral("A")},
-                                                  {QStringLiteral("numero"), r.ProtocoloAverbacao},
-                                                  {QStringLiteral("id_cte"), idCte}})
-            .Exec();
-        const QString oQue = tipo == 1 ? QStringLiteral("Cancelamento do ") + doc + QStringLiteral(" averbado") : doc + QStringLiteral(" averbado");
-        exibirLog(oQue + (r.tipoRetorno == TTipoRetorno::trTeste ? QStringLiteral(" (teste)") : QString()) +
-                      QStringLiteral(". Protocolo da averbação: ") + r.ProtocoloAverbacao,
-                  clGreen);
-        return;
-    }
-    case TTipoRetorno::trErroAverbacao:
-        exibirLog(QStringLiteral("Erro na averbação do seguro do ") + doc + QStringLiteral(": ") + r.CodigoErro + QStringLiteral(" - ") +
-                      r.DescCompletaErro,
-                  clRed);
-        return;
-    }
-}
+Query* TF_eDoc_Nativo::selecionarCTeAverbacaoPendente() { return &edoc::selecionarCTeAverbacaoPendente(*Q_CTeSelecionado); }
 
 void TF_eDoc_Nativo::averbarCTesEnviados(DataSet& selecao) {
-    // Authorised CT-e are endorsed, cancelled ones have their endorsement cancelled; each failure
-    // is written and the next CT-e goes on.
-    QList<long long> feitos;
-    auto averba = [&](long long id, const QString& situacao, const QString& numero) {
-        if (feitos.contains(id)) return;
-        feitos << id;
-        const int tipo = situacao == QLatin1String("C") ? 1 : 0;
-        try {
-            averbarCTeSeguro(id, tipo, numero);
-        } catch (const std::exception& e) {
-            exibirLog(QStringLiteral("Erro na averbação do seguro do CTe ") + numero + QStringLiteral(": ") + QString::fromUtf8(e.what()), clRed);
-        }
-    };
-    if (selecao.Active()) {
-        selecao.First();
-        while (!selecao.Eof()) {
-            const QString situacao = selecao.FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed();
-            if (situacao == QLatin1String("A") || situacao == QLatin1String("C"))
-                averba(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), situacao, numeroCTe(selecao));
-            selecao.Next();
-        }
-    }
-    try {
-        Query& pendentes = *selecionarCTeAverbacaoPendente();
-        for (pendentes.First(); !pendentes.Eof(); pendentes.Next())
-            averba(pendentes.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), pendentes.FieldByName(QStringLiteral("SITUACAO")).AsString(),
-                   pendentes.FieldByName(QStringLiteral("ID_CTE")).AsString());
-    } catch (const std::exception& e) {
-        exibirLog(QStringLiteral("Erro ao buscar os CTe pendentes de averbação: ") + QString::fromUtf8(e.what()), clRed);
-    }
-    remarcarSelecaoCTe(selecao);
+    finalizarEnvioCTe(*this, selecao, *Q_CTeSelecionado, [this](DataSet& d) { remarcarSelecaoCTe(d); });
 }
 
 DataSet* TF_eDoc_Nativo::queryCTeAtiva() {

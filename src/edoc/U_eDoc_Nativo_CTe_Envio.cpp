@@ -4,6 +4,7 @@
 // to their payer, the undo of a CT-e's billing, the observations and the trip-data loader.
 #include <QFile>
 
+#include "edoc/U_AverbacaoSeguro_Painel.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocObservacao_Abertura.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -46,14 +47,6 @@ bool comLinhasCTe(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 platform::fiscal::TspdCTe& kitCTe(TF_eDoc_Nativo& p) {
     if (!p.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
     return *p.spdCTe;
-}
-
-// A state code of the kit's list: the 27 states and FN, each on a code boundary.
-bool ufValidaCTe(const QString& uf) {
-    if (uf.isEmpty()) return true;
-    static const QString kUFs = QStringLiteral("SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO");
-    const qsizetype i = kUFs.indexOf(uf.toUpper());
-    return i >= 0 && i % 2 == 0;
 }
 
 QString lerArquivoCTe(const QString& arquivo) {
@@ -105,60 +98,7 @@ void setarCTeDenegado(long long id_cte) {
 
 // ---- pre-send check and trip data --------------------------------------------------------------
 
-bool TF_eDoc_Nativo::validarTagsCTe(const QString& numero, long long id_cte) {
-    bool ok = true;
-    const QString inicio = QStringLiteral("ERRO TAG CTe ") + numero;
-    const auto falha = [&](const QString& texto) {
-        // The faults of one CT-e form a block.
-        if (ok) exibirLog(QString(), clRed);
-        ok = false;
-        exibirLog(inicio + texto, clRed);
-    };
-    // 1. and 2.
-    Query veiculos(this);
-    veiculos.SetSql(QString::fromUtf8(Q_TagsCTeVeiculos_SQL));
-    veiculos.ParamByName(QStringLiteral("id_cte")).setValue(id_cte);
-    veiculos.Open();
-    if (veiculos.IsEmpty()) exibirLog(QStringLiteral("ERRO CTE: ") + numero + QStringLiteral(". É necessário informar um veículo."), clBlack);
-    for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
-        const QString placa = campoCTe(veiculos, "placa_334");
-        if (campoCTe(veiculos, "capKG_336").size() > 6)
-            falha(QStringLiteral(".O campo Capacidade (KG) do Veículo ") + placa + QStringLiteral(" ultrapassou 6 caracteres."));
-        if (!ufValidaCTe(campoCTe(veiculos, "uf_342"))) falha(QStringLiteral(".O campo UF Placa do Veículo ") + placa + QStringLiteral(" está incorreto."));
-        if (!ufValidaCTe(campoCTe(veiculos, "UF_349")))
-            falha(QStringLiteral(".O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
-    }
-    // 3.
-    Query tags(this);
-    tags.SetSql(QString::fromUtf8(Q_TagsCTe_SQL));
-    tags.ParamByName(QStringLiteral("id_cte")).setValue(id_cte);
-    tags.ParamByName(QStringLiteral("hashCSRT")).setValue(QString());
-    tags.Open();
-    const QString base = QStringLiteral(".O campo Base de Cálculo ICMS deverá ser preenchido.");
-    const QString aliquota = QStringLiteral(".O campo Alíquota ICMS deverá ser preenchido.");
-    const QString valor = QStringLiteral(".O campo Valor Imposto ICMS deverá ser preenchido.");
-    const auto vazio = [&](const char* c) { return campoCTe(tags, c).isEmpty(); };
-    if (!tags.IsEmpty()) {
-        if (!tags.FieldByName(QStringLiteral("cst_609")).IsNull()) {
-            if (vazio("vBC_610")) falha(base);
-            if (vazio("pICMS_611")) falha(aliquota);
-            if (vazio("vICMS_612")) falha(valor);
-        }
-        if (!tags.FieldByName(QStringLiteral("cst_613")).IsNull()) {
-            if (vazio("pRedBC_614") || campoCTe(tags, "pRedBC_614") == QLatin1String("0.00"))
-                falha(QStringLiteral(".O campo Alíquota Redução ICMS deverá ser preenchido."));
-            if (vazio("vBC_615")) falha(base);
-            if (vazio("pICMS_616")) falha(aliquota);
-            if (vazio("vICMS_617")) falha(valor);
-        }
-        if (!tags.FieldByName(QStringLiteral("cst_619")).IsNull()) {
-            if (vazio("vBCSTRet_620")) falha(base);
-            if (vazio("vICMSSTRet_621")) falha(valor);
-            if (vazio("pICMSSTRet_622")) falha(aliquota);
-        }
-    }
-    return ok;
-}
+bool TF_eDoc_Nativo::validarTagsCTe(const QString& numero, long long id_cte) { return edoc::validarTagsCTe(*this, numero, id_cte); }
 
 void TF_eDoc_Nativo::carregarDadosViagem(long long sequencial_romaneio, long long id_cte_viagem) {
     Q_DadosViagem->Close();

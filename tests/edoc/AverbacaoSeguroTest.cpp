@@ -8,6 +8,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_AverbacaoSeguro.h"
+#include "edoc/U_AverbacaoSeguro_Painel.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/Ajuste.h"
 #include "fixtures/CaTeste.h"
@@ -111,10 +112,11 @@ TEST(LeRetornoAverbacao, ClassifiesInAnyCaseReadsCapitalNodesAndCountsCode001AsE
 }
 
 // CT-e of company 1 on a trip of their own, with an insurer served by the endorsement service.
-class AverbacaoSeguro : public billingtest::BibliotecaFaturamento {
+// A clone: the manifest rows of an endorsement commit by themselves.
+class AverbacaoSeguro : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
-        BibliotecaFaturamento::SetUp();
+        BibliotecaClonada::SetUp();
         db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (99001, :e)", {{"e", demo::Empresa}});
         db().exec("INSERT INTO velmo_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, usuario_web_service, senha_web_service) "
                   "VALUES (99001, 'Seguradora Serviço', 1, '12345678', 'usuario.atm', 's3nh@ATM'), "
@@ -236,40 +238,91 @@ TEST_F(AverbacaoSeguro, AFaultATransportErrorAndATextThatIsNoXmlReachTheCallerWi
     }
 }
 
-TEST_F(AverbacaoSeguro, ThePanelEndorsesTheSelectionAndThePendingCTeWritesEachOutcomeAndGoesOnAfterAnError) {
+TEST_F(AverbacaoSeguro, ThePanelEndorsesTheSelectionAndThePendingCancellationsAndStoresEachOutcome) {
     fakes::FakeAutoridade autoridade;
     Ajuste fisco("VELMO_FISCAL_AUTORIDADE", autoridade.base());
     cte(99401, "A", 0, 4, 99001, {});   // selected: refused by a fault
     cte(99402, "A", 0, 4, 99001, "P");  // selected: endorsed
-    cte(99403, "C", 0, 4, 99001, "A");  // selected: its cancellation endorsed
+    cte(99403, "C", 0, 4, 99001, "A");  // selected: its cancellation refused with code 002
     cte(99404, "D", 0, 4, 99001, {});   // selected, in typing: nothing
-    cte(99405, "A", 0, 4, 99001, {});   // not selected, pending: refused with code 002
-    cte(99406, "A", 0, 4, 99002, {});   // not selected, insurer outside the service
+    cte(99405, "C", 0, 4, 99001, "P");  // pending cancellation inside the window: retried
+    cte(99406, "C", 0, 4, 99001, "P");  // pending cancellation outside the window
+    cte(99407, "A", 0, 4, 99002, {});   // selected, insurer outside the service
+    cte(99408, "A", 0, 0, 0, {});       // selected, no insurance row
+    db().exec("UPDATE velmo_fis.seguradora SET bo_enviar_averbacao_pendente = 1, numero_dia_envio = 5 WHERE id_seguradora = 99001");
+    db().exec("UPDATE velmo_fis.cte SET numero_documento = id_cte - 99000, "
+              "data_emissao = velmo.sysdate() - CASE id_cte WHEN 99406 THEN interval '6 days' ELSE interval '3 days' END");
+    db().exec("UPDATE velmo_fis.cte_seguro SET xml_retorno_averbacao = '<R/>' WHERE id_cte IN (99405, 99406)");
+    // 99402's trip order, insured by the CT-e's insurer and by another, and two manifests carrying it.
+    db().exec("INSERT INTO velmo_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem) VALUES (99402, 99001)");
+    db().exec("UPDATE velmo_fis.cte SET id_cte_viagem_pedido = 99402 WHERE id_cte = 99402");
+    db().exec("INSERT INTO velmo_fis.cte_viagem_pedido_seguro (id_cte_viagem_pedido_seguro, id_cte_viagem_pedido, id_seguradora) "
+              "VALUES (99401, 99402, 99001), (99402, 99402, 99002)");
+    db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao) VALUES (99401, :e, 1, '1', 'A'), (99402, :e, 2, '1', 'A')",
+              {{"e", demo::Empresa}});
+    db().exec("INSERT INTO velmo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (99401, 99401, 99402), (99402, 99402, 99402)");
+    db().exec("INSERT INTO velmo_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (99401, 99401), (99402, 99402)");
     const auto fault = platform::net::soap::writeFault(platform::net::soap::Version::Soap11, "SOAP-ENV:Server", "Apólice vencida").toStdString();
-    const auto ok = [](const char* p) { return fakes::respostaAverbacao(std::string("<R><AVERBADO><PROTOCOLO><PROTOCOLONUMERO>") + p + "</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></R>"); };
+    const auto ok = [](const char* n, const char* p, const char* data) {
+        return fakes::respostaAverbacao(std::string("<R><AVERBADO><NUMDOC>") + n + "</NUMDOC><PROTOCOLO><DATA>" + data + "</DATA><HORA>10:15:00</HORA>"
+                                        "<PROTOCOLONUMERO>" + p + "</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></R>");
+    };
     peer.script(fakes::kCaminhoAverbacao, fakes::kAcaoAverbaCTe20,
                 {{500, fault},
-                 {200, ok("P-99402")},
-                 {200, ok("P-99403")},
-                 {200, fakes::respostaAverbacao("<R><ERRO><ERRODETALHE><CODIGO>002</CODIGO><DESCCOMPLETA>Limite excedido</DESCCOMPLETA></ERRODETALHE></ERRO></R>")}});
+                 {200, ok("402", "P-99402", "18/12/2026")},
+                 {200, fakes::respostaAverbacao("<R><ERRO><NUMDOC>403</NUMDOC><ERRODETALHE><CODIGO>002</CODIGO><DESCCOMPLETA>Limite excedido</DESCCOMPLETA>"
+                                                "</ERRODETALHE></ERRO></R>")},
+                 {200, ok("405", "P-99405", "")}});
     auto referencia = edoc::CreateEDocInterface(demo::Empresa);
     ASSERT_TRUE(edoc::F_eDoc_Nativo.Assigned());
     auto& painel = *edoc::F_eDoc_Nativo;
     platform::db::Query selecao(nullptr);
-    selecao.SetSql(QStringLiteral("SELECT id_cte, situacao FROM velmo_fis.cte WHERE id_cte IN (99401, 99402, 99403, 99404) ORDER BY id_cte"));
+    selecao.SetSql(QStringLiteral("SELECT id_cte, situacao, numero_documento FROM velmo_fis.cte "
+                                  "WHERE id_cte IN (99401, 99402, 99403, 99404, 99407, 99408) ORDER BY id_cte"));
     selecao.Open();
     painel.averbarCTesEnviados(selecao);
     EXPECT_EQ(linhasAverbacaoComCor(painel),
-              QStringList({"vermelho: Erro na averbação do seguro do CTe 99401: O serviço recusou a chamada: Apólice vencida",
-                           "verde: CTe 99402 averbado. Protocolo da averbação: P-99402",
-                           "verde: Cancelamento do CTe 99403 averbado. Protocolo da averbação: P-99403",
-                           "vermelho: Erro na averbação do seguro do CTe 99405: 002 - Limite excedido"}));
-    EXPECT_EQ(enviados(), QStringList({"<cteProc>CT-e 99401</cteProc>", "<cteProc>CT-e 99402</cteProc>", "", "<cteProc>CT-e 99405</cteProc>"}));
+              QStringList({"preto: ", "vermelho: Averbação Seguro. CTe 401. Erro: O serviço recusou a chamada: Apólice vencida",
+                           "preto: ", "verde: Averbação Seguro. CTe 402 Averbado com Sucesso! Protocolo Averbação: P-99402",
+                           "preto: ", "vermelho: Averbação Seguro. CTe 403. Erro: 002 | Limite excedido",
+                           "preto: ", "verde: Averbação Seguro. CTe 405 Cancelamento Averbação com Sucesso! Protocolo Averbação: P-99405"}))
+        << linhasAverbacaoComCor(painel).join(u'\n').toStdString();
+    EXPECT_EQ(enviados(), QStringList({"<cteProc>CT-e 99401</cteProc>", "<cteProc>CT-e 99402</cteProc>", "", ""}));
     struct Linha {
         long long id;
         const char* averbacao;
-    } linhas[] = {{99401, "-/-"}, {99402, "A/P-99402"}, {99403, "C/P-99403"}, {99404, "-/-"}, {99405, "-/-"}, {99406, "-/-"}};
+    } linhas[] = {{99401, "-/-"}, {99402, "A/P-99402"}, {99403, "P/-"}, {99404, "-/-"}, {99405, "C/P-99405"}, {99406, "P/-"}, {99407, "-/-"}};
     for (const Linha& l : linhas) EXPECT_EQ(averbacao(l.id), l.averbacao) << l.id;
+    // The endorsement's answer, user and moment (the answer's; the server's when it has none).
+    EXPECT_EQ(db().scalar("SELECT origem_averbacao || '|' || CAST(xml_retorno_averbacao LIKE '%P-99402%' AS text) || '|' || "
+                          "CAST(usuario_averbacao = substr(trim(CURRENT_USER), 1, 30) AS text) || '|' || to_char(data_averbacao, 'DD/MM/YYYY HH24:MI:SS') "
+                          "FROM velmo_fis.cte_seguro WHERE id_cte = 99402").toString(),
+              "A|true|true|18/12/2026 10:15:00");
+    EXPECT_EQ(db().scalar("SELECT CAST(xml_retorno_cancelamento LIKE '%P-99405%' AS text) || CAST(data_cancelamento IS NOT NULL AS text) || "
+                          "CAST(usuario_cancelamento IS NOT NULL AS text) FROM velmo_fis.cte_seguro WHERE id_cte = 99405").toString(),
+              "truetruetrue");
+    EXPECT_EQ(db().scalar("SELECT string_agg(COALESCE(numero_averbacao, '-'), ',' ORDER BY id_cte_viagem_pedido_seguro) "
+                          "FROM velmo_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido = 99402").toString(),
+              "P-99402,-");
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe_seguro || '=' || numero_averbacao, ',') FROM velmo_fis.mdfe_seguro_averbacao").toString(), "99401=P-99402");
     for (const QString& linha : painel.RichProgresso->Lines()) EXPECT_FALSE(linha.contains(QStringLiteral("s3nh@ATM")));
     referencia.reset();
+}
+
+TEST_F(AverbacaoSeguro, AnEndorsementCancelledDeletesTheFirstManifestRowWithItsNumber) {
+    cte(99501, "C", 0, 4, 99001, "A");
+    db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao) VALUES (99501, :e, 1, '1', 'A'), (99502, :e, 2, '1', 'A')",
+              {{"e", demo::Empresa}});
+    db().exec("INSERT INTO velmo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte) VALUES (99501, 99501, 99501), (99502, 99502, 99501)");
+    db().exec("INSERT INTO velmo_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe) VALUES (99501, 99501), (99502, 99502)");
+    db().exec("INSERT INTO velmo_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) "
+              "VALUES (99501, 99501, 'N-1'), (99502, 99502, 'N-1'), (99503, 99502, 'N-2')");
+    TXMLAverbacao r;
+    r.tipoRetorno = TTipoRetorno::trTeste;
+    r.ProtocoloAverbacao = QStringLiteral("N-1");
+    r.XML = QStringLiteral("<R/>");
+    edoc::gravarRetornoAverbacao(r, true, 99501);
+    EXPECT_EQ(averbacao(99501), "C/N-1");
+    EXPECT_EQ(db().scalar("SELECT string_agg(CAST(id_mdfe_seguro_averbacao AS text), ',' ORDER BY 1) FROM velmo_fis.mdfe_seguro_averbacao").toString(),
+              "99502,99503");
 }

@@ -72,7 +72,7 @@ protected:
         // The demo's insurer of 936001's cargo (the issuer's) is served by the endorsement service.
         db().exec("UPDATE velmo_fis.seguradora SET utiliza_web_service = 1, codigo_atm = '12345678', usuario_web_service = 'usuario.atm', "
                   "senha_web_service = 'senha.atm' WHERE id_seguradora = 936001");
-        fakes::rotaAverbacao(seguradora, {"<Resposta><AVERBADO><PROTOCOLO><DATA>2026-12-18</DATA><HORA>10:15:00</HORA><PROTOCOLONUMERO>06412011800000936001</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>"});
+        fakes::rotaAverbacao(seguradora, {"<Resposta><AVERBADO><NUMDOC>9361</NUMDOC><PROTOCOLO><DATA>2026-12-18</DATA><HORA>10:15:00</HORA><PROTOCOLONUMERO>06412011800000936001</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>"});
         QDir(platform::fiscal::TspdCTe().GetDiretorioXmlTomadorServico()).removeRecursively();
     }
     void TearDown() override {
@@ -172,7 +172,8 @@ TEST_F(CTeEnvio, TwoTypedCTeAreSentOneByOneAuthorisedStoredMailedToThePayerAndEn
         "preto: ",
         "preto: ",
         "preto: ",
-        "verde: CTe 9361 averbado. Protocolo da averbação: 06412011800000936001",
+        "preto: ",
+        "verde: Averbação Seguro. CTe 9361 Averbado com Sucesso! Protocolo Averbação: 06412011800000936001",
     };
     EXPECT_EQ(memo.join(u'\n').toStdString(), esperadas.join(u'\n').toStdString());
     EXPECT_EQ(enviados(), 2);
@@ -296,7 +297,7 @@ TEST_F(CTeEnvio, TheResolveIsRefusedOutsideTheNormalModeAndOtherwiseReadsEachCTe
                            "preto: ", "preto: Consultando CTe ...", "preto: Processando retorno...",
                            "vermelho: CTe: 000009362 : Resultado: 217  Rejeição: CT-e não consta na base de dados da SEFAZ", "preto: ",
                            // The endorsement follows the resolve too.
-                           "verde: CTe 9361 averbado. Protocolo da averbação: 06412011800000936001"})
+                           "preto: ", "verde: Averbação Seguro. CTe 9361 Averbado com Sucesso! Protocolo Averbação: 06412011800000936001"})
                   .join(u'\n')
                   .toStdString());
     EXPECT_EQ(coluna(kCTe, "situacao"), "A");
@@ -532,7 +533,7 @@ TEST_F(CTeCancelado, TheCancelButtonCancelsTheEndorsementAtTheInsurerAndLeavesTh
     });
     EXPECT_EQ(coluna(kCTe, "situacao"), "C");
     EXPECT_EQ(depois, antes);
-    EXPECT_TRUE(memo.contains(QStringLiteral("verde: Cancelamento do CTe 9361 averbado. Protocolo da averbação: 06412011800000936001")))
+    EXPECT_TRUE(memo.contains(QStringLiteral("verde: Averbação Seguro. CTe 9361 Cancelamento Averbação com Sucesso! Protocolo Averbação: 06412011800000936001")))
         << memo.join(u'\n').toStdString();
     EXPECT_NE(averbacaoNaTela, QStringLiteral("Aut"));
     EXPECT_EQ(outraEstacao("SELECT situacao_averbacao FROM velmo_fis.cte_seguro WHERE id_cte = 936001"), "C");
