@@ -1,8 +1,7 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
 
-#include "edoc/U_eDocServidor_EnvioCTe.h"
-
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocServidor_EnvioCTe.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"

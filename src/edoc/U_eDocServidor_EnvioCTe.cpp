@@ -51,7 +51,7 @@ const QString kConsultaChaveCTe = QStringLiteral(
 
 bool comLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString campo(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
-void aviso(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
+void avisoEnvioCTe(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 
 QStringList linhasResposta(const QString& resposta) {
     QStringList out;
@@ -106,7 +106,7 @@ void TF_eDoc::montaEnvioCTe() {
 bool TF_eDoc::validarSelecaoOperacaoCTe(QChar operacao) {
     bool ok = true;
     const auto recusa = [&](const QString& texto) {
-        aviso(texto);
+        avisoEnvioCTe(texto);
         ok = false;
     };
     // 1.
@@ -206,7 +206,7 @@ void TF_eDoc::enviarLoteCTe(Query& query, TRetornoManager& retorno) {
             } catch (const std::exception& e) {
                 if (ExceptionMessage(e) != kSomenteDigitacaoCTe) throw;
                 for (long long id : marcadas) setarCTeDigitacao(id);
-                aviso(kSomenteDigitacaoCTe);
+                avisoEnvioCTe(kSomenteDigitacaoCTe);
                 rtl::Abort();
             }
             marcadas.push_back(cte.id_cte);
@@ -421,7 +421,7 @@ void TF_eDoc::resolverCTeFacade(Query& query) {
         TFormaEmissao forma;
         retornarFormaEmissaoCTe(forma);
         if (forma.codigo != 1) {
-            aviso(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
+            avisoEnvioCTe(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
             return;
         }
         // 2.
