@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "edoc/U_eDoc_NFCe.h"
+#include "edoc/U_eDoc_NFCe_Comum.h"
 #include "edoc/U_eDoc_NFCe_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
@@ -26,52 +27,7 @@ namespace edoc {
 using platform::db::Sql;
 using platform::ui::Memo;
 
-namespace {
-
-const QString kTraco = QStringLiteral("----------------------------------------");
-const QString kCampos = QStringLiteral(
-    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario");
-const QString kSomenteDigitacao = QStringLiteral(
-    "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.");
-
-bool ehCupom(TTipoEnvioNFCe t) { return t == TTipoEnvioNFCe::teNFCE; }
-QString raiz(TTipoEnvioNFCe t) { return ehCupom(t) ? QStringLiteral("/VoruzizEROVad/nfce/") : QStringLiteral("/VoruzizEROVad/nfe/"); }
-QString visao(TTipoEnvioNFCe t) { return ehCupom(t) ? QStringLiteral("TspdNFCe") : QStringLiteral("TspdNFe"); }
-QString palavra(TTipoEnvioNFCe t) { return ehCupom(t) ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
-QString enc(const QString& v) { return TClienteServidorEdoc::codifica(v); }
-QString mensagem(const std::exception& e) { return platform::ui::ExceptionMessage(e); }
-
-// The memo's colour for the lines that follow: bold unless black.
-void corFita(Memo* m, TColor cor) {
-    if (!m) return;
-    QTextCharFormat f;
-    f.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    f.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    m->setCurrentCharFormat(f);
-}
-
-// Cuts the answer field by field from the left; a field without a delimiter after it is empty
-// and leaves the rest, unless it may take the whole rest.
-class Campos {
-public:
-    Campos(QString texto, QString d) : resto_(std::move(texto)), d_(std::move(d)) {}
-    QString proximo(bool restoInteiro = false) {
-        const qsizetype p = d_.isEmpty() ? -1 : resto_.indexOf(d_);
-        if (p < 0) {
-            if (!restoInteiro) return {};
-            return std::exchange(resto_, QString());
-        }
-        const QString campo = resto_.left(p);
-        resto_.remove(0, p + d_.size());
-        return campo;
-    }
-    const QString& resto() const { return resto_; }
-
-private:
-    QString resto_, d_;
-};
-
-}  // namespace
+using namespace nfce;
 
 void TeDocNFCe::RegistrarLogNFCe(const QString& Ocorrencia, Memo* mmFita, qint64 idCupom) {
     const bool gravar = Ocorrencia == QLatin1String("Gravar");
