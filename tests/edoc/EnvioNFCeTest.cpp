@@ -777,6 +777,24 @@ TEST_F(OperacoesNFCe, VoidingPrintsMotivesEmailAndTheAuthorisedXml) {
               std::string::npos)
         << imp[0].alvo;
     EXPECT_TRUE(fita.toPlainText().isEmpty());
+    // The preview: the key's PDF as an NF-e print fetches it, opened once.
+    n.PreviewNFCe(k, &fita);
+    const auto pdf = pedidosA("/VoruzizEROVad/nfe/imprime");
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_EQ(pdf[0].alvo, "/VoruzizEROVad/nfe/imprime?chavenota=" + k.toStdString() + "&url=1&ModoImpressao=PDF");
+    EXPECT_EQ(lancados, QStringList{QStringLiteral("xdg-open ") + tmp_.path() + QStringLiteral("/velmo-") + QString::number(getuid()) + u'/' + k +
+                                    QStringLiteral(".pdf")});
+    EXPECT_EQ(linhas(fita), (QStringList{QStringLiteral("   ----------------------------------------"), QStringLiteral("     Gerando PDF..."),
+                                         QStringLiteral("   ----------------------------------------")}));
+    lancados.clear();
+    // The query: its lines, the coupon unchanged.
+    roteiro([&](auto& r) { r.consultas = {{k.toStdString(), linhaConsulta(k, "AUTORIZADA")}}; });
+    fita.clear();
+    EXPECT_EQ(n.ConsultarNFCe(kCupom, k, &fita, TTipoEnvioNFCe::teNFCE).situacao, QStringLiteral("A"));
+    EXPECT_EQ(linhas(fita), (QStringList{QStringLiteral("   ----------------------------------------"), QStringLiteral("   Consultando NFCe..."),
+                                         QStringLiteral("      Aguardando retorno da SEFAZ..."), QStringLiteral("      Autorizado o uso da NFCe"),
+                                         QStringLiteral("   Término da Consulta."), QStringLiteral("   ----------------------------------------")}));
+    EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("D"));
 
     // The motives: blank and empty pieces left out, existing items kept, none selected.
     adminSql("UPDATE velmo_pdv.parametros SET edoc_motivos_contingencia = 'A;; ;B;' WHERE codigo_empresa = 1");
@@ -790,6 +808,7 @@ TEST_F(OperacoesNFCe, VoidingPrintsMotivesEmailAndTheAuthorisedXml) {
 
     // The XML: saved under the key's name without its markers, opened when the clerk says so.
     fita.clear();
+    servidor.limpa();
     script.Expect("MessageDlg", QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº 974001?"), int(platform::ui::mrYes));
     n.RecuperarXMLNFCe(k, &fita, kCupom, TTipoEnvioNFCe::teNFCE);
     const QString arquivo = tmp_.path() + QStringLiteral("/velmo-") + QString::number(getuid()) + u'/' + k + QStringLiteral(".xml");
@@ -887,22 +906,33 @@ TEST_F(OperacoesNFCe, ModeChangesAndStatusAnswers) {
     EXPECT_EQ(vazio.Modo, 3);
     EXPECT_TRUE(vazio.Ambiente.isEmpty() && vazio.SitScan.isEmpty() && vazio.SitSefaz.isEmpty());
 
-    // The NF-e status: an expired certificate shows in the panel's failure area, no status read.
+    // The NF-e status: an expired certificate shows in the panel's failure area (of either
+    // panel), no status read.
     EXPECT_FALSE(n.ConsultarStatusNFeParametros().isEmpty());
-    TF_eDoc& p = ultimoPainel();
-    p.show();
-    EXPECT_FALSE(p.pnlStatusComunicacaoManager->isVisible());
-    servidor.caminho("GET", "/VoruzizEROVad/nfe/status", [](const FakeServidorEdoc::Pedido&) {
-        return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManCertificadoException|Certificado vencido em 10/12/2026 23:59:59 para o CNPJ"};
-    });
-    EXPECT_EQ(n.ConsultarStatusNFeParametros(), QString());
-    EXPECT_TRUE(p.pnlStatusComunicacaoManager->isVisible());
-    EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->toPlainText().contains(QStringLiteral("Atenção! Certificado vencido em 10/12/2026 23:59:59")))
-        << p.MemoMensagemFalhaComunicacao->toPlainText().toStdString();
-    fita.clear();
-    const TStatusNFCe s = n.ConsultarStatusNFe(&fita);
-    EXPECT_TRUE(s.Ambiente.isEmpty());
-    EXPECT_TRUE(linhas(fita).value(0).contains(QStringLiteral("Certificado vencido")));
+    const auto vencido = [&](auto& p, TeDocNFCe& nfce) {
+        servidor.status("Homologação", "Normal");
+        EXPECT_FALSE(nfce.ConsultarStatusNFeParametros().isEmpty());
+        p.show();
+        EXPECT_FALSE(p.pnlStatusComunicacaoManager->isVisible());
+        servidor.caminho("GET", "/VoruzizEROVad/nfe/status", [](const FakeServidorEdoc::Pedido&) {
+            return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManCertificadoException|Certificado vencido em 10/12/2026 23:59:59 para o CNPJ"};
+        });
+        EXPECT_EQ(nfce.ConsultarStatusNFeParametros(), QString());
+        EXPECT_TRUE(p.pnlStatusComunicacaoManager->isVisible());
+        EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->toPlainText().contains(QStringLiteral("Atenção! Certificado vencido em 10/12/2026 23:59:59")))
+            << p.MemoMensagemFalhaComunicacao->toPlainText().toStdString();
+        fita.clear();
+        const TStatusNFCe s = nfce.ConsultarStatusNFe(&fita);
+        EXPECT_TRUE(s.Ambiente.isEmpty());
+        EXPECT_TRUE(linhas(fita).value(0).contains(QStringLiteral("Certificado vencido")));
+    };
+    TeDocNFCe& nativo = painel<TF_eDoc_Nativo>(pdv);
+    auto& formaNativa = *static_cast<TF_eDoc_Nativo*>(paineis_.back());
+    vencido(formaNativa, nativo);
+    EXPECT_EQ(formaNativa.retornarImpressoraEdoc(), QString());
+    TeDocNFCe& servidorEdoc = painel();
+    vencido(ultimoPainel(), servidorEdoc);
+    servidor.status("Homologação", "Normal");
     // The coupons' status: the query line, then the answer.
     fita.clear();
     EXPECT_EQ(n.ConsultarStatusNFCe(&fita).Ambiente, QStringLiteral("Homologação"));
