@@ -1,10 +1,18 @@
 #pragma once
-// What the point-of-sale coupon benchmarks share: company 9907, whose station 997 reaches the fake
-// document server at the port, with 1,010 coupons of one item paid in cash (ids 9907001 ...,
-// numbers 1 ..., keys by their number) in the situation given.
+// What the point-of-sale coupon benchmarks share: a panel whose log keeps nothing, and company
+// 9907, whose station 997 reaches the fake document server at the port, with 1,010 coupons of
+// one item paid in cash (ids 9907001 ..., numbers 1 ..., keys by their number) in the situation
+// given.
 #include <string>
 
+#include "edoc/U_PainelEDoc_Base.h"
+
 namespace bench {
+
+struct PainelMudo : edoc::TPainelEDoc {
+    void exibirLog(const QString&, edoc::TColor) override {}
+    bool Exibindo() const override { return false; }
+};
 
 inline std::string cuponsNFCe(int porta, const std::string& situacao) {
     return R"SQL(

@@ -27,15 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "nfce_envio"); }
 
-namespace {
-
-struct PainelMudo : edoc::TPainelEDoc {
-    void exibirLog(const QString&, edoc::TColor) override {}
-    bool Exibindo() const override { return false; }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -58,7 +49,7 @@ int main(int argc, char** argv) {
     // The point of sale's connection is the shared session here, so one log counts every statement.
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
-    PainelMudo painel;
+    bench::PainelMudo painel;
     platform::ui::Label ambiente(nullptr, QStringLiteral("lblAmbiente"), QStringLiteral("Homologação"));
     edoc::TeDocNFCe nfce(painel, false);
     nfce.lblAmbiente = &ambiente;

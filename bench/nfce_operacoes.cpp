@@ -30,11 +30,6 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 
 namespace {
 
-struct PainelMudo : edoc::TPainelEDoc {
-    void exibirLog(const QString&, edoc::TColor) override {}
-    bool Exibindo() const override { return false; }
-};
-
 std::string chaveDe(int g) {
     char b[64];
     std::snprintf(b, sizeof b, "4126124567891200015565001%09d1%08d0", g, g);
@@ -85,7 +80,7 @@ ANALYZE;)SQL");
     // The point of sale's connection is the shared session here, so one log counts every statement.
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
-    PainelMudo painel;
+    bench::PainelMudo painel;
     platform::ui::Label ambiente(nullptr, QStringLiteral("lblAmbiente"), QStringLiteral("Homologação"));
     edoc::TeDocNFCe nfce(painel, false);
     nfce.lblAmbiente = &ambiente;
