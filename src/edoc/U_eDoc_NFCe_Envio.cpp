@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
@@ -78,8 +79,8 @@ qint64 TeDocNFCe::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
 }
 
 void TeDocNFCe::atualizarDataEmissaoCupom(qint64 idCupom) {
-    Sql(DataEmissaoCupom_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec();
-    platform::db::Database::byName(conexao()).commitWork();
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()),
+                                                 [&] { Sql(DataEmissaoCupom_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec(); });
 }
 
 bool TeDocNFCe::validarSituacaoNFCe(platform::db::DataSet& ds, const QString& operacao, const TFormaEmissao& forma) {
@@ -235,8 +236,9 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
 bool TeDocNFCe::marcarNFCeProcessamento(qint64 idCupom) {
     long long marcados = 0;
     try {
-        marcados = Sql(MarcaNFCeProcessamento_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec();
-        platform::db::Database::byName(conexao()).commitWork();
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] {
+            marcados = Sql(MarcaNFCeProcessamento_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec();
+        });
     } catch (const std::exception& e) {
         throw rtl::Exception(QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r") + mensagem(e));
     }
@@ -372,8 +374,7 @@ void TeDocNFCe::tratarSituacaoNFCe(const TRetornoManager& resultado, Memo* mmFit
 
 void TeDocNFCe::executaBloco(const char* sql, const platform::db::Params& params, const QString& erro) {
     try {
-        Sql(sql, params, conexao()).Exec();
-        platform::db::Database::byName(conexao()).commitWork();
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] { Sql(sql, params, conexao()).Exec(); });
     } catch (const std::exception& e) {
         throw rtl::Exception(erro + mensagem(e));
     }

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -143,31 +144,33 @@ void TeDocNFCe::AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexa
     // Zero is the empty date (30/12/1899), as the callers pass it.
     const bool comData = Data_Contingencia.isValid() && Data_Contingencia.date() > QDate(1899, 12, 30);
     const QString db = conexaoDe(TipoConexao);
-    Sql(AtualizarTipoEmissaoPDVs_SQL,
-        {{QStringLiteral("TIPO"), TipoEmissao},
-         {QStringLiteral("EMPRESA"), Codigo_Empresa},
-         {QStringLiteral("MOTIVO"), Motivo_Contingencia},
-         {QStringLiteral("DATA"), comData ? Data_Contingencia.toString(kFormatoData) : QString()}},
-        db)
-        .Exec();
-    Database::byName(db).commitWork();
+    platform::db::ConfirmaComOTrabalhoDoChamador(Database::byName(db), [&] {
+        Sql(AtualizarTipoEmissaoPDVs_SQL,
+            {{QStringLiteral("TIPO"), TipoEmissao},
+             {QStringLiteral("EMPRESA"), Codigo_Empresa},
+             {QStringLiteral("MOTIVO"), Motivo_Contingencia},
+             {QStringLiteral("DATA"), comData ? Data_Contingencia.toString(kFormatoData) : QString()}},
+            db)
+            .Exec();
+    });
 }
 
 void TeDocNFCe::InserirLogTipoEmissao(qint64 SequencialPDV, const QString& TipoEmissao, qint64 IdUsuario, qint64 CodigoEmpresa,
                                       const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
                                       TTipoConexao TipoConexao) {
     const QString db = conexaoDe(TipoConexao);
-    Sql(InserirLogTipoEmissao_SQL,
-        {{QStringLiteral("PDV"), SequencialPDV},
-         {QStringLiteral("TIPO"), TipoEmissao},
-         {QStringLiteral("ID_USUARIO"), IdUsuario},
-         {QStringLiteral("EMPRESA"), CodigoEmpresa},
-         {QStringLiteral("MOTIVO"), Motivo},
-         {QStringLiteral("USUARIO"), Usuario},
-         {QStringLiteral("FORMA"), ContingenciaForma}},
-        db)
-        .Exec();
-    Database::byName(db).commitWork();
+    platform::db::ConfirmaComOTrabalhoDoChamador(Database::byName(db), [&] {
+        Sql(InserirLogTipoEmissao_SQL,
+            {{QStringLiteral("PDV"), SequencialPDV},
+             {QStringLiteral("TIPO"), TipoEmissao},
+             {QStringLiteral("ID_USUARIO"), IdUsuario},
+             {QStringLiteral("EMPRESA"), CodigoEmpresa},
+             {QStringLiteral("MOTIVO"), Motivo},
+             {QStringLiteral("USUARIO"), Usuario},
+             {QStringLiteral("FORMA"), ContingenciaForma}},
+            db)
+            .Exec();
+    });
 }
 
 QDateTime TeDocNFCe::ServerDate() { return Sql(DataServidorPDV_SQL, {}, conexao()).Value().toDateTime(); }
@@ -294,35 +297,35 @@ void TeDocNFCe::CancelarNFCe(qint64 id_Cupom, const QString&, const QString& Jus
                                                 "\"Autorizada\"!"),
                                  MsgDlgType::mtWarning, platform::ui::mbOK);
     } else {
-        // 3.
-        Database& db = Database::byName(conexao());
-        if (!db.inTransaction()) db.startTransaction();
+        // 3. A refused cancellation undoes the fields of step 5 with the rest; its line is written
+        // after that, so the coupon log keeps it.
+        struct Recusado {
+            QString descricao;
+        };
         try {
-            // 4.
-            if (verificarFechamentoCaixaCupom(id_Cupom)) throw rtl::Exception(QStringLiteral("Fechamento de caixa já realizado."));
-            // 5.
-            setarCupomCancelado(fDataServidor().toString(kFormatoData), Justificativa, UserName, id_Cupom);
-            // 6.
-            TRetornoManager r = cancelarNFCeManager(Justificativa, TipoEnvio);
-            const QString descricao = r.descricaoRetorno;
-            // 7. The key the server cancelled, the stored one.
-            if (TipoEnvio == TTipoEnvioNFCe::teNFCE || TipoEnvio == TTipoEnvioNFCe::TeNFE)
-                consultarAutorizacaoPorChave(Q_Cancelamento_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), TipoEnvio, r,
-                                             id_Cupom);
-            // 8.
-            if (r.situacao == QLatin1String("C")) {
+            platform::db::EmTransacao(Database::byName(conexao()), [&] {
+                // 4.
+                if (verificarFechamentoCaixaCupom(id_Cupom)) throw rtl::Exception(QStringLiteral("Fechamento de caixa já realizado."));
+                // 5.
+                setarCupomCancelado(fDataServidor().toString(kFormatoData), Justificativa, UserName, id_Cupom);
+                // 6.
+                TRetornoManager r = cancelarNFCeManager(Justificativa, TipoEnvio);
+                const QString descricao = r.descricaoRetorno;
+                // 7. The key the server cancelled, the stored one.
+                if (TipoEnvio == TTipoEnvioNFCe::teNFCE || TipoEnvio == TTipoEnvioNFCe::TeNFE)
+                    consultarAutorizacaoPorChave(Q_Cancelamento_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), TipoEnvio, r,
+                                                 id_Cupom);
+                // 8.
+                if (r.situacao != QLatin1String("C")) throw Recusado{descricao};
                 gravarProtocoloCancelamentoNFCe(r.protocoloCancelamento, id_Cupom);
                 log(QStringLiteral("   Evento Registrado e Vinculado a ") + doc + u'!', clGreen);
-                if (db.inTransaction()) db.commit();
-            } else {
-                log(QStringLiteral("   ") + descricao, clRed);
-                if (db.inTransaction()) db.rollback();
-            }
+            });
+        } catch (const Recusado& r) {
+            log(QStringLiteral("   ") + r.descricao, clRed);
         } catch (const std::exception& e) {
             const QString erro = mensagem(e);
             platform::ui::MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + erro, MsgDlgType::mtError,
                                      platform::ui::mbOK);
-            if (db.inTransaction()) db.rollback();
             log(QStringLiteral("   ") + erro, clRed);
             abortar = true;
         }

@@ -737,6 +737,8 @@ TEST_F(OperacoesNFCe, ACancellationIsKeptOnlyWhenTheServerReportsTheCouponCancel
         EXPECT_EQ(f.foreground().color(), c.linhaFinal == verde ? QColor(0, 128, 0) : QColor(255, 0, 0)) << c.nome;
         EXPECT_EQ(f.fontWeight(), QFont::Bold) << c.nome;
         EXPECT_EQ(formatoDe(fita, QStringLiteral("-----")).fontWeight(), QFont::Normal);
+        // The coupon log keeps the outcome's line, whatever the transaction's end.
+        EXPECT_TRUE(coluna("log_operacao_venda", kCupom).contains(c.linhaFinal.trimmed())) << c.nome;
     }
     // The coupon log holds the cancellation's lines.
     EXPECT_TRUE(coluna("log_operacao_venda", kCupom).contains(QStringLiteral("Cancelando NFCe...")));
