@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchDb.h"
+#include "CuponsNFCe.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
@@ -21,16 +22,6 @@
 using Clock = std::chrono::steady_clock;
 
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "nfce_tx2"); }
-
-namespace {
-
-// A panel's log that keeps nothing.
-struct PainelMudo : edoc::TPainelEDoc {
-    void exibirLog(const QString&, edoc::TColor) override {}
-    bool Exibindo() const override { return false; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -82,7 +73,7 @@ ANALYZE;)SQL");
     // The point of sale's connection is the shared session here, so one log counts every statement.
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
-    PainelMudo painel;
+    bench::PainelMudo painel;
     platform::ui::Label ambiente(nullptr, QStringLiteral("lblAmbiente"), QStringLiteral("Homologação"));
     edoc::TeDocNFCe nfce(painel, false);
     nfce.lblAmbiente = &ambiente;

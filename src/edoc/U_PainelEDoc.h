@@ -93,7 +93,7 @@ public:
     // The failure panel in place of the working area (or hidden again).
     void exibirFalhaComunicacao(bool visivel, const QString& texto);
     // An expired certificate in a status answer: shown in the failure panel, true.
-    bool verificarCertificadoVencido(const QString& resposta);
+    bool verificarCertificadoVencido(const QString& resposta) override;
     // The coloured result line of one document.
     void exibirRetornoDocumento(const TRetornoManager& r, const QString& prefixo);
 

@@ -29,6 +29,11 @@ public:
     }
     // The panel's window is on the screen.
     virtual bool Exibindo() const = 0;
+    // An expired certificate named in a status answer: shown where the panel shows its
+    // communication failures (hidden again otherwise), true.
+    virtual bool verificarCertificadoVencido(const QString& resposta) {
+        return resposta.toUpper().contains(QLatin1String("CERTIFICADO VENCIDO EM"));
+    }
 };
 
 }  // namespace edoc

@@ -47,12 +47,13 @@ TeDocNFCe::TeDocNFCe(TPainelEDoc& painel, bool nativo, QObject* dono) : IdHTTP1(
     Q_ParteNFCe = novaConsulta(dono, "Q_ParteNFCe", Q_ParteNFCe_SQL);
     Q_Parte_YB = novaConsulta(dono, "Q_Parte_YB", Q_Parte_YB_SQL);
     Q_NFCe = novaConsulta(dono, "Q_NFCe", Q_NFCe_SQL);
+    Q_Cancelamento_NFCe = novaConsulta(dono, "Q_Cancelamento_NFCe", Q_Cancelamento_NFCe_SQL);
 }
 
 void TeDocNFCe::conectarPDV(platform::db::Database& conexao) {
     conexaoPDV_ = conexao.databaseName();
     for (Query* q : {Q_Parametros_NFCe_DBE, Q_existeCST900_NFCe, Q_TagsNFCe, Q_TagsNFCe_Soma_Totais, Q_TagsNFCeExtra, Q_TagsNFCeItem,
-                     Q_ParteNFCe, Q_Parte_YB, Q_NFCe}) {
+                     Q_ParteNFCe, Q_Parte_YB, Q_NFCe, Q_Cancelamento_NFCe}) {
         q->Close();
         q->DatabaseName = conexaoPDV_;
     }

@@ -6,6 +6,7 @@
 //
 // The point-of-sale connection stays the caller's: the panel never opens or closes it and only
 // attaches its coupon datasets to it. The order-category look-up runs on the shared session.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,7 @@ class Query;
 }  // namespace platform::db
 
 namespace platform::ui {
+class ComboBox;
 class Label;
 class Memo;
 }  // namespace platform::ui
@@ -129,6 +131,70 @@ public:
     void setarFormaEmissaoNFCe(int, const QString&, qint64) {}
 
     platform::db::Query* Q_NFCe;
+    platform::db::Query* Q_Cancelamento_NFCe;
+
+    // ---- status, query, resolve, cancellation, voiding, prints, e-mail and XML of a coupon.
+    // Lines go to mmFita (may be null) and, where a coupon id is named, to the coupon's log.
+    // Errors of the status queries are raised again with their text.
+    TStatusNFCe ConsultarStatusNFCe(platform::ui::Memo* mmFita);
+    // An expired certificate is shown in the panel's failure area and the answer is not read.
+    TStatusNFCe ConsultarStatusNFe(platform::ui::Memo* mmFita);
+    TRetornoManager ConsultarNFCe(qint64 id_Cupom, const QString& chave_Acesso, platform::ui::Memo* mmFita, TTipoEnvioNFCe TipoEnvio);
+    // Resolves a coupon left in processing and stores the server's state. Only errors of the
+    // first query reach the caller; any later one sets the coupon back to typing (discarded at
+    // the server unless it is unknown there, in contingency or in stand-by). The answer without
+    // accents, empty when there was none.
+    QString ResolverNFCe(qint64 id_cupom, const QString& chave_Acesso, platform::ui::Memo* mmFita, TTipoEnvioNFCe TipoEnvio);
+    // Cancels an authorised coupon inside a transaction of the point-of-sale connection: kept
+    // only when the server reports it cancelled. Any failure shows the error dialog, rolls back
+    // and ends with a silent abort.
+    void CancelarNFCe(qint64 id_Cupom, const QString& chave_Acesso, const QString& Justificativa, platform::ui::Memo* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    // Stores the protocol and commits.
+    void gravarProtocoloCancelamentoNFCe(const QString& protocolo, qint64 idCupom);
+    // Whether the coupon's station closed a day on or after the coupon's creation.
+    bool verificarFechamentoCaixaCupom(qint64 idCupom);
+    // Voids a number range; raises a rejection only when MostrarExcecao. Writes nothing.
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                   bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, platform::ui::Memo* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, platform::ui::Memo* mmFita);
+    void EnviarEmailNFCe(qint64 idCupom, const QString& Emails, const QString& Chave_Acesso, platform::ui::Memo* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    // Adds the station's contingency motives (not blank, trimmed) to the combo; none selected.
+    void CarregarMotivosContingenciaNFCe(platform::ui::ComboBox& Combo);
+    // Saves the authorised XML under the key's name in the temporary folder and offers to open it.
+    void RecuperarXMLNFCe(const QString& chave_acesso, platform::ui::Memo* mmFita, qint64 id_Cupom, TTipoEnvioNFCe TipoEnvio);
+
+    // Brings a coupon the point of sale did not finish into line with the server; true when it
+    // ends authorised or was sent again. Errors reach the caller.
+    bool ReenviarNFCe(qint64 idCupom, platform::ui::Memo* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                      TTipoEnvioNFCe TipoEnvio, int docPendente);
+    // A late emission or a stand-by answer clears the coupon's contingency-resolution mark.
+    void TratarRejeicaoManagerNFCe(const QString& retorno, qint64 idCupom);
+    // "B": the point of sale left the coupon out; commits.
+    void setarCupomNaoTransmitido(qint64 id_cupom);
+
+    // ---- modes, service status, the stations' emission type and the database's date.
+    bool verificarManagerAtivoNFCe();
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    // Mode codes "1", "5", "9"; an error (or an error answer) is shown, never raised.
+    void SetarModoManagerNFCe(const QString& modo);
+    void AlterarModoNFeParametros(const QString& modo);
+    // Empty for an expired certificate (shown in the failure area); raises an error answer.
+    QString ConsultarStatusNFeParametros();
+    static TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, TStatusNFCe status = {});
+    // Both write every active station of the company in one statement and commit; the texts go
+    // as typed (bound). A zero date clears the contingency date. Database errors are raised.
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, qint64 Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, const QDateTime& Data_Contingencia);
+    void InserirLogTipoEmissao(qint64 SequencialPDV, const QString& TipoEmissao, qint64 IdUsuario, qint64 CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma, TTipoConexao TipoConexao);
+    // The point-of-sale database's clock; fDataServidor raises "Erro ao buscar a Data Servidor".
+    QDateTime fDataServidor();
+    QDateTime ServerDate();
+    static QString GetNomeDiretorioTemp();
 
 private:
     TRetornoManager enviarNFCeManager(qint64 idCupom, platform::ui::Memo* mmFita, const TFormaEmissao& forma, TTipoEnvioNFCe TipoEnvio);
@@ -143,6 +209,15 @@ private:
     // The document's PDF from the address of the server's answer, into the temporary folder.
     QString baixarPdf(const QString& resposta, const QString& chave);
     void executaBloco(const char* sql, const platform::db::Params& params, const QString& erro);
+    // The private requests of the operations above.
+    QString resolverNFCeManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager cancelarNFCeManager(const QString& Justificativa, TTipoEnvioNFCe TipoEnvio);
+    QString descartarNFCeManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager inutilizarNFCeManager(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                          TTipoEnvioNFCe TipoEnvio);
+    QString consultarXMLNFCe(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    // The connection of the kind: the point of sale's, or the shared session.
+    QString conexaoDe(TTipoConexao tipo) const;
     // Set by a send whose "P" mark found the coupon taken.
     bool recusadoPorOutraEstacao_ = false;
 
@@ -159,5 +234,9 @@ private:
     qint64 empresa_ = 0;
     QString modelo_, ambiente_;
 };
+
+// The company and document model ("58" unless stored) of an MDF-e (shared session); false when
+// there is no such MDF-e.
+bool buscarEmpresaModeloMDFe(qint64 idMdfe, qint64& empresa, QString& modelo);
 
 }  // namespace edoc

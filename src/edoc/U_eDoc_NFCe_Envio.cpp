@@ -8,13 +8,14 @@
 #include <QUrl>
 
 #include "edoc/U_eDoc_NFCe.h"
+#include "edoc/U_eDoc_NFCe_Comum.h"
 #include "edoc/U_eDoc_NFCe_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
-#include "platform/db/Transacao.h"
-#include "platform/os/Folders.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/os/Folders.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
@@ -28,52 +29,7 @@ namespace edoc {
 using platform::db::Sql;
 using platform::ui::Memo;
 
-namespace {
-
-const QString kTraco = QStringLiteral("----------------------------------------");
-const QString kCampos = QStringLiteral(
-    "nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario");
-const QString kSomenteDigitacaoCupom = QStringLiteral(
-    "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em Processamento.");
-
-bool ehCupom(TTipoEnvioNFCe t) { return t == TTipoEnvioNFCe::teNFCE; }
-QString raiz(TTipoEnvioNFCe t) { return ehCupom(t) ? QStringLiteral("/VoruzizEROVad/nfce/") : QStringLiteral("/VoruzizEROVad/nfe/"); }
-QString visao(TTipoEnvioNFCe t) { return ehCupom(t) ? QStringLiteral("TspdNFCe") : QStringLiteral("TspdNFe"); }
-QString palavra(TTipoEnvioNFCe t) { return ehCupom(t) ? QStringLiteral("NFCe") : QStringLiteral("NFe"); }
-QString enc(const QString& v) { return TClienteServidorEdoc::codifica(v); }
-QString mensagem(const std::exception& e) { return platform::ui::ExceptionMessage(e); }
-
-// The memo's colour for the lines that follow: bold unless black.
-void corFita(Memo* m, TColor cor) {
-    if (!m) return;
-    QTextCharFormat f;
-    f.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    f.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    m->setCurrentCharFormat(f);
-}
-
-// Cuts the answer field by field from the left; a field without a delimiter after it is empty
-// and leaves the rest, unless it may take the whole rest.
-class Campos {
-public:
-    Campos(QString texto, QString d) : resto_(std::move(texto)), d_(std::move(d)) {}
-    QString proximo(bool restoInteiro = false) {
-        const qsizetype p = d_.isEmpty() ? -1 : resto_.indexOf(d_);
-        if (p < 0) {
-            if (!restoInteiro) return {};
-            return std::exchange(resto_, QString());
-        }
-        const QString campo = resto_.left(p);
-        resto_.remove(0, p + d_.size());
-        return campo;
-    }
-    const QString& resto() const { return resto_; }
-
-private:
-    QString resto_, d_;
-};
-
-}  // namespace
+using namespace nfce;
 
 void TeDocNFCe::RegistrarLogNFCe(const QString& Ocorrencia, Memo* mmFita, qint64 idCupom) {
     const bool gravar = Ocorrencia == QLatin1String("Gravar");
@@ -124,9 +80,8 @@ qint64 TeDocNFCe::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
 }
 
 void TeDocNFCe::atualizarDataEmissaoCupom(qint64 idCupom) {
-    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] {
-        Sql(DataEmissaoCupom_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec();
-    });
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()),
+                                                 [&] { Sql(DataEmissaoCupom_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec(); });
 }
 
 bool TeDocNFCe::validarSituacaoNFCe(platform::db::DataSet& ds, const QString& operacao, const TFormaEmissao& forma) {
@@ -420,8 +375,7 @@ void TeDocNFCe::tratarSituacaoNFCe(const TRetornoManager& resultado, Memo* mmFit
 
 void TeDocNFCe::executaBloco(const char* sql, const platform::db::Params& params, const QString& erro) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()),
-                                                     [&] { Sql(sql, params, conexao()).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] { Sql(sql, params, conexao()).Exec(); });
     } catch (const std::exception& e) {
         throw rtl::Exception(erro + mensagem(e));
     }

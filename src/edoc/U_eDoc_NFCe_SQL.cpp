@@ -30,5 +30,13 @@ VELMO_SQL_CATALOG(NFCe, GravarLogVendaCupom_SQL);
 VELMO_SQL_CATALOG(NFCe, GravarLogEnvioCupom_SQL);
 VELMO_SQL_CATALOG(NFCe, DescricaoSituacaoCupom_SQL);
 VELMO_SQL_CATALOG(NFCe, CupomCancelado_SQL);
+VELMO_SQL_CATALOG(NFCe, Q_Cancelamento_NFCe_SQL);
+VELMO_SQL_CATALOG(NFCe, FechamentoCaixaCupom_SQL);
+VELMO_SQL_CATALOG(NFCe, ProtocoloCancelamentoNFCe_SQL);
+VELMO_SQL_CATALOG(NFCe, LimparResolverContingencia_SQL);
+VELMO_SQL_CATALOG(NFCe, DataServidorPDV_SQL);
+VELMO_SQL_CATALOG(NFCe, AtualizarTipoEmissaoPDVs_SQL);
+VELMO_SQL_CATALOG(NFCe, InserirLogTipoEmissao_SQL);
+VELMO_SQL_CATALOG(NFCe, EmpresaModeloMDFe_SQL);
 
 }  // namespace edoc

@@ -428,7 +428,7 @@ inline constexpr char GravarTX2NFCe_SQL[] = "UPDATE velmo_pdv.cupom SET txt2 = :
 
 // The coupon a send reads before anything else.
 inline constexpr char Q_NFCe_SQL[] =
-    "SELECT situacao, chave_acesso, numero_cupom, criacao_user, tipo_emissao_nfce, id_cupom FROM velmo_pdv.cupom "
+    "SELECT situacao, chave_acesso, numero_cupom, criacao_user, tipo_emissao_nfce, situacao_cupom_ignorado, id_cupom FROM velmo_pdv.cupom "
     "WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
 // The chosen emission form, while the coupon was never transmitted.
 inline constexpr char FormaEmissaoCupom_SQL[] =
@@ -454,5 +454,28 @@ inline constexpr char GravarLogEnvioCupom_SQL[] =
 inline constexpr char DescricaoSituacaoCupom_SQL[] = "SELECT substr(velmo_pdv.descricao_situacao(:SITUACAO), 1, 100)";
 inline constexpr char CupomCancelado_SQL[] =
     "SELECT velmo_pdv.setar_cupom_cancelado(:DATA, :MOTIVO, :USUARIO, CAST(:ID_CUPOM AS numeric))";
+
+// The coupon a cancellation reads.
+inline constexpr char Q_Cancelamento_NFCe_SQL[] =
+    "SELECT cancelamento_data, situacao, cancelamento_motivo, numero_cupom, data_emissao, chave_acesso, id_cupom "
+    "FROM velmo_pdv.cupom WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+// A closing of the coupon's station on or after the coupon's creation.
+inline constexpr char FechamentoCaixaCupom_SQL[] =
+    "SELECT EXISTS (SELECT 1 FROM velmo_pdv.cupom c JOIN velmo_pdv.fechamento f ON f.sequencial_pdv = c.sequencial_pdv "
+    "WHERE c.id_cupom = CAST(:ID_CUPOM AS numeric) AND f.data_fechamento >= c.criacao_data)";
+inline constexpr char ProtocoloCancelamentoNFCe_SQL[] =
+    "UPDATE velmo_pdv.cupom SET cancelamento_protocolo = :PROTOCOLO WHERE id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char LimparResolverContingencia_SQL[] =
+    "UPDATE velmo_pdv.cupom SET resolver_contingencia_offline = 0 "
+    "WHERE resolver_contingencia_offline = 1 AND id_cupom = CAST(:ID_CUPOM AS numeric)";
+inline constexpr char DataServidorPDV_SQL[] = "SELECT velmo.sysdate() AS \"Data\"";
+inline constexpr char AtualizarTipoEmissaoPDVs_SQL[] =
+    "SELECT velmo_pdv.atualizar_tipo_emissao_pdvs(:TIPO, CAST(:EMPRESA AS numeric), :MOTIVO, :DATA)";
+inline constexpr char InserirLogTipoEmissao_SQL[] =
+    "SELECT velmo_pdv.inserir_log_tipo_emissao(CAST(:PDV AS numeric), :TIPO, CAST(:ID_USUARIO AS numeric), CAST(:EMPRESA AS numeric), "
+    ":MOTIVO, :USUARIO, :FORMA)";
+// The company and model of an MDF-e (shared session).
+inline constexpr char EmpresaModeloMDFe_SQL[] =
+    "SELECT codigo_empresa, COALESCE(NULLIF(trim(modelo), ''), '58') AS modelo FROM velmo_fis.mdfe WHERE id_mdfe = CAST(:ID_MDFE AS numeric)";
 
 }  // namespace edoc

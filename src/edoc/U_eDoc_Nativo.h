@@ -315,7 +315,9 @@ public:
     void consultarStatusServicoCTe();
     void exibirFalhaComunicacao(bool exibir, const QString& texto);
     // Shows the failure panel when the kit's answer tells of an expired certificate.
-    bool verificarCertificadoVencido(const QString& resposta);
+    bool verificarCertificadoVencido(const QString& resposta) override;
+    // It prints through no document server: no printer of the server to name.
+    QString retornarImpressoraEdoc() const { return {}; }
     void btnContingenciaClick(QObject* sender);
     void btnAtualizaStatusClick(QObject* sender);
     // An entry's mode list (NF-e or NFC-e), its status, the motive group and the environment.
