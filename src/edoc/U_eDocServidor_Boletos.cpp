@@ -16,7 +16,7 @@ PassosAposEnvioNFe& PassosAposEnvio() {
 }
 
 QString GetNomeDiretorioTemp() {
-    const QString pasta = platform::os::tempFolder();
+    const QString pasta = velmo::GetNomeDiretorioTemp();
     const QFileInfo info(pasta);
     if (pasta.isEmpty() || !info.isDir() || !info.isWritable()) return {};
     return pasta;

@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
+#include "platform/os/Folders.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -422,7 +423,8 @@ void TeDocNFCe::RecuperarXMLNFCe(const QString& chave_acesso, Memo* mmFita, qint
         static const QRegularExpression nomeValido(QStringLiteral("^[0-9A-Za-z]+$"));
         if (!nomeValido.match(chave_acesso).hasMatch())
             throw rtl::Exception(QStringLiteral("Atenção! Chave de acesso inválida para o arquivo do documento: ") + chave_acesso.left(60));
-        const QString arquivo = GetNomeDiretorioTemp() + chave_acesso + QStringLiteral(".xml");
+        // The coupon's XML holds the buyer's data: kept in the user's own folder.
+        const QString arquivo = platform::os::privateTempFolder() + chave_acesso + QStringLiteral(".xml");
         QFile f(arquivo);
         const QByteArray bytes = xml.toUtf8();
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
