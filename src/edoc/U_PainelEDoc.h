@@ -247,6 +247,24 @@ public:
     void atualizarNumeracaoNota(platform::db::Query& notas);
     QString GetNomeDiretorioTemp() const;
 
+    // ---- card, carrier e-mail, trip monitoring and traceability (U_eDocServidor_Integracoes)
+    // The card pre-authorisations of the notes about to be sent (a refused note is left out of
+    // the selection) and, after the batch, the capture of the sent notes' transactions.
+    void consultarPagamentoCartao(platform::db::Query& selecao);
+    void capturarTransacaoCartao();
+    // The carrier e-mail of the sent notes of `notas` (text only, no files).
+    void EnviarEmailTransportadora(platform::db::Query& notas);
+    // The loads of the selected notes handed to the SOAP trip monitoring (or taken back after a
+    // cancellation), to traceability and to the REST trip monitoring.
+    void enviarViagemMonitoramento();
+    void cancelarViagemMonitoramento();
+    void enviarSafeTrace();
+    void integrarMonitoramentoViagem();
+    // The steps after a batch, in their order: the trips and the traceability of the loads.
+    void integrarCargasAposEnvio();
+    void BtnMonitoramentoClick(QObject* sender);
+    void btnExportaRomaneioExcelClick(QObject* sender);
+
 private:
     void montaTela();
     void montaListas();

@@ -69,7 +69,16 @@ void TF_eDoc::btnEnviaClick(QObject*) {
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
     enviarFacade();
-    if (PaginaVisivel(TabSheetRomaneio)) enviarArquivoExpedicaoEmail();
+    if (!PaginaVisivel(TabSheetRomaneio)) return;
+    // The carrier's e-mail never undoes the send before it.
+    try {
+        if (Query* selecao = selecionarNFe()) EnviarEmailTransportadora(*selecao);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionMessage(e), clRed);
+    }
+    enviarArquivoExpedicaoEmail();
 }
 
 void TF_eDoc::aplicarDataFaturamentoControlada() {
@@ -118,15 +127,20 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
     RichProgresso->clear();
     try {
         TRetornoManager retorno;
-        if (PaginaVisivel(TabSheetRomaneio)) validarPreAutorizacaoSupplierPay();
+        if (PaginaVisivel(TabSheetRomaneio)) {
+            validarPreAutorizacaoSupplierPay();
+            consultarPagamentoCartao(selecao);
+        }
         enviarLoteNFe(selecao, retorno);
         if (PaginaVisivel(TabSheetRomaneio)) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
+            capturarTransacaoCartao();
         }
         exibirLog(QString(), clBlack);
         gerarBoletosNotas(selecao);
         remarcarSelecao(selecao);
+        integrarCargasAposEnvio();
     } catch (const rtl::EAbort&) {
         remarcarSelecao(selecao);
         throw;

@@ -12,9 +12,9 @@
 
 namespace integrationstest {
 
-inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_Nativo& p) {
+inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(platform::ui::Memo* memo) {
     std::vector<std::pair<QString, edoc::TColor>> out;
-    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
         edoc::TColor cor = edoc::clBlack;
         if (b.begin() != b.end()) {
             const QColor c = b.begin().fragment().charFormat().foreground().color();
@@ -24,5 +24,6 @@ inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_
     }
     return out;
 }
+inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_Nativo& p) { return linhasPainel(p.RichProgresso); }
 
 }  // namespace integrationstest
