@@ -227,31 +227,13 @@ TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
             velmo::LimpaClausulaIn(1);
             velmo::InsereClausulaInNumeros(
                 1, QList<long long>{valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13").toLongLong()});
-            // Each panel stands on the load list, as when opened on the billing screen's loads.
-            velmo::LimpaClausulaIn(14);
-            velmo::InsereClausulaInNumeros(14, QList<long long>{13});
-            std::vector<std::pair<QString, edoc::TColor>> l;
-            if (servidor) {
-                auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
-                painel->Q_Romaneio->Close();
-                painel->Q_Romaneio->Open();
-                c.cancela ? painel->cancelarViagemMonitoramento() : painel->enviarViagemMonitoramento();
-                l = integrationstest::linhasPainel(painel->RichProgresso);
-                painel->Free();
-            } else {
-                auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
-                edoc::F_eDoc_Nativo = painel;
-                painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
-                painel->Q_Romaneio->Close();
-                painel->Q_Romaneio->Open();
-                platform::db::Query selecao;
-                if (c.cancela) edoc::GanchosCancelamento().CancelarIntegracaoMonitoramento(*painel, selecao);
-                else edoc::GanchosEnvio().EnviarIntegracaoMonitoramento(*painel, selecao);
-                l = integrationstest::linhasPainel(*painel);
-                painel->Free();
-            }
-            // An untouched memo shows one empty line.
-            if (l.size() == 1 && l.front().first.isEmpty()) l.clear();
+            const auto l = integrationstest::linhasDoPasso(
+                servidor, 13, [&](edoc::TF_eDoc& p) { c.cancela ? p.cancelarViagemMonitoramento() : p.enviarViagemMonitoramento(); },
+                [&](edoc::TF_eDoc_Nativo& p) {
+                    platform::db::Query selecao;
+                    if (c.cancela) edoc::GanchosCancelamento().CancelarIntegracaoMonitoramento(p, selecao);
+                    else edoc::GanchosEnvio().EnviarIntegracaoMonitoramento(p, selecao);
+                });
             std::vector<std::pair<QString, edoc::TColor>> esperadas;
             for (const auto& [t, cor] : c.linhas) esperadas.emplace_back(QString::fromUtf8(t), cor);
             EXPECT_EQ(l, esperadas);

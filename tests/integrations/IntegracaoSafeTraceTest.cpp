@@ -260,31 +260,14 @@ TEST_F(SafeTrace, BothPanelsExportTheLoadsOfTheirNotes) {
             velmo::LimpaClausulaIn(1);
             velmo::InsereClausulaInNumeros(
                 1, QList<long long>{valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13").toLongLong()});
-            velmo::LimpaClausulaIn(14);
-            velmo::InsereClausulaInNumeros(14, QList<long long>{13});
             const size_t antes = chamadas().size();
             const int avisos = notificacoes();
-            std::vector<std::pair<QString, edoc::TColor>> l;
-            if (servidor) {
-                auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
-                painel->Q_Romaneio->Close();
-                painel->Q_Romaneio->Open();
-                painel->enviarSafeTrace();
-                l = integrationstest::linhasPainel(painel->RichProgresso);
-                painel->Free();
-            } else {
-                auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
-                edoc::F_eDoc_Nativo = painel;
-                painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
-                painel->Q_Romaneio->Close();
-                painel->Q_Romaneio->Open();
-                platform::db::Query selecao;
-                edoc::GanchosEnvio().EnviarSafeTrace(*painel, selecao);
-                l = integrationstest::linhasPainel(*painel);
-                painel->Free();
-            }
-            // An untouched memo shows one empty line.
-            if (l.size() == 1 && l.front().first.isEmpty()) l.clear();
+            const auto l = integrationstest::linhasDoPasso(
+                servidor, 13, [](edoc::TF_eDoc& p) { p.enviarSafeTrace(); },
+                [](edoc::TF_eDoc_Nativo& p) {
+                    platform::db::Query selecao;
+                    edoc::GanchosEnvio().EnviarSafeTrace(p, selecao);
+                });
             const std::vector<std::pair<QString, edoc::TColor>> esperadas(enviado.begin(), enviado.begin() + c.linhas);
             EXPECT_EQ(l, esperadas);
             EXPECT_EQ(chamadas().size() > antes, c.linhas == 3);
