@@ -3,6 +3,8 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <QDir>
 #include <QFile>
 #include <QTextBlock>
@@ -19,6 +21,7 @@
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "fixtures/Planilha.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -365,6 +368,29 @@ TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheCarrierGetsItsLoadsTextAlone) {
                     " WHERE a.id_notificacao = n.id_notificacao) AS varchar), ',') FROM velmo.notificacao n WHERE n.tabela = 'VELMO_NFE.NOTA_FISCAL'")
                   .toString(),
               QStringLiteral("frota@envio.test Romaneio ") + partes[0] + QStringLiteral(" 0"));
+}
+
+// The load grid's button, "Exportar para Excel", writes what the grid shows to the chosen file.
+TEST_F(EnvioServidorNFeRomaneio, TheLoadGridGoesToASpreadsheet) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("romaneio.xlsx"));
+    naTela([&](TF_eDoc& p) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        p.Q_Romaneio->Close();
+        p.Q_Romaneio->Open();
+        ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+        EXPECT_EQ(p.btnExportaRomaneioExcel->toolTip(), QStringLiteral("Exportar para Excel"));
+        script.Expect("SaveDialog", "", arquivo);
+        script.Expect("MessageDlg", "Exportação do grid concluída.", int(mrOk));
+        p.btnExportaRomaneioExcel->Click();
+        const auto celulas = testplanilha::celulasDaPlanilha(arquivo);
+        // The captions' row and one row per row of the grid.
+        int linhas = 0;
+        for (auto i = celulas.begin(); i != celulas.end(); ++i)
+            if (i.key().startsWith(u'A') && i.key().mid(1).toInt() > 0) ++linhas;
+        EXPECT_EQ(linhas, p.DBTVRomaneio->ViewRowCount() + 1);
+    });
 }
 
 TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
