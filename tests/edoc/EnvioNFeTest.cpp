@@ -25,6 +25,7 @@
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/Planilha.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/os/Folders.h"
@@ -715,6 +716,28 @@ TEST_F(EnvioLoteNFe, TheCarrierMailCarriesTheNotesFilesAllOrNothing) {
                   .toString(),
               "falha@outra.test,log@outra.test");
     EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.notificacao_anexo").toInt(), 0);
+}
+
+// The load tab's "Exportar para Excel" writes the grid the clerk sees to the chosen file.
+TEST_F(EnvioLoteNFe, TheLoadGridGoesToASpreadsheet) {
+    // As the library's start-up fills the panel's button (the fixture restores the hooks).
+    edoc::RegistraIntegracoesPainelNativo();
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("romaneio.xlsx"));
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+        EXPECT_TRUE(p.btnExportaRomaneioExcel->isVisible());
+        EXPECT_EQ(p.btnExportaRomaneioExcel->toolTip(), QStringLiteral("Exportar para Excel"));
+        script.Expect("SaveDialog", "", arquivo);
+        script.Expect("MessageDlg", "Exportação do grid concluída.", int(mrOk));
+        p.btnExportaRomaneioExcel->Click();
+        const auto celulas = testplanilha::celulasDaPlanilha(arquivo);
+        // The captions' row and one row per row of the grid.
+        int linhas = 0;
+        for (auto i = celulas.begin(); i != celulas.end(); ++i)
+            if (i.key().startsWith(u'A') && i.key().mid(1).toInt() > 0) ++linhas;
+        EXPECT_EQ(linhas, p.DBTVRomaneio->ViewRowCount() + 1);
+    });
 }
 
 TEST(RetornoPorTags, AQueryAnswerThatIsNoXmlIsReadByItsTags) {
