@@ -242,6 +242,39 @@ TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
         }
 }
 
+// The monitoring button asks first; No sends nothing, Yes sends the ticked notes' load.
+TEST_F(ViagemRavex, TheMonitoringButtonAsksBeforeSending) {
+    integrations::RegistraIntegracaoMonitoramentoPainel();
+    executaSql(
+        "UPDATE velmo_ven.transportadora SET utiliza_sistema_monitoramento = 1 WHERE sequencial_transportadora ="
+        " (SELECT sequencial_transportadora FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13);"
+        "UPDATE velmo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 13;");
+    FakeSoap servico;
+    servico.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql("UPDATE velmo_ven.parametros SET web_service_url = '" + servico.url(kCaminho) + "' WHERE codigo_empresa = 1");
+    for (const int resposta : {int(platform::ui::mrNo), int(platform::ui::mrYes)}) {
+        SCOPED_TRACE(resposta);
+        const auto l = integrationstest::linhasDoPasso(
+            true, 13,
+            [&](edoc::TF_eDoc& p) {
+                // Where the panel stands when opened on the billing screen's loads.
+                p.TabSheetNFe->SetTabVisible(false);
+                p.TabSheetOrdemCompra->SetTabVisible(false);
+                p.TabSheetRomaneio->SetTabVisible(true);
+                p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+                // The clerk ticks the load's notes.
+                for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+                script.Expect("MessageDlg", QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), resposta);
+                p.BtnMonitoramento->Click();
+            },
+            {});
+        const bool sim = resposta == int(platform::ui::mrYes);
+        EXPECT_EQ(servico.requests().size(), sim ? 1u : 0u);
+        EXPECT_EQ(estado(), QString::fromLatin1(sim ? "A|57" : "P|-"));
+        EXPECT_EQ(l.empty(), !sim);
+    }
+}
+
 // The deliveries: the notes of one customer's orders without delivery place go to one delivery
 // whose weight is the one-decimal sum; an order to a registered place makes a delivery of its own.
 TEST_F(ViagemRavex, DeliveriesAreGroupedByPlace) {
