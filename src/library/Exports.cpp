@@ -112,6 +112,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    edoc::RegistraIntegracoesPainelNativo();
     integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
