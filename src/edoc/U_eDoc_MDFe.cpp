@@ -1,0 +1,316 @@
+// The manifest tab of both e-document panels. The panels name their widgets alike, so each step is
+// written once over the panel's type and both panels reach it through the functions of the header.
+#include "edoc/U_eDoc_MDFe.h"
+
+#include <QVBoxLayout>
+
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_MDFe_SQL.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/fiscal/spdMDFe.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+
+namespace edoc {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Query;
+using platform::db::Sql;
+
+namespace {
+
+[[noreturn]] void avisoMDFe(const QString& texto) {
+    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
+    rtl::Abort();
+}
+
+// The tab's own queries and grid, made once per panel and found again by name.
+template <class P>
+Query& consultaMDFe(P& p, const char* nome, const char* sql) {
+    const QString n = QString::fromLatin1(nome);
+    if (auto* q = p.template findChild<Query*>(n, Qt::FindDirectChildrenOnly)) return *q;
+    auto* q = new Query(&p);
+    q->setObjectName(n);
+    q->SetSql(QString::fromUtf8(sql));
+    return *q;
+}
+
+template <class P>
+Query& listaMDFe(P& p) {
+    if (!p.Q_MDFe) {
+        p.Q_MDFe = &consultaMDFe(p, "Q_MDFe", Q_MDFe_SQL);
+        p.Q_MDFe->CachedUpdates = true;  // the ticks stay in memory
+        p.Q_MDFe->AfterOpen = [](DataSet& d) {
+            d.FieldByName(QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP")).DisplayFormat = QStringLiteral("#,0.00");
+            d.FieldByName(QStringLiteral("TOTAL_QUANTIDADE_DOC")).DisplayFormat = QStringLiteral("#,0");
+        };
+    }
+    return *p.Q_MDFe;
+}
+
+template <class P>
+Grid& gradeDe(P& p) {
+    if (auto* g = p.TabSheetMDFe->template findChild<Grid*>(QStringLiteral("cxGridDBTMDFe"))) return *g;
+    Query& q = listaMDFe(p);
+    auto* ds = new DataSource(&p, QStringLiteral("DS_MDFe"), &q);
+    auto* l = new QVBoxLayout(p.TabSheetMDFe);
+    l->setContentsMargins(2, 2, 2, 2);
+    auto* g = new Grid(p.TabSheetMDFe, QStringLiteral("cxGridDBTMDFe"), ds);
+    l->addWidget(g);
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    AddColumns(g, {
+                      {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
+                      {.Caption = "Mod", .FieldName = "MODELO_CODIGO_DOCUMENTO", .Width = 36},
+                      {.Caption = "Esp", .FieldName = "ESPECIE", .Width = 40},
+                      {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+                      {.Caption = "Documento", .FieldName = "NUMERO_MDFE", .Width = 80},
+                      {.Caption = "MDFe", .FieldName = "ID_MDFE", .Visible = false},
+                      {.Caption = "Situação", .FieldName = "DESCRICAO_SITUACAO", .Width = 100},
+                      {.Caption = "Modo", .FieldName = "MODO", .Width = 90},
+                      {.Caption = "Tipo MDFe", .FieldName = "DESCRICAO_TIPO_EMITENTE", .Width = 200},
+                      {.Caption = "Emitente", .FieldName = "EMITENTE_ID_ENTIDADE", .Visible = false},
+                      {.Caption = "Emitente", .FieldName = "EMITENTE_RAZAO_SOCIAL", .Width = 200},
+                      {.Caption = "Placa", .FieldName = "VEICULO1_PLACA", .Width = 70},
+                      {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 120},
+                      {.Caption = "Valor Carga", .FieldName = "TOTAL_VALOR_MERCADORIA_TRANSP", .Width = 90, .Alignment = direita},
+                      {.Caption = "Usuário Criação", .FieldName = "USUARIO_CRIACAO", .Width = 90},
+                      {.Caption = "Qtd Doc.", .FieldName = "TOTAL_QUANTIDADE_DOC", .Width = 60, .Alignment = direita},
+                      {.Caption = "Usuário Cancelamento", .FieldName = "USUARIO_CANCELAMENTO", .Width = 90},
+                      {.Caption = "Data Cancelamento", .FieldName = "DATA_CANCELAMENTO", .Width = 120},
+                      {.Caption = "Chave Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+                  });
+    return *g;
+}
+
+// Steps 1 and 2: only the manifest tab, the buttons of a manifest list.
+template <class P>
+void mostraSoAbaMDFe(P& p) {
+    for (TabSheet* t : {p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetRomaneio, p.TabSheetNFe, p.TabSheetViagem})
+        t->SetTabVisible(false);
+    p.TabSheetMDFe->SetCaption(QStringLiteral("MDFe"));
+    p.TabSheetMDFe->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetMDFe);
+    for (QWidget* w : std::initializer_list<QWidget*>{p.btnEncerra, p.btnPreview, p.btnExporta, p.Panel4}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{p.btnComprovante, p.btnInutiliza, p.btnDocumentos, p.btnTermoCompromisso, p.BtnCertificados})
+        w->hide();
+    p.LblDanfeDacte->SetCaption(QStringLiteral("DAMDFE"));
+}
+
+// Step 4 of the document-server panel: the server of the first manifest's issuer.
+void preparaMDFe(TF_eDoc& p, Query& lista) {
+    p.carregarParametrosEdoc(lista.FieldByName(QStringLiteral("EMITENTE_CNPJ")).Value());
+    p.VerificaVencimentoCertificado(QStringLiteral("mdfe"));
+    Query& par = *p.servidor.Q_Parametros;
+    p.carregarMotivosContingencia(par.Active() && !par.IsEmpty() ? par.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
+                                                                 : QString());
+    carregarModosMDFe(*p.comboModo);
+}
+
+// Step 4 of the in-process panel: its parameters for the manifests' company, the component's
+// status, mode and environment.
+void preparaMDFe(TF_eDoc_Nativo& p, Query&) {
+    p.abrirParametros();
+    p.VerificaVencimentoCertificado(QStringLiteral("mdfe"));
+    Query& par = *p.Q_Parametros;
+    p.carregarMotivosContingencia(par.Active() && !par.IsEmpty() ? par.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
+                                                                 : QString());
+    carregarModosMDFe(*p.comboModo);
+    p.comboModo->SetItemIndex(0);
+    p.atualizarSituacaoSefazMDFe();
+    p.GroupBoxMotivoContingencia->setVisible(p.spdMDFe && p.spdMDFe->ModoOperacao == platform::fiscal::TspdMDFe::moContingencia);
+    p.lblAmbiente->SetCaption(p.spdMDFe && p.spdMDFe->GetAmbiente() == 0 ? QStringLiteral("Produção") : QStringLiteral("Homologação"));
+}
+
+template <class P>
+void gerenciar(P& p) {
+    gradeDe(p);
+    mostraSoAbaMDFe(p);
+    Query& q = listaMDFe(p);
+    q.Close();
+    q.Open();
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    preparaMDFe(p, q);
+    p.ShowModal();
+}
+
+template <class P>
+Query& selecionar(P& p) {
+    velmo::LimpaClausulaIn(1);
+    Grid& g = gradeDe(p);
+    QList<long long> ids;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_MDFE")).toLongLong();
+    velmo::InsereClausulaInNumeros(1, ids);
+    Query& s = consultaMDFe(p, "Q_MDFeSelecionado", Q_MDFeSelecionado_SQL);
+    s.Close();
+    s.Open();
+    return s;
+}
+
+// The tick of every list row shown in the grid set by `novo` (edit and post on the cached list).
+template <class P>
+void remarca(P& p, const std::function<int(int)>& novo) {
+    Grid& g = gradeDe(p);
+    Query& q = listaMDFe(p);
+    QList<QVariant> numeros;
+    for (int r = 0; r < g.ViewRowCount(); ++r) numeros << g.ViewValue(r, QStringLiteral("NUMERO_MDFE"));
+    for (const QVariant& n : numeros) {
+        if (!q.Locate(QStringLiteral("NUMERO_MDFE"), n)) continue;
+        q.Edit();
+        q.FieldByName(QStringLiteral("SEL")).SetValue(novo(q.FieldByName(QStringLiteral("SEL")).AsInteger()));
+        q.Post();
+    }
+    q.First();
+}
+
+template <class P>
+bool validarOperacao(P& p, DataSet& selecao, char operacao) {
+    bool ok = true;
+    const auto aviso = [&ok](const char* texto) {
+        MessageDlg(QString::fromUtf8(texto), MsgDlgType::mtWarning, mbOK);
+        ok = false;
+    };
+    // 1.
+    if (!selecao.Active() || selecao.IsEmpty()) aviso("Atenção! Selecione um MDFe para prosseguir! ");
+    // 2.
+    const bool envio = operacao == 'E';
+    if (!Sql(Q_MDFeForaDaSituacao_SQL, {{"situacao", envio ? QStringLiteral("D") : QStringLiteral("P")}}).Open().IsEmpty())
+        aviso(envio ? "Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso tenha MDFe em Processamento."
+                    : "Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o botão enviar caso tenha MDFe em Digitação.");
+    // 3.
+    if (envio && p.comboModo->ItemIndex() == 1 && p.ComboBoxMotivoContingencia->Text().trimmed().isEmpty())
+        aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    return ok;
+}
+
+// The numbers of the selection's manifests whose state fails `aceita`, joined with ",".
+QString numerosFora(DataSet& selecao, const std::function<bool(const QString&)>& aceita) {
+    QStringList fora;
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        if (!aceita(selecao.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString()))
+            fora << selecao.FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
+    selecao.First();
+    return fora.join(u',');
+}
+
+// One committed write; a failure raised with the prefix and the database's message.
+void gravaMDFe(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+    try {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
+                                                     [&] { Sql(sql, params).Exec(); });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(prefixo + ExceptionMessage(e));
+    }
+}
+
+// The same write with the replication mode on, switched off again also when the write fails.
+void gravaMDFeReplicando(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+    try {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            Sql(HabilitaReplicacaoMDFe_SQL, {}).Open();
+            Sql(sql, params).Exec();
+            Sql(DesabilitaReplicacaoMDFe_SQL, {}).Open();
+        });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        try {
+            Sql(DesabilitaReplicacaoMDFe_SQL, {}).Open();
+        } catch (...) {
+        }
+        throw rtl::Exception(prefixo + ExceptionMessage(e));
+    }
+}
+
+}  // namespace
+
+void gerenciarMDFe(TF_eDoc& p) { gerenciar(p); }
+void gerenciarMDFe(TF_eDoc_Nativo& p) { gerenciar(p); }
+Grid& gradeMDFe(TF_eDoc& p) { return gradeDe(p); }
+Grid& gradeMDFe(TF_eDoc_Nativo& p) { return gradeDe(p); }
+Query& selecionarMDFe(TF_eDoc& p) { return selecionar(p); }
+Query& selecionarMDFe(TF_eDoc_Nativo& p) { return selecionar(p); }
+
+void marcarTodosMDFe(TF_eDoc& p, int valor) {
+    listaMDFe(p).Close();
+    listaMDFe(p).Open();
+    remarca(p, [valor](int) { return valor; });
+}
+void marcarTodosMDFe(TF_eDoc_Nativo& p, int valor) {
+    listaMDFe(p).Close();
+    listaMDFe(p).Open();
+    remarca(p, [valor](int) { return valor; });
+}
+void inverterSelecaoMDFe(TF_eDoc& p) { remarca(p, [](int v) { return v == 1 ? 0 : 1; }); }
+void inverterSelecaoMDFe(TF_eDoc_Nativo& p) { remarca(p, [](int v) { return v == 1 ? 0 : 1; }); }
+
+bool validarSelecaoOperacaoMDFe(TF_eDoc& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
+bool validarSelecaoOperacaoMDFe(TF_eDoc_Nativo& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
+
+void validarSelecaoObservacaoMDFe(DataSet& selecao) {
+    if (!selecao.Active() || selecao.IsEmpty()) avisoMDFe(QStringLiteral("Selecione um mdfe para prosseguir!"));
+    if (!numerosFora(selecao, [](const QString& s) { return s == QLatin1String("D"); }).isEmpty())
+        avisoMDFe(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
+}
+
+void verificaSelecaoExportaXMLMDFe(DataSet& selecao) {
+    if (!selecao.Active() || selecao.IsEmpty()) avisoMDFe(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+    const QString fora = numerosFora(selecao, [](const QString& s) { return s == QLatin1String("A") || s == QLatin1String("C"); });
+    if (!fora.isEmpty())
+        avisoMDFe(QStringLiteral("O(s) MDFe(s) ") + fora +
+                  QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "));
+}
+
+void verificaSelecaoReenviarEmailMDFe(DataSet& selecao, bool permiteCancelados) {
+    if (!selecao.Active() || selecao.IsEmpty()) avisoMDFe(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+    const QString fora = numerosFora(selecao, [permiteCancelados](const QString& s) {
+        return s == QLatin1String("A") || (permiteCancelados && s == QLatin1String("C"));
+    });
+    if (!fora.isEmpty())
+        avisoMDFe(QStringLiteral("Para a(s) mdfe(s) ") + fora + QStringLiteral(" selecionada(s) não é permitido envio de email! ") +
+                  (permiteCancelados ? QStringLiteral("Somente é permitido enviar e-mail de MDFes Autorizadas ou Canceladas! ")
+                                     : QStringLiteral("Somente é permitido enviar e-mail de MDFes Autorizadas! ")));
+}
+
+void setarSituacaoMDFeCancelado(long long id_mdfe, const QString& xmlCancelamento, const QString& dataCancelamento) {
+    gravaMDFeReplicando(SetarSituacaoMDFeCancelado_SQL,
+                        {{"id_mdfe", id_mdfe},
+                         {"xml_cancelamento", xmlCancelamento.isEmpty() ? QVariant() : QVariant(xmlCancelamento)},
+                         {"data_cancelamento", dataCancelamento.trimmed().isEmpty() ? QVariant() : QVariant(dataCancelamento)}},
+                        QStringLiteral("Problemas ao setar a MDFe Cancelado\r"));
+}
+
+void setarSituacaoMDFeDenegado(long long id_mdfe) { gravaMDFeReplicando(SetarSituacaoMDFeDenegado_SQL, {{"id_mdfe", id_mdfe}}, QString()); }
+
+void setarSituacaoMDFeDigitacao(long long id_mdfe) {
+    gravaMDFe(SetarSituacaoMDFeDigitacao_SQL, {{"id_mdfe", id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em digitação\r"));
+}
+
+bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal) {
+    Sql consulta(Q_MDFeDocumentos_SQL, {{"id_cte", id_cte}, {"id_nota_fiscal", id_nota_fiscal}});
+    Query& q = consulta.Open();
+    if (q.IsEmpty()) return false;
+    const QString s = q.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+    return s != QLatin1String("D") && s != QLatin1String("C");
+}
+
+long long retornarEmpresaNota(long long id_nota_fiscal) {
+    return Sql(Q_EmpresaNota_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Value().toLongLong();
+}
+
+void carregarModosMDFe(ComboBox& comboModo) {
+    comboModo.SetItems({QStringLiteral("Normal"), QStringLiteral("Contingência")});
+}
+
+}  // namespace edoc

@@ -1,0 +1,61 @@
+#pragma once
+// The manifest (MDF-e) tab of both e-document panels: the opening on the billing screen's
+// manifests, the list and its ticks, the selection, the state checks every manifest action runs
+// first, the state writers and the small look-ups other steps use. One code for both panels.
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+class DataSet;
+class Query;
+}  // namespace platform::db
+namespace platform::ui {
+class ComboBox;
+class Grid;
+}  // namespace platform::ui
+
+namespace edoc {
+
+class TF_eDoc;
+class TF_eDoc_Nativo;
+
+// Opens the panel modally on the closed manifests of key 16; none: a warning and no panel.
+void gerenciarMDFe(TF_eDoc& painel);
+void gerenciarMDFe(TF_eDoc_Nativo& painel);
+
+// The tab's list grid (made with the list on first use).
+platform::ui::Grid& gradeMDFe(TF_eDoc& painel);
+platform::ui::Grid& gradeMDFe(TF_eDoc_Nativo& painel);
+
+// The ticked manifests into key 1, the selection reopened and returned.
+platform::db::Query& selecionarMDFe(TF_eDoc& painel);
+platform::db::Query& selecionarMDFe(TF_eDoc_Nativo& painel);
+
+// Every row ticked (1) or not (0), the list reopened first; and every tick flipped.
+void marcarTodosMDFe(TF_eDoc& painel, int valor);
+void marcarTodosMDFe(TF_eDoc_Nativo& painel, int valor);
+void inverterSelecaoMDFe(TF_eDoc& painel);
+void inverterSelecaoMDFe(TF_eDoc_Nativo& painel);
+
+// The check before a send ('E') or a resolve ('R'): each failed rule warns; true when all passed.
+bool validarSelecaoOperacaoMDFe(TF_eDoc& painel, platform::db::DataSet& selecao, char operacao);
+bool validarSelecaoOperacaoMDFe(TF_eDoc_Nativo& painel, platform::db::DataSet& selecao, char operacao);
+
+// The checks before editing observations, exporting XML and mailing: a warning and a silent
+// abort. The document-server panel also mails cancelled manifests.
+void validarSelecaoObservacaoMDFe(platform::db::DataSet& selecao);
+void verificaSelecaoExportaXMLMDFe(platform::db::DataSet& selecao);
+void verificaSelecaoReenviarEmailMDFe(platform::db::DataSet& selecao, bool permiteCancelados);
+
+// The state writers, each committed by itself.
+void setarSituacaoMDFeCancelado(long long id_mdfe, const QString& xmlCancelamento, const QString& dataCancelamento);
+void setarSituacaoMDFeDenegado(long long id_mdfe);
+void setarSituacaoMDFeDigitacao(long long id_mdfe);
+
+// The document sits in a manifest neither in typing nor cancelled (pass 0 for the other kind).
+bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal);
+long long retornarEmpresaNota(long long id_nota_fiscal);
+
+void carregarModosMDFe(platform::ui::ComboBox& comboModo);
+
+}  // namespace edoc

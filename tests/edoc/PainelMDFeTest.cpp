@@ -1,0 +1,277 @@
+// The manifest tab of both e-document panels on manifests of company 2 (document server) and
+// company 3 (in-process): the opening on key 16, the list, the ticks and the selection, the state
+// checks of the actions, the state writers and the look-ups of the notes' cancellation.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QTableView>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/FakeServidorEdoc.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+
+using namespace platform::ui;
+using edoc::F_eDoc;
+using edoc::F_eDoc_Nativo;
+using edoc::TF_eDoc;
+using fakes::FakeServidorEdoc;
+
+namespace {
+
+const QString kNenhumMDFe = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+
+QStringList titulosMDFe(Grid& g) {
+    QStringList out;
+    QAbstractItemModel* m = g.View()->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!g.View()->isColumnHidden(c)) out << m->headerData(c, Qt::Horizontal).toString();
+    return out;
+}
+
+QStringList marcasMDFe(Grid& g) {
+    QStringList out;
+    for (int r = 0; r < g.ViewRowCount(); ++r) out << g.ViewText(r, QStringLiteral("NUMERO_MDFE")) + u'=' + g.ViewText(r, QStringLiteral("SEL"));
+    return out;
+}
+
+}  // namespace
+
+class PainelMDFe : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
+        servidor->recusaComExcecao();
+        servidor->servicoNFe();
+        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = 2", {{"p", servidor->porta()}});
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc.Assigned()) F_eDoc->Free();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        billing::RegistraEDocInterface({});
+        Application::Instance().OnException = antesErro;
+        EXPECT_TRUE(script.failures.empty());
+        BibliotecaClonada::TearDown();
+    }
+    // A manifest of the company in the state, closed ("F") or not.
+    void manifesto(long long id, int empresa, long long numero, const char* situacao, bool fechado = true) {
+        db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, data_emissao, situacao, situacao_fechamento, "
+                  "forma_emissao, tipo_emitente, emitente_cnpj, emitente_razao_social, veiculo1_placa, total_valor_mercadoria_transp, "
+                  "quantidade_cte, quantidade_nfe, chave_acesso) "
+                  "VALUES (:id, :e, :n, '1', TIMESTAMP '2026-12-18 10:00:00', :s, :f, 1, 2, '23456789000195', 'Frigorífico Demo', "
+                  "'ABC1D23', 1234.5, 3, 1, lpad(CAST(:id AS text), 44, '5'))",
+                  {{"id", id}, {"e", empresa}, {"n", numero}, {"s", QString::fromLatin1(situacao)}, {"f", fechado ? QVariant("F") : QVariant()}});
+    }
+    QString situacao(long long id) {
+        return db().scalar("SELECT situacao || '/' || COALESCE(CAST(forma_emissao AS text), '') FROM velmo_fis.mdfe WHERE id_mdfe = :id",
+                           {{"id", id}}).toString();
+    }
+    // The server panel open on the manifests of key 16, driven while it shows.
+    void noPainel(const QList<long long>& ids, const std::function<void(TF_eDoc&)>& drive) {
+        velmo::LimpaClausulaIn(16);
+        velmo::InsereClausulaInNumeros(16, ids);
+        referencia = edoc::CreateEDocInterface(2);
+        ASSERT_TRUE(F_eDoc.Assigned());
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& tela) {
+            visto = true;
+            drive(static_cast<TF_eDoc&>(tela));
+            tela.Close();
+        });
+        referencia->gerenciarMDFe();
+        EXPECT_TRUE(visto);
+    }
+    // The texts of the dialogs shown by `acao`, each answered OK.
+    QStringList avisos(const std::function<void()>& acao) {
+        script.shown.clear();
+        acao();
+        QStringList out;
+        for (const auto& r : script.shown) out << r.text;
+        return out;
+    }
+
+    std::unique_ptr<FakeServidorEdoc> servidor;
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    QStringList erros;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+};
+
+TEST_F(PainelMDFe, BothPanelsWarnAndShowNothingWithoutAClosedManifest) {
+    manifesto(996101, 2, 501, "D", false);
+    manifesto(996102, 3, 502, "D", false);
+    for (int empresa : {2, 3}) {
+        SCOPED_TRACE(empresa);
+        velmo::LimpaClausulaIn(16);
+        velmo::InsereClausulaInNumeros(16, {empresa == 2 ? 996101LL : 996102LL});
+        referencia = edoc::CreateEDocInterface(empresa);
+        script.Expect("MessageDlg", kNenhumMDFe, int(mrOk));
+        EXPECT_EQ(avisos([&] { referencia->gerenciarMDFe(); }), QStringList{kNenhumMDFe});
+        EXPECT_TRUE(script.Done());
+    }
+}
+
+TEST_F(PainelMDFe, TheServerPanelOpensOnTheClosedManifestsWithTheirListAndModes) {
+    manifesto(996111, 2, 512, "D");
+    manifesto(996112, 2, 511, "A");
+    manifesto(996113, 2, 513, "D", false);
+    noPainel({996111, 996112, 996113}, [&](TF_eDoc& t) {
+        for (TabSheet* a : {t.TabSheetRomaneio, t.TabSheetNFe, t.TabSheetCTe, t.TabSheetViagem, t.TabSheetNFSe, t.TabSheetOrdemCompra})
+            EXPECT_FALSE(a->TabVisible());
+        EXPECT_TRUE(t.TabSheetMDFe->TabVisible());
+        EXPECT_EQ(t.TabSheetMDFe->Caption(), "MDFe");
+        EXPECT_EQ(t.LblDanfeDacte->text(), "DAMDFE");
+        EXPECT_EQ(t.comboModo->Items(), (QStringList{"Normal", "Contingência"}));
+        for (QWidget* w : std::initializer_list<QWidget*>{t.btnEncerra, t.btnExporta, t.btnPreview}) EXPECT_TRUE(w->isVisible());
+        for (QWidget* w : std::initializer_list<QWidget*>{t.btnInutiliza, t.btnDocumentos, t.btnComprovante, t.BtnCertificados})
+            EXPECT_FALSE(w->isVisible());
+        Grid& g = edoc::gradeMDFe(t);
+        EXPECT_EQ(titulosMDFe(g), (QStringList{"", "Mod", "Esp", "Série", "Documento", "Situação", "Modo", "Tipo MDFe", "Emitente", "Placa",
+                                               "Emissão", "Valor Carga", "Usuário Criação", "Qtd Doc.", "Usuário Cancelamento",
+                                               "Data Cancelamento", "Chave Acesso"}));
+        EXPECT_EQ(marcasMDFe(g), (QStringList{"511=1", "512=1"}));
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("TOTAL_VALOR_MERCADORIA_TRANSP")), "1.234,50");
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("TOTAL_QUANTIDADE_DOC")), "4");
+        EXPECT_EQ(g.ViewText(0, QStringLiteral("DESCRICAO_SITUACAO")), "Autorizado");
+        EXPECT_EQ(g.ViewText(1, QStringLiteral("MODO")), "Normal");
+        // The ticks: all off, flipped, the selection follows them.
+        edoc::marcarTodosMDFe(t, 0);
+        EXPECT_EQ(marcasMDFe(g), (QStringList{"511=0", "512=0"}));
+        EXPECT_TRUE(edoc::selecionarMDFe(t).IsEmpty());
+        edoc::inverterSelecaoMDFe(t);
+        EXPECT_EQ(marcasMDFe(g), (QStringList{"511=1", "512=1"}));
+        EXPECT_EQ(edoc::selecionarMDFe(t).RecordCount(), 2);
+        EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.mdfe WHERE situacao_fechamento = 'F' AND id_mdfe IN (996111, 996112)").toInt(), 2);
+    });
+}
+
+TEST_F(PainelMDFe, EveryActionChecksTheSelectedManifestsStates) {
+    manifesto(996121, 2, 521, "D");
+    manifesto(996122, 2, 522, "P");
+    manifesto(996123, 2, 523, "A");
+    manifesto(996124, 2, 524, "G");
+    manifesto(996125, 2, 525, "C");
+    const QString digitacao = QStringLiteral(
+        "Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso tenha MDFe em Processamento.");
+    const QString processamento = QStringLiteral(
+        "Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o botão enviar caso tenha MDFe em Digitação.");
+    const QString motivo = QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    const QString vazia = QStringLiteral("Atenção! Selecione um MDFe para prosseguir! ");
+    noPainel({996121, 996122, 996123, 996124, 996125}, [&](TF_eDoc& t) {
+        Grid& g = edoc::gradeMDFe(t);
+        // Ticks only the manifests of the numbers, as the user does in the grid.
+        const auto marca = [&](const QList<int>& numeros) {
+            edoc::marcarTodosMDFe(t, 0);
+            for (int r = 0; r < g.ViewRowCount(); ++r)
+                if (numeros.contains(g.ViewValue(r, QStringLiteral("NUMERO_MDFE")).toInt())) {
+                    t.Q_MDFe->Locate(QStringLiteral("NUMERO_MDFE"), g.ViewValue(r, QStringLiteral("NUMERO_MDFE")));
+                    t.Q_MDFe->Edit();
+                    t.Q_MDFe->FieldByName(QStringLiteral("SEL")).SetValue(1);
+                    t.Q_MDFe->Post();
+                }
+            return &edoc::selecionarMDFe(t);
+        };
+        const struct {
+            const char* caso;
+            QList<int> numeros;
+            char operacao;
+            int modo;
+            QStringList esperado;
+        } operacoes[] = {
+            {"send of D and P", {521, 522}, 'E', 0, {digitacao}},
+            {"resolve of D and P", {521, 522}, 'R', 0, {processamento}},
+            {"send of D", {521}, 'E', 0, {}},
+            {"resolve of P", {522}, 'R', 0, {}},
+            {"send in contingency without motive", {521}, 'E', 1, {motivo}},
+            {"send of nothing", {}, 'E', 0, {vazia}},
+        };
+        for (const auto& c : operacoes) {
+            SCOPED_TRACE(c.caso);
+            platform::db::Query* sel = marca(c.numeros);
+            t.comboModo->SetItemIndex(c.modo);
+            t.ComboBoxMotivoContingencia->setCurrentText(QString());
+            for (const QString& a : c.esperado) script.Expect("MessageDlg", a, int(mrOk));
+            bool ok = true;
+            EXPECT_EQ(avisos([&] { ok = edoc::validarSelecaoOperacaoMDFe(t, *sel, c.operacao); }), c.esperado);
+            EXPECT_EQ(ok, c.esperado.isEmpty());
+        }
+        t.comboModo->SetItemIndex(0);
+        // The checks that stop the action: export, e-mail (the in-process rule without cancelled
+        // manifests) and observations.
+        const struct {
+            const char* caso;
+            QList<int> numeros;
+            std::function<void(platform::db::DataSet&)> verifica;
+            QString esperado;
+        } paradas[] = {
+            {"export of A and G", {523, 524}, edoc::verificaSelecaoExportaXMLMDFe,
+             "O(s) MDFe(s) 524 selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "},
+            {"export of A and C", {523, 525}, edoc::verificaSelecaoExportaXMLMDFe, {}},
+            {"export of nothing", {}, edoc::verificaSelecaoExportaXMLMDFe, "Atenção! Selecione uma MDFe para prosseguir! "},
+            {"server e-mail of C", {525}, [](platform::db::DataSet& s) { edoc::verificaSelecaoReenviarEmailMDFe(s, true); }, {}},
+            {"in-process e-mail of A and C", {523, 525}, [](platform::db::DataSet& s) { edoc::verificaSelecaoReenviarEmailMDFe(s, false); },
+             "Para a(s) mdfe(s) 525 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes Autorizadas! "},
+            {"server e-mail of D and G", {521, 524}, [](platform::db::DataSet& s) { edoc::verificaSelecaoReenviarEmailMDFe(s, true); },
+             "Para a(s) mdfe(s) 521,524 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes "
+             "Autorizadas ou Canceladas! "},
+            {"observation of D", {521}, edoc::validarSelecaoObservacaoMDFe, {}},
+            {"observation of D and A", {521, 523}, edoc::validarSelecaoObservacaoMDFe,
+             "Somente é permitido alterar observações de MDFe em digitaçao!"},
+            {"observation of nothing", {}, edoc::validarSelecaoObservacaoMDFe, "Selecione um mdfe para prosseguir!"},
+        };
+        for (const auto& c : paradas) {
+            SCOPED_TRACE(c.caso);
+            platform::db::Query* sel = marca(c.numeros);
+            if (!c.esperado.isEmpty()) script.Expect("MessageDlg", c.esperado, int(mrOk));
+            bool parou = false;
+            const QStringList vistos = avisos([&] {
+                try {
+                    c.verifica(*sel);
+                } catch (const rtl::EAbort&) {
+                    parou = true;
+                }
+            });
+            EXPECT_EQ(vistos, c.esperado.isEmpty() ? QStringList{} : QStringList{c.esperado});
+            EXPECT_EQ(parou, !c.esperado.isEmpty());
+        }
+    });
+}
+
+TEST_F(PainelMDFe, TheStateWritersAndTheActiveManifestLookUp) {
+    manifesto(996131, 2, 531, "P");
+    db().exec("UPDATE velmo_fis.mdfe SET forma_emissao = 2 WHERE id_mdfe = 996131");
+    edoc::setarSituacaoMDFeDigitacao(996131);
+    EXPECT_EQ(situacao(996131), "D/1");
+    edoc::setarSituacaoMDFeDenegado(996131);
+    EXPECT_EQ(situacao(996131), "G/1");
+    edoc::setarSituacaoMDFeCancelado(996131, QStringLiteral("<procEventoMDFe/>"), QStringLiteral("18/12/2026 11:30:00"));
+    EXPECT_EQ(db().scalar("SELECT situacao || '|' || xml_cancelamento || '|' || to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') || '|' || "
+                          "(usuario_cancelamento = upper(session_user)) FROM velmo_fis.mdfe WHERE id_mdfe = 996131")
+                  .toString(),
+              "C|<procEventoMDFe/>|18/12/2026 11:30:00|true");
+    // Without an XML the stored one stays.
+    edoc::setarSituacaoMDFeCancelado(996131, QString(), QString());
+    EXPECT_EQ(db().scalar("SELECT xml_cancelamento FROM velmo_fis.mdfe WHERE id_mdfe = 996131").toString(), "<procEventoMDFe/>");
+
+    const long long nota = db().scalar("SELECT min(id_nota_fiscal) FROM velmo_nfe.nota_fiscal WHERE codigo_empresa = 2").toLongLong();
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(edoc::retornarEmpresaNota(nota), 2);
+    EXPECT_FALSE(edoc::documentoEmMDFeAtivo(0, nota));
+    db().exec("INSERT INTO velmo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (996131, 996131, :n)", {{"n", nota}});
+    for (const char* s : {"C", "D", "E", "A"}) {
+        SCOPED_TRACE(s);
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = :s WHERE id_mdfe = 996131", {{"s", QString::fromLatin1(s)}});
+        EXPECT_EQ(edoc::documentoEmMDFeAtivo(0, nota), QByteArray(s) == "E" || QByteArray(s) == "A");
+    }
+}
