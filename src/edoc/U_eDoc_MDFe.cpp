@@ -2,10 +2,13 @@
 // written once over the panel's type and both panels reach it through the functions of the header.
 #include "edoc/U_eDoc_MDFe.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocObservacao_Abertura.h"
 #include "edoc/U_eDoc_MDFe_SQL.h"
+#include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
@@ -15,6 +18,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -55,12 +59,25 @@ Query& listaMDFe(P& p) {
 }
 
 template <class P>
+void btnObservacaoMDFe(P& p);
+
+template <class P>
 Grid& gradeDe(P& p) {
     if (auto* g = p.TabSheetMDFe->template findChild<Grid*>(QStringLiteral("cxGridDBTMDFe"))) return *g;
     Query& q = listaMDFe(p);
     auto* ds = new DataSource(&p, QStringLiteral("DS_MDFe"), &q);
     auto* l = new QVBoxLayout(p.TabSheetMDFe);
     l->setContentsMargins(2, 2, 2, 2);
+    auto* barra = new QHBoxLayout;
+    auto* obs = new Button(p.TabSheetMDFe, QStringLiteral("btnObservacaoMDFe"), QStringLiteral("Observações"));
+    auto* condutor = new Button(p.TabSheetMDFe, QStringLiteral("btnInserirCondutor"), QStringLiteral("Inserir Condutor"));
+    barra->addWidget(obs);
+    barra->addWidget(condutor);
+    barra->addStretch();
+    l->addLayout(barra);
+    // No step of the panels shows the driver button again.
+    condutor->hide();
+    obs->OnClick = [&p](QObject*) { btnObservacaoMDFe(p); };
     auto* g = new Grid(p.TabSheetMDFe, QStringLiteral("cxGridDBTMDFe"), ds);
     l->addWidget(g);
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
@@ -87,6 +104,23 @@ Grid& gradeDe(P& p) {
                   });
     return *g;
 }
+
+// The observation row of a manifest and its update object, the text written back to the manifest.
+class ObservacaoMDFe : public QObject {
+public:
+    explicit ObservacaoMDFe(QObject* dono) : QObject(dono), consulta(this) {
+        setObjectName(QStringLiteral("ObservacaoMDFe"));
+        consulta.setObjectName(QStringLiteral("Q_ObservacoesMDFe"));
+        consulta.SetSql(QString::fromUtf8(Q_Observacoes_SQL));
+        atualiza.ModifySQL = QString::fromUtf8(upd_Observacoes_Modify_SQL);
+        consulta.UpdateObject = &atualiza;
+        consulta.CachedUpdates = true;
+        fonte = new DataSource(this, QStringLiteral("DS_ObservacoesMDFe"), &consulta);
+    }
+    Query consulta;
+    platform::db::UpdateSql atualiza;
+    DataSource* fonte = nullptr;
+};
 
 // Steps 1 and 2: only the manifest tab, the buttons of a manifest list.
 template <class P>
@@ -140,6 +174,32 @@ void gerenciar(P& p) {
     }
     preparaMDFe(p, q);
     p.ShowModal();
+}
+
+template <class P>
+Query& selecionar(P& p);
+
+// The dialog is given the first selected manifest's state and edits that manifest's text, the one
+// it shows.
+template <class P>
+void btnObservacaoMDFe(P& p) {
+    Query& selecao = selecionar(p);
+    validarSelecaoObservacaoMDFe(selecao);
+    auto* obs = p.template findChild<ObservacaoMDFe*>(QStringLiteral("ObservacaoMDFe"), Qt::FindDirectChildrenOnly);
+    if (!obs) obs = new ObservacaoMDFe(&p);
+    Query& q = obs->consulta;
+    q.Close();
+    q.ParamByName(QStringLiteral("ID_MDFE")).setValue(selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger());
+    q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(QVariant());
+    q.ParamByName(QStringLiteral("ID_CTE")).setValue(QVariant());
+    q.Open();
+    AberturaObservacao abertura;
+    abertura.situacao = selecao.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+    abertura.tipo = q.FieldByName(QStringLiteral("TIPO")).AsString();
+    abertura.database = &platform::db::Database::byName(QStringLiteral("Data_Base"));
+    abertura.dsObservacoes = obs->fonte;
+    abertura.telaEdoc = &p;
+    ScreenRegistry::Open(QStringLiteral("TF_eDocObservacao"), &p, abertura);
 }
 
 template <class P>

@@ -14,10 +14,12 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_eDocObservacao.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -49,6 +51,7 @@ class PainelMDFe : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
+        invoicing::RegistraEDocObservacao();
         servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
         servidor->recusaComExcecao();
         servidor->servicoNFe();
@@ -61,6 +64,7 @@ protected:
         if (F_eDoc.Assigned()) F_eDoc->Free();
         if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
         billing::RegistraEDocInterface({});
+        ScreenRegistry::Unregister(QStringLiteral("TF_eDocObservacao"));
         Application::Instance().OnException = antesErro;
         EXPECT_TRUE(script.failures.empty());
         BibliotecaClonada::TearDown();
@@ -274,4 +278,31 @@ TEST_F(PainelMDFe, TheStateWritersAndTheActiveManifestLookUp) {
         db().exec("UPDATE velmo_fis.mdfe SET situacao = :s WHERE id_mdfe = 996131", {{"s", QString::fromLatin1(s)}});
         EXPECT_EQ(edoc::documentoEmMDFeAtivo(0, nota), QByteArray(s) == "E" || QByteArray(s) == "A");
     }
+}
+
+TEST_F(PainelMDFe, AnObservationEditedOnAManifestInTypingIsStoredOnThatManifest) {
+    manifesto(996141, 2, 541, "D");
+    manifesto(996142, 2, 542, "D");
+    db().exec("UPDATE velmo_fis.mdfe SET informacao_complementar = 'Texto ' || numero_mdfe WHERE id_mdfe IN (996141, 996142)");
+    noPainel({996141, 996142}, [&](TF_eDoc& t) {
+        auto* botao = t.TabSheetMDFe->findChild<Button*>(QStringLiteral("btnObservacaoMDFe"));
+        ASSERT_NE(botao, nullptr);
+        EXPECT_TRUE(botao->isVisible());
+        EXPECT_FALSE(t.TabSheetMDFe->findChild<Button*>(QStringLiteral("btnInserirCondutor"))->isVisible());
+        bool dialogo = false;
+        script.ExpectModal("F_eDocObservacao", [&](Form& f) {
+            dialogo = true;
+            auto& d = static_cast<invoicing::TF_eDocObservacao&>(f);
+            EXPECT_EQ(d.DBMemo1->Text(), "Texto 541");
+            EXPECT_FALSE(d.DBMemo1->isReadOnly());
+            d.DBMemo1->setPlainText(QStringLiteral("Carga lacrada"));
+            d.B_Grava->Press();
+        });
+        botao->Press();
+        EXPECT_TRUE(dialogo);
+    });
+    EXPECT_EQ(db().scalar("SELECT string_agg(informacao_complementar, ';' ORDER BY id_mdfe) FROM velmo_fis.mdfe WHERE id_mdfe IN (996141, 996142)")
+                  .toString(),
+              "Carga lacrada;Texto 542");
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
