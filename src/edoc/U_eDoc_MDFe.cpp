@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc_MDFe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -293,7 +294,46 @@ void gravaMDFeReplicando(const char* sql, const platform::db::Params& params, co
     }
 }
 
+// From the first call on, the panel's list is that of the load's master load and of the trip.
+template <class P>
+void habilitaViagem(P& p, long long sequencial_romaneio, long long id_cte_viagem) {
+    gradeDe(p);
+    Query& q = listaMDFe(p);
+    q.Close();
+    q.SetSql(QString::fromUtf8(Q_MDFeRomaneioViagem_SQL));
+    q.ParamByName(QStringLiteral("sequencial_romaneio")).setValue(sequencial_romaneio);
+    q.ParamByName(QStringLiteral("id_cte_viagem")).setValue(id_cte_viagem);
+    q.Open();
+    if (!q.IsEmpty()) p.TabSheetMDFe->SetTabVisible(true);
+}
+
+template <class P>
+void verificaViagem(P& p, long long sequencial_romaneio, long long id_cte_viagem) {
+    Sql consulta(Q_VerificaFatVia_MDFe_SQL, {{"sequencial_romaneio", sequencial_romaneio}, {"id_cte_viagem", id_cte_viagem}});
+    if (!consulta.Open().IsEmpty()) habilitaViagem(p, sequencial_romaneio, id_cte_viagem);
+}
+
 }  // namespace
+
+void verificarMDFeViagem(TF_eDoc& p, long long romaneio, long long viagem) { verificaViagem(p, romaneio, viagem); }
+void verificarMDFeViagem(TF_eDoc_Nativo& p, long long romaneio, long long viagem) { verificaViagem(p, romaneio, viagem); }
+void habilitaEdocViagem(TF_eDoc& p, long long romaneio, long long viagem) { habilitaViagem(p, romaneio, viagem); }
+void habilitaEdocViagem(TF_eDoc_Nativo& p, long long romaneio, long long viagem) { habilitaViagem(p, romaneio, viagem); }
+
+void RegistraMDFe() {
+    GanchosServidor().VerificarMDFeViagem = [](TF_eDoc& p, long long romaneio) { verificaViagem(p, romaneio, 0); };
+    GanchosServidor().HabilitaEdocViagem = [](TF_eDoc& p, long long romaneio, long long viagem) { verificaViagem(p, romaneio, viagem); };
+    GanchosServidor().AtivarAbaMDFe = [](TF_eDoc& p) {
+        for (QWidget* w : std::initializer_list<QWidget*>{p.btnComprovante, p.btnInutiliza, p.btnDocumentos, p.btnTermoCompromisso})
+            w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{p.btnEncerra, p.btnPreview, p.btnExporta}) w->show();
+        p.LblDanfeDacte->SetCaption(QStringLiteral("DAMDFE"));
+        carregarModosMDFe(*p.comboModo);
+        if (p.Q_MDFe && p.Q_MDFe->Active() && !p.Q_MDFe->IsEmpty())
+            p.carregarParametrosEdoc(p.Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).Value());
+    };
+    GanchosCTe().HabilitaEdocViagem = [](TF_eDoc_Nativo& p, long long romaneio, long long viagem) { verificaViagem(p, romaneio, viagem); };
+}
 
 void gerenciarMDFe(TF_eDoc& p) { gerenciar(p); }
 void gerenciarMDFe(TF_eDoc_Nativo& p) { gerenciar(p); }

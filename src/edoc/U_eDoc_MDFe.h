@@ -58,4 +58,15 @@ long long retornarEmpresaNota(long long id_nota_fiscal);
 
 void carregarModosMDFe(platform::ui::ComboBox& comboModo);
 
+// The manifest tab of a load (its master load's closed manifests) or of a trip, shown when it has
+// any; from then on the panel's manifest list is that one.
+void verificarMDFeViagem(TF_eDoc& painel, long long sequencial_romaneio, long long id_cte_viagem);
+void verificarMDFeViagem(TF_eDoc_Nativo& painel, long long sequencial_romaneio, long long id_cte_viagem);
+void habilitaEdocViagem(TF_eDoc& painel, long long sequencial_romaneio, long long id_cte_viagem);
+void habilitaEdocViagem(TF_eDoc_Nativo& painel, long long sequencial_romaneio, long long id_cte_viagem);
+
+// Fills both panels' manifest hooks (the load and trip views, the tab change); called at the
+// library's start-up.
+void RegistraMDFe();
+
 }  // namespace edoc

@@ -19,6 +19,7 @@
 #include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -123,6 +124,7 @@ static void registraTelas() {
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();
+    edoc::RegistraMDFe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();

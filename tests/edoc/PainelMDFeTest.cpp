@@ -306,3 +306,36 @@ TEST_F(PainelMDFe, AnObservationEditedOnAManifestInTypingIsStoredOnThatManifest)
               "Carga lacrada;Texto 542");
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
+
+TEST_F(PainelMDFe, TheLoadAndTripViewsShowTheirManifestsOnTheTab) {
+    const long long romaneio = db().scalar("SELECT min(sequencial_romaneio) FROM velmo_ven.romaneio WHERE codigo_empresa = 2").toLongLong();
+    const long long viagem = db().scalar("SELECT min(id_cte_viagem) FROM velmo_fis.cte_viagem").toLongLong();
+    ASSERT_GT(romaneio, 0);
+    ASSERT_GT(viagem, 0);
+    manifesto(996151, 2, 551, "D");
+    manifesto(996152, 2, 552, "A");
+    manifesto(996153, 2, 553, "D", false);
+    db().exec("UPDATE velmo_fis.mdfe SET sequencial_romaneio = :r WHERE id_mdfe IN (996151, 996153)", {{"r", romaneio}});
+    db().exec("UPDATE velmo_fis.mdfe SET id_cte_viagem = :v WHERE id_mdfe = 996152", {{"v", viagem}});
+    referencia = edoc::CreateEDocInterface(2);
+    ASSERT_TRUE(F_eDoc.Assigned());
+    TF_eDoc& p = *F_eDoc;
+    const struct {
+        const char* caso;
+        long long romaneio, viagem;
+        bool aba;
+        QStringList marcas;
+    } casos[] = {
+        {"a load without manifests", romaneio + 100000, 0, false, {}},
+        {"the load", romaneio, 0, true, {"551=1"}},
+        {"the trip", 0, viagem, true, {"552=0"}},
+        {"both", romaneio, viagem, true, {"551=1", "552=0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        p.TabSheetMDFe->SetTabVisible(false);
+        edoc::verificarMDFeViagem(p, c.romaneio, c.viagem);
+        EXPECT_EQ(p.TabSheetMDFe->TabVisible(), c.aba);
+        if (c.aba) EXPECT_EQ(marcasMDFe(edoc::gradeMDFe(p)), c.marcas);
+    }
+}
