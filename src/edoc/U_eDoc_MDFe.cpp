@@ -2,6 +2,8 @@
 // written once over the panel's type and both panels reach it through the functions of the header.
 #include "edoc/U_eDoc_MDFe.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -313,7 +315,43 @@ void verificaViagem(P& p, long long sequencial_romaneio, long long id_cte_viagem
     if (!consulta.Open().IsEmpty()) habilitaViagem(p, sequencial_romaneio, id_cte_viagem);
 }
 
+void reabilitaBotoes(TF_eDoc& p) { p.habilitarBotoes(true, false); }
+void reabilitaBotoes(TF_eDoc_Nativo& p) { p.habilitaBotoes(true, false); }
+
+// The document server's XML of the manifest, as received.
+QByteArray xmlMDFe(TF_eDoc& p, const QString& chave, const QByteArray&) {
+    const QByteArray xml = p.servidor.getBytes(QStringLiteral("/VoruzizEROVad/mdfe/xml?ChaveNota=") + TClienteServidorEdoc::codifica(chave));
+    p.validaException(QString::fromUtf8(xml));
+    return xml;
+}
+// The XML stored on the manifest.
+QByteArray xmlMDFe(TF_eDoc_Nativo&, const QString&, const QByteArray& armazenado) { return armazenado; }
+
+template <class P>
+void exportarXML(P& p, const QString& chave, const QString& pasta, const QByteArray& armazenado) {
+    try {
+        p.exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+        const QByteArray xml = xmlMDFe(p, chave, armazenado);
+        const QString arquivo = pasta + u'/' + chave + QStringLiteral(".xml");
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(xml) != xml.size() || !f.flush())
+            throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QDir::toNativeSeparators(arquivo)));
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + ExceptionMessage(e);
+        MessageDlg(texto, MsgDlgType::mtError, mbOK);
+        reabilitaBotoes(p);
+        throw rtl::Exception(texto);
+    }
+}
+
 }  // namespace
+
+void exportarXMLMDFe(TF_eDoc& p, const QString& chave, const QString& pasta) { exportarXML(p, chave, pasta, {}); }
+void exportarXMLMDFe(TF_eDoc_Nativo& p, const QString& chave, const QString& pasta, const QString& xml) {
+    exportarXML(p, chave, pasta, xml.toUtf8());
+}
 
 void verificarMDFeViagem(TF_eDoc& p, long long romaneio, long long viagem) { verificaViagem(p, romaneio, viagem); }
 void verificarMDFeViagem(TF_eDoc_Nativo& p, long long romaneio, long long viagem) { verificaViagem(p, romaneio, viagem); }
@@ -407,6 +445,39 @@ bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal) {
 
 long long retornarEmpresaNota(long long id_nota_fiscal) {
     return Sql(Q_EmpresaNota_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Value().toLongLong();
+}
+
+namespace {
+
+const QDateTime kInicioNotasMDFe(QDate(2021, 1, 1), QTime(0, 0));
+
+struct VigenciaMDFe {
+    QDateTime vigencia, agora;
+};
+
+VigenciaMDFe vigenciaMDFe(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente) {
+    const QString letra = ambiente.trimmed().isEmpty() ? QStringLiteral("P") : ambiente.trimmed().left(1);
+    Sql consulta(Q_VigenciaNotaTecnicaMDFe_SQL,
+                 {{"codigo", codigo}, {"versao", QString::number(versao, 'g', 10)}, {"id_mdfe", id_mdfe}, {"ambiente", letra}});
+    Query& q = consulta.Open();
+    if (q.IsEmpty()) return {kInicioNotasMDFe, {}};
+    return {q.FieldByName(QStringLiteral("VIGENCIA")).IsNull() ? QDateTime() : q.FieldByName(QStringLiteral("VIGENCIA")).AsDateTime(),
+            q.FieldByName(QStringLiteral("AGORA")).AsDateTime()};
+}
+
+}  // namespace
+
+QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente) {
+    return vigenciaMDFe(codigo, versao, id_mdfe, ambiente).vigencia;
+}
+
+bool notaTecnicaVigente(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente) {
+    const VigenciaMDFe v = vigenciaMDFe(codigo, versao, id_mdfe, ambiente);
+    return v.vigencia.isValid() && v.agora.isValid() && v.vigencia > kInicioNotasMDFe && v.vigencia <= v.agora;
+}
+
+bool notaTecnica2021001Vigente(long long id_mdfe, const QString& ambiente) {
+    return notaTecnicaVigente(QStringLiteral("2021.001"), 1.01, id_mdfe, ambiente);
 }
 
 void carregarModosMDFe(ComboBox& comboModo) {

@@ -2,6 +2,7 @@
 // The manifest (MDF-e) tab of both e-document panels: the opening on the billing screen's
 // manifests, the list and its ticks, the selection, the state checks every manifest action runs
 // first, the state writers and the small look-ups other steps use. One code for both panels.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,12 @@ void validarSelecaoObservacaoMDFe(platform::db::DataSet& selecao);
 void verificaSelecaoExportaXMLMDFe(platform::db::DataSet& selecao);
 void verificaSelecaoReenviarEmailMDFe(platform::db::DataSet& selecao, bool permiteCancelados);
 
+// One manifest's XML saved as the folder, "/", the key and ".xml": the document server's answer
+// as received, or the XML stored on the manifest. A failure: an error dialog, the buttons
+// enabled again and the text raised.
+void exportarXMLMDFe(TF_eDoc& painel, const QString& chave_acesso, const QString& pasta);
+void exportarXMLMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, const QString& pasta, const QString& xmlArmazenado);
+
 // The state writers, each committed by itself.
 void setarSituacaoMDFeCancelado(long long id_mdfe, const QString& xmlCancelamento, const QString& dataCancelamento);
 void setarSituacaoMDFeDenegado(long long id_mdfe);
@@ -57,6 +64,14 @@ bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal);
 long long retornarEmpresaNota(long long id_nota_fiscal);
 
 void carregarModosMDFe(platform::ui::ComboBox& comboModo);
+
+// When the technical note (code and version) takes effect for the manifest, in the environment of
+// the panel's label ("Produção", "Homologação"; empty reads as production): 01/01/2021 when the
+// manifest is not found, invalid when the note is not registered. In force: after 01/01/2021 and
+// not after the server's clock.
+QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente);
+bool notaTecnicaVigente(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente);
+bool notaTecnica2021001Vigente(long long id_mdfe, const QString& ambiente);
 
 // The manifest tab of a load (its master load's closed manifests) or of a trip, shown when it has
 // any; from then on the panel's manifest list is that one.

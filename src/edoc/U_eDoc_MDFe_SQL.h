@@ -67,6 +67,13 @@ inline constexpr char Q_MDFeForaDaSituacao_SQL[] =
 inline constexpr char Q_EmpresaNota_SQL[] =
     "SELECT n.codigo_empresa FROM velmo_nfe.nota_fiscal n WHERE n.id_nota_fiscal = CAST(:id_nota_fiscal AS numeric)";
 
+// When a technical note takes effect for the manifest's company, model and environment, beside the
+// server's clock; no row without the manifest.
+inline constexpr char Q_VigenciaNotaTecnicaMDFe_SQL[] =
+    "SELECT velmo_pdv.data_vigencia_nota_tecnica(CAST(:codigo AS varchar), CAST(:versao AS varchar), m.codigo_empresa, "
+    "       COALESCE(m.modelo_codigo_documento, '58'), CAST(:ambiente AS varchar)) AS vigencia, velmo.sysdate() AS agora "
+    "FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)";
+
 inline constexpr char HabilitaReplicacaoMDFe_SQL[] = "SELECT velmo.pkg_rpl__enable_replication_mode()";
 inline constexpr char DesabilitaReplicacaoMDFe_SQL[] = "SELECT velmo.pkg_rpl__disable_replication_mode()";
 // The cancellation's XML kept when none is given.

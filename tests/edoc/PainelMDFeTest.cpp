@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
@@ -338,4 +340,71 @@ TEST_F(PainelMDFe, TheLoadAndTripViewsShowTheirManifestsOnTheTab) {
         EXPECT_EQ(p.TabSheetMDFe->TabVisible(), c.aba);
         if (c.aba) EXPECT_EQ(marcasMDFe(edoc::gradeMDFe(p)), c.marcas);
     }
+}
+
+TEST_F(PainelMDFe, TheXmlIsSavedAsTheServerSentItOrAsStoredAndAFailureIsShownAndRaised) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString chave = QStringLiteral("41261223456789000195580010000005611000005610");
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<mdfeProc versao=\"3.00\">\r\n  <xNome>A\xC3\xA7ougue</xNome>\r\n</mdfeProc>\r\n";
+    servidor->arquivo("/VoruzizEROVad/mdfe/xml", xml, "text/xml");
+    manifesto(996171, 2, 571, "A");
+    noPainel({996171}, [&](TF_eDoc& p) {
+        edoc::exportarXMLMDFe(p, chave, pasta.path());
+        QFile salvo(pasta.filePath(chave + QStringLiteral(".xml")));
+        ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(salvo.readAll().toStdString(), xml);
+        // A folder that cannot be written: the error shown, the same text raised, no file.
+        const QString semPasta = pasta.filePath(QStringLiteral("nao-existe"));
+        script.Expect("MessageDlg", QStringLiteral("Problemas ao exportar XML!\r"), int(mrOk));
+        try {
+            edoc::exportarXMLMDFe(p, chave, semPasta);
+            ADD_FAILURE() << "no error raised";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(semPasta + u'/' + chave + QStringLiteral(".xml")));
+    });
+    // The in-process panel saves the XML stored on the manifest.
+    QTemporaryDir outra;
+    ASSERT_TRUE(outra.isValid());
+    auto nativo = edoc::CreateEDocInterface(3);
+    ASSERT_TRUE(F_eDoc_Nativo.Assigned());
+    edoc::exportarXMLMDFe(*F_eDoc_Nativo, chave, outra.path(), QStringLiteral("<mdfeProc versao=\"3.00\">Açougue</mdfeProc>"));
+    QFile armazenado(outra.filePath(chave + QStringLiteral(".xml")));
+    ASSERT_TRUE(armazenado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(armazenado.readAll()), QStringLiteral("<mdfeProc versao=\"3.00\">Açougue</mdfeProc>"));
+    nativo.reset();
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(PainelMDFe, TheTechnicalNotesOfAManifestFollowTheCompanyEnvironmentAndServerClock) {
+    manifesto(996161, 2, 561, "D");
+    db().exec("INSERT INTO velmo_pdv.vigencia_nota_tecnica (nota_tecnica, versao, codigo_empresa, modelo, ambiente, data_vigencia) "
+              "VALUES ('2022.001', '1', 2, '58', 'H', TIMESTAMP '2027-03-01 00:00:00')");
+    db().exec("SELECT set_config('velmo.sysdate_fixed', '2026-12-19 12:00:00', false)");
+    const struct {
+        const char* caso;
+        const char* codigo;
+        double versao;
+        long long mdfe;
+        const char* ambiente;
+        QString data;
+        bool vigente;
+    } casos[] = {
+        {"2021.001 in production", "2021.001", 1.01, 996161, "Produção", "2021-07-05", true},
+        {"2021.002 with an empty label", "2021.002", 1.02, 996161, "", "2021-11-03", true},
+        {"2022.001 in homologation, the company's later date", "2022.001", 1, 996161, "Homologação", "2027-03-01", false},
+        {"2022.001 in production", "2022.001", 1, 996161, "Produção", "2022-09-05", true},
+        {"an unknown manifest", "2021.001", 1.01, 999999999, "Produção", "2021-01-01", false},
+        {"an unregistered note", "2030.001", 1, 996161, "Produção", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QString ambiente = QString::fromUtf8(c.ambiente);
+        EXPECT_EQ(edoc::dataVigenciaNotaTecnicaMDFe(QString::fromLatin1(c.codigo), c.versao, c.mdfe, ambiente).date().toString(Qt::ISODate), c.data);
+        EXPECT_EQ(edoc::notaTecnicaVigente(QString::fromLatin1(c.codigo), c.versao, c.mdfe, ambiente), c.vigente);
+    }
+    EXPECT_TRUE(edoc::notaTecnica2021001Vigente(996161, QStringLiteral("Produção")));
+    db().exec("SELECT set_config('velmo.sysdate_fixed', '', false)");
 }
