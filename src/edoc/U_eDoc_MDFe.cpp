@@ -348,6 +348,43 @@ void exportarXML(P& p, const QString& chave, const QString& pasta, const QByteAr
 
 }  // namespace
 
+void enviarEmailMDFe(TF_eDoc& p, const QString& chave, long long id_mdfe, const QString& numero) {
+    try {
+        p.exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        p.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        Sql consulta(Q_MDFeEmail_SQL, {{"id_mdfe", id_mdfe}});
+        Query& q = consulta.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString email = q.FieldByName(QStringLiteral("EMAIL")).AsString();
+            // One send per address: each request names its own recipient only.
+            const QStringList campos = {QStringLiteral("EmailDestinatario=") + email,
+                                        QStringLiteral("ChaveNota=") + chave,
+                                        QStringLiteral("EmailCCo="),
+                                        QStringLiteral("EmailCC="),
+                                        QStringLiteral("Assunto=Envio de Manifesto Eletrônico de Documentos Fiscais"),
+                                        QStringLiteral("Texto=Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais"),
+                                        QStringLiteral("AnexaPDF=1")};
+            p.exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            const QString resposta = p.servidor.postInteiro(QStringLiteral("/VoruzizEROVad/mdfe/email"), campos);
+            p.exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            p.validaException(resposta);
+            p.exibirLog(resposta + QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + email, clGreen);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.habilitarBotoes(true, false);
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void gerenciaReenvioEmailsMDFe(TF_eDoc& p, DataSet& selecao) {
+    verificaSelecaoReenviarEmailMDFe(selecao, true);
+    for (selecao.First(); !selecao.Eof(); selecao.Next())
+        enviarEmailMDFe(p, selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(),
+                        selecao.FieldByName(QStringLiteral("NUMERO_MDFE")).AsString());
+}
+
 void exportarXMLMDFe(TF_eDoc& p, const QString& chave, const QString& pasta) { exportarXML(p, chave, pasta, {}); }
 void exportarXMLMDFe(TF_eDoc_Nativo& p, const QString& chave, const QString& pasta, const QString& xml) {
     exportarXML(p, chave, pasta, xml.toUtf8());

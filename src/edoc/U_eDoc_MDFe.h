@@ -54,6 +54,12 @@ void verificaSelecaoReenviarEmailMDFe(platform::db::DataSet& selecao, bool permi
 void exportarXMLMDFe(TF_eDoc& painel, const QString& chave_acesso, const QString& pasta);
 void exportarXMLMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, const QString& pasta, const QString& xmlArmazenado);
 
+// The document server mails one manifest's XML and PDF to each invoicing address of its parties,
+// one request per address; a failure ends that manifest's mailing in red. The manager checks the
+// selection and mails each selected manifest.
+void enviarEmailMDFe(TF_eDoc& painel, const QString& chave_acesso, long long id_mdfe, const QString& numero);
+void gerenciaReenvioEmailsMDFe(TF_eDoc& painel, platform::db::DataSet& selecao);
+
 // The state writers, each committed by itself.
 void setarSituacaoMDFeCancelado(long long id_mdfe, const QString& xmlCancelamento, const QString& dataCancelamento);
 void setarSituacaoMDFeDenegado(long long id_mdfe);

@@ -74,6 +74,20 @@ inline constexpr char Q_VigenciaNotaTecnicaMDFe_SQL[] =
     "       COALESCE(m.modelo_codigo_documento, '58'), CAST(:ambiente AS varchar)) AS vigencia, velmo.sysdate() AS agora "
     "FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)";
 
+// The invoicing addresses of every party of a manifest: the recipients of its CT-e and notes, of
+// its other documents, and its issuer.
+inline constexpr char Q_MDFeEmail_SQL[] =
+    "SELECT DISTINCT e.email FROM velmo_ven.entidade_email e "
+    "WHERE e.tipo_mail = 'FA' AND e.id_entidade IN ("
+    "  SELECT c.destinatario_id_entidade FROM velmo_fis.mdfe_documento d JOIN velmo_fis.cte c ON c.id_cte = d.id_cte "
+    "   WHERE d.id_mdfe = CAST(:id_mdfe AS numeric) "
+    "  UNION SELECT n.id_entidade_dest FROM velmo_fis.mdfe_documento d JOIN velmo_nfe.nota_fiscal n ON n.id_nota_fiscal = d.id_nota_fiscal "
+    "   WHERE d.id_mdfe = CAST(:id_mdfe AS numeric) "
+    "  UNION SELECT d.destinatario_id_entidade FROM velmo_fis.mdfe_documento d "
+    "   WHERE d.id_mdfe = CAST(:id_mdfe AS numeric) AND d.id_cte IS NULL AND d.id_nota_fiscal IS NULL "
+    "  UNION SELECT m.emitente_id_entidade FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)) "
+    "ORDER BY e.email";
+
 inline constexpr char HabilitaReplicacaoMDFe_SQL[] = "SELECT velmo.pkg_rpl__enable_replication_mode()";
 inline constexpr char DesabilitaReplicacaoMDFe_SQL[] = "SELECT velmo.pkg_rpl__disable_replication_mode()";
 // The cancellation's XML kept when none is given.

@@ -5,7 +5,9 @@
 
 #include <QAbstractItemModel>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
@@ -407,4 +409,36 @@ TEST_F(PainelMDFe, TheTechnicalNotesOfAManifestFollowTheCompanyEnvironmentAndSer
     }
     EXPECT_TRUE(edoc::notaTecnica2021001Vigente(996161, QStringLiteral("Produção")));
     db().exec("SELECT set_config('velmo.sysdate_fixed', '', false)");
+}
+
+TEST_F(PainelMDFe, TheServerMailsEachAddressOfAManifestInItsOwnRequest) {
+    const long long entidade = db().scalar("SELECT min(id_entidade) FROM velmo_ven.entidade").toLongLong();
+    ASSERT_GT(entidade, 0);
+    manifesto(996181, 2, 581, "A");
+    manifesto(996182, 2, 582, "C");
+    db().exec("UPDATE velmo_fis.mdfe SET emitente_id_entidade = :e WHERE id_mdfe IN (996181, 996182)", {{"e", entidade}});
+    db().exec("DELETE FROM velmo_ven.entidade_email WHERE id_entidade = :e", {{"e", entidade}});
+    db().exec("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+              "(996181, :e, 'FA', 'fiscal@demo.com.br'), (996182, :e, 'FA', 'frota@demo.com.br'), (996183, :e, 'FI', 'financeiro@demo.com.br')",
+              {{"e", entidade}});
+    servidor->caminho("POST", "/VoruzizEROVad/mdfe/email", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "OK"}; });
+    noPainel({996181, 996182}, [&](TF_eDoc& t) {
+        servidor->limpa();
+        edoc::gerenciaReenvioEmailsMDFe(t, edoc::selecionarMDFe(t));
+        QStringList destinos;
+        for (const auto& p : servidor->pedidos()) {
+            if (p.caminho != "/VoruzizEROVad/mdfe/email") continue;
+            const QString corpo = QUrl::fromPercentEncoding(QByteArray::fromStdString(p.corpo).replace('+', ' '));
+            QStringList linhas;
+            for (const QString& l : corpo.split(QRegularExpression(QStringLiteral("[\r\n&]+")), Qt::SkipEmptyParts))
+                if (l.startsWith(QStringLiteral("EmailDestinatario=")) || l.startsWith(QStringLiteral("ChaveNota="))) linhas << l;
+            destinos << linhas.join(u' ');
+        }
+        const QString k1 = QStringLiteral("55555555555555555555555555555555555555996181"), k2 = QStringLiteral("55555555555555555555555555555555555555996182");
+        EXPECT_EQ(destinos, (QStringList{"EmailDestinatario=fiscal@demo.com.br ChaveNota=" + k1, "EmailDestinatario=frota@demo.com.br ChaveNota=" + k1,
+                                         "EmailDestinatario=fiscal@demo.com.br ChaveNota=" + k2, "EmailDestinatario=frota@demo.com.br ChaveNota=" + k2}));
+        const QString log = t.RichProgresso->Text();
+        EXPECT_TRUE(log.contains(QStringLiteral("OK! MDFe: 581 ! Destinatário :frota@demo.com.br"))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("OK! MDFe: 582 ! Destinatário :fiscal@demo.com.br"))) << log.toStdString();
+    });
 }
