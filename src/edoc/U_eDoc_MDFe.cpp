@@ -378,6 +378,60 @@ void enviarEmailMDFe(TF_eDoc& p, const QString& chave, long long id_mdfe, const 
     }
 }
 
+void gravarCondutorMDFe(long long id_mdfe, long long id_entidade, const QString& nome, const QString& cpf) {
+    Sql(GravarCondutorMDFe_SQL, {{"id_mdfe", id_mdfe}, {"id_entidade", id_entidade}, {"nome", nome}, {"cpf", cpf}}).Exec();
+}
+
+void inserirCondutorMDFe(TF_eDoc& p, long long codigo_funcionario) {
+    Sql dados(Q_DadosCondutorMDFe_SQL, {{"codigo_funcionario", codigo_funcionario}});
+    Query& condutor = dados.Open();
+    p.exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
+    if (condutor.IsEmpty()) {
+        p.exibirLog(QStringLiteral("Condutor ") + QString::number(codigo_funcionario) + QStringLiteral("não localizado..."), clRed);
+        return;
+    }
+    const long long id_entidade = condutor.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
+    const QString nome = condutor.FieldByName(QStringLiteral("NOME")).AsString();
+    const QString cpf = condutor.FieldByName(QStringLiteral("CPF_CNPJ")).AsString();
+    Query& selecao = selecionar(p);
+    platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (selecao.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QLatin1String("A")) {
+            MessageDlg(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!"),
+                       MsgDlgType::mtWarning, mbOK);
+            p.RichProgresso->clear();
+            return;
+        }
+        p.exibirLog(QStringLiteral("Configurando a Inserção do Condutor..."), clBlack);
+        const long long id_mdfe = selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger();
+        try {
+            platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] {
+                Sql encerramento(Q_EncerramentoMDFe_SQL, {{"id_mdfe", id_mdfe}});
+                Query& e = encerramento.Open();
+                const auto codifica = [](const QString& v) { return TClienteServidorEdoc::codifica(v); };
+                // Each value encoded, so that a name cannot add fields to the event.
+                const QStringList campos = {
+                    QStringLiteral("ChaveNota=") + codifica(selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString()),
+                    QStringLiteral("DHEvento=") + codifica(e.FieldByName(QStringLiteral("DATA_HORA_EVENTO")).AsString()),
+                    QStringLiteral("NumProtocolo=") + codifica(e.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString()),
+                    QStringLiteral("SequenciaEvento=1"),
+                    QStringLiteral("Documento=ICO"),
+                    QStringLiteral("NomeCondutor=") + codifica(nome),
+                    QStringLiteral("CPFCondutor=") + codifica(cpf)};
+                p.exibirLog(QStringLiteral("Carregando dados Condutor..."), clBlack);
+                p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                const QString resposta = p.servidor.post(QStringLiteral("/VoruzizEROVad/mdfe/inccond"), campos, true);
+                p.validaException(resposta);
+                gravarCondutorMDFe(id_mdfe, id_entidade, nome, cpf);
+            });
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw rtl::Exception(ExceptionMessage(e));
+        }
+    }
+}
+
 void gerenciaReenvioEmailsMDFe(TF_eDoc& p, DataSet& selecao) {
     verificaSelecaoReenviarEmailMDFe(selecao, true);
     for (selecao.First(); !selecao.Eof(); selecao.Next())

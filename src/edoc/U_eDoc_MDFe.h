@@ -60,6 +60,12 @@ void exportarXMLMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, const 
 void enviarEmailMDFe(TF_eDoc& painel, const QString& chave_acesso, long long id_mdfe, const QString& numero);
 void gerenciaReenvioEmailsMDFe(TF_eDoc& painel, platform::db::DataSet& selecao);
 
+// A driver (an employee's code, chosen by the caller) added to each selected authorised manifest
+// through the document server's event; the row is written only after the server accepted it.
+// A manifest in another state: a warning, the memo cleared, the rest left.
+void inserirCondutorMDFe(TF_eDoc& painel, long long codigo_funcionario);
+void gravarCondutorMDFe(long long id_mdfe, long long id_entidade, const QString& nome, const QString& cpf);
+
 // The state writers, each committed by itself.
 void setarSituacaoMDFeCancelado(long long id_mdfe, const QString& xmlCancelamento, const QString& dataCancelamento);
 void setarSituacaoMDFeDenegado(long long id_mdfe);

@@ -88,6 +88,19 @@ inline constexpr char Q_MDFeEmail_SQL[] =
     "  UNION SELECT m.emitente_id_entidade FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)) "
     "ORDER BY e.email";
 
+inline constexpr char Q_DadosCondutorMDFe_SQL[] =
+    "SELECT e.id_entidade, e.cpf_cnpj, e.nome FROM velmo_rh.funcionario f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE f.codigo_funcionario = CAST(:codigo_funcionario AS numeric)";
+
+// The event time (the server's clock with the session's time zone) and the protocol of a manifest.
+inline constexpr char Q_EncerramentoMDFe_SQL[] =
+    "SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD') || 'T' || to_char(velmo.sysdate(), 'HH24:MI:SS') || to_char(now(), 'TZH:TZM') "
+    "AS data_hora_evento, m.numero_protocolo FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)";
+
+inline constexpr char GravarCondutorMDFe_SQL[] =
+    "INSERT INTO velmo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf) "
+    "VALUES (nextval('velmo_fis.sq_mdfe_motorista'), CAST(:id_mdfe AS numeric), CAST(:id_entidade AS numeric), :nome, :cpf)";
+
 inline constexpr char HabilitaReplicacaoMDFe_SQL[] = "SELECT velmo.pkg_rpl__enable_replication_mode()";
 inline constexpr char DesabilitaReplicacaoMDFe_SQL[] = "SELECT velmo.pkg_rpl__disable_replication_mode()";
 // The cancellation's XML kept when none is given.

@@ -442,3 +442,42 @@ TEST_F(PainelMDFe, TheServerMailsEachAddressOfAManifestInItsOwnRequest) {
         EXPECT_TRUE(log.contains(QStringLiteral("OK! MDFe: 582 ! Destinatário :fiscal@demo.com.br"))) << log.toStdString();
     });
 }
+
+TEST_F(PainelMDFe, ADriverGoesOnTheAuthorisedManifestsUpToTheFirstInAnotherState) {
+    const long long entidade = db().scalar("SELECT min(id_entidade) FROM velmo_ven.entidade").toLongLong();
+    ASSERT_GT(entidade, 0);
+    db().exec("UPDATE velmo_ven.entidade SET nome = 'José & Filhos=1', cpf_cnpj = '12345678909' WHERE id_entidade = :e", {{"e", entidade}});
+    db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (996191, 'José', :e)", {{"e", entidade}});
+    manifesto(996191, 2, 591, "A");
+    manifesto(996192, 2, 592, "C");
+    manifesto(996193, 2, 593, "A");
+    db().exec("UPDATE velmo_fis.mdfe SET numero_protocolo = '941260000000591' WHERE id_mdfe = 996191");
+    servidor->caminho("POST", "/VoruzizEROVad/mdfe/inccond", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "OK"}; });
+    const QString aviso = QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!");
+    noPainel({996191, 996192, 996193}, [&](TF_eDoc& t) {
+        // An unknown employee: the red line and nothing sent.
+        servidor->limpa();
+        edoc::inserirCondutorMDFe(t, 12);
+        EXPECT_TRUE(t.RichProgresso->Text().contains(QStringLiteral("Condutor 12não localizado..."))) << t.RichProgresso->Text().toStdString();
+        script.Expect("MessageDlg", aviso, int(mrOk));
+        edoc::inserirCondutorMDFe(t, 996191);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(t.RichProgresso->Text().isEmpty()) << t.RichProgresso->Text().toStdString();
+        std::vector<std::string> corpos;
+        for (const auto& p : servidor->pedidos())
+            if (p.caminho == "/VoruzizEROVad/mdfe/inccond") corpos.push_back(p.corpo);
+        ASSERT_EQ(corpos.size(), 1u);
+        const QString corpo = QString::fromStdString(corpos[0]);
+        EXPECT_TRUE(corpo.startsWith(QStringLiteral("ChaveNota=55555555555555555555555555555555555555996191&DHEvento="))) << corpos[0];
+        EXPECT_TRUE(corpo.contains(QStringLiteral("&NumProtocolo=941260000000591&SequenciaEvento=1&Documento=ICO&NomeCondutor=")));
+        EXPECT_TRUE(corpo.endsWith(QStringLiteral("&CPFCondutor=12345678909"))) << corpos[0];
+        // The name travels as one encoded value: no field of its own.
+        const QStringList campos = corpo.split(u'&');
+        EXPECT_EQ(campos.size(), 7) << corpos[0];
+        EXPECT_EQ(QUrl::fromPercentEncoding(campos[5].toUtf8()).replace(u'+', u' '), QStringLiteral("NomeCondutor=José & Filhos=1"));
+    });
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe || ':' || nome || ':' || cpf || ':' || id_entidade, ';' ORDER BY id_mdfe) "
+                          "FROM velmo_fis.mdfe_motorista WHERE id_mdfe BETWEEN 996191 AND 996193")
+                  .toString(),
+              QStringLiteral("996191:José & Filhos=1:12345678909:") + QString::number(entidade));
+}
