@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 
@@ -423,8 +424,8 @@ void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdent
 void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { FEmitente_CTe = pEmitente; }
 void TF_eDoc_Nativo::parametroControleCTe(long long vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
-// The MDF-e and NFS-e sides come with their modules (the CT-e side: U_eDoc_Nativo_CTe).
-void TF_eDoc_Nativo::gerenciarMDFe() { ScreenRegistry::NotAvailable(); }
+// The MDF-e side is U_eDoc_MDFe; the NFS-e side comes with its module (the CT-e side: U_eDoc_Nativo_CTe).
+void TF_eDoc_Nativo::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
 void TF_eDoc_Nativo::gerenciarNFSe(long long) { ScreenRegistry::NotAvailable(); }
 
 bool TF_eDoc_Nativo::documentoImportado() {
