@@ -358,7 +358,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     // 1000 - 33.33 - 4.44 - 100.10 - 22.22 - 5.55 - 1.11
     EXPECT_TRUE(primeira.contains(QStringLiteral("833,25")));
     EXPECT_TRUE(primeira.contains(QStringLiteral("Notas fiscais: 000015292,88")));
-    EXPECT_FALSE(primeira.contains(QStringLiteral("RASCUNHO")));
+    EXPECT_FALSE(primeira.contains(QStringLiteral("Sem Valor")));
     EXPECT_EQ(emissoes(15291), 1);
     EXPECT_EQ(emissoes(15292), 0);
     EXPECT_EQ(emissoes(15293), 1);
@@ -372,7 +372,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     naAbaCTe(
         [&](TF_eDoc_Nativo& q) {
             q.imprimeCartaFrete(true);
-            EXPECT_TRUE(q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n').contains(QStringLiteral("RASCUNHO")));
+            EXPECT_EQ(q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n').count(QStringLiteral("Sem Valor")), 3);
         },
         [&] {
             avisoDigitacao();
@@ -400,8 +400,70 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     EXPECT_EQ(emissoes(15291), 2);
     EXPECT_EQ(emissoes(15293), 2);
 
-    // A user not listed gets no reprint and no question.
+    // A user not listed gets, without a question, copies of no value, not recorded.
     db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
-    naAbaCTe([&](TF_eDoc_Nativo& q) { q.imprimeCartaFrete(true); }, avisoDigitacao);
+    naAbaCTe(
+        [&](TF_eDoc_Nativo& q) {
+            q.imprimeCartaFrete(true);
+            auto& rel = q.relatorios().ppCartaFrete;
+            ASSERT_EQ(rel.TotalPaginas(), 3);
+            for (int pg = 0; pg < 3; ++pg) EXPECT_EQ(rel.TextosDaPagina(pg).join(u'\n').count(QStringLiteral("Sem Valor")), 3) << pg;
+        },
+        avisoDigitacao);
     EXPECT_EQ(emissoes(15291), 2);
+    EXPECT_EQ(emissoes(15295), 2);
+}
+
+// The notices follow the letter's CIOT; a company under the header rule shows its block only on
+// road-transport contracts, and never the title.
+TEST_F(ComprovanteCartaFrete, TheLetterTextsFollowTheCIOTAndTheIssuersHeaderRule) {
+    cartas();
+    db().exec("UPDATE velmo_fis.cte SET numero_documento = 234 WHERE id_cte = 152911");
+    const QString emitente =
+        db().scalar("SELECT razao_social FROM velmo_fis.empresa WHERE codigo_empresa = :e", {{"e", kEmpresaComprovante}}).toString();
+    ASSERT_FALSE(emitente.isEmpty());
+    struct Caso {
+        const char* ciot;
+        int regra;
+        int vezesEmitente;
+        bool titulo;
+        const char* tituloTexto;
+        bool rodoviario;
+    } casos[] = {
+        {"", 0, 3, true, "CARTA FRETE", false},
+        {"123456789012", 0, 3, true, "CONTRATO DE TRANSPORTES", true},
+        {"123456789012", 1, 3, false, "CONTRATO DE TRANSPORTES", true},
+        {"", 1, 0, false, "CARTA FRETE", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ciot) + " regra " + std::to_string(c.regra));
+        db().exec("DELETE FROM velmo_fis.cte_carta_frete_emissao");
+        db().exec("UPDATE velmo_fis.cte_carta_frete SET registro_ciot = NULLIF(:c, '') WHERE sequencial_carta_frete = 15291",
+                  {{"c", QString::fromLatin1(c.ciot)}});
+        db().exec("UPDATE velmo_ven.parametros SET retirar_cabecalho_carta_frete = :r WHERE codigo_empresa = :e",
+                  {{"r", c.regra}, {"e", kEmpresaComprovante}});
+        QString pagina;
+        naAbaCTe(
+            [&](TF_eDoc_Nativo& q) {
+                q.imprimeCartaFrete(true);
+                pagina = q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n');
+            },
+            [this] { script.Expect("MessageDlg", QStringLiteral("O CT-e 702 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk)); });
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Nº 0000000001234"))) << pagina.toStdString();
+        EXPECT_EQ(pagina.count(emitente), c.vezesEmitente) << pagina.toStdString();
+        EXPECT_EQ(pagina.count(QStringLiteral("ADIANTAMENTO DE FRETE")), c.vezesEmitente);
+        EXPECT_EQ(pagina.contains(QString::fromLatin1(c.tituloTexto)), c.titulo);
+        EXPECT_EQ(pagina.contains(QStringLiteral("RODOVIÁRIO DE BENS")), c.rodoviario && c.vezesEmitente > 0);
+        EXPECT_FALSE(pagina.contains(QStringLiteral("Sem Valor")));
+        if (*c.ciot) {
+            EXPECT_EQ(pagina.count(QStringLiteral("REGISTRO NO CIOT: 123456789012")), 3);
+            EXPECT_EQ(pagina.count(QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS")), 3);
+        } else {
+            for (const char* t : {"NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,", "PLACA E DADOS DO MOTORISTA",
+                                  "NÃO VALE PARA RECEBIMENTO DE FRETE", "VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS",
+                                  "EM ATÉ 10 DIAS DA EMISSÃO"})
+                EXPECT_EQ(pagina.count(QString::fromUtf8(t)), 1) << t;
+            EXPECT_EQ(pagina.count(QStringLiteral("A T E N Ç Ã O")), 3);
+        }
+    }
 }
