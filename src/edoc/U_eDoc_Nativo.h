@@ -369,6 +369,8 @@ public:
     long long vViagemAba = 0, vRomaneioAba = 0, vUltimoRomaneio = 0;
     // Files the ticked CT-e of the visible CT-e grid under key 1 and returns Q_CTeSelecionado.
     platform::db::Query* selecionarCTe() override;
+    // The fuel supply orders of the trips of the ticked CT-e (U_eDoc_Abastecimento).
+    void previewAbastecimentoViagem(bool p_imprimir);
     // The checks of a send ("E") or a resolve ("R"); each failing one warns, the next still runs.
     bool validarSelecaoOperacaoCTe(QChar operacao);
     // The state writers; each commits by itself and raises its text with the database's reason.
