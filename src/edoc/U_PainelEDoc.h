@@ -260,6 +260,8 @@ public:
     platform::db::Query* selecionarCTe() override;
     // The fuel supply orders of the trips of the ticked CT-e (U_eDoc_Abastecimento).
     void previewAbastecimentoViagem(bool p_imprimir);
+    // The list of EPEC documents not yet authorised, only in normal emission (U_eDoc_Abastecimento).
+    void btnContingenciaClick(QObject* sender);
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);

@@ -7,7 +7,9 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -148,6 +150,16 @@ void RelatorioAbastecimento::previewAbastecimentoViagem(bool p_imprimir, const s
 void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir) {
     RelatorioAbastecimento::de(*this).previewAbastecimentoViagem(
         p_imprimir, [this] { return selecionarCTe(); }, [this](bool on) { habilitarBotoes(on, false); });
+}
+
+void TF_eDoc::btnContingenciaClick(QObject*) {
+    if (retornarFormaEmissao().descricao.toUpper() != QLatin1String("NORMAL")) {
+        platform::ui::MessageDlg(
+            QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
+            platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
+        rtl::Abort();
+    }
+    platform::ui::ScreenRegistry::Open(QStringLiteral("TF_eDocContingenciaEPEC"), this);
 }
 
 void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
