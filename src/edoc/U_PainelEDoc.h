@@ -263,6 +263,10 @@ public:
     void fncSetEmitenteCTe(long long pEmitente) override;
     platform::db::Query* selecionarNFe() override;
     platform::db::Query* selecionarCTe() override;
+    // The fuel supply orders of the trips of the ticked CT-e (U_eDoc_Abastecimento).
+    void previewAbastecimentoViagem(bool p_imprimir);
+    // The list of EPEC documents not yet authorised, only in normal emission (U_eDoc_Abastecimento).
+    void btnContingenciaClick(QObject* sender);
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);

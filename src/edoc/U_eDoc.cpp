@@ -119,6 +119,7 @@ void TF_eDoc::montaTela() {
     lblTextoDocumentosPendentes = new Label(pnlAlerta, QStringLiteral("lblTextoDocumentosPendentes"));
     btnContingencia = new Button(pnlAlerta, QStringLiteral("btnContingencia"), QStringLiteral("Transmitir"));
     btnContingencia->setToolTip(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
+    btnContingencia->OnClick = [this](QObject* s) { btnContingenciaClick(s); };
     ha->addWidget(lblTextoDocumentosPendentes, 1);
     ha->addWidget(btnContingencia);
     pnlAlerta->hide();
