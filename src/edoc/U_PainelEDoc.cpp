@@ -1,4 +1,5 @@
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_MDFe.h"
 
 #include <QColor>
 #include <QVBoxLayout>
@@ -31,7 +32,7 @@ void TF_eDoc::parametroControleDataFaturamento(int p, const QString& data, int e
     vDataFaturamento = data;
     vCodigoEmpresa = empresa;
 }
-void TF_eDoc::gerenciarMDFe() { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
 void TF_eDoc::gerenciarNFSe(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
 

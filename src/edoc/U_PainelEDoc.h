@@ -263,6 +263,10 @@ public:
     void fncSetEmitenteCTe(long long pEmitente) override;
     platform::db::Query* selecionarNFe() override;
     platform::db::Query* selecionarCTe() override;
+    // The fuel supply orders of the trips of the ticked CT-e (U_eDoc_Abastecimento).
+    void previewAbastecimentoViagem(bool p_imprimir);
+    // The list of EPEC documents not yet authorised, only in normal emission (U_eDoc_Abastecimento).
+    void btnContingenciaClick(QObject* sender);
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);
@@ -297,12 +301,6 @@ public:
     void valePalletNFe(platform::db::Query& selecao);
 
     // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
-    void consultarPagamentoCartao(platform::db::Query& selecao);
-    void capturarTransacaoCartao(platform::db::Query& selecao);
-    void enviarViagemMonitoramento(platform::db::Query& selecao);
-    void enviarSafeTrace(platform::db::Query& selecao);
-    void integrarMonitoramentoViagem(platform::db::Query& selecao);
-    void EnviarEmailTransportadora(platform::db::Query& selecao);
     void reenviarEmailFacade();
 
     // ---- after the send (U_eDocServidor_Boletos), the same steps as the in-process panel's
@@ -365,6 +363,23 @@ public:
     void finalizarEnvioCTe(platform::db::Query& query, bool status);
     void btnAverbarSeguroClick(QObject* sender);
     bool validarTagsCTe(const QString& numero_documento, long long id_cte);
+    // ---- card, carrier e-mail, trip monitoring and traceability (U_eDocServidor_Integracoes)
+    // The card pre-authorisations of the notes about to be sent (a refused note is left out of
+    // the selection) and, after the batch, the capture of the sent notes' transactions.
+    void consultarPagamentoCartao(platform::db::Query& selecao);
+    void capturarTransacaoCartao();
+    // The carrier e-mail of the sent notes of `notas` (text only, no files).
+    void EnviarEmailTransportadora(platform::db::Query& notas);
+    // The loads of the selected notes handed to the SOAP trip monitoring (or taken back after a
+    // cancellation), to traceability and to the REST trip monitoring.
+    void enviarViagemMonitoramento();
+    void cancelarViagemMonitoramento();
+    void enviarSafeTrace();
+    void integrarMonitoramentoViagem();
+    // The steps after a batch, in their order: the trips and the traceability of the loads.
+    void integrarCargasAposEnvio();
+    void BtnMonitoramentoClick(QObject* sender);
+    void btnExportaRomaneioExcelClick(QObject* sender);
 
 private:
     void montaCTe();

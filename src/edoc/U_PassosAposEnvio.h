@@ -30,6 +30,14 @@ struct PassosAposEnvioNFe {
     std::function<void(TPainelEDoc&, const QString& pastaTemp)> EnviarArquivoExpedicaoEmail;
     // Number, series and key of a note into the active list and the notes' query.
     std::function<void(platform::db::DataSet* ativa, long long idNota, platform::db::Query* notas)> AtualizarNumeracaoNota;
+    // Load tab: the card pre-authorisations of the notes about to be sent (a refused note leaves
+    // the selection) and, after the batch, the capture of the authorised notes' transactions.
+    PassoNotas ConsultarPagamentoCartao;
+    Passo CapturarTransacaoCartao;
+    // The loads handed to trip monitoring and traceability after a send, and the trip taken
+    // back after a cancellation; each for the company of the panel's active list.
+    using PassoEmpresa = std::function<void(TPainelEDoc&, long long codigoEmpresa)>;
+    PassoEmpresa EnviarViagemMonitoramento, CancelarViagemMonitoramento, EnviarSafeTrace, IntegrarMonitoramentoViagem;
 };
 PassosAposEnvioNFe& PassosAposEnvio();
 

@@ -119,6 +119,7 @@ void TF_eDoc::montaTela() {
     lblTextoDocumentosPendentes = new Label(pnlAlerta, QStringLiteral("lblTextoDocumentosPendentes"));
     btnContingencia = new Button(pnlAlerta, QStringLiteral("btnContingencia"), QStringLiteral("Transmitir"));
     btnContingencia->setToolTip(QStringLiteral("Visualizar e Transmitir Documentos EPEC não Autorizados"));
+    btnContingencia->OnClick = [this](QObject* s) { btnContingenciaClick(s); };
     ha->addWidget(lblTextoDocumentosPendentes, 1);
     ha->addWidget(btnContingencia);
     pnlAlerta->hide();
@@ -150,6 +151,7 @@ void TF_eDoc::montaTela() {
     b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
     b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
     btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
     btnExportaRomaneioExcel->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
         hs->addWidget(w);
@@ -184,6 +186,8 @@ void TF_eDoc::montaTela() {
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
+    BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
+    btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
     OnCloseQuery = [this](QObject*, bool& pode) {
         try {

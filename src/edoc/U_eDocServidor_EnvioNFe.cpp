@@ -166,7 +166,7 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
         if (romaneio) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
-            capturarTransacaoCartao(selecao);
+            capturarTransacaoCartao();
         }
         // 6.
         exibirLog(QString(), clBlack);
@@ -175,16 +175,7 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
         valePalletNFe(selecao);
         // 8.
         remarcarSelecao(selecao);
-        // 9.
-        if (utilizaSistemaMonitoramento) enviarViagemMonitoramento(selecao);
-        if (utilizaIntegracaoSafeTrace) enviarSafeTrace(selecao);
-        // 10.
-        Sql monitoramento(Q_ValidaMonitoramentoInegracao_SQL, {{"CODIGO_EMPRESA", empresaAtiva()}});
-        Query& m = monitoramento.Open();
-        const QString layout = temLinhasEnvioServidor(m) ? campoEnvioServidor(m, "LAYOUT_INTEGRACAO") : QString();
-        if (temLinhasEnvioServidor(m) && m.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1 &&
-            (layout == QLatin1String("T") || layout == QLatin1String("A")))
-            integrarMonitoramentoViagem(selecao);
+        integrarCargasAposEnvio();
     } catch (const rtl::EAbort&) {
         remarcarSelecao(selecao);
         throw;
@@ -205,12 +196,6 @@ void TF_eDoc::valePalletNFe(Query& selecao) {
 }
 
 // The steps their modules own; each does nothing until filled there.
-void TF_eDoc::consultarPagamentoCartao(Query&) {}
-void TF_eDoc::capturarTransacaoCartao(Query&) {}
-void TF_eDoc::enviarViagemMonitoramento(Query&) {}
-void TF_eDoc::enviarSafeTrace(Query&) {}
-void TF_eDoc::integrarMonitoramentoViagem(Query&) {}
-void TF_eDoc::EnviarEmailTransportadora(Query&) {}
 void TF_eDoc::reenviarEmailFacade() {}
 
 QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) { return servidor.retornarNumeracaoAutomatica(tipo); }

@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 
@@ -225,6 +226,7 @@ void TF_eDoc_Nativo::montaTela() {
     b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
     b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
     btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
     btnExportaRomaneioExcel->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
         hs->addWidget(w);
@@ -422,8 +424,8 @@ void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdent
 void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { FEmitente_CTe = pEmitente; }
 void TF_eDoc_Nativo::parametroControleCTe(long long vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
-// The MDF-e and NFS-e sides come with their modules (the CT-e side: U_eDoc_Nativo_CTe).
-void TF_eDoc_Nativo::gerenciarMDFe() { ScreenRegistry::NotAvailable(); }
+// The MDF-e side is U_eDoc_MDFe; the NFS-e side comes with its module (the CT-e side: U_eDoc_Nativo_CTe).
+void TF_eDoc_Nativo::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
 void TF_eDoc_Nativo::gerenciarNFSe(long long) { ScreenRegistry::NotAvailable(); }
 
 bool TF_eDoc_Nativo::documentoImportado() {

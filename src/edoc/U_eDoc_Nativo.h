@@ -370,6 +370,8 @@ public:
     long long vViagemAba = 0, vRomaneioAba = 0, vUltimoRomaneio = 0;
     // Files the ticked CT-e of the visible CT-e grid under key 1 and returns Q_CTeSelecionado.
     platform::db::Query* selecionarCTe() override;
+    // The fuel supply orders of the trips of the ticked CT-e (U_eDoc_Abastecimento).
+    void previewAbastecimentoViagem(bool p_imprimir);
     // The checks of a send ("E") or a resolve ("R"); each failing one warns, the next still runs.
     bool validarSelecaoOperacaoCTe(QChar operacao);
     // The state writers; each commits by itself and raises its text with the database's reason.
@@ -461,8 +463,12 @@ public:
     void imprimeCartaFrete(bool p_imprimir);
     // One emission of a letter (its own key from the emissions' sequence).
     void registrarEmissaoCartaFrete(long long sequencial_carta_frete);
-    // The letters under key 5 reprinted, asked first, only for the users listed for reprints.
+    // The letters under key 5 reprinted: the users listed for reprints are asked (draft or a
+    // recorded second copy), the others get copies marked "Sem Valor".
     void reimprimirCartaFrete(bool p_imprimir);
+    void imprimirCartaFreteImpressa(bool p_imprimir);
+    // Whether the company's letters follow the header rule.
+    bool verificarCabecalhoCartaFrete(long long codigo_empresa);
     // Running sheet counter of the CT-e conference report.
     int vFolhaDacte = 0;
     // The reports, their datasets and the printer they go to; made on first use.

@@ -63,28 +63,43 @@ QList<long long> cartasDe(Query& q) {
 
 }  // namespace
 
+bool TF_eDoc_Nativo::verificarCabecalhoCartaFrete(long long codigo_empresa) {
+    return Sql(VerificarCabecalhoCartaFrete_SQL, {{"empresa", codigo_empresa}}).Open().FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+}
+
+void TF_eDoc_Nativo::imprimirCartaFreteImpressa(bool p_imprimir) {
+    RelatoriosNativo& r = relatorios();
+    r.ppCartaFrete.DataSet = &r.Q_CartaFreteImpressa;
+    rtl::ScopeExit volta{[&r] {
+        r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
+        r.cartaSemValor = false;
+    }};
+    r.emite(r.ppCartaFrete, !p_imprimir);
+}
+
 void TF_eDoc_Nativo::reimprimirCartaFrete(bool p_imprimir) {
     RelatoriosNativo& r = relatorios();
     Query& cartas = r.Q_CartaFreteImpressa;
     if (!cartas.Active()) cartas.Open();
     if (cartas.IsEmpty()) return;
-    if (Sql(UsuarioReimpressaoCartaFrete_SQL, {}).Open().FieldByName(QStringLiteral("QTD")).AsInteger() == 0) return;
+    // 1.-2. A user not listed for second copies gets them marked as having no value.
+    if (Sql(UsuarioReimpressaoCartaFrete_SQL, {}).Open().FieldByName(QStringLiteral("QTD")).AsInteger() == 0) {
+        r.cartaSemValor = true;
+        return imprimirCartaFreteImpressa(p_imprimir);
+    }
+    // 3.
     QStringList numeros;
     for (cartas.First(); !cartas.Eof(); cartas.Next()) numeros << cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString();
     auto* dialogo = Form::Create<TF_ReimpressaoCartaFrete>(
         this, QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") +
                   QStringLiteral("\r") + QStringLiteral("Deseja reimprimir?"));
     rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
+    // 4.
     if (dialogo->ShowModal() != mrYes) return;
     const bool rascunho = dialogo->chkRascunho->Checked();
-    r.ppCartaFrete.DataSet = &cartas;
-    r.cartaRascunho = rascunho;
-    rtl::ScopeExit volta{[&r] {
-        r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
-        r.cartaRascunho = false;
-    }};
-    r.emite(r.ppCartaFrete, !p_imprimir);
-    // A draft is not an emission.
+    r.cartaSemValor = rascunho;
+    // 5. A real second copy counts once it went out; a draft is not an emission.
+    imprimirCartaFreteImpressa(p_imprimir);
     if (rascunho) return;
     const QList<long long> lista = cartasDe(cartas);
     platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
@@ -126,7 +141,7 @@ void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
     // still to be printed for the first time.
     if (!r.Q_CartaFrete.IsEmpty()) {
         r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
-        r.cartaRascunho = false;
+        r.cartaSemValor = false;
         r.emite(r.ppCartaFrete, !p_imprimir);
         const QList<long long> lista = cartasDe(r.Q_CartaFrete);
         platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
@@ -135,6 +150,18 @@ void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
     }
     // 6.
     if (!r.Q_CartaFreteImpressa.IsEmpty()) reimprimirCartaFrete(p_imprimir);
+}
+
+void geraNotaEntradaCartaFrete(int chave) {
+    Sql cartas(CartasNotaEntrada_SQL, {{"chave", chave}});
+    Query& q = cartas.Open();
+    QList<long long> ctes;
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("IMPRESSA")).AsInteger() == 0 || q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull())
+            ctes << q.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    for (long long id : ctes)
+        platform::db::NaTransacaoDoChamador(db, [&] { Sql(GerarNotaEntradaCartaFrete_SQL, {{"id_cte", id}}).Exec(); });
 }
 
 }  // namespace edoc

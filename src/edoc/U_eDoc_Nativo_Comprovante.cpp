@@ -512,102 +512,165 @@ void RelatoriosNativo::montaCartaFrete() {
     r.Titulo = QStringLiteral("Carta Frete");
     const double w = r.LarguraBanda();
     const QString dinheiro = QStringLiteral("#,0.00");
+    emitenteCarta_.clear();
 
-    auto& cab = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("ppGroupHeaderCarta"), 70);
+    auto& cab = r.adicionaBanda(TipoBanda::CabecalhoGrupo, QStringLiteral("ppGroupHeaderCarta"), 24);
     cab.campoGrupo = QStringLiteral("SEQUENCIAL_CARTA_FRETE");
     cab.novaPaginaAntes = true;
-    rotuloC(cab, 0, 0, w - 220, QStringLiteral("CARTA FRETE"), 14, true);
+    rotuloC(cab, 0, 0, 260, QStringLiteral("CARTA FRETE"), 12, true, QStringLiteral("pplblcontrato"));
+    rotuloC(cab, 260, 0, w - 480, {}, 12, true, QStringLiteral("ppLabel278"));
     campoRotuladoC(cab, w - 220, 0, 220, "NUMERO_CARTA_FRETE", QStringLiteral("Nº ")).negrito = true;
-    ElementoRelatorio rascunho = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, w - 220, 18, 220, QStringLiteral("RASCUNHO"));
-    rascunho.nome = QStringLiteral("lblRascunho");
-    rascunho.negrito = true;
-    rascunho.tamanhoFonte = 12;
-    rascunho.cor = Qt::red;
-    rascunho.OnPrint = [this](ElementoRelatorio& e) { e.visivel = cartaRascunho; };
-    cab.adiciona(rascunho);
-    campoRotuladoC(cab, 0, 22, w / 2, "EMITENTE_NOME").negrito = true;
-    campoRotuladoC(cab, 0, 36, w / 2, "EMITENTE_CNPJ", QStringLiteral("CNPJ: "));
-    campoRotuladoC(cab, w / 2, 36, w / 2, "EMITENTE_IE", QStringLiteral("IE: "));
-    campoRotuladoC(cab, 0, 50, w / 2, "EMITENTE_ENDERECO");
-    campoRotuladoC(cab, w / 2, 50, w / 2, "EMITENTE_CEP_CIDADE");
+    cab.BeforePrint = [this](BandaRelatorio&) { ppCartaFreteBeforePrint(); };
 
-    auto& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailCarta"), 470);
-    double y = 0;
-    const auto secao = [&](const QString& titulo) {
-        rotuloC(det, 0, y, w, titulo, 9, true);
-        y += 16;
-    };
-    secao(QStringLiteral("CT-e"));
-    campoRotuladoC(det, 0, y, 150, "NUMERO_DOCUMENTO", QStringLiteral("Número: "));
-    campoRotuladoC(det, 160, y, 80, "SERIE", QStringLiteral("Série: "));
-    campoRotuladoC(det, 250, y, 160, "DATA_EMISSAO", QStringLiteral("Emissão: "));
-    campoRotuladoC(det, 420, y, w - 420, "REGISTRO_CIOT", QStringLiteral("CIOT: "));
-    y += 14;
-    campoRotuladoC(det, 0, y, w, "CHAVE_ACESSO", QStringLiteral("Chave: "));
-    y += 18;
-    secao(QStringLiteral("Tomador"));
-    campoRotuladoC(det, 0, y, w / 2, "TOMADOR_NOME");
-    campoRotuladoC(det, w / 2, y, w / 4, "TOMADOR_CNPJ", QStringLiteral("CNPJ: "));
-    campoRotuladoC(det, 3 * w / 4, y, w / 4, "TOMADOR_IE", QStringLiteral("IE: "));
-    y += 14;
-    campoRotuladoC(det, 0, y, w / 2, "TOMADOR_ENDERECO");
-    campoRotuladoC(det, w / 2, y, w / 2, "TOMADOR_CIDADE");
-    y += 18;
-    secao(QStringLiteral("Contratado"));
-    campoRotuladoC(det, 0, y, w / 2, "SUBCONTRATADO_NOME");
-    campoRotuladoC(det, w / 2, y, w / 4, "SUBCONTRATADO_CPF_CNPJ", QStringLiteral("CPF/CNPJ: "));
-    campoRotuladoC(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_RG_IE", QStringLiteral("RG/IE: "));
-    y += 14;
-    campoRotuladoC(det, 0, y, w / 2, "SUBCONTRATADO_ENDERECO");
-    campoRotuladoC(det, w / 2, y, w / 4, "SUBCONTRATADO_CIDADE");
-    campoRotuladoC(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_TELEFONE", QStringLiteral("Fone: "));
-    y += 18;
-    secao(QStringLiteral("Motorista"));
-    campoRotuladoC(det, 0, y, w / 2, "MOTORISTA_NOME");
-    campoRotuladoC(det, w / 2, y, w / 4, "MOTORISTA_CPF", QStringLiteral("CPF: "));
-    campoRotuladoC(det, 3 * w / 4, y, w / 4, "MOTORISTA_CNH", QStringLiteral("CNH: "));
-    y += 18;
-    secao(QStringLiteral("Veículos"));
-    for (int v = 1; v <= 4; ++v) {
-        const QByteArray codigo = "VEICULO" + QByteArray::number(v) + "_CODIGO";
-        const QByteArray placa = "VEICULO" + QByteArray::number(v) + "_PLACA";
-        const QByteArray uf = "VEICULO" + QByteArray::number(v) + "_UF";
-        const double x = (v - 1) * w / 4;
-        campoRotuladoC(det, x, y, w / 4, placa.constData());
-        campoRotuladoC(det, x, y + 14, w / 4, uf.constData());
-        campoRotuladoC(det, x, y + 28, w / 4, codigo.constData());
-    }
-    y += 46;
-    secao(QStringLiteral("Carga"));
-    campoRotuladoC(det, 0, y, w / 2, "EXPEDIDOR", QStringLiteral("Origem: "));
-    campoRotuladoC(det, w / 2, y, w / 2, "RECEBEDOR", QStringLiteral("Destino: "));
-    y += 14;
-    campoRotuladoC(det, 0, y, w / 2, "PRODUTO_PREDOMINANTE", QStringLiteral("Produto: "));
-    campoRotuladoC(det, w / 2, y, w / 4, "QUANTIDADE_CARGA", QStringLiteral("Quantidade: "));
-    campoRotuladoC(det, 3 * w / 4, y, w / 4, "VALOR_CARGA", QStringLiteral("Valor: "), dinheiro);
-    y += 14;
-    campoRotuladoC(det, 0, y, w, "NOTA_FISCAL", QStringLiteral("Notas fiscais: "));
-    y += 18;
-    secao(QStringLiteral("Valores"));
-    const std::pair<const char*, const char*> valores[] = {
-        {"Valor do frete", "TOTAL_SUBCONTRATACAO"}, {"Seguro", "VALOR_SEGURO"},       {"Pedágio", "VALOR_PEDAGIO"},
-        {"INSS", "VALOR_INSS"},                     {"SEST/SENAT", "VALOR_SISTSENAT"}, {"IRRF", "VALOR_IRRF"},
-        {"Adiantamento", "SUBCONTRATADO_ADIANTAMENTO"}, {"Outros descontos", "OUTROS_DESCONTOS"}};
-    for (const auto& [titulo, campo] : valores) {
-        rotuloC(det, 0, y, 200, QString::fromUtf8(titulo));
-        campoRotuladoC(det, 200, y, 120, campo, {}, dinheiro).alinhamento = Qt::AlignRight;
+    // The letter three times on the page.
+    constexpr double kAlturaVia = 330;
+    auto& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailCarta"), 3 * kAlturaVia);
+    for (int via = 0; via < 3; ++via) {
+        const QString n = via == 0 ? QString() : QString::number(via);
+        const double y0 = via * kAlturaVia;
+        const auto doEmitente = [this](ElementoRelatorio& e) -> ElementoRelatorio& {
+            emitenteCarta_.push_back(e.nome);
+            return e;
+        };
+        ElementoRelatorio logo = ElementoRelatorio::Em(ElementoRelatorio::Imagem, 0, y0, 70, {}, QStringLiteral("ppLogoEmpresa") + n);
+        logo.height = 44;
+        det.adiciona(logo);
+        emitenteCarta_.push_back(logo.nome);
+        const auto emitente = [&](double x, double y, double largura, const char* campo, const QString& rotulo, const QString& nome) {
+            if (!rotulo.isEmpty()) doEmitente(rotuloC(det, x, y0 + y, 40, rotulo, 7, false, QStringLiteral("ppLabel") + nome + QString::number(via + 1)));
+            ElementoRelatorio& e = campoRotuladoC(det, x + (rotulo.isEmpty() ? 0 : 40), y0 + y, largura, campo);
+            e.nome = QStringLiteral("ppDB") + nome + QString::number(via + 1);
+            doEmitente(e);
+        };
+        emitente(76, 0, 300, "EMITENTE_NOME", {}, QStringLiteral("EmitenteNome"));
+        emitente(76, 12, 120, "EMITENTE_CNPJ", QStringLiteral("CNPJ:"), QStringLiteral("EmitenteCnpj"));
+        emitente(240, 12, 120, "EMITENTE_IE", QStringLiteral("IE:"), QStringLiteral("EmitenteIE"));
+        emitente(76, 24, 260, "EMITENTE_ENDERECO", QStringLiteral("End.:"), QStringLiteral("EmitenteEndereco"));
+        emitente(76, 36, 260, "EMITENTE_CEP_CIDADE", QStringLiteral("CEP:"), QStringLiteral("EmitenteCep"));
+        ElementoRelatorio memo = ElementoRelatorio::Em(ElementoRelatorio::Memo, w - 300, y0, 300, {}, QStringLiteral("ppMemo") + QString::number(via + 1));
+        memo.tamanhoFonte = 7;
+        memo.negrito = true;
+        det.adiciona(memo);
+        ElementoRelatorio semValor = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, w / 2 - 80, y0 + 140, 160, QStringLiteral("Sem Valor"),
+                                                           QStringLiteral("pplblSemValor") + QString::number(via + 1));
+        semValor.tamanhoFonte = 20;
+        semValor.negrito = true;
+        semValor.cor = Qt::red;
+        semValor.visivel = false;
+        det.adiciona(semValor);
+
+        double y = y0 + 52;
+        campoRotuladoC(det, 0, y, 150, "NUMERO_DOCUMENTO", QStringLiteral("CT-e: "));
+        campoRotuladoC(det, 150, y, 70, "SERIE", QStringLiteral("Série: "));
+        campoRotuladoC(det, 220, y, 150, "DATA_EMISSAO", QStringLiteral("Emissão: "));
+        campoRotuladoC(det, 370, y, w - 370, "REGISTRO_CIOT", QStringLiteral("CIOT: "));
+        y += 12;
+        campoRotuladoC(det, 0, y, w, "CHAVE_ACESSO", QStringLiteral("Chave: "));
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "TOMADOR_NOME", QStringLiteral("Tomador: "));
+        campoRotuladoC(det, w / 2, y, w / 4, "TOMADOR_CNPJ", QStringLiteral("CNPJ: "));
+        campoRotuladoC(det, 3 * w / 4, y, w / 4, "TOMADOR_IE", QStringLiteral("IE: "));
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "TOMADOR_ENDERECO");
+        campoRotuladoC(det, w / 2, y, w / 2, "TOMADOR_CIDADE");
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "SUBCONTRATADO_NOME", QStringLiteral("Contratado: "));
+        campoRotuladoC(det, w / 2, y, w / 4, "SUBCONTRATADO_CPF_CNPJ", QStringLiteral("CPF/CNPJ: "));
+        campoRotuladoC(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_RG_IE", QStringLiteral("RG/IE: "));
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "SUBCONTRATADO_ENDERECO");
+        campoRotuladoC(det, w / 2, y, w / 4, "SUBCONTRATADO_CIDADE");
+        campoRotuladoC(det, 3 * w / 4, y, w / 4, "SUBCONTRATADO_TELEFONE", QStringLiteral("Fone: "));
         y += 14;
+        doEmitente(rotuloC(det, 0, y, 80, QStringLiteral("MOTORISTA"), 7, true, QStringLiteral("ppLabel218") + n));
+        campoRotuladoC(det, 80, y, w / 2 - 80, "MOTORISTA_NOME");
+        campoRotuladoC(det, w / 2, y, w / 4, "MOTORISTA_CPF", QStringLiteral("CPF: "));
+        campoRotuladoC(det, 3 * w / 4, y, w / 4, "MOTORISTA_CNH", QStringLiteral("CNH: "));
+        y += 12;
+        for (int v = 1; v <= 4; ++v) {
+            const QByteArray placa = "VEICULO" + QByteArray::number(v) + "_PLACA";
+            const QByteArray uf = "VEICULO" + QByteArray::number(v) + "_UF";
+            const double x = (v - 1) * w / 4;
+            campoRotuladoC(det, x, y, w / 8, placa.constData());
+            campoRotuladoC(det, x + w / 8, y, w / 8, uf.constData());
+        }
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "EXPEDIDOR", QStringLiteral("Origem: "));
+        campoRotuladoC(det, w / 2, y, w / 2, "RECEBEDOR", QStringLiteral("Destino: "));
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "PRODUTO_PREDOMINANTE", QStringLiteral("Produto: "));
+        campoRotuladoC(det, w / 2, y, w / 4, "QUANTIDADE_CARGA", QStringLiteral("Quantidade: "));
+        campoRotuladoC(det, 3 * w / 4, y, w / 4, "VALOR_CARGA", QStringLiteral("Valor: "), dinheiro);
+        y += 12;
+        campoRotuladoC(det, 0, y, w, "NOTA_FISCAL", QStringLiteral("Notas fiscais: "));
+        y += 14;
+        doEmitente(rotuloC(det, 0, y, 200, QStringLiteral("ADIANTAMENTO DE FRETE"), 7, true, QStringLiteral("ppLabel153") + n));
+        y += 12;
+        const std::pair<const char*, const char*> valores[] = {
+            {"Valor do frete", "TOTAL_SUBCONTRATACAO"}, {"Seguro", "VALOR_SEGURO"},       {"Pedágio", "VALOR_PEDAGIO"},
+            {"INSS", "VALOR_INSS"},                     {"SEST/SENAT", "VALOR_SISTSENAT"}, {"IRRF", "VALOR_IRRF"},
+            {"Adiantamento", "SUBCONTRATADO_ADIANTAMENTO"}, {"Outros descontos", "OUTROS_DESCONTOS"}};
+        int i = 0;
+        for (const auto& [titulo, campo] : valores) {
+            const double x = (i % 2) * w / 2, yy = y + (i / 2) * 12;
+            rotuloC(det, x, yy, 120, QString::fromUtf8(titulo));
+            campoRotuladoC(det, x + 120, yy, 100, campo, {}, dinheiro).alinhamento = Qt::AlignRight;
+            ++i;
+        }
+        y += 50;
+        rotuloC(det, 0, y, 120, QStringLiteral("Saldo a receber"), 8, true);
+        ElementoRelatorio& saldo = campoRotuladoC(det, 120, y, 100, "SALDO_RECEBER", {}, dinheiro);
+        saldo.alinhamento = Qt::AlignRight;
+        saldo.negrito = true;
+        y += 22;
+        rotuloC(det, 0, y, w / 2, QStringLiteral("______________________________________"));
+        rotuloC(det, w / 2, y, w / 2, QStringLiteral("______________________________________"));
+        y += 12;
+        campoRotuladoC(det, 0, y, w / 2, "FUNCINARIO", QStringLiteral("Emitido por: "));
+        campoRotuladoC(det, w / 2, y, w / 2, "SUBCONTRATADO_NOME", QStringLiteral("Contratado: "));
     }
-    rotuloC(det, 0, y, 200, QStringLiteral("Saldo a receber"), 9, true);
-    ElementoRelatorio& saldo = campoRotuladoC(det, 200, y, 120, "SALDO_RECEBER", {}, dinheiro);
-    saldo.alinhamento = Qt::AlignRight;
-    saldo.negrito = true;
-    y += 30;
-    rotuloC(det, 0, y, w / 2, QStringLiteral("______________________________________"));
-    rotuloC(det, w / 2, y, w / 2, QStringLiteral("______________________________________"));
-    y += 14;
-    campoRotuladoC(det, 0, y, w / 2, "FUNCINARIO", QStringLiteral("Emitido por: "));
-    campoRotuladoC(det, w / 2, y, w / 2, "SUBCONTRATADO_NOME", QStringLiteral("Contratado: "));
+    emitenteCarta_.push_back(QStringLiteral("ppLabel278"));
+}
+
+ElementoRelatorio* RelatoriosNativo::elementoCarta(const QString& nome) {
+    for (const auto& b : ppCartaFrete.Bandas())
+        if (ElementoRelatorio* e = b->elemento(nome)) return e;
+    return nullptr;
+}
+
+void RelatoriosNativo::ppCartaFreteBeforePrint() {
+    DataSet& carta = *ppCartaFrete.DataSet;
+    const QString ciot = carta.FieldByName(QStringLiteral("REGISTRO_CIOT")).AsString().trimmed();
+    const auto memo = [this](int n, const QStringList& linhas) { elementoCarta(QStringLiteral("ppMemo%1").arg(n))->texto = linhas.join(u'\n'); };
+    // 1.
+    for (int n = 1; n <= 3; ++n) memo(n, {});
+    // Design-time visibility, for letters of issuers outside the header rule.
+    for (const QString& nome : emitenteCarta_) elementoCarta(nome)->visivel = true;
+    elementoCarta(QStringLiteral("pplblcontrato"))->visivel = true;
+    for (int n = 1; n <= 3; ++n) elementoCarta(QStringLiteral("pplblSemValor%1").arg(n))->visivel = cartaSemValor;
+    const QString atencao = QStringLiteral("A T E N Ç Ã O");
+    if (!ciot.isEmpty()) {
+        // 2.
+        for (int n = 1; n <= 3; ++n)
+            memo(n, {atencao, QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS"), QStringLiteral("REGISTRO NO CIOT: ") + ciot});
+        elementoCarta(QStringLiteral("pplblcontrato"))->texto = QStringLiteral("CONTRATO DE TRANSPORTES");
+        elementoCarta(QStringLiteral("ppLabel278"))->texto = QStringLiteral("RODOVIÁRIO DE BENS");
+    } else {
+        // 3.
+        memo(3, {atencao, QStringLiteral("VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS"), QStringLiteral("EM ATÉ 10 DIAS DA EMISSÃO")});
+        elementoCarta(QStringLiteral("pplblcontrato"))->texto = QStringLiteral("CARTA FRETE");
+        memo(1, {atencao, QStringLiteral("NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,"), QStringLiteral("PLACA E DADOS DO MOTORISTA")});
+        elementoCarta(QStringLiteral("ppLabel278"))->texto.clear();
+        memo(2, {atencao, QStringLiteral("NÃO VALE PARA RECEBIMENTO DE FRETE")});
+    }
+    // 4.
+    if (p_.verificarCabecalhoCartaFrete(carta.FieldByName(QStringLiteral("EMITENTE_EMPRESA")).AsInteger()))
+        exibirDadosEmitenteCartaFrete(!ciot.isEmpty());
+}
+
+void RelatoriosNativo::exibirDadosEmitenteCartaFrete(bool exibir) {
+    for (const QString& nome : emitenteCarta_) elementoCarta(nome)->visivel = exibir;
+    elementoCarta(QStringLiteral("pplblcontrato"))->visivel = false;
 }
 
 // ---- stub list --------------------------------------------------------------------------------

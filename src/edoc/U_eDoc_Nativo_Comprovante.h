@@ -46,14 +46,20 @@ public:
 
     // The height the receipt's group footer starts from on each page, in report units (1.8954 in).
     static constexpr double kAlturaRodapeComprovante = 1.8954 * 96;
-    // The letter is printed as a draft (reprints not recorded).
-    bool cartaRascunho = false;
+    // The three copies of the letter carry "Sem Valor" (reprints that are not recorded).
+    bool cartaSemValor = false;
+    // Per letter: the notices by CIOT, then the issuer's header rule.
+    void ppCartaFreteBeforePrint();
+    void exibirDadosEmitenteCartaFrete(bool exibir);
 
 private:
     void montaDacte(platform::print::Relatorio& r);
     void montaComprovante();
     void montaCanhotos();
     void montaCartaFrete();
+    platform::print::ElementoRelatorio* elementoCarta(const QString& nome);
+    // The issuer block of the three copies and the labels the header rule shows or hides.
+    QStringList emitenteCarta_;
     TF_eDoc_Nativo& p_;
     bool viaImpressa_ = false;
     // What the copy label and the sheet counter were when the report was asked for: each
@@ -62,6 +68,11 @@ private:
     int folhaInicial_ = 0;
     bool logoDacte_ = false, logoRastreabilidade_ = false;
 };
+
+// The entry notes of the letters of the CT-e under the selection key given, each in a transaction
+// of its own: a printed letter that has its note already is skipped; a failure stops there with
+// the database's reason, the notes made before kept.
+void geraNotaEntradaCartaFrete(int chave);
 
 // Fills the panel's receipt and CT-e conference hooks; called at the library's start-up.
 void RegistraComprovantesNativo();

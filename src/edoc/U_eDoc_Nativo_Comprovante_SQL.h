@@ -205,11 +205,11 @@ inline constexpr char Q_Canhotos_SQL[] =
 // ---- freight letter ---------------------------------------------------------------------------
 
 // The letters of the CT-e under key 1 and under the key given (6 first prints, 5 reprints) whose
-// subcontractor is not the company's own fleet.
+// subcontractor is not the company's own fleet: marked so, or with the CNPJ of a company.
 inline constexpr char Q_CartaFrete_SQL[] =
     "/*9038*/ SELECT x.*, x.total_subcontratacao - x.valor_inss - x.valor_sistsenat - x.subcontratado_adiantamento "
     "  - x.valor_pedagio - x.valor_irrf - x.valor_seguro AS saldo_receber FROM ("
-    "SELECT cf.sequencial_carta_frete, c.id_cte, c.serie, c.numero_documento, c.chave_acesso, "
+    "SELECT cf.sequencial_carta_frete, c.id_cte, c.codigo_empresa AS emitente_empresa, c.serie, c.numero_documento, c.chave_acesso, "
     "lpad(COALESCE(c.serie, '') || CAST(c.numero_documento AS varchar), 13, '0') AS numero_carta_frete, c.data_emissao, "
     "c.id_cte_viagem, cf.registro_ciot, COALESCE(cf.total_subcontratacao, 0) AS total_subcontratacao, "
     "COALESCE(cf.valor_seguro, 0) AS valor_seguro, COALESCE(cf.valor_pedagio, 0) AS valor_pedagio, "
@@ -268,8 +268,34 @@ inline constexpr char Q_CartaFrete_SQL[] =
     "                    WHERE v.id_cte = c.id_cte) v4 ON v4.n = 4 "
     "WHERE c.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 1) "
     "  AND c.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = CAST(:chave AS integer)) "
-    "  AND cf.subcontratado_frota_propria = 0"
+    "  AND cf.subcontratado_frota_propria = 0 "
+    "  AND NOT EXISTS (SELECT 1 FROM velmo_fis.empresa fp WHERE regexp_replace(fp.cgc, '[^0-9]', '', 'g') = "
+    "                  regexp_replace(sub.cpf_cnpj, '[^0-9]', '', 'g'))"
     ") x ORDER BY x.numero_documento";
+
+// Whether the issuing company's letters follow the header rule.
+inline constexpr char VerificarCabecalhoCartaFrete_SQL[] =
+    "SELECT count(*) AS qtd FROM velmo_ven.parametros p WHERE p.codigo_empresa = :empresa "
+    "AND p.retirar_cabecalho_carta_frete = 1";
+
+// The letters of the CT-e given that are not the own fleet's, with whether each was printed and
+// already has its entry note.
+inline constexpr char CartasNotaEntrada_SQL[] =
+    "SELECT cf.sequencial_carta_frete, cf.id_cte, "
+    "CASE WHEN EXISTS (SELECT 1 FROM velmo_fis.cte_carta_frete_emissao e "
+    "                  WHERE e.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END AS impressa, "
+    "(SELECT max(n.sequencial_nota_entrada) FROM velmo_mat.nota_entrada n "
+    "  WHERE n.sequencial_carta_frete = cf.sequencial_carta_frete) AS sequencial_nota_entrada "
+    "FROM velmo_fis.cte_carta_frete cf JOIN velmo_fis.cte c ON c.id_cte = cf.id_cte "
+    "LEFT JOIN velmo_ven.entidade sub ON sub.id_entidade = cf.subcontratado_id_entidade "
+    "WHERE cf.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = CAST(:chave AS integer)) "
+    "  AND cf.subcontratado_frota_propria = 0 "
+    "  AND NOT EXISTS (SELECT 1 FROM velmo_fis.empresa fp WHERE regexp_replace(fp.cgc, '[^0-9]', '', 'g') = "
+    "                  regexp_replace(sub.cpf_cnpj, '[^0-9]', '', 'g')) "
+    "ORDER BY c.numero_documento, cf.sequencial_carta_frete";
+
+inline constexpr char GerarNotaEntradaCartaFrete_SQL[] =
+    "SELECT velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(CAST(:id_cte AS numeric))";
 
 // One emission of a letter.
 inline constexpr char qryImpressaocartaFrete_SQL[] =

@@ -731,7 +731,7 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(platform::db::DataSet& q_notas) {
     }
 }
 
-void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
+void EnviarEmailTransportadora(TPainelEDoc& p, Query& notas, const AnexosNotificacao& anexar) {
     // 1.
     QList<long long> enviadas;
     QHash<QString, QString> xmlPorChave;
@@ -741,7 +741,7 @@ void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
         for (notas.First(); !notas.Eof(); notas.Next()) {
             if (texto(notas, "SITUACAO") != QLatin1String("A")) continue;
             enviadas << notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-            xmlPorChave.insert(texto(notas, "CHAVE_ACESSO"), texto(notas, "ARQUIVO_NFE"));
+            if (anexar) xmlPorChave.insert(texto(notas, "CHAVE_ACESSO"), texto(notas, "ARQUIVO_NFE"));
             notaFinal = texto(notas, "ID_NOTA_FISCAL");
             empresa = notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
         }
@@ -804,6 +804,8 @@ void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
         for (d.First(); !d.Eof(); d.Next()) {
             try {
                 const long long id = Sql(ProximaNotificacao_SQL, {}).Value().toLongLong();
+                // The notification and its files are one unit: a failing file leaves no row of the
+                // address behind, and no later rollback can take the files from a queued e-mail.
                 platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] {
                     Sql(Q_InserirNotificacao_SQL, {{"ID_NOTIFICACAO", id},
                                                    {"ID_PROCESSO_NOTIFICACAO", a.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value()},
@@ -814,25 +816,13 @@ void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
                                                    {"CHAVE", notaFinal},
                                                    {"CODIGO_EMPRESA", empresa}})
                         .Exec();
+                    if (!anexar) return;
+                    for (const QString& chave : chaves) {
+                        // A note without its XML has nothing to attach.
+                        const QString xml = xmlPorChave.value(chave);
+                        if (!xml.isEmpty()) anexar(id, chave, xml);
+                    }
                 });
-                for (const QString& chave : chaves) {
-                    // A note without its XML has nothing to attach.
-                    const QString xml = xmlPorChave.value(chave);
-                    if (xml.isEmpty()) continue;
-                    Sql(QryInserirAnexoNotificacao_SQL, {{"ID_NOTIFICACAO", id}, {"ANEXO", xml.toUtf8()}, {"NOME_ARQUIVO", chave + QStringLiteral(".xml")}})
-                        .Exec();
-                    if (!p.spdNFe) continue;
-                    const QString pdf = p.GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
-                    const QString arquivo = p.spdNFe->ExportarDanfe(QStringLiteral("1"), xml, QString(), 1, pdf, false);
-                    p.validaException(arquivo);
-                    QFile f(pdf);
-                    if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(pdf));
-                    const QByteArray bytes = f.readAll();
-                    f.close();
-                    f.remove();
-                    Sql(QryInserirAnexoNotificacao_SQL, {{"ID_NOTIFICACAO", id}, {"ANEXO", bytes}, {"NOME_ARQUIVO", chave + QStringLiteral(".pdf")}})
-                        .Exec();
-                }
                 enviado = true;
             } catch (const rtl::EAbort&) {
                 throw;
@@ -847,6 +837,22 @@ void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
     }
     // 8.
     p.exibirLog(QStringLiteral("Envio de email para Transportadora finalizado."), clBlack);
+}
+
+void EnviarEmailTransportadora(TF_eDoc_Nativo& p, Query& notas) {
+    EnviarEmailTransportadora(p, notas, [&p](long long id, const QString& chave, const QString& xml) {
+        Sql(QryInserirAnexoNotificacao_SQL, {{"ID_NOTIFICACAO", id}, {"ANEXO", xml.toUtf8()}, {"NOME_ARQUIVO", chave + QStringLiteral(".xml")}}).Exec();
+        if (!p.spdNFe) return;
+        const QString pdf = p.GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
+        const QString arquivo = p.spdNFe->ExportarDanfe(QStringLiteral("1"), xml, QString(), 1, pdf, false);
+        p.validaException(arquivo);
+        QFile f(pdf);
+        if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(pdf));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        f.remove();
+        Sql(QryInserirAnexoNotificacao_SQL, {{"ID_NOTIFICACAO", id}, {"ANEXO", bytes}, {"NOME_ARQUIVO", chave + QStringLiteral(".pdf")}}).Exec();
+    });
 }
 
 void enviarEmailsRomaneio(TF_eDoc_Nativo& painel) {

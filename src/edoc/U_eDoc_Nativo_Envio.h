@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "edoc/IImplementsEdoc.h"
+#include "edoc/U_PainelEDoc_Base.h"
 #include "frame/U_RetornoSefaz.h"
 
 namespace platform::db {
@@ -108,9 +109,17 @@ private:
 };
 
 // The carrier e-mail of the notes of `notas` in "A": per load and carrier that takes it, one
-// notification per address of the carrier (ten notes at most each, the rest in the next), with
-// the notes' XML and DANFE attached. Failures of one address are written and the next is tried.
+// notification per address of the carrier (ten notes at most each, the rest in the next), each
+// with its files when `anexar` is given (called per note with the notification, the key and the
+// note's XML, in the notification's transaction). Failures of one address are written and the
+// next is tried.
+using AnexosNotificacao = std::function<void(long long idNotificacao, const QString& chave, const QString& xml)>;
+void EnviarEmailTransportadora(TPainelEDoc& painel, platform::db::Query& notas, const AnexosNotificacao& anexar);
+// The in-process panel's: the notes' XML and DANFE attached.
 void EnviarEmailTransportadora(TF_eDoc_Nativo& painel, platform::db::Query& notas);
+
+// The in-process panel's monitoring and load-export buttons; called at the library's start-up.
+void RegistraIntegracoesPainelNativo();
 
 // What the send button does after the send on the load tab: the carrier e-mail and the
 // expedition-file e-mails of the selected notes.

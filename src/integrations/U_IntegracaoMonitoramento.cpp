@@ -7,11 +7,13 @@
 #include <QTextDocument>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <vector>
 
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "frame/U_VELMO.h"
 #include "integrations/U_IntegracaoMonitoramento_SQL.h"
 #include "platform/db/DataSet.h"
@@ -446,41 +448,95 @@ void AdicionaMensagemLog(platform::ui::Memo* Log, const QString& Texto, int Cor)
     platform::ui::Application::ProcessMessages();
 }
 
-void RegistraIntegracaoMonitoramentoPainel() {
-    edoc::GanchosEnvio().EnviarIntegracaoMonitoramento = [](edoc::TF_eDoc_Nativo& painel, Query&) {
-        std::vector<qint64> cargas;
-        {
-            Sql romaneios(Q_RomaneiosEnvioMonitoramento_SQL, {});
-            Query& q = romaneios.Open();
-            for (q.First(); !q.Eof(); q.Next()) cargas.push_back(q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger());
-        }
-        for (const qint64 carga : cargas) {
-            AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: ") + QString::number(carga), 0);
+namespace {
+
+struct RomaneioMonitoramento {
+    qint64 romaneio;
+    int protocolo;
+};
+
+// The loads of the selected notes that the step may act on; read whole before any service is
+// called, since each call records on the load and commits.
+std::vector<RomaneioMonitoramento> romaneiosMonitoramento(bool cancelamento) {
+    std::vector<RomaneioMonitoramento> cargas;
+    Sql romaneios(Q_RomaneioEnvioXMLMonitoramento_SQL, {});
+    Query& q = romaneios.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (q.FieldByName(QStringLiteral("UTILIZA_SISTEMA_MONITORAMENTO")).AsInteger() != 1 ||
+            q.FieldByName(QStringLiteral("POSSUI_NOTA_PENDENTES")).AsInteger() > 0)
+            continue;
+        const QString estado = q.FieldByName(QStringLiteral("STATUS_MONITORAMENTO")).AsString().trimmed();
+        const bool elegivel = cancelamento ? (estado == QLatin1String("A") || estado == QLatin1String("M")) &&
+                                                 q.FieldByName(QStringLiteral("POSSUI_NOTA_APROVADAS")).AsInteger() <= 0
+                                           : estado == QLatin1String("P");
+        if (!elegivel) continue;
+        const qint64 romaneio = q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+        // A master load named by two of its transshipments goes once.
+        if (std::any_of(cargas.begin(), cargas.end(), [&](const RomaneioMonitoramento& c) { return c.romaneio == romaneio; })) continue;
+        cargas.push_back({romaneio, int(q.FieldByName(QStringLiteral("PROTOCOLO_ENVIO_MONI")).AsInteger())});
+    }
+    return cargas;
+}
+
+}  // namespace
+
+void enviarViagemMonitoramento(edoc::TPainelEDoc& painel, qint64 codigoEmpresa) {
+    for (const RomaneioMonitoramento& c : romaneiosMonitoramento(false)) {
+        const QString carga = QString::number(c.romaneio);
+        try {
+            painel.exibirLog(QStringLiteral(" "), edoc::clBlack);
+            painel.exibirLog(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: ") + carga, edoc::clBlack);
             QString envio, retorno, mensagem;
             int protocolo = -1;
-            EnviaViagemMonitoramento(envio, retorno, protocolo, painel.empresaAtiva(), carga, true, mensagem);
-            if (protocolo < 1) AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Erro: ") + mensagem, 255);
-            else AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Envio do XML Concluído!") + mensagem, 32768);
+            EnviaViagemMonitoramento(envio, retorno, protocolo, codigoEmpresa, c.romaneio, true, mensagem);
+            if (protocolo < 1) {
+                painel.exibirLog(QStringLiteral("Erro: ") + mensagem, edoc::clRed);
+            } else {
+                painel.exibirLog(QStringLiteral("Envio do XML Concluído!") + mensagem, edoc::clGreen);
+            }
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            painel.exibirLog(QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: ") + carga + QStringLiteral(". Erro: ") +
+                                 ExceptionMessage(e),
+                             edoc::clRed);
         }
-    };
-    edoc::GanchosCancelamento().CancelarIntegracaoMonitoramento = [](edoc::TF_eDoc_Nativo& painel, Query&) {
-        std::vector<std::pair<qint64, int>> cargas;
-        {
-            Sql romaneios(Q_RomaneiosCancelamentoMonitoramento_SQL, {});
-            Query& q = romaneios.Open();
-            for (q.First(); !q.Eof(); q.Next())
-                cargas.emplace_back(q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger(),
-                                    int(q.FieldByName(QStringLiteral("PROTOCOLO_ENVIO_MONI")).AsInteger()));
-        }
-        for (const auto& [carga, viagem] : cargas) {
-            AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Iniciando o cancelamento da Integração da Viagem..."), 0);
+    }
+}
+
+void cancelarViagemMonitoramento(edoc::TPainelEDoc& painel, qint64 codigoEmpresa) {
+    for (const RomaneioMonitoramento& c : romaneiosMonitoramento(true)) {
+        const QString carga = QString::number(c.romaneio);
+        try {
+            painel.exibirLog(QString(), edoc::clBlack);
+            painel.exibirLog(QStringLiteral("Iniciando o cancelamento da Integração da Viagem..."), edoc::clBlack);
             QString retorno, mensagem;
             int id = -1;
-            CancelaViagemMonitoramento(viagem, QString::number(carga), QString(), painel.empresaAtiva(), retorno, id, true, mensagem);
-            if (id < 1) AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Erro: ") + mensagem, 255);
-            else AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Integração Viagem Cancelada! ") + mensagem + mensagem, 32768);
+            CancelaViagemMonitoramento(c.protocolo, carga, QString(), codigoEmpresa, retorno, id, true, mensagem);
+            if (id < 1) {
+                painel.exibirLog(QStringLiteral("Erro: ") + mensagem, edoc::clRed);
+            } else {
+                painel.exibirLog(QStringLiteral("Integração Viagem Cancelada! ") + mensagem + mensagem, edoc::clGreen);
+            }
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            painel.exibirLog(QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: ") + carga + QStringLiteral(". Erro: ") +
+                                 ExceptionMessage(e),
+                             edoc::clRed);
         }
+    }
+}
+
+void RegistraIntegracaoMonitoramentoPainel() {
+    edoc::GanchosEnvio().EnviarIntegracaoMonitoramento = [](edoc::TF_eDoc_Nativo& painel, Query&) {
+        enviarViagemMonitoramento(painel, painel.empresaAtiva());
     };
+    edoc::GanchosCancelamento().CancelarIntegracaoMonitoramento = [](edoc::TF_eDoc_Nativo& painel, Query&) {
+        cancelarViagemMonitoramento(painel, painel.empresaAtiva());
+    };
+    edoc::PassosAposEnvio().EnviarViagemMonitoramento = enviarViagemMonitoramento;
+    edoc::PassosAposEnvio().CancelarViagemMonitoramento = cancelarViagemMonitoramento;
 }
 
 }  // namespace integrations

@@ -11,6 +11,9 @@
 namespace platform::ui {
 class Memo;
 }
+namespace edoc {
+class TPainelEDoc;
+}
 
 namespace integrations {
 
@@ -40,7 +43,12 @@ void SerializaObjetoXML(QString& Xml, const QString& Nome, const platform::net::
 void GravaEnvioMonitoramento(const QString& XMLEnvio, const QString& XMLRetorno, int Id, qint64 SequencialRomaneio);
 void GravaCancelamentoMonitoramento(int Id, qint64 SequencialRomaneio);
 
-// Fills the e-document panel's send and cancellation hooks; called at the library's start-up.
+// The trip of every eligible load of the panel's selected notes sent, or (after its notes were
+// cancelled) taken back, one load after the other; each load's outcome is a line of the panel.
+void enviarViagemMonitoramento(edoc::TPainelEDoc& painel, qint64 codigoEmpresa);
+void cancelarViagemMonitoramento(edoc::TPainelEDoc& painel, qint64 codigoEmpresa);
+
+// Fills both e-document panels' send and cancellation hooks; called at the library's start-up.
 void RegistraIntegracaoMonitoramentoPainel();
 
 }  // namespace integrations

@@ -142,6 +142,25 @@ const char Q_RomaneiosCancelamentoMonitoramento_SQL[] =
     "                      AND ns.situacao = 'I')"
     " ORDER BY 1";
 
+// The loads of the panel's selected notes (key 1), each under its master's number when it is a
+// cargo transshipment, with its carrier's flag and how many of its notes are pending or approved.
+const char Q_RomaneioEnvioXMLMonitoramento_SQL[] =
+    "SELECT COALESCE(t.utiliza_sistema_monitoramento, 0) AS utiliza_sistema_monitoramento,"
+    "       CASE WHEN r.transbordo_carga = 1 AND r.sequencial_romaneio_mestre IS NOT NULL"
+    "            THEN r.sequencial_romaneio_mestre ELSE r.sequencial_romaneio END AS sequencial_romaneio,"
+    "       r.possui_romaneio_transbordo,"
+    "       (SELECT count(*) FROM velmo_mat.nota_saida ns WHERE ns.sequencial_romaneio = r.sequencial_romaneio"
+    "           AND COALESCE(ns.situacao, 'G') = 'G') AS possui_nota_pendentes,"
+    "       (SELECT count(*) FROM velmo_mat.nota_saida ns WHERE ns.sequencial_romaneio = r.sequencial_romaneio"
+    "           AND ns.situacao = 'I') AS possui_nota_aprovadas,"
+    "       COALESCE(NULLIF(trim(r.status_monitoramento), ''), 'P') AS status_monitoramento,"
+    "       COALESCE(r.protocolo_envio_moni, 0) AS protocolo_envio_moni"
+    "  FROM velmo_ven.romaneio r"
+    "  LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = r.sequencial_transportadora"
+    " WHERE r.sequencial_romaneio IN (SELECT ns.sequencial_romaneio FROM velmo_mat.nota_saida ns"
+    "                                  JOIN velmo.clausula_in k ON k.chave = 1 AND k.numero = ns.id_nota_fiscal)"
+    " ORDER BY r.sequencial_romaneio";
+
 #define CATALOGO(n) VELMO_SQL_CATALOG(IntegracaoMonitoramento, n)
 CATALOGO(Q_ParametrosMonitoramento_SQL);
 CATALOGO(Q_ViagemMonitoramento_SQL);
@@ -152,6 +171,7 @@ CATALOGO(U_EnvioMonitoramento_SQL);
 CATALOGO(U_CancelamentoMonitoramento_SQL);
 CATALOGO(Q_RomaneiosEnvioMonitoramento_SQL);
 CATALOGO(Q_RomaneiosCancelamentoMonitoramento_SQL);
+CATALOGO(Q_RomaneioEnvioXMLMonitoramento_SQL);
 #undef CATALOGO
 
 }  // namespace integrations

@@ -14,5 +14,6 @@ extern const char U_EnvioMonitoramento_SQL[];
 extern const char U_CancelamentoMonitoramento_SQL[];
 extern const char Q_RomaneiosEnvioMonitoramento_SQL[];
 extern const char Q_RomaneiosCancelamentoMonitoramento_SQL[];
+extern const char Q_RomaneioEnvioXMLMonitoramento_SQL[];
 
 }  // namespace integrations

@@ -14,6 +14,7 @@
 
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_VELMO.h"
 #include "integrations/U_IntegracaoMonitoramento.h"
@@ -544,27 +545,31 @@ void EnviaRomaneioSafeTrace(QString& /*XML*/, bool Gravar, qint64 SequencialRoma
     }
 }
 
-void RegistraSafeTracePainel() {
-    edoc::GanchosEnvio().EnviarSafeTrace = [](edoc::TF_eDoc_Nativo& painel, Query&) {
-        Sql romaneios(Q_RomaneiosPainelSafeTrace_SQL, {});
+void enviarSafeTrace(edoc::TPainelEDoc& painel, qint64 codigoEmpresa) {
+    std::vector<qint64> cargas;
+    {
+        Sql romaneios(Q_RomaneioXMLSafeTrace_SQL, {});
         Query& q = romaneios.Open();
-        std::vector<qint64> cargas;
         for (q.First(); !q.Eof(); q.Next()) cargas.push_back(q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger());
-        for (const qint64 carga : cargas) {
-            AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + QString::number(carga),
-                                           0);
-            try {
-                QString xml;
-                EnviaRomaneioSafeTrace(xml, true, carga, painel.empresaAtiva());
-                AdicionaMensagemLog(painel.RichProgresso, QStringLiteral("Envio do XML Concluído!"), 32768);
-            } catch (const rtl::EAbort&) {
-                throw;
-            } catch (const std::exception& e) {
-                // The notes stay sent: the failure is the load's, shown and notified.
-                AdicionaMensagemLog(painel.RichProgresso, ExceptionMessage(e), 255);
-            }
+    }
+    for (const qint64 carga : cargas) {
+        try {
+            painel.exibirLog(QStringLiteral(" "), edoc::clBlack);
+            painel.exibirLog(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + QString::number(carga), edoc::clBlack);
+            QString xml;
+            EnviaRomaneioSafeTrace(xml, true, carga, codigoEmpresa);
+            painel.exibirLog(QStringLiteral("Envio do XML Concluído!"), edoc::clGreen);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // The send queued its own failure notice; the next load follows.
         }
-    };
+    }
+}
+
+void RegistraSafeTracePainel() {
+    edoc::GanchosEnvio().EnviarSafeTrace = [](edoc::TF_eDoc_Nativo& painel, Query&) { enviarSafeTrace(painel, painel.empresaAtiva()); };
+    edoc::PassosAposEnvio().EnviarSafeTrace = enviarSafeTrace;
 }
 
 }  // namespace integrations

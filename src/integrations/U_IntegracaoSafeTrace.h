@@ -14,6 +14,10 @@
 
 #include "soap/WSIntegracaoSafeTrace/WSIntegracaoSafeTrace.h"
 
+namespace edoc {
+class TPainelEDoc;
+}
+
 namespace integrations {
 
 namespace st = soap::safetrace;
@@ -52,7 +56,12 @@ void AtualizaSituacaoSafeTrace(qint64 SequencialRomaneio, const QString& situaca
 void NotificaFalhaSafeTrace(const QString& destinatario, const QString& respostas, qint64 CodigoEmpresa, qint64 IdAutoTexto,
                             qint64 SequencialRomaneio);
 
-// Fills the e-document panel's traceability hook; called at the library's start-up.
+// The panel's step after a send: every load of the selected notes with an approved note of a
+// traceability customer is exported, one after the other; a load's failure writes nothing more
+// (its own notice is queued) and the next load follows.
+void enviarSafeTrace(edoc::TPainelEDoc& painel, qint64 codigoEmpresa);
+
+// Fills both e-document panels' traceability hooks; called at the library's start-up.
 void RegistraSafeTracePainel();
 
 }  // namespace integrations

@@ -227,6 +227,15 @@ const char I_NotificacaoSafeTrace_SQL[] =
 const char Q_RomaneiosPainelSafeTrace_SQL[] =
     "SELECT DISTINCT k.numero AS sequencial_romaneio FROM velmo.clausula_in k WHERE k.chave = 14 ORDER BY 1";
 
+// The loads of the panel's selected notes (key 1) with an approved note of a customer on the
+// traceability service.
+const char Q_RomaneioXMLSafeTrace_SQL[] =
+    "SELECT DISTINCT ns.sequencial_romaneio FROM velmo.clausula_in k"
+    "  JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = k.numero"
+    "  JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente"
+    " WHERE k.chave = 1 AND ns.situacao = 'I' AND COALESCE(c.ativo_safe_trace, 0) = 1 AND ns.sequencial_romaneio IS NOT NULL"
+    " ORDER BY 1";
+
 #define CATALOGO(n) VELMO_SQL_CATALOG(IntegracaoSafeTrace, n)
 CATALOGO(Q_ParametrosSafeTrace_SQL);
 CATALOGO(Q_PedidosSafeTrace_SQL);
@@ -249,6 +258,7 @@ CATALOGO(Q_AutoTextoSafeTrace_SQL);
 CATALOGO(Q_IdSafeTrace_SQL);
 CATALOGO(I_NotificacaoSafeTrace_SQL);
 CATALOGO(Q_RomaneiosPainelSafeTrace_SQL);
+CATALOGO(Q_RomaneioXMLSafeTrace_SQL);
 #undef CATALOGO
 
 }  // namespace integrations

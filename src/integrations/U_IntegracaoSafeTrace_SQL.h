@@ -26,5 +26,6 @@ extern const char Q_AutoTextoSafeTrace_SQL[];
 extern const char Q_IdSafeTrace_SQL[];
 extern const char I_NotificacaoSafeTrace_SQL[];
 extern const char Q_RomaneiosPainelSafeTrace_SQL[];
+extern const char Q_RomaneioXMLSafeTrace_SQL[];
 
 }  // namespace integrations

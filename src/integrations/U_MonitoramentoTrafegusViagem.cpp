@@ -7,6 +7,7 @@
 
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/U_IntegracaoMonitoramentoViagens_SQL.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
@@ -250,12 +251,13 @@ bool TTrafegus::InserirViagem(TMonitoramentoViagens& m, const QString& ARecurso)
     }
 }
 
-void integrarMonitoramentoViagem(edoc::TF_eDoc_Nativo& painel) {
+void integrarMonitoramentoViagem(edoc::TPainelEDoc& painel, qint64 empresa) {
     Sql romaneios(Q_RomaneioEnvioMonitoramentoViagem_SQL, {});
     Query& q = romaneios.Open();
     if (q.IsEmpty()) return;
     painel.exibirLog(QStringLiteral("Iniciando Integração"), edoc::clBlack);
-    const qint64 empresa = painel.empresaAtiva();
+    // The integration screen belongs to the panel's window.
+    auto* dono = dynamic_cast<platform::ui::Form*>(&painel);
     for (q.First(); !q.Eof(); q.Next()) {
         const QString estado = q.FieldByName(QStringLiteral("STATUS_MONITORAMENTO")).AsString().trimmed();
         bool zero = false;
@@ -267,7 +269,7 @@ void integrarMonitoramentoViagem(edoc::TF_eDoc_Nativo& painel) {
         painel.exibirLog(QStringLiteral(" "), edoc::clBlack);
         try {
             QString linhas;
-            if (EnviaMonitoramentoSemTela(&painel, empresa, romaneio, linhas)) {
+            if (EnviaMonitoramentoSemTela(dono, empresa, romaneio, linhas)) {
                 painel.exibirLog(QStringLiteral("Envio da Integração Concluída!"), edoc::clGreen);
                 painel.exibirLog(linhas, edoc::clGreen);
             } else {
@@ -280,7 +282,10 @@ void integrarMonitoramentoViagem(edoc::TF_eDoc_Nativo& painel) {
 }
 
 void RegistraMonitoramentoViagemPainel() {
-    edoc::GanchosEnvio().EnviarMonitoramentoTrafegus = [](edoc::TF_eDoc_Nativo& p, Query&) { integrarMonitoramentoViagem(p); };
+    edoc::GanchosEnvio().EnviarMonitoramentoTrafegus = [](edoc::TF_eDoc_Nativo& p, Query&) {
+        integrarMonitoramentoViagem(p, p.empresaAtiva());
+    };
+    edoc::PassosAposEnvio().IntegrarMonitoramentoViagem = integrarMonitoramentoViagem;
 }
 
 }  // namespace integrations

@@ -11,7 +11,7 @@
 #include "integrations/U_MonitoramentoViagens.h"
 
 namespace edoc {
-class TF_eDoc_Nativo;
+class TPainelEDoc;
 }
 
 namespace integrations {
@@ -21,11 +21,11 @@ namespace integrations {
 QByteArray DocumentoViagemTrafegus(TMonitoramentoViagens& m);
 
 // The panel's step for the loads of selection key 14: each one with monitoring on, no note still
-// waiting ("G") and the state "P" or 0 is sent; a load's failure is a red line and the next load
-// is handled.
-void integrarMonitoramentoViagem(edoc::TF_eDoc_Nativo& painel);
+// waiting ("G") and the state "P" or 0 is sent for the company; a load's failure is a red line
+// and the next load is handled.
+void integrarMonitoramentoViagem(edoc::TPainelEDoc& painel, qint64 empresa);
 
-// Puts integrarMonitoramentoViagem in the panel's hook for the companies on Trafegus.
+// Puts integrarMonitoramentoViagem in both panels' hooks for the companies on Trafegus.
 void RegistraMonitoramentoViagemPainel();
 
 }  // namespace integrations

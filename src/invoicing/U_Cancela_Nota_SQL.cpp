@@ -17,6 +17,7 @@ VELMO_SQL_CATALOG(CancelaNota, Atualiza_Observacao_Nota_SQL);
 VELMO_SQL_CATALOG(CancelaNota, Grava_Observacao_Saida_SQL);
 VELMO_SQL_CATALOG(CancelaNota, Grava_Observacao_Entrada_SQL);
 VELMO_SQL_CATALOG(CancelaNota, Grava_Observacao_CTe_SQL);
+VELMO_SQL_CATALOG(CancelaNota, Grava_Observacao_MDFe_SQL);
 
 }  // namespace invoicing
 

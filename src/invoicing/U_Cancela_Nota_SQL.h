@@ -47,5 +47,7 @@ inline constexpr char Grava_Observacao_Entrada_SQL[] =
     "UPDATE velmo_mat.nota_entrada SET observacoes_adicionais = :observacoes WHERE id_nota_fiscal = :id_nota_fiscal";
 inline constexpr char Grava_Observacao_CTe_SQL[] =
     "UPDATE velmo_fis.cte SET observacoes_gerais = :observacoes WHERE id_cte = :id_cte";
+inline constexpr char Grava_Observacao_MDFe_SQL[] =
+    "UPDATE velmo_fis.mdfe SET informacao_complementar = :observacoes WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
 
 }  // namespace invoicing

@@ -62,6 +62,8 @@ void TF_eDocObservacao::gravaObservacoes() {
         if (auto* q = telaEdoc->selecionarNFe()) gravarObservacaoEntrada(*q);
     } else if (tipoObservacao == QLatin1String("ct")) {
         if (auto* q = telaEdoc->selecionarCTe()) gravarObservacaoCTe(*q);
+    } else if (tipoObservacao == QLatin1String("mdf")) {
+        gravarObservacaoMDFe();
     } else if (auto* q = telaEdoc->selecionarNFe()) {
         gravarObservacaoSaida(*q);
     }
@@ -75,6 +77,23 @@ void TF_eDocObservacao::gravarObservacaoEntrada(platform::db::Query& Q_Notas) {
 }
 void TF_eDocObservacao::gravarObservacaoCTe(platform::db::Query& Q_Notas) {
     grava(Q_Notas, Grava_Observacao_CTe_SQL, QStringLiteral("ID_CTE"), QStringLiteral("CTe"));
+}
+
+// A manifest's text goes back to the manifest whose row the dialog shows.
+void TF_eDocObservacao::gravarObservacaoMDFe() {
+    if (!database || !dataSource || !dataSource->DataSet() || !dataSource->DataSet()->Active() || dataSource->DataSet()->IsEmpty()) return;
+    const QVariant manifesto = dataSource->DataSet()->FieldByName(QStringLiteral("CHAVE")).Value();
+    const QString texto = DBMemo1->Text();
+    try {
+        platform::db::EmTransacao(*database, [&] {
+            platform::db::Sql(QString::fromUtf8(Grava_Observacao_MDFe_SQL), database->databaseName())
+                .Bind("observacoes", texto)
+                .Bind("id_mdfe", manifesto)
+                .Exec();
+        });
+    } catch (const std::exception& e) {
+        MessageDlg(QStringLiteral("Problemas ao gravar Observações!\n") + QString::fromUtf8(e.what()), MsgDlgType::mtError, mbOK);
+    }
 }
 
 void TF_eDocObservacao::grava(platform::db::Query& Q_Notas, const char* sql, const QString& chave, const QString& documento) {

@@ -38,6 +38,7 @@ public:
 private:
     void gravarObservacaoSaida(platform::db::Query& Q_Notas);
     void gravarObservacaoEntrada(platform::db::Query& Q_Notas);
+    void gravarObservacaoMDFe();
     void gravarObservacaoCTe(platform::db::Query& Q_Notas);
     // Asks when the selection holds several documents, then writes each in one transaction.
     void grava(platform::db::Query& Q_Notas, const char* sql, const QString& chave, const QString& documento);

@@ -7,6 +7,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Preview.h"
@@ -157,14 +158,7 @@ void DocumentosEDoc::valePallet(long long idNotaFiscal) {
     previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}}, &CriaRelatorioValePallet);
 }
 
-void DocumentosEDoc::geraNotaEntradaCartaFrete() {
-    Sql ctes(CTeComCartaFrete_SQL, {});
-    Query& q = ctes.Open();
-    QList<long long> ids;
-    for (q.First(); !q.Eof(); q.Next()) ids << inteiroDoc(q, "ID_CTE");
-    // A failing letter stops here with the database's reason; those before keep their notes.
-    for (long long id : ids) Sql(GeraNotaEntradaCartaFrete_SQL, {{"ID_CTE", id}}).Exec();
-}
+void DocumentosEDoc::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFrete(16); }
 
 void DocumentosEDoc::btnDocumentosClick() {
     // The ticked notes are the ones whose account tells the remittance type.

@@ -12,7 +12,5 @@ VELMO_SQL_CATALOG(eDocNativoDocumentos, TitulosAbertosChave9_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, QVoucher_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_Relatorio_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_ValePallet_SQL);
-VELMO_SQL_CATALOG(eDocNativoDocumentos, CTeComCartaFrete_SQL);
-VELMO_SQL_CATALOG(eDocNativoDocumentos, GeraNotaEntradaCartaFrete_SQL);
 
 }  // namespace edoc

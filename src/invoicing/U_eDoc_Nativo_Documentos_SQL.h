@@ -138,11 +138,4 @@ inline constexpr char Q_ValePallet_SQL[] =
     "WHERE nf.id_nota_fiscal = :P_ID_NOTA_FISCAL AND COALESCE(ns.situacao, ' ') <> 'C' AND COALESCE(nf.situacao, ' ') <> 'C' "
     "ORDER BY nf.numero_documento, v.ordem";
 
-// The CT-e under key 16 that have a freight letter.
-inline constexpr char CTeComCartaFrete_SQL[] =
-    "SELECT c.numero AS id_cte FROM velmo.clausula_in c WHERE c.chave = 16 AND velmo_fis.cte_possui_carta_frete(c.numero) > 0 "
-    "ORDER BY c.numero";
-inline constexpr char GeraNotaEntradaCartaFrete_SQL[] =
-    "SELECT velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(CAST(:ID_CTE AS numeric))";
-
 }  // namespace edoc

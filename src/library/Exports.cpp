@@ -20,6 +20,7 @@
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocServidor_Cancelamento.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -112,6 +113,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    edoc::RegistraIntegracoesPainelNativo();
     integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
     edoc::RegistraCancelamentoNativo();
@@ -125,6 +127,7 @@ static void registraTelas() {
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();
+    edoc::RegistraMDFe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();

@@ -550,6 +550,8 @@ void RegistraPassosEnvioNFe() {
     s.RetornarDevolucaoEntradaBoleto = retornarDevolucaoEntradaBoleto;
     s.VerificarHomologacaoBoletosNotas = [] { return verificarContasBoleto(true); };
     s.EnviarArquivoExpedicaoEmail = enviarArquivoExpedicaoEmail;
+    s.ConsultarPagamentoCartao = consultarPagamentoCartao;
+    s.CapturarTransacaoCartao = capturarTransacaoCartao;
     s.AtualizarNumeracaoNota = [](DataSet* ativa, long long idNota, Query* notas) { atualizarDadosNota(ativa, idNota, notas); };
 }
 

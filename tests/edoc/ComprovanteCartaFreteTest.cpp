@@ -9,6 +9,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_eDoc_Abastecimento.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
@@ -358,7 +359,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     // 1000 - 33.33 - 4.44 - 100.10 - 22.22 - 5.55 - 1.11
     EXPECT_TRUE(primeira.contains(QStringLiteral("833,25")));
     EXPECT_TRUE(primeira.contains(QStringLiteral("Notas fiscais: 000015292,88")));
-    EXPECT_FALSE(primeira.contains(QStringLiteral("RASCUNHO")));
+    EXPECT_FALSE(primeira.contains(QStringLiteral("Sem Valor")));
     EXPECT_EQ(emissoes(15291), 1);
     EXPECT_EQ(emissoes(15292), 0);
     EXPECT_EQ(emissoes(15293), 1);
@@ -372,7 +373,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     naAbaCTe(
         [&](TF_eDoc_Nativo& q) {
             q.imprimeCartaFrete(true);
-            EXPECT_TRUE(q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n').contains(QStringLiteral("RASCUNHO")));
+            EXPECT_EQ(q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n').count(QStringLiteral("Sem Valor")), 3);
         },
         [&] {
             avisoDigitacao();
@@ -400,8 +401,142 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
     EXPECT_EQ(emissoes(15291), 2);
     EXPECT_EQ(emissoes(15293), 2);
 
-    // A user not listed gets no reprint and no question.
+    // A user not listed gets, without a question, copies of no value, not recorded.
     db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
-    naAbaCTe([&](TF_eDoc_Nativo& q) { q.imprimeCartaFrete(true); }, avisoDigitacao);
+    naAbaCTe(
+        [&](TF_eDoc_Nativo& q) {
+            q.imprimeCartaFrete(true);
+            auto& rel = q.relatorios().ppCartaFrete;
+            ASSERT_EQ(rel.TotalPaginas(), 3);
+            for (int pg = 0; pg < 3; ++pg) EXPECT_EQ(rel.TextosDaPagina(pg).join(u'\n').count(QStringLiteral("Sem Valor")), 3) << pg;
+        },
+        avisoDigitacao);
     EXPECT_EQ(emissoes(15291), 2);
+    EXPECT_EQ(emissoes(15295), 2);
+}
+
+// The notices follow the letter's CIOT; a company under the header rule shows its block only on
+// road-transport contracts, and never the title.
+TEST_F(ComprovanteCartaFrete, TheLetterTextsFollowTheCIOTAndTheIssuersHeaderRule) {
+    cartas();
+    db().exec("UPDATE velmo_fis.cte SET numero_documento = 234 WHERE id_cte = 152911");
+    const QString emitente =
+        db().scalar("SELECT razao_social FROM velmo_fis.empresa WHERE codigo_empresa = :e", {{"e", kEmpresaComprovante}}).toString();
+    ASSERT_FALSE(emitente.isEmpty());
+    struct Caso {
+        const char* ciot;
+        int regra;
+        int vezesEmitente;
+        bool titulo;
+        const char* tituloTexto;
+        bool rodoviario;
+    } casos[] = {
+        {"", 0, 3, true, "CARTA FRETE", false},
+        {"123456789012", 0, 3, true, "CONTRATO DE TRANSPORTES", true},
+        {"123456789012", 1, 3, false, "CONTRATO DE TRANSPORTES", true},
+        {"", 1, 0, false, "CARTA FRETE", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ciot) + " regra " + std::to_string(c.regra));
+        db().exec("DELETE FROM velmo_fis.cte_carta_frete_emissao");
+        db().exec("UPDATE velmo_fis.cte_carta_frete SET registro_ciot = NULLIF(:c, '') WHERE sequencial_carta_frete = 15291",
+                  {{"c", QString::fromLatin1(c.ciot)}});
+        db().exec("UPDATE velmo_ven.parametros SET retirar_cabecalho_carta_frete = :r WHERE codigo_empresa = :e",
+                  {{"r", c.regra}, {"e", kEmpresaComprovante}});
+        QString pagina;
+        naAbaCTe(
+            [&](TF_eDoc_Nativo& q) {
+                q.imprimeCartaFrete(true);
+                pagina = q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n');
+            },
+            [this] { script.Expect("MessageDlg", QStringLiteral("O CT-e 702 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk)); });
+        EXPECT_TRUE(pagina.contains(QStringLiteral("Nº 0000000001234"))) << pagina.toStdString();
+        EXPECT_EQ(pagina.count(emitente), c.vezesEmitente) << pagina.toStdString();
+        EXPECT_EQ(pagina.count(QStringLiteral("ADIANTAMENTO DE FRETE")), c.vezesEmitente);
+        EXPECT_EQ(pagina.contains(QString::fromLatin1(c.tituloTexto)), c.titulo);
+        EXPECT_EQ(pagina.contains(QStringLiteral("RODOVIÁRIO DE BENS")), c.rodoviario && c.vezesEmitente > 0);
+        EXPECT_FALSE(pagina.contains(QStringLiteral("Sem Valor")));
+        if (*c.ciot) {
+            EXPECT_EQ(pagina.count(QStringLiteral("REGISTRO NO CIOT: 123456789012")), 3);
+            EXPECT_EQ(pagina.count(QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS")), 3);
+        } else {
+            for (const char* t : {"NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,", "PLACA E DADOS DO MOTORISTA",
+                                  "NÃO VALE PARA RECEBIMENTO DE FRETE", "VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS",
+                                  "EM ATÉ 10 DIAS DA EMISSÃO"})
+                EXPECT_EQ(pagina.count(QString::fromUtf8(t)), 1) << t;
+            EXPECT_EQ(pagina.count(QStringLiteral("A T E N Ç Ã O")), 3);
+        }
+    }
+}
+
+// The supply orders of the trips of the ticked CT-e: one an order, the dividing line after the
+// first and the third, the quantity as the tank filled or litres; a manual CT-e category, a
+// cancelled order and one entered as a purchase give none.
+TEST_F(ComprovanteCartaFrete, TheTripSupplyOrdersPrintOnePerOrderWithTheLineAfterTheOddOnes) {
+    db().exec("INSERT INTO velmo_ven.entidade (id_entidade, nome, cpf_cnpj, inscricao_estadual, endereco, numero, bairro, cidade, uf, telefone, "
+              "tipo_pessoa) VALUES (197201, 'FRIGORIFICO EMITENTE', '11222333000181', '9012345678', 'RUA DO FRIGO', '50', 'CENTRO', "
+              "'LONDRINA', 'PR', '(43) 3333-4444', 'J'), (197202, 'POSTO DA ESTRADA', NULL, NULL, NULL, NULL, NULL, 'CAMBE', 'PR', NULL, 'J'), "
+              "(197203, 'GERENTE DA FROTA', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'F')");
+    db().exec("INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (197201, 197202, 'POSTO DA ESTRADA LTDA')");
+    db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, cpf) VALUES (197201, 'JOAO MOTORISTA', '12345678901'), "
+              "(197202, 'PEDRO SEGUNDO', '98765432100')");
+    db().exec("INSERT INTO velmo_fro.equipamento (codigo_equipamento, numero_placa) VALUES (197201, 'ABC1D23')");
+    db().exec("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (197201, 'NORMAL', 0), (197202, 'MANUAL', 1)");
+    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente, codigo_veiculo) VALUES "
+              "(197201, :e, 197201, 197201), (197202, :e, 197201, 197201)", {{"e", kEmpresaComprovante}});
+    db().exec("INSERT INTO velmo_fis.cte_viagem_motorista (id_cte_viagem_motorista, id_cte_viagem, codigo_funcionario) VALUES "
+              "(197202, 197201, 197202), (197201, 197201, 197201)");
+    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, forma_emissao, "
+              "id_categoria_cte) VALUES (152911, 197201, :e, 'A', 1, 701, '1', 0, 1, 197201), (152912, 197202, :e, 'A', 1, 702, '1', 0, 1, 197202)",
+              {{"e", kEmpresaComprovante}});
+    db().exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (197201)");
+    db().exec("INSERT INTO velmo_fis.cte_viagem_abastecimento (codigo_ordem_abastecimento, id_cte_viagem, codigo_fornecedor, completar_tanque, "
+              "quantidade, id_entidade_gerente, data_cancelamento, sequencial_nota_entrada) VALUES "
+              "(11, 197201, 197201, 1, NULL, 197203, NULL, NULL), (12, 197201, 197201, 0, 300, 197203, NULL, NULL), "
+              "(13, 197201, 197201, 0, 45.5, NULL, NULL, NULL), (14, 197201, 197201, 0, 10, NULL, TIMESTAMP '2026-12-01 10:00:00', NULL), "
+              "(15, 197201, 197201, 0, 10, NULL, NULL, 197201), (16, 197202, 197201, 1, NULL, NULL, NULL, NULL)");
+    QStringList sequencia;
+    QString texto;
+    naAbaCTe([&](TF_eDoc_Nativo& q) {
+        auto& ab = edoc::RelatorioAbastecimento::de(q);
+        ab.impressora.setOutputFormat(QPrinter::PdfFormat);
+        ab.impressora.setOutputFileName(pasta.filePath(QStringLiteral("abastecimento.pdf")));
+        q.previewAbastecimentoViagem(true);
+        auto& r = ab.ppRViagemAbastecimento;
+        for (int pg = 0; pg < r.TotalPaginas(); ++pg) {
+            texto += r.TextosDaPagina(pg).join(u'\n') + u'\n';
+            std::vector<const platform::print::ItemPagina*> itens;
+            for (const auto& it : r.Paginas()[size_t(pg)].itens)
+                if (it.tipo == platform::print::ItemPagina::Linha || it.texto.startsWith(QStringLiteral("000"))) itens.push_back(&it);
+            std::stable_sort(itens.begin(), itens.end(), [](auto* a, auto* b) { return a->r.top() < b->r.top(); });
+            for (auto* it : itens) sequencia << (it->tipo == platform::print::ItemPagina::Linha ? QStringLiteral("linha") : it->texto);
+        }
+        EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("abastecimento.pdf"))));
+    });
+    EXPECT_EQ(sequencia, (QStringList{"00011", "linha", "00012", "00013", "linha"}));
+    for (const char* t : {"ORDEM DE ABASTECIMENTO", "COMPLETAR O TANQUE", "300 LITROS", "45,5 LITROS", "POSTO DA ESTRADA LTDA", "CAMBE - PR",
+                          "ABC1D23", "JOAO MOTORISTA", "123.456.789-01", "Motorista: JOAO MOTORISTA", "CPF: 123.456.789-01",
+                          "GERENTE DA FROTA", "CNPJ: 11.222.333/0001-81 Insc. Estadual: ", "RUA DO FRIGO, 50, CENTRO, LONDRINA - PR.",
+                          "Fone: (43) 3333-4444"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("PEDRO SEGUNDO")));
+
+    // An order marked cancelled by its user alone is cancelled too; the manual CT-e's order is
+    // all that is left, and that is nothing to print.
+    db().exec("UPDATE velmo_fis.cte_viagem_abastecimento SET usuario_cancelamento = 'X' WHERE id_cte_viagem = 197201");
+    naAbaCTe([&](TF_eDoc_Nativo& q) { q.previewAbastecimentoViagem(false); },
+             [this] { script.Expect("MessageDlg", QStringLiteral("Não foi Encontrado Dados para a Impressão!"), int(mrOk)); });
+}
+
+// The titles of the notes under key 9 are settled when none is open, also when there are none.
+TEST_F(ComprovanteCartaFrete, TitlesAreSettledWhenNoTitleOfTheNotesIsOpen) {
+    naChave(9, {152901});
+    EXPECT_TRUE(edoc::titulosReceberBaixados());
+    const long long titulo = db().scalar("SELECT max(sequencial_titulo_receber) FROM velmo_fin.titulo_receber WHERE data_baixa IS NULL").toLongLong();
+    ASSERT_GT(titulo, 0);
+    db().exec("INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (:t, 152901)",
+              {{"t", titulo}});
+    EXPECT_FALSE(edoc::titulosReceberBaixados());
+    db().exec("UPDATE velmo_fin.titulo_receber SET data_baixa = TIMESTAMP '2026-12-18 12:00:00' WHERE sequencial_titulo_receber = :t", {{"t", titulo}});
+    EXPECT_TRUE(edoc::titulosReceberBaixados());
 }

@@ -17,6 +17,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -24,6 +25,7 @@
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/Planilha.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/os/Folders.h"
@@ -603,24 +605,27 @@ TEST_F(EnvioLoteNFe, TheWritersCommitTheirStateAndTheReceiptLeavesReplicationMod
     }
 }
 
+// Load 984002: 23 authorised notes of carrier 984001 (two addresses); load 984001: its three
+// notes, of carrier 984002 (one address).
+const char kTransportadorasComEmail[] =
+    "INSERT INTO velmo.auto_texto (id_auto_texto, descricao, assunto, mensagem) VALUES "
+    "(984001, 'Transportadora', 'Romaneio <SEQUENCIAL_ROMANEIO> - <Placa_Veiculo>', "
+    "'Prezada <razao_social_transportadora>, de <razao_social_empresa>:' || chr(13) || chr(10) || '<lista_dados_notas>');"
+    "INSERT INTO velmo_ven.entidade (id_entidade, nome) VALUES (984003, 'OUTRA TRANSPORTADORA');"
+    "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade) "
+    "VALUES (984002, 'OUTRA TRANSPORTADORA LTDA', '11.222.333/0001-44', 984003);"
+    "UPDATE velmo_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 984001 "
+    " WHERE sequencial_transportadora IN (984001, 984002);"
+    "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+    "(984001, 984002, 'FA', 'frota@envio.test'), (984002, 984002, 'CO', 'cargas@envio.test'), (984003, 984003, 'FA', 'log@outra.test');"
+    "UPDATE velmo_fis.empresa SET mail_faturamento_saida = 'faturamento@frigorifico.test' WHERE codigo_empresa = 3;"
+    "UPDATE velmo_mat.nota_saida SET sequencial_transportadora = 984002 WHERE sequencial_romaneio = 984001;"
+    "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 984001 AND 984003 OR id_nota_fiscal BETWEEN 984101 AND 984123;"
+    "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = 9451 WHERE sequencial_nota_saida BETWEEN 984124 AND 984151;"
+    "UPDATE velmo_ven.romaneio SET placa_veiculo = 'ABC1D23' WHERE sequencial_romaneio IN (984001, 984002);";
+
 TEST_F(EnvioLoteNFe, TheCarrierGetsItsLoadsNotesTenToAMessage) {
-    // Load 984002: 23 authorised notes of carrier 984001 (two addresses); load 984001: its three
-    // notes, of carrier 984002 (one address), with the XML of one of them.
-    adminSql("INSERT INTO velmo.auto_texto (id_auto_texto, descricao, assunto, mensagem) VALUES "
-             "(984001, 'Transportadora', 'Romaneio <SEQUENCIAL_ROMANEIO> - <Placa_Veiculo>', "
-             "'Prezada <razao_social_transportadora>, de <razao_social_empresa>:' || chr(13) || chr(10) || '<lista_dados_notas>');"
-             "INSERT INTO velmo_ven.entidade (id_entidade, nome) VALUES (984003, 'OUTRA TRANSPORTADORA');"
-             "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade) "
-             "VALUES (984002, 'OUTRA TRANSPORTADORA LTDA', '11.222.333/0001-44', 984003);"
-             "UPDATE velmo_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 984001 "
-             " WHERE sequencial_transportadora IN (984001, 984002);"
-             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
-             "(984001, 984002, 'FA', 'frota@envio.test'), (984002, 984002, 'CO', 'cargas@envio.test'), (984003, 984003, 'FA', 'log@outra.test');"
-             "UPDATE velmo_fis.empresa SET mail_faturamento_saida = 'faturamento@frigorifico.test' WHERE codigo_empresa = 3;"
-             "UPDATE velmo_mat.nota_saida SET sequencial_transportadora = 984002 WHERE sequencial_romaneio = 984001;"
-             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 984001 AND 984003 OR id_nota_fiscal BETWEEN 984101 AND 984123;"
-             "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = 9451 WHERE sequencial_nota_saida BETWEEN 984124 AND 984151;"
-             "UPDATE velmo_ven.romaneio SET placa_veiculo = 'ABC1D23' WHERE sequencial_romaneio IN (984001, 984002);");
+    adminSql(kTransportadorasComEmail);
     referencia = edoc::CreateEDocInterface(kEmpresaEnvio);
     TF_eDoc_Nativo& p = *F_eDoc_Nativo;
     platform::db::Query enviadas(nullptr);
@@ -653,6 +658,86 @@ TEST_F(EnvioLoteNFe, TheCarrierGetsItsLoadsNotesTenToAMessage) {
         EXPECT_EQ(m.endsWith(QStringLiteral("CONTINUE...")), i < 4);
     }
     EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.notificacao_anexo").toInt(), 0);
+}
+
+// The in-process panel attaches each note's XML and DANFE to the carrier's e-mail, in the
+// notification's own transaction: a file that cannot be stored leaves no row of that address
+// while the other address gets its e-mail; the document-server panel queues the text alone.
+TEST_F(EnvioLoteNFe, TheCarrierMailCarriesTheNotesFilesAllOrNothing) {
+    adminSql(kTransportadorasComEmail);
+    // The load's three notes are still to be sent.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+    for (long long n : {984001, 984002, 984003}) autoridade.roteiro(chave(n), {.emProcessamento = 0, .cStat = 100, .xMotivo = {}});
+    adminSql("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (984004, 984003, 'CO', 'falha@outra.test');"
+             "CREATE FUNCTION velmo.t_anexo_recusado() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+             "  IF NEW.nome_arquivo LIKE '%.pdf' AND (SELECT destinatario FROM velmo.notificacao WHERE id_notificacao = NEW.id_notificacao)"
+             "     = 'falha@outra.test' THEN RAISE EXCEPTION 'disco cheio'; END IF; RETURN NEW; END $$;"
+             "CREATE TRIGGER t_anexo_recusado BEFORE INSERT ON velmo.notificacao_anexo FOR EACH ROW EXECUTE FUNCTION velmo.t_anexo_recusado();");
+    const QString sqlEnviadas = QStringLiteral("SELECT situacao, id_nota_fiscal, codigo_empresa, chave_acesso, arquivo_nfe FROM velmo_nfe.nota_fiscal "
+                                               "WHERE id_nota_fiscal BETWEEN 984001 AND 984003 ORDER BY id_nota_fiscal");
+    // The clerk sends the load's notes from its tab: the carrier's e-mail follows the send.
+    QStringList memo;
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        p.btnEnvia->Press();
+        memo = textosMemoEnvio(linhasMemoEnvio(p));
+    });
+    const qsizetype inicioEmail = memo.indexOf(QStringLiteral("Enviando e-mail para Transportadora ..."));
+    ASSERT_GE(inicioEmail, 0) << memo.join(u'|').toStdString();
+    EXPECT_EQ(memo.mid(inicioEmail, 4), (QStringList{"Enviando e-mail para Transportadora ...",
+                                                   "Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário",
+                                                   "E-mail do Romaneio (984001) enviado para Transportadora (984002).",
+                                                   "Envio de email para Transportadora finalizado."}));
+    const QString esperados = db().scalar("SELECT string_agg(chave_acesso || '.pdf,' || chave_acesso || '.xml', ',' ORDER BY chave_acesso)"
+                                          " FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 984001 AND 984003").toString();
+    const auto anexos = [&](const char* destino) {
+        return db().scalar("SELECT COALESCE(string_agg(a.nome_arquivo, ',' ORDER BY a.nome_arquivo), '-') FROM velmo.notificacao n"
+                           " LEFT JOIN velmo.notificacao_anexo a ON a.id_notificacao = n.id_notificacao WHERE n.destinatario = :d",
+                           {{"d", QString::fromLatin1(destino)}})
+            .toString();
+    };
+    EXPECT_EQ(anexos("log@outra.test"), esperados);
+    EXPECT_EQ(anexos("falha@outra.test"), "-");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.notificacao WHERE destinatario = 'falha@outra.test'").toInt(), 0);
+    EXPECT_GT(db().scalar("SELECT count(*) FROM velmo.notificacao_anexo a JOIN velmo.notificacao n ON n.id_notificacao = a.id_notificacao"
+                          " WHERE n.destinatario = 'log@outra.test' AND a.nome_arquivo LIKE '%.pdf' AND octet_length(a.arquivo) > 0")
+                  .toInt(),
+              0);
+
+    // The document-server panel: both addresses get the text, neither a file.
+    db().exec("DELETE FROM velmo.notificacao_anexo");
+    db().exec("DELETE FROM velmo.notificacao");
+    auto* servidor = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+    platform::db::Query denovo(nullptr);
+    denovo.SetSql(sqlEnviadas);
+    denovo.Open();
+    servidor->EnviarEmailTransportadora(denovo);
+    servidor->Free();
+    EXPECT_EQ(db().scalar("SELECT string_agg(destinatario, ',' ORDER BY destinatario) FROM velmo.notificacao WHERE tabela = 'VELMO_NFE.NOTA_FISCAL'")
+                  .toString(),
+              "falha@outra.test,log@outra.test");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.notificacao_anexo").toInt(), 0);
+}
+
+// The load tab's "Exportar para Excel" writes the grid the clerk sees to the chosen file.
+TEST_F(EnvioLoteNFe, TheLoadGridGoesToASpreadsheet) {
+    // As the library's start-up fills the panel's button (the fixture restores the hooks).
+    edoc::RegistraIntegracoesPainelNativo();
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("romaneio.xlsx"));
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+        EXPECT_TRUE(p.btnExportaRomaneioExcel->isVisible());
+        EXPECT_EQ(p.btnExportaRomaneioExcel->toolTip(), QStringLiteral("Exportar para Excel"));
+        script.Expect("SaveDialog", "", arquivo);
+        script.Expect("MessageDlg", "Exportação do grid concluída.", int(mrOk));
+        p.btnExportaRomaneioExcel->Click();
+        const auto celulas = testplanilha::celulasDaPlanilha(arquivo);
+        // The captions' row and one row per row of the grid.
+        int linhas = 0;
+        for (auto i = celulas.begin(); i != celulas.end(); ++i)
+            if (i.key().startsWith(u'A') && i.key().mid(1).toInt() > 0) ++linhas;
+        EXPECT_EQ(linhas, p.DBTVRomaneio->ViewRowCount() + 1);
+    });
 }
 
 TEST(RetornoPorTags, AQueryAnswerThatIsNoXmlIsReadByItsTags) {

@@ -22,6 +22,7 @@
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
 #include "fixtures/CaTeste.h"
+#include "fixtures/Planilha.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "fixtures/Gabarito.h"
 #include "frame/U_Preview.h"
@@ -379,6 +380,66 @@ TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheSupplierBillsTheAuthorisedNoteA
 }
 
 // The number the server gave a note reaches the ticked notes' row.
+// After the batch on the load tab the carrier of the authorised note gets its load's e-mail in
+// the queue, the text alone (this panel attaches no files).
+TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheCarrierGetsItsLoadsTextAlone) {
+    adminSql("INSERT INTO velmo.auto_texto (id_auto_texto, descricao, assunto, mensagem) VALUES "
+             "(984001, 'Transportadora', 'Romaneio <sequencial_romaneio>', '<RAZAO_SOCIAL_TRANSPORTADORA>:' || chr(13) || chr(10) || '<lista_dados_notas>');"
+             "UPDATE velmo_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 984001 WHERE sequencial_transportadora ="
+             " (SELECT sequencial_transportadora FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 984001);"
+             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) SELECT nextval('velmo_ven.sq_entidade_email'),"
+             " t.id_entidade, 'FA', 'frota@envio.test' FROM velmo_ven.transportadora t WHERE t.id_auto_texto = 984001;");
+    const std::string k1 = chave(984001).toStdString();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "135260000000009|" + k1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||19/12/2026 10:20:30|984001|1||"
+                                               "XMLDEST: <nfeProc/>\r\n"};
+    });
+    QStringList memo;
+    naTela([&](TF_eDoc& p) {
+        envia(p);
+        p.EnviarEmailTransportadora(*p.Q_NFeSelecionada);
+        memo = linhasMemo(p);
+    });
+    EXPECT_EQ(situacao(984001), QStringLiteral("A")) << memo.join(u'|').toStdString();
+    const QString romaneio = valor("SELECT CAST(sequencial_romaneio AS varchar) || '|' || CAST(sequencial_transportadora AS varchar)"
+                                   " FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 984001").toString();
+    const QStringList partes = romaneio.split(u'|');
+    ASSERT_EQ(partes.size(), 2);
+    const qsizetype inicio = memo.indexOf(QStringLiteral("Enviando e-mail para Transportadora ..."));
+    ASSERT_GE(inicio, 0) << memo.join(u'|').toStdString();
+    EXPECT_EQ(memo.mid(inicio, 3), (QStringList{QStringLiteral("Enviando e-mail para Transportadora ..."),
+                                                QStringLiteral("E-mail do Romaneio (") + partes[0] + QStringLiteral(") enviado para Transportadora (") +
+                                                    partes[1] + QStringLiteral(")."),
+                                                QStringLiteral("Envio de email para Transportadora finalizado.")}));
+    EXPECT_EQ(valor("SELECT string_agg(n.destinatario || ' ' || n.assunto || ' ' || CAST((SELECT count(*) FROM velmo.notificacao_anexo a"
+                    " WHERE a.id_notificacao = n.id_notificacao) AS varchar), ',') FROM velmo.notificacao n WHERE n.tabela = 'VELMO_NFE.NOTA_FISCAL'")
+                  .toString(),
+              QStringLiteral("frota@envio.test Romaneio ") + partes[0] + QStringLiteral(" 0"));
+}
+
+// The load grid's button, "Exportar para Excel", writes what the grid shows to the chosen file.
+TEST_F(EnvioServidorNFeRomaneio, TheLoadGridGoesToASpreadsheet) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("romaneio.xlsx"));
+    naTela([&](TF_eDoc& p) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        p.Q_Romaneio->Close();
+        p.Q_Romaneio->Open();
+        ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+        EXPECT_EQ(p.btnExportaRomaneioExcel->toolTip(), QStringLiteral("Exportar para Excel"));
+        script.Expect("SaveDialog", "", arquivo);
+        script.Expect("MessageDlg", "Exportação do grid concluída.", int(mrOk));
+        p.btnExportaRomaneioExcel->Click();
+        const auto celulas = testplanilha::celulasDaPlanilha(arquivo);
+        // The captions' row and one row per row of the grid.
+        int linhas = 0;
+        for (auto i = celulas.begin(); i != celulas.end(); ++i)
+            if (i.key().startsWith(u'A') && i.key().mid(1).toInt() > 0) ++linhas;
+        EXPECT_EQ(linhas, p.DBTVRomaneio->ViewRowCount() + 1);
+    });
+}
+
 TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
     auto& p = painel();
     auto& selecao = seleciona(p, {984001});

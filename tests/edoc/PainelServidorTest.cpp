@@ -547,3 +547,21 @@ TEST_F(PainelServidor, NoteQueriedByKeyAndTheNotesKindAndModel) {
     EXPECT_EQ(TF_eDoc::retornarTipoDocumentoNota(9683), 1);
     EXPECT_EQ(TF_eDoc::retornarModeloNota(9683), "55");
 }
+
+// The EPEC list opens only in normal emission; any other mode is refused with the warning.
+TEST_F(PainelServidor, TheEpecButtonRefusesEveryModeButNormal) {
+    auto& p = painel();
+    abreRomaneio(p, [&](TF_eDoc& t) {
+        for (const char* modo : {"FS-DA", "EPEC"}) {
+            SCOPED_TRACE(modo);
+            t.comboModo->SetItemIndex(t.comboModo->Items().indexOf(QString::fromLatin1(modo)));
+            ASSERT_EQ(t.comboModo->Text(), QString::fromLatin1(modo));
+            script.Expect("MessageDlg",
+                          QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
+                          int(mrOk));
+            // The refusal ends the action quietly after its warning, no list opened.
+            EXPECT_THROW(t.btnContingenciaClick(t.btnContingencia), rtl::EAbort);
+            EXPECT_TRUE(script.Done());
+        }
+    });
+}

@@ -11,6 +11,8 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "fixtures/FakeSoap.h"
 #include "fixtures/Gabarito.h"
 #include "frame/U_VELMO.h"
@@ -163,25 +165,114 @@ TEST_F(ViagemRavex, FaultsAndCancellation) {
     EXPECT_TRUE(retorno.contains(QStringLiteral("<CancelarViagemResponse><Id>57</Id>")));
 }
 
-// The panel's step after a send: a line before, green when accepted, red with the message else.
-TEST_F(ViagemRavex, ThePanelReportsEachLoadsTrip) {
-    peer.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+// Both panels' step after a send, for the loads of the selected notes: a blank line and the load
+// before, green when accepted, red with the message else; a load with a pending note, of a
+// carrier without monitoring or already accepted is skipped without a line; a transshipment goes
+// under its master's number; a load whose notes were all cancelled has its trip taken back.
+TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
     integrations::RegistraIntegracaoMonitoramentoPainel();
     ASSERT_TRUE(edoc::GanchosEnvio().EnviarIntegracaoMonitoramento);
-    velmo::LimpaClausulaIn(14);
-    velmo::InsereClausulaInNumeros(14, QList<long long>{13});
-    auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
-    edoc::F_eDoc_Nativo = painel;
-    painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
-    painel->Q_Romaneio->Close();
-    painel->Q_Romaneio->Open();
-    platform::db::Query selecao;
-    edoc::GanchosEnvio().EnviarIntegracaoMonitoramento(*painel, selecao);
-    const auto l = integrationstest::linhasPainel(*painel);
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0], std::make_pair(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 13"), edoc::clBlack));
-    EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Envio do XML Concluído!57 - ok"), edoc::clGreen));
-    EXPECT_EQ(estado(), QStringLiteral("A|57"));
+    ASSERT_TRUE(edoc::PassosAposEnvio().EnviarViagemMonitoramento);
+    ASSERT_TRUE(edoc::PassosAposEnvio().CancelarViagemMonitoramento);
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        int idResposta;
+        bool cancela;
+        std::vector<std::pair<const char*, edoc::TColor>> linhas;
+        const char* estado;
+    } casos[] = {
+        {"accepted", "", 57, false,
+         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 13", edoc::clBlack}, {"Envio do XML Concluído!57 - ok", edoc::clGreen}},
+         "A|57"},
+        {"protocol 0", "", 0, false,
+         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 13", edoc::clBlack}, {"Erro: 0 - ok", edoc::clRed}},
+         "P|-"},
+        {"pending note", "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_romaneio = 13 AND nota_saida = 4122", 57, false, {}, "P|-"},
+        {"carrier without monitoring", "UPDATE velmo_ven.transportadora SET utiliza_sistema_monitoramento = 0", 57, false, {}, "P|-"},
+        {"already accepted", "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13", 57,
+         false, {}, "A|57"},
+        {"transshipment",
+         "INSERT INTO velmo_ven.romaneio SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', 16601))).*"
+         "  FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 13;"
+         "UPDATE velmo_ven.romaneio SET transbordo_carga = 1, sequencial_romaneio_mestre = 16601 WHERE sequencial_romaneio = 13",
+         57, false,
+         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 16601", edoc::clBlack}, {"Envio do XML Concluído!57 - ok", edoc::clGreen}},
+         "P|-"},
+        {"cancelled notes",
+         "UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_romaneio = 13;"
+         "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13",
+         57, true,
+         {{"", edoc::clBlack}, {"Iniciando o cancelamento da Integração da Viagem...", edoc::clBlack},
+          {"Integração Viagem Cancelada! 57 - ok57 - ok", edoc::clGreen}},
+         "C|57"},
+        {"cancellation with an approved note",
+         "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13", 57, true, {},
+         "A|57"},
+    };
+    for (const bool servidor : {false, true})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (servidor ? " (document server)" : " (in-process)"));
+            executaSql(
+                "UPDATE velmo_ven.romaneio SET status_monitoramento = 'P', protocolo_envio_moni = NULL, transbordo_carga = 0,"
+                " sequencial_romaneio_mestre = NULL WHERE sequencial_romaneio = 13;"
+                "DELETE FROM velmo_ven.romaneio WHERE sequencial_romaneio = 16601;"
+                "UPDATE velmo_ven.transportadora SET utiliza_sistema_monitoramento = 1 WHERE sequencial_transportadora ="
+                " (SELECT sequencial_transportadora FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13);"
+                "UPDATE velmo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 13;");
+            if (*c.sql) executaSql(c.sql);
+            FakeSoap servico;
+            servico.route(kCaminho, "", {200, resposta(c.cancela ? "CancelarViagem" : "ImportarViagem", c.idResposta, "ok")});
+            executaSql("UPDATE velmo_ven.parametros SET web_service_url = '" + servico.url(kCaminho) + "' WHERE codigo_empresa = 1");
+            velmo::LimpaClausulaIn(1);
+            velmo::InsereClausulaInNumeros(
+                1, QList<long long>{valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13").toLongLong()});
+            const auto l = integrationstest::linhasDoPasso(
+                servidor, 13, [&](edoc::TF_eDoc& p) { c.cancela ? p.cancelarViagemMonitoramento() : p.enviarViagemMonitoramento(); },
+                [&](edoc::TF_eDoc_Nativo& p) {
+                    platform::db::Query selecao;
+                    if (c.cancela) edoc::GanchosCancelamento().CancelarIntegracaoMonitoramento(p, selecao);
+                    else edoc::GanchosEnvio().EnviarIntegracaoMonitoramento(p, selecao);
+                });
+            std::vector<std::pair<QString, edoc::TColor>> esperadas;
+            for (const auto& [t, cor] : c.linhas) esperadas.emplace_back(QString::fromUtf8(t), cor);
+            EXPECT_EQ(l, esperadas);
+            EXPECT_EQ(servico.requests().size(), c.linhas.empty() ? 0u : 1u);
+            if (std::string(c.nome) != "transshipment") EXPECT_EQ(estado(), QString::fromLatin1(c.estado));
+        }
+}
+
+// The monitoring button asks first; No sends nothing, Yes sends the ticked notes' load.
+TEST_F(ViagemRavex, TheMonitoringButtonAsksBeforeSending) {
+    integrations::RegistraIntegracaoMonitoramentoPainel();
+    executaSql(
+        "UPDATE velmo_ven.transportadora SET utiliza_sistema_monitoramento = 1 WHERE sequencial_transportadora ="
+        " (SELECT sequencial_transportadora FROM velmo_ven.romaneio WHERE sequencial_romaneio = 13);"
+        "UPDATE velmo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 13;");
+    FakeSoap servico;
+    servico.route(kCaminho, "", {200, resposta("ImportarViagem", 57, "ok")});
+    executaSql("UPDATE velmo_ven.parametros SET web_service_url = '" + servico.url(kCaminho) + "' WHERE codigo_empresa = 1");
+    for (const int resposta : {int(platform::ui::mrNo), int(platform::ui::mrYes)}) {
+        SCOPED_TRACE(resposta);
+        const auto l = integrationstest::linhasDoPasso(
+            true, 13,
+            [&](edoc::TF_eDoc& p) {
+                // Where the panel stands when opened on the billing screen's loads.
+                p.TabSheetNFe->SetTabVisible(false);
+                p.TabSheetOrdemCompra->SetTabVisible(false);
+                p.TabSheetRomaneio->SetTabVisible(true);
+                p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+                // The clerk ticks the load's notes.
+                for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+                script.Expect("MessageDlg", QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), resposta);
+                p.BtnMonitoramento->Click();
+            },
+            {});
+        const bool sim = resposta == int(platform::ui::mrYes);
+        EXPECT_EQ(servico.requests().size(), sim ? 1u : 0u);
+        EXPECT_EQ(estado(), QString::fromLatin1(sim ? "A|57" : "P|-"));
+        EXPECT_EQ(l.empty(), !sim);
+    }
 }
 
 // The deliveries: the notes of one customer's orders without delivery place go to one delivery

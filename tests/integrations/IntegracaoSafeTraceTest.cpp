@@ -16,6 +16,8 @@
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "fixtures/Gabarito.h"
 #include "frame/U_VELMO.h"
 #include "integrations/LinhasPainel.h"
@@ -223,36 +225,56 @@ TEST_F(SafeTrace, ABoxWithoutAProductCodeFailsTheOrder) {
 }
 
 
-// The panel's traceability step for its listed loads: a line before, green when done, the
-// export's error in red.
-TEST_F(SafeTrace, ThePanelReportsEachLoadsExport) {
+// Both panels' traceability step for the loads of the selected notes: a blank line and the load
+// before, green when done; a failing export writes nothing more (its notice is queued) and a load
+// without an approved note of a flagged customer is not sent.
+TEST_F(SafeTrace, BothPanelsExportTheLoadsOfTheirNotes) {
     integrations::RegistraSafeTracePainel();
     ASSERT_TRUE(edoc::GanchosEnvio().EnviarSafeTrace);
-    for (const char* caso : {"sent", "failed"}) {
-        SCOPED_TRACE(caso);
-        if (std::string(caso) == "failed") qputenv("VELMO_SAFETRACE_PLUGIN", "");
-        velmo::LimpaClausulaIn(14);
-        velmo::InsereClausulaInNumeros(14, QList<long long>{13});
-        auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
-        edoc::F_eDoc_Nativo = painel;
-        painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
-        painel->Q_Romaneio->Close();
-        painel->Q_Romaneio->Open();
-        platform::db::Query selecao;
-        edoc::GanchosEnvio().EnviarSafeTrace(*painel, selecao);
-        const auto l = integrationstest::linhasPainel(*painel);
-        EXPECT_EQ(chamadas().size(), 1u);
-        EXPECT_EQ(situacao(), QString::fromLatin1(std::string(caso) == "sent" ? "E" : "P"));
-        ASSERT_EQ(l.size(), 2u);
-        EXPECT_EQ(l[0], std::make_pair(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 13"), edoc::clBlack));
-        if (std::string(caso) == "sent")
-            EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Envio do XML Concluído!"), edoc::clGreen));
-        else
-            EXPECT_EQ(l[1], std::make_pair(QStringLiteral("Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor "
-                                                          "verifique."),
-                                           edoc::clRed));
-        painel->Free();
-    }
+    ASSERT_TRUE(edoc::PassosAposEnvio().EnviarSafeTrace);
+    const std::vector<std::pair<QString, edoc::TColor>> enviado{
+        {QStringLiteral(" "), edoc::clBlack},
+        {QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 13"), edoc::clBlack},
+        {QStringLiteral("Envio do XML Concluído!"), edoc::clGreen}};
+    struct Caso {
+        const char* nome;
+        const char* sql;
+        bool falha;
+        size_t linhas;
+    } casos[] = {
+        {"sent", "", false, 3},
+        {"failed", "", true, 2},
+        {"customer without the flag", "UPDATE velmo_fin.cliente SET ativo_safe_trace = 0", false, 0},
+        {"note not approved", "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_romaneio = 13", false, 0},
+    };
+    for (const bool servidor : {false, true})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (servidor ? " (document server)" : " (in-process)"));
+            executaSql(
+                "UPDATE velmo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio = 13;"
+                "UPDATE velmo_fin.cliente SET ativo_safe_trace = 1 WHERE codigo_cliente IN"
+                " (SELECT codigo_cliente FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13);");
+            if (*c.sql) executaSql(c.sql);
+            if (c.falha) qputenv("VELMO_SAFETRACE_PLUGIN", "");
+            else qputenv("VELMO_SAFETRACE_PLUGIN", VELMO_SAFETRACE_TESTE);
+            velmo::LimpaClausulaIn(1);
+            velmo::InsereClausulaInNumeros(
+                1, QList<long long>{valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13").toLongLong()});
+            const size_t antes = chamadas().size();
+            const int avisos = notificacoes();
+            const auto l = integrationstest::linhasDoPasso(
+                servidor, 13, [](edoc::TF_eDoc& p) { p.enviarSafeTrace(); },
+                [](edoc::TF_eDoc_Nativo& p) {
+                    platform::db::Query selecao;
+                    edoc::GanchosEnvio().EnviarSafeTrace(p, selecao);
+                });
+            const std::vector<std::pair<QString, edoc::TColor>> esperadas(enviado.begin(), enviado.begin() + c.linhas);
+            EXPECT_EQ(l, esperadas);
+            EXPECT_EQ(chamadas().size() > antes, c.linhas == 3);
+            EXPECT_EQ(notificacoes() - avisos, c.falha ? 1 : 0);
+            if (c.linhas == 3) EXPECT_EQ(situacao(), QStringLiteral("E"));
+            if (c.falha) EXPECT_EQ(situacao(), QStringLiteral("P"));
+        }
 }
 
 // Quarters received from another plant: their animals and farms are read on that site's own

@@ -5,16 +5,19 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "frame/U_VELMO.h"
 
 namespace integrationstest {
 
-inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_Nativo& p) {
+inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(platform::ui::Memo* memo) {
     std::vector<std::pair<QString, edoc::TColor>> out;
-    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next()) {
         edoc::TColor cor = edoc::clBlack;
         if (b.begin() != b.end()) {
             const QColor c = b.begin().fragment().charFormat().foreground().color();
@@ -23,6 +26,36 @@ inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_
         out.push_back({b.text(), cor});
     }
     return out;
+}
+inline std::vector<std::pair<QString, edoc::TColor>> linhasPainel(edoc::TF_eDoc_Nativo& p) { return linhasPainel(p.RichProgresso); }
+
+// One of the two panels opened on load `romaneio` (its list gives the company), the step run on
+// it, and the lines it showed; an untouched memo gives none.
+inline std::vector<std::pair<QString, edoc::TColor>> linhasDoPasso(bool servidor, long long romaneio,
+                                                                     const std::function<void(edoc::TF_eDoc&)>& noServidor,
+                                                                     const std::function<void(edoc::TF_eDoc_Nativo&)>& noNativo) {
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{romaneio});
+    std::vector<std::pair<QString, edoc::TColor>> l;
+    if (servidor) {
+        auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+        painel->Q_Romaneio->Close();
+        painel->Q_Romaneio->Open();
+        noServidor(*painel);
+        l = linhasPainel(painel->RichProgresso);
+        painel->Free();
+    } else {
+        auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
+        edoc::F_eDoc_Nativo = painel;
+        painel->PageControl1->SetActivePage(painel->TabSheetRomaneio);
+        painel->Q_Romaneio->Close();
+        painel->Q_Romaneio->Open();
+        noNativo(*painel);
+        l = linhasPainel(*painel);
+        painel->Free();
+    }
+    if (l.size() == 1 && l.front().first.isEmpty()) l.clear();
+    return l;
 }
 
 }  // namespace integrationstest
