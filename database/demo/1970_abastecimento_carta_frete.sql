@@ -10,8 +10,8 @@ VALUES (197001, 'FRIGORIFICO VELMO EXPEDICAO', '45678912000155', '9087654321', '
        (197002, 'AUTO POSTO TREVO', '33222111000190', NULL, 'AV. DAS TORRES', '80', 'CENTRO', 'CAMBE', 'PR', NULL, 'J'),
        (197003, 'MARCOS GERENTE DE FROTA', NULL, NULL, NULL, NULL, NULL, 'LONDRINA', 'PR', NULL, 'F');
 INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (197001, 197002, 'AUTO POSTO TREVO LTDA');
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, cpf) VALUES (197001, 'JOSE DA ESTRADA', '15200115201'),
-                                                                      (197002, 'ANTONIO AJUDANTE', '19700219702');
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, cpf) VALUES (197001, 'JOSE DA ESTRADA', '15200115205'),
+                                                                      (197002, 'ANTONIO AJUDANTE', '19700219771');
 INSERT INTO velmo_fro.equipamento (codigo_equipamento, numero_placa) VALUES (197001, 'BRA2E19');
 UPDATE velmo_fis.cte_viagem SET id_emitente = 197001, codigo_veiculo = 197001 WHERE id_cte_viagem = 152001;
 INSERT INTO velmo_fis.cte_viagem_motorista (id_cte_viagem_motorista, id_cte_viagem, codigo_funcionario)
