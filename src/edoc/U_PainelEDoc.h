@@ -40,6 +40,8 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&)> EnviarMDFe, EnviarCTe, EnviarNFSe;
     // A "C" answer stored on its note (the cancellation's module fills it).
     std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
+    // "Resolve" on the manifest, CT-e and NFS-e tabs and "Exporta XML" on the manifest and CT-e tabs.
+    std::function<void(TF_eDoc&)> Resolver, ExportarXml;
 };
 GanchosPainelServidor& GanchosServidor();
 
@@ -295,6 +297,16 @@ public:
     void enviarEmailsRomaneio();
     // The pallet voucher of the selection's current note; its failures are ignored.
     void valePalletNFe(platform::db::Query& selecao);
+
+    // ---- resolve and XML export (U_eDocServidor_Resolve)
+    void btnResolveClick(QObject* sender);
+    void resolverNFeFacade(platform::db::Query& selecao);
+    void btnExportaClick(QObject* sender);
+    // Every selected note authorised or cancelled; otherwise warns and answers false.
+    bool verificaSelecaoExportaXml(platform::db::Query& selecao);
+    void gerenciaExportacao(platform::db::Query& selecao, const QString& caminho);
+    // The note's XML saved byte for byte as caminho + "/" + chave + ".xml".
+    void exportarXMLNFe(const QString& chave, const QString& caminho, double id_nota);
 
     // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
     void consultarPagamentoCartao(platform::db::Query& selecao);

@@ -553,3 +553,87 @@ TEST_F(EnvioServidorNFe, EntryAndReturnNotesOfAnOrderAreNotSentTogether) {
     EXPECT_EQ(situacao(9686), QStringLiteral("D"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
 }
+
+// Resolve: a note with a key takes the server's answer, a note without one goes back to typing
+// without any request; outside the normal mode nothing is asked.
+TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToTyping) {
+    const QString k1 = chave(984001);
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (984001, 984002);"
+             "UPDATE velmo_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 984002");
+    const std::string xml = "<nfeProc><NFe><infNFe><emit><xNome>AÇOUGUE ÉDEN</xNome></emit></infNFe></NFe></nfeProc>";
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [k1](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.parametro("Filtro").substr(6);
+        return FakeServidorEdoc::Resposta{200, "135260000000001|" + k + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||15/12/2026 10:00:00|" +
+                                                   std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
+    });
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [xml](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, xml}; });
+    TF_eDoc& p = painel();
+    p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
+    ASSERT_EQ(p.comboModo->Text(), "EPEC");
+    {
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
+        p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
+        EXPECT_EQ(situacao(984001), "P");
+        p.comboModo->SetItemIndex(0);
+    }
+    p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+    EXPECT_EQ(situacao(984001), "A");
+    EXPECT_EQ(situacao(984002), "D");
+    EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000001");
+    EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), QString::fromStdString(xml));
+    const auto consultas = pedidosA("/VoruzizEROVad/nfe/consulta");
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_NE(consultas[0].alvo.find(k1.toStdString()), std::string::npos);
+    const QStringList memo = linhasMemo(p);
+    EXPECT_TRUE(memo.contains(QStringLiteral("Resolvendo NFe..."))) << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
+}
+
+// Export: a typing note refuses the whole selection; authorised notes are saved by key with the
+// server's bytes, accents included; a server error names the failure and writes nothing.
+TEST_F(EnvioServidorNFe, ExportSavesEachAuthorisedNoteByKeyWithTheServerBytes) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984001, 984002)");
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.parametro("ChaveNota");
+        if (k == "ERRO") return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManNFeException|Nota não encontrada"};
+        return FakeServidorEdoc::Resposta{200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><chNFe>" + k +
+                                                   "</chNFe><xNome>AÇOUGUE SÃO JOÃO</xNome></nfeProc>"};
+    });
+    TF_eDoc& p = painel();
+    QTemporaryDir pasta;
+    const QString numero3 = valor("SELECT numero_documento FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984003").toString();
+    script.Expect("MessageDlg",
+                  QStringLiteral("A(s) nota(s) ") + numero3 +
+                      QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
+                                     "ou Canceladas! "),
+                  int(mrOk));
+    EXPECT_FALSE(p.verificaSelecaoExportaXml(seleciona(p, {984001, 984003})));
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
+    EXPECT_FALSE(p.verificaSelecaoExportaXml(seleciona(p, {})));
+
+    auto& sel = seleciona(p, {984001, 984002});
+    ASSERT_TRUE(p.verificaSelecaoExportaXml(sel));
+    p.gerenciaExportacao(sel, pasta.path());
+    QStringList esperados;
+    for (long long id : {984001LL, 984002LL}) {
+        const QString k = chave(id);
+        esperados << k + QStringLiteral(".xml");
+        QFile f(pasta.filePath(k + QStringLiteral(".xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><chNFe>" + k.toStdString() + "</chNFe><xNome>AÇOUGUE SÃO JOÃO</xNome></nfeProc>");
+    }
+    esperados.sort();
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name), esperados);
+
+    QTemporaryDir vazia;
+    try {
+        p.exportarXMLNFe(QStringLiteral("ERRO"), vazia.path(), 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const rtl::Exception& e) {
+        EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
+        EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("Nota não encontrada")));
+    }
+    EXPECT_TRUE(QDir(vazia.path()).isEmpty());
+}
