@@ -308,6 +308,16 @@ public:
     // The note's XML saved byte for byte as caminho + "/" + chave + ".xml".
     void exportarXMLNFe(const QString& chave, const QString& caminho, double id_nota);
 
+    // ---- undo of a load's billing (U_eDocServidor_Desfazer)
+    platform::ui::Button* btnDesfazer = nullptr;
+    void montaDesfazer();
+    void btnDesfazerClick(QObject* sender);
+    // Refuses (silent abort after its warning) an empty selection or a document not in typing.
+    void verificaSelecaoFaturamento(platform::db::Query& selecao);
+    // Both run inside the caller's transaction.
+    void estornarControleICMSST(long long sequencial_nota_saida);
+    void excluirControleICMSST(long long sequencial_nota_saida);
+
     // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
     void consultarPagamentoCartao(platform::db::Query& selecao);
     void capturarTransacaoCartao(platform::db::Query& selecao);

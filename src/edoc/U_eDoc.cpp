@@ -183,6 +183,7 @@ void TF_eDoc::montaTela() {
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
     btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
+    montaDesfazer();
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
@@ -214,7 +215,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterListas) {
     for (Button* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
                       btnAtualizaStatus})
         b->setEnabled(habilitar);
-    for (Button* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+    for (Button* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante, btnDesfazer})
         b->setEnabled(habilitar || manterListas);
 }
 

@@ -637,3 +637,96 @@ TEST_F(EnvioServidorNFe, ExportSavesEachAuthorisedNoteByKeyWithTheServerBytes) {
     }
     EXPECT_TRUE(QDir(vazia.path()).isEmpty());
 }
+
+namespace {
+
+// The webhook module as the undo meets it: records each post and answers from a list in turn.
+struct WebhookEmSequencia : billing::TReclassificacao {
+    QStringList* posts;
+    QStringList* respostas;
+    WebhookEmSequencia(QStringList* p, QStringList* r) : posts(p), respostas(r) {}
+    QString Post_Reclassificacao(const QString& id, const QString& op, const QString&, const QString&) override {
+        *posts << id + u' ' + op;
+        return respostas->isEmpty() ? QStringLiteral("OK") : respostas->takeFirst();
+    }
+};
+
+}  // namespace
+
+// The undo of load 984001's three plain orders, the webhook refusing the second: the first order
+// is undone with its own ICMS-ST rows given back and removed, the second and third stay billed
+// with their rows, and the webhook heard only what the database did.
+TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeepsThatOrderBilled) {
+    adminSql(
+        "BEGIN;"
+        "CREATE TEMP TABLE d_pedido ON COMMIT DROP AS SELECT p.*, n.novo FROM velmo_ven.pedido p "
+        "  CROSS JOIN (VALUES (984001), (984002), (984003)) n(novo) WHERE p.sequencial_pedido = 9451;"
+        "UPDATE d_pedido SET sequencial_pedido = novo, numero_pedido = novo, sequencial_romaneio = 984001, reentrega = 0, "
+        "  situacao = 'F', codigo_cliente = 984001;"
+        "ALTER TABLE d_pedido DROP COLUMN novo;"
+        "INSERT INTO velmo_ven.pedido SELECT * FROM d_pedido;"
+        "UPDATE velmo_mat.nota_saida SET sequencial_pedido = id_nota_fiscal WHERE sequencial_romaneio = 984001;"
+        "INSERT INTO velmo_mat.material (codigo_material, unidade_medida) VALUES ('MR1', 'KG');"
+        "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (984001);"
+        "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) "
+        "  VALUES (984001, 984001, 'MR1', 100);"
+        "INSERT INTO velmo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, sequencial_nota_entrada, "
+        "  codigo_material, unidades_utilizadas, unidades_disponiveis) VALUES "
+        "  (1, 984001, 984001, 'MR1', 20, 80), (2, 984001, 984001, 'MR1', 10, 70), (3, 984002, 984001, 'MR1', 30, 40);"
+        "INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (984001, 'QuorvaneWebhooks', 'https://127.0.0.1:9/') "
+        "  ON CONFLICT DO NOTHING;"
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome) "
+        "  SELECT 984001, id_integracao_api, 'Reclassificacao' FROM velmo_mat.integracao_api WHERE nome = 'QuorvaneWebhooks' LIMIT 1;"
+        "INSERT INTO velmo_fis.tipo_item_efd VALUES ('98', 'Mercadoria do teste') ON CONFLICT DO NOTHING;"
+        "UPDATE velmo_mat.material SET codigo_tipo_item_efd = '98' WHERE codigo_material = 'MR1';"
+        "UPDATE velmo_ven.produto SET codigo_material = 'MR1' WHERE sequencial_produto = 984001;"
+        "INSERT INTO velmo_ven.conta_corrente_produto (sequencial_conta_corrente_produto, sequencial_produto, codigo_empresa) "
+        "  VALUES (984001, 984001, 3);"
+        "CREATE TEMP TABLE d_item ON COMMIT DROP AS SELECT i.*, n.novo FROM velmo_ven.item_pedido i "
+        "  CROSS JOIN (VALUES (984001), (984002), (984003)) n(novo) "
+        "  WHERE i.sequencial_item_pedido = (SELECT min(sequencial_item_pedido) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9451);"
+        "UPDATE d_item SET sequencial_item_pedido = novo, sequencial_pedido = novo, seq_conta_corrente_entrada = 984001, "
+        "  sequencial_produto = 984001;"
+        "ALTER TABLE d_item DROP COLUMN novo;"
+        "INSERT INTO velmo_ven.item_pedido SELECT * FROM d_item;"
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (984001, 984001), (984002, 984002), "
+        "  (984003, 984003);"
+        "COMMIT;");
+    QStringList posts, respostas{QStringLiteral("OK"), QStringLiteral("Produto sem saldo")};
+    billing::RegistraReclassificacao([&] { return std::make_unique<WebhookEmSequencia>(&posts, &respostas); });
+    const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    // The panel on load 984001's tab, as the billing screen leaves it.
+    TF_eDoc& p = painel();
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
+        t->SetTabVisible(false);
+    p.TabSheetRomaneio->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+    p.Q_Romaneio->Close();
+    p.Q_Romaneio->Open();
+    ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
+    // Declined: nothing changes.
+    p.b_SelecionarTodos->Press();
+    script.Expect("MessageDlg", kPergunta, int(mrNo));
+    p.btnDesfazerClick(nullptr);
+    EXPECT_TRUE(posts.isEmpty());
+    p.b_SelecionarTodos->Press();
+    script.Expect("MessageDlg", kPergunta, int(mrYes));
+    try {
+        p.btnDesfazerClick(nullptr);
+    } catch (const std::exception& e) {
+        erros << ExceptionMessage(e);
+    }
+    EXPECT_TRUE(p.btnDesfazer->isEnabled());
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("Produto sem saldo"))) << erros[0].toStdString();
+    erros.clear();
+    EXPECT_EQ(posts.size(), 2);
+    EXPECT_EQ(valor("SELECT string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida "
+                    "WHERE sequencial_romaneio = 984001").toString(),
+              "984002,984003");
+    EXPECT_EQ(valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida || ':' || CAST(unidades_utilizadas AS integer), "
+                    "',' ORDER BY id_controle_icmsst_retido) FROM velmo_ven.controle_icmsst_retido").toString(),
+              "3:984002:30");
+}
