@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_TX2.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -317,6 +318,16 @@ public:
     // Both run inside the caller's transaction.
     void estornarControleICMSST(long long sequencial_nota_saida);
     void excluirControleICMSST(long long sequencial_nota_saida);
+
+    // ---- e-mail lines, e-mail resend and observations (U_eDocServidor_Emails)
+    TX2NFe::Emails buscarEmailsNota(long long id_nota);
+    void incluirEmailsNFe(TNFe& nota);
+    // The checks end with a silent abort after their warning.
+    void verificaSelecaoReenviarEmail(platform::db::Query& selecao);
+    void gerenciaReenvioemails(platform::db::Query& selecao);
+    void verificaSelecaoObservacoes(platform::db::Query& selecao);
+    void gerenciaObservacoes(platform::db::Query& selecao);
+    void observacoes();
 
     // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
     void consultarPagamentoCartao(platform::db::Query& selecao);

@@ -184,6 +184,8 @@ void TF_eDoc::montaTela() {
     btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
     btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
     montaDesfazer();
+    btnObservacoesRomaneio->OnClick = [this](QObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](QObject*) { observacoes(); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };

@@ -730,3 +730,64 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
                     "',' ORDER BY id_controle_icmsst_retido) FROM velmo_ven.controle_icmsst_retido").toString(),
               "3:984002:30");
 }
+
+// The recipients inside a sent NF-e: the customer's billing addresses, the carrier's in copy.
+TEST_F(EnvioServidorNFe, TheEmailLinesNameTheCustomerAndCopyTheCarrier) {
+    const QString assunto = QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : 984001");
+    const QString texto = QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+    const struct {
+        const char* nome;
+        const char* enderecos;
+        QStringList linhas;
+    } casos[] = {
+        {"two customer addresses and one carrier's",
+         "(984001, 984001, 'a@acougue.com.br', 'FA'), (984002, 984001, 'b@acougue.com.br', 'FA'), (984003, 984002, 'c@transp.com.br', 'FA'), "
+         "(984004, 984001, 'x@acougue.com.br', 'CO')",
+         {"EmailDestinatario=a@acougue.com.br,b@acougue.com.br", "EmailCCo=c@transp.com.br", assunto, texto, "AnexaPDF=1"}},
+        {"only the carrier's", "(984003, 984002, 'c@transp.com.br', 'FA')", {"EmailDestinatario=c@transp.com.br", assunto, texto, "AnexaPDF=1"}},
+        {"none", "(984004, 984001, 'x@acougue.com.br', 'CO')", {}},
+    };
+    TF_eDoc& p = painel();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
+                             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES ") +
+                 c.enderecos);
+        edoc::TNFe nota;
+        nota.id_nota = 984001;
+        nota.NFe << QStringLiteral("SALVAR");
+        p.incluirEmailsNFe(nota);
+        EXPECT_EQ(nota.NFe, QStringList{QStringLiteral("SALVAR")} + c.linhas);
+    }
+}
+
+// Observations open only for notes in typing, or with a cancelled one among them.
+TEST_F(EnvioServidorNFe, ObservationsAreRefusedForAnAuthorisedNoteUnlessACancelledOneIsTicked) {
+    TF_eDoc& p = painel();
+    const QString kSomente = QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    const struct {
+        const char* nome;
+        const char* situacao2;
+        QString mensagem;
+    } casos[] = {{"typing and authorised", "A", kSomente}, {"typing and cancelled", "C", QString()}, {"typing only", "D", QString()}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_nfe.nota_fiscal SET situacao = '") + c.situacao2 + "' WHERE id_nota_fiscal = 984002");
+        auto& sel = seleciona(p, {984001, 984002});
+        if (c.mensagem.isEmpty()) {
+            EXPECT_NO_THROW(p.verificaSelecaoObservacoes(sel));
+        } else {
+            script.Expect("MessageDlg", c.mensagem, int(mrOk));
+            EXPECT_THROW(p.verificaSelecaoObservacoes(sel), rtl::EAbort);
+        }
+    }
+    script.Expect("MessageDlg", QStringLiteral("Selecione uma nota para prosseguir!"), int(mrOk));
+    EXPECT_THROW(p.verificaSelecaoObservacoes(seleciona(p, {})), rtl::EAbort);
+    // The resend names the note that may not be mailed.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984002");
+    script.Expect("MessageDlg",
+                  QStringLiteral("Para a(s) nota(s) 984001 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                                 "notas fiscais Autorizadas ou Canceladas! "),
+                  int(mrOk));
+    EXPECT_THROW(p.verificaSelecaoReenviarEmail(seleciona(p, {984001, 984002})), rtl::EAbort);
+}
