@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QUrl>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -27,6 +31,8 @@ void gravaBytesXml(const QString& arquivo, const QByteArray& bytes) {
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(arquivo) +
                              QStringLiteral(": ") + f.errorString());
 }
+
+int portaResolve(const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); }
 
 }  // namespace
 
@@ -139,13 +145,45 @@ void TF_eDoc::gerenciaExportacao(Query& selecao, const QString& caminho) {
                        double(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()));
 }
 
-void TF_eDoc::exportarXMLNFe(const QString& chave, const QString& caminho, double) {
+void TF_eDoc::exportarXMLNFe(const QString& chave, const QString& caminho, double id_nota) {
     try {
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
-        const QByteArray xml =
-            servidor.getBytes(QStringLiteral("/VoruzizEROVad/nfe/xml?ChaveNota=") + TClienteServidorEdoc::codifica(chave));
-        if (!xml.trimmed().startsWith('<')) validaException(QString::fromUtf8(xml));
-        gravaBytesXml(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"), xml);
+        if (!PaginaVisivel(TabSheetNFSe)) {
+            const QByteArray xml =
+                servidor.getBytes(QStringLiteral("/VoruzizEROVad/nfe/xml?ChaveNota=") + TClienteServidorEdoc::codifica(chave));
+            if (!xml.trimmed().startsWith('<')) validaException(QString::fromUtf8(xml));
+            gravaBytesXml(caminho + QStringLiteral("/") + chave + QStringLiteral(".xml"), xml);
+            return;
+        }
+        // The service note: the server answers the address of its file.
+        platform::db::Sql nota(Q_cancelamento_SQL, {{"id_nota_fiscal", qint64(id_nota)}});
+        Query& n = nota.Open();
+        if (n.IsEmpty()) throw rtl::Exception(QStringLiteral("A nota %1 não foi encontrada.").arg(qint64(id_nota)));
+        const QString numero = n.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString().trimmed();
+        if (numero.isEmpty() || numero.contains(u'/') || numero.contains(u'\\') || numero.contains(QLatin1String("..")))
+            throw rtl::Exception(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(numero));
+        const QString emissao = n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        platform::db::Sql ajustes(ParametrosExportaNFSe_SQL, {{"codigo_empresa", n.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()}});
+        Query& a = ajustes.Open();
+        const auto ajuste = [&a](const char* nome) { return a.IsEmpty() ? QString() : a.FieldByName(QString::fromLatin1(nome)).AsString(); };
+        if (!servidor.Q_Parametros->Active()) abrirParametros();
+        const auto campo = [](const char* nome, const QString& valor) { return QString::fromLatin1(nome) + u'=' + TClienteServidorEdoc::codifica(valor); };
+        const QString endereco =
+            servidor
+                .post(QStringLiteral("/VoruzizEROVad/nfse/exportaxml"),
+                      {campo("DtInicial", emissao), campo("DtFinal", emissao), campo("NInicial", ajuste("NFSE_EXPORTA_NUMERO_INICIAL")),
+                       campo("NFinal", ajuste("NFSE_EXPORTA_NUMERO_FINAL")), campo("Tipo", QStringLiteral("EMISSAO")),
+                       campo("NomeCidade", ajuste("NFSE_EXPORTA_NOME_CIDADE")), campo("URL", QStringLiteral("1")),
+                       campo("CNPJ", servidor.Q_Parametros->FieldByName(QStringLiteral("CNPJ")).AsString())})
+                .trimmed();
+        validaException(endereco);
+        // Fetched from the server itself and from nowhere else.
+        const QUrl origem(servidor.ServerURL), url(endereco);
+        if (!url.isValid() || url.scheme() != origem.scheme() || url.host().compare(origem.host(), Qt::CaseInsensitive) != 0 ||
+            portaResolve(url) != portaResolve(origem))
+            throw rtl::Exception(QStringLiteral("O servidor de documentos eletrônicos indicou o XML da NFS-e fora do seu endereço: \"%1\".")
+                                     .arg(endereco.left(200)));
+        gravaBytesXml(caminho + QStringLiteral("/") + numero + QStringLiteral(".xml"), servidor.getBytes(endereco));
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -791,3 +791,52 @@ TEST_F(EnvioServidorNFe, ObservationsAreRefusedForAnAuthorisedNoteUnlessACancell
                   int(mrOk));
     EXPECT_THROW(p.verificaSelecaoReenviarEmail(seleciona(p, {984001, 984002})), rtl::EAbort);
 }
+
+// The service note's XML: the server answers an address; only one on its own host is fetched,
+// and the file, named by the note's number, holds the bytes as served.
+TEST_F(EnvioServidorNFe, TheServiceNoteXmlIsFetchedOnlyFromTheServersOwnHost) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001");
+    const std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CompNfse><Discriminacao>SERVIÇO DE ARMAZENAGEM</Discriminacao></CompNfse>";
+    std::string endereco;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/exportaxml", [&endereco](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, endereco};
+    });
+    servidor->arquivo("/arquivos/984001.xml", bytes, "application/xml");
+    TF_eDoc& p = painel();
+    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetRomaneio, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
+        t->SetTabVisible(false);
+    p.TabSheetNFSe->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetNFSe);
+    const struct {
+        const char* nome;
+        std::string endereco;
+        bool gravado;
+    } casos[] = {
+        {"on the server's host", "http://127.0.0.1:" + std::to_string(servidor->porta()) + "/arquivos/984001.xml", true},
+        {"on another host", "http://example.invalid:" + std::to_string(servidor->porta()) + "/arquivos/984001.xml", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        endereco = c.endereco;
+        QTemporaryDir pasta;
+        if (c.gravado) {
+            p.exportarXMLNFe(QString(), pasta.path(), 984001);
+            QFile f(pasta.filePath(QStringLiteral("984001.xml")));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().toStdString(), bytes);
+            const auto pedidos = pedidosA("/VoruzizEROVad/nfse/exportaxml");
+            ASSERT_EQ(pedidos.size(), 1u);
+            EXPECT_NE(pedidos[0].corpo.find("Tipo=EMISSAO"), std::string::npos) << pedidos[0].corpo;
+            EXPECT_NE(pedidos[0].corpo.find("DtInicial=15%2F12%2F2026"), std::string::npos) << pedidos[0].corpo;
+        } else {
+            try {
+                p.exportarXMLNFe(QString(), pasta.path(), 984001);
+                ADD_FAILURE() << "no refusal";
+            } catch (const rtl::Exception& e) {
+                EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
+                EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("example.invalid")));
+            }
+            EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+        }
+    }
+}
