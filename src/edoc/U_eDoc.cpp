@@ -183,6 +183,11 @@ void TF_eDoc::montaTela() {
     };
     CheckUtilizaImpressaoEdoc->OnClick = [this](QObject* s) { CheckUtilizaImpressaoEdocClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
+    btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
+    montaDesfazer();
+    btnObservacoesRomaneio->OnClick = [this](QObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](QObject*) { observacoes(); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
@@ -216,7 +221,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterListas) {
     for (Button* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
                       btnAtualizaStatus})
         b->setEnabled(habilitar);
-    for (Button* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+    for (Button* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante, btnDesfazer})
         b->setEnabled(habilitar || manterListas);
 }
 

@@ -286,6 +286,7 @@ void TF_eDoc::gerenciarRomaneio() {
     pcDocumentos->SetActivePage(TabSheetRomaneio);
     btnExportaRomaneioExcel->show();
     btnComprovante->show();
+    btnDesfazer->show();
     Panel4->show();
     Q_Romaneio->Close();
     Q_Romaneio->Open();
@@ -372,6 +373,7 @@ void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
     pcDocumentos->SetActivePage(TabSheetOrdemCompra);
     btnExportaRomaneioExcel->hide();
     btnComprovante->hide();
+    btnDesfazer->hide();
     DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
     reabreCom(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
     V_ValidaSigSifApuracaoFechamentoAbate = false;
