@@ -1,0 +1,157 @@
+#include "edoc/U_eDoc_NFSe.h"
+
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_NFSe_SQL.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "platform/db/Sql.h"
+
+#include <QRegularExpression>
+#include "platform/rtl/Errors.h"
+
+namespace edoc {
+
+namespace {
+
+const QString kConsulta = QStringLiteral("/VoruzizEROVad/nfse/consulta?Campos=") + QLatin1String(CamposNFSe);
+
+// "abc(" ... ")" of a text from `desde`, empty when absent.
+QString entre(const QString& texto, const QString& abre, qsizetype& desde) {
+    const qsizetype i = texto.indexOf(abre, desde);
+    if (i < 0) return {};
+    const qsizetype ini = i + abre.size();
+    const qsizetype fim = texto.indexOf(u')', ini);
+    desde = fim < 0 ? texto.size() : fim;
+    return texto.mid(ini, fim < 0 ? -1 : fim - ini);
+}
+
+}  // namespace
+
+TRetornoManager lerRetornoNFSe(const QString& linha, const QString& d) {
+    // The shared reader expects the NF-e order (protocol, key, code, motive, situation, ...):
+    // the NFS-e fields are put in those places by their names.
+    const QStringList nomes = QString::fromLatin1(CamposNFSe).split(u',');
+    const QStringList valores = d.isEmpty() ? QStringList{linha} : linha.split(d);
+    auto valor = [&](const char* nome) {
+        const qsizetype i = nomes.indexOf(QLatin1String(nome));
+        return i >= 0 && i < valores.size() ? valores.at(i) : QString();
+    };
+    const QStringList ordem{valor("nprotocolo"),     valor("idintegracao"),  QString(),        valor("motivo"),
+                            valor("situacao"),       valor("envemail"),      valor("email"),   valor("dtCancelamento"),
+                            valor("dtAutorizacao"), valor("nrps"),           valor("serie"),   valor("nprotcanc")};
+    const QString sep = d.isEmpty() ? QStringLiteral("|") : d;
+    TRetornoManager r = lerRetornoConsulta(ordem.join(sep) + sep, 0, sep, TAbaRetorno::NFSe);
+    r.retorno_completo = linha;
+    if (!r.chaveAcesso.trimmed().isEmpty()) r.id_documento = r.chaveAcesso.trimmed().toLongLong();
+    const QString s = r.situacao.toUpper();
+    if (s == QLatin1String("REGISTRADA") || s == QLatin1String("PENDENTE")) r.situacao = QStringLiteral("D");
+    if (r.descricaoRetorno.isEmpty()) r.descricaoRetorno = r.descricaoSituacao;
+    return r;
+}
+
+bool nfseLocalizada(const QString& resposta) { return !resposta.toUpper().contains(QLatin1String("NENHUM")); }
+
+QString TNFSeServidor::cidadeDescarte() const {
+    const QVariant v = platform::db::Sql(QString::fromUtf8(CidadeDescarteNFSe_SQL))
+                           .Bind("codigo_empresa", p_.servidor.Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsInteger())
+                           .Value();
+    return v.isNull() ? QStringLiteral("Tolvera") : v.toString();
+}
+
+QString TNFSeServidor::cnpj() const {
+    QString s = p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
+    s.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return s;
+}
+
+QString TNFSeServidor::consultarNFSePorHandle(const QString& handle) {
+    return p_.servidor.get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + TClienteServidorEdoc::codifica(handle));
+}
+
+QString TNFSeServidor::consultarNFSePorIntegracao(long long id) {
+    return p_.servidor.get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(id));
+}
+
+QString TNFSeServidor::consultarNFSePorRps(const QString& cnpj, const QString& nrps, const QString& serie) {
+    return p_.servidor.get(kConsulta + QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=") + TClienteServidorEdoc::codifica(cnpj) +
+                           QStringLiteral("+and+nrps=") + TClienteServidorEdoc::codifica(nrps) + QStringLiteral("+and+serie=") +
+                           TClienteServidorEdoc::codifica(serie));
+}
+
+QString TNFSeServidor::consultarNFSeExistente(const QString& linha) {
+    qsizetype pos = 0;
+    const QString rps = entre(linha, QStringLiteral("rps("), pos);
+    const QString serie = entre(linha, QStringLiteral("série("), pos);
+    return consultarNFSePorRps(cnpj(), rps, serie);
+}
+
+QString TNFSeServidor::consultarHandleNFSe(long long id) {
+    const QString resposta = p_.servidor.get(QStringLiteral("/VoruzizEROVad/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=") +
+                                             cnpj() + QStringLiteral("+and+idintegracao=") + QString::number(id));
+    if (resposta.toUpper().contains(QLatin1String("NENHUM")))
+        throw rtl::Exception(QStringLiteral("NFSe não encontrada no Manager e-Doc! CNPJ ") + cnpj() + QStringLiteral("Código Integração: ") +
+                             QString::number(id));
+    return resposta;
+}
+
+void TNFSeServidor::descartarNFSe(long long id) {
+    try {
+        const QString handle = consultarHandleNFSe(id);
+        QStringList campos{QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(cidadeDescarte())};
+        if (!handle.isEmpty()) campos << QStringLiteral("handle=") + TClienteServidorEdoc::codifica(handle);
+        p_.validaException(p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/descarta"), campos));
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TNFSeServidor::gravarRetornoNFSe(const TRetornoManager& r) {
+    const QString s = r.situacao;
+    if (s == QLatin1String("A")) {
+        setarNFeAutorizada(r);
+    } else if (s == QLatin1String("G")) {
+        setarNFeDenegada(r.id_documento);
+    } else if (s == QLatin1String("C")) {
+        if (GanchosServidor().SetarNFeCancelada) GanchosServidor().SetarNFeCancelada(p_, r);
+    } else if (s == QLatin1String("P")) {
+        setarNFeProcessamento(r.id_documento);
+    } else if (s == QLatin1String("D")) {
+        descartarNFSe(r.id_documento);
+        setarNFeDigitacao(r.id_documento);
+    }
+}
+
+void TNFSeServidor::resolverNFSe(platform::db::DataSet& notas) {
+    p_.exibirLog(QStringLiteral("Resolvendo..."), clBlack);
+    notas.First();
+    while (!notas.Eof()) {
+        try {
+            const QString numero = notas.FieldByName(QStringLiteral("numero_documento")).AsString();
+            const long long id = notas.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
+            p_.exibirLog(QStringLiteral("NFSe ") + numero, clBlack);
+            p_.exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
+            QString resposta = consultarNFSePorIntegracao(id);
+            p_.validaException(resposta);
+            if (!nfseLocalizada(resposta)) {
+                p_.exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
+                p_.exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
+                resposta = consultarNFSePorRps(cnpj(), numero, notas.FieldByName(QStringLiteral("serie")).AsString());
+                p_.validaException(resposta);
+            }
+            if (nfseLocalizada(resposta)) {
+                p_.exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
+                const TRetornoManager r = lerRetornoNFSe(resposta.trimmed(), p_.servidor.delimitador);
+                gravarRetornoNFSe(r);
+                p_.exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
+            } else {
+                setarNFeDigitacao(id);
+                p_.exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
+            }
+        } catch (const std::exception& e) {
+            p_.exibirLog(QString::fromUtf8(e.what()), clRed);
+            p_.remarcarSelecao(notas);
+        }
+        notas.Next();
+    }
+}
+
+}  // namespace edoc

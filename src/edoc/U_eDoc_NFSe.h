@@ -1,0 +1,44 @@
+#pragma once
+// Service notes (NFS-e) through the document server: the answer of an NFS-e query, its storing
+// on the note, the resolve of notes in processing and the discard of an RPS at the server.
+#include <QString>
+
+#include "frame/U_RetornoSefaz.h"
+#include "platform/db/DataSet.h"
+
+namespace edoc {
+
+class TF_eDoc;
+
+// The fields every NFS-e query asks for, in this order.
+inline constexpr char CamposNFSe[] = "nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
+
+// One answer line read by the names of CamposNFSe: the situation from "situacao", the motive
+// from "motivo", the note's id from "idintegracao"; "REGISTRADA" and "PENDENTE" become "D".
+TRetornoManager lerRetornoNFSe(const QString& linha, const QString& delimitador);
+// False when the answer reports no NFS-e ("NENHUM" in any case).
+bool nfseLocalizada(const QString& resposta);
+
+class TNFSeServidor {
+public:
+    explicit TNFSeServidor(TF_eDoc& painel) : p_(painel) {}
+
+    QString consultarNFSePorHandle(const QString& handle);
+    QString consultarNFSePorIntegracao(long long id);
+    QString consultarNFSePorRps(const QString& cnpj, const QString& nrps, const QString& serie);
+    // The query of an answer line that reports an RPS already at the server ("rps(N)", "série(S)").
+    QString consultarNFSeExistente(const QString& linha);
+    QString consultarHandleNFSe(long long id);
+    void descartarNFSe(long long id);
+    void gravarRetornoNFSe(const TRetornoManager& retorno);
+    // Each note of `notas` in its own error scope: by integration id, then by RPS; not found
+    // puts the note back in typing.
+    void resolverNFSe(platform::db::DataSet& notas);
+
+private:
+    QString cnpj() const;
+    QString cidadeDescarte() const;
+    TF_eDoc& p_;
+};
+
+}  // namespace edoc
