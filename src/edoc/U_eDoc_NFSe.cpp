@@ -3,7 +3,10 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_NFSe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDocServidor_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QRegularExpression>
 #include "platform/rtl/Errors.h"
@@ -151,6 +154,88 @@ void TNFSeServidor::resolverNFSe(platform::db::DataSet& notas) {
             p_.remarcarSelecao(notas);
         }
         notas.Next();
+    }
+}
+
+bool TNFSeServidor::verificaSelecaoReenviarEmailNFSe(platform::db::DataSet& notas) {
+    using namespace platform::ui;
+    int linhas = 0;
+    QStringList numeros;
+    for (; !notas.Eof(); notas.Next()) {
+        ++linhas;
+        const QString situacao = notas.FieldByName(QStringLiteral("situacao")).AsString();
+        if (!situacao.startsWith(u'A') && !situacao.startsWith(u'C')) numeros << notas.FieldByName(QStringLiteral("numero_documento")).AsString();
+    }
+    if (!numeros.isEmpty()) {
+        MessageDlg(QStringLiteral("Para a(s) NFSe(s) ") + numeros.join(u',') +
+                       QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
+                                      "Canceladas! "),
+                   MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    if (linhas == 0) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "), MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    return true;
+}
+
+void TNFSeServidor::gerenciaReenvioemailsNFSe(platform::db::DataSet& notas) {
+    using namespace platform::ui;
+    auto religa = rtl::ScopeExit([this] { p_.habilitarBotoes(true, false); });
+    notas.First();
+    if (!verificaSelecaoReenviarEmailNFSe(notas)) return;
+    if (MessageDlg(QStringLiteral("Deseja reenviar o email da NFS-e?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    p_.RichProgresso->clear();
+    p_.habilitarBotoes(false, false);
+    p_.RichProgresso->clear();
+    gerenciaEnvioemailsNFSe(notas);
+}
+
+void TNFSeServidor::gerenciaEnvioemailsNFSe(platform::db::DataSet& notas) {
+    p_.habilitarBotoes(false, false);
+    auto religa = rtl::ScopeExit([this] { p_.habilitarBotoes(true, false); });
+    for (notas.First(); !notas.Eof(); notas.Next())
+        enviarEmailNFSe(notas.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger(), notas.FieldByName(QStringLiteral("chave_acesso")).AsString(),
+                        notas.FieldByName(QStringLiteral("nome_dest")).AsString(), notas.FieldByName(QStringLiteral("numero_documento")).AsString(),
+                        notas.FieldByName(QStringLiteral("id_entidade_dest")).AsFloat());
+}
+
+void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, const QString& nome_dest, const QString& numero_documento,
+                                    double id_entidade_dest) {
+    try {
+        const QString assunto = QStringLiteral("Envio de Nota de Serviço Eletronica - ") + numero_documento;
+        const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: ") + numero_documento;
+        p_.exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        p_.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        platform::db::Query Q_email;
+        Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
+        Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(qint64(id_entidade_dest));
+        Q_email.Open();
+        if (Q_email.IsEmpty()) {
+            p_.exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero_documento,
+                         clRed);
+            return;
+        }
+        const QString cidade = p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cidade")).AsString();
+        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
+            const QStringList campos{QStringLiteral("EmailTomador=") + Q_email.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                                     QStringLiteral("Handle=") + consultarHandleNFSe(id_nota_fiscal),
+                                     QStringLiteral("CNPJ=") + cnpj(),
+                                     QStringLiteral("NomeCidade=") + cidade,
+                                     QStringLiteral("Assunto=") + assunto,
+                                     QStringLiteral("Texto=") + texto};
+            p_.exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            const QString resposta = p_.servidor.postInteiro(QStringLiteral("/VoruzizEROVad/nfse/email"), campos);
+            p_.exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            p_.validaException(resposta);
+            p_.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero_documento +
+                             QStringLiteral(" ! Destinatário :") + nome_dest,
+                         clGreen);
+        }
+    } catch (const std::exception& e) {
+        p_.habilitarBotoes(true, true);
+        p_.exibirLog(QString::fromUtf8(e.what()), clRed);
     }
 }
 

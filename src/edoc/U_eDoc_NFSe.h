@@ -35,6 +35,16 @@ public:
     // puts the note back in typing.
     void resolverNFSe(platform::db::DataSet& notas);
 
+    // Warns and answers false for no row or a note not authorised or cancelled.
+    bool verificaSelecaoReenviarEmailNFSe(platform::db::DataSet& notas);
+    // The check, a confirmation, then each note's e-mail; the buttons always back on.
+    void gerenciaReenvioemailsNFSe(platform::db::DataSet& notas);
+    // Each note's e-mail without check or confirmation.
+    void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
+    // One request per invoicing address of the recipient; a failure leaves the rest unsent.
+    void enviarEmailNFSe(long long id_nota_fiscal, const QString& chave_acesso, const QString& nome_dest,
+                         const QString& numero_documento, double id_entidade_dest);
+
 private:
     QString cnpj() const;
     QString cidadeDescarte() const;

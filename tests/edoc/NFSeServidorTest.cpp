@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QUrl>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -161,4 +162,55 @@ TEST_F(NFSeServidorTeste, RegisteredAnswerDiscardsThenTypes) {
     const QStringList memo = linhasMemo(p);
     EXPECT_TRUE(memo.filter(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!NFSe não encontrada no Manager e-Doc!")).size() == 1)
         << memo.join(u'\n').toStdString();
+}
+
+// The re-send refuses a selection with a note in typing as a whole; otherwise one request per
+// invoicing address, a failure on the second leaving the third unsent; no address is a red line.
+TEST_F(NFSeServidorTeste, EmailResendChecksAndMailsEachAddress) {
+    using namespace platform::ui;
+    TF_eDoc& p = painel();
+    const QString cnpj = p.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984002;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984003");
+    std::vector<std::string> emails;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+        emails.push_back(pd.corpo);
+        if (emails.size() == 2) return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManErro|Caixa cheia", "text/plain"};
+        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+    });
+    edoc::TNFSeServidor nfse(p);
+
+    const QString numero3 = campo(984003, "numero_documento");
+    script.Expect("MessageDlg",
+                  QStringLiteral("Para a(s) NFSe(s) ") + numero3 +
+                      QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
+                                     "Canceladas! "),
+                  int(mrOk));
+    nfse.gerenciaReenvioemailsNFSe(seleciona(p, {984001, 984002, 984003}));
+    EXPECT_TRUE(emails.empty());
+
+    const long long entidade = db().scalar("SELECT id_entidade_dest FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toLongLong();
+    adminSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade = " + std::to_string(entidade));
+    const QString numero1 = campo(984001, "numero_documento");
+    p.RichProgresso->clear();
+    nfse.enviarEmailNFSe(984001, QString(), QStringLiteral("ACOUGUE"), numero1, double(entidade));
+    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Não existe email cadastrado para destinatário: ACOUGUE, nota :") + numero1));
+    EXPECT_TRUE(emails.empty());
+
+    for (const char* e : {"a@acougue.com", "b@acougue.com", "c@acougue.com"})
+        adminSql("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) SELECT COALESCE(max(id_entidade_email), 0) + 1, " +
+                 std::to_string(entidade) + ", '" + e + "', 'FA' FROM velmo_ven.entidade_email");
+    respostas["cnpj=" + cnpj.toStdString() + "+and+idintegracao=984001"] = "H-91";
+    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da NFS-e?"), int(mrYes));
+    nfse.gerenciaReenvioemailsNFSe(seleciona(p, {984001}));
+    ASSERT_EQ(emails.size(), 2u);
+    const QString primeiro = QUrl::fromPercentEncoding(QByteArray::fromStdString(emails[0]).replace('+', ' '));
+    EXPECT_TRUE(primeiro.contains(QStringLiteral("EmailTomador=a@acougue.com"))) << primeiro.toStdString();
+    EXPECT_TRUE(primeiro.contains(QStringLiteral("Handle=H-91"))) << primeiro.toStdString();
+    const QStringList memo = linhasMemo(p);
+    EXPECT_EQ(memo.filter(QStringLiteral("Email enviado! Nota: ") + numero1 + QStringLiteral(" ! Destinatário :")).size(), 1)
+        << memo.join(u'\n').toStdString();
+    EXPECT_EQ(memo.filter(QStringLiteral("Caixa cheia")).size(), 1) << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(p.btnEnvia->isEnabled());
 }
