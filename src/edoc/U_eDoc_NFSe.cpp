@@ -66,6 +66,25 @@ QString TNFSeServidor::cnpj() const {
     return s;
 }
 
+void TNFSeServidor::carregarModosNFSe() { p_.comboModo->SetItems({QStringLiteral("Normal")}); }
+
+void TNFSeServidor::atualizarStatusNFSe() {
+    try {
+        if (!p_.btnAtualizaStatus->isEnabled()) return;
+        p_.btnAtualizaStatus->setEnabled(false);
+        p_.verificarCertificadoVencido(QString());
+        p_.lblAmbiente->SetCaption(QStringLiteral("Produção"));
+        p_.comboModo->SetItemIndex(0);
+        p_.comboModo->setEnabled(false);
+        p_.GroupBoxMotivoContingencia->setVisible(false);
+        p_.lblSefaz->SetCaption(QStringLiteral("-"));
+        p_.lblScan->SetCaption(QStringLiteral("-"));
+        p_.TimerAtualizaStatus->SetEnabled(false);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QString::fromUtf8(e.what()));
+    }
+}
+
 QString TNFSeServidor::consultarNFSePorHandle(const QString& handle) {
     return p_.servidor.get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + TClienteServidorEdoc::codifica(handle));
 }

@@ -23,6 +23,11 @@ class TNFSeServidor {
 public:
     explicit TNFSeServidor(TF_eDoc& painel) : p_(painel) {}
 
+    // The tab's single mode, "Normal".
+    void carregarModosNFSe();
+    // The tab's status without a request: production, normal mode; only while its button is on.
+    void atualizarStatusNFSe();
+
     QString consultarNFSePorHandle(const QString& handle);
     QString consultarNFSePorIntegracao(long long id);
     QString consultarNFSePorRps(const QString& cnpj, const QString& nrps, const QString& serie);

@@ -214,3 +214,28 @@ TEST_F(NFSeServidorTeste, EmailResendChecksAndMailsEachAddress) {
     EXPECT_EQ(memo.filter(QStringLiteral("Caixa cheia")).size(), 1) << memo.join(u'\n').toStdString();
     EXPECT_TRUE(p.btnEnvia->isEnabled());
 }
+
+// The status display asks nothing of the server; an RPS already at the server is queried by the
+// number and series its answer line names.
+TEST_F(NFSeServidorTeste, StatusWithoutRequestAndExistingRpsQuery) {
+    TF_eDoc& p = painel();
+    const QString cnpj = p.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
+    edoc::TNFSeServidor nfse(p);
+    nfse.carregarModosNFSe();
+    p.btnAtualizaStatus->setEnabled(true);
+    p.TimerAtualizaStatus->SetEnabled(true);
+    const size_t antes = servidor->pedidos().size();
+    nfse.atualizarStatusNFSe();
+    EXPECT_EQ(servidor->pedidos().size(), antes);
+    EXPECT_EQ(p.comboModo->Items(), QStringList{QStringLiteral("Normal")});
+    EXPECT_EQ(p.lblAmbiente->Caption(), QStringLiteral("Produção"));
+    EXPECT_EQ(p.lblSefaz->Caption(), QStringLiteral("-"));
+    EXPECT_FALSE(p.comboModo->isEnabled());
+    EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
+    EXPECT_FALSE(p.TimerAtualizaStatus->Enabled());
+
+    const std::string rps = "cnpj=" + cnpj.toStdString() + "+and+nrps=15+and+serie=2";
+    respostas[rps] = "7015|984001|Nota autorizada|AUTORIZADA|S|||19/12/2026 10:00:00|15|2|";
+    const QString linha = nfse.consultarNFSeExistente(QStringLiteral("EXCEPTION|espdmannfsejaexiste|O rps(15) de série(2) já existe"));
+    EXPECT_EQ(edoc::lerRetornoNFSe(linha, QStringLiteral("|")).protocolo, QStringLiteral("7015"));
+}
