@@ -4,6 +4,8 @@
 #include "edoc/U_eDoc_NFSe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDocServidor_SQL.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
+#include "platform/ui/Screens.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -52,6 +54,13 @@ TRetornoManager lerRetornoNFSe(const QString& linha, const QString& d) {
 }
 
 bool nfseLocalizada(const QString& resposta) { return !resposta.toUpper().contains(QLatin1String("NENHUM")); }
+
+QString TNFSeServidor::cidadeResolve() const {
+    const QVariant v = platform::db::Sql(QString::fromUtf8(CidadeResolveNFSe_SQL))
+                           .Bind("codigo_empresa", p_.servidor.Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsInteger())
+                           .Value();
+    return v.isNull() ? QStringLiteral("TolveraSP") : v.toString();
+}
 
 QString TNFSeServidor::cidadeDescarte() const {
     const QVariant v = platform::db::Sql(QString::fromUtf8(CidadeDescarteNFSe_SQL))
@@ -139,6 +148,38 @@ void TNFSeServidor::gravarRetornoNFSe(const TRetornoManager& r) {
     } else if (s == QLatin1String("D")) {
         descartarNFSe(r.id_documento);
         setarNFeDigitacao(r.id_documento);
+    }
+}
+
+void TNFSeServidor::lerRespostaLoteNFSe(const QString& resposta, platform::db::DataSet& notas) {
+    const QString d = p_.servidor.delimitador;
+    for (QString linha : resposta.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+        try {
+            if (linha.contains(QLatin1String("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
+                linha = consultarNFSeExistente(linha);
+            } else {
+                const qsizetype i = d.isEmpty() ? -1 : linha.indexOf(d);
+                const QString handle = i < 0 ? QString() : linha.left(i);
+                if (handle.isEmpty()) break;
+                p_.validaException(linha);
+                // The key belongs to the RPS of this line's note, which the server names by handle.
+                QString atual = consultarNFSePorHandle(handle);
+                p_.validaException(atual);
+                const QString rps = lerRetornoNFSe(atual.trimmed(), d).numero_documento;
+                platform::ui::ScreenRegistry::Open(QStringLiteral("TF_eDocSetaChaveNFSe"), nullptr, AberturaChaveNFSe{rps});
+                p_.validaException(p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/resolve"),
+                                                    {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(cidadeResolve()),
+                                                     QStringLiteral("Handle=") + TClienteServidorEdoc::codifica(handle)}));
+                linha = consultarNFSePorHandle(handle);
+            }
+            p_.validaException(linha);
+            const TRetornoManager r = lerRetornoNFSe(linha.trimmed(), d);
+            gravarRetornoNFSe(r);
+            p_.exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
+        } catch (const std::exception& e) {
+            p_.exibirLog(QString::fromUtf8(e.what()), clRed);
+            p_.remarcarSelecao(notas);
+        }
     }
 }
 

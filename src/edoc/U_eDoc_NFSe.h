@@ -36,6 +36,9 @@ public:
     QString consultarHandleNFSe(long long id);
     void descartarNFSe(long long id);
     void gravarRetornoNFSe(const TRetornoManager& retorno);
+    // The batch send's answer, each line in its own error scope: a line without handle ends it;
+    // each handled line opens the key dialog with the RPS of its own note, then resolves it.
+    void lerRespostaLoteNFSe(const QString& resposta, platform::db::DataSet& notas);
     // Each note of `notas` in its own error scope: by integration id, then by RPS; not found
     // puts the note back in typing.
     void resolverNFSe(platform::db::DataSet& notas);
@@ -53,6 +56,7 @@ public:
 private:
     QString cnpj() const;
     QString cidadeDescarte() const;
+    QString cidadeResolve() const;
     TF_eDoc& p_;
 };
 

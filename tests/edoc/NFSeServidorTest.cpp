@@ -14,6 +14,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_NFSe.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
@@ -85,6 +86,7 @@ protected:
             return FakeServidorEdoc::Resposta{200, "OK|descartado", "text/plain"};
         });
         db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
+        edoc::RegistraSetaChaveNFSe();
     }
     void TearDown() override {
         referencia.reset();
@@ -238,4 +240,47 @@ TEST_F(NFSeServidorTeste, StatusWithoutRequestAndExistingRpsQuery) {
     respostas[rps] = "7015|984001|Nota autorizada|AUTORIZADA|S|||19/12/2026 10:00:00|15|2|";
     const QString linha = nfse.consultarNFSeExistente(QStringLiteral("EXCEPTION|espdmannfsejaexiste|O rps(15) de série(2) já existe"));
     EXPECT_EQ(edoc::lerRetornoNFSe(linha, QStringLiteral("|")).protocolo, QStringLiteral("7015"));
+}
+
+// Each answer line opens the key dialog preset with the RPS of its own note; a resolve refused
+// by the server is a red line and that note is not stored; a first line without handle stops all.
+TEST_F(NFSeServidorTeste, BatchAnswerLinesKeyDialogPerLineAndResolveChecked) {
+    using namespace platform::ui;
+    TF_eDoc& p = painel();
+    std::vector<std::string> resolves;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/resolve", [&resolves](const FakeServidorEdoc::Pedido& pd) {
+        resolves.push_back(pd.corpo);
+        if (pd.corpo.find("Handle=H2") != std::string::npos) return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManErro|Handle recusado", "text/plain"};
+        return FakeServidorEdoc::Resposta{200, "OK", "text/plain"};
+    });
+    for (int i = 1; i <= 3; ++i)
+        respostas["handle=H" + std::to_string(i)] = "700" + std::to_string(i) + "|98400" + std::to_string(i) + "|Nota autorizada|AUTORIZADA|S|||19/12/2026 10:00:00|RPS" +
+                                                    std::to_string(i) + "|1|";
+    struct Caso {
+        const char* resposta;
+        std::vector<std::string> dialogos;
+        const char* situacoes;
+    };
+    const Caso casos[] = {
+        {"sem delimitador\r\nH1|ok\r\n", {}, "PPP"},
+        {"H1|ok\r\nH2|ok\r\nH3|ok\r\n", {"RPS1", "RPS2", "RPS3"}, "APA"},
+    };
+    for (const Caso& c : casos) {
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P', numero_protocolo = NULL WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        std::vector<std::string> vistos;
+        for (size_t k = 0; k < c.dialogos.size(); ++k)
+            script.steps.push_back({QStringLiteral("ShowModal"), QStringLiteral("F_eDocSetaChaveNFSe"), {}, [&vistos](Form& f) {
+                                        vistos.push_back(static_cast<edoc::TF_eDocSetaChaveNFSe&>(f).edNFSe->Text().toStdString());
+                                        static_cast<edoc::TF_eDocSetaChaveNFSe&>(f).B_Cancela->Click();
+                                    }, {}});
+        p.RichProgresso->clear();
+        edoc::TNFSeServidor(p).lerRespostaLoteNFSe(QString::fromUtf8(c.resposta), seleciona(p, {984001, 984002, 984003}));
+        EXPECT_EQ(vistos, c.dialogos) << c.resposta;
+        QString s;
+        for (long long id : {984001, 984002, 984003}) s += campo(id, "situacao");
+        EXPECT_EQ(s.toStdString(), c.situacoes) << c.resposta;
+    }
+    ASSERT_EQ(resolves.size(), 3u);
+    EXPECT_NE(resolves[0].find("NomeCidade=TolveraSP"), std::string::npos) << resolves[0];
+    EXPECT_EQ(linhasMemo(p).filter(QStringLiteral("Handle recusado")).size(), 1) << linhasMemo(p).join(u'\n').toStdString();
 }
