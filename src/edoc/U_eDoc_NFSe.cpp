@@ -75,7 +75,25 @@ QString TNFSeServidor::cnpj() const {
     return s;
 }
 
-void TNFSeServidor::carregarModosNFSe() { p_.comboModo->SetItems({QStringLiteral("Normal")}); }
+bool TNFSeServidor::abaNFSeVisivel() const { return p_.PaginaVisivel(p_.TabSheetNFSe); }
+
+void TNFSeServidor::resolverNFSeFacade(platform::db::Query& notas) {
+    try {
+        if (!p_.validarSelecaoOperacao(notas, u'R')) return;
+        if (!notas.IsEmpty()) atualizarStatusNFSe();
+        p_.RichProgresso->clear();
+        resolverNFSe(notas);
+        p_.exibirLog(QString(), clBlack);
+        p_.remarcarSelecao(notas);
+    } catch (const std::exception& e) {
+        p_.exibirLog(QString::fromUtf8(e.what()), clRed);
+    }
+}
+
+void TNFSeServidor::carregarModosNFSe() {
+    p_.comboModo->SetItems({QStringLiteral("Normal")});
+    p_.comboModo->SetItemIndex(0);
+}
 
 void TNFSeServidor::atualizarStatusNFSe() {
     try {

@@ -23,6 +23,10 @@ class TNFSeServidor {
 public:
     explicit TNFSeServidor(TF_eDoc& painel) : p_(painel) {}
 
+    // True while the NFS-e tab is visible and showing.
+    bool abaNFSeVisivel() const;
+    // The tab's resolve action: the selection check, the status display, the resolve, the ticks again.
+    void resolverNFSeFacade(platform::db::Query& notas);
     // The tab's single mode, "Normal".
     void carregarModosNFSe();
     // The tab's status without a request: production, normal mode; only while its button is on.

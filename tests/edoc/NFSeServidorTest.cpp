@@ -284,3 +284,19 @@ TEST_F(NFSeServidorTeste, BatchAnswerLinesKeyDialogPerLineAndResolveChecked) {
     EXPECT_NE(resolves[0].find("NomeCidade=TolveraSP"), std::string::npos) << resolves[0];
     EXPECT_EQ(linhasMemo(p).filter(QStringLiteral("Handle recusado")).size(), 1) << linhasMemo(p).join(u'\n').toStdString();
 }
+
+// The tab's resolve action shows the status without asking the server and stores the answer.
+TEST_F(NFSeServidorTeste, ResolveActionRefreshesTheStatusAndStores) {
+    TF_eDoc& p = painel();
+    edoc::TNFSeServidor nfse(p);
+    nfse.carregarModosNFSe();
+    p.btnAtualizaStatus->setEnabled(true);
+    respostas["idintegracao=984001"] = "7001|984001|Nota autorizada|AUTORIZADA|S|||19/12/2026 10:00:00|1|1|";
+    nfse.resolverNFSeFacade(seleciona(p, {984001}));
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
+    EXPECT_EQ(p.lblAmbiente->Caption(), QStringLiteral("Produção"));
+    const QStringList memo = linhasMemo(p);
+    ASSERT_FALSE(memo.isEmpty());
+    EXPECT_EQ(memo.first(), QStringLiteral("Resolvendo...")) << memo.join(u'\n').toStdString();
+}
