@@ -128,6 +128,6 @@ inline constexpr char GuiasOrdemCompra_SQL[] =
 // Some note under selection key 1 has an item whose unit differs from its taxable unit.
 inline constexpr char UnidadeTributadaDiferente_SQL[] =
     "SELECT COUNT(*) FROM velmo_nfe.item_nota i WHERE i.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "
-    "AND COALESCE(i.unidade_medida, '') <> COALESCE(i.unidade_tributavel, '')";
+    "AND i.unidade_tributavel IS NOT NULL AND i.unidade_tributavel <> COALESCE(i.unidade_medida, '')";
 
 }  // namespace edoc
