@@ -453,11 +453,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
         lblInfoDataCertificado->SetCaption(resposta);
         SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
         // 5.
-        const long long d = dias.toLongLong();
-        QString aviso;
-        if (d > 0 && d < limite) aviso = QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(d);
-        else if (d == 0) aviso = QStringLiteral("O Certificado Digital Vence Hoje!");
-        else if (d < 0) aviso = QStringLiteral("O Certificado Digital expirou!");
+        const QString aviso = avisoVencimentoCertificado(dias.toLongLong(), limite);
         if (aviso.isEmpty()) return;
         lblInfoCertificado->SetCaption(aviso);
         SetFontColor(lblInfoDataCertificado, Qt::red);
