@@ -68,7 +68,7 @@ public:
     platform::ui::CheckBox* CheckUtilizaImpressaoEdoc;
     platform::ui::ComboBox* ComboBoxImpressoras;
     platform::ui::Panel *Panel1, *Panel4, *pnlVerificaCertificado, *Pnl_Impressao, *pnlAlerta;
-    platform::ui::Label *lblVerificaCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
+    platform::ui::Label *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
     platform::ui::Button *btnContingencia, *BtnCertificados, *BtnMonitoramento, *btnImprimeNota, *BtnCancelaIntegral,
         *BtnCancelaFormulario;
     platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *btnExportaRomaneioExcel;
@@ -255,6 +255,13 @@ public:
     QString vIdentificador;
     void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
                                           int pCodigoEmpresa) override;
+    // ---- server configuration (U_eDocServidor_Configuracao)
+    // The CT-e issuer handed in by the caller; kept for it, read by no operation of the panel.
+    double FEmitente_CTe = 0;
+    void parametroControleCTe(double vEmitente_CTe);
+    // The server's taxable-unit printing for the notes under selection key 1: "1" when an item's
+    // units differ (or VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE is "1"), else "0".
+    void configurarUnidadeTributada();
     void gerenciarRomaneio() override;
     void gerenciarCTe() override;
     void gerenciarMDFe() override;

@@ -106,9 +106,11 @@ void TF_eDoc::montaTela() {
     pnlVerificaCertificado = new Panel(this, QStringLiteral("pnlVerificaCertificado"));
     auto* hc = new QHBoxLayout(pnlVerificaCertificado);
     hc->setContentsMargins(4, 0, 4, 0);
-    lblVerificaCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblVerificaCertificado"));
-    lblVerificaCertificado->setStyleSheet(QStringLiteral("color: red;"));
-    hc->addWidget(lblVerificaCertificado, 1, Qt::AlignHCenter);
+    lblInfoCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblInfoCertificado"));
+    lblInfoCertificado->setStyleSheet(QStringLiteral("color: red;"));
+    hc->addWidget(lblInfoCertificado, 1, Qt::AlignHCenter);
+    lblInfoDataCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblInfoDataCertificado"));
+    hc->addWidget(lblInfoDataCertificado, 0, Qt::AlignRight);
     pnlVerificaCertificado->hide();
     v->addWidget(pnlVerificaCertificado);
 
