@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_TX2.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -40,6 +41,8 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&)> EnviarMDFe, EnviarNFSe;
     // A "C" answer stored on its note (the cancellation's module fills it).
     std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
+    // "Resolve" on the manifest, CT-e and NFS-e tabs and "Exporta XML" on the manifest and CT-e tabs.
+    std::function<void(TF_eDoc&)> Resolver, ExportarXml;
 };
 GanchosPainelServidor& GanchosServidor();
 
@@ -65,7 +68,7 @@ public:
     platform::ui::CheckBox* CheckUtilizaImpressaoEdoc;
     platform::ui::ComboBox* ComboBoxImpressoras;
     platform::ui::Panel *Panel1, *Panel4, *pnlVerificaCertificado, *Pnl_Impressao, *pnlAlerta;
-    platform::ui::Label *lblVerificaCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
+    platform::ui::Label *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
     platform::ui::Button *btnContingencia, *BtnCertificados, *BtnMonitoramento, *btnImprimeNota, *BtnCancelaIntegral,
         *BtnCancelaFormulario;
     platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *btnExportaRomaneioExcel;
@@ -252,6 +255,13 @@ public:
     QString vIdentificador;
     void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
                                           int pCodigoEmpresa) override;
+    // ---- server configuration (U_eDocServidor_Configuracao)
+    // The CT-e issuer handed in by the caller; kept for it, read by no operation of the panel.
+    double FEmitente_CTe = 0;
+    void parametroControleCTe(double vEmitente_CTe);
+    // The server's taxable-unit printing for the notes under selection key 1: "1" when an item's
+    // units differ (or VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE is "1"), else "0".
+    void configurarUnidadeTributada();
     void gerenciarRomaneio() override;
     void gerenciarCTe() override;
     void gerenciarMDFe() override;
@@ -299,6 +309,36 @@ public:
     void enviarEmailsRomaneio();
     // The pallet voucher of the selection's current note; its failures are ignored.
     void valePalletNFe(platform::db::Query& selecao);
+
+    // ---- resolve and XML export (U_eDocServidor_Resolve)
+    void btnResolveClick(QObject* sender);
+    void resolverNFeFacade(platform::db::Query& selecao);
+    void btnExportaClick(QObject* sender);
+    // Every selected note authorised or cancelled; otherwise warns and answers false.
+    bool verificaSelecaoExportaXml(platform::db::Query& selecao);
+    void gerenciaExportacao(platform::db::Query& selecao, const QString& caminho);
+    // The note's XML saved byte for byte as caminho + "/" + chave + ".xml".
+    void exportarXMLNFe(const QString& chave, const QString& caminho, double id_nota);
+
+    // ---- undo of a load's billing (U_eDocServidor_Desfazer)
+    platform::ui::Button* btnDesfazer = nullptr;
+    void montaDesfazer();
+    void btnDesfazerClick(QObject* sender);
+    // Refuses (silent abort after its warning) an empty selection or a document not in typing.
+    void verificaSelecaoFaturamento(platform::db::Query& selecao);
+    // Both run inside the caller's transaction.
+    void estornarControleICMSST(long long sequencial_nota_saida);
+    void excluirControleICMSST(long long sequencial_nota_saida);
+
+    // ---- e-mail lines, e-mail resend and observations (U_eDocServidor_Emails)
+    TX2NFe::Emails buscarEmailsNota(long long id_nota);
+    void incluirEmailsNFe(TNFe& nota);
+    // The checks end with a silent abort after their warning.
+    void verificaSelecaoReenviarEmail(platform::db::Query& selecao);
+    void gerenciaReenvioemails(platform::db::Query& selecao);
+    void verificaSelecaoObservacoes(platform::db::Query& selecao);
+    void gerenciaObservacoes(platform::db::Query& selecao);
+    void observacoes();
 
     // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
     void reenviarEmailFacade();

@@ -41,6 +41,13 @@ QString textoCertificadoVencido(const QString& resposta) {
     return pos < 0 ? QString() : QStringLiteral("Atenção! ") + resposta.mid(pos, 43);
 }
 
+QString avisoVencimentoCertificado(long long dias, long long limite) {
+    if (dias > 0 && dias < limite) return QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias);
+    if (dias == 0) return QStringLiteral("O Certificado Digital Vence Hoje!");
+    if (dias < 0) return QStringLiteral("O Certificado Digital expirou!");
+    return {};
+}
+
 ModoCTeServidor lerModoCTe(const QString& resposta) {
     ModoCTeServidor m;
     if (!resposta.toUpper().contains(QLatin1String("MODOOPERACAO=FSDA"))) return m;

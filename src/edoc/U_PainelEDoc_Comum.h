@@ -36,6 +36,8 @@ struct ModoCTeServidor {
     bool homologacao = false;
 };
 ModoCTeServidor lerModoCTe(const QString& resposta);
+// The certificate's warning for the days left before it expires; empty from `limite` days on.
+QString avisoVencimentoCertificado(long long dias, long long limite);
 
 // The grids of the panels' lists, each filling its tab: the notes of loads ("DBTVRomaneio",
 // with the tick column and the hidden note id "DBTVRomaneioID"), one note ("DBGridNFe"), a cattle

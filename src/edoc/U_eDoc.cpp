@@ -106,9 +106,11 @@ void TF_eDoc::montaTela() {
     pnlVerificaCertificado = new Panel(this, QStringLiteral("pnlVerificaCertificado"));
     auto* hc = new QHBoxLayout(pnlVerificaCertificado);
     hc->setContentsMargins(4, 0, 4, 0);
-    lblVerificaCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblVerificaCertificado"));
-    lblVerificaCertificado->setStyleSheet(QStringLiteral("color: red;"));
-    hc->addWidget(lblVerificaCertificado, 1, Qt::AlignHCenter);
+    lblInfoCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblInfoCertificado"));
+    lblInfoCertificado->setStyleSheet(QStringLiteral("color: red;"));
+    hc->addWidget(lblInfoCertificado, 1, Qt::AlignHCenter);
+    lblInfoDataCertificado = new Label(pnlVerificaCertificado, QStringLiteral("lblInfoDataCertificado"));
+    hc->addWidget(lblInfoDataCertificado, 0, Qt::AlignRight);
     pnlVerificaCertificado->hide();
     v->addWidget(pnlVerificaCertificado);
 
@@ -183,6 +185,11 @@ void TF_eDoc::montaTela() {
     };
     CheckUtilizaImpressaoEdoc->OnClick = [this](QObject* s) { CheckUtilizaImpressaoEdocClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
+    btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
+    montaDesfazer();
+    btnObservacoesRomaneio->OnClick = [this](QObject*) { observacoes(); };
+    btnObservacoesCompraGado->OnClick = [this](QObject*) { observacoes(); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
@@ -216,7 +223,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterListas) {
     for (Button* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
                       btnAtualizaStatus})
         b->setEnabled(habilitar);
-    for (Button* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+    for (Button* b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante, btnDesfazer})
         b->setEnabled(habilitar || manterListas);
 }
 

@@ -101,8 +101,11 @@ void TF_eDoc::aplicarDataFaturamentoControlada() {
     const int atual = Q_Romaneio->RecNo();
     rtl::ScopeExit volta{[&] { Q_Romaneio->SetRecNo(atual); }};
     for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
-        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1)
-            validarDataFaturamento(vDataFaturamento, campoEnvioServidor(*Q_Romaneio, "DATA_SAIDA_ENTRADA"), empresaAtiva());
+        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
+            auto& saida = Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"));
+            validarDataFaturamento(vDataFaturamento, saida.IsNull() ? QString() : saida.AsDateTime().toString(QStringLiteral("dd/MM/yyyy")),
+                                   vCodigoEmpresa);
+        }
 }
 
 void TF_eDoc::enviarFacade() {

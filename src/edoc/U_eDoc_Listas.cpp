@@ -1,6 +1,7 @@
 // The document-server panel opened on its lists: the notes of billed loads, one note, or the
 // notes of a cattle order; the tick column, the selection buttons and the helpers every action
 // uses to find its list and its ticked notes.
+#include <QColor>
 #include <QVBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
@@ -286,6 +287,7 @@ void TF_eDoc::gerenciarRomaneio() {
     pcDocumentos->SetActivePage(TabSheetRomaneio);
     btnExportaRomaneioExcel->show();
     btnComprovante->show();
+    btnDesfazer->show();
     Panel4->show();
     Q_Romaneio->Close();
     Q_Romaneio->Open();
@@ -372,6 +374,7 @@ void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
     pcDocumentos->SetActivePage(TabSheetOrdemCompra);
     btnExportaRomaneioExcel->hide();
     btnComprovante->hide();
+    btnDesfazer->hide();
     DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
     reabreCom(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
     V_ValidaSigSifApuracaoFechamentoAbate = false;
@@ -407,49 +410,61 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
         MessageDlg(texto, MsgDlgType::mtError, mbOK);
         rtl::Abort();
     };
-    const QString situacao =
-        Sql(SituacaoDataFaturamentoServidor_SQL, {{"codigo_empresa", codigoEmpresa}, {"data", dataFaturamento}}).Value().toString().trimmed();
+    const QDate faturamento = QDate::fromString(dataFaturamento.trimmed().left(10), QStringLiteral("dd/MM/yyyy"));
+    const QVariant linha = Sql(SituacaoDataFaturamentoServidor_SQL,
+                               {{"codigo_empresa", codigoEmpresa}, {"data", faturamento.isValid() ? QVariant(faturamento) : QVariant()}})
+                               .Value();
+    const QString situacao = linha.toString().trimmed();
     if (situacao.isEmpty() || situacao == QLatin1String("P"))
         recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
     if (situacao == QLatin1String("F")) recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
-    const QDate faturamento = QDate::fromString(dataFaturamento.left(10), QStringLiteral("dd/MM/yyyy"));
-    const QDate saida = QDate::fromString(dataSaida.left(10), QStringLiteral("dd/MM/yyyy"));
-    if (saida.isValid() && faturamento.isValid() && saida < faturamento)
+    // A note without a readable exit date belongs to no billing date.
+    const QDate saida = QDate::fromString(dataSaida.trimmed().left(10), QStringLiteral("dd/MM/yyyy"));
+    if (!saida.isValid() || saida < faturamento)
         recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
                               "principal! (Data Saída Nota: ") +
-               dataSaida + u')');
-    if (saida.isValid() && faturamento.isValid() && saida > faturamento)
+               dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
+    if (saida > faturamento)
         recusa(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
 }
 
 void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
-    lblVerificaCertificado->SetCaption(QString());
+    // 1.
+    lblInfoCertificado->SetCaption(QString());
     try {
+        if (!servidor.Q_Parametros->Active()) abrirParametros();
+        Query& par = *servidor.Q_Parametros;
+        const auto campo = [&](const char* nome) {
+            return par.IsEmpty() ? QString() : par.FieldByName(QString::fromLatin1(nome)).AsString().trimmed();
+        };
+        const int limite = par.IsEmpty() ? 50 : int(par.FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO")).AsInteger());
+        // 2. Every value goes encoded: a city or group may hold "&", "#" or blanks.
+        const auto enc = [](const QString& v) { return TClienteServidorEdoc::codifica(v); };
         QString caminho = QStringLiteral("/VoruzizEROVad/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO");
-        if (tipo == QLatin1String("nfse") && servidor.Q_Parametros->Active())
-            caminho += QStringLiteral("&Cidade=") + TClienteServidorEdoc::codifica(servidor.Q_Parametros->FieldByName(QStringLiteral("CIDADE")).AsString());
-        const QString resposta = servidor.get(caminho);
+        if (tipo == QLatin1String("nfse")) caminho += QStringLiteral("&nomecidade=") + enc(campo("CIDADE"));
+        caminho += QStringLiteral("&Grupo=") + enc(campo("EDOC_GRUPO")) + QStringLiteral("&CNPJ=") + enc(campo("CNPJ"));
+        const QString resposta = servidor.get(caminho).trimmed();
         validaException(resposta);
-        const QString data = resposta.trimmed().left(10);
-        if (!QDate::fromString(data, QStringLiteral("dd/MM/yyyy")).isValid()) {
-            lblVerificaCertificado->SetCaption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+        // 3.
+        if (resposta.isEmpty()) {
+            lblInfoCertificado->SetCaption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
             return;
         }
-        const int dias = Sql(DiasAteData_SQL, {{"data", data}}).Value().toInt();
-        const int aviso = servidor.Q_Parametros->Active() && !servidor.Q_Parametros->IsEmpty()
-                              ? int(servidor.Q_Parametros->FieldByName(QStringLiteral("QTD_DIAS_NOTIFICACAO")).AsInteger())
-                              : 50;
-        if (dias > 0 && dias < aviso)
-            lblVerificaCertificado->SetCaption(QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias));
-        else if (dias == 0) lblVerificaCertificado->SetCaption(QStringLiteral("O Certificado Digital Vence Hoje!"));
-        else if (dias < 0) lblVerificaCertificado->SetCaption(QStringLiteral("O Certificado Digital expirou!"));
-        lblVerificaCertificado->setToolTip(QStringLiteral("Validade do Certificado Digital: ") + data);
+        // 4. The days are counted by the database; a date it cannot read is an error.
+        const QVariant dias = Sql(DiasAteData_SQL, {{"data", resposta}}).Value();
+        lblInfoDataCertificado->SetCaption(resposta);
+        SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
+        // 5.
+        const QString aviso = avisoVencimentoCertificado(dias.toLongLong(), limite);
+        if (aviso.isEmpty()) return;
+        lblInfoCertificado->SetCaption(aviso);
+        SetFontColor(lblInfoDataCertificado, Qt::red);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         // The panel opens all the same.
-        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!") +
-                       u'\n' + ExceptionMessage(e),
+        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!") + u'\n' +
+                       ExceptionMessage(e),
                    MsgDlgType::mtError, mbOK);
     }
 }

@@ -948,10 +948,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
         lblInfoDataCertificado->SetCaption(data);
         const long long dias = Sql(txt(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
         // 6.
-        QString aviso;
-        if (dias > 0 && dias < limite) aviso = QStringLiteral("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias);
-        else if (dias == 0) aviso = QStringLiteral("O Certificado Digital Vence Hoje!");
-        else if (dias < 0) aviso = QStringLiteral("O Certificado Digital expirou!");
+        const QString aviso = avisoVencimentoCertificado(dias, limite);
         if (aviso.isEmpty()) return;
         lblInfoCertificado->SetCaption(aviso);
         SetFontColor(lblInfoDataCertificado, Qt::red);

@@ -8,6 +8,7 @@ namespace edoc {
 VELMO_SQL_CATALOG(eDocServidor, Q_OrdemCompra_Servidor_SQL);
 VELMO_SQL_CATALOG(eDocServidor, SituacaoDataFaturamentoServidor_SQL);
 VELMO_SQL_CATALOG(eDocServidor, DiasAteData_SQL);
+VELMO_SQL_CATALOG(eDocServidor, UnidadeTributadaDiferente_SQL);
 VELMO_SQL_CATALOG(eDocServidor, ApuracaoSigSifFechada_SQL);
 VELMO_SQL_CATALOG(eDocServidor, InformaGuiaRecolhimento_SQL);
 VELMO_SQL_CATALOG(eDocServidor, GuiasOrdemCompra_SQL);

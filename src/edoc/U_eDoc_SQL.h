@@ -107,11 +107,11 @@ inline constexpr char Q_OrdemCompra_Servidor_SQL[] =
 // The state of a company's billing date ("dd/mm/yyyy").
 inline constexpr char SituacaoDataFaturamentoServidor_SQL[] =
     "SELECT situacao FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = CAST(:codigo_empresa AS numeric) "
-    "AND data_faturamento = CAST(to_date(:data, 'dd/mm/yyyy') AS timestamp(0))";
+    "AND data_faturamento = CAST(CAST(:data AS date) AS timestamp(0))";
 
-// Whole days from the server's today to a date ("dd/mm/yyyy", a time after it allowed).
+// Whole days from the server's today to a date and time ("dd/mm/yyyy hh24:mi:ss").
 inline constexpr char DiasAteData_SQL[] =
-    "SELECT CAST(to_date(substr(:data, 1, 10), 'DD/MM/YYYY') - CAST(velmo.sysdate() AS date) AS integer) AS dias";
+    "SELECT CAST(CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS date) - CAST(velmo.sysdate() AS date) AS integer) AS dias";
 
 // The order has slaughter batches of a day whose inspection reckoning is closed.
 inline constexpr char ApuracaoSigSifFechada_SQL[] =
@@ -124,5 +124,10 @@ inline constexpr char InformaGuiaRecolhimento_SQL[] =
     "SELECT COALESCE(informar_guia_recolhimento, 0) FROM velmo_pec.parametro_ordem_compra_gado WHERE codigo_empresa = :codigo_empresa";
 inline constexpr char GuiasOrdemCompra_SQL[] =
     "SELECT count(numero_guia) FROM velmo_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = :id_ordem_compra";
+
+// Some note under selection key 1 has an item whose unit differs from its taxable unit.
+inline constexpr char UnidadeTributadaDiferente_SQL[] =
+    "SELECT COUNT(*) FROM velmo_nfe.item_nota i WHERE i.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "
+    "AND i.unidade_tributavel IS NOT NULL AND i.unidade_tributavel <> COALESCE(i.unidade_medida, '')";
 
 }  // namespace edoc

@@ -614,3 +614,290 @@ TEST_F(EnvioServidorNFe, EntryAndReturnNotesOfAnOrderAreNotSentTogether) {
     EXPECT_EQ(situacao(9686), QStringLiteral("D"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
 }
+
+// Resolve: a note with a key takes the server's answer, a note without one goes back to typing
+// without any request; outside the normal mode nothing is asked.
+TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToTyping) {
+    const QString k1 = chave(984001);
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (984001, 984002);"
+             "UPDATE velmo_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 984002");
+    const std::string xml = "<nfeProc><NFe><infNFe><emit><xNome>AÇOUGUE ÉDEN</xNome></emit></infNFe></NFe></nfeProc>";
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [k1](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.parametro("Filtro").substr(6);
+        return FakeServidorEdoc::Resposta{200, "135260000000001|" + k + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||15/12/2026 10:00:00|" +
+                                                   std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
+    });
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [xml](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, xml}; });
+    TF_eDoc& p = painel();
+    p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
+    ASSERT_EQ(p.comboModo->Text(), "EPEC");
+    {
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
+        p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
+        EXPECT_EQ(situacao(984001), "P");
+        p.comboModo->SetItemIndex(0);
+    }
+    p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+    EXPECT_EQ(situacao(984001), "A");
+    EXPECT_EQ(situacao(984002), "D");
+    EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000001");
+    EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), QString::fromStdString(xml));
+    const auto consultas = pedidosA("/VoruzizEROVad/nfe/consulta");
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_NE(consultas[0].alvo.find(k1.toStdString()), std::string::npos);
+    const QStringList memo = linhasMemo(p);
+    EXPECT_TRUE(memo.contains(QStringLiteral("Resolvendo NFe..."))) << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
+}
+
+// Export: a typing note refuses the whole selection; authorised notes are saved by key with the
+// server's bytes, accents included; a server error names the failure and writes nothing.
+TEST_F(EnvioServidorNFe, ExportSavesEachAuthorisedNoteByKeyWithTheServerBytes) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984001, 984002)");
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.parametro("ChaveNota");
+        if (k == "ERRO") return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManNFeException|Nota não encontrada"};
+        return FakeServidorEdoc::Resposta{200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><chNFe>" + k +
+                                                   "</chNFe><xNome>AÇOUGUE SÃO JOÃO</xNome></nfeProc>"};
+    });
+    TF_eDoc& p = painel();
+    QTemporaryDir pasta;
+    const QString numero3 = valor("SELECT numero_documento FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984003").toString();
+    script.Expect("MessageDlg",
+                  QStringLiteral("A(s) nota(s) ") + numero3 +
+                      QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
+                                     "ou Canceladas! "),
+                  int(mrOk));
+    EXPECT_FALSE(p.verificaSelecaoExportaXml(seleciona(p, {984001, 984003})));
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
+    EXPECT_FALSE(p.verificaSelecaoExportaXml(seleciona(p, {})));
+
+    auto& sel = seleciona(p, {984001, 984002});
+    ASSERT_TRUE(p.verificaSelecaoExportaXml(sel));
+    p.gerenciaExportacao(sel, pasta.path());
+    QStringList esperados;
+    for (long long id : {984001LL, 984002LL}) {
+        const QString k = chave(id);
+        esperados << k + QStringLiteral(".xml");
+        QFile f(pasta.filePath(k + QStringLiteral(".xml")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><chNFe>" + k.toStdString() + "</chNFe><xNome>AÇOUGUE SÃO JOÃO</xNome></nfeProc>");
+    }
+    esperados.sort();
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name), esperados);
+
+    QTemporaryDir vazia;
+    try {
+        p.exportarXMLNFe(QStringLiteral("ERRO"), vazia.path(), 0);
+        ADD_FAILURE() << "no failure";
+    } catch (const rtl::Exception& e) {
+        EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
+        EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("Nota não encontrada")));
+    }
+    EXPECT_TRUE(QDir(vazia.path()).isEmpty());
+}
+
+namespace {
+
+// The webhook module as the undo meets it: records each post and answers from a list in turn.
+struct WebhookEmSequencia : billing::TReclassificacao {
+    QStringList* posts;
+    QStringList* respostas;
+    WebhookEmSequencia(QStringList* p, QStringList* r) : posts(p), respostas(r) {}
+    QString Post_Reclassificacao(const QString& id, const QString& op, const QString&, const QString&) override {
+        *posts << id + u' ' + op;
+        return respostas->isEmpty() ? QStringLiteral("OK") : respostas->takeFirst();
+    }
+};
+
+}  // namespace
+
+// The undo of load 984001's three plain orders, the webhook refusing the second: the first order
+// is undone with its own ICMS-ST rows given back and removed, the second and third stay billed
+// with their rows, and the webhook heard only what the database did.
+TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeepsThatOrderBilled) {
+    adminSql(
+        "BEGIN;"
+        "CREATE TEMP TABLE d_pedido ON COMMIT DROP AS SELECT p.*, n.novo FROM velmo_ven.pedido p "
+        "  CROSS JOIN (VALUES (984001), (984002), (984003)) n(novo) WHERE p.sequencial_pedido = 9451;"
+        "UPDATE d_pedido SET sequencial_pedido = novo, numero_pedido = novo, sequencial_romaneio = 984001, reentrega = 0, "
+        "  situacao = 'F', codigo_cliente = 984001;"
+        "ALTER TABLE d_pedido DROP COLUMN novo;"
+        "INSERT INTO velmo_ven.pedido SELECT * FROM d_pedido;"
+        "UPDATE velmo_mat.nota_saida SET sequencial_pedido = id_nota_fiscal WHERE sequencial_romaneio = 984001;"
+        "INSERT INTO velmo_mat.material (codigo_material, unidade_medida) VALUES ('MR1', 'KG');"
+        "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (984001);"
+        "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) "
+        "  VALUES (984001, 984001, 'MR1', 100);"
+        "INSERT INTO velmo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, sequencial_nota_entrada, "
+        "  codigo_material, unidades_utilizadas, unidades_disponiveis) VALUES "
+        "  (1, 984001, 984001, 'MR1', 20, 80), (2, 984001, 984001, 'MR1', 10, 70), (3, 984002, 984001, 'MR1', 30, 40);"
+        "INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (984001, 'QuorvaneWebhooks', 'https://127.0.0.1:9/') "
+        "  ON CONFLICT DO NOTHING;"
+        "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome) "
+        "  SELECT 984001, id_integracao_api, 'Reclassificacao' FROM velmo_mat.integracao_api WHERE nome = 'QuorvaneWebhooks' LIMIT 1;"
+        "INSERT INTO velmo_fis.tipo_item_efd VALUES ('98', 'Mercadoria do teste') ON CONFLICT DO NOTHING;"
+        "UPDATE velmo_mat.material SET codigo_tipo_item_efd = '98' WHERE codigo_material = 'MR1';"
+        "UPDATE velmo_ven.produto SET codigo_material = 'MR1' WHERE sequencial_produto = 984001;"
+        "INSERT INTO velmo_ven.conta_corrente_produto (sequencial_conta_corrente_produto, sequencial_produto, codigo_empresa) "
+        "  VALUES (984001, 984001, 3);"
+        "CREATE TEMP TABLE d_item ON COMMIT DROP AS SELECT i.*, n.novo FROM velmo_ven.item_pedido i "
+        "  CROSS JOIN (VALUES (984001), (984002), (984003)) n(novo) "
+        "  WHERE i.sequencial_item_pedido = (SELECT min(sequencial_item_pedido) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9451);"
+        "UPDATE d_item SET sequencial_item_pedido = novo, sequencial_pedido = novo, seq_conta_corrente_entrada = 984001, "
+        "  sequencial_produto = 984001;"
+        "ALTER TABLE d_item DROP COLUMN novo;"
+        "INSERT INTO velmo_ven.item_pedido SELECT * FROM d_item;"
+        "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido) VALUES (984001, 984001), (984002, 984002), "
+        "  (984003, 984003);"
+        "COMMIT;");
+    QStringList posts, respostas{QStringLiteral("OK"), QStringLiteral("Produto sem saldo")};
+    billing::RegistraReclassificacao([&] { return std::make_unique<WebhookEmSequencia>(&posts, &respostas); });
+    const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    // The panel on load 984001's tab, as the billing screen leaves it.
+    TF_eDoc& p = painel();
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
+        t->SetTabVisible(false);
+    p.TabSheetRomaneio->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+    p.Q_Romaneio->Close();
+    p.Q_Romaneio->Open();
+    ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
+    // Declined: nothing changes.
+    p.b_SelecionarTodos->Press();
+    script.Expect("MessageDlg", kPergunta, int(mrNo));
+    p.btnDesfazerClick(nullptr);
+    EXPECT_TRUE(posts.isEmpty());
+    p.b_SelecionarTodos->Press();
+    script.Expect("MessageDlg", kPergunta, int(mrYes));
+    try {
+        p.btnDesfazerClick(nullptr);
+    } catch (const std::exception& e) {
+        erros << ExceptionMessage(e);
+    }
+    EXPECT_TRUE(p.btnDesfazer->isEnabled());
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QStringLiteral("Produto sem saldo"))) << erros[0].toStdString();
+    erros.clear();
+    EXPECT_EQ(posts.size(), 2);
+    EXPECT_EQ(valor("SELECT string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida "
+                    "WHERE sequencial_romaneio = 984001").toString(),
+              "984002,984003");
+    EXPECT_EQ(valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida || ':' || CAST(unidades_utilizadas AS integer), "
+                    "',' ORDER BY id_controle_icmsst_retido) FROM velmo_ven.controle_icmsst_retido").toString(),
+              "3:984002:30");
+}
+
+// The recipients inside a sent NF-e: the customer's billing addresses, the carrier's in copy.
+TEST_F(EnvioServidorNFe, TheEmailLinesNameTheCustomerAndCopyTheCarrier) {
+    const QString assunto = QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : 984001");
+    const QString texto = QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+    const struct {
+        const char* nome;
+        const char* enderecos;
+        QStringList linhas;
+    } casos[] = {
+        {"two customer addresses and one carrier's",
+         "(984001, 984001, 'a@acougue.com.br', 'FA'), (984002, 984001, 'b@acougue.com.br', 'FA'), (984003, 984002, 'c@transp.com.br', 'FA'), "
+         "(984004, 984001, 'x@acougue.com.br', 'CO')",
+         {"EmailDestinatario=a@acougue.com.br,b@acougue.com.br", "EmailCCo=c@transp.com.br", assunto, texto, "AnexaPDF=1"}},
+        {"only the carrier's", "(984003, 984002, 'c@transp.com.br', 'FA')", {"EmailDestinatario=c@transp.com.br", assunto, texto, "AnexaPDF=1"}},
+        {"none", "(984004, 984001, 'x@acougue.com.br', 'CO')", {}},
+    };
+    TF_eDoc& p = painel();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
+                             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES ") +
+                 c.enderecos);
+        edoc::TNFe nota;
+        nota.id_nota = 984001;
+        nota.NFe << QStringLiteral("SALVAR");
+        p.incluirEmailsNFe(nota);
+        EXPECT_EQ(nota.NFe, QStringList{QStringLiteral("SALVAR")} + c.linhas);
+    }
+}
+
+// Observations open only for notes in typing, or with a cancelled one among them.
+TEST_F(EnvioServidorNFe, ObservationsAreRefusedForAnAuthorisedNoteUnlessACancelledOneIsTicked) {
+    TF_eDoc& p = painel();
+    const QString kSomente = QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    const struct {
+        const char* nome;
+        const char* situacao2;
+        QString mensagem;
+    } casos[] = {{"typing and authorised", "A", kSomente}, {"typing and cancelled", "C", QString()}, {"typing only", "D", QString()}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_nfe.nota_fiscal SET situacao = '") + c.situacao2 + "' WHERE id_nota_fiscal = 984002");
+        auto& sel = seleciona(p, {984001, 984002});
+        if (c.mensagem.isEmpty()) {
+            EXPECT_NO_THROW(p.verificaSelecaoObservacoes(sel));
+        } else {
+            script.Expect("MessageDlg", c.mensagem, int(mrOk));
+            EXPECT_THROW(p.verificaSelecaoObservacoes(sel), rtl::EAbort);
+        }
+    }
+    script.Expect("MessageDlg", QStringLiteral("Selecione uma nota para prosseguir!"), int(mrOk));
+    EXPECT_THROW(p.verificaSelecaoObservacoes(seleciona(p, {})), rtl::EAbort);
+    // The resend names the note that may not be mailed.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984002");
+    script.Expect("MessageDlg",
+                  QStringLiteral("Para a(s) nota(s) 984001 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                                 "notas fiscais Autorizadas ou Canceladas! "),
+                  int(mrOk));
+    EXPECT_THROW(p.verificaSelecaoReenviarEmail(seleciona(p, {984001, 984002})), rtl::EAbort);
+}
+
+// The service note's XML: the server answers an address; only one on its own host is fetched,
+// and the file, named by the note's number, holds the bytes as served.
+TEST_F(EnvioServidorNFe, TheServiceNoteXmlIsFetchedOnlyFromTheServersOwnHost) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001");
+    const std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CompNfse><Discriminacao>SERVIÇO DE ARMAZENAGEM</Discriminacao></CompNfse>";
+    std::string endereco;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/exportaxml", [&endereco](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, endereco};
+    });
+    servidor->arquivo("/arquivos/984001.xml", bytes, "application/xml");
+    TF_eDoc& p = painel();
+    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetRomaneio, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
+        t->SetTabVisible(false);
+    p.TabSheetNFSe->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetNFSe);
+    const struct {
+        const char* nome;
+        std::string endereco;
+        bool gravado;
+    } casos[] = {
+        {"on the server's host", "http://127.0.0.1:" + std::to_string(servidor->porta()) + "/arquivos/984001.xml", true},
+        {"on another host", "http://example.invalid:" + std::to_string(servidor->porta()) + "/arquivos/984001.xml", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        endereco = c.endereco;
+        QTemporaryDir pasta;
+        if (c.gravado) {
+            p.exportarXMLNFe(QString(), pasta.path(), 984001);
+            QFile f(pasta.filePath(QStringLiteral("984001.xml")));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().toStdString(), bytes);
+            const auto pedidos = pedidosA("/VoruzizEROVad/nfse/exportaxml");
+            ASSERT_EQ(pedidos.size(), 1u);
+            EXPECT_NE(pedidos[0].corpo.find("Tipo=EMISSAO"), std::string::npos) << pedidos[0].corpo;
+            EXPECT_NE(pedidos[0].corpo.find("DtInicial=15%2F12%2F2026"), std::string::npos) << pedidos[0].corpo;
+        } else {
+            try {
+                p.exportarXMLNFe(QString(), pasta.path(), 984001);
+                ADD_FAILURE() << "no refusal";
+            } catch (const rtl::Exception& e) {
+                EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
+                EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("example.invalid")));
+            }
+            EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+        }
+    }
+}

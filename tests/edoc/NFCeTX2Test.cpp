@@ -22,6 +22,7 @@
 #include "platform/db/Database.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 
 using edoc::TeDocNFCe;
 using edoc::TF_eDoc;
@@ -34,7 +35,7 @@ using edoc::TTipoEnvioNFCe;
 
 namespace {
 
-constexpr long long kCartaoDinheiro = 974001, kAnonimo = 974002, kNFePDV = 974003, kPix = 974004, kBandeiras = 974005;
+constexpr long long kCartaoDinheiro = 974001, kCupomAnonimo = 974002, kNFePDV = 974003, kPix = 974004, kBandeiras = 974005;
 const std::string kSenha = "s3nh@ do PDV";
 const char kStatus[] = "/VoruzizEROVad/nfce/status";
 
@@ -178,7 +179,7 @@ TEST_F(NFCeTX2Test, TheInProcessPanelAddsOnlyThePayerAndReceiverKeys) {
 
 TEST_F(NFCeTX2Test, RecipientTotalsAndPaymentKeysFollowTheCoupon) {
     // The anonymous consumer: no recipient name, document or address.
-    const TNFCe anonimo = gera(kAnonimo);
+    const TNFCe anonimo = gera(kCupomAnonimo);
     for (const char* k : {"XNOME_E04", "CPF_E03", "CNPJ_E02", "XLGR_E06", "NRO_E07", "CMUN_E10", "CEP_E13", "CPAIS_E14", "XPAIS_E15"})
         EXPECT_FALSE(temChave(anonimo, QString::fromLatin1(k))) << k;
     EXPECT_EQ(chaves(anonimo, {"INDIEDEST_E16A"}), QStringList{"INDIEDEST_E16A=9"});
@@ -197,9 +198,9 @@ TEST_F(NFCeTX2Test, RecipientTotalsAndPaymentKeysFollowTheCoupon) {
 
     // A company of the simple regime without a code 900 item sends no ICMS base.
     executaSql("UPDATE velmo_fis.empresa SET regime_tributario = 1 WHERE codigo_empresa = 1");
-    EXPECT_EQ(chaves(gera(kAnonimo), {"VBC_W03"}), QStringList{"VBC_W03=0.00"});
+    EXPECT_EQ(chaves(gera(kCupomAnonimo), {"VBC_W03"}), QStringList{"VBC_W03=0.00"});
     executaSql("UPDATE velmo_pdv.cupom_item SET icms_cst = '900' WHERE id_cupom = 974002");
-    EXPECT_EQ(chaves(gera(kAnonimo), {"VBC_W03"}), QStringList{"VBC_W03=15.00"});
+    EXPECT_EQ(chaves(gera(kCupomAnonimo), {"VBC_W03"}), QStringList{"VBC_W03=15.00"});
 
     // Card brands: the operator's description, first match of the table wins.
     EXPECT_EQ(chaves(gera(kBandeiras), {"TBAND_YA06"}), (QStringList{"TBAND_YA06=07", "TBAND_YA06=06", "TBAND_YA06=03", "TBAND_YA06=99"}));

@@ -463,48 +463,119 @@ TEST_F(PainelServidor, EmissionFormIsStoredWithTheChosenMotiveAndCommits) {
 TEST_F(PainelServidor, BillingDateControlRefusesEachCaseWithItsText) {
     auto& p = painel();
     db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
-              "VALUES (96801, :e, '2026-12-10', 'A'), (96802, :e, '2026-12-11', 'F')",
+              "VALUES (96801, :e, '2025-05-10', 'A'), (96802, :e, '2025-05-11', 'F'), (96803, :e, '2025-05-12', 'P')",
               {{"e", kEmpresaServidor}});
+    const QString naoAberta = QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
     const struct {
-        const char *data, *saida, *texto;
+        const char *data, *saida;
+        QString texto;  // empty: accepted
     } casos[] = {
-        {"09/12/2026", "09/12/2026", "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
-        {"11/12/2026", "11/12/2026", "Operação não permitida! A Data de Faturamento escolhida está Fechada! "},
-        {"10/12/2026", "09/12/2026",
-         "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: "
-         "09/12/2026)"},
-        {"10/12/2026", "12/12/2026", "A Data Movimento 12/12/2026 maior que a Data do Faturamento 10/12/2026"},
+        {"09/05/2025", "09/05/2025", naoAberta},
+        {"12/05/2025", "12/05/2025", naoAberta},
+        {"11/05/2025", "11/05/2025", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
+        {"11/05/2025", "10/05/2025", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
+        {"10/05/2025", "09/05/2025",
+         QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! "
+                        "(Data Saída Nota: 09/05/2025 Data de Faturamento: 10/05/2025)")},
+        {"10/05/2025", "11/05/2025", QStringLiteral("A Data Movimento 11/05/2025 maior que a Data do Faturamento 10/05/2025")},
+        {"10/05/2025", "10/05/2025", QString()},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.data);
-        script.Expect("MessageDlg", QString::fromUtf8(c.texto), int(mrOk));
+        SCOPED_TRACE(std::string(c.data) + " " + c.saida);
+        if (c.texto.isEmpty()) {
+            p.validarDataFaturamento(QString::fromLatin1(c.data), QString::fromLatin1(c.saida), kEmpresaServidor);
+            continue;
+        }
+        script.Expect("MessageDlg", c.texto, int(mrOk));
         EXPECT_THROW(p.validarDataFaturamento(QString::fromLatin1(c.data), QString::fromLatin1(c.saida), kEmpresaServidor), rtl::EAbort);
+        ASSERT_FALSE(script.shown.empty());
+        EXPECT_EQ(script.shown.back().text, c.texto);
     }
-    p.validarDataFaturamento(QStringLiteral("10/12/2026"), QStringLiteral("10/12/2026"), kEmpresaServidor);
+}
+
+TEST_F(PainelServidor, BillingDateIsCheckedOnNormalNotesOfTheLoadOnlyWhenControlled) {
+    db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
+              "VALUES (96801, :e, '2025-05-10', 'A')",
+              {{"e", kEmpresaServidor}});
+    auto& p = painel();
+    abreRomaneio(p, [&](TF_eDoc& t) {
+        ASSERT_FALSE(t.Q_Romaneio->IsEmpty());
+        const QString saida = t.Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+        const size_t dialogos = script.shown.size();
+        // Not controlled: nothing is checked, whatever the date.
+        t.parametroControleDataFaturamento(0, QStringLiteral("01/01/2000"), kEmpresaServidor);
+        t.aplicarDataFaturamentoControlada();
+        EXPECT_EQ(script.shown.size(), dialogos);
+        // Controlled on a date that was never opened: the first normal note is refused.
+        t.parametroControleDataFaturamento(1, QStringLiteral("01/01/2000"), kEmpresaServidor);
+        script.Expect("MessageDlg", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "), int(mrOk));
+        EXPECT_THROW(t.aplicarDataFaturamentoControlada(), rtl::EAbort);
+        EXPECT_EQ(script.shown.size(), dialogos + 1);
+        // The date the notes left on is open: accepted.
+        db().exec("UPDATE velmo_fis.controle_data_faturamento SET data_faturamento = to_date(:d, 'dd/mm/yyyy') WHERE id_controle_data_faturamento = 96801",
+                  {{"d", saida}});
+        t.parametroControleDataFaturamento(1, saida, kEmpresaServidor);
+        t.aplicarDataFaturamentoControlada();
+        EXPECT_EQ(script.shown.size(), dialogos + 1);
+        // Notes in contingency are not checked.
+        t.parametroControleDataFaturamento(1, QStringLiteral("01/01/2000"), kEmpresaServidor);
+        for (t.Q_Romaneio->First(); !t.Q_Romaneio->Eof(); t.Q_Romaneio->Next()) {
+            t.Q_Romaneio->Edit();
+            t.Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).SetValue(5);
+            t.Q_Romaneio->Post();
+        }
+        t.aplicarDataFaturamentoControlada();
+        EXPECT_EQ(script.shown.size(), dialogos + 1);
+    });
 }
 
 TEST_F(PainelServidor, CertificateExpiryIsAskedOfTheServerAndWarnsInTime) {
+    db().exec("UPDATE velmo_nfe.parametros SET qtd_dias_notificacao = 15 WHERE codigo_empresa = :e", {{"e", kEmpresaServidor}});
+    db().exec("UPDATE velmo_fin.cidade SET descricao = 'São José & Cia' "
+              "WHERE id_cidade = (SELECT codigo_cidade FROM velmo_fis.empresa WHERE codigo_empresa = :e)",
+              {{"e", kEmpresaServidor}});
+    std::string corpo;
+    servidor->caminho("GET", "/VoruzizEROVad/nfse/modo", [&](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, corpo}; });
     auto& p = painel();
     p.vCodigoEmpresa = kEmpresaServidor;
     p.carregarParametrosEdoc(QVariant());
+    const QColor vermelho(Qt::red);
     const struct {
         int dias;
         const char* texto;
-    } casos[] = {{10, "Faltam 10 Dia(s) para vencer o Certificado Digital!"}, {0, "O Certificado Digital Vence Hoje!"},
-                 {-1, "O Certificado Digital expirou!"}, {50, ""}};
+    } casos[] = {{15, ""}, {14, "Faltam 14 Dia(s) para vencer o Certificado Digital!"}, {0, "O Certificado Digital Vence Hoje!"},
+                 {-1, "O Certificado Digital expirou!"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dias);
-        auto e = servidor->estadoNFe();
-        e.vencimentoCertificado =
-            db().scalar("SELECT to_char(velmo.sysdate() + make_interval(days => :d), 'dd/mm/yyyy') || ' 23:59:59'", {{"d", c.dias}})
-                .toString()
-                .toStdString();
-        servidor->defineEstadoNFe(e);
-        p.VerificaVencimentoCertificado(QStringLiteral("nfe"));
-        EXPECT_EQ(p.lblVerificaCertificado->text(), QString::fromUtf8(c.texto));
+        corpo = db().scalar("SELECT to_char(velmo.sysdate() + make_interval(days => :d), 'dd/mm/yyyy') || ' 23:59:59'", {{"d", c.dias}})
+                    .toString()
+                    .toStdString();
+        p.VerificaVencimentoCertificado(QStringLiteral("nfse"));
+        EXPECT_EQ(p.lblInfoCertificado->text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(p.lblInfoDataCertificado->text(), QString::fromStdString(corpo));
+        EXPECT_EQ(FontColorOf(p.lblInfoDataCertificado) == vermelho, *c.texto != 0);
     }
-    const auto pedidos = servidor->pedidos();
-    EXPECT_EQ(pedidos.back().alvo, "/VoruzizEROVad/nfe/modo?GETVENCIMENTOCERTIFICADO");
+    const auto pedido = servidor->pedidos().back();
+    EXPECT_EQ(pedido.parametro("nomecidade"), "São José & Cia");
+    EXPECT_EQ(pedido.parametro("Grupo"), "DEMO");
+    EXPECT_EQ(pedido.parametro("CNPJ"), "23456789000195");
+    EXPECT_TRUE(pedido.parametros.count("GETVENCIMENTOCERTIFICADO"));
+    // No date known to the server.
+    corpo.clear();
+    p.VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    EXPECT_EQ(p.lblInfoCertificado->text(), "Data de Validade do Certificado não encontrada!");
+    // The server's error: the error box, the date label as it was.
+    const QString antes = p.lblInfoDataCertificado->text();
+    corpo = "EXCEPTION|EspdCertificadoException|Certificado não cadastrado";
+    script.Expect("MessageDlg", QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!"),
+                  int(mrOk));
+    p.VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_TRUE(script.shown.back().text.contains(QStringLiteral("Certificado não cadastrado")));
+    EXPECT_EQ(p.lblInfoDataCertificado->text(), antes);
+    // The NF-e kind carries no city.
+    p.VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    EXPECT_EQ(servidor->pedidos().back().alvo.rfind("/VoruzizEROVad/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=23456789000195", 0), 0u);
     // The server out of reach: the error, without the password, and the panel goes on.
     servidor.reset();
     script.Expect("MessageDlg", QStringLiteral("Não foi possível localizar o certificado digital."), int(mrOk));

@@ -12,6 +12,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "frame/U_VELMO.h"
 #include "billing/FaturamentoTeste.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -470,3 +471,153 @@ TEST_F(ServidorEdoc, MailOfOneNoteGoesToEachInvoicingAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel alone on company 1, for its configuration against the fake server: the CT-e mode,
+// automatic numbering, taxable-unit printing, the EPEC timer and the greyed FS-DA entry.
+
+class ConfiguracaoServidor : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        const std::string cnpj = valorSql("SELECT velmo.so_numero(cgc) FROM velmo_fis.empresa WHERE codigo_empresa = 1");
+        servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{cnpj, "VALE", "fatura", "senha"});
+        executaSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha,"
+                   " edoc_delimitador) VALUES (1, '127.0.0.1', " + std::to_string(servidor->porta()) +
+                   ", 'VALE', 'fatura', 'senha', '|') ON CONFLICT (codigo_empresa) DO UPDATE SET"
+                   " edoc_host = EXCLUDED.edoc_host, edoc_porta = EXCLUDED.edoc_porta, edoc_grupo = EXCLUDED.edoc_grupo,"
+                   " edoc_usuario = EXCLUDED.edoc_usuario, edoc_senha = EXCLUDED.edoc_senha, edoc_delimitador = EXCLUDED.edoc_delimitador");
+        painel = std::make_unique<edoc::TF_eDoc>();
+        painel->vCodigoEmpresa = 1;
+        painel->carregarParametrosEdoc(QVariant());
+    }
+    void TearDown() override {
+        painel.reset();
+        qunsetenv("VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE");
+        BibliotecaClonada::TearDown();
+    }
+    size_t pedidosA(const std::string& caminho) {
+        size_t n = 0;
+        for (const auto& p : servidor->pedidos()) n += p.caminho == caminho;
+        return n;
+    }
+    std::unique_ptr<FakeServidorEdoc> servidor;
+    std::unique_ptr<edoc::TF_eDoc> painel;
+};
+
+}  // namespace
+
+TEST_F(ConfiguracaoServidor, CTeModeSetsTheLabelAndTheListOnlyInFsda) {
+    std::string resposta;
+    servidor->caminho("GET", "/VoruzizEROVad/cte/modo", [&](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, resposta}; });
+    auto& p = *painel;
+    p.show();
+    const struct {
+        const char *resposta, *modo, *ambiente;
+        int item;
+        bool motivo;
+    } casos[] = {
+        {"ModoOperacao=FSDA|Ambiente=2#$", "CONTINGENCIA", "Homologação", 1, true},
+        {"MODOOPERACAO=FSDA\r\nAMBIENTE=1", "CONTINGENCIA", "Produção", 1, true},
+        {"ModoOperacao=NORMAL\r\nAmbiente=2", "NORMAL", "Antes", 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        resposta = c.resposta;
+        p.lblAmbiente->SetCaption(QStringLiteral("Antes"));
+        p.comboModo->SetItemIndex(0);
+        p.GroupBoxMotivoContingencia->hide();
+        EXPECT_EQ(p.retornaModoCTe(), QString::fromLatin1(c.modo));
+        EXPECT_EQ(p.lblAmbiente->text(), QString::fromUtf8(c.ambiente));
+        EXPECT_EQ(p.comboModo->ItemIndex(), c.item);
+        EXPECT_EQ(p.GroupBoxMotivoContingencia->isVisible(), c.motivo);
+    }
+    EXPECT_EQ(servidor->pedidos().back().alvo, "/VoruzizEROVad/cte/modo?getconfig");
+    resposta = "EXCEPTION|EspdConfigException|Sem configuração";
+    EXPECT_THROW(p.retornaModoCTe(), std::exception);
+}
+
+TEST_F(ConfiguracaoServidor, AutomaticNumberingIsReadForEachKindAndOtherKindsAskNothing) {
+    for (const char* tipo : {"nfce", "nfe", "mdfe", "cte"})
+        servidor->caminho("GET", std::string("/VoruzizEROVad/") + tipo + "/modo", [tipo](const FakeServidorEdoc::Pedido& p) {
+            return FakeServidorEdoc::Resposta{200, p.parametro("GetConfig") == "1" ? std::string("ModoOperacao=NORMAL\r\nNumeroAutomatico=") +
+                                                                                       (std::string(tipo) == "cte" ? "0" : "1") + "\r\n"
+                                                                                 : std::string()};
+        });
+    const struct {
+        const char *tipo, *valor;
+    } casos[] = {{"NFCE", "1"}, {"NFE", "1"}, {"MDFE", "1"}, {"CTE", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(painel->retornarNumeracaoAutomatica(QString::fromLatin1(c.tipo)), QString::fromLatin1(c.valor));
+        EXPECT_EQ(servidor->pedidos().back().alvo, "/VoruzizEROVad/" + QString::fromLatin1(c.tipo).toLower().toStdString() + "/modo?GetConfig=1");
+    }
+    const size_t antes = servidor->pedidos().size();
+    EXPECT_EQ(painel->retornarNumeracaoAutomatica(QStringLiteral("NFSE")), QString());
+    EXPECT_EQ(servidor->pedidos().size(), antes);
+}
+
+TEST_F(ConfiguracaoServidor, TaxableUnitIsPrintedWhenAnItemsUnitsDifferOrTheSiteAlwaysWantsIt) {
+    std::string resposta = "OK|Configurado";
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/modo", [&](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, resposta}; });
+    const long long nota = std::stoll(valorSql("SELECT min(id_nota_fiscal) FROM velmo_nfe.nota_fiscal"));
+    executaSql("DELETE FROM velmo_nfe.item_nota WHERE id_nota_fiscal = " + std::to_string(nota));
+    executaSql("INSERT INTO velmo_nfe.item_nota (id_nota_fiscal, quantidade, unidade_medida, unidade_tributavel) VALUES (" +
+               std::to_string(nota) + ", 1, 'KG', 'KG')");
+    velmo::LimpaClausulaIn(1);
+    velmo::InsereClausulaInNumeros(1, {nota});
+    const struct {
+        const char *tributavel, *sempre, *flag;
+    } casos[] = {{"KG", nullptr, "0"}, {"CX", nullptr, "1"}, {"KG", "1", "1"}, {"KG", "0", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tributavel) + (c.sempre ? c.sempre : "-"));
+        executaSql(std::string("UPDATE velmo_nfe.item_nota SET unidade_tributavel = '") + c.tributavel + "' WHERE id_nota_fiscal = " +
+                   std::to_string(nota));
+        if (c.sempre) qputenv("VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE", c.sempre);
+        else qunsetenv("VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE");
+        painel->configurarUnidadeTributada();
+        EXPECT_EQ(servidor->pedidos().back().alvo, std::string("/VoruzizEROVad/nfe/modo?ImprimirUnidadeTributada=") + c.flag);
+    }
+    resposta = "EXCEPTION|EspdConfigException|Recusado";
+    EXPECT_THROW(painel->configurarUnidadeTributada(), std::exception);
+}
+
+TEST_F(ConfiguracaoServidor, EpecTimerFollowsTheIntervalAndTheControl) {
+    auto& p = *painel;
+    const struct {
+        int ativa, intervalo;
+        bool pedido, ligado;
+        int ms;
+    } casos[] = {{1, 3, true, true, 180000}, {1, 3, false, false, 180000}, {0, 3, true, false, -1}, {0, 0, true, false, -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ativa * 10 + c.intervalo);
+        executaSql("UPDATE velmo_nfe.parametros SET ativa_controle_epec = " + std::to_string(c.ativa) +
+                   ", controle_epec_intervalo = " + std::to_string(c.intervalo) + " WHERE codigo_empresa = 1");
+        p.carregarParametrosEdoc(QVariant());
+        p.HabilitarControleContingenciaEPEC(c.pedido);
+        EXPECT_EQ(p.TimerStandBy->Enabled(), c.ligado);
+        if (c.ms > 0) EXPECT_EQ(p.TimerStandBy->Interval(), c.ms);
+    }
+}
+
+TEST_F(ConfiguracaoServidor, ForbiddenFsdaGreysItsEntryOnceAndAPermittedOneIsLeftAlone) {
+    auto& p = *painel;
+    const struct {
+        const char* valor;
+        bool permitido;
+    } casos[] = {{"0", false}, {"1", true}, {"NULL", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        executaSql(std::string("UPDATE velmo_ven.parametros SET permite_contigencia_fsda = ") + c.valor + " WHERE codigo_empresa = 1");
+        p.comboModo->SetItems({QStringLiteral("Normal"), QStringLiteral("FS-DA"), QStringLiteral("SVC"), QStringLiteral("EPEC")});
+        p.comboModo->SetItemIndex(1);
+        p.comboModo->Tag = 1;
+        p.permiteContingenciaFSDA(1);
+        EXPECT_EQ(p.vPermiteContigenciaFSDA, c.permitido);
+        p.marcarItemDesabilitado(*p.comboModo, 1, true);
+        p.marcarItemDesabilitado(*p.comboModo, 1, true);
+        EXPECT_EQ(p.comboModo->itemText(1), c.permitido ? "FS-DA" : "FS-DA (Desabilitado)");
+        EXPECT_EQ(p.comboModo->Tag, c.permitido ? 1 : -1);
+    }
+}
