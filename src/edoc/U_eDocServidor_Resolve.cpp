@@ -84,7 +84,7 @@ void TF_eDoc::resolverNFeFacade(Query& selecao) {
         if (PaginaVisivel(TabSheetRomaneio)) {
             enviarFaturamentoSupplierPay();
             solicitarBoletosSupplierPay();
-            capturarTransacaoCartao(selecao);
+            capturarTransacaoCartao();
         }
         for (selecao.First(); !selecao.Eof(); selecao.Next())
             solicitarCancelamentoSupplierPay(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
