@@ -81,7 +81,7 @@ CancelamentoServidor::CancelamentoServidor(TF_eDoc& painel) : p_(painel) {}
 void CancelamentoServidor::cancelarFacade() {
     p_.habilitarBotoes(false, false);
     rtl::ScopeExit fim{[this] { p_.habilitarBotoes(true, false); }};
-    if (p_.PaginaVisivel(p_.TabSheetCTe)) {
+    if (p_.abaCTeAtiva()) {
         // Without the CT-e list the selection has said so already.
         Query* selecao = p_.selecionarCTe();
         if (!selecao) return;
@@ -97,7 +97,10 @@ void CancelamentoServidor::cancelarFacade() {
         }
         return;
     }
-    Query& selecao = *p_.selecionarNFe();
+    // Nothing ticked: the selection has said so already.
+    Query* notas = p_.selecionarNFe();
+    if (!notas) return;
+    Query& selecao = *notas;
     verificaSelecaoCancelamento(selecao);
     if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
     try {

@@ -37,6 +37,13 @@ int portaResolve(const QUrl& u) { return u.port(u.scheme() == QLatin1String("htt
 }  // namespace
 
 void TF_eDoc::btnResolveClick(QObject*) {
+    // The CT-e and trip tabs resolve their CT-e; the billing-date control is the notes'.
+    if (abaCTeAtiva()) {
+        habilitarBotoes(false, false);
+        rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
+        if (Query* ctes = selecionarCTe()) resolverCTeFacade(*ctes);
+        return;
+    }
     aplicarDataFaturamentoControlada();
     if (FSemControle) {
         MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."), MsgDlgType::mtWarning,
@@ -45,8 +52,8 @@ void TF_eDoc::btnResolveClick(QObject*) {
     }
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
-    // The CT-e, MDF-e and NFS-e tabs resolve through their own modules.
-    if (PaginaVisivel(TabSheetMDFe) || abaCTeAtiva() || PaginaVisivel(TabSheetNFSe)) {
+    // The MDF-e and NFS-e tabs resolve through their own modules.
+    if (PaginaVisivel(TabSheetMDFe) || PaginaVisivel(TabSheetNFSe)) {
         if (GanchosServidor().Resolver) GanchosServidor().Resolver(*this);
         return;
     }
