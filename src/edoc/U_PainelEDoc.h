@@ -318,7 +318,7 @@ public:
     bool verificaSelecaoExportaXml(platform::db::Query& selecao);
     void gerenciaExportacao(platform::db::Query& selecao, const QString& caminho);
     // The note's XML saved byte for byte as caminho + "/" + chave + ".xml".
-    void exportarXMLNFe(const QString& chave, const QString& caminho, double id_nota);
+    void exportarXMLNFe(const QString& chave, const QString& caminho, long long id_nota);
 
     // ---- undo of a load's billing (U_eDocServidor_Desfazer)
     platform::ui::Button* btnDesfazer = nullptr;

@@ -149,10 +149,10 @@ bool TF_eDoc::verificaSelecaoExportaXml(Query& selecao) {
 void TF_eDoc::gerenciaExportacao(Query& selecao, const QString& caminho) {
     for (selecao.First(); !selecao.Eof(); selecao.Next())
         exportarXMLNFe(selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), caminho,
-                       double(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()));
+                       selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
 }
 
-void TF_eDoc::exportarXMLNFe(const QString& chave, const QString& caminho, double id_nota) {
+void TF_eDoc::exportarXMLNFe(const QString& chave, const QString& caminho, long long id_nota) {
     try {
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
         if (!PaginaVisivel(TabSheetNFSe)) {
@@ -163,9 +163,9 @@ void TF_eDoc::exportarXMLNFe(const QString& chave, const QString& caminho, doubl
             return;
         }
         // The service note: the server answers the address of its file.
-        platform::db::Sql nota(Q_cancelamento_SQL, {{"id_nota_fiscal", qint64(id_nota)}});
+        platform::db::Sql nota(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota}});
         Query& n = nota.Open();
-        if (n.IsEmpty()) throw rtl::Exception(QStringLiteral("A nota %1 não foi encontrada.").arg(qint64(id_nota)));
+        if (n.IsEmpty()) throw rtl::Exception(QStringLiteral("A nota %1 não foi encontrada.").arg(id_nota));
         const QString numero = n.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString().trimmed();
         if (numero.isEmpty() || numero.contains(u'/') || numero.contains(u'\\') || numero.contains(QLatin1String("..")))
             throw rtl::Exception(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(numero));

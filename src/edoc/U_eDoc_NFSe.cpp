@@ -276,11 +276,11 @@ void TNFSeServidor::gerenciaEnvioemailsNFSe(platform::db::DataSet& notas) {
     for (notas.First(); !notas.Eof(); notas.Next())
         enviarEmailNFSe(notas.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger(), notas.FieldByName(QStringLiteral("chave_acesso")).AsString(),
                         notas.FieldByName(QStringLiteral("nome_dest")).AsString(), notas.FieldByName(QStringLiteral("numero_documento")).AsString(),
-                        notas.FieldByName(QStringLiteral("id_entidade_dest")).AsFloat());
+                        notas.FieldByName(QStringLiteral("id_entidade_dest")).AsInteger());
 }
 
 void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, const QString& nome_dest, const QString& numero_documento,
-                                    double id_entidade_dest) {
+                                    long long id_entidade_dest) {
     try {
         const QString assunto = QStringLiteral("Envio de Nota de Serviço Eletronica - ") + numero_documento;
         const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: ") + numero_documento;
@@ -288,7 +288,7 @@ void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, co
         p_.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         platform::db::Query Q_email;
         Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
-        Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(qint64(id_entidade_dest));
+        Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade_dest);
         Q_email.Open();
         if (Q_email.IsEmpty()) {
             p_.exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero_documento,

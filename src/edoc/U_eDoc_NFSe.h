@@ -55,7 +55,7 @@ public:
     void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
     // One request per invoicing address of the recipient; a failure leaves the rest unsent.
     void enviarEmailNFSe(long long id_nota_fiscal, const QString& chave_acesso, const QString& nome_dest,
-                         const QString& numero_documento, double id_entidade_dest);
+                         const QString& numero_documento, long long id_entidade_dest);
 
 private:
     QString cnpj() const;
