@@ -859,6 +859,22 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
               "3:984002:30");
 }
 
+// The load list shows value and weight in their formats, and the load it opens on is the one the
+// panel follows: its own scroll looks the load's CT-e up no second time.
+TEST_F(EnvioServidorNFe, TheLoadListFormatsItsTotalsAndFollowsTheLoadItOpensOn) {
+    const edoc::GanchosPainelServidor antes = edoc::GanchosServidor();
+    QList<long long> vistos;
+    edoc::GanchosServidor().VerificarCTeRomaneio = [&vistos](TF_eDoc&, long long romaneio) { vistos << romaneio; };
+    TF_eDoc& p = painel();
+    naAbaRomaneio(p);
+    edoc::GanchosServidor() = antes;
+    EXPECT_EQ(p.v_sequencial_romaneio_selecionado, 984001);
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.size();
+    ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+    EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("VALOR_TOTAL")), "459,00");
+    EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("PESO_BRUTO")), "11,000");
+}
+
 // A load with two re-delivery orders, one of them ticked with the plain order: the undo asks
 // whether to go on without the other, and No changes nothing; Yes undoes both, the plain order's
 // note giving its ICMS-ST rows back and losing them, the re-delivery's note keeping its row.
