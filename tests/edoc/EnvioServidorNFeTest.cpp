@@ -823,16 +823,8 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
     QStringList posts, respostas{QStringLiteral("OK"), QStringLiteral("Produto sem saldo")};
     billing::RegistraReclassificacao([&] { return std::make_unique<WebhookEmSequencia>(&posts, &respostas); });
     const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
-    // The panel on load 984001's tab, as the billing screen leaves it.
     TF_eDoc& p = painel();
-    velmo::LimpaClausulaIn(14);
-    velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
-    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
-        t->SetTabVisible(false);
-    p.TabSheetRomaneio->SetTabVisible(true);
-    p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-    p.Q_Romaneio->Close();
-    p.Q_Romaneio->Open();
+    naAbaRomaneio(p);
     ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
     // Declined: nothing changes.
     p.b_SelecionarTodos->Press();
