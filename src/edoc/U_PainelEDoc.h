@@ -152,6 +152,8 @@ public:
     // One NF-e queried at the server by its access key.
     TRetornoManager consultarNFePorChave(const QString& chave, long long id);
     void Q_NFeAfterOpen(platform::db::DataSet& ds);
+    // The load list's formats; the load it opens on becomes the one followed.
+    void Q_RomaneioAfterOpen(platform::db::DataSet& ds);
     void b_SelecionarTodosClick(QObject* sender);
     void b_DesmarcarTodosClick(QObject* sender);
     void b_InverterSelecaoClick(QObject* sender);
@@ -290,7 +292,8 @@ public:
     void enviarLoteNFe(platform::db::Query& selecao, TRetornoManager& retorno);
     // One note alone, the server told to ignore its mode (the resend after an EPEC answer).
     void enviarNFe(const QString& idNota, const QString& chave, TRetornoManager& retorno);
-    void resolverNFe(long long idNota, const QString& chave, TRetornoManager& retorno);
+    // One note in processing resolved at the server; a failure is written in red and answers false.
+    [[nodiscard]] bool resolverNFe(long long idNota, const QString& chave, TRetornoManager& retorno);
     void gravarRetornoNFe(TRetornoManager& retorno, bool reenviar);
     // Opens the batch text with its "NumLote=" line; answers the number.
     long long gerarNumeroLote(QStringList& lote);
@@ -333,12 +336,26 @@ public:
     // ---- e-mail lines, e-mail resend and observations (U_eDocServidor_Emails)
     TX2NFe::Emails buscarEmailsNota(long long id_nota);
     void incluirEmailsNFe(TNFe& nota);
+    // The same for a service note: addresses joined by ";", its own subject and text, no PDF line.
+    void incluirEmailsNFSe(TNFe& nota);
     // The checks end with a silent abort after their warning.
     void verificaSelecaoReenviarEmail(platform::db::Query& selecao);
     void gerenciaReenvioemails(platform::db::Query& selecao);
     void verificaSelecaoObservacoes(platform::db::Query& selecao);
     void gerenciaObservacoes(platform::db::Query& selecao);
     void observacoes();
+    // The conference report of the notes under key 5 (bills of value only), which the print and
+    // preview actions title and print or show; its handlers below.
+    velmo::DadosConferencia DanfeConferencia{5, true};
+    platform::db::Query *Q_DanfeConferencia = &DanfeConferencia.notas, *Q_DanfeConferenciaItem = &DanfeConferencia.itens,
+                        *Q_DanfeConferenciaFatura = &DanfeConferencia.fatura;
+    platform::print::Relatorio* Relatorio = nullptr;
+    void montaConferencia();
+    // The company logo into ppImage2 on the first run only (a logo that cannot be read leaves it
+    // empty), then the notes reopened.
+    void RelatorioBeforePrint(platform::print::Relatorio& r);
+    void ppDetailBand2BeforePrint();
+    void ppGroupHeaderBand2BeforePrint();
 
     // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
     void reenviarEmailFacade();
@@ -432,6 +449,7 @@ private:
     void estiloListaModos();
     // The change handler has just refused a marked item: the close-up that follows warns.
     bool modoRecusado_ = false;
+    bool logoConferenciaLido_ = false;
     int revisaoLog_ = -1;
 };
 

@@ -188,6 +188,7 @@ void TF_eDoc::montaTela() {
     btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
     btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
     montaDesfazer();
+    montaConferencia();
     btnObservacoesRomaneio->OnClick = [this](QObject*) { observacoes(); };
     btnObservacoesCompraGado->OnClick = [this](QObject*) { observacoes(); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };

@@ -1,9 +1,11 @@
 // The recipients named inside each NF-e the server panel sends, the e-mail sent again for
-// selected notes, and the observation editor of a note in typing.
+// selected notes, the observation editor of a note in typing and the notes' conference report.
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocObservacao_Abertura.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -20,11 +22,20 @@ namespace {
     rtl::Abort();
 }
 
+// A part of the conference report read again for the note it prints.
+void reabreDaNota(Query& q, Query& notas) {
+    q.Close();
+    q.ParamByName(QStringLiteral("NOTA")).setAsInteger(notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
+    q.Open();
+}
+
 }  // namespace
 
 TX2NFe::Emails TF_eDoc::buscarEmailsNota(long long id_nota) { return TX2NFe(lblAmbiente->Caption(), this).carregarEmailsNota(id_nota); }
 
 void TF_eDoc::incluirEmailsNFe(TNFe& nota) { TX2NFe(lblAmbiente->Caption(), this).adicionarEmailTX2NFe(nota.NFe, nota.id_nota); }
+
+void TF_eDoc::incluirEmailsNFSe(TNFe& nota) { TX2NFe(lblAmbiente->Caption(), this).adicionarEmailTX2NFSe(nota); }
 
 void TF_eDoc::verificaSelecaoReenviarEmail(Query& selecao) {
     QStringList recusadas;
@@ -85,5 +96,34 @@ void TF_eDoc::observacoes() {
     abertura.telaEdoc = this;
     ScreenRegistry::Open(QStringLiteral("TF_eDocObservacao"), this, abertura);
 }
+
+void TF_eDoc::montaConferencia() {
+    using platform::print::BandaRelatorio;
+    Relatorio = new platform::print::Relatorio(this);
+    velmo::MontaRelatorioConferencia(*Relatorio, DanfeConferencia, {});
+    Relatorio->BeforePrint = [this](platform::print::Relatorio& r) { RelatorioBeforePrint(r); };
+    Relatorio->banda(QStringLiteral("ppDetailBand2"))->BeforePrint = [this](BandaRelatorio&) { ppDetailBand2BeforePrint(); };
+    Relatorio->banda(QStringLiteral("ppGroupHeaderBand2"))->BeforePrint = [this](BandaRelatorio&) { ppGroupHeaderBand2BeforePrint(); };
+}
+
+void TF_eDoc::RelatorioBeforePrint(platform::print::Relatorio& r) {
+    if (!logoConferenciaLido_)
+        if (platform::print::BandaRelatorio* cab = r.banda(platform::print::TipoBanda::CabecalhoPagina))
+            if (platform::print::ElementoRelatorio* logo = cab->elemento(QStringLiteral("ppImage2"))) {
+                logoConferenciaLido_ = true;
+                try {
+                    logo->imagem = velmo::RetornaLogotipo();
+                } catch (const std::exception&) {
+                    logo->imagem = QImage();
+                }
+                logo->visivel = !logo->imagem.isNull();
+            }
+    Q_DanfeConferencia->Close();
+    Q_DanfeConferencia->Open();
+}
+
+void TF_eDoc::ppDetailBand2BeforePrint() { reabreDaNota(*Q_DanfeConferenciaItem, *Q_DanfeConferencia); }
+
+void TF_eDoc::ppGroupHeaderBand2BeforePrint() { reabreDaNota(*Q_DanfeConferenciaFatura, *Q_DanfeConferencia); }
 
 }  // namespace edoc

@@ -326,7 +326,7 @@ void TF_eDoc::enviarNFe(const QString& idNota, const QString& chave, TRetornoMan
     exibirRetornoDocumento(retorno, QStringLiteral("NFe"));
 }
 
-void TF_eDoc::resolverNFe(long long idNota, const QString& chave, TRetornoManager& retorno) {
+bool TF_eDoc::resolverNFe(long long idNota, const QString& chave, TRetornoManager& retorno) {
     try {
         exibirLog(QStringLiteral("Consultando NFe ..."), clBlack);
         const TRetornoManager lido = consultarNFePorChave(chave, idNota);
@@ -356,10 +356,12 @@ void TF_eDoc::resolverNFe(long long idNota, const QString& chave, TRetornoManage
         exibirLog(QStringLiteral("Processando retorno..."), clBlack);
         gravarRetornoNFe(retorno, true);
         exibirRetornoDocumento(retorno, QStringLiteral("NFe"));
+        return true;
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         exibirLog(ExceptionMessage(e), clRed);
+        return false;
     }
 }
 

@@ -78,7 +78,11 @@ void TF_eDoc::resolverNFeFacade(Query& selecao) {
             const QString chave = selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString().trimmed();
             if (!chave.isEmpty()) {
                 TRetornoManager retorno;
-                resolverNFe(id, chave, retorno);
+                // Its failure, already in red, ends the run: the later notes stay as they are.
+                if (!resolverNFe(id, chave, retorno)) {
+                    remarcarSelecao(selecao);
+                    return;
+                }
             } else {
                 exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);
                 setarNFeDigitacao(id);

@@ -65,10 +65,7 @@ void TF_eDoc::montaListas() {
     Q_NFeSelecionada->CachedUpdates = true;
     Q_NFe->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
     Q_OrdemCompra->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
-    Q_Romaneio->AfterOpen = [](DataSet& d) {
-        d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
-        d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
-    };
+    Q_Romaneio->AfterOpen = [this](DataSet& d) { Q_RomaneioAfterOpen(d); };
     DS_Romaneio = new DataSource(this, QStringLiteral("DS_Romaneio"), Q_Romaneio);
     DS_NFe = new DataSource(this, QStringLiteral("DS_NFe"), Q_NFe);
     DS_OrdemCompra = new DataSource(this, QStringLiteral("DS_OrdemCompra"), Q_OrdemCompra);
@@ -94,6 +91,13 @@ void TF_eDoc::montaListas() {
 }
 
 void TF_eDoc::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
+
+void TF_eDoc::Q_RomaneioAfterOpen(DataSet& d) {
+    d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+    d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
+    // The load the list opens on is the one already followed: its scroll looks nothing up again.
+    v_sequencial_romaneio_selecionado = d.IsEmpty() ? 0 : d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+}
 
 // ---- the active list -------------------------------------------------------------------------
 

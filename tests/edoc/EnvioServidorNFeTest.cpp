@@ -3,6 +3,7 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@
 #include "fixtures/Gabarito.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_eDocObservacao.h"
 #include "invoicing/U_eDoc_Nativo_Documentos.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/print/Report.h"
@@ -34,6 +36,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -55,6 +58,23 @@ QVariant valor(const char* sql, std::initializer_list<std::pair<const char*, QVa
 QStringList linhasMemo(TF_eDoc& p) {
     QStringList out;
     for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) out << b.text();
+    return out;
+}
+
+// Each line of the memo with its colour: "vermelho: ..." for red, the text alone otherwise.
+QStringList linhasMemoCor(TF_eDoc& p) {
+    QStringList out;
+    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
+        const bool vermelho = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == QColor(255, 0, 0);
+        out << (vermelho ? QStringLiteral("vermelho: ") : QString()) + b.text();
+    }
+    return out;
+}
+
+QStringList marcasRomaneio(TF_eDoc& p) {
+    QStringList out;
+    for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+        out << p.DBTVRomaneio->ViewText(r, QStringLiteral("ID_NOTA_FISCAL")) + u'=' + p.DBTVRomaneio->ViewText(r, QStringLiteral("SEL"));
     return out;
 }
 
@@ -93,6 +113,7 @@ protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
         edoc::RegistraDocumentosNativo();  // the pallet voucher after a send, as the start-up fills it
+        invoicing::RegistraEDocObservacao();
         QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/envio_notas.sql"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
@@ -113,6 +134,7 @@ protected:
         referencia.reset();
         if (F_eDoc.Assigned()) F_eDoc->Free();
         billing::RegistraEDocInterface({});
+        ScreenRegistry::Unregister(QStringLiteral("TF_eDocObservacao"));
         Application::Instance().OnException = antesErro;
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         BibliotecaClonada::TearDown();
@@ -137,6 +159,17 @@ protected:
     }
     QString chave(long long id) {
         return valor("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :i", {{"i", id}}).toString();
+    }
+    // The panel on load 984001's tab, as the billing screen leaves it.
+    void naAbaRomaneio(TF_eDoc& p) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
+            t->SetTabVisible(false);
+        p.TabSheetRomaneio->SetTabVisible(true);
+        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+        p.Q_Romaneio->Close();
+        p.Q_Romaneio->Open();
     }
     std::vector<FakeServidorEdoc::Pedido> pedidosA(const std::string& caminho) {
         std::vector<FakeServidorEdoc::Pedido> out;
@@ -651,6 +684,40 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
 }
 
+// A failing note ends the resolve: the notes after it are not asked about, the notes before it
+// keep what the server said, the load's ticks come back and the failure is red.
+TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (984001, 984002, 984003)");
+    const std::string falha = chave(984002).toStdString();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [falha](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.alvo.substr(p.alvo.rfind("chave=") + 6);
+        if (k == falha) return FakeServidorEdoc::Resposta{500, "Falha interna do servidor"};
+        return FakeServidorEdoc::Resposta{200, "135260000000001|" + k + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||15/12/2026 10:00:00|" +
+                                                   std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
+    });
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "<nfeProc><NFe/></nfeProc>"};
+    });
+    TF_eDoc& p = painel();
+    naAbaRomaneio(p);
+    ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
+    platform::db::Query* selecao = p.selecionarNFe();
+    ASSERT_TRUE(selecao);
+    p.resolverNFeFacade(*selecao);
+    EXPECT_EQ(situacao(984001), "A");
+    EXPECT_EQ(situacao(984002), "P");
+    EXPECT_EQ(situacao(984003), "P");
+    const auto consultas = pedidosA("/VoruzizEROVad/nfe/consulta");
+    ASSERT_EQ(consultas.size(), 2u);
+    for (const auto& c : consultas) EXPECT_EQ(c.alvo.find(chave(984003).toStdString()), std::string::npos) << c.alvo;
+    // The authorised note is ticked again with the others.
+    EXPECT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
+    const QStringList memo = linhasMemoCor(p);
+    EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: O Manager eDoc respondeu HTTP 500: Falha interna do servidor")))
+        << memo.join(u'\n').toStdString();
+    EXPECT_EQ(memo.filter(QStringLiteral("Consultando NFe")).size(), 2) << memo.join(u'\n').toStdString();
+}
+
 // Export: a typing note refuses the whole selection; authorised notes are saved by key with the
 // server's bytes, accents included; a server error names the failure and writes nothing.
 TEST_F(EnvioServidorNFe, ExportSavesEachAuthorisedNoteByKeyWithTheServerBytes) {
@@ -756,16 +823,8 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
     QStringList posts, respostas{QStringLiteral("OK"), QStringLiteral("Produto sem saldo")};
     billing::RegistraReclassificacao([&] { return std::make_unique<WebhookEmSequencia>(&posts, &respostas); });
     const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
-    // The panel on load 984001's tab, as the billing screen leaves it.
     TF_eDoc& p = painel();
-    velmo::LimpaClausulaIn(14);
-    velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
-    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
-        t->SetTabVisible(false);
-    p.TabSheetRomaneio->SetTabVisible(true);
-    p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-    p.Q_Romaneio->Close();
-    p.Q_Romaneio->Open();
+    naAbaRomaneio(p);
     ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
     // Declined: nothing changes.
     p.b_SelecionarTodos->Press();
@@ -790,6 +849,80 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
     EXPECT_EQ(valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida || ':' || CAST(unidades_utilizadas AS integer), "
                     "',' ORDER BY id_controle_icmsst_retido) FROM velmo_ven.controle_icmsst_retido").toString(),
               "3:984002:30");
+}
+
+// The load list shows value and weight in their formats, and the load it opens on is the one the
+// panel follows: its own scroll looks the load's CT-e up no second time.
+TEST_F(EnvioServidorNFe, TheLoadListFormatsItsTotalsAndFollowsTheLoadItOpensOn) {
+    const edoc::GanchosPainelServidor antes = edoc::GanchosServidor();
+    QList<long long> vistos;
+    edoc::GanchosServidor().VerificarCTeRomaneio = [&vistos](TF_eDoc&, long long romaneio) { vistos << romaneio; };
+    TF_eDoc& p = painel();
+    naAbaRomaneio(p);
+    edoc::GanchosServidor() = antes;
+    EXPECT_EQ(p.v_sequencial_romaneio_selecionado, 984001);
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.size();
+    ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+    EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("VALOR_TOTAL")), "459,00");
+    EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("PESO_BRUTO")), "11,000");
+}
+
+// A load with two re-delivery orders, one of them ticked with the plain order: the undo asks
+// whether to go on without the other, and No changes nothing; Yes undoes both, the plain order's
+// note giving its ICMS-ST rows back and losing them, the re-delivery's note keeping its row.
+TEST_F(EnvioServidorNFe, UndoAsksAboutAnUntickedRedeliveryAndARedeliveryKeepsItsIcmsStRows) {
+    adminSql(
+        "BEGIN;"
+        "CREATE TEMP TABLE d_pedido ON COMMIT DROP AS SELECT p.*, n.novo, n.re FROM velmo_ven.pedido p "
+        "  CROSS JOIN (VALUES (984001, 0), (984002, 1), (984003, 1)) n(novo, re) WHERE p.sequencial_pedido = 9451;"
+        "UPDATE d_pedido SET sequencial_pedido = novo, numero_pedido = novo, sequencial_romaneio = 984001, reentrega = re, "
+        "  situacao = 'F', codigo_cliente = 984001;"
+        "ALTER TABLE d_pedido DROP COLUMN novo, DROP COLUMN re;"
+        "INSERT INTO velmo_ven.pedido SELECT * FROM d_pedido;"
+        "UPDATE velmo_mat.nota_saida SET sequencial_pedido = id_nota_fiscal WHERE sequencial_romaneio = 984001;"
+        // Both re-deliveries finished on this load, first shipped on load 984002.
+        "INSERT INTO velmo_ven.controle_pedido_entregas (id_controle_pedido_entregas, sequencial_pedido, sequencial_romaneio, situacao, "
+        "  sequencial_romaneio_reentrega) VALUES (984002, 984002, 984002, 'F', 984001), (984003, 984003, 984002, 'F', 984001);"
+        "INSERT INTO velmo_mat.material (codigo_material, unidade_medida) VALUES ('MR1', 'KG');"
+        "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (984001);"
+        "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) "
+        "  VALUES (984001, 984001, 'MR1', 100);"
+        "INSERT INTO velmo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, sequencial_nota_entrada, "
+        "  codigo_material, unidades_utilizadas, unidades_disponiveis) VALUES (1, 984001, 984001, 'MR1', 20, 80), (2, 984002, 984001, 'MR1', 30, 50);"
+        "COMMIT;");
+    const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+    const QString kReentrega = QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?");
+    const auto notas = [] {
+        return valor("SELECT string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida "
+                     "WHERE sequencial_romaneio = 984001").toString();
+    };
+    const auto controle = [] {
+        return valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida, ',' ORDER BY id_controle_icmsst_retido) "
+                     "FROM velmo_ven.controle_icmsst_retido").toString();
+    };
+    TF_eDoc& p = painel();
+    naAbaRomaneio(p);
+    ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
+    const auto marcaDuas = [&p] {
+        p.b_DesmarcarTodos->Press();
+        p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+        p.DBTVRomaneio->SetChecked(1, QStringLiteral("SEL"), true);
+    };
+    marcaDuas();
+    script.Expect("MessageDlg", kPergunta, int(mrYes));
+    script.Expect("MessageDlg", kReentrega, int(mrNo));
+    p.btnDesfazerClick(nullptr);
+    EXPECT_EQ(notas(), "984001,984002,984003");
+    EXPECT_EQ(controle(), "1:984001,2:984002");
+
+    marcaDuas();
+    script.Expect("MessageDlg", kPergunta, int(mrYes));
+    script.Expect("MessageDlg", kReentrega, int(mrYes));
+    script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+    p.btnDesfazerClick(nullptr);
+    EXPECT_EQ(notas(), "984003");
+    EXPECT_EQ(controle(), "2:984002");
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido IN (984001, 984002) AND situacao = 'A'").toInt(), 2);
 }
 
 // The recipients inside a sent NF-e: the customer's billing addresses, the carrier's in copy.
@@ -820,6 +953,16 @@ TEST_F(EnvioServidorNFe, TheEmailLinesNameTheCustomerAndCopyTheCarrier) {
         p.incluirEmailsNFe(nota);
         EXPECT_EQ(nota.NFe, QStringList{QStringLiteral("SALVAR")} + c.linhas);
     }
+    // A service note: the addresses joined by ";", its own subject and text, no PDF line.
+    adminSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
+             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES "
+             "(984001, 984001, 'a@acougue.com.br', 'FA'), (984002, 984001, 'b@acougue.com.br', 'FA'), (984003, 984002, 'c@transp.com.br', 'FA')");
+    edoc::TNFe servico;
+    servico.id_nota = 984001;
+    p.incluirEmailsNFSe(servico);
+    EXPECT_EQ(servico.NFe, (QStringList{QStringLiteral("EmailDestinatario=a@acougue.com.br;b@acougue.com.br"),
+                                        QStringLiteral("EmailCCo=c@transp.com.br"), QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 984001"),
+                                        QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ")}));
 }
 
 // Observations open only for notes in typing, or with a cancelled one among them.
@@ -851,6 +994,69 @@ TEST_F(EnvioServidorNFe, ObservationsAreRefusedForAnAuthorisedNoteUnlessACancell
                                  "notas fiscais Autorizadas ou Canceladas! "),
                   int(mrOk));
     EXPECT_THROW(p.verificaSelecaoReenviarEmail(seleciona(p, {984001, 984002})), rtl::EAbort);
+}
+
+// The observation editor of the ticked typing note shows its body text and stores the edit.
+TEST_F(EnvioServidorNFe, TheEditedObservationIsStoredOnTheNote) {
+    adminSql("UPDATE velmo_mat.nota_saida SET observacoes_corpo = 'Entregar pela manhã' WHERE sequencial_nota_saida = 984001");
+    TF_eDoc& p = painel();
+    naAbaRomaneio(p);
+    p.show();
+    p.b_DesmarcarTodos->Press();
+    p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+    bool aberto = false;
+    script.ExpectModal("F_eDocObservacao", [&](Form& f) {
+        aberto = true;
+        auto& d = static_cast<invoicing::TF_eDocObservacao&>(f);
+        EXPECT_EQ(d.DBMemo1->Text(), QStringLiteral("Entregar pela manhã"));
+        d.DBMemo1->setPlainText(QStringLiteral("Entregar pela manhã, doca 2"));
+        d.B_Grava->Press();
+    });
+    EXPECT_TRUE(p.btnObservacoesRomaneio->Press());
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(valor("SELECT observacoes_corpo FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984001").toString(),
+              QStringLiteral("Entregar pela manhã, doca 2"));
+    EXPECT_EQ(valor("SELECT COALESCE(observacoes_corpo, '') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984002").toString(),
+              QString());
+}
+
+// The conference report of the notes under key 5: a page per note with its own items and only its
+// bills of value, and the company's logo read on the first run only.
+TEST_F(EnvioServidorNFe, TheConferenceReportReadsEachNotesItemsAndBillsAndTheLogoOnce) {
+    adminSql("UPDATE velmo_ven.item_saida_produto SET valor_total = 321.00 WHERE sequencial_nota_saida = 984002;"
+             "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local, "
+             "  data_vencimento, valor) VALUES (984001, '984001-1', 0, 3, '2027-01-14', 150), (984002, '984001-2', 0, 3, '2027-02-14', 0);"
+             "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido) "
+             "  VALUES (984001, 984001, NULL), (984002, 984001, NULL)");
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    logo.save(&b, "PNG");
+    db().exec("UPDATE velmo_fis.empresa SET logotipo = :L WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"L", png}});
+    TF_eDoc& p = painel();
+    velmo::LimpaClausulaIn(5);
+    velmo::InsereClausulaInNumeros(5, {984001, 984002});
+    platform::print::Relatorio& r = *p.Relatorio;
+    r.BeforePrint(r);
+    r.Gerar();
+    ASSERT_EQ(r.TotalPaginas(), 2);
+    const QString primeira = r.TextosDaPagina(0).join(u'\n'), segunda = r.TextosDaPagina(1).join(u'\n');
+    EXPECT_TRUE(primeira.contains(QStringLiteral("984001-1 Data Vencimento: 14/01/2027 Valor: 150,00"))) << primeira.toStdString();
+    EXPECT_FALSE(primeira.contains(QStringLiteral("984001-2"))) << "a bill of value zero is not printed";
+    EXPECT_FALSE(segunda.contains(QStringLiteral("984001-1"))) << segunda.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("459,00")) && !primeira.contains(QStringLiteral("321,00"))) << primeira.toStdString();
+    EXPECT_TRUE(segunda.contains(QStringLiteral("321,00"))) << segunda.toStdString();
+    auto* imagem = r.banda(platform::print::TipoBanda::CabecalhoPagina)->elemento(QStringLiteral("ppImage2"));
+    ASSERT_TRUE(imagem);
+    EXPECT_TRUE(imagem->visivel);
+    EXPECT_EQ(imagem->imagem.size(), QSize(8, 4));
+    // A second run keeps the picture read first.
+    db().exec("UPDATE velmo_fis.empresa SET logotipo = NULL WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()");
+    r.BeforePrint(r);
+    r.Gerar();
+    EXPECT_EQ(imagem->imagem.size(), QSize(8, 4));
 }
 
 // The service note's XML: the server answers an address; only one on its own host is fetched,
