@@ -164,6 +164,30 @@ TEST_F(RelatoriosServidor, TheReceiptButtonRefusesAnOrdinaryTypingNoteAndPrintsO
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// The demo's load 20301: its note of 27 lines ticked on the load tab prints three receipt pages.
+TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptPages) {
+    auto& p = painel();
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, {20301});
+    int paginas = 0;
+    QString primeira;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        imprimeEmArquivo(t);
+        ASSERT_EQ(t.DBTVRomaneio->ViewRowCount(), 1);
+        t.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+        script.ExpectModal("F_eDoc_Impressao_Comprovantes", [&](Form& f) { static_cast<edoc::TF_eDoc_Impressao_Comprovantes&>(f).B_Imprime->Click(); });
+        EXPECT_TRUE(t.btnComprovante->Press());
+        paginas = t.relatorios().ppComprovante.TotalPaginas();
+        primeira = textoRel(t.relatorios().ppComprovante, 0);
+        tela.Close();
+    });
+    p.gerenciarRomaneio();
+    EXPECT_EQ(paginas, 3);
+    EXPECT_TRUE(primeira.contains(QStringLiteral("NF 42031"))) << primeira.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 TEST_F(RelatoriosServidor, FreightLettersOfTheCTeTabPrintOnceAndAreReprintedWithoutValueForAUserNotListed) {
     db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (203001, :e)", {{"e", kEmpresa}});
     db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
