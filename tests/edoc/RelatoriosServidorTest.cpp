@@ -4,7 +4,9 @@
 // a user not listed) and its checks of returned items and of money received on a CT-e.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -199,6 +201,14 @@ TEST_F(RelatoriosServidor, FreightLettersOfTheCTeTabPrintOnceAndAreReprintedWith
               "total_subcontratacao, valor_inss) VALUES (203011, 203011, 203002, 0, 1000, 11), (203012, 203012, 203002, 0, 500, 0), "
               "(203013, 203013, 203002, 1, 900, 0)");
     db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
+    // The company's logo goes on each of the three copies.
+    QImage logo(8, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
     const auto avisoDigitacao = [this] {
         script.Expect("MessageDlg", QStringLiteral("O CT-e 2032 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk));
     };
@@ -212,6 +222,9 @@ TEST_F(RelatoriosServidor, FreightLettersOfTheCTeTabPrintOnceAndAreReprintedWith
         EXPECT_TRUE(texto.contains(QStringLiteral("CARTA FRETE")));
         EXPECT_FALSE(texto.contains(QStringLiteral("Sem Valor")));
         EXPECT_TRUE(t.btnImprime->isEnabled());
+        int logos = 0;
+        for (const auto& it : r.Paginas()[0].itens) logos += it.tipo == platform::print::ItemPagina::Imagem && it.imagem.size() == QSize(8, 4);
+        EXPECT_EQ(logos, 3);
     });
     EXPECT_EQ(emissoes(203011), 1);
     EXPECT_EQ(emissoes(203012), 0);
