@@ -13,10 +13,13 @@ CREATE TEMP TABLE demo_cs_pedido ON COMMIT DROP AS SELECT * FROM velmo_ven.pedid
 UPDATE demo_cs_pedido SET sequencial_pedido = 20301, numero_pedido = 203010, codigo_empresa = 2, codigo_cliente = 9681,
        sequencial_romaneio = 20301;
 INSERT INTO velmo_ven.pedido SELECT * FROM demo_cs_pedido;
+CREATE TEMP TABLE demo_cs_item ON COMMIT DROP AS SELECT * FROM velmo_ven.item_pedido WHERE sequencial_pedido = 115;
+UPDATE demo_cs_item SET sequencial_item_pedido = 2030000 + sequencial_item_pedido % 1000, sequencial_pedido = 20301;
+INSERT INTO velmo_ven.item_pedido SELECT * FROM demo_cs_item;
 
 INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, chave_acesso, numero_documento, especie, serie,
        nome_dest, data_emissao, tipo_documento, origem, sequencial_nota, numero_protocolo, data_autorizacao, usuario_criacao, data_criacao)
-SELECT 2030001, 2, 'A', 1, k.k43 || velmo_mat.digito_chave_nfe(k.k43), 42031, 'NF', '2', 'Empório Serra Azul Ltda',
+SELECT 2030001, 2, 'A', 1, k.k43 || velmo_mat.digito_chave_nfe(k.k43), 42031, 'NFe', '2', 'Empório Serra Azul Ltda',
        r.data + interval '1 hour', 1, 'A', 2030001, '135000002030001', r.data + interval '2 hours', 'VELMO', r.data + interval '1 hour'
   FROM velmo_ven.romaneio r
  CROSS JOIN (SELECT '35' || to_char(velmo.sysdate(), 'YYMM') || '2345678900019555002000042031102030001' AS k43) k
@@ -25,7 +28,7 @@ SELECT 2030001, 2, 'A', 1, k.k43 || velmo_mat.digito_chave_nfe(k.k43), 42031, 'N
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
        sequencial_romaneio, sequencial_pedido, especie, serie, data_saida, data_emissao, valor_total, peso_bruto, peso_liquido, volumes,
        tipo_frete, total_produtos, valor_frete, especie_volumes, placa_veiculo, uf_placa)
-SELECT 2030001, 2030001, 42031, 2, 9681, NULL, 20301, 20301, 'NF', '2', r.data + interval '1 hour', r.data + interval '1 hour',
+SELECT 2030001, 2030001, 42031, 2, 9681, NULL, 20301, 20301, 'NFe', '2', r.data + interval '1 hour', r.data + interval '1 hour',
        4876.20, 560.000, 540.000, 27, 'C', 4876.20, 0, 'CAIXAS', 'SRV2A31', 'SP'
   FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 20301;
 

@@ -166,7 +166,8 @@ TEST_F(RelatoriosServidor, TheReceiptButtonRefusesAnOrdinaryTypingNoteAndPrintsO
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// The demo's load 20301: its note of 27 lines ticked on the load tab prints three receipt pages.
+// The demo's load 20301: its note of 27 lines ticked on the load tab prints three receipt pages
+// and its stub.
 TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptPages) {
     auto& p = painel();
     velmo::LimpaClausulaIn(14);
@@ -182,11 +183,12 @@ TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptP
         EXPECT_TRUE(t.btnComprovante->Press());
         paginas = t.relatorios().ppComprovante.TotalPaginas();
         primeira = textoRel(t.relatorios().ppComprovante, 0);
+        EXPECT_TRUE(textoRel(t.relatorios().ppCanhotos, 0).contains(QStringLiteral("No. 42031")));
         tela.Close();
     });
     p.gerenciarRomaneio();
     EXPECT_EQ(paginas, 3);
-    EXPECT_TRUE(primeira.contains(QStringLiteral("NF 42031"))) << primeira.toStdString();
+    EXPECT_TRUE(primeira.contains(QStringLiteral("NFe 42031"))) << primeira.toStdString();
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
