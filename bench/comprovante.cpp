@@ -2,7 +2,8 @@
 // each page's items, titles and totals read again, the pages laid out and printed to a PDF file)
 // for 10 and 1,000 notes of 13 item lines (one page each), on the demo data. Prints ms per page
 // beside the bare report engine laying out and printing the same lines from one query, and the
-// statements per page the dataset layer sent.
+// statements per page the dataset layer sent; then the same 1,000 receipts from the
+// document-server panel, which prints them through the same reports.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per page constant (the page's items, titles and totals), whatever the selection.
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "frame/U_VELMO.h"
@@ -100,6 +102,26 @@ int main(int argc, char** argv) {
         std::printf("%5d notes: receipts %.2f ms per page, bare engine %.2f ms per page, %.2f statements per page\n", notas,
                     comprovantes * 1000 / paginas, puro * 1000 / std::max(1, nu.TotalPaginas()), double(statements) / paginas);
         if (notas == 1000) razao = puro > 0 ? comprovantes / puro : 0;
+    }
+    // The document-server panel on the same 1,000 notes.
+    {
+        auto* servidor = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+        QPrinter& s = servidor->relatorios().impressora;
+        s.setOutputFormat(QPrinter::PdfFormat);
+        s.setOutputFileName(temporaria.filePath(QStringLiteral("comprovantes_servidor.pdf")));
+        const long long antes = b.db().log().count();
+        const auto t0 = Clock::now();
+        servidor->imprimeComprovante(13, false);
+        const double tempo = bench::seconds(t0, Clock::now());
+        const long long statements = b.db().log().count() - antes;
+        const int paginas = servidor->relatorios().ppComprovante.TotalPaginas();
+        if (paginas != 1000) {
+            std::printf("server panel: %d receipt pages\n", paginas);
+            ++falhas;
+        }
+        std::printf(" 1000 notes, server panel: receipts %.2f ms per page, %.2f statements per page\n", tempo * 1000 / std::max(1, paginas),
+                    double(statements) / std::max(1, paginas));
+        servidor->Free();
     }
     velmo::LimpaClausulaIn(1);
     velmo::LimpaClausulaIn(13);

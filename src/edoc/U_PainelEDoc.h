@@ -279,6 +279,19 @@ public:
     void previewAbastecimentoViagem(bool p_imprimir);
     // The list of EPEC documents not yet authorised, only in normal emission (U_eDoc_Abastecimento).
     void btnContingenciaClick(QObject* sender);
+    // The reports both panels share (U_eDoc_Nativo_Comprovante), made on first use: the freight
+    // letters of the ticked CT-e, the receipt dialog and the stub list of the selected notes, the
+    // CT-e conference with its running sheet counter (0 at each CT-e preview).
+    int vFolhaDacte = 0;
+    class RelatoriosNativo& relatorios();
+    void imprimeCartaFrete(bool p_imprimir);
+    void btnComprovanteClick(QObject* sender);
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimirRelacaoCanhotos(bool Visualiza);
+    int geraDocSemValidadeFiscal(long long id_nota_fiscal);
+    // The note's order has returned items; a receivable title of the CT-e has money received.
+    bool VerificaBO(long long AID_NFe);
+    bool cteComTituloRecebido(long long id_cte);
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);

@@ -194,6 +194,7 @@ void TF_eDoc::montaTela() {
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
+    btnComprovante->OnClick = [this](QObject* s) { btnComprovanteClick(s); };
     BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
     btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };

@@ -3,6 +3,8 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Abastecimento_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -161,6 +163,19 @@ void TF_eDoc::btnContingenciaClick(QObject*) {
     }
     platform::ui::ScreenRegistry::Open(QStringLiteral("TF_eDocContingenciaEPEC"), this);
 }
+
+RelatoriosNativo& TF_eDoc::relatorios() {
+    if (auto* r = findChild<RelatoriosNativo*>(QStringLiteral("RelatoriosNativo"), Qt::FindDirectChildrenOnly)) return *r;
+    return *new RelatoriosNativo(*this);
+}
+
+void TF_eDoc::imprimeCartaFrete(bool p_imprimir) { relatorios().imprimeCartaFrete(p_imprimir); }
+void TF_eDoc::btnComprovanteClick(QObject*) { relatorios().btnComprovanteClick(); }
+void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza) { relatorios().imprimeComprovante(linhas, Visualiza); }
+void TF_eDoc::imprimirRelacaoCanhotos(bool Visualiza) { relatorios().imprimeRelacaoCanhotos(Visualiza); }
+int TF_eDoc::geraDocSemValidadeFiscal(long long id_nota_fiscal) { return edoc::geraDocSemValidadeFiscal(id_nota_fiscal); }
+bool TF_eDoc::VerificaBO(long long AID_NFe) { return cancelamento::VerificaBO(AID_NFe); }
+bool TF_eDoc::cteComTituloRecebido(long long id_cte) { return cancelamento::existeTituloRecebido(id_cte); }
 
 void TF_eDoc_Nativo::previewAbastecimentoViagem(bool p_imprimir) {
     RelatorioAbastecimento::de(*this).previewAbastecimentoViagem(

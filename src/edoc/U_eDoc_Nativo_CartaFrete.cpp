@@ -1,4 +1,4 @@
-// The freight letter of the subcontracted CT-e ticked in the panel: printed once, recorded as
+// The freight letter of the subcontracted CT-e ticked in either panel: printed once, recorded as
 // emitted, and reprinted afterwards only by the users listed for it.
 #include <QGridLayout>
 #include <QPushButton>
@@ -49,9 +49,11 @@ public:
 
 }  // namespace
 
-void TF_eDoc_Nativo::registrarEmissaoCartaFrete(long long sequencial_carta_frete) {
+void registrarEmissaoCartaFrete(long long sequencial_carta_frete) {
     Sql(qryImpressaocartaFrete_SQL, {{"sequencial_carta_frete", sequencial_carta_frete}}).Exec();
 }
+
+void TF_eDoc_Nativo::registrarEmissaoCartaFrete(long long sequencial_carta_frete) { edoc::registrarEmissaoCartaFrete(sequencial_carta_frete); }
 
 namespace {
 
@@ -61,59 +63,62 @@ QList<long long> cartasDe(Query& q) {
     return cartas;
 }
 
+// The emissions of the letters that went out, all or none.
+void registraEmissoes(const QList<long long>& cartas) {
+    platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        for (long long c : cartas) registrarEmissaoCartaFrete(c);
+    });
+}
+
 }  // namespace
 
-bool TF_eDoc_Nativo::verificarCabecalhoCartaFrete(long long codigo_empresa) {
+bool verificarCabecalhoCartaFrete(long long codigo_empresa) {
     return Sql(VerificarCabecalhoCartaFrete_SQL, {{"empresa", codigo_empresa}}).Open().FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
 }
 
-void TF_eDoc_Nativo::imprimirCartaFreteImpressa(bool p_imprimir) {
-    RelatoriosNativo& r = relatorios();
-    r.ppCartaFrete.DataSet = &r.Q_CartaFreteImpressa;
-    rtl::ScopeExit volta{[&r] {
-        r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
-        r.cartaSemValor = false;
+bool TF_eDoc_Nativo::verificarCabecalhoCartaFrete(long long codigo_empresa) { return edoc::verificarCabecalhoCartaFrete(codigo_empresa); }
+
+void RelatoriosNativo::imprimirCartaFreteImpressa(bool p_imprimir) {
+    ppCartaFrete.DataSet = &Q_CartaFreteImpressa;
+    rtl::ScopeExit volta{[this] {
+        ppCartaFrete.DataSet = &Q_CartaFrete;
+        cartaSemValor = false;
     }};
-    r.emite(r.ppCartaFrete, !p_imprimir);
+    emite(ppCartaFrete, !p_imprimir);
 }
 
-void TF_eDoc_Nativo::reimprimirCartaFrete(bool p_imprimir) {
-    RelatoriosNativo& r = relatorios();
-    Query& cartas = r.Q_CartaFreteImpressa;
+void RelatoriosNativo::reimprimirCartaFrete(bool p_imprimir) {
+    Query& cartas = Q_CartaFreteImpressa;
     if (!cartas.Active()) cartas.Open();
     if (cartas.IsEmpty()) return;
     // 1.-2. A user not listed for second copies gets them marked as having no value.
     if (Sql(UsuarioReimpressaoCartaFrete_SQL, {}).Open().FieldByName(QStringLiteral("QTD")).AsInteger() == 0) {
-        r.cartaSemValor = true;
+        cartaSemValor = true;
         return imprimirCartaFreteImpressa(p_imprimir);
     }
     // 3.
     QStringList numeros;
     for (cartas.First(); !cartas.Eof(); cartas.Next()) numeros << cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString();
     auto* dialogo = Form::Create<TF_ReimpressaoCartaFrete>(
-        this, QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") +
-                  QStringLiteral("\r") + QStringLiteral("Deseja reimprimir?"));
+        &painel_, QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") +
+                      QStringLiteral("\r") + QStringLiteral("Deseja reimprimir?"));
     rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
     // 4.
     if (dialogo->ShowModal() != mrYes) return;
     const bool rascunho = dialogo->chkRascunho->Checked();
-    r.cartaSemValor = rascunho;
+    cartaSemValor = rascunho;
     // 5. A real second copy counts once it went out; a draft is not an emission.
     imprimirCartaFreteImpressa(p_imprimir);
-    if (rascunho) return;
-    const QList<long long> lista = cartasDe(cartas);
-    platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-        for (long long c : lista) registrarEmissaoCartaFrete(c);
-    });
+    if (!rascunho) registraEmissoes(cartasDe(cartas));
 }
 
-void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
+void RelatoriosNativo::imprimeCartaFrete(bool p_imprimir) {
     // 1.
     velmo::LimpaClausulaIn(5);
     velmo::LimpaClausulaIn(6);
-    habilitaBotoes(false, false);
-    rtl::ScopeExit habilita{[this] { habilitaBotoes(true, false); }};
-    Query* selecao = selecionarCTe();
+    habilitaBotoes_(false);
+    rtl::ScopeExit habilita{[this] { habilitaBotoes_(true); }};
+    Query* selecao = selecionarCTe_();
     // 2.
     if (!selecao || !selecao->Active() || selecao->IsEmpty()) Recusa(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"));
     // 3.
@@ -132,25 +137,25 @@ void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
     velmo::InsereClausulaInNumeros(5, impressas);
     velmo::InsereClausulaInNumeros(6, novas);
     // 4.
-    RelatoriosNativo& r = relatorios();
-    r.Q_CartaFreteImpressa.Close();
-    r.Q_CartaFreteImpressa.Open();
-    r.Q_CartaFrete.Close();
-    r.Q_CartaFrete.Open();
+    Q_CartaFreteImpressa.Close();
+    Q_CartaFreteImpressa.Open();
+    Q_CartaFrete.Close();
+    Q_CartaFrete.Open();
     // 5. The emissions are recorded once the letters went out, so a failed print leaves them
     // still to be printed for the first time.
-    if (!r.Q_CartaFrete.IsEmpty()) {
-        r.ppCartaFrete.DataSet = &r.Q_CartaFrete;
-        r.cartaSemValor = false;
-        r.emite(r.ppCartaFrete, !p_imprimir);
-        const QList<long long> lista = cartasDe(r.Q_CartaFrete);
-        platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-            for (long long c : lista) registrarEmissaoCartaFrete(c);
-        });
+    if (!Q_CartaFrete.IsEmpty()) {
+        ppCartaFrete.DataSet = &Q_CartaFrete;
+        cartaSemValor = false;
+        emite(ppCartaFrete, !p_imprimir);
+        registraEmissoes(cartasDe(Q_CartaFrete));
     }
     // 6.
-    if (!r.Q_CartaFreteImpressa.IsEmpty()) reimprimirCartaFrete(p_imprimir);
+    if (!Q_CartaFreteImpressa.IsEmpty()) reimprimirCartaFrete(p_imprimir);
 }
+
+void TF_eDoc_Nativo::imprimirCartaFreteImpressa(bool p_imprimir) { relatorios().imprimirCartaFreteImpressa(p_imprimir); }
+void TF_eDoc_Nativo::reimprimirCartaFrete(bool p_imprimir) { relatorios().reimprimirCartaFrete(p_imprimir); }
+void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) { relatorios().imprimeCartaFrete(p_imprimir); }
 
 void geraNotaEntradaCartaFrete(int chave) {
     Sql cartas(CartasNotaEntrada_SQL, {{"chave", chave}});

@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante_SQL.h"
@@ -100,7 +101,43 @@ void consultaC(Query& q, const char* nome, const char* sql) {
 
 }  // namespace
 
-RelatoriosNativo::RelatoriosNativo(TF_eDoc_Nativo& painel) : QObject(&painel), p_(painel) {
+namespace {
+
+// The panel's sales parameters, opened for the company of its active list when they are not.
+template <class Painel>
+std::function<DataSet*()> parametrosVendasDe(Painel& p) {
+    return [&p]() -> DataSet* {
+        if (!p.Q_ParametrosVendas->Active()) {
+            p.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(QVariant::fromValue<long long>(p.empresaAtiva()));
+            p.Q_ParametrosVendas->Open();
+        }
+        return p.Q_ParametrosVendas;
+    };
+}
+
+}  // namespace
+
+RelatoriosNativo::RelatoriosNativo(TF_eDoc_Nativo& p)
+    : RelatoriosNativo(p, p.vFolhaDacte, [&p] { return p.selecionarNFe(); }, [&p] { return p.Q_NFeSelecionada; },
+                       [&p] { return p.selecionarCTe(); },
+                       [&p](bool on) { p.habilitaBotoes(on, false); }, parametrosVendasDe(p)) {}
+
+RelatoriosNativo::RelatoriosNativo(TF_eDoc& p)
+    : RelatoriosNativo(p, p.vFolhaDacte, [&p] { return p.selecionarNFe(); }, [&p] { return p.Q_NFeSelecionada; },
+                       [&p] { return p.selecionarCTe(); }, [&p](bool on) { p.habilitarBotoes(on, false); }, parametrosVendasDe(p)) {}
+
+RelatoriosNativo::RelatoriosNativo(Form& painel, int& folhaDacte, std::function<Query*()> selecionarNFe,
+                                   std::function<Query*()> notasSelecionadas, std::function<Query*()> selecionarCTe,
+                                   std::function<void(bool)> habilitaBotoes, std::function<DataSet*()> parametrosVendas)
+    : QObject(&painel),
+      painel_(painel),
+      folhaDacte_(folhaDacte),
+      selecionarNFe_(std::move(selecionarNFe)),
+      notasSelecionadas_(std::move(notasSelecionadas)),
+      selecionarCTe_(std::move(selecionarCTe)),
+      habilitaBotoes_(std::move(habilitaBotoes)),
+      parametrosVendas_(std::move(parametrosVendas)) {
+    setObjectName(QStringLiteral("RelatoriosNativo"));
     consultaC(Q_DacteConferencia, "Q_DacteConferencia", Q_DacteConferencia_SQL);
     consultaC(Q_DocDacte, "Q_DocDacte", Q_DocDacte_SQL);
     consultaC(Q_ServicoDacte, "Q_ServicoDacte", Q_ServicoDacte_SQL);
@@ -127,7 +164,7 @@ RelatoriosNativo::RelatoriosNativo(TF_eDoc_Nativo& painel) : QObject(&painel), p
 
 void RelatoriosNativo::emite(Relatorio& r, bool visualiza) {
     viaInicial_ = viaImpressa_;
-    folhaInicial_ = p_.vFolhaDacte;
+    folhaInicial_ = folhaDacte_;
     if (visualiza) {
         r.Dispositivo = QStringLiteral("Screen");
         velmo::VisualizaRelatorio(r);
@@ -146,7 +183,7 @@ void RelatoriosNativo::montaDacte(Relatorio& r) {
     r.Titulo = QStringLiteral("DACTE - Conferência");
     r.BeforePrint = [this](Relatorio&) {
         logoDacte_ = false;
-        p_.vFolhaDacte = folhaInicial_;
+        folhaDacte_ = folhaInicial_;
     };
     const double w = r.LarguraBanda();
     auto& cab = r.adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 110);
@@ -225,8 +262,8 @@ void RelatoriosNativo::ppHeaderBand1BeforePrint(Relatorio& r) {
         q->Open();
     }
     // 3.
-    ++p_.vFolhaDacte;
-    cab.elemento(QStringLiteral("lblFolha"))->texto = QStringLiteral("1/") + QString::number(p_.vFolhaDacte);
+    ++folhaDacte_;
+    cab.elemento(QStringLiteral("lblFolha"))->texto = QStringLiteral("1/") + QString::number(folhaDacte_);
 }
 
 void RelatoriosNativo::ppDetailBand6BeforePrint(BandaRelatorio& ld) {
@@ -242,14 +279,15 @@ void RelatoriosNativo::Q_DacteConferenciaAfterOpen(DataSet& ds) {
         ds.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("#,0.00");
 }
 
-void TF_eDoc_Nativo::previewDacteConferencia(bool manual) {
-    RelatoriosNativo& r = relatorios();
-    r.Q_DacteConferencia.Close();
-    r.Q_DacteConferencia.ParamByName(QStringLiteral("manual")).setAsInteger(manual ? 1 : 0);
-    r.Q_DacteConferencia.Open();
-    if (r.Q_DacteConferencia.IsEmpty()) return;
-    r.emite(manual ? r.ppRCT : r.DacteConferencia, true);
+void RelatoriosNativo::previewDacteConferencia(bool manual) {
+    Q_DacteConferencia.Close();
+    Q_DacteConferencia.ParamByName(QStringLiteral("manual")).setAsInteger(manual ? 1 : 0);
+    Q_DacteConferencia.Open();
+    if (Q_DacteConferencia.IsEmpty()) return;
+    emite(manual ? ppRCT : DacteConferencia, true);
 }
+
+void TF_eDoc_Nativo::previewDacteConferencia(bool manual) { relatorios().previewDacteConferencia(manual); }
 
 // ---- delivery receipts ------------------------------------------------------------------------
 
@@ -434,9 +472,9 @@ void RelatoriosNativo::ppSummaryBand5BeforePrint(BandaRelatorio& sumario) {
 }
 
 void RelatoriosNativo::ppSummaryBand5AfterPrint() {
-    if (!p_.Q_ParametrosVendas->Active()) p_.abrirParametros();
-    const bool recibo = p_.Q_ParametrosVendas->Active() && !p_.Q_ParametrosVendas->IsEmpty() &&
-                        p_.Q_ParametrosVendas->FieldByName(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA")).AsInteger() == 1;
+    DataSet* parametros = parametrosVendas_();
+    const bool recibo = parametros && parametros->Active() && !parametros->IsEmpty() &&
+                        parametros->FieldByName(QStringLiteral("IMPRIME_RECIBO_PGTO_ENTREGA")).AsInteger() == 1;
     ppComprovante.banda(TipoBanda::RodapePagina)->visivel = Q_ComprovanteRastreabilidade.IsEmpty() && recibo;
 }
 
@@ -453,24 +491,29 @@ void RelatoriosNativo::ppGroupHeaderBand7BeforePrint() {
         }
 }
 
-int TF_eDoc_Nativo::geraDocumentoSemValidadeFiscal(long long id_nota_fiscal) {
+int geraDocSemValidadeFiscal(long long id_nota_fiscal) {
     Sql q(GeraDocumentoSemValidadeFiscal_SQL, {{"id_nota_fiscal", id_nota_fiscal}});
     return int(q.Open().FieldByName(QStringLiteral("GERA_DOC_SEM_VALIDADE_FISCAL")).AsInteger());
 }
 
-void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza) {
-    RelatoriosNativo& r = relatorios();
-    r.Q_ComprovanteQuebra.Close();
-    r.Q_ComprovanteQuebra.ParamByName(QStringLiteral("linhas")).setAsInteger(linhas);
-    r.Q_ComprovanteQuebra.Open();
-    if (r.Q_ComprovanteQuebra.IsEmpty()) return;
-    r.emite(r.ppComprovante, Visualiza);
+int TF_eDoc_Nativo::geraDocumentoSemValidadeFiscal(long long id_nota_fiscal) { return geraDocSemValidadeFiscal(id_nota_fiscal); }
+
+void RelatoriosNativo::imprimeComprovante(int linhas, bool Visualiza) {
+    Q_ComprovanteQuebra.Close();
+    Q_ComprovanteQuebra.ParamByName(QStringLiteral("linhas")).setAsInteger(linhas);
+    Q_ComprovanteQuebra.Open();
+    if (Q_ComprovanteQuebra.IsEmpty()) return;
+    emite(ppComprovante, Visualiza);
 }
 
-void TF_eDoc_Nativo::btnComprovanteClick(QObject*) {
+void TF_eDoc_Nativo::imprimeComprovante(int linhas, bool Visualiza) { relatorios().imprimeComprovante(linhas, Visualiza); }
+
+void TF_eDoc_Nativo::btnComprovanteClick(QObject*) { relatorios().btnComprovanteClick(); }
+
+void RelatoriosNativo::btnComprovanteClick() {
     try {
         // 1.
-        Query* selecao = selecionarNFe();
+        Query* selecao = selecionarNFe_();
         if (!selecao || selecao->IsEmpty())
             Recusa(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"));
         // 2.
@@ -478,7 +521,7 @@ void TF_eDoc_Nativo::btnComprovanteClick(QObject*) {
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
             const QString s = selecao->FieldByName(QStringLiteral("SITUACAO")).AsString();
             if (s != QLatin1String("A") && s != QLatin1String("C") && selecao->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1 &&
-                geraDocumentoSemValidadeFiscal(selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()) == 0)
+                geraDocSemValidadeFiscal(selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()) == 0)
                 bloqueadas << selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
         }
         // 3. Nothing is printed then, so the warning does not say the others were.
@@ -490,7 +533,7 @@ void TF_eDoc_Nativo::btnComprovanteClick(QObject*) {
         }
         // 4.
         velmo::LimpaClausulaIn(13);
-        Form* f = ScreenRegistry::Create(QStringLiteral("TF_eDoc_Impressao_Comprovantes"), this);
+        Form* f = ScreenRegistry::Create(QStringLiteral("TF_eDoc_Impressao_Comprovantes"), &painel_);
         auto* dialogo = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(f);
         if (!dialogo) return ScreenRegistry::NotAvailable();
         rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
@@ -510,6 +553,7 @@ void RelatoriosNativo::montaCartaFrete() {
     r.setObjectName(QStringLiteral("ppCartaFrete"));
     r.DataSet = &Q_CartaFrete;
     r.Titulo = QStringLiteral("Carta Frete");
+    r.BeforePrint = [this](Relatorio&) { logoCarta_ = false; };
     const double w = r.LarguraBanda();
     const QString dinheiro = QStringLiteral("#,0.00");
     emitenteCarta_.clear();
@@ -524,7 +568,8 @@ void RelatoriosNativo::montaCartaFrete() {
 
     // The letter three times on the page.
     constexpr double kAlturaVia = 330;
-    auto& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailCarta"), 3 * kAlturaVia);
+    auto& det = r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand7"), 3 * kAlturaVia);
+    det.BeforePrint = [this](BandaRelatorio&) { ppDetailBand7BeforePrint(); };
     for (int via = 0; via < 3; ++via) {
         const QString n = via == 0 ? QString() : QString::number(via);
         const double y0 = via * kAlturaVia;
@@ -664,8 +709,22 @@ void RelatoriosNativo::ppCartaFreteBeforePrint() {
         memo(2, {atencao, QStringLiteral("NÃO VALE PARA RECEBIMENTO DE FRETE")});
     }
     // 4.
-    if (p_.verificarCabecalhoCartaFrete(carta.FieldByName(QStringLiteral("EMITENTE_EMPRESA")).AsInteger()))
+    if (verificarCabecalhoCartaFrete(carta.FieldByName(QStringLiteral("EMITENTE_EMPRESA")).AsInteger()))
         exibirDadosEmitenteCartaFrete(!ciot.isEmpty());
+}
+
+void RelatoriosNativo::ppDetailBand7BeforePrint() {
+    ElementoRelatorio* primeiro = elementoCarta(QStringLiteral("ppLogoEmpresa"));
+    if (!primeiro || !primeiro->visivel || logoCarta_) return;
+    logoCarta_ = true;
+    QImage logo;
+    try {
+        logo = velmo::RetornaLogotipo();
+    } catch (const std::exception&) {
+        // Without a logo the copies print without one.
+    }
+    for (const char* nome : {"ppLogoEmpresa", "ppLogoEmpresa1", "ppLogoEmpresa2"})
+        if (ElementoRelatorio* e = elementoCarta(QString::fromLatin1(nome))) e->imagem = logo;
 }
 
 void RelatoriosNativo::exibirDadosEmitenteCartaFrete(bool exibir) {
@@ -715,17 +774,19 @@ void RelatoriosNativo::montaCanhotos() {
 
 void RelatoriosNativo::Q_CanhotosAfterOpen(DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
 
-void TF_eDoc_Nativo::imprimeRelacaoCanhotos(bool visualiza) {
+void RelatoriosNativo::imprimeRelacaoCanhotos(bool visualiza) {
     velmo::LimpaClausulaIn(13);
     QList<long long> notas;
-    for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
-        notas << Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    // The notes of the panel's last selection.
+    Query* selecao = notasSelecionadas_();
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) notas << selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
     velmo::InsereClausulaInNumeros(13, notas);
-    RelatoriosNativo& r = relatorios();
-    reabreC(r.Q_Canhotos);
-    if (r.Q_Canhotos.IsEmpty()) return;
-    r.emite(r.ppCanhotos, visualiza);
+    reabreC(Q_Canhotos);
+    if (Q_Canhotos.IsEmpty()) return;
+    emite(ppCanhotos, visualiza);
 }
+
+void TF_eDoc_Nativo::imprimeRelacaoCanhotos(bool visualiza) { relatorios().imprimeRelacaoCanhotos(visualiza); }
 
 RelatoriosNativo& TF_eDoc_Nativo::relatorios() {
     if (!relatorios_) relatorios_ = new RelatoriosNativo(*this);

@@ -1,24 +1,33 @@
 #pragma once
-// The in-process panel's own reports, made on first use and kept with the panel: the CT-e
+// The e-document panels' own reports, made on first use and kept with the panel (the in-process
+// one and the document-server one alike): the CT-e
 // conference report (DacteConferencia, and ppRCT for manual CT-e, one layout), the delivery
 // receipts (ppComprovante: one page per `linhas` item lines of each note, the note's titles,
 // totals and payment acknowledgement, the traceability of the batches sold), the stub list
 // (ppCanhotos) and the freight letter (ppCartaFrete). Reports sent to the printer go, without a
 // print dialog, to `impressora` (the system's default printer).
+#include <functional>
+
 #include <QObject>
 #include <QPrinter>
 
 #include "platform/db/DataSet.h"
 #include "platform/print/Report.h"
 
+namespace platform::ui {
+class Form;
+}
+
 namespace edoc {
 
+class TF_eDoc;
 class TF_eDoc_Nativo;
 
 class RelatoriosNativo : public QObject {
     Q_OBJECT
 public:
     explicit RelatoriosNativo(TF_eDoc_Nativo& painel);
+    explicit RelatoriosNativo(TF_eDoc& painel);
 
     platform::db::Query Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte;
     platform::db::Query Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal,
@@ -30,6 +39,24 @@ public:
 
     // On screen (the shared preview) or on `impressora`.
     void emite(platform::print::Relatorio& r, bool visualiza);
+
+    // The actions both panels run the same way on their own selection.
+    // The receipt dialog for the selected notes; a blocked note (not issued, normal emission,
+    // of a category with fiscal validity) stops it with a warning.
+    void btnComprovanteClick();
+    // The receipts of the notes under key 1, `linhas` item lines a page, on screen or printer.
+    void imprimeComprovante(int linhas, bool Visualiza);
+    // The stub list of the selected notes (filed under key 13).
+    void imprimeRelacaoCanhotos(bool visualiza);
+    // The conference report of the CT-e under key 5 (manual false) or 25 (true), on screen.
+    void previewDacteConferencia(bool manual);
+    // The freight letters of the ticked CT-e: first prints, then the reprints for the users
+    // allowed to make them; p_imprimir false shows the preview. The buttons are off meanwhile.
+    void imprimeCartaFrete(bool p_imprimir);
+    // The letters under key 5 reprinted: the users listed for reprints are asked (draft or a
+    // recorded second copy), the others get copies marked "Sem Valor".
+    void reimprimirCartaFrete(bool p_imprimir);
+    void imprimirCartaFreteImpressa(bool p_imprimir);
 
     // Band handlers.
     void ppHeaderBand1BeforePrint(platform::print::Relatorio& r);
@@ -43,6 +70,8 @@ public:
     void ppSummaryBand5AfterPrint();
     void ppGroupHeaderBand7BeforePrint();
     void Q_CanhotosAfterOpen(platform::db::DataSet& ds);
+    // The company logo on the three copies of the letter, once a report.
+    void ppDetailBand7BeforePrint();
 
     // The height the receipt's group footer starts from on each page, in report units (1.8954 in).
     static constexpr double kAlturaRodapeComprovante = 1.8954 * 96;
@@ -53,6 +82,10 @@ public:
     void exibirDadosEmitenteCartaFrete(bool exibir);
 
 private:
+    // What the reports use of the panel that owns them.
+    RelatoriosNativo(platform::ui::Form& painel, int& folhaDacte, std::function<platform::db::Query*()> selecionarNFe,
+                     std::function<platform::db::Query*()> notasSelecionadas, std::function<platform::db::Query*()> selecionarCTe, std::function<void(bool)> habilitaBotoes,
+                     std::function<platform::db::DataSet*()> parametrosVendas);
     void montaDacte(platform::print::Relatorio& r);
     void montaComprovante();
     void montaCanhotos();
@@ -60,14 +93,25 @@ private:
     platform::print::ElementoRelatorio* elementoCarta(const QString& nome);
     // The issuer block of the three copies and the labels the header rule shows or hides.
     QStringList emitenteCarta_;
-    TF_eDoc_Nativo& p_;
+    platform::ui::Form& painel_;
+    int& folhaDacte_;
+    std::function<platform::db::Query*()> selecionarNFe_, notasSelecionadas_, selecionarCTe_;
+    std::function<void(bool)> habilitaBotoes_;
+    std::function<platform::db::DataSet*()> parametrosVendas_;
     bool viaImpressa_ = false;
     // What the copy label and the sheet counter were when the report was asked for: each
     // generation of its pages (the preview makes them again) starts from there.
     bool viaInicial_ = false;
     int folhaInicial_ = 0;
-    bool logoDacte_ = false, logoRastreabilidade_ = false;
+    bool logoDacte_ = false, logoRastreabilidade_ = false, logoCarta_ = false;
 };
+
+// One emission of a letter (its own key from the emissions' sequence).
+void registrarEmissaoCartaFrete(long long sequencial_carta_frete);
+// Whether the company's letters follow the header rule.
+bool verificarCabecalhoCartaFrete(long long codigo_empresa);
+// `gera_doc_sem_validade_fiscal` of the order category of the note's outgoing note.
+int geraDocSemValidadeFiscal(long long id_nota_fiscal);
 
 // The entry notes of the letters of the CT-e under the selection key given, each in a transaction
 // of its own: a printed letter that has its note already is skipped; a failure stops there with

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "billing/FaturamentoTeste.h"
@@ -430,11 +431,12 @@ TEST_F(ComprovanteCartaFrete, TheLetterTextsFollowTheCIOTAndTheIssuersHeaderRule
         bool titulo;
         const char* tituloTexto;
         bool rodoviario;
+        const char* gabarito;
     } casos[] = {
-        {"", 0, 3, true, "CARTA FRETE", false},
-        {"123456789012", 0, 3, true, "CONTRATO DE TRANSPORTES", true},
-        {"123456789012", 1, 3, false, "CONTRATO DE TRANSPORTES", true},
-        {"", 1, 0, false, "CARTA FRETE", false},
+        {"", 0, 3, true, "CARTA FRETE", false, nullptr},
+        {"123456789012", 0, 3, true, "CONTRATO DE TRANSPORTES", true, nullptr},
+        {"123456789012", 1, 3, false, "CONTRATO DE TRANSPORTES", true, "edoc/carta_frete_ciot_sem_cabecalho.txt"},
+        {"", 1, 0, false, "CARTA FRETE", false, "edoc/carta_frete_sem_ciot_sem_cabecalho.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.ciot) + " regra " + std::to_string(c.regra));
@@ -450,6 +452,7 @@ TEST_F(ComprovanteCartaFrete, TheLetterTextsFollowTheCIOTAndTheIssuersHeaderRule
                 pagina = q.relatorios().ppCartaFrete.TextosDaPagina(0).join(u'\n');
             },
             [this] { script.Expect("MessageDlg", QStringLiteral("O CT-e 702 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk)); });
+        if (c.gabarito) gabarito::Confere(QString::fromLatin1(c.gabarito), pagina.toUtf8() + '\n');
         EXPECT_TRUE(pagina.contains(QStringLiteral("Nº 0000000001234"))) << pagina.toStdString();
         EXPECT_EQ(pagina.count(emitente), c.vezesEmitente) << pagina.toStdString();
         EXPECT_EQ(pagina.count(QStringLiteral("ADIANTAMENTO DE FRETE")), c.vezesEmitente);
@@ -514,6 +517,10 @@ TEST_F(ComprovanteCartaFrete, TheTripSupplyOrdersPrintOnePerOrderWithTheLineAfte
         EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("abastecimento.pdf"))));
     });
     EXPECT_EQ(sequencia, (QStringList{"00011", "linha", "00012", "00013", "linha"}));
+    // The pages as printed, the run's date and time masked.
+    QString pagina = texto;
+    pagina.replace(QRegularExpression(QStringLiteral("\\d{2}/\\d{2}/\\d{4}( \\d{2}:\\d{2}(:\\d{2})?)?")), QStringLiteral("<DATA>"));
+    gabarito::Confere(QStringLiteral("edoc/ordens_abastecimento.txt"), pagina.toUtf8());
     for (const char* t : {"ORDEM DE ABASTECIMENTO", "COMPLETAR O TANQUE", "300 LITROS", "45,5 LITROS", "POSTO DA ESTRADA LTDA", "CAMBE - PR",
                           "ABC1D23", "JOAO MOTORISTA", "123.456.789-01", "Motorista: JOAO MOTORISTA", "CPF: 123.456.789-01",
                           "GERENTE DA FROTA", "CNPJ: 11.222.333/0001-81 Insc. Estadual: ", "RUA DO FRIGO, 50, CENTRO, LONDRINA - PR.",

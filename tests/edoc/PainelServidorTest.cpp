@@ -15,6 +15,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/Demo.h"
@@ -22,6 +23,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 
 using namespace platform::ui;
@@ -620,7 +622,7 @@ TEST_F(PainelServidor, NoteQueriedByKeyAndTheNotesKindAndModel) {
 }
 
 // The EPEC list opens only in normal emission; any other mode is refused with the warning.
-TEST_F(PainelServidor, TheEpecButtonRefusesEveryModeButNormal) {
+TEST_F(PainelServidor, TheEpecButtonOpensTheListInNormalEmissionAndRefusesEveryOtherMode) {
     auto& p = painel();
     abreRomaneio(p, [&](TF_eDoc& t) {
         for (const char* modo : {"FS-DA", "EPEC"}) {
@@ -634,5 +636,18 @@ TEST_F(PainelServidor, TheEpecButtonRefusesEveryModeButNormal) {
             EXPECT_THROW(t.btnContingenciaClick(t.btnContingencia), rtl::EAbort);
             EXPECT_TRUE(script.Done());
         }
+        t.comboModo->SetItemIndex(t.comboModo->Items().indexOf(QStringLiteral("Normal")));
+        ASSERT_EQ(t.comboModo->Text(), QStringLiteral("Normal"));
+        QString titulo;
+        edoc::RegistraContingenciaEPEC();
+        const rtl::ScopeExit semLista([] { ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC")); });
+        script.ExpectModal("F_eDocContingenciaEPEC", [&](Form& f) {
+            titulo = f.windowTitle();
+            f.Close();
+        });
+        t.btnContingenciaClick(t.btnContingencia);
+        EXPECT_EQ(titulo, QStringLiteral("Documentos em Contingência EPEC não Autorizados"));
+        // Released once closed.
+        EXPECT_EQ(t.findChild<Form*>(QStringLiteral("F_eDocContingenciaEPEC")), nullptr);
     });
 }
