@@ -193,6 +193,9 @@ void TF_eDoc::montaTela() {
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
+    btnInutiliza->OnClick = [this](QObject* s) { btnInutilizaClick(s); };
+    btnImprime->OnClick = [this](QObject* s) { btnImprimeClick(s); };
+    btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
     BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
     btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
