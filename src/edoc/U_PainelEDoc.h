@@ -25,6 +25,7 @@ class QRect;
 namespace edoc {
 
 class TF_eDoc;
+class RelatorioDacteConferencia;
 
 // What later modules add to the document-server panel: the trip tab of a load with CT-e and the
 // manifest tab of a load with manifests (each makes its tab visible when it finds them). Empty:
@@ -369,6 +370,9 @@ public:
     velmo::DadosConferencia DanfeConferencia{5, true};
     platform::db::Query* Q_DanfeConferencia = &DanfeConferencia.notas;
     platform::print::Relatorio* Relatorio = nullptr;
+    // The CT-e conference reports (made on first use) and the sheet counter of their header.
+    RelatorioDacteConferencia* relatorioDacte = nullptr;
+    int vFolhaDacte = 0;
     void imprimeFacade();
     void previewNFe();
     void previewNFSe();

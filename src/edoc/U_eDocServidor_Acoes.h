@@ -10,9 +10,6 @@ class TF_eDoc;
 struct GanchosAcoesServidor {
     // The manifest tab's cancellation (its checks, question and run) and preview.
     std::function<void(TF_eDoc&)> CancelarMDFe, PreviewMDFe;
-    // The CT-e conference report of the CT-e under key 5 (manual false) or of the manual CT-e
-    // under key 25 (true), on the screen.
-    std::function<void(TF_eDoc&, bool manual)> ConferenciaCTe;
     // The service notes' conference report of the notes under key 5, on the screen.
     std::function<void(TF_eDoc&)> ConferenciaNFSe;
 };

@@ -5,6 +5,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_Acoes.h"
+#include "edoc/U_eDoc_DacteConferencia.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "frame/U_NFe_Conferencia.h"
@@ -339,13 +340,14 @@ void TF_eDoc::previewCTe() {
     velmo::InsereClausulaInNumeros(25, manuais);
     habilitarBotoes(true, false);
     // 4. and 5.
+    if (!relatorioDacte) relatorioDacte = new RelatorioDacteConferencia(this, vFolhaDacte);
+    vFolhaDacte = 0;
     for (const bool manual : {false, true}) {
         if ((manual ? manuais : conferencia).isEmpty()) continue;
-        if (!GanchosAcoes().ConferenciaCTe) return ScreenRegistry::NotAvailable();
         habilitarBotoes(false, false);
         // 6.
         rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
-        GanchosAcoes().ConferenciaCTe(*this, manual);
+        relatorioDacte->visualiza(manual);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The in-process panel's own reports, made on first use and kept with the panel: the CT-e
-// conference report (DacteConferencia, and ppRCT for manual CT-e, one layout), the delivery
+// conference report (RelatorioDacteConferencia), the delivery
 // receipts (ppComprovante: one page per `linhas` item lines of each note, the note's titles,
 // totals and payment acknowledgement, the traceability of the batches sold), the stub list
 // (ppCanhotos) and the freight letter (ppCartaFrete). Reports sent to the printer go, without a
@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPrinter>
 
+#include "edoc/U_eDoc_DacteConferencia.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/Report.h"
 
@@ -20,21 +21,18 @@ class RelatoriosNativo : public QObject {
 public:
     explicit RelatoriosNativo(TF_eDoc_Nativo& painel);
 
-    platform::db::Query Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte;
+    RelatorioDacteConferencia dacte;
     platform::db::Query Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal,
         Q_ComprovanteRastreabilidade;
     platform::db::Query Q_Canhotos;
     platform::db::Query Q_CartaFrete, Q_CartaFreteImpressa;
-    platform::print::Relatorio DacteConferencia, ppRCT, ppComprovante, ppCanhotos, ppCartaFrete;
+    platform::print::Relatorio ppComprovante, ppCanhotos, ppCartaFrete;
     QPrinter impressora{QPrinter::HighResolution};
 
     // On screen (the shared preview) or on `impressora`.
     void emite(platform::print::Relatorio& r, bool visualiza);
 
     // Band handlers.
-    void ppHeaderBand1BeforePrint(platform::print::Relatorio& r);
-    void ppDetailBand6BeforePrint(platform::print::BandaRelatorio& linha);
-    void Q_DacteConferenciaAfterOpen(platform::db::DataSet& ds);
     void ppDetailBand8BeforePrint();
     void ppTitleBand4BeforePrint();
     void ppDetailBand10AfterPrint(platform::print::BandaRelatorio& linha);
@@ -53,7 +51,6 @@ public:
     void exibirDadosEmitenteCartaFrete(bool exibir);
 
 private:
-    void montaDacte(platform::print::Relatorio& r);
     void montaComprovante();
     void montaCanhotos();
     void montaCartaFrete();
@@ -62,11 +59,10 @@ private:
     QStringList emitenteCarta_;
     TF_eDoc_Nativo& p_;
     bool viaImpressa_ = false;
-    // What the copy label and the sheet counter were when the report was asked for: each
-    // generation of its pages (the preview makes them again) starts from there.
+    // What the copy label was when the report was asked for: each generation of its pages (the
+    // preview makes them again) starts from there.
     bool viaInicial_ = false;
-    int folhaInicial_ = 0;
-    bool logoDacte_ = false, logoRastreabilidade_ = false;
+    bool logoRastreabilidade_ = false;
 };
 
 // The entry notes of the letters of the CT-e under the selection key given, each in a transaction

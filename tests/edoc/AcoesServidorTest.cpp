@@ -362,3 +362,57 @@ TEST_F(AcoesServidor, ASuppliersStoredXmlIsSavedToTheChosenFileAndAKeyNotStoredI
     p.processarNotasDestinadas();
     EXPECT_EQ(memoAc(p).last(), QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."));
 }
+
+TEST_F(AcoesServidorCTe, TheTripTabPrintsTheAuthorisedCTeOnTheServersPrinterAndPreviewsAManualTypedOneAsItsConferenceReport) {
+    db().exec("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (988101, 'CT-E MANUAL', 1)");
+    db().exec("UPDATE velmo_fis.cte SET situacao = 'D', id_categoria_cte = 988101 WHERE id_cte = 988002");
+    // The trip entry opens the panel on its own.
+    referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+    TF_eDoc& p = *F_eDoc;
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{988001});
+    QStringList relatorios;
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        visto = true;
+        auto& t = static_cast<TF_eDoc&>(tela);
+        ASSERT_TRUE(t.abaCTeAtiva());
+        const auto marcaAmbos = [&t] {
+            for (int r = 0; r < t.cxGridDBTViagem->ViewRowCount(); ++r) t.cxGridDBTViagem->SetChecked(r, QStringLiteral("SEL"), true);
+        };
+        marcaAmbos();
+        script.Expect("MessageDlg",
+                      QStringLiteral("Os Documentos 8802 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                     "OS outros Documentos Selecionados foram impressos!"),
+                      int(mrOk));
+        t.btnImprime->Press();
+        const auto impressao = pedidosA("/VoruzizEROVad/cte/imprime");
+        ASSERT_EQ(impressao.size(), 1u);
+        EXPECT_EQ(impressao[0].alvo, "/VoruzizEROVad/cte/imprime?ChaveNota=" + chaveCTe(988001).toStdString() +
+                                         "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1");
+
+        servidor->limpa();
+        marcaAmbos();
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            auto& v = static_cast<velmo::TF_Preview&>(f);
+            relatorios << v.ppViewer1->relatorio()->objectName() + u':' + v.ppViewer1->relatorio()->TextosDaPagina(0).join(u' ');
+            v.B_Sair->Click();
+        });
+        t.btnPreview->Press();
+        // Only the authorised CT-e is asked for its PDF.
+        const auto pdfs = pedidosA("/VoruzizEROVad/cte/imprime");
+        ASSERT_EQ(pdfs.size(), 1u);
+        EXPECT_EQ(pdfs[0].parametro("ChaveNota"), chaveCTe(988001).toStdString());
+        EXPECT_EQ(pdfs[0].parametro("url"), "1");
+        EXPECT_TRUE(t.btnPreview->isEnabled());
+        tela.Close();
+    });
+    p.gerenciarViagem();
+    ASSERT_TRUE(visto);
+    ASSERT_EQ(relatorios.size(), 1);
+    EXPECT_TRUE(relatorios[0].startsWith(QStringLiteral("ppRCT:"))) << relatorios[0].toStdString();
+    EXPECT_TRUE(relatorios[0].contains(QStringLiteral("8802"))) << relatorios[0].toStdString();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith(QStringLiteral("Dactes"))) << abertos[0].toStdString();
+    EXPECT_TRUE(testpdf::textoDoPdf(abertos[0]).contains(chaveCTe(988001)));
+}
