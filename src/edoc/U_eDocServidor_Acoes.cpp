@@ -277,6 +277,16 @@ bool TF_eDoc::enviarEmailCTe(const QString& chave, const QString& nome, const QS
 
 void TF_eDoc::cancelarFacade() {
     rtl::ScopeExit fim{[this] { habilitarBotoes(true, false); }};
+    const auto falha = [this](const std::exception& e) {
+        exibirLog(QString(), clRed);
+        exibirLog(ExceptionMessage(e), clRed);
+    };
+    // The run's own dialog answers: the flag of a confirmed cancellation is this run's.
+    const auto prepara = [this] {
+        RichProgresso->clear();
+        vDadosCancelamento = {};
+        habilitarBotoes(false, false);
+    };
     if (PaginaVisivel(TabSheetMDFe)) {
         if (!GanchosAcoes().CancelarMDFe) return ScreenRegistry::NotAvailable();
         try {
@@ -284,30 +294,47 @@ void TF_eDoc::cancelarFacade() {
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            exibirLog(QString(), clRed);
-            exibirLog(ExceptionMessage(e), clRed);
+            falha(e);
         }
         return;
     }
+    CancelamentoServidor cancelamento(*this);
     if (abaCTeAtiva()) {
-        CancelamentoServidor(*this).cancelarFacade();
-        return;
-    }
-    // The flag of a confirmed cancellation: set by the dialog of this run only.
-    vDadosCancelamento = {};
-    CancelamentoServidor(*this).cancelarFacade();
-    if (!vDadosCancelamento.confirmado) return;
-    if (utilizaSistemaMonitoramento) {
+        Query* selecao = selecionarCTe();
+        if (!selecao) return;
+        cancelamento.verificaSelecaoCancelamentoCTe(*selecao);
+        if (!simAc(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
         try {
-            cancelarViagemMonitoramento();
+            Q_ParametrosVendas->Close();
+            Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtiva());
+            Q_ParametrosVendas->Open();
+            prepara();
+            cancelamento.gerenciaCancelamentoCTe(*selecao);
         } catch (const rtl::EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            exibirLog(QString(), clRed);
-            exibirLog(ExceptionMessage(e), clRed);
+            remarcarSelecaoCTe(*selecao);
+            falha(e);
         }
+        // Also after a failure: the service status and the list ticked again.
+        if (Query* depois = selecionarCTe()) finalizarEnvioCTe(*depois, true);
+        return;
     }
-    if (PaginaVisivel(TabSheetNFe)) GroupCancelamento->show();
+    Query* selecao = selecionarNFe();
+    if (!selecao) return;
+    cancelamento.verificaSelecaoCancelamento(*selecao);
+    if (!simAc(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
+    try {
+        prepara();
+        cancelamento.gerenciaCancelamento(*selecao);
+        if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecao(*selecao);
+        falha(e);
+    }
+    if (vDadosCancelamento.confirmado && PaginaVisivel(TabSheetNFe)) GroupCancelamento->show();
 }
 
 void TF_eDoc::previewFacade() {

@@ -416,3 +416,27 @@ TEST_F(AcoesServidorCTe, TheTripTabPrintsTheAuthorisedCTeOnTheServersPrinterAndP
     EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith(QStringLiteral("Dactes"))) << abertos[0].toStdString();
     EXPECT_TRUE(testpdf::textoDoPdf(abertos[0]).contains(chaveCTe(988001)));
 }
+
+TEST_F(AcoesServidor, OnTheManifestTabVoidingIsNotBuiltAndTheStepsOfLaterModulesSaySo) {
+    auto& p = painel({});
+    p.TabSheetMDFe->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetMDFe);
+    const struct {
+        const char* acao;
+        Button* botao;
+        const char* aviso;
+    } casos[] = {
+        {"void", p.btnInutiliza, "Falta Desenvolver!"},
+        {"cancel", p.btnCancela, "Tela não disponível nesta versão."},
+        {"preview", p.btnPreview, "Tela não disponível nesta versão."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.acao);
+        script.shown.clear();
+        script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+        c.botao->Press();
+        ASSERT_EQ(script.shown.size(), 1u);
+        EXPECT_EQ(script.shown[0].text, QString::fromUtf8(c.aviso));
+        EXPECT_TRUE(c.botao->isEnabled());
+    }
+}
