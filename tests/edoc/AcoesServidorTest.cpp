@@ -23,7 +23,9 @@
 #include "edoc/U_eDocFabrica.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "fixtures/PdfTexto.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 #include "frame/U_Preview.h"
+#include "invoicing/U_Inutilizacao_CTe.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/os/Shell.h"
@@ -31,6 +33,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -439,4 +442,24 @@ TEST_F(AcoesServidor, OnTheManifestTabVoidingIsNotBuiltAndTheStepsOfLaterModules
         EXPECT_EQ(script.shown[0].text, QString::fromUtf8(c.aviso));
         EXPECT_TRUE(c.botao->isEnabled());
     }
+}
+
+TEST_F(AcoesServidor, VoidingOpensTheDialogOfTheVisibleKind) {
+    // As the library's start-up registers them.
+    edoc::RegistraInutilizacaoEDoc();
+    invoicing::RegistraInutilizacaoCTe();
+    auto& p = painel({});
+    QStringList abertas;
+    const auto fecha = [&abertas](Form& f) {
+        abertas << f.objectName();
+        f.Close();
+    };
+    script.ExpectModal("F_Inutilizacao_eDoc", fecha);
+    p.btnInutiliza->Press();
+    p.TabSheetCTe->SetTabVisible(true);
+    script.ExpectModal("F_Inutilizacao_CTe", fecha);
+    p.btnInutiliza->Press();
+    EXPECT_EQ(abertas, (QStringList{QStringLiteral("F_Inutilizacao_eDoc"), QStringLiteral("F_Inutilizacao_CTe")}));
+    ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
+    ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_CTe"));
 }
