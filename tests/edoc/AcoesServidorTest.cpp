@@ -463,3 +463,45 @@ TEST_F(AcoesServidor, VoidingOpensTheDialogOfTheVisibleKind) {
     ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
     ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_CTe"));
 }
+
+TEST_F(AcoesServidorCTe, ExportaXmlOnTheTripTabRefusesATypedCTeAndSavesTheAuthorisedOnesBytes) {
+    db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 988002");
+    FakeServidorEdoc::RoteiroCTe roteiro;
+    roteiro.xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<cteProc><xObs>Sa\xedda</xObs></cteProc>";
+    servidor->consultasCTe(roteiro);
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{988001});
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        visto = true;
+        auto& t = static_cast<TF_eDoc&>(tela);
+        const auto marcaSo = [&t](const QString& numero) {
+            for (int r = 0; r < t.cxGridDBTViagem->ViewRowCount(); ++r)
+                t.cxGridDBTViagem->SetChecked(r, QStringLiteral("SEL"), t.cxGridDBTViagem->ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) == numero);
+        };
+        marcaSo(QStringLiteral("8802"));
+        script.Expect("MessageDlg",
+                      QStringLiteral("A(s) CTe(s) 8802 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes "
+                                     "Autorizadas ou Canceladas! "),
+                      int(mrOk));
+        t.btnExporta->Press();
+        EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+
+        marcaSo(QStringLiteral("8801"));
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        t.btnExporta->Press();
+        EXPECT_EQ(memoAc(t).last(), QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path());
+        EXPECT_TRUE(t.btnExporta->isEnabled());
+        tela.Close();
+    });
+    F_eDoc->gerenciarViagem();
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{chaveCTe(988001) + QStringLiteral(".xml")});
+    QFile f(pasta.path() + u'/' + chaveCTe(988001) + QStringLiteral(".xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray::fromStdString(roteiro.xml));
+}
