@@ -11,6 +11,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/U_NFe_Conferencia.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
@@ -24,6 +25,7 @@ class QRect;
 namespace edoc {
 
 class TF_eDoc;
+class RelatorioDacteConferencia;
 
 // What later modules add to the document-server panel: the trip tab of a load with CT-e and the
 // manifest tab of a load with manifests (each makes its tab visible when it finds them). Empty:
@@ -370,8 +372,37 @@ public:
     void ppDetailBand2BeforePrint();
     void ppGroupHeaderBand2BeforePrint();
 
-    // ---- steps of the send and of the e-mail resend that their modules fill (empty here)
+    // ---- actions by tab (U_eDocServidor_Acoes): MDF-e, CT-e, NFS-e or, by default, NF-e
+    // The action of import mode: "Exportar", "Visualizar" or "Imprimir".
+    QString vTipo;
+    void btnInutilizaClick(QObject* sender);
+    void btnPreviewClick(QObject* sender);
+    void btnImprimeClick(QObject* sender);
+    void inutilizarFacade();
+    void exportarXmlFacade();
     void reenviarEmailFacade();
+    void cancelarFacade();
+    void previewFacade();
+    // The checks warn and end with a silent abort.
+    void verificaSelecaoExportaXMLCTe(platform::db::Query& query);
+    void verificaSelecaoReenviarEmailCTe(platform::db::Query& query);
+    // The server's XML of one CT-e saved byte for byte as pasta + "/" + chave + ".xml".
+    void exportarXMLCTe(const QString& chave, const QString& pasta);
+    // Each selected CT-e mailed to the billing addresses of its taker.
+    void gerenciaReenvioEmailsCte(platform::db::Query& query);
+    // One request per address of the entity; a failure is written in red and answers false.
+    bool enviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, long long id_entidade);
+
+    // ---- printing and preview through the server (U_eDocServidor_Impressao)
+    // The NF-e PDFs downloaded by the running preview.
+    QStringList sDanfes;
+    // The NF-e conference report is `Relatorio` above; the CT-e one is relatorios().dacte.
+    void imprimeFacade();
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    // The current row of the supplier documents by vTipo.
+    void processarNotasDestinadas();
 
     // ---- after the send (U_eDocServidor_Boletos), the same steps as the in-process panel's
     // The payment supplier's requests for the selected notes of its customers: the

@@ -195,6 +195,9 @@ void TF_eDoc::montaTela() {
     btnReenvia->OnClick = [this](QObject* s) { btnReenviaClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
     btnComprovante->OnClick = [this](QObject* s) { btnComprovanteClick(s); };
+    btnInutiliza->OnClick = [this](QObject* s) { btnInutilizaClick(s); };
+    btnImprime->OnClick = [this](QObject* s) { btnImprimeClick(s); };
+    btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
     BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
     btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };

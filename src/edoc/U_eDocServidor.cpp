@@ -1,6 +1,7 @@
 #include "edoc/U_eDocServidor.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
@@ -45,6 +46,13 @@ TClienteServidorEdoc::TClienteServidorEdoc(QObject* dono) {
     Q_Parametros->setObjectName(QStringLiteral("Q_Parametros"));
     Q_Parametros->SetSql(QString::fromUtf8(Q_Parametros_SQL));
     erroCarga_ = QStringLiteral("Atenção! Parâmetros do eDoc não carregados!");
+}
+
+bool TClienteServidorEdoc::enderecoDoServidor(const QString& endereco) const {
+    const QUrl origem(ServerURL), url(endereco.trimmed());
+    const auto porta = [](const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+    return !ServerURL.isEmpty() && url.isValid() && !url.host().isEmpty() && url.scheme() == origem.scheme() &&
+           url.host().compare(origem.host(), Qt::CaseInsensitive) == 0 && porta(url) == porta(origem);
 }
 
 int TClienteServidorEdoc::tempoLimiteConsultaMs() { return setting("VELMO_EDOC_TIMEOUT_MS", 12000); }

@@ -74,6 +74,8 @@ public:
     QString retornarNumeracaoAutomatica(const QString& tipo);
 
     static QString codifica(const QString& texto);
+    // The address is on the server itself: the scheme, host and port of ServerURL.
+    bool enderecoDoServidor(const QString& endereco) const;
     // The value of a "name=value" line of a configuration answer (names compared ignoring case).
     static QString valorConfiguracao(const QString& resposta, const QString& nome);
     // Whether the path reaches the tax authority (envia, resolve, cancela, encerra, inutiliza).

@@ -61,7 +61,7 @@ void TF_eDoc::btnCancelaClick(QObject*) {
                    MsgDlgType::mtWarning, mbOK);
         return;
     }
-    CancelamentoServidor(*this).cancelarFacade();
+    cancelarFacade();
 }
 
 void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,

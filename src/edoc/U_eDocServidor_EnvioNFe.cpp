@@ -199,7 +199,6 @@ void TF_eDoc::valePalletNFe(Query& selecao) {
 }
 
 // The steps their modules own; each does nothing until filled there.
-void TF_eDoc::reenviarEmailFacade() {}
 
 QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) { return servidor.retornarNumeracaoAutomatica(tipo); }
 

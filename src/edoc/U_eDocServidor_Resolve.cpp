@@ -109,22 +109,7 @@ void TF_eDoc::resolverNFeFacade(Query& selecao) {
     }
 }
 
-void TF_eDoc::btnExportaClick(QObject*) {
-    if (PaginaVisivel(TabSheetMDFe) || abaCTeAtiva()) {
-        if (GanchosServidor().ExportarXml) GanchosServidor().ExportarXml(*this);
-        return;
-    }
-    Query* selecao = selecionarNFe();
-    if (!selecao || !verificaSelecaoExportaXml(*selecao)) return;
-    habilitarBotoes(false, false);
-    rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
-    QString pasta = PastaInicialDialogo();
-    if (!DialogService::Instance().SelectFolder(QStringLiteral("Selecione a pasta do XML"), pasta)) return;
-    RichProgresso->clear();
-    gerenciaExportacao(*selecao, pasta);
-    exibirLog(QString(), clBlack);
-    exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, clGreen);
-}
+void TF_eDoc::btnExportaClick(QObject*) { exportarXmlFacade(); }
 
 bool TF_eDoc::verificaSelecaoExportaXml(Query& selecao) {
     QStringList recusadas;

@@ -130,17 +130,14 @@ RelatoriosNativo::RelatoriosNativo(Form& painel, int& folhaDacte, std::function<
                                    std::function<Query*()> notasSelecionadas, std::function<Query*()> selecionarCTe,
                                    std::function<void(bool)> habilitaBotoes, std::function<DataSet*()> parametrosVendas)
     : QObject(&painel),
+      dacte(this, folhaDacte),
       painel_(painel),
-      folhaDacte_(folhaDacte),
       selecionarNFe_(std::move(selecionarNFe)),
       notasSelecionadas_(std::move(notasSelecionadas)),
       selecionarCTe_(std::move(selecionarCTe)),
       habilitaBotoes_(std::move(habilitaBotoes)),
       parametrosVendas_(std::move(parametrosVendas)) {
     setObjectName(QStringLiteral("RelatoriosNativo"));
-    consultaC(Q_DacteConferencia, "Q_DacteConferencia", Q_DacteConferencia_SQL);
-    consultaC(Q_DocDacte, "Q_DocDacte", Q_DocDacte_SQL);
-    consultaC(Q_ServicoDacte, "Q_ServicoDacte", Q_ServicoDacte_SQL);
     consultaC(Q_ComprovanteQuebra, "Q_ComprovanteQuebra", Q_ComprovanteQuebra_SQL);
     consultaC(Q_Comprovante, "Q_Comprovante", Q_Comprovante_SQL);
     consultaC(Q_ComprovanteTitulos, "Q_ComprovanteTitulos", Q_ComprovanteTitulos_SQL);
@@ -151,12 +148,7 @@ RelatoriosNativo::RelatoriosNativo(Form& painel, int& folhaDacte, std::function<
     consultaC(Q_CartaFreteImpressa, "Q_CartaFreteImpressa", Q_CartaFrete_SQL);
     Q_CartaFrete.ParamByName(QStringLiteral("chave")).setAsInteger(6);
     Q_CartaFreteImpressa.ParamByName(QStringLiteral("chave")).setAsInteger(5);
-    Q_DacteConferencia.AfterOpen = [this](DataSet& ds) { Q_DacteConferenciaAfterOpen(ds); };
     Q_Canhotos.AfterOpen = [this](DataSet& ds) { Q_CanhotosAfterOpen(ds); };
-    DacteConferencia.setObjectName(QStringLiteral("DacteConferencia"));
-    ppRCT.setObjectName(QStringLiteral("ppRCT"));
-    montaDacte(DacteConferencia);
-    montaDacte(ppRCT);
     montaComprovante();
     montaCanhotos();
     montaCartaFrete();
@@ -164,7 +156,6 @@ RelatoriosNativo::RelatoriosNativo(Form& painel, int& folhaDacte, std::function<
 
 void RelatoriosNativo::emite(Relatorio& r, bool visualiza) {
     viaInicial_ = viaImpressa_;
-    folhaInicial_ = folhaDacte_;
     if (visualiza) {
         r.Dispositivo = QStringLiteral("Screen");
         velmo::VisualizaRelatorio(r);
@@ -178,12 +169,35 @@ void RelatoriosNativo::emite(Relatorio& r, bool visualiza) {
 
 // ---- CT-e conference report -------------------------------------------------------------------
 
-void RelatoriosNativo::montaDacte(Relatorio& r) {
+RelatorioDacteConferencia::RelatorioDacteConferencia(QObject* dono, int& folha) : QObject(dono), folha_(folha) {
+    consultaC(Q_DacteConferencia, "Q_DacteConferencia", Q_DacteConferencia_SQL);
+    consultaC(Q_DocDacte, "Q_DocDacte", Q_DocDacte_SQL);
+    consultaC(Q_ServicoDacte, "Q_ServicoDacte", Q_ServicoDacte_SQL);
+    Q_DacteConferencia.AfterOpen = [this](DataSet& ds) { Q_DacteConferenciaAfterOpen(ds); };
+    DacteConferencia.setObjectName(QStringLiteral("DacteConferencia"));
+    ppRCT.setObjectName(QStringLiteral("ppRCT"));
+    monta(DacteConferencia);
+    monta(ppRCT);
+}
+
+bool RelatorioDacteConferencia::visualiza(bool manual) {
+    Q_DacteConferencia.Close();
+    Q_DacteConferencia.ParamByName(QStringLiteral("manual")).setAsInteger(manual ? 1 : 0);
+    Q_DacteConferencia.Open();
+    if (Q_DacteConferencia.IsEmpty()) return false;
+    folhaInicial_ = folha_;
+    Relatorio& r = manual ? ppRCT : DacteConferencia;
+    r.Dispositivo = QStringLiteral("Screen");
+    velmo::VisualizaRelatorio(r);
+    return true;
+}
+
+void RelatorioDacteConferencia::monta(Relatorio& r) {
     r.DataSet = &Q_DacteConferencia;
     r.Titulo = QStringLiteral("DACTE - Conferência");
     r.BeforePrint = [this](Relatorio&) {
-        logoDacte_ = false;
-        folhaDacte_ = folhaInicial_;
+        logo_ = false;
+        folha_ = folhaInicial_;
     };
     const double w = r.LarguraBanda();
     auto& cab = r.adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 110);
@@ -244,11 +258,11 @@ void RelatoriosNativo::montaDacte(Relatorio& r) {
     obs.adiciona(m);
 }
 
-void RelatoriosNativo::ppHeaderBand1BeforePrint(Relatorio& r) {
+void RelatorioDacteConferencia::ppHeaderBand1BeforePrint(Relatorio& r) {
     BandaRelatorio& cab = *r.banda(TipoBanda::CabecalhoPagina);
     // 1.
-    if (ElementoRelatorio* logo = cab.elemento(QStringLiteral("ppImage1")); logo && logo->visivel && !logoDacte_) {
-        logoDacte_ = true;
+    if (ElementoRelatorio* logo = cab.elemento(QStringLiteral("ppImage1")); logo && logo->visivel && !logo_) {
+        logo_ = true;
         try {
             logo->imagem = velmo::RetornaLogotipo();
         } catch (...) {
@@ -262,30 +276,24 @@ void RelatoriosNativo::ppHeaderBand1BeforePrint(Relatorio& r) {
         q->Open();
     }
     // 3.
-    ++folhaDacte_;
-    cab.elemento(QStringLiteral("lblFolha"))->texto = QStringLiteral("1/") + QString::number(folhaDacte_);
+    ++folha_;
+    cab.elemento(QStringLiteral("lblFolha"))->texto = QStringLiteral("1/") + QString::number(folha_);
 }
 
-void RelatoriosNativo::ppDetailBand6BeforePrint(BandaRelatorio& ld) {
+void RelatorioDacteConferencia::ppDetailBand6BeforePrint(BandaRelatorio& ld) {
     const bool semChave = Q_DocDacte.FieldByName(QStringLiteral("NFE_CHAVE_ACESSO")).IsNull();
     ld.elemento(QStringLiteral("ppDBText_RetiradaCnpj"))->visivel = semChave;
     ld.elemento(QStringLiteral("ppDBText_DescNF"))->visivel = semChave;
     ld.elemento(QStringLiteral("ppDBText_DescDocNFe"))->visivel = !semChave;
 }
 
-void RelatoriosNativo::Q_DacteConferenciaAfterOpen(DataSet& ds) {
+void RelatorioDacteConferencia::Q_DacteConferenciaAfterOpen(DataSet& ds) {
     for (const char* c : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA",
                           "CTESUB_VALOR_DOCUMENTO", "VALOR_PRESTACAO_SERV_RECEBER", "VALOR_PREST_SERVICO_TOTAL"})
         ds.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("#,0.00");
 }
 
-void RelatoriosNativo::previewDacteConferencia(bool manual) {
-    Q_DacteConferencia.Close();
-    Q_DacteConferencia.ParamByName(QStringLiteral("manual")).setAsInteger(manual ? 1 : 0);
-    Q_DacteConferencia.Open();
-    if (Q_DacteConferencia.IsEmpty()) return;
-    emite(manual ? ppRCT : DacteConferencia, true);
-}
+void RelatoriosNativo::previewDacteConferencia(bool manual) { dacte.visualiza(manual); }
 
 void TF_eDoc_Nativo::previewDacteConferencia(bool manual) { relatorios().previewDacteConferencia(manual); }
 

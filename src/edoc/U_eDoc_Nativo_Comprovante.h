@@ -1,7 +1,7 @@
 #pragma once
 // The e-document panels' own reports, made on first use and kept with the panel (the in-process
 // one and the document-server one alike): the CT-e
-// conference report (DacteConferencia, and ppRCT for manual CT-e, one layout), the delivery
+// conference report (RelatorioDacteConferencia), the delivery
 // receipts (ppComprovante: one page per `linhas` item lines of each note, the note's titles,
 // totals and payment acknowledgement, the traceability of the batches sold), the stub list
 // (ppCanhotos) and the freight letter (ppCartaFrete). Reports sent to the printer go, without a
@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPrinter>
 
+#include "edoc/U_eDoc_DacteConferencia.h"
 #include "platform/db/DataSet.h"
 #include "platform/print/Report.h"
 
@@ -29,12 +30,12 @@ public:
     explicit RelatoriosNativo(TF_eDoc_Nativo& painel);
     explicit RelatoriosNativo(TF_eDoc& painel);
 
-    platform::db::Query Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte;
+    RelatorioDacteConferencia dacte;
     platform::db::Query Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal,
         Q_ComprovanteRastreabilidade;
     platform::db::Query Q_Canhotos;
     platform::db::Query Q_CartaFrete, Q_CartaFreteImpressa;
-    platform::print::Relatorio DacteConferencia, ppRCT, ppComprovante, ppCanhotos, ppCartaFrete;
+    platform::print::Relatorio ppComprovante, ppCanhotos, ppCartaFrete;
     QPrinter impressora{QPrinter::HighResolution};
 
     // On screen (the shared preview) or on `impressora`.
@@ -59,9 +60,6 @@ public:
     void imprimirCartaFreteImpressa(bool p_imprimir);
 
     // Band handlers.
-    void ppHeaderBand1BeforePrint(platform::print::Relatorio& r);
-    void ppDetailBand6BeforePrint(platform::print::BandaRelatorio& linha);
-    void Q_DacteConferenciaAfterOpen(platform::db::DataSet& ds);
     void ppDetailBand8BeforePrint();
     void ppTitleBand4BeforePrint();
     void ppDetailBand10AfterPrint(platform::print::BandaRelatorio& linha);
@@ -86,7 +84,6 @@ private:
     RelatoriosNativo(platform::ui::Form& painel, int& folhaDacte, std::function<platform::db::Query*()> selecionarNFe,
                      std::function<platform::db::Query*()> notasSelecionadas, std::function<platform::db::Query*()> selecionarCTe, std::function<void(bool)> habilitaBotoes,
                      std::function<platform::db::DataSet*()> parametrosVendas);
-    void montaDacte(platform::print::Relatorio& r);
     void montaComprovante();
     void montaCanhotos();
     void montaCartaFrete();
@@ -94,16 +91,14 @@ private:
     // The issuer block of the three copies and the labels the header rule shows or hides.
     QStringList emitenteCarta_;
     platform::ui::Form& painel_;
-    int& folhaDacte_;
     std::function<platform::db::Query*()> selecionarNFe_, notasSelecionadas_, selecionarCTe_;
     std::function<void(bool)> habilitaBotoes_;
     std::function<platform::db::DataSet*()> parametrosVendas_;
     bool viaImpressa_ = false;
-    // What the copy label and the sheet counter were when the report was asked for: each
-    // generation of its pages (the preview makes them again) starts from there.
+    // What the copy label was when the report was asked for: each generation of its pages (the
+    // preview makes them again) starts from there.
     bool viaInicial_ = false;
-    int folhaInicial_ = 0;
-    bool logoDacte_ = false, logoRastreabilidade_ = false, logoCarta_ = false;
+    bool logoRastreabilidade_ = false, logoCarta_ = false;
 };
 
 // One emission of a letter (its own key from the emissions' sequence).

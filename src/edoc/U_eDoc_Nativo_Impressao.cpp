@@ -68,7 +68,7 @@ QString NomeArquivoJuncao(const QString& prefixo) {
     const QString base = prefixo + rtl::Now().toString(QStringLiteral("ddMMyyyyHHmmss"));
     const QString pasta = velmo::RetornaDiretorioTemp();
     QString nome = base + QStringLiteral(".pdf");
-    for (int n = 1; QFileInfo::exists(pasta + nome); ++n) nome = base + u'_' + QString::number(n) + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(pasta + nome); ++n) nome = base + u'-' + QString::number(n) + QStringLiteral(".pdf");
     return nome;
 }
 
@@ -175,7 +175,7 @@ void ImpressaoEDoc::imprimirNFSeServidor(Query& nota) {
 
 // ---- printing ---------------------------------------------------------------------------------
 
-void ImpressaoEDoc::mensagemImpressao(bool impresso, const QStringList& ignorados) {
+void MensagemImpressao(bool impresso, const QStringList& ignorados) {
     const QString naoImpressos = QStringLiteral("Os Documentos ") + ignorados.join(QStringLiteral(", ")) +
                                  QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
     if (!impresso) MessageDlg(naoImpressos, MsgDlgType::mtWarning, mbOK);
@@ -218,7 +218,7 @@ void ImpressaoEDoc::imprimeFacade() {
             p_.validaException(p_.spdCTe->ImprimirDACTE(textoImp(*selecao, "ARQUIVO_CTE"), p_.FNomeImpressora));
             impresso = true;
         }
-        return mensagemImpressao(impresso, ignorados);
+        return MensagemImpressao(impresso, ignorados);
     }
     // 4.
     velmo::LimpaClausulaIn(5);
@@ -268,22 +268,24 @@ void ImpressaoEDoc::imprimeFacade() {
         velmo::InsereClausulaInNumeros(5, conferencia);
     }
     // 5. A selection left wholly to the cancelled notes' report is printed there.
-    if (impresso || !ignorados.isEmpty()) mensagemImpressao(impresso, ignorados);
+    if (impresso || !ignorados.isEmpty()) MensagemImpressao(impresso, ignorados);
     // 6.
     conferenciaImpressao(selecao);
 }
 
-void ImpressaoEDoc::conferenciaImpressao(Query& selecao) {
+void ImprimeConferenciaCancelada(platform::print::Relatorio& relatorio, Query& conferencia, Query& selecao) {
     selecao.Last();
     if (textoImp(selecao, "SITUACAO") != QLatin1String("C") || inteiroImp(selecao, "NFE_TARJA_CANCELADA") != 1) return;
-    p_.Q_DanfeConferencia->Close();
-    p_.Q_DanfeConferencia->Open();
-    if (p_.Q_DanfeConferencia->IsEmpty()) return;
-    velmo::TitulosConferencia(*p_.Relatorio, QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
-    p_.Relatorio->Dispositivo = QStringLiteral("Printer");
-    p_.Relatorio->MostrarDialogoImpressao = false;
-    p_.Relatorio->Print();
+    conferencia.Close();
+    conferencia.Open();
+    if (conferencia.IsEmpty()) return;
+    velmo::TitulosConferencia(relatorio, QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+    relatorio.Dispositivo = QStringLiteral("Printer");
+    relatorio.MostrarDialogoImpressao = false;
+    relatorio.Print();
 }
+
+void ImpressaoEDoc::conferenciaImpressao(Query& selecao) { ImprimeConferenciaCancelada(*p_.Relatorio, *p_.Q_DanfeConferencia, selecao); }
 
 // ---- preview ----------------------------------------------------------------------------------
 
@@ -308,22 +310,27 @@ void ImpressaoEDoc::previewFacade() {
     }
 }
 
-bool ImpressaoEDoc::conferenciaPreview(Query& selecao) {
-    p_.Q_DanfeConferencia->Close();
-    p_.Q_DanfeConferencia->Open();
-    if (p_.Q_DanfeConferencia->IsEmpty()) return false;
+bool PreviewConferenciaDanfe(platform::print::Relatorio& relatorio, Query& conferencia, Query& selecao,
+                             const std::function<void(bool)>& habilita) {
+    conferencia.Close();
+    conferencia.Open();
+    if (conferencia.IsEmpty()) return false;
     selecao.Last();
     const bool cancelada = textoImp(selecao, "SITUACAO") == QLatin1String("C");
     if (cancelada && inteiroImp(selecao, "NFE_TARJA_CANCELADA") == 0)
         Recusa(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
-    p_.habilitaBotoes(false, false);
-    rtl::ScopeExit habilita{[this] { p_.habilitaBotoes(true, false); }};
-    if (cancelada) velmo::TitulosConferencia(*p_.Relatorio, QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
-    else velmo::TitulosConferencia(*p_.Relatorio, QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência"));
+    habilita(false);
+    rtl::ScopeExit volta{[&habilita] { habilita(true); }};
+    if (cancelada) velmo::TitulosConferencia(relatorio, QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+    else velmo::TitulosConferencia(relatorio, QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência"));
     auto* preview = Form::Create<velmo::TF_Preview>(nullptr);
     rtl::ScopeExit libera{[preview] { preview->Free(); }};
-    preview->Execute(*p_.Relatorio);
+    preview->Execute(relatorio);
     return true;
+}
+
+bool ImpressaoEDoc::conferenciaPreview(Query& selecao) {
+    return PreviewConferenciaDanfe(*p_.Relatorio, *p_.Q_DanfeConferencia, selecao, [this](bool h) { p_.habilitaBotoes(h, false); });
 }
 
 void ImpressaoEDoc::previewNFe() {
@@ -435,23 +442,11 @@ void ImpressaoEDoc::gerenciarDocumentoImportado() {
     Query& nota = *p_.Q_NotasDestinadas;
     if (!comLinhasImp(&nota)) Recusa(kNenhumSelecionadoImp);
     const QString chave = textoImp(nota, "CHAVE_ACESSO_NFE");
+    // 1.
+    if (p_.vTipo == QLatin1String("Exportar")) return SalvarXMLDFe(p_, chave);
+    // 2.
     Sql stored(Q_XMLMDeExportados_SQL, {{"chave", chave}});
     Query& xml = stored.Open();
-    // 1.
-    if (p_.vTipo == QLatin1String("Exportar")) {
-        if (xml.IsEmpty()) return p_.exibirLog(QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."), clRed);
-        FileRequest r;
-        r.filter = QStringLiteral("Xml Files (.xml)|.xml");
-        r.defaultExt = QStringLiteral("xml");
-        r.fileName = textoImp(xml, "ARQUIVO_ZIP_NOME") + QStringLiteral(".xml");
-        if (!DialogService::Instance().SaveDialog(r)) return;
-        const QByteArray bytes = xml.FieldByName(QStringLiteral("ARQUIVO_XML")).AsBytes();
-        QSaveFile f(r.fileName);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-            throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(r.fileName));
-        return p_.exibirLog(QStringLiteral("Documento eletrônico salvo na pasta selecionada..."), clGreen);
-    }
-    // 2.
     if (xml.IsEmpty()) Recusa(kNenhumSelecionadoImp);
     const QString especie = textoImp(nota, "ESPECIE").toUpper();
     const QString conteudo = QString::fromUtf8(xml.FieldByName(QStringLiteral("ARQUIVO_XML")).AsBytes());
@@ -487,6 +482,22 @@ void ImpressaoEDoc::gerenciarDocumentoImportado() {
             velmo::AbreArquivo(caminho);
         }
     }
+}
+
+void SalvarXMLDFe(TPainelEDoc& painel, const QString& chave) {
+    Sql stored(Q_XMLMDeExportados_SQL, {{"chave", chave}});
+    Query& xml = stored.Open();
+    if (xml.IsEmpty()) return painel.exibirLog(QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."), clRed);
+    FileRequest r;
+    r.filter = QStringLiteral("Xml Files (.xml)|.xml");
+    r.defaultExt = QStringLiteral("xml");
+    r.fileName = textoImp(xml, "ARQUIVO_ZIP_NOME") + QStringLiteral(".xml");
+    if (!DialogService::Instance().SaveDialog(r)) return;
+    const QByteArray bytes = xml.FieldByName(QStringLiteral("ARQUIVO_XML")).AsBytes();
+    QSaveFile f(r.fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(r.fileName));
+    painel.exibirLog(QStringLiteral("Documento eletrônico salvo na pasta selecionada..."), clGreen);
 }
 
 GanchosImpressaoEDoc& GanchosImpressao() {

@@ -16,10 +16,14 @@
 namespace platform::db {
 class Query;
 }
+namespace platform::print {
+class Relatorio;
+}
 
 namespace edoc {
 
 class TF_eDoc_Nativo;
+class TPainelEDoc;
 
 struct GanchosImpressaoEDoc {
     // The CT-e conference report of the CT-e under key 5 (manual false) or of the manual CT-e
@@ -29,9 +33,23 @@ struct GanchosImpressaoEDoc {
 GanchosImpressaoEDoc& GanchosImpressao();
 
 // A file name in the temporary folder for merged PDFs: the prefix, the current time as
-// ddmmyyyyhhmmss, and a counter when a file of that name already exists, so that two merges in
-// one second keep both files.
+// ddmmyyyyhhmmss, and "-2", "-3" ... when a file of that name already exists, so that two
+// merges in one second keep both files.
 QString NomeArquivoJuncao(const QString& prefixo);
+
+// The result message of a print run, the documents not printed named by number.
+void MensagemImpressao(bool impresso, const QStringList& naoImpressos);
+// The conference report of the notes under key 5 when the last selected note is cancelled
+// and marked with the stamp: printed, titled "Documento", " ", "Cancelado".
+void ImprimeConferenciaCancelada(platform::print::Relatorio& relatorio, platform::db::Query& conferencia, platform::db::Query& selecao);
+// The conference report of the notes under key 5 on the screen, titled by the last selected
+// note; refuses a cancelled note without the stamp. `habilita` turns the toolbar on or off
+// around it. False when key 5 holds no note.
+bool PreviewConferenciaDanfe(platform::print::Relatorio& relatorio, platform::db::Query& conferencia, platform::db::Query& selecao,
+                             const std::function<void(bool)>& habilita);
+// A supplier's stored XML (by access key) saved to the file the user picks, with its line in
+// the panel's log; a key not stored is told of in red.
+void SalvarXMLDFe(TPainelEDoc& painel, const QString& chave);
 
 class ImpressaoEDoc {
 public:
@@ -60,7 +78,6 @@ private:
     TF_eDoc_Nativo& p_;
     // The DANFE (or DANFCE) of a note exported as temporary folder + key + ".pdf".
     QString exportaDanfe(const QString& xml, const QString& chave, long long codigoEmpresa);
-    void mensagemImpressao(bool impresso, const QStringList& ignorados);
     void conferenciaImpressao(platform::db::Query& selecao);
     bool conferenciaPreview(platform::db::Query& selecao);
     QString modeloDanfe();

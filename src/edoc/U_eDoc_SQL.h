@@ -48,10 +48,12 @@ inline constexpr char Q_NFeSelecionada_Servidor_SQL[] =
     "(SELECT count(DISTINCT ip.sequencial_pedido) FROM velmo_ven.item_pedido ip "
     "  WHERE ip.sequencial_pedido = ns.sequencial_pedido AND ip.modo_embarque = 'L') AS qtd_itens_leitor, "
     "CAST(NULL AS numeric) AS id_recepcao_produto, CAST(NULL AS numeric) AS sequencial_pedido_destino, "
-    "CAST(0 AS numeric) AS finalizada_tranferencia_pedido, CAST(0 AS numeric) AS botao_tranferencia_pedido "
+    "CAST(0 AS numeric) AS finalizada_tranferencia_pedido, CAST(0 AS numeric) AS botao_tranferencia_pedido, "
+    "COALESCE(pv.nfe_tarja_cancelada, 0) AS nfe_tarja_cancelada, COALESCE(pv.imprime_documento_pdf, 0) AS imprime_documento_pdf "
     "FROM velmo_nfe.nota_fiscal nf JOIN velmo_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa "
     "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = e.codigo_cidade "
     "LEFT JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+    "LEFT JOIN velmo_ven.parametros pv ON pv.codigo_empresa = nf.codigo_empresa "
     "WHERE nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "
     "ORDER BY nf.numero_documento";
 

@@ -17,6 +17,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace invoicing {
 
@@ -290,5 +291,10 @@ void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const QString& retorno) {
 
 void TF_Inutilizacao_CTe::setarProtocolo(const QString& numero_protocolo) { ultimoProtocolo = numero_protocolo; }
 void TF_Inutilizacao_CTe::setarRetorno(const QString& retorno_edoc) { ultimoRetorno = retorno_edoc; }
+
+void RegistraInutilizacaoCTe() {
+    ScreenRegistry::Register({QStringLiteral("TF_Inutilizacao_CTe"), [](Form* dono) { return Form::Create<TF_Inutilizacao_CTe>(dono); },
+                              ModalRule::Modal, {}});
+}
 
 }  // namespace invoicing

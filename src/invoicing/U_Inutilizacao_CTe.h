@@ -74,4 +74,7 @@ private:
 
 extern platform::ui::GlobalForm<TF_Inutilizacao_CTe> F_Inutilizacao_CTe;
 
+// Registers the dialog by its class name; called at the library's start-up.
+void RegistraInutilizacaoCTe();
+
 }  // namespace invoicing

@@ -29,6 +29,7 @@
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "edoc/U_eDoc_Nativo_Exportacao.h"
+#include "invoicing/U_Inutilizacao_CTe.h"
 #include "invoicing/U_eDoc_Nativo_Documentos.h"
 #include "frame/U_Banco.h"
 #include "freight/U_Fretes_CTRC.h"
@@ -124,6 +125,7 @@ static void registraTelas() {
     edoc::RegistraDocumentosNativo();
     edoc::RegistraComprovantesNativo();
     edoc::RegistraInutilizacaoEDoc();
+    invoicing::RegistraInutilizacaoCTe();
     edoc::RegistraSetaChaveNFSe();
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();

@@ -187,6 +187,8 @@ const AllowList kTransactionCalls = {
     {"src/edoc/U_eDoc_Nativo_Impressao.cpp", "QSaveFile::commit puts a downloaded PDF or a saved XML in place whole; no transaction"},
     {"src/edoc/U_eDoc_Nativo_Exportacao.cpp", "QSaveFile::commit puts an exported or mailed XML in place whole; no transaction"},
     {"src/edoc/U_eDocServidor_Resolve.cpp", "QSaveFile::commit puts an exported XML in place whole; no transaction"},
+    {"src/edoc/U_eDocServidor_Acoes.cpp", "QSaveFile::commit puts an exported CT-e XML in place whole; no transaction"},
+    {"src/edoc/U_eDocServidor_Impressao.cpp", "QSaveFile::commit puts a downloaded PDF in place whole; no transaction"},
     {"src/billing/U_DistribuicaoMarchantBase.cpp", kOwnTransaction},
     {"src/billing/U_Faturamento_Agrupar_Romaneios.cpp", kOwnTransaction},
     {"src/billing/U_Faturamento_Detalhe.cpp", kOwnTransaction},

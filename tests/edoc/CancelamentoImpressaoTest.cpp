@@ -543,8 +543,7 @@ TEST_F(ImpressaoNFe, MergedFilesOfOneSecondKeepTheirOwnNames) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     const QString segundo = edoc::NomeArquivoJuncao(QStringLiteral("Danfe"));
-    EXPECT_NE(segundo, primeiro);
-    EXPECT_TRUE(segundo.startsWith(QLatin1String("Danfe18122026101530"))) << segundo.toStdString();
+    EXPECT_EQ(segundo, "Danfe18122026101530-2.pdf");
     QFile::remove(velmo::RetornaDiretorioTemp() + primeiro);
     rtl::ResetNow();
 }
