@@ -88,12 +88,24 @@ void CancelamentoServidor::cancelarFacade() {
         verificaSelecaoCancelamentoCTe(*selecao);
         if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
             return;
+        reabreParametrosVendas(p_.empresaAtiva());
+        QString erro;
+        bool abortado = false;
         try {
             gerenciaCancelamentoCTe(*selecao);
         } catch (const rtl::EAbort&) {
-            throw;
+            abortado = true;
         } catch (const std::exception& e) {
-            p_.exibirLog(ExceptionMessage(e), clRed);
+            erro = ExceptionMessage(e);
+        }
+        // However the run ended: the insurer hears of the CT-e now cancelled (and of the pending
+        // ones), and the clerk's CT-e are ticked again.
+        finalizarCancelamentoCTe();
+        if (abortado) rtl::Abort();
+        if (!erro.isNull()) {
+            if (Query* s = p_.selecionarCTe()) p_.remarcarSelecaoCTe(*s);
+            p_.exibirLog(QString(), clRed);
+            p_.exibirLog(erro, clRed);
         }
         return;
     }
@@ -129,6 +141,16 @@ void CancelamentoServidor::mostraDialogo() {
     p_.vDadosCancelamento.variosDocumentosComLeitor = dialogo->vVariosDocumentosComLeitor;
 }
 
+void CancelamentoServidor::reabreParametrosVendas(const QVariant& empresa) {
+    p_.Q_ParametrosVendas->Close();
+    p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    p_.Q_ParametrosVendas->Open();
+}
+
+void CancelamentoServidor::finalizarCancelamentoCTe() {
+    if (Query* s = p_.selecionarCTe()) p_.finalizarEnvioCTe(*s, true);
+}
+
 bool CancelamentoServidor::usaNFe() {
     return !comLinhasServ(p_.Q_ParametrosVendas) || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 0;
 }
@@ -146,9 +168,7 @@ void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
     const QVariant empresa = comLinhasServ(p_.servidor.Q_Parametros)
                                  ? p_.servidor.Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
                                  : QVariant(p_.empresaAtiva());
-    p_.Q_ParametrosVendas->Close();
-    p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    p_.Q_ParametrosVendas->Open();
+    reabreParametrosVendas(empresa);
     // 2. and 3.
     mostraDialogo();
     if (!p_.vDadosCancelamento.confirmado) return;
@@ -257,6 +277,9 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
                 cancelamento::gravarNFeCancelada(QString(), dataTextoServ(velmo::RetornaDataServidor()), QString(), id_nota);
             } else {
                 setarSituacaoNFeCancelada(id_nota, chave, r.protocoloCancelamento, r.dataCancelamento);
+                // The payment supplier's billing of the note, when it has one to cancel; a
+                // refusal leaves the note in processing and ends the run.
+                p_.solicitarCancelamentoSupplierPay(id_nota);
             }
             p_.exibirLog(QString(), clGreen);
         }
@@ -361,9 +384,12 @@ void CancelamentoServidor::verificaSelecaoCancelamentoCTe(Query& selecao) {
 void CancelamentoServidor::gerenciaCancelamentoCTe(Query& selecao) {
     mostraDialogo();
     if (!p_.vDadosCancelamento.confirmado) return;
+    // The authority's CT-e service first (the status button's own pace applies).
+    p_.consultarStatusServicoCTe();
     QList<long long> ctes;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) ctes << selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
     for (long long id : ctes) cancelarCTe(id);
+    p_.remarcarSelecaoCTe(selecao);
 }
 
 void CancelamentoServidor::setarCTeProcessamento(long long id_cte) { cancelamento::setarCTeProcessamento(id_cte); }

@@ -6,6 +6,7 @@
 // or failed request rolls the database cancellation back and leaves the document "P" for a
 // resolve. A failure ends the run: the documents after it are not processed.
 #include <QDateTime>
+#include <QVariant>
 #include <QSet>
 #include <QString>
 
@@ -69,6 +70,10 @@ private:
     QString justificativaCTe_;
     void mostraDialogo();
     bool usaNFe();
+    void reabreParametrosVendas(const QVariant& empresa);
+    // After the CT-e cancel run: the cargo-insurance endorsement of the selected CT-e (a cancelled
+    // one has its endorsement cancelled) and the pending ones, then the selection ticked again.
+    void finalizarCancelamentoCTe();
 };
 
 // Fills the server panel's hook that stores a "C" answer of a resolve.
