@@ -121,6 +121,17 @@ protected:
             if (p.caminho == caminho) out.push_back(p);
         return out;
     }
+    // The panel on its load tab, notes 984001 and 984002 of two orders shipped by the reader, the
+    // company requiring a closed reception.
+    TF_eDoc& painelComDuasNotasDoLeitor() {
+        TF_eDoc& p = painel();
+        p.TabSheetRomaneio->SetTabVisible(true);
+        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
+        adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
+                 "WHERE id_nota_fiscal IN (984001, 984002)");
+        adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+        return p;
+    }
     void roteiro(long long id, FakeServidorEdoc::RespostaCancelamento r) {
         auto d = servidor->documento(chave(id).toStdString());
         d.resposta = r;
@@ -455,12 +466,7 @@ TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWith
 }
 
 TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsValues) {
-    auto& p = painel();
-    p.TabSheetRomaneio->SetTabVisible(true);
-    adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
-    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
-             "WHERE id_nota_fiscal IN (984001, 984002)");
-    adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+    auto& p = painelComDuasNotasDoLeitor();
     // Closed receptions 7001 and 7002 brought the two notes back; 7003 of the first is still open.
     adminSql("INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao, data_encerramento, "
              "sequencial_nota_saida) SELECT 7000 + k, n.codigo_empresa, 'N', velmo.sysdate(), CASE WHEN k < 3 THEN velmo.sysdate() END, "
@@ -541,12 +547,7 @@ TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButto
 // With several reader notes for a new billing, the grid's transfer column shows "Marcado" or
 // "Desmarcado", and only the row's transfer ticks it: the clerk cannot.
 TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheTransferTicksIt) {
-    auto& p = painel();
-    p.TabSheetRomaneio->SetTabVisible(true);
-    adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
-    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
-             "WHERE id_nota_fiscal IN (984001, 984002)");
-    adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+    auto& p = painelComDuasNotasDoLeitor();
     auto& sel = seleciona(p, {984001, 984002});
     auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
     d->Show();
