@@ -578,18 +578,20 @@ TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheT
 
 // ---- CT-e ----------------------------------------------------------------------------------------
 
-// The demo trip's authorised CT-e cancelled with the panel's button: asked, confirmed, cancelled
-// at the server and here, and ticked again on the reopened list.
-TEST_F(CancelamentoServidorTeste, TheDemoTripsCTeIsCancelledFromTheButtonAndTickedAgain) {
+// The authorised CT-e on the demo load's trip tab cancelled with the panel's button: asked,
+// confirmed, cancelled at the server and here, and ticked again on the reopened list.
+TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTickedAgain) {
     auto& p = painel();
     const QString k = db().scalar("SELECT chave_acesso FROM velmo_fis.cte WHERE id_cte = 96831").toString();
     servidor->defineDocumento(k.toStdString(), {});
     velmo::LimpaClausulaIn(14);
-    velmo::InsereClausulaInNumeros(14, {96831});
+    velmo::InsereClausulaInNumeros(14, {9681});
     bool visto = false;
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);
         visto = true;
+        ASSERT_TRUE(t.TabSheetViagem->TabVisible());
+        t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
         ASSERT_TRUE(t.abaCTeAtiva());
         Grid& g = *t.cxGridDBTViagem;
         ASSERT_EQ(g.ViewRowCount(), 1);
@@ -603,7 +605,7 @@ TEST_F(CancelamentoServidorTeste, TheDemoTripsCTeIsCancelledFromTheButtonAndTick
         EXPECT_TRUE(t.btnCancela->isEnabled());
         tela.Close();
     });
-    p.gerenciarViagem();
+    p.gerenciarRomaneio();
     EXPECT_TRUE(visto);
     const auto cte = [&](const char* c) {
         return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = 96831").arg(QString::fromLatin1(c))).toString();
