@@ -477,7 +477,7 @@ void TCancelamentoNota::cxGrid2Level1NotasFatEditKeyDown() {
         const double anterior = destinoAnteriorGrade_.toDouble();
         destinoAnteriorGrade_ = QVariant();
         if (anterior > 0 && anterior != campo("SEQUENCIAL_PEDIDO_DESTINO").toDouble() &&
-            !desfazTransferencia(campo("SEQUENCIAL_PEDIDO").toDouble(), anterior))
+            !desfazerTransferenciaPedido(anterior, campo("SEQUENCIAL_PEDIDO").toDouble()))
             grava("SEQUENCIAL_PEDIDO_DESTINO", anterior);
         ValidaPedidoDestino();
     } else {
