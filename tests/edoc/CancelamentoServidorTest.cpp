@@ -578,12 +578,15 @@ TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheT
 
 // ---- CT-e ----------------------------------------------------------------------------------------
 
-// The authorised CT-e on the demo load's trip tab cancelled with the panel's button: asked,
-// confirmed, cancelled at the server and here, and ticked again on the reopened list.
+// The authorised CT-e on the demo load's trip tab cancelled with the panel's button: asked and
+// confirmed; refused by the authority, it stays in processing with the refusal in red; accepted,
+// it is cancelled at the server and here. Either way it is ticked again on the reopened list.
 TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTickedAgain) {
     auto& p = painel();
-    const QString k = db().scalar("SELECT chave_acesso FROM velmo_fis.cte WHERE id_cte = 96831").toString();
-    servidor->defineDocumento(k.toStdString(), {});
+    const std::string k = db().scalar("SELECT chave_acesso FROM velmo_fis.cte WHERE id_cte = 96831").toString().toStdString();
+    const auto cte = [&](const char* c) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = 96831").arg(QString::fromLatin1(c))).toString();
+    };
     velmo::LimpaClausulaIn(14);
     velmo::InsereClausulaInNumeros(14, {9681});
     bool visto = false;
@@ -596,24 +599,39 @@ TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTick
         Grid& g = *t.cxGridDBTViagem;
         ASSERT_EQ(g.ViewRowCount(), 1);
         g.SetChecked(0, QStringLiteral("SEL"), true);
-        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), int(mrYes));
-        confirma();
-        t.btnCancela->Click();
-        EXPECT_TRUE(script.Done());
-        ASSERT_EQ(g.ViewRowCount(), 1);
-        EXPECT_EQ(g.ViewText(0, QStringLiteral("SEL")), QStringLiteral("1"));
-        EXPECT_TRUE(t.btnCancela->isEnabled());
+        const struct {
+            const char* codigo;
+            const char* situacao;
+            bool erro;
+        } casos[] = {{"102", "P", true}, {"135", "C", false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            adminSql("UPDATE velmo_fis.cte SET situacao = 'A' WHERE id_cte = 96831");
+            FakeServidorEdoc::DocumentoCancelamento d;
+            d.codigoCTe = c.codigo;
+            servidor->defineDocumento(k, d);
+            t.RichProgresso->clear();
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), int(mrYes));
+            confirma();
+            if (c.erro) script.Expect("MessageDlg", QStringLiteral("Ocorreu um erro durante o cancelamento da CTe."), int(mrOk));
+            t.btnCancela->Click();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(cte("situacao"), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(linhasMemo(t).contains(QStringLiteral("Rejeição: CT-e já possui evento vinculado")), c.erro);
+            // The list read again shows the CT-e as it now stands, still ticked.
+            ASSERT_EQ(g.ViewRowCount(), 1);
+            EXPECT_EQ(g.ViewText(0, QStringLiteral("SITUACAO")), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(g.ViewText(0, QStringLiteral("SEL")), QStringLiteral("1"));
+            EXPECT_TRUE(t.btnCancela->isEnabled());
+            EXPECT_FALSE(platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction());
+        }
         tela.Close();
     });
     p.gerenciarRomaneio();
     EXPECT_TRUE(visto);
-    const auto cte = [&](const char* c) {
-        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = 96831").arg(QString::fromLatin1(c))).toString();
-    };
-    EXPECT_EQ(cte("situacao"), QStringLiteral("C"));
     EXPECT_EQ(cte("justificativa_cancelamento"), kJustificativa);
     EXPECT_FALSE(cte("numero_protocolo_cancelamento").isEmpty());
-    EXPECT_EQ(pedidosA("/VoruzizEROVad/cte/cancela").size(), 1u);
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/cte/cancela").size(), 2u);
 }
 
 class CancelamentoServidorCTe : public CancelamentoServidorTeste {
