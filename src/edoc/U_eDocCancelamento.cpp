@@ -8,7 +8,6 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocCancelamento_SQL.h"
-#include "invoicing/U_ExportacaoProdutosExpedidos_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
@@ -116,7 +115,8 @@ TCancelamentoNota::TCancelamentoNota(Form* AOwner, platform::db::DataSet* Q_NFeS
          .ButtonWidth = 22},
         {.Caption = "Pedido Destino", .FieldName = "SEQUENCIAL_PEDIDO_DESTINO", .Width = 110, .Editing = true, .Decimals = 0,
          .OnButtonClick = [this](platform::ui::Grid&, int) { cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClick(); }, .ButtonWidth = 22},
-        {.Caption = "Transferência Expedição", .FieldName = "FINALIZADA_TRANFERENCIA_PEDIDO", .Width = 140, .CheckBox = true},
+        {.Caption = "Transferência Expedição", .FieldName = "FINALIZADA_TRANFERENCIA_PEDIDO", .Width = 140, .CheckBox = true,
+         .CheckReadOnly = true, .CheckedText = QStringLiteral("Marcado"), .UncheckedText = QStringLiteral("Desmarcado")},
         {.Caption = "", .FieldName = "BOTAO_TRANFERENCIA_PEDIDO", .Width = 40,
          .OnButtonClick = [this](platform::ui::Grid&, int) { cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(); }, .ButtonCaption = QStringLiteral(">>")},
     });
@@ -163,6 +163,7 @@ TCancelamentoNota::TCancelamentoNota(Form* AOwner, platform::db::DataSet* Q_NFeS
     edtRecepcaoFisica->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers m) { edtRecepcaoFisicaKeyDown(s, key, m); };
     edtPedidoDestino->OnKeyDown = [this](QObject* s, int& key, Qt::KeyboardModifiers m) { edtPedidoDestinoKeyDown(s, key, m); };
     OnCloseQuery = [this](QObject*, bool& podeFechar) { podeFechar = desfazerTransferencias(); };
+    dtsDocumentosComLeitor->OnDataChange = [this](QObject*) { dtsDocumentosComLeitorDataChange(); };
 }
 
 bool TCancelamentoNota::notasAbertas() const { return vQ_NFeSelecionada && vQ_NFeSelecionada->Active(); }
@@ -196,6 +197,7 @@ void TCancelamentoNota::filtraNotas(bool on) {
 void TCancelamentoNota::FormShow(QObject* sender) {
     TF_Single_Form5::FormShow(sender);
     oldPedido = newPedido = 0;
+    recepcaoVista_.clear();
     edtRecepcaoFisica->clear();
     edtPedidoDestino->clear();
     ckbRealizaTransferencia->setChecked(false);
@@ -230,7 +232,8 @@ void TCancelamentoNota::contarDocumentosComLeitor() {
 }
 
 void TCancelamentoNota::carregarParametrosCancelamento() {
-    vNotaFaturamento = abaRomaneioVisivel();
+    // Without the selection nothing but the justification is asked.
+    vNotaFaturamento = notasAbertas() && abaRomaneioVisivel();
     vExigeRecepcaoFisicaDesistencia = vRecepcaoAutomatica = false;
     if (notasAbertas() && !vQ_NFeSelecionada->IsEmpty()) {
         Sql s(txt(Q_ParametrosCancelamento_SQL));
@@ -354,7 +357,7 @@ void TCancelamentoNota::ValidaPedidoDestino() {
         }
         rtl::Abort();
     }
-    const int tipo = Sql(txt(invoicing::Q_ComposicaoSimilar_SQL)).Bind("sequencial_pedido", pedido).Value().toInt();
+    const int tipo = Sql(txt(Q_SimilarComposicaoDestino_SQL)).Bind("sequencial_pedido", pedido).Value().toInt();
     if (tipo == 1)
         aviso(QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
                              "transferência de produtos Expedidos manualmente!"));
@@ -388,7 +391,7 @@ void TCancelamentoNota::edtPedidoDestinoExit(QObject*) {
     const double origem = campo("SEQUENCIAL_PEDIDO").toDouble();
     if (newPedido > 0 && !ValidaPedido(origem, newPedido, oldPedido)) newPedido = oldPedido;
     if (oldPedido > 0 && oldPedido != newPedido) {
-        if (!desfazTransferencia(origem, oldPedido)) {
+        if (!desfazerTransferencias()) {
             edtPedidoDestino->setText(QString::number((long long)oldPedido));
             newPedido = oldPedido;
         } else {
@@ -474,17 +477,29 @@ void TCancelamentoNota::cxGrid2Level1NotasFatEditKeyDown() {
         const double anterior = destinoAnteriorGrade_.toDouble();
         destinoAnteriorGrade_ = QVariant();
         if (anterior > 0 && anterior != campo("SEQUENCIAL_PEDIDO_DESTINO").toDouble() &&
-            !desfazTransferencia(campo("SEQUENCIAL_PEDIDO").toDouble(), anterior))
+            !desfazerTransferenciaPedido(anterior, campo("SEQUENCIAL_PEDIDO").toDouble()))
             grava("SEQUENCIAL_PEDIDO_DESTINO", anterior);
         ValidaPedidoDestino();
     } else {
+        recepcaoVistaAgora();
         ValidarRecepcaoFisica();
     }
     vQ_NFeSelecionada->Next();
 }
 
+bool TCancelamentoNota::recepcaoVistaAgora() {
+    const QString vista = QString::number(vQ_NFeSelecionada->RecNo()) + u'|' + campo("ID_RECEPCAO_PRODUTO").toString() + u'|' +
+                          edtRecepcaoFisica->text();
+    if (vista == recepcaoVista_) return false;
+    recepcaoVista_ = vista;
+    return true;
+}
+
 void TCancelamentoNota::dtsDocumentosComLeitorDataChange() {
-    if (rdbDesistenciaVenda->isChecked()) ValidarRecepcaoFisica();
+    // A value typed into the grid is checked once, by its Enter; the same row with the same
+    // reception (a click into it, a post) is not checked again.
+    if (edicaoPendente_ || !notasAbertas() || !rdbDesistenciaVenda->isChecked()) return;
+    if (recepcaoVistaAgora()) ValidarRecepcaoFisica();
 }
 
 // F3 searches only while the field's search button is enabled.

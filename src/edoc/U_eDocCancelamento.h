@@ -131,6 +131,9 @@ private:
     // The destination the row held before the editor's change (Enter in the grid).
     QVariant destinoAnteriorGrade_;
     bool edicaoPendente_ = false;
+    // The row and reception the data change last checked; false when they are the same again.
+    QString recepcaoVista_;
+    bool recepcaoVistaAgora();
     // The panel's own handler of its selection's posts, chained while the dialog lives.
     platform::db::DataSet::Event afterPostPainel_;
 

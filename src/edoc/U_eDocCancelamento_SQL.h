@@ -51,4 +51,14 @@ inline constexpr char SQLPedidoDestino_SQL[] =
     "ON i.sequencial_item_pedido = l.sequencial_item_pedido WHERE i.sequencial_pedido = p.sequencial_pedido) "
     "ORDER BY p.sequencial_pedido DESC";
 
+// What the destination order's items hold: similar products (a product of a product group, or
+// one it replaces: 2) before composite ones (1); 0 neither.
+inline constexpr char Q_SimilarComposicaoDestino_SQL[] =
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM velmo_ven.item_pedido i JOIN velmo_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido "
+    "JOIN velmo_ven.grupo_produto g ON g.sequencial_produto = i.sequencial_produto OR g.produto_substituido = i.sequencial_produto "
+    "WHERE p.sequencial_pedido = :sequencial_pedido) THEN 2 "
+    "WHEN EXISTS (SELECT 1 FROM velmo_ven.item_pedido i JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "WHERE i.sequencial_pedido = :sequencial_pedido AND (COALESCE(pr.romaneio_composicao, 0) = 1 "
+    "OR velmo_mat.composicao_virtual(pr.codigo_material) = 1)) THEN 1 ELSE 0 END AS tipo";
+
 }  // namespace edoc

@@ -304,6 +304,7 @@ void TF_eDoc::cancelarFacade() {
         if (!selecao) return;
         cancelamento.verificaSelecaoCancelamentoCTe(*selecao);
         if (!simAc(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
+        bool abortado = false;
         try {
             Q_ParametrosVendas->Close();
             Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtiva());
@@ -311,13 +312,14 @@ void TF_eDoc::cancelarFacade() {
             prepara();
             cancelamento.gerenciaCancelamentoCTe(*selecao);
         } catch (const rtl::EAbort&) {
-            throw;
+            abortado = true;
         } catch (const std::exception& e) {
             remarcarSelecaoCTe(*selecao);
             falha(e);
         }
-        // Also after a failure: the service status and the list ticked again.
-        if (Query* depois = selecionarCTe()) finalizarEnvioCTe(*depois, true);
+        // However the run ended, also after a failure or an abort.
+        cancelamento.finalizarCancelamentoCTe();
+        if (abortado) rtl::Abort();
         return;
     }
     Query* selecao = selecionarNFe();

@@ -78,42 +78,6 @@ void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& mot
 
 CancelamentoServidor::CancelamentoServidor(TF_eDoc& painel) : p_(painel) {}
 
-void CancelamentoServidor::cancelarFacade() {
-    p_.habilitarBotoes(false, false);
-    rtl::ScopeExit fim{[this] { p_.habilitarBotoes(true, false); }};
-    if (p_.abaCTeAtiva()) {
-        // Without the CT-e list the selection has said so already.
-        Query* selecao = p_.selecionarCTe();
-        if (!selecao) return;
-        verificaSelecaoCancelamentoCTe(*selecao);
-        if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
-            return;
-        try {
-            gerenciaCancelamentoCTe(*selecao);
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            p_.exibirLog(ExceptionMessage(e), clRed);
-        }
-        return;
-    }
-    // Nothing ticked: the selection has said so already.
-    Query* notas = p_.selecionarNFe();
-    if (!notas) return;
-    Query& selecao = *notas;
-    verificaSelecaoCancelamento(selecao);
-    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-    try {
-        gerenciaCancelamento(selecao);
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        // The note's error was shown; the run ends and the list is ticked again.
-        p_.remarcarSelecao(selecao);
-        p_.exibirLog(ExceptionMessage(e), clRed);
-    }
-}
-
 void CancelamentoServidor::mostraDialogo() {
     p_.vDadosCancelamento = {};
     auto* dialogo = Form::Create<TF_eDocCancelamento>(&p_, p_);
@@ -127,6 +91,16 @@ void CancelamentoServidor::mostraDialogo() {
     dialogo->ShowModal();
     // Read before the dialog goes: the rows of the selection keep the values it took.
     p_.vDadosCancelamento.variosDocumentosComLeitor = dialogo->vVariosDocumentosComLeitor;
+}
+
+void CancelamentoServidor::reabreParametrosVendas(const QVariant& empresa) {
+    p_.Q_ParametrosVendas->Close();
+    p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    p_.Q_ParametrosVendas->Open();
+}
+
+void CancelamentoServidor::finalizarCancelamentoCTe() {
+    if (Query* s = p_.selecionarCTe()) p_.finalizarEnvioCTe(*s, true);
 }
 
 bool CancelamentoServidor::usaNFe() {
@@ -146,9 +120,7 @@ void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
     const QVariant empresa = comLinhasServ(p_.servidor.Q_Parametros)
                                  ? p_.servidor.Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
                                  : QVariant(p_.empresaAtiva());
-    p_.Q_ParametrosVendas->Close();
-    p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
-    p_.Q_ParametrosVendas->Open();
+    reabreParametrosVendas(empresa);
     // 2. and 3.
     mostraDialogo();
     if (!p_.vDadosCancelamento.confirmado) return;
@@ -257,6 +229,9 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
                 cancelamento::gravarNFeCancelada(QString(), dataTextoServ(velmo::RetornaDataServidor()), QString(), id_nota);
             } else {
                 setarSituacaoNFeCancelada(id_nota, chave, r.protocoloCancelamento, r.dataCancelamento);
+                // The payment supplier's billing of the note, when it has one to cancel; a
+                // refusal leaves the note in processing and ends the run.
+                p_.solicitarCancelamentoSupplierPay(id_nota);
             }
             p_.exibirLog(QString(), clGreen);
         }
@@ -361,9 +336,12 @@ void CancelamentoServidor::verificaSelecaoCancelamentoCTe(Query& selecao) {
 void CancelamentoServidor::gerenciaCancelamentoCTe(Query& selecao) {
     mostraDialogo();
     if (!p_.vDadosCancelamento.confirmado) return;
+    // The authority's CT-e service first (the status button's own pace applies).
+    p_.consultarStatusServicoCTe();
     QList<long long> ctes;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) ctes << selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
     for (long long id : ctes) cancelarCTe(id);
+    p_.remarcarSelecaoCTe(selecao);
 }
 
 void CancelamentoServidor::setarCTeProcessamento(long long id_cte) { cancelamento::setarCTeProcessamento(id_cte); }

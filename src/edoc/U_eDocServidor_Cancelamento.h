@@ -6,6 +6,7 @@
 // or failed request rolls the database cancellation back and leaves the document "P" for a
 // resolve. A failure ends the run: the documents after it are not processed.
 #include <QDateTime>
+#include <QVariant>
 #include <QSet>
 #include <QString>
 
@@ -22,9 +23,6 @@ class TF_eDoc;
 class CancelamentoServidor {
 public:
     explicit CancelamentoServidor(TF_eDoc& painel);
-
-    // The cancel button's work by tab: CT-e on the CT-e tab, notes (NF-e or NFS-e) otherwise.
-    void cancelarFacade();
 
     // --- NF-e and NFS-e
     // Aborts after its warning when the selection may not be cancelled; notes under a return
@@ -55,6 +53,10 @@ public:
     // Kind "N": state, XML and date of the server's record, committed; kind "R" also the
     // database cancellation at the server's date.
     void setarSituacaoCTeCancelado(long long id_cte, const QString& chave_acesso, const QString& tipo);
+    // After the CT-e cancel run, however it ended: the cargo-insurance endorsement of the selected
+    // CT-e (a cancelled one has its endorsement cancelled) and the pending ones, then the selection
+    // ticked again.
+    void finalizarCancelamentoCTe();
 
     // "1" when an outgoing note is among the notes (the dialog's reprint check).
     QString vNotaSaidaCancelamento = QStringLiteral("0");
@@ -69,6 +71,7 @@ private:
     QString justificativaCTe_;
     void mostraDialogo();
     bool usaNFe();
+    void reabreParametrosVendas(const QVariant& empresa);
 };
 
 // Fills the server panel's hook that stores a "C" answer of a resolve.

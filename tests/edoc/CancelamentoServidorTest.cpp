@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -16,12 +17,14 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocServidor_Cancelamento.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -117,6 +120,17 @@ protected:
         for (const auto& p : servidor->pedidos())
             if (p.caminho == caminho) out.push_back(p);
         return out;
+    }
+    // The panel on its load tab, notes 984001 and 984002 of two orders shipped by the reader, the
+    // company requiring a closed reception.
+    TF_eDoc& painelComDuasNotasDoLeitor() {
+        TF_eDoc& p = painel();
+        p.TabSheetRomaneio->SetTabVisible(true);
+        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
+        adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
+                 "WHERE id_nota_fiscal IN (984001, 984002)");
+        adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+        return p;
     }
     void roteiro(long long id, FakeServidorEdoc::RespostaCancelamento r) {
         auto d = servidor->documento(chave(id).toStdString());
@@ -332,6 +346,47 @@ TEST_F(CancelamentoServidorTeste, OnTheServiceNoteTabTheDateIsTheServersAndTheMe
               db().scalar("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')").toString());
 }
 
+// A note the payment supplier billed has that billing cancelled once the note is cancelled; a
+// refusal of the supplier leaves its note in processing and ends the run.
+TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelledAfterIt) {
+    const edoc::PassosAposEnvioNFe passos = edoc::PassosAposEnvio();
+    edoc::RegistraPassosEnvioNFe();
+    auto& p = painel();
+    adminSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 984001;"
+             "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-1' WHERE sequencial_pedido = 9452;"
+             "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal BETWEEN 984001 AND 984003;"
+             "CREATE FUNCTION public.recusa_supplier() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "IF NEW.id_nota_fiscal = 984002 THEN RAISE EXCEPTION 'Supplier Pay recusou o cancelamento'; END IF; RETURN NEW; END $$;"
+             "CREATE TRIGGER tr_recusa_supplier BEFORE INSERT ON velmo_ven.supplier_pay_solicitacao "
+             "FOR EACH ROW EXECUTE FUNCTION public.recusa_supplier()");
+    CancelamentoServidor canc(p);
+    auto& sel = seleciona(p, {984001, 984002, 984003});
+    canc.verificaSelecaoCancelamento(sel);
+    confirma();
+    script.Expect("MessageDlg", kErroNFe, int(mrOk));
+    try {
+        canc.gerenciaCancelamento(sel);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("Supplier Pay recusou o cancelamento"))) << ExceptionMessage(e).toStdString();
+    }
+    edoc::PassosAposEnvio() = passos;
+    const QStringList memo = linhasMemo(p);
+    EXPECT_EQ(memo.count(QStringLiteral("Supplier Pay - Solicitando Cancelamento ...")), 2) << memo.join(u'|').toStdString();
+    EXPECT_EQ(memo.count(QStringLiteral("Supplier Pay - Cancelamento Ok")), 1);
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_nota_fiscal || ':' || operacao, ',') FROM velmo_ven.supplier_pay_solicitacao").toString(),
+              QStringLiteral("984001:C"));
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
+    EXPECT_FALSE(campo(984001, "supplier_pay_data_cancelada").isEmpty());
+    // Cancelled at the server and here, its supplier billing still standing: in processing for a resolve.
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("P"));
+    EXPECT_FALSE(campo(984002, "data_cancelamento_banco").isEmpty());
+    EXPECT_TRUE(campo(984002, "supplier_pay_data_cancelada").isEmpty());
+    EXPECT_FALSE(platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction());
+    EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("A"));
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/cancela").size(), 2u);
+}
+
 // ---- the dialog ----------------------------------------------------------------------------------
 
 TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustification) {
@@ -411,12 +466,14 @@ TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWith
 }
 
 TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsValues) {
-    auto& p = painel();
-    p.TabSheetRomaneio->SetTabVisible(true);
-    adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
-    adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
-             "WHERE id_nota_fiscal IN (984001, 984002)");
-    adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
+    auto& p = painelComDuasNotasDoLeitor();
+    // Closed receptions 7001 and 7002 brought the two notes back; 7003 of the first is still open.
+    adminSql("INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao, data_encerramento, "
+             "sequencial_nota_saida) SELECT 7000 + k, n.codigo_empresa, 'N', velmo.sysdate(), CASE WHEN k < 3 THEN velmo.sysdate() END, "
+             "n.sequencial_nota_saida FROM velmo_mat.nota_saida n JOIN (VALUES (984001, 1), (984002, 2), (984001, 3)) v (nota, k) "
+             "ON v.nota = n.id_nota_fiscal;"
+             "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto) "
+             "SELECT 7000 + k, 7000 + k, 984001 FROM generate_series(1, 3) k");
     CancelamentoServidor canc(p);
     auto& sel = seleciona(p, {984001, 984002, 984003});
     canc.verificaSelecaoCancelamento(sel);
@@ -428,18 +485,28 @@ TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsV
         EXPECT_EQ(d.cxGrid2Level1NotasFat->ViewRowCount(), 2);
         d.MemoJustificativaCancelamento->SetText(kJustificativa);
         // The grid's rows as the clerk fills them: the first one only, then both.
-        const auto recepcao = [&](int linha, int valor) {
-            sel.First();
-            for (int i = 0; i < linha; ++i) sel.Next();
-            sel.Edit();
-            sel.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(valor);
-            sel.Post();
+        Grid& g = *d.cxGrid2Level1NotasFat;
+        const auto recepcao = [&](int linha, const char* valor) {
+            g.FocusViewRow(linha);
+            g.EditCell(linha, QStringLiteral("ID_RECEPCAO_PRODUTO"), QString::fromLatin1(valor));
         };
-        recepcao(0, 7001);
+        const QString aberta = QStringLiteral("Documento Nº ") + campo(984001, "numero_documento") +
+                               QStringLiteral(", não será possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por "
+                                              "favor, verifique!");
+        // A reception still open is refused when typed, and again whenever the row is reached.
+        script.Expect("MessageDlg", aberta, int(mrOk));
+        recepcao(0, "7003");
+        EXPECT_TRUE(script.Done());
+        g.FocusViewRow(1);
+        script.Expect("MessageDlg", aberta, int(mrOk));
+        g.FocusViewRow(0);
+        EXPECT_TRUE(script.Done());
+        recepcao(0, "7001");
+        EXPECT_TRUE(script.Done());
         script.Expect("MessageDlg", QStringLiteral("encerrada para Documento Nº ") + campo(984002, "numero_documento") + QStringLiteral(",\r"),
                       int(mrOk));
         EXPECT_THROW(d.SpeedButton3Click(nullptr), rtl::EAbort);
-        recepcao(1, 7002);
+        recepcao(1, "7002");
         d.B_Sair->Click();
         EXPECT_TRUE(d.vVariosDocumentosComLeitor);
     });
@@ -477,7 +544,95 @@ TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButto
     }
 }
 
+// With several reader notes for a new billing, the grid's transfer column shows "Marcado" or
+// "Desmarcado", and only the row's transfer ticks it: the clerk cannot.
+TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheTransferTicksIt) {
+    auto& p = painelComDuasNotasDoLeitor();
+    auto& sel = seleciona(p, {984001, 984002});
+    auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
+    d->Show();
+    QApplication::processEvents();
+    d->rdbNovoFaturamento->click();
+    QApplication::processEvents();
+    Grid& g = *d->cxGrid2Level1NotasFat;
+    const int coluna = g.ColumnIndex(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO"));
+    ASSERT_FALSE(g.View()->isColumnHidden(coluna));
+    const auto mostra = [&](int linha) { return g.View()->model()->index(linha, coluna).data(Qt::DisplayRole).toString(); };
+    EXPECT_EQ(mostra(0), QStringLiteral("Desmarcado"));
+    EXPECT_FALSE(g.View()->model()->index(0, coluna).flags() & Qt::ItemIsUserCheckable);
+    g.SetChecked(0, QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO"), true);
+    EXPECT_EQ(mostra(0), QStringLiteral("Desmarcado"));
+    // The first row's boxes (none left behind) moved to another order through the transfer screen.
+    sel.First();
+    sel.Edit();
+    sel.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetValue(96837);
+    sel.Post();
+    script.ExpectModal("F_ExportacaoProdutosExpedidos", [](Form& f) { f.Close(); });
+    script.Expect("MessageDlg", QStringLiteral("Transferência Concluída"), int(mrOk));
+    ASSERT_TRUE(g.ClickCellButton(0, QStringLiteral("BOTAO_TRANFERENCIA_PEDIDO")));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(mostra(0), QStringLiteral("Marcado"));
+    EXPECT_EQ(mostra(1), QStringLiteral("Desmarcado"));
+    d->Free();
+}
+
 // ---- CT-e ----------------------------------------------------------------------------------------
+
+// The authorised CT-e on the demo load's trip tab cancelled with the panel's button: asked and
+// confirmed; refused by the authority, it stays in processing with the refusal in red; accepted,
+// it is cancelled at the server and here. Either way it is ticked again on the reopened list.
+TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTickedAgain) {
+    auto& p = painel();
+    const std::string k = db().scalar("SELECT chave_acesso FROM velmo_fis.cte WHERE id_cte = 96831").toString().toStdString();
+    const auto cte = [&](const char* c) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = 96831").arg(QString::fromLatin1(c))).toString();
+    };
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, {9681});
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        visto = true;
+        ASSERT_TRUE(t.TabSheetViagem->TabVisible());
+        t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
+        ASSERT_TRUE(t.abaCTeAtiva());
+        Grid& g = *t.cxGridDBTViagem;
+        ASSERT_EQ(g.ViewRowCount(), 1);
+        g.SetChecked(0, QStringLiteral("SEL"), true);
+        const struct {
+            const char* codigo;
+            const char* situacao;
+            bool erro;
+        } casos[] = {{"102", "P", true}, {"135", "C", false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            adminSql("UPDATE velmo_fis.cte SET situacao = 'A' WHERE id_cte = 96831");
+            FakeServidorEdoc::DocumentoCancelamento d;
+            d.codigoCTe = c.codigo;
+            servidor->defineDocumento(k, d);
+            t.RichProgresso->clear();
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), int(mrYes));
+            confirma();
+            if (c.erro) script.Expect("MessageDlg", QStringLiteral("Ocorreu um erro durante o cancelamento da CTe."), int(mrOk));
+            t.btnCancela->Click();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(cte("situacao"), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(linhasMemo(t).contains(QStringLiteral("Rejeição: CT-e já possui evento vinculado")), c.erro);
+            // The list read again shows the CT-e as it now stands, still ticked.
+            ASSERT_EQ(g.ViewRowCount(), 1);
+            EXPECT_EQ(g.ViewText(0, QStringLiteral("SITUACAO")), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(g.ViewText(0, QStringLiteral("SEL")), QStringLiteral("1"));
+            EXPECT_TRUE(t.btnCancela->isEnabled());
+            EXPECT_FALSE(platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction());
+        }
+        tela.Close();
+    });
+    p.gerenciarRomaneio();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(cte("justificativa_cancelamento"), kJustificativa);
+    EXPECT_FALSE(cte("numero_protocolo_cancelamento").isEmpty());
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/cte/cancela").size(), 2u);
+}
 
 class CancelamentoServidorCTe : public CancelamentoServidorTeste {
 protected:
@@ -556,4 +711,22 @@ TEST_F(CancelamentoServidorCTe, TheAnswerCodeDecidesAndACTeIssuedElsewhereSendsN
     ASSERT_EQ(cancelas.size(), 2u);
     EXPECT_EQ(cancelas[0].parametro("Justificativa"), kJustificativa.toStdString());
     EXPECT_EQ(cancelas[0].parametros.count("fuso"), 1u);
+}
+
+// The run of the CT-e: the service status first, while its button allows it, then each CT-e.
+TEST_F(CancelamentoServidorCTe, TheRunAsksTheServiceStatusFirst) {
+    p_->btnAtualizaStatus->setEnabled(true);
+    velmo::LimpaClausulaIn(1);
+    velmo::InsereClausulaInNumeros(1, {98401});
+    p_->Q_CTeSelecionado->Close();
+    p_->Q_CTeSelecionado->Open();
+    confirma();
+    CancelamentoServidor(*p_).gerenciaCancelamentoCTe(*p_->Q_CTeSelecionado);
+    EXPECT_EQ(campoCTe(98401, "situacao"), QStringLiteral("C"));
+    QStringList caminhos;
+    for (const auto& pedido : servidor->pedidos())
+        if (pedido.caminho == "/VoruzizEROVad/cte/status" || pedido.caminho == "/VoruzizEROVad/cte/cancela")
+            caminhos << QString::fromStdString(pedido.caminho);
+    EXPECT_EQ(caminhos, (QStringList{QStringLiteral("/VoruzizEROVad/cte/status"), QStringLiteral("/VoruzizEROVad/cte/cancela")}));
+    EXPECT_FALSE(p_->btnAtualizaStatus->isEnabled());
 }

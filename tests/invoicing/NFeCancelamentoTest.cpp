@@ -263,6 +263,17 @@ TEST_F(NFeCancelamento, TheDestinationOrderIsChecked) {
     } casos[] = {
         {"outside a load", 9804, "", "Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio"},
         {"the note's own order", 9801, "", "O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! "},
+        // Similar products are told of before composite ones, each with its own text.
+        {"similar products", 9802, "INSERT INTO velmo_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido) "
+                                   "VALUES (9801, 9805, 9802)",
+         "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência de produtos "
+         "Expedidos manualmente! "},
+        {"similar and composite products", 9802, "UPDATE velmo_ven.produto SET romaneio_composicao = 1 WHERE sequencial_produto = 9801",
+         "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência de produtos "
+         "Expedidos manualmente! "},
+        {"composite products", 9802, "DELETE FROM velmo_ven.grupo_produto WHERE id_grupo_produto = 9801",
+         "O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a transferência de produtos "
+         "Expedidos manualmente!"},
         {"shipped load with boxes", 9802,
          "UPDATE velmo_ven.romaneio SET expedido = 1 WHERE sequencial_romaneio = 9801",
          "Não é possível cancelar a Nota porque o Pedido informado possui Romaneio Expedido! Por favor, verifique!"},
@@ -280,6 +291,8 @@ TEST_F(NFeCancelamento, TheDestinationOrderIsChecked) {
         }
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
+        if (QString::fromUtf8(c.mensagem).contains(QStringLiteral("Similares")))
+            EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.mensagem));
         destroi();
         delete notas;
         delete parametros;

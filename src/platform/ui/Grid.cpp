@@ -56,7 +56,9 @@ public:
         }
         switch (role) {
         case Qt::DisplayRole:
-            return c.CheckBox ? QVariant() : QVariant(g_->cellText(int(r), i.column()));
+            if (!c.CheckBox) return g_->cellText(int(r), i.column());
+            if (c.CheckedText.isEmpty() && c.UncheckedText.isEmpty()) return {};
+            return g_->cellText(int(r), i.column()) == c.ValueChecked ? c.CheckedText : c.UncheckedText;
         case Qt::UserRole: return g_->cellValue(int(r), i.column());
         case Qt::CheckStateRole:
             if (!c.CheckBox) return {};
@@ -83,6 +85,7 @@ public:
         if (role == Qt::EditRole) return g_->commitCell(i.row(), i.column(), v.toString());
         if (role != Qt::CheckStateRole) return false;
         const auto& c = g_->columns_[size_t(i.column())];
+        if (c.CheckReadOnly) return false;
         int rec = i.row();
         bool on = v.toInt() == Qt::Checked;
         return Dispatch(g_, [&] {
@@ -97,7 +100,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& i) const override {
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!i.isValid() || i.row() >= g_->records_) return f;
-        if (g_->columns_[size_t(i.column())].CheckBox) f |= Qt::ItemIsUserCheckable;
+        if (g_->columns_[size_t(i.column())].CheckBox) {
+            if (!g_->columns_[size_t(i.column())].CheckReadOnly) f |= Qt::ItemIsUserCheckable;
+        }
         else if (g_->ColumnEditable(i.column())) f |= Qt::ItemIsEditable;
         return f;
     }

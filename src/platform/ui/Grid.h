@@ -60,6 +60,10 @@ struct GridColumn {
     std::function<bool(const Grid&, int record)> ShowsButton{};
     // Whether the user's title clicks sort by it (UserSorting).
     bool Sortable = true;
+    // A check box that only shows its value (the user cannot tick it), and the texts it shows
+    // beside the box (none when empty).
+    bool CheckReadOnly = false;
+    QString CheckedText{}, UncheckedText{};
 };
 
 // One column of the user's sort, in the order the columns sort.
