@@ -21,6 +21,7 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -128,6 +129,7 @@ static void registraTelas() {
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
+    edoc::RegistraNFSe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();
