@@ -262,3 +262,67 @@ TEST_F(NFSeEnvioTeste, OpeningListsTheNotesAndAnEmptyKeyWarns) {
     referencia->gerenciarNFSe(21);
     EXPECT_TRUE(script.Done());
 }
+
+// "Envia" on the open tab sends the ticked notes through the panel's send hook and ticks them
+// again; a note already authorised is not ticked and not sent.
+TEST_F(NFSeEnvioTeste, SendButtonSendsTheTickedNotes) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
+    edoc::RegistraNFSe();
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, {984001, 984002, 984003});
+    referencia = edoc::CreateEDocInterface(2);
+    std::vector<std::string> vistos;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        for (int k = 0; k < 2; ++k)
+            script.steps.push_back({QStringLiteral("ShowModal"), QStringLiteral("F_eDocSetaChaveNFSe"), {}, [&vistos](Form& f) {
+                                        vistos.push_back(static_cast<edoc::TF_eDocSetaChaveNFSe&>(f).edNFSe->Text().toStdString());
+                                        static_cast<edoc::TF_eDocSetaChaveNFSe&>(f).B_Cancela->Click();
+                                    }, {}});
+        t.btnEnvia->Click();
+        Grid& g = edoc::gradeNFSe(t);
+        QStringList linhas;
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            linhas << g.ViewText(r, QStringLiteral("SEL")) + u' ' + g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO"));
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("1 984001"), QStringLiteral("1 984002"), QStringLiteral("0 984003")}));
+        tela.Close();
+    });
+    referencia->gerenciarNFSe(21);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"984001", "984002"}));
+    for (long long id : {984001, 984002, 984003}) EXPECT_EQ(campo(id, "situacao"), QStringLiteral("A")) << id;
+    std::vector<std::string> ids;
+    for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984002"}));
+    EXPECT_TRUE(script.Done());
+}
+
+// The printer line by the user's preference: none without a row, with 0, or with 1 on the
+// combo's first entry; otherwise the preferred printer.
+TEST_F(NFSeEnvioTeste, PrinterLineFollowsThePreference) {
+    struct Caso {
+        int utiliza;  // -1: no preference row
+        int item;
+        const char* linha;
+    };
+    const Caso casos[] = {{-1, 1, ""}, {0, 1, ""}, {1, 0, ""}, {1, 1, "IMPRESSORA=HP Expedicao"}};
+    // The clerk of the session, with an entity of its own.
+    const std::string usuario = db().scalar("SELECT trim(CURRENT_USER)").toString().toStdString();
+    adminSql("DELETE FROM velmo_rh.funcionario WHERE upper(username) = upper('" + usuario + "');"
+             "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, id_entidade) VALUES (984001, '" + usuario +
+             "', 'CLERK', 984002)");
+    TF_eDoc& p = painel();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.utiliza * 10 + c.item);
+        adminSql("DELETE FROM velmo.usuario_preferencias");
+        if (c.utiliza >= 0)
+            adminSql("INSERT INTO velmo.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade) "
+                     "VALUES (984001, " + std::to_string(c.utiliza) + ", 'HP Expedicao', 984002)");
+        p.carregarPreferenciasImpressao();
+        // The clerk's pick in the printer list.
+        p.preencherImpressoras(QStringLiteral("Impressora Padrão eDoc;HP Expedicao"), QString());
+        p.ComboBoxImpressoras->SetItemIndex(c.item);
+        edoc::TNFe nota;
+        edoc::TNFSeServidor(p).incluirImpressoraNFSe(nota);
+        EXPECT_EQ(nota.NFe.join(u'\n').toStdString(), c.linha);
+    }
+}
