@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc_NFSe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDocServidor_SQL.h"
+#include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "platform/ui/Screens.h"
 #include "platform/db/Sql.h"
@@ -549,6 +550,25 @@ void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, co
         p_.habilitarBotoes(true, true);
         p_.exibirLog(QString::fromUtf8(e.what()), clRed);
     }
+}
+
+bool GerenciarNFSeNotas(const QList<long long>& ids) {
+    using namespace platform::ui;
+    const QVariant empresa = ids.isEmpty() ? QVariant()
+                                           : platform::db::Sql(QString::fromUtf8(EmpresaNotaNFSe_SQL)).Bind("id_nota_fiscal", ids.first()).Value();
+    if (empresa.isNull()) {
+        MessageDlg(QStringLiteral("Nota fiscal de serviço não encontrada: ") + (ids.isEmpty() ? QString() : QString::number(ids.first())),
+                   MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    constexpr int kChave = 21;
+    velmo::LimpaClausulaIn(kChave);
+    auto limpa = rtl::ScopeExit([] { velmo::LimpaClausulaIn(kChave); });
+    velmo::InsereClausulaInNumeros(kChave, ids);
+    std::unique_ptr<IImplementsEdoc> painel = CreateEDocInterface(empresa.toDouble());
+    if (!painel) return false;
+    painel->gerenciarNFSe(kChave);
+    return true;
 }
 
 void RegistraNFSe() {

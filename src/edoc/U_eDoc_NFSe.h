@@ -21,6 +21,9 @@ class TF_eDoc;
 // The tab's list (Q_NFSe) and its grid (cxGridNFSeDBTb), made once per panel.
 platform::db::Query& listaNFSe(TF_eDoc& p);
 platform::ui::Grid& gradeNFSe(TF_eDoc& p);
+// The NFS-e tab of the panel that serves the first note's company, opened on the notes (selection
+// key 21, emptied again); false, after a warning, for an unknown note.
+bool GerenciarNFSeNotas(const QList<long long>& ids);
 // The panel's send and resolve hooks and the tab's opening, at the library's start-up.
 void RegistraNFSe();
 

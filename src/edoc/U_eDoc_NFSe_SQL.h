@@ -8,6 +8,8 @@ inline constexpr char CidadeDescarteNFSe_SQL[] =
 inline constexpr char CidadeResolveNFSe_SQL[] =
     "SELECT COALESCE(nfse_cidade_resolve, 'TolveraSP') FROM velmo_nfe.parametros WHERE codigo_empresa = :codigo_empresa";
 
+inline constexpr char EmpresaNotaNFSe_SQL[] = "SELECT codigo_empresa FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota_fiscal";
+
 // The service notes under a key of the selection table. A note with several titles is listed once,
 // with its first title.
 inline constexpr char Q_NFSe_SQL[] =

@@ -154,6 +154,15 @@ VELMO_EXPORT int velmo_abre_tela(const char* nome) {
     return velmo::AbreTelaModal(QString::fromUtf8(nome ? nome : "")) ? 0 : 3;
 }
 
+// The NFS-e tab of the e-document panel on the given service notes, as an issuing program opens
+// it (no screen of the library does): 0 when shown, 1 when refused (the reason shown on screen).
+VELMO_EXPORT int velmo_gerencia_nfse(const long long* notas, int quantidade) {
+    registraTelas();
+    QList<long long> ids;
+    for (int i = 0; i < quantidade; ++i) ids << notas[i];
+    return edoc::GerenciarNFSeNotas(ids) ? 0 : 1;
+}
+
 // The print context of the outgoing-invoice exports for a host that prints by note key: the
 // invoiced-notes screen with the keys selected; the result is the exports' argument.
 VELMO_EXPORT void* velmo_contexto_impressao_notas(const long long* chaves, int quantidade) {
