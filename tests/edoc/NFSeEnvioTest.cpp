@@ -60,9 +60,9 @@ std::string titulos(int quantos) {
     std::string s;
     for (int i = 1; i <= quantos; ++i) {
         const std::string n = std::to_string(984000 + i);
-        s += "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente, data_vencimento, valor) "
-             "VALUES (" + n + ", '4001-" + std::to_string(i) + "', 984001, TIMESTAMP '2027-0" + std::to_string(i) + "-15 00:00:00', " +
-             (i == 1 ? "250.50" : "100.00") + ");"
+        s += "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente, data_vencimento, valor, "
+             "sequencial_nota_saida) VALUES (" + n + ", '4001-" + std::to_string(i) + "', 984001, TIMESTAMP '2027-0" + std::to_string(i) +
+             "-15 00:00:00', " + (i == 1 ? "250.50" : "100.00") + ", 984001);"
              "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber, "
              "sequencial_nota_saida) VALUES (" + n + ", " + n + ", 984001);";
     }
@@ -221,42 +221,58 @@ TEST_F(NFSeEnvioTeste, SendPostsOneBatchAndStoresEachLine) {
 }
 
 // An answer whose first line has no delimiter ends its handling: nothing is stored, all stay "P".
+// The city with a layout of its own gets no standard line in the batch's header.
 TEST_F(NFSeEnvioTeste, UnreadableAnswerLeavesTheNotesInProcessing) {
-    servidor->caminho("POST", "/VoruzizEROVad/nfse/envia", [](const FakeServidorEdoc::Pedido&) {
+    std::string lote;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/envia", [&lote](const FakeServidorEdoc::Pedido& p) {
+        lote = p.parametro("arquivo");
         return FakeServidorEdoc::Resposta{200, "Lote em processamento\r\n5001|984001|RECEBIDA\r\n"};
     });
+    cidade("TOLVERA");
     TF_eDoc& p = painel();
     edoc::TNFSeServidor(p).enviarLoteNFSe(seleciona(p, {984001, 984002, 984003}));
     EXPECT_TRUE(script.Done());
     for (long long id : {984001, 984002, 984003}) EXPECT_EQ(campo(id, "situacao"), QStringLiteral("P")) << id;
+    EXPECT_EQ(lote.rfind("formato=tx2\r\nnomecidade=TOLVERA\r\nINCLUIRRPS\r\nNUMERORT=984001\r\n", 0), 0u) << lote;
 }
 
-// The opening shows only the NFS-e tab with its list of the key's notes, ticked while in typing
-// or processing; the send hook sends the ticked ones; an empty key only warns.
+// The opening shows only the NFS-e tab with its list of the key's notes (a note with two titles
+// once), ticked while in typing or processing, and the operations panel of a company that uses
+// NF-e, else the print panel; an empty key only warns.
 TEST_F(NFSeEnvioTeste, OpeningListsTheNotesAndAnEmptyKeyWarns) {
-    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003;" + titulos(2));
     edoc::RegistraNFSe();
-    velmo::LimpaClausulaIn(21);
-    velmo::InsereClausulaInNumeros(21, {984001, 984002, 984003});
-    referencia = edoc::CreateEDocInterface(2);
-    bool visto = false;
-    script.ExpectModal("F_eDoc", [&](Form& tela) {
-        visto = true;
-        auto& t = static_cast<TF_eDoc&>(tela);
-        for (TabSheet* a : {t.TabSheetRomaneio, t.TabSheetNFe, t.TabSheetCTe, t.TabSheetViagem, t.TabSheetMDFe, t.TabSheetOrdemCompra})
-            EXPECT_FALSE(a->TabVisible());
-        EXPECT_TRUE(t.PaginaVisivel(t.TabSheetNFSe));
-        EXPECT_EQ(t.comboModo->Items(), QStringList{QStringLiteral("Normal")});
-        Grid& g = edoc::gradeNFSe(t);
-        ASSERT_EQ(g.ViewRowCount(), 3);
-        QStringList linhas;
-        for (int r = 0; r < 3; ++r) linhas << g.ViewText(r, QStringLiteral("SEL")) + u' ' + g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO"));
-        EXPECT_EQ(linhas, (QStringList{QStringLiteral("1 984001"), QStringLiteral("1 984002"), QStringLiteral("0 984003")}));
-        tela.Close();
-    });
-    referencia->gerenciarNFSe(21);
-    EXPECT_TRUE(visto);
+    for (int utiliza : {1, 0}) {
+        SCOPED_TRACE(utiliza);
+        adminSql("UPDATE velmo_ven.parametros SET utiliza_nfe = " + std::to_string(utiliza) + " WHERE codigo_empresa = 2");
+        velmo::LimpaClausulaIn(21);
+        velmo::InsereClausulaInNumeros(21, {984001, 984002, 984003});
+        referencia = edoc::CreateEDocInterface(2);
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& tela) {
+            visto = true;
+            auto& t = static_cast<TF_eDoc&>(tela);
+            for (TabSheet* a : {t.TabSheetRomaneio, t.TabSheetNFe, t.TabSheetCTe, t.TabSheetViagem, t.TabSheetMDFe, t.TabSheetOrdemCompra})
+                EXPECT_FALSE(a->TabVisible());
+            EXPECT_TRUE(t.PaginaVisivel(t.TabSheetNFSe));
+            EXPECT_EQ(t.comboModo->Items(), QStringList{QStringLiteral("Normal")});
+            EXPECT_EQ(t.Panel1->isVisible(), utiliza == 1);
+            EXPECT_EQ(t.Pnl_Impressao->isVisible(), utiliza != 1);
+            EXPECT_EQ(t.BtnCancelaFormulario->isEnabled(), utiliza == 1);
+            Grid& g = edoc::gradeNFSe(t);
+            ASSERT_EQ(g.ViewRowCount(), 3);
+            QStringList linhas;
+            for (int r = 0; r < 3; ++r) linhas << g.ViewText(r, QStringLiteral("SEL")) + u' ' + g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO"));
+            EXPECT_EQ(linhas, (QStringList{QStringLiteral("1 984001"), QStringLiteral("1 984002"), QStringLiteral("0 984003")}));
+            tela.Close();
+        });
+        referencia->gerenciarNFSe(21);
+        EXPECT_TRUE(visto);
+        referencia.reset();
+        if (F_eDoc.Assigned()) F_eDoc->Free();
+    }
 
+    referencia = edoc::CreateEDocInterface(2);
     velmo::LimpaClausulaIn(21);
     script.Expect("MessageDlg", QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), int(mrOk));
     referencia->gerenciarNFSe(21);
