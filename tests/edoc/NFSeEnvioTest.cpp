@@ -13,6 +13,7 @@
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_NFSe.h"
+#include "edoc/NFSeTeste.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "platform/ui/Grid.h"
@@ -71,51 +72,17 @@ std::string titulos(int quantos) {
 
 }  // namespace
 
-class NFSeEnvioTeste : public billingtest::BibliotecaClonada {
+class NFSeEnvioTeste : public NFSeTeste {
 protected:
     void SetUp() override {
-        BibliotecaClonada::SetUp();
-        QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/envio_notas.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
+        NFSeTeste::SetUp();
         adminSql(kServicos);
-        servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
-        servidor->recusaComExcecao();
         servidor->servicoNFe();
         servidor->servicoNFSe();
-        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = 2", {{"p", servidor->porta()}});
-        edoc::RegistraSetaChaveNFSe();
-    }
-    void TearDown() override {
-        referencia.reset();
-        if (F_eDoc.Assigned()) F_eDoc->Free();
-        BibliotecaClonada::TearDown();
-    }
-    TF_eDoc& painel() {
-        referencia = edoc::CreateEDocInterface(2);
-        TF_eDoc& p = *F_eDoc;
-        p.vCodigoEmpresa = 2;
-        p.carregarParametrosEdoc(QVariant());
-        return p;
     }
     void cidade(const char* nome) {
         db().exec("UPDATE velmo_fin.cidade SET descricao = :d WHERE id_cidade = 984900", {{"d", QString::fromUtf8(nome)}});
     }
-    QString campo(long long id, const char* coluna) {
-        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n").arg(QString::fromLatin1(coluna)),
-                           {{"n", id}})
-            .toString();
-    }
-    platform::db::Query& seleciona(TF_eDoc& p, const QList<long long>& notas) {
-        velmo::LimpaClausulaIn(1);
-        velmo::InsereClausulaInNumeros(1, notas);
-        p.Q_NFeSelecionada->Close();
-        p.Q_NFeSelecionada->Open();
-        return *p.Q_NFeSelecionada;
-    }
-
-    std::unique_ptr<FakeServidorEdoc> servidor;
-    std::unique_ptr<edoc::IImplementsEdoc> referencia;
 };
 
 // The general layout with one title, the own layout of "TOLVERA" with three (invoice blocks, then
