@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <memory>
 #include <string>
@@ -308,4 +310,34 @@ TEST_F(NFSeEnvioTeste, PrinterLineFollowsThePreference) {
         edoc::TNFSeServidor(p).incluirImpressoraNFSe(nota);
         EXPECT_EQ(nota.NFe.join(u'\n').toStdString(), c.linha);
     }
+}
+
+// On the open tab "Resolve" resolves the ticked notes in processing through the panel's resolve
+// hook (a note the server does not hold goes back to typing) and "Atualiza" shows the tab's
+// status without asking the server.
+TEST_F(NFSeEnvioTeste, ResolveAndStatusButtonsOnTheTab) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984002, 984003)");
+    edoc::RegistraNFSe();
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, {984001, 984002, 984003});
+    referencia = edoc::CreateEDocInterface(2);
+    QStringList memo;
+    int pedidosStatus = -1;
+    QString ambiente;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        servidor->limpa();
+        t.btnAtualizaStatus->Click();
+        pedidosStatus = int(servidor->pedidos().size());
+        ambiente = t.lblAmbiente->Caption();
+        t.btnResolve->Click();
+        for (QTextBlock b = t.RichProgresso->document()->begin(); b.isValid(); b = b.next()) memo << b.text();
+        tela.Close();
+    });
+    referencia->gerenciarNFSe(21);
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("D"));
+    EXPECT_TRUE(memo.contains(QStringLiteral("  NFSe não localizada, envie-a novamente..."))) << memo.join(u'\n').toStdString();
+    EXPECT_EQ(pedidosStatus, 0);
+    EXPECT_EQ(ambiente, QStringLiteral("Produção"));
 }
