@@ -341,3 +341,27 @@ TEST_F(NFSeEnvioTeste, ResolveAndStatusButtonsOnTheTab) {
     EXPECT_EQ(pedidosStatus, 0);
     EXPECT_EQ(ambiente, QStringLiteral("Produção"));
 }
+
+// An RPS number and series the server holds already under another note: the answer line is
+// replaced by the query of that RPS, no key dialog opens, and the note sent stays in processing.
+TEST_F(NFSeEnvioTeste, RpsAlreadyAtTheServerIsQueriedByItsNumber) {
+    TF_eDoc& p = painel();
+    int dialogos = 0;
+    script.steps.push_back({QStringLiteral("ShowModal"), QStringLiteral("F_eDocSetaChaveNFSe"), {}, [&dialogos](Form& f) {
+                                ++dialogos;
+                                static_cast<edoc::TF_eDocSetaChaveNFSe&>(f).B_Cancela->Click();
+                            }, {}});
+    edoc::TNFSeServidor(p).enviarLoteNFSe(seleciona(p, {984001}));
+    ASSERT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET numero_documento = 984001 WHERE id_nota_fiscal = 984002");
+    servidor->limpa();
+    p.RichProgresso->clear();
+    edoc::TNFSeServidor(p).enviarLoteNFSe(seleciona(p, {984002}));
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("P"));
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
+    bool porRps = false;
+    for (const auto& r : servidor->pedidos()) porRps = porRps || r.alvo.find("+and+nrps=984001+and+serie=1") != std::string::npos;
+    EXPECT_TRUE(porRps);
+    EXPECT_TRUE(script.Done());
+}
