@@ -51,7 +51,7 @@ SELECT i.id_item_nota, i.id_nota_fiscal, i.id_item_nota, i.quantidade, i.valor_u
   FROM velmo_nfe.item_nota i JOIN bench_nota b ON b.id = i.id_nota_fiscal;
 INSERT INTO velmo_fin.titulo_receber
 SELECT (jsonb_populate_record(t, jsonb_build_object('sequencial_titulo_receber', b.id, 'sequencial_nota_saida', b.id))).*
-  FROM velmo_fin.titulo_receber t CROSS JOIN bench_nota b WHERE t.sequencial_titulo_receber = 2040201;
+  FROM velmo_fin.titulo_receber t CROSS JOIN bench_nota b WHERE t.sequencial_titulo_receber = 20403;
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) SELECT b.id, b.id FROM bench_nota b;
 DROP TABLE bench_nota;
 ANALYZE;

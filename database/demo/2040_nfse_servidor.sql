@@ -30,9 +30,9 @@ SELECT n.id, n.id, n.numero, n.empresa, 9681, 'NFS', '901', CAST(date_trunc('day
 
 -- The services of each note: slaughter, and boning for the first.
 INSERT INTO velmo_nfe.item_nota (id_item_nota, id_nota_fiscal, descricao, valor_unitario, quantidade, aliquota_issqn_nfe)
-VALUES (2040101, 20401, 'Abate de bovinos', 35.00, 40, 2.50), (2040102, 20401, 'Desossa de carcaças', 12.50, 36, 2.50),
-       (2040201, 20402, 'Abate de bovinos', 35.00, 12, 2.50), (2040301, 20403, 'Abate de bovinos', 35.00, 12, 2.50),
-       (2040401, 20404, 'Abate de suínos', 16.00, 40, 3.00);
+VALUES (20411, 20401, 'Abate de bovinos', 35.00, 40, 2.50), (20412, 20401, 'Desossa de carcaças', 12.50, 36, 2.50),
+       (20413, 20402, 'Abate de bovinos', 35.00, 12, 2.50), (20414, 20403, 'Abate de bovinos', 35.00, 12, 2.50),
+       (20415, 20404, 'Abate de suínos', 16.00, 40, 3.00);
 INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, id_item_nota, descricao, quantidade,
        valor_unitario, valor_total, codigo_natureza_operacao, codigo_atividade_servico, base_calculo_pis, aliquota_percentual_pis,
        base_calculo_cofins, aliquota_percentual_cofins, csll, irrf, inss)
@@ -40,14 +40,14 @@ SELECT i.id_item_nota, i.id_nota_fiscal, i.id_item_nota, i.descricao, i.quantida
        5933, '0107', i.quantidade * i.valor_unitario, 0.65, i.quantidade * i.valor_unitario, 3.00, 1.00, 1.50, 0
   FROM velmo_nfe.item_nota i WHERE i.id_nota_fiscal BETWEEN 20401 AND 20404;
 
--- Titles: two instalments of note 501, one of each other note.
+-- Titles: two instalments of note 501, one of each other note (keys below the titles' sequence).
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_cliente, data_emissao,
        data_vencimento, valor, sequencial_nota_saida)
 SELECT t.seq, t.numero, t.parcela, t.empresa, 9681, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)),
        CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) + t.prazo * interval '1 day', t.valor, t.nota
-  FROM (VALUES (2040101, '501-1', 1, 2, 30, 925.00, 20401), (2040102, '501-2', 2, 2, 60, 925.00, 20401),
-               (2040201, '502-1', 1, 2, 30, 420.00, 20402), (2040301, '503-1', 1, 2, 30, 420.00, 20403),
-               (2040401, '504-1', 1, 3, 30, 640.00, 20404)) t(seq, numero, parcela, empresa, prazo, valor, nota);
+  FROM (VALUES (20401, '501-1', 1, 2, 30, 925.00, 20401), (20402, '501-2', 2, 2, 60, 925.00, 20401),
+               (20403, '502-1', 1, 2, 30, 420.00, 20402), (20404, '503-1', 1, 2, 30, 420.00, 20403),
+               (20405, '504-1', 1, 3, 30, 640.00, 20404)) t(seq, numero, parcela, empresa, prazo, valor, nota);
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
 SELECT t.sequencial_titulo_receber, t.sequencial_nota_saida FROM velmo_fin.titulo_receber t
- WHERE t.sequencial_titulo_receber BETWEEN 2040101 AND 2040401;
+ WHERE t.sequencial_titulo_receber BETWEEN 20401 AND 20405;
