@@ -1,4 +1,5 @@
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
 
 #include <QColor>
@@ -33,7 +34,7 @@ void TF_eDoc::parametroControleDataFaturamento(int p, const QString& data, int e
     vCodigoEmpresa = empresa;
 }
 void TF_eDoc::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
-void TF_eDoc::gerenciarNFSe(long long) { platform::ui::ScreenRegistry::NotAvailable(); }
+void TF_eDoc::gerenciarNFSe(long long id_nota_fiscal) { TNFSeServidor(*this).gerenciarNFSe(id_nota_fiscal); }
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
 
 TPainelEDoc* PainelLog() {

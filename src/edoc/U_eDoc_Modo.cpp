@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
@@ -104,6 +105,7 @@ void TF_eDoc::consultarStatusFacade() {
     if (paisSemStatus()) return;
     try {
         if (abaCTeAtiva()) consultarStatusServicoCTe();
+        else if (PaginaVisivel(TabSheetNFSe)) TNFSeServidor(*this).atualizarStatusNFSe();
         else consultarStatusServico();
     } catch (const rtl::EAbort&) {
         throw;
@@ -314,7 +316,8 @@ void TF_eDoc::FormShow(QObject*) {
     const bool importado = documentoImportado();
     // 3. The NF-e side's list holds the company's contingency server before the mode is read.
     carregarPreferenciasImpressao();
-    if (!PaginaVisivel(TabSheetCTe) && !PaginaVisivel(TabSheetViagem) && !PaginaVisivel(TabSheetMDFe)) carregarModosNFe();
+    if (!PaginaVisivel(TabSheetCTe) && !PaginaVisivel(TabSheetViagem) && !PaginaVisivel(TabSheetMDFe) && !PaginaVisivel(TabSheetNFSe))
+        carregarModosNFe();
     retornarModoAtual();
     // 4.
     if (importado) {

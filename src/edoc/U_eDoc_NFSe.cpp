@@ -4,6 +4,7 @@
 #include "edoc/U_eDoc_NFSe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDocServidor_SQL.h"
+#include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "platform/ui/Screens.h"
 #include "platform/db/Sql.h"
@@ -11,7 +12,14 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/U_VELMO.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Grid.h"
 
 namespace edoc {
 
@@ -73,6 +81,233 @@ QString TNFSeServidor::cnpj() const {
     QString s = p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
     s.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     return s;
+}
+
+QString TNFSeServidor::cidade() const { return p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cidade")).AsString(); }
+
+// ---- the tab's list, opening and selection -----------------------------------------------------
+
+platform::db::Query& listaNFSe(TF_eDoc& p) {
+    if (!p.Q_NFSe) {
+        p.Q_NFSe = new platform::db::Query(&p);
+        p.Q_NFSe->setObjectName(QStringLiteral("Q_NFSe"));
+        p.Q_NFSe->SetSql(QString::fromUtf8(Q_NFSe_SQL));
+        p.Q_NFSe->CachedUpdates = true;  // the ticks stay in memory
+        p.Q_NFSe->AfterOpen = [](platform::db::DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); };
+    }
+    return *p.Q_NFSe;
+}
+
+platform::ui::Grid& gradeNFSe(TF_eDoc& p) {
+    using namespace platform::ui;
+    if (auto* g = p.TabSheetNFSe->findChild<Grid*>(QStringLiteral("cxGridNFSeDBTb"))) return *g;
+    auto* ds = new DataSource(&p, QStringLiteral("DS_NFSe"), &listaNFSe(p));
+    auto* l = qobject_cast<QVBoxLayout*>(p.TabSheetNFSe->layout());
+    if (!l) {
+        l = new QVBoxLayout(p.TabSheetNFSe);
+        l->setContentsMargins(2, 2, 2, 2);
+    }
+    auto* g = new Grid(p.TabSheetNFSe, QStringLiteral("cxGridNFSeDBTb"), ds);
+    l->addWidget(g);
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    AddColumns(g, {
+                      {.Caption = "", .FieldName = "SEL", .Width = 24, .CheckBox = true},
+                      {.Caption = "Mod", .FieldName = "MODELO", .Width = 36},
+                      {.Caption = "Esp", .FieldName = "ESPECIE", .Width = 40},
+                      {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+                      {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 80},
+                      {.Caption = "Situação", .FieldName = "SITUACAO_NOTA", .Width = 100},
+                      {.Caption = "Modo", .FieldName = "MODO", .Width = 90},
+                      {.Caption = "Destinatário", .FieldName = "CODIGO_ENTIDADE_DEST", .Width = 80},
+                      {.Caption = "Razão Social", .FieldName = "NOME_DEST", .Width = 220},
+                      {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 120},
+                      {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = direita},
+                      {.Caption = "Usuário Criação", .FieldName = "USUARIO_CRIACAO", .Width = 100},
+                      {.Caption = "ID", .FieldName = "ID_NOTA_FISCAL", .Width = 70},
+                      {.Caption = "Chave Acesso", .FieldName = "CHAVE_ACESSO", .Width = 300},
+                  });
+    return *g;
+}
+
+void TNFSeServidor::gerenciarNFSe(long long chave) {
+    using namespace platform::ui;
+    gradeNFSe(p_);
+    // 1.
+    for (TabSheet* t : {p_.TabSheetMDFe, p_.TabSheetCTe, p_.TabSheetOrdemCompra, p_.TabSheetRomaneio, p_.TabSheetViagem, p_.TabSheetNFe})
+        t->SetTabVisible(false);
+    p_.TabSheetNFSe->SetTabVisible(true);
+    p_.pcDocumentos->SetActivePage(p_.TabSheetNFSe);
+    p_.btnExportaRomaneioExcel->hide();
+    p_.btnComprovante->hide();
+    // 2.
+    platform::db::Query& q = listaNFSe(p_);
+    q.Close();
+    q.ParamByName(QStringLiteral("chave")).setValue(chave);
+    q.Open();
+    p_.Panel4->show();
+    // 3.
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    // 4.
+    p_.carregarParametrosEdoc(QVariant(), p_.empresaAtiva());
+    // 5.
+    p_.VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    // 6.
+    platform::db::Query& par = *p_.servidor.Q_Parametros;
+    p_.carregarMotivosContingencia(par.Active() && !par.IsEmpty() ? par.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
+                                                                 : QString());
+    // 7. A company without sales parameters counts as not using NF-e.
+    p_.Q_ParametrosVendas->Close();
+    p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(p_.empresaAtiva());
+    p_.Q_ParametrosVendas->Open();
+    if (p_.Q_ParametrosVendas->IsEmpty() || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 1) {
+        p_.Panel1->hide();
+        p_.Pnl_Impressao->show();
+        p_.resize(p_.width(), 607 - p_.Panel1->height());
+        p_.BtnCancelaFormulario->setEnabled(false);
+    } else {
+        p_.Panel1->show();
+        p_.Pnl_Impressao->hide();
+        p_.resize(p_.width(), 600);
+    }
+    carregarModosNFSe();
+    // 8.
+    auto reinicia = rtl::ScopeExit([this] { carregarModosNFSe(); });
+    p_.ShowModal();
+}
+
+platform::db::Query& TNFSeServidor::selecionarNFSe() {
+    velmo::LimpaClausulaIn(1);
+    platform::ui::Grid& g = gradeNFSe(p_);
+    QList<long long> ids;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+    velmo::InsereClausulaInNumeros(1, ids);
+    p_.Q_NFeSelecionada->Close();
+    p_.Q_NFeSelecionada->Open();
+    return *p_.Q_NFeSelecionada;
+}
+
+// ---- the RPS -----------------------------------------------------------------------------------
+
+void TNFSeServidor::incluirImpressoraNFSe(TNFe& nota) {
+    platform::db::Query& pref = *p_.Q_UsuarioPreferencias;
+    if (!pref.Active() || pref.IsEmpty()) return;
+    const int utiliza = int(pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger());
+    if (utiliza == 0 || (utiliza == 1 && p_.ComboBoxImpressoras->ItemIndex() <= 0)) return;
+    nota.NFe << QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+}
+
+void TNFSeServidor::incluirEmailsNFSe(TNFe& nota) { TX2NFe(p_.lblAmbiente->Caption(), &p_).adicionarEmailTX2NFSe(nota); }
+
+namespace {
+
+platform::db::Query& abreRps(platform::db::Query& q, const char* sql, long long id, const QVariant& dados = QVariant(), bool comDados = false) {
+    q.SetSql(QString::fromUtf8(sql));
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).setValue(id);
+    if (comDados) q.ParamByName(QStringLiteral("dados_impressao")).setValue(dados);
+    q.Open();
+    return q;
+}
+
+}  // namespace
+
+void TNFSeServidor::gerarNFSe(TNFe& nota) {
+    using platform::db::Query;
+    // 1.
+    nota.NFe = QStringList{QStringLiteral("INCLUIRRPS")};
+    // 2.
+    Query dadosImpressao;
+    abreRps(dadosImpressao, Q_DadosImpressaoNFSe_SQL, nota.id_nota);
+    const bool semTitulo = dadosImpressao.IsEmpty() || dadosImpressao.FieldByName(QStringLiteral("DADOSIMPRESSAO")).IsNull();
+    const QString dados = semTitulo ? QString() : dadosImpressao.FieldByName(QStringLiteral("DADOSIMPRESSAO")).AsString();
+    if (cidade() != QLatin1String("TOLVERA")) {
+        // 3.
+        Query tags;
+        abreRps(tags, Q_TagsNFSe_SQL, nota.id_nota, semTitulo ? QStringLiteral(" ") : dados, true);
+        if (!tags.IsEmpty()) adicionarTagsTX2(nota.NFe, tags);
+        incluirImpressoraNFSe(nota);
+        incluirEmailsNFSe(nota);
+        nota.NFe << QStringLiteral("SALVARRPS");
+    } else {
+        // 4. a.
+        Query tags;
+        abreRps(tags, Q_TagsNFSeTolvera_SQL, nota.id_nota, semTitulo ? QVariant() : QVariant(dados), true);
+        if (!tags.IsEmpty()) adicionarTagsTX2(nota.NFe, tags);
+        incluirImpressoraNFSe(nota);
+        nota.NFe << QStringLiteral("SALVARRPS");
+        // b. Invoice blocks only for more than one title.
+        Query faturas;
+        abreRps(faturas, Q_FaturaNFSe_SQL, nota.id_nota);
+        if (!faturas.IsEmpty() && faturas.FieldByName(QStringLiteral("CONT")).AsInteger() > 1)
+            for (faturas.First(); !faturas.Eof(); faturas.Next())
+                nota.NFe << QStringLiteral("INCLUIRFATURA") << QStringLiteral("NumFatura=") + faturas.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString()
+                         << QStringLiteral("VencimentoFatura=") + faturas.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsString()
+                         << QStringLiteral("ValorFatura=") + faturas.FieldByName(QStringLiteral("VALOR")).AsString() << QStringLiteral("SALVARFATURA");
+        // c.
+        Query itens;
+        abreRps(itens, Q_ItensNFSeTolvera_SQL, nota.id_nota);
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            nota.NFe << QStringLiteral("INCLUIRSERVICO");
+            adicionarTagsTX2(nota.NFe, itens);
+            nota.NFe << QStringLiteral("SALVARSERVICO");
+        }
+        // d.
+        incluirEmailsNFSe(nota);
+    }
+    // 5.
+    gravarTX2NFe(nota);
+}
+
+// ---- the send ----------------------------------------------------------------------------------
+
+void TNFSeServidor::enviarNFSeFacade(platform::db::Query& notas) {
+    try {
+        // 1.
+        if (!p_.validarSelecaoOperacao(notas, u'E')) return;
+        // 2.
+        if (!notas.IsEmpty()) atualizarStatusNFSe();
+        // 3.
+        p_.RichProgresso->clear();
+        enviarLoteNFSe(notas);
+        p_.exibirLog(QString(), clBlack);
+        p_.gerarBoletosNotas(notas);
+        p_.remarcarSelecao(notas);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        // 4.
+        p_.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void TNFSeServidor::enviarLoteNFSe(platform::db::Query& notas) {
+    // 1.
+    p_.exibirLog(QStringLiteral("Montando lote de envio NFSe..."), clBlack);
+    // 2.
+    QStringList lote{QStringLiteral("formato=tx2")};
+    if (cidade() != QLatin1String("TOLVERA")) lote << QStringLiteral("padrao=TecnoNFSe");
+    lote << QStringLiteral("nomecidade=") + cidade();
+    // 3.
+    for (notas.First(); !notas.Eof(); notas.Next()) {
+        TNFe nota;
+        nota.id_nota = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        setarNFeProcessamento(nota.id_nota);
+        p_.atualizarNumeracaoNota(notas);
+        gerarNFSe(nota);
+        lote << nota.NFe;
+        p_.exibirLog(QStringLiteral("NFSe ") + notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(" adicionada ao lote."),
+                     clBlack);
+    }
+    // 4.
+    p_.exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
+    // 5.
+    const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/envia"),
+                                              {QStringLiteral("arquivo=") + TClienteServidorEdoc::codifica(lote.join(QStringLiteral("\r\n")))}, true);
+    // 6.
+    lerRespostaLoteNFSe(resposta, notas);
 }
 
 bool TNFSeServidor::abaNFSeVisivel() const { return p_.PaginaVisivel(p_.TabSheetNFSe); }
@@ -315,6 +550,39 @@ void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, co
         p_.habilitarBotoes(true, true);
         p_.exibirLog(QString::fromUtf8(e.what()), clRed);
     }
+}
+
+bool GerenciarNFSeNotas(const QList<long long>& ids) {
+    using namespace platform::ui;
+    const QVariant empresa = ids.isEmpty() ? QVariant()
+                                           : platform::db::Sql(QString::fromUtf8(EmpresaNotaNFSe_SQL)).Bind("id_nota_fiscal", ids.first()).Value();
+    if (empresa.isNull()) {
+        MessageDlg(QStringLiteral("Nota fiscal de serviço não encontrada: ") + (ids.isEmpty() ? QString() : QString::number(ids.first())),
+                   MsgDlgType::mtWarning, mbOK);
+        return false;
+    }
+    constexpr int kChave = 21;
+    velmo::LimpaClausulaIn(kChave);
+    auto limpa = rtl::ScopeExit([] { velmo::LimpaClausulaIn(kChave); });
+    velmo::InsereClausulaInNumeros(kChave, ids);
+    std::unique_ptr<IImplementsEdoc> painel = CreateEDocInterface(empresa.toDouble());
+    if (!painel) return false;
+    painel->gerenciarNFSe(kChave);
+    return true;
+}
+
+void RegistraNFSe() {
+    GanchosPainelServidor& g = GanchosServidor();
+    g.EnviarNFSe = [](TF_eDoc& p) {
+        TNFSeServidor nfse(p);
+        nfse.enviarNFSeFacade(nfse.selecionarNFSe());
+    };
+    // The resolve hook also serves the manifest tab: another tab goes on to what was there.
+    g.Resolver = [anterior = g.Resolver](TF_eDoc& p) {
+        TNFSeServidor nfse(p);
+        if (nfse.abaNFSeVisivel()) nfse.resolverNFSeFacade(nfse.selecionarNFSe());
+        else if (anterior) anterior(p);
+    };
 }
 
 }  // namespace edoc

@@ -3,12 +3,29 @@
 // on the note, the resolve of notes in processing and the discard of an RPS at the server.
 #include <QString>
 
+#include "edoc/U_eDocTipos.h"
 #include "frame/U_RetornoSefaz.h"
 #include "platform/db/DataSet.h"
+
+namespace platform::db {
+class Query;
+}
+namespace platform::ui {
+class Grid;
+}
 
 namespace edoc {
 
 class TF_eDoc;
+
+// The tab's list (Q_NFSe) and its grid (cxGridNFSeDBTb), made once per panel.
+platform::db::Query& listaNFSe(TF_eDoc& p);
+platform::ui::Grid& gradeNFSe(TF_eDoc& p);
+// The NFS-e tab of the panel that serves the first note's company, opened on the notes (selection
+// key 21, emptied again); false, after a warning, for an unknown note.
+bool GerenciarNFSeNotas(const QList<long long>& ids);
+// The panel's send and resolve hooks and the tab's opening, at the library's start-up.
+void RegistraNFSe();
 
 // The fields every NFS-e query asks for, in this order.
 inline constexpr char CamposNFSe[] = "nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc";
@@ -22,6 +39,23 @@ bool nfseLocalizada(const QString& resposta);
 class TNFSeServidor {
 public:
     explicit TNFSeServidor(TF_eDoc& painel) : p_(painel) {}
+
+    // The tab opened on the notes under selection key `chave`, then shown modally; an empty list
+    // only warns.
+    void gerenciarNFSe(long long chave);
+    // The ticked notes of the grid under key 1, as the selected-notes query.
+    platform::db::Query& selecionarNFSe();
+    // The tab's send action: the check, the status display, the batch, the slips, the ticks again;
+    // an error is a red line and ends it.
+    void enviarNFSeFacade(platform::db::Query& notas);
+    // Each note put in processing (committed) and its RPS appended; one POST of the batch; then
+    // its answer line by line. An error before the POST ends the send, the notes marked stay "P".
+    void enviarLoteNFSe(platform::db::Query& notas);
+    // The RPS of the record's note (general layout or the own layout of "TOLVERA") into its NFe,
+    // stored on the note.
+    void gerarNFSe(TNFe& nota);
+    void incluirImpressoraNFSe(TNFe& nota);
+    void incluirEmailsNFSe(TNFe& nota);
 
     // True while the NFS-e tab is visible and showing.
     bool abaNFSeVisivel() const;
@@ -59,6 +93,7 @@ public:
 
 private:
     QString cnpj() const;
+    QString cidade() const;
     QString cidadeDescarte() const;
     QString cidadeResolve() const;
     TF_eDoc& p_;

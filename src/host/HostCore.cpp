@@ -102,18 +102,36 @@ int Library::abreTela(const char* nome) {
     return f(nome);
 }
 
-int Library::imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves) {
-    std::vector<long long> numeros;
+namespace {
+
+// The note keys as numbers; false, after saying which, for one that is not a whole number.
+bool chavesNotas(const std::vector<std::string>& chaves, std::vector<long long>& numeros) {
     for (const std::string& c : chaves) {
         char* fim = nullptr;
         errno = 0;
         const long long n = std::strtoll(c.c_str(), &fim, 10);
         if (c.empty() || *fim || errno) {
             std::fprintf(stderr, "velmo-host: the note key \"%s\" is not a whole number\n", c.c_str());
-            return 2;
+            return false;
         }
         numeros.push_back(n);
     }
+    return true;
+}
+
+}  // namespace
+
+int Library::gerenciaNFSe(const std::vector<std::string>& chaves) {
+    std::vector<long long> numeros;
+    if (!chavesNotas(chaves, numeros)) return 2;
+    auto f = reinterpret_cast<int (*)(const long long*, int)>(symbol("velmo_gerencia_nfse"));
+    if (!f) return 3;
+    return f(numeros.data(), int(numeros.size()));
+}
+
+int Library::imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves) {
+    std::vector<long long> numeros;
+    if (!chavesNotas(chaves, numeros)) return 2;
     // The library calls the routine with the arguments of its form; an export is never called
     // here with arguments it does not take.
     auto imprime = reinterpret_cast<int (*)(const char*, const long long*, int)>(symbol("velmo_imprime_por_chaves"));

@@ -35,6 +35,9 @@ public:
     // refused or failed (the library showed why), 2 for a key that is not a number, 3 when the
     // library has no such routine or cannot print by key.
     int imprimeNotas(const char* exportacao, const std::vector<std::string>& chaves);
+    // The e-document panel's NFS-e tab on these service-note keys; 0 when shown, 1 when refused
+    // (the library showed why), 2 for a key that is not a number, 3 when not available.
+    int gerenciaNFSe(const std::vector<std::string>& chaves);
     void LibExit();
 
 private:

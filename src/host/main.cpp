@@ -2,6 +2,7 @@
 //   velmo-host                      opens the billing workspace
 //   velmo-host print EXPORT KEYS... runs a print export on the given keys
 //   velmo-host tela NOME shows the library's screen of that name modally (TF_DigitacaoPedido)
+//   velmo-host nfse NOTAS... opens the e-document panel's NFS-e tab on those service notes
 #include <QApplication>
 #include <QDir>
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
         } else if (argc >= 3 && std::string(argv[1]) == "tela") {
             rc = velmo.abreTela(argv[2]);
             if (rc == 3) std::fprintf(stderr, "velmo-host: the screen %s is not available in this build\n", argv[2]);
+        } else if (argc >= 3 && std::string(argv[1]) == "nfse") {
+            rc = velmo.gerenciaNFSe(std::vector<std::string>(argv + 2, argv + argc));
+            if (rc == 3) std::fprintf(stderr, "velmo-host: the NFS-e tab is not available in this build\n");
         } else if (!velmo.executaFaturamento(true)) {
             std::fprintf(stderr, "velmo-host: the billing workspace is not available in this build\n");
             rc = 3;

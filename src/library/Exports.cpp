@@ -21,6 +21,7 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -130,6 +131,7 @@ static void registraTelas() {
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
+    edoc::RegistraNFSe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();
@@ -152,6 +154,15 @@ VELMO_EXPORT void executa_faturamento(void*, unsigned char modal) {
 VELMO_EXPORT int velmo_abre_tela(const char* nome) {
     registraTelas();
     return velmo::AbreTelaModal(QString::fromUtf8(nome ? nome : "")) ? 0 : 3;
+}
+
+// The NFS-e tab of the e-document panel on the given service notes, as an issuing program opens
+// it (no screen of the library does): 0 when shown, 1 when refused (the reason shown on screen).
+VELMO_EXPORT int velmo_gerencia_nfse(const long long* notas, int quantidade) {
+    registraTelas();
+    QList<long long> ids;
+    for (int i = 0; i < quantidade; ++i) ids << notas[i];
+    return edoc::GerenciarNFSeNotas(ids) ? 0 : 1;
 }
 
 // The print context of the outgoing-invoice exports for a host that prints by note key: the

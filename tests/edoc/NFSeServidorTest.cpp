@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "billing/FaturamentoTeste.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_NFSe.h"
+#include "edoc/NFSeTeste.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 
@@ -51,8 +51,6 @@ TEST(RetornoNFSe, ReadsTheFieldsByTheirNames) {
 
 namespace {
 
-constexpr int kEmpresaLogin = 2;
-
 QStringList linhasMemo(TF_eDoc& p) {
     QStringList out;
     for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) out << b.text();
@@ -61,16 +59,11 @@ QStringList linhasMemo(TF_eDoc& p) {
 
 }  // namespace
 
-class NFSeServidorTeste : public billingtest::BibliotecaClonada {
+class NFSeServidorTeste : public NFSeTeste {
 protected:
     void SetUp() override {
-        BibliotecaClonada::SetUp();
-        QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/envio_notas.sql"));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
+        NFSeTeste::SetUp();
         adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
-        servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
-        servidor->recusaComExcecao();
         // The NFS-e query answers by its filter as sent: the scripted line, else "Nenhum registro".
         servidor->caminho("GET", "/VoruzizEROVad/nfse/consulta", [this](const FakeServidorEdoc::Pedido& p) {
             FakeServidorEdoc::Resposta r;
@@ -85,36 +78,8 @@ protected:
             descartes.push_back(p.corpo);
             return FakeServidorEdoc::Resposta{200, "OK|descartado", "text/plain"};
         });
-        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
-        edoc::RegistraSetaChaveNFSe();
-    }
-    void TearDown() override {
-        referencia.reset();
-        if (F_eDoc.Assigned()) F_eDoc->Free();
-        BibliotecaClonada::TearDown();
-    }
-    TF_eDoc& painel() {
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
-        TF_eDoc& p = *F_eDoc;
-        p.vCodigoEmpresa = kEmpresaLogin;
-        p.carregarParametrosEdoc(QVariant());
-        return p;
-    }
-    platform::db::Query& seleciona(TF_eDoc& p, const QList<long long>& notas) {
-        velmo::LimpaClausulaIn(1);
-        velmo::InsereClausulaInNumeros(1, notas);
-        p.Q_NFeSelecionada->Close();
-        p.Q_NFeSelecionada->Open();
-        return *p.Q_NFeSelecionada;
-    }
-    QString campo(long long id, const char* coluna) {
-        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n").arg(QString::fromLatin1(coluna)),
-                           {{"n", id}})
-            .toString();
     }
 
-    std::unique_ptr<FakeServidorEdoc> servidor;
-    std::unique_ptr<edoc::IImplementsEdoc> referencia;
     std::map<std::string, std::string> respostas;
     std::vector<std::string> filtros, descartes;
 };
