@@ -364,6 +364,8 @@ void CancelamentoServidor::gerenciaCancelamentoCTe(Query& selecao) {
     QList<long long> ctes;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) ctes << selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
     for (long long id : ctes) cancelarCTe(id);
+    // The cancelled CT-e's endorsements are cancelled at the insurer, read with their new state.
+    if (Query* depois = p_.selecionarCTe()) p_.averbarCTes(*depois, true);
 }
 
 void CancelamentoServidor::setarCTeProcessamento(long long id_cte) { cancelamento::setarCTeProcessamento(id_cte); }
