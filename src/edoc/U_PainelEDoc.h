@@ -432,6 +432,7 @@ public:
     // cancellation), to traceability and to the REST trip monitoring.
     void enviarViagemMonitoramento();
     void cancelarViagemMonitoramento();
+    void cancelarMonitoramentoViagem() { cancelarViagemMonitoramento(); }
     void enviarSafeTrace();
     void integrarMonitoramentoViagem();
     // The steps after a batch, in their order: the trips and the traceability of the loads.

@@ -163,6 +163,8 @@ void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
         if (nfe) cancelarNFe(textoServ(selecao, "CHAVE_ACESSO"), id);
         else cancelarNotaSemNFe(id);
     }
+    // The trips of loads left without an authorised note are taken back from monitoring.
+    if (p_.utilizaSistemaMonitoramento) p_.cancelarMonitoramentoViagem();
     // 5.
     p_.remarcarSelecao(selecao);
 }

@@ -1,28 +1,17 @@
 // The document-server panel's CT-e grids as the clerk ticks them: the ticked CT-e under selection
 // key 1, and the buttons the kind of the last one allows.
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
 #include "frame/U_VELMO.h"
 
 namespace edoc {
 
 using platform::db::Query;
 using platform::ui::Button;
-using platform::ui::Grid;
 
-namespace {
+void TF_eDoc::selecionarCTeViagem() { marcarCTeSelecionados(*cxGridDBTViagem); }
 
-void marcadosNaChave1(Grid& g) {
-    QList<long long> ids;
-    for (int r = 0; r < g.ViewRowCount(); ++r)
-        if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
-    velmo::InsereClausulaInNumeros(1, ids);
-}
-
-}  // namespace
-
-void TF_eDoc::selecionarCTeViagem() { marcadosNaChave1(*cxGridDBTViagem); }
-
-void TF_eDoc::selecionarCTeAvulso() { marcadosNaChave1(*cxGridDBTCTeAvulso); }
+void TF_eDoc::selecionarCTeAvulso() { marcarCTeSelecionados(*cxGridDBTCTeAvulso); }
 
 void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged(QObject*) {
     // 1.
@@ -46,7 +35,7 @@ void TF_eDoc::habilitarBotoesSelecaoCTe() {
     // 2. The last CT-e of the selection decides; none is neither kind.
     const bool vazio = q.IsEmpty();
     const QString especie = vazio ? QString() : q.FieldByName(QStringLiteral("ESPECIE")).AsString().trimmed();
-    // The kinds are stored in capitals ("CTE") as often as the authority writes them ("CTe").
+    // The kind is stored in capitals ("CTE") as well as the authority's spelling ("CTe").
     if (especie.compare(QLatin1String("CTe"), Qt::CaseInsensitive) == 0) {
         habilitarBotoes(true, true);
     } else if (especie.compare(QLatin1String("CT"), Qt::CaseInsensitive) == 0) {

@@ -205,7 +205,8 @@ TEST_F(AverbacaoServidor, TheStatusIsAskedOnlyWithCTeAndThePendingIsRetriedEithe
 }
 
 // Without the document server at the mode reading both buttons only warn; a database error in
-// the middle of a run is a red line, with the ticks restored and no dialog.
+// the middle of a run is a red line, with the ticks restored, and so is one that escapes the run;
+// no dialog either way.
 TEST_F(AverbacaoServidor, WithoutServerControlOnlyAWarningAndAnErrorMidRunIsARedLine) {
     naViagem([&](TF_eDoc& t) {
         auto fora = std::move(servidor);
@@ -238,6 +239,14 @@ TEST_F(AverbacaoServidor, WithoutServerControlOnlyAWarningAndAnErrorMidRunIsARed
         ASSERT_FALSE(l.isEmpty());
         EXPECT_EQ(l.last(), QStringLiteral("vermelho: Seguro do CTe bloqueado para alteração.")) << l.join(u'\n').toStdString();
         EXPECT_EQ(marcados(t), QStringList({"8871"}));
+
+        // The selection itself failing escapes the run: still a red line, no dialog.
+        adminSql("CREATE FUNCTION velmo_fis.t_trava_selecao() RETURNS trigger LANGUAGE plpgsql AS "
+                 "$$BEGIN RAISE EXCEPTION 'Seleção indisponível.'; END$$;"
+                 "CREATE TRIGGER t_trava_selecao BEFORE INSERT ON velmo.clausula_in_sessao FOR EACH ROW EXECUTE FUNCTION velmo_fis.t_trava_selecao();");
+        t.btnAverbarSeguro->click();
+        adminSql("DROP TRIGGER t_trava_selecao ON velmo.clausula_in_sessao");
+        EXPECT_EQ(linhasAverbacaoServidor(t).last(), QStringLiteral("vermelho: Seleção indisponível.")) << linhasAverbacaoServidor(t).join(u'\n').toStdString();
     });
     EXPECT_EQ(averbacao(988071), "-/-");
 }
@@ -308,4 +317,71 @@ TEST_F(AverbacaoServidor, TheMonitoringButtonFollowsTheCompanysSettingAtEachShow
         F_eDoc->gerenciarRomaneio();
         EXPECT_TRUE(visto);
     }
+}
+
+// The pending list: a cancelled CT-e whose lowest insurance row of the issuer's responsibility
+// among those whose insurer retries is pending, endorsed once, and within the insurer's days of
+// its emission (whole days between the dates, either way).
+TEST_F(AverbacaoServidor, ThePendingListTakesTheCancelledCTeWithinTheirInsurersDays) {
+    db().exec("INSERT INTO velmo_fis.seguradora (id_seguradora, nome, utiliza_web_service, bo_enviar_averbacao_pendente, numero_dia_envio) "
+              "VALUES (988081, 'Sem reenvio', 1, 0, 30), (988082, 'Dois dias', 1, 1, 2)");
+    struct Caso {
+        long long id;
+        const char* emissao;  // days from today's midnight, as SQL
+        long long seguradora, outraSeguradora;  // a second, later insurance row (0: none)
+        int responsavel;
+        bool pendente;
+    } casos[] = {
+        {988101, "- interval '2 days' + interval '23 hours 59 minutes'", 988082, 0, 4, true},  // two calendar days
+        {988102, "- interval '3 days' + interval '1 minute'", 988082, 0, 4, false},               // three
+        {988103, "+ interval '2 days'", 988082, 0, 4, true},                                       // ahead of today
+        {988104, "+ interval '3 days'", 988082, 0, 4, false},
+        {988105, "", 988081, 988082, 4, true},  // its first row's insurer retries nothing: the second's does
+        {988106, "", 988082, 0, 3, false},      // the receiver's insurance
+    };
+    for (const Caso& c : casos) {
+        db().exec(QStringLiteral("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, numero_documento, especie, fechado, data_emissao) "
+                                 "VALUES (:id, 988070, 2, 'C', :n, 'CTE', 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) %1)")
+                      .arg(QString::fromLatin1(c.emissao)),
+                  {{"id", c.id}, {"n", c.id - 980000}});
+        int linha = 0;
+        for (const long long seg : {c.seguradora, c.outraSeguradora})
+            if (seg)
+                db().exec("INSERT INTO velmo_fis.cte_seguro (id_cte_seguro, id_cte, id_seguradora, responsavel_seguro, situacao_averbacao, xml_retorno_averbacao) "
+                          "VALUES (:linha, :id, :s, :r, 'P', '<R/>')",
+                          {{"linha", c.id * 10 + ++linha}, {"id", c.id}, {"s", seg}, {"r", c.responsavel}});
+    }
+    naViagem([&](TF_eDoc& t) {
+        platform::db::Query& q = *t.selecionarCTeAverbacaoPendente();
+        QList<long long> ids;
+        for (q.First(); !q.Eof(); q.Next()) ids << q.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+        for (const Caso& c : casos) EXPECT_EQ(ids.contains(c.id), c.pendente) << c.id;
+        // The demo's own pending cancellation is there too.
+        EXPECT_TRUE(ids.contains(988074));
+    });
+}
+
+// The stand-alone CT-e grid answers its ticks the same way.
+TEST_F(AverbacaoServidor, TheStandAloneGridsTicksSetTheButtonsToo) {
+    referencia = edoc::CreateEDocInterface(2);
+    ASSERT_TRUE(F_eDoc.Assigned());
+    velmo::LimpaClausulaIn(15);
+    velmo::InsereClausulaInNumeros(15, {988071, 988072});
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        visto = true;
+        auto& t = static_cast<TF_eDoc&>(tela);
+        platform::ui::Grid& g = *t.cxGridDBTCTeAvulso;
+        ASSERT_EQ(g.ViewRowCount(), 2);
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            if (g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) == QLatin1String("8871")) g.SetChecked(r, QStringLiteral("SEL"), true);
+        EXPECT_TRUE(t.btnEnvia->isEnabled());
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            if (g.ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) == QLatin1String("8872")) g.SetChecked(r, QStringLiteral("SEL"), true);
+        EXPECT_FALSE(t.btnEnvia->isEnabled());
+        EXPECT_TRUE(t.btnImprime->isEnabled());
+        tela.Close();
+    });
+    F_eDoc->gerenciarCTe();
+    EXPECT_TRUE(visto);
 }
