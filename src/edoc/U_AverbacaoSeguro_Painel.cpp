@@ -142,6 +142,37 @@ void gravarRetornoAverbacao(const TXMLAverbacao& r, bool cancelamento, long long
     }
 }
 
+void registrarRetornoAverbacao(TPainelEDoc& painel, const TXMLAverbacao& r, bool cancelamento, long long id, const QString& numero) {
+    const QString inicio = QStringLiteral("Averbação Seguro. CTe ");
+    // 1.
+    const QString palavra = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
+    // 3.
+    switch (r.tipoRetorno) {
+    case TTipoRetorno::trAverbado:
+        painel.exibirLog(QString(), clGreen);
+        gravarRetornoAverbacao(r, cancelamento, id);
+        painel.exibirLog(inicio + r.NumDoc + u' ' + palavra + QStringLiteral(" com Sucesso! Protocolo Averbação: ") + r.ProtocoloAverbacao,
+                         clGreen);
+        break;
+    case TTipoRetorno::trErroAverbacao:
+        painel.exibirLog(QString(), clRed);
+        if (r.CodigoErro != QLatin1String("001")) {
+            gravarRetornoAverbacao(r, cancelamento, id);
+            painel.exibirLog(inicio + numero + QStringLiteral(". Erro: ") + r.CodigoErro + QStringLiteral(" | ") + r.DescCompletaErro, clRed);
+        } else {
+            painel.exibirLog(inicio + r.NumDoc + QStringLiteral(". Erro: ") + r.CodigoErro + QStringLiteral(" | ") + r.DescCompletaErro, clRed);
+        }
+        break;
+    case TTipoRetorno::trTeste:
+        painel.exibirLog(QString(), clGreen);
+        gravarRetornoAverbacao(r, cancelamento, id);
+        painel.exibirLog(inicio + r.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ") + r.ProtocoloAverbacao, clGreen);
+        break;
+    case TTipoRetorno::trNaoUtilizaWebService:
+    case TTipoRetorno::trNaoPossuiSeguradora: break;
+    }
+}
+
 void enviarAverbacaoSeguroCTe(TPainelEDoc& painel, DataSet& cte) {
     if (!cte.Active()) return;
     const QString inicio = QStringLiteral("Averbação Seguro. CTe ");
@@ -154,7 +185,6 @@ void enviarAverbacaoSeguroCTe(TPainelEDoc& painel, DataSet& cte) {
         if (situacao != QLatin1String("A") && situacao != QLatin1String("C")) continue;
         // 1.
         const bool cancelamento = situacao == QLatin1String("C");
-        const QString palavra = cancelamento ? QStringLiteral("Cancelamento Averbação") : QStringLiteral("Averbado");
         // 2.
         TXMLAverbacao r;
         try {
@@ -169,30 +199,7 @@ void enviarAverbacaoSeguroCTe(TPainelEDoc& painel, DataSet& cte) {
             painel.exibirLog(inicio + numero + QStringLiteral(". Erro: ") + platform::ui::ExceptionMessage(e), clRed);
             continue;
         }
-        switch (r.tipoRetorno) {
-        case TTipoRetorno::trAverbado:
-            painel.exibirLog(QString(), clGreen);
-            gravarRetornoAverbacao(r, cancelamento, id);
-            painel.exibirLog(inicio + r.NumDoc + u' ' + palavra + QStringLiteral(" com Sucesso! Protocolo Averbação: ") + r.ProtocoloAverbacao,
-                             clGreen);
-            break;
-        case TTipoRetorno::trErroAverbacao:
-            painel.exibirLog(QString(), clRed);
-            if (r.CodigoErro != QLatin1String("001")) {
-                gravarRetornoAverbacao(r, cancelamento, id);
-                painel.exibirLog(inicio + numero + QStringLiteral(". Erro: ") + r.CodigoErro + QStringLiteral(" | ") + r.DescCompletaErro, clRed);
-            } else {
-                painel.exibirLog(inicio + r.NumDoc + QStringLiteral(". Erro: ") + r.CodigoErro + QStringLiteral(" | ") + r.DescCompletaErro, clRed);
-            }
-            break;
-        case TTipoRetorno::trTeste:
-            painel.exibirLog(QString(), clGreen);
-            gravarRetornoAverbacao(r, cancelamento, id);
-            painel.exibirLog(inicio + r.NumDoc + QStringLiteral(" Averbado com Sucesso! Protocolo Averbação: ") + r.ProtocoloAverbacao, clGreen);
-            break;
-        case TTipoRetorno::trNaoUtilizaWebService:
-        case TTipoRetorno::trNaoPossuiSeguradora: break;
-        }
+        registrarRetornoAverbacao(painel, r, cancelamento, id, numero);
     }
 }
 
@@ -208,7 +215,8 @@ Query& selecionarCTeAverbacaoPendente(Query& Q_CTeSelecionado) {
     return Q_CTeSelecionado;
 }
 
-void finalizarEnvioCTe(TPainelEDoc& painel, DataSet& cte, Query& selecionado, const std::function<void(DataSet&)>& remarcar) {
+void finalizarEnvioCTe(TPainelEDoc& painel, DataSet& cte, Query& selecionado, const std::function<void(DataSet&)>& remarcar,
+                       const std::function<void()>& antes) {
     // The clerk's CT-e are ticked again afterwards, not the pending ones the second step reads
     // into the same selection.
     QList<long long> ids;
@@ -222,6 +230,7 @@ void finalizarEnvioCTe(TPainelEDoc& painel, DataSet& cte, Query& selecionado, co
         remarcar(selecionado);
     };
     try {
+        if (antes) antes();
         // 1.
         enviarAverbacaoSeguroCTe(painel, cte);
         // 2.

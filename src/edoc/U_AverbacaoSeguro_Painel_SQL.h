@@ -4,15 +4,16 @@
 namespace edoc {
 
 // Cancelled CT-e whose endorsement cancellation is still pending, each with its lowest insurance
-// row of the issuer's responsibility, while its insurer retries and its day window is open.
+// row of the issuer's responsibility among those whose insurer retries and whose day window
+// (days between emission and today, either way) is still open.
 inline constexpr char Q_CtePendenteAverbacaoSeguro_SQL[] =
     "SELECT c.id_cte FROM velmo_fis.cte c "
     "  JOIN velmo_fis.cte_seguro cs ON cs.id_cte_seguro = (SELECT MIN(x.id_cte_seguro) FROM velmo_fis.cte_seguro x "
+    "        JOIN velmo_fis.seguradora s ON s.id_seguradora = x.id_seguradora "
     "        WHERE x.id_cte = c.id_cte AND x.responsavel_seguro = 4 AND x.situacao_averbacao = 'P' "
-    "          AND x.xml_retorno_averbacao IS NOT NULL) "
-    "  JOIN velmo_fis.seguradora s ON s.id_seguradora = cs.id_seguradora "
-    " WHERE c.situacao = 'C' AND s.bo_enviar_averbacao_pendente = 1 "
-    "   AND CAST(velmo.sysdate() AS date) - CAST(c.data_emissao AS date) <= COALESCE(s.numero_dia_envio, 0) "
+    "          AND x.xml_retorno_averbacao IS NOT NULL AND s.bo_enviar_averbacao_pendente = 1 "
+    "          AND s.numero_dia_envio >= abs(CAST(velmo.sysdate() AS date) - CAST(c.data_emissao AS date))) "
+    " WHERE c.situacao = 'C' "
     " ORDER BY c.id_cte";
 
 inline constexpr char SetarAverbacaoPendente_SQL[] =

@@ -26,6 +26,7 @@ namespace edoc {
 
 class TF_eDoc;
 class RelatorioDacteConferencia;
+struct TXMLAverbacao;
 
 // What later modules add to the document-server panel: the trip tab of a load with CT-e and the
 // manifest tab of a load with manifests (each makes its tab visible when it finds them). Empty:
@@ -461,8 +462,25 @@ public:
     QString retornarXMLCancelamentoCTe(const QString& chave);
     // A suspended authority (108, 109) written in red: true.
     bool verificarParalisacaoSefaz(const QString& resposta);
-    void finalizarEnvioCTe(platform::db::Query& query, bool status);
+    // ---- cargo-insurance endorsement of the CT-e (U_eDocServidor_AverbacaoCTe)
+    // Both "Averbar Seguro" buttons: the ticked CT-e, then the pending cancellations; an error is
+    // a red line.
     void btnAverbarSeguroClick(QObject* sender);
+    // The end of a CT-e send, resolve or cancellation and of the buttons: the CT-e service status
+    // (asked and with rows), the CT-e of `query`, the pending ones, then `query`'s CT-e ticked
+    // again; an error ends the run in red and is not passed on.
+    void averbarCTes(platform::db::Query& query, bool status);
+    void processarAverbacao(platform::db::DataSet& query);
+    void gravarRetornoAverbacao(const TXMLAverbacao& retorno, bool cancelamento, long long id_cte);
+    platform::db::Query* selecionarCTeAverbacaoPendente();
+    // ---- ticks in the CT-e grids (U_eDocServidor_MarcacaoCTe)
+    // The ticked CT-e of one grid under key 1.
+    void selecionarCTeViagem();
+    void selecionarCTeAvulso();
+    void cxGridDBTViagemSelPropertiesEditValueChanged(QObject* sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject* sender);
+    // The buttons the selected CT-e allow, by the kind of the last one.
+    void habilitarBotoesSelecaoCTe();
     bool validarTagsCTe(const QString& numero_documento, long long id_cte);
     // ---- card, carrier e-mail, trip monitoring and traceability (U_eDocServidor_Integracoes)
     // The card pre-authorisations of the notes about to be sent (a refused note is left out of
@@ -475,6 +493,7 @@ public:
     // cancellation), to traceability and to the REST trip monitoring.
     void enviarViagemMonitoramento();
     void cancelarViagemMonitoramento();
+    void cancelarMonitoramentoViagem() { cancelarViagemMonitoramento(); }
     void enviarSafeTrace();
     void integrarMonitoramentoViagem();
     // The steps after a batch, in their order: the trips and the traceability of the loads.

@@ -123,6 +123,8 @@ void TF_eDoc::montaCTe() {
     DS_Viagem = new DataSource(this, QStringLiteral("DS_Viagem"), Q_Viagem);
     cxGridDBTCTeAvulso = gradeCTe(TabSheetCTe, "cxGridDBTCTeAvulso", DS_Cte, false);
     cxGridDBTViagem = gradeCTe(TabSheetViagem, "cxGridDBTViagem", DS_Viagem, true);
+    cxGridDBTViagem->OnCheckEdited = [this](QObject* s) { cxGridDBTViagemSelPropertiesEditValueChanged(s); };
+    cxGridDBTCTeAvulso->OnCheckEdited = [this](QObject* s) { cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(s); };
 
     auto* botoes = new QHBoxLayout;
     btnDesfazerFaturamentoCTe =
@@ -305,11 +307,8 @@ Query* TF_eDoc::selecionarCTe() {
     // 1.
     velmo::LimpaClausulaIn(1);
     // 2.
-    Grid& g = TabSheetCTe->TabVisible() ? *cxGridDBTCTeAvulso : *cxGridDBTViagem;
-    QList<long long> ids;
-    for (int r = 0; r < g.ViewRowCount(); ++r)
-        if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
-    velmo::InsereClausulaInNumeros(1, ids);
+    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
+    else selecionarCTeViagem();
     // 3.
     Q_CTeSelecionado->Close();
     Q_CTeSelecionado->Open();

@@ -100,7 +100,7 @@ void CancelamentoServidor::reabreParametrosVendas(const QVariant& empresa) {
 }
 
 void CancelamentoServidor::finalizarCancelamentoCTe() {
-    if (Query* s = p_.selecionarCTe()) p_.finalizarEnvioCTe(*s, true);
+    if (Query* s = p_.selecionarCTe()) p_.averbarCTes(*s, true);
 }
 
 bool CancelamentoServidor::usaNFe() {
@@ -135,6 +135,8 @@ void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
         if (nfe) cancelarNFe(textoServ(selecao, "CHAVE_ACESSO"), id);
         else cancelarNotaSemNFe(id);
     }
+    // The trips of loads left without an authorised note are taken back from monitoring.
+    if (p_.utilizaSistemaMonitoramento) p_.cancelarMonitoramentoViagem();
     // 5.
     p_.remarcarSelecao(selecao);
 }

@@ -156,7 +156,7 @@ void TF_eDoc::enviarCTeFacade(Query& query) {
         enviarLoteCTe(query, retorno);
         exibirLog(QString(), clBlack);
         // 4.
-        finalizarEnvioCTe(query, true);
+        averbarCTes(query, true);
     } catch (const rtl::EAbort&) {
         remarcarSelecaoCTe(query);
         throw;
@@ -436,7 +436,7 @@ void TF_eDoc::resolverCTeFacade(Query& query) {
         // 4. The endorsement reads the states the resolve wrote.
         query.Close();
         query.Open();
-        finalizarEnvioCTe(query, true);
+        averbarCTes(query, true);
     } catch (const rtl::EAbort&) {
         remarcarSelecaoCTe(query);
         throw;
@@ -594,31 +594,8 @@ QString TF_eDoc::retornarXMLCancelamentoCTe(const QString& chave) {
     }
 }
 
-// ---- after the send: the endorsement -----------------------------------------------------------
+// ---- the tag checks before a send ---------------------------------------------------------------
 
 bool TF_eDoc::validarTagsCTe(const QString& numero_documento, long long id_cte) { return edoc::validarTagsCTe(*this, numero_documento, id_cte); }
-
-void TF_eDoc::finalizarEnvioCTe(Query& query, bool status) {
-    if (status && comLinhas(&query)) {
-        try {
-            consultarStatusServicoCTe();
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            exibirLog(ExceptionMessage(e), clRed);
-        }
-    }
-    edoc::finalizarEnvioCTe(*this, query, *Q_CTeSelecionado, [this](DataSet& d) { remarcarSelecaoCTe(d); });
-}
-
-void TF_eDoc::btnAverbarSeguroClick(QObject*) {
-    RichProgresso->clear();
-    exibirLog(QStringLiteral("Iniciando processo de Averbação Seguro CTe..."), clBlack);
-    try {
-        finalizarEnvioCTe(*selecionarCTe(), false);
-    } catch (const rtl::EAbort&) {
-    } catch (const std::exception&) {
-    }
-}
 
 }  // namespace edoc

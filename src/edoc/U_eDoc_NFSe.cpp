@@ -279,7 +279,7 @@ void TNFSeServidor::enviarNFSeFacade(platform::db::Query& notas) {
         throw;
     } catch (const std::exception& e) {
         // 4.
-        p_.exibirLog(ExceptionMessage(e), clRed);
+        p_.exibirLog(platform::ui::ExceptionMessage(e), clRed);
     }
 }
 

@@ -275,20 +275,15 @@ void TF_eDoc_Nativo::habilitaEdoc_Nfe_Cte(long long sequencial_romaneio) {
 
 // ---- selection and its checks ------------------------------------------------------------------
 
-namespace {
-
-// The ticked rows of a CT-e grid under key 1.
-void marcadosCTe(Grid& g) {
+void marcarCTeSelecionados(Grid& g) {
     QList<long long> ids;
     for (int r = 0; r < g.ViewRowCount(); ++r)
         if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_CTE")).toLongLong();
     velmo::InsereClausulaInNumeros(1, ids);
 }
 
-}  // namespace
-
-void TF_eDoc_Nativo::selecionarCTeAvulso() { marcadosCTe(*cxGridDBTCTeAvulso); }
-void TF_eDoc_Nativo::selecionarCTeViagem() { marcadosCTe(*cxGridDBTViagem); }
+void TF_eDoc_Nativo::selecionarCTeAvulso() { marcarCTeSelecionados(*cxGridDBTCTeAvulso); }
+void TF_eDoc_Nativo::selecionarCTeViagem() { marcarCTeSelecionados(*cxGridDBTViagem); }
 
 Query* TF_eDoc_Nativo::selecionarCTe() {
     velmo::LimpaClausulaIn(1);

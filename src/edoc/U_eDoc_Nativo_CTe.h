@@ -5,6 +5,9 @@
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 #include "frame/U_RetornoSefaz.h"
 
+namespace platform::ui {
+class Grid;
+}
 namespace platform::db {
 class DataSet;
 }
@@ -40,6 +43,8 @@ void setarCTeDenegado(long long id_cte);
 void desfaturarCTe(bool doRomaneio, long long id_cte_viagem, long long id_cte);
 // Reopens a CT-e list with only the CT-e of the selection ticked (both panels).
 void remarcarListaCTe(platform::db::DataSet& lista, platform::db::DataSet& selecao);
+// The ticked rows of a CT-e grid added under selection key 1.
+void marcarCTeSelecionados(platform::ui::Grid& grade);
 // The undo's selection check of both panels: no row, or a row in another state than typing that
 // is neither of a billed order, a third party's CT-e nor a re-delivery, is refused with the text
 // of the kind shown (MDF-e, CT-e, notes) and a silent abort.

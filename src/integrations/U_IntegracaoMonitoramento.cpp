@@ -492,7 +492,8 @@ void enviarViagemMonitoramento(edoc::TPainelEDoc& painel, qint64 codigoEmpresa) 
             if (protocolo < 1) {
                 painel.exibirLog(QStringLiteral("Erro: ") + mensagem, edoc::clRed);
             } else {
-                painel.exibirLog(QStringLiteral("Envio do XML Concluído!") + mensagem, edoc::clGreen);
+                painel.exibirLog(QStringLiteral("Envio do XML Concluído!"), edoc::clGreen);
+                painel.exibirLog(mensagem, edoc::clGreen);
             }
         } catch (const rtl::EAbort&) {
             throw;
@@ -516,7 +517,8 @@ void cancelarViagemMonitoramento(edoc::TPainelEDoc& painel, qint64 codigoEmpresa
             if (id < 1) {
                 painel.exibirLog(QStringLiteral("Erro: ") + mensagem, edoc::clRed);
             } else {
-                painel.exibirLog(QStringLiteral("Integração Viagem Cancelada! ") + mensagem + mensagem, edoc::clGreen);
+                painel.exibirLog(QStringLiteral("Integração Viagem Cancelada! ") + mensagem, edoc::clGreen);
+                painel.exibirLog(mensagem, edoc::clGreen);
             }
         } catch (const rtl::EAbort&) {
             throw;

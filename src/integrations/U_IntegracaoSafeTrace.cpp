@@ -561,8 +561,10 @@ void enviarSafeTrace(edoc::TPainelEDoc& painel, qint64 codigoEmpresa) {
             painel.exibirLog(QStringLiteral("Envio do XML Concluído!"), edoc::clGreen);
         } catch (const rtl::EAbort&) {
             throw;
-        } catch (const std::exception&) {
-            // The send queued its own failure notice; the next load follows.
+        } catch (const std::exception& e) {
+            // The send queued its own failure notice; the clerk sees which load failed, and the
+            // next load follows.
+            painel.exibirLog(ExceptionMessage(e), edoc::clRed);
         }
     }
 }

@@ -117,6 +117,9 @@ class AverbacaoSeguro : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
+        // The demo's pending endorsement cancellations are settled: the cases count their own.
+        db().exec("UPDATE velmo_fis.cte_seguro SET situacao_averbacao = 'C' WHERE situacao_averbacao = 'P' "
+                  "AND id_cte IN (SELECT id_cte FROM velmo_fis.cte WHERE situacao = 'C')");
         db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (99001, :e)", {{"e", demo::Empresa}});
         db().exec("INSERT INTO velmo_fis.seguradora (id_seguradora, nome, utiliza_web_service, codigo_atm, usuario_web_service, senha_web_service) "
                   "VALUES (99001, 'Seguradora Serviço', 1, '12345678', 'usuario.atm', 's3nh@ATM'), "

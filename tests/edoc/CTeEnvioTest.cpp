@@ -56,6 +56,9 @@ class CTeEnvio : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
+        // The demo's pending endorsement cancellations are settled: the cases count their own.
+        db().exec("UPDATE velmo_fis.cte_seguro SET situacao_averbacao = 'C' WHERE situacao_averbacao = 'P' "
+                  "AND id_cte IN (SELECT id_cte FROM velmo_fis.cte WHERE situacao = 'C')");
         ganchos = edoc::Ganchos();
         edoc::RegistraEDocNativo();
         invoicing::RegistraEDocObservacao();

@@ -400,6 +400,9 @@ class CancelamentoCTe : public CancelamentoNFe {
 protected:
     void SetUp() override {
         CancelamentoNFe::SetUp();
+        // The demo's pending endorsement cancellations are settled: the cases count their own.
+        adminSql("UPDATE velmo_fis.cte_seguro SET situacao_averbacao = 'C' WHERE situacao_averbacao = 'P' "
+                 "AND id_cte IN (SELECT id_cte FROM velmo_fis.cte WHERE situacao = 'C')");
         adminSql("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, emitido_fora_sistema) "
                  "VALUES (98401, 'Própria', 0, 0), (98402, 'Emitida fora', 0, 1)");
         adminSql("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (98401, 3)");

@@ -205,13 +205,14 @@ TEST_F(PainelServidorCTe, TheLoadListShowsTheLoadsTripTabOnceAndEachTabSetsItsBu
         visto = true;
         EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetRomaneio);
         ASSERT_TRUE(t.TabSheetViagem->TabVisible());
-        EXPECT_EQ(marcasCTe(*t.cxGridDBTViagem), (QStringList{"8801=1", "8802=1"}));
+        // Trip 988070 rides the load too, with its paper CT first.
+        EXPECT_EQ(marcasCTe(*t.cxGridDBTViagem), (QStringList{"8872=0", "8801=1", "8802=1", "8871=0", "8873=0", "8874=0"}));
         // The same load again reloads nothing; the trip tab reads it again when shown.
         db().exec("UPDATE velmo_fis.cte SET fechado = 0 WHERE id_cte = 988002");
         t.Q_Romaneio->First();
-        EXPECT_EQ(t.cxGridDBTViagem->ViewRowCount(), 2);
+        EXPECT_EQ(t.cxGridDBTViagem->ViewRowCount(), 6);
         t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
-        EXPECT_EQ(marcasCTe(*t.cxGridDBTViagem), QStringList{"8801=1"});
+        EXPECT_EQ(marcasCTe(*t.cxGridDBTViagem), (QStringList{"8872=0", "8801=1", "8871=0", "8873=0", "8874=0"}));
         EXPECT_EQ(t.LblDanfeDacte->text(), "DACTE");
         for (QWidget* w : std::initializer_list<QWidget*>{t.btnComprovante, t.btnTermoCompromisso, t.btnEncerra}) EXPECT_FALSE(w->isVisible());
         for (QWidget* w : std::initializer_list<QWidget*>{t.btnDocumentos, t.btnPreview, t.btnExporta, t.btnInutiliza}) EXPECT_TRUE(w->isVisible());
@@ -268,7 +269,9 @@ TEST_F(PainelServidorCTe, TheUndoOfALoadsCTeGoesThroughTheLoadVariant) {
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);
         t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
-        t.cxGridDBTViagem->SetChecked(0, QStringLiteral("SEL"), false);
+        for (int r = 0; r < t.cxGridDBTViagem->ViewRowCount(); ++r)
+            if (t.cxGridDBTViagem->ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) == QLatin1String("8801"))
+                t.cxGridDBTViagem->SetChecked(r, QStringLiteral("SEL"), false);
         script.Expect("MessageDlg", QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
         t.btnDesfazerFaturamentoCTe->Press();

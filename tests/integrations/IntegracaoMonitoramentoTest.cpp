@@ -166,9 +166,10 @@ TEST_F(ViagemRavex, FaultsAndCancellation) {
 }
 
 // Both panels' step after a send, for the loads of the selected notes: a blank line and the load
-// before, green when accepted, red with the message else; a load with a pending note, of a
-// carrier without monitoring or already accepted is skipped without a line; a transshipment goes
-// under its master's number; a load whose notes were all cancelled has its trip taken back.
+// before, green when accepted, red with the message else; a load with a pending note (or one
+// without a state), of a carrier without monitoring or already accepted is skipped without a
+// line; a transshipment goes under its master's number; a load whose notes were all cancelled
+// has its trip taken back, one with a note still authorised or pending keeps it.
 TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
     integrations::RegistraIntegracaoMonitoramentoPainel();
     ASSERT_TRUE(edoc::GanchosEnvio().EnviarIntegracaoMonitoramento);
@@ -183,12 +184,14 @@ TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
         const char* estado;
     } casos[] = {
         {"accepted", "", 57, false,
-         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 13", edoc::clBlack}, {"Envio do XML Concluído!57 - ok", edoc::clGreen}},
+         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 13", edoc::clBlack}, {"Envio do XML Concluído!", edoc::clGreen}, {"57 - ok", edoc::clGreen}},
          "A|57"},
         {"protocol 0", "", 0, false,
          {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 13", edoc::clBlack}, {"Erro: 0 - ok", edoc::clRed}},
          "P|-"},
         {"pending note", "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_romaneio = 13 AND nota_saida = 4122", 57, false, {}, "P|-"},
+        {"note without a state", "UPDATE velmo_mat.nota_saida SET situacao = NULL WHERE sequencial_romaneio = 13 AND nota_saida = 4122", 57, false, {},
+         "P|-"},
         {"carrier without monitoring", "UPDATE velmo_ven.transportadora SET utiliza_sistema_monitoramento = 0", 57, false, {}, "P|-"},
         {"already accepted", "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13", 57,
          false, {}, "A|57"},
@@ -197,15 +200,23 @@ TEST_F(ViagemRavex, BothPanelsReportEachLoadsTrip) {
          "  FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 13;"
          "UPDATE velmo_ven.romaneio SET transbordo_carga = 1, sequencial_romaneio_mestre = 16601 WHERE sequencial_romaneio = 13",
          57, false,
-         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 16601", edoc::clBlack}, {"Envio do XML Concluído!57 - ok", edoc::clGreen}},
+         {{" ", edoc::clBlack}, {"Iniciando o envio do XML da Viagem... Romaneio: 16601", edoc::clBlack}, {"Envio do XML Concluído!", edoc::clGreen}, {"57 - ok", edoc::clGreen}},
          "P|-"},
         {"cancelled notes",
          "UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_romaneio = 13;"
          "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13",
          57, true,
          {{"", edoc::clBlack}, {"Iniciando o cancelamento da Integração da Viagem...", edoc::clBlack},
-          {"Integração Viagem Cancelada! 57 - ok57 - ok", edoc::clGreen}},
+          {"Integração Viagem Cancelada! 57 - ok", edoc::clGreen}, {"57 - ok", edoc::clGreen}},
          "C|57"},
+        {"cancellation with a pending note",
+         "UPDATE velmo_mat.nota_saida SET situacao = CASE nota_saida WHEN 4122 THEN 'G' ELSE 'C' END WHERE sequencial_romaneio = 13;"
+         "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13",
+         57, true, {}, "A|57"},
+        {"one of two notes cancelled",
+         "UPDATE velmo_mat.nota_saida SET situacao = 'C' WHERE sequencial_romaneio = 13 AND nota_saida = 4121;"
+         "UPDATE velmo_ven.romaneio SET status_monitoramento = 'M', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13",
+         57, true, {}, "M|57"},
         {"cancellation with an approved note",
          "UPDATE velmo_ven.romaneio SET status_monitoramento = 'A', protocolo_envio_moni = 57 WHERE sequencial_romaneio = 13", 57, true, {},
          "A|57"},

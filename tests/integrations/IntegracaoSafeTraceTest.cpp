@@ -226,8 +226,8 @@ TEST_F(SafeTrace, ABoxWithoutAProductCodeFailsTheOrder) {
 
 
 // Both panels' traceability step for the loads of the selected notes: a blank line and the load
-// before, green when done; a failing export writes nothing more (its notice is queued) and a load
-// without an approved note of a flagged customer is not sent.
+// before, green when done; a failing export writes its error in red (its notice is queued) and a
+// load without an approved note of a flagged customer is not sent.
 TEST_F(SafeTrace, BothPanelsExportTheLoadsOfTheirNotes) {
     integrations::RegistraSafeTracePainel();
     ASSERT_TRUE(edoc::GanchosEnvio().EnviarSafeTrace);
@@ -243,7 +243,7 @@ TEST_F(SafeTrace, BothPanelsExportTheLoadsOfTheirNotes) {
         size_t linhas;
     } casos[] = {
         {"sent", "", false, 3},
-        {"failed", "", true, 2},
+        {"failed", "", true, 3},
         {"customer without the flag", "UPDATE velmo_fin.cliente SET ativo_safe_trace = 0", false, 0},
         {"note not approved", "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_romaneio = 13", false, 0},
     };
@@ -268,13 +268,62 @@ TEST_F(SafeTrace, BothPanelsExportTheLoadsOfTheirNotes) {
                     platform::db::Query selecao;
                     edoc::GanchosEnvio().EnviarSafeTrace(p, selecao);
                 });
-            const std::vector<std::pair<QString, edoc::TColor>> esperadas(enviado.begin(), enviado.begin() + c.linhas);
+            std::vector<std::pair<QString, edoc::TColor>> esperadas(enviado.begin(), enviado.begin() + c.linhas);
+            if (c.falha)
+                esperadas.back() = {QStringLiteral("Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor verifique."),
+                                    edoc::clRed};
             EXPECT_EQ(l, esperadas);
-            EXPECT_EQ(chamadas().size() > antes, c.linhas == 3);
+            EXPECT_EQ(chamadas().size() > antes, c.linhas == 3 && !c.falha);
             EXPECT_EQ(notificacoes() - avisos, c.falha ? 1 : 0);
-            if (c.linhas == 3) EXPECT_EQ(situacao(), QStringLiteral("E"));
+            if (c.linhas == 3 && !c.falha) EXPECT_EQ(situacao(), QStringLiteral("E"));
             if (c.falha) EXPECT_EQ(situacao(), QStringLiteral("P"));
         }
+}
+
+// Two loads of the selected notes, the first refused by the provider: its error in red, and the
+// second load still sent.
+TEST_F(SafeTrace, AFailingLoadIsToldInRedAndTheNextIsSent) {
+    integrations::RegistraSafeTracePainel();
+    // Order 122 and its note ride a second load, a copy of load 13.
+    executaSql(
+        "INSERT INTO velmo_ven.romaneio SELECT (jsonb_populate_record(r, jsonb_build_object('sequencial_romaneio', 16613))).*"
+        "  FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 13;"
+        "UPDATE velmo_ven.pedido SET sequencial_romaneio = 16613 WHERE sequencial_pedido = 122;"
+        "UPDATE velmo_mat.nota_saida SET sequencial_romaneio = 16613 WHERE sequencial_pedido = 122;"
+        "UPDATE velmo_mat.nota_saida SET situacao = 'I' WHERE sequencial_romaneio IN (13, 16613);"
+        "UPDATE velmo_fin.cliente SET ativo_safe_trace = 1 WHERE codigo_cliente IN (1, 2);");
+    const QList<long long> notas{valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 13").toLongLong(),
+                                 valor("SELECT MIN(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 16613").toLongLong()};
+    for (const bool servidor : {false, true}) {
+        SCOPED_TRACE(servidor ? "document server" : "in-process");
+        executaSql("DELETE FROM velmo_ven.safetrace");
+        QFile::remove(log);
+        qputenv("VELMO_SAFETRACE_TESTE_RESPOSTAS", "FALHA: pedido recusado|OK");
+        const auto l = integrationstest::linhasDoPasso(
+            servidor, 13,
+            [&](edoc::TF_eDoc& p) {
+                velmo::LimpaClausulaIn(1);
+                velmo::InsereClausulaInNumeros(1, notas);
+                p.enviarSafeTrace();
+            },
+            [&](edoc::TF_eDoc_Nativo& p) {
+                velmo::LimpaClausulaIn(1);
+                velmo::InsereClausulaInNumeros(1, notas);
+                platform::db::Query selecao;
+                edoc::GanchosEnvio().EnviarSafeTrace(p, selecao);
+            });
+        const std::vector<std::pair<QString, edoc::TColor>> esperadas{
+            {QStringLiteral(" "), edoc::clBlack},
+            {QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 13"), edoc::clBlack},
+            {QStringLiteral("Falha no envio do XML. Erro: FALHA: pedido recusado Pedido: 121"), edoc::clRed},
+            {QStringLiteral(" "), edoc::clBlack},
+            {QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 16613"), edoc::clBlack},
+            {QStringLiteral("Envio do XML Concluído!"), edoc::clGreen}};
+        EXPECT_EQ(l, esperadas);
+        EXPECT_EQ(chamadas().size(), 2u);
+        EXPECT_EQ(valor("SELECT string_agg(sequencial_romaneio || situacao, ',' ORDER BY sequencial_romaneio) FROM velmo_ven.safetrace"),
+                  QStringLiteral("13P,16613E"));
+    }
 }
 
 // Quarters received from another plant: their animals and farms are read on that site's own

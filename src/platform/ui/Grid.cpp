@@ -95,6 +95,7 @@ public:
             if (ds->State() == DataSetState::Browse) ds->Edit();
             ds->FieldByName(c.FieldName).SetAsString(on ? c.ValueChecked : c.ValueUnchecked);
             ds->Post();
+            if (g_->OnCheckEdited) g_->OnCheckEdited(g_);
         });
     }
     Qt::ItemFlags flags(const QModelIndex& i) const override {

@@ -183,6 +183,9 @@ public:
     bool EnterMovesToNextCell = false;
     Notify OnFocusedRecordChanged;
     Notify OnFocusedColumnChanged;
+    // A tick the user gave or took in a check-box column, once its row posted (a tick the code
+    // writes into the dataset is not one).
+    Notify OnCheckEdited;
     // The hint of a cell under the mouse (else its column's Hint); empty: none. It is shown when the mouse reaches a
     // cell with a hint in another row than the last one hinted; a cell without one, or leaving
     // the view, hides it and forgets the row.
