@@ -378,6 +378,65 @@ void enviarEmailMDFe(TF_eDoc& p, const QString& chave, long long id_mdfe, const 
     }
 }
 
+void enviarEmailMDFe(TF_eDoc_Nativo& p, const QString& chave, long long id_mdfe, const QString& numero, const QString& xml,
+                     long long codigo_empresa, bool verboso) {
+    const auto log = [&](const QString& texto, TColor cor) {
+        if (verboso) p.exibirLog(texto, cor);
+    };
+    try {
+        // The key names the files: never a path of its own.
+        if (chave.isEmpty() || chave.contains(u'/') || chave.contains(u'\\') || chave.contains(QLatin1String("..")))
+            throw rtl::Exception(QStringLiteral("Chave de acesso inválida para o envio do e-mail: \"%1\".").arg(chave));
+        if (!p.spdMDFe) throw rtl::Exception(QStringLiteral("O componente de MDF-e não está configurado."));
+        log(QStringLiteral("Configurando envio de email..."), clBlack);
+        log(QStringLiteral("Carregando parâmetros..."), clBlack);
+        const QString arquivoXml = velmo::GetNomeDiretorioTemp() + chave + QStringLiteral(".xml");
+        const QString arquivoPdf = velmo::GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
+        QFile f(arquivoXml);
+        const QByteArray bytes = xml.toUtf8();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+            throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QDir::toNativeSeparators(arquivoXml)));
+        f.close();
+        p.validaException(p.spdMDFe->ExportarMDFe(xml, QString(), 1, arquivoPdf));
+        Sql consulta(Q_MDFeEmailNativo_SQL, {{"id_mdfe", id_mdfe}, {"codigo_empresa", codigo_empresa}});
+        Query& q = consulta.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString email = q.FieldByName(QStringLiteral("EMAIL")).AsString();
+            platform::fiscal::TEmailSettings& s = p.spdMDFe->EmailSettings;
+            s.ServidorSmtp = q.FieldByName(QStringLiteral("SERVIDOR_SMTP")).AsString();
+            s.Porta = int(q.FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger());
+            s.EmailRemetente = q.FieldByName(QStringLiteral("EMAIL_REMETENTE")).AsString();
+            s.Usuario = q.FieldByName(QStringLiteral("USUARIO_AUT_SMTP")).AsString();
+            s.Senha = q.FieldByName(QStringLiteral("SENHA_EMAIL")).AsString();
+            s.EmailDestinatario = email;
+            s.CC.clear();
+            s.CCo.clear();
+            s.Assunto = QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais");
+            s.Mensagem = QStringLiteral("Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
+            log(QStringLiteral("Enviando email..."), clBlack);
+            const QString resposta = p.spdMDFe->EnviaEmailXMLMDFe(arquivoXml, arquivoPdf, email);
+            log(QStringLiteral("Recuperando retorno..."), clBlack);
+            p.validaException(resposta);
+            log(QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + email, clGreen);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.habilitaBotoes(true, false);
+        log(ExceptionMessage(e), clRed);
+    }
+}
+
+void gerenciaReenvioEmailsMDFe(TF_eDoc_Nativo& p, DataSet& selecao, bool aposAutorizacao) {
+    if (!aposAutorizacao) verificaSelecaoReenviarEmailMDFe(selecao, false);
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (aposAutorizacao && selecao.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QLatin1String("A")) continue;
+        enviarEmailMDFe(p, selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(),
+                        selecao.FieldByName(QStringLiteral("NUMERO_MDFE")).AsString(), selecao.FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString(),
+                        selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), !aposAutorizacao);
+    }
+}
+
 void gravarCondutorMDFe(long long id_mdfe, long long id_entidade, const QString& nome, const QString& cpf) {
     Sql(GravarCondutorMDFe_SQL, {{"id_mdfe", id_mdfe}, {"id_entidade", id_entidade}, {"nome", nome}, {"cpf", cpf}}).Exec();
 }

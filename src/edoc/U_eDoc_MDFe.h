@@ -60,6 +60,14 @@ void exportarXMLMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, const 
 void enviarEmailMDFe(TF_eDoc& painel, const QString& chave_acesso, long long id_mdfe, const QString& numero);
 void gerenciaReenvioEmailsMDFe(TF_eDoc& painel, platform::db::DataSet& selecao);
 
+// The in-process panel mails the manifest's stored XML and its DAMDFE (made by the component)
+// with the company's mail account, one message per address; a failure ends that manifest's
+// mailing (in red when verbose). After a send only authorised manifests are mailed, unchecked and
+// silently.
+void enviarEmailMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, long long id_mdfe, const QString& numero, const QString& xml,
+                     long long codigo_empresa, bool verboso);
+void gerenciaReenvioEmailsMDFe(TF_eDoc_Nativo& painel, platform::db::DataSet& selecao, bool pEnviandoAposAutorizacao);
+
 // A driver (an employee's code, chosen by the caller) added to each selected authorised manifest
 // through the document server's event; the row is written only after the server accepted it.
 // A manifest in another state: a warning, the memo cleared, the rest left.

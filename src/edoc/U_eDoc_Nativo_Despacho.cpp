@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_VELMO.h"
@@ -172,7 +173,13 @@ void TF_eDoc_Nativo::reenviarEmailFacade() {
         habilitaBotoes(false, false);
         if (!falta(gancho)) gancho(*this, selecao);
     };
-    if (abaMDFeAtiva() || (!abaCTeAtiva() && abaNFSeAtiva())) return ScreenRegistry::NotAvailable();
+    if (abaMDFeAtiva()) {
+        Query& selecao = selecionarMDFe(*this);
+        verificaSelecaoReenviarEmailMDFe(selecao, false);
+        return reenvia(QStringLiteral("Deseja reenviar o email da MDFe?"),
+                       [](TF_eDoc_Nativo& p, Query& s) { gerenciaReenvioEmailsMDFe(p, s, false); }, selecao);
+    }
+    if (!abaCTeAtiva() && abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
     if (abaCTeAtiva()) {
         Query* selecao = selecionarCTe();
         if (!selecao) return ScreenRegistry::NotAvailable();

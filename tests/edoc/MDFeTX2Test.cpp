@@ -8,7 +8,14 @@
 #include <QCryptographicHash>
 
 #include "billing/FaturamentoTeste.h"
+#include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_MDFe_SQL.h"
 #include "edoc/U_eDoc_MDFe_TX2.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/FakeSmtp.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
 #include "platform/fiscal/Mdfe.h"
 #include "platform/rtl/Errors.h"
 
@@ -250,4 +257,63 @@ TEST_F(MDFeTX2, AManifestWithoutKeyIsRefusedBeforeAnythingIsWrittenOrStored) {
     }
     EXPECT_TRUE(m.MDFe.isEmpty());
     EXPECT_TRUE(db().scalar("SELECT arquivo_tx2 FROM velmo_fis.mdfe WHERE id_mdfe = 997001").isNull());
+}
+
+// The in-process panel mails the stored XML and the component's DAMDFE to each address of the
+// manifest's parties through the company's account; after a send only an authorised manifest
+// goes, and nothing is written to the memo.
+TEST_F(MDFeTX2, TheInProcessPanelMailsTheXmlAndDamdfeOncePerAddress) {
+    fakes::FakeSmtp smtp;
+    // The manifest as the authority gives it back: with its authorisation protocol.
+    const QString xml = QStringLiteral("<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">") +
+                        QString::fromUtf8(platform::fiscal::mdfe::ComAssinaturaVazia(
+                            platform::fiscal::mdfe::Converter(QStringLiteral("Formato=tx2\n") + texto().join(u'\n')).xml.toUtf8())) +
+                        QStringLiteral("<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chMDFe>") + chave +
+                        QStringLiteral("</chMDFe><dhRecbto>2026-12-18T10:35:00-03:00</dhRecbto><nProt>941260000000001</nProt>"
+                                       "<digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo>"
+                                       "</infProt></protMDFe></mdfeProc>");
+    adminSql("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
+             "(997001, 936002, 'FA', 'compras@boideouro.test'), (997002, 936002, 'FA', 'fiscal@boideouro.test'), "
+             "(997003, 936002, 'CO', 'outro@boideouro.test');"
+             "UPDATE velmo_fis.cte SET destinatario_id_entidade = 936002 WHERE id_cte IN (997001, 997002);"
+             "UPDATE velmo_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = " + std::to_string(smtp.port()) +
+             ", email_remetente = 'mdfe@serraazul.test' WHERE codigo_empresa = 2");
+    db().exec("UPDATE velmo_fis.mdfe SET situacao = 'A', arquivo_mdfe = :x WHERE id_mdfe = 997001", {{"x", xml}});
+    auto painel = edoc::CreateEDocInterface(3);
+    ASSERT_TRUE(edoc::F_eDoc_Nativo.Assigned());
+    edoc::TF_eDoc_Nativo& p = *edoc::F_eDoc_Nativo;
+    const auto selecao = [&](platform::db::Sql& s) -> platform::db::Query& {
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, {997001});
+        return s.Open();
+    };
+    {
+        platform::db::Sql s(edoc::Q_MDFeSelecionado_SQL, {});
+        edoc::gerenciaReenvioEmailsMDFe(p, selecao(s), false);
+    }
+    auto mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 2u) << p.RichProgresso->Text().toStdString();
+    const char* para[] = {"compras@boideouro.test", "fiscal@boideouro.test"};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(para[i]);
+        ASSERT_EQ(mails[i].to.size(), 1u);
+        EXPECT_NE(mails[i].to[0].find(para[i]), std::string::npos);
+        EXPECT_NE(mails[i].data.find((chave + QStringLiteral(".xml")).toStdString()), std::string::npos);
+        EXPECT_NE(mails[i].data.find((chave + QStringLiteral(".pdf")).toStdString()), std::string::npos);
+        EXPECT_TRUE(p.RichProgresso->Text().contains(QStringLiteral("! MDFe: 997 ! Destinatário :") + QString::fromLatin1(para[i])))
+            << p.RichProgresso->Text().toStdString();
+    }
+
+    // After a send: silently, and only while authorised.
+    p.RichProgresso->clear();
+    for (const char* situacao : {"A", "C"}) {
+        SCOPED_TRACE(situacao);
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = :s WHERE id_mdfe = 997001", {{"s", QString::fromLatin1(situacao)}});
+        platform::db::Sql s(edoc::Q_MDFeSelecionado_SQL, {});
+        edoc::gerenciaReenvioEmailsMDFe(p, selecao(s), true);
+    }
+    EXPECT_EQ(smtp.mails().size(), 4u);
+    EXPECT_TRUE(p.RichProgresso->Text().isEmpty()) << p.RichProgresso->Text().toStdString();
+    painel.reset();
+    if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
 }
