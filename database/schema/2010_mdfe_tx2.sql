@@ -178,3 +178,7 @@ CREATE OR REPLACE VIEW velmo_fis.v_mdfe AS
     LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = m.codigo_empresa
     LEFT JOIN velmo_fin.cidade ce ON ce.id_cidade = e.codigo_cidade
     LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal;
+
+-- The drivers a manifest may take: the employees of the configured driver function.
+ALTER TABLE velmo_rh.funcionario ADD COLUMN IF NOT EXISTS codigo_funcao numeric(5);
+ALTER TABLE velmo.config_velmo ADD COLUMN IF NOT EXISTS codigo_funcao_motorista numeric(5);

@@ -13,6 +13,7 @@
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -64,6 +65,12 @@ Query& listaMDFe(P& p) {
 template <class P>
 void btnObservacaoMDFe(P& p);
 
+void ligaCondutor(TF_eDoc& p, Button& b) {
+    b.OnClick = [&p](QObject*) { btnInserirCondutorClick(p); };
+}
+// The in-process panel has no document-server client for the driver event.
+void ligaCondutor(TF_eDoc_Nativo&, Button&) {}
+
 template <class P>
 Grid& gradeDe(P& p) {
     if (auto* g = p.TabSheetMDFe->template findChild<Grid*>(QStringLiteral("cxGridDBTMDFe"))) return *g;
@@ -81,6 +88,7 @@ Grid& gradeDe(P& p) {
     // No step of the panels shows the driver button again.
     condutor->hide();
     obs->OnClick = [&p](QObject*) { btnObservacaoMDFe(p); };
+    ligaCondutor(p, *condutor);
     auto* g = new Grid(p.TabSheetMDFe, QStringLiteral("cxGridDBTMDFe"), ds);
     l->addWidget(g);
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
@@ -233,6 +241,30 @@ void remarca(P& p, const std::function<int(int)>& novo) {
         q.Post();
     }
     q.First();
+}
+
+template <class P>
+void remarcaSelecao(P& p, DataSet& manifestos) {
+    try {
+        Query& q = listaMDFe(p);
+        q.Close();
+        platform::db::Database& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
+        if (db.inTransaction()) db.rollback();
+        q.Open();
+        try {
+            for (manifestos.First(); !manifestos.Eof(); manifestos.Next()) {
+                if (!q.Locate(QStringLiteral("ID_MDFE"), manifestos.FieldByName(QStringLiteral("ID_MDFE")).Value())) continue;
+                q.Edit();
+                q.FieldByName(QStringLiteral("SEL")).SetValue(1);
+                q.Post();
+            }
+        } catch (const std::exception&) {
+            // A failure inside the loop leaves the ticks made so far.
+        }
+        q.First();
+    } catch (const std::exception& e) {
+        p.exibirLog(ExceptionMessage(e), clBlack);
+    }
 }
 
 template <class P>
@@ -437,6 +469,17 @@ void gerenciaReenvioEmailsMDFe(TF_eDoc_Nativo& p, DataSet& selecao, bool aposAut
     }
 }
 
+long long pesquisarCondutor() {
+    const QVariant v = velmo::F_PesquisaGlobal5->Open(QString::fromUtf8(Q_PesquisaCondutorMDFe_SQL), 1, 3, 1, velmo::pgWordSearch);
+    return v.isNull() || !v.isValid() ? 0 : v.toLongLong();
+}
+
+void btnInserirCondutorClick(TF_eDoc& p) {
+    const long long codigo = pesquisarCondutor();
+    if (codigo == 0) return;
+    inserirCondutorMDFe(p, codigo);
+}
+
 void gravarCondutorMDFe(long long id_mdfe, long long id_entidade, const QString& nome, const QString& cpf) {
     Sql(GravarCondutorMDFe_SQL, {{"id_mdfe", id_mdfe}, {"id_entidade", id_entidade}, {"nome", nome}, {"cpf", cpf}}).Exec();
 }
@@ -543,6 +586,8 @@ void marcarTodosMDFe(TF_eDoc_Nativo& p, int valor) {
 void inverterSelecaoMDFe(TF_eDoc& p) { remarca(p, [](int v) { return v == 1 ? 0 : 1; }); }
 void inverterSelecaoMDFe(TF_eDoc_Nativo& p) { remarca(p, [](int v) { return v == 1 ? 0 : 1; }); }
 
+void remarcarSelecaoMDFe(TF_eDoc& p, DataSet& m) { remarcaSelecao(p, m); }
+void remarcarSelecaoMDFe(TF_eDoc_Nativo& p, DataSet& m) { remarcaSelecao(p, m); }
 bool validarSelecaoOperacaoMDFe(TF_eDoc& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
 bool validarSelecaoOperacaoMDFe(TF_eDoc_Nativo& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
 
@@ -591,6 +636,10 @@ bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal) {
     if (q.IsEmpty()) return false;
     const QString s = q.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
     return s != QLatin1String("D") && s != QLatin1String("C");
+}
+
+long long retornarEmpresaCupom(long long id_cupom, const QString& conexaoPDV) {
+    return Sql(Q_EmpresaCupom_SQL, {{"id_cupom", id_cupom}}, conexaoPDV).Value().toLongLong();
 }
 
 long long retornarEmpresaNota(long long id_nota_fiscal) {

@@ -103,6 +103,16 @@ inline constexpr char Q_MDFeEmailNativo_SQL[] =
     "LEFT JOIN velmo_nfe.parametros p ON p.codigo_empresa = CAST(:codigo_empresa AS numeric) "
     "ORDER BY a.email";
 
+// The drivers offered by the driver search: employees of the configured driver function.
+inline constexpr char Q_PesquisaCondutorMDFe_SQL[] =
+    "SELECT f.codigo_funcionario \"Código\", e.cpf_cnpj \"CPF\", e.nome \"Nome\" "
+    "FROM velmo_rh.funcionario f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE f.codigo_funcao IN (SELECT c.codigo_funcao_motorista FROM velmo.config_velmo c) "
+    "ORDER BY f.codigo_funcionario";
+
+inline constexpr char Q_EmpresaCupom_SQL[] =
+    "SELECT c.codigo_empresa FROM velmo_pdv.cupom c WHERE c.id_cupom = CAST(:id_cupom AS numeric)";
+
 inline constexpr char Q_DadosCondutorMDFe_SQL[] =
     "SELECT e.id_entidade, e.cpf_cnpj, e.nome FROM velmo_rh.funcionario f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
     "WHERE f.codigo_funcionario = CAST(:codigo_funcionario AS numeric)";
