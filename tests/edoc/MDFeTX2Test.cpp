@@ -317,3 +317,19 @@ TEST_F(MDFeTX2, TheInProcessPanelMailsTheXmlAndDamdfeOncePerAddress) {
     painel.reset();
     if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
 }
+
+// The demo's closed manifest carries every block the billing screen's manifest is sent with.
+TEST_F(MDFeTX2, TheDemoManifestHasEveryBlock) {
+    edoc::TMDFe m;
+    m.id_mdfe = 1;
+    edoc::TX2MDFe(QStringLiteral("Homologação")).montarTX2MDFe(m, QStringLiteral("1"));
+    EXPECT_EQ(m.chave_acesso.size(), 44);
+    const struct {
+        const char* linha;
+        int vezes;
+    } blocos[] = {{"incluirinfMunCarrega", 1}, {"incluirinfMunDescarga", 2}, {"incluirinfCTe", 3}, {"incluirlacres", 1},
+                  {"incluirRodo", 1}, {"INCLUIRINFCIOT", 1}, {"incluircondutor", 1}, {"incluirveicReboque", 1},
+                  {"incluirdisp", 1}, {"INCLUIRINFCONTRATANTE", 0}, {"incluirseg", 1}, {"INCLUIRNAVER", 0},
+                  {"incluirinfPag", 1}, {"incluirComp", 1}, {"incluirinfPrazo", 2}, {"qCTe_69=3", 1}};
+    for (const auto& b : blocos) EXPECT_EQ(m.MDFe.count(QString::fromLatin1(b.linha)), b.vezes) << b.linha;
+}
