@@ -333,3 +333,15 @@ TEST_F(MDFeTX2, TheDemoManifestHasEveryBlock) {
                   {"incluirinfPag", 1}, {"incluirComp", 1}, {"incluirinfPrazo", 2}, {"qCTe_69=3", 1}};
     for (const auto& b : blocos) EXPECT_EQ(m.MDFe.count(QString::fromLatin1(b.linha)), b.vezes) << b.linha;
 }
+
+// A text that cannot be stored on the manifest is still handed over whole.
+TEST_F(MDFeTX2, AFailedStoreOfTheTextIsIgnored) {
+    adminSql("CREATE FUNCTION velmo_fis.recusa_tx2_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "RAISE EXCEPTION 'sem espaço'; END $$; "
+             "CREATE TRIGGER recusa_tx2_teste BEFORE UPDATE OF arquivo_tx2 ON velmo_fis.mdfe FOR EACH ROW EXECUTE FUNCTION velmo_fis.recusa_tx2_teste()");
+    const QStringList l = texto();
+    EXPECT_EQ(l.first(), QStringLiteral("incluirenviMDFe"));
+    EXPECT_EQ(l.last(), QStringLiteral("salvarinfPrazo"));
+    EXPECT_TRUE(db().scalar("SELECT arquivo_tx2 FROM velmo_fis.mdfe WHERE id_mdfe = 997001").isNull());
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.mdfe WHERE id_mdfe = 997001").toInt(), 1);
+}
