@@ -107,7 +107,19 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
     }
     // 2. The selection of the tab, checked.
     if (abaMDFeAtiva()) {
-        ScreenRegistry::NotAvailable();
+        Query& selecao = selecionarMDFe(*this);
+        verificaSelecaoExportaXMLMDFe(selecao);
+        if (!sim(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
+        rtl::ScopeExit fim{[this] { habilitaBotoes(true, false); }};
+        habilitaBotoes(false, false);
+        QString pasta = PastaInicialDialogo();
+        if (!DialogService::Instance().SelectFolder(QStringLiteral("Selecione a pasta do XML"), pasta)) return;
+        RichProgresso->clear();
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            exportarXMLMDFe(*this, selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
+                            selecao.FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString());
+        exibirLog(QString(), clGreen);
+        exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, clGreen);
         return;
     }
     const bool cte = abaCTeAtiva();

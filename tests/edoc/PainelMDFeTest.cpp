@@ -541,3 +541,31 @@ TEST_F(PainelMDFe, TheCouponsCompanyIsReadOnThePointOfSalesConnection) {
     EXPECT_EQ(edoc::retornarEmpresaCupom(996221, QStringLiteral("Data_Base")), 2);
     EXPECT_EQ(edoc::retornarEmpresaCupom(996222, QStringLiteral("Data_Base")), 0);
 }
+
+// The in-process panel's export button on the manifest tab saves the XML stored on each ticked
+// manifest, after its check and confirmation.
+TEST_F(PainelMDFe, TheInProcessExportSavesTheStoredXmlOfTheTickedManifests) {
+    db().exec("UPDATE velmo_fis.mdfe SET arquivo_mdfe = '<mdfeProc versao=\"3.00\">310</mdfeProc>' WHERE id_mdfe = 1");
+    const QString chave = db().scalar("SELECT chave_acesso FROM velmo_fis.mdfe WHERE id_mdfe = 1").toString();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    auto nativo = edoc::CreateEDocInterface(3);
+    ASSERT_TRUE(F_eDoc_Nativo.Assigned());
+    edoc::TF_eDoc_Nativo& p = *F_eDoc_Nativo;
+    // The demo's load 11 and its closed manifest 310.
+    edoc::habilitaEdocViagem(p, 11, 0);
+    ASSERT_TRUE(p.TabSheetMDFe->TabVisible());
+    p.show();
+    p.PageControl1->SetActivePage(p.TabSheetMDFe);
+    script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+    script.Expect("SelectFolder", QString(), pasta.path());
+    p.btnExporta->Press();
+    EXPECT_TRUE(script.Done()) << erros.join(u'|').toStdString();
+    QFile f(pasta.filePath(chave + QStringLiteral(".xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<mdfeProc versao=\"3.00\">310</mdfeProc>"));
+    EXPECT_TRUE(p.RichProgresso->Text().contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()))
+        << p.RichProgresso->Text().toStdString();
+    EXPECT_TRUE(p.btnExporta->isEnabled());
+    nativo.reset();
+}
