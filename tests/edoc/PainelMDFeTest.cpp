@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -518,14 +519,19 @@ TEST_F(PainelMDFe, TheDriverButtonOffersTheDriverFunctionsEmployees) {
               QStringLiteral("996201:Márcio Condutor"));
 }
 
-// After an action the list is read again (its text ticks every manifest) and the given ones are
-// ticked on it.
+// The tab's tick buttons; after an action the list is read again (its text ticks every manifest)
+// and the given ones are ticked on it.
 TEST_F(PainelMDFe, TheManifestsOfAnActionAreTickedAgainOnTheReopenedList) {
     manifesto(996211, 2, 611, "D");
     manifesto(996212, 2, 612, "D");
     manifesto(996213, 2, 613, "D");
     noPainel({996211, 996212, 996213}, [&](TF_eDoc& t) {
-        edoc::marcarTodosMDFe(t, 0);
+        Grid& grade = edoc::gradeMDFe(t);
+        t.b_DesmarcarTodos->Press();
+        EXPECT_EQ(marcasMDFe(grade).join(u','), QStringLiteral("611=0,612=0,613=0"));
+        t.b_InverterSelecao->Press();
+        EXPECT_EQ(marcasMDFe(grade).join(u','), QStringLiteral("611=1,612=1,613=1"));
+        t.b_DesmarcarTodos->Press();
         db().exec("UPDATE velmo_fis.mdfe SET situacao = 'P' WHERE id_mdfe = 996212");
         platform::db::Sql feitos("SELECT id_mdfe FROM velmo_fis.mdfe WHERE id_mdfe IN (996212, 996213, 1) ORDER BY id_mdfe", {});
         edoc::remarcarSelecaoMDFe(t, feitos.Open());
@@ -557,6 +563,12 @@ TEST_F(PainelMDFe, TheInProcessExportSavesTheStoredXmlOfTheTickedManifests) {
     ASSERT_TRUE(p.TabSheetMDFe->TabVisible());
     p.show();
     p.PageControl1->SetActivePage(p.TabSheetMDFe);
+    // Nothing ticked: the check's warning and no file.
+    p.b_DesmarcarTodos->Press();
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), int(mrOk));
+    p.btnExporta->Press();
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+    p.b_SelecionarTodos->Press();
     script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
     script.Expect("SelectFolder", QString(), pasta.path());
     p.btnExporta->Press();
