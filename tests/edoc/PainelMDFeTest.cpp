@@ -538,6 +538,12 @@ TEST_F(PainelMDFe, TheManifestsOfAnActionAreTickedAgainOnTheReopenedList) {
         Grid& g = edoc::gradeMDFe(t);
         EXPECT_EQ(marcasMDFe(g).join(u','), QStringLiteral("611=1,612=1,613=1"));
         EXPECT_EQ(g.ViewText(1, QStringLiteral("DESCRICAO_SITUACAO")), QStringLiteral("Processamento"));
+        // What an action left open is undone before the list is read.
+        db().startTransaction();
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = 'G' WHERE id_mdfe = 996213");
+        edoc::remarcarSelecaoMDFe(t, feitos.Open());
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(g.ViewText(2, QStringLiteral("DESCRICAO_SITUACAO")), QStringLiteral("Digitação"));
         EXPECT_TRUE(t.RichProgresso->Text().isEmpty()) << t.RichProgresso->Text().toStdString();
     });
 }
