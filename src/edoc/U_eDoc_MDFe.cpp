@@ -133,15 +133,6 @@ public:
     DataSource* fonte = nullptr;
 };
 
-// The print buttons beside the "DAMDFE" label on the in-process panel: the preview at the label's
-// left edge and the print five pixels after it (at the preview's place when the preview is
-// hidden). The document-server panel's buttons stand in its layout's grid.
-void posicionaBotoesMDFe(TF_eDoc&) {}
-void posicionaBotoesMDFe(TF_eDoc_Nativo& p) {
-    p.btnPreview->move(p.LblDanfeDacte->x(), p.btnPreview->y());
-    p.btnImprime->move(p.btnPreview->isHidden() ? p.btnPreview->x() : p.btnPreview->x() + p.btnPreview->width() + 5, p.btnImprime->y());
-}
-
 // Steps 1 and 2: only the manifest tab, the buttons of a manifest list.
 template <class P>
 void mostraSoAbaMDFe(P& p) {
@@ -154,7 +145,6 @@ void mostraSoAbaMDFe(P& p) {
     for (QWidget* w : std::initializer_list<QWidget*>{p.btnComprovante, p.btnInutiliza, p.btnDocumentos, p.btnTermoCompromisso, p.BtnCertificados})
         w->hide();
     p.LblDanfeDacte->SetCaption(QStringLiteral("DAMDFE"));
-    posicionaBotoesMDFe(p);
 }
 
 // Step 4 of the document-server panel: the server of the first manifest's issuer.
