@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
@@ -199,7 +200,16 @@ void TF_eDoc::valePalletNFe(Query& selecao) {
 }
 
 // The steps their modules own; each does nothing until filled there.
-void TF_eDoc::reenviarEmailFacade() {}
+void TF_eDoc::reenviarEmailFacade() {
+    if (PaginaVisivel(TabSheetMDFe)) {
+        Query& selecao = selecionarMDFe(*this);
+        verificaSelecaoReenviarEmailMDFe(selecao, true);
+        if (MessageDlg(QStringLiteral("Deseja reenviar o email da MDFe?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+        RichProgresso->clear();
+        habilitarBotoes(false, false);
+        gerenciaReenvioEmailsMDFe(*this, selecao);
+    }
+}
 
 QString TF_eDoc::retornarNumeracaoAutomatica(const QString& tipo) { return servidor.retornarNumeracaoAutomatica(tipo); }
 

@@ -426,8 +426,14 @@ TEST_F(PainelMDFe, TheServerMailsEachAddressOfAManifestInItsOwnRequest) {
               {{"e", entidade}});
     servidor->caminho("POST", "/VoruzizEROVad/mdfe/email", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "OK"}; });
     noPainel({996181, 996182}, [&](TF_eDoc& t) {
+        // Declined: nothing sent.
         servidor->limpa();
-        edoc::gerenciaReenvioEmailsMDFe(t, edoc::selecionarMDFe(t));
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da MDFe?"), int(mrNo));
+        t.btnReenvia->Press();
+        EXPECT_TRUE(servidor->pedidos().empty());
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da MDFe?"), int(mrYes));
+        t.btnReenvia->Press();
+        EXPECT_TRUE(script.Done());
         QStringList destinos;
         for (const auto& p : servidor->pedidos()) {
             if (p.caminho != "/VoruzizEROVad/mdfe/email") continue;
