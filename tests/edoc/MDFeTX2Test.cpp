@@ -314,6 +314,12 @@ TEST_F(MDFeTX2, TheInProcessPanelMailsTheXmlAndDamdfeOncePerAddress) {
     }
     EXPECT_EQ(smtp.mails().size(), 4u);
     EXPECT_TRUE(p.RichProgresso->Text().isEmpty()) << p.RichProgresso->Text().toStdString();
+
+    // A key that would name a path elsewhere: refused in red, nothing written or sent.
+    edoc::enviarEmailMDFe(p, QStringLiteral("../fora"), 997001, QStringLiteral("997"), xml, 2, true);
+    EXPECT_TRUE(p.RichProgresso->Text().contains(QStringLiteral("Chave de acesso inválida para o envio do e-mail: \"../fora\".")))
+        << p.RichProgresso->Text().toStdString();
+    EXPECT_EQ(smtp.mails().size(), 4u);
     painel.reset();
     if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
 }
