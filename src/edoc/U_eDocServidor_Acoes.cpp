@@ -184,7 +184,8 @@ void TF_eDoc::reenviarEmailFacade() {
         return;
     }
     if (PaginaVisivel(TabSheetNFSe)) {
-        if (Query* selecao = selecionarNFe()) TNFSeServidor(*this).gerenciaReenvioemailsNFSe(*selecao);
+        TNFSeServidor nfse(*this);
+        nfse.gerenciaReenvioemailsNFSe(nfse.selecionarNFSe());
         return;
     }
     Query* selecao = selecionarNFe();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"

@@ -6,6 +6,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PainelEDoc_Comum.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
@@ -222,16 +223,19 @@ void TF_eDoc::inverterSelecaoOrdemCompra() {
 void TF_eDoc::b_SelecionarTodosClick(QObject*) {
     if (TabSheetOrdemCompra->TabVisible()) marcarTodosOrdemCompra(true);
     else if (TabSheetRomaneio->TabVisible()) marcarTodosRomaneio(true);
+    else if (TabSheetMDFe->TabVisible()) marcarTodosMDFe(*this, 1);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(QObject*) {
     if (TabSheetOrdemCompra->TabVisible()) marcarTodosOrdemCompra(false);
     else if (TabSheetRomaneio->TabVisible()) marcarTodosRomaneio(false);
+    else if (TabSheetMDFe->TabVisible()) marcarTodosMDFe(*this, 0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(QObject*) {
     if (TabSheetOrdemCompra->TabVisible()) inverterSelecaoOrdemCompra();
     else if (TabSheetRomaneio->TabVisible()) inverterSelecaoRomaneio();
+    else if (TabSheetMDFe->TabVisible()) inverterSelecaoMDFe(*this);
 }
 
 // ---- opening -------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -64,6 +65,12 @@ Query& listaMDFe(P& p) {
 template <class P>
 void btnObservacaoMDFe(P& p);
 
+void ligaCondutor(TF_eDoc& p, Button& b) {
+    b.OnClick = [&p](QObject*) { btnInserirCondutorClick(p); };
+}
+// The in-process panel has no document-server client for the driver event.
+void ligaCondutor(TF_eDoc_Nativo&, Button&) {}
+
 template <class P>
 Grid& gradeDe(P& p) {
     if (auto* g = p.TabSheetMDFe->template findChild<Grid*>(QStringLiteral("cxGridDBTMDFe"))) return *g;
@@ -81,6 +88,7 @@ Grid& gradeDe(P& p) {
     // No step of the panels shows the driver button again.
     condutor->hide();
     obs->OnClick = [&p](QObject*) { btnObservacaoMDFe(p); };
+    ligaCondutor(p, *condutor);
     auto* g = new Grid(p.TabSheetMDFe, QStringLiteral("cxGridDBTMDFe"), ds);
     l->addWidget(g);
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
@@ -236,6 +244,29 @@ void remarca(P& p, const std::function<int(int)>& novo) {
 }
 
 template <class P>
+void remarcaSelecao(P& p, DataSet& manifestos) {
+    try {
+        Query& q = listaMDFe(p);
+        q.Close();
+        platform::db::DesfazTransacaoAberta(platform::db::Database::byName(QStringLiteral("Data_Base")));
+        q.Open();
+        try {
+            for (manifestos.First(); !manifestos.Eof(); manifestos.Next()) {
+                if (!q.Locate(QStringLiteral("ID_MDFE"), manifestos.FieldByName(QStringLiteral("ID_MDFE")).Value())) continue;
+                q.Edit();
+                q.FieldByName(QStringLiteral("SEL")).SetValue(1);
+                q.Post();
+            }
+        } catch (const std::exception&) {
+            // A failure inside the loop leaves the ticks made so far.
+        }
+        q.First();
+    } catch (const std::exception& e) {
+        p.exibirLog(ExceptionMessage(e), clBlack);
+    }
+}
+
+template <class P>
 bool validarOperacao(P& p, DataSet& selecao, char operacao) {
     bool ok = true;
     const auto aviso = [&ok](const char* texto) {
@@ -378,6 +409,76 @@ void enviarEmailMDFe(TF_eDoc& p, const QString& chave, long long id_mdfe, const 
     }
 }
 
+void enviarEmailMDFe(TF_eDoc_Nativo& p, const QString& chave, long long id_mdfe, const QString& numero, const QString& xml,
+                     long long codigo_empresa, bool verboso) {
+    const auto log = [&](const QString& texto, TColor cor) {
+        if (verboso) p.exibirLog(texto, cor);
+    };
+    try {
+        // The key names the files: never a path of its own.
+        if (chave.isEmpty() || chave.contains(u'/') || chave.contains(u'\\') || chave.contains(QLatin1String("..")))
+            throw rtl::Exception(QStringLiteral("Chave de acesso inválida para o envio do e-mail: \"%1\".").arg(chave));
+        if (!p.spdMDFe) throw rtl::Exception(QStringLiteral("O componente de MDF-e não está configurado."));
+        log(QStringLiteral("Configurando envio de email..."), clBlack);
+        log(QStringLiteral("Carregando parâmetros..."), clBlack);
+        const QString arquivoXml = velmo::GetNomeDiretorioTemp() + chave + QStringLiteral(".xml");
+        const QString arquivoPdf = velmo::GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
+        QFile f(arquivoXml);
+        const QByteArray bytes = xml.toUtf8();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+            throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(QDir::toNativeSeparators(arquivoXml)));
+        f.close();
+        p.validaException(p.spdMDFe->ExportarMDFe(xml, QString(), 1, arquivoPdf));
+        Sql consulta(Q_MDFeEmailNativo_SQL, {{"id_mdfe", id_mdfe}, {"codigo_empresa", codigo_empresa}});
+        Query& q = consulta.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            const QString email = q.FieldByName(QStringLiteral("EMAIL")).AsString();
+            platform::fiscal::TEmailSettings& s = p.spdMDFe->EmailSettings;
+            s.ServidorSmtp = q.FieldByName(QStringLiteral("SERVIDOR_SMTP")).AsString();
+            s.Porta = int(q.FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger());
+            s.EmailRemetente = q.FieldByName(QStringLiteral("EMAIL_REMETENTE")).AsString();
+            s.Usuario = q.FieldByName(QStringLiteral("USUARIO_AUT_SMTP")).AsString();
+            s.Senha = q.FieldByName(QStringLiteral("SENHA_EMAIL")).AsString();
+            s.EmailDestinatario = email;
+            s.CC.clear();
+            s.CCo.clear();
+            s.Assunto = QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais");
+            s.Mensagem = QStringLiteral("Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
+            log(QStringLiteral("Enviando email..."), clBlack);
+            const QString resposta = p.spdMDFe->EnviaEmailXMLMDFe(arquivoXml, arquivoPdf, email);
+            log(QStringLiteral("Recuperando retorno..."), clBlack);
+            p.validaException(resposta);
+            log(QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + email, clGreen);
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.habilitaBotoes(true, false);
+        log(ExceptionMessage(e), clRed);
+    }
+}
+
+void gerenciaReenvioEmailsMDFe(TF_eDoc_Nativo& p, DataSet& selecao, bool aposAutorizacao) {
+    if (!aposAutorizacao) verificaSelecaoReenviarEmailMDFe(selecao, false);
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        if (aposAutorizacao && selecao.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString() != QLatin1String("A")) continue;
+        enviarEmailMDFe(p, selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(),
+                        selecao.FieldByName(QStringLiteral("NUMERO_MDFE")).AsString(), selecao.FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString(),
+                        selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), !aposAutorizacao);
+    }
+}
+
+long long pesquisarCondutor() {
+    const QVariant v = velmo::F_PesquisaGlobal5->Open(QString::fromUtf8(Q_PesquisaCondutorMDFe_SQL), 1, 3, 1, velmo::pgWordSearch);
+    return v.isNull() || !v.isValid() ? 0 : v.toLongLong();
+}
+
+void btnInserirCondutorClick(TF_eDoc& p) {
+    const long long codigo = pesquisarCondutor();
+    if (codigo == 0) return;
+    inserirCondutorMDFe(p, codigo);
+}
+
 void gravarCondutorMDFe(long long id_mdfe, long long id_entidade, const QString& nome, const QString& cpf) {
     Sql(GravarCondutorMDFe_SQL, {{"id_mdfe", id_mdfe}, {"id_entidade", id_entidade}, {"nome", nome}, {"cpf", cpf}}).Exec();
 }
@@ -484,6 +585,8 @@ void marcarTodosMDFe(TF_eDoc_Nativo& p, int valor) {
 void inverterSelecaoMDFe(TF_eDoc& p) { remarca(p, [](int v) { return v == 1 ? 0 : 1; }); }
 void inverterSelecaoMDFe(TF_eDoc_Nativo& p) { remarca(p, [](int v) { return v == 1 ? 0 : 1; }); }
 
+void remarcarSelecaoMDFe(TF_eDoc& p, DataSet& m) { remarcaSelecao(p, m); }
+void remarcarSelecaoMDFe(TF_eDoc_Nativo& p, DataSet& m) { remarcaSelecao(p, m); }
 bool validarSelecaoOperacaoMDFe(TF_eDoc& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
 bool validarSelecaoOperacaoMDFe(TF_eDoc_Nativo& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
 
@@ -532,6 +635,10 @@ bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal) {
     if (q.IsEmpty()) return false;
     const QString s = q.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
     return s != QLatin1String("D") && s != QLatin1String("C");
+}
+
+long long retornarEmpresaCupom(long long id_cupom, const QString& conexaoPDV) {
+    return Sql(Q_EmpresaCupom_SQL, {{"id_cupom", id_cupom}}, conexaoPDV).Value().toLongLong();
 }
 
 long long retornarEmpresaNota(long long id_nota_fiscal) {

@@ -38,6 +38,11 @@ void marcarTodosMDFe(TF_eDoc_Nativo& painel, int valor);
 void inverterSelecaoMDFe(TF_eDoc& painel);
 void inverterSelecaoMDFe(TF_eDoc_Nativo& painel);
 
+// After an action: the list reopened (an open transaction rolled back) and the given manifests
+// ticked again; never raises (a failure goes to the progress memo).
+void remarcarSelecaoMDFe(TF_eDoc& painel, platform::db::DataSet& manifestos);
+void remarcarSelecaoMDFe(TF_eDoc_Nativo& painel, platform::db::DataSet& manifestos);
+
 // The check before a send ('E') or a resolve ('R'): each failed rule warns; true when all passed.
 bool validarSelecaoOperacaoMDFe(TF_eDoc& painel, platform::db::DataSet& selecao, char operacao);
 bool validarSelecaoOperacaoMDFe(TF_eDoc_Nativo& painel, platform::db::DataSet& selecao, char operacao);
@@ -60,10 +65,22 @@ void exportarXMLMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, const 
 void enviarEmailMDFe(TF_eDoc& painel, const QString& chave_acesso, long long id_mdfe, const QString& numero);
 void gerenciaReenvioEmailsMDFe(TF_eDoc& painel, platform::db::DataSet& selecao);
 
+// The in-process panel mails the manifest's stored XML and its DAMDFE (made by the component)
+// with the company's mail account, one message per address; a failure ends that manifest's
+// mailing (in red when verbose). After a send only authorised manifests are mailed, unchecked and
+// silently.
+void enviarEmailMDFe(TF_eDoc_Nativo& painel, const QString& chave_acesso, long long id_mdfe, const QString& numero, const QString& xml,
+                     long long codigo_empresa, bool verboso);
+void gerenciaReenvioEmailsMDFe(TF_eDoc_Nativo& painel, platform::db::DataSet& selecao, bool pEnviandoAposAutorizacao);
+
 // A driver (an employee's code, chosen by the caller) added to each selected authorised manifest
 // through the document server's event; the row is written only after the server accepted it.
 // A manifest in another state: a warning, the memo cleared, the rest left.
 void inserirCondutorMDFe(TF_eDoc& painel, long long codigo_funcionario);
+// The driver search on the employees of the driver function; 0 when nothing was chosen. The
+// button's action: the search, then the insert of the chosen driver.
+long long pesquisarCondutor();
+void btnInserirCondutorClick(TF_eDoc& painel);
 void gravarCondutorMDFe(long long id_mdfe, long long id_entidade, const QString& nome, const QString& cpf);
 
 // The state writers, each committed by itself.
@@ -74,6 +91,8 @@ void setarSituacaoMDFeDigitacao(long long id_mdfe);
 // The document sits in a manifest neither in typing nor cancelled (pass 0 for the other kind).
 bool documentoEmMDFeAtivo(long long id_cte, long long id_nota_fiscal);
 long long retornarEmpresaNota(long long id_nota_fiscal);
+// The coupon's company, read on the point of sale's connection (its database name).
+long long retornarEmpresaCupom(long long id_cupom, const QString& conexaoPDV);
 
 void carregarModosMDFe(platform::ui::ComboBox& comboModo);
 

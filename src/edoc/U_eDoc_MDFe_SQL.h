@@ -88,6 +88,31 @@ inline constexpr char Q_MDFeEmail_SQL[] =
     "  UNION SELECT m.emitente_id_entidade FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)) "
     "ORDER BY e.email";
 
+// The same addresses with the company's own mail account, for the in-process panel.
+inline constexpr char Q_MDFeEmailNativo_SQL[] =
+    "SELECT a.email, p.servidor_smtp, p.email_remetente, p.porta_smtp, p.usuario_aut_smtp, p.senha_email "
+    "FROM (SELECT DISTINCT e.email FROM velmo_ven.entidade_email e "
+    "  WHERE e.tipo_mail = 'FA' AND e.id_entidade IN ("
+    "    SELECT c.destinatario_id_entidade FROM velmo_fis.mdfe_documento d JOIN velmo_fis.cte c ON c.id_cte = d.id_cte "
+    "     WHERE d.id_mdfe = CAST(:id_mdfe AS numeric) "
+    "    UNION SELECT n.id_entidade_dest FROM velmo_fis.mdfe_documento d JOIN velmo_nfe.nota_fiscal n ON n.id_nota_fiscal = d.id_nota_fiscal "
+    "     WHERE d.id_mdfe = CAST(:id_mdfe AS numeric) "
+    "    UNION SELECT d.destinatario_id_entidade FROM velmo_fis.mdfe_documento d "
+    "     WHERE d.id_mdfe = CAST(:id_mdfe AS numeric) AND d.id_cte IS NULL AND d.id_nota_fiscal IS NULL "
+    "    UNION SELECT m.emitente_id_entidade FROM velmo_fis.mdfe m WHERE m.id_mdfe = CAST(:id_mdfe AS numeric))) a "
+    "LEFT JOIN velmo_nfe.parametros p ON p.codigo_empresa = CAST(:codigo_empresa AS numeric) "
+    "ORDER BY a.email";
+
+// The drivers offered by the driver search: employees of the configured driver function.
+inline constexpr char Q_PesquisaCondutorMDFe_SQL[] =
+    "SELECT f.codigo_funcionario \"Código\", e.cpf_cnpj \"CPF\", e.nome \"Nome\" "
+    "FROM velmo_rh.funcionario f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE f.codigo_funcao IN (SELECT c.codigo_funcao_motorista FROM velmo.config_velmo c) "
+    "ORDER BY f.codigo_funcionario";
+
+inline constexpr char Q_EmpresaCupom_SQL[] =
+    "SELECT c.codigo_empresa FROM velmo_pdv.cupom c WHERE c.id_cupom = CAST(:id_cupom AS numeric)";
+
 inline constexpr char Q_DadosCondutorMDFe_SQL[] =
     "SELECT e.id_entidade, e.cpf_cnpj, e.nome FROM velmo_rh.funcionario f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
     "WHERE f.codigo_funcionario = CAST(:codigo_funcionario AS numeric)";

@@ -882,6 +882,7 @@ void TF_eDoc_Nativo::marcaTodos(Query& ds, Grid& grid, const QString&, const QSt
 
 void TF_eDoc_Nativo::marcaAba(bool selecionar) {
     TabSheet* aba = PageControl1->ActivePage();
+    if (abaMDFeAtiva()) return marcarTodosMDFe(*this, selecionar ? 1 : 0);
     const auto fixo = [selecionar](const QVariant&, int) { return QVariant(selecionar ? 1 : 0); };
     if (aba == TabSheetOrdemCompra) {
         marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
@@ -911,7 +912,9 @@ void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcaAba(false); }
 void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) {
     const auto inverte = [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); };
     TabSheet* aba = PageControl1->ActivePage();
-    if (aba == TabSheetOrdemCompra)
+    if (abaMDFeAtiva())
+        inverterSelecaoMDFe(*this);
+    else if (aba == TabSheetOrdemCompra)
         marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
     else if (aba == TabSheetRomaneio)
         marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false, inverte);

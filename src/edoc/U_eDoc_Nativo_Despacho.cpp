@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_VELMO.h"
@@ -106,7 +107,19 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
     }
     // 2. The selection of the tab, checked.
     if (abaMDFeAtiva()) {
-        ScreenRegistry::NotAvailable();
+        Query& selecao = selecionarMDFe(*this);
+        verificaSelecaoExportaXMLMDFe(selecao);
+        if (!sim(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
+        rtl::ScopeExit fim{[this] { habilitaBotoes(true, false); }};
+        habilitaBotoes(false, false);
+        QString pasta = PastaInicialDialogo();
+        if (!DialogService::Instance().SelectFolder(QStringLiteral("Selecione a pasta do XML"), pasta)) return;
+        RichProgresso->clear();
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            exportarXMLMDFe(*this, selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta,
+                            selecao.FieldByName(QStringLiteral("ARQUIVO_MDFE")).AsString());
+        exibirLog(QString(), clGreen);
+        exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, clGreen);
         return;
     }
     const bool cte = abaCTeAtiva();
@@ -172,7 +185,13 @@ void TF_eDoc_Nativo::reenviarEmailFacade() {
         habilitaBotoes(false, false);
         if (!falta(gancho)) gancho(*this, selecao);
     };
-    if (abaMDFeAtiva() || (!abaCTeAtiva() && abaNFSeAtiva())) return ScreenRegistry::NotAvailable();
+    if (abaMDFeAtiva()) {
+        Query& selecao = selecionarMDFe(*this);
+        verificaSelecaoReenviarEmailMDFe(selecao, false);
+        return reenvia(QStringLiteral("Deseja reenviar o email da MDFe?"),
+                       [](TF_eDoc_Nativo& p, Query& s) { gerenciaReenvioEmailsMDFe(p, s, false); }, selecao);
+    }
+    if (!abaCTeAtiva() && abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
     if (abaCTeAtiva()) {
         Query* selecao = selecionarCTe();
         if (!selecao) return ScreenRegistry::NotAvailable();

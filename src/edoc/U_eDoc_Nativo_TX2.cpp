@@ -26,20 +26,18 @@ QString primeiroTexto(Consulta& q) {
     return q.Eof() || q.Fields(0).IsNull() ? QString() : q.Fields(0).AsString();
 }
 
-// The company's responsible-technician security code: a protected setting, never written to a
-// log or a message.
+}  // namespace
+
 QString csrtEmpresa(long long codigoEmpresa) {
     return qEnvironmentVariable(QStringLiteral("VELMO_CSRT_%1").arg(codigoEmpresa).toLatin1().constData());
 }
 
-}  // namespace
-
-void adicionarTagsTX2(QStringList& lista, platform::db::DataSet& ds, int colunasChave) {
+void adicionarTagsTX2(QStringList& lista, platform::db::DataSet& ds, int colunasChave, bool grafiaDoServidor) {
     const int ultimo = ds.FieldCount() - colunasChave;
     for (int i = 0; i < ultimo; ++i) {
         platform::db::Field& f = ds.Fields(i);
         if (f.IsNull()) continue;
-        lista << f.FieldName() + u'=' + velmo::TextoEmUmaLinha(f.AsString()).trimmed();
+        lista << (grafiaDoServidor ? f.ServerName() : f.FieldName()) + u'=' + velmo::TextoEmUmaLinha(f.AsString()).trimmed();
     }
 }
 

@@ -26,8 +26,13 @@ class TF_eDoc_Nativo;
 
 // The data lines of the current row: every column but the last (the row key), in column order;
 // a null writes nothing, any other value "KEY=value" with the value made one line and trimmed.
-// Datasets that end with more than one key column say how many.
-void adicionarTagsTX2(QStringList& lista, platform::db::DataSet& ds, int colunasChave = 1);
+// Datasets that end with more than one key column say how many; a text whose keys are the
+// aliases as the query spells them asks for the server's spelling.
+void adicionarTagsTX2(QStringList& lista, platform::db::DataSet& ds, int colunasChave = 1, bool grafiaDoServidor = false);
+
+// The company's responsible-technician security code: a protected setting, never written to a
+// log or a message.
+QString csrtEmpresa(long long codigoEmpresa);
 
 // The published responsible-technician hash: Base64 of the SHA-1 digest of the CSRT followed by
 // the access key.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,7 +18,9 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
 #include "invoicing/U_eDocObservacao.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Abort.h"
@@ -423,8 +426,14 @@ TEST_F(PainelMDFe, TheServerMailsEachAddressOfAManifestInItsOwnRequest) {
               {{"e", entidade}});
     servidor->caminho("POST", "/VoruzizEROVad/mdfe/email", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "OK"}; });
     noPainel({996181, 996182}, [&](TF_eDoc& t) {
+        // Declined: nothing sent.
         servidor->limpa();
-        edoc::gerenciaReenvioEmailsMDFe(t, edoc::selecionarMDFe(t));
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da MDFe?"), int(mrNo));
+        t.btnReenvia->Press();
+        EXPECT_TRUE(servidor->pedidos().empty());
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da MDFe?"), int(mrYes));
+        t.btnReenvia->Press();
+        EXPECT_TRUE(script.Done());
         QStringList destinos;
         for (const auto& p : servidor->pedidos()) {
             if (p.caminho != "/VoruzizEROVad/mdfe/email") continue;
@@ -480,4 +489,107 @@ TEST_F(PainelMDFe, ADriverGoesOnTheAuthorisedManifestsUpToTheFirstInAnotherState
                           "FROM velmo_fis.mdfe_motorista WHERE id_mdfe BETWEEN 996191 AND 996193")
                   .toString(),
               QStringLiteral("996191:José & Filhos=1:12345678909:") + QString::number(entidade));
+}
+
+// The driver button searches only the employees of the configured driver function and adds the
+// chosen one; nothing chosen, nothing sent.
+TEST_F(PainelMDFe, TheDriverButtonOffersTheDriverFunctionsEmployees) {
+    const long long entidade = db().scalar("SELECT min(id_entidade) FROM velmo_ven.entidade").toLongLong();
+    db().exec("UPDATE velmo_ven.entidade SET nome = 'Márcio Condutor', cpf_cnpj = '52998224725' WHERE id_entidade = :e", {{"e", entidade}});
+    db().exec("UPDATE velmo.config_velmo SET codigo_funcao_motorista = 9");
+    db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao) VALUES "
+              "(996201, 'Márcio', :e, 9), (996202, 'Márcio Outro', :e, 4)",
+              {{"e", entidade}});
+    manifesto(996201, 2, 601, "A");
+    db().exec("UPDATE velmo_fis.mdfe SET numero_protocolo = '941260000000601' WHERE id_mdfe = 996201");
+    servidor->caminho("POST", "/VoruzizEROVad/mdfe/inccond", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "OK"}; });
+    noPainel({996201}, [&](TF_eDoc& t) {
+        auto* botao = t.TabSheetMDFe->findChild<Button*>(QStringLiteral("btnInserirCondutor"));
+        ASSERT_TRUE(botao);
+        EXPECT_FALSE(botao->isVisible());
+        for (const bool escolhe : {false, true}) {
+            SCOPED_TRACE(escolhe ? "chosen" : "cancelled");
+            int achados = -1;
+            script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) {
+                auto& d = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+                d.Word_Search->TypeText(QStringLiteral("Márcio"));
+                d.B_Localiza->Press();
+                achados = d.Query->RecordCount();
+                (escolhe ? d.B_OK : d.B_Cancela)->Press();
+            });
+            edoc::btnInserirCondutorClick(t);
+            EXPECT_EQ(achados, 1);
+        }
+    });
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe || ':' || nome, ';') FROM velmo_fis.mdfe_motorista WHERE id_mdfe = 996201").toString(),
+              QStringLiteral("996201:Márcio Condutor"));
+}
+
+// The tab's tick buttons; after an action the list is read again (its text ticks every manifest)
+// and the given ones are ticked on it.
+TEST_F(PainelMDFe, TheManifestsOfAnActionAreTickedAgainOnTheReopenedList) {
+    manifesto(996211, 2, 611, "D");
+    manifesto(996212, 2, 612, "D");
+    manifesto(996213, 2, 613, "D");
+    noPainel({996211, 996212, 996213}, [&](TF_eDoc& t) {
+        Grid& grade = edoc::gradeMDFe(t);
+        t.b_DesmarcarTodos->Press();
+        EXPECT_EQ(marcasMDFe(grade).join(u','), QStringLiteral("611=0,612=0,613=0"));
+        t.b_InverterSelecao->Press();
+        EXPECT_EQ(marcasMDFe(grade).join(u','), QStringLiteral("611=1,612=1,613=1"));
+        t.b_DesmarcarTodos->Press();
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = 'P' WHERE id_mdfe = 996212");
+        platform::db::Sql feitos("SELECT id_mdfe FROM velmo_fis.mdfe WHERE id_mdfe IN (996212, 996213, 1) ORDER BY id_mdfe", {});
+        edoc::remarcarSelecaoMDFe(t, feitos.Open());
+        Grid& g = edoc::gradeMDFe(t);
+        EXPECT_EQ(marcasMDFe(g).join(u','), QStringLiteral("611=1,612=1,613=1"));
+        EXPECT_EQ(g.ViewText(1, QStringLiteral("DESCRICAO_SITUACAO")), QStringLiteral("Processamento"));
+        // What an action left open is undone before the list is read.
+        db().startTransaction();
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = 'G' WHERE id_mdfe = 996213");
+        edoc::remarcarSelecaoMDFe(t, feitos.Open());
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(g.ViewText(2, QStringLiteral("DESCRICAO_SITUACAO")), QStringLiteral("Digitação"));
+        EXPECT_TRUE(t.RichProgresso->Text().isEmpty()) << t.RichProgresso->Text().toStdString();
+    });
+}
+
+TEST_F(PainelMDFe, TheCouponsCompanyIsReadOnThePointOfSalesConnection) {
+    db().exec("INSERT INTO velmo_pdv.cupom (id_cupom, codigo_empresa) VALUES (996221, 2)");
+    EXPECT_EQ(edoc::retornarEmpresaCupom(996221, QStringLiteral("Data_Base")), 2);
+    EXPECT_EQ(edoc::retornarEmpresaCupom(996222, QStringLiteral("Data_Base")), 0);
+}
+
+// The in-process panel's export button on the manifest tab saves the XML stored on each ticked
+// manifest, after its check and confirmation.
+TEST_F(PainelMDFe, TheInProcessExportSavesTheStoredXmlOfTheTickedManifests) {
+    db().exec("UPDATE velmo_fis.mdfe SET arquivo_mdfe = '<mdfeProc versao=\"3.00\">310</mdfeProc>' WHERE id_mdfe = 1");
+    const QString chave = db().scalar("SELECT chave_acesso FROM velmo_fis.mdfe WHERE id_mdfe = 1").toString();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    auto nativo = edoc::CreateEDocInterface(3);
+    ASSERT_TRUE(F_eDoc_Nativo.Assigned());
+    edoc::TF_eDoc_Nativo& p = *F_eDoc_Nativo;
+    // The demo's load 11 and its closed manifest 310.
+    edoc::habilitaEdocViagem(p, 11, 0);
+    ASSERT_TRUE(p.TabSheetMDFe->TabVisible());
+    p.show();
+    p.PageControl1->SetActivePage(p.TabSheetMDFe);
+    // Nothing ticked: the check's warning and no file.
+    p.b_DesmarcarTodos->Press();
+    script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), int(mrOk));
+    p.btnExporta->Press();
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+    p.b_SelecionarTodos->Press();
+    script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+    script.Expect("SelectFolder", QString(), pasta.path());
+    p.btnExporta->Press();
+    EXPECT_TRUE(script.Done()) << erros.join(u'|').toStdString();
+    QFile f(pasta.filePath(chave + QStringLiteral(".xml")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("<mdfeProc versao=\"3.00\">310</mdfeProc>"));
+    EXPECT_TRUE(p.RichProgresso->Text().contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()))
+        << p.RichProgresso->Text().toStdString();
+    EXPECT_TRUE(p.btnExporta->isEnabled());
+    nativo.reset();
 }

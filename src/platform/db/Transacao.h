@@ -20,6 +20,12 @@ void EmTransacao(Database& db, F&& trabalho) {
     }
 }
 
+// Undoes what an open transaction holds and ends it (a screen reading its lists afresh after an
+// action that may have left one open); nothing when none is open.
+inline void DesfazTransacaoAberta(Database& db) {
+    if (db.inTransaction()) db.rollback();
+}
+
 // Work that is all-or-nothing without ending a caller's transaction: inside one it runs under a
 // savepoint (undone alone when it fails, the caller's earlier work kept open); outside one it
 // runs in a transaction of its own, committed when it ends.
