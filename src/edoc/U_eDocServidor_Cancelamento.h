@@ -56,6 +56,8 @@ public:
     // database cancellation at the server's date.
     void setarSituacaoCTeCancelado(long long id_cte, const QString& chave_acesso, const QString& tipo);
 
+    // The dialog's reprint choice preset: 0 whole cancellation, 1 the printed form only.
+    int imprime = 0;
     // "1" when an outgoing note is among the notes (the dialog's reprint check).
     QString vNotaSaidaCancelamento = QStringLiteral("0");
     // The message of the last server answer.

@@ -41,6 +41,7 @@
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_AprovacaoTituloPagarDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_eDocImpressaoFormulario.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -129,6 +130,7 @@ static void registraTelas() {
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
     invoicing::RegistraCancelamentoEDoc();
+    invoicing::RegistraImpressaoFormularioEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();
     freight::RegistraGerarFrete();
