@@ -198,10 +198,14 @@ void TF_eDoc::AtribuiPropriedadesImpressora() {
 }
 
 void TF_eDoc::criarPipelinesNota(long long id_nota_fiscal) {
-    for (Query* q : {Q_NotaFiscal, Q_ItemNota}) {
-        q->Close();
-        q->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(id_nota_fiscal);
-        q->Open();
+    // The items closed first: the note's scroll reads them again for this note.
+    Q_ItemNota->Close();
+    Q_NotaFiscal->Close();
+    Q_NotaFiscal->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(id_nota_fiscal);
+    Q_NotaFiscal->Open();
+    if (!Q_ItemNota->Active()) {
+        Q_ItemNota->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(id_nota_fiscal);
+        Q_ItemNota->Open();
     }
     auto* dsNota = new DataSource(this, QStringLiteral("DS_NotaFiscal"), Q_NotaFiscal);
     new TPipelineNota(this, QStringLiteral("RBpp_NotaFiscal"), dsNota);
@@ -216,8 +220,13 @@ void TF_eDoc::removerPipelinesNota() {
 }
 
 void TF_eDoc::Q_NotaFiscalAfterScroll(DataSet& ds) {
+    const long long id = ds.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    auto& parametro = Q_ItemNota->ParamByName(QStringLiteral("id_nota_fiscal"));
+    // The report walks the note more than once while it lays the pages out: the items already
+    // open for this note are not read again.
+    if (Q_ItemNota->Active() && !parametro.value().isNull() && parametro.value().toLongLong() == id) return;
     Q_ItemNota->Close();
-    Q_ItemNota->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(ds.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
+    parametro.setValue(id);
     Q_ItemNota->Open();
 }
 
