@@ -66,6 +66,13 @@ UPDATE demo_form_pedido SET sequencial_pedido = novo, numero_pedido = 208000 + n
        sequencial_romaneio = 20801, sequencial_categoria_pedido = 2081;
 ALTER TABLE demo_form_pedido DROP COLUMN novo;
 INSERT INTO velmo_ven.pedido SELECT * FROM demo_form_pedido;
+-- The orders' items, as the billed load of the workspace has them.
+CREATE TEMP TABLE demo_form_item_pedido ON COMMIT DROP AS
+SELECT ip.*, n.novo, row_number() OVER (ORDER BY n.novo, ip.sequencial_item_pedido) AS linha FROM velmo_ven.item_pedido ip
+  JOIN (VALUES (9681, 20801), (9682, 20802), (9681, 20803)) n(origem, novo) ON n.origem = ip.sequencial_pedido;
+UPDATE demo_form_item_pedido SET sequencial_item_pedido = 2080000 + linha, sequencial_pedido = novo;
+ALTER TABLE demo_form_item_pedido DROP COLUMN novo, DROP COLUMN linha;
+INSERT INTO velmo_ven.item_pedido SELECT * FROM demo_form_item_pedido;
 
 INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie,
        nome_dest, data_emissao, tipo_documento, origem, sequencial_nota, natureza_operacao, finalidade_emissao, usuario_criacao,
@@ -82,7 +89,6 @@ SELECT ns.*, n.novo FROM velmo_mat.nota_saida ns
   JOIN (VALUES (9681, 20801), (9682, 20802), (9681, 20803)) n(origem, novo) ON n.origem = ns.sequencial_nota_saida;
 UPDATE demo_form_nota d SET sequencial_nota_saida = novo, nota_saida = 500 + novo - 20800, serie = '1', codigo_empresa = 4,
        sequencial_pedido = novo, sequencial_romaneio = 20801, id_nota_fiscal = novo, sequencial_categoria_pedido = 2081,
-       situacao = 'D',
        data_saida = (SELECT r.data FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 20801) + interval '1 hour',
        data_emissao = (SELECT r.data FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 20801) + interval '1 hour';
 ALTER TABLE demo_form_nota DROP COLUMN novo;
