@@ -379,3 +379,43 @@ TEST_F(ImpressaoFormulario, ATypedNoteIsNotCancelledAndTheFormButtonNeedsTheLoad
     });
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
+
+TEST_F(ImpressaoFormulario, AFailingCancellationIsRolledBackShownOutsideCountry5860AndLoggedInRed) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 20801 AND 20803;"
+             "CREATE FUNCTION public.recusa_cancelamento() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "IF NEW.situacao = 'C' THEN RAISE EXCEPTION 'cancelamento bloqueado para teste'; END IF; RETURN NEW; END $$;"
+             "CREATE TRIGGER tr_recusa_cancelamento BEFORE UPDATE ON velmo_nfe.nota_fiscal FOR EACH ROW "
+             "EXECUTE FUNCTION public.recusa_cancelamento()");
+    const QString caixa = QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em vermelho no campo "
+                                         "\"\"Progresso\"\" !");
+    const QString caixa5860 = QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r");
+    for (int pais : {1058, 5860}) {
+        SCOPED_TRACE(pais);
+        db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = :p", {{"p", pais}});
+        const size_t antes = script.shown.size();
+        abre([&](TF_eDoc& p) {
+            p.b_DesmarcarTodos->Click();
+            p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+            script.Expect("MessageDlg", kPergunta, int(mrYes));
+            script.ExpectModal("F_eDocCancelamento", [](Form& f) {
+                auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+                d.MemoJustificativaCancelamento->SetText(QStringLiteral("Nota emitida com o cliente errado"));
+                d.B_Sair->Click();
+            });
+            if (pais != 5860) script.Expect("MessageDlg", caixa, int(mrOk));
+            else script.Expect("MessageDlg", caixa5860, int(mrOk));
+            p.BtnCancelaIntegral->Press();
+            EXPECT_TRUE(linhasLog(p).join(u'\n').contains(QStringLiteral("cancelamento bloqueado para teste"))) << linhasLog(p).join(u'\n').toStdString();
+            EXPECT_TRUE(p.BtnCancelaIntegral->isEnabled());
+        });
+        QStringList caixas;
+        for (size_t i = antes; i < script.shown.size(); ++i)
+            if (script.shown[i].kind == QLatin1String("MessageDlg") && script.shown[i].text != kPergunta) caixas << script.shown[i].text.left(40);
+        EXPECT_EQ(caixas.size(), 1) << caixas.join(u'\n').toStdString();
+        // Nothing of the database cancellation stays.
+        EXPECT_EQ(situacao(20801), QStringLiteral("A"));
+        EXPECT_TRUE(db().scalar("SELECT data_cancelamento_banco FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 20801").isNull());
+        F_eDoc->Free();
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
