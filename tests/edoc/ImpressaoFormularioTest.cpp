@@ -59,6 +59,8 @@ protected:
         BibliotecaClonada::SetUp();
         ASSERT_TRUE(pasta.isValid());
         // The station's printer settings are the test's own.
+        organizacao = QCoreApplication::organizationName();
+        aplicacao = QCoreApplication::applicationName();
         QCoreApplication::setOrganizationName(QStringLiteral("velmo-teste"));
         QCoreApplication::setApplicationName(QStringLiteral("impressao-formulario"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, pasta.path());
@@ -80,6 +82,11 @@ protected:
         billing::RegistraEDocInterface({});
         Application::Instance().OnException = antesErro;
         QSettings().clear();
+        // The binary's own settings folder again for the tests after this one.
+        for (auto formato : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(formato, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+        QCoreApplication::setOrganizationName(organizacao);
+        QCoreApplication::setApplicationName(aplicacao);
         BibliotecaClonada::TearDown();
     }
     // The panel on the load, driven while it shows.
@@ -115,6 +122,7 @@ protected:
     QString situacoes() { return situacao(20801) + situacao(20802) + situacao(20803); }
 
     QTemporaryDir pasta;
+    QString organizacao, aplicacao;
     std::vector<QSizeF> paginas;
     std::unique_ptr<FakeServidorEdoc> servidor;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
