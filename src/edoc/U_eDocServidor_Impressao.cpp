@@ -46,7 +46,8 @@ TPipelineNota::TPipelineNota(QObject* dono, const QString& nome, platform::ui::D
 namespace {
 
 const char kPipelineNota[] = "RBpp_NotaFiscal";
-const char* const kComponentesNota[] = {"DS_NotaFiscal", "RBpp_NotaFiscal", "DS_ItemNota", "RBpp_ItemNota"};
+// The pipelines first: each points at its data source.
+const char* const kComponentesNota[] = {"RBpp_NotaFiscal", "RBpp_ItemNota", "DS_NotaFiscal", "DS_ItemNota"};
 
 Button* botaoImpressao(GroupBox* grupo, QHBoxLayout* h, const char* nome, const char* texto) {
     auto* b = new Button(grupo, QString::fromLatin1(nome), QString::fromUtf8(texto));
@@ -214,9 +215,7 @@ void TF_eDoc::criarPipelinesNota(long long id_nota_fiscal) {
 }
 
 void TF_eDoc::removerPipelinesNota() {
-    // The pipelines first: each points at its data source.
-    for (const char* nome : {kComponentesNota[1], kComponentesNota[3], kComponentesNota[0], kComponentesNota[2]})
-        delete findChild<QObject*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
+    for (const char* nome : kComponentesNota) delete findChild<QObject*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
 }
 
 void TF_eDoc::Q_NotaFiscalAfterScroll(DataSet& ds) {
