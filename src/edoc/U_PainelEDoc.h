@@ -380,7 +380,7 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
 
-    // ---- printing on the form layouts, companies without NF-e (U_eDocServidor_Impressao)
+    // ---- printing on the form layouts, companies without NF-e (U_eDocServidor_ImpressaoFormulario)
     platform::ui::GroupBox *GroupBoxOperacoes, *GroupBoxCancelamentoImpressao, *GroupBoxExtras;
     platform::ui::Button *btnComprovantePy, *btnDocumentosPy;
     // The note and items the stored templates read, and the template of a layout.

@@ -2,7 +2,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_EnvioCTe.h"
-#include "edoc/U_eDocServidor_Impressao_SQL.h"
+#include "edoc/U_eDocServidor_ImpressaoFormulario_SQL.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"

@@ -1,6 +1,6 @@
 #include "invoicing/U_eDocImpressaoFormulario.h"
 
-#include "edoc/U_eDocServidor_Impressao.h"
+#include "edoc/U_eDocServidor_ImpressaoFormulario.h"
 #include "invoicing/U_LayoutNotaFiscal.h"
 #include "invoicing/U_eDocValidaNumeroNota.h"
 #include "platform/rtl/ScopeExit.h"

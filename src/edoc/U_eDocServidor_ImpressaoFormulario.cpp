@@ -2,14 +2,14 @@
 // notes printed on the band-report template stored for their category, on the "Custom" paper
 // form, each marked printed ("A") once its job was produced; printed notes cancelled wholly or
 // only their forms.
-#include "edoc/U_eDocServidor_Impressao.h"
+#include "edoc/U_eDocServidor_ImpressaoFormulario.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_Cancelamento.h"
-#include "edoc/U_eDocServidor_Impressao_SQL.h"
+#include "edoc/U_eDocServidor_ImpressaoFormulario_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/U_Erro.h"
 #include "platform/db/Sql.h"
