@@ -19,8 +19,13 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Timer.h"
 
+class QBoxLayout;
 class QPainter;
 class QRect;
+
+namespace platform::print {
+class Relatorio;
+}
 
 namespace edoc {
 
@@ -437,6 +442,32 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
 
+    // ---- printing on the form layouts, companies without NF-e (U_eDocServidor_ImpressaoFormulario)
+    platform::ui::GroupBox *GroupBoxOperacoes, *GroupBoxCancelamentoImpressao, *GroupBoxExtras;
+    platform::ui::Button *btnComprovantePy, *btnDocumentosPy;
+    // The note and items the stored templates read, and the template of a layout.
+    platform::db::Query *Q_NotaFiscal, *Q_ItemNota, *ppQ_Reports;
+    // The report of the note being printed, owned by the panel.
+    platform::print::Relatorio* CurrentReport = nullptr;
+    void btnImprimeNotaClick(QObject* sender);
+    // Prints each note of the selection on its category's layout and marks it printed ("A");
+    // a note counts as printed only once its job was produced.
+    void imprimirNotasLayout(platform::db::Query& selecao);
+    bool validarSelecaoImpressao();
+    void CriaNovoReport();
+    void AtribuiPropriedadesImpressora();
+    void criarPipelinesNota(long long id_nota_fiscal);
+    void removerPipelinesNota();
+    void Q_NotaFiscalAfterScroll(platform::db::DataSet& ds);
+    // "A" on the note, committed; raises the marking error with the database's message.
+    void setarNotaImpressa(long long id_nota_fiscal);
+    void BtnCancelaIntegralClick(QObject* sender);
+    void BtnCancelaFormularioClick(QObject* sender);
+    // 0 cancels the printed notes wholly, 1 only their forms (the notes can be printed again).
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void cancelarNotaImpressa(long long id_nota_fiscal);
+
     // ---- CT-e send, resolve, status and mode through the server (U_eDocServidor_EnvioCTe)
     platform::ui::Button *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
     void enviarCTeFacade(platform::db::Query& query);
@@ -502,6 +533,7 @@ public:
     void btnExportaRomaneioExcelClick(QObject* sender);
 
 private:
+    void montaImpressao(QBoxLayout* lateral);
     void montaCTe();
     void montaEnvioCTe();
     void montaTela();

@@ -62,14 +62,7 @@ void TF_eDoc::montaTela() {
     auto* lateral = new QVBoxLayout;
     lateral->addWidget(acoes);
     // The print-only panel of a company that issues no NF-e.
-    Pnl_Impressao = new Panel(this, QStringLiteral("Pnl_Impressao"));
-    auto* gi = new QHBoxLayout(Pnl_Impressao);
-    btnImprimeNota = new Button(Pnl_Impressao, QStringLiteral("btnImprimeNota"), QStringLiteral("Imprime Nota"));
-    BtnCancelaIntegral = new Button(Pnl_Impressao, QStringLiteral("BtnCancelaIntegral"), QStringLiteral("Cancela Integral"));
-    BtnCancelaFormulario = new Button(Pnl_Impressao, QStringLiteral("BtnCancelaFormulario"), QStringLiteral("Cancela Formulário"));
-    for (QWidget* w : std::initializer_list<QWidget*>{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario}) gi->addWidget(w);
-    Pnl_Impressao->hide();
-    lateral->addWidget(Pnl_Impressao);
+    montaImpressao(lateral);
     topo->addLayout(lateral);
 
     GroupBoxEdoc = new GroupBox(this, QStringLiteral("GroupBoxEdoc"), QStringLiteral("Gerenciador e-Doc"));

@@ -2,6 +2,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_EnvioCTe.h"
+#include "edoc/U_eDocServidor_ImpressaoFormulario_SQL.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
@@ -87,6 +88,7 @@ void CancelamentoServidor::mostraDialogo() {
         dialogo->Free();
     }};
     dialogo->MemoJustificativaCancelamento->clear();
+    dialogo->imprime = imprime;
     dialogo->validaReimpressao(vNotaSaidaCancelamento);
     dialogo->ShowModal();
     // Read before the dialog goes: the rows of the selection keep the values it took.
@@ -309,13 +311,18 @@ void CancelamentoServidor::cancelarNotaSemNFe(long long id_nota) {
         avisoServ(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"));
         return;
     }
+    vMensagemRetorno.clear();
     if (!p_.vDadosCancelamento.confirmado) return;
     try {
         platform::db::EmTransacao(baseServ(), [&] {
             cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
                                                   dadosBanco(p_.vDadosCancelamento, selecao_, id_nota));
-            // No event is due: the printed note is cancelled here at once.
-            Sql(CancelarNotaSemNFe_SQL, {{"DATA", dataTextoServ(velmo::RetornaDataServidor())}, {"ID_NOTA", id_nota}}).Exec();
+            // No event is due: the printed note is cancelled here at once; a cancelled form
+            // only puts the note back in typing, to be printed on a new form.
+            if (p_.vDadosCancelamento.reimprime == 1)
+                Sql(LiberarFormularioNotaImpressa_SQL, {{"ID_NOTA", id_nota}}).Exec();
+            else
+                Sql(CancelarNotaSemNFe_SQL, {{"DATA", dataTextoServ(velmo::RetornaDataServidor())}, {"ID_NOTA", id_nota}}).Exec();
         });
     } catch (const rtl::EAbort&) {
         throw;

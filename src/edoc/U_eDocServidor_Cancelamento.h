@@ -58,6 +58,8 @@ public:
     // ticked again.
     void finalizarCancelamentoCTe();
 
+    // The dialog's reprint choice preset: 0 whole cancellation, 1 the printed form only.
+    int imprime = 0;
     // "1" when an outgoing note is among the notes (the dialog's reprint check).
     QString vNotaSaidaCancelamento = QStringLiteral("0");
     // The message of the last server answer.

@@ -43,6 +43,7 @@
 #include "invoicing/U_DevolucaoDigitacaoPedido.h"
 #include "invoicing/U_AprovacaoTituloPagarDetalhe.h"
 #include "invoicing/U_MotivoDevolucao.h"
+#include "invoicing/U_eDocImpressaoFormulario.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -133,6 +134,7 @@ static void registraTelas() {
     edoc::RegistraMDFe();
     edoc::RegistraNFSe();
     invoicing::RegistraCancelamentoEDoc();
+    invoicing::RegistraImpressaoFormularioEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();
     freight::RegistraGerarFrete();

@@ -22,7 +22,7 @@ INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar
 VALUES (9836, 'VELMO_LOGIN', 'Navegador', 1, 1, 1);
 INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa) VALUES ('VELMO_LOGIN', 1), ('VELMO_LOGIN', 2)
   ON CONFLICT DO NOTHING;
-DELETE FROM velmo.empresas_permitidas WHERE usuario = 'VELMO_LOGIN' AND codigo_empresa = 3;
+DELETE FROM velmo.empresas_permitidas WHERE usuario = 'VELMO_LOGIN' AND codigo_empresa IN (3, 4);
 )SQL";
 
 // The checkout as the dialog sees it: each call recorded, each answer from a table.
@@ -167,7 +167,7 @@ TEST_F(NavegadorDialogos, MovesAnOrderToAnAllowedCompanyAndUndoesItWhole) {
         d.B_Confirmar->Click();
     });
     EXPECT_TRUE(clica(t.B_MoverPedido));
-    ASSERT_EQ(destinos.size(), 1) << "neither the own company nor company 3, not allowed";
+    ASSERT_EQ(destinos.size(), 1) << "neither the own company nor companies 3 and 4, not allowed";
     EXPECT_TRUE(destinos[0].startsWith("( 02) ")) << destinos[0].toStdString();
     EXPECT_EQ(valor("SELECT situacao || '/' || sequencial_motivo_cancelamento FROM velmo_ven.pedido WHERE sequencial_pedido = 7002"), "C/1");
     const QString copia = valor("SELECT sequencial_pedido FROM velmo_ven.pedido WHERE numero_pedido = 37002 AND codigo_empresa = 2");

@@ -631,6 +631,7 @@ bool Relatorio::Print() {
         return true;
     }
     QPrinter printer(QPrinter::HighResolution);
+    if (!Impressora.trimmed().isEmpty()) printer.setPrinterName(Impressora.trimmed());
     printer.setDocName(Titulo);
     printer.setPageLayout(layout());
     if (MostrarDialogoImpressao && !platform::ui::DialogService::Instance().PrintDialog(&printer)) return false;

@@ -162,6 +162,8 @@ public:
     // "PDFFile" (the file NomeArquivo).
     QString Dispositivo = QStringLiteral("Printer");
     QString NomeArquivo;
+    // The printer the job goes to; empty: the system's default.
+    QString Impressora;
     bool MostrarDialogoImpressao = true;
     // Runs before the pages are generated.
     std::function<void(Relatorio&)> BeforePrint;

@@ -49,6 +49,13 @@ DialogScript& DialogScript::Expect(const QString& kind, const QString& textConta
     return *this;
 }
 
+DialogScript& DialogScript::ExpectPrint(bool confirm, std::function<void(QPrinter&)> choice) {
+    Step s{QStringLiteral("PrintDialog"), {}, confirm, {}, {}};
+    s.printer = std::move(choice);
+    steps.push_back(std::move(s));
+    return *this;
+}
+
 DialogScript& DialogScript::ExpectModal(const QString& formName, std::function<void(Form&)> drive) {
     steps.push_back({QStringLiteral("ShowModal"), formName, {}, std::move(drive)});
     return *this;
@@ -356,6 +363,7 @@ bool DialogService::PrintDialog(QPrinter* escolhida) {
         DialogRecord r{QStringLiteral("PrintDialog"), {}, {}, {}, {"OK", "Cancel"}, {}};
         auto* s = script_->next(r);
         bool ok = s && s->answer.toBool();
+        if (ok && escolhida && s->printer) s->printer(*escolhida);
         if (s) script_->steps.pop_front();
         script_->shown.back().answer = ok ? "OK" : "Cancel";
         return ok;

@@ -58,10 +58,14 @@ public:
         QVariant answer;               // button/modal result (int), text (QString), bool, file name
         std::function<void(Form&)> drive;  // for ShowModal: sets fields and presses buttons
         std::function<void()> whileShown;  // runs while the dialog is up, before it is answered
+        // PrintDialog confirmed: the user's choice in it (another printer, a file to print to).
+        std::function<void(QPrinter&)> printer{};
     };
     DialogScript& Expect(const QString& kind, const QString& textContains, const QVariant& answer,
                          std::function<void()> whileShown = {});
     DialogScript& ExpectModal(const QString& formName, std::function<void(Form&)> drive);
+    // A print dialog confirmed after `choice` edited its printer, or cancelled (no choice).
+    DialogScript& ExpectPrint(bool confirm, std::function<void(QPrinter&)> choice = {});
     bool Done() const { return steps.empty(); }
 
     std::deque<Step> steps;
