@@ -800,17 +800,19 @@ private:
         int next = 0;
         for (raw::Node* ch = n->firstChild; ch; ch = ch->next) {
             if (raw::type(ch) != pugi::node_element) continue;
-            // The local name (after the first colon) and its length, in one pass over the name.
+            // The local name: after the first colon, which ends the prefix when there is one.
             const char* const qname = raw::name(ch);
             const char* local = qname;
-            const char* end = qname;
-            for (; *end; ++end)
-                if (*end == ':' && local == qname) local = end + 1;
-            const size_t length = size_t(end - local);
+            for (const char* q = qname; *q; ++q)
+                if (*q == ':') {
+                    local = q + 1;
+                    break;
+                }
+            const size_t length = std::strlen(local);
             // Members come in table order, those unset left out: each is looked for from the one
             // after the last found, the members between passed over by their initials alone.
+            const char* initials = p.initials.data();
             auto look = [&](int from, int to) {
-                const char* initials = p.initials.data();
                 while (from < to) {
                     const void* hit = std::memchr(initials + from, local[0], size_t(to - from));
                     if (!hit) return -1;
