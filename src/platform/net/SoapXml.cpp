@@ -765,7 +765,9 @@ private:
         bool hrefVisto = false;
         for (const raw::Attr* a = n->firstAttribute; a; a = a->next) {
             const char* name = raw::name(a);
-            if (name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':')) m.declara = true;
+            // In line: most attributes of an encoded answer are xsi:type, which share the initial.
+            if (name[0] == 'x' && name[1] == 'm' && name[2] == 'l' && name[3] == 'n' && name[4] == 's' && (name[5] == '\0' || name[5] == ':'))
+                m.declara = true;
             if (!hrefVisto && same(name, "href")) {
                 hrefVisto = true;
                 m.href = raw::value(a)[0] == '#';
@@ -851,8 +853,10 @@ private:
         Array& items = Builder::array(into);
         const char* name = itemName ? itemName : a.itemName;
         const Resolved item = itemShape(a);
+        // Room for a short array counted ahead; a long one grows as read, since counting all its
+        // items first would be a second pass over them, out of cache.
         size_t children = 0;
-        for (const raw::Node* ch = n->firstChild; ch; ch = ch->next) ++children;
+        for (const raw::Node* ch = n->firstChild; ch && children < 64; ch = ch->next) ++children;
         items.reserve(children);
         for (raw::Node* ch = n->firstChild; ch; ch = ch->next) {
             if (raw::type(ch) != pugi::node_element) continue;
