@@ -63,10 +63,11 @@ int main() {
         big = ps::writeResponse(soap::ws_cep::module(), intf, op, items);
     }
     const double mb = double(big.size()) / (1024 * 1024);
-    // The two sides take turns, so that neither runs alone on a heap the other has warmed.
+    // The two sides take turns, so that neither runs alone on a heap the other has warmed; the
+    // first turn of each, on a heap neither has used yet, is not counted.
     constexpr int rounds = 3;
     double oursSeconds = 0, bareSeconds = 0;
-    for (int i = 0; i < rounds; ++i) {
+    for (int i = -1; i < rounds; ++i) {
         auto t4 = clock::now();
         sink += ps::readResponse(soap::ws_cep::module(), intf, op, big).array().size();
         auto t5 = clock::now();
@@ -75,6 +76,7 @@ int main() {
             sink += doc.load_buffer(big.constData(), size_t(big.size())) ? 1 : 0;
         }
         auto t6 = clock::now();
+        if (i < 0) continue;
         oursSeconds += seconds(t4, t5);
         bareSeconds += seconds(t5, t6);
     }
