@@ -688,9 +688,13 @@ private:
         std::vector<Resolved> members;
         std::vector<Resolved> unwrappedItems;  // the item shape of an unwrapped array member
         int ultimo = 0;                        // the members the last message of the class held
-        std::string initials;                  // the first letter of each member's name, in table order
-        std::vector<size_t> lengths;           // and the length of each name
+        std::vector<std::uint32_t> keys;       // each member's name length and initial, in table order
     };
+
+    // A name's length and first letter in one word, compared at once.
+    static std::uint32_t nameKey(const char* name, size_t length) {
+        return std::uint32_t(std::min<size_t>(length, 0xFFFFFF)) << 8 | static_cast<unsigned char>(name[0]);
+    }
 
     Resolved resolve(const Shape& s) {
         Resolved r{s.kind, s.flags, s.itemName};
@@ -712,8 +716,7 @@ private:
         ClassPlan p;
         for (const Member& m : c.members) {
             p.members.push_back(resolve(Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}));
-            p.initials += m.name[0];
-            p.lengths.push_back(std::strlen(m.name));
+            p.keys.push_back(nameKey(m.name, std::strlen(m.name)));
             Resolved item{Kind::String, Nillable, nullptr};
             if (m.kind == Kind::Array && (m.flags & Unwrapped)) item = itemShape(*p.members.back().array);
             p.unwrappedItems.push_back(item);
@@ -812,16 +815,12 @@ private:
                 }
             const size_t length = std::strlen(local);
             // Members come in table order, those unset left out: each is looked for from the one
-            // after the last found, the members between passed over by their initials alone.
-            const char* initials = p.initials.data();
+            // after the last found, the members between passed over by their length and initial.
+            const std::uint32_t key = nameKey(local, length);
+            const std::uint32_t* keys = p.keys.data();
             auto look = [&](int from, int to) {
-                while (from < to) {
-                    const void* hit = std::memchr(initials + from, local[0], size_t(to - from));
-                    if (!hit) return -1;
-                    const int j = int(static_cast<const char*>(hit) - initials);
-                    if (p.lengths[size_t(j)] == length && std::memcmp(members[j].name, local, length) == 0) return j;
-                    from = j + 1;
-                }
+                for (int j = from; j < to; ++j)
+                    if (keys[j] == key && std::memcmp(members[j].name, local, length) == 0) return j;
                 return -1;
             };
             int i = look(next, count);
