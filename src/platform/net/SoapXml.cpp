@@ -807,13 +807,10 @@ private:
             if (raw::type(ch) != pugi::node_element) continue;
             // The local name: after the first colon, which ends the prefix when there is one.
             const char* const qname = raw::name(ch);
-            const char* local = qname;
-            for (const char* q = qname; *q; ++q)
-                if (*q == ':') {
-                    local = q + 1;
-                    break;
-                }
-            const size_t length = std::strlen(local);
+            const char* q = qname;
+            while (*q && *q != ':') ++q;
+            const char* local = *q ? q + 1 : qname;
+            const size_t length = *q ? std::strlen(local) : size_t(q - qname);
             // Members come in table order, those unset left out: each is looked for from the one
             // after the last found, the members between passed over by their length and initial.
             const std::uint32_t key = nameKey(local, length);
