@@ -63,16 +63,24 @@ int main() {
         big = ps::writeResponse(soap::ws_cep::module(), intf, op, items);
     }
     const double mb = double(big.size()) / (1024 * 1024);
+    // The two sides take turns, so that neither runs alone on a heap the other has warmed; the
+    // first turn of each, on a heap neither has used yet, is not counted.
     constexpr int rounds = 3;
-    auto t4 = clock::now();
-    for (int i = 0; i < rounds; ++i) sink += ps::readResponse(soap::ws_cep::module(), intf, op, big).array().size();
-    auto t5 = clock::now();
-    for (int i = 0; i < rounds; ++i) {
-        pugi::xml_document doc;
-        sink += doc.load_buffer(big.constData(), size_t(big.size())) ? 1 : 0;
+    double oursSeconds = 0, bareSeconds = 0;
+    for (int i = -1; i < rounds; ++i) {
+        auto t4 = clock::now();
+        sink += ps::readResponse(soap::ws_cep::module(), intf, op, big).array().size();
+        auto t5 = clock::now();
+        {
+            pugi::xml_document doc;
+            sink += doc.load_buffer(big.constData(), size_t(big.size())) ? 1 : 0;
+        }
+        auto t6 = clock::now();
+        if (i < 0) continue;
+        oursSeconds += seconds(t4, t5);
+        bareSeconds += seconds(t5, t6);
     }
-    auto t6 = clock::now();
-    const double ours = mb * rounds / seconds(t4, t5), bare = mb * rounds / seconds(t5, t6);
+    const double ours = mb * rounds / oursSeconds, bare = mb * rounds / bareSeconds;
     std::printf("%.1f MB answer (%zu CepStruct): read by the runtime %.1f MB/s; parsed by bare pugixml %.1f MB/s; ratio %.2f (goal at most 2) (%zu)\n",
                 mb, items.size(), ours, bare, bare / ours, sink);
     return 0;

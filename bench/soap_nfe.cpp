@@ -43,31 +43,39 @@ int main() {
     const auto& op = *ps::findOperation(intf, u"BuscarNotasFiscaisVinculadas");
     const QByteArray answer = ps::writeResponse(nfe::module(), intf, op, retorno);
 
+    // The two sides take turns, so that neither runs alone on a heap the other has warmed.
     constexpr int rounds = 20;
     size_t sink = 0;
     bench::Instrucoes contador;
-    const long long i0 = contador.agora();
-    auto t0 = clock::now();
-    for (int i = 0; i < rounds; ++i)
-        sink += ps::readResponse(nfe::module(), intf, op, answer).message().get(u"Objeto").message().get(u"Itens").array().size();
-    auto t1 = clock::now();
-    const long long i1 = contador.agora();
+    double oursSeconds = 0, bareSeconds = 0;
+    long long oursInstr = 0, bareInstr = 0;
     for (int i = 0; i < rounds; ++i) {
-        pugi::xml_document doc;
-        sink += doc.load_buffer(answer.constData(), size_t(answer.size())) ? 1 : 0;
+        const long long i0 = contador.agora();
+        auto t0 = clock::now();
+        sink += ps::readResponse(nfe::module(), intf, op, answer).message().get(u"Objeto").message().get(u"Itens").array().size();
+        auto t1 = clock::now();
+        const long long i1 = contador.agora();
+        {
+            pugi::xml_document doc;
+            sink += doc.load_buffer(answer.constData(), size_t(answer.size())) ? 1 : 0;
+        }
+        auto t2 = clock::now();
+        const long long i2 = contador.agora();
+        oursSeconds += seconds(t0, t1);
+        bareSeconds += seconds(t1, t2);
+        oursInstr += i1 - i0;
+        bareInstr += i2 - i1;
     }
-    auto t2 = clock::now();
-    const long long i2 = contador.agora();
     if (sink != size_t(rounds) * (notes + 1)) {
         std::fprintf(stderr, "the page did not read whole (%zu)\n", sink);
         return 1;
     }
-    const double ours = notes * rounds / seconds(t0, t1), bare = notes * rounds / seconds(t1, t2);
+    const double ours = notes * rounds / oursSeconds, bare = notes * rounds / bareSeconds;
     std::printf("%.2f MB answer page of %d NotaFiscal4 with products and volumes\n", double(answer.size()) / (1024 * 1024), notes);
     std::printf("notes read per second: runtime %.0f; bare pugixml parse of the same bytes %.0f; ratio %.2f (goal at most 3)\n", ours, bare,
                 bare / ours);
     if (contador.disponivel())
-        std::printf("instructions per note: runtime %.0f; bare pugixml parse %.0f; ratio %.2f (goal at most 3)\n", double(i1 - i0) / (notes * rounds),
-                    double(i2 - i1) / (notes * rounds), double(i1 - i0) / double(i2 - i1));
+        std::printf("instructions per note: runtime %.0f; bare pugixml parse %.0f; ratio %.2f (goal at most 3)\n", double(oursInstr) / (notes * rounds),
+                    double(bareInstr) / (notes * rounds), double(oursInstr) / double(bareInstr));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <algorithm>
@@ -428,22 +429,88 @@ inline bool same(const char* a, const char* b) {
     return *a == *b;
 }
 
+// The parsed tree read through the parser's own node records: each step of the walk is a field
+// read in line, where the library's accessors cost a call each (most of a read's time went to
+// them). The records are the library's layout, compared with its accessors before first use.
+namespace raw {
+
+struct Attr {
+    std::uintptr_t header;
+    char* name;
+    char* value;
+    Attr* prev;
+    Attr* next;
+};
+
+struct Node {
+    std::uintptr_t header;
+    char* name;
+    char* value;
+    Node* parent;
+    Node* firstChild;
+    Node* prev;
+    Node* next;
+    Attr* firstAttribute;
+};
+
+inline pugi::xml_node_type type(const Node* n) { return pugi::xml_node_type(n->header & 15); }
+inline const char* name(const Node* n) { return n->name ? n->name : ""; }
+inline const char* value(const Node* n) { return n->value ? n->value : ""; }
+inline const char* name(const Attr* a) { return a->name ? a->name : ""; }
+inline const char* value(const Attr* a) { return a->value ? a->value : ""; }
+inline Node* of(pugi::xml_node n) { return reinterpret_cast<Node*>(n.internal_object()); }
+inline pugi::xml_node node(Node* n) { return pugi::xml_node(reinterpret_cast<pugi::xml_node_struct*>(n)); }
+
+// A tree of every kind of node the reader meets, read both ways.
+bool sameLayout() {
+    static const char kSample[] = "<?xml version=\"1.0\"?><!DOCTYPE a><a x=\"1\" y=\"\">t<b z=\"2\">u</b><!--c--><![CDATA[d]]><?p q?><c/>v</a>";
+    pugi::xml_document doc;
+    if (!doc.load_string(kSample, pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata | pugi::parse_comments |
+                                       pugi::parse_pi | pugi::parse_declaration | pugi::parse_doctype))
+        return false;
+    bool same = true;
+    // The same text, or both empty (the library's empty text is its own).
+    auto text = [](const char* ours, const char* lib) { return ours == lib || (!*ours && !*lib); };
+    auto check = [&](auto&& self, pugi::xml_node n) -> void {
+        const Node* r = of(n);
+        same = same && type(r) == n.type() && text(name(r), n.name()) && text(value(r), n.value()) && r->parent == of(n.parent()) &&
+               r->firstChild == of(n.first_child()) && r->next == of(n.next_sibling()) &&
+               r->firstAttribute == reinterpret_cast<Attr*>(n.first_attribute().internal_object());
+        for (pugi::xml_attribute a = n.first_attribute(); a && same; a = a.next_attribute()) {
+            const Attr* ra = reinterpret_cast<Attr*>(a.internal_object());
+            same = text(name(ra), a.name()) && text(value(ra), a.value()) && ra->next == reinterpret_cast<Attr*>(a.next_attribute().internal_object());
+        }
+        for (pugi::xml_node c = n.first_child(); c && same; c = c.next_sibling()) self(self, c);
+    };
+    check(check, doc);
+    return same;
+}
+
+void requireLayout() {
+    static const bool ok = sameLayout();
+    if (!ok) throw std::logic_error("SOAP: the XML parser library lays out its nodes otherwise than this build expects");
+}
+
+}  // namespace raw
+
 // The namespace of a prefix ("" for the default one) at a node.
-const char* namespaceOf(pugi::xml_node n, const char* qname) {
+const char* namespaceOf(const raw::Node* n, const char* qname) {
     const char* colon = std::strchr(qname, ':');
     if (colon && std::strncmp(qname, "xml:", 4) == 0) return "http://www.w3.org/XML/1998/namespace";
     // The declaring attribute, "xmlns:prefix" or "xmlns", compared in place.
     const std::string_view prefix = colon ? std::string_view(qname, size_t(colon - qname)) : std::string_view();
-    for (pugi::xml_node p = n; p; p = p.parent()) {
-        if (p.type() != pugi::node_element) continue;
-        for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
-            const char* name = a.name();
+    for (const raw::Node* p = n; p; p = p->parent) {
+        if (raw::type(p) != pugi::node_element) continue;
+        for (const raw::Attr* a = p->firstAttribute; a; a = a->next) {
+            const char* name = raw::name(a);
             if (std::strncmp(name, "xmlns", 5) != 0) continue;
-            if (colon ? (name[5] == ':' && std::string_view(name + 6) == prefix) : name[5] == '\0') return a.value();
+            if (colon ? (name[5] == ':' && std::string_view(name + 6) == prefix) : name[5] == '\0') return raw::value(a);
         }
     }
     return "";
 }
+
+const char* namespaceOf(pugi::xml_node n, const char* qname) { return namespaceOf(raw::of(n), qname); }
 
 bool is(pugi::xml_node n, const char* ns, const char* local) {
     return n.type() == pugi::node_element && std::strcmp(localName(n.name()), local) == 0 && std::strcmp(namespaceOf(n, n.name()), ns) == 0;
@@ -463,23 +530,25 @@ pugi::xml_node childByLocal(pugi::xml_node n, const char* local) {
 
 // The text of an element: a view of the parsed buffer when it is one piece (the usual case),
 // otherwise its pieces joined in `scratch`.
-std::string_view textView(pugi::xml_node n, std::string& scratch) {
-    const char* embedded = n.value();
-    pugi::xml_node c = n.first_child();
-    while (c && c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) c = c.next_sibling();
+std::string_view textView(const raw::Node* n, std::string& scratch) {
+    auto isText = [](const raw::Node* c) { return raw::type(c) == pugi::node_pcdata || raw::type(c) == pugi::node_cdata; };
+    const char* embedded = raw::value(n);
+    const raw::Node* c = n->firstChild;
+    while (c && !isText(c)) c = c->next;
     if (!c) return embedded;
-    pugi::xml_node more = c.next_sibling();
-    while (more && more.type() != pugi::node_pcdata && more.type() != pugi::node_cdata) more = more.next_sibling();
-    if (!*embedded && !more) return c.value();
+    const raw::Node* more = c->next;
+    while (more && !isText(more)) more = more->next;
+    if (!*embedded && !more) return raw::value(c);
     scratch.assign(embedded);
-    for (; c; c = c.next_sibling())
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) scratch += c.value();
+    for (; c; c = c->next)
+        if (isText(c)) scratch += raw::value(c);
     return scratch;
 }
 
 QByteArray textOf(pugi::xml_node n) {
+    if (!n) return {};
     std::string scratch;
-    const std::string_view t = textView(n, scratch);
+    const std::string_view t = textView(raw::of(n), scratch);
     return QByteArray(t.data(), qsizetype(t.size()));
 }
 
@@ -497,13 +566,13 @@ QString innerXml(pugi::xml_node n) {
 
 // nsOf(node, qname) gives a prefix's namespace at the node.
 template <class Ns>
-bool isNilAttr(pugi::xml_node n, Ns&& nsOf) {
-    for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-        const char* name = a.name();
+bool isNilAttr(raw::Node* n, Ns&& nsOf) {
+    for (const raw::Attr* a = n->firstAttribute; a; a = a->next) {
+        const char* name = raw::name(a);
         const char* local = localName(name);
         if (local == name || !same(local, "nil")) continue;
         if (!same(nsOf(n, name), kXsi)) continue;
-        return same(a.value(), "true") || same(a.value(), "1");
+        return same(raw::value(a), "true") || same(raw::value(a), "1");
     }
     return false;
 }
@@ -571,6 +640,7 @@ public:
     ValueReader(const InterfaceDef& intf, pugi::xml_node body, qsizetype size, const QByteArray* buffer = nullptr)
         : reg_(Registry::instance()), rpc_(intf.style == Style::Rpc), body_(body), budget_(size), buffer_(buffer),
           arena_(new detail::Arena) {
+        raw::requireLayout();
         detail::Arena::ref(arena_);
     }
     ~ValueReader() {
@@ -581,10 +651,11 @@ public:
     ValueReader& operator=(const ValueReader&) = delete;
 
     // A multi-reference value's element (href="#id"), or the element itself.
-    pugi::xml_node deref(pugi::xml_node n) {
-        if (!n.first_attribute()) return n;
+    raw::Node* deref(raw::Node* node) {
+        if (!node->firstAttribute) return node;
+        const pugi::xml_node n = raw::node(node);
         pugi::xml_attribute href = n.attribute("href");
-        if (!href || href.value()[0] != '#') return n;
+        if (!href || href.value()[0] != '#') return node;
         if (!indexed_) {
             indexed_ = true;
             for (pugi::xml_node d = body_; d;) {
@@ -600,14 +671,14 @@ public:
         }
         auto it = ids_.find(href.value() + 1);
         if (it == ids_.end()) unreadable(QStringLiteral("a referência %1 não aponta para nenhum elemento").arg(qs(href.value())));
-        return it->second;
+        return raw::of(it->second);
     }
 
     Value read(pugi::xml_node node, const Shape& s, const Where& where) {
-        escopo_ = node;
+        escopo_ = raw::of(node);
         prefixos_.clear();
         Value v;
-        read(node, resolve(s), where, 0, v);
+        read(raw::of(node), resolve(s), where, 0, v);
         return v;
     }
 
@@ -617,9 +688,13 @@ private:
         std::vector<Resolved> members;
         std::vector<Resolved> unwrappedItems;  // the item shape of an unwrapped array member
         int ultimo = 0;                        // the members the last message of the class held
-        std::string initials;                  // the first letter of each member's name, in table order
-        std::vector<size_t> lengths;           // and the length of each name
+        std::vector<std::uint32_t> keys;       // each member's name length and initial, in table order
     };
+
+    // A name's length and first letter in one word, compared at once.
+    static std::uint32_t nameKey(const char* name, size_t length) {
+        return std::uint32_t(std::min<size_t>(length, 0xFFFFFF)) << 8 | static_cast<unsigned char>(name[0]);
+    }
 
     Resolved resolve(const Shape& s) {
         Resolved r{s.kind, s.flags, s.itemName};
@@ -641,8 +716,7 @@ private:
         ClassPlan p;
         for (const Member& m : c.members) {
             p.members.push_back(resolve(Shape{m.kind, m.type, m.flags, m.itemName, nullptr, cm}));
-            p.initials += m.name[0];
-            p.lengths.push_back(std::strlen(m.name));
+            p.keys.push_back(nameKey(m.name, std::strlen(m.name)));
             Resolved item{Kind::String, Nillable, nullptr};
             if (m.kind == Kind::Array && (m.flags & Unwrapped)) item = itemShape(*p.members.back().array);
             p.unwrappedItems.push_back(item);
@@ -659,14 +733,14 @@ private:
     }
 
     // Reads into a value still nil.
-    void read(pugi::xml_node node, const Resolved& s, const Where& where, int depth, Value& into) {
+    void read(raw::Node* node, const Resolved& s, const Where& where, int depth, Value& into) {
         if (depth > kMaxDepth) unreadable(QStringLiteral("a mensagem tem níveis demais"));
         if (--budget_ < 0) unreadable(QStringLiteral("as referências entre elementos formam valores demais"));
-        const bool comAtributos = bool(node.first_attribute());
+        const bool comAtributos = node->firstAttribute != nullptr;
         const Marcas m = comAtributos ? marcas(node) : Marcas{};
-        pugi::xml_node n = m.href ? deref(node) : node;
+        raw::Node* n = m.href ? deref(node) : node;
         const Escopo escopo(*this, node, n, comAtributos, m.declara);
-        if ((n == node ? m.nil : bool(n.first_attribute())) && isNilAttr(n, [this](pugi::xml_node x, const char* q) { return nsOf(x, q); })) {
+        if ((n == node ? m.nil : n->firstAttribute != nullptr) && isNilAttr(n, [this](raw::Node* x, const char* q) { return nsOf(x, q); })) {
             if (!(s.flags & Nillable)) unreadable(QStringLiteral("o elemento %1 veio nulo e não admite valor nulo").arg(where.text()));
             return;
         }
@@ -676,7 +750,7 @@ private:
         case Kind::Array:
             if (isByteArray(*s.array)) return scalar(Kind::Base64, nullptr, textView(n, scratch_), where, into);
             return readArray(n, *s.array, s.itemName, where, depth, into);
-        case Kind::Xml: into = XmlText{innerXml(n)}; return;
+        case Kind::Xml: into = XmlText{innerXml(raw::node(n))}; return;
         case Kind::Any: return scalar(anyKind(n, where), nullptr, textView(n, scratch_), where, into);
         default: return scalar(s.kind, s.enumeration, textView(n, scratch_), where, into);
         }
@@ -689,15 +763,17 @@ private:
         bool declara = false;
         bool nil = false;
     };
-    static Marcas marcas(pugi::xml_node n) {
+    static Marcas marcas(const raw::Node* n) {
         Marcas m;
         bool hrefVisto = false;
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
-            const char* name = a.name();
-            if (name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == '\0' || name[5] == ':')) m.declara = true;
+        for (const raw::Attr* a = n->firstAttribute; a; a = a->next) {
+            const char* name = raw::name(a);
+            // In line: most attributes of an encoded answer are xsi:type, which share the initial.
+            if (name[0] == 'x' && name[1] == 'm' && name[2] == 'l' && name[3] == 'n' && name[4] == 's' && (name[5] == '\0' || name[5] == ':'))
+                m.declara = true;
             if (!hrefVisto && same(name, "href")) {
                 hrefVisto = true;
-                m.href = a.value()[0] == '#';
+                m.href = raw::value(a)[0] == '#';
             }
             const char* local = localName(name);
             if (local != name && same(local, "nil")) m.nil = true;
@@ -713,7 +789,7 @@ private:
                            .arg(where.text(), QString::fromStdString(name)));
     }
 
-    void readClass(pugi::xml_node n, const ClassDef& c, int depth, Value& into) {
+    void readClass(raw::Node* n, const ClassDef& c, int depth, Value& into) {
         Message& msg = Builder::message(into, c, arena_);
         ClassPlan& p = plan(c);
         // The messages of a class in one answer mostly hold the same members: room for as many
@@ -721,32 +797,27 @@ private:
         if (p.ultimo > 0) msg.reserve(p.ultimo);
         else {
             int children = 0;
-            for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) ++children;
+            for (const raw::Node* ch = n->firstChild; ch; ch = ch->next) ++children;
             msg.reserve(std::min(children, int(c.members.size())));
         }
         const int count = int(c.members.size());
         const Member* members = c.members.begin();
         int next = 0;
-        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
-            if (ch.type() != pugi::node_element) continue;
-            // The local name (after the first colon) and its length, in one pass over the name.
-            const char* const qname = ch.name();
-            const char* local = qname;
-            const char* end = qname;
-            for (; *end; ++end)
-                if (*end == ':' && local == qname) local = end + 1;
-            const size_t length = size_t(end - local);
+        for (raw::Node* ch = n->firstChild; ch; ch = ch->next) {
+            if (raw::type(ch) != pugi::node_element) continue;
+            // The local name: after the first colon, which ends the prefix when there is one.
+            const char* const qname = raw::name(ch);
+            const char* q = qname;
+            while (*q && *q != ':') ++q;
+            const char* local = *q ? q + 1 : qname;
+            const size_t length = *q ? std::strlen(local) : size_t(q - qname);
             // Members come in table order, those unset left out: each is looked for from the one
-            // after the last found, the members between passed over by their initials alone.
+            // after the last found, the members between passed over by their length and initial.
+            const std::uint32_t key = nameKey(local, length);
+            const std::uint32_t* keys = p.keys.data();
             auto look = [&](int from, int to) {
-                const char* initials = p.initials.data();
-                while (from < to) {
-                    const void* hit = std::memchr(initials + from, local[0], size_t(to - from));
-                    if (!hit) return -1;
-                    const int j = int(static_cast<const char*>(hit) - initials);
-                    if (p.lengths[size_t(j)] == length && std::memcmp(members[j].name, local, length) == 0) return j;
-                    from = j + 1;
-                }
+                for (int j = from; j < to; ++j)
+                    if (keys[j] == key && std::memcmp(members[j].name, local, length) == 0) return j;
                 return -1;
             };
             int i = look(next, count);
@@ -774,24 +845,27 @@ private:
         p.ultimo = std::max(msg.slotCount(), 1);
     }
 
-    void readArray(pugi::xml_node n, const ArrayDef& a, const char* itemName, const Where& where, int depth, Value& into) {
+    void readArray(raw::Node* n, const ArrayDef& a, const char* itemName, const Where& where, int depth, Value& into) {
         Array& items = Builder::array(into);
         const char* name = itemName ? itemName : a.itemName;
         const Resolved item = itemShape(a);
+        // Room for a short array counted ahead; a long one grows as read, since counting all its
+        // items first would be a second pass over them, out of cache.
         size_t children = 0;
-        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) ++children;
+        for (const raw::Node* ch = n->firstChild; ch && children < 64; ch = ch->next) ++children;
         items.reserve(children);
-        for (pugi::xml_node ch = n.first_child(); ch; ch = ch.next_sibling()) {
-            if (ch.type() != pugi::node_element) continue;
+        for (raw::Node* ch = n->firstChild; ch; ch = ch->next) {
+            if (raw::type(ch) != pugi::node_element) continue;
             // Encoded arrays name their items freely; literal ones by the registered item name.
-            if (!rpc_ && !same(localName(ch.name()), name)) continue;
+            if (!rpc_ && !same(localName(raw::name(ch)), name)) continue;
             read(ch, item, where, depth + 1, items.emplace_back());
         }
     }
 
     // The kind an anyType value names in its xsi:type; a text when it names none.
-    Kind anyKind(pugi::xml_node n, const Where& where) {
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+    Kind anyKind(raw::Node* n, const Where& where) {
+        for (const raw::Attr* at = n->firstAttribute; at; at = at->next) {
+            const pugi::xml_attribute a(reinterpret_cast<pugi::xml_attribute_struct*>(const_cast<raw::Attr*>(at)));
             if (std::strcmp(localName(a.name()), "type") != 0 || !std::strchr(a.name(), ':')) continue;
             if (std::strcmp(nsOf(n, a.name()), kXsi) != 0) continue;
             const char* local = localName(a.value());
@@ -940,11 +1014,11 @@ private:
     // reads and keeps the nearest one that declares a namespace (escopo_): nothing between it and
     // the node declares one, so a prefix is looked up once per such element, not at each node.
     // A value reached through a reference has no known scope and is looked up at each node.
-    const char* nsOf(pugi::xml_node n, const char* qname) {
+    const char* nsOf(raw::Node* n, const char* qname) {
         if (!escopo_) return namespaceOf(n, qname);
         const char* colon = std::strchr(qname, ':');
         const std::string_view prefixo = colon ? std::string_view(qname, size_t(colon - qname)) : std::string_view();
-        const void* onde = escopo_.internal_object();
+        const void* onde = escopo_;
         for (const auto& c : prefixos_)
             if (c.escopo == onde && c.prefixo == prefixo) return c.ns;
         const char* ns = namespaceOf(escopo_, qname);
@@ -955,10 +1029,10 @@ private:
     // The scope of the element being read, put back when it is done.
     struct Escopo {
         ValueReader& r;
-        pugi::xml_node antes;
-        Escopo(ValueReader& leitor, pugi::xml_node no, pugi::xml_node lido, bool comAtributos, bool declara) : r(leitor), antes(leitor.escopo_) {
+        raw::Node* antes;
+        Escopo(ValueReader& leitor, raw::Node* no, raw::Node* lido, bool comAtributos, bool declara) : r(leitor), antes(leitor.escopo_) {
             if (!comAtributos) return;
-            if (lido != no) r.escopo_ = pugi::xml_node();
+            if (lido != no) r.escopo_ = nullptr;
             else if (r.escopo_ && declara) r.escopo_ = no;
         }
         ~Escopo() { r.escopo_ = antes; }
@@ -968,7 +1042,7 @@ private:
         std::string prefixo;
         const char* ns;
     };
-    pugi::xml_node escopo_;
+    raw::Node* escopo_ = nullptr;
     std::vector<PrefixoVisto> prefixos_;
     std::unordered_map<const ClassDef*, ClassPlan> classes_;
     std::unordered_map<const ArrayDef*, Resolved> items_;

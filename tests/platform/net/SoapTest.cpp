@@ -228,6 +228,53 @@ TEST(SoapEnvelope, OnlyTheSchemaInstancesNilMarkMakesAMemberNil) {
     }
 }
 
+// A text the sender splits into pieces (character data sections, comments, references) reads
+// as the one text it stands for, short or long.
+TEST(SoapEnvelope, ATextInPiecesReadsWhole) {
+    struct Case {
+        const char* xml;
+        const char* text;
+    } cases[] = {
+        {"José<![CDATA[ da Silva & ]]>Filhos &lt;Ltda&gt;", "José da Silva & Filhos <Ltda>"},
+        {"José da <!-- nota -->Silva &amp; Filhos &lt;Ltda&gt;", "José da Silva & Filhos <Ltda>"},
+        {"<![CDATA[José da Silva & Filhos <Ltda>]]>", "José da Silva & Filhos <Ltda>"},
+        {"<!-- nota --><![CDATA[Jo]]>sé", "José"},
+        {"Jo<?marca x?>sé", "José"},
+        {"&#74;os&#xE9;", "José"},
+    };
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    const QByteArray good = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {conta(), Array{}});
+    const QByteArray written = "<NS2:Nome>José da Silva &amp; Filhos &lt;Ltda&gt;</NS2:Nome>";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.xml);
+        QByteArray xml = good;
+        ASSERT_NE(xml.indexOf(written), -1);
+        xml.replace(written, QByteArray("<NS2:Nome>") + k.xml + "</NS2:Nome>");
+        const Message titular = readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml)[0].message().get(u"Titular").message();
+        EXPECT_EQ(titular.get(u"Nome").toString(), QString::fromUtf8(k.text));
+        EXPECT_EQ(titular.get(u"Documentos").array().size(), 2u);
+    }
+}
+
+// Arrays of a few items and of many read every item, in order, whole.
+TEST(SoapEnvelope, ArraysShortAndLongReadEveryItemInOrder) {
+    const InterfaceDef& intf = soapteste::contas11();
+    const Operation& gravar = op(intf, "GravarConta");
+    for (int count : {1, 64, 65, 300}) {
+        SCOPED_TRACE(count);
+        Array movimentos, marcas;
+        for (int i = 0; i < count; ++i) {
+            movimentos.push_back(movimento("2024-03-01T08:00:00Z", QStringLiteral("Lançamento de número %1 da conta").arg(i), "1.25"));
+            marcas.push_back(QString::number(i));
+        }
+        Message c = conta();
+        c.set(u"Movimentos", movimentos).set(u"Marcas", marcas).set(u"Ativa", false);
+        const Value lida = readResponse(soapteste::modulo, intf, gravar, writeResponse(soapteste::modulo, intf, gravar, c));
+        EXPECT_EQ(lida.message().get(u"Movimentos").array().size(), size_t(count));
+        EXPECT_TRUE(lida.message() == c);
+    }
+}
+
 // References that share values cannot make an answer grow beyond its size: forty levels of
 // nodes, each naming the next one twice, are refused at once.
 TEST(SoapEnvelope, ReferencesThatMultiplyValuesAreRefused) {
