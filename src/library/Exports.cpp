@@ -22,6 +22,7 @@
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
+#include "edoc/U_eDocServidor_MDFe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -132,6 +133,7 @@ static void registraTelas() {
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
     edoc::RegistraNFSe();
+    edoc::RegistraMDFeServidor();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();
     freight::RegistraManifestoCarga();
