@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocCancelamento.h"
+#include "platform/rtl/ScopeExit.h"
+#include "edoc/U_eDocServidor_Acoes.h"
 #include "edoc/U_eDocServidor_MDFe_SQL.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_MDFe_TX2.h"
@@ -439,7 +442,164 @@ void alterarModoMDFe(TF_eDoc& p, const QString& modo) {
     }
 }
 
+// ---- cancellation -------------------------------------------------------------------------------
+
+void cancelarMDFeFacade(TF_eDoc& p) {
+    Query& selecao = selecionarMDFe(p);
+    QStringList fora;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const QString s = campo(selecao, "SITUACAO_MDFE");
+        if (s != QLatin1String("A") && s != QLatin1String("E")) fora << campo(selecao, "NUMERO_MDFE");
+    }
+    if (!fora.isEmpty()) {
+        MessageDlg(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(u',') +
+                       QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "),
+                   MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    if (selecao.IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    p.vDadosCancelamento = {};
+    {
+        auto* dialogo = Form::Create<TF_eDocCancelamento>(&p, p);
+        F_eDocCancelamento = dialogo;
+        rtl::ScopeExit libera{[dialogo] {
+            F_eDocCancelamento.Clear();
+            dialogo->Free();
+        }};
+        dialogo->MemoJustificativaCancelamento->clear();
+        dialogo->validaReimpressao(QStringLiteral("0"));
+        dialogo->ShowModal();
+    }
+    if (!p.vDadosCancelamento.confirmado) return;
+    const QString justificativa = p.vDadosCancelamento.justificativa;
+    try {
+        consultarStatusServicoMDFe(p);
+        for (selecao.First(); !selecao.Eof(); selecao.Next())
+            cancelarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), justificativa);
+        remarcarSelecaoMDFe(p, selecao);
+    } catch (...) {
+        remarcarSelecaoMDFe(p, selecao);
+        throw;
+    }
+}
+
+void cancelarMDFe(TF_eDoc& p, long long id_mdfe, const QString& justificativa) {
+    // 1.
+    Sql consulta(EventoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
+    Query& evento = consulta.Open();
+    if (evento.IsEmpty() || campo(evento, "SITUACAO") != QLatin1String("A")) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString chave = campo(evento, "CHAVE_ACESSO"), dhEvento = campo(evento, "DATA_HORA_EVENTO");
+    // 2.
+    setarMDFeProcessamento(id_mdfe);
+    // 3.
+    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+        // 4. Each value encoded, so a justification with "&" or "=" arrives whole.
+        const QString resposta = p.servidor.post(QStringLiteral("/VoruzizEROVad/mdfe/cancela"),
+                                                 {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave),
+                                                  QStringLiteral("Justificativa=") + TClienteServidorEdoc::codifica(justificativa),
+                                                  QStringLiteral("DHEvento=") + TClienteServidorEdoc::codifica(dhEvento)},
+                                                 true);
+        p.validaException(resposta);
+        // 5.
+        validaRetornoCancelamentoMDFe(p, resposta, id_mdfe, justificativa, chave);
+    });
+}
+
+QString validaRetornoCancelamentoMDFe(TF_eDoc& p, const QString& resposta, long long id_mdfe, const QString& justificativa,
+                                      const QString& chave) {
+    const QString& d = p.servidor.delimitador;
+    const QString texto = linhas(resposta).value(0);
+    const QString protocolo = texto.section(d, 0, 0), codigo = texto.section(d, 1, 1).trimmed(), mensagem = texto.section(d, 2);
+    if (codigo != QLatin1String("135")) throw rtl::Exception(mensagem);
+    const QString xml = retornarXMLCancelamentoMDFe(p, chave);
+    Sql(CancelarMDFe_SQL, {{QStringLiteral("protocolo"), protocolo},
+                           {QStringLiteral("justificativa"), justificativa},
+                           {QStringLiteral("xml"), xml.isEmpty() ? QVariant() : QVariant(xml)},
+                           {QStringLiteral("id_mdfe"), id_mdfe}})
+        .Exec();
+    p.exibirLog(QString(), clBlack);
+    p.exibirLog(mensagem, clGreen);
+    return codigo;
+}
+
+// ---- closing ------------------------------------------------------------------------------------
+
+void encerrarFacade(TF_eDoc& p) {
+    if (!p.PaginaVisivel(p.TabSheetMDFe)) return;
+    if (MessageDlg(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    p.RichProgresso->clear();
+    p.habilitarBotoes(false, false);
+    rtl::ScopeExit volta{[&p] { p.habilitarBotoes(true, false); }};
+    Query& selecao = selecionarMDFe(p);
+    try {
+        encerrarMDFes(p, selecao);
+    } catch (const rtl::EAbort&) {
+        remarcarSelecaoMDFe(p, selecao);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoMDFe(p, selecao);
+        p.exibirLog(QString(), clBlack);
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void encerrarMDFes(TF_eDoc& p, Query& selecao) {
+    if (selecao.Active() && !selecao.IsEmpty()) consultarStatusServicoMDFe(p);
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) encerrarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger());
+    remarcarSelecaoMDFe(p, selecao);
+}
+
+void encerrarMDFe(TF_eDoc& p, long long id_mdfe) {
+    // 1.
+    Sql consulta(EventoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
+    Query& evento = consulta.Open();
+    if (evento.IsEmpty() || campo(evento, "SITUACAO") != QLatin1String("A")) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString chave = campo(evento, "CHAVE_ACESSO");
+    const auto valor = [&](const char* nome) { return TClienteServidorEdoc::codifica(campo(evento, nome)); };
+    // 2.
+    p.exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
+    p.exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
+    p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+    // 3. Each value encoded, as the cancellation's.
+    const QString resposta = p.servidor.post(
+        QStringLiteral("/VoruzizEROVad/mdfe/encerra"),
+        {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave), QStringLiteral("DHEvento=") + valor("DATA_HORA_EVENTO"),
+         QStringLiteral("NumProtocolo=") + valor("NUMERO_PROTOCOLO"), QStringLiteral("SequenciaEvento=1"),
+         QStringLiteral("DataEncerramento=") + valor("DATA_ENCERRAMENTO_MDFE"), QStringLiteral("CodUfEncerramento=") + valor("EMITENTE_UF_CODIGO_IBGE"),
+         QStringLiteral("CodMunicipioEncerramento=") + valor("EMITENTE_MUNICIPIO_CODIGO")},
+        true);
+    p.validaException(resposta);
+    p.exibirLog(resposta.trimmed(), clRed);
+    // 4.
+    p.exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+    TRetornoManager r = consultarMDFePorChave(p, chave, id_mdfe);
+    if (r.situacao == QLatin1String("E"))
+        grava(SetarMDFeEncerrada_SQL,
+              {{QStringLiteral("data"), r.dataEncerramento}, {QStringLiteral("protocolo"), r.protocoloEncerramento}, {QStringLiteral("id_mdfe"), id_mdfe}},
+              QStringLiteral("Problemas ao setar a MDFe para Encerrada") + kCR);
+    exibirRetornoMDFe(p, r);
+}
+
 void RegistraMDFeServidor() {
+    GanchosAcoes().CancelarMDFe = [](TF_eDoc& p) { cancelarMDFeFacade(p); };
+    // The tab's "Encerra" button closes through this module.
+    GanchosServidor().AtivarAbaMDFe = [anterior = GanchosServidor().AtivarAbaMDFe](TF_eDoc& p) {
+        if (anterior) anterior(p);
+        if (!p.btnEncerra->OnClick) p.btnEncerra->OnClick = [&p](QObject*) { encerrarFacade(p); };
+    };
     GanchosPainelServidor& g = GanchosServidor();
     g.EnviarMDFe = [](TF_eDoc& p) { enviarMDFeFacade(p, selecionarMDFe(p)); };
     g.Resolver = [anterior = g.Resolver](TF_eDoc& p) {

@@ -33,6 +33,20 @@ void consultarStatusServicoMDFe(TF_eDoc& p);
 void lerStatusMDFe(TF_eDoc& p, const QString& resposta);
 void alterarModoMDFe(TF_eDoc& p, const QString& modo);
 
+// The cancellation: the selection's check, the question, the dialog, then each manifest.
+void cancelarMDFeFacade(TF_eDoc& p);
+void cancelarMDFe(TF_eDoc& p, long long id_mdfe, const QString& justificativa);
+// The answer's code; another code than "135" raises the answer's message.
+QString validaRetornoCancelamentoMDFe(TF_eDoc& p, const QString& resposta, long long id_mdfe, const QString& justificativa,
+                                      const QString& chave);
+QString retornarXMLCancelamentoMDFe(TF_eDoc& p, const QString& chave);
+void setarSituacaoMDFeCancelado(TF_eDoc& p, const QString& chave, long long id_mdfe);
+
+// The closing ("Encerra"): the question, then each selected manifest.
+void encerrarFacade(TF_eDoc& p);
+void encerrarMDFes(TF_eDoc& p, platform::db::Query& selecao);
+void encerrarMDFe(TF_eDoc& p, long long id_mdfe);
+
 // Fills the panel's manifest send and resolve hooks; called at the library's start-up.
 void RegistraMDFeServidor();
 

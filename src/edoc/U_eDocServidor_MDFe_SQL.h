@@ -26,4 +26,18 @@ inline constexpr char RegistraLogRetorno_SQL[] =
     "INSERT INTO velmo.log_velmo (usuario, data, form, action, observacao) "
     "VALUES (upper(trim(session_user)), velmo.sysdate(), :form, :action, :observacao)";
 
+// The state, key and protocol of a manifest and the event time of its cancellation or closing
+// (the server's clock with the session's time zone).
+inline constexpr char EventoMDFe_SQL[] =
+    "SELECT m.situacao, m.chave_acesso, m.numero_protocolo, "
+    "to_char(velmo.sysdate(), 'YYYY-MM-DD') || 'T' || to_char(velmo.sysdate(), 'HH24:MI:SS') || to_char(now(), 'TZH:TZM') AS data_hora_evento, "
+    "to_char(COALESCE(m.data_encerramento, velmo.sysdate()), 'YYYY-MM-DD') AS data_encerramento_mdfe, "
+    "substr(CAST(v.emit_ibge AS text), 1, 2) AS emitente_uf_codigo_ibge, CAST(v.emit_ibge AS text) AS emitente_municipio_codigo "
+    "FROM velmo_fis.mdfe m LEFT JOIN velmo_fis.v_mdfe v ON v.id_mdfe = m.id_mdfe WHERE m.id_mdfe = CAST(:id_mdfe AS numeric)";
+// The cancellation's date stays as it was.
+inline constexpr char CancelarMDFe_SQL[] =
+    "UPDATE velmo_fis.mdfe SET situacao = 'C', numero_protocolo_cancelamento = :protocolo, justificativa_cancelamento = :justificativa, "
+    "usuario_cancelamento = upper(trim(session_user)), xml_cancelamento = COALESCE(CAST(:xml AS text), xml_cancelamento) "
+    "WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
+
 }  // namespace edoc

@@ -7,6 +7,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocServidor_MDFe.h"
 #include "edoc/U_eDoc_MDFe.h"
@@ -48,6 +49,7 @@ protected:
             const std::string filtro = p.parametro("Filtro"), campos = p.parametro("Campos");
             const std::string chave = filtro.substr(filtro.find('=') + 1);
             if (campos == "xml") return FakeServidorEdoc::Resposta{200, xmlResposta};
+            if (campos == "xmlcancdestinatario") return FakeServidorEdoc::Resposta{200, "123456789<procCancMDFe versao=\"3.00\"/></procCancMDFe>resto"};
             std::lock_guard<std::mutex> l(mu);
             return FakeServidorEdoc::Resposta{200, consultas.count(chave) ? consultas[chave] : std::string()};
         });
@@ -187,4 +189,90 @@ TEST_F(MDFeServidor, TheResolveDiscardsOnlyWhatTheServerKnowsAndAnsweredManifest
     EXPECT_TRUE(pedidos("/VoruzizEROVad/mdfe/descarta").empty());
     EXPECT_EQ(pedidos("/VoruzizEROVad/mdfe/resolve").size(), 1u);
     EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.log_velmo WHERE observacao LIKE 'Resolve MDFE - %'").toInt(), 1);
+}
+
+TEST_F(MDFeServidor, ACancellationAnswered135IsStoredWithItsXmlAndTheJustificationArrivesWhole) {
+    const QString justificativa = QStringLiteral("Carga devolvida & refeita = nova viagem");
+    struct Caso {
+        const char* resposta;
+        const char* situacao;
+        bool verde;
+    } casos[] = {{"135260000054321|135|Evento registrado e vinculado a MDF-e", "C", true},
+                 {"135260000054322|573|Rejeição: Duplicidade de evento", "P", false}};
+    long long id = 998040;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        ++id;
+        manifesto(id, id - 998000 + 800, "A");
+        const std::string resposta = c.resposta;
+        servidor->caminho("POST", "/VoruzizEROVad/mdfe/cancela",
+                          [resposta](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, resposta}; });
+        servidor->limpa();
+        noPainel({id}, [&](TF_eDoc& t) {
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), int(mrYes));
+            script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+                auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+                d.MemoJustificativaCancelamento->SetText(justificativa);
+                d.B_Sair->Click();
+            });
+            t.btnCancela->Click();
+            const QString memo = t.RichProgresso->toPlainText();
+            EXPECT_EQ(memo.contains(QString::fromStdString(resposta).section(u'|', 2)), true) << memo.toStdString();
+        });
+        EXPECT_EQ(situacao(id), c.situacao);
+        EXPECT_TRUE(db().scalar("SELECT data_cancelamento IS NULL FROM velmo_fis.mdfe WHERE id_mdfe = :id", {{"id", id}}).toBool());
+        const auto envios = pedidos("/VoruzizEROVad/mdfe/cancela");
+        ASSERT_EQ(envios.size(), 1u);
+        // The form as the server splits it: the "&" and "=" of the text stay inside its value.
+        QString valor;
+        for (const QByteArray& par : QByteArray::fromStdString(envios[0].corpo).split('&'))
+            if (par.startsWith("Justificativa=")) valor = QUrl::fromPercentEncoding(par.mid(14).replace('+', ' '));
+        EXPECT_EQ(valor, justificativa) << envios[0].corpo;
+        if (c.verde) {
+            EXPECT_EQ(db().scalar("SELECT xml_cancelamento || '/' || numero_protocolo_cancelamento FROM velmo_fis.mdfe WHERE id_mdfe = :id",
+                                  {{"id", id}}).toString(),
+                      "<procCancMDFe versao=\"3.00\"/></procCancMDFe>/135260000054321");
+        }
+    }
+}
+
+TEST_F(MDFeServidor, AClosingIsStoredOnlyWhenTheQueryThenSaysClosed) {
+    struct Caso {
+        const char* situacaoServidor;
+        const char* esperada;
+    } casos[] = {{"ENCERRADA", "E"}, {"AUTORIZADA", "A"}};
+    long long id = 998050;
+    servidor->caminho("POST", "/VoruzizEROVad/mdfe/encerra",
+                      [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "135260000099999|135|Encerramento homologado"}; });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacaoServidor);
+        ++id;
+        manifesto(id, id - 998000 + 800, "A");
+        consultas[chaveDe(id)] = "135260000000001|" + chaveDe(id) + "|132|Encerramento de MDF-e homologado|" + c.situacaoServidor +
+                                 "|N|||19/12/2026 11:00:00|" + std::to_string(id - 998000 + 800) + "|1||19/12/2026 12:00:00|135260000099999|";
+        noPainel({id}, [&](TF_eDoc& t) {
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), int(mrYes));
+            t.btnEncerra->Click();
+            const QString memo = t.RichProgresso->toPlainText();
+            EXPECT_LT(memo.indexOf("Encerramento homologado"), memo.indexOf("Processando retorno...")) << memo.toStdString();
+        });
+        EXPECT_EQ(situacao(id), c.esperada);
+    }
+}
+
+TEST_F(MDFeServidor, TheStatusAndModeFollowTheServer) {
+    manifesto(998061, 861, "A");
+    auto e = servidor->estadoNFe();
+    e.modoAtual = "Contingencia";
+    servidor->defineEstadoNFe(e);
+    noPainel({998061}, [&](TF_eDoc& t) {
+        t.btnAtualizaStatus->setEnabled(true);
+        t.btnAtualizaStatus->Click();
+        EXPECT_EQ(t.comboModo->ItemIndex(), 1);
+        EXPECT_TRUE(t.GroupBoxMotivoContingencia->isVisibleTo(&t));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência."), int(mrOk));
+        edoc::alterarModoMDFe(t, QStringLiteral("CONTINGENCIA"));
+    });
+    EXPECT_EQ(servidor->estadoNFe().modoAtual, "CONTINGENCIA");
 }
