@@ -112,6 +112,15 @@ void Registra_Log_Retorno(const QString& form, const QString& action, const QStr
 // ---- send ---------------------------------------------------------------------------------------
 
 void enviarMDFeFacade(TF_eDoc& p, Query& selecao) {
+    // 1. The manifest the selection stands on.
+    if (selecao.Active() && !selecao.IsEmpty() &&
+        Sql(NotaPendenteMDFe_SQL, {{QStringLiteral("id_mdfe"), qint64(selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger())}}).Value().toInt() > 0) {
+        MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + campo(selecao, "NUMERO_MDFE") + kCR +
+                       QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."),
+                   MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    // 2.
     if (!validarSelecaoOperacaoMDFe(p, selecao, 'E')) return;
     try {
         if (selecao.Active() && !selecao.IsEmpty()) consultarStatusServicoMDFe(p);

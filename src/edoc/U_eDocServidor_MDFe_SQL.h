@@ -26,6 +26,12 @@ inline constexpr char RegistraLogRetorno_SQL[] =
     "INSERT INTO velmo.log_velmo (usuario, data, form, action, observacao) "
     "VALUES (upper(trim(session_user)), velmo.sysdate(), :form, :action, :observacao)";
 
+// An outgoing note of the manifest's load neither authorised, cancelled nor in contingency.
+inline constexpr char NotaPendenteMDFe_SQL[] =
+    "SELECT count(*) FROM velmo_fis.mdfe m JOIN velmo_mat.nota_saida ns ON ns.sequencial_romaneio = m.sequencial_romaneio "
+    "JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal "
+    "WHERE m.id_mdfe = CAST(:id_mdfe AS numeric) AND nf.situacao NOT IN ('A', 'T', 'C') "
+    "AND NOT (nf.situacao = 'D' AND COALESCE(nf.forma_emissao, 1) = 2)";
 // The state, key and protocol of a manifest and the event time of its cancellation or closing
 // (the server's clock with the session's time zone).
 inline constexpr char EventoMDFe_SQL[] =

@@ -13,6 +13,7 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
@@ -275,4 +276,43 @@ TEST_F(MDFeServidor, TheStatusAndModeFollowTheServer) {
         edoc::alterarModoMDFe(t, QStringLiteral("CONTINGENCIA"));
     });
     EXPECT_EQ(servidor->estadoNFe().modoAtual, "CONTINGENCIA");
+}
+
+TEST_F(MDFeServidor, AContingencySendKeepsTheKeyOfItsLineAndLeavesTheManifestInProcessing) {
+    manifesto(998071, 871, "D");
+    servidor->caminho("POST", "/VoruzizEROVad/mdfe/envia", [](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, chaveDe(998071) + "|CONTINGÊNCIA|REGISTRADA"};
+    });
+    consultas[chaveDe(998071)] = linhaConsulta(chaveDe(998071), "REGISTRADA", "Registrada", "", "871");
+    db().exec("UPDATE velmo_nfe.parametros SET edoc_motivos_contingencia = 'Falha de comunicação com a SEFAZ;' WHERE codigo_empresa = 2");
+    noPainel({998071}, [&](TF_eDoc& t) {
+        // The clerk's choices: contingency and its motive.
+        t.comboModo->SetItemIndex(1);
+        ASSERT_EQ(t.ComboBoxMotivoContingencia->count(), 1);
+        t.ComboBoxMotivoContingencia->SetItemIndex(0);
+        t.btnEnvia->Click();
+        const QString memo = t.RichProgresso->toPlainText();
+        EXPECT_TRUE(memo.contains("MDFe: 871 : Resultado: MDFe emitido em Contingência")) << memo.toStdString();
+    });
+    EXPECT_EQ(db().scalar("SELECT situacao || '/' || forma_emissao || '/' || contingencia_justificativa FROM velmo_fis.mdfe WHERE id_mdfe = 998071")
+                  .toString(),
+              "P/2/Falha de comunicação com a SEFAZ");
+}
+
+TEST_F(MDFeServidor, AManifestTakenByAnotherStationStopsTheSendAndThisSendsMarksGoBack) {
+    manifesto(998081, 881, "D");
+    manifesto(998082, 882, "D");
+    noPainel({998081, 998082}, [&](TF_eDoc& t) {
+        platform::db::Query& selecao = edoc::selecionarMDFe(t);
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = 'P' WHERE id_mdfe = 998082");
+        TRetornoManager r;
+        try {
+            edoc::enviarLoteMDFe(t, selecao, r);
+            ADD_FAILURE() << "the send went on";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(ExceptionMessage(e).startsWith("Atenção! Somente é permitido enviar MDFe em Digitação!")) << ExceptionMessage(e).toStdString();
+        }
+    });
+    EXPECT_EQ(situacao(998081), "D");
+    EXPECT_TRUE(pedidos("/VoruzizEROVad/mdfe/envia").empty());
 }
