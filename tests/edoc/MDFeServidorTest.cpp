@@ -316,3 +316,22 @@ TEST_F(MDFeServidor, AManifestTakenByAnotherStationStopsTheSendAndThisSendsMarks
     EXPECT_EQ(situacao(998081), "D");
     EXPECT_TRUE(pedidos("/VoruzizEROVad/mdfe/envia").empty());
 }
+
+TEST_F(MDFeServidor, AManifestOfAnotherIssuerIsQueriedUnderThatIssuersLogin) {
+    manifesto(998091, 891, "P");
+    db().exec("UPDATE velmo_fis.mdfe SET emitente_cnpj = '11222333000181' WHERE id_mdfe = 998091");
+    servidor->aceita(FakeServidorEdoc::Login{"11222333000181", "DEMO", "faturamento", "demo-edoc"});
+    consultas[chaveDe(998091)] = linhaConsulta(chaveDe(998091), "AUTORIZADA", "Autorizado o uso do MDF-e", "19/12/2026 11:00:00", "891");
+    noPainel({998091}, [&](TF_eDoc& t) {
+        TRetornoManager r;
+        edoc::resolverMDFe(t, 998091, QString::fromStdString(chaveDe(998091)), r);
+    });
+    bool consultada = false;
+    for (const auto& p : pedidos("/VoruzizEROVad/mdfe/consulta"))
+        if (p.parametro("Campos").find("nprotenvio") == 0) {
+            consultada = true;
+            EXPECT_NE(p.cookie.find("cnpj=11222333000181"), std::string::npos) << p.cookie;
+        }
+    EXPECT_TRUE(consultada);
+    EXPECT_EQ(situacao(998091), "A");
+}
