@@ -335,3 +335,16 @@ TEST_F(MDFeServidor, AManifestOfAnotherIssuerIsQueriedUnderThatIssuersLogin) {
     EXPECT_TRUE(consultada);
     EXPECT_EQ(situacao(998091), "A");
 }
+
+TEST_F(MDFeServidor, ThePreviewLeavesOutManifestsNotIssuedAndSaysWhich) {
+    manifesto(998101, 901, "D");
+    manifesto(998102, 902, "P");
+    noPainel({998101, 998102}, [&](TF_eDoc& t) {
+        script.Expect("MessageDlg",
+                      QStringLiteral("Os Documentos 901, 902 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"),
+                      int(mrOk));
+        t.btnPreview->Click();
+        EXPECT_TRUE(t.btnPreview->isEnabled());
+    });
+    EXPECT_TRUE(pedidos("/VoruzizEROVad/mdfe/xml").empty());
+}
