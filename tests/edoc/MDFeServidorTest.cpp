@@ -114,8 +114,9 @@ TEST_F(MDFeServidor, ThreeManifestsGoInOneBatchAndEachAnswerIsStoredOnItsOwn) {
     manifesto(998003, 803, "D");
     // The server answers a normal line (key after the first field) and a "999" line (key first).
     servidor->caminho("POST", "/VoruzizEROVad/mdfe/envia", [](const FakeServidorEdoc::Pedido&) {
+        // A long trailer without a key: the audit row keeps the first 1,800 characters.
         return FakeServidorEdoc::Resposta{200, "1|" + chaveDe(998001) + "|REGISTRADA\r\n2|" + chaveDe(998002) + "|REGISTRADA\r\n" + chaveDe(998003) +
-                                                   "|999|REGISTRADA"};
+                                                   "|999|REGISTRADA\r\n" + std::string(2000, 'x')};
     });
     consultas[chaveDe(998001)] = linhaConsulta(chaveDe(998001), "AUTORIZADA", "Autorizado o uso do MDF-e", "19/12/2026 11:00:00", "801");
     // A date the database cannot read: this answer fails to be stored.
@@ -142,6 +143,8 @@ TEST_F(MDFeServidor, ThreeManifestsGoInOneBatchAndEachAnswerIsStoredOnItsOwn) {
     EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo.log_velmo WHERE form = 'F_eDoc' AND (observacao LIKE 'Retorno MDFE - 803 - %' "
                           "OR observacao LIKE 'Consulta MDFE - 803 - %')").toInt(),
               2);
+    EXPECT_EQ(db().scalar("SELECT length(observacao) FROM velmo.log_velmo WHERE observacao LIKE 'Retorno MDFE - 803 - %'").toInt(),
+              int(QStringLiteral("Retorno MDFE - 803 - ").size()) + 1800);
 }
 
 TEST_F(MDFeServidor, ServerNumberingRefusesTheSendBeforeAnyManifestIsMarked) {
