@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocServidor_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
@@ -105,6 +106,7 @@ void TF_eDoc::consultarStatusFacade() {
     if (paisSemStatus()) return;
     try {
         if (abaCTeAtiva()) consultarStatusServicoCTe();
+        else if (PaginaVisivel(TabSheetMDFe)) consultarStatusServicoMDFe(*this);
         else if (PaginaVisivel(TabSheetNFSe)) TNFSeServidor(*this).atualizarStatusNFSe();
         else consultarStatusServico();
     } catch (const rtl::EAbort&) {
@@ -168,6 +170,10 @@ void TF_eDoc::selecionarModoLido(const QString& modo) {
 // ---- mode change ---------------------------------------------------------------------------
 
 void TF_eDoc::alterarModoFacade() {
+    if (PaginaVisivel(TabSheetMDFe)) {
+        alterarModoMDFe(*this, comboModo->ItemIndex() == 1 ? QStringLiteral("CONTINGENCIA") : QStringLiteral("NORMAL"));
+        return;
+    }
     if (abaCTeAtiva()) {
         TFormaEmissao forma;
         retornarFormaEmissaoCTe(forma);

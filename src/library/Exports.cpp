@@ -22,6 +22,7 @@
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
+#include "edoc/U_eDocServidor_MDFe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -133,6 +134,7 @@ static void registraTelas() {
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
     edoc::RegistraNFSe();
+    edoc::RegistraMDFeServidor();
     invoicing::RegistraCancelamentoEDoc();
     invoicing::RegistraImpressaoFormularioEDoc();
     freight::RegistraFretesCTRC();
