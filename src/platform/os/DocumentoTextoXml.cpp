@@ -128,7 +128,9 @@ std::vector<Pedaco> separaPedacos(const QByteArray& xml, bool soTextoW) {
             const bool vazia = p.bruto.endsWith("/>");
             if (!p.bruto.startsWith("<!") && !p.bruto.startsWith("<?")) {
                 const QByteArray nome = nomeDaMarcaXml(p.bruto);
-                const bool paragrafo = nome == "text:p" || nome == "text:h" || nome == "w:p";
+                // The paragraphs of the document's own kind: the line break written into a value
+                // is of that kind, and its prefix is declared where its paragraphs are.
+                const bool paragrafo = soTextoW ? nome == "w:p" : nome == "text:p" || nome == "text:h";
                 if (paragrafo && !vazia) emParagrafo += fecha ? -1 : 1;
                 if (emParagrafo < 0) emParagrafo = 0;
                 if (nome == "w:t") emW = !fecha && !vazia;
