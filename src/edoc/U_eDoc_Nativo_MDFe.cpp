@@ -1,0 +1,310 @@
+// The manifest send and resolve of the in-process panel. A manifest is marked "P" and committed
+// before the component is called, so a second station is refused by the typing check; the mark
+// itself takes only a manifest still in typing, for the station that checked at the same time.
+#include "edoc/U_eDoc_Nativo_MDFe.h"
+
+#include <QFile>
+
+#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_MDFe_TX2.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_MDFe_SQL.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/fiscal/spdMDFe.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+
+namespace edoc {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Query;
+using platform::db::Sql;
+
+namespace {
+
+const QString kCRMDFe = QStringLiteral("\r");
+
+platform::fiscal::TspdMDFe& kitMDFe(TF_eDoc_Nativo& p) {
+    if (!p.spdMDFe) throw rtl::Exception(QStringLiteral("O componente de MDF-e não foi criado."));
+    return *p.spdMDFe;
+}
+
+// One committed write; its failure raised with the caller's text before the database's.
+long long gravaMDFe(const char* sql, const platform::db::Params& params, const QString& prefixo) {
+    long long linhas = 0;
+    try {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
+                                                     [&] { linhas = Sql(sql, params).Exec(); });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(prefixo + ExceptionMessage(e));
+    }
+    return linhas;
+}
+
+QString campoMDFe(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
+
+void marcarMDFeEnvio(long long id_mdfe) {
+    if (gravaMDFe(MarcarMDFeEnvio_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r")) == 0)
+        throw rtl::Exception(QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso tenha MDFe em "
+                                            "Processamento."));
+}
+
+}  // namespace
+
+// ---- the send -------------------------------------------------------------------------------
+
+void enviarMDFeFacade(TF_eDoc_Nativo& p, Query& selecao) {
+    // 1.
+    selecao.First();
+    if (!selecao.IsEmpty()) {
+        Sql nota(Q_NotasRomaneioMDFe_SQL, {{QStringLiteral("id_mdfe"), selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger()}});
+        if (!nota.Open().IsEmpty()) {
+            MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + campoMDFe(selecao, "NUMERO_MDFE") + kCRMDFe +
+                           QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."),
+                       MsgDlgType::mtWarning, mbOK);
+            return;
+        }
+    }
+    // 2.
+    if (!validarSelecaoOperacaoMDFe(p, selecao, 'E')) return;
+    // 3.
+    try {
+        p.RichProgresso->clear();
+        TRetornoManager retorno;
+        enviarLoteMDFe(p, selecao, retorno);
+        p.exibirLog(QString(), clBlack);
+        remarcarSelecaoMDFe(p, selecao);
+    } catch (const rtl::EAbort&) {
+        remarcarSelecaoMDFe(p, selecao);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoMDFe(p, selecao);
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void enviarLoteMDFe(TF_eDoc_Nativo& p, Query& selecao, TRetornoManager& retorno) {
+    platform::fiscal::TspdMDFe& kit = kitMDFe(p);
+    // 1.
+    p.exibirLog(QStringLiteral("Montando lote de envio MDFe..."), clBlack);
+    const QString lote = gerarNumeroLoteMDFe();
+    // 2.
+    platform::ui::Grid& grade = gradeMDFe(p);
+    for (int linha = 0; linha < grade.ViewRowCount(); ++linha) {
+        if (!selecao.Locate(QStringLiteral("NUMERO_MDFE"), grade.ViewValue(linha, QStringLiteral("NUMERO_MDFE")))) continue;
+        const QString numero = campoMDFe(selecao, "NUMERO_MDFE");
+        // 2.1.
+        QStringList texto{QStringLiteral("Formato=tx2")};
+        TMDFe mdfe;
+        mdfe.id_mdfe = selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger();
+        // 2.2. and 2.3. The mark first, so the form is written only on a manifest this send owns.
+        marcarMDFeEnvio(mdfe.id_mdfe);
+        setarFormaEmissaoMDFe(p, mdfe);
+        // 2.4.
+        montarTX2MDFe(p, mdfe, lote);
+        texto << mdfe.MDFe;
+        // 2.5.
+        p.exibirLog(QStringLiteral("MDFe ") + numero + QStringLiteral(" adicionado ao lote."), clBlack);
+        p.exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
+        // 2.6.
+        const QString xml = kit.ConverterTx2ParaXml(texto.join(QStringLiteral("\r\n")));
+        p.validaException(xml);
+        const QString assinado = kit.AssinarMDFe(xml);
+        p.validaException(assinado);
+        const QString resposta = kit.EnviarMDFeSincrono(assinado);
+        p.validaException(resposta);
+        // 2.7.
+        TRetornoManager envio = ParseSefazReturn(resposta);
+        if (envio.chaveAcesso.isEmpty()) envio.chaveAcesso = mdfe.chave_acesso;
+        // 2.8.
+        const QString arquivo = kit.DiretorioXmlDestinatario() + mdfe.chave_acesso + QStringLiteral("-mdfe.xml");
+        if (!mdfe.chave_acesso.isEmpty() && QFile::exists(arquivo)) {
+            QFile f(arquivo);
+            if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
+            gravarXMLMDFe(mdfe.id_mdfe, QString::fromUtf8(f.readAll()).split(u'\n'));
+        }
+        // 2.9.
+        TRetornoManager r;
+        EnvioNFe(p).tratarRetornoNFe(mdfe.id_mdfe, envio, r, mdfe.descricaoFormaEmissao);
+        r.descricaoFormaEmissao = mdfe.descricaoFormaEmissao;
+        // 2.10.
+        gravarRetornoMDFe(r, false);
+        exibirRetornoMDFe(p, r);
+        retorno = r;
+    }
+    // 3.
+    Query& enviados = selecionarMDFe(p);
+    gerenciaReenvioEmailsMDFe(p, enviados, true);
+}
+
+QString gerarNumeroLoteMDFe() { return Sql(Q_NumeroLoteMDFe_SQL, {}).Text(); }
+
+TFormaEmissao retornarFormaEmissaoMDFe(TF_eDoc_Nativo& p) {
+    TFormaEmissao f;
+    if (p.comboModo->ItemIndex() == 1) {
+        f.codigo = 2;
+        f.descricao = QStringLiteral("CONTINGENCIA");
+    } else {
+        f.codigo = 1;
+        f.descricao = QStringLiteral("NORMAL");
+    }
+    f.MotivoContingencia = p.motivoContingencia();
+    return f;
+}
+
+void setarFormaEmissaoMDFe(TF_eDoc_Nativo& p, TMDFe& mdfe) {
+    const TFormaEmissao f = retornarFormaEmissaoMDFe(p);
+    mdfe.descricaoFormaEmissao = f.descricao;
+    gravaMDFe(SetarFormaEmissaoMDFe_SQL,
+              {{QStringLiteral("forma_emissao"), int(f.codigo)}, {QStringLiteral("justificativa"), f.MotivoContingencia},
+               {QStringLiteral("id_mdfe"), mdfe.id_mdfe}},
+              QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! "));
+}
+
+void setarMDFeProcessamento(long long id_mdfe) {
+    gravaMDFe(SetarMDFeProcessamento_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r"));
+}
+
+void gravarXMLMDFe(long long id_mdfe, const QStringList& xml) {
+    const QString texto = xml.join(u'\n');
+    if (texto.isEmpty()) return;
+    gravaMDFe(GravarXMLMDFe_SQL, {{QStringLiteral("arquivo"), texto}, {QStringLiteral("id_mdfe"), id_mdfe}},
+              QStringLiteral("Problemas ao setar o XML no MDFe!\r"));
+}
+
+// ---- the answer -----------------------------------------------------------------------------
+
+void gravarRetornoMDFe(const TRetornoManager& r, bool resolve) {
+    const QString& s = r.situacao;
+    const long long id = r.id_documento;
+    if (s == QLatin1String("E")) setarMDFeEncerrada(r);
+    else if (s == QLatin1String("A")) setarMDFeAutorizada(r);
+    else if (s == QLatin1String("G")) setarSituacaoMDFeDenegado(id);
+    else if (s == QLatin1String("C")) setarSituacaoMDFeCancelado(id, r.XML.join(u'\n'), r.dataCancelamento);
+    else if (s == QLatin1String("P")) setarMDFeProcessamento(id);
+    else if (s == QLatin1String("D") && resolve) setarSituacaoMDFeDigitacao(id);
+}
+
+void setarMDFeAutorizada(const TRetornoManager& r) {
+    if (r.situacao != QLatin1String("A")) return;
+    gravaMDFe(SetarMDFeAutorizada_SQL,
+              {{QStringLiteral("data"), r.dataAutorizacao}, {QStringLiteral("protocolo"), r.protocolo},
+               {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
+              QStringLiteral("Problemas ao setar a MDFe para Autorizada\r"));
+}
+
+void setarMDFeEncerrada(const TRetornoManager& r) {
+    if (r.situacao != QLatin1String("E")) return;
+    gravaMDFe(SetarMDFeEncerrada_SQL,
+              {{QStringLiteral("data"), r.dataEncerramento}, {QStringLiteral("protocolo"), r.protocoloEncerramento},
+               {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
+              QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"));
+}
+
+void exibirRetornoMDFe(TF_eDoc_Nativo& p, const TRetornoManager& r) {
+    const QString inicio = QStringLiteral("MDFe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
+    const QString& s = r.situacao;
+    if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("CONTINGENCIA"))) {
+        p.exibirLog(inicio + r.descricaoRetorno, clGreen);
+        return;
+    }
+    const QString linha = inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno;
+    if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) p.exibirLog(linha, clRed);
+    else if (s == QLatin1String("A") || s == QLatin1String("E")) p.exibirLog(linha, clGreen);
+    else p.exibirLog(linha, clBlack);
+}
+
+// ---- query and resolve ----------------------------------------------------------------------
+
+namespace {
+
+QString entreTags(const QString& xml, const QString& tag) {
+    const QString abre = u'<' + tag + u'>';
+    const qsizetype i = xml.indexOf(abre);
+    if (i < 0) return {};
+    const qsizetype f = xml.indexOf(QStringLiteral("</") + tag + u'>', i);
+    if (f < 0) return {};
+    return xml.mid(i + abre.size(), f - i - abre.size());
+}
+
+}  // namespace
+
+void consultarMDFePorChave(TF_eDoc_Nativo& p, const QString& chave, TRetornoManager& retorno, long long id_mdfe) {
+    const QString resposta = kitMDFe(p).ConsultarMDFe(chave);
+    p.validaException(resposta);
+    TRetornoManager lido;
+    try {
+        lido = ParseSefazReturn(resposta);
+        if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (!resposta.contains(QLatin1String("cStat"))) throw;
+        // The answer's own code, protocol and motive when the reader cannot make it out.
+        lido = TRetornoManager{};
+        lido.situacao = entreTags(resposta, QStringLiteral("cStat"));
+        lido.protocolo = entreTags(resposta, QStringLiteral("nProt"));
+        lido.descricaoSituacao = entreTags(resposta, QStringLiteral("xMotivo"));
+        lido.chaveAcesso = chave;
+    }
+    EnvioNFe(p).completarRetornoNFe(lido, retorno, id_mdfe);
+}
+
+void resolverMDFeFacade(TF_eDoc_Nativo& p, Query& selecao) {
+    p.RichProgresso->clear();
+    if (retornarFormaEmissaoMDFe(p).codigo != 1) {
+        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    try {
+        if (!validarSelecaoOperacaoMDFe(p, selecao, 'R')) return;
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+            TRetornoManager r;
+            resolverMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), campoMDFe(selecao, "CHAVE_ACESSO"), r);
+            p.exibirLog(QString(), clBlack);
+        }
+        remarcarSelecaoMDFe(p, selecao);
+    } catch (const rtl::EAbort&) {
+        remarcarSelecaoMDFe(p, selecao);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoMDFe(p, selecao);
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TRetornoManager& retorno) {
+    try {
+        // 1.
+        p.exibirLog(QStringLiteral("Consultando MDFe ..."), clBlack);
+        TRetornoManager consulta;
+        consultarMDFePorChave(p, chave, consulta, id_mdfe);
+        retorno = consulta;
+        // 2.
+        const QString& s = consulta.situacao;
+        if (s == QLatin1String("P") || s.isEmpty() || s == QLatin1String("REGISTRADA") || s == QLatin1String("ENVIADA") ||
+            s == QLatin1String("REJEITADA")) {
+            p.exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
+            p.exibirLog(QStringLiteral("Resolvendo MDFe..."), clBlack);
+        }
+        retorno.descricaoFormaEmissao = retornarFormaEmissaoMDFe(p).descricao;
+        // 3.
+        p.exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+        gravarRetornoMDFe(retorno, true);
+        exibirRetornoMDFe(p, retorno);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+}  // namespace edoc

@@ -1,0 +1,190 @@
+// The in-process panel's manifest send and resolve on two manifests of company 2 in typing,
+// against the fake authority and a fake mail server, on a clone of the demo (the actions commit).
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_MDFe.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
+#include "fixtures/FakeSmtp.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Screens.h"
+
+using namespace platform::ui;
+using edoc::F_eDoc_Nativo;
+using edoc::TF_eDoc_Nativo;
+
+namespace {
+
+// Manifests 998 and 999, each with one CT-e unloaded in Curitiba, loaded in Campinas, one tractor
+// and one driver; load 998001 carries an outgoing note.
+const char kManifestos[] = R"SQL(
+UPDATE velmo_fis.empresa SET razao_social = 'Distribuidora de Carnes Serra Azul Ltda', inscricao_estadual = '123.456.789.110',
+       endereco = 'Avenida das Amoreiras', numero = '1200', bairro = 'Centro', codigo_cidade = 6, cep = '13050-000', uf = 'SP'
+ WHERE codigo_empresa = 2;
+UPDATE velmo_nfe.parametros SET identificacao_ambiente_nfe = 2, envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 2;
+INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (998001, 2);
+INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, chave_acesso, situacao, destinatario_id_entidade)
+SELECT n, 998001, k || velmo_mat.digito_chave_nfe(k), 'A', 936002
+  FROM generate_series(998001, 998002) n
+ CROSS JOIN LATERAL (SELECT '35261223456789000195570010' || lpad(CAST(n - 998000 AS text), 8, '0') || '1' || lpad(CAST(n AS text), 8, '0') AS k) c;
+INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, data_emissao, situacao, situacao_fechamento, forma_emissao,
+       tipo_emitente, tipo_transportador, modelo_codigo_documento, chave_acesso, uf_inicio, uf_fim, quantidade_cte,
+       total_valor_mercadoria_transp, codigo_unidade_carga, peso_bruto, tipo_carga, produto_predominante, rntrc, veiculo1_placa)
+SELECT n, 2, n - 997003, '1', TIMESTAMP '2026-12-18 10:30:00', 'D', 'F', 1, 2, 1, '58', k || velmo_mat.digito_chave_nfe(k), 'SP', 'PR',
+       1, 1000, '01', 500, 5, 'CARNE BOVINA RESFRIADA', '4567891', 'ABC1D23'
+  FROM generate_series(998001, 998002) n
+ CROSS JOIN LATERAL (SELECT '3526122345678900019558001' || lpad(CAST(n - 997003 AS text), 9, '0') || '1' || lpad(CAST(n AS text), 8, '0') AS k) c;
+INSERT INTO velmo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_cte, id_cidade_descarga) VALUES (998001, 998001, 998001, 2), (998002, 998002, 998002, 2);
+INSERT INTO velmo_fis.mdfe_municipio_carregamento (id_mdfe_municipio_carregamento, id_mdfe, id_cidade) VALUES (998001, 998001, 6), (998002, 998002, 6);
+INSERT INTO velmo_fis.mdfe_veiculo (id_mdfe_veiculo, id_mdfe, ordem, codigo_interno, placa, tara, capacidade_kg, tipo_rodado, tipo_carroceria, uf,
+       proprietario_terceiro)
+SELECT n, n, 1, 'T1', 'ABC1D23', 9000, 30000, '03', '02', 'SP', 0 FROM generate_series(998001, 998002) n;
+INSERT INTO velmo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf)
+SELECT n, n, 'JOÃO DA SILVA', '529.982.247-25' FROM generate_series(998001, 998002) n;
+INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (998001, 936002, 'FA', 'compras@boideouro.test');
+)SQL";
+
+QStringList memoMDFe(TF_eDoc_Nativo& p) {
+    QStringList out;
+    for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
+        const QColor c = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor(Qt::black);
+        const char* nome = c == QColor(255, 0, 0) ? "vermelho" : c == QColor(0, 128, 0) ? "verde" : "preto";
+        out << QString::fromLatin1(nome) + QStringLiteral(": ") + b.text();
+    }
+    return out;
+}
+
+}  // namespace
+
+class MDFeNativo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        ASSERT_TRUE(dados.isValid());
+        qputenv("XDG_DATA_HOME", dados.path().toUtf8());
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+        adminSql(kManifestos);
+        const auto& c = fakes::certificadoEmpresaTeste();
+        db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s, servidor_smtp = '127.0.0.1', "
+                  "porta_smtp = :porta, email_remetente = 'mdfe@serraazul.test' WHERE codigo_empresa IN (2, 3)",
+                  {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"porta", smtp.port()}});
+        ganchos = edoc::Ganchos();
+        edoc::RegistraEDocNativo();
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        edoc::Ganchos() = ganchos;
+        billing::RegistraEDocInterface({});
+        Application::Instance().OnException = antesErro;
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        BibliotecaClonada::TearDown();
+    }
+    // The panel on both manifests, driven by `tela` while it is shown.
+    void naTela(const std::function<void(TF_eDoc_Nativo&)>& tela) {
+        velmo::LimpaClausulaIn(16);
+        velmo::InsereClausulaInNumeros(16, QList<long long>{998001, 998002});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            tela(p);
+            p.Close();
+        });
+        // Company 3 issues in process; the manifests are company 2's.
+        referencia = edoc::CreateEDocInterface(3);
+        ASSERT_TRUE(F_eDoc_Nativo.Assigned());
+        F_eDoc_Nativo->gerenciarMDFe();
+        EXPECT_TRUE(vista);
+    }
+    QString coluna(long long id, const char* c) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.mdfe WHERE id_mdfe = :i").arg(QString::fromLatin1(c)), {{"i", id}})
+            .toString();
+    }
+    QString chave(long long id) { return coluna(id, "chave_acesso"); }
+
+    QTemporaryDir dados;
+    fakes::FakeAutoridade autoridade;
+    fakes::FakeSmtp smtp;
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    edoc::GanchosPainelNativo ganchos;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+    QStringList erros;
+};
+
+TEST_F(MDFeNativo, TheGridsOrderOneBatchTheAuthorisedStoredAndMailed) {
+    QStringList memo;
+    naTela([&](TF_eDoc_Nativo& p) {
+        edoc::gradeMDFe(p).SortBy({QStringLiteral("NUMERO_MDFE")}, Qt::DescendingOrder);
+        p.btnEnvia->Press();
+        memo = memoMDFe(p);
+    });
+    const QString todas = memo.join(u'\n');
+    const qsizetype segundo = memo.indexOf(QStringLiteral("preto: MDFe 999 adicionado ao lote.")),
+                    primeiro = memo.indexOf(QStringLiteral("preto: MDFe 998 adicionado ao lote."));
+    ASSERT_GE(segundo, 0) << todas.toStdString();
+    EXPECT_LT(segundo, primeiro) << todas.toStdString();
+    const auto lote = [&](long long id) {
+        for (const QString& l : coluna(id, "arquivo_tx2").split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("idLote="))) return l;
+        return QString();
+    };
+    EXPECT_FALSE(lote(998001).isEmpty());
+    EXPECT_EQ(lote(998001), lote(998002));
+    for (long long id : {998001LL, 998002LL}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(coluna(id, "situacao"), "A") << todas.toStdString();
+        EXPECT_EQ(coluna(id, "numero_protocolo").size(), 15);
+        EXPECT_FALSE(coluna(id, "data_autorizacao").isEmpty());
+        EXPECT_TRUE(coluna(id, "arquivo_mdfe").contains(QStringLiteral("<nProt>") + coluna(id, "numero_protocolo")));
+        EXPECT_EQ(coluna(id, "usuario_transmissao").isEmpty(), false);
+        EXPECT_TRUE(memo.contains(QStringLiteral("verde: MDFe: 000000%1 : Resultado: 100  ").arg(id - 997003) +
+                                  QStringLiteral("Autorizado o uso do MDF-e")) ||
+                    todas.contains(QStringLiteral("verde: MDFe: 000000%1 : Resultado: 100").arg(id - 997003)))
+            << todas.toStdString();
+    }
+    // Mailed without a progress line.
+    EXPECT_EQ(smtp.mails().size(), 2u);
+    EXPECT_FALSE(todas.contains(QStringLiteral("Destinatário"))) << todas.toStdString();
+}
+
+TEST_F(MDFeNativo, ARejectionStaysInProcessingUntilTheResolveSetsTyping) {
+    autoridade.roteiro(chave(998002).toStdString(), {.cStat = 611, .xMotivo = "Rejeição: Existe MDF-e não encerrado para esta placa"});
+    QStringList memo, resolvido;
+    QString aposEnvio;
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(1, QStringLiteral("SEL"), true);
+        p.btnEnvia->Press();
+        memo = memoMDFe(p);
+        aposEnvio = coluna(998002, "situacao");
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(1, QStringLiteral("SEL"), true);
+        p.btnResolve->Press();
+        resolvido = memoMDFe(p);
+    });
+    EXPECT_TRUE(memo.join(u'\n').contains(QStringLiteral("vermelho: MDFe: 000000999 : Resultado: 611  Rejeição: Existe MDF-e")))
+        << memo.join(u'\n').toStdString();
+    EXPECT_EQ(aposEnvio, "P");
+    EXPECT_EQ(coluna(998001, "situacao"), "D");
+    EXPECT_EQ(coluna(998002, "situacao"), "D") << resolvido.join(u'\n').toStdString();
+    EXPECT_EQ(coluna(998002, "forma_emissao"), "1");
+    EXPECT_TRUE(resolvido.contains(QStringLiteral("preto: Consultando MDFe ..."))) << resolvido.join(u'\n').toStdString();
+}
