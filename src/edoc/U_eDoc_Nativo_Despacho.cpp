@@ -68,7 +68,7 @@ void TF_eDoc_Nativo::resolverFacade() {
 void TF_eDoc_Nativo::consultarStatusFacade() {
     if (paisSemStatusDespacho()) return;
     try {
-        if (abaMDFeAtiva()) ScreenRegistry::NotAvailable();
+        if (abaMDFeAtiva()) consultarStatusServicoMDFe(*this);
         else if (abaCTeAtiva()) consultarStatusServicoCTe();
         else if (abaNFSeAtiva()) ScreenRegistry::NotAvailable();
         else consultarStatusServico();
@@ -81,7 +81,7 @@ void TF_eDoc_Nativo::consultarStatusFacade() {
 
 void TF_eDoc_Nativo::alterarModoEmissaoFacade() {
     if (abaCTeAtiva()) return alterarModoEmissaoCTe(formaEmissaoCTeSelecionada().descricao);
-    if (abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
+    if (abaMDFeAtiva()) return alterarModoMDFe(*this, retornarFormaEmissaoMDFe(*this).descricao);
     alterarModoEmissao(formaEmissaoAtual().descricao);
     HabilitarControleContingenciaEPEC(true);
 }

@@ -17,7 +17,12 @@
 #include "platform/fiscal/spdMDFe.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "frame/U_VELMO.h"
+#include "platform/ui/Screens.h"
+#include "edoc/IDadosCancelamento.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
 
 namespace edoc {
 
@@ -305,6 +310,217 @@ void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TR
     } catch (const std::exception& e) {
         p.exibirLog(ExceptionMessage(e), clRed);
     }
+}
+
+// ---- cancellation ---------------------------------------------------------------------------
+
+namespace {
+
+platform::db::Database& baseMDFe() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
+
+bool simMDFe(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
+
+}  // namespace
+
+void validarSelecaoCancelamentoMDFe(TF_eDoc_Nativo& p, DataSet& selecao) {
+    Q_UNUSED(p);
+    QStringList fora;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const QString s = campoMDFe(selecao, "SITUACAO_MDFE");
+        if (s != QLatin1String("A") && s != QLatin1String("E")) fora << campoMDFe(selecao, "NUMERO_MDFE");
+    }
+    if (!fora.isEmpty()) {
+        MessageDlg(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(u',') +
+                       QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "),
+                   MsgDlgType::mtWarning, mbOK);
+        throw rtl::EAbort();
+    }
+    if (selecao.IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), MsgDlgType::mtWarning, mbOK);
+        throw rtl::EAbort();
+    }
+}
+
+void cancelarMDFeAcao(TF_eDoc_Nativo& p) {
+    Query& selecao = selecionarMDFe(p);
+    validarSelecaoCancelamentoMDFe(p, selecao);
+    if (!simMDFe(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"))) return;
+    if (!DialogoCancelamento()) return ScreenRegistry::NotAvailable();
+    QString justificativa;
+    bool confirmado = false;
+    Form* dialogo = DialogoCancelamento()(nullptr, p.Q_NFeSelecionada, p.Q_ParametrosVendas, false, [&](QObject* sender) {
+        if (auto* d = dynamic_cast<IDadosCancelamento*>(sender)) {
+            justificativa = d->justificativaCancelamento();
+            confirmado = d->cancelar();
+        }
+    });
+    rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
+    if (auto* d = dynamic_cast<IDadosCancelamento*>(dialogo)) {
+        d->limpaJustificativa();
+        // The reprint value is reset for manifests: nothing is reprinted.
+        d->validaReimpressao(0);
+    }
+    dialogo->ShowModal();
+    if (!confirmado) return;
+    try {
+        cancelarMDFeFacade(p, selecao, justificativa);
+    } catch (const rtl::EAbort&) {
+        remarcarSelecaoMDFe(p, selecao);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoMDFe(p, selecao);
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void cancelarMDFeFacade(TF_eDoc_Nativo& p, Query& selecao, const QString& justificativa) {
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) cancelarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), justificativa);
+    remarcarSelecaoMDFe(p, selecao);
+}
+
+void cancelarMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& justificativa) {
+    platform::fiscal::TspdMDFe& kit = kitMDFe(p);
+    // 1.
+    Sql q(Q_CancelamentoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
+    Query& m = q.Open();
+    if (m.IsEmpty() || campoMDFe(m, "SITUACAO") != QLatin1String("A")) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString chave = campoMDFe(m, "CHAVE_ACESSO"), protocolo = campoMDFe(m, "PROTOCOLO"), evento = campoMDFe(m, "DATA_HORA_EVENTO"),
+                  fuso = campoMDFe(m, "FUSO");
+    // 2.
+    setarMDFeProcessamento(id_mdfe);
+    // 3. to 5.
+    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    platform::db::EmTransacao(baseMDFe(), [&] {
+        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+        const QString resposta = kit.CancelarMDFe(chave, protocolo, justificativa, evento, QStringLiteral("1"), fuso);
+        p.validaException(resposta);
+        const TRetornoManager r = ParseSefazReturnEvento(resposta);
+        validaRetornoCancelamentoMDFe(p, r.protocoloCancelamento, r.situacao, r.descricaoSituacao, justificativa, id_mdfe, r.dataCancelamento);
+    });
+}
+
+QString validaRetornoCancelamentoMDFe(TF_eDoc_Nativo& p, const QString& protocolo, const QString& codigo, const QString& motivo,
+                                      const QString& justificativa, long long id_mdfe, const QString& data) {
+    if (codigo.trimmed() != QLatin1String("135")) throw rtl::Exception(motivo.isEmpty() ? codigo : motivo);
+    Sql(SetarMDFeCancelada_SQL, {{QStringLiteral("protocolo"), protocolo},
+                                 {QStringLiteral("justificativa"), justificativa},
+                                 {QStringLiteral("data"), data},
+                                 {QStringLiteral("id_mdfe"), id_mdfe}})
+        .Exec();
+    p.exibirLog(QString(), clBlack);
+    p.exibirLog(motivo, clGreen);
+    return codigo;
+}
+
+// ---- closing --------------------------------------------------------------------------------
+
+void encerrarFacade(TF_eDoc_Nativo& p) {
+    if (!p.abaMDFeAtiva()) return;
+    if (!simMDFe(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"))) return;
+    p.RichProgresso->clear();
+    Query& selecao = selecionarMDFe(p);
+    try {
+        encerrarMDFes(p, selecao);
+    } catch (const rtl::EAbort&) {
+        remarcarSelecaoMDFe(p, selecao);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoMDFe(p, selecao);
+        p.exibirLog(QString(), clBlack);
+        p.exibirLog(ExceptionMessage(e), clRed);
+    }
+}
+
+void encerrarMDFes(TF_eDoc_Nativo& p, Query& selecao) {
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) encerrarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger());
+    remarcarSelecaoMDFe(p, selecao);
+}
+
+void encerrarMDFe(TF_eDoc_Nativo& p, long long id_mdfe) {
+    platform::fiscal::TspdMDFe& kit = kitMDFe(p);
+    // 1.
+    Sql q(Q_EncerramentoMDFeNativo_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
+    Query& m = q.Open();
+    if (m.IsEmpty() || campoMDFe(m, "SITUACAO") != QLatin1String("A")) {
+        MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const QString chave = campoMDFe(m, "CHAVE_ACESSO");
+    try {
+        // 2.
+        p.exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
+        platform::db::EmTransacao(baseMDFe(), [&] {
+            p.exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
+            p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            // 3. Closed in the issuer's own municipality: no closing on another party's behalf.
+            const QString resposta = kit.EncerrarMDFe(chave, campoMDFe(m, "NUMERO_PROTOCOLO"), campoMDFe(m, "DATA_HORA_EVENTO"), QStringLiteral("1"),
+                                                      campoMDFe(m, "DATA_ENCERRAMENTO_MDFE"), campoMDFe(m, "EMITENTE_UF_CODIGO_IBGE"),
+                                                      campoMDFe(m, "EMITENTE_MUNICIPIO_CODIGO"), campoMDFe(m, "FUSO"), QString());
+            // 4.
+            p.validaException(resposta);
+            p.exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+        });
+        TRetornoManager r;
+        consultarMDFePorChave(p, chave, r, id_mdfe);
+        setarMDFeEncerrada(r);
+        exibirRetornoMDFe(p, r);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // 5.
+        MessageDlg(QStringLiteral("Ocorreu um erro durante o Encerramento da MDFe.\rVerifique a mensagem destacada em vermelho no campo "
+                                  "\"Progresso\" !"),
+                   MsgDlgType::mtError, mbOK);
+        throw;
+    }
+}
+
+// ---- status and mode ------------------------------------------------------------------------
+
+void consultarStatusServicoMDFe(TF_eDoc_Nativo& p) {
+    if (!p.btnAtualizaStatus->isEnabled()) return;
+    p.btnAtualizaStatus->setEnabled(false);
+    p.exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
+    try {
+        p.atualizarSituacaoSefazMDFe();
+        p.TimerAtualizaStatus->SetEnabled(p.spdMDFe && !(velmo::RetornaDataServidor() > p.spdMDFe->GetVencimentoCertificado()));
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(ExceptionMessage(e));
+    }
+}
+
+void alterarModoMDFe(TF_eDoc_Nativo& p, const QString& modo) {
+    try {
+        platform::fiscal::TspdMDFe& kit = kitMDFe(p);
+        const bool normal = modo == QLatin1String("NORMAL");
+        if (normal) {
+            kit.ModoOperacao = platform::fiscal::TspdMDFe::moNormal;
+            p.ComboBoxMotivoContingencia->SetItemIndex(-1);
+        } else if (modo == QLatin1String("CONTINGENCIA")) {
+            kit.ModoOperacao = platform::fiscal::TspdMDFe::moContingencia;
+        }
+        p.GroupBoxMotivoContingencia->setVisible(kit.ModoOperacao != platform::fiscal::TspdMDFe::moNormal);
+        if (normal) MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), MsgDlgType::mtInformation, mbOK);
+        else
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo + kCRMDFe +
+                           QStringLiteral("Informe o Motivo da Contingência."),
+                       MsgDlgType::mtInformation, mbOK);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + ExceptionMessage(e),
+                   MsgDlgType::mtError, mbOK);
+    }
+}
+
+void RegistraMDFeNativo() {
+    Ganchos().Encerra = [](TF_eDoc_Nativo& p) { encerrarFacade(p); };
 }
 
 }  // namespace edoc

@@ -39,4 +39,28 @@ void resolverMDFeFacade(TF_eDoc_Nativo& p, platform::db::Query& selecao);
 // Never raises: a failure is written in red.
 void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TRetornoManager& retorno);
 
+// The cancel action on the MDF-e tab: the selection checked, the confirmation, the dialog, then
+// each manifest cancelled.
+void cancelarMDFeAcao(TF_eDoc_Nativo& p);
+void validarSelecaoCancelamentoMDFe(TF_eDoc_Nativo& p, platform::db::DataSet& selecao);
+// Each selected manifest cancelled with the justification, then the selection ticked again.
+void cancelarMDFeFacade(TF_eDoc_Nativo& p, platform::db::Query& selecao, const QString& justificativa);
+void cancelarMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& justificativa);
+// The answer's code; anything but 135 raises the authority's message.
+QString validaRetornoCancelamentoMDFe(TF_eDoc_Nativo& p, const QString& protocolo, const QString& codigo, const QString& motivo,
+                                      const QString& justificativa, long long id_mdfe, const QString& data);
+
+// The closing of the selected manifests in the issuer's municipality (button "Encerra").
+void encerrarFacade(TF_eDoc_Nativo& p);
+void encerrarMDFes(TF_eDoc_Nativo& p, platform::db::Query& selecao);
+void encerrarMDFe(TF_eDoc_Nativo& p, long long id_mdfe);
+
+// The status in both modes, the component's mode kept; the timer armed only while the
+// certificate is valid.
+void consultarStatusServicoMDFe(TF_eDoc_Nativo& p);
+void alterarModoMDFe(TF_eDoc_Nativo& p, const QString& modo);
+
+// Fills the panel's closing hook; called at the library's start-up.
+void RegistraMDFeNativo();
+
 }  // namespace edoc

@@ -21,6 +21,7 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -131,6 +132,7 @@ static void registraTelas() {
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
+    edoc::RegistraMDFeNativo();
     edoc::RegistraNFSe();
     invoicing::RegistraCancelamentoEDoc();
     freight::RegistraFretesCTRC();

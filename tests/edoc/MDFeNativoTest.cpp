@@ -12,6 +12,8 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_MDFe.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeSmtp.h"
@@ -82,7 +84,11 @@ protected:
                   "porta_smtp = :porta, email_remetente = 'mdfe@serraazul.test' WHERE codigo_empresa IN (2, 3)",
                   {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"porta", smtp.port()}});
         ganchos = edoc::Ganchos();
+        ganchosCancelamento = edoc::GanchosCancelamento();
         edoc::RegistraEDocNativo();
+        edoc::RegistraMDFeNativo();
+        edoc::RegistraCancelamentoNativo();
+        invoicing::RegistraCancelamentoEDoc();
         antesErro = Application::Instance().OnException;
         Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
     }
@@ -90,6 +96,7 @@ protected:
         referencia.reset();
         if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
         edoc::Ganchos() = ganchos;
+        edoc::GanchosCancelamento() = ganchosCancelamento;
         billing::RegistraEDocInterface({});
         Application::Instance().OnException = antesErro;
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
@@ -125,6 +132,7 @@ protected:
     fakes::FakeSmtp smtp;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     edoc::GanchosPainelNativo ganchos;
+    edoc::GanchosCancelamentoEDoc ganchosCancelamento;
     std::function<void(QObject*, const std::exception&)> antesErro;
     QStringList erros;
 };
@@ -187,4 +195,36 @@ TEST_F(MDFeNativo, ARejectionStaysInProcessingUntilTheResolveSetsTyping) {
     EXPECT_EQ(coluna(998002, "situacao"), "D") << resolvido.join(u'\n').toStdString();
     EXPECT_EQ(coluna(998002, "forma_emissao"), "1");
     EXPECT_TRUE(resolvido.contains(QStringLiteral("preto: Consultando MDFe ..."))) << resolvido.join(u'\n').toStdString();
+}
+
+TEST_F(MDFeNativo, AClosedManifestIsRefusedByTheCancellationAndTheAuthorisedOneCancelled) {
+    QStringList encerrado, cancelado;
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.btnEnvia->Press();
+        // Closing 998 only: the event, then "E" because the query says so.
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(0, QStringLiteral("SEL"), true);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), int(mrYes));
+        p.btnEncerra->Press();
+        encerrado = memoMDFe(p);
+        // Both ticked: the closed one passes the selection check and is refused on its own.
+        p.b_SelecionarTodos->Press();
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), int(mrYes));
+        script.ExpectModal("F_eDocNFeCancelamento", [](Form& d) {
+            auto& c = static_cast<invoicing::TF_eDocNFeCancelamento&>(d);
+            c.MemoJustificativaCancelamento->SetText(QStringLiteral("Manifesto emitido com a placa errada"));
+            c.B_OK->Press();
+        });
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"), int(mrOk));
+        p.btnCancela->Press();
+        cancelado = memoMDFe(p);
+    });
+    EXPECT_EQ(coluna(998001, "situacao"), "E") << encerrado.join(u'\n').toStdString();
+    EXPECT_EQ(coluna(998001, "numero_protocolo_encerramento").size(), 15);
+    EXPECT_FALSE(coluna(998001, "usuario_encerramento").isEmpty());
+    EXPECT_EQ(coluna(998002, "situacao"), "C") << cancelado.join(u'\n').toStdString();
+    EXPECT_EQ(coluna(998002, "numero_protocolo_cancelamento").size(), 15);
+    EXPECT_EQ(coluna(998002, "justificativa_cancelamento"), QStringLiteral("Manifesto emitido com a placa errada"));
+    EXPECT_FALSE(coluna(998002, "usuario_cancelamento").isEmpty());
+    EXPECT_FALSE(coluna(998002, "data_cancelamento").isEmpty());
 }
