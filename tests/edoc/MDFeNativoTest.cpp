@@ -126,6 +126,12 @@ protected:
             .toString();
     }
     QString chave(long long id) { return coluna(id, "chave_acesso"); }
+    // The requests the authority got that carry the key (the panel's status queries do not).
+    int pedidosCom(const QString& chave) {
+        int n = 0;
+        for (const auto& r : autoridade.requisicoes()) n += r.mensagem.find(chave.toStdString()) != std::string::npos;
+        return n;
+    }
 
     QTemporaryDir dados;
     fakes::FakeAutoridade autoridade;
@@ -227,4 +233,77 @@ TEST_F(MDFeNativo, AClosedManifestIsRefusedByTheCancellationAndTheAuthorisedOneC
     EXPECT_EQ(coluna(998002, "justificativa_cancelamento"), QStringLiteral("Manifesto emitido com a placa errada"));
     EXPECT_FALSE(coluna(998002, "usuario_cancelamento").isEmpty());
     EXPECT_FALSE(coluna(998002, "data_cancelamento").isEmpty());
+}
+
+// A note of the load still in typing blocks the send before any mark, unless it is in FS-DA;
+// a manifest another station took in the meantime is refused by the mark, nothing sent for it;
+// a cancellation answered 136 is raised and leaves the manifest in processing.
+TEST_F(MDFeNativo, TheSendAndCancellationRefusals) {
+    const long long romaneio =
+        db().scalar("SELECT s.sequencial_romaneio FROM velmo_mat.nota_saida s JOIN velmo_nfe.nota_fiscal n ON n.id_nota_fiscal = s.id_nota_fiscal "
+                    "WHERE s.sequencial_romaneio IS NOT NULL ORDER BY s.sequencial_romaneio LIMIT 1")
+            .toLongLong();
+    ASSERT_GT(romaneio, 0);
+    db().exec("UPDATE velmo_fis.mdfe SET sequencial_romaneio = :r WHERE id_mdfe = 998001", {{"r", romaneio}});
+    const struct {
+        const char* caso;
+        int forma;
+        const char* situacao;
+    } casos[] = {{"typing in normal emission", 1, "D"}, {"typing in FS-DA", 2, "A"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN "
+                  "(SELECT id_nota_fiscal FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r)", {{"r", romaneio}});
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D', forma_emissao = :f WHERE id_nota_fiscal = "
+                  "(SELECT min(id_nota_fiscal) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r)", {{"r", romaneio}, {"f", c.forma}});
+        autoridade.limpaRequisicoes();
+        naTela([&](TF_eDoc_Nativo& p) {
+            p.b_DesmarcarTodos->Press();
+            edoc::gradeMDFe(p).SetChecked(0, QStringLiteral("SEL"), true);
+            if (c.forma == 1)
+                script.Expect("MessageDlg", QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento 998\rPossui nota(s) em que a "
+                                                           "situação não está Autorizada, Cancelada ou Contingência."), int(mrOk));
+            p.btnEnvia->Press();
+        });
+        EXPECT_EQ(coluna(998001, "situacao"), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(pedidosCom(chave(998001)) == 0, c.forma == 1);
+    }
+
+    // Taken by another station after this one's check: the mark refuses it.
+    autoridade.limpaRequisicoes();
+    QString recusa;
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(1, QStringLiteral("SEL"), true);
+        platform::db::Query& selecao = edoc::selecionarMDFe(p);
+        db().exec("UPDATE velmo_fis.mdfe SET situacao = 'P' WHERE id_mdfe = 998002");
+        TRetornoManager r;
+        try {
+            edoc::enviarLoteMDFe(p, selecao, r);
+        } catch (const std::exception& e) {
+            recusa = ExceptionMessage(e);
+        }
+    });
+    EXPECT_EQ(recusa, QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso tenha MDFe em Processamento."));
+    EXPECT_EQ(pedidosCom(chave(998002)), 0);
+
+    // A cancellation answered 136.
+    db().exec("UPDATE velmo_fis.mdfe SET situacao = 'A', numero_protocolo = '941260000000002' WHERE id_mdfe = 998002");
+    autoridade.roteiroEvento(chave(998002).toStdString(), 136);
+    QStringList memo;
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(1, QStringLiteral("SEL"), true);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), int(mrYes));
+        script.ExpectModal("F_eDocNFeCancelamento", [](Form& d) {
+            auto& c = static_cast<invoicing::TF_eDocNFeCancelamento&>(d);
+            c.MemoJustificativaCancelamento->SetText(QStringLiteral("Manifesto emitido com a placa errada"));
+            c.B_OK->Press();
+        });
+        p.btnCancela->Press();
+        memo = memoMDFe(p);
+    });
+    EXPECT_EQ(coluna(998002, "situacao"), "P") << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(coluna(998002, "numero_protocolo_cancelamento").isEmpty());
+    EXPECT_TRUE(memo.last().startsWith(QLatin1String("vermelho: "))) << memo.join(u'\n').toStdString();
 }
