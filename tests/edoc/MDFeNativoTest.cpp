@@ -19,6 +19,7 @@
 #include "fixtures/FakeSmtp.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
+#include "platform/fiscal/spdMDFe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screens.h"
@@ -306,4 +307,29 @@ TEST_F(MDFeNativo, TheSendAndCancellationRefusals) {
     EXPECT_EQ(coluna(998002, "situacao"), "P") << memo.join(u'\n').toStdString();
     EXPECT_TRUE(coluna(998002, "numero_protocolo_cancelamento").isEmpty());
     EXPECT_TRUE(memo.last().startsWith(QLatin1String("vermelho: "))) << memo.join(u'\n').toStdString();
+}
+
+// Both modes asked, the component's mode kept; the timer armed only while the certificate holds.
+TEST_F(MDFeNativo, TheStatusAsksBothModesAndKeepsTheComponentsMode) {
+    const struct {
+        const char* caso;
+        const char* data;
+        bool timer;
+    } casos[] = {{"certificate valid", "2026-12-19 12:00:00", true}, {"server date after expiry", "2199-01-01 12:00:00", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec("SELECT set_config('velmo.sysdate_fixed', :d, false)", {{"d", QString::fromLatin1(c.data)}});
+        naTela([&](TF_eDoc_Nativo& p) {
+            p.spdMDFe->ModoOperacao = platform::fiscal::TspdMDFe::moContingencia;
+            p.TimerAtualizaStatus->SetEnabled(false);
+            p.lblSefaz->SetCaption(QString());
+            p.lblScan->SetCaption(QString());
+            p.btnAtualizaStatus->Press();
+            EXPECT_EQ(p.spdMDFe->ModoOperacao, platform::fiscal::TspdMDFe::moContingencia);
+            EXPECT_EQ(p.lblSefaz->Caption(), QStringLiteral("Serviço em operação"));
+            EXPECT_EQ(p.lblScan->Caption(), QStringLiteral("Serviço em operação"));
+            EXPECT_EQ(p.TimerAtualizaStatus->Enabled(), c.timer);
+            EXPECT_TRUE(memoMDFe(p).contains(QStringLiteral("preto: Consultando Status do Serviço...")));
+        });
+    }
 }
