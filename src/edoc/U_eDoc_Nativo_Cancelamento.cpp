@@ -7,6 +7,7 @@
 #include "edoc/IDadosCancelamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -111,8 +112,8 @@ void CancelamentoEDoc::mostraDialogo(const std::function<void()>& rotina) {
 
 void CancelamentoEDoc::cancelarFacade() {
     rtl::ScopeExit fim{[this] { p_.habilitaBotoes(true, false); }};
-    // 1. The manifests come with their own side.
-    if (p_.abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
+    // 1.
+    if (p_.abaMDFeAtiva()) return cancelarMDFeAcao(p_);
     // 2.
     if (p_.abaCTeAtiva()) {
         Query* selecao = p_.selecionarCTe();

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_VELMO.h"
@@ -47,18 +48,18 @@ bool TF_eDoc_Nativo::abaCTeAtiva() const {
     return TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem);
 }
 
-// The MDF-e and NFS-e routines come with their own screens; until then those tabs answer that
-// the screen is not available.
+// The NFS-e routines come with their own screens; until then that tab answers that the screen is
+// not available.
 
 void TF_eDoc_Nativo::enviarFacade() {
-    if (abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
+    if (abaMDFeAtiva()) return enviarMDFeFacade(*this, selecionarMDFe(*this));
     if (abaCTeAtiva()) return acaoGanchos(Ganchos().EnviaCTe);
     if (abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
     acaoGanchos(Ganchos().Envia);
 }
 
 void TF_eDoc_Nativo::resolverFacade() {
-    if (abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
+    if (abaMDFeAtiva()) return resolverMDFeFacade(*this, selecionarMDFe(*this));
     if (abaCTeAtiva()) return acaoGanchos(Ganchos().ResolveCTe);
     if (abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
     acaoGanchos(Ganchos().Resolve);
@@ -67,7 +68,7 @@ void TF_eDoc_Nativo::resolverFacade() {
 void TF_eDoc_Nativo::consultarStatusFacade() {
     if (paisSemStatusDespacho()) return;
     try {
-        if (abaMDFeAtiva()) ScreenRegistry::NotAvailable();
+        if (abaMDFeAtiva()) consultarStatusServicoMDFe(*this);
         else if (abaCTeAtiva()) consultarStatusServicoCTe();
         else if (abaNFSeAtiva()) ScreenRegistry::NotAvailable();
         else consultarStatusServico();
@@ -80,7 +81,7 @@ void TF_eDoc_Nativo::consultarStatusFacade() {
 
 void TF_eDoc_Nativo::alterarModoEmissaoFacade() {
     if (abaCTeAtiva()) return alterarModoEmissaoCTe(formaEmissaoCTeSelecionada().descricao);
-    if (abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
+    if (abaMDFeAtiva()) return alterarModoMDFe(*this, retornarFormaEmissaoMDFe(*this).descricao);
     alterarModoEmissao(formaEmissaoAtual().descricao);
     HabilitarControleContingenciaEPEC(true);
 }

@@ -21,6 +21,7 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDocServidor_MDFe.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
@@ -133,6 +134,7 @@ static void registraTelas() {
     edoc::RegistraContingenciaEPEC();
     edoc::RegistraImprimeDocumento();
     edoc::RegistraMDFe();
+    edoc::RegistraMDFeNativo();
     edoc::RegistraNFSe();
     edoc::RegistraMDFeServidor();
     invoicing::RegistraCancelamentoEDoc();
