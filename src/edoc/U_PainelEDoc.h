@@ -460,6 +460,9 @@ public:
     void alterarModoCTe(const QString& modo);
     // Empty when the server has none or the request fails.
     QString retornarXMLCancelamentoCTe(const QString& chave);
+    // The cancellation event of a server answer, from its first "<procEventoCTe" to the first
+    // closing tag; an answer without it gives an empty text and a red line naming the CT-e.
+    QString extrairProcEventoCTe(const QString& resposta, const QString& cte);
     // A suspended authority (108, 109) written in red: true.
     bool verificarParalisacaoSefaz(const QString& resposta);
     // ---- cargo-insurance endorsement of the CT-e (U_eDocServidor_AverbacaoCTe)

@@ -365,3 +365,29 @@ TEST_F(EnvioServidorCTe, TheModeChangeAsksTheServerWithoutHyphensAndTheCancellat
                   QStringLiteral("<procEventoCTe versao=\"4.00\">cancelado</procEventoCTe>"));
     });
 }
+
+TEST_F(EnvioServidorCTe, TheCancellationEventIsFoundInTheAnswerAndAMissingOneIsToldInRed) {
+    naViagem([&](TF_eDoc& t) {
+        const QString evento = QStringLiteral("<procEventoCTe versao=\"4.00\">x</procEventoCTe>");
+        const struct {
+            const char* caso;
+            QString resposta, xml;
+        } casos[] = {
+            {"nine-character prefix", QStringLiteral("xmlctecan") + evento + QStringLiteral("|"), evento},
+            {"shorter prefix", QStringLiteral("xml") + evento + QStringLiteral("</procEventoCTe>|"), evento},
+            {"no prefix", evento, evento},
+            {"element missing", QStringLiteral("xmlctecan<retEventoCTe/>|"), QString()},
+            {"closing tag only", QStringLiteral("xmlctecan</procEventoCTe>|"), QString()},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            t.RichProgresso->clear();
+            EXPECT_EQ(t.extrairProcEventoCTe(c.resposta, QStringLiteral("8801")), c.xml);
+            const QStringList m = memoEnvioCTe(t);
+            if (c.xml.isEmpty())
+                EXPECT_EQ(m, QStringList{QStringLiteral("vermelho: Atenção! O XML de cancelamento da CTe 8801 não veio na resposta do servidor.")});
+            else
+                EXPECT_TRUE(m.isEmpty()) << m.join(u'\n').toStdString();
+        }
+    });
+}
