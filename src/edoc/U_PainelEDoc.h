@@ -222,6 +222,7 @@ public:
     // The payer's billing addresses as the "emaildestinatario=" line (also when none); a payer
     // without one is told of in red.
     void incluirEmailsCTe(TCTe& cte);
+    void incluirEmailDestinatarioCTe(TCTe& cte) { incluirEmailsCTe(cte); }
 
     // ---- service status and emission mode (U_eDoc_Modo)
     TFormaEmissao retornarFormaEmissao();
