@@ -17,6 +17,7 @@ namespace edoc {
 
 // A vehicle's state code: empty, or a code of the list starting on a code boundary.
 bool ufValida(const QString& uf);
+inline bool validarUF(const QString& uf) { return ufValida(uf); }
 // The vehicle and ICMS tags of one CT-e; each fault a red line "ERRO TAG CTe " + numero + ...
 bool validarTagsCTe(TPainelEDoc& painel, const QString& numero_documento, long long id_cte);
 

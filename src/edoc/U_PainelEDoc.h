@@ -227,6 +227,7 @@ public:
     // The payer's billing addresses as the "emaildestinatario=" line (also when none); a payer
     // without one is told of in red.
     void incluirEmailsCTe(TCTe& cte);
+    void incluirEmailDestinatarioCTe(TCTe& cte) { incluirEmailsCTe(cte); }
 
     // ---- service status and emission mode (U_eDoc_Modo)
     TFormaEmissao retornarFormaEmissao();
@@ -491,6 +492,9 @@ public:
     void alterarModoCTe(const QString& modo);
     // Empty when the server has none or the request fails.
     QString retornarXMLCancelamentoCTe(const QString& chave);
+    // The cancellation event of a server answer, from its first "<procEventoCTe" to the first
+    // closing tag; an answer without it gives an empty text and a red line naming the CT-e.
+    QString extrairProcEventoCTe(const QString& resposta, const QString& cte);
     // A suspended authority (108, 109) written in red: true.
     bool verificarParalisacaoSefaz(const QString& resposta);
     // ---- cargo-insurance endorsement of the CT-e (U_eDocServidor_AverbacaoCTe)

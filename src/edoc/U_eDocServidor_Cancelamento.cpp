@@ -450,18 +450,7 @@ void CancelamentoServidor::setarSituacaoCTeCancelado(long long id_cte, const QSt
                                            "emailtomador,dtCancelamento,dtAutorizacao,numero,serie&Filtro=chave=") +
                             codificada),
             id_cte, p_.servidor.delimitador, TAbaRetorno::CTe);
-        QString xml;
-        try {
-            const QString resposta = p_.servidor.get(
-                QStringLiteral("/VoruzizEROVad/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=") + codificada);
-            p_.validaException(resposta);
-            xml = xmlDaResposta(resposta, QStringLiteral("</procEventoCTe>"));
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            xml.clear();
-        }
-        cancelamento::gravarCTeCancelado(tipo, r.dataCancelamento, xml, id_cte);
+        cancelamento::gravarCTeCancelado(tipo, r.dataCancelamento, p_.retornarXMLCancelamentoCTe(chave_acesso), id_cte);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

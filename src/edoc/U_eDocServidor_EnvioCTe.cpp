@@ -582,16 +582,24 @@ QString TF_eDoc::retornarXMLCancelamentoCTe(const QString& chave) {
         const QString resposta = servidor.get(QStringLiteral("/VoruzizEROVad/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=") +
                                               TClienteServidorEdoc::codifica(chave));
         validaException(resposta);
-        QString xml = resposta.mid(9);
-        const QString fim = QStringLiteral("</procEventoCTe>");
-        const qsizetype f = xml.indexOf(fim);
-        if (f >= 0) xml.truncate(f + fim.size());
-        return xml;
+        return extrairProcEventoCTe(resposta, chave);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QString TF_eDoc::extrairProcEventoCTe(const QString& resposta, const QString& cte) {
+    // The server's prefix is not of a fixed length: the element is found, not counted.
+    const QString fim = QStringLiteral("</procEventoCTe>");
+    const qsizetype inicio = resposta.indexOf(QLatin1String("<procEventoCTe"));
+    const qsizetype f = inicio < 0 ? -1 : resposta.indexOf(fim, inicio);
+    if (f < 0) {
+        exibirLog(QStringLiteral("Atenção! O XML de cancelamento da CTe ") + cte + QStringLiteral(" não veio na resposta do servidor."), clRed);
+        return {};
+    }
+    return resposta.mid(inicio, f + fim.size() - inicio);
 }
 
 // ---- the tag checks before a send ---------------------------------------------------------------

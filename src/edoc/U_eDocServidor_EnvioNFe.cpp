@@ -7,6 +7,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_NFCe_Status.h"
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
@@ -209,7 +210,21 @@ long long TF_eDoc::gerarNumeroLote(QStringList& lote) {
     return numero;
 }
 
-void TF_eDoc::montarTX2NFe(TNFe& nfe) { TX2NFe(lblAmbiente->Caption(), this).gerarTX2NFe(nfe); }
+void TF_eDoc::montarTX2NFe(TNFe& nfe) {
+    QString ambiente = lblAmbiente->Caption();
+    // Before the panel has shown its status the server says which environment it issues in; a
+    // server that cannot say leaves production, and the send itself reports what is wrong with it.
+    if (ambiente.trimmed().isEmpty()) {
+        try {
+            ambiente = lerStatusNFeParametros(servidor.get(QStringLiteral("/VoruzizEROVad/nfce/status")), {}).Ambiente;
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            ambiente.clear();
+        }
+    }
+    TX2NFe(ambiente, this).gerarTX2NFe(nfe);
+}
 
 void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
     // 1.

@@ -103,6 +103,12 @@ void carregarModosMDFe(platform::ui::ComboBox& comboModo);
 QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente);
 bool notaTecnicaVigente(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente);
 bool notaTecnica2021001Vigente(long long id_mdfe, const QString& ambiente);
+inline QDateTime retornaVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente) {
+    return dataVigenciaNotaTecnicaMDFe(codigo, versao, id_mdfe, ambiente);
+}
+inline bool notaTecnicaMDFeVigente(const QString& codigo, double versao, long long id_mdfe, const QString& ambiente) {
+    return notaTecnicaVigente(codigo, versao, id_mdfe, ambiente);
+}
 
 // The manifest tab of a load (its master load's closed manifests) or of a trip, shown when it has
 // any; from then on the panel's manifest list is that one.

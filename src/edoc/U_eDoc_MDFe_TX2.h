@@ -40,6 +40,8 @@ public:
     void incluirValePedagioMDFe(TMDFe& mdfe);
     void incluirContratantesMDFe(TMDFe& mdfe);
     void incluirSeguroMDFe(TMDFe& mdfe);
+    void incluirCiotMDFe(TMDFe& mdfe) { incluirCIOTMDFe(mdfe); }
+    void incluirContratanteMDFe(TMDFe& mdfe) { incluirContratantesMDFe(mdfe); }
     void incluirPagamentoMDFe(TMDFe& mdfe);
     void incluirComponentesMDFe(TMDFe& mdfe);
     void incluirPrazoMDFe(TMDFe& mdfe);

@@ -68,6 +68,8 @@ void verificaSelecaoCTe(platform::db::Query& selecao, const std::function<short(
 bool existeMDFeAtivo(long long idNota, long long idCte, QString& descricao);
 bool existeTituloRecebido(long long idCte);
 bool documentoEmitidoForaSistema(long long idCte);
+// The category's flag as a number: 1 issued outside, 0 otherwise (also when not set).
+inline int retornaDocumentoEmitidoForaSistema(long long idCte) { return documentoEmitidoForaSistema(idCte) ? 1 : 0; }
 }  // namespace cancelamento
 
 struct GanchosCancelamentoEDoc {

@@ -84,6 +84,11 @@ public:
     void incluirParteFormaPagamento(QStringList& l, long long idNota);
     static QString retornarCNPJIntermediadorNota(long long idNota);
     static QString retornarPerfilIntermediador(long long idNota);
+    // The names the server panel's assembly knows these groups by.
+    void incluirPagamentosNFe(QStringList& l, long long idNota) { incluirParteFormaPagamento(l, idNota); }
+    static QString retornaCnpjIntermediadorNFe(long long idNota) { return retornarCNPJIntermediadorNota(idNota); }
+    static QString retornaPerfilIntermediadorNFe(long long idNota) { return retornarPerfilIntermediador(idNota); }
+    void incluirAutorizadosXML(QStringList& l, long long idNota) { incluirParteAutXML(l, idNota); }
     void adicionarEmailTX2NFe(QStringList& l, long long idNota);
     void adicionarEmailTX2NFSe(TNFe& nfse);
 

@@ -315,6 +315,9 @@ TEST_F(EnvioServidorCTe, TheTagChecksNameEachFaultOfTheVehiclesAndOfTheIcmsGroup
          {"vermelho: ERRO TAG CTe 8801.O campo UF Placa do Veículo SAZ1A23 está incorreto."}},
         {"a state found across two codes", "UPDATE velmo_fis.cte_veiculo SET uf = 'PM' WHERE id_cte = 988001", false,
          {"vermelho: ERRO TAG CTe 8801.O campo UF Placa do Veículo SAZ1A23 está incorreto."}},
+        {"a state whose letters sit across RS and SC", "UPDATE velmo_fis.cte_veiculo SET uf = 'SS' WHERE id_cte = 988001", false,
+         {"vermelho: ERRO TAG CTe 8801.O campo UF Placa do Veículo SAZ1A23 está incorreto."}},
+        {"the abroad code", "UPDATE velmo_fis.cte_veiculo SET uf = 'FN' WHERE id_cte = 988001", true, {}},
         {"a third party's owner state", "UPDATE velmo_fis.cte_veiculo SET tipo_propriedade = 'T', proprietario_uf = 'XX' WHERE id_cte = 988001", false,
          {"vermelho: ERRO TAG CTe 8801.O campo UF do Proprietário do Veículo SAZ1A23 está incorreto."}},
         {"a reduced base without its rate", "UPDATE velmo_fis.cte SET cst_icms = '20', reducao_base_icms = 0 WHERE id_cte = 988001", false,
@@ -363,5 +366,31 @@ TEST_F(EnvioServidorCTe, TheModeChangeAsksTheServerWithoutHyphensAndTheCancellat
         }
         EXPECT_EQ(t.retornarXMLCancelamentoCTe(QString::fromStdString(chave(kCTeEnvio))),
                   QStringLiteral("<procEventoCTe versao=\"4.00\">cancelado</procEventoCTe>"));
+    });
+}
+
+TEST_F(EnvioServidorCTe, TheCancellationEventIsFoundInTheAnswerAndAMissingOneIsToldInRed) {
+    naViagem([&](TF_eDoc& t) {
+        const QString evento = QStringLiteral("<procEventoCTe versao=\"4.00\">x</procEventoCTe>");
+        const struct {
+            const char* caso;
+            QString resposta, xml;
+        } casos[] = {
+            {"nine-character prefix", QStringLiteral("xmlctecan") + evento + QStringLiteral("|"), evento},
+            {"shorter prefix", QStringLiteral("xml") + evento + QStringLiteral("</procEventoCTe>|"), evento},
+            {"no prefix", evento, evento},
+            {"element missing", QStringLiteral("xmlctecan<retEventoCTe/>|"), QString()},
+            {"closing tag only", QStringLiteral("xmlctecan</procEventoCTe>|"), QString()},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            t.RichProgresso->clear();
+            EXPECT_EQ(t.extrairProcEventoCTe(c.resposta, QStringLiteral("8801")), c.xml);
+            const QStringList m = memoEnvioCTe(t);
+            if (c.xml.isEmpty())
+                EXPECT_EQ(m, QStringList{QStringLiteral("vermelho: Atenção! O XML de cancelamento da CTe 8801 não veio na resposta do servidor.")});
+            else
+                EXPECT_TRUE(m.isEmpty()) << m.join(u'\n').toStdString();
+        }
     });
 }

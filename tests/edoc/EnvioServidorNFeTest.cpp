@@ -609,6 +609,25 @@ TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServe
     }
 }
 
+// Before the panel shows its environment, the technical-note dates are those of the environment
+// the server reports: here homologation's note is not yet in force while production's is.
+TEST_F(EnvioServidorNFe, WithoutTheEnvironmentLabelThePaymentCheckUsesTheServersEnvironment) {
+    auto& p = painel();
+    adminSql("UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2099-01-01 00:00:00' "
+             "WHERE nota_tecnica = '2020.006' AND versao = '1.00' AND ambiente = 'H'; "
+             "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 984001");
+    servidor->status("Homologação");
+    p.lblAmbiente->SetCaption(QString());
+    EXPECT_THROW(p.enviarNFeFacade(seleciona(p, {984001})), rtl::EAbort);
+    const QStringList memo = linhasMemo(p);
+    EXPECT_TRUE(memo.contains(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                                             "01/01/2099 00:00:00 para o ambiente de Homologação.")))
+        << memo.join(u'|').toStdString();
+    EXPECT_FALSE(pedidosA("/VoruzizEROVad/nfce/status").empty());
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
+    EXPECT_EQ(situacao(984001), QStringLiteral("D"));
+}
+
 // The text kept on the note is a copy: a note whose text cannot be stored is still sent.
 TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
     adminSql("CREATE FUNCTION velmo_nfe.teste_recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS "

@@ -245,6 +245,36 @@ TEST_F(MDFeTX2, TheHashTheNotesAndTheCiotAndVoucherDecideWhatIsWritten) {
     }
 }
 
+// A note applies after 01/01/2021 and once the server's clock reached it; a manifest that does
+// not exist gets 01/01/2021, which never applies.
+TEST_F(MDFeTX2, ATechnicalNoteAppliesAfter2021AndOnceTheServersClockReachedIt) {
+    const QString homologacao = QStringLiteral("Homologação");
+    const struct {
+        const char* caso;
+        const char* data;  // of note 2099.001 1.5 for the manifest's company, model and environment
+        long long mdfe;
+        QDateTime vigencia;
+        bool vigente;
+    } casos[] = {
+        {"an unknown manifest", "2020-06-01", 997999, QDateTime(QDate(2021, 1, 1), QTime(0, 0)), false},
+        {"a note of the first day of 2021", "2021-01-01", 997001, QDateTime(QDate(2021, 1, 1), QTime(0, 0)), false},
+        {"a note already in force", "2021-06-01", 997001, QDateTime(QDate(2021, 6, 1), QTime(0, 0)), true},
+        {"a note of the far future", "2099-01-01", 997001, QDateTime(QDate(2099, 1, 1), QTime(0, 0)), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(QStringLiteral("DELETE FROM velmo_pdv.vigencia_nota_tecnica WHERE nota_tecnica = '2099.001'; "
+                                "INSERT INTO velmo_pdv.vigencia_nota_tecnica (nota_tecnica, versao, codigo_empresa, modelo, ambiente, data_vigencia) "
+                                "VALUES ('2099.001', '1.5', 2, '58', 'H', TIMESTAMP '%1 00:00:00')")
+                     .arg(QString::fromLatin1(c.data))
+                     .toStdString());
+        EXPECT_EQ(edoc::dataVigenciaNotaTecnicaMDFe(QStringLiteral("2099.001"), 1.5, c.mdfe, homologacao), c.vigencia);
+        EXPECT_EQ(edoc::notaTecnicaVigente(QStringLiteral("2099.001"), 1.5, c.mdfe, homologacao), c.vigente);
+    }
+    adminSql("DELETE FROM velmo_pdv.vigencia_nota_tecnica WHERE nota_tecnica = '2099.001'");
+    EXPECT_FALSE(edoc::notaTecnica2021001Vigente(997999, homologacao));
+}
+
 TEST_F(MDFeTX2, AManifestWithoutKeyIsRefusedBeforeAnythingIsWrittenOrStored) {
     adminSql("UPDATE velmo_fis.mdfe SET chave_acesso = '  ' WHERE id_mdfe = 997001");
     edoc::TMDFe m;

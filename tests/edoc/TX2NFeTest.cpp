@@ -165,6 +165,9 @@ TEST_F(TX2NFeTest, RefusedNotesRaiseTheirMessageAndKeepNoText) {
          QString()},
         {"a natural-person issuer may not use series 1", kSaida, "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3",
          QStringLiteral("Atenção! Série 1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969")},
+        {"nor series 919", kSaida,
+         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3; UPDATE velmo_nfe.nota_fiscal SET serie = '919' WHERE id_nota_fiscal = 982001",
+         QStringLiteral("Atenção! Série 919 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969")},
         {"nor series 970", kSaida,
          "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3; UPDATE velmo_nfe.nota_fiscal SET serie = '970' WHERE id_nota_fiscal = 982001",
          QStringLiteral("Atenção! Série 970 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969")},
@@ -422,6 +425,19 @@ TEST_F(TX2NFeTest, PaymentPartsFollowTheCardTheCollectionKindAndTheTechnicalNote
         "UPDATE velmo_ven.categoria_pedido SET cnpj_intermediador = '11.222.333/0001-81', identificacao_perfil = 'loja-velmo' "
         "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
         "UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = NULL WHERE sequencial_nota_saida = 982001; ";
+    // A slip collection: the note's first title in an account of an agency with the document given.
+    const auto boleto = [&](const std::string& documento) {
+        return pedido +
+               "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (92, 'BOLETO', 'CO'); "
+               "UPDATE velmo_ven.pedido SET id_especie_cobranca = 92 WHERE sequencial_pedido = 9451; "
+               "INSERT INTO velmo_fin.banco (codigo_banco) VALUES (9821); "
+               "INSERT INTO velmo_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, cnpj, uf) VALUES (9821, 9821, '0001', '" +
+               documento +
+               "', 'PR'); "
+               "INSERT INTO velmo_fin.conta_corrente (sequencial_conta_corrente, numero_conta, sequencial_agencia) VALUES (9821, '123', 9821); "
+               "UPDATE velmo_fin.titulo_receber SET sequencial_nota_saida = 982001, sequencial_conta_corrente = 9821 "
+               "WHERE sequencial_titulo_receber = 982001";
+    };
     const std::string semVigencia = "UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2099-01-01 00:00:00' "
                                     "WHERE nota_tecnica = '2020.006' AND versao = '1.00'; ";
     const struct {
@@ -449,6 +465,12 @@ TEST_F(TX2NFeTest, PaymentPartsFollowTheCardTheCollectionKindAndTheTechnicalNote
              "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (92, 'BOLETO', 'CO'); "
              "UPDATE velmo_ven.pedido SET id_especie_cobranca = 92 WHERE sequencial_pedido = 9451",
          {"TPAG_YA02=15", "VPAG_YA03=16125.00"}, {"TBAND_YA06"}},
+        {"a card sale through an intermediary before the technical note keeps its indicator but no part",
+         cartao + "ELO', 'AUT128'); " + intermediador + semVigencia, {"INDINTERMED_B25C=1", "INCLUIRPARTE=YA", "TBAND_YA06=06"},
+         {"INCLUIRPARTE=YB"}},
+        {"a slip whose bank agency has a company's CNPJ names it and its state", boleto("12.345.678/0001-95"),
+         {"TPAG_YA02=15", "CNPJPAG_YA03B=12345678000195", "UFPAG_YA03C=PR"}, {}},
+        {"an agency with an 11-digit document names neither", boleto("123.456.789-01"), {"TPAG_YA02=15"}, {"CNPJPAG_YA03B", "UFPAG_YA03C"}},
         {"the note's own form of the table wins", "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '05' WHERE id_nota_fiscal = 982001",
          {"TPAG_YA02=05"}, {}},
         {"payment form 17 once the technical note is in force", "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 982001",

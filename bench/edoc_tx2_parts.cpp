@@ -1,0 +1,105 @@
+// Writes the item groups of the NF-e text (TX2NFe::gerarTX2ItensNFe) for notes of 10 and 1,000
+// items, each item with an export row, a drawback-only export row and a fuel-origin row, and prints
+// the time per item beside a bare read of the same item rows and the statements per item.
+// Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
+// naming a database with the schema.
+// Goal: the statements of a note the same for 10 and 1,000 items (none per item); time per item
+// near the bare read's.
+#include <libpq-fe.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BenchDb.h"
+#include "NotasTX2Bench.h"
+#include "edoc/U_eDoc_Nativo_TX2.h"
+#include "platform/db/Database.h"
+
+using Clock = std::chrono::steady_clock;
+
+static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "edoc_tx2_parts"); }
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const char* env = std::getenv("VELMO_BENCH_DSN");
+    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
+    std::string dsn = env ? env : base + "velmo_bench_edoc_tx2_parts";
+    if (!env) {
+        PGconn* adm = bench::connect(base + "postgres", "edoc_tx2_parts");
+        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_tx2_parts");
+        executa(adm, "CREATE DATABASE velmo_bench_edoc_tx2_parts TEMPLATE velmo_template");
+        PQfinish(adm);
+    }
+    PGconn* conn = bench::connect(dsn, "edoc_tx2_parts");
+    bench::notasTX2(conn, "edoc_tx2_parts");
+    executa(conn, R"SQL(
+INSERT INTO velmo_nfe.exportacao_item_nota (id_exportacao_item_nota, id_nota_fiscal, id_item_nota, numero_drawback,
+       numero_registro_exportacao, chave_nfe_exportacao, quantidade_exportada)
+SELECT 2 * g + k, CASE WHEN g <= 10 THEN 990010 ELSE 990011 END, 99000000 + g, CASE WHEN k = 1 THEN '20260000001' END,
+       CASE WHEN k = 0 THEN '260000000001' END, CASE WHEN k = 0 THEN '41261245678912000155550010000000101000000101' END,
+       CASE WHEN k = 0 THEN 10 END
+  FROM generate_series(1, 1010) g CROSS JOIN generate_series(0, 1) k;
+INSERT INTO velmo_nfe.origem_combustivel_item (id_origem_combustivel_item, id_nota_fiscal, id_item_nota, indicador_importacao,
+       codigo_uf_origem, percentual_origem)
+SELECT g, CASE WHEN g <= 10 THEN 990010 ELSE 990011 END, 99000000 + g, 0, 41, 100 FROM generate_series(1, 1010) g;
+ANALYZE;)SQL");
+
+    platform::db::Database db(QStringLiteral("Data_Base"));
+    db.setHandle(conn);
+    edoc::TX2NFe escritor(QStringLiteral("Homologação"));
+
+    std::string linha;
+    long long statements[2] = {0, 0};
+    int i = 0;
+    int falhas = 0;
+    for (const auto& [nota, n] : {std::pair{990010LL, 10}, std::pair{990011LL, 1000}}) {
+        const int vezes = n == 10 ? 50 : 5;
+        double sGrupos = 0, sLeitura = 0;
+        long long enviados = 0;
+        for (int v = 0; v < vezes; ++v) {
+            QStringList l;
+            const long long antes = db.log().count();
+            auto t0 = Clock::now();
+            escritor.gerarTX2ItensNFe(l, nota, 9904);
+            auto t1 = Clock::now();
+            enviados = db.log().count() - antes;
+            sGrupos += bench::seconds(t0, t1);
+            if (l.count(QStringLiteral("INCLUIRPARTE=LA18")) != n || l.count(QStringLiteral("INCLUIRITEM")) != n) ++falhas;
+
+            // The bare read: the note's item rows, every row read.
+            auto t2 = Clock::now();
+            platform::db::Query q(nullptr);
+            q.SetSql(QStringLiteral("SELECT * FROM velmo_nfe.vw_tags_item_nfe WHERE id_nota_fiscal = :id ORDER BY id_item_nota"));
+            q.ParamByName("id").setAsInteger(nota);
+            q.Open();
+            int linhas = 0;
+            for (q.First(); !q.Eof(); q.Next())
+                for (int c = 0; c < q.FieldCount(); ++c) linhas += q.Fields(c).AsString().isEmpty() ? 0 : 1;
+            auto t3 = Clock::now();
+            sLeitura += bench::seconds(t2, t3);
+            if (linhas <= 0) ++falhas;
+        }
+        statements[i++] = enviados;
+        const double msGrupos = sGrupos * 1000 / vezes / n, msLeitura = sLeitura * 1000 / vezes / n;
+        std::printf("%4d items: item groups %.3f ms per item, bare item read %.3f ms per item, %.3f statements per item\n", n, msGrupos,
+                    msLeitura, double(enviados) / n);
+        if (n == 1000) {
+            char b[220];
+            std::snprintf(b, sizeof b, "ratio %.2f (ours/bare per item, item groups of a note of 1,000 items), %.3f statements per item",
+                          msLeitura > 0 ? msGrupos / msLeitura : 0.0, double(enviados) / n);
+            linha = b;
+        }
+    }
+    db.setHandle(nullptr);
+    PQfinish(conn);
+    if (statements[0] != statements[1]) {
+        std::printf("statements per note differ: %lld for 10 items, %lld for 1,000\n", statements[0], statements[1]);
+        ++falhas;
+    }
+    std::printf("%s\n", linha.c_str());
+    return falhas ? 2 : 0;
+}
