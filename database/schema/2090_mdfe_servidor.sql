@@ -1,2 +1,2 @@
--- One batch number per manifest send through the document server.
+-- One batch number per manifest send, by either e-document panel.
 CREATE SEQUENCE IF NOT EXISTS velmo_fis.sq_mdfe_numero_lote;
