@@ -57,7 +57,7 @@ long long gravaMDFe(const char* sql, const platform::db::Params& params, const Q
 QString campoMDFe(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 void marcarMDFeEnvio(long long id_mdfe) {
-    if (gravaMDFe(MarcarMDFeEnvio_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r")) == 0)
+    if (gravaMDFe(MarcarMDFeEnvioNativo_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r")) == 0)
         throw rtl::Exception(QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso tenha MDFe em "
                                             "Processamento."));
 }
@@ -168,20 +168,20 @@ TFormaEmissao retornarFormaEmissaoMDFe(TF_eDoc_Nativo& p) {
 void setarFormaEmissaoMDFe(TF_eDoc_Nativo& p, TMDFe& mdfe) {
     const TFormaEmissao f = retornarFormaEmissaoMDFe(p);
     mdfe.descricaoFormaEmissao = f.descricao;
-    gravaMDFe(SetarFormaEmissaoMDFe_SQL,
+    gravaMDFe(SetarFormaEmissaoMDFeNativo_SQL,
               {{QStringLiteral("forma_emissao"), int(f.codigo)}, {QStringLiteral("justificativa"), f.MotivoContingencia},
                {QStringLiteral("id_mdfe"), mdfe.id_mdfe}},
               QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! "));
 }
 
 void setarMDFeProcessamento(long long id_mdfe) {
-    gravaMDFe(SetarMDFeProcessamento_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r"));
+    gravaMDFe(SetarMDFeProcessamentoNativo_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r"));
 }
 
 void gravarXMLMDFe(long long id_mdfe, const QStringList& xml) {
     const QString texto = xml.join(u'\n');
     if (texto.isEmpty()) return;
-    gravaMDFe(GravarXMLMDFe_SQL, {{QStringLiteral("arquivo"), texto}, {QStringLiteral("id_mdfe"), id_mdfe}},
+    gravaMDFe(GravarXMLMDFeNativo_SQL, {{QStringLiteral("arquivo"), texto}, {QStringLiteral("id_mdfe"), id_mdfe}},
               QStringLiteral("Problemas ao setar o XML no MDFe!\r"));
 }
 
@@ -200,7 +200,7 @@ void gravarRetornoMDFe(const TRetornoManager& r, bool resolve) {
 
 void setarMDFeAutorizada(const TRetornoManager& r) {
     if (r.situacao != QLatin1String("A")) return;
-    gravaMDFe(SetarMDFeAutorizada_SQL,
+    gravaMDFe(SetarMDFeAutorizadaNativo_SQL,
               {{QStringLiteral("data"), r.dataAutorizacao}, {QStringLiteral("protocolo"), r.protocolo},
                {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
               QStringLiteral("Problemas ao setar a MDFe para Autorizada\r"));
@@ -208,7 +208,7 @@ void setarMDFeAutorizada(const TRetornoManager& r) {
 
 void setarMDFeEncerrada(const TRetornoManager& r) {
     if (r.situacao != QLatin1String("E")) return;
-    gravaMDFe(SetarMDFeEncerrada_SQL,
+    gravaMDFe(SetarMDFeEncerradaNativo_SQL,
               {{QStringLiteral("data"), r.dataEncerramento}, {QStringLiteral("protocolo"), r.protocoloEncerramento},
                {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
               QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"));

@@ -11,25 +11,25 @@ inline constexpr char Q_NotasRomaneioMDFe_SQL[] =
     "  AND NOT (COALESCE(n.situacao, ' ') = 'D' AND COALESCE(n.forma_emissao, 1) = 2) "
     "LIMIT 1";
 
-inline constexpr char SetarFormaEmissaoMDFe_SQL[] =
+inline constexpr char SetarFormaEmissaoMDFeNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET forma_emissao = CAST(:forma_emissao AS numeric), "
     "contingencia_data = CASE WHEN CAST(:forma_emissao AS numeric) = 2 THEN velmo.sysdate() END, "
     "contingencia_justificativa = CASE WHEN CAST(:forma_emissao AS numeric) = 2 THEN CAST(:justificativa AS varchar) END "
     "WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
 
 // The send's mark takes only a manifest still in typing: another station may have taken it.
-inline constexpr char MarcarMDFeEnvio_SQL[] =
+inline constexpr char MarcarMDFeEnvioNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET situacao = 'P', usuario_transmissao = substr(trim(CURRENT_USER), 1, 30) "
     "WHERE id_mdfe = CAST(:id_mdfe AS numeric) AND situacao = 'D'";
-inline constexpr char SetarMDFeProcessamento_SQL[] =
+inline constexpr char SetarMDFeProcessamentoNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET situacao = 'P', usuario_transmissao = substr(trim(CURRENT_USER), 1, 30) "
     "WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
-inline constexpr char GravarXMLMDFe_SQL[] =
+inline constexpr char GravarXMLMDFeNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET arquivo_mdfe = CAST(:arquivo AS text) WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
-inline constexpr char SetarMDFeAutorizada_SQL[] =
+inline constexpr char SetarMDFeAutorizadaNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET situacao = 'A', data_autorizacao = to_timestamp(CAST(:data AS text), 'DD/MM/YYYY HH24:MI:SS'), "
     "numero_protocolo = CAST(:protocolo AS varchar) WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
-inline constexpr char SetarMDFeEncerrada_SQL[] =
+inline constexpr char SetarMDFeEncerradaNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET situacao = 'E', data_encerramento = to_timestamp(CAST(:data AS text), 'DD/MM/YYYY HH24:MI:SS'), "
     "numero_protocolo_encerramento = CAST(:protocolo AS varchar), usuario_encerramento = substr(trim(CURRENT_USER), 1, 30) "
     "WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
