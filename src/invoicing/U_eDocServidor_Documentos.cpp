@@ -26,7 +26,8 @@ void documentosServidor(TF_eDoc& p) {
                        [&p](bool visualizar) { p.imprimeCartaFrete(!visualizar); },
                        // No duplicate routine of this library prints from the server panel.
                        [](const QString&) { throw velmo::ErroCarregandoDll(); },
-                       true};
+                       true,
+                       [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
     executaDocumentos(a);
 }
 

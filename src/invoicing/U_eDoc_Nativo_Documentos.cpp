@@ -190,7 +190,7 @@ void executaDocumentos(PainelDocumentos& a) {
         } catch (const std::exception&) {
             // Whatever was filed is what the documents screen shows.
         }
-        auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(a.dono, a.cartaFrete);
+        auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(a.dono, a.cartaFrete, a.abastecimento);
         {
             rtl::ScopeExit libera{[tela] { tela->Free(); }};
             tela->ShowModal();
@@ -306,7 +306,9 @@ void DocumentosEDoc::btnDocumentosClick() {
                        },
                        p_.sql_impressao_duplicata,
                        ligaCartaFrete(p_),
-                       [this](const QString& nome) { executaDuplicataExportada(nome); }};
+                       [this](const QString& nome) { executaDuplicataExportada(nome); },
+                       false,
+                       [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
     executaDocumentos(a);
 }
 

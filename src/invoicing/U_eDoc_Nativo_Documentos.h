@@ -73,6 +73,8 @@ struct PainelDocumentos {
     std::function<void(const QString&)> duplicataExportada;
     // Notes of origin "DE" go under key 7 only where the company sends slips of return notes.
     bool filtraDevolucao = false;
+    // The trip's supply report of the documents screen.
+    std::function<void(bool visualizar)> abastecimento;
 };
 void executaDocumentos(PainelDocumentos& painel);
 // The print check over a selection from its current row (both panels).
