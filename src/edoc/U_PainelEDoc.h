@@ -51,6 +51,8 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
     // "Resolve" on the manifest, CT-e and NFS-e tabs and "Exporta XML" on the manifest and CT-e tabs.
     std::function<void(TF_eDoc&)> Resolver, ExportarXml;
+    // "Documentos" and "Certificados" (the documents module fills them).
+    std::function<void(TF_eDoc&)> Documentos, Certificados;
 };
 GanchosPainelServidor& GanchosServidor();
 
@@ -385,6 +387,8 @@ public:
     void btnInutilizaClick(QObject* sender);
     void btnPreviewClick(QObject* sender);
     void btnImprimeClick(QObject* sender);
+    // The duplicate text the documents action chose last (for duplicate routines of the panel).
+    QString sql_impressao_duplicata;
     void inutilizarFacade();
     void exportarXmlFacade();
     void reenviarEmailFacade();

@@ -190,6 +190,12 @@ void TF_eDoc::montaTela() {
     btnComprovante->OnClick = [this](QObject* s) { btnComprovanteClick(s); };
     btnInutiliza->OnClick = [this](QObject* s) { btnInutilizaClick(s); };
     btnImprime->OnClick = [this](QObject* s) { btnImprimeClick(s); };
+    btnDocumentos->OnClick = [this](QObject*) {
+        if (auto& f = GanchosServidor().Documentos) f(*this);
+    };
+    BtnCertificados->OnClick = [this](QObject*) {
+        if (auto& f = GanchosServidor().Certificados) f(*this);
+    };
     btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
     BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
     btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };

@@ -1,7 +1,10 @@
 #pragma once
 // The documents of the CT-e ticked on an e-document panel (filed by the panel under selection
-// key 16): for now the freight letter, which the opening panel prints itself. Created owned by
-// the panel, shown modally and released for each use.
+// key 16): the service contract and the declaration filled from the user's templates, and the
+// freight letter and the trip's supply report, which the opening panel prints itself. Created
+// owned by the panel, shown modally and released for each use.
+#include <QStringList>
+
 #include <functional>
 
 #include "frame/C_Print_Form.h"
@@ -15,13 +18,13 @@ namespace edoc {
 class TF_eDocImpressaoDocumentos : public velmo::TF_Print_Form5 {
     Q_OBJECT
 public:
-    // The panel's freight-letter print: `visualizar` true from the preview button, false from the
-    // print button.
-    using ImprimeCartaFrete = std::function<void(bool visualizar)>;
-    TF_eDocImpressaoDocumentos(platform::ui::Form* owner, ImprimeCartaFrete cartaFrete);
+    // A print of the panel: `visualizar` true from the preview button, false from the print button.
+    using ImpressaoPainel = std::function<void(bool visualizar)>;
+    using ImprimeCartaFrete = ImpressaoPainel;
+    TF_eDocImpressaoDocumentos(platform::ui::Form* owner, ImpressaoPainel cartaFrete, ImpressaoPainel abastecimento = {});
 
-    platform::ui::CheckBox* chkCartaFrete;
-    // The CT-e under key 16 with a document to print, with their state and mode.
+    platform::ui::CheckBox *chkContrato, *chkDeclaracao, *chkCartaFrete, *chkAbastecimento;
+    // The documents the CT-e under key 16 can have printed, with their state and mode.
     platform::db::Query* ppQ_Reports;
 
     void FormShow(QObject* sender) override;
@@ -29,8 +32,22 @@ public:
     // normal emission is not authorised; then the ticked documents, and "Processo Concluído!".
     void B_VisualizaClick(QObject* sender) override;
 
+    // The number of the template entry being filled, and the documents of the run.
+    int Contador() const { return cont; }
+    const QStringList& DocumentosGerados() const { return DocOpenOffice; }
+
 private:
-    ImprimeCartaFrete cartaFrete_;
+    ImpressaoPainel cartaFrete_, abastecimento_;
+    QString DiretorioTemp, Software;
+    int cont = 0;
+    QStringList DocOpenOffice;
+
+    void criarConsultas(long long ID);
+    void liberarConsultas(long long ID);
+    void consultaMestreAfterScroll(platform::db::Query& mestre);
+    // The entry's text template written under the entry's file name and filled once per master
+    // record; false (after its warning) when it cannot be read.
+    bool prepararDocumento(long long ID, QObject* Sender);
 };
 
 extern platform::ui::GlobalForm<TF_eDocImpressaoDocumentos> F_eDocImpressaoDocumentos;

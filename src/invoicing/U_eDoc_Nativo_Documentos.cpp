@@ -99,7 +99,7 @@ std::function<void(bool visualizar)> ligaCartaFrete(TF_eDoc_Nativo& painel) {
 
 DocumentosEDoc::DocumentosEDoc(TF_eDoc_Nativo& painel) : p_(painel) {}
 
-void DocumentosEDoc::verificaSelecaoAutorizada(Query& selecao) {
+void verificaSelecaoAutorizadaNotas(Query& selecao) {
     int linhas = 0;
     QStringList recusadas;
     for (; !selecao.Eof(); selecao.Next()) {
@@ -115,7 +115,10 @@ void DocumentosEDoc::verificaSelecaoAutorizada(Query& selecao) {
     if (linhas == 0) avisoDoc(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
-QString DocumentosEDoc::escolheTextoDuplicata(Query& d) {
+void DocumentosEDoc::verificaSelecaoAutorizada(Query& selecao) { verificaSelecaoAutorizadaNotas(selecao); }
+
+namespace {
+QString textoDuplicata(Query& d) {
     d.First();
     const QString ramo = d.IsEmpty() ? QString() : velmo::RetornaRamoAtividade(inteiroDoc(d, "CODIGO_EMPRESA"));
     if (ramo != QLatin1String("FRIG") && ramo != QLatin1String("SOAP")) return QString::fromUtf8(Q_Impressao_Duplicata_EDoc_SQL);
@@ -128,6 +131,9 @@ QString DocumentosEDoc::escolheTextoDuplicata(Query& d) {
     }
     return QString::fromUtf8(Q_Duplicata_Marchant_EDoc_SQL);
 }
+}  // namespace
+
+QString DocumentosEDoc::escolheTextoDuplicata(Query& d) { return textoDuplicata(d); }
 
 void DocumentosEDoc::executaDuplicataExportada(const QString& nomeConfigurado) {
     const velmo::RotinaImpressao& r = velmo::LocalizaRotinaImpressao(nomeConfigurado);
@@ -160,28 +166,23 @@ void DocumentosEDoc::valePallet(long long idNotaFiscal) {
 
 void DocumentosEDoc::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFrete(16); }
 
-void DocumentosEDoc::btnDocumentosClick() {
+void executaDocumentos(PainelDocumentos& a) {
     // The ticked notes are the ones whose account tells the remittance type.
-    p_.selecionarNFe();
+    a.selecionarNFe();
     // 1.
     const QString tipo = retornarTipoRemessaBoleto();
     // 2.
-    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) return incluirBoletosPlugBoleto(p_);
+    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) return incluirBoletosPlugBoleto(a.painel);
     if (tipo != QLatin1String("SM")) return;
     // 3.
-    const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
-    const auto habilita = [this, soImpressao](bool on) {
-        if (soImpressao) habilitaControlesImpressao(p_, on, false);
-        else p_.habilitaBotoes(on, false);
-    };
-    habilita(false);
-    rtl::ScopeExit fim{[&habilita] { habilita(true); }};
+    a.habilita(false);
+    rtl::ScopeExit fim{[&a] { a.habilita(true); }};
 
     // 4.
-    if (p_.abaCTeAtiva() || p_.abaMDFeAtiva()) {
+    if (a.abaCTeOuMDFe) {
         velmo::LimpaClausulaIn(16);
         try {
-            Query* ctes = p_.selecionarCTe();
+            Query* ctes = a.selecionarCTe();
             QList<long long> ids;
             if (ctes)
                 for (ctes->First(); !ctes->Eof(); ctes->Next()) ids << inteiroDoc(*ctes, "ID_CTE");
@@ -189,12 +190,12 @@ void DocumentosEDoc::btnDocumentosClick() {
         } catch (const std::exception&) {
             // Whatever was filed is what the documents screen shows.
         }
-        auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(&p_, ligaCartaFrete(p_));
+        auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(a.dono, a.cartaFrete, a.abastecimento);
         {
             rtl::ScopeExit libera{[tela] { tela->Free(); }};
             tela->ShowModal();
         }
-        geraNotaEntradaCartaFrete();
+        edoc::geraNotaEntradaCartaFrete(16);
         return;
     }
 
@@ -208,15 +209,20 @@ void DocumentosEDoc::btnDocumentosClick() {
     // 5.
     velmo::LimpaClausulaIn(7);
     {
-        Query& selecao = *p_.selecionarNFe();
+        Query& selecao = *a.selecionarNFe();
         QList<long long> notas;
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) notas << inteiroDoc(selecao, "ID_NOTA_FISCAL");
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+            if (a.filtraDevolucao && selecao.FindField(QStringLiteral("ORIGEM")) && campoDoc(selecao, "ORIGEM") == QLatin1String("DE") &&
+                !retornarDevolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA")))
+                continue;
+            notas << inteiroDoc(selecao, "ID_NOTA_FISCAL");
+        }
         velmo::InsereClausulaInNumeros(7, notas);
     }
     Sql documentos(Q_Documentos_Financeiros_SQL, {});
     Query& d = documentos.Open();
     // 6.
-    p_.sql_impressao_duplicata = escolheTextoDuplicata(d);
+    a.sql_impressao_duplicata = textoDuplicata(d);
     // 7.
     velmo::LimpaClausulaIn(8);
     velmo::LimpaClausulaIn(9);
@@ -242,13 +248,13 @@ void DocumentosEDoc::btnDocumentosClick() {
         const QString configurado = velmo::RetornaConfig(QStringLiteral("imprime_duplicata")).toString();
         const QString layout = configurado.toUpper();
         if (layout == QLatin1String("PADRAO")) {
-            servico->DuplicatasDoChamador(p_.sql_impressao_duplicata);
+            servico->DuplicatasDoChamador(a.sql_impressao_duplicata);
             servico->Q_Duplicata->Open();
             if (!servico->Q_Duplicata->IsEmpty()) velmo::VisualizaRelatorio(*servico->ppRpDuplicata);
             servico->Q_Duplicata->Close();
         } else if (std::find(std::begin(kDuplicatasPermitidasEDoc), std::end(kDuplicatasPermitidasEDoc), layout) != std::end(kDuplicatasPermitidasEDoc)) {
             try {
-                executaDuplicataExportada(configurado.trimmed());
+                a.duplicataExportada(configurado.trimmed());
             } catch (const velmo::ErroCarregandoDll&) {
                 MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), MsgDlgType::mtError, mbOK);
             }
@@ -258,8 +264,8 @@ void DocumentosEDoc::btnDocumentosClick() {
         }
     }
     // 10.
-    Query& selecao = *p_.selecionarNFe();
-    verificaSelecaoAutorizada(selecao);
+    Query& selecao = *a.selecionarNFe();
+    verificaSelecaoAutorizadaNotas(selecao);
     selecao.Last();
     const long long notaAtual = selecao.IsEmpty() ? 0 : inteiroDoc(selecao, "ID_NOTA_FISCAL");
     // 11.
@@ -272,23 +278,44 @@ void DocumentosEDoc::btnDocumentosClick() {
             servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false);
     }
     // 12.
-    voucher(notaAtual);
+    previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", notaAtual}}, &CriaRelatorioVoucher);
     // 13.
     limpaChaves({7, 8, 9});
     // 14. and 15. Courtesy prints: their failures do not concern the action.
     try {
-        relacaoCanhotos();
+        previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos);
     } catch (const std::exception&) {
     }
     try {
-        valePallet(notaAtual);
+        previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", notaAtual}}, &CriaRelatorioValePallet);
     } catch (const std::exception&) {
     }
 }
 
-void DocumentosEDoc::BtnCertificadosClick() {
-    Query& selecao = *p_.selecionarNFe();
-    verificaSelecaoAutorizada(selecao);
+void DocumentosEDoc::btnDocumentosClick() {
+    const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    TF_eDoc_Nativo& p = p_;
+    PainelDocumentos a{p_,
+                       &p_,
+                       [&p] { return p.selecionarNFe(); },
+                       [&p] { return p.selecionarCTe(); },
+                       p_.abaCTeAtiva() || p_.abaMDFeAtiva(),
+                       [&p, soImpressao](bool on) {
+                           if (soImpressao) habilitaControlesImpressao(p, on, false);
+                           else p.habilitaBotoes(on, false);
+                       },
+                       p_.sql_impressao_duplicata,
+                       ligaCartaFrete(p_),
+                       [this](const QString& nome) { executaDuplicataExportada(nome); },
+                       false,
+                       [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
+    executaDocumentos(a);
+}
+
+void DocumentosEDoc::BtnCertificadosClick() { certificadosNotas(*p_.selecionarNFe()); }
+
+void certificadosNotas(Query& selecao) {
+    verificaSelecaoAutorizadaNotas(selecao);
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         velmo::telas::ImprimeCertificado nota;
         nota.sequencialNotaSaida = double(inteiroDoc(selecao, "SEQUENCIAL_NOTA"));
@@ -431,6 +458,7 @@ std::unique_ptr<Relatorio> CriaRelatorioValePallet(Query& q) {
 }
 
 void RegistraDocumentosNativo() {
+    RegistraDocumentosServidor();
     Ganchos().Documentos = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).btnDocumentosClick(); };
     Ganchos().DocumentosPy = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).btnDocumentosClick(); };
     Ganchos().Certificados = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).BtnCertificadosClick(); };

@@ -11,6 +11,8 @@
 
 #include "platform/ui/Form.h"
 
+#include "edoc/U_PainelEDoc_Base.h"
+
 namespace platform::db {
 class Query;
 }
@@ -56,6 +58,31 @@ private:
     void voucher(long long idNotaFiscal);
     void relacaoCanhotos();
 };
+
+// What the documents action needs of the panel it runs on (both panels share the action).
+struct PainelDocumentos {
+    TPainelEDoc& painel;
+    platform::ui::Form* dono;
+    std::function<platform::db::Query*()> selecionarNFe, selecionarCTe;
+    bool abaCTeOuMDFe;
+    // The action's buttons (or the print-only controls) off and on again.
+    std::function<void(bool)> habilita;
+    QString& sql_impressao_duplicata;
+    std::function<void(bool visualizar)> cartaFrete;
+    // A configured duplicate routine other than "PADRAO" for that name; raises ErroCarregandoDll.
+    std::function<void(const QString&)> duplicataExportada;
+    // Notes of origin "DE" go under key 7 only where the company sends slips of return notes.
+    bool filtraDevolucao = false;
+    // The trip's supply report of the documents screen.
+    std::function<void(bool visualizar)> abastecimento;
+};
+void executaDocumentos(PainelDocumentos& painel);
+// The print check over a selection from its current row (both panels).
+void verificaSelecaoAutorizadaNotas(platform::db::Query& selecao);
+// The print check, then the certificate screen once per note of the selection.
+void certificadosNotas(platform::db::Query& selecao);
+// The document-server panel's "Documentos" and "Certificados".
+void RegistraDocumentosServidor();
 
 // The print-only panel's controls enabled or disabled; `manterExtras` keeps the receipt and
 // documents buttons enabled.

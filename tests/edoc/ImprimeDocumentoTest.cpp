@@ -300,7 +300,8 @@ TEST_F(ImprimeDocumento, TheSearchesOfferTheUsersTemplatesAndAddAChosenCustomerT
     escolhe("Código", "Finalizado", QStringLiteral("1902"), &modelos);
     t.btnDocumento->Click();
     modelos.sort();
-    EXPECT_EQ(modelos, (QStringList{"1900", "1901", "1902"}));
+    // The billing group also reaches the CT-e templates of the transport folder.
+    EXPECT_EQ(modelos, (QStringList{"1900", "1901", "1902", "2110", "2111"}));
     EXPECT_EQ(t.edtDocumento->Text(), QStringLiteral("1902"));
     EXPECT_EQ(t.lblDocumento->text(), QStringLiteral("Declaração de Cliente"));
     const QString cliente = db().scalar("SELECT CAST(min(id_entidade) AS text) FROM velmo_ven.entidade WHERE nome IS NOT NULL").toString();

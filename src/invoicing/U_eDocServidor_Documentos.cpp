@@ -1,0 +1,43 @@
+#include "edoc/U_PainelEDoc.h"
+#include "frame/U_Impressao.h"
+#include "frame/U_VELMO.h"
+#include "invoicing/U_eDoc_Nativo_Documentos.h"
+
+namespace edoc {
+
+namespace {
+
+void documentosServidor(TF_eDoc& p) {
+    const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
+    PainelDocumentos a{p,
+                       &p,
+                       [&p] { return p.selecionarNFe(); },
+                       [&p] { return p.selecionarCTe(); },
+                       p.abaCTeAtiva() || p.PaginaVisivel(p.TabSheetMDFe),
+                       [&p, soImpressao](bool on) {
+                           if (soImpressao) {
+                               for (QWidget* b : std::initializer_list<QWidget*>{p.btnImprimeNota, p.BtnCancelaIntegral, p.BtnCancelaFormulario})
+                                   b->setEnabled(on);
+                           } else {
+                               p.habilitarBotoes(on, false);
+                           }
+                       },
+                       p.sql_impressao_duplicata,
+                       [&p](bool visualizar) { p.imprimeCartaFrete(!visualizar); },
+                       // No duplicate routine of this library prints from the server panel.
+                       [](const QString&) { throw velmo::ErroCarregandoDll(); },
+                       true,
+                       [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
+    executaDocumentos(a);
+}
+
+}  // namespace
+
+void RegistraDocumentosServidor() {
+    GanchosServidor().Documentos = &documentosServidor;
+    GanchosServidor().Certificados = [](TF_eDoc& p) {
+        if (platform::db::Query* s = p.selecionarNFe()) certificadosNotas(*s);
+    };
+}
+
+}  // namespace edoc

@@ -1,0 +1,140 @@
+// The documents screen of the ticked CT-e on a clone of the demo (trip 9381 of company 3, CT-e
+// 93811 and 93812): which entries it offers, the run's refusals, selection key 17 per template
+// entry, and the panel's own prints.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "edoc/U_eDocImpressaoDocumentos.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Application.h"
+
+using namespace platform::ui;
+using edoc::TF_eDocImpressaoDocumentos;
+
+namespace {
+
+const QString kSemSoftware = QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!") + u'\n' +
+                             QStringLiteral("Verifique a instalação do Microsoft Office ou OpenOffice");
+
+class DocumentosCTe : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        // No office suite on this station.
+        qputenv("VELMO_SOFFICE", "/nonexistent/soffice");
+        adminSql("INSERT INTO velmo.grupo_documento_pasta (id_grupo_documento_pasta, id_grupo_documento) VALUES (2111001, 2111001);"
+                 "INSERT INTO velmo.modelo_documento (id_modelo_documento, descricao, tipo, modelo, nome_arquivo, id_grupo_documento_pasta) "
+                 "  VALUES (2111001, 'CONTRATO', 'D', 'x', 'contrato.odt', 2111001), (2111002, 'DECLARACAO', 'D', 'x', 'declaracao.odt', 2111001);"
+                 "INSERT INTO velmo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (2111001, 'AGREGADO', '55.666.777/0001-88');"
+                 "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade) "
+                 "  VALUES (2111001, 'AGREGADO', '55.666.777/0001-88', 2111001);"
+                 "UPDATE velmo_fis.cte SET situacao = 'A', forma_emissao = 1, tipo_cte = 0, codigo_empresa = 3 WHERE id_cte IN (93811, 93812);"
+                 "UPDATE velmo_ven.parametros SET id_modelo_documento_contrato = 2111001 WHERE codigo_empresa = 3;"
+                 "UPDATE velmo_fis.cte_viagem SET subcontratacao = 1 WHERE id_cte_viagem = 9381;"
+                 "DELETE FROM velmo_fis.cte_carta_frete WHERE id_cte IN (93811, 93812);"
+                 "INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade) "
+                 "  VALUES (2111001, 93811, 2111001), (2111002, 93812, 2111001)");
+        // The user of the panel's connection reaches the templates' folder.
+        db().exec("INSERT INTO velmo.grupo_documento_usuario (id_grupo_documento, usuario) VALUES (2111001, upper(trim(session_user)))");
+        velmo::LimpaClausulaIn(16);
+        velmo::InsereClausulaInNumeros(16, QList<long long>{93811, 93812});
+        velmo::LimpaClausulaIn(17);
+    }
+    void TearDown() override {
+        qunsetenv("VELMO_SOFFICE");
+        BibliotecaClonada::TearDown();
+    }
+    // The screen shown modally: `espera` queues its dialogs, `drive` works it.
+    void abre(const std::function<void()>& espera, const std::function<void(TF_eDocImpressaoDocumentos&)>& drive) {
+        script.ExpectModal("F_eDocImpressaoDocumentos", [&](Form& f) {
+            espera();
+            drive(static_cast<TF_eDocImpressaoDocumentos&>(f));
+            f.Close();
+        });
+        auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(nullptr, [this](bool v) { cartas << v; }, [this](bool v) { abastecimentos << v; });
+        tela->ShowModal();
+        tela->Free();
+        EXPECT_TRUE(script.Done());
+    }
+    QStringList entradas(TF_eDocImpressaoDocumentos& t) {
+        QStringList r;
+        auto& q = *t.ppQ_Reports;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName(QStringLiteral("TIPO")).AsString() + u' ' + q.FieldByName(QStringLiteral("ID_CTE")).AsString() + u' ' +
+                     q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+        return r;
+    }
+    QString chave17() {
+        return db().scalar("SELECT string_agg(CAST(CAST(numero AS bigint) AS text), ',') FROM velmo.clausula_in WHERE chave = 17").toString();
+    }
+    QList<bool> cartas, abastecimentos;
+};
+
+}  // namespace
+
+// Two subcontracted CT-e with letters: a contract each, under its own file name, key 17 holding
+// the entry's CT-e while it is filled; the letter previewed after the templates.
+TEST_F(DocumentosCTe, TwoContractsFillOneEntryEachThenTheLetter) {
+    abre(
+        [this] {
+            script.Expect("MessageBox", kSemSoftware, int(IDOK));
+            script.Expect("MessageBox", kSemSoftware, int(IDOK));
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [this](TF_eDocImpressaoDocumentos& t) {
+            EXPECT_EQ(entradas(t), (QStringList{QStringLiteral("CA 93811 "), QStringLiteral("CO 93811 contrato.odt-93811"),
+                                                QStringLiteral("CA 93812 "), QStringLiteral("CO 93812 contrato.odt-93812")}));
+            EXPECT_TRUE(t.chkContrato->isEnabled() && t.chkContrato->Checked());
+            EXPECT_TRUE(t.chkCartaFrete->isEnabled() && t.chkCartaFrete->Checked());
+            EXPECT_FALSE(t.chkDeclaracao->isEnabled() || t.chkAbastecimento->isEnabled());
+            t.B_Visualiza->Press();
+            EXPECT_EQ(t.Contador(), 2);
+        });
+    EXPECT_EQ(chave17(), QStringLiteral("93812"));
+    EXPECT_EQ(cartas, QList<bool>{true});
+}
+
+// The run's refusals and which prints follow the boxes.
+TEST_F(DocumentosCTe, TheBoxesAndTheStateOfTheCTeDecideTheRun) {
+    adminSql("INSERT INTO velmo_fis.cte_viagem_abastecimento (codigo_ordem_abastecimento, id_cte_viagem, quantidade) VALUES (2111001, 9381, 100)");
+    // Letter and supply only: no template entry, no key 17 row.
+    abre([this] { script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK)); },
+         [](TF_eDocImpressaoDocumentos& t) {
+             EXPECT_TRUE(t.chkAbastecimento->isEnabled() && t.chkAbastecimento->Checked());
+             t.chkContrato->SetChecked(false);
+             t.B_Imprime->Press();
+         });
+    EXPECT_TRUE(chave17().isEmpty());
+    EXPECT_EQ(cartas, QList<bool>{false});
+    EXPECT_EQ(abastecimentos, QList<bool>{false});
+
+    // A CT-e of normal emission not authorised blocks even a letter-only run; in FS-DA it passes.
+    const QString numero = db().scalar("SELECT numero_documento FROM velmo_fis.cte WHERE id_cte = 93812").toString();
+    adminSql("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 93812");
+    abre(
+        [&, this] {
+            script.Expect("MessageDlg", QStringLiteral("O CT-e ") + numero + QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique."),
+                          int(mrOk));
+        },
+        [](TF_eDocImpressaoDocumentos& t) {
+            for (CheckBox* c : {t.chkContrato, t.chkAbastecimento}) c->SetChecked(false);
+            t.B_Imprime->Press();
+        });
+    EXPECT_EQ(cartas.size(), 1);
+    adminSql("UPDATE velmo_fis.cte SET forma_emissao = 5 WHERE id_cte = 93812");
+    abre([this] { script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK)); },
+         [](TF_eDocImpressaoDocumentos& t) {
+             for (CheckBox* c : {t.chkContrato, t.chkAbastecimento}) c->SetChecked(false);
+             t.B_Visualiza->Press();
+         });
+    EXPECT_EQ(cartas, (QList<bool>{false, true}));
+
+    // No entry: every box disabled and the run refused.
+    velmo::LimpaClausulaIn(16);
+    abre([this] { script.Expect("MessageDlg", QStringLiteral("É Necessário Informar um Tipo de Documento!"), int(mrOk)); },
+         [](TF_eDocImpressaoDocumentos& t) {
+             for (CheckBox* c : {t.chkContrato, t.chkDeclaracao, t.chkCartaFrete, t.chkAbastecimento}) EXPECT_FALSE(c->isEnabled() || c->Checked());
+             t.B_Imprime->Press();
+         });
+}
