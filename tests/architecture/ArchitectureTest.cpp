@@ -295,6 +295,24 @@ TEST(Architecture, SqlTextOnlyInTheCatalogues) {
     check("SQL text outside the _SQL catalogues", kSqlText, breaks);
 }
 
+// A statement of a header catalogue is an inline variable: two catalogues giving the same name
+// two texts are one variable at link time, and one of the texts is silently lost.
+TEST(Architecture, HeaderCatalogueNamesAreUnique) {
+    static const std::regex decl(R"(\binline\s+constexpr\s+char\s+(\w+)\s*\[\s*\])");
+    std::map<std::string, std::vector<std::string>> where;
+    for (const Unit& u : sources()) {
+        if (!isCatalogue(u.path) || fs::path(u.path).extension() != ".h") continue;
+        for (auto it = std::sregex_iterator(u.code.begin(), u.code.end(), decl); it != std::sregex_iterator(); ++it)
+            where[(*it)[1].str()].push_back(u.path + ":" + std::to_string(lineAt(u.code, size_t(it->position()))));
+    }
+    for (const auto& [name, places] : where) {
+        if (places.size() < 2) continue;
+        std::string all;
+        for (const std::string& p : places) all += "\n  " + p;
+        ADD_FAILURE() << "the statement " << name << " is declared in more than one catalogue:" << all;
+    }
+}
+
 TEST(Architecture, PlatformAndFrameIncludeNoSubsystem) {
     std::set<std::string> tops;
     for (const auto& e : fs::directory_iterator(kTop / "src"))
