@@ -1,13 +1,13 @@
--- One closed manifest in typing ("D") per company, each on a load of its own that had none, so the
--- MDF-e tab and both panels show a manifest still to be sent: three CT-e of the company's trip
--- unloaded in two municipalities, the tractor, a driver, a CIOT, a toll voucher and insurance with
--- its endorsement.
+-- One closed manifest in typing ("D") per company, each on a load that had none: three CT-e of the
+-- company's trip unloaded in two municipalities, the tractor, a driver, a CIOT, a toll voucher and
+-- insurance with its endorsement. Loads 1550 and 15601 have every note printed, so the MDF-e tab
+-- lists theirs; load 9's notes still wait.
 CREATE TEMP TABLE demo_mdfe_d (id numeric, emp numeric, rom numeric, numero numeric, uf text, cuf text, cnpj text,
                                razao text, cid_carga numeric, cid1 numeric, cid2 numeric, placa text) ON COMMIT DROP;
 INSERT INTO demo_mdfe_d VALUES
   (213002, 1, 9, 315, 'PR', '41', '12345678000195', 'Frigorífico Vale do Iguaçu Ltda', 1, 2, 3, 'BCD4E56'),
-  (213003, 2, 10, 121, 'SP', '35', '23456789000195', 'Distribuidora de Carnes Serra Azul Ltda', 5, 6, 2, 'RHQ2J89'),
-  (213004, 3, 18, 131, 'PR', '41', '45678912000155', 'Frigorífico Campos Gerais Ltda', 4, 2, 3, 'AXB3F21');
+  (213003, 2, 1550, 121, 'SP', '35', '23456789000195', 'Distribuidora de Carnes Serra Azul Ltda', 5, 6, 2, 'RHQ2J89'),
+  (213004, 3, 15601, 131, 'PR', '41', '45678912000155', 'Frigorífico Campos Gerais Ltda', 4, 2, 3, 'AXB3F21');
 
 INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) SELECT d.id, d.emp FROM demo_mdfe_d d;
 INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, chave_acesso, situacao)
