@@ -307,7 +307,9 @@ TEST_F(AverbacaoSeguro, ThePanelEndorsesTheSelectionAndThePendingCancellationsAn
     EXPECT_EQ(db().scalar("SELECT string_agg(COALESCE(numero_averbacao, '-'), ',' ORDER BY id_cte_viagem_pedido_seguro) "
                           "FROM velmo_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido = 99402").toString(),
               "P-99402,-");
-    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe_seguro || '=' || numero_averbacao, ',') FROM velmo_fis.mdfe_seguro_averbacao").toString(), "99401=P-99402");
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe_seguro || '=' || numero_averbacao, ',' ORDER BY id_mdfe_seguro_averbacao) "
+                          "FROM velmo_fis.mdfe_seguro_averbacao").toString(),
+              "213002=06412130000002,213003=06412130000003,213004=06412130000004,99401=P-99402");
     for (const QString& linha : painel.RichProgresso->Lines()) EXPECT_FALSE(linha.contains(QStringLiteral("s3nh@ATM")));
     referencia.reset();
 }
@@ -327,5 +329,5 @@ TEST_F(AverbacaoSeguro, AnEndorsementCancelledDeletesTheFirstManifestRowWithItsN
     edoc::gravarRetornoAverbacao(r, true, 99501);
     EXPECT_EQ(averbacao(99501), "C/N-1");
     EXPECT_EQ(db().scalar("SELECT string_agg(CAST(id_mdfe_seguro_averbacao AS text), ',' ORDER BY 1) FROM velmo_fis.mdfe_seguro_averbacao").toString(),
-              "99502,99503");
+              "213002,213003,213004,99502,99503");
 }

@@ -146,8 +146,9 @@ TEST_F(AverbacaoServidor, TheButtonEndorsesTheAuthorisedAndCancelsTheCancelled) 
     EXPECT_EQ(averbacao(988071), "A/P-8871");
     EXPECT_EQ(averbacao(988074), "C/06409880740000001");
     EXPECT_EQ(db().scalar("SELECT numero_averbacao FROM velmo_fis.cte_viagem_pedido_seguro WHERE id_cte_viagem_pedido_seguro = 988070").toString(), "P-8871");
-    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe_seguro || '=' || numero_averbacao, ',') FROM velmo_fis.mdfe_seguro_averbacao").toString(),
-              "988090=P-8871");
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_mdfe_seguro || '=' || numero_averbacao, ',' ORDER BY id_mdfe_seguro_averbacao) "
+                          "FROM velmo_fis.mdfe_seguro_averbacao").toString(),
+              "213002=06412130000002,213003=06412130000003,213004=06412130000004,988090=P-8871");
 }
 
 // A refusal stores "P" and names the list's number; code "001" (which the insurer's reader counts
