@@ -13,6 +13,8 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
+#include "platform/fiscal/Erros.h"
+#include "platform/fiscal/Mdfe.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
@@ -350,4 +352,37 @@ TEST_F(MDFeServidor, ThePreviewLeavesOutManifestsNotIssuedAndSaysWhich) {
         EXPECT_TRUE(t.btnPreview->isEnabled());
     });
     EXPECT_TRUE(pedidos("/VoruzizEROVad/mdfe/xml").empty());
+}
+
+// The server converts each posted manifest and checks it against the published schema: the demo's
+// typing manifest of company 2 passes, and one missing its driver is refused with the validator's
+// message.
+TEST_F(MDFeServidor, TheServerConvertsEachPostedManifestAndChecksItAgainstTheSchema) {
+    servidor->servicoMDFe([](const std::string& tx2) {
+        try {
+            const auto m = platform::fiscal::mdfe::Converter(QString::fromStdString(tx2));
+            platform::fiscal::mdfe::Valida(platform::fiscal::mdfe::ComAssinaturaVazia(m.xml.toUtf8()));
+            return m.xml.toStdString();
+        } catch (const platform::fiscal::ErroKit& e) {
+            return "EXCEPTION|" + std::string(e.classe()) + "|" + e.mensagem().toStdString();
+        }
+    });
+    const std::string chave = db().scalar("SELECT chave_acesso FROM velmo_fis.mdfe WHERE id_mdfe = 213003").toString().toStdString();
+    consultas[chave] = linhaConsulta(chave, "AUTORIZADA", "Autorizado o uso do MDF-e", "19/12/2026 11:00:00", "121");
+    noPainel({213003}, [&](TF_eDoc& t) {
+        t.btnEnvia->Click();
+        EXPECT_TRUE(t.RichProgresso->toPlainText().contains("MDFe: 121 : Resultado: 100")) << t.RichProgresso->toPlainText().toStdString();
+    });
+    ASSERT_EQ(servidor->mdfesConvertidos().size(), 1u);
+    EXPECT_NE(servidor->mdfesConvertidos()[0].find(chave), std::string::npos);
+    EXPECT_EQ(situacao(213003), "A");
+
+    db().exec("UPDATE velmo_fis.mdfe SET situacao = 'D' WHERE id_mdfe = 213003");
+    db().exec("DELETE FROM velmo_fis.mdfe_motorista WHERE id_mdfe = 213003");
+    noPainel({213003}, [&](TF_eDoc& t) {
+        t.btnEnvia->Click();
+        const QString memo = t.RichProgresso->toPlainText();
+        EXPECT_TRUE(memo.contains("EspdManMDFeException") && memo.contains("recusado pelo schema")) << memo.toStdString();
+    });
+    EXPECT_EQ(servidor->mdfesConvertidos().size(), 1u);
 }
