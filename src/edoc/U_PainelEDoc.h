@@ -178,7 +178,6 @@ public:
     void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa);
     // The certificate's expiry asked of the server ("nfe", "cte", "nfse", "mdfe") into the label.
     void VerificaVencimentoCertificado(const QString& tipo);
-    bool verificarApuracaoSigSifFechada(long long id_ordem_compra);
     static bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);
     bool documentoImportado();
 
@@ -353,9 +352,13 @@ public:
     void btnDesfazerClick(QObject* sender);
     // Refuses (silent abort after its warning) an empty selection or a document not in typing.
     void verificaSelecaoFaturamento(platform::db::Query& selecao);
-    // Both run inside the caller's transaction.
-    void estornarControleICMSST(long long sequencial_nota_saida);
-    void excluirControleICMSST(long long sequencial_nota_saida);
+    // The undo's helpers and the reckoning check (U_eDoc_ControleICMSST, shared with the
+    // in-process panel); the first two run inside the caller's transaction.
+    static void recalcularICMSSTRetido(const QString& sequencial_nota_saida);
+    static void excluirControleICMSSTRetido(const QString& sequencial_nota_saida);
+    static void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao);
+    static bool apuracaoSigSifFechada(long long id_ordem_compra);
+    static void Registra_Log_Retorno(const QString& form, const QString& action, const QString& observacao);
 
     // ---- e-mail lines, e-mail resend and observations (U_eDocServidor_Emails)
     TX2NFe::Emails buscarEmailsNota(long long id_nota);

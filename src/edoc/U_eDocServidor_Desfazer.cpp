@@ -3,8 +3,8 @@
 // webhook told last, so that its refusal takes the whole order back.
 #include <QGridLayout>
 
-#include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_ControleICMSST.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
@@ -39,14 +39,6 @@ void TF_eDoc::verificaSelecaoFaturamento(Query& selecao) {
     verificarSelecaoDesfazer(selecao, mdfe, !mdfe && abaCTeAtiva());
 }
 
-void TF_eDoc::estornarControleICMSST(long long sequencial_nota_saida) {
-    Sql(RestituirIcmsStRetido_SQL, {{"P_NOTA_SAIDA", sequencial_nota_saida}}).Exec();
-}
-
-void TF_eDoc::excluirControleICMSST(long long sequencial_nota_saida) {
-    Sql(ExcluirControleIcmsStRetido_SQL, {{"P_NOTA_SAIDA", sequencial_nota_saida}}).Exec();
-}
-
 void TF_eDoc::btnDesfazerClick(QObject*) {
     // 1.
     Query* selecao = selecionarNFe();
@@ -78,12 +70,12 @@ void TF_eDoc::btnDesfazerClick(QObject*) {
                         const long long nota = lista->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
                         Sql controle(Q_VerificaControle_SQL, {{"P_NOTA_SAIDA", nota}});
                         if (!controle.Open().IsEmpty()) {
-                            estornarControleICMSST(nota);
-                            excluirControleICMSST(nota);
+                            recalcularICMSSTRetido(QString::number(nota));
+                            excluirControleICMSSTRetido(QString::number(nota));
                         }
                     }
                     // Told after the database did it and before the commit: a refusal undoes all.
-                    billing::EnviaReclassificacaoWebhook(romaneio, QStringLiteral("D"));
+                    EnviaReclassificacaoWebhook(romaneio, QStringLiteral("D"));
                 });
             }
     } catch (...) {

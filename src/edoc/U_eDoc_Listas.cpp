@@ -397,7 +397,7 @@ void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
     carregarMotivosContingencia(servidor.Q_Parametros->Active() && !servidor.Q_Parametros->IsEmpty()
                                     ? servidor.Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
                                     : QString());
-    V_ValidaSigSifApuracaoFechamentoAbate = verificarApuracaoSigSifFechada(id_ordem_compra);
+    V_ValidaSigSifApuracaoFechamentoAbate = apuracaoSigSifFechada(id_ordem_compra);
     V_ExistGuiaRecolhimento = possuiGuiaRecolhimento(id_ordem_compra, Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     ShowModal();
     carregarModosNFe();
@@ -475,10 +475,6 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
                        ExceptionMessage(e),
                    MsgDlgType::mtError, mbOK);
     }
-}
-
-bool TF_eDoc::verificarApuracaoSigSifFechada(long long id_ordem_compra) {
-    return Sql(ApuracaoSigSifFechada_SQL, {{"id_ordem_compra", id_ordem_compra}}).Value().toLongLong() > 0;
 }
 
 bool TF_eDoc::possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa) {

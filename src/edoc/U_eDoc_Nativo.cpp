@@ -580,7 +580,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     prepararModoEmissao(false);
     carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
-    V_ValidaSigSifApuracaoFechamentoAbate = apuracaoSigsifFechada(id_ordem_compra);
+    V_ValidaSigSifApuracaoFechamentoAbate = fechamentoAbateApurado(id_ordem_compra);
     V_ExistGuiaRecolhimento = existeGuiaRecolhimento(id_ordem_compra, Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     mostraModal();
     carregarModosEmissaoNFe();
@@ -971,10 +971,6 @@ bool TF_eDoc_Nativo::permiteContingenciaFSDA(long long codigo_empresa) {
 
 bool TF_eDoc_Nativo::existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa) {
     return Sql(txt(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
-}
-
-bool TF_eDoc_Nativo::apuracaoSigsifFechada(long long ordemCompra) {
-    return Sql(txt(ApuracaoFechada_SQL)).Bind("ORDEM", ordemCompra).Value().toInt() > 0;
 }
 
 void TF_eDoc_Nativo::verificarMDFeRomaneio() {

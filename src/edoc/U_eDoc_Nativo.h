@@ -220,7 +220,8 @@ public:
     // Null counting as 1).
     bool permiteContingenciaFSDA(long long codigo_empresa);
     bool existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa);
-    bool apuracaoSigsifFechada(long long ordemCompra);
+    // The check shared with the document-server panel (U_eDoc_ControleICMSST).
+    static bool fechamentoAbateApurado(long long id_ordem_compra_gado);
     void verificarMDFeRomaneio();
     // Returns when a note of `dataSaidaNota` may be sent on the controlled billing date of the
     // company; otherwise the error dialog and a silent abort. Dates as dd/mm/yyyy; a text that is
@@ -431,9 +432,10 @@ public:
     void btnDesfazerClick(QObject* sender);
     // Aborts with the tab's message unless every row may have its billing undone.
     void verificaSelecaoFaturamento(platform::db::Query& selecao);
-    // Commits the open transaction with the restitution.
-    void restituirIcmsStRetido(const QString& sequencial_nota_saida);
-    void excluirControleIcmsStRetido(long long sequencial_nota_saida);
+    // Shared with the document-server panel (U_eDoc_ControleICMSST): inside the undo's
+    // transaction of the order, so that a later failure takes the restitution back too.
+    static void restaurarControleICMSSTRetido(const QString& sequencial_nota_saida);
+    static void excluirControleICMSSTRetido(const QString& sequencial_nota_saida);
     void btnObservacoesRomaneioClick(QObject* sender);
     void btnObservacoesCompraGadoClick(QObject* sender);
     // The observation dialog of the first selected note.

@@ -3,8 +3,8 @@
 // the observations of a note before it is sent.
 #include <QGridLayout>
 
-#include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_eDocObservacao_Abertura.h"
+#include "edoc/U_eDoc_ControleICMSST.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -96,16 +96,6 @@ void verificarSelecaoDesfazer(DataSet& selecao, bool mdfe, bool cte) {
                             : QStringLiteral("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"));
 }
 
-void TF_eDoc_Nativo::restituirIcmsStRetido(const QString& sequencial_nota_saida) {
-    platform::db::ConfirmaComOTrabalhoDoChamador(baseDesfazer(), [&] {
-        Sql(RestituirIcmsStRetido_SQL, {{"P_NOTA_SAIDA", sequencial_nota_saida.toLongLong()}}).Exec();
-    });
-}
-
-void TF_eDoc_Nativo::excluirControleIcmsStRetido(long long sequencial_nota_saida) {
-    Sql(ExcluirControleIcmsStRetido_SQL, {{"P_NOTA_SAIDA", sequencial_nota_saida}}).Exec();
-}
-
 void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
     // 1.
     Query* selecao = selecionarNFe();
@@ -139,7 +129,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
                                                      "cancelar o faturamento."));
                     const QString romaneio = lista->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
                     // 6.3
-                    billing::EnviaReclassificacaoWebhook(romaneio, QStringLiteral("D"));
+                    avisarReclassificacaoRomaneio(romaneio, QStringLiteral("D"));
                     // 6.4
                     Sql(DesfazerFaturamento_SQL, {{"seq_romaneio", romaneio.toLongLong()},
                                                   {"sequencial_pedido", lista->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
@@ -149,10 +139,10 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
                         Q_VerificaControle->Close();
                         Q_VerificaControle->Open();
                         if (!Q_VerificaControle->IsEmpty()) {
-                            const long long nota = lista->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
+                            const QString nota = QString::number(lista->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger());
                             // The routine gives back every control row of the note at once.
-                            restituirIcmsStRetido(QString::number(nota));
-                            excluirControleIcmsStRetido(nota);
+                            restaurarControleICMSSTRetido(nota);
+                            excluirControleICMSSTRetido(nota);
                         }
                         Q_VerificaControle->Close();
                     }

@@ -152,10 +152,6 @@ inline constexpr char GuiaRecolhimento_SQL[] =
     "SELECT CASE WHEN COALESCE((SELECT exige_guia_recolhimento FROM velmo_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA), 0) <> 1 "
     "THEN 1 WHEN EXISTS (SELECT 1 FROM velmo_pec.guia_recolhimento_icms g WHERE g.id_ordem_compra_gado = :ORDEM) THEN 1 ELSE 0 END";
 
-// 1 when the order's slaughter-map settlement is closed.
-inline constexpr char ApuracaoFechada_SQL[] =
-    "SELECT count(*) FROM velmo_pec.apuracao_abate WHERE id_ordem_compra_gado = :ORDEM AND situacao = 'F'";
-
 // The load has a manifest.
 inline constexpr char MDFeRomaneio_SQL[] =
     "SELECT count(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO";

@@ -261,11 +261,17 @@ inline constexpr char SituacaoDataFaturamentoServidor_SQL[] =
 inline constexpr char DiasAteData_SQL[] =
     "SELECT CAST(CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS date) - CAST(velmo.sysdate() AS date) AS integer) AS dias";
 
-// The order has slaughter batches of a day whose inspection reckoning is closed.
+// The batches the order's settlements pay that the closed inspection reckoning of their
+// slaughter day lists.
 inline constexpr char ApuracaoSigSifFechada_SQL[] =
-    "SELECT count(*) FROM velmo_pec.lote_abate l JOIN velmo_pcp.sigsif_apuracao_abate s "
-    "ON s.data_abate = CAST(l.data AS date) "
-    "WHERE l.id_ordem_compra_gado = :id_ordem_compra AND s.fechamento_data IS NOT NULL AND s.situacao <> 'A'";
+    "SELECT count(*) FROM velmo_pec.acerto a "
+    "  JOIN velmo_pec.acerto_lote al ON al.id_acerto = a.id_acerto "
+    "  JOIN velmo_pec.lote_abate l ON l.id_lote_abate = al.id_lote_abate "
+    " WHERE a.id_ordem_compra_gado = CAST(:id_ordem_compra AS numeric) "
+    "   AND EXISTS (SELECT 1 FROM velmo_pcp.sigsif_apuracao_abate s "
+    "                 JOIN velmo_pcp.sigsif_apuracao_abate_lote sl ON sl.id_sigsif_apuracao_abate = s.id_sigsif_apuracao_abate "
+    "                WHERE s.data_abate = CAST(l.data AS date) AND sl.id_lote_abate = l.id_lote_abate "
+    "                  AND s.fechamento_data IS NOT NULL AND s.situacao <> 'A')";
 
 // The company asks for ICMS payment guides on cattle orders, and the order's guides.
 inline constexpr char InformaGuiaRecolhimento_SQL[] =

@@ -396,6 +396,28 @@ TEST_F(DesfazerFaturamento, TheControlRowsOfEachUndoneNoteAreGivenBackNotOnlyThe
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// The restitution commits nothing by itself: when the removal of the note's control rows fails
+// after it, the order's undo and the units given back are both taken back.
+TEST_F(DesfazerFaturamento, AFailureAfterTheRestitutionTakesTheOrdersUndoAndTheUnitsBack) {
+    adminSql("CREATE FUNCTION pg_temp_recusa_controle() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$ BEGIN RAISE EXCEPTION 'controle bloqueado'; END $$;"
+             "CREATE TRIGGER recusa_controle BEFORE DELETE ON velmo_ven.controle_icmsst_retido "
+             "  FOR EACH ROW EXECUTE FUNCTION pg_temp_recusa_controle();");
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kReentrega, int(mrYes));
+        p.btnDesfazer->Press();
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros[0].contains(QStringLiteral("controle bloqueado"))) << erros[0].toStdString();
+        erros.clear();
+        EXPECT_TRUE(p.btnDesfazer->isEnabled());
+    });
+    EXPECT_EQ(notas(), "984001,984002,984003");
+    EXPECT_EQ(conta("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido = 984001 AND situacao = 'F'"), 1);
+    EXPECT_EQ(controle(), "1:80,2:70,3:60,4:40");
+}
+
 // ---- observations -------------------------------------------------------------------------------
 
 TEST_F(DesfazerFaturamento, ObservationsOpenForTheFirstNoteInTypingOnly) {

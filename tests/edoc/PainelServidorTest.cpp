@@ -283,6 +283,9 @@ TEST_F(PainelServidor, CattleOrderEntryListsItsNotesAndReadsItsGuidesAndReckonin
     db().exec("INSERT INTO velmo_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data_abate, fechamento_data, situacao) "
               "VALUES (1, :e, CAST(velmo.sysdate() AS date), velmo.sysdate(), 'F')",
               {{"e", kEmpresaServidor}});
+    // The settlement pays the batch, and the reckoning lists it.
+    db().exec("INSERT INTO velmo_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9681, 9681)");
+    db().exec("INSERT INTO velmo_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (1, 9681)");
     // Beside the own entry note (9685) and the return note (9686): an entry note cancelled in the
     // settlement and the complementary note of a producer's note, entry notes first.
     db().exec("INSERT INTO velmo_mat.fornecedor (codigo_fornecedor) VALUES (96900)");
@@ -317,7 +320,7 @@ TEST_F(PainelServidor, CattleOrderEntryListsItsNotesAndReadsItsGuidesAndReckonin
     db().exec("UPDATE velmo_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = 0");
     db().exec("UPDATE velmo_pcp.sigsif_apuracao_abate SET situacao = 'A'");
     EXPECT_FALSE(TF_eDoc::possuiGuiaRecolhimento(kOrdemCompraServidor, kEmpresaServidor));
-    EXPECT_FALSE(p.verificarApuracaoSigSifFechada(kOrdemCompraServidor));
+    EXPECT_FALSE(TF_eDoc::apuracaoSigSifFechada(kOrdemCompraServidor));
 
     script.Expect("MessageDlg", kNenhumServidor, int(mrOk));
     p.gerenciarOrdemCompra(999999);
