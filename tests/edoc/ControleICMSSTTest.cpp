@@ -192,12 +192,15 @@ TEST_F(ControleICMSST, ABatchInAClosedReckoningOfItsDayForbidsTheOrdersCancellat
         bool fechada;
     } casos[] = {
         {"closed, listing the batch", "INSERT INTO velmo_pcp.sigsif_apuracao_abate_lote VALUES (985001, 985001)", true},
-        {"open again (A)", "UPDATE velmo_pcp.sigsif_apuracao_abate SET situacao = 'A'", false},
-        {"F without its closing date", "UPDATE velmo_pcp.sigsif_apuracao_abate SET situacao = 'F', fechamento_data = NULL", false},
-        {"closed, of another day", "UPDATE velmo_pcp.sigsif_apuracao_abate SET fechamento_data = velmo.sysdate(), data_abate = data_abate - 1",
+        {"open again (A)", "UPDATE velmo_pcp.sigsif_apuracao_abate SET situacao = 'A' WHERE id_sigsif_apuracao_abate = 985001", false},
+        {"F without its closing date",
+         "UPDATE velmo_pcp.sigsif_apuracao_abate SET situacao = 'F', fechamento_data = NULL WHERE id_sigsif_apuracao_abate = 985001", false},
+        {"closed, of another day",
+         "UPDATE velmo_pcp.sigsif_apuracao_abate SET fechamento_data = velmo.sysdate(), data_abate = data_abate - 1 "
+         "WHERE id_sigsif_apuracao_abate = 985001",
          false},
         {"closed, listing another batch of the day",
-         "UPDATE velmo_pcp.sigsif_apuracao_abate SET data_abate = data_abate + 1;"
+         "UPDATE velmo_pcp.sigsif_apuracao_abate SET data_abate = data_abate + 1 WHERE id_sigsif_apuracao_abate = 985001;"
          "UPDATE velmo_pcp.sigsif_apuracao_abate_lote SET id_lote_abate = 985002",
          false},
         {"that batch paid by the settlement too", "INSERT INTO velmo_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9681, 985002)", true},
@@ -209,10 +212,10 @@ TEST_F(ControleICMSST, ABatchInAClosedReckoningOfItsDayForbidsTheOrdersCancellat
         adminSql(c.sql);
         EXPECT_EQ(TF_eDoc::apuracaoSigSifFechada(9681), c.fechada);
         EXPECT_EQ(TF_eDoc_Nativo::fechamentoAbateApurado(9681), c.fechada);
-        // The cancellation check of the order's authorised note 9683.
+        // The cancellation check of the order's authorised return note 9686.
         platform::db::Query selecao(nullptr);
         selecao.SetSql(QStringLiteral("SELECT id_nota_fiscal, situacao, tipo_documento, forma_emissao, numero_documento "
-                                      "FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9683"));
+                                      "FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9686"));
         selecao.Open();
         QSet<long long> ignoradas;
         if (c.fechada) script.Expect("MessageDlg", kRecusa, int(mrOk));

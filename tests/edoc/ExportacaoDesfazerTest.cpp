@@ -396,6 +396,21 @@ TEST_F(DesfazerFaturamento, TheControlRowsOfEachUndoneNoteAreGivenBackNotOnlyThe
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// The only outgoing note of an entry item: nothing to give back to, its own rows go.
+TEST_F(DesfazerFaturamento, TheOnlyOutgoingNoteOfAnEntryItemLosesItsRowsWithNothingRecomputed) {
+    db().exec("DELETE FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_saida <> 984001");
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kReentrega, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+        p.btnDesfazer->Press();
+    });
+    EXPECT_EQ(notas(), "984002,984003");
+    EXPECT_EQ(controle(), QString());
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 // The restitution commits nothing by itself: when the removal of the note's control rows fails
 // after it, the order's undo and the units given back are both taken back.
 TEST_F(DesfazerFaturamento, AFailureAfterTheRestitutionTakesTheOrdersUndoAndTheUnitsBack) {
