@@ -51,12 +51,13 @@ class ControleICMSST : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
-        // Entry note 985001 brought 100 units of MR1 and 50 of MR2; entry note 985009 has no items.
+        // Entry note 985001 brought 100 units of MR1 and 50 of MR2; entry note 985009 has no items;
+        // a stray entry note 0 has one.
         adminSql("BEGIN;"
                  "INSERT INTO velmo_mat.material (codigo_material, unidade_medida) VALUES ('MR1', 'KG'), ('MR2', 'KG');"
-                 "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (985001), (985009);"
+                 "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada) VALUES (985001), (985009), (0);"
                  "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade) "
-                 "  VALUES (985001, 985001, 'MR1', 100), (985002, 985001, 'MR2', 50);"
+                 "  VALUES (985001, 985001, 'MR1', 100), (985002, 985001, 'MR2', 50), (985003, 0, 'MR1', 100);"
                  "COMMIT;");
     }
     void linhas(const std::string& valores) {
@@ -94,6 +95,8 @@ TEST_F(ControleICMSST, TheUndoneNoteGivesItsUnitsBackToTheFirstOtherNotesRowAndL
          "3:901:70,4:901:35"},
         {"the others used it all: left as it was", "(1, 900, 985001, 'MR1', 20, 0), (2, 901, 985001, 'MR1', 100, 0)", "2:901:0"},
         {"entry note without items: nothing recomputed", "(1, 900, 985009, 'MR1', 20, 80), (2, 901, 985009, 'MR1', 5, 7)", "2:901:7"},
+        {"first row of entry note 0: nothing recomputed",
+         "(1, 900, 0, 'MR1', 5, 95), (2, 900, 985001, 'MR1', 20, 80), (3, 901, 985001, 'MR1', 30, 50)", "3:901:50"},
     };
     for (const auto& painel : kPaineisICMSST)
         for (const auto& c : casos) {
