@@ -87,7 +87,7 @@ protected:
         qputenv("VELMO_SAT_GRUPO", "LOJA");
         qputenv("VELMO_SAT_USUARIO", "caixa");
         qputenv("VELMO_SAT_SENHA", "s3nh@ forte");
-        servidor.sat();
+        reiniciaSat();
         pdv.setHandle(conn);
         lancadorAntes_ = platform::os::launcher();
         platform::os::launcher() = [this](const QString& programa, const QStringList& args) {
@@ -131,6 +131,11 @@ protected:
         for (const auto& p : servidor.pedidos())
             if (p.caminho == caminho) r.push_back(p);
         return r;
+    }
+    // The station's stand-in as the demo runs it: the SAT's paths beside the coupons' own.
+    void reiniciaSat() {
+        servidor.sat();
+        servidor.cupons();
     }
     void responde(const char* metodo, const char* caminho, std::string corpo) {
         servidor.caminho(metodo, caminho, [corpo](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, corpo}; });
@@ -246,7 +251,7 @@ TEST_F(CFeSAT, AResendAsksTheSATFirstAndSendsOnlyWhatItDoesNotKnow) {
         cupomEm(kCupomSat, c.antes);
         servidor.limpa();
         servidor.esqueceCuponsSat();
-        servidor.sat();
+        reiniciaSat();
         if (!c.consulta.empty()) responde("GET", kSatConsulta, c.consulta);
         fita.clear();
         EXPECT_EQ(n.ReenviarCFe(kCupomSat, &fita, kFormaNormal, QStringLiteral("MARIA"), TTipoEnvioNFCe::teNFCE), c.resultado);
@@ -270,7 +275,7 @@ TEST_F(CFeSAT, AResendAsksTheSATFirstAndSendsOnlyWhatItDoesNotKnow) {
     cupomEm(kCupomSat, "P");
     servidor.limpa();
     servidor.esqueceCuponsSat();
-    servidor.sat();
+    reiniciaSat();
     responde("POST", kSatEnvia, "0|" + chave + "|06010|Rejeição");
     EXPECT_FALSE(n.ReenviarCFe(kCupomSat, &fita, kFormaNormal, QStringLiteral("MARIA"), TTipoEnvioNFCe::TeCFE));
     EXPECT_EQ(historico(kCupomSat), QStringLiteral("D>P"));
@@ -278,7 +283,7 @@ TEST_F(CFeSAT, AResendAsksTheSATFirstAndSendsOnlyWhatItDoesNotKnow) {
     // Any other failure of the query reaches the caller, nothing sent.
     cupomEm(kCupomSat, "P");
     servidor.limpa();
-    servidor.sat();
+    reiniciaSat();
     responde("GET", kSatConsulta, "EXCEPTION|EspdSATException|SAT ocupado");
     try {
         n.ReenviarCFe(kCupomSat, &fita, kFormaNormal, QStringLiteral("MARIA"), TTipoEnvioNFCe::TeCFE);
@@ -321,7 +326,7 @@ TEST_F(CFeSAT, ACancellationIsKeptOnlyWhenTheSATConfirmsIt) {
         adminSql("DELETE FROM velmo_pdv.fechamento WHERE sequencial_pdv = 961; INSERT INTO velmo_pdv.fechamento (sequencial_pdv, data_fechamento) "
                  "VALUES (961, TIMESTAMP '" + std::string(c.fechado ? "2026-12-19 18:00:00" : "2026-12-19 08:00:00") + "')");
         servidor.limpa();
-        servidor.sat();
+        reiniciaSat();
         if (!c.resposta.empty()) responde("POST", kSatCancela, c.resposta);
         fita.clear();
         if (c.dialogo) script.Expect("MessageDlg", QString::fromUtf8(c.dialogo), int(platform::ui::mrOk));
