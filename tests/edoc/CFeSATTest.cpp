@@ -104,11 +104,11 @@ protected:
         BibliotecaClonada::TearDown();
     }
     template <class P = TF_eDoc>
-    TeDocNFCe& painel() {
+    TeDocNFCe& painel(qint64 estacao = 961) {
         P* p = platform::ui::Form::Create<P>(nullptr);
         paineis_.push_back(p);
         p->NFCe.conectarPDV(pdv);
-        p->NFCe.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, 961, TOrigemEnvio_Log::oePDV);
+        p->NFCe.setarParametrosEDocNFCe(1, TTipoConexao::tcDBE, estacao, TOrigemEnvio_Log::oePDV);
         return p->NFCe;
     }
     QString coluna(const char* nome, long long id) {
@@ -139,6 +139,13 @@ protected:
     }
     void responde(const char* metodo, const char* caminho, std::string corpo) {
         servidor.caminho(metodo, caminho, [corpo](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, corpo}; });
+    }
+    // A value as another session sees it: what was committed.
+    std::string comprometido(const std::string& sql) {
+        PGresult* r = PQexec(admin, sql.c_str());
+        std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 ? PQgetvalue(r, 0, 0) : "?";
+        PQclear(r);
+        return v;
     }
     // The coupon stored as in `situacao`, its history emptied.
     void cupomEm(long long id, const char* situacao) {
@@ -346,6 +353,8 @@ TEST_F(CFeSAT, ACancellationIsKeptOnlyWhenTheSATConfirmsIt) {
         if (!pedidos.empty()) EXPECT_EQ(pedidos[0].corpo, "chavenota%3D" + chave);
         const bool cancelado = std::string(c.depois) == "C";
         EXPECT_EQ(coluna("situacao", kCupomSat), QString::fromLatin1(c.depois));
+        EXPECT_EQ(comprometido("SELECT situacao || '/' || COALESCE(cancelamento_motivo, '-') FROM velmo_pdv.cupom WHERE id_cupom = 960001"),
+                  std::string(c.depois) + (cancelado ? "/Cliente desistiu da compra" : "/-"));
         EXPECT_EQ(coluna("cancelamento_motivo", kCupomSat), cancelado ? QStringLiteral("Cliente desistiu da compra") : QString());
         EXPECT_EQ(coluna("cancelamento_user", kCupomSat), cancelado ? QStringLiteral("MARIA") : QString());
         EXPECT_EQ(coluna("cancelamento_data", kCupomSat).isEmpty(), !cancelado);
@@ -363,6 +372,25 @@ TEST_F(CFeSAT, ACancellationIsKeptOnlyWhenTheSATConfirmsIt) {
         }
         EXPECT_EQ(formatoLinha(fita, QStringLiteral("----")).fontWeight(), QFont::Normal);
     }
+}
+
+TEST_F(CFeSAT, TheDemosCompany3CouponGoesThroughStation1AndIsCancelled) {
+    adminSql("UPDATE velmo_pdv.pdv SET sat_porta = '" + std::to_string(servidor.porta()) + "' WHERE sequencial_pdv = 1");
+    constexpr long long kDemo = 2150001;
+    TeDocNFCe& n = painel(1);
+    EXPECT_TRUE(n.ReenviarCFe(kDemo, &fita, kFormaNormal, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE));
+    ASSERT_EQ(servidor.cuponsSat().size(), 1u);
+    const auto enviado = servidor.cuponsSat()[0];
+    EXPECT_EQ(enviado.id, "2150001");
+    const QStringList tx2 = QString::fromStdString(enviado.tx2).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(tx2.count(QStringLiteral("INCLUIRITEM")), 2);
+    EXPECT_EQ(tx2.count(QStringLiteral("INCLUIRPARTE=PAGAMENTO")), 1);
+    // Station 1 prints through the server, on its own printer.
+    EXPECT_EQ(enviado.impressora, "Térmica Caixa 01");
+    EXPECT_EQ(coluna("situacao", kDemo), QStringLiteral("A"));
+    n.CancelarCFe(kDemo, QString(), QStringLiteral("Cliente desistiu da compra"), &fita, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(coluna("situacao", kDemo), QStringLiteral("C"));
+    EXPECT_EQ(servidor.cuponsSat()[0].status, "07000");
 }
 
 TEST_F(CFeSAT, TheCouponAssemblyLookUpsAndTheNotTransmittedMark) {
