@@ -234,6 +234,19 @@ TEST_F(CFeSAT, ARefusedOrFailedSendIsARedLineAndTheAnswerNeverAnError) {
         EXPECT_EQ(coluna("situacao", kCupomSat), QStringLiteral("P"));
         EXPECT_TRUE(impressos.isEmpty());
     }
+
+    // A panel whose station parameters were never loaded says so in red; nothing goes out.
+    auto* semParametros = platform::ui::Form::Create<TF_eDoc>(nullptr);
+    paineis_.push_back(semParametros);
+    semParametros->NFCe.conectarPDV(pdv);
+    servidor.limpa();
+    fita.clear();
+    const TRetornoManager r = semParametros->NFCe.EnviarCFeSAT(kCupomSat, &fita, kFormaNormal, TTipoEnvioNFCe::TeCFE);
+    const QString aviso = QStringLiteral("Os parâmetros de documentos eletrônicos do ponto de venda não foram carregados.");
+    EXPECT_EQ(r.descricaoRetorno, aviso);
+    EXPECT_TRUE(linhasFita(fita).contains(QStringLiteral("      ") + aviso));
+    EXPECT_EQ(formatoLinha(fita, aviso).foreground().color(), kVermelhoFita);
+    EXPECT_TRUE(pedidosSat(kSatEnvia).empty());
 }
 
 TEST_F(CFeSAT, AResendAsksTheSATFirstAndSendsOnlyWhatItDoesNotKnow) {
@@ -388,8 +401,10 @@ TEST_F(CFeSAT, TheDemosCompany3CouponGoesThroughStation1AndIsCancelled) {
     // Station 1 prints through the server, on its own printer.
     EXPECT_EQ(enviado.impressora, "Térmica Caixa 01");
     EXPECT_EQ(coluna("situacao", kDemo), QStringLiteral("A"));
-    n.CancelarCFe(kDemo, QString(), QStringLiteral("Cliente desistiu da compra"), &fita, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE);
+    // Without a ribbon the lines go to the coupon's log only.
+    n.CancelarCFe(kDemo, QString(), QStringLiteral("Cliente desistiu da compra"), nullptr, QStringLiteral("CAIXA"), TTipoEnvioNFCe::TeCFE);
     EXPECT_EQ(coluna("situacao", kDemo), QStringLiteral("C"));
+    EXPECT_EQ(coluna("log_operacao_envio", kDemo), QStringLiteral("----------------------------------------"));
     EXPECT_EQ(servidor.cuponsSat()[0].status, "07000");
 }
 
