@@ -175,6 +175,34 @@ public:
     // "B": the point of sale left the coupon out; commits.
     void setarCupomNaoTransmitido(qint64 id_cupom);
 
+    // ---- CF-e SAT coupons, through a SAT client of the coupon made with FtipoConexao and freed at
+    // the operation's end. Lines go to mmFita (may be null) and to the coupon's log.
+    // The coupon to "P" (committed), then sent; the SAT's state is what the client stored. A
+    // refusal or an error of the send is a red line and the answer's descricaoRetorno, never
+    // raised; a failing client set-up or mark is.
+    TRetornoManager EnviarCFeSAT(qint64 id_Cupom, platform::ui::Memo* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    // True when the SAT knows the coupon authorised or cancelled (stored as it says), else
+    // whether sending it again (a "P" coupon back to "D" first) authorised it. Raises the query's
+    // errors other than "not found".
+    bool ReenviarCFe(qint64 idCupom, platform::ui::Memo* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                     TTipoEnvioNFCe TipoEnvio);
+    // Cancels an authorised coupon (its stored key) inside a transaction of the point-of-sale
+    // connection, kept only when the SAT confirms; any failure shows the error dialog, rolls back
+    // and ends with a silent abort.
+    void CancelarCFe(qint64 id_Cupom, const QString& chave_Acesso, const QString& Justificativa, platform::ui::Memo* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void setarNFCeNaoTransmitida(qint64 id_cupom) { setarCupomNaoTransmitido(id_cupom); }
+    // The coupon's order category (0 when none) and the category's intermediary (empty when
+    // none), on the shared session.
+    qint64 retornaCategoriaCupom(qint64 idCupom);
+    QString retornaCnpjIntermediadorCategoriaPDV(qint64 categoria);
+    QString retornaPerfilIntermediadorCategoriaPDV(qint64 categoria);
+    // From when a technical note is in force (invalid when it is not recorded), on the point of
+    // sale's connection. The version as recorded ("1.10").
+    QDateTime retornaVigenciaNotaTecnicaNFCe(const QString& codigo, const QString& modelo, const QString& ambiente, const QString& versao,
+                                             qint64 empresa);
+
     // ---- modes, service status, the stations' emission type and the database's date.
     bool verificarManagerAtivoNFCe();
     QString ConsultaFormaEmissaoNFCE();
