@@ -327,6 +327,8 @@ public:
     void CopiarChaveAcesso1Click(QObject* sender);
     void montaChaveAcesso();
     QObject* origemChaveAcesso_ = nullptr;
+    // Mails each NFS-e of the list, from its first row (U_eDocServidor_Relatorios).
+    void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);
