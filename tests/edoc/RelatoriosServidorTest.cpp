@@ -361,3 +361,38 @@ TEST_F(RelatoriosServidor, TheKeyCopiedIsTheKeyOfTheTextThatOpenedTheMenu) {
     EXPECT_EQ(copiadas, QStringList({nfe, dfe, nfe}));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
+
+// The stub list carries the company logo, read once for the panel: a logo changed afterwards
+// shows from the next panel on.
+TEST_F(RelatoriosServidor, TheStubListsLogoIsReadOnceForThePanel) {
+    const auto logo = [this](QSize tamanho) {
+        QImage imagem(tamanho, QImage::Format_RGB32);
+        imagem.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        imagem.save(&buffer, "PNG");
+        db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
+    };
+    const auto logosDaLista = [](TF_eDoc& t) {
+        t.imprimirRelacaoCanhotos(false);
+        QList<QSize> tamanhos;
+        const auto& r = t.relatorios().ppCanhotos;
+        if (r.TotalPaginas() > 0)
+            for (const auto& it : r.Paginas()[0].itens)
+                if (it.tipo == platform::print::ItemPagina::Imagem && !it.imagem.isNull()) tamanhos << it.imagem.size();
+        return tamanhos;
+    };
+    logo(QSize(8, 4));
+    naNota(203001, [&](TF_eDoc& t) {
+        t.selecionarNFe();
+        EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(8, 4)});
+        logo(QSize(5, 5));
+        EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(8, 4)});
+    });
+    naNota(203001, [&](TF_eDoc& t) {
+        t.selecionarNFe();
+        EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(5, 5)});
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
