@@ -396,3 +396,36 @@ TEST_F(RelatoriosServidor, TheStubListsLogoIsReadOnceForThePanel) {
     });
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
+
+// The entry notes of the last letter print: a first print always goes to the package, a reprint
+// only while its letter has no note.
+TEST_F(RelatoriosServidor, TheEntryNotesTakeEveryFirstPrintAndTheReprintsWithoutANote) {
+    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (203001, :e)", {{"e", kEmpresa}});
+    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
+              "forma_emissao, tomador_papel, remetente_id_entidade, destinatario_id_entidade) "
+              "SELECT 203010 + n, 203001, :e, 'A', 1, 2030 + n, '1', 0, 1, 0, 203001, 203001 FROM generate_series(1, 3) n",
+              {{"e", kEmpresa}});
+    db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria, "
+              "total_subcontratacao) SELECT 203010 + n, 203010 + n, 203002, 0, 100 FROM generate_series(1, 3) n");
+    // 203011 and 203012 printed before, 203011 and 203013 with a note already.
+    db().exec("INSERT INTO velmo_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, sequencial_carta_frete) VALUES (203011, 203011), "
+              "(203012, 203012)");
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) VALUES (203011, 203011), (203013, 203013)");
+    adminSql("CREATE OR REPLACE FUNCTION velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(p_id_cte numeric) RETURNS void "
+             "LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN "
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) "
+             "  SELECT 800000 + cf.sequencial_carta_frete, cf.sequencial_carta_frete FROM velmo_fis.cte_carta_frete cf "
+             "   WHERE cf.id_cte = p_id_cte; END $$");
+    db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
+    naAbaCTe([&](TF_eDoc& t) {
+        t.imprimeCartaFrete(true);
+        t.geraNotaEntradaCartaFrete();
+    });
+    const auto notas = [this](long long carta) {
+        return db().scalar("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_carta_frete = :c", {{"c", carta}}).toLongLong();
+    };
+    EXPECT_EQ(notas(203011), 1);
+    EXPECT_EQ(notas(203012), 1);
+    EXPECT_EQ(notas(203013), 2);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
