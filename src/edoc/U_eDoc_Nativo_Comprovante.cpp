@@ -604,9 +604,12 @@ void RelatoriosNativo::montaCartaFrete() {
         memo.tamanhoFonte = 7;
         memo.negrito = true;
         det.adiciona(memo);
-        ElementoRelatorio semValor = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, w / 2 - 80, y0 + 140, 160, QStringLiteral("Sem Valor"),
+        // Across the copy, 60 points, centred.
+        ElementoRelatorio semValor = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, 0, y0 + 120, w, QStringLiteral("Sem Valor"),
                                                            QStringLiteral("pplblSemValor") + QString::number(via + 1));
-        semValor.tamanhoFonte = 20;
+        semValor.tamanhoFonte = 60;
+        semValor.height = 90;
+        semValor.alinhamento = Qt::AlignHCenter;
         semValor.negrito = true;
         semValor.cor = Qt::red;
         semValor.visivel = false;
