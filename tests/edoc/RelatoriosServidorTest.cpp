@@ -125,6 +125,27 @@ protected:
         });
         p.gerenciarCTe();
     }
+    // The session company's logo: a picture of that size.
+    void logoDaEmpresa(QSize tamanho) {
+        QImage logo(tamanho, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
+    }
+    // Authorised CT-e 203011-203013 of one trip, each with its subcontracted letter (same key).
+    void cartasAutorizadas() {
+        db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (203001, :e)", {{"e", kEmpresa}});
+        db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
+                  "forma_emissao, tomador_papel, remetente_id_entidade, destinatario_id_entidade, valor_total_carga, "
+                  "valor_prestacao_servico_total) SELECT 203010 + n, 203001, :e, 'A', 1, 2030 + n, '1', 0, 1, 0, 203001, 203001, 5000, 800 "
+                  "FROM generate_series(1, 3) n",
+                  {{"e", kEmpresa}});
+        db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria, "
+                  "total_subcontratacao) SELECT 203010 + n, 203010 + n, 203002, 0, 100 FROM generate_series(1, 3) n");
+    }
     long long emissoes(long long carta) {
         return db().scalar("SELECT count(*) FROM velmo_fis.cte_carta_frete_emissao WHERE sequencial_carta_frete = :c", {{"c", carta}}).toLongLong();
     }
@@ -216,13 +237,7 @@ TEST_F(RelatoriosServidor, FreightLettersOfTheCTeTabPrintOnceAndAreReprintedWith
               "(203013, 203013, 203002, 1, 900, 0)");
     db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
     // The company's logo goes on each of the three copies.
-    QImage logo(8, 4, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
-    db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
+    logoDaEmpresa(QSize(8, 4));
     const auto avisoDigitacao = [this] {
         script.Expect("MessageDlg", QStringLiteral("O CT-e 2032 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk));
     };
@@ -281,13 +296,10 @@ TEST_F(RelatoriosServidor, TheReturnAndReceivedMoneyChecksAnswerOnTheirRows) {
 // nothing and records nothing; a CIOT letter carries the contract texts on its three memos, and
 // with the issuer outside the header rule the header keeps its design (the issuer shown).
 TEST_F(RelatoriosServidor, AReprintAnsweredNoPrintsNothingAndACIOTLetterKeepsItsDesignHeaderOutsideTheRule) {
-    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (203001, :e)", {{"e", kEmpresa}});
-    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
-              "forma_emissao, tomador_papel, remetente_id_entidade, destinatario_id_entidade, valor_total_carga, valor_prestacao_servico_total) "
-              "SELECT 203010 + n, 203001, :e, 'A', 1, 2030 + n, '1', 0, 1, 0, 203001, 203001, 5000, 800 FROM (VALUES (1), (2), (3)) v(n)",
-              {{"e", kEmpresa}});
-    db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria, "
-              "total_subcontratacao, registro_ciot) VALUES (203011, 203011, 203002, 0, 1000, '123456789012')");
+    cartasAutorizadas();
+    // Only 203011 is printed: 203012 and 203013 wait for another print.
+    db().exec("DELETE FROM velmo_fis.cte_carta_frete WHERE sequencial_carta_frete <> 203011");
+    db().exec("UPDATE velmo_fis.cte_carta_frete SET registro_ciot = '123456789012' WHERE sequencial_carta_frete = 203011");
     db().exec("UPDATE velmo_ven.parametros SET retirar_cabecalho_carta_frete = 0 WHERE codigo_empresa = :e", {{"e", kEmpresa}});
     db().exec("INSERT INTO velmo_fis.parametros_usuario_2via (usuario) VALUES (upper(session_user)) ON CONFLICT DO NOTHING");
     const QString emitente = db().scalar("SELECT razao_social FROM velmo_fis.empresa WHERE codigo_empresa = :e", {{"e", kEmpresa}}).toString();
@@ -365,15 +377,6 @@ TEST_F(RelatoriosServidor, TheKeyCopiedIsTheKeyOfTheTextThatOpenedTheMenu) {
 // The stub list carries the company logo, read once for the panel: a logo changed afterwards
 // shows from the next panel on.
 TEST_F(RelatoriosServidor, TheStubListsLogoIsReadOnceForThePanel) {
-    const auto logo = [this](QSize tamanho) {
-        QImage imagem(tamanho, QImage::Format_RGB32);
-        imagem.fill(Qt::darkGreen);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        imagem.save(&buffer, "PNG");
-        db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
-    };
     const auto logosDaLista = [](TF_eDoc& t) {
         t.imprimirRelacaoCanhotos(false);
         QList<QSize> tamanhos;
@@ -383,11 +386,11 @@ TEST_F(RelatoriosServidor, TheStubListsLogoIsReadOnceForThePanel) {
                 if (it.tipo == platform::print::ItemPagina::Imagem && !it.imagem.isNull()) tamanhos << it.imagem.size();
         return tamanhos;
     };
-    logo(QSize(8, 4));
+    logoDaEmpresa(QSize(8, 4));
     naNota(203001, [&](TF_eDoc& t) {
         t.selecionarNFe();
         EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(8, 4)});
-        logo(QSize(5, 5));
+        logoDaEmpresa(QSize(5, 5));
         EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(8, 4)});
     });
     naNota(203001, [&](TF_eDoc& t) {
@@ -400,13 +403,7 @@ TEST_F(RelatoriosServidor, TheStubListsLogoIsReadOnceForThePanel) {
 // The entry notes of the last letter print: a first print always goes to the package, a reprint
 // only while its letter has no note.
 TEST_F(RelatoriosServidor, TheEntryNotesTakeEveryFirstPrintAndTheReprintsWithoutANote) {
-    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (203001, :e)", {{"e", kEmpresa}});
-    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
-              "forma_emissao, tomador_papel, remetente_id_entidade, destinatario_id_entidade) "
-              "SELECT 203010 + n, 203001, :e, 'A', 1, 2030 + n, '1', 0, 1, 0, 203001, 203001 FROM generate_series(1, 3) n",
-              {{"e", kEmpresa}});
-    db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria, "
-              "total_subcontratacao) SELECT 203010 + n, 203010 + n, 203002, 0, 100 FROM generate_series(1, 3) n");
+    cartasAutorizadas();
     // 203011 and 203012 printed before, 203011 and 203013 with a note already.
     db().exec("INSERT INTO velmo_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, sequencial_carta_frete) VALUES (203011, 203011), "
               "(203012, 203012)");
