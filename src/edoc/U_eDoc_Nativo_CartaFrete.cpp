@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -100,7 +101,13 @@ void RelatoriosNativo::reimprimirCartaFrete(bool p_imprimir) {
     }
     // 3.
     QStringList numeros;
-    for (cartas.First(); !cartas.Eof(); cartas.Next()) numeros << cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString();
+    for (cartas.First(); !cartas.Eof(); cartas.Next()) {
+        // The letter's number as a number ("#0"): its padding zeros left out.
+        const QString numero = cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString().trimmed();
+        bool ok = false;
+        const long long n = numero.toLongLong(&ok);
+        numeros << (ok ? rtl::FormatFloat(QStringLiteral("#0"), n) : numero);
+    }
     auto* dialogo = Form::Create<TF_ReimpressaoCartaFrete>(
         &painel_, QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") +
                       QStringLiteral("\r") + QStringLiteral("Deseja reimprimir?"));

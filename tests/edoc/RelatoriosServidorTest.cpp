@@ -334,7 +334,7 @@ TEST_F(RelatoriosServidor, AReprintAnsweredNoPrintsNothingAndACIOTLetterKeepsIts
         t.imprimeCartaFrete(true);
         EXPECT_TRUE(t.btnImprime->isEnabled());
     });
-    EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [0000000012031] já impressa.\rDeseja reimprimir?"));
+    EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [12031] já impressa.\rDeseja reimprimir?"));
     EXPECT_FALSE(QFile::exists(impresso));
     EXPECT_EQ(emissoes(203011), 1);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
