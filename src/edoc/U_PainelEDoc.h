@@ -302,6 +302,32 @@ public:
     // The note's order has returned items; a receivable title of the CT-e has money received.
     bool VerificaBO(long long AID_NFe);
     bool cteComTituloRecebido(long long id_cte);
+    // ---- freight letter, expedition file and access key under the panel's own names
+    // (U_eDocServidor_CartaFrete, U_eDocServidor_Expedicao, U_eDocServidor_ChaveAcesso)
+    void reimprimirCartaFrete(bool p_imprimir);
+    void registrarEmissaoCartaFrete(long long sequencial_carta_frete);
+    // Whether the issuer of the letter being printed follows the header rule; then its header.
+    bool verificaCabecalhoCartaFrete();
+    void exibirCabecalhoCartaFrete();
+    // The entry notes of the letters of the last letter print (first prints and reprints).
+    void geraNotaEntradaCartaFrete();
+    static QString retornaFormatoLayoutExpedicao(long long id_layout);
+    static QString formataNumeroMascara(const QString& mascara, const QString& numero);
+    static QString formataDataHoraMascara(const QString& dataHora, const QString& mascara);
+    static QString completarTexto(const QString& mascara, const QString& valor);
+    // The text kinds of the expedition file; another kind leaves the file empty (false).
+    static bool FormataCampoLayoutExpedicao(platform::db::Query& dados, const QString& tipo, long long id_layout, const QString& arquivo);
+    // The key texts of the NF-e and DF-e tabs open ppChaveAcesso at the mouse; its item copies
+    // the key of the text that opened it.
+    platform::ui::DBText *DBText4 = nullptr, *DBText18 = nullptr;
+    platform::ui::PopupMenu* ppChaveAcesso = nullptr;
+    platform::ui::MenuItem* CopiarChaveAcesso1 = nullptr;
+    void DBText4Click(QObject* sender);
+    void CopiarChaveAcesso1Click(QObject* sender);
+    void montaChaveAcesso();
+    QObject* origemChaveAcesso_ = nullptr;
+    // Mails each NFS-e of the list, from its first row (U_eDocServidor_Relatorios).
+    void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
 
     // ---- NF-e send through the server (U_eDocServidor_EnvioNFe)
     void btnEnviaClick(QObject* sender);

@@ -210,6 +210,7 @@ void TF_eDoc::montaTela() {
     };
     OnClose = [this](QObject*, CloseAction&) { RichProgresso->clear(); };
     montaListas();
+    montaChaveAcesso();
     montaCTe();
     montaModo();
 }

@@ -1,6 +1,5 @@
 // The freight letter of the subcontracted CT-e ticked in either panel: printed once, recorded as
 // emitted, and reprinted afterwards only by the users listed for it.
-#include <QGridLayout>
 #include <QPushButton>
 
 #include "edoc/U_eDoc_Nativo.h"
@@ -10,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
@@ -29,16 +29,19 @@ public:
     explicit TF_ReimpressaoCartaFrete(Form* owner, const QString& pergunta) : Form(owner) {
         setObjectName(QStringLiteral("F_ReimpressaoCartaFrete"));
         setWindowTitle(QStringLiteral("Reimpressão de Carta frete"));
-        auto* l = new QGridLayout(this);
+        // A confirmation box 150 high with the draft box under the question.
+        setFixedSize(420, 150);
         lblPergunta = new Label(this, QStringLiteral("lblPergunta"), pergunta);
-        l->addWidget(lblPergunta, 0, 0, 1, 2);
+        lblPergunta->setWordWrap(true);
+        lblPergunta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lblPergunta->setGeometry(8, 8, 404, 84);
         chkRascunho = new CheckBox(this, QStringLiteral("chkRascunho"), QStringLiteral("Modo Rascunho."));
         chkRascunho->SetChecked(true);
-        l->addWidget(chkRascunho, 1, 0, 1, 2);
+        chkRascunho->setGeometry(8, 100, 300, 20);
         btnSim = new Button(this, QStringLiteral("btnSim"), QStringLiteral("&Sim"));
         btnNao = new Button(this, QStringLiteral("btnNao"), QStringLiteral("&Não"));
-        l->addWidget(btnSim, 2, 0);
-        l->addWidget(btnNao, 2, 1);
+        btnSim->setGeometry(250, 122, 75, 25);
+        btnNao->setGeometry(335, 122, 75, 25);
         btnSim->OnClick = [this](QObject*) { SetModalResult(mrYes); };
         btnNao->OnClick = [this](QObject*) { SetModalResult(mrNo); };
     }
@@ -98,7 +101,13 @@ void RelatoriosNativo::reimprimirCartaFrete(bool p_imprimir) {
     }
     // 3.
     QStringList numeros;
-    for (cartas.First(); !cartas.Eof(); cartas.Next()) numeros << cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString();
+    for (cartas.First(); !cartas.Eof(); cartas.Next()) {
+        // The letter's number as a number ("#0"): its padding zeros left out.
+        const QString numero = cartas.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString().trimmed();
+        bool ok = false;
+        const long long n = numero.toLongLong(&ok);
+        numeros << (ok ? rtl::FormatFloat(QStringLiteral("#0"), n) : numero);
+    }
     auto* dialogo = Form::Create<TF_ReimpressaoCartaFrete>(
         &painel_, QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") +
                       QStringLiteral("\r") + QStringLiteral("Deseja reimprimir?"));

@@ -604,9 +604,12 @@ void RelatoriosNativo::montaCartaFrete() {
         memo.tamanhoFonte = 7;
         memo.negrito = true;
         det.adiciona(memo);
-        ElementoRelatorio semValor = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, w / 2 - 80, y0 + 140, 160, QStringLiteral("Sem Valor"),
+        // Across the copy, 60 points, centred.
+        ElementoRelatorio semValor = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, 0, y0 + 120, w, QStringLiteral("Sem Valor"),
                                                            QStringLiteral("pplblSemValor") + QString::number(via + 1));
-        semValor.tamanhoFonte = 20;
+        semValor.tamanhoFonte = 60;
+        semValor.height = 90;
+        semValor.alinhamento = Qt::AlignHCenter;
         semValor.negrito = true;
         semValor.cor = Qt::red;
         semValor.visivel = false;
@@ -748,8 +751,12 @@ void RelatoriosNativo::montaCanhotos() {
     r.DataSet = &Q_Canhotos;
     r.Titulo = QStringLiteral("Relação de Canhotos");
     const double w = r.LarguraBanda();
+    r.BeforePrint = [this](Relatorio&) { ppRelatorioBeforePrint(); };
     auto& cab = r.adicionaBanda(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand3"), 40);
-    rotuloC(cab, 0, 0, w - 150, QStringLiteral("RELAÇÃO DE CANHOTOS"), 12, true);
+    ElementoRelatorio logo = ElementoRelatorio::Em(ElementoRelatorio::Imagem, 0, 0, 80, {}, QStringLiteral("ppImage3"));
+    logo.height = 18;
+    cab.adiciona(logo);
+    rotuloC(cab, 90, 0, w - 240, QStringLiteral("RELAÇÃO DE CANHOTOS"), 12, true);
     ElementoRelatorio data = ElementoRelatorio::Em(ElementoRelatorio::DataHora, w - 150, 0, 150);
     data.alinhamento = Qt::AlignRight;
     data.tamanhoFonte = 8;
@@ -778,6 +785,17 @@ void RelatoriosNativo::montaCanhotos() {
     det.adiciona(barras);
     campoC(det, 340, 36, w - 340, "CODIGO_BARRAS", {}, 7);
     platform::print::AdicionaRodapeNumeroPagina(r);
+}
+
+void RelatoriosNativo::ppRelatorioBeforePrint() {
+    // The logo is read once for the panel; one that cannot be read leaves the place empty.
+    ElementoRelatorio* logo = ppCanhotos.banda(QStringLiteral("ppHeaderBand3"))->elemento(QStringLiteral("ppImage3"));
+    if (!logo || !logo->visivel || logoCanhotos_) return;
+    logoCanhotos_ = true;
+    try {
+        logo->imagem = velmo::RetornaLogotipo();
+    } catch (...) {
+    }
 }
 
 void RelatoriosNativo::Q_CanhotosAfterOpen(DataSet& ds) { ds.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }

@@ -68,6 +68,8 @@ public:
     void ppSummaryBand5AfterPrint();
     void ppGroupHeaderBand7BeforePrint();
     void Q_CanhotosAfterOpen(platform::db::DataSet& ds);
+    // The company logo of the stub list, read once for the panel.
+    void ppRelatorioBeforePrint();
     // The company logo on the three copies of the letter, once a report.
     void ppDetailBand7BeforePrint();
 
@@ -98,7 +100,7 @@ private:
     // What the copy label was when the report was asked for: each generation of its pages (the
     // preview makes them again) starts from there.
     bool viaInicial_ = false;
-    bool logoRastreabilidade_ = false, logoCarta_ = false;
+    bool logoRastreabilidade_ = false, logoCarta_ = false, logoCanhotos_ = false;
 };
 
 // One emission of a letter (its own key from the emissions' sequence).

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <vector>
 
 #include "edoc/U_eDoc_Nativo_Expedicao_SQL.h"
@@ -181,7 +182,20 @@ ArquivoLayoutExpedicao::ArquivoLayoutExpedicao(Log log, QString pastaTemp) : log
 
 bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QString& formatoLayout, long long idLayout, const QString& arquivo) {
     const QChar formato = formatoLayout.isEmpty() ? QChar() : formatoLayout.at(0).toUpper();
-    if (formatoLayout.size() != 1 || !QStringLiteral("TPFJEI").contains(formato)) return false;
+    // An earlier file of the name goes first; then a new file only: a name put there meanwhile
+    // (a link) is refused, not followed.
+    const auto novoArquivo = [&arquivo] {
+        if (const QFileInfo antigo(arquivo); antigo.exists() || antigo.isSymLink()) QFile::remove(arquivo);
+        auto f = std::make_unique<QFile>(arquivo);
+        if (!f->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+        return f;
+    };
+    // A kind outside the formats leaves the file empty.
+    if (formatoLayout.size() != 1 || !QStringLiteral("TPFJEI").contains(formato)) {
+        novoArquivo();
+        return false;
+    }
     // The masks by position, read once for the file.
     std::vector<CampoExpedicao> campos(size_t(dados.FieldCount()));
     {
@@ -269,12 +283,8 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
         bytes = QByteArray::fromStdString(json.dump(-1, ' ', true)) + "\r\n";
     else
         for (const QString& l : linhas) bytes += rtl::ToWindows1252(l, '?') + "\r\n";
-    // An earlier file of the name goes first; then a new file only: a name put there meanwhile
-    // (a link) is refused, not followed.
-    if (const QFileInfo antigo(arquivo); antigo.exists() || antigo.isSymLink()) QFile::remove(arquivo);
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(bytes) != bytes.size())
-        throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
+    const auto f = novoArquivo();
+    if (f->write(bytes) != bytes.size()) throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     return true;
 }
 
@@ -342,11 +352,11 @@ void ArquivoLayoutExpedicao::GeraArquivoLayoutExpedicao(DataSet& campos, const Q
         // 5. and 8.
         const bool escrito = FormataCampoLayoutExpedicao(dados, formato, idLayout, arquivo);
         // 6.
-        if (escrito) {
+        // 8. An unknown kind leaves only an empty file: nothing to mail, nothing to keep.
+        if (escrito)
             for (emails.First(); !emails.Eof(); emails.Next())
                 gerarNotificacaoArquivoExpedicao(arquivo, emails.Fields(0).AsString(), codigoEmpresa, numeroNota, QString::number(idNota));
-            QFile::remove(arquivo);
-        }
+        QFile::remove(arquivo);
         // 7.
         if (emails.IsEmpty())
             loga(QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") +

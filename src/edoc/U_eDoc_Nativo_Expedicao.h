@@ -44,7 +44,7 @@ public:
     void GeraArquivoLayoutExpedicao(platform::db::DataSet& campos, const QString& numeroNota, long long codigoEmpresa,
                                     const QString& nomeDestinatario, long long idLayout, long long idNota, long long idEntidade);
     // Writes the records of `dados` (the data query) in the format into `arquivo`; false for a
-    // letter outside the formats (no file). Raises on a value that cannot be formatted, with
+    // letter outside the formats (the file left empty). Raises on a value that cannot be formatted, with
     // `campoAtual` naming the field.
     bool FormataCampoLayoutExpedicao(platform::db::Query& dados, const QString& formato, long long idLayout, const QString& arquivo);
     // Queues one e-mail of the company's expedition text with the file attached; the notification

@@ -1,5 +1,7 @@
 #include "invoicing/U_eDoc_Nativo_Documentos.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -330,6 +332,30 @@ void certificadosNotas(Query& selecao) {
 
 // ---- reports --------------------------------------------------------------------------------
 
+namespace {
+
+// The company logo at a corner of a band: read the first time the report prints while it is
+// visible (the element's tag), a logo that cannot be read leaving the place empty.
+void logoDocumentoRel(Relatorio& rel, platform::print::BandaRelatorio& banda, const QString& nome, double x, double largura, double altura) {
+    ElementoRelatorio logo = ElementoRelatorio::Em(ElementoRelatorio::Imagem, x, 0, largura, {}, nome);
+    logo.height = altura;
+    banda.adiciona(logo);
+    auto tag = std::make_shared<int>(0);
+    const QString nomeBanda = banda.nome;
+    rel.BeforePrint = [tag, nome, nomeBanda](Relatorio& r) {
+        platform::print::BandaRelatorio* b = r.banda(nomeBanda);
+        ElementoRelatorio* e = b ? b->elemento(nome) : nullptr;
+        if (!e || !e->visivel || *tag != 0) return;
+        *tag = 1;
+        try {
+            e->imagem = velmo::RetornaLogotipo();
+        } catch (...) {
+        }
+    };
+}
+
+}  // namespace
+
 std::unique_ptr<Relatorio> CriaRelatorioVoucher(Query& q) {
     auto rel = std::make_unique<Relatorio>();
     rel->setObjectName(QStringLiteral("ppVoucher"));
@@ -339,6 +365,7 @@ std::unique_ptr<Relatorio> CriaRelatorioVoucher(Query& q) {
     ElementoRelatorio titulo = rotuloDocRel(0, 8, rel->LarguraBanda(), QStringLiteral("VOUCHER"), true, 16);
     titulo.alinhamento = Qt::AlignHCenter;
     cab.adiciona(titulo);
+    logoDocumentoRel(*rel, cab, QStringLiteral("ppImage7"), 0, 80, 36);
     auto& det = rel->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 110);
     det.adiciona(rotuloDocRel(0, 0, 130, QStringLiteral("Nota de Entrada:"), true));
     det.adiciona(campoDocRel(135, 0, 100, "NOTA_ENTRADA"));
@@ -365,6 +392,7 @@ std::unique_ptr<Relatorio> CriaRelatorioCanhotos(Query& q) {
     ElementoRelatorio titulo = rotuloDocRel(0, 0, largura, QStringLiteral("Relação de Canhotos"), true, 14);
     titulo.alinhamento = Qt::AlignHCenter;
     cab.adiciona(titulo);
+    logoDocumentoRel(*rel, cab, QStringLiteral("ppImage3"), 0, 80, 22);
     ElementoRelatorio empresa = campoDocRel(0, 24, largura / 2, "NOME_EMPRESA");
     cab.adiciona(empresa);
     ElementoRelatorio usuario = campoDocRel(largura / 2, 24, largura / 2, "USUARIO");
@@ -414,6 +442,7 @@ std::unique_ptr<Relatorio> CriaRelatorioValePallet(Query& q) {
     ElementoRelatorio titulo = rotuloDocRel(0, 0, largura, QStringLiteral("Vale Palete PBR"), true, 16);
     titulo.alinhamento = Qt::AlignHCenter;
     det.adiciona(titulo);
+    logoDocumentoRel(*rel, det, QStringLiteral("ppImage9"), 0, 90, 44);
     ElementoRelatorio termo = rotuloDocRel(0, 26, largura, QStringLiteral("TERMO DE RESPONSABILIDADE"), true, 12);
     termo.alinhamento = Qt::AlignHCenter;
     det.adiciona(termo);

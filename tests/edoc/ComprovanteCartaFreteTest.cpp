@@ -385,7 +385,7 @@ TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprinte
                 f.Find<Button>(QStringLiteral("btnSim"))->Click();
             });
         });
-    EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [0000000001701, 0000000001703] já impressa.\rDeseja reimprimir?"));
+    EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [1701, 1703] já impressa.\rDeseja reimprimir?"));
     EXPECT_EQ(emissoes(15291), 1);
     EXPECT_EQ(emissoes(15295), 1);
 

@@ -3,7 +3,9 @@
 // documentos_notas.sql; the CT-e documents screen over the demo's trip CT-e.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -43,6 +45,8 @@ const QString kFalhaDuplicata = QStringLiteral("Não foi possível executar a im
 struct Previsto {
     QString relatorio;
     QStringList paginas;
+    // Pictures on the first page (the company logo).
+    int imagens = 0;
 };
 
 int chamadasPainel = 0, chamadasNotasFaturadas = 0;
@@ -132,6 +136,8 @@ protected:
                 r->Gerar();
                 v.relatorio = r->objectName();
                 for (int i = 0; i < r->TotalPaginas(); ++i) v.paginas << r->TextosDaPagina(i).join(u'\n');
+                if (r->TotalPaginas() > 0)
+                    for (const auto& it : r->Paginas()[0].itens) v.imagens += it.tipo == platform::print::ItemPagina::Imagem && !it.imagem.isNull();
             }
             vistos.push_back(v);
             pre.Close();
@@ -159,6 +165,14 @@ TEST_F(DocumentosNFe, TwoAuthorisedNotesPrintTheirPapersInOrder) {
                "INSERT INTO velmo_ven.controle_pallet (sequencial_romaneio, sequencial_pedido, quantidade_pallet) VALUES (984001, 984002, 12);"
                "UPDATE velmo_ven.parametros SET imprime_canhoto_pendente_fat = 1, canhoto_pendente_dias = 0 WHERE codigo_empresa = 3;"
                "INSERT INTO velmo_mat.nota_saida_canhoto (sequencial_nota_saida, numero_canhoto) VALUES (984003, 'C-1')");
+    // The company's logo heads each of the three reports.
+    QImage logo(6, 3, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
     std::vector<Previsto> vistos;
     QList<QVariantList> duplicatas;
     documentos({0, 1}, [&] {
@@ -188,6 +202,7 @@ TEST_F(DocumentosNFe, TwoAuthorisedNotesPrintTheirPapersInOrder) {
     EXPECT_FALSE(canhotos.contains(QStringLiteral("984003")));
     EXPECT_TRUE(canhotos.contains(QStringLiteral("IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR")));
     EXPECT_EQ(vistos[2].relatorio, QStringLiteral("ValePallet"));
+    for (const Previsto& v : vistos) EXPECT_EQ(v.imagens, 1) << v.relatorio.toStdString();
     ASSERT_EQ(vistos[2].paginas.size(), 4);
     EXPECT_TRUE(vistos[2].paginas[0].contains(QStringLiteral("1º Via: Cliente")));
     EXPECT_TRUE(vistos[2].paginas[3].contains(QStringLiteral("2º Via: Transportadora")));

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
 #include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
@@ -123,4 +124,58 @@ TEST_F(Expedicao, TheValueHelpersFormatOneValueAsTheDatabaseDoes) {
     }
     EXPECT_EQ(edoc::retornarFormatoArquivoLayout(9301), QStringLiteral("P"));
     EXPECT_EQ(edoc::retornarFormatoArquivoLayout(-1), QString());
+}
+
+// The formatting rules' edge cases through the panel's names of the one writer: a null number
+// by its mask's first digit, a text padded or cut by a mask of letters, a zero filler and a fixed
+// text after the first position of a semicolon file, a decimal comma in a comma file, and a kind
+// outside the text kinds (an empty file, nothing written).
+TEST_F(Expedicao, TheFormattingEdgeCasesGiveTheirTextsInTheKindsFile) {
+    const struct {
+        const char* caso;
+        const char* tipo;
+        std::vector<const char*> mascaras;
+        const char* select;
+        bool escrito;
+        const char* bytes;
+    } casos[] = {
+        {"null number, mask of 9", "F", {"9990,00"}, "SELECT CAST(NULL AS numeric) AS \"B\"", true, " \r\n"},
+        {"null number, mask of 0", "F", {"0000,00"}, "SELECT CAST(NULL AS numeric) AS \"B\"", true, "0000,00\r\n"},
+        {"text padded and cut", "F", {"XXXXX", "XXX"}, "SELECT CAST('ab' AS varchar) AS \"A\", CAST('abcdef' AS varchar) AS \"C\"", true, "ab   abc\r\n"},
+        {"zero filler after the first", "P", {"XXX", "000000"}, "SELECT CAST('abc' AS varchar) AS \"A\", CAST(NULL AS varchar) AS \"Zeros 1\"", true,
+         "abc;000000\r\n"},
+        {"fixed text with ; after the first", "P", {"XXX", "x;y;z"}, "SELECT CAST('abc' AS varchar) AS \"A\", CAST(NULL AS varchar) AS \"Texto Fixo 1\"",
+         true, "abc;x y z\r\n"},
+        {"decimal comma in a comma file", "T", {"XXXX", "XXXX"}, "SELECT CAST('12,5' AS varchar) AS \"A\", CAST('7,25' AS varchar) AS \"C\"", true,
+         "12.5,7.25\r\n"},
+        {"kind outside the text kinds", "J", {"XXX"}, "SELECT CAST('abc' AS varchar) AS \"A\"", false, ""},
+        {"unknown kind", "X", {"XXX"}, "SELECT CAST('abc' AS varchar) AS \"A\"", false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("DELETE FROM velmo_ven.layout_exp_rec_campos WHERE id_layout_arquivo_exp_rec = 9301");
+        mascaras(c.mascaras);
+        // A file of an earlier run under the name is replaced.
+        {
+            QFile antigo(arquivo);
+            ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+            antigo.write("antigo\r\n");
+        }
+        Query dados;
+        dados.SetSql(QString::fromUtf8(c.select));
+        dados.Open();
+        EXPECT_EQ(edoc::TF_eDoc::FormataCampoLayoutExpedicao(dados, QString::fromLatin1(c.tipo), 9301, arquivo), c.escrito);
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(), c.bytes);
+    }
+}
+
+// The panel's names of the value helpers and of the layout's kind answer as the writer's.
+TEST_F(Expedicao, ThePanelsNamesOfTheHelpersAnswerAsTheWriters) {
+    using edoc::TF_eDoc;
+    EXPECT_EQ(TF_eDoc::formataNumeroMascara(QStringLiteral("99990,00"), QStringLiteral("12.5")), QStringLiteral("12,50"));
+    EXPECT_EQ(TF_eDoc::formataDataHoraMascara(QStringLiteral("05/03/2024 10:20:30"), QStringLiteral("DD,MM")), QStringLiteral("05.03"));
+    EXPECT_EQ(TF_eDoc::completarTexto(QStringLiteral("XXXX"), QString()), QStringLiteral("    "));
+    EXPECT_EQ(TF_eDoc::retornaFormatoLayoutExpedicao(9301), QStringLiteral("P"));
 }

@@ -265,3 +265,32 @@ TEST_F(NFSeServidorTeste, ResolveActionRefreshesTheStatusAndStores) {
     ASSERT_FALSE(memo.isEmpty());
     EXPECT_EQ(memo.first(), QStringLiteral("Resolvendo...")) << memo.join(u'\n').toStdString();
 }
+
+// The panel's NFS-e mailing takes every note of the list from its first row, whatever row the
+// list stands on, and gives the buttons back afterwards.
+TEST_F(NFSeServidorTeste, ThePanelsMailingSendsEveryNoteOfTheListFromTheFirst) {
+    TF_eDoc& p = painel();
+    const QString cnpj = p.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984001, 984002);"
+             "DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (SELECT id_entidade_dest FROM velmo_nfe.nota_fiscal "
+             "WHERE id_nota_fiscal IN (984001, 984002));"
+             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) SELECT DISTINCT ON (id_entidade_dest) "
+             "984900 + id_nota_fiscal - 984000, id_entidade_dest, 'nfse@acougue.com', 'FA' FROM velmo_nfe.nota_fiscal "
+             "WHERE id_nota_fiscal IN (984001, 984002) ORDER BY id_entidade_dest, id_nota_fiscal");
+    std::vector<std::string> emails;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+        emails.push_back(pd.corpo);
+        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+    });
+    for (const char* id : {"984001", "984002"}) respostas["cnpj=" + cnpj.toStdString() + "+and+idintegracao=" + id] = std::string("H-") + id;
+    platform::db::Query& notas = seleciona(p, {984001, 984002});
+    ASSERT_EQ(notas.RecordCount(), 2);
+    notas.Last();
+    p.gerenciaEnvioemailsNFSe(notas);
+    const QStringList memo = linhasMemo(p);
+    for (long long id : {984001LL, 984002LL})
+        EXPECT_EQ(memo.filter(QStringLiteral("Email enviado! Nota: ") + campo(id, "numero_documento") + QStringLiteral(" !")).size(), 1)
+            << memo.join(u'\n').toStdString();
+    EXPECT_EQ(emails.size(), 2u);
+    EXPECT_TRUE(p.btnEnvia->isEnabled());
+}

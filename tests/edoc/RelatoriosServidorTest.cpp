@@ -4,9 +4,13 @@
 // a user not listed) and its checks of returned items and of money received on a CT-e.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -30,6 +34,14 @@ namespace {
 constexpr int kEmpresa = 2;
 
 QString textoRel(const platform::print::Relatorio& r, int pagina) { return r.TextosDaPagina(pagina).join(u'\n'); }
+
+// A left click at a point of a widget, as the mouse gives it.
+void clica(QWidget* w, QPoint em = QPoint(2, 2)) {
+    QMouseEvent press(QEvent::MouseButtonPress, em, w->mapToGlobal(em), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, em, w->mapToGlobal(em), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
 
 }  // namespace
 
@@ -112,6 +124,27 @@ protected:
             tela.Close();
         });
         p.gerenciarCTe();
+    }
+    // The session company's logo: a picture of that size.
+    void logoDaEmpresa(QSize tamanho) {
+        QImage logo(tamanho, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
+    }
+    // Authorised CT-e 203011-203013 of one trip, each with its subcontracted letter (same key).
+    void cartasAutorizadas() {
+        db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (203001, :e)", {{"e", kEmpresa}});
+        db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
+                  "forma_emissao, tomador_papel, remetente_id_entidade, destinatario_id_entidade, valor_total_carga, "
+                  "valor_prestacao_servico_total) SELECT 203010 + n, 203001, :e, 'A', 1, 2030 + n, '1', 0, 1, 0, 203001, 203001, 5000, 800 "
+                  "FROM generate_series(1, 3) n",
+                  {{"e", kEmpresa}});
+        db().exec("INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria, "
+                  "total_subcontratacao) SELECT 203010 + n, 203010 + n, 203002, 0, 100 FROM generate_series(1, 3) n");
     }
     long long emissoes(long long carta) {
         return db().scalar("SELECT count(*) FROM velmo_fis.cte_carta_frete_emissao WHERE sequencial_carta_frete = :c", {{"c", carta}}).toLongLong();
@@ -204,13 +237,7 @@ TEST_F(RelatoriosServidor, FreightLettersOfTheCTeTabPrintOnceAndAreReprintedWith
               "(203013, 203013, 203002, 1, 900, 0)");
     db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
     // The company's logo goes on each of the three copies.
-    QImage logo(8, 4, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    logo.save(&buffer, "PNG");
-    db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
+    logoDaEmpresa(QSize(8, 4));
     const auto avisoDigitacao = [this] {
         script.Expect("MessageDlg", QStringLiteral("O CT-e 2032 Não esta com situação Autorizada! Por favor Verifique."), int(mrOk));
     };
@@ -263,4 +290,139 @@ TEST_F(RelatoriosServidor, TheReturnAndReceivedMoneyChecksAnswerOnTheirRows) {
     EXPECT_FALSE(p.cteComTituloRecebido(203011));
     db().exec("UPDATE velmo_fin.titulo_receber SET valor_recebido = 40 WHERE sequencial_titulo_receber = 203001");
     EXPECT_TRUE(p.cteComTituloRecebido(203011));
+}
+
+// The letter by the server panel's names: a user allowed second copies answering No prints
+// nothing and records nothing; a CIOT letter carries the contract texts on its three memos, and
+// with the issuer outside the header rule the header keeps its design (the issuer shown).
+TEST_F(RelatoriosServidor, AReprintAnsweredNoPrintsNothingAndACIOTLetterKeepsItsDesignHeaderOutsideTheRule) {
+    cartasAutorizadas();
+    // Only 203011 is printed: 203012 and 203013 wait for another print.
+    db().exec("DELETE FROM velmo_fis.cte_carta_frete WHERE sequencial_carta_frete <> 203011");
+    db().exec("UPDATE velmo_fis.cte_carta_frete SET registro_ciot = '123456789012' WHERE sequencial_carta_frete = 203011");
+    db().exec("UPDATE velmo_ven.parametros SET retirar_cabecalho_carta_frete = 0 WHERE codigo_empresa = :e", {{"e", kEmpresa}});
+    db().exec("INSERT INTO velmo_fis.parametros_usuario_2via (usuario) VALUES (upper(session_user)) ON CONFLICT DO NOTHING");
+    const QString emitente = db().scalar("SELECT razao_social FROM velmo_fis.empresa WHERE codigo_empresa = :e", {{"e", kEmpresa}}).toString();
+    const QString impresso = pasta.filePath(QStringLiteral("impressora.pdf"));
+    naAbaCTe([&](TF_eDoc& t) {
+        t.imprimeCartaFrete(true);
+        const QString texto = textoRel(t.relatorios().ppCartaFrete, 0);
+        EXPECT_EQ(texto.count(QStringLiteral("REGISTRO NO CIOT: 123456789012")), 3) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS")), 3);
+        EXPECT_TRUE(texto.contains(QStringLiteral("CONTRATO DE TRANSPORTES")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("RODOVIÁRIO DE BENS")));
+        EXPECT_EQ(texto.count(emitente), 3);
+        EXPECT_FALSE(t.verificaCabecalhoCartaFrete());
+        db().exec("UPDATE velmo_ven.parametros SET retirar_cabecalho_carta_frete = 1 WHERE codigo_empresa = :e", {{"e", kEmpresa}});
+        EXPECT_TRUE(t.verificaCabecalhoCartaFrete());
+    });
+    EXPECT_EQ(emissoes(203011), 1);
+    ASSERT_TRUE(QFile::remove(impresso));
+    QString pergunta;
+    naAbaCTe([&](TF_eDoc& t) {
+        script.ExpectModal("F_ReimpressaoCartaFrete", [&](Form& f) {
+            pergunta = f.Find<Label>(QStringLiteral("lblPergunta"))->text();
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Reimpressão de Carta frete"));
+            EXPECT_EQ(f.height(), 150);
+            auto* rascunho = f.Find<CheckBox>(QStringLiteral("chkRascunho"));
+            EXPECT_TRUE(rascunho->Checked());
+            EXPECT_EQ(rascunho->text(), QStringLiteral("Modo Rascunho."));
+            EXPECT_EQ(rascunho->geometry().topLeft(), QPoint(8, 100));
+            EXPECT_EQ(rascunho->width(), 300);
+            f.Find<Button>(QStringLiteral("btnNao"))->Click();
+        });
+        t.imprimeCartaFrete(true);
+        EXPECT_TRUE(t.btnImprime->isEnabled());
+    });
+    EXPECT_EQ(pergunta, QStringLiteral("Carta Frete  Nº [12031] já impressa.\rDeseja reimprimir?"));
+    EXPECT_FALSE(QFile::exists(impresso));
+    EXPECT_EQ(emissoes(203011), 1);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// "Copiar Chave Acesso" copies the key of the text that opened it: the NF-e tab's note key, or
+// the DF-e tab's entry-note key; a click on either text opens the menu at the mouse.
+TEST_F(RelatoriosServidor, TheKeyCopiedIsTheKeyOfTheTextThatOpenedTheMenu) {
+    const QString nfe = QStringLiteral("41261223456789000195550010000203011000203011");
+    const QString dfe = QStringLiteral("41261299888777000166550010000009991000009991");
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET chave_acesso = :c WHERE id_nota_fiscal = 203001", {{"c", nfe}});
+    db().exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, id_nota_fiscal, chave_acesso, codigo_empresa, nota_entrada) "
+              "VALUES (203001, 203001, :c, :e, 999)",
+              {{"c", dfe}, {"e", kEmpresa}});
+    db().exec("INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa) VALUES (upper(CURRENT_USER), :e) ON CONFLICT DO NOTHING",
+              {{"e", kEmpresa}});
+    auto& p = painel();
+    p.fncSetIdentificador(QStringLiteral("Ex_F_Nota_Entrada_Novo"));
+    QStringList copiadas;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        EXPECT_EQ(t.DBText4->text(), nfe);
+        EXPECT_EQ(t.DBText18->text(), dfe);
+        for (platform::ui::DBText* texto : {t.DBText4, t.DBText18, t.DBText4}) {
+            QApplication::clipboard()->clear();
+            clica(texto);
+            ASSERT_TRUE(t.ppChaveAcesso->isVisible());
+            EXPECT_EQ(t.ppChaveAcesso->pos(), QCursor::pos());
+            clica(t.ppChaveAcesso, t.ppChaveAcesso->actionGeometry(t.CopiarChaveAcesso1).center());
+            EXPECT_FALSE(t.ppChaveAcesso->isVisible());
+            copiadas << QApplication::clipboard()->text();
+        }
+        tela.Close();
+    });
+    p.gerenciarNFe(203001);
+    EXPECT_EQ(copiadas, QStringList({nfe, dfe, nfe}));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The stub list carries the company logo, read once for the panel: a logo changed afterwards
+// shows from the next panel on.
+TEST_F(RelatoriosServidor, TheStubListsLogoIsReadOnceForThePanel) {
+    const auto logosDaLista = [](TF_eDoc& t) {
+        t.imprimirRelacaoCanhotos(false);
+        QList<QSize> tamanhos;
+        const auto& r = t.relatorios().ppCanhotos;
+        if (r.TotalPaginas() > 0)
+            for (const auto& it : r.Paginas()[0].itens)
+                if (it.tipo == platform::print::ItemPagina::Imagem && !it.imagem.isNull()) tamanhos << it.imagem.size();
+        return tamanhos;
+    };
+    logoDaEmpresa(QSize(8, 4));
+    naNota(203001, [&](TF_eDoc& t) {
+        t.selecionarNFe();
+        EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(8, 4)});
+        logoDaEmpresa(QSize(5, 5));
+        EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(8, 4)});
+    });
+    naNota(203001, [&](TF_eDoc& t) {
+        t.selecionarNFe();
+        EXPECT_EQ(logosDaLista(t), QList<QSize>{QSize(5, 5)});
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The entry notes of the last letter print: a first print always goes to the package, a reprint
+// only while its letter has no note.
+TEST_F(RelatoriosServidor, TheEntryNotesTakeEveryFirstPrintAndTheReprintsWithoutANote) {
+    cartasAutorizadas();
+    // 203011 and 203012 printed before, 203011 and 203013 with a note already.
+    db().exec("INSERT INTO velmo_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, sequencial_carta_frete) VALUES (203011, 203011), "
+              "(203012, 203012)");
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) VALUES (203011, 203011), (203013, 203013)");
+    adminSql("CREATE OR REPLACE FUNCTION velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(p_id_cte numeric) RETURNS void "
+             "LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN "
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) "
+             "  SELECT 800000 + cf.sequencial_carta_frete, cf.sequencial_carta_frete FROM velmo_fis.cte_carta_frete cf "
+             "   WHERE cf.id_cte = p_id_cte; END $$");
+    db().exec("DELETE FROM velmo_fis.parametros_usuario_2via");
+    naAbaCTe([&](TF_eDoc& t) {
+        t.imprimeCartaFrete(true);
+        t.geraNotaEntradaCartaFrete();
+    });
+    const auto notas = [this](long long carta) {
+        return db().scalar("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_carta_frete = :c", {{"c", carta}}).toLongLong();
+    };
+    EXPECT_EQ(notas(203011), 1);
+    EXPECT_EQ(notas(203012), 1);
+    EXPECT_EQ(notas(203013), 2);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
