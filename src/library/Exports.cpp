@@ -118,6 +118,7 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
+    edoc::RegistraVerificacoesNativo();
     edoc::RegistraIntegracoesPainelNativo();
     integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
