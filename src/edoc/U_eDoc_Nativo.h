@@ -562,7 +562,8 @@ private:
 
 extern platform::ui::GlobalForm<TF_eDoc_Nativo> F_eDoc_Nativo;
 
-// The commitment-term button of the in-process panel; called at the library's start-up.
+// The commitment-term button of the in-process panel; called with the panel's registration at
+// the library's start-up.
 void RegistraVerificacoesNativo();
 
 }  // namespace edoc

@@ -118,7 +118,6 @@ static void registraTelas() {
     orders::RegistraLiberacaoPreco();
     edoc::RegistraEDocNativo();
     edoc::RegistraEnvioNFeNativo();
-    edoc::RegistraVerificacoesNativo();
     edoc::RegistraIntegracoesPainelNativo();
     integrations::RegistraSafeTracePainel();
     edoc::RegistraPassosEnvioNFe();
