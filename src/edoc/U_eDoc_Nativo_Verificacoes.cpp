@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
 #include "edoc/U_eDoc_Nativo_Verificacoes_SQL.h"
 #include "edoc/U_eDocServidor_MDFe.h"
@@ -75,9 +76,7 @@ bool TF_eDoc_Nativo::verificarChaveAdquirentePendente(long long sequencial_roman
     }
 }
 
-int TF_eDoc_Nativo::retornarDocumentoForaSistema(long long id_cte) {
-    return Sql(DocumentoForaSistemaCTeNativo_SQL, {{"ID_CTE", id_cte}}).Value().toInt();
-}
+int TF_eDoc_Nativo::retornarDocumentoForaSistema(long long id_cte) { return cancelamento::retornaDocumentoEmitidoForaSistema(id_cte); }
 
 void TF_eDoc_Nativo::cxGridDBTViagemSelPropertiesEditValueChanged(QObject*) {
     // 1.

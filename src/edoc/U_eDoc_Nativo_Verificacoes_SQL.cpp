@@ -4,7 +4,6 @@
 
 namespace edoc {
 
-VELMO_SQL_CATALOG(eDocNativoVerificacoes, DocumentoForaSistemaCTeNativo_SQL);
 VELMO_SQL_CATALOG(eDocNativoVerificacoes, VigenciaNotaTecnicaNativo_SQL);
 VELMO_SQL_CATALOG(eDocNativoVerificacoes, CategoriaCupomNativo_SQL);
 VELMO_SQL_CATALOG(eDocNativoVerificacoes, IntermediadorCategoriaCupomNativo_SQL);

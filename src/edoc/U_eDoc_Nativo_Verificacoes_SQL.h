@@ -3,11 +3,6 @@
 
 namespace edoc {
 
-// Whether the CT-e's category marks documents issued in another system (0 without a category).
-inline constexpr char DocumentoForaSistemaCTeNativo_SQL[] =
-    "SELECT COALESCE(cat.documento_emitido_fora_sistema, 0) FROM velmo_fis.cte c "
-    "LEFT JOIN velmo_fis.categoria_cte cat ON cat.id_categoria_cte = c.id_categoria_cte WHERE c.id_cte = :ID_CTE";
-
 // When a technical note takes effect: a company's row over the general one (company 0). The
 // versions are stored as typed ("1", "1.01", "1.10"), so they are compared as numbers.
 inline constexpr char VigenciaNotaTecnicaNativo_SQL[] =
