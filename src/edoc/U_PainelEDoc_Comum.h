@@ -67,4 +67,10 @@ private:
 // Gives the combo the drawn items (desenhar) or its plain ones, once per change.
 void estiloDesenhado(platform::ui::ComboBox& combo, bool desenhar, const QString& nome, const DesenhoItemLista::Desenho& desenho);
 
+// The commitment term: the company's template (ID_DOCUMENTO_TERMO_COMPROMISSO of the sales
+// parameters, opened for `empresa` when closed) printed without its screen for the distinct loads
+// of the notes `selecionarNotas` files under key 1, one per line of SEQUENCIAL_ROMANEIO. No
+// template: the warning and a silent abort; no load: nothing printed.
+void imprimirTermoCompromisso(platform::db::Query& parametrosVendas, long long empresa, const std::function<void()>& selecionarNotas);
+
 }  // namespace edoc

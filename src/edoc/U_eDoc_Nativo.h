@@ -11,6 +11,7 @@
 // The actions themselves (send, resolve, cancel, print ...) are modules of their own that fill the
 // panel's hooks (GanchosPainelNativo) when they are linked in; a button whose hook is empty says
 // the screen is not available in this version.
+#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -479,6 +480,41 @@ public:
     // The coupon operations the point of sale calls (its connection, station and TX2).
     TeDocNFCe NFCe{*this, true, this};
 
+    // --- checks and helpers of the actions, the CT-e grid ticks and the term (U_eDoc_Nativo_Verificacoes)
+    // The forwarding-order load still lacks the buyer's sale-note key or its closed remittance.
+    // A failing look-up is written in red (the database's wording) and answers false.
+    bool verificarChaveAdquirentePendente(long long sequencial_romaneio);
+    // documento_emitido_fora_sistema of the CT-e's category; 0 without one.
+    int retornarDocumentoForaSistema(long long id_cte);
+    // A tick in the trip grid or the stand-alone grid: the ticked CT-e under key 1, and the
+    // buttons the kind of the last of them allows.
+    void cxGridDBTViagemSelPropertiesEditValueChanged(QObject* sender);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(QObject* sender);
+    void habilitarBotoesSelecaoCTe();
+    // The company's commitment-term template printed once for the loads of the ticked notes.
+    void btnTermoCompromissoClick(QObject* sender);
+    // When a technical note takes effect for a company, model and environment letter; invalid
+    // when it is not registered. The version is compared as a number (1.1 is "1.10").
+    QDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                      long long empresa);
+    // The same on the point of sale's connection.
+    QDateTime dataVigenciaNotaTecnicaCupom(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                           long long empresa);
+    // The coupon's order category (0 when none) and the category's intermediary.
+    long long retornarCategoriaCupom(long long id_cupom);
+    QString retornarCNPJIntermediadorCupom(long long categoria);
+    QString retornarPerfilIntermediadorCupom(long long categoria);
+    // The manifest's notes in the environment of lblAmbiente.
+    QDateTime dataVigenciaNotaTecnicaMDFe(const QString& codigo, double versao, long long id_mdfe);
+    bool notaTecnicaVigente(const QString& codigo, double versao, long long id_mdfe);
+    bool notaTecnica2021001Vigente(long long id_mdfe);
+    // The coupon writers and the document server's numbering, through the coupon side.
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, qint64 id_cupom);
+    void setarCupomNaoTransmitido(qint64 id_cupom);
+    QString retornarNumeracaoAutomatica(const QString& tipo);
+    // One audit row; its own failure is ignored.
+    void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
+
 private:
     RelatoriosNativo* relatorios_ = nullptr;
     friend void RegistraCTeNativo();
@@ -527,5 +563,9 @@ private:
 };
 
 extern platform::ui::GlobalForm<TF_eDoc_Nativo> F_eDoc_Nativo;
+
+// The commitment-term button of the in-process panel; called with the panel's registration at
+// the library's start-up.
+void RegistraVerificacoesNativo();
 
 }  // namespace edoc

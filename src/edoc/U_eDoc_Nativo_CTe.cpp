@@ -157,6 +157,8 @@ void TF_eDoc_Nativo::montaCTe() {
     colunas(cxGridDBTCTeAvulso);
     cxGridDBTViagem = grade(TabSheetViagem, "cxGridDBTViagem", DS_Viagem);
     colunas(cxGridDBTViagem);
+    cxGridDBTViagem->OnCheckEdited = [this](QObject* s) { cxGridDBTViagemSelPropertiesEditValueChanged(s); };
+    cxGridDBTCTeAvulso->OnCheckEdited = [this](QObject* s) { cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(s); };
     // Below the trip grid: the undo of the ticked CT-e's billing and their observations.
     auto* botoes = new QHBoxLayout;
     btnDesfazerFaturamentoCTe = new platform::ui::Button(TabSheetViagem, QStringLiteral("btnDesfazerFaturamentoCTe"), QStringLiteral("Desfazer Manifestação"));

@@ -1,11 +1,15 @@
 #pragma once
 // The CT-e side of the in-process panel; its per-CT-e work record, twin of TNFe, is the TX2 writer's.
 #include <functional>
+#include <vector>
 
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 #include "frame/U_RetornoSefaz.h"
 
+class QWidget;
+
 namespace platform::ui {
+class Button;
 class Grid;
 }
 namespace platform::db {
@@ -45,6 +49,18 @@ void desfaturarCTe(bool doRomaneio, long long id_cte_viagem, long long id_cte);
 void remarcarListaCTe(platform::db::DataSet& lista, platform::db::DataSet& selecao);
 // The ticked rows of a CT-e grid added under selection key 1.
 void marcarCTeSelecionados(platform::ui::Grid& grade);
+// The buttons of a panel the kind of the last selected CT-e decides (both panels).
+struct BotoesSelecaoCTe {
+    platform::ui::Button *imprime, *preview, *cancela;
+    // Off for a paper CT, with the term button hidden.
+    std::vector<platform::ui::Button*> soEmitidos;
+    QWidget* termo;
+    std::function<void(bool)> habilitarTodos;
+};
+// The selection as Q_CTeSelecionado reopened gives it (ordered by number), its last row deciding:
+// a "CTe" every action, a paper "CT" only printing, any other kind (or none ticked) none; then a
+// category issued in another system keeps "Cancela". Kinds compare without case ("CTE" is stored).
+void habilitarBotoesPelaEspecieCTe(platform::db::DataSet& selecionados, const BotoesSelecaoCTe& botoes);
 // The undo's selection check of both panels: no row, or a row in another state than typing that
 // is neither of a billed order, a third party's CT-e nor a re-delivery, is refused with the text
 // of the kind shown (MDF-e, CT-e, notes) and a silent abort.

@@ -48,7 +48,7 @@ inline constexpr char ExisteTituloRecebidoCTe_SQL[] =
     "WHERE ct.id_cte = :ID_CTE AND COALESCE(t.valor_recebido, 0) > 0";
 
 inline constexpr char DocumentoEmitidoForaSistema_SQL[] =
-    "SELECT COALESCE(cat.emitido_fora_sistema, 0) FROM velmo_fis.cte c "
+    "SELECT COALESCE(cat.documento_emitido_fora_sistema, 0) FROM velmo_fis.cte c "
     "JOIN velmo_fis.categoria_cte cat ON cat.id_categoria_cte = c.id_categoria_cte WHERE c.id_cte = :ID_CTE";
 
 inline constexpr char SetUsuario_SQL[] = "CALL velmo.pkg_velmo__set_usuario(CAST(CURRENT_USER AS varchar))";

@@ -252,9 +252,7 @@ void EnvioNFe::enviarNFeFacade(Query& selecao) {
     }
 }
 
-bool EnvioNFe::verificarChaveAdquirente(long long sequencialRomaneio) {
-    return Sql(ChaveAdquirentePendente_SQL, {{"SEQUENCIAL_ROMANEIO", sequencialRomaneio}}).Value().toLongLong() > 0;
-}
+bool EnvioNFe::verificarChaveAdquirente(long long sequencialRomaneio) { return p_.verificarChaveAdquirentePendente(sequencialRomaneio); }
 
 void EnvioNFe::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
     if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));

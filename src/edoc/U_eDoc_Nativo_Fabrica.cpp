@@ -11,6 +11,7 @@ void RegistraEDocNativo() {
     billing::RegistraEDocInterface([](double empresa) { return CreateEDocInterface(empresa); });
     billing::RegistraComponenteNFeKit([](int empresa) { return CriaComponenteNFe(empresa); });
     RegistraCTeNativo();
+    RegistraVerificacoesNativo();
 }
 
 }  // namespace edoc

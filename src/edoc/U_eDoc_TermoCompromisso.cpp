@@ -1,8 +1,9 @@
-// The commitment term of the document-server panel: the company's template printed for the
-// loads of the ticked notes.
+// The commitment term of both e-document panels: the company's template printed for the loads
+// of the ticked notes.
 #include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_ImprimeDocumento_SQL.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/ScopeExit.h"
@@ -10,18 +11,18 @@
 
 namespace edoc {
 
-void TF_eDoc::btnTermoCompromissoClick(QObject*) {
-    if (!Q_ParametrosVendas->Active()) {
-        Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaAtiva());
-        Q_ParametrosVendas->Open();
+void imprimirTermoCompromisso(platform::db::Query& parametrosVendas, long long empresa, const std::function<void()>& selecionarNotas) {
+    if (!parametrosVendas.Active()) {
+        parametrosVendas.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+        parametrosVendas.Open();
     }
     const platform::db::Field* modelo =
-        Q_ParametrosVendas->IsEmpty() ? nullptr : &Q_ParametrosVendas->FieldByName(QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO"));
+        parametrosVendas.IsEmpty() ? nullptr : &parametrosVendas.FieldByName(QStringLiteral("ID_DOCUMENTO_TERMO_COMPROMISSO"));
     if (!modelo || modelo->IsNull())
         platform::ui::Recusa(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
                                             "Comerciais aba Faturamento. Verifique!"));
     const long long id = modelo->AsInteger();
-    selecionarNFe();
+    selecionarNotas();
     QStringList romaneios;
     platform::db::Sql cargas(Q_RomaneiosNotasSelecionadas_SQL, {});
     platform::db::Query& q = cargas.Open();
@@ -32,6 +33,10 @@ void TF_eDoc::btnTermoCompromissoClick(QObject*) {
     platform::db::Params parametros;
     parametros.add(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsString(romaneios.join(QStringLiteral("\r\n")));
     impressao->ImprimeDocumentoSemTela(id, parametros, impressao->B_Visualiza);
+}
+
+void TF_eDoc::btnTermoCompromissoClick(QObject*) {
+    imprimirTermoCompromisso(*Q_ParametrosVendas, empresaAtiva(), [this] { selecionarNFe(); });
 }
 
 }  // namespace edoc

@@ -403,13 +403,13 @@ protected:
         // The demo's pending endorsement cancellations are settled: the cases count their own.
         adminSql("UPDATE velmo_fis.cte_seguro SET situacao_averbacao = 'C' WHERE situacao_averbacao = 'P' "
                  "AND id_cte IN (SELECT id_cte FROM velmo_fis.cte WHERE situacao = 'C')");
-        adminSql("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, emitido_fora_sistema) "
+        adminSql("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema) "
                  "VALUES (98401, 'Própria', 0, 0), (98402, 'Emitida fora', 0, 1)");
         adminSql("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (98401, 3)");
         for (int n : {1, 2, 3, 4, 5}) {
             adminSql(QStringLiteral("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
-                                    "forma_emissao, id_categoria_cte, chave_acesso, numero_protocolo) VALUES (%1, 98401, 3, 'A', 1, %2, '1', 0, 1, %3, "
-                                    "'%4', '14126000000%5')")
+                                    "forma_emissao, id_categoria_cte, chave_acesso, numero_protocolo, especie) VALUES (%1, 98401, 3, 'A', 1, %2, '1', 0, 1, %3, "
+                                    "'%4', '14126000000%5', 'CTE')")
                          .arg(98400 + n)
                          .arg(8400 + n)
                          .arg(n == 5 ? 98402 : 98401)

@@ -638,7 +638,7 @@ class CancelamentoServidorCTe : public CancelamentoServidorTeste {
 protected:
     void SetUp() override {
         CancelamentoServidorTeste::SetUp();
-        adminSql("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, emitido_fora_sistema) "
+        adminSql("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual, documento_emitido_fora_sistema) "
                  "VALUES (98401, 'Própria', 0, 0), (98402, 'Emitida fora', 0, 1)");
         adminSql("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (98401, 3)");
         for (int n : {1, 2, 3, 4}) {

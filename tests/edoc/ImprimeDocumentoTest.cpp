@@ -21,6 +21,9 @@
 #include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -36,6 +39,7 @@
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 
@@ -570,6 +574,7 @@ protected:
     void TearDown() override {
         referencia.reset();
         if (edoc::F_eDoc.Assigned()) edoc::F_eDoc->Free();
+        if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
         billing::RegistraEDocInterface({});
         Application::Instance().OnException = antesErro;
         estacao.reset();
@@ -631,4 +636,50 @@ TEST_F(TermoCompromisso, ACompanyWithoutTheTemplateIsToldWhereToSetIt) {
                       int(mrOk));
     });
     EXPECT_TRUE(estacao->chamadas.isEmpty());
+}
+
+// The in-process panel's term button prints the same template for the loads of its ticked notes.
+TEST_F(TermoCompromisso, TheInProcessPanelPrintsOneTermForTheLoadsOfItsTickedNotes) {
+    const edoc::GanchosPainelNativo ganchos = edoc::Ganchos();
+    rtl::ScopeExit restaura{[&ganchos] { edoc::Ganchos() = ganchos; }};
+    edoc::RegistraEDocNativo();
+    fakes::FakeAutoridade autoridade;
+    qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+    qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+    const auto& c = fakes::certificadoEmpresaTeste();
+    db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = 3",
+              {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}});
+    db().exec("UPDATE velmo_ven.parametros SET id_documento_termo_compromisso = 1900 WHERE codigo_empresa = 3");
+    rtl::SetNowFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+    referencia = edoc::CreateEDocInterface(3);
+    ASSERT_TRUE(edoc::F_eDoc_Nativo.Assigned());
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, {9451, 15201});
+    QStringList cargas;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        auto& t = static_cast<edoc::TF_eDoc_Nativo&>(tela);
+        t.b_SelecionarTodos->Press();
+        for (int r = 0; r < t.DBTVRomaneio->ViewRowCount(); ++r) cargas << t.DBTVRomaneio->ViewText(r, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        script.Expect("PrintDialog", {}, true);
+        script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        t.btnTermoCompromisso->Press();
+        tela.Close();
+    });
+    edoc::F_eDoc_Nativo->gerenciarRomaneio();
+    rtl::ResetNow();
+    qunsetenv("VELMO_FISCAL_AUTORIDADE");
+    qunsetenv("VELMO_CA_FILE");
+    cargas.removeDuplicates();
+    EXPECT_EQ(cargas, QStringList({"9451", "15201"})) << cargas.join(u',').toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const QString documento = platform::os::privateTempFolder() + QStringLiteral("termo_compromisso.odt0.odt");
+    ASSERT_EQ(estacao->chamadas.size(), 2) << estacao->chamadas.join(u'\n').toStdString();
+    EXPECT_EQ(estacao->chamadas[0], QStringLiteral("xdg-open ") + documento);
+    bool valido = false;
+    QString texto;
+    for (const auto& e : platform::os::LeArquivoZip(documento))
+        if (e.nome == QLatin1String("content.xml")) texto = textoXml(e.dados, valido);
+    EXPECT_TRUE(valido);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Romaneio 9451( de [0-9/]+)?\\|Romaneio 15201( de [0-9/]+)?Data: ")).match(texto).hasMatch())
+        << texto.toStdString();
 }
