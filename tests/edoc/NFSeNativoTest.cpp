@@ -145,6 +145,7 @@ TEST_F(NFSeNativoTeste, SendButtonPostsOneBatchAndStoresEachLine) {
     std::vector<std::string> ids;
     for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
     EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984003"}));
+    EXPECT_EQ(pedidosA("POST", "/VoruzizEROVad/nfse/descarta"), 1);
     EXPECT_TRUE(memo.contains(QStringLiteral("preto: NFSe 984003 adicionada ao lote."))) << memo.join(u'\n').toStdString();
     EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^verde: NFS-e: 98400[13] : "))).size(), 2) << memo.join(u'\n').toStdString();
     EXPECT_EQ(grade, (QStringList{QStringLiteral("1 984001"), QStringLiteral("1 984002"), QStringLiteral("1 984003")}));
@@ -155,6 +156,20 @@ TEST_F(NFSeNativoTeste, SendButtonPostsOneBatchAndStoresEachLine) {
                       [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, "Lote em processamento\r\n"}; });
     naAba([&](TF_eDoc_Nativo& p) { p.btnEnvia->Click(); });
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("P"));
+}
+
+// A company without its server's host: the tab still opens, and the send tells the missing
+// setting in red, nothing sent.
+TEST_F(NFSeNativoTeste, SendWithoutTheServerLoginIsARedLine) {
+    adminSql("UPDATE velmo_nfe.parametros SET edoc_host = NULL WHERE codigo_empresa = 2");
+    QStringList memo;
+    naAba([&](TF_eDoc_Nativo& p) {
+        servidor->limpa();
+        p.btnEnvia->Click();
+        memo = memoNFSeNativo(p);
+    });
+    EXPECT_TRUE(servidor->pedidos().empty());
+    EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: Atenção! Host não configurado!"))) << memo.join(u'\n').toStdString();
 }
 
 class NFSeNativoConsultaTeste : public NFSeNativoTeste {
