@@ -709,6 +709,8 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
             notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
             if (aba == TabSheetRomaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
         }
+    } else if (aba == TabSheetNFSe && Q_NFSe) {
+        notas = TNFSeNativo(*this).notasMarcadas();
     }
     velmo::InsereClausulaInNumeros(1, notas);
     Q_NFeSelecionada->Close();

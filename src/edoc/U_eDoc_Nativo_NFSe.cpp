@@ -1,10 +1,14 @@
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 
 #include "edoc/U_PassosAposEnvio.h"
+#include "edoc/U_eDoc_NFSe_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Application.h"
 
 namespace edoc {
@@ -18,6 +22,21 @@ QString TNFSeNativo::entrarServidor() {
     p_.ServerURL = c.ServerURL;
     if (!c.delimitador.isEmpty()) p_.delimitador = c.delimitador;
     return {};
+}
+
+QList<long long> TNFSeNativo::notasMarcadas() {
+    platform::ui::Grid& g = grade();
+    QList<long long> notas, titulos;
+    for (int r = 0; r < g.ViewRowCount(); ++r) {
+        if (g.ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+        const long long id = g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+        notas << id;
+        platform::db::Sql t(QString::fromUtf8(TitulosNotaNFSe_SQL));
+        platform::db::Query& q = t.Bind("id_nota_fiscal", id).Open();
+        for (q.First(); !q.Eof(); q.Next()) titulos << q.Fields(0).AsInteger();
+    }
+    velmo::InsereClausulaInNumeros(10, titulos);
+    return notas;
 }
 
 bool TNFSeNativo::abaNFSeVisivel() const { return p_.abaNFSeAtiva(); }

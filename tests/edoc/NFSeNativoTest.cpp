@@ -97,7 +97,7 @@ protected:
 // "Normal", the panel's client logged in to the server of the notes' company; an empty key only
 // warns.
 TEST_F(NFSeNativoTeste, OpeningLogsInAndListsTheServiceNotes) {
-    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003;" + nfseteste::titulos(2));
     naAba([&](TF_eDoc_Nativo& p) {
         for (TabSheet* a : {p.TabSheetRomaneio, p.TabSheetNFe, p.TabSheetCTe, p.TabSheetViagem, p.TabSheetMDFe, p.TabSheetOrdemCompra, p.TabSheetDFe})
             EXPECT_FALSE(a->TabVisible());
@@ -106,6 +106,13 @@ TEST_F(NFSeNativoTeste, OpeningLogsInAndListsTheServiceNotes) {
         EXPECT_EQ(linhasGradeNFSe(edoc::gradeNFSe(p)),
                   (QStringList{QStringLiteral("1 984001"), QStringLiteral("1 984002"), QStringLiteral("0 984003")}));
         EXPECT_EQ(p.ServerURL.toStdString(), servidor->base());
+        // The panel's selection on this tab: the ticked notes, their titles under key 10.
+        platform::db::Query& selecao = *p.selecionarNFe();
+        QStringList notas;
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) notas << selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString();
+        EXPECT_EQ(notas, (QStringList{QStringLiteral("984001"), QStringLiteral("984002")}));
+        EXPECT_EQ(db().scalar("SELECT string_agg(CAST(numero AS text), ',' ORDER BY numero) FROM velmo.clausula_in WHERE chave = 10").toString(),
+                  QStringLiteral("984001,984002"));
         // "Atualiza" shows the tab's status without a request.
         servidor->limpa();
         p.btnAtualizaStatus->Click();
