@@ -128,9 +128,7 @@ TEST_F(NFSeEnvioTeste, SendPostsOneBatchAndStoresEachLine) {
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("D"));
     EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("A"));
     // The registered RPS was discarded at the server; the others stay there.
-    std::vector<std::string> ids;
-    for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984003"}));
+    EXPECT_EQ(idsRecebidos(), (std::vector<std::string>{"984001", "984003"}));
     // The batch header before the RPS of the general layout.
     const std::string lote = servidor->pedidos().empty() ? std::string() : [&] {
         for (const auto& r : servidor->pedidos())
@@ -226,9 +224,7 @@ TEST_F(NFSeEnvioTeste, SendButtonSendsTheTickedNotes) {
     referencia->gerenciarNFSe(21);
     EXPECT_EQ(vistos, (std::vector<std::string>{"984001", "984002"}));
     for (long long id : {984001, 984002, 984003}) EXPECT_EQ(campo(id, "situacao"), QStringLiteral("A")) << id;
-    std::vector<std::string> ids;
-    for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984002"}));
+    EXPECT_EQ(idsRecebidos(), (std::vector<std::string>{"984001", "984002"}));
     EXPECT_TRUE(script.Done());
 }
 

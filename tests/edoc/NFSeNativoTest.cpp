@@ -149,9 +149,7 @@ TEST_F(NFSeNativoTeste, SendButtonPostsOneBatchAndStoresEachLine) {
     EXPECT_EQ(campo(984001, "numero_protocolo"), QStringLiteral("NFSE5001"));
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("D"));
     EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("A"));
-    std::vector<std::string> ids;
-    for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984003"}));
+    EXPECT_EQ(idsRecebidos(), (std::vector<std::string>{"984001", "984003"}));
     EXPECT_EQ(pedidosA("POST", "/VoruzizEROVad/nfse/descarta"), 1);
     EXPECT_TRUE(memo.contains(QStringLiteral("preto: NFSe 984003 adicionada ao lote."))) << memo.join(u'\n').toStdString();
     EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^verde: NFS-e: 98400[13] : "))).size(), 2) << memo.join(u'\n').toStdString();

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_PainelEDoc.h"
@@ -100,6 +101,13 @@ protected:
         return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n").arg(QString::fromLatin1(coluna)),
                            {{"n", id}})
             .toString();
+    }
+
+    // The integration ids of the RPS the server holds, in the order received.
+    std::vector<std::string> idsRecebidos() {
+        std::vector<std::string> ids;
+        for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
+        return ids;
     }
 
     std::unique_ptr<fakes::FakeServidorEdoc> servidor;
