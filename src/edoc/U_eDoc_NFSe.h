@@ -1,6 +1,8 @@
 #pragma once
-// Service notes (NFS-e) through the document server: the answer of an NFS-e query, its storing
-// on the note, the resolve of notes in processing and the discard of an RPS at the server.
+// Service notes (NFS-e) through the document server, on the NFS-e tab of both e-document panels:
+// the RPS, the batch send, the answer of an NFS-e query and its storing on the note, the resolve
+// of notes in processing, the discard of an RPS at the server and the e-mail. TNFSeServidor is
+// the document-server panel's side; the in-process panel's is TNFSeNativo (U_eDoc_Nativo_NFSe).
 #include <QString>
 
 #include "edoc/U_PainelEDoc_Base.h"
